@@ -1,0 +1,73 @@
+# Shared build rules of the project's modules.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+if(OXLIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors in project code.
+function(oxlin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# oxlin_module(<name> DEPS <modules...> [LIBS <system libs...>])
+# A module is a static library built from every .cpp file of its folder
+# (tests/ and bench/ excluded). Dependencies between modules are linked whole,
+# so static objects that register themselves always reach the program.
+function(oxlin_module name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+  add_library(${name} STATIC ${sources})
+  # Includes start at the module's parent: #include "core/strings.h".
+  get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  target_include_directories(${name} PUBLIC ${parent})
+  foreach(dep IN LISTS M_DEPS)
+    target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+  endforeach()
+  if(M_LIBS)
+    target_link_libraries(${name} PUBLIC ${M_LIBS})
+  endif()
+  oxlin_warnings(${name})
+endfunction()
+
+# oxlin_module_tests(<module>): one GoogleTest binary from tests/*.cpp,
+# registered with CTest.
+function(oxlin_module_tests module)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  set(exe ${module}_tests)
+  add_executable(${exe} ${tests})
+  target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>" GTest::gtest GTest::gtest_main)
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  oxlin_warnings(${exe})
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "OXLIN_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config")
+endfunction()
+
+# oxlin_module_bench(<module>): one Google Benchmark program from bench/*.cpp.
+function(oxlin_module_bench module)
+  if(NOT OXLIN_BENCHMARKS)
+    return()
+  endif()
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(NOT benches)
+    return()
+  endif()
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  set(exe ${module}_bench)
+  add_executable(${exe} ${benches})
+  target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>" benchmark::benchmark benchmark::benchmark_main)
+  oxlin_warnings(${exe})
+endfunction()
