@@ -1,0 +1,57 @@
+#pragma once
+
+#include "vfs/file_interfaces.h"
+
+namespace VFS {
+
+// A folder without content of its own: it shows the folders mounted into it,
+// searched in mount order, and keeps sub-mounting-points of its own. The
+// root of the tree is one, named "."; "!NULL", "!MEM" and "!UNC" are its
+// sub-points, each with one folder mounted.
+class ENUMERATOR_MOUNTING_POINT : public ENUMERATOR {
+public:
+    ENUMERATOR_MOUNTING_POINT(const GCPTR<ENUMERATOR>& parent, const CORE::STRING& name);
+    // Flushes and unmounts everything and drops the sub-points.
+    ~ENUMERATOR_MOUNTING_POINT() override;
+
+    GCPTR<ENUMERATOR> GetParent() const override { return parent_; }
+    CORE::STRING GetFileSystemName() const override;
+    int GetCapabilities() const override { return 0x440; }
+    // Flushes every mounted folder, then every sub-point; removes nothing.
+    void FlushCache() override;
+    // A sub-point of that name is forgotten; otherwise the first mounted
+    // folder that deletes the name ends it.
+    void Delete(const CORE::STRING& path) override;
+    // The first mounted folder that renames the entry ends it.
+    void Rename(const CORE::STRING& oldName, const CORE::STRING& newName) override;
+    // The first mounted folder (in mount order) that gives the file wins;
+    // sub-points are not searched for files.
+    GCPTR<IFILE> OpenFile(const CORE::STRING& path, int flags) override;
+    GCPTR<OFILE> CreateFile(const CORE::STRING& path, int flags) override;
+    void Mount(const GCPTR<ENUMERATOR>& folder, int flags) override;
+    ENUMERATOR_ARRAY GetMounts() const override { return mounted_; }
+    void Unmount(const GCPTR<ENUMERATOR>& folder) override;
+    // The entries of every mounted folder one after the other (a name held
+    // by two folders is listed twice; sub-points are not listed).
+    void List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, const CORE::STRING& classPattern,
+              const CORE::STRING& class6Pattern, int flags) override;
+    // ".", "..", a sub-point, the first mounted folder that opens the name
+    // (unless MOUNT_POINT_ONLY), else with CREATE a new sub-point.
+    GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) override;
+
+    // Unmounts everything and drops every sub-point, taking sub-points apart
+    // the same way, so that the links of sub-points to their parents keep
+    // nothing alive. Objects held elsewhere go on living.
+    void Dismantle();
+
+private:
+    void FlushMounted();
+    // Index of the sub-point of that name (ignoring case), or -1.
+    int FindSubPoint(const CORE::STRING& name) const;
+
+    CORE::ARRAY<GCPTR<ENUMERATOR_MOUNTING_POINT>> subPoints_;
+    ENUMERATOR_ARRAY mounted_;
+    GCPTR<ENUMERATOR> parent_;
+};
+
+}  // namespace VFS

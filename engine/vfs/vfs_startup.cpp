@@ -1,0 +1,107 @@
+// Building and tearing down the tree at start-up level -1.
+
+#include "core/algebra.h"
+#include "core/fatal_error.h"
+#include "core/settings.h"
+#include "core/wakeup.h"
+#include "vfs/mounting_point.h"
+#include "vfs/root.h"
+#include "vfs/vfs.h"
+#include "vfs/vfs_events.h"
+
+namespace VFS {
+
+namespace {
+
+WAKEUP<GCPTR<ENUMERATOR>, -666> rootHolder;
+int logFlags = 0;
+
+void SendDebugEnumeration() {
+    DEBUG_ENUMERATION_EVENT event;
+    subscriber2<DEBUG_ENUMERATION_EVENT>::Send(event);
+}
+
+}  // namespace
+
+GCPTR<ENUMERATOR>* RootHolder() {
+    return rootHolder.Get();
+}
+
+int GetLogFlags() {
+    return logFlags;
+}
+
+CURRENT_DIRECTORY_MAKER* CurrentDirectoryMaker() {
+    static CURRENT_DIRECTORY_MAKER maker = nullptr;
+    return &maker;
+}
+
+void Initialize() {
+    GCPTR<ENUMERATOR>* root = rootHolder.Get();
+    if (!root)
+        CORE::FatalError("VFS::Initialize: the root holder is not awake\n");
+    logFlags = CORE::GetIntSetting("vfslog", 0);
+    *root = new ENUMERATOR_MOUNTING_POINT(GCPTR<ENUMERATOR>(), ".");
+
+    GCPTR<ENUMERATOR> currentDirectory;
+    if (CURRENT_DIRECTORY_MAKER maker = *CurrentDirectoryMaker())
+        currentDirectory = maker();
+
+    PRE_POST_INITIALIZATION_EVENT prePost{&currentDirectory};
+    subscriber2<PRE_POST_INITIALIZATION_EVENT>::Send(prePost);
+    POST_INITIALIZATION_EVENT post{&currentDirectory};
+    subscriber2<POST_INITIALIZATION_EVENT>::Send(post);
+
+    // After whatever the events mounted, so that the main folder file is
+    // searched before the disk.
+    if (currentDirectory)
+        MountIntoRoot(currentDirectory, 0);
+    currentDirectory.Release();
+
+    JUST_INITIALIZED_EVENT done;
+    subscriber2<JUST_INITIALIZED_EVENT>::Send(done);
+}
+
+void Shutdown() {
+    GCPTR<ENUMERATOR>* root = rootHolder.Get();
+    if (!root || !*root)
+        return;
+    PRE_DEINITIALIZATION_EVENT event;
+    subscriber2<PRE_DEINITIALIZATION_EVENT>::Send(event);
+
+    if ((*root)->GetRefCount() != 1)
+        SendDebugEnumeration();  // something still holds the root
+
+    // Sub-points hold their parent, so the root is taken apart before it is
+    // released; whatever is held elsewhere goes on living.
+    static_cast<ENUMERATOR_MOUNTING_POINT*>(root->Get())->Dismantle();
+    root->Release();
+
+    LiveObjectCounter() = 0;
+    SendDebugEnumeration();
+}
+
+}  // namespace VFS
+
+namespace CORE {
+
+// Woken at level -1: selects the maths routines, then builds the file system;
+// calming down tears the file system down.
+struct VFS_INITIALIZER_HELPER {
+    VFS_INITIALIZER_HELPER() {
+        PIII_ALGEBRA::DetectAccelerationLevels();
+        PIII_ALGEBRA::SetAccelerationLevel(-1);
+        VFS::Initialize();
+    }
+    ~VFS_INITIALIZER_HELPER() { VFS::Shutdown(); }
+    VFS_INITIALIZER_HELPER(const VFS_INITIALIZER_HELPER&) = delete;
+    VFS_INITIALIZER_HELPER& operator=(const VFS_INITIALIZER_HELPER&) = delete;
+};
+
+namespace {
+
+WAKEUP<VFS_INITIALIZER_HELPER, -1> vfsInitializer;
+
+}  // namespace
+
+}  // namespace CORE

@@ -1,0 +1,9 @@
+#include "platform/change_directory.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+bool ChangeCurrentDirectory(const std::string& folder) { return chdir(folder.c_str()) == 0; }
+
+}  // namespace platform

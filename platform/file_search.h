@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Names of the regular files in folder whose names match pattern ('*' and
+// '?' wildcards, letters compared without case, as Windows file searches
+// do), sorted by name. A missing or unreadable folder gives no names.
+std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern);
+
+}  // namespace platform
