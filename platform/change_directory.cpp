@@ -4,6 +4,8 @@
 
 namespace platform {
 
-bool ChangeCurrentDirectory(const std::string& folder) { return chdir(folder.c_str()) == 0; }
+bool ChangeCurrentDirectory(const std::string& folder) {
+    return chdir(folder.c_str()) == 0;
+}
 
 }  // namespace platform

@@ -7,9 +7,11 @@ namespace platform {
 
 namespace {
 void* Map(std::size_t size, int protection) noexcept {
-    if (size == 0) return nullptr;
+    if (size == 0)
+        return nullptr;
     int flags = MAP_PRIVATE | MAP_ANONYMOUS;
-    if (protection == PROT_NONE) flags |= MAP_NORESERVE;
+    if (protection == PROT_NONE)
+        flags |= MAP_NORESERVE;
     void* p = mmap(nullptr, size, protection, flags, -1, 0);
     return p == MAP_FAILED ? nullptr : p;
 }
@@ -20,9 +22,13 @@ std::size_t MemoryPageSize() noexcept {
     return size;
 }
 
-void* AllocateMemory(std::size_t size) noexcept { return Map(size, PROT_READ | PROT_WRITE); }
+void* AllocateMemory(std::size_t size) noexcept {
+    return Map(size, PROT_READ | PROT_WRITE);
+}
 
-void* ReserveMemory(std::size_t size) noexcept { return Map(size, PROT_NONE); }
+void* ReserveMemory(std::size_t size) noexcept {
+    return Map(size, PROT_NONE);
+}
 
 bool CommitMemory(void* address, std::size_t size) noexcept {
     return mprotect(address, size, PROT_READ | PROT_WRITE) == 0;
@@ -35,7 +41,8 @@ bool DecommitMemory(void* address, std::size_t size) noexcept {
 }
 
 void ReleaseMemory(void* address, std::size_t size) noexcept {
-    if (address) munmap(address, size);
+    if (address)
+        munmap(address, size);
 }
 
 }  // namespace platform

@@ -92,7 +92,8 @@ private:
 // by exceptions.
 class BITMAPO : public REFERENCEABLE {
 public:
-    virtual void Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height, const PIXEL_BUFFER& pixels) = 0;
+    virtual void Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height,
+                       const PIXEL_BUFFER& pixels) = 0;
 };
 
 // Recognises files by their first bytes. Sniffers are asked, highest

@@ -25,7 +25,8 @@ namespace BITMAPIO {
 template <class READER>
 class READER3_FACTORY : public CORE::CFACTORY<BITMAPI3> {
 public:
-    READER3_FACTORY(const char* className, std::initializer_list<const char*> extensions) : className_(className) {
+    READER3_FACTORY(const char* className, std::initializer_list<const char*> extensions)
+        : className_(className) {
         for (const char* extension : extensions) RegisterBitmapReader3(extension, className_);
     }
     CORE::STRING GetClassName() const override { return className_; }
@@ -40,7 +41,8 @@ private:
 template <class WRITER>
 class WRITER_FACTORY : public CORE::CFACTORY<BITMAPO> {
 public:
-    WRITER_FACTORY(const char* className, std::initializer_list<const char*> extensions) : className_(className) {
+    WRITER_FACTORY(const char* className, std::initializer_list<const char*> extensions)
+        : className_(className) {
         for (const char* extension : extensions) RegisterBitmapWriter(extension, className_);
     }
     CORE::STRING GetClassName() const override { return className_; }

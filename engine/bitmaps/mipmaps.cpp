@@ -14,7 +14,8 @@ namespace {
 int fastMips = -1;
 
 bool FastMips() {
-    if (fastMips < 0) fastMips = CORE::GetBoolSetting("fastmips", 0) ? 1 : 0;
+    if (fastMips < 0)
+        fastMips = CORE::GetBoolSetting("fastmips", 0) ? 1 : 0;
     return fastMips != 0;
 }
 
@@ -54,13 +55,15 @@ struct IMAGE {
     }
     // Packed average of the 2 x 2 square whose top-left pixel is (row, column).
     std::uint32_t Square(int row, int column) const {
-        return PackedAverage4(At(row, column), At(row, column + 1), At(row + 1, column), At(row + 1, column + 1));
+        return PackedAverage4(At(row, column), At(row, column + 1), At(row + 1, column),
+                              At(row + 1, column + 1));
     }
     // Float mean of the rows first..last and columns first..last.
     std::uint32_t Mean(int firstRow, int lastRow, int firstColumn, int lastColumn) const {
         FCOLOR sum;
         for (int row = firstRow; row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) sum += FCOLOR::From(At(row, column));
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                sum += FCOLOR::From(At(row, column));
         }
         const int count = (lastRow - firstRow + 1) * (lastColumn - firstColumn + 1);
         return sum.Scaled(1.0f / static_cast<float>(count)).ToARGB();
@@ -116,10 +119,14 @@ void ResampleGeneral(const IMAGE& source, int width, int height, std::uint32_t* 
                 Lerp(FCOLOR::From(source.At(nextRow, t)), FCOLOR::From(source.At(nextRow, nextColumn)), dx);
             return Lerp(top, bottom, dy).ToARGB();
         }
-        if (filter != 0) return source.Mean(m, nextRow, t, nextColumn);
-        if (hasNextRow && hasNextColumn) return source.Square(m, t);
-        if (hasNextColumn) return PackedAverage2(source.At(m, t), source.At(m, t + 1));
-        if (hasNextRow) return PackedAverage2(source.At(m, t), source.At(m + 1, t));
+        if (filter != 0)
+            return source.Mean(m, nextRow, t, nextColumn);
+        if (hasNextRow && hasNextColumn)
+            return source.Square(m, t);
+        if (hasNextColumn)
+            return PackedAverage2(source.At(m, t), source.At(m, t + 1));
+        if (hasNextRow)
+            return PackedAverage2(source.At(m, t), source.At(m + 1, t));
         return source.At(m, t);
     });
 }
@@ -141,15 +148,19 @@ void ResamplePixels(int sourceWidth, int sourceHeight, const std::uint32_t* sour
         ResampleGeneral(image, destinationWidth, destinationHeight, destination, filter);
 }
 
-bool BuildMipChain(int width, int height, const BITMAPIO::PIXEL_BUFFER& pixels, int& levelCount, int& outWidth,
-                   int& outHeight, CORE::ARRAY<std::uint32_t>& out, int filter) {
-    if (width < 1 || height < 1) return false;
-    if (pixels.PixelCount() < static_cast<long long>(width) * height) return false;
+bool BuildMipChain(int width, int height, const BITMAPIO::PIXEL_BUFFER& pixels, int& levelCount,
+                   int& outWidth, int& outHeight, CORE::ARRAY<std::uint32_t>& out, int filter) {
+    if (width < 1 || height < 1)
+        return false;
+    if (pixels.PixelCount() < static_cast<long long>(width) * height)
+        return false;
     const int w0 = CORE::RoundToPowerOfTwo(width), h0 = CORE::RoundToPowerOfTwo(height);
-    if (static_cast<long long>(w0) * h0 * 2 * 4 > INT_MAX) return false;
+    if (static_cast<long long>(w0) * h0 * 2 * 4 > INT_MAX)
+        return false;
     outWidth = w0;
     outHeight = h0;
-    if (FastMips()) filter = 0;
+    if (FastMips())
+        filter = 0;
 
     const std::uint32_t* level0 = pixels.Pixels();
     CORE::ARRAY<std::uint32_t> resampled;

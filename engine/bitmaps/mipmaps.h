@@ -28,8 +28,8 @@ inline std::uint32_t PackedAverage4(std::uint32_t a, std::uint32_t b, std::uint3
 // its size (outWidth x outHeight); each next level halves each side above 1
 // until 1 x 1. False (outputs untouched) when a size is below 1, the buffer
 // holds fewer than width x height pixels, or the chain would not fit an ARRAY.
-bool BuildMipChain(int width, int height, const BITMAPIO::PIXEL_BUFFER& pixels, int& levelCount, int& outWidth,
-                   int& outHeight, CORE::ARRAY<std::uint32_t>& out, int filter);
+bool BuildMipChain(int width, int height, const BITMAPIO::PIXEL_BUFFER& pixels, int& levelCount,
+                   int& outWidth, int& outHeight, CORE::ARRAY<std::uint32_t>& out, int filter);
 
 // Resamples source (sourceWidth x sourceHeight) into destination. Exactly
 // half each way: 2 x 2 means; exactly a quarter: packed 4 x 4 means (any

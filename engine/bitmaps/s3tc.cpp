@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
+
+#include "bitmaps/byte_order.h"
 
 namespace {
 
-std::uint32_t ReadWord16(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
-}
+using BITMAPIO::LoadLE16;
 
 // 5-6-5 to 8-8-8. Blue fills its low bits from the top two of its five only,
 // so the largest blue is 251.
@@ -27,8 +28,9 @@ std::uint32_t PackRGB(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
 void DecodeBlockAlphas(S3TC_KIND kind, const unsigned char* alphaPart, std::uint32_t out[16]) {
     if (kind == S3TC_KIND::DXT3) {
         for (int row = 0; row < 4; ++row) {
-            const std::uint32_t word = ReadWord16(alphaPart + 2 * row);
-            for (int column = 0; column < 4; ++column) out[4 * row + column] = ((word >> (4 * column)) & 0xF) * 17 << 24;
+            const std::uint32_t word = LoadLE16(alphaPart + 2 * row);
+            for (int column = 0; column < 4; ++column)
+                out[4 * row + column] = ((word >> (4 * column)) & 0xF) * 17 << 24;
         }
         return;
     }
@@ -43,29 +45,31 @@ void DecodeBlockAlphas(S3TC_KIND kind, const unsigned char* alphaPart, std::uint
 
 void DecodeBlock(S3TC_KIND kind, const unsigned char* block, std::uint32_t* destination, int pitch, int rows,
                  int columns) {
-    std::uint32_t alphas[16];
+    std::uint32_t pixels[16];
     const unsigned char* colorPart = block;
-    if (kind != S3TC_KIND::DXT1) {
-        DecodeBlockAlphas(kind, block, alphas);
+    if (kind == S3TC_KIND::DXT1) {
+        std::fill(std::begin(pixels), std::end(pixels), 0);
+    } else {
+        DecodeBlockAlphas(kind, block, pixels);
         colorPart = block + 8;
     }
     std::uint32_t colors[4];
     DecodeS3TCColorPalette(colorPart, colors);
-    for (int row = 0; row < rows; ++row) {
-        const unsigned indices = colorPart[4 + row];
-        std::uint32_t* out = destination + static_cast<std::ptrdiff_t>(row) * pitch;
-        for (int column = 0; column < columns; ++column) {
-            const std::uint32_t color = colors[(indices >> (2 * column)) & 3];
-            out[column] = kind == S3TC_KIND::DXT1 ? color : (color & 0x00FFFFFF) | alphas[4 * row + column];
-        }
-    }
+    // DXT1 keeps the table's opaque alpha; DXT3 and DXT5 replace it.
+    const std::uint32_t colorMask = kind == S3TC_KIND::DXT1 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+    for (int i = 0; i < 16; ++i) pixels[i] |= colors[(colorPart[4 + i / 4] >> (2 * (i % 4))) & 3] & colorMask;
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(destination + static_cast<std::ptrdiff_t>(row) * pitch, pixels + 4 * row,
+                    static_cast<std::size_t>(columns) * 4);
 }
 
 }  // namespace
 
 S3TC_KIND S3TCKindOf(ITF code) {
-    if (code == S3TC_DXT3_A8R8G8B8) return S3TC_KIND::DXT3;
-    if (code == S3TC_DXT5_A8R8G8B8) return S3TC_KIND::DXT5;
+    if (code == S3TC_DXT3_A8R8G8B8)
+        return S3TC_KIND::DXT3;
+    if (code == S3TC_DXT5_A8R8G8B8)
+        return S3TC_KIND::DXT5;
     return S3TC_KIND::DXT1;
 }
 
@@ -74,11 +78,14 @@ int S3TCBlockBytes(S3TC_KIND kind) {
 }
 
 int S3TCDataSize(S3TC_KIND kind, int width, int height) {
-    if (width < 0 || height < 0) return -1;
-    const long long blocks = (static_cast<long long>(width) + 3) / 4 * ((static_cast<long long>(height) + 3) / 4);
+    if (width < 0 || height < 0)
+        return -1;
+    const long long blocks =
+        (static_cast<long long>(width) + 3) / 4 * ((static_cast<long long>(height) + 3) / 4);
     const long long bytes = blocks * S3TCBlockBytes(kind);
     const long long pixelBytes = static_cast<long long>(width) * height * 4;
-    if (bytes > INT_MAX || pixelBytes > INT_MAX) return -1;
+    if (bytes > INT_MAX || pixelBytes > INT_MAX)
+        return -1;
     return static_cast<int>(bytes);
 }
 
@@ -90,7 +97,8 @@ bool DecodeS3TCToARGB(int width, int height, ITF code, const void* source, int s
                       CORE::ARRAY<unsigned char>& destination) {
     const S3TC_KIND kind = S3TCKindOf(code);
     const int needed = S3TCDataSize(kind, width, height);
-    if (needed < 0 || sourceSize < needed) return false;
+    if (needed < 0 || sourceSize < needed)
+        return false;
     destination.Resize(width * height * 4);
     DecodeS3TCBlocks(kind, width, height, static_cast<const unsigned char*>(source),
                      reinterpret_cast<std::uint32_t*>(destination.data()));
@@ -111,7 +119,7 @@ void DecodeS3TCBlocks(S3TC_KIND kind, int width, int height, const unsigned char
 }
 
 void DecodeS3TCColorPalette(const unsigned char* colorPart, std::uint32_t colors[4]) {
-    const std::uint32_t c0 = ReadWord16(colorPart), c1 = ReadWord16(colorPart + 2);
+    const std::uint32_t c0 = LoadLE16(colorPart), c1 = LoadLE16(colorPart + 2);
     std::uint32_t a[3], b[3];
     Expand565(c0, a);
     Expand565(c1, b);

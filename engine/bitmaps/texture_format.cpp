@@ -35,19 +35,23 @@ unsigned ChannelByte(ITF code, int i) {
 }  // namespace
 
 bool ItfHasAlpha(ITF code) {
-    if (ItfIsCompressed(code)) return ((code >> 12) & 0xF) != 0;
+    if (ItfIsCompressed(code))
+        return ((code >> 12) & 0xF) != 0;
     for (int i = 3; i >= 0; --i) {
         const unsigned channel = ChannelByte(code, i);
-        if ((channel >> 4) == kTagAlpha) return (channel & 0xF) != 0;
+        if ((channel >> 4) == kTagAlpha)
+            return (channel & 0xF) != 0;
     }
     return false;
 }
 
 ITF ItfWithoutAlpha(ITF code) {
-    if (ItfIsCompressed(code)) return 0;
+    if (ItfIsCompressed(code))
+        return 0;
     ITF result = code;
     for (int i = 3; i >= 0; --i) {
-        if ((ChannelByte(code, i) >> 4) == kTagAlpha) result &= ~(ITF{0xF0} << (8 * i));
+        if ((ChannelByte(code, i) >> 4) == kTagAlpha)
+            result &= ~(ITF{0xF0} << (8 * i));
     }
     return result;
 }
@@ -62,14 +66,16 @@ CORE::STRING GetItfName(ITF code) {
         return name.Format("S3TC_DXT%01X_A%01XR%01XG%01XB%01X", (code >> 16) & 0xF, (code >> 12) & 0xF,
                            (code >> 8) & 0xF, (code >> 4) & 0xF, code & 0xF);
     }
-    if (ItfIsCompressed(code)) return name.Format("COMPRESSED_%06X", code & 0xFFFFFF);
+    if (ItfIsCompressed(code))
+        return name.Format("COMPRESSED_%06X", code & 0xFFFFFF);
     static const char* const kLetters[] = {"X", "A", "R", "G", "B"};
     name = "ITF_";
     for (int i = 3; i >= 0; --i) {
         const unsigned channel = ChannelByte(code, i);
         const unsigned tag = channel >> 4;
         const unsigned width = channel & 0xF;
-        if (width == 0) continue;
+        if (width == 0)
+            continue;
         CORE::STRING part;
         if (tag < std::size(kLetters))
             part.Format("%s%01X", kLetters[tag], width);
@@ -83,7 +89,8 @@ CORE::STRING GetItfName(ITF code) {
 bool GetItfPixelLayout(ITF code, int& bitsPerPixel, std::uint32_t& alphaMask, std::uint32_t& redMask,
                        std::uint32_t& greenMask, std::uint32_t& blueMask) {
     for (const PIXEL_LAYOUT& layout : kLayouts) {
-        if (layout.code != code) continue;
+        if (layout.code != code)
+            continue;
         bitsPerPixel = layout.bits;
         alphaMask = layout.alpha;
         redMask = layout.red;
@@ -101,6 +108,6 @@ ITF EncodeITF(int bitsPerPixel, std::uint32_t alphaMask, std::uint32_t redMask, 
             layout.green == greenMask && layout.blue == blueMask)
             return layout.code;
     }
-    CORE::FatalError("EncodeITF: unknown pixel layout EncodeITF(%d,0x%08X,0x%08X,0x%08X,0x%08X)\n", bitsPerPixel,
-                     alphaMask, redMask, greenMask, blueMask);
+    CORE::FatalError("EncodeITF: unknown pixel layout EncodeITF(%d,0x%08X,0x%08X,0x%08X,0x%08X)\n",
+                     bitsPerPixel, alphaMask, redMask, greenMask, blueMask);
 }

@@ -15,7 +15,8 @@ void FREE_TREE::Insert(BLOCK_HEADER* block) noexcept {
     for (;;) {
         TREE_LINKS* at = Links(node);
         bool toLarger = block->size > node->size;
-        if (block->size == node->size) toLarger = tieToLarger_ = !tieToLarger_;
+        if (block->size == node->size)
+            toLarger = tieToLarger_ = !tieToLarger_;
         BLOCK_HEADER*& child = toLarger ? at->larger : at->smallerOrEqual;
         if (!child) {
             child = block;
@@ -35,7 +36,8 @@ void FREE_TREE::Replace(BLOCK_HEADER* node, BLOCK_HEADER* with) noexcept {
         Links(parent)->larger = with;
     else
         Links(parent)->smallerOrEqual = with;
-    if (with) Links(with)->parent = parent;
+    if (with)
+        Links(with)->parent = parent;
 }
 
 void FREE_TREE::Remove(BLOCK_HEADER* block) noexcept {
@@ -60,8 +62,10 @@ void FREE_TREE::Remove(BLOCK_HEADER* block) noexcept {
     TREE_LINKS* standLinks = Links(stand);
     standLinks->larger = links->larger;
     standLinks->smallerOrEqual = links->smallerOrEqual;
-    if (standLinks->larger) Links(standLinks->larger)->parent = stand;
-    if (standLinks->smallerOrEqual) Links(standLinks->smallerOrEqual)->parent = stand;
+    if (standLinks->larger)
+        Links(standLinks->larger)->parent = stand;
+    if (standLinks->smallerOrEqual)
+        Links(standLinks->smallerOrEqual)->parent = stand;
     Replace(block, stand);
 }
 
@@ -77,7 +81,8 @@ BLOCK_HEADER* FREE_TREE::BestFit(std::size_t size) const noexcept {
         if (excess < bestExcess) {
             best = node;
             bestExcess = excess;
-            if (excess == 0) break;
+            if (excess == 0)
+                break;
         }
         node = Links(node)->smallerOrEqual;
     }

@@ -23,7 +23,9 @@ public:
     std::size_t Count() const noexcept { return count_; }
     BLOCK_HEADER* Root() const noexcept { return root_; }
 
-    static TREE_LINKS* Links(BLOCK_HEADER* block) noexcept { return reinterpret_cast<TREE_LINKS*>(block + 1); }
+    static TREE_LINKS* Links(BLOCK_HEADER* block) noexcept {
+        return reinterpret_cast<TREE_LINKS*>(block + 1);
+    }
 
 private:
     void Replace(BLOCK_HEADER* node, BLOCK_HEADER* with) noexcept;

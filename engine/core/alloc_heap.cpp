@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "platform/virtual_memory.h"
@@ -14,55 +15,65 @@ namespace {
 
 using LOCK = std::lock_guard<SPIN_LOCK>;
 
-char* Bytes(void* p) { return static_cast<char*>(p); }
+char* Bytes(void* p) {
+    return static_cast<char*>(p);
+}
 
 // Marker words are checked only in debug builds: a mismatch means a foreign
 // pointer, a double release or an overwritten header.
 [[noreturn]] [[maybe_unused]] void HeapCorrupt(const char* what) noexcept {
     static const char prefix[] = "engine allocator: ";
     (void)!write(2, prefix, sizeof prefix - 1);
-    for (const char* p = what; *p; ++p) (void)!write(2, p, 1);
+    (void)!write(2, what, std::strlen(what));
     (void)!write(2, "\n", 1);
     std::abort();
 }
 
 inline void Check([[maybe_unused]] bool ok, [[maybe_unused]] const char* what) noexcept {
 #ifndef NDEBUG
-    if (!ok) HeapCorrupt(what);
+    if (!ok)
+        HeapCorrupt(what);
 #endif
 }
 
 // Large-block memory straight from the system, header filled except links.
 LARGE_HEADER* MapLarge(std::size_t size) noexcept {
     auto* block = static_cast<LARGE_HEADER*>(platform::AllocateMemory(size + kLargeHeader));
-    if (!block) return nullptr;
+    if (!block)
+        return nullptr;
     block->newer = block->older = nullptr;
     block->marker = kLargeMarker;
     block->size = size;
     return block;
 }
 
-void UnmapLarge(LARGE_HEADER* block) noexcept { platform::ReleaseMemory(block, block->size + kLargeHeader); }
+void UnmapLarge(LARGE_HEADER* block) noexcept {
+    platform::ReleaseMemory(block, block->size + kLargeHeader);
+}
 
 }  // namespace
 
 // ---- dispatch -------------------------------------------------------------
 
 void* HEAP::Allocate(std::size_t size) noexcept {
-    if (size > kMediumBlockLimit) return size > kMaxRequest ? nullptr : LargeAllocate(size);
+    if (size > kMediumBlockLimit)
+        return size > kMaxRequest ? nullptr : LargeAllocate(size);
     LOCK lock(lock_);
     if (size <= kSmallBlockLimit) {
         void* block = SmallAllocate(size);
-        if (block) ++stats_.smallAllocs;
+        if (block)
+            ++stats_.smallAllocs;
         return block;
     }
     void* block = MediumAllocate(size);
-    if (block) ++stats_.mediumAllocs;
+    if (block)
+        ++stats_.mediumAllocs;
     return block;
 }
 
 void HEAP::Deallocate(void* block) noexcept {
-    if (!block) return;
+    if (!block)
+        return;
     std::size_t size = SizeWord(block);
     if (size == kAlignedTag) {
         block = static_cast<void**>(block)[-2];
@@ -83,13 +94,17 @@ void HEAP::Deallocate(void* block) noexcept {
 }
 
 void* HEAP::AllocateAligned(std::size_t size, std::size_t alignment) noexcept {
-    if (alignment == 0 || (alignment & (alignment - 1)) != 0) return nullptr;
-    if (alignment <= kBlockAlignment) return Allocate(size);
-    if (size > kMaxRequest || alignment > kMaxRequest) return nullptr;
+    if (alignment == 0 || (alignment & (alignment - 1)) != 0)
+        return nullptr;
+    if (alignment <= kBlockAlignment)
+        return Allocate(size);
+    if (size > kMaxRequest || alignment > kMaxRequest)
+        return nullptr;
     // The underlying block leaves room for two words (underlying pointer and
     // tag) before the aligned address.
     char* raw = static_cast<char*>(Allocate(size + alignment));
-    if (!raw) return nullptr;
+    if (!raw)
+        return nullptr;
     auto aligned = RoundUp(reinterpret_cast<std::uintptr_t>(raw) + 2 * sizeof(void*), alignment);
     void** words = reinterpret_cast<void**>(aligned);
     words[-2] = raw;
@@ -123,7 +138,8 @@ void HEAP::LinkPage(POOL_PAGE* page) noexcept {
     POOL_PAGE*& head = classPages_[page->classNumber];
     page->prev = nullptr;
     page->next = head;
-    if (head) head->prev = page;
+    if (head)
+        head->prev = page;
     head = page;
 }
 
@@ -135,7 +151,8 @@ void HEAP::UnlinkPage(POOL_PAGE* page) noexcept {
         head = page->next;
     else
         return;  // not in the list (it was full)
-    if (page->next) page->next->prev = page->prev;
+    if (page->next)
+        page->next->prev = page->prev;
     page->prev = page->next = nullptr;
 }
 
@@ -145,7 +162,8 @@ void* HEAP::SmallAllocate(std::size_t size) noexcept {
     if (!page) {
         const std::size_t slotSize = kSizeClasses.size[cls];
         page = static_cast<POOL_PAGE*>(MediumAllocate(PageBytes(slotSize)));
-        if (!page) return nullptr;
+        if (!page)
+            return nullptr;
         page->marker = kPageMarker;
         page->slotSize = static_cast<std::uint32_t>(slotSize);
         page->capacity = static_cast<std::uint32_t>(PageCapacity(slotSize));
@@ -168,7 +186,8 @@ void* HEAP::SmallAllocate(std::size_t size) noexcept {
     }
     slot->page = page;
     slot->size = size;
-    if (!page->freeHead && page->neverUsed == 0) UnlinkPage(page);
+    if (!page->freeHead && page->neverUsed == 0)
+        UnlinkPage(page);
     return slot + 1;
 }
 
@@ -196,7 +215,8 @@ bool HEAP::AddRegion() noexcept {
     reserve_ = nullptr;
     if (!region) {
         LARGE_HEADER* large = MapLarge(kRegionPayload);
-        if (!large) return false;
+        if (!large)
+            return false;
         LinkLarge(large);
         ++stats_.regions;
         region = reinterpret_cast<BLOCK_HEADER*>(large + 1);
@@ -215,7 +235,8 @@ void* HEAP::MediumAllocate(std::size_t size) noexcept {
     const std::size_t rounded = RoundUp(size, kBlockAlignment);
     BLOCK_HEADER* block = tree_.BestFit(rounded);
     if (!block) {
-        if (!AddRegion()) return nullptr;
+        if (!AddRegion())
+            return nullptr;
         block = tree_.BestFit(rounded);
     }
     tree_.Remove(block);
@@ -224,7 +245,8 @@ void* HEAP::MediumAllocate(std::size_t size) noexcept {
         auto* rest = reinterpret_cast<BLOCK_HEADER*>(Bytes(block + 1) + rounded);
         rest->prev = block;
         rest->next = block->next;
-        if (rest->next) rest->next->prev = rest;
+        if (rest->next)
+            rest->next->prev = rest;
         block->next = rest;
         rest->region = block->region;
         rest->marker = kBlockMarker;
@@ -252,13 +274,15 @@ void HEAP::MediumRelease(BLOCK_HEADER* block) noexcept {
         next->marker = 0;  // absorbed: a stale pointer to it no longer passes as a block
         block->size += next->size + kBlockHeader;
         block->next = next->next;
-        if (block->next) block->next->prev = block;
+        if (block->next)
+            block->next->prev = block;
     }
     if (BLOCK_HEADER* prev = block->prev; prev && !prev->inUse) {
         tree_.Remove(prev);
         prev->size += block->size + kBlockHeader;
         prev->next = block->next;
-        if (prev->next) prev->next->prev = prev;
+        if (prev->next)
+            prev->next->prev = prev;
         block->marker = 0;
         block = prev;
     }
@@ -283,7 +307,8 @@ void HEAP::MediumRelease(BLOCK_HEADER* block) noexcept {
 void HEAP::LinkLarge(LARGE_HEADER* block) noexcept {
     block->newer = nullptr;
     block->older = newestLarge_;
-    if (newestLarge_) newestLarge_->newer = block;
+    if (newestLarge_)
+        newestLarge_->newer = block;
     newestLarge_ = block;
     stats_.systemBytes += block->size + kLargeHeader;
 }
@@ -293,13 +318,15 @@ void HEAP::UnlinkLarge(LARGE_HEADER* block) noexcept {
         block->newer->older = block->older;
     else
         newestLarge_ = block->older;
-    if (block->older) block->older->newer = block->newer;
+    if (block->older)
+        block->older->newer = block->newer;
     stats_.systemBytes -= block->size + kLargeHeader;
 }
 
 void* HEAP::LargeAllocate(std::size_t size) noexcept {
     LARGE_HEADER* block = MapLarge(size);  // the system call runs outside the lock
-    if (!block) return nullptr;
+    if (!block)
+        return nullptr;
     LOCK lock(lock_);
     LinkLarge(block);
     ++stats_.largeAllocs;

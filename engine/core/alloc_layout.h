@@ -12,7 +12,9 @@
 
 namespace CORE::ALLOC {
 
-constexpr std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
+constexpr std::size_t RoundUp(std::size_t n, std::size_t step) {
+    return (n + step - 1) / step * step;
+}
 
 // ---- size classes -------------------------------------------------------
 
@@ -47,7 +49,9 @@ inline constexpr SIZE_CLASSES kSizeClasses = MakeSizeClasses();
 static_assert(kSizeClasses.size[kSizeClassCount - 1] == kSmallBlockLimit);
 static_assert(kSizeClasses.size[kSizeClassCount - 2] < kSmallBlockLimit);
 
-constexpr std::size_t ClassOfRequest(std::size_t n) { return kSizeClasses.classOf[n == 0 ? 0 : (n - 1) / 8]; }
+constexpr std::size_t ClassOfRequest(std::size_t n) {
+    return kSizeClasses.classOf[n == 0 ? 0 : (n - 1) / 8];
+}
 
 // ---- small blocks: pool pages and slots ---------------------------------
 
@@ -76,19 +80,23 @@ inline constexpr std::size_t kPageMinBytes = 8192;
 inline constexpr std::size_t kPageSlotsTarget = 64;
 static_assert(kPageHeader % kBlockAlignment == 0 && kSlotHeader % kBlockAlignment == 0);
 
-constexpr std::size_t SlotStride(std::size_t cls) { return RoundUp(cls + kSlotHeader, kBlockAlignment); }
+constexpr std::size_t SlotStride(std::size_t cls) {
+    return RoundUp(cls + kSlotHeader, kBlockAlignment);
+}
 constexpr std::size_t PageBytes(std::size_t cls) {
     return cls * kPageSlotsTarget + kPageHeader > kPageMinBytes ? cls * kPageSlotsTarget + kPageHeader
                                                                 : kPageMinBytes;
 }
-constexpr std::size_t PageCapacity(std::size_t cls) { return (PageBytes(cls) - kPageHeader) / SlotStride(cls); }
+constexpr std::size_t PageCapacity(std::size_t cls) {
+    return (PageBytes(cls) - kPageHeader) / SlotStride(cls);
+}
 
 // ---- medium blocks: regions and block headers ---------------------------
 
 inline constexpr std::uint32_t kBlockMarker = 0xffeeaabb;
 
 struct BLOCK_HEADER {
-    BLOCK_HEADER* prev;    // neighbours in address order, null at the region's ends
+    BLOCK_HEADER* prev;  // neighbours in address order, null at the region's ends
     BLOCK_HEADER* next;
     BLOCK_HEADER* region;  // first block header of the region
     std::uint32_t marker;
@@ -124,7 +132,8 @@ static_assert(kLargeHeader % kBlockAlignment == 0);
 // A region is one large block that takes exactly 1 MiB of system memory.
 inline constexpr std::size_t kRegionSystemBytes = 0x100000;
 inline constexpr std::size_t kRegionPayload = kRegionSystemBytes - kLargeHeader;
-inline constexpr std::size_t kRegionFirstBlock = kRegionPayload - kBlockHeader;  // payload of a whole free region
+inline constexpr std::size_t kRegionFirstBlock =
+    kRegionPayload - kBlockHeader;  // payload of a whole free region
 // A used block is split only when the rest can hold a header and a free block
 // too big for the small pools.
 inline constexpr std::size_t kSplitSlack = kSmallBlockLimit + kBlockHeader;
@@ -139,6 +148,8 @@ inline constexpr std::size_t kAlignedTag = ~std::size_t{0};
 // Requests above this fail at once (keeps header arithmetic from overflowing).
 inline constexpr std::size_t kMaxRequest = std::size_t{1} << 62;
 
-inline std::size_t SizeWord(const void* block) { return static_cast<const std::size_t*>(block)[-1]; }
+inline std::size_t SizeWord(const void* block) {
+    return static_cast<const std::size_t*>(block)[-1];
+}
 
 }  // namespace CORE::ALLOC

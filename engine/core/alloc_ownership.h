@@ -17,7 +17,8 @@ struct BUFFER_HOLDER {
 
     // Returns an owned buffer to the allocator and empties the holder.
     void Free() noexcept {
-        if (owned) Deallocate(buffer);
+        if (owned)
+            Deallocate(buffer);
         buffer = nullptr;
         size = 0;
         owned = false;
@@ -51,7 +52,8 @@ public:
     explicit OWNER_PTR(T* object) noexcept : object_(object) {}
     OWNER_PTR(OWNER_PTR&& other) noexcept : object_(other.Release()) {}
     OWNER_PTR& operator=(OWNER_PTR&& other) noexcept {
-        if (this != &other) Reset(other.Release());
+        if (this != &other)
+            Reset(other.Release());
         return *this;
     }
     ~OWNER_PTR() { delete object_; }

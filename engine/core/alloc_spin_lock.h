@@ -27,7 +27,8 @@ public:
             busy_.store(true, std::memory_order_relaxed);
             return;
         }
-        if (!busy_.exchange(true, std::memory_order_acquire)) return;
+        if (!busy_.exchange(true, std::memory_order_acquire))
+            return;
         LockContended();
     }
     void unlock() noexcept { busy_.store(false, std::memory_order_release); }

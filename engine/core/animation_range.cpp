@@ -18,7 +18,9 @@ void ANIMATION_RANGE::SetKeys(double start, double end) {
     inverseLength = end != start ? 1.0 / (end - start) : 0.0;
 }
 
-int ANIMATION_RANGE::Map(double& keyTime) const { return Map(g_EngineClock.time, keyTime); }
+int ANIMATION_RANGE::Map(double& keyTime) const {
+    return Map(g_EngineClock.time, keyTime);
+}
 
 int ANIMATION_RANGE::Map(double frameTime, double& keyTime) const {
     double t = (frameTime - startTime) * speed + offset;
@@ -45,9 +47,11 @@ int ANIMATION_RANGE::Map(double frameTime, double& keyTime) const {
     }
     // Whole cycles from t0, truncated toward zero; one more before the range.
     double cycles = std::trunc((t - t0) * inverseLength);
-    if (t < t0) cycles -= 1;
+    if (t < t0)
+        cycles -= 1;
     t -= (t1 - t0) * cycles;
-    if (behaviour == ANIMATION_BACK_AND_FORTH && std::fmod(cycles, 2.0) != 0) t = t0 + (t1 - t);
+    if (behaviour == ANIMATION_BACK_AND_FORTH && std::fmod(cycles, 2.0) != 0)
+        t = t0 + (t1 - t);
     keyTime = std::clamp(t, t0, t1);
     return 1;
 }

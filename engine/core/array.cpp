@@ -1,6 +1,6 @@
 #include "core/array.h"
 
-#include <functional>
+#include <cstdint>
 #include <new>
 
 namespace CORE {
@@ -9,8 +9,12 @@ namespace {
 
 // Automatic growth of a full array of capacity c on single insertion, and the
 // extra room added beyond the shortage on range insertion (about 1.625 c).
-int SingleInsertGrowth(int capacity) { return capacity / 8 + capacity / 2 + 32; }
-int RangeInsertExtra(int capacity) { return capacity / 8 + capacity / 2 + 16; }
+int SingleInsertGrowth(int capacity) {
+    return capacity / 8 + capacity / 2 + 32;
+}
+int RangeInsertExtra(int capacity) {
+    return capacity / 8 + capacity / 2 + 16;
+}
 
 }  // namespace
 
@@ -25,7 +29,9 @@ ARRAY_BASE::ARRAY_BASE(const ARRAY_ELEMENT_TYPE& type, const ARRAY_BASE& other) 
     CopyFrom(other);
 }
 
-ARRAY_BASE::ARRAY_BASE(ARRAY_BASE&& other) noexcept : type_(other.type_) { TakeStorage(other); }
+ARRAY_BASE::ARRAY_BASE(ARRAY_BASE&& other) noexcept : type_(other.type_) {
+    TakeStorage(other);
+}
 
 ARRAY_BASE& ARRAY_BASE::operator=(const ARRAY_BASE& other) {
     CopyFrom(other);
@@ -51,7 +57,7 @@ std::byte* ARRAY_BASE::AllocateSlots(int n) const {
     const std::size_t bytes = static_cast<std::size_t>(n) * static_cast<std::size_t>(type_->size);
     if (static_cast<std::size_t>(type_->alignment) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
         return static_cast<std::byte*>(
-            ::operator new(bytes, std::align_val_t{static_cast<std::size_t>(type_->alignment)}));
+            ::operator new (bytes, std::align_val_t{static_cast<std::size_t>(type_->alignment)}));
     }
     return static_cast<std::byte*>(::operator new(bytes));
 }
@@ -61,7 +67,7 @@ void ARRAY_BASE::FreeSlots(std::byte* block) const {
         return;
     }
     if (static_cast<std::size_t>(type_->alignment) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-        ::operator delete(block, std::align_val_t{static_cast<std::size_t>(type_->alignment)});
+        ::operator delete (block, std::align_val_t{static_cast<std::size_t>(type_->alignment)});
     } else {
         ::operator delete(block);
     }
@@ -130,8 +136,9 @@ void ARRAY_BASE::AppendRange(const void* first, int n) {
     const int count = Count();
     if (count + n > Capacity()) {
         // The source may lie in this array: find it again after reallocation.
-        const bool inside = std::greater_equal<const std::byte*>()(source, begin_) &&
-                            std::less<const std::byte*>()(source, end_);
+        const auto address = reinterpret_cast<std::uintptr_t>(source);
+        const bool inside = address >= reinterpret_cast<std::uintptr_t>(begin_) &&
+                            address < reinterpret_cast<std::uintptr_t>(end_);
         const std::ptrdiff_t offset = inside ? source - begin_ : 0;
         Reallocate(count + n, count, 0);
         if (inside) {

@@ -14,6 +14,7 @@
 // Positions and counts are not checked; callers keep them within the array.
 // Element addresses change whenever the array reallocates.
 
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -215,8 +216,8 @@ private:
         static_assert(std::is_default_constructible_v<T>, "this ARRAY operation constructs elements");
     }
     bool Contains(const void* p) const {
-        const T* q = static_cast<const T*>(p);
-        return q >= begin() && q < end();
+        const auto q = reinterpret_cast<std::uintptr_t>(p);
+        return q >= reinterpret_cast<std::uintptr_t>(begin()) && q < reinterpret_cast<std::uintptr_t>(end());
     }
 };
 

@@ -20,9 +20,13 @@ int debugLogLevel = 1;
 
 }  // namespace
 
-DEBUG_LOG* GetDebugLog() { return installedLog ? installedLog : &debuggerLog; }
+DEBUG_LOG* GetDebugLog() {
+    return installedLog ? installedLog : &debuggerLog;
+}
 
-void SetDebugLog(DEBUG_LOG* log) { installedLog = log; }
+void SetDebugLog(DEBUG_LOG* log) {
+    installedLog = log;
+}
 
 void DebugLogPrintf(DEBUG_LOG* log, const char* format, ...) {
     static char text[kBufferSize];
@@ -33,4 +37,6 @@ void DebugLogPrintf(DEBUG_LOG* log, const char* format, ...) {
     (log ? log : GetDebugLog())->Write(text);
 }
 
-int GetDebugLogLevel() { return debugLogLevel; }
+int GetDebugLogLevel() {
+    return debugLogLevel;
+}

@@ -14,9 +14,13 @@ int DLIS::Count() const {
     return n;
 }
 
-void DLIS::PushFront(DLIS_NODE* node) { InsertBefore(head_, node); }
+void DLIS::PushFront(DLIS_NODE* node) {
+    InsertBefore(head_, node);
+}
 
-void DLIS::PushBack(DLIS_NODE* node) { InsertBefore(nullptr, node); }
+void DLIS::PushBack(DLIS_NODE* node) {
+    InsertBefore(nullptr, node);
+}
 
 void DLIS::InsertBefore(DLIS_NODE* position, DLIS_NODE* node) {
     DLIS_NODE* previous = position != nullptr ? position->previous : tail_;

@@ -99,9 +99,7 @@ struct LIST_CURSOR {
 template <class T, class LINK = DLIS_NODE>
 class DLIS_OF : public DLIS {
 public:
-    static DLIS_NODE* Node(const T* element) {
-        return const_cast<LINK*>(static_cast<const LINK*>(element));
-    }
+    static DLIS_NODE* Node(const T* element) { return const_cast<LINK*>(static_cast<const LINK*>(element)); }
     static T* Element(DLIS_NODE* node) {
         return node != nullptr ? static_cast<T*>(static_cast<LINK*>(node)) : nullptr;
     }
@@ -126,8 +124,9 @@ public:
     }
     template <class LESS>
     void InsertSorted(LESS less, T* element) {
-        DLIS::InsertSorted([&less](const DLIS_NODE* a, const DLIS_NODE* b) { return less(*Cast(a), *Cast(b)); },
-                           Node(element));
+        DLIS::InsertSorted(
+            [&less](const DLIS_NODE* a, const DLIS_NODE* b) { return less(*Cast(a), *Cast(b)); },
+            Node(element));
     }
 
     // Walks the elements; the current element may be removed during the walk.
@@ -151,7 +150,9 @@ public:
     iterator end() const { return iterator(nullptr); }
 
 private:
-    static const T* Cast(const DLIS_NODE* node) { return static_cast<const T*>(static_cast<const LINK*>(node)); }
+    static const T* Cast(const DLIS_NODE* node) {
+        return static_cast<const T*>(static_cast<const LINK*>(node));
+    }
 };
 
 // ---------------------------------------------------------------------------

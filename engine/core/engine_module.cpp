@@ -26,7 +26,8 @@ STRING& PackedFilePath() {
 }
 
 void AddFolder(ARRAY<STRING>& folders, const STRING& folder) {
-    if (folder.IsEmpty()) return;
+    if (folder.IsEmpty())
+        return;
     folders.Add(folder[folder.Length() - 1] == '/' ? folder : folder + '/');
 }
 
@@ -35,7 +36,8 @@ void AddFolderList(ARRAY<STRING>& folders, const STRING& list) {
     int start = 0;
     while (start <= list.Length()) {
         int end = list.Find(';', start);
-        if (end < 0) end = list.Length();
+        if (end < 0)
+            end = list.Length();
         AddFolder(folders, list.Mid(start, end - start));
         start = end + 1;
     }
@@ -46,7 +48,8 @@ void AddFolderList(ARRAY<STRING>& folders, const STRING& list) {
 void StartEngineModule() {
     ARRAY<STRING>& folders = GetPluginFolders();
     AddFolder(folders, "./");
-    if (!GetBoolSetting("nopath", 0)) AddFolder(folders, ProgramFolder());
+    if (!GetBoolSetting("nopath", 0))
+        AddFolder(folders, ProgramFolder());
     // No default: searching PATH would load whatever a PATH folder offers.
     AddFolderList(folders, GetSetting("devpath", ""));
     Startup();
@@ -55,19 +58,27 @@ void StartEngineModule() {
 void MountGameData() {
     platform::ChangeCurrentDirectory(ProgramFolder().c_str());
     SetPackedFilePath("Data.o6");
-    if (mixerStartupHook) mixerStartupHook();
+    if (mixerStartupHook)
+        mixerStartupHook();
 }
 
 void StopEngineModule() {
     static bool stopped = false;
-    if (stopped) return;
+    if (stopped)
+        return;
     stopped = true;
     Shutdown();
 }
 
-void SetPackedFilePath(const STRING& path) { PackedFilePath() = path; }
-const STRING& GetPackedFilePath() { return PackedFilePath(); }
+void SetPackedFilePath(const STRING& path) {
+    PackedFilePath() = path;
+}
+const STRING& GetPackedFilePath() {
+    return PackedFilePath();
+}
 
-MIXER_STARTUP_HOOK* MixerStartupHook() { return &mixerStartupHook; }
+MIXER_STARTUP_HOOK* MixerStartupHook() {
+    return &mixerStartupHook;
+}
 
 }  // namespace CORE

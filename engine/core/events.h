@@ -105,9 +105,8 @@ public:
     // destroy itself during its call. Receivers linked during the send are
     // not called by it.
     static void Send(E& event) {
-        CORE::ForEachInRing(Head(), [&event](subscriber2<void>* link) {
-            static_cast<RECEIVER<E>*>(link)->Receive(event);
-        });
+        CORE::ForEachInRing(
+            Head(), [&event](subscriber2<void>* link) { static_cast<RECEIVER<E>*>(link)->Receive(event); });
     }
     static bool HasReceivers() { return Head().IsLinked(); }
 

@@ -17,17 +17,23 @@ WAKEUP<VFS_INITIALIZER_HELPER, kFileSystemLevel> fileSystemInitializer;
 
 }  // namespace
 
-FILE_SYSTEM_HOOK* FileSystemInitializeHook() { return &fileSystemInitialize; }
-FILE_SYSTEM_HOOK* FileSystemShutdownHook() { return &fileSystemShutdown; }
+FILE_SYSTEM_HOOK* FileSystemInitializeHook() {
+    return &fileSystemInitialize;
+}
+FILE_SYSTEM_HOOK* FileSystemShutdownHook() {
+    return &fileSystemShutdown;
+}
 
 VFS_INITIALIZER_HELPER::VFS_INITIALIZER_HELPER() {
     PIII_ALGEBRA::DetectAccelerationLevels();
     PIII_ALGEBRA::SetAccelerationLevel(-1);
-    if (fileSystemInitialize) fileSystemInitialize();
+    if (fileSystemInitialize)
+        fileSystemInitialize();
 }
 
 VFS_INITIALIZER_HELPER::~VFS_INITIALIZER_HELPER() {
-    if (fileSystemShutdown) fileSystemShutdown();
+    if (fileSystemShutdown)
+        fileSystemShutdown();
 }
 
 }  // namespace CORE

@@ -12,14 +12,16 @@ namespace {
 constexpr std::size_t kChunkHeader = 16;
 
 std::size_t SlotSizeFor(std::size_t requested) {
-    if (requested < sizeof(void*)) requested = sizeof(void*);
+    if (requested < sizeof(void*))
+        requested = sizeof(void*);
     return (requested + 7) / 8 * 8;
 }
 
 // Zero when the chunk would not fit in the address space; Alloc then fails.
 std::size_t ChunkSizeFor(std::size_t slotSize, std::size_t slots) {
     constexpr std::size_t limit = ~std::size_t{0} - kChunkHeader;
-    if (slots > limit / slotSize) return 0;
+    if (slots > limit / slotSize)
+        return 0;
     return slotSize * slots + kChunkHeader;
 }
 }  // namespace
@@ -30,7 +32,8 @@ FIXED_POOL::FIXED_POOL(std::size_t slotSize, std::size_t slotsPerChunk) noexcept
 }
 
 FIXED_POOL::~FIXED_POOL() {
-    if (live_ != 0) return;
+    if (live_ != 0)
+        return;
     while (void* chunk = chunkHead_) {
         chunkHead_ = *static_cast<void**>(chunk);
         Deallocate(chunk);
@@ -50,7 +53,8 @@ void* FIXED_POOL::Alloc() {
         return cursor_;
     }
     void* chunk = chunkSize_ ? Allocate(chunkSize_) : nullptr;
-    if (!chunk) throw std::bad_alloc();
+    if (!chunk)
+        throw std::bad_alloc();
     *static_cast<void**>(chunk) = chunkHead_;
     chunkHead_ = chunk;
     ++chunks_;
@@ -61,7 +65,8 @@ void* FIXED_POOL::Alloc() {
 }
 
 void FIXED_POOL::Free(void* slot) noexcept {
-    if (!slot) return;  // a null on the chain would be handed out again
+    if (!slot)
+        return;  // a null on the chain would be handed out again
     --live_;
     *static_cast<void**>(slot) = freeHead_;
     freeHead_ = slot;
@@ -86,6 +91,12 @@ FIXED_POOL& Pool32() {
 
 }  // namespace CORE
 
-void FreeSharedPoolBlock(void* slot) noexcept { CORE::SharedListNodePool().Free(slot); }
-void Pool60Free(void* slot) noexcept { CORE::Pool60().Free(slot); }
-void Pool32Free(void* slot) noexcept { CORE::Pool32().Free(slot); }
+void FreeSharedPoolBlock(void* slot) noexcept {
+    CORE::SharedListNodePool().Free(slot);
+}
+void Pool60Free(void* slot) noexcept {
+    CORE::Pool60().Free(slot);
+}
+void Pool32Free(void* slot) noexcept {
+    CORE::Pool32().Free(slot);
+}

@@ -18,16 +18,19 @@ class FUNCTION_REF<R(ARGS...)> {
 public:
     // Implicit on purpose: any callable converts.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, FUNCTION_REF> &&
-                 !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_r_v<R, F&, ARGS...>)
-    FUNCTION_REF(F&& f) noexcept
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FUNCTION_REF> &&
+             !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_r_v<R, F&, ARGS...>)
+        FUNCTION_REF(F&& f)
+    noexcept
         : target_{.object = const_cast<void*>(static_cast<const void*>(std::addressof(f)))},
           call_([](TARGET target, ARGS... args) -> R {
               return (*static_cast<std::remove_reference_t<F>*>(target.object))(std::forward<ARGS>(args)...);
           }) {}
-    FUNCTION_REF(R (*function)(ARGS...)) noexcept
-        : target_{.function = function},
-          call_([](TARGET target, ARGS... args) -> R { return target.function(std::forward<ARGS>(args)...); }) {}
+    FUNCTION_REF(R (*function)(ARGS...))
+    noexcept
+        : target_{.function = function}, call_([](TARGET target, ARGS... args) -> R {
+              return target.function(std::forward<ARGS>(args)...);
+          }) {}
 
     R operator()(ARGS... args) const { return call_(target_, std::forward<ARGS>(args)...); }
 

@@ -15,9 +15,11 @@ namespace {
 void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
     for (;;) {
         void* block = CORE::AllocateAligned(size, alignment);
-        if (block) return block;
+        if (block)
+            return block;
         std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
+        if (!handler)
+            throw std::bad_alloc();
         handler();
     }
 }
@@ -33,16 +35,30 @@ void* AllocateOrNull(std::size_t size, std::size_t alignment) noexcept {
 constexpr std::size_t kDefault = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 static_assert(kDefault <= CORE::kBlockAlignment);
 
-std::size_t Align(std::align_val_t alignment) { return static_cast<std::size_t>(alignment); }
+std::size_t Align(std::align_val_t alignment) {
+    return static_cast<std::size_t>(alignment);
+}
 
 }  // namespace
 
-void* operator new(std::size_t size) { return AllocateOrThrow(size, kDefault); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size, kDefault); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, kDefault); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size, kDefault); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, Align(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, Align(a)); }
+void* operator new(std::size_t size) {
+    return AllocateOrThrow(size, kDefault);
+}
+void* operator new[](std::size_t size) {
+    return AllocateOrThrow(size, kDefault);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return AllocateOrNull(size, kDefault);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return AllocateOrNull(size, kDefault);
+}
+void* operator new(std::size_t size, std::align_val_t a) {
+    return AllocateOrThrow(size, Align(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return AllocateOrThrow(size, Align(a));
+}
 void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return AllocateOrNull(size, Align(a));
 }
@@ -51,17 +67,41 @@ void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&
 }
 
 // Deallocate tells plain and over-aligned blocks apart by their size word.
-void operator delete(void* block) noexcept { CORE::Deallocate(block); }
-void operator delete[](void* block) noexcept { CORE::Deallocate(block); }
-void operator delete(void* block, std::size_t) noexcept { CORE::Deallocate(block); }
-void operator delete[](void* block, std::size_t) noexcept { CORE::Deallocate(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { CORE::Deallocate(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { CORE::Deallocate(block); }
-void operator delete(void* block, std::align_val_t) noexcept { CORE::Deallocate(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { CORE::Deallocate(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { CORE::Deallocate(block); }
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { CORE::Deallocate(block); }
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { CORE::Deallocate(block); }
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { CORE::Deallocate(block); }
+void operator delete(void* block) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete[](void* block) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+    CORE::Deallocate(block);
+}
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+    CORE::Deallocate(block);
+}
 
 #endif

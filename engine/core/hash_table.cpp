@@ -19,8 +19,7 @@ int BucketCountFor(long long needed) {
 
 }  // namespace
 
-HASH_BASE::HASH_BASE(int sizeHint, int densityNumerator, int densityDenominator)
-    : buckets_(&builtInBucket_) {
+HASH_BASE::HASH_BASE(int sizeHint, int densityNumerator, int densityDenominator) : buckets_(&builtInBucket_) {
     density_ = densityDenominator != 0 ? densityNumerator * 8 / densityDenominator : 0;
     SetThreshold();
     Reserve(sizeHint);
@@ -150,7 +149,8 @@ void HASH_BASE::Rehash(int buckets) {
     if (buckets <= 0) {
         UseBuiltInBucket();
     } else {
-        const int count = static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::min(buckets, kMaxBuckets))));
+        const int count =
+            static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::min(buckets, kMaxBuckets))));
         auto* array = new HASH_ELEMENT*[static_cast<std::size_t>(count)]();
         UseBuiltInBucket();
         buckets_ = array;

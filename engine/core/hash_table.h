@@ -99,7 +99,9 @@ protected:
     void CopyElementsFrom(const HASH_BASE& other);
 
 private:
-    int BucketOf(unsigned hash) const { return static_cast<int>(hash & static_cast<unsigned>(bucketCount_ - 1)); }
+    int BucketOf(unsigned hash) const {
+        return static_cast<int>(hash & static_cast<unsigned>(bucketCount_ - 1));
+    }
     bool InBucket(const HASH_ELEMENT* element, int bucket) const {
         return element != nullptr && BucketOf(element->hash) == bucket;
     }
@@ -182,7 +184,9 @@ private:
         return H::Key(Cast(element)) == *static_cast<const K*>(key);
     }
     unsigned HashKey(const void* key) const override { return H::Hash(*static_cast<const K*>(key)); }
-    unsigned HashElement(const HASH_ELEMENT* element) const override { return H::Hash(H::Key(Cast(element))); }
+    unsigned HashElement(const HASH_ELEMENT* element) const override {
+        return H::Hash(H::Key(Cast(element)));
+    }
     void FreeElement(HASH_ELEMENT* element) override { delete static_cast<T*>(element); }
     HASH_ELEMENT* CloneElement(const HASH_ELEMENT* element) const override { return new T(Cast(element)); }
 };

@@ -15,10 +15,13 @@ WAKEUP<WAKEUP_AND_FINALIZE, kFinalLevel> wakeUpAndFinalize;
 
 }  // namespace
 
-READERS_FINALIZE_HOOK* ObjectReadersFinalizeHook() { return &readersFinalizeHook; }
+READERS_FINALIZE_HOOK* ObjectReadersFinalizeHook() {
+    return &readersFinalizeHook;
+}
 
 }  // namespace CORE
 
 WAKEUP_AND_FINALIZE::WAKEUP_AND_FINALIZE() {
-    if (CORE::READERS_FINALIZE_HOOK hook = *CORE::ObjectReadersFinalizeHook()) hook();
+    if (CORE::READERS_FINALIZE_HOOK hook = *CORE::ObjectReadersFinalizeHook())
+        hook();
 }

@@ -19,7 +19,8 @@ WAKEUP<ARRAY<GCPTR<PLUGIN_LOADER>>, kPluginLoadersLevel> pluginLoaders;
 
 bool WasLoaded(const ARRAY<STRING>& loaded, const STRING& name) {
     for (int i = loaded.Count(); i-- > 0;) {
-        if (loaded[i].CompareNoCase(name) == 0) return true;
+        if (loaded[i].CompareNoCase(name) == 0)
+            return true;
     }
     return false;
 }
@@ -30,8 +31,10 @@ void ScanFolder(const STRING& folder, PLUGIN_LOADER& loader, ARRAY<STRING>& load
     for (const std::string& found : platform::FindFiles(folder.c_str(), pattern.c_str())) {
         const STRING name(found.c_str());
         // "-xname" on the command line keeps name.ext out.
-        if (GetBoolSetting("x" + StripExtension(name), 0, nullptr)) continue;
-        if (WasLoaded(loaded, name)) continue;
+        if (GetBoolSetting("x" + StripExtension(name), 0, nullptr))
+            continue;
+        if (WasLoaded(loaded, name))
+            continue;
         loader.LoadModule(folder + name);
         WAKEUP_BASE::SetBaseline(kPluginLevelsBase);
         WAKEUP_BASE::WakeUpAll(kEarlyLevelsEnd);
@@ -48,15 +51,19 @@ ARRAY<STRING>& GetPluginFolders() {
     return *folders;
 }
 
-ARRAY<GCPTR<PLUGIN_LOADER>>* GetPluginLoaders() { return pluginLoaders.Get(); }
+ARRAY<GCPTR<PLUGIN_LOADER>>* GetPluginLoaders() {
+    return pluginLoaders.Get();
+}
 
 void LoadPlugins() {
     const ARRAY<STRING>& folders = GetPluginFolders();
     ARRAY<STRING> loaded;
     for (bool first = true;; first = false) {
-        if (first && *EarlyPluginHook()) (*EarlyPluginHook())();
+        if (first && *EarlyPluginHook())
+            (*EarlyPluginHook())();
         ARRAY<GCPTR<PLUGIN_LOADER>>* loaders = GetPluginLoaders();
-        if (!loaders || loaders->Count() == 0) return;
+        if (!loaders || loaders->Count() == 0)
+            return;
         // Loaders that the modules of this pass register wait for the next.
         const ARRAY<GCPTR<PLUGIN_LOADER>> pass = std::move(*loaders);
         *loaders = ARRAY<GCPTR<PLUGIN_LOADER>>();

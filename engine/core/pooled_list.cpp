@@ -6,7 +6,8 @@
 namespace CORE {
 
 std::byte* BLOCK_LIST::AddBlock(void*& chain, int count, std::size_t size) {
-    auto* block = static_cast<std::byte*>(::operator new(kHeaderSize + static_cast<std::size_t>(count) * size));
+    auto* block =
+        static_cast<std::byte*>(::operator new(kHeaderSize + static_cast<std::size_t>(count) * size));
     *reinterpret_cast<void**>(block) = chain;
     chain = block;
     return block + kHeaderSize;
@@ -32,7 +33,9 @@ POOLED_LIST::POOLED_LIST(POOLED_LIST&& other) noexcept
       nodesPerChunk_(other.nodesPerChunk_),
       nodeSize_(other.nodeSize_) {}
 
-POOLED_LIST::~POOLED_LIST() { FreeNodeChain(chunks_); }
+POOLED_LIST::~POOLED_LIST() {
+    FreeNodeChain(chunks_);
+}
 
 void POOLED_LIST::SwapWith(POOLED_LIST& other) noexcept {
     std::swap(head_, other.head_);

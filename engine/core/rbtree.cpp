@@ -9,9 +9,13 @@ namespace {
 constinit TREE_NODE nilNode;
 TREE_NODE* const nil = &nilNode;
 
-TREE_NODE*& Child(TREE_NODE* node, bool right) { return right ? node->right : node->left; }
+TREE_NODE*& Child(TREE_NODE* node, bool right) {
+    return right ? node->right : node->left;
+}
 
-void RecountSize(TREE_NODE* node) { node->size = node->left->size + node->right->size + 1; }
+void RecountSize(TREE_NODE* node) {
+    node->size = node->left->size + node->right->size + 1;
+}
 
 void ClearLinks(TREE_NODE* node) {
     node->parent = node->left = node->right = node->previous = node->next = nullptr;
@@ -21,13 +25,19 @@ void ClearLinks(TREE_NODE* node) {
 
 }  // namespace
 
-TREE_NODE* TREE_BASE::Sentinel() { return nil; }
+TREE_NODE* TREE_BASE::Sentinel() {
+    return nil;
+}
 
 TREE_BASE::TREE_BASE() : root_(nil) {}
 
-TREE_BASE::~TREE_BASE() { UnlinkAll(false); }
+TREE_BASE::~TREE_BASE() {
+    UnlinkAll(false);
+}
 
-void TREE_BASE::Clear() { UnlinkAll(true); }
+void TREE_BASE::Clear() {
+    UnlinkAll(true);
+}
 
 void TREE_BASE::UnlinkAll(bool free) {
     TREE_NODE* node = first_;

@@ -9,7 +9,8 @@
 // every missing child and for the root's parent. A node that is in no tree has
 // a null parent. Nodes that compare equal are kept side by side, in insertion
 // order. The tree does not own its nodes unless a subclass frees them in
-// FreeNode. Not for concurrent use.
+// FreeNode; such a subclass calls Clear in its own destructor (by the time a
+// base destructor runs, its FreeNode is gone). Not for concurrent use.
 
 #include <type_traits>
 

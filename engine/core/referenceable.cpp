@@ -9,7 +9,7 @@
 
 namespace {
 
-// Readable name of a type ("VFS::FILE" rather than its mangled form).
+// Fatal error naming the class readably ("VFS::FILE", not its mangled form).
 void ReportLiveReferences(const std::type_info& type, int refs) {
     int status = 0;
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

@@ -19,16 +19,24 @@ CORE_HOOK preFatalHook = nullptr;
 
 }  // namespace
 
-CORE_HOOK* EarlyPluginHook() { return &earlyPluginHook; }
-CORE_HOOK* FinalShutdownHook() { return &finalShutdownHook; }
-CORE_HOOK* PreFatalHook() { return &preFatalHook; }
+CORE_HOOK* EarlyPluginHook() {
+    return &earlyPluginHook;
+}
+CORE_HOOK* FinalShutdownHook() {
+    return &finalShutdownHook;
+}
+CORE_HOOK* PreFatalHook() {
+    return &preFatalHook;
+}
 
 void CallPreFatalHook() {
-    if (preFatalHook) preFatalHook();
+    if (preFatalHook)
+        preFatalHook();
 }
 
 void WakeUpEarlyLevels() {
-    if (WAKEUP_BASE::GetBaseline() != INT_MIN) return;
+    if (WAKEUP_BASE::GetBaseline() != INT_MIN)
+        return;
     WAKEUP_BASE::WakeUpAll(kEarlyLevelsEnd);
     WAKEUP_BASE::SetBaseline(kEarlyLevelsEnd);
 }
@@ -53,7 +61,8 @@ void Shutdown() {
     }
     WAKEUP_BASE::SetBaseline(INT_MIN);
     WAKEUP_BASE::CalmDownAll(INT_MAX);
-    if (finalShutdownHook) finalShutdownHook();
+    if (finalShutdownHook)
+        finalShutdownHook();
     LastImageReaderDescription().Empty();
 }
 

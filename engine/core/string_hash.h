@@ -55,7 +55,8 @@ public:
     template <class U>
     V& Insert(const STRING& key, U&& value) {
         const unsigned hash = HashString(key.c_str());
-        auto* node = buckets_[static_cast<int>(hash & kMask)].PushFront(ENTRY{std::forward<U>(value), key, hash});
+        auto* node =
+            buckets_[static_cast<int>(hash & kMask)].PushFront(ENTRY{std::forward<U>(value), key, hash});
         ++count_;
         return node->value.value;
     }
@@ -115,7 +116,8 @@ private:
     }
     ENTRY* FindEntry(const char* key, int length) const {
         const unsigned hash = HashString(key);
-        for (auto* node = buckets_[static_cast<int>(hash & kMask)].First(); node != nullptr; node = node->Next()) {
+        for (auto* node = buckets_[static_cast<int>(hash & kMask)].First(); node != nullptr;
+             node = node->Next()) {
             if (Matches(node->value, hash, key, length)) {
                 return &node->value;
             }

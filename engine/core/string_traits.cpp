@@ -26,7 +26,8 @@ public:
     }
     void CopyRange(void* destination, const void* first, const void* last) const override {
         STRING* to = Cast(destination);
-        for (const STRING* s = static_cast<const STRING*>(first); s != static_cast<const STRING*>(last); ++s) {
+        for (const STRING* s = static_cast<const STRING*>(first); s != static_cast<const STRING*>(last);
+             ++s) {
             *to++ = *s;
         }
     }

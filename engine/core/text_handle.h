@@ -4,6 +4,8 @@
 // zero-terminated characters, with a TEXT_HEADER in front, and share the buffer
 // between copies until one of them is modified.
 
+#include <cstddef>
+
 namespace CORE {
 
 // Header stored immediately before the characters of every text buffer. All
@@ -37,7 +39,9 @@ public:
     operator const C*() const noexcept { return m_text; }
     int Length() const noexcept { return Header()->length; }
     bool IsEmpty() const noexcept { return Header()->length == 0; }
-    C operator[](int index) const noexcept { return m_text[index]; }
+    // Indexed by ptrdiff_t so that no index type makes it ambiguous with the
+    // built-in subscript through the pointer conversion.
+    C operator[](std::ptrdiff_t index) const noexcept { return m_text[index]; }
     C GetAt(int index) const noexcept { return m_text[index]; }
 
 protected:

@@ -19,7 +19,8 @@ WAKEUP<THUNK_TABLE, kThunkRegistryLevel> thunkRegistry;
 
 // Answers the table, or null after shut-down; a panic before start-up.
 THUNK_TABLE* GetThunkTable(const char* what, const char* name) {
-    if (WAKEUP_BASE::GetCurrentLevel() < kThunkRegistryLevel) Panic(1, "%s [%s]", what, name);
+    if (WAKEUP_BASE::GetCurrentLevel() < kThunkRegistryLevel)
+        Panic(1, "%s [%s]", what, name);
     return thunkRegistry.Get();
 }
 
@@ -27,7 +28,8 @@ THUNK_TABLE* GetThunkTable(const char* what, const char* name) {
 template <class MAKE>
 Thunk& FindOrAdd(THUNK_TABLE& table, const char* name, MAKE make) {
     GCPTR<Thunk>* found = table.Find(name);
-    if (!found) found = &table.Insert(STRING(name), GCPTR<Thunk>(make()));
+    if (!found)
+        found = &table.Insert(STRING(name), GCPTR<Thunk>(make()));
     return **found;
 }
 
@@ -56,14 +58,17 @@ Thunk* Thunk::ForPointer(void* initial) {
 }
 
 Thunk::~Thunk() {
-    if (cell_) NoteStaticObjectReleased(cell_);
+    if (cell_)
+        NoteStaticObjectReleased(cell_);
 }
 
 THUNK_FUNCTION CreateThunk(const char* name, THUNK_FUNCTION function) {
     THUNK_TABLE* table = GetThunkTable("CreateThunk", name);
-    if (!table) return function;
+    if (!table)
+        return function;
     Thunk& thunk = FindOrAdd(*table, name, [function] { return Thunk::ForFunction(function); });
-    if (thunk.IsPointerThunk()) FailMixedKinds("CreateThunk", name);
+    if (thunk.IsPointerThunk())
+        FailMixedKinds("CreateThunk", name);
     return thunk.GetFunction();
 }
 
@@ -76,7 +81,8 @@ void** CreatePointerThunk(const char* name, void* initial) {
         return cell;
     }
     Thunk& thunk = FindOrAdd(*table, name, [initial] { return Thunk::ForPointer(initial); });
-    if (!thunk.IsPointerThunk()) FailMixedKinds("CreatePointerThunk", name);
+    if (!thunk.IsPointerThunk())
+        FailMixedKinds("CreatePointerThunk", name);
     return thunk.GetCell();
 }
 

@@ -23,7 +23,7 @@
 namespace CORE {
 class DLIST_NODE_BASE;
 class WAKEUP_REGISTRY;
-}
+}  // namespace CORE
 
 // A registered start-up holder. Constructing one registers it (asleep) in the
 // program's registry, or in the given registry; destroying it while its object
@@ -68,7 +68,8 @@ public:
 
     int GetLevel() const override { return LEVEL; }
     void WakeUp() override {
-        if (object_) FailDoubleWakeUp();
+        if (object_)
+            FailDoubleWakeUp();
         object_ = new T();
     }
     void CalmDown() override {

@@ -27,15 +27,17 @@ CORE::STRING FormatMessage(const char* format, ...) {
     return text;
 }
 
-#define VFS_RAISER(Name, Class, Line)                          \
-    void Name(const char* format, ...) {                       \
-        va_list args;                                          \
-        va_start(args, format);                                \
-        CORE::STRING text = FormatMessageV(format, args);      \
-        va_end(args);                                          \
-        RaiseAt<Class>(SOURCE, Line, text);                    \
-    }                                                          \
-    void Name(const CORE::STRING& message) { Name("%s", message.c_str()); }
+#define VFS_RAISER(Name, Class, Line)                     \
+    void Name(const char* format, ...) {                  \
+        va_list args;                                     \
+        va_start(args, format);                           \
+        CORE::STRING text = FormatMessageV(format, args); \
+        va_end(args);                                     \
+        RaiseAt<Class>(SOURCE, Line, text);               \
+    }                                                     \
+    void Name(const CORE::STRING& message) {              \
+        Name("%s", message.c_str());                      \
+    }
 
 VFS_RAISER(RaiseOpening, OpeningException, 31)
 VFS_RAISER(RaiseSharing, SharingException, 47)
@@ -45,7 +47,8 @@ VFS_RAISER(RaiseIOError, CORE::IOException, 103)
 
 #undef VFS_RAISER
 
-void RaiseShortRead(const CORE::STRING& fullName, int asked, int got, const CORE::STRING& fileSystem, int line) {
+void RaiseShortRead(const CORE::STRING& fullName, int asked, int got, const CORE::STRING& fileSystem,
+                    int line) {
     RaiseAt<CORE::IOException>("CoreDLL\\VFS", line,
                                FormatMessage("%s: cant read %d bytes (actually can read %d bytes) (%s)",
                                              fullName.c_str(), asked, got, fileSystem.c_str()));

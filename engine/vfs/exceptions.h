@@ -51,7 +51,7 @@ template <class T>
 
 // Raises CORE::IOException "%s: cant read %d bytes (actually can read %d
 // bytes) (%s)" (source "CoreDLL\VFS" at the given line): an exact read came short.
-[[noreturn]] void RaiseShortRead(const CORE::STRING& fullName, int asked, int got, const CORE::STRING& fileSystem,
-                                 int line);
+[[noreturn]] void RaiseShortRead(const CORE::STRING& fullName, int asked, int got,
+                                 const CORE::STRING& fileSystem, int line);
 
 }  // namespace VFS

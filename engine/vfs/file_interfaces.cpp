@@ -94,8 +94,8 @@ void ENUMERATOR::RaiseCantAscend() const {
 }
 
 void ENUMERATOR::RaiseUnsupportedHere(const char* source, int line, const char* text) const {
-    RaiseAt<UnsupportedOperationException>(
-        source, line, GetFullName() + text + " (" + GetFileSystemName() + ")");
+    RaiseAt<UnsupportedOperationException>(source, line,
+                                           GetFullName() + text + " (" + GetFileSystemName() + ")");
 }
 
 // ---- IFILE ----
@@ -137,7 +137,8 @@ CORE::STRING IFILE::GetFileSystemName() const {
 }
 
 void IFILE::RaiseNoStringPool() const {
-    RaiseUnsupported("%s: string pool is not supported (%s)", GetFullName().c_str(), GetFileSystemName().c_str());
+    RaiseUnsupported("%s: string pool is not supported (%s)", GetFullName().c_str(),
+                     GetFileSystemName().c_str());
 }
 
 // ---- OFILE ----

@@ -23,7 +23,8 @@ void FlushFolderCache(ENUMERATOR_ARRAY& cache) {
     }
 }
 
-void ReleaseCachedFolder(ENUMERATOR_ARRAY& cache, const CORE::STRING& folderFullName, const CORE::STRING& name) {
+void ReleaseCachedFolder(ENUMERATOR_ARRAY& cache, const CORE::STRING& folderFullName,
+                         const CORE::STRING& name) {
     const int index = FindCachedFolder(cache, name);
     if (index < 0)
         return;

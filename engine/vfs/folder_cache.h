@@ -19,6 +19,23 @@ void FlushFolderCache(ENUMERATOR_ARRAY& cache);
 // of that name that someone else holds raises SharingException
 // "<folder>\<name>: sharing violation: folder has opened files"; one that
 // only the cache holds is dropped.
-void ReleaseCachedFolder(ENUMERATOR_ARRAY& cache, const CORE::STRING& folderFullName, const CORE::STRING& name);
+void ReleaseCachedFolder(ENUMERATOR_ARRAY& cache, const CORE::STRING& folderFullName,
+                         const CORE::STRING& name);
+
+// While one of these exists, flushes keep the folders that are the only
+// keepers of their content (memory folders drop their files with them). The
+// traversals flush this way, so that listing a tree never loses data.
+class CONTENT_PRESERVING_FLUSH {
+public:
+    CONTENT_PRESERVING_FLUSH() { ++depth_; }
+    ~CONTENT_PRESERVING_FLUSH() { --depth_; }
+    CONTENT_PRESERVING_FLUSH(const CONTENT_PRESERVING_FLUSH&) = delete;
+    CONTENT_PRESERVING_FLUSH& operator=(const CONTENT_PRESERVING_FLUSH&) = delete;
+
+    static bool Active() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
+};
 
 }  // namespace VFS

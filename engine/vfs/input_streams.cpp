@@ -42,8 +42,10 @@ std::uint32_t TRANSPARENT_ISTREAM::GetCapabilities() const {
 // ---- ISTREAM_BUFFERED_WRAPPER ----
 
 ISTREAM_BUFFERED_WRAPPER::ISTREAM_BUFFERED_WRAPPER(const GCPTR<IFILE>& file, int bufferSize)
-    : file_(file), buffer_(new unsigned char[bufferSize > 0 ? bufferSize : 1]),
-      bufferSize_(bufferSize > 0 ? bufferSize : 1), cursor_(buffer_.get()) {
+    : file_(file),
+      buffer_(new unsigned char[bufferSize > 0 ? bufferSize : 1]),
+      bufferSize_(bufferSize > 0 ? bufferSize : 1),
+      cursor_(buffer_.get()) {
     Refill();
     size_ = file_->GetSize();
 }
@@ -121,8 +123,11 @@ void ISTREAM_BUFFERED_WRAPPER::Rewind() {
 // ---- PRELOADED_ISTREAM ----
 
 PRELOADED_ISTREAM::PRELOADED_ISTREAM(ISTREAM& source)
-    : name_(source.GetName()), fullName_(source.GetFullName()), fileSystemName_(source.GetFileSystemName()),
-      capabilities_(source.GetCapabilities()), className6_(source.GetFolderClass6()),
+    : name_(source.GetName()),
+      fullName_(source.GetFullName()),
+      fileSystemName_(source.GetFileSystemName()),
+      capabilities_(source.GetCapabilities()),
+      className6_(source.GetFolderClass6()),
       className_(source.GetFolderClass()) {
     source.GetPoolStrings(pool_);
     const int size = source.GetSize();

@@ -28,8 +28,7 @@ ENUMERATOR_MEM::ENUMERATOR_MEM(const GCPTR<ENUMERATOR>& parent, const CORE::STRI
     : ENUMERATOR(name), parent_(parent) {}
 
 ENUMERATOR_MEM::~ENUMERATOR_MEM() {
-    for (const GCPTR<OFILE_MEM>& file : files_)
-        file->ForgetFolder();
+    for (const GCPTR<OFILE_MEM>& file : files_) file->ForgetFolder();
     files_.Clear();
     FlushFolderCache(subFolders_);
 }
@@ -39,6 +38,8 @@ CORE::STRING ENUMERATOR_MEM::GetFileSystemName() const {
 }
 
 void ENUMERATOR_MEM::FlushCache() {
+    if (CONTENT_PRESERVING_FLUSH::Active())
+        return;  // dropping a memory folder would lose its files
     FlushFolderCache(subFolders_);
 }
 
@@ -88,8 +89,8 @@ GCPTR<OFILE> ENUMERATOR_MEM::CreateFile(const CORE::STRING& path, int flags) {
     return new OFILE_ADAPTOR(GCPTR<OFILE>(file));
 }
 
-void ENUMERATOR_MEM::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, const CORE::STRING& classPattern,
-                          const CORE::STRING& class6Pattern, int) {
+void ENUMERATOR_MEM::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern,
+                          const CORE::STRING& classPattern, const CORE::STRING& class6Pattern, int) {
     FILEINFO_ARRAY entries;
     if (CORE::MatchWildcard(classPattern, "FOLDER")) {
         for (const GCPTR<ENUMERATOR>& folder : subFolders_) {
@@ -173,7 +174,8 @@ void OFILE_MEM::Write(const void* buffer, int count) {
     if (count <= 0)
         return;
     if (count > INT_MAX - position_)
-        RaiseIOError("%s: cant write %d bytes at %d (file too large)", GetFullName().c_str(), count, position_);
+        RaiseIOError("%s: cant write %d bytes at %d (file too large)", GetFullName().c_str(), count,
+                     position_);
     if (position_ + count > content_.Count())
         ResizeContent(position_ + count);
     std::memcpy(content_.data() + position_, buffer, count);

@@ -12,7 +12,8 @@ constexpr const char FILE_SYSTEM_NAME[] = "MountingPoint";
 
 }  // namespace
 
-ENUMERATOR_MOUNTING_POINT::ENUMERATOR_MOUNTING_POINT(const GCPTR<ENUMERATOR>& parent, const CORE::STRING& name)
+ENUMERATOR_MOUNTING_POINT::ENUMERATOR_MOUNTING_POINT(const GCPTR<ENUMERATOR>& parent,
+                                                     const CORE::STRING& name)
     : ENUMERATOR(name), parent_(parent) {}
 
 ENUMERATOR_MOUNTING_POINT::~ENUMERATOR_MOUNTING_POINT() {
@@ -32,15 +33,13 @@ CORE::STRING ENUMERATOR_MOUNTING_POINT::GetFileSystemName() const {
 void ENUMERATOR_MOUNTING_POINT::FlushMounted() {
     // A copy: a flush may release objects that change the array.
     const ENUMERATOR_ARRAY mounted = mounted_;
-    for (const GCPTR<ENUMERATOR>& folder : mounted)
-        folder->FlushCache();
+    for (const GCPTR<ENUMERATOR>& folder : mounted) folder->FlushCache();
 }
 
 void ENUMERATOR_MOUNTING_POINT::FlushCache() {
     FlushMounted();
     const CORE::ARRAY<GCPTR<ENUMERATOR_MOUNTING_POINT>> subPoints = subPoints_;
-    for (const GCPTR<ENUMERATOR_MOUNTING_POINT>& point : subPoints)
-        point->FlushCache();
+    for (const GCPTR<ENUMERATOR_MOUNTING_POINT>& point : subPoints) point->FlushCache();
 }
 
 int ENUMERATOR_MOUNTING_POINT::FindSubPoint(const CORE::STRING& name) const {
@@ -188,8 +187,7 @@ void ENUMERATOR_MOUNTING_POINT::Dismantle() {
     mounted_.Clear();
     CORE::ARRAY<GCPTR<ENUMERATOR_MOUNTING_POINT>> subPoints = std::move(subPoints_);
     subPoints_ = CORE::ARRAY<GCPTR<ENUMERATOR_MOUNTING_POINT>>();
-    for (const GCPTR<ENUMERATOR_MOUNTING_POINT>& point : subPoints)
-        point->Dismantle();
+    for (const GCPTR<ENUMERATOR_MOUNTING_POINT>& point : subPoints) point->Dismantle();
 }
 
 }  // namespace VFS

@@ -19,7 +19,8 @@ public:
     GCPTR<IFILE> OpenFile(const CORE::STRING& path, int flags) override;
     // Without CREATE "<path>: file not found"; a single name gives an OFILE_NULL.
     GCPTR<OFILE> CreateFile(const CORE::STRING& path, int flags) override;
-    void List(FILEINFO_ARRAY& out, const CORE::STRING&, const CORE::STRING&, const CORE::STRING&, int) override;
+    void List(FILEINFO_ARRAY& out, const CORE::STRING&, const CORE::STRING&, const CORE::STRING&,
+              int) override;
     // Raises "<name>: cant create folder (NULL)" or "<name>: folder not found (NULL)".
     GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) override;
 };

@@ -9,8 +9,12 @@
 namespace VFS {
 
 OSTREAM_BUFFERED_WRAPPER::OSTREAM_BUFFERED_WRAPPER(const GCPTR<OFILE>& file, int closed, int bufferSize)
-    : closed_(closed), file_(file), buffer_(new unsigned char[bufferSize > 0 ? bufferSize : 1]),
-      bufferSize_(bufferSize > 0 ? bufferSize : 1), writePointer_(buffer_.get()), free_(bufferSize_) {}
+    : closed_(closed),
+      file_(file),
+      buffer_(new unsigned char[bufferSize > 0 ? bufferSize : 1]),
+      bufferSize_(bufferSize > 0 ? bufferSize : 1),
+      writePointer_(buffer_.get()),
+      free_(bufferSize_) {}
 
 std::uint32_t OSTREAM_BUFFERED_WRAPPER::GetCapabilities() const {
     return FolderCapabilities(*file_);

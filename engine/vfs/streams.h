@@ -60,7 +60,8 @@ public:
     virtual CORE::STRING GetName() const = 0;
     virtual CORE::STRING GetFileSystemName() const = 0;
     virtual std::uint32_t GetCapabilities() const = 0;
-    virtual void SetTimes(const FILETIME* creation, const FILETIME* lastAccess, const FILETIME* lastWrite) = 0;
+    virtual void SetTimes(const FILETIME* creation, const FILETIME* lastAccess,
+                          const FILETIME* lastWrite) = 0;
     virtual CORE::STRING GetFolderClass() const = 0;
     virtual CORE::STRING GetFolderClass6() const = 0;
     virtual void SetFolderClasses(const CORE::STRING& className, const CORE::STRING& className6) = 0;

@@ -4,6 +4,7 @@
 #include "core/exception.h"
 #include "core/settings.h"
 #include "vfs/exceptions.h"
+#include "vfs/folder_cache.h"
 #include "vfs/path_syntax.h"
 #include "vfs/root.h"
 #include "vfs/streams.h"
@@ -49,14 +50,16 @@ void FlushFolderCaches() {
 
 // ---- listing ----
 
-bool HelperFolderEnumerator::OnFolder(const CORE::STRING&, const CORE::STRING& relativePath, const FILEINFO& info) {
+bool HelperFolderEnumerator::OnFolder(const CORE::STRING&, const CORE::STRING& relativePath,
+                                      const FILEINFO& info) {
     FILEINFO& entry = out_.Add(info);
     entry.name = relativePath;
     entry.attributes |= FILEINFO::IS_FOLDER;
     return recursive_;
 }
 
-void HelperFolderEnumerator::OnFile(const CORE::STRING&, const CORE::STRING& relativePath, const FILEINFO& info) {
+void HelperFolderEnumerator::OnFile(const CORE::STRING&, const CORE::STRING& relativePath,
+                                    const FILEINFO& info) {
     out_.Add(info).name = relativePath;
 }
 
@@ -78,26 +81,13 @@ void TraverseLevel(const CORE::STRING& fullPrefix, const CORE::STRING& relativeP
     static const int largeVtoc = CORE::GetBoolSetting("largevtoc", 1);
     FILEINFO_ARRAY entries;
     folder->List(entries, "*", "*", "*", 1);
-    ENUMERATOR_ARRAY held;
     if (largeVtoc) {
-        // The caches are flushed to keep a large walk small. The sub-folders
-        // of this level are opened first, so that the flush cannot drop one
-        // the walk is about to enter (a dropped memory folder loses its
-        // files). The listed folder stays alive through `folder`.
-        held.Resize(entries.Count());
-        for (int i = 0; i < entries.Count(); ++i) {
-            if (entries[i].className != "FOLDER")
-                continue;
-            try {
-                held[i] = OpenFolder(fullPrefix + entries[i].name, 0);
-            } catch (const CORE::IOException&) {
-                // reported if the walk enters it
-            }
-        }
+        // Keeps a large walk small; the listed folder stays alive through
+        // `folder`. Memory folders are spared: dropping one loses its files.
+        CONTENT_PRESERVING_FLUSH preserving;
         FlushFolderCaches();
     }
-    for (int i = 0; i < entries.Count(); ++i) {
-        const FILEINFO& entry = entries[i];
+    for (const FILEINFO& entry : entries) {
         const CORE::STRING full = fullPrefix + entry.name;
         const CORE::STRING relative = relativePrefix + entry.name;
         if (entry.className != "FOLDER") {
@@ -107,7 +97,7 @@ void TraverseLevel(const CORE::STRING& fullPrefix, const CORE::STRING& relativeP
         if (!helper->OnFolder(full, relative, entry))
             continue;
         try {
-            GCPTR<ENUMERATOR> sub = i < held.Count() && held[i] ? held[i] : OpenFolder(full, 0);
+            GCPTR<ENUMERATOR> sub = OpenFolder(full, 0);
             TraverseLevel(full + GetSeparator(), relative + GetSeparator(), sub, helper);
         } catch (const CORE::IOException& error) {
             helper->OnError(error);

@@ -46,8 +46,10 @@ class TRAVERSE_HELPER {
 public:
     virtual ~TRAVERSE_HELPER() = default;
     // A folder (or a file that opens as a folder); true to descend into it.
-    virtual bool OnFolder(const CORE::STRING& fullPath, const CORE::STRING& relativePath, const FILEINFO& info) = 0;
-    virtual void OnFile(const CORE::STRING& fullPath, const CORE::STRING& relativePath, const FILEINFO& info) = 0;
+    virtual bool OnFolder(const CORE::STRING& fullPath, const CORE::STRING& relativePath,
+                          const FILEINFO& info) = 0;
+    virtual void OnFile(const CORE::STRING& fullPath, const CORE::STRING& relativePath,
+                        const FILEINFO& info) = 0;
     // A folder could not be opened or listed; the traversal goes on with the next entry.
     virtual void OnError(const CORE::IOException& error) = 0;
 };
@@ -58,8 +60,10 @@ class HelperFolderEnumerator : public TRAVERSE_HELPER {
 public:
     HelperFolderEnumerator(FILEINFO_ARRAY& out, bool recursive) : out_(out), recursive_(recursive) {}
 
-    bool OnFolder(const CORE::STRING& fullPath, const CORE::STRING& relativePath, const FILEINFO& info) override;
-    void OnFile(const CORE::STRING& fullPath, const CORE::STRING& relativePath, const FILEINFO& info) override;
+    bool OnFolder(const CORE::STRING& fullPath, const CORE::STRING& relativePath,
+                  const FILEINFO& info) override;
+    void OnFile(const CORE::STRING& fullPath, const CORE::STRING& relativePath,
+                const FILEINFO& info) override;
     void OnError(const CORE::IOException& error) override;
     // False once an error was reported.
     bool Succeeded() const { return result_; }

@@ -1,7 +1,7 @@
 // Building and tearing down the tree at start-up level -1.
 
-#include "core/algebra.h"
 #include "core/fatal_error.h"
+#include "core/file_system_start.h"
 #include "core/settings.h"
 #include "core/wakeup.h"
 #include "vfs/mounting_point.h"
@@ -15,6 +15,10 @@ namespace {
 
 WAKEUP<GCPTR<ENUMERATOR>, -666> rootHolder;
 int logFlags = 0;
+
+// The core's level -1 holder starts and stops the file system through these.
+[[maybe_unused]] const bool hooksInstalled =
+    (*CORE::FileSystemInitializeHook() = &Initialize, *CORE::FileSystemShutdownHook() = &Shutdown, true);
 
 void SendDebugEnumeration() {
     DEBUG_ENUMERATION_EVENT event;
@@ -82,26 +86,3 @@ void Shutdown() {
 }
 
 }  // namespace VFS
-
-namespace CORE {
-
-// Woken at level -1: selects the maths routines, then builds the file system;
-// calming down tears the file system down.
-struct VFS_INITIALIZER_HELPER {
-    VFS_INITIALIZER_HELPER() {
-        PIII_ALGEBRA::DetectAccelerationLevels();
-        PIII_ALGEBRA::SetAccelerationLevel(-1);
-        VFS::Initialize();
-    }
-    ~VFS_INITIALIZER_HELPER() { VFS::Shutdown(); }
-    VFS_INITIALIZER_HELPER(const VFS_INITIALIZER_HELPER&) = delete;
-    VFS_INITIALIZER_HELPER& operator=(const VFS_INITIALIZER_HELPER&) = delete;
-};
-
-namespace {
-
-WAKEUP<VFS_INITIALIZER_HELPER, -1> vfsInitializer;
-
-}  // namespace
-
-}  // namespace CORE

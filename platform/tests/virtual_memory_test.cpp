@@ -8,7 +8,8 @@ namespace {
 
 bool AllZero(const unsigned char* p, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
-        if (p[i] != 0) return false;
+        if (p[i] != 0)
+            return false;
     return true;
 }
 

@@ -40,16 +40,39 @@ void MixedBatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(blocks.size()));
 }
 
-void* EngineAlloc(std::size_t n) { return CORE::Allocate(n); }
-void EngineFree(void* p) { CORE::Deallocate(p); }
-void* SystemAlloc(std::size_t n) { return std::malloc(n); }
-void SystemFree(void* p) { std::free(p); }
+void* EngineAlloc(std::size_t n) {
+    return CORE::Allocate(n);
+}
+void EngineFree(void* p) {
+    CORE::Deallocate(p);
+}
+void* SystemAlloc(std::size_t n) {
+    return std::malloc(n);
+}
+void SystemFree(void* p) {
+    std::free(p);
+}
 
-
-BENCHMARK(AllocFreePairs<EngineAlloc, EngineFree, false>)->Name("Engine/AllocFree")->Arg(16)->Arg(100)->Arg(512);
-BENCHMARK(AllocFreePairs<SystemAlloc, SystemFree, false>)->Name("System/AllocFree")->Arg(16)->Arg(100)->Arg(512);
-BENCHMARK(AllocFreePairs<EngineAlloc, EngineFree, true>)->Name("Engine/AllocFreeWarm")->Arg(16)->Arg(100)->Arg(512);
-BENCHMARK(AllocFreePairs<SystemAlloc, SystemFree, true>)->Name("System/AllocFreeWarm")->Arg(16)->Arg(100)->Arg(512);
+BENCHMARK(AllocFreePairs<EngineAlloc, EngineFree, false>)
+    ->Name("Engine/AllocFree")
+    ->Arg(16)
+    ->Arg(100)
+    ->Arg(512);
+BENCHMARK(AllocFreePairs<SystemAlloc, SystemFree, false>)
+    ->Name("System/AllocFree")
+    ->Arg(16)
+    ->Arg(100)
+    ->Arg(512);
+BENCHMARK(AllocFreePairs<EngineAlloc, EngineFree, true>)
+    ->Name("Engine/AllocFreeWarm")
+    ->Arg(16)
+    ->Arg(100)
+    ->Arg(512);
+BENCHMARK(AllocFreePairs<SystemAlloc, SystemFree, true>)
+    ->Name("System/AllocFreeWarm")
+    ->Arg(16)
+    ->Arg(100)
+    ->Arg(512);
 BENCHMARK(MixedBatch<EngineAlloc, EngineFree>)->Name("Engine/MixedBatch");
 BENCHMARK(MixedBatch<SystemAlloc, SystemFree>)->Name("System/MixedBatch");
 

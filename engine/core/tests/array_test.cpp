@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "core/sort_pointers.h"
 #include "core/strings.h"
 
 namespace CORE {
@@ -226,6 +229,33 @@ TEST(ArrayElements, MoveOnlyElementsAreRelocated) {
     EXPECT_EQ(*a.Last(), 49);
     ARRAY<std::unique_ptr<int>> b(std::move(a));
     EXPECT_EQ(b.Count(), 49);
+}
+
+TEST(SortPointers, QuicksortThenOneInsertionPassSortsAnyArray) {
+    std::mt19937 random(3);
+    for (int size : {0, 1, 2, 15, 16, 17, 100, 1000}) {
+        for (int range : {3, 1000}) {  // many equal keys, few equal keys
+            std::vector<int> keys(static_cast<std::size_t>(size));
+            for (int& k : keys) {
+                k = static_cast<int>(random() % static_cast<unsigned>(range));
+            }
+            std::vector<int*> pointers;
+            for (int& k : keys) {
+                pointers.push_back(&k);
+            }
+            auto less = [](const int* a, const int* b) { return *a < *b; };
+            int** first = pointers.data();
+            int** last = first + pointers.size();
+            SortPointers(first, last, less);
+            InsertionSortPointers(first, last, less);
+            std::vector<int> sorted;
+            for (int* p : pointers) {
+                sorted.push_back(*p);
+            }
+            std::sort(keys.begin(), keys.end());
+            EXPECT_EQ(sorted, keys) << size << " " << range;
+        }
+    }
 }
 
 }  // namespace

@@ -33,12 +33,14 @@ std::vector<std::string> Names(const CORE::ARRAY<CORE::STRING>& strings) {
 // Loads nothing; notes each path it is asked to load.
 class RECORDING_LOADER : public CORE::PLUGIN_LOADER {
 public:
-    RECORDING_LOADER(const char* pattern, RECORDING_LOADER* next = nullptr) : pattern_(pattern), next_(next) {}
+    RECORDING_LOADER(const char* pattern, RECORDING_LOADER* next = nullptr)
+        : pattern_(pattern), next_(next) {}
     CORE::STRING GetFilePattern() override { return pattern_; }
     void LoadModule(const CORE::STRING& path) override {
         journal.push_back(fs::path(path.c_str()).filename().string());
         // The first module brings a loader of its own.
-        if (next_) CORE::GetPluginLoaders()->Add(GCPTR<CORE::PLUGIN_LOADER>(std::exchange(next_, nullptr)));
+        if (next_)
+            CORE::GetPluginLoaders()->Add(GCPTR<CORE::PLUGIN_LOADER>(std::exchange(next_, nullptr)));
     }
 
 private:
@@ -74,7 +76,8 @@ TEST_F(PluginsTest, ScanLoadsEachModuleOnceSkipsSwitchedOffOnesAndRunsNewLoaders
     CORE::ARRAY<CORE::STRING>& folders = CORE::GetPluginFolders();
     const CORE::ARRAY<CORE::STRING> saved = folders;
     folders = CORE::ARRAY<CORE::STRING>{first, second};
-    CORE::GetPluginLoaders()->Add(GCPTR<CORE::PLUGIN_LOADER>(new RECORDING_LOADER("*.oxp", new RECORDING_LOADER("*.txt"))));
+    CORE::GetPluginLoaders()->Add(
+        GCPTR<CORE::PLUGIN_LOADER>(new RECORDING_LOADER("*.oxp", new RECORDING_LOADER("*.txt"))));
     earlyHookCalls = 0;
     *CORE::EarlyPluginHook() = [] { ++earlyHookCalls; };
 
@@ -107,7 +110,8 @@ struct DYING_NOTE : subscriber2<E> {
 void StartAndStop() {
     std::vector<std::string> failures;
     auto check = [&](bool ok, const char* what) {
-        if (!ok) failures.push_back(what);
+        if (!ok)
+            failures.push_back(what);
     };
     setenv("PATH", "/path/entry", 1);
     const char* argv[] = {"core_tests", "-devpath=/opt/a;/opt/b/;"};
@@ -124,7 +128,8 @@ void StartAndStop() {
     check(journal == std::vector<std::string>{"mixer"}, "mixer hook");
 
     CORE::StartEngineModule();
-    check(Names(CORE::GetPluginFolders()) == std::vector<std::string>{"./", programFolder, "/opt/a/", "/opt/b/"},
+    check(Names(CORE::GetPluginFolders()) ==
+              std::vector<std::string>{"./", programFolder, "/opt/a/", "/opt/b/"},
           "plug-in folders");
     check(earlyHookCalls == 1, "early hook");
     check(WAKEUP_BASE::GetBaseline() == 0, "baseline");
@@ -141,7 +146,8 @@ void StartAndStop() {
     check(CORE::WAKEUP_REGISTRY::Program().GetAwakeCount() == 0, "everything asleep");
 
     for (const std::string& failure : failures) std::fprintf(stderr, "failed: %s\n", failure.c_str());
-    if (failures.empty()) std::fprintf(stderr, "start and stop: ok\n");
+    if (failures.empty())
+        std::fprintf(stderr, "start and stop: ok\n");
     std::fflush(stderr);
     std::_Exit(failures.empty() ? 0 : 1);
 }

@@ -79,7 +79,8 @@ TEST(Dlis, SortsAreStable) {
             items.emplace_back(static_cast<int>(random() % 10), i);
         }
         std::vector<ITEM> sorted = items;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const ITEM& a, const ITEM& b) { return a.key < b.key; });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const ITEM& a, const ITEM& b) { return a.key < b.key; });
         std::vector<int> expected;
         for (const ITEM& item : sorted) {
             expected.push_back(item.id);
@@ -116,7 +117,8 @@ TEST(Dlis, SpliceSwapAndAppendMapped) {
     EXPECT_TRUE(one.IsEmpty());
     std::deque<ITEM> copies;
     one.AppendMapped(
-        two, [&](DLIS_NODE* n) -> DLIS_NODE* { return &copies.emplace_back(0, static_cast<ITEM*>(n)->id * 10); },
+        two,
+        [&](DLIS_NODE* n) -> DLIS_NODE* { return &copies.emplace_back(0, static_cast<ITEM*>(n)->id * 10); },
         nullptr);
     EXPECT_EQ(Ids(one), (std::vector<int>{10, 30, 40, 20}));
     EXPECT_EQ(Ids(two), (std::vector<int>{1, 3, 4, 2}));

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "core/events.h"
+#include "core/dlist.h"
 
 namespace {
 
@@ -83,15 +83,15 @@ TEST(ReferenceableTest, DefaultDestroyDeletes) {
 // A render resource is counted and sits in a ring; its ring link is a base
 // of its own, so destruction leaves the ring closed behind it.
 TEST(ReferenceableTest, DestructionUnlinksARingMemberBase) {
-    struct RING_RESOURCE : REFERENCEABLE, subscriber2<void> {};
-    subscriber2<void> head;
+    struct RING_RESOURCE : REFERENCEABLE, CORE::DLIST_NODE_BASE {};
+    CORE::DLIST_NODE_BASE head;
     RING_RESOURCE* kept = new RING_RESOURCE;
     {
         GCPTR<RING_RESOURCE> dropped(new RING_RESOURCE);
-        kept->LinkAfter(head);
-        dropped->LinkAfter(head);
+        kept->LinkAfter(&head);
+        dropped->LinkAfter(&head);
     }
-    EXPECT_EQ(head.Next(), kept);
+    EXPECT_EQ(head.Next(), static_cast<CORE::DLIST_NODE_BASE*>(kept));
     EXPECT_EQ(kept->Next(), &head);
     delete kept;
     EXPECT_FALSE(head.IsLinked());

@@ -12,7 +12,8 @@ namespace {
 class START_UP_ENVIRONMENT : public ::testing::Environment {
 public:
     void TearDown() override {
-        if (CORE::WAKEUP_REGISTRY::Program().GetAwakeCount() > 0) CORE::Shutdown();
+        if (CORE::WAKEUP_REGISTRY::Program().GetAwakeCount() > 0)
+            CORE::Shutdown();
     }
 };
 

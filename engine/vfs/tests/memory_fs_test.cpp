@@ -36,8 +36,8 @@ TEST_F(MemoryFsTest, TwoAdaptorsShareOneFileWithTheirOwnPositions) {
     char text[3] = {};
     EXPECT_EQ(b->Read(text, 2), 2);
     EXPECT_EQ(std::string(text, 2), "he");
-    WriteText(*a, "!");                   // a goes on at 5
-    EXPECT_EQ(b->Read(text, 3), 3);       // b goes on at 2
+    WriteText(*a, "!");              // a goes on at 5
+    EXPECT_EQ(b->Read(text, 3), 3);  // b goes on at 2
     EXPECT_EQ(std::string(text, 3), "llo");
     EXPECT_EQ(ReadAll(*VFS::OpenFile("!MEM\\t\\x", 0)), "hello!");
     EXPECT_EQ(a->GetFullName(), "!MEM\\t\\x");

@@ -39,7 +39,8 @@ TEST(NullDeviceTest, OpeningAndFoldersFail) {
     EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { device->CreateFile("x", 0); }), "x: file not found");
     EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { device->CreateFile("d\\x", VFS::CREATE); }),
               "d: cant create folder (NULL)");
-    EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { device->OpenFolder("d", 0); }), "d: folder not found (NULL)");
+    EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { device->OpenFolder("d", 0); }),
+              "d: folder not found (NULL)");
     device->Delete("anything");
     device->Rename("a", "b");
     VFS::FILEINFO_ARRAY entries;
@@ -51,7 +52,8 @@ TEST(NullDeviceTest, OpeningAndFoldersFail) {
 }
 
 TEST(NullDeviceTest, DeletingTheMountMakesItUnreachableWhileAFileLives) {
-    GCPTR<VFS::ENUMERATOR_MOUNTING_POINT> top = new VFS::ENUMERATOR_MOUNTING_POINT(GCPTR<VFS::ENUMERATOR>(), ".");
+    GCPTR<VFS::ENUMERATOR_MOUNTING_POINT> top =
+        new VFS::ENUMERATOR_MOUNTING_POINT(GCPTR<VFS::ENUMERATOR>(), ".");
     top->OpenFolder("!NULL", VFS::CREATE | VFS::CREATE_PATH | VFS::MOUNT_POINT_ONLY)
         ->Mount(new VFS::ENUMERATOR_NULL(), 0);
     GCPTR<VFS::OFILE> file = top->CreateFile("!NULL\\kept", VFS::CREATE);

@@ -38,7 +38,8 @@ TEST_F(PathTest, InvalidPathsRaiseWithThePathTheFolderReceived) {
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { root_->OpenFile(c.path, 0); }), c.message) << c.path;
-        EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { root_->CreateFile(c.path, VFS::CREATE); }), c.message)
+        EXPECT_EQ(MessageOf<VFS::OpeningException>([&] { root_->CreateFile(c.path, VFS::CREATE); }),
+                  c.message)
             << c.path;
     }
 }

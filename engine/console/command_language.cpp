@@ -1,0 +1,184 @@
+#include "console/command_language.h"
+
+#include <cctype>
+
+#include "console/builtin_commands.h"
+#include "console/console_output.h"
+#include "console/console_registry.h"
+
+namespace CONSOLE {
+
+namespace {
+
+char DecodeEscape(char ch) {
+    switch (ch) {
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        default:
+            return ch;  // '"', '\\' and any other character stand for themselves
+    }
+}
+
+// The quoted word starting at the opening quote at `start`; moves past the
+// closing quote (or to the end of a text without one).
+CORE::STRING ReadQuotedWord(TOKENIZER& tokenizer, int start) {
+    const char* text = tokenizer.text.c_str();
+    const int length = tokenizer.text.Length();
+    int end = start + 1;
+    while (end < length && text[end] != '"')
+        end += text[end] == '\\' ? 2 : 1;
+    // A final lone backslash of an unclosed word is dropped.
+    const int contentEnd = end > length ? length - 1 : end;
+    tokenizer.position = end < length ? end + 1 : length;
+
+    CORE::STRING word;
+    for (int i = start + 1; i < contentEnd; ++i) {
+        if (text[i] == '\\' && i + 1 < contentEnd)
+            word += DecodeEscape(text[++i]);
+        else
+            word += text[i];
+    }
+    return word;
+}
+
+// A registry entry as a statement: the name is a mask.
+void ExecuteRegistryStatement(const CORE::STRING& name, TOKENIZER& tokenizer, int activate) {
+    const VARIABLE_LIST matches = FindVariables(name);
+    if (matches.IsEmpty()) {
+        // "+name" / "-name": the hold form of a variable.
+        const VARIABLE_LIST held =
+            (name[0] == '+' || name[0] == '-') ? FindVariables(name.MidToEnd(1)) : VARIABLE_LIST();
+        if (held.IsEmpty()) {
+            Printf("%s: unknown command", name.c_str());
+            return;
+        }
+        for (REGISTER_VARIABLE* entry : held) {
+            if (entry->IsVariable())
+                entry->Invoke(name[0] == '+' && activate ? "1" : "0");
+            else if (activate)
+                entry->Invoke("1");
+        }
+        return;
+    }
+    if (!activate)
+        return;
+    if (matches.Count() > 1) {
+        for (REGISTER_VARIABLE* entry : matches) {
+            if (entry->IsVariable())
+                PrintfText("\"%s\" is \"%s\"", QuoteString(entry->name).c_str(),
+                           QuoteString(entry->GetValue()).c_str());
+            else
+                Printf("%s: is not a variable", entry->name.c_str());
+        }
+        return;
+    }
+    REGISTER_VARIABLE* entry = matches[0];
+    CORE::STRING argument;
+    const bool hasArgument = NextArgument(tokenizer, argument);
+    if (entry->IsVariable() && !hasArgument)
+        PrintfText("\"%s\" is \"%s\"", QuoteString(entry->name).c_str(), QuoteString(entry->GetValue()).c_str());
+    else
+        entry->Invoke(argument);
+}
+
+}  // namespace
+
+bool NextToken(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
+    const char* text = tokenizer.text.c_str();
+    const int length = tokenizer.text.Length();
+    int position = tokenizer.position;
+    while (position < length && std::isspace(static_cast<unsigned char>(text[position])))
+        ++position;
+    tokenizer.position = position;
+    if (quoted != nullptr)
+        *quoted = false;
+    if (position >= length)
+        return false;
+
+    if (text[position] == '"') {
+        word = ReadQuotedWord(tokenizer, position);
+        if (quoted != nullptr)
+            *quoted = true;
+        return true;
+    }
+    if (text[position] == ';') {
+        word = ";";
+        tokenizer.position = position + 1;
+        return true;
+    }
+    int end = position;
+    while (end < length && text[end] != ' ' && text[end] != ';')
+        ++end;
+    word = CORE::STRING::FromBytes(end - position, text + position);
+    tokenizer.position = end;
+    return true;
+}
+
+bool NextArgument(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
+    const int start = tokenizer.position;
+    CORE::STRING next;
+    if (!NextToken(tokenizer, next, quoted))
+        return false;
+    if (IsSeparator(next)) {
+        tokenizer.position = start;
+        return false;
+    }
+    word = next;
+    return true;
+}
+
+void SkipStatement(TOKENIZER& tokenizer) {
+    CORE::STRING word;
+    while (NextToken(tokenizer, word)) {
+        if (IsSeparator(word))
+            return;
+    }
+}
+
+void Execute(const CORE::STRING& line, int activate) {
+    TOKENIZER tokenizer(line);
+    CORE::STRING word;
+    while (NextToken(tokenizer, word)) {
+        if (word.IsEmpty() || IsSeparator(word))
+            continue;
+        ExecuteCommand(word, tokenizer, activate);
+    }
+}
+
+void ExecuteCommand(const CORE::STRING& name, TOKENIZER& tokenizer, int activate) {
+    if (!RunBuiltinCommand(name, tokenizer, activate))
+        ExecuteRegistryStatement(name, tokenizer, activate);
+    SkipStatement(tokenizer);
+}
+
+CORE::STRING QuoteString(const CORE::STRING& text) {
+    CORE::STRING quoted(text.Length() + text.Length() / 8);
+    for (int i = 0; i < text.Length(); ++i) {
+        const char ch = text[i];
+        switch (ch) {
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            case '\\':
+            case '"':
+                quoted += '\\';
+                quoted += ch;
+                break;
+            default:
+                quoted += ch;
+        }
+    }
+    return quoted;
+}
+
+}  // namespace CONSOLE

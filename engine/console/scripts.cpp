@@ -1,0 +1,133 @@
+#include "console/scripts.h"
+
+#include "console/bindings.h"
+#include "console/command_language.h"
+#include "console/console_output.h"
+#include "console/console_registry.h"
+#include "console/engine_variables.h"
+#include "console/script_folders.h"
+#include "core/array.h"
+#include "core/exception.h"
+#include "vfs/exceptions.h"
+#include "vfs/open_flags.h"
+#include "vfs/streams.h"
+#include "vfs/vfs.h"
+
+namespace CONSOLE {
+
+namespace {
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadScriptFile(const CORE::STRING& path, CORE::STRING& text) {
+    try {
+        GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path);
+        const int size = stream->GetSize();
+        char* buffer = text.GetBuffer(size);
+        const int got = stream->Read(buffer, size);
+        text.ReleaseBuffer(got);
+        return true;
+    } catch (const CORE::Exception&) {
+        return false;
+    }
+}
+
+// Keeps the script's folder current while its lines run, also when a line raises.
+class SCRIPT_FOLDER_SCOPE {
+public:
+    explicit SCRIPT_FOLDER_SCOPE(const CORE::STRING& folder) { PushScriptFolder(folder); }
+    ~SCRIPT_FOLDER_SCOPE() { PopScriptFolder(); }
+    SCRIPT_FOLDER_SCOPE(const SCRIPT_FOLDER_SCOPE&) = delete;
+    SCRIPT_FOLDER_SCOPE& operator=(const SCRIPT_FOLDER_SCOPE&) = delete;
+};
+
+void RunScriptLine(const CORE::STRING& line, const CORE::STRING& folder) {
+    if (line.IsEmpty() || (line[0] == '/' && line[1] == '/'))
+        return;
+    if (IsEchoModeOn())
+        PrintfText("%s", line.c_str());
+    SCRIPT_FOLDER_SCOPE scope(folder);
+    Execute(line, 1);
+}
+
+// LF line ends turned into CR LF.
+CORE::STRING WithCrLf(const CORE::STRING& text) {
+    CORE::STRING out(text.Length() + text.Length() / 16 + 16);
+    for (int i = 0; i < text.Length(); ++i) {
+        if (text[i] == '\n')
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void ExecFile(const CORE::STRING& name) {
+    // A copy: a nested exec builds its own list.
+    const CORE::ARRAY<CORE::STRING> folders = GetScriptFolders();
+    for (const CORE::STRING& folder : folders) {
+        CORE::STRING text;
+        if (ReadScriptFile(folder + name, text)) {
+            RunScriptText(text, folder);
+            return;
+        }
+    }
+    VFS::RaiseAt<VFS::OpeningException>(__FILE__, __LINE__, name + ": script not found");
+}
+
+void RunScriptText(const CORE::STRING& text, const CORE::STRING& folder) {
+    const char* chars = text.c_str();
+    const int length = text.Length();
+    int start = 0;
+    while (start < length) {
+        int end = start;
+        while (end < length && chars[end] != '\n' && chars[end] != '\r')
+            ++end;
+        RunScriptLine(CORE::STRING::FromBytes(end - start, chars + start), folder);
+        // One line end: CR LF, LF or CR.
+        if (end < length && chars[end] == '\r' && end + 1 < length && chars[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+}
+
+CORE::STRING SettingsScript(const CORE::STRING& fileName) {
+    CORE::STRING script =
+        "// Oxlin keyboard, joystick and environment settings\n"
+        "// This file was generated automagically by \"saveall\" console command\n"
+        "\n"
+        "cls\n"
+        "echo \"Configuration file " +
+        QuoteString(fileName) +
+        "\"\n"
+        "echo \"Resetting keyboard and joystick settings...\"\n"
+        "unbindall\n"
+        "unaliasall\n"
+        "echo \"Loading keyboard setup...\"\n"
+        "\n// Environment variables\n";
+    for (const REGISTER_VARIABLE* entry : FindVariables("*")) {
+        if (entry->saved != 1 || !entry->IsVariable())
+            continue;
+        script += "\"" + QuoteString(entry->name) + "\" \"" + QuoteString(entry->GetValue()) + "\"\n";
+    }
+    script += "\n// Aliases\n";
+    script += "\n// Keyboard, mouse and joystick bindings\n";
+    AppendBindingScriptLines(script, "*");
+    script += "\necho \"Ready\"\necho \"\"\necho version\necho con_version\n";
+    return script;
+}
+
+bool WriteScriptFile(const CORE::STRING& fileName, const CORE::STRING& text) {
+    const CORE::STRING bytes = WithCrLf(text);
+    try {
+        GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(fileName, VFS::CREATE_PATH | VFS::PLAIN_STREAM);
+        stream->Write(bytes.c_str(), bytes.Length());
+        stream->Close();
+        return true;
+    } catch (const CORE::Exception&) {
+        Printf("%s: cant write script", fileName.c_str());
+        return false;
+    }
+}
+
+}  // namespace CONSOLE

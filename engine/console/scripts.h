@@ -1,0 +1,29 @@
+#pragma once
+
+// Console scripts: text files of console lines, run with "exec" and written
+// by "saveall" and "savebindings". Lines are written with CR LF; reading
+// accepts CR LF, LF or CR line ends. Empty lines and lines starting with
+// "//" are skipped.
+
+#include "core/strings.h"
+
+namespace CONSOLE {
+
+// Runs the script: the script folders (script_folders.h) are tried in
+// order; the lines of the first file found run with activate 1 while its
+// folder is the current script folder. Raises VFS::OpeningException
+// "<name>: script not found" when no folder has it.
+void ExecFile(const CORE::STRING& name);
+
+// Runs the lines of a script text whose file lies in folder.
+void RunScriptText(const CORE::STRING& text, const CORE::STRING& folder);
+
+// The "saveall" script: a header that resets the bindings, every saved
+// variable, and every binding in its own folder.
+CORE::STRING SettingsScript(const CORE::STRING& fileName);
+
+// Writes the text to the file with CR LF line ends. A file that cannot be
+// written gives the error line "<file>: cant write script" and false.
+bool WriteScriptFile(const CORE::STRING& fileName, const CORE::STRING& text);
+
+}  // namespace CONSOLE
