@@ -131,8 +131,8 @@ void Help(TOKENIZER& tokenizer, int activate) {
         return;
     for (const REGISTER_VARIABLE* entry : matches) {
         const bool marked = entry->description[0] == '+';
-        PrintfText("%c%c %c%s: %s", entry->IsVariable() ? 'V' : 'F', entry->saved ? 'S' : ' ', marked ? '+' : ' ',
-                   entry->name.c_str(), entry->description.c_str() + (marked ? 1 : 0));
+        PrintfText("%c%c %c%s: %s", entry->IsVariable() ? 'V' : 'F', entry->saved ? 'S' : ' ',
+                   marked ? '+' : ' ', entry->name.c_str(), entry->description.c_str() + (marked ? 1 : 0));
     }
 }
 

@@ -29,8 +29,7 @@ CORE::STRING ReadQuotedWord(TOKENIZER& tokenizer, int start) {
     const char* text = tokenizer.text.c_str();
     const int length = tokenizer.text.Length();
     int end = start + 1;
-    while (end < length && text[end] != '"')
-        end += text[end] == '\\' ? 2 : 1;
+    while (end < length && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
     // A final lone backslash of an unclosed word is dropped.
     const int contentEnd = end > length ? length - 1 : end;
     tokenizer.position = end < length ? end + 1 : length;
@@ -80,7 +79,8 @@ void ExecuteRegistryStatement(const CORE::STRING& name, TOKENIZER& tokenizer, in
     CORE::STRING argument;
     const bool hasArgument = NextArgument(tokenizer, argument);
     if (entry->IsVariable() && !hasArgument)
-        PrintfText("\"%s\" is \"%s\"", QuoteString(entry->name).c_str(), QuoteString(entry->GetValue()).c_str());
+        PrintfText("\"%s\" is \"%s\"", QuoteString(entry->name).c_str(),
+                   QuoteString(entry->GetValue()).c_str());
     else
         entry->Invoke(argument);
 }
@@ -91,8 +91,7 @@ bool NextToken(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
     const char* text = tokenizer.text.c_str();
     const int length = tokenizer.text.Length();
     int position = tokenizer.position;
-    while (position < length && std::isspace(static_cast<unsigned char>(text[position])))
-        ++position;
+    while (position < length && std::isspace(static_cast<unsigned char>(text[position]))) ++position;
     tokenizer.position = position;
     if (quoted != nullptr)
         *quoted = false;
@@ -111,8 +110,7 @@ bool NextToken(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
         return true;
     }
     int end = position;
-    while (end < length && text[end] != ' ' && text[end] != ';')
-        ++end;
+    while (end < length && text[end] != ' ' && text[end] != ';') ++end;
     word = CORE::STRING::FromBytes(end - position, text + position);
     tokenizer.position = end;
     return true;

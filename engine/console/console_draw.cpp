@@ -104,8 +104,8 @@ void SetPanelColour(unsigned argb) {
 CORE::STRING GetPanelColourText() {
     const unsigned c = Panel().colour;
     char text[64];
-    std::snprintf(text, sizeof text, "(%d,%d,%d,%d)", static_cast<int>(c >> 16 & 0xFF), static_cast<int>(c >> 8 & 0xFF),
-                  static_cast<int>(c & 0xFF), static_cast<int>(c >> 24));
+    std::snprintf(text, sizeof text, "(%d,%d,%d,%d)", static_cast<int>(c >> 16 & 0xFF),
+                  static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c & 0xFF), static_cast<int>(c >> 24));
     return CORE::STRING(text);
 }
 

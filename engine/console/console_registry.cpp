@@ -48,8 +48,8 @@ void REGISTER_VARIABLE::Invoke(const CORE::STRING& text) const {
     wrapper->Invoke(text);
 }
 
-void RegisterVariable(const CORE::STRING& name, const CORE::STRING& description, const FUNCTION_WRAPPER& wrapper,
-                      int saved, int reserved) {
+void RegisterVariable(const CORE::STRING& name, const CORE::STRING& description,
+                      const FUNCTION_WRAPPER& wrapper, int saved, int reserved) {
     TABLE& table = Registry();
     if (table.Find(name) != nullptr)
         CORE::FatalError("%s: variable is already registered\n", name.c_str());
@@ -83,8 +83,7 @@ void UnregisterVariables(const CORE::STRING& pattern) {
     // Names first, then each removed by its exact name, last match first.
     const VARIABLE_LIST matches = FindVariables(pattern);
     CORE::ARRAY<CORE::STRING> names;
-    for (REGISTER_VARIABLE* entry : matches)
-        names.Add(entry->name);
+    for (REGISTER_VARIABLE* entry : matches) names.Add(entry->name);
     TABLE& table = Registry();
     for (int i = names.Count() - 1; i >= 0; --i) {
         REGISTER_VARIABLE* entry = FindVariable(names[i]);

@@ -4,7 +4,8 @@
 // of the program, keyed by name (case-sensitive). Each part registers its
 // entries at start-up and removes them by name pattern at shut-down:
 //
-//     CONSOLE::RegisterVariable("lens_size", "lens flare size", CONSOLE::FP_NUMERIC_WRAPPER<float>(&size), 1, 0);
+//     CONSOLE::RegisterVariable("lens_size", "lens flare size", CONSOLE::FP_NUMERIC_WRAPPER<float>(&size), 1,
+//     0);
 //     ...
 //     CONSOLE::UnregisterVariables("lens_*");
 //
@@ -43,8 +44,8 @@ using VARIABLE_LIST = CORE::ARRAY<REGISTER_VARIABLE*>;
 
 // Adds an entry holding wrapper.Clone(). A name that is already registered
 // is a fatal error "<name>: variable is already registered".
-void RegisterVariable(const CORE::STRING& name, const CORE::STRING& description, const FUNCTION_WRAPPER& wrapper,
-                      int saved = 0, int reserved = 0);
+void RegisterVariable(const CORE::STRING& name, const CORE::STRING& description,
+                      const FUNCTION_WRAPPER& wrapper, int saved = 0, int reserved = 0);
 // Removes every entry whose name matches the pattern ('*' and '?',
 // case-sensitive; a name without wildcards matches itself only).
 void UnregisterVariables(const CORE::STRING& pattern);

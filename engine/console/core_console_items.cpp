@@ -43,8 +43,7 @@ void RegisterCoreConsoleItems() {
 }
 
 void UnregisterCoreConsoleItems() {
-    for (const char* name : kItems)
-        UnregisterVariables(name);
+    for (const char* name : kItems) UnregisterVariables(name);
 }
 
 void StartConsole() {

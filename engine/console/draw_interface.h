@@ -46,8 +46,8 @@ public:
     // renderer's inline codes: "^d0x" + eight hexadecimal digits + ";" sets the
     // colour of what follows, "^c;" marks the cursor; a line feed starts a new
     // line.
-    virtual void DrawTextBlock(const CORE::STRING& text, const SCREEN_AREA& area, const CORE::STRING& fontName,
-                               const TEXT_BLOCK_PARAMS& params) = 0;
+    virtual void DrawTextBlock(const CORE::STRING& text, const SCREEN_AREA& area,
+                               const CORE::STRING& fontName, const TEXT_BLOCK_PARAMS& params) = 0;
     // The screen rectangle in pixels.
     virtual SCREEN_RECT GetScreenRect() = 0;
 };

@@ -65,55 +65,55 @@ void RunLine(EDIT_STATE& s) {
 // The key's effect; false when the key is not an edit key.
 bool ApplyKey(EDIT_STATE& s, int key) {
     switch (key) {
-    case EDIT_BACKSPACE:
-        if (s.cursor > 0) {
-            s.line.Delete(--s.cursor);
-        }
-        return true;
-    case EDIT_TAB:
-        CompleteWord(s.line, s.cursor);
-        return true;
-    case EDIT_ENTER:
-        RunLine(s);
-        return true;
-    case EDIT_ESCAPE:
-        s.open = 0;
-        return true;
-    case EDIT_LEFT:
-        --s.cursor;
-        return true;
-    case EDIT_RIGHT:
-        ++s.cursor;
-        return true;
-    case EDIT_UP:
-        if (--s.browse < 0) {
-            s.browse = 0;
-        } else {
-            ShowHistoryEntry(s);
-        }
-        return true;
-    case EDIT_DOWN:
-        if (++s.browse < s.historyCount) {
-            ShowHistoryEntry(s);
-        } else {
-            s.browse = s.historyCount;
-        }
-        return true;
-    case EDIT_END:
-        s.cursor = s.line.Length();
-        return true;
-    case EDIT_HOME:
-        s.cursor = 0;
-        return true;
-    case EDIT_DELETE:
-        s.line.Delete(s.cursor);
-        return true;
-    default:
-        if (key >= 32 && key <= 122) {
-            s.line.Insert(s.cursor++, static_cast<char>(key));
+        case EDIT_BACKSPACE:
+            if (s.cursor > 0) {
+                s.line.Delete(--s.cursor);
+            }
             return true;
-        }
-        return false;
+        case EDIT_TAB:
+            CompleteWord(s.line, s.cursor);
+            return true;
+        case EDIT_ENTER:
+            RunLine(s);
+            return true;
+        case EDIT_ESCAPE:
+            s.open = 0;
+            return true;
+        case EDIT_LEFT:
+            --s.cursor;
+            return true;
+        case EDIT_RIGHT:
+            ++s.cursor;
+            return true;
+        case EDIT_UP:
+            if (--s.browse < 0) {
+                s.browse = 0;
+            } else {
+                ShowHistoryEntry(s);
+            }
+            return true;
+        case EDIT_DOWN:
+            if (++s.browse < s.historyCount) {
+                ShowHistoryEntry(s);
+            } else {
+                s.browse = s.historyCount;
+            }
+            return true;
+        case EDIT_END:
+            s.cursor = s.line.Length();
+            return true;
+        case EDIT_HOME:
+            s.cursor = 0;
+            return true;
+        case EDIT_DELETE:
+            s.line.Delete(s.cursor);
+            return true;
+        default:
+            if (key >= 32 && key <= 122) {
+                s.line.Insert(s.cursor++, static_cast<char>(key));
+                return true;
+            }
+            return false;
     }
 }
 

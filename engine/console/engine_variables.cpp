@@ -55,8 +55,7 @@ void RegisterEngineVariables() {
 void Shutdown() {
     CONSOLE_FINALIZATION_EVENT event;
     subscriber2<CONSOLE_FINALIZATION_EVENT>::Send(event);
-    for (const char* name : kOwnEntries)
-        UnregisterVariables(name);
+    for (const char* name : kOwnEntries) UnregisterVariables(name);
     UnregisterAllVariables();
 }
 

@@ -32,8 +32,9 @@ NAME_TABLE BuildNames() {
     t[0x37] = "NUM*";
     t[0x39] = "SPACE";
     NameRun(t, 0x3B, {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"});
-    NameRun(t, 0x47, {"NUM7", "NUM8", "NUM9", "NUM-", "NUM4", "NUM5", "NUM6", "NUM+", "NUM1", "NUM2", "NUM3", "NUM0",
-                      "NUM."});
+    NameRun(t, 0x47,
+            {"NUM7", "NUM8", "NUM9", "NUM-", "NUM4", "NUM5", "NUM6", "NUM+", "NUM1", "NUM2", "NUM3", "NUM0",
+             "NUM."});
     NameRun(t, 0x57, {"F11", "F12"});
     NameRun(t, 0x64, {"F13", "F14", "F15"});
     t[0x70] = "KANA";
@@ -51,7 +52,8 @@ NAME_TABLE BuildNames() {
     NameRun(t, 0xCF, {"END", "DOWNARROW", "PGDN", "INS", "DEL"});
     NameRun(t, 0xDA, {"LCTRL", "LALT", "LSHIFT", "RCTRL", "RALT", "RSHIFT", "M_LEFT", "M_RIGHT", "M_CENTER"});
     NameRun(t, 0xE6, {"J0", "J1", "J2", "J3", "J4", "J5", "J6", "J7", "J8", "J9"});
-    NameRun(t, 0xF0, {"J_POV0", "J_POV45", "J_POV90", "J_POV135", "J_POV180", "J_POV225", "J_POV270", "J_POV315"});
+    NameRun(t, 0xF0,
+            {"J_POV0", "J_POV45", "J_POV90", "J_POV135", "J_POV180", "J_POV225", "J_POV270", "J_POV315"});
     NameRun(t, 0xF8, {"J_STICKX", "J_STICKY", "J_THROTTLE", "J_RUDDER", "M_MOVEX", "M_MOVEY", "M_MOVEZ"});
     return t;
 }

@@ -157,10 +157,11 @@ void ReportPerformanceCounters() {
         COUNTER_STATE& state = states[id];
         const std::int64_t ticks = state.counter.ticks;
         state.milliseconds = ToMilliseconds(ticks);
-        state.percent = frameTicks != 0 ? static_cast<double>(ticks) * 100.0 / static_cast<double>(frameTicks) : 0.0;
+        state.percent =
+            frameTicks != 0 ? static_cast<double>(ticks) * 100.0 / static_cast<double>(frameTicks) : 0.0;
         state.counter.ticks = 0;
-        PrintfInfo("%*s%s: %6.2f%% (%5.2f ms)", kCounters[id].indent * 2, "", kCounters[id].name, state.percent,
-                   state.milliseconds);
+        PrintfInfo("%*s%s: %6.2f%% (%5.2f ms)", kCounters[id].indent * 2, "", kCounters[id].name,
+                   state.percent, state.milliseconds);
     }
     PrintfInfo("DA: %.2f ms, CA: %.2f ms, CR: %.2f ms, RR: %.2f ms",
                ToMilliseconds(states[PERF_OBJECT_DA].counter.ticks),

@@ -29,7 +29,8 @@ const char* TextureFilterName(int filter) {
 }
 
 void PrintSwitches(const RENDER_SWITCHES& want, const RENDER_SWITCHES& can) {
-    PrintfInfo("  TripleBuffering:       %s (%s)", Enabled(want.tripleBuffering), Supported(can.tripleBuffering));
+    PrintfInfo("  TripleBuffering:       %s (%s)", Enabled(want.tripleBuffering),
+               Supported(can.tripleBuffering));
     PrintfInfo("  VSync:                 %s (%s)", Enabled(want.vsync), Supported(can.vsync));
     PrintfInfo("  StencilBuffer:         %s (%s)", Enabled(want.stencilBuffer), Supported(can.stencilBuffer));
     PrintfInfo("  LockableBackBuffer:    %s (%s)", Enabled(want.lockableBackBuffer),
@@ -41,7 +42,8 @@ void PrintSwitches(const RENDER_SWITCHES& want, const RENDER_SWITCHES& can) {
     PrintfInfo("  MaxTextureSize:        %d (%d)", want.maxTextureSize, can.maxTextureSize);
     PrintfInfo("  MaxTextureUnits:       %d (%d)", want.maxTextureUnits, can.maxTextureUnits);
     PrintfInfo("  MaxTextureAnisotropy:  %.2f (%.2f)", want.maxAnisotropy, can.maxAnisotropy);
-    PrintfInfo("  EyeDistanceFogCalc:    %s (%s)", Enabled(want.eyeDistanceFog), Supported(can.eyeDistanceFog));
+    PrintfInfo("  EyeDistanceFogCalc:    %s (%s)", Enabled(want.eyeDistanceFog),
+               Supported(can.eyeDistanceFog));
     PrintfInfo("  Texture filter:        %s", TextureFilterName(want.textureFilter));
     PrintfInfo("  MaxActiveVertexLights: %d (%d)", want.maxVertexLights, can.maxVertexLights);
     PrintfInfo("  Force16BitTextures:    %s", Enabled(want.force16BitTextures));

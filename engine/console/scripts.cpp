@@ -5,11 +5,11 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/engine_variables.h"
-#include "console/script_folders.h"
 #include "core/array.h"
 #include "core/exception.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
+#include "vfs/search_folders.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -34,8 +34,8 @@ bool ReadScriptFile(const CORE::STRING& path, CORE::STRING& text) {
 // Keeps the script's folder current while its lines run, also when a line raises.
 class SCRIPT_FOLDER_SCOPE {
 public:
-    explicit SCRIPT_FOLDER_SCOPE(const CORE::STRING& folder) { PushScriptFolder(folder); }
-    ~SCRIPT_FOLDER_SCOPE() { PopScriptFolder(); }
+    explicit SCRIPT_FOLDER_SCOPE(const CORE::STRING& folder) { VFS::PushSearchPath(folder); }
+    ~SCRIPT_FOLDER_SCOPE() { VFS::PopSearchPath(); }
     SCRIPT_FOLDER_SCOPE(const SCRIPT_FOLDER_SCOPE&) = delete;
     SCRIPT_FOLDER_SCOPE& operator=(const SCRIPT_FOLDER_SCOPE&) = delete;
 };
@@ -64,7 +64,7 @@ CORE::STRING WithCrLf(const CORE::STRING& text) {
 
 void ExecFile(const CORE::STRING& name) {
     // A copy: a nested exec builds its own list.
-    const CORE::ARRAY<CORE::STRING> folders = GetScriptFolders();
+    const CORE::ARRAY<CORE::STRING> folders = VFS::GetScriptsSearchPaths();
     for (const CORE::STRING& folder : folders) {
         CORE::STRING text;
         if (ReadScriptFile(folder + name, text)) {
@@ -81,8 +81,7 @@ void RunScriptText(const CORE::STRING& text, const CORE::STRING& folder) {
     int start = 0;
     while (start < length) {
         int end = start;
-        while (end < length && chars[end] != '\n' && chars[end] != '\r')
-            ++end;
+        while (end < length && chars[end] != '\n' && chars[end] != '\r') ++end;
         RunScriptLine(CORE::STRING::FromBytes(end - start, chars + start), folder);
         // One line end: CR LF, LF or CR.
         if (end < length && chars[end] == '\r' && end + 1 < length && chars[end + 1] == '\n')

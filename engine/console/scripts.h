@@ -9,9 +9,9 @@
 
 namespace CONSOLE {
 
-// Runs the script: the script folders (script_folders.h) are tried in
-// order; the lines of the first file found run with activate 1 while its
-// folder is the current script folder. Raises VFS::OpeningException
+// Runs the script: the scripts search folders (vfs/search_folders.h) are
+// tried in order; the lines of the first file found run with activate 1
+// while its folder is the current search folder. Raises VFS::OpeningException
 // "<name>: script not found" when no folder has it.
 void ExecFile(const CORE::STRING& name);
 

@@ -146,13 +146,11 @@ void FRGB_WRAPPER::Invoke(const CORE::STRING& text) {
     int channels[3];
     if (std::sscanf(text, "(%d,%d,%d)", &channels[0], &channels[1], &channels[2]) != 3)
         return;
-    for (int i = 0; i < 3; ++i)
-        rgb_[i] = static_cast<float>(channels[i]) * scale;
+    for (int i = 0; i < 3; ++i) rgb_[i] = static_cast<float>(channels[i]) * scale;
 }
 void FRGB_WRAPPER::GetValue(CORE::STRING& out) const {
     int channels[3];
-    for (int i = 0; i < 3; ++i)
-        channels[i] = static_cast<int>(rgb_[i] * 255.0f + 0.00001f);
+    for (int i = 0; i < 3; ++i) channels[i] = static_cast<int>(rgb_[i] * 255.0f + 0.00001f);
     char buffer[kNumberBuffer];
     std::snprintf(buffer, sizeof buffer, "(%d,%d,%d)", channels[0], channels[1], channels[2]);
     out = buffer;

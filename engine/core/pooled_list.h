@@ -12,6 +12,7 @@
 // Not for concurrent use.
 
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 

@@ -9,22 +9,13 @@
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/stream_openers.h"
+#include "vfs/volume6b/le_bytes.h"
 
 namespace VFS {
 
 namespace {
 
 constexpr unsigned char MAGIC[4] = {'O', '6', 'Z', 'S'};
-
-std::uint32_t LoadLittle32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-void StoreLittle32(unsigned char* p, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(value >> (8 * i));
-}
 
 // Plugs the compressed streams into the stream openers.
 [[maybe_unused]] const bool registered = [] {
@@ -42,24 +33,25 @@ void StoreLittle32(unsigned char* p, std::uint32_t value) {
 }  // namespace
 
 bool IsCompressedHeader(const unsigned char* header) {
-    return std::memcmp(header, MAGIC, 4) == 0 && LoadLittle32(header + 4) == COMPRESSED_SECOND_MAGIC &&
+    return std::memcmp(header, MAGIC, 4) == 0 && VFS6B::LoadU32(header + 4) == COMPRESSED_SECOND_MAGIC &&
            CompressedHeaderLength(header) >= 0;
 }
 
 int CompressedHeaderLength(const unsigned char* header) {
-    return static_cast<std::int32_t>(LoadLittle32(header + 8));
+    return VFS6B::LoadI32(header + 8);
 }
 
 void MakeCompressedHeader(unsigned char* header, int length) {
     std::memcpy(header, MAGIC, 4);
-    StoreLittle32(header + 4, COMPRESSED_SECOND_MAGIC);
-    StoreLittle32(header + 8, static_cast<std::uint32_t>(length));
+    VFS6B::StoreU32(header + 4, COMPRESSED_SECOND_MAGIC);
+    VFS6B::StoreI32(header + 8, length);
 }
 
 // ---- ISTREAM_ZWRAPPER ----
 
 ISTREAM_ZWRAPPER::ISTREAM_ZWRAPPER(const GCPTR<IFILE>& file, int bufferSize)
-    : ISTREAM_BUFFERED_WRAPPER(file, bufferSize < COMPRESSED_HEADER_SIZE ? COMPRESSED_HEADER_SIZE : bufferSize),
+    : ISTREAM_BUFFERED_WRAPPER(file,
+                               bufferSize < COMPRESSED_HEADER_SIZE ? COMPRESSED_HEADER_SIZE : bufferSize),
       zstream_(new z_stream_s{}) {
     Start(false);
 }
@@ -162,7 +154,8 @@ bool OSTREAM_ZWRAPPER::Transfer(int final) {
     z.avail_out = static_cast<uInt>(free_);
     if (!final) {
         if (finished_)
-            RaiseIOError("%s: cant write to stream (compressed data already finished)", GetFullName().c_str());
+            RaiseIOError("%s: cant write to stream (compressed data already finished)",
+                         GetFullName().c_str());
         // the header holds the length as an int32
         if (static_cast<std::int64_t>(total_) + sourceLeft_ > INT_MAX)
             RaiseIOError("%s: cant write to stream (more than %d bytes)", GetFullName().c_str(), INT_MAX);

@@ -187,7 +187,9 @@ void ENUMERATOR_WIN32::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern
         const CORE::STRING name(details.name.c_str());
         if (!CORE::MatchWildcard(namePattern, name))
             continue;
-        bool folder = details.directory;
+        // A container already open as a sub-folder is one (its file, open
+        // for writing, cannot be opened again for reading to find out).
+        bool folder = details.directory || FindCachedFolder(cache_, name) >= 0;
         if (!folder && IsFolderFileName(name, 1)) {
             try {
                 GCPTR<OFILE> file = new OFILE_ADAPTOR_FOR_IFILE(new IFILE_WIN32(Self(), name, 0));

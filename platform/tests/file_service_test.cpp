@@ -3,14 +3,13 @@
 #include "platform/file_service.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/win_error.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,31 +23,19 @@ constexpr unsigned READ_WRITE = platform::ACCESS_READ | platform::ACCESS_WRITE;
 
 class FileServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/oxlin-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // A Windows-form path inside the scratch folder.
     std::string Path(const std::string& relative) const { return dir_ + "\\" + relative; }
-    void Put(const std::string& relative, const std::string& text) const {
-        fs::create_directories(fs::path(dir_ + "/" + relative).parent_path());
-        std::ofstream(dir_ + "/" + relative, std::ios::binary) << text;
-    }
-    std::string Get(const std::string& relative) const {
-        std::ifstream in(dir_ + "/" + relative, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void Put(const std::string& relative, const std::string& text) const { scratch_.Put(relative, text); }
+    std::string Get(const std::string& relative) const { return scratch_.Get(relative); }
     // Opens, expecting failure with the Windows error.
-    static void ExpectOpenFails(const std::string& path, unsigned access, unsigned share, DISPOSITION disposition,
-                                int error) {
+    static void ExpectOpenFails(const std::string& path, unsigned access, unsigned share,
+                                DISPOSITION disposition, int error) {
         EXPECT_EQ(platform::OpenFile(path, access, share, disposition), INVALID_FILE_HANDLE) << path;
         EXPECT_EQ(platform::LastFileError(), error) << path;
     }
 
-    std::string dir_;
+    platform_test::SCRATCH_FOLDER scratch_;
+    const std::string dir_ = scratch_.Path();
 };
 
 TEST(WinErrorTest, ErrnoValuesBecomeTheWindowsNumbersMessagesShow) {
@@ -56,9 +43,9 @@ TEST(WinErrorTest, ErrnoValuesBecomeTheWindowsNumbersMessagesShow) {
         int error;
         int expected;
     } cases[] = {
-        {0, 0},          {ENOENT, 2},   {ENOTDIR, 3},     {EACCES, 5},  {EPERM, 5},   {EISDIR, 5},
-        {EBADF, 6},      {EBUSY, 32},   {ENOSPC, 112},    {EDQUOT, 112}, {ENOTEMPTY, 145},
-        {EEXIST, 183},   {EINVAL, 87},  {ENAMETOOLONG, 206}, {EIO, 31},
+        {0, 0},           {ENOENT, 2},   {ENOTDIR, 3}, {EACCES, 5},         {EPERM, 5},
+        {EISDIR, 5},      {EBADF, 6},    {EBUSY, 32},  {ENOSPC, 112},       {EDQUOT, 112},
+        {ENOTEMPTY, 145}, {EEXIST, 183}, {EINVAL, 87}, {ENAMETOOLONG, 206}, {EIO, 31},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::WinErrorFromErrno(c.error), c.expected) << c.error;
 }
@@ -69,8 +56,8 @@ TEST_F(FileServiceTest, EveryComponentIsFoundWithoutRegardToCase) {
     ASSERT_TRUE(platform::ResolveFilePath(Path("data\\PLANES/planes.txt"), resolved));
     EXPECT_EQ(resolved, dir_ + "/Data/Planes/Planes.TXT");
 
-    const platform::FILE_HANDLE file =
-        platform::OpenFile(Path("DATA\\planes\\PLANES.txt"), READ, platform::SHARE_READ, DISPOSITION::OPEN_EXISTING);
+    const platform::FILE_HANDLE file = platform::OpenFile(Path("DATA\\planes\\PLANES.txt"), READ,
+                                                          platform::SHARE_READ, DISPOSITION::OPEN_EXISTING);
     ASSERT_NE(file, INVALID_FILE_HANDLE);
     char text[16] = {};
     std::size_t read = 0;
@@ -97,8 +84,10 @@ TEST_F(FileServiceTest, MissingFilesAndFoldersGiveTheirWindowsErrors) {
     Put("sub/file.txt", "x");
     ExpectOpenFails(Path("none.txt"), READ, platform::SHARE_READ, DISPOSITION::OPEN_EXISTING,
                     platform::WIN_FILE_NOT_FOUND);
-    ExpectOpenFails(Path("nodir\\none.txt"), READ_WRITE, 3, DISPOSITION::OPEN_ALWAYS, platform::WIN_PATH_NOT_FOUND);
-    ExpectOpenFails(Path("sub\\file.txt\\x"), READ, 1, DISPOSITION::OPEN_EXISTING, platform::WIN_PATH_NOT_FOUND);
+    ExpectOpenFails(Path("nodir\\none.txt"), READ_WRITE, 3, DISPOSITION::OPEN_ALWAYS,
+                    platform::WIN_PATH_NOT_FOUND);
+    ExpectOpenFails(Path("sub\\file.txt\\x"), READ, 1, DISPOSITION::OPEN_EXISTING,
+                    platform::WIN_PATH_NOT_FOUND);
     ExpectOpenFails(Path("sub"), READ, 1, DISPOSITION::OPEN_EXISTING, platform::WIN_ACCESS_DENIED);
     ExpectOpenFails("\\\\machine\\share\\f", READ, 1, DISPOSITION::OPEN_EXISTING, platform::WIN_BAD_NETPATH);
 
@@ -112,7 +101,8 @@ TEST_F(FileServiceTest, MissingFilesAndFoldersGiveTheirWindowsErrors) {
 
 TEST_F(FileServiceTest, DispositionsCreateAndEmpty) {
     Put("old.txt", "old content");
-    platform::FILE_HANDLE file = platform::OpenFile(Path("OLD.txt"), READ_WRITE, 3, DISPOSITION::CREATE_ALWAYS);
+    platform::FILE_HANDLE file =
+        platform::OpenFile(Path("OLD.txt"), READ_WRITE, 3, DISPOSITION::CREATE_ALWAYS);
     ASSERT_NE(file, INVALID_FILE_HANDLE);
     platform::CloseFile(file);
     EXPECT_EQ(Get("old.txt"), "");  // emptied under its stored name, no second file
@@ -178,34 +168,21 @@ TEST_F(FileServiceTest, FolderAndNameOperationsFailAsWindowsDoes) {
     Put("a.txt", "a");
     Put("b.txt", "b");
     const struct {
-        bool ok;
+        std::function<bool()> call;
         int error;
     } cases[] = {
-        {platform::RemoveFolder(Path("FULL")), platform::WIN_DIR_NOT_EMPTY},
-        {platform::CreateFolder(Path("Full")), platform::WIN_ALREADY_EXISTS},
-        {platform::CreateFolder(Path("none\\deeper")), platform::WIN_PATH_NOT_FOUND},
-        {platform::DeleteFile(Path("full")), platform::WIN_ACCESS_DENIED},
-        {platform::RemoveFolder(Path("a.txt")), platform::WIN_DIRECTORY},
-        {platform::MoveFile(Path("a.txt"), Path("B.TXT")), platform::WIN_ALREADY_EXISTS},
-        {platform::DeleteFile(Path("none.txt")), platform::WIN_FILE_NOT_FOUND},
+        {[&] { return platform::RemoveFolder(Path("FULL")); }, platform::WIN_DIR_NOT_EMPTY},
+        {[&] { return platform::CreateFolder(Path("Full")); }, platform::WIN_ALREADY_EXISTS},
+        {[&] { return platform::CreateFolder(Path("none\\deeper")); }, platform::WIN_PATH_NOT_FOUND},
+        {[&] { return platform::DeleteFile(Path("full")); }, platform::WIN_ACCESS_DENIED},
+        {[&] { return platform::RemoveFolder(Path("a.txt")); }, platform::WIN_DIRECTORY},
+        {[&] { return platform::MoveFile(Path("a.txt"), Path("B.TXT")); }, platform::WIN_ALREADY_EXISTS},
+        {[&] { return platform::DeleteFile(Path("none.txt")); }, platform::WIN_FILE_NOT_FOUND},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_FALSE(cases[i].ok) << i;
-        EXPECT_EQ(cases[i].error, cases[i].error) << i;
+        EXPECT_FALSE(cases[i].call()) << i;
+        EXPECT_EQ(platform::LastFileError(), cases[i].error) << i;
     }
-    // The error numbers, one call at a time (each call leaves its own).
-    EXPECT_FALSE(platform::RemoveFolder(Path("FULL")));
-    EXPECT_EQ(platform::LastFileError(), platform::WIN_DIR_NOT_EMPTY);
-    EXPECT_FALSE(platform::CreateFolder(Path("Full")));
-    EXPECT_EQ(platform::LastFileError(), platform::WIN_ALREADY_EXISTS);
-    EXPECT_FALSE(platform::CreateFolder(Path("none\\deeper")));
-    EXPECT_EQ(platform::LastFileError(), platform::WIN_PATH_NOT_FOUND);
-    EXPECT_FALSE(platform::DeleteFile(Path("full")));
-    EXPECT_EQ(platform::LastFileError(), platform::WIN_ACCESS_DENIED);
-    EXPECT_FALSE(platform::RemoveFolder(Path("a.txt")));
-    EXPECT_EQ(platform::LastFileError(), platform::WIN_DIRECTORY);
-    EXPECT_FALSE(platform::MoveFile(Path("a.txt"), Path("B.TXT")));
-    EXPECT_EQ(platform::LastFileError(), platform::WIN_ALREADY_EXISTS);
     EXPECT_EQ(Get("b.txt"), "b");
 
     // An open file can be neither deleted nor renamed.
@@ -227,7 +204,8 @@ TEST_F(FileServiceTest, FolderAndNameOperationsFailAsWindowsDoes) {
 
 TEST_F(FileServiceTest, SeekingSizesAndEnds) {
     Put("f.bin", "0123456789");
-    const platform::FILE_HANDLE file = platform::OpenFile(Path("f.bin"), READ_WRITE, 3, DISPOSITION::OPEN_EXISTING);
+    const platform::FILE_HANDLE file =
+        platform::OpenFile(Path("f.bin"), READ_WRITE, 3, DISPOSITION::OPEN_EXISTING);
     ASSERT_NE(file, INVALID_FILE_HANDLE);
     std::int64_t position = 0;
     EXPECT_FALSE(platform::SeekFile(file, -1, platform::SEEK_ORIGIN::BEGIN, position));
@@ -250,8 +228,8 @@ TEST_F(FileServiceTest, SeekingSizesAndEnds) {
 TEST_F(FileServiceTest, AFullDiskReportsDiskFull) {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
-    const platform::FILE_HANDLE file = platform::OpenFile("/dev/full", platform::ACCESS_WRITE, 3,
-                                                          DISPOSITION::OPEN_EXISTING);
+    const platform::FILE_HANDLE file =
+        platform::OpenFile("/dev/full", platform::ACCESS_WRITE, 3, DISPOSITION::OPEN_EXISTING);
     ASSERT_NE(file, INVALID_FILE_HANDLE);
     std::size_t written = 0;
     EXPECT_FALSE(platform::WriteFile(file, "x", 1, written));
@@ -270,7 +248,8 @@ TEST_F(FileServiceTest, TimesAreWindowsFileTimes) {
     EXPECT_EQ(nanoseconds, 999999900);
 
     Put("t.bin", "t");
-    const platform::FILE_HANDLE file = platform::OpenFile(Path("t.bin"), READ_WRITE, 3, DISPOSITION::OPEN_EXISTING);
+    const platform::FILE_HANDLE file =
+        platform::OpenFile(Path("t.bin"), READ_WRITE, 3, DISPOSITION::OPEN_EXISTING);
     ASSERT_NE(file, INVALID_FILE_HANDLE);
     const std::uint64_t written = platform::FileTimeFromPosix(1000000000, 123456700);  // 2001
     ASSERT_TRUE(platform::SetFileTimes(file, nullptr, nullptr, &written));

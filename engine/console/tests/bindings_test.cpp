@@ -15,8 +15,8 @@ CORE::STRING ListText() {
     for (auto* node = CONSOLE::GetBindings()->First(); node != nullptr; node = node->Next()) {
         if (!text.IsEmpty())
             text += "; ";
-        text += CORE::STRING().Format("%s|%s|%s", node->value.folder.c_str(), CONSOLE::KeyName(node->value.key).c_str(),
-                                      node->value.command.c_str());
+        text += CORE::STRING().Format("%s|%s|%s", node->value.folder.c_str(),
+                                      CONSOLE::KeyName(node->value.key).c_str(), node->value.command.c_str());
     }
     return text;
 }

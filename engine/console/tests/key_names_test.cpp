@@ -4,6 +4,7 @@
 
 #include "console/key_codes.h"
 #include "input_test_support.h"
+#include "platform/key_map.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST_F(KEY_NAMES_TEST, RefusesUnknownNamesAndModifiedMouseOrJoystickKeys) {
 
 TEST_F(KEY_NAMES_TEST, PadEmulationRenamesJoystickKeysAndDropsModifiers) {
     *CONSOLE::PadEmulationFlag() = 1;
-    EXPECT_STREQ(CONSOLE::KeyName(0xE9).c_str(), "XB_A_0");       // J3
-    EXPECT_STREQ(CONSOLE::KeyName(0xF2).c_str(), "XB_POV90_0");   // J_POV90
+    EXPECT_STREQ(CONSOLE::KeyName(0xE9).c_str(), "XB_A_0");        // J3
+    EXPECT_STREQ(CONSOLE::KeyName(0xF2).c_str(), "XB_POV90_0");    // J_POV90
     EXPECT_STREQ(CONSOLE::KeyName(0xFB).c_str(), "XB_STICKRY_0");  // J_RUDDER
     EXPECT_STREQ(CONSOLE::KeyName(0xFC).c_str(), "M_MOVEX");       // mouse keys keep their names
     EXPECT_EQ(CONSOLE::ParseKeyName("j3"), CONSOLE::KEY_PAD_A);
@@ -110,6 +111,37 @@ TEST_F(KEY_NAMES_TEST, KeysTypeUsLayoutCharactersAndEditCodes) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(CONSOLE::KeyToChar(c.key, 0), c.plain);
         EXPECT_EQ(CONSOLE::KeyToChar(c.key, 1), c.shifted);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The window system's keys land on the keys the name table names.
+TEST_F(KEY_NAMES_TEST, WindowKeysCarryTheirTableNames) {
+    struct CASE {
+        int scancode;
+        const char* name;
+    };
+    const CASE cases[] = {
+        {platform::SCANCODE_A, "A"},
+        {platform::SCANCODE_Q, "Q"},
+        {platform::SCANCODE_M, "M"},
+        {platform::SCANCODE_GRAVE, "TILDE"},
+        {platform::SCANCODE_SEMICOLON, "SEMICOLON"},
+        {platform::SCANCODE_F11, "F11"},
+        {platform::SCANCODE_HOME, "HOME"},
+        {platform::SCANCODE_PAGEDOWN, "PGDN"},
+        {platform::SCANCODE_LEFT, "LEFTARROW"},
+        {platform::SCANCODE_KP_ENTER, "NUMENTER"},
+        {platform::SCANCODE_KP_MULTIPLY, "NUM*"},
+        {platform::SCANCODE_KP_PERIOD, "NUM."},
+        {platform::SCANCODE_PAUSE, "PAUSE"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_STREQ(CONSOLE::KeyName(platform::KeyCodeFromScancode(c.scancode)).c_str(), c.name)
+            << c.scancode;
     }
 }
 

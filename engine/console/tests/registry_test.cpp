@@ -19,8 +19,7 @@ using CONSOLE::RegisterVariable;
 
 std::vector<std::string> Names(const CONSOLE::VARIABLE_LIST& list) {
     std::vector<std::string> names;
-    for (const CONSOLE::REGISTER_VARIABLE* entry : list)
-        names.emplace_back(entry->name.c_str());
+    for (const CONSOLE::REGISTER_VARIABLE* entry : list) names.emplace_back(entry->name.c_str());
     std::sort(names.begin(), names.end());
     return names;
 }

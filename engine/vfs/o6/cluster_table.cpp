@@ -1,0 +1,330 @@
+#include "vfs/o6/cluster_table.h"
+
+#include <climits>
+#include <utility>
+
+#include "vfs/exceptions.h"
+#include "vfs/path_syntax.h"
+
+namespace VFS {
+
+CLUSTER_TABLE6::CLUSTER_TABLE6(int base, int minimum, int maximum, int step)
+    : minimum_(minimum), step_(step), maximum_(maximum), base_(base) {
+    sizes_.SetGrowStep(1024);
+    offsets_.SetGrowStep(1024);
+    free_.SetGrowStep(1024);
+    strings_.SetGrowStep(1024);
+    chains_.SetGrowStep(256);
+}
+
+void CLUSTER_TABLE6::RaiseChain(int row, const char* text) const {
+    RaiseSharing("%s%s", GetChainName(row).c_str(), text);
+}
+
+// ---- clusters ----
+
+void CLUSTER_TABLE6::LocateCluster(int row, int position, int& index, int& clusterSize,
+                                   int& clusterStart) const {
+    const CHAIN& chain = chains_[row];
+    int start = 0;
+    for (int i = 0; i < chain.clusters.Count(); ++i) {
+        const int size = sizes_[chain.clusters[i]];
+        if (position >= start && position - start < size) {
+            index = i;
+            clusterSize = size;
+            clusterStart = start;
+            return;
+        }
+        start += size;
+    }
+}
+
+int CLUSTER_TABLE6::GetClusterPosition(int row, int index) const {
+    return base_ + offsets_[chains_[row].clusters[index]];
+}
+
+void CLUSTER_TABLE6::MarkFree(int cluster) {
+    // Before the first entry whose size is not below the cluster's.
+    const int size = sizes_[cluster];
+    int lo = 0;
+    int hi = free_.Count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (sizes_[free_[mid]] < size)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    free_.Insert(lo, cluster);
+}
+
+int CLUSTER_TABLE6::TakeFreeCluster(int wanted) {
+    if (free_.IsEmpty())
+        return -1;
+    const int last = free_.Count() - 1;
+    if (sizes_[free_[0]] > wanted || wanted > sizes_[free_[last]])
+        return -1;
+    // An adjacent pair around the wanted size; the smaller of the two is taken.
+    int mid = 0;
+    if (last > 0) {
+        int lo = 0;
+        int hi = last;
+        for (;;) {
+            mid = (lo + hi) / 2;
+            if (sizes_[free_[mid]] > wanted)
+                hi = mid;
+            else if (sizes_[free_[mid + 1]] >= wanted)
+                break;
+            else
+                lo = mid;
+        }
+    }
+    const int cluster = free_[mid];
+    free_.Erase(mid);
+    return cluster;
+}
+
+int CLUSTER_TABLE6::AppendCluster(int size) {
+    if (dataSize_ < reservedEnd_) {
+        // Keep the reserved bytes out of reach: a filler cluster covers them.
+        filler_ = sizes_.Count();
+        sizes_.Add(reservedEnd_ - dataSize_);
+        offsets_.Add(dataSize_);
+        dataSize_ = reservedEnd_;
+    }
+    if (dataSize_ > INT_MAX - base_ - size)
+        RaiseIOError("%s: folder file too large (O6R6)", tableName_.c_str());
+    sizes_.Add(size);
+    offsets_.Add(dataSize_);
+    dataSize_ += size;
+    return sizes_.Count() - 1;
+}
+
+int CLUSTER_TABLE6::ExtendChain(int row, int count, int& index, int& clusterSize, int& clusterStart) {
+    CHAIN& chain = chains_[row];
+    if (chain.slack != 0) {
+        index = chain.clusters.Count() - 1;
+        clusterSize = sizes_[chain.clusters.Last()];
+        clusterStart = chain.size + chain.slack - clusterSize;
+        const int taken = count < chain.slack ? count : chain.slack;
+        chain.size += taken;
+        chain.slack -= taken;
+        dirty_ = 1;
+        return chain.slack;
+    }
+    std::int64_t wanted = (static_cast<std::int64_t>(count) + step_ - 1) / step_ * step_;
+    if (wanted > maximum_)
+        wanted = maximum_;
+    if (wanted < minimum_)
+        wanted = minimum_;
+    if (chain.size > INT_MAX - static_cast<int>(wanted))
+        RaiseIOError("%s: file too large (O6R6)", GetChainName(row).c_str());
+    int cluster = TakeFreeCluster(static_cast<int>(wanted));
+    if (cluster < 0)
+        cluster = AppendCluster(static_cast<int>(wanted));
+    chain.clusters.Add(cluster);
+    index = chain.clusters.Count() - 1;
+    clusterSize = sizes_[cluster];
+    clusterStart = chain.size;
+    chain.size += count < clusterSize ? count : clusterSize;
+    chain.slack = clusterSize > count ? clusterSize - count : 0;
+    dirty_ = 1;
+    return chain.slack;
+}
+
+void CLUSTER_TABLE6::FreeClustersFrom(int row, int k) {
+    CHAIN& chain = chains_[row];
+    if (chain.handles != 0)
+        RaiseChain(row, ": cant truncate: sharing violation (O6R6)");
+    if (k == 0)
+        chain.pool.Clear();
+    for (int i = k; i < chain.clusters.Count(); ++i) MarkFree(chain.clusters[i]);
+    dirty_ = 1;
+}
+
+void CLUSTER_TABLE6::TruncateChain(int row, int length) {
+    CHAIN& chain = chains_[row];
+    if (length <= 0) {
+        FreeClustersFrom(row, 0);
+        chain.clusters.Clear();
+        chain.size = 0;
+        chain.slack = 0;
+        return;
+    }
+    std::int64_t end = 0;
+    for (int i = 0; i < chain.clusters.Count(); ++i) {
+        end += sizes_[chain.clusters[i]];
+        if (end >= length) {
+            FreeClustersFrom(row, i + 1);
+            chain.clusters.EraseRange(i + 1, chain.clusters.Count());
+            chain.size = length;
+            chain.slack = static_cast<int>(end - length);
+            return;
+        }
+    }
+    RaiseIOError("%s: cant truncate beyond EOF (O6R6)", GetChainName(row).c_str());
+}
+
+void CLUSTER_TABLE6::CompactTable() {
+    for (int i = 0; i < chains_.Count();) {
+        if (!chains_[i].deleted) {
+            ++i;
+            continue;
+        }
+        if (i != chains_.Count() - 1)
+            chains_[i] = std::move(chains_.Last());
+        chains_.Erase(chains_.Count() - 1);
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        const int last = sizes_.Count() - 1;
+        for (int j = 0; j < free_.Count(); ++j) {
+            if (free_[j] != last)
+                continue;
+            free_.Erase(j);
+            dataSize_ -= sizes_[last];
+            sizes_.Erase(last);
+            offsets_.Erase(last);
+            changed = true;
+            break;
+        }
+    }
+    dirty_ = 1;
+}
+
+void CLUSTER_TABLE6::ReadCluster(IFILE& data, int row, int index, void* buffer) const {
+    data.Seek(GetClusterPosition(row, index));
+    data.ReadExactly(buffer, sizes_[chains_[row].clusters[index]]);
+}
+
+void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* buffer) const {
+    data.Seek(GetClusterPosition(row, index));
+    data.Write(buffer, sizes_[chains_[row].clusters[index]]);
+}
+
+// ---- chains ----
+
+int CLUSTER_TABLE6::FindChain(const CORE::STRING& name) const {
+    if (name.IsEmpty())
+        return -1;
+    for (int row = 0; row < chains_.Count(); ++row) {
+        if (!chains_[row].deleted && SameName(PoolStringAt(chains_[row].name), name))
+            return row;
+    }
+    return -1;
+}
+
+int CLUSTER_TABLE6::OpenChain(const CORE::STRING& name, int flags) {
+    int row = FindChain(name);
+    if (row >= 0) {
+        if (flags & RESET_CHAIN) {
+            FreeClustersFrom(row, 0);
+            CHAIN& chain = chains_[row];
+            chain.clusters.Clear();
+            chain.size = 0;
+            chain.slack = 0;
+        }
+        ++chains_[row].opens;
+        return row;
+    }
+    if (!(flags & CREATE_CHAIN) || name.IsEmpty())
+        RaiseOpening("%s: cant open chain (O6R6)", name.c_str());
+    const int nameIndex = InternString(name);
+    CHAIN& chain = chains_.Add(CHAIN());
+    chain.name = nameIndex;
+    chain.opens = 1;
+    dirty_ = 1;
+    return chains_.Count() - 1;
+}
+
+void CLUSTER_TABLE6::DeleteChain(int row) {
+    CloseChain(row);
+    if (chains_[row].opens != 0)
+        RaiseChain(row, ": cant delete: sharing violation (O6R6)");
+    FreeClustersFrom(row, 0);
+    CHAIN& chain = chains_[row];
+    chain.clusters.Clear();
+    chain.deleted = 1;
+    chain.className = -1;
+    chain.className6 = -1;
+    dirty_ = 1;
+}
+
+void CLUSTER_TABLE6::RenameChain(int row, const CORE::STRING& newName) {
+    if (newName.IsEmpty())
+        RaiseInvalidPath(newName);
+    for (const CHAIN& chain : chains_) {
+        if (!chain.deleted && SameName(PoolStringAt(chain.name), newName))
+            RaiseSharing("%s: file with such name already exists (O6R6)", newName.c_str());
+    }
+    chains_[row].name = InternString(newName);
+    dirty_ = 1;
+}
+
+void CLUSTER_TABLE6::SetChainClasses(int row, const CORE::STRING& className, const CORE::STRING& className6) {
+    const int first = InternString(className);
+    const int second = InternString(className6);
+    chains_[row].className = first;
+    chains_[row].className6 = second;
+}
+
+int CLUSTER_TABLE6::AddChainPoolString(int row, const CORE::STRING& text) {
+    if (text.IsEmpty())
+        return -1;
+    CORE::ARRAY<int>& pool = chains_[row].pool;
+    for (int i = 0; i < pool.Count(); ++i) {
+        if (PoolStringAt(pool[i]) == text)
+            return i;
+    }
+    pool.Add(InternString(text));
+    return pool.Count() - 1;
+}
+
+CORE::STRING CLUSTER_TABLE6::GetChainPoolString(int row, int index) const {
+    if (index == -1)
+        return {};
+    const CORE::ARRAY<int>& pool = chains_[row].pool;
+    if (index < 0 || index >= pool.Count()) {
+        RaiseIOError("%s: string pool index %d out of range (O6R6)", GetChainName(row).c_str(), index);
+    }
+    return PoolStringAt(pool[index]);
+}
+
+void CLUSTER_TABLE6::GetChainPoolStrings(int row, STRING_ARRAY& out) const {
+    for (int index : chains_[row].pool) out.Add(PoolStringAt(index));
+}
+
+void CLUSTER_TABLE6::SetChainPoolStrings(int row, const STRING_ARRAY& strings) {
+    CORE::ARRAY<int> pool;
+    for (const CORE::STRING& text : strings) pool.Add(InternString(text));
+    chains_[row].pool = std::move(pool);
+    dirty_ = 1;
+}
+
+void CLUSTER_TABLE6::GetChainTimes(int, FILETIME& creation, FILETIME& lastAccess, FILETIME& lastWrite) const {
+    creation = 0;
+    lastAccess = 0;
+    lastWrite = 0;
+}
+
+// ---- string pool ----
+
+int CLUSTER_TABLE6::InternString(const CORE::STRING& text) {
+    dirty_ = 1;
+    if (text.IsEmpty())
+        return -1;
+    if (text.Length() > O6_MAX_STORED_STRING)
+        RaiseIOError("%s: string too long for a folder file (O6R6)", text.c_str());
+    for (int i = 0; i < strings_.Count(); ++i) {
+        if (strings_[i] == text)
+            return i;
+    }
+    strings_.Add(text);
+    return strings_.Count() - 1;
+}
+
+CORE::STRING CLUSTER_TABLE6::PoolStringAt(int index) const {
+    return index < 0 ? CORE::STRING() : strings_[index];
+}
+
+}  // namespace VFS

@@ -1,0 +1,122 @@
+#pragma once
+
+// String-pool streams: every file carries, besides its bytes, two class names
+// and a pool of strings that its data refers to by index. File systems that
+// keep them natively (capability bits 0x4 and 0x200) store them beside the
+// file; on the others these streams keep them inside the file, ahead of the
+// data, in one of three header forms:
+//   "//O6BF1 " uint32 data length, uint32 pool count, both class names and
+//              the pool as binary strings, then the data;
+//   "//O6TF1 " "class" "class6" CR LF, then the data;
+//   "//O6TF2 " the same line, "{" CR LF, one line per pool string
+//              (  "escaped",   // index), "}" CR LF, then the data.
+// A file with neither names nor pool has no header at all. The codecs are in
+// string_pool_codec.h. The stream openers put these streams in place, so
+// readers only see a stream with class names and a pool.
+
+#include "core/array.h"
+#include "vfs/streams.h"
+
+namespace VFS {
+
+// Reads the header (if any) when built and serves the data from memory.
+class ISTREAM_SP : public ISTREAM {
+public:
+    // headerOnly set: only the class names are read (no pool, no data).
+    // Damaged class-name lines and binary headers whose counts do not fit
+    // the file leave the file headerless; a damaged "//O6TF2 " pool block
+    // raises CORE::IOException ("%s: corrupted TF2, '{' expected", "%s:
+    // unexpected end of SP", "%s: corrupted TF2, CR/LF expected", the
+    // too-long string error, and "%s: valid TF2 on SP-powered FS [%s]" on a
+    // file system that keeps pools itself).
+    ISTREAM_SP(const GCPTR<ISTREAM>& inner, int headerOnly);
+
+    CORE::STRING GetFolderClass() const override { return className_; }
+    CORE::STRING GetFolderClass6() const override { return className6_; }
+    FILETIME GetCreationTime() const override { return inner_->GetCreationTime(); }
+    FILETIME GetLastAccessTime() const override { return inner_->GetLastAccessTime(); }
+    FILETIME GetLastWriteTime() const override { return inner_->GetLastWriteTime(); }
+    int GetSize() override { return dataLength_; }
+    int Tell() override { return position_; }
+    // Past the end raises "%s: cant skip %d bytes (actually can skip %d bytes)".
+    void Skip(int count) override;
+    // Back to the first data byte.
+    void Rewind() override { position_ = 0; }
+    int Read(void* buffer, int count) override;
+    // -1 gives the empty string; an index outside the pool raises CORE::IOException.
+    CORE::STRING ReadPoolString(int index) override;
+    void GetPoolStrings(STRING_ARRAY& out) override { out = pool_; }
+    CORE::STRING GetFullName() const override { return inner_->GetFullName(); }
+    CORE::STRING GetName() const override { return inner_->GetName(); }
+    CORE::STRING GetFileSystemName() const override { return inner_->GetFileSystemName(); }
+    // The inner word with 0x4 and 0x200 added.
+    std::uint32_t GetCapabilities() const override;
+    GCPTR<REFERENCEABLE> GetCryptor(int, int) override { return {}; }
+
+private:
+    // Loads up to count bytes from the inner stream; exact set raises the
+    // short-read error when fewer come.
+    void Load(std::int64_t count, bool exact);
+    bool ReadBinaryHeader(std::int64_t innerSize, bool headerOnly);
+    bool ReadTextHeader(bool headerOnly, bool nativePools);
+    void SetData(const unsigned char* begin, int length);
+
+    GCPTR<ISTREAM> inner_;
+    CORE::STRING className6_;
+    CORE::STRING className_;
+    STRING_ARRAY pool_;
+    CORE::ARRAY<unsigned char> content_;  // what was read of the inner stream
+    int dataBegin_ = 0;                   // the data inside content_
+    int dataLength_ = 0;
+    int position_ = 0;
+};
+
+// Collects names, pool and data in memory and writes the header form and the
+// data to the inner stream when it is closed (or released).
+class OSTREAM_SP : public OSTREAM {
+public:
+    explicit OSTREAM_SP(const GCPTR<OSTREAM>& inner);
+
+    CORE::STRING GetFullName() const override { return inner_->GetFullName(); }
+    CORE::STRING GetName() const override { return inner_->GetName(); }
+    CORE::STRING GetFileSystemName() const override { return inner_->GetFileSystemName(); }
+    // The inner word with 0x4 and 0x200 added.
+    std::uint32_t GetCapabilities() const override;
+    void SetTimes(const FILETIME* creation, const FILETIME* lastAccess, const FILETIME* lastWrite) override {
+        inner_->SetTimes(creation, lastAccess, lastWrite);
+    }
+    CORE::STRING GetFolderClass() const override { return className_; }
+    CORE::STRING GetFolderClass6() const override { return className6_; }
+    void SetFolderClasses(const CORE::STRING& className, const CORE::STRING& className6) override;
+    // Appends to the data in memory; raises "%s: cant write to stream" once closed.
+    void Write(const void* data, int count) override;
+    int Tell() override { return data_.Count(); }
+    // Nothing reaches the file before Close.
+    void Flush(int) override {}
+    CORE::STRING ReadPoolString(int index) override;
+    // -1 for the empty string; the index of an equal entry (searched from
+    // the last), else the index of the newly appended one.
+    int WritePoolString(const CORE::STRING& text) override;
+    void SetPoolStrings(const STRING_ARRAY& strings) override { pool_ = strings; }
+    // Writes the form that the names, the pool and the inner capabilities
+    // call for, then closes the inner stream. Strings that the chosen form
+    // cannot hold (a binary string over 126 characters, an escaped pool
+    // string over 8,188, a text class name over 511 or with a double quote)
+    // raise CORE::IOException before anything is written.
+    void Close() override;
+
+private:
+    GCPTR<OSTREAM> inner_;
+    CORE::STRING className6_;
+    CORE::STRING className_;
+    STRING_ARRAY pool_;
+    CORE::ARRAY<unsigned char> data_;
+    bool closed_ = false;
+};
+
+// The two class names of a file (empty when it has none): compressed files
+// are decompressed, and on file systems without native names only the
+// header is read.
+void ReadFileClasses(const GCPTR<IFILE>& file, CORE::STRING& className, CORE::STRING& className6);
+
+}  // namespace VFS

@@ -1,0 +1,372 @@
+#include "vfs/volume6b/cluster_table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include "core/fatal_error.h"
+#include "vfs/exceptions.h"
+#include "vfs/file_interfaces.h"
+#include "vfs/volume6b/le_bytes.h"
+#include "vfs/volume6b/volume_exceptions.h"
+
+namespace VFS6B {
+
+namespace {
+
+constexpr char DATA_SIGNATURE[16] = "Oxlin Data File";
+constexpr char FAT_SIGNATURE[16] = "Oxlin FAT Table";
+constexpr char CLOSE_MARKER[16] = "Oxlin FAT Close";
+
+constexpr int MIN_CLUSTER = 64;
+constexpr int MAX_CLUSTER = 0x10000;
+constexpr int GRANULARITY_SHIFT = 6;
+// Limits of what a stored table may declare: the cache holds clusters of
+// the maximum size in memory.
+constexpr int LARGEST_MAXIMUM = 1 << 24;
+constexpr int LARGEST_SHIFT = 24;
+
+// Owners below this number (the MFT and the GSP) use cache slots 0 and 1.
+constexpr int FIRST_FILE_OWNER = 8;
+
+}  // namespace
+
+CLUSTER_TABLE::CLUSTER_TABLE(const GCPTR<VFS::IFILE>& file, std::int64_t dataFileOffset, bool forceReadOnly,
+                             bool create)
+    : dataFileOffset_(dataFileOffset),
+      dataStart_(dataFileOffset + HEADER_SIZE),
+      fatOffset_(dataFileOffset + HEADER_SIZE),
+      readOnly_(forceReadOnly || file->IsReadOnly() != 0),
+      file_(file),
+      fileName_(file->GetFullName()) {
+    if (create) {
+        Create();
+        Flush();
+    }
+    Read();
+}
+
+CLUSTER_TABLE::~CLUSTER_TABLE() {
+    try {
+        Close();
+    } catch (const CORE::Exception& error) {
+        CORE::ReportPanic("%s: cluster table not written: %s\n", fileName_.c_str(), error.Message().c_str());
+    }
+}
+
+void CLUSTER_TABLE::Create() {
+    dirty_ = true;
+    size_.assign(1, 0);
+    link_.assign(1, 0);
+    owner_.assign(1, 0);
+    offset_.assign(1, 0);
+    free_.clear();
+    total_ = 0;
+    written_ = 0;
+    minimum_ = MIN_CLUSTER;
+    maximum_ = MAX_CLUSTER;
+    shift_ = GRANULARITY_SHIFT;
+    mask_ = (1 << shift_) - 1;
+    dataStart_ = dataFileOffset_ + HEADER_SIZE;
+    fatOffset_ = dataStart_;
+}
+
+void CLUSTER_TABLE::RaiseDamaged(const char* what) const {
+    RaiseClusterTable("%s\\{CLUSTAB}: %s", fileName_.c_str(), what);
+}
+
+void CLUSTER_TABLE::Read() {
+    unsigned char header[HEADER_SIZE];
+    if (ReadAt(dataFileOffset_, header, HEADER_SIZE) < HEADER_SIZE)
+        RaiseClusterTable("%s\\{CLUSHDR}: file too short", fileName_.c_str());
+    if (std::memcmp(header, DATA_SIGNATURE, sizeof DATA_SIGNATURE) != 0)
+        RaiseClusterTable("%s\\{CLUSHDR}: invalid signature", fileName_.c_str());
+    dataStart_ = dataFileOffset_ + HEADER_SIZE;
+    const std::int64_t fatOffset = dataFileOffset_ + LoadI32(header + 0x10);
+    if (fatOffset < dataStart_)
+        RaiseDamaged("invalid table offset");
+
+    if (ReadAt(fatOffset, header, HEADER_SIZE) < HEADER_SIZE)
+        RaiseClusterTable("%s\\{CLUSTAB}: file too short", fileName_.c_str());
+    if (std::memcmp(header, FAT_SIGNATURE, sizeof FAT_SIGNATURE) != 0)
+        RaiseClusterTable("%s\\{CLUSTAB}: invalid signature", fileName_.c_str());
+    const int count = LoadI32(header + 0x20);
+    if (count < 1)  // not even the sentinel
+        RaiseClusterTable("%s\\{CLUSTAB}: too few clusters", fileName_.c_str());
+    total_ = LoadI32(header + 0x10);
+    written_ = total_;
+    minimum_ = LoadI32(header + 0x14);
+    maximum_ = LoadI32(header + 0x18);
+    shift_ = LoadI32(header + 0x1C);
+    if (shift_ < 0 || shift_ > LARGEST_SHIFT || minimum_ < 1 || maximum_ < minimum_ || maximum_ > LARGEST_MAXIMUM ||
+        total_ < 0)
+        RaiseDamaged("invalid cluster sizes");
+    mask_ = (1 << shift_) - 1;
+    if (file_->GetSize() < fatOffset + 12 * static_cast<std::int64_t>(count) + HEADER_SIZE + MARKER_SIZE)
+        RaiseClusterTable("%s\\{CLUSTAB}: table too short", fileName_.c_str());
+    fatOffset_ = fatOffset;
+    ReadArrays(fatOffset + HEADER_SIZE, count);
+    CheckArrays();
+    RebuildFreeList();
+    dirty_ = false;
+}
+
+void CLUSTER_TABLE::ReadArrays(std::int64_t position, int count) {
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 12 + MARKER_SIZE);
+    if (position > INT_MAX)
+        RaiseDamaged("table too short");
+    file_->Seek(static_cast<int>(position));
+    file_->ReadExactly(bytes.data(), static_cast<int>(bytes.size()));
+    if (std::memcmp(bytes.data() + 12 * static_cast<std::size_t>(count), CLOSE_MARKER, MARKER_SIZE) != 0)
+        RaiseClusterTable("%s\\{CLUSTAB}: unclosed file", fileName_.c_str());
+    size_.resize(static_cast<std::size_t>(count));
+    link_.resize(static_cast<std::size_t>(count));
+    owner_.resize(static_cast<std::size_t>(count));
+    offset_.resize(static_cast<std::size_t>(count));
+    std::int64_t offset = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        size_[i] = LoadI32(bytes.data() + 4 * i);
+        link_[i] = LoadI32(bytes.data() + 4 * (count + i));
+        owner_[i] = LoadI32(bytes.data() + 4 * (2 * count + i));
+        offset_[i] = offset;
+        offset += size_[i];
+    }
+}
+
+// Every index, size and link must be usable as it stands: chains and the
+// free list are walked and clusters are read into buffers of the maximum size.
+void CLUSTER_TABLE::CheckArrays() const {
+    const int count = GetClusterCount();
+    if (size_[0] != 0 || owner_[0] != 0)
+        RaiseDamaged("invalid sentinel cluster");
+    std::int64_t sum = 0;
+    for (int i = 1; i < count; ++i) {
+        const int size = size_[static_cast<std::size_t>(i)];
+        const int link = link_[static_cast<std::size_t>(i)];
+        const int owner = owner_[static_cast<std::size_t>(i)];
+        if (size < 1 || size > maximum_ || owner < 0)
+            RaiseDamaged("invalid cluster entry");
+        const bool linkOk = owner == 0 ? link >= 0 && link < count : link < count && -static_cast<std::int64_t>(link) <= size;
+        if (!linkOk)
+            RaiseDamaged("invalid cluster link");
+        sum += size;
+    }
+    if (sum != total_ || dataStart_ + total_ > fatOffset_)
+        RaiseDamaged("cluster sizes do not match the data size");
+    // The free list: free clusters only, no loop, ascending sizes.
+    int steps = 0;
+    int previousSize = 0;
+    for (int i = link_[0]; i != 0; i = link_[static_cast<std::size_t>(i)]) {
+        if (i < 0 || i >= count || owner_[static_cast<std::size_t>(i)] != 0 || ++steps >= count ||
+            size_[static_cast<std::size_t>(i)] < previousSize)
+            RaiseDamaged("broken free list");
+        previousSize = size_[static_cast<std::size_t>(i)];
+    }
+}
+
+void CLUSTER_TABLE::RebuildFreeList() {
+    free_.clear();
+    for (int i = link_[0]; i != 0; i = link_[static_cast<std::size_t>(i)])
+        free_.push_back(i);
+}
+
+void CLUSTER_TABLE::SetLink(int index, int link) {
+    link_[static_cast<std::size_t>(index)] = link;
+    dirty_ = true;
+}
+
+void CLUSTER_TABLE::RemoveFromFreeList(int position) {
+    const int successor = position + 1 < static_cast<int>(free_.size()) ? free_[static_cast<std::size_t>(position + 1)] : 0;
+    const int predecessor = position > 0 ? free_[static_cast<std::size_t>(position - 1)] : 0;
+    link_[static_cast<std::size_t>(predecessor)] = successor;
+    free_.erase(free_.begin() + position);
+    dirty_ = true;
+}
+
+void CLUSTER_TABLE::TrimFreeTail() {
+    while (GetClusterCount() > 1) {
+        const int last = GetClusterCount() - 1;
+        const auto found = std::find(free_.begin(), free_.end(), last);
+        if (found == free_.end())
+            break;
+        RemoveFromFreeList(static_cast<int>(found - free_.begin()));
+        total_ -= size_.back();
+        size_.pop_back();
+        link_.pop_back();
+        owner_.pop_back();
+        offset_.pop_back();
+        // A cached copy of a vanished cluster must never be written back.
+        for (CACHE_SLOT& slot : cache_) {
+            if (slot.cluster == last) {
+                slot.cluster = 0;
+                slot.dirty = false;
+            }
+        }
+    }
+}
+
+void CLUSTER_TABLE::Flush() {
+    if (!dirty_)
+        return;
+    VFS::OFILE& file = Writable();
+    TrimFreeTail();
+    written_ = total_;
+    fatOffset_ = dataStart_ + total_;
+    dirty_ = false;
+
+    unsigned char header[HEADER_SIZE] = {};
+    std::memcpy(header, DATA_SIGNATURE, sizeof DATA_SIGNATURE);
+    StoreI32(header + 0x10, static_cast<std::int32_t>(fatOffset_ - dataFileOffset_));
+    WriteAt(dataFileOffset_, header, HEADER_SIZE);
+
+    const std::size_t count = size_.size();
+    std::vector<unsigned char> table(HEADER_SIZE + 12 * count + MARKER_SIZE, 0);
+    std::memcpy(table.data(), FAT_SIGNATURE, sizeof FAT_SIGNATURE);
+    StoreI32(table.data() + 0x10, total_);
+    StoreI32(table.data() + 0x14, minimum_);
+    StoreI32(table.data() + 0x18, maximum_);
+    StoreI32(table.data() + 0x1C, shift_);
+    StoreI32(table.data() + 0x20, static_cast<std::int32_t>(count));
+    unsigned char* arrays = table.data() + HEADER_SIZE;
+    for (std::size_t i = 0; i < count; ++i) {
+        StoreI32(arrays + 4 * i, size_[i]);
+        StoreI32(arrays + 4 * (count + i), link_[i]);
+        StoreI32(arrays + 4 * (2 * count + i), owner_[i]);
+    }
+    std::memcpy(arrays + 12 * count, CLOSE_MARKER, MARKER_SIZE);
+    WriteAt(fatOffset_, table.data(), static_cast<int>(table.size()));
+    file.Truncate();
+}
+
+void CLUSTER_TABLE::Close() {
+    for (CACHE_SLOT& slot : cache_) {
+        if (slot.dirty)
+            WriteBack(slot);
+        slot.buffer.reset();
+        slot.cluster = 0;
+        slot.owner = -1;
+    }
+    Flush();
+}
+
+int CLUSTER_TABLE::AllocateCluster(int wanted, int owner) {
+    std::int64_t rounded = (static_cast<std::int64_t>(std::max(wanted, 0)) + mask_) & ~static_cast<std::int64_t>(mask_);
+    const int d = static_cast<int>(std::clamp<std::int64_t>(rounded, minimum_, maximum_));
+    dirty_ = true;
+    if (!free_.empty() && GetClusterSize(free_.front()) <= d && d <= GetClusterSize(free_.back())) {
+        int found = 0;
+        if (free_.size() > 1) {
+            int lo = 0;
+            int hi = static_cast<int>(free_.size()) - 1;
+            for (;;) {
+                const int mid = (lo + hi) / 2;
+                if (GetClusterSize(free_[static_cast<std::size_t>(mid)]) > d) {
+                    hi = mid;
+                } else if (d <= GetClusterSize(free_[static_cast<std::size_t>(mid + 1)])) {
+                    found = mid;
+                    break;
+                } else {
+                    lo = mid;
+                }
+            }
+        }
+        const int index = free_[static_cast<std::size_t>(found)];
+        RemoveFromFreeList(found);
+        link_[static_cast<std::size_t>(index)] = 0;
+        owner_[static_cast<std::size_t>(index)] = owner;
+        return index;
+    }
+    if (static_cast<std::int64_t>(total_) + d > INT_MAX - dataStart_ - HEADER_SIZE)
+        VFS::RaiseIOError("%s: volume is full", fileName_.c_str());
+    size_.push_back(d);
+    link_.push_back(0);
+    owner_.push_back(owner);
+    offset_.push_back(total_);
+    total_ += d;
+    return GetClusterCount() - 1;
+}
+
+void CLUSTER_TABLE::FreeCluster(int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    owner_[i] = 0;
+    const auto place = std::find_if(free_.begin(), free_.end(),
+                                    [&](int other) { return GetClusterSize(other) >= size_[i]; });
+    const int position = static_cast<int>(place - free_.begin());
+    const int predecessor = position > 0 ? free_[static_cast<std::size_t>(position - 1)] : 0;
+    const int successor = place != free_.end() ? *place : 0;
+    link_[static_cast<std::size_t>(predecessor)] = index;
+    link_[i] = successor;
+    free_.insert(place, index);
+    dirty_ = true;
+}
+
+CLUSTER_TABLE::CACHE_SLOT& CLUSTER_TABLE::GetClusterBuffer(int owner, int cluster, bool noLoad) {
+    if (cluster < 1 || cluster >= GetClusterCount())
+        VFS::RaiseIOError("%s: cluster %d out of range", fileName_.c_str(), cluster);
+    const int low = owner < FIRST_FILE_OWNER ? 0 : 2;
+    const int high = low + 1;
+    int chosen = -1;
+    for (int s = high; s >= low && chosen < 0; --s)
+        if (cache_[s].cluster == cluster)
+            chosen = s;
+    for (int s = low; s <= high && chosen < 0; ++s)
+        if (cache_[s].owner == owner)
+            chosen = s;
+    if (chosen < 0)
+        chosen = low;
+    if (chosen == low)
+        std::swap(cache_[low], cache_[high]);
+    CACHE_SLOT& slot = cache_[high];
+    if (slot.cluster != cluster) {
+        if (slot.dirty)
+            WriteBack(slot);
+        slot.cluster = 0;  // nothing valid until the load below succeeds
+        const int size = GetClusterSize(cluster);
+        if (!slot.buffer)
+            slot.buffer = std::make_unique<unsigned char[]>(static_cast<std::size_t>(maximum_));
+        const std::int64_t offset = GetClusterOffset(cluster);
+        if (!noLoad && offset + size <= written_) {
+            file_->Seek(static_cast<int>(dataStart_ + offset));
+            file_->ReadExactly(slot.buffer.get(), size);
+        }
+        slot.cluster = cluster;
+        slot.size = size;
+        slot.owner = owner;
+    }
+    slot.stamp = ++useCounter_;
+    return slot;
+}
+
+void CLUSTER_TABLE::WriteBack(CACHE_SLOT& slot) {
+    const std::int64_t offset = GetClusterOffset(slot.cluster);
+    WriteAt(dataStart_ + offset, slot.buffer.get(), slot.size);
+    written_ = std::max(written_, offset + slot.size);
+    slot.dirty = false;
+}
+
+VFS::OFILE& CLUSTER_TABLE::Writable() {
+    VFS::OFILE* file = readOnly_ ? nullptr : dynamic_cast<VFS::OFILE*>(file_.Get());
+    if (!file)
+        VFS::RaiseIOError("%s: volume is read-only", fileName_.c_str());
+    return *file;
+}
+
+void CLUSTER_TABLE::WriteAt(std::int64_t position, const void* data, int count) {
+    VFS::OFILE& file = Writable();
+    if (position + count > INT_MAX)
+        VFS::RaiseIOError("%s: volume is full", fileName_.c_str());
+    if (position > file.GetSize())
+        file.SetSize(static_cast<int>(position));  // the gap reads as zero bytes
+    file.Seek(static_cast<int>(position));
+    file.Write(data, count);
+}
+
+int CLUSTER_TABLE::ReadAt(std::int64_t position, void* data, int count) {
+    if (position < 0 || position + count > file_->GetSize())
+        return 0;
+    file_->Seek(static_cast<int>(position));
+    return file_->Read(data, count);
+}
+
+}  // namespace VFS6B

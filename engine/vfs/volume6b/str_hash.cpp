@@ -1,0 +1,17 @@
+#include "vfs/volume6b/str_hash.h"
+
+#include "vfs/compression.h"
+#include "vfs/exceptions.h"
+
+namespace VFS6B {
+
+std::uint32_t TextCrc(const CORE::STRING& text) {
+    return ZLIB::Crc32(0, text.c_str(), text.Length());
+}
+
+void RaiseHashOverflow(int capacity, const CORE::STRING& text) {
+    VFS::RaiseIOError("GSP hash overflow: hash size was %d (max %d) when attempted to insert [%s]", capacity,
+                      capacity, text.c_str());
+}
+
+}  // namespace VFS6B
