@@ -47,7 +47,7 @@ BMP_INFO ParseInfo(const unsigned char* file, const unsigned char* info) {
 // How the stored pixels of one bit count become pixels.
 struct BMP_LAYOUT {
     int bitCount;
-    ITF sixteenBit;  // ITF_X1R5G5B5 or ITF_R5G6B5 for 16-bit rows
+    ITF sixteenBit;  // ITF_A1R5G5B5 or ITF_R5G6B5 for 16-bit rows
     CORE::ARRAY<std::uint32_t> palette;
 };
 
@@ -94,7 +94,7 @@ void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
     if (info.planes != 1)
         RaiseBmpLoading("%s: not a BMP file (biPlanes!=1)", name);
 
-    BMP_LAYOUT layout{info.bitCount, ITF_X1R5G5B5, {}};
+    BMP_LAYOUT layout{info.bitCount, ITF_A1R5G5B5, CORE::ARRAY<std::uint32_t>()};
     const std::uint32_t compression = info.compression;
     const bool masksAllowed = info.bitCount == 16 || info.bitCount == 32;
     switch (info.bitCount) {

@@ -54,7 +54,7 @@ std::uint32_t Pixel24(const unsigned char* p) {
     return OpaqueRGB(p[2], p[1], p[0]);
 }
 std::uint32_t Pixel16(const unsigned char* p) {
-    return Pixel16To32(ITF_X1R5G5B5, static_cast<std::uint16_t>(LoadLE16(p))) | 0xFF000000u;
+    return Pixel16To32(ITF_A1R5G5B5, static_cast<std::uint16_t>(LoadLE16(p))) | 0xFF000000u;
 }
 std::uint32_t PixelOfBytes(const unsigned char* p, int bytes) {
     return bytes == 4 ? Pixel32(p) : bytes == 3 ? Pixel24(p) : Pixel16(p);

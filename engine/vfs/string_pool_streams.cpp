@@ -25,9 +25,11 @@ constexpr int BINARY_MIN_SIZE = 20;
 constexpr int TEXT_MIN_SIZE = 15;
 // Enough for the class names of either form (header-only reading).
 constexpr int HEADER_PREFIX = 2048;
-// Loading and collecting move at most this much at a time, and the writer
-// grows its block by at least this much.
+// Loading moves at most CHUNK bytes at a time; a reader sets aside at most
+// TRUSTED_RESERVE bytes for a size it has not seen arrive; the writer grows
+// its block by at least WRITER_GROWTH bytes.
 constexpr int CHUNK = 1 << 20;
+constexpr int TRUSTED_RESERVE = 64 << 20;
 constexpr int WRITER_GROWTH = 2097152;
 
 constexpr std::uint32_t NATIVE_BOTH = NATIVE_STRING_POOLS | NATIVE_CLASS_NAMES;
@@ -162,15 +164,15 @@ ISTREAM_SP::ISTREAM_SP(const GCPTR<ISTREAM>& inner, int headerOnly) : inner_(inn
 }
 
 void ISTREAM_SP::Load(std::int64_t count, bool exact) {
-    // Filled a piece at a time with the block doubling: a size promised by a
-    // damaged compressed header costs no more memory than the data that
-    // really comes.
+    // The size may be promised by a damaged compressed header: at most
+    // TRUSTED_RESERVE bytes are set aside before the data comes, then the
+    // block doubles as it arrives.
+    content_.Reserve(static_cast<int>(std::min<std::int64_t>(count, TRUSTED_RESERVE)));
     int done = 0;
     while (done < count) {
         const int piece = static_cast<int>(std::min<std::int64_t>(count - done, CHUNK));
         if (done + piece > content_.Capacity()) {
-            const std::int64_t target =
-                std::min<std::int64_t>(count, std::max<std::int64_t>(2LL * done, done + piece));
+            const std::int64_t target = std::min<std::int64_t>(count, 2LL * done);
             content_.Reserve(static_cast<int>(target - done));
         }
         content_.Resize(done + piece);

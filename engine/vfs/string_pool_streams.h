@@ -51,7 +51,6 @@ public:
     CORE::STRING GetFileSystemName() const override { return inner_->GetFileSystemName(); }
     // The inner word with 0x4 and 0x200 added.
     std::uint32_t GetCapabilities() const override;
-    GCPTR<REFERENCEABLE> GetCryptor(int, int) override { return {}; }
 
 private:
     // Loads up to count bytes from the inner stream; exact set raises the

@@ -119,7 +119,8 @@ template class CLUSTERED_FILE_PART<OFILE>;
 // ---- IFILE_CLUSTERED ----
 
 IFILE_CLUSTERED::IFILE_CLUSTERED(const CORE::STRING& name, const GCPTR<IFILE>& data,
-                                 const GCPTR<CLUSTER_TABLE6>& table, const GCPTR<ENUMERATOR>& folder, int flags)
+                                 const GCPTR<CLUSTER_TABLE6>& table, const GCPTR<ENUMERATOR>& folder,
+                                 int flags)
     : CLUSTERED_FILE_PART(name, table, folder), data_(data) {
     RefuseAttributes(flags);
     int opened = 0;
@@ -160,7 +161,8 @@ void IFILE_CLUSTERED::PrepareForReading() {
 // ---- OFILE_CLUSTERED ----
 
 OFILE_CLUSTERED::OFILE_CLUSTERED(const CORE::STRING& name, const GCPTR<OFILE>& data,
-                                 const GCPTR<CLUSTER_TABLE6>& table, const GCPTR<ENUMERATOR>& folder, int flags)
+                                 const GCPTR<CLUSTER_TABLE6>& table, const GCPTR<ENUMERATOR>& folder,
+                                 int flags)
     : CLUSTERED_FILE_PART(name, table, folder), data_(data) {
     RefuseAttributes(flags);
     int opened = 0;

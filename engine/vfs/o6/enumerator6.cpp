@@ -56,10 +56,13 @@ bool IsSignature(const CORE::STRING& text) {
 }  // namespace
 
 ENUMERATOR6::ENUMERATOR6(const GCPTR<OFILE>& container, int flags, int mounted)
-    : ENUMERATOR(container->GetName()), container_(container), mounted_(mounted),
+    : ENUMERATOR(container->GetName()),
+      container_(container),
+      mounted_(mounted),
       readOnly_(container->IsReadOnly()) {
     if (flags & COMPRESSED) {
-        RaiseUnsupported("%s: COMPRESSED attribute is not supported (O6R6)", container->GetFullName().c_str());
+        RaiseUnsupported("%s: COMPRESSED attribute is not supported (O6R6)",
+                         container->GetFullName().c_str());
     }
     if (flags & TRUNCATE)
         Create();
@@ -116,8 +119,8 @@ void ENUMERATOR6::Open() {
     dataStart_ = container_->Tell();
     const int containerSize = container_->GetSize();
     if (tablePosition < dataStart_ || tablePosition > containerSize) {
-        RaiseInvalidSignature("%s: invalid cluster table position %d (O6R6)", container_->GetFullName().c_str(),
-                              tablePosition);
+        RaiseInvalidSignature("%s: invalid cluster table position %d (O6R6)",
+                              container_->GetFullName().c_str(), tablePosition);
     }
     data_->Seek(tablePosition);
     const NEW_CLUSTER_SIZES& sizes = NewClusterSizes();

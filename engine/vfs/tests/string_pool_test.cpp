@@ -278,6 +278,12 @@ TEST_F(StringPoolTest, CompressedFilesCarryTheirHeaderInside) {
     GCPTR<VFS::ISTREAM> plain = Plain()->OpenInputStream("zipped", VFS::PLAIN_STREAM);
     EXPECT_STREQ(plain->GetFolderClass6().c_str(), "B");
     EXPECT_EQ(ReadAll(*plain), content.data);
+
+    // a length the stream does not deliver is found, not allocated up front
+    const std::string zipped = Raw("zipped");
+    Put("lying", zipped.substr(0, 8) + Le32(2000000000) + zipped.substr(12));
+    EXPECT_EQ(MessageOf<CORE::IOException>([&] { Plain()->OpenInputStream("lying", VFS::PLAIN_STREAM); }),
+              "!MEM\\sp\\lying: cant read 2000000000 bytes (actually can read 1040 bytes) (Plain)");
 }
 
 TEST_F(StringPoolTest, ReadFileClasses) {

@@ -50,7 +50,8 @@ void CLUSTER_FILE::Locate(int& cursor, int position) const {
     if (count == 0)
         return;
     const int start = start_[static_cast<std::size_t>(cursor)];
-    if (start <= position && position - start < table_->GetClusterSize(chain_[static_cast<std::size_t>(cursor)]))
+    if (start <= position &&
+        position - start < table_->GetClusterSize(chain_[static_cast<std::size_t>(cursor)]))
         return;
     // The last cluster whose start is at or before the position.
     const auto after = std::upper_bound(start_.begin(), start_.end(), position);

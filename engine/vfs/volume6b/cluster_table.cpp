@@ -99,8 +99,8 @@ void CLUSTER_TABLE::Read() {
     minimum_ = LoadI32(header + 0x14);
     maximum_ = LoadI32(header + 0x18);
     shift_ = LoadI32(header + 0x1C);
-    if (shift_ < 0 || shift_ > LARGEST_SHIFT || minimum_ < 1 || maximum_ < minimum_ || maximum_ > LARGEST_MAXIMUM ||
-        total_ < 0)
+    if (shift_ < 0 || shift_ > LARGEST_SHIFT || minimum_ < 1 || maximum_ < minimum_ ||
+        maximum_ > LARGEST_MAXIMUM || total_ < 0)
         RaiseDamaged("invalid cluster sizes");
     mask_ = (1 << shift_) - 1;
     if (file_->GetSize() < fatOffset + 12 * static_cast<std::int64_t>(count) + HEADER_SIZE + MARKER_SIZE)
@@ -147,7 +147,8 @@ void CLUSTER_TABLE::CheckArrays() const {
         const int owner = owner_[static_cast<std::size_t>(i)];
         if (size < 1 || size > maximum_ || owner < 0)
             RaiseDamaged("invalid cluster entry");
-        const bool linkOk = owner == 0 ? link >= 0 && link < count : link < count && -static_cast<std::int64_t>(link) <= size;
+        const bool linkOk =
+            owner == 0 ? link >= 0 && link < count : link < count && -static_cast<std::int64_t>(link) <= size;
         if (!linkOk)
             RaiseDamaged("invalid cluster link");
         sum += size;
@@ -167,8 +168,7 @@ void CLUSTER_TABLE::CheckArrays() const {
 
 void CLUSTER_TABLE::RebuildFreeList() {
     free_.clear();
-    for (int i = link_[0]; i != 0; i = link_[static_cast<std::size_t>(i)])
-        free_.push_back(i);
+    for (int i = link_[0]; i != 0; i = link_[static_cast<std::size_t>(i)]) free_.push_back(i);
 }
 
 void CLUSTER_TABLE::SetLink(int index, int link) {
@@ -177,7 +177,8 @@ void CLUSTER_TABLE::SetLink(int index, int link) {
 }
 
 void CLUSTER_TABLE::RemoveFromFreeList(int position) {
-    const int successor = position + 1 < static_cast<int>(free_.size()) ? free_[static_cast<std::size_t>(position + 1)] : 0;
+    const int successor =
+        position + 1 < static_cast<int>(free_.size()) ? free_[static_cast<std::size_t>(position + 1)] : 0;
     const int predecessor = position > 0 ? free_[static_cast<std::size_t>(position - 1)] : 0;
     link_[static_cast<std::size_t>(predecessor)] = successor;
     free_.erase(free_.begin() + position);
@@ -251,7 +252,8 @@ void CLUSTER_TABLE::Close() {
 }
 
 int CLUSTER_TABLE::AllocateCluster(int wanted, int owner) {
-    std::int64_t rounded = (static_cast<std::int64_t>(std::max(wanted, 0)) + mask_) & ~static_cast<std::int64_t>(mask_);
+    std::int64_t rounded =
+        (static_cast<std::int64_t>(std::max(wanted, 0)) + mask_) & ~static_cast<std::int64_t>(mask_);
     const int d = static_cast<int>(std::clamp<std::int64_t>(rounded, minimum_, maximum_));
     dirty_ = true;
     if (!free_.empty() && GetClusterSize(free_.front()) <= d && d <= GetClusterSize(free_.back())) {

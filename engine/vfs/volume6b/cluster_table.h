@@ -42,7 +42,8 @@ public:
     // file: the volume's file; dataFileOffset: D. With create set, Create and
     // Flush run first; then Read (raising ClusterTableSignatureException on
     // any damage).
-    CLUSTER_TABLE(const GCPTR<VFS::IFILE>& file, std::int64_t dataFileOffset, bool forceReadOnly, bool create);
+    CLUSTER_TABLE(const GCPTR<VFS::IFILE>& file, std::int64_t dataFileOffset, bool forceReadOnly,
+                  bool create);
     // Close, with any failure reported instead of raised.
     ~CLUSTER_TABLE() override;
 

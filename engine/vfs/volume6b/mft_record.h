@@ -63,8 +63,7 @@ struct MFT_RECORD {
     void Reset(int type) {
         flags = (flags & KEPT_BITS) | IN_USE;
         SetType(type);
-        for (std::int32_t& value : slot)
-            value = 0;
+        for (std::int32_t& value : slot) value = 0;
     }
 
     // The stored form (little-endian words; the changed bit is stored as it is).

@@ -6,9 +6,10 @@
 // two different texts with one CRC-32 and length get entries of their own.
 //
 // Probing starts at crc mod (capacity - 1) and steps by 13 modulo the
-// capacity (a power of two, 131,072 at first). When an insertion would leave
-// fewer than 16 free entries the table doubles its capacity and places the
-// entries again. Storage is allocated on the first insertion.
+// capacity (a power of two). The table starts small and doubles its capacity
+// (placing the entries again) whenever it would become more than half full,
+// so probe sequences stay short and a table never overflows. Storage is
+// allocated on the first insertion.
 
 #include <cstdint>
 #include <utility>
@@ -27,9 +28,8 @@ std::uint32_t TextCrc(const CORE::STRING& text);
 template <class V>
 class STRHASH {
 public:
-    static constexpr int DEFAULT_SIZE = 0x20000;
+    static constexpr int INITIAL_SIZE = 0x1000;
     static constexpr int EMPTY_LENGTH = -666;
-    static constexpr int RESERVE = 16;
     static constexpr int STEP = 13;
     static constexpr int MAX_SIZE = 1 << 26;
 
@@ -65,7 +65,7 @@ public:
     ENTRY& Insert(const CORE::STRING& text, V value) {
         if (entries_.empty())
             entries_.resize(static_cast<std::size_t>(capacity_));
-        if (free_ - 1 < RESERVE)
+        if (2 * (Count() + 1) > capacity_)
             Grow(text);
         --free_;
         const std::uint32_t crc = TextCrc(text);
@@ -76,11 +76,11 @@ public:
         return entry;
     }
 
-    // All entries empty, the capacity back to 131,072, storage freed.
+    // All entries empty, the capacity back to the initial size, storage freed.
     void Clear() {
         std::vector<ENTRY>().swap(entries_);
-        capacity_ = DEFAULT_SIZE;
-        free_ = DEFAULT_SIZE;
+        capacity_ = INITIAL_SIZE;
+        free_ = INITIAL_SIZE;
     }
 
     int Capacity() const { return capacity_; }
@@ -96,13 +96,14 @@ public:
     }
 
 private:
-    int Start(std::uint32_t crc) const { return static_cast<int>(crc % static_cast<std::uint32_t>(capacity_ - 1)); }
+    int Start(std::uint32_t crc) const {
+        return static_cast<int>(crc % static_cast<std::uint32_t>(capacity_ - 1));
+    }
     int Next(int i) const { return (i + STEP) & (capacity_ - 1); }
 
     ENTRY& FirstEmpty(std::uint32_t crc) {
         int i = Start(crc);
-        while (entries_[static_cast<std::size_t>(i)].length != EMPTY_LENGTH)
-            i = Next(i);
+        while (entries_[static_cast<std::size_t>(i)].length != EMPTY_LENGTH) i = Next(i);
         return entries_[static_cast<std::size_t>(i)];
     }
 
@@ -126,8 +127,8 @@ private:
     }
 
     std::vector<ENTRY> entries_;
-    int capacity_ = DEFAULT_SIZE;
-    int free_ = DEFAULT_SIZE;
+    int capacity_ = INITIAL_SIZE;
+    int free_ = INITIAL_SIZE;
 };
 
 }  // namespace VFS6B

@@ -114,7 +114,8 @@ void VOLUME::ReadHeader() {
     mft_ = OpenChain(OWNER_MFT, LoadI32(header + FIRST_CLUSTER_AT), readOnly_, &mftCursor_);
     ReadMft();
     ReadGsp();
-    openFiles_.assign(static_cast<std::size_t>(recordCount_) + 8 * static_cast<std::size_t>(appendStep_), nullptr);
+    openFiles_.assign(static_cast<std::size_t>(recordCount_) + 8 * static_cast<std::size_t>(appendStep_),
+                      nullptr);
 }
 
 void VOLUME::Flush() {

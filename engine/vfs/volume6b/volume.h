@@ -18,6 +18,7 @@
 // paths with '\'; a folder's key ends with '\'.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events.h"
@@ -122,7 +123,8 @@ public:
     const GCPTR<VFS::ENUMERATOR>& GetFallback() const { return fallback_; }
     void SetFallback(const GCPTR<VFS::ENUMERATOR>& folder) { fallback_ = folder; }
 
-    // The cached folder object of a folder key, or null.
+    // The cached folder object of a folder key, or null. The pointer returned
+    // adds a reference: an object that only the cache holds then counts 2.
     GCPTR<VFS::ENUMERATOR> FindCachedFolder(const CORE::STRING& key);
     // Enters a folder object (the key must not be cached yet).
     void CacheFolder(const CORE::STRING& key, const GCPTR<VFS::ENUMERATOR>& folder);
@@ -231,7 +233,8 @@ private:
     void CheckGspNodes() const;
     void BuildGspHash();
     int AppendNode(const CORE::STRING& text);
-    int FindNearCopy(int near, int base) const;
+    int AppendRedirect(int base);
+    bool FindNearPair(int& first, int& second) const;
     void CompressGsp(const std::vector<unsigned char>& body, std::vector<unsigned char>& out);
     [[noreturn]] void RaiseCorruptGsp(int node) const;
 
@@ -243,7 +246,8 @@ private:
     VFS::ENUMERATOR* rootFolder_ = nullptr;
     GCPTR<VFS::ENUMERATOR> fallback_;
     std::vector<GSP_NODE> nodes_;
-    std::vector<MFT_RECORD> cached_;  // records 0-7, or all when preloaded
+    std::unordered_map<int, std::vector<int>> copies_;  // redirect copies by base node
+    std::vector<MFT_RECORD> cached_;                    // records 0-7, or all when preloaded
     int recordCount_ = 0;
     int appendStep_ = 256;
     int creationSize_ = 256;

@@ -143,7 +143,8 @@ void VOLUME::StoreRecord(int number, const MFT_RECORD& record) {
 
 void VOLUME::WriteRecord(int number, const MFT_RECORD& record) {
     if (number < 0 || number >= recordCount_)
-        VFS::RaiseIOError("%s: MFT record #%d out of range (%d records)", GetName().c_str(), number, recordCount_);
+        VFS::RaiseIOError("%s: MFT record #%d out of range (%d records)", GetName().c_str(), number,
+                          recordCount_);
     MFT_RECORD stored = record;
     stored.ClearChanged();
     stored.flags |= MFT_RECORD::IN_USE;

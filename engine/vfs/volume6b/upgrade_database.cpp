@@ -1,0 +1,81 @@
+#include "vfs/volume6b/upgrade_database.h"
+
+#include <utility>
+
+#include "core/path.h"
+#include "vfs/exceptions.h"
+#include "vfs/open_flags.h"
+#include "vfs/streams.h"
+#include "vfs/volume6b/folder_6b.h"
+#include "vfs/volume6b/le_bytes.h"
+
+namespace VFS6B {
+
+namespace {
+
+// Bytes between the version and the options (not interpreted).
+constexpr int UNUSED_BYTES = 16 + 4;
+
+std::int32_t ReadInt(VFS::ISTREAM& stream) {
+    unsigned char bytes[4];
+    stream.ReadExactly(bytes, 4);
+    return LoadI32(bytes);
+}
+
+}  // namespace
+
+UPGRADE_ENTRIES ReadUpgradeDatabase(VFS::ENUMERATOR& folder) {
+    const GCPTR<VFS::ISTREAM> stream = folder.OpenInputStream(UPGRADE_DATABASE_NAME, 0);
+    const int version = ReadInt(*stream);
+    if (version != UPGRADE_DATABASE_VERSION)
+        VFS::RaiseIOError("%s: %s: unsupported version of upgrade database (%d)\n", folder.GetNativePath().c_str(),
+                          stream->GetName().c_str(), version);
+    stream->Skip(UNUSED_BYTES);
+    VFS::STRING_ARRAY paths;
+    stream->GetPoolStrings(paths);
+    UPGRADE_ENTRIES entries;
+    for (const CORE::STRING& path : paths)
+        entries.push_back(UPGRADE_ENTRY{path, static_cast<VOLUME::UPGRADE_OPTION>(ReadInt(*stream))});
+    return entries;
+}
+
+void WriteUpgradeDatabase(VFS::ENUMERATOR& folder, const UPGRADE_ENTRIES& entries) {
+    const GCPTR<VFS::OSTREAM> stream = folder.OpenOutputStream(UPGRADE_DATABASE_NAME, VFS::PLAIN_STREAM);
+    VFS::STRING_ARRAY paths;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(4 + UNUSED_BYTES + 4 * entries.size()), 0);
+    StoreI32(bytes.data(), UPGRADE_DATABASE_VERSION);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        paths.Add(CORE::NormalizePathLower(entries[i].path));
+        StoreI32(bytes.data() + 4 + UNUSED_BYTES + 4 * i, entries[i].option);
+    }
+    stream->SetPoolStrings(paths);
+    stream->Write(bytes.data(), static_cast<int>(bytes.size()));
+    stream->Close();
+}
+
+}  // namespace VFS6B
+
+namespace VFS {
+
+void FOLDER_6B::LoadUpgradeDatabase() {
+    // Everything is checked before any option is set: a database that fails
+    // leaves the volume as it was.
+    std::vector<std::pair<int, VFS6B::VOLUME::UPGRADE_OPTION>> options;
+    try {
+        for (const VFS6B::UPGRADE_ENTRY& entry : VFS6B::ReadUpgradeDatabase(*this)) {
+            const int node = volume_->FindString(entry.path);
+            if (node >= 0)
+                options.emplace_back(node, entry.option);
+            else if (entry.option == VFS6B::VOLUME::UPGRADE_FROM_FALLBACK)
+                RaiseIOError("%s: invalid upgrade database: [%s]: fallback path not found (option=%d, g=%d)\n",
+                             GetFullName().c_str(), entry.path.c_str(), entry.option, node);
+        }
+    } catch (const CORE::IOException& error) {
+        RaiseIOError("vfs: %s: failed to load upgrade database: %s\n", GetFullName().c_str(),
+                     error.Message().c_str());
+    }
+    for (const auto& [node, option] : options)
+        volume_->SetNodeOption(node, option);
+}
+
+}  // namespace VFS
