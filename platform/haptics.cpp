@@ -12,7 +12,8 @@ namespace {
 constexpr double kSdlFullLevel = 32767.0;
 
 Sint16 Level(int force) {
-    return static_cast<Sint16>(std::clamp(force * kSdlFullLevel / kHapticFullForce, -kSdlFullLevel, kSdlFullLevel));
+    return static_cast<Sint16>(
+        std::clamp(force * kSdlFullLevel / kHapticFullForce, -kSdlFullLevel, kSdlFullLevel));
 }
 
 Uint16 Saturation(std::uint32_t force) {
@@ -87,7 +88,8 @@ SDL_HapticEffect ToSdl(const HAPTIC_EFFECT& effect) {
                 sdl.condition.left_coeff[axis] = Level(condition.negativeCoefficient);
                 sdl.condition.right_sat[axis] = Saturation(condition.positiveSaturation);
                 sdl.condition.left_sat[axis] = Saturation(condition.negativeSaturation);
-                sdl.condition.deadband[axis] = Saturation(static_cast<std::uint32_t>(std::max(condition.deadBand, 0)));
+                sdl.condition.deadband[axis] =
+                    Saturation(static_cast<std::uint32_t>(std::max(condition.deadBand, 0)));
             }
             break;
         case HAPTIC_KIND::CONSTANT:
@@ -106,7 +108,8 @@ SDL_HapticEffect ToSdl(const HAPTIC_EFFECT& effect) {
         default:
             sdl.periodic.direction = direction;
             sdl.periodic.length = length;
-            sdl.periodic.magnitude = Level(static_cast<int>(std::min<std::uint32_t>(effect.periodicMagnitude, 10000)));
+            sdl.periodic.magnitude =
+                Level(static_cast<int>(std::min<std::uint32_t>(effect.periodicMagnitude, 10000)));
             sdl.periodic.offset = Level(effect.periodicOffset);
             sdl.periodic.phase = static_cast<Uint16>(effect.periodicPhase % 36000);
             sdl.periodic.period = ShortMilliseconds(effect.period);
@@ -199,11 +202,12 @@ class SDL_HAPTIC_SERVICE final : public HAPTIC_SERVICE {
 public:
     bool HasForceFeedback(int port) override {
         SDL_Joystick* joystick = sdl::JoystickAtPort(port);
-        return joystick && SDL_JoystickIsHaptic(joystick) == 1;
+        return joystick && SDL_WasInit(SDL_INIT_HAPTIC) && SDL_JoystickIsHaptic(joystick) == 1;
     }
     std::unique_ptr<HAPTIC_DEVICE> Open(int port) override {
         SDL_Joystick* joystick = sdl::JoystickAtPort(port);
-        SDL_Haptic* haptic = joystick ? SDL_HapticOpenFromJoystick(joystick) : nullptr;
+        SDL_Haptic* haptic =
+            joystick && SDL_WasInit(SDL_INIT_HAPTIC) ? SDL_HapticOpenFromJoystick(joystick) : nullptr;
         if (!haptic)
             return nullptr;
         return std::make_unique<SDL_HAPTIC_DEVICE>(haptic);

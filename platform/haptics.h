@@ -35,9 +35,9 @@ struct HAPTIC_CONDITION {
 
 struct HAPTIC_EFFECT {
     HAPTIC_KIND kind = HAPTIC_KIND::SINE;
-    bool polar = false;           // direction[0] is an angle; else cartesian components
-    int axisCount = 2;            // 1: only axes[0] is driven
-    int axes[2] = {0, 1};         // 0 X, 1 Y
+    bool polar = false;    // direction[0] is an angle; else cartesian components
+    int axisCount = 2;     // 1: only axes[0] is driven
+    int axes[2] = {0, 1};  // 0 X, 1 Y
     int direction[2] = {};
     std::uint32_t duration = kHapticInfinite;
     std::uint32_t samplePeriod = 0;

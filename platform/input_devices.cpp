@@ -10,20 +10,18 @@ namespace platform {
 
 namespace {
 
-constexpr Uint32 kJoystickSubsystems = SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC;
-
 struct HAT_DIRECTION {
     Uint8 bits;
     int pov;
 };
 constexpr HAT_DIRECTION kHatDirections[] = {
-    {SDL_HAT_UP, 0},           {SDL_HAT_RIGHTUP, 4500},    {SDL_HAT_RIGHT, 9000},
-    {SDL_HAT_RIGHTDOWN, 13500}, {SDL_HAT_DOWN, 18000},      {SDL_HAT_LEFTDOWN, 22500},
-    {SDL_HAT_LEFT, 27000},      {SDL_HAT_LEFTUP, 31500},
+    {SDL_HAT_UP, 0},       {SDL_HAT_RIGHTUP, 4500},   {SDL_HAT_RIGHT, 9000}, {SDL_HAT_RIGHTDOWN, 13500},
+    {SDL_HAT_DOWN, 18000}, {SDL_HAT_LEFTDOWN, 22500}, {SDL_HAT_LEFT, 27000}, {SDL_HAT_LEFTUP, 31500},
 };
 
 struct SERVICE {
     int openCount = 0;
+    bool haptics = false;  // force feedback started too (it may be missing)
     bool virtualOnly = false;
     std::array<SDL_Joystick*, kJoystickPortCount> ports{};
 };
@@ -66,8 +64,7 @@ DEVICE_INSTANCE InstanceOf(SDL_Joystick* joystick) {
     const SDL_JoystickGUID guid = SDL_JoystickGetGUID(joystick);
     std::memcpy(instance.bytes, guid.data, 12);
     const auto id = static_cast<Uint32>(SDL_JoystickInstanceID(joystick));
-    for (int i = 0; i < 4; ++i)
-        instance.bytes[12 + i] = static_cast<std::uint8_t>(id >> (8 * i));
+    for (int i = 0; i < 4; ++i) instance.bytes[12 + i] = static_cast<std::uint8_t>(id >> (8 * i));
     return instance;
 }
 
@@ -128,9 +125,10 @@ int AxisForSlot(int deviceAxis) {
 bool OpenJoystickService() {
     SERVICE& service = Service();
     if (service.openCount == 0) {
-        // The state is polled, so SDL need not queue an event per change.
-        if (SDL_InitSubSystem(kJoystickSubsystems) != 0)
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
             return false;
+        service.haptics = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
+        // The state is polled, so SDL need not queue an event per change.
         SDL_JoystickEventState(SDL_IGNORE);
     }
     ++service.openCount;
@@ -143,7 +141,10 @@ void CloseJoystickService() {
         return;
     if (--service.openCount == 0) {
         ClosePorts();
-        SDL_QuitSubSystem(kJoystickSubsystems);
+        if (service.haptics)
+            SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+        service.haptics = false;
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 }
 

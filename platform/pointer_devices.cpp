@@ -27,8 +27,8 @@ POINTER& Pointer() {
 // SDL tells wheel steps only as events: gather them as they are queued.
 int SDLCALL GatherWheel(void*, SDL_Event* event) {
     if (event->type == SDL_MOUSEWHEEL && Pointer().acquired)
-        Pointer().wheel +=
-            kWheelNotch * (event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y : event->wheel.y);
+        Pointer().wheel += kWheelNotch * (event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y
+                                                                                           : event->wheel.y);
     return 0;
 }
 

@@ -37,7 +37,8 @@ int DeviceIndexOf(SDL_Joystick* joystick) {
 
 }  // namespace
 
-VIRTUAL_JOYSTICK::VIRTUAL_JOYSTICK(const std::string& name, int axes, int buttons, int hats, JOYSTICK_KIND kind) {
+VIRTUAL_JOYSTICK::VIRTUAL_JOYSTICK(const std::string& name, int axes, int buttons, int hats,
+                                   JOYSTICK_KIND kind) {
     serviceOpen_ = OpenJoystickService();
     if (!serviceOpen_)
         return;

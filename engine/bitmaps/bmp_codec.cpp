@@ -55,31 +55,24 @@ void ConvertRow(const unsigned char* in, std::uint32_t* out, int width, const BM
                 const CORE::STRING& name) {
     for (int x = 0; x < width; ++x) {
         switch (layout.bitCount) {
-        case 8:
-            out[x] = PaletteEntry(layout.palette, in[x], name);
-            break;
-        case 16:
-            out[x] = Pixel16To32(layout.sixteenBit, static_cast<std::uint16_t>(LoadLE16(in + 2 * x))) | 0xFF000000u;
-            break;
-        case 24:
-            out[x] = OpaqueRGB(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-            break;
-        default:  // 32: the fourth byte is not alpha
-            out[x] = OpaqueRGB(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
+            case 8:
+                out[x] = PaletteEntry(layout.palette, in[x], name);
+                break;
+            case 16:
+                out[x] = Pixel16To32(layout.sixteenBit, static_cast<std::uint16_t>(LoadLE16(in + 2 * x))) |
+                         0xFF000000u;
+                break;
+            case 24:
+                out[x] = OpaqueRGB(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+                break;
+            default:  // 32: the fourth byte is not alpha
+                out[x] = OpaqueRGB(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
         }
     }
 }
 
-void StoreLE16(unsigned char* p, std::uint32_t value) {
-    p[0] = static_cast<unsigned char>(value);
-    p[1] = static_cast<unsigned char>(value >> 8);
-}
-
-}  // namespace
-
-void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
-    const char* name = name_.c_str();
-    STREAM_BYTE_READER in(stream);
+// The file and information headers, checked.
+BMP_INFO ReadHeaders(STREAM_BYTE_READER& in, const char* name) {
     unsigned char fileHeader[kFileHeaderSize], infoHeader[kInfoHeaderSize];
     in.Bytes(fileHeader, kFileHeaderSize);
     if (LoadLE16(fileHeader) != 0x4D42)
@@ -93,27 +86,32 @@ void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
         RaiseBmpLoading("%s: invalid BMP file (dx=%d dy=%lld)", name, info.width, info.height);
     if (info.planes != 1)
         RaiseBmpLoading("%s: not a BMP file (biPlanes!=1)", name);
-
-    BMP_LAYOUT layout{info.bitCount, ITF_A1R5G5B5, CORE::ARRAY<std::uint32_t>()};
-    const std::uint32_t compression = info.compression;
-    const bool masksAllowed = info.bitCount == 16 || info.bitCount == 32;
     switch (info.bitCount) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-        RaiseBmpLoading("%s: unsupported BMP file type (biBitCount==%d)", name, info.bitCount);
-    case 8:
-    case 16:
-    case 24:
-    case 32:
-        if (compression != kNoCompression && !(masksAllowed && compression == kBitFields))
-            RaiseBmpLoading("%s: unsupported BMP file type (compressed file)", name);
-        break;
-    default:
-        RaiseBmpLoading("%s: invalid or unsupported BMP file (biBitCount=%d)", name, info.bitCount);
+        case 0:
+        case 1:
+        case 2:
+        case 4:
+            RaiseBmpLoading("%s: unsupported BMP file type (biBitCount==%d)", name, info.bitCount);
+        case 8:
+        case 24:
+            if (info.compression != kNoCompression)
+                RaiseBmpLoading("%s: unsupported BMP file type (compressed file)", name);
+            break;
+        case 16:
+        case 32:
+            if (info.compression != kNoCompression && info.compression != kBitFields)
+                RaiseBmpLoading("%s: unsupported BMP file type (compressed file)", name);
+            break;
+        default:
+            RaiseBmpLoading("%s: invalid or unsupported BMP file (biBitCount=%d)", name, info.bitCount);
     }
-    if (compression == kBitFields) {
+    return info;
+}
+
+// The bit fields (16 and 32 bits) or the palette (8 bits) after the headers.
+BMP_LAYOUT ReadLayout(STREAM_BYTE_READER& in, const BMP_INFO& info, const char* name) {
+    BMP_LAYOUT layout{info.bitCount, ITF_A1R5G5B5, CORE::ARRAY<std::uint32_t>()};
+    if (info.compression == kBitFields) {
         unsigned char bytes[12];
         in.Bytes(bytes, sizeof bytes);
         const std::uint32_t red = LoadLE32(bytes), green = LoadLE32(bytes + 4), blue = LoadLE32(bytes + 8);
@@ -137,7 +135,20 @@ void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
             colour = OpaqueRGB(entry[2], entry[1], entry[0]);
         }
     }
+    return layout;
+}
 
+void StoreLE16(unsigned char* p, std::uint32_t value) {
+    p[0] = static_cast<unsigned char>(value);
+    p[1] = static_cast<unsigned char>(value >> 8);
+}
+
+}  // namespace
+
+void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
+    STREAM_BYTE_READER in(stream);
+    const BMP_INFO info = ReadHeaders(in, name_.c_str());
+    const BMP_LAYOUT layout = ReadLayout(in, info, name_.c_str());
     in.Skip(info.dataOffset - in.Position());
     const long long rowBytes = (static_cast<long long>(info.width) * info.bitCount / 8 + 3) / 4 * 4;
     RequireBytes(stream, in.Position(), rowBytes * info.height);
@@ -147,11 +158,13 @@ void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
     for (int i = 0; i < height; ++i) {
         in.Bytes(row.data(), row.Count());
         const int y = info.bottomUp ? height - 1 - i : i;
-        ConvertRow(row.data(), frame.Pixels() + static_cast<long long>(y) * info.width, info.width, layout, name_);
+        ConvertRow(row.data(), frame.Pixels() + static_cast<long long>(y) * info.width, info.width, layout,
+                   name_);
     }
 }
 
-void BITMAPO_BMP::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height, const PIXEL_BUFFER& pixels) {
+void BITMAPO_BMP::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height,
+                        const PIXEL_BUFFER& pixels) {
     RequireWholeImage(*stream, width, height, pixels);
     const int pixelBytes = static_cast<int>(pixels.PixelCount() * 4);
     unsigned char header[kFileHeaderSize + kInfoHeaderSize] = {};

@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    CORE::STRING_HASH_TABLE<CORE::STRING, 6> table_;
+    CORE::STRING_HASH<CORE::STRING, 6> table_;
 };
 
 using SNIFFER_LIST = CORE::ARRAY<GCPTR<BITMAP_SNIFFER>>;

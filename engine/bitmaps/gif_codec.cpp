@@ -39,7 +39,11 @@ class GIF_ROW_WRITER : public GIF_INDEX_SINK {
 public:
     GIF_ROW_WRITER(ONE_FRAME_HELPER& frame, const CORE::ARRAY<std::uint32_t>& palette, bool interlaced,
                    const CORE::STRING& name)
-        : frame_(frame), palette_(palette), name_(name), width_(frame.GetWidth()), height_(frame.GetHeight()),
+        : frame_(frame),
+          palette_(palette),
+          name_(name),
+          width_(frame.GetWidth()),
+          height_(frame.GetHeight()),
           pass_(interlaced ? 0 : -1) {}
 
     void Put(unsigned index) override {

@@ -46,7 +46,11 @@ private:
 class GIF_LZW_DECODER {
 public:
     GIF_LZW_DECODER(int codeSize, GIF_INDEX_SINK& sink, const CORE::STRING& name)
-        : codeSize_(codeSize), clear_(1 << codeSize), end_(clear_ + 1), firstFree_(clear_ + 2), sink_(sink),
+        : codeSize_(codeSize),
+          clear_(1 << codeSize),
+          end_(clear_ + 1),
+          firstFree_(clear_ + 2),
+          sink_(sink),
           name_(name) {
         for (int i = 0; i < kTableSize; ++i) {
             prefix_[i] = 0;

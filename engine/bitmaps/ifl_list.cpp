@@ -35,7 +35,9 @@ const ACTIVE_LIST* activeLists = nullptr;
 
 class ACTIVE_LIST_ENTRY {
 public:
-    explicit ACTIVE_LIST_ENTRY(const CORE::STRING& name) : entry_{name, activeLists} { activeLists = &entry_; }
+    explicit ACTIVE_LIST_ENTRY(const CORE::STRING& name) : entry_{name, activeLists} {
+        activeLists = &entry_;
+    }
     ~ACTIVE_LIST_ENTRY() { activeLists = entry_.outer; }
     ACTIVE_LIST_ENTRY(const ACTIVE_LIST_ENTRY&) = delete;
     ACTIVE_LIST_ENTRY& operator=(const ACTIVE_LIST_ENTRY&) = delete;
@@ -93,7 +95,8 @@ void BITMAPI_IFL::ReadList(VFS::ISTREAM& stream) {
     // The text ends at its first zero byte; line breaks become zeros, so that
     // every line is a zero-terminated run.
     const int length = static_cast<int>(std::strlen(text.data()));
-    std::replace_if(text.begin(), text.begin() + length, [](char c) { return c == '\r' || c == '\n'; }, '\0');
+    std::replace_if(
+        text.begin(), text.begin() + length, [](char c) { return c == '\r' || c == '\n'; }, '\0');
     CORE::ARRAY<CORE::STRING> prefixes;  // built at the first line that needs them
     for (int i = 0; i < length; ++i) {
         if (text[i] == '\0')

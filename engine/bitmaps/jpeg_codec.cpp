@@ -93,7 +93,8 @@ void BITMAPI_JPEG::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
         failWith("%s: error reading JPEG file");
 }
 
-void BITMAPO_JPEG::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height, const PIXEL_BUFFER& pixels) {
+void BITMAPO_JPEG::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height,
+                         const PIXEL_BUFFER& pixels) {
     RequireWholeImage(*stream, width, height, pixels);
     const int quality = CORE::GetIntSetting("jpegquality", kDefaultQuality);
     JPEG_COMPRESSION job;

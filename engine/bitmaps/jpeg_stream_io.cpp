@@ -71,7 +71,8 @@ void InitDestination(j_compress_ptr cinfo) {
 
 void WriteBuffer(j_compress_ptr cinfo, int count) {
     JPEG_STREAM_DESTINATION& destination = DestinationOf(cinfo);
-    if (!CallKeepingError(destination.streamError, [&] { destination.stream->Write(destination.buffer, count); }))
+    if (!CallKeepingError(destination.streamError,
+                          [&] { destination.stream->Write(destination.buffer, count); }))
         ERREXIT(cinfo, JERR_FILE_WRITE);
 }
 
@@ -110,7 +111,8 @@ void AttachStreamSource(j_decompress_ptr cinfo, JPEG_STREAM_SOURCE& source, VFS:
     cinfo->src = &source.manager;
 }
 
-void AttachStreamDestination(j_compress_ptr cinfo, JPEG_STREAM_DESTINATION& destination, VFS::OSTREAM& stream) {
+void AttachStreamDestination(j_compress_ptr cinfo, JPEG_STREAM_DESTINATION& destination,
+                             VFS::OSTREAM& stream) {
     destination.stream = &stream;
     destination.manager.init_destination = InitDestination;
     destination.manager.empty_output_buffer = EmptyOutputBuffer;

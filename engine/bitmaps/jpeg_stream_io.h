@@ -51,6 +51,7 @@ struct JPEG_STREAM_DESTINATION {
     JOCTET buffer[kJpegBufferSize];
 };
 // Attaches destination (writing stream) to a created compression object.
-void AttachStreamDestination(j_compress_ptr cinfo, JPEG_STREAM_DESTINATION& destination, VFS::OSTREAM& stream);
+void AttachStreamDestination(j_compress_ptr cinfo, JPEG_STREAM_DESTINATION& destination,
+                             VFS::OSTREAM& stream);
 
 }  // namespace BITMAPIO

@@ -49,7 +49,8 @@ void OnPngRead(png_structp png, png_bytep data, size_t length) {
     PNG_CLIENT& client = ClientOf(png);
     if (length > INT_MAX)
         png_error(png, "read request too large");
-    if (!CallKeepingError(client.streamError, [&] { client.input->ReadExactly(data, static_cast<int>(length)); }))
+    if (!CallKeepingError(client.streamError,
+                          [&] { client.input->ReadExactly(data, static_cast<int>(length)); }))
         png_error(png, "read error");
 }
 
@@ -144,7 +145,8 @@ void BITMAPI_PNG::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
 
     const auto raise = [](const CORE::STRING& message) { RaiseBmpLoading("%s", message.c_str()); };
     png_uint_32 width = 0, height = 0;
-    if (!RunWithErrorJump(png_jmpbuf(s.png), [&] { ReadHeaderAndSetTransforms(s.png, s.info, width, height); }))
+    if (!RunWithErrorJump(png_jmpbuf(s.png),
+                          [&] { ReadHeaderAndSetTransforms(s.png, s.info, width, height); }))
         RaiseJumpedError(client, raise);
     SizeFrame(frame, width, height);
     // Every transform above ends in four bytes a pixel; the rows must fit the frame.
@@ -160,7 +162,8 @@ void BITMAPI_PNG::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
         RaiseJumpedError(client, raise);
 }
 
-void BITMAPO_PNG::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height, const PIXEL_BUFFER& pixels) {
+void BITMAPO_PNG::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height,
+                        const PIXEL_BUFFER& pixels) {
     RequireWholeImage(*stream, width, height, pixels);
     const CORE::STRING fullName = stream->GetFullName();
     PNG_CLIENT client;

@@ -42,6 +42,8 @@ TGA_HEADER ParseHeader(const unsigned char* h) {
             h[17]};
 }
 
+enum TGA_KIND { PALETTED, GREY, TRUE_COLOUR };
+
 bool IsRunLength(int imageType) {
     return imageType >= 9;
 }
@@ -125,6 +127,44 @@ CORE::ARRAY<std::uint32_t> ReadPalette(STREAM_BYTE_READER& in, const TGA_HEADER&
     return palette;
 }
 
+// The decoder a header asks for; unsupported variants are refused.
+TGA_KIND CheckVariant(const TGA_HEADER& header, const char* name) {
+    const int rest = header.descriptor & ~(kTopToBottom | kRightToLeft);
+    const int type = header.imageType;
+    TGA_KIND kind = TRUE_COLOUR;
+    switch (header.depth) {
+        case 8:
+            if (rest != 0 && rest != 1 && rest != 8)
+                RaiseBmpLoading("%s: unsupported paletted/grayscale TGA file", name);
+            if (type == 1 || type == 9)
+                kind = PALETTED;
+            else if (type == 3 || type == 11)
+                kind = GREY;
+            else
+                RaiseBmpLoading("%s: unsupported TGA image type", name);
+            break;
+        case 16:
+            if (rest != 0 && rest != 1)
+                RaiseBmpLoading("%s: unsupported high color TGA file", name);
+            if (type != 2 && type != 10)
+                RaiseBmpLoading("%s: invalid high color TGA image type", name);
+            break;
+        case 24:
+            if (rest != 0)
+                RaiseBmpLoading("%s: unsupported true color TGA file", name);
+            if (type != 2 && type != 10)
+                RaiseBmpLoading("%s: invalid true color (24 bit) TGA image type", name);
+            break;
+        case 32:
+            if (type != 2 && type != 10)
+                RaiseBmpLoading("%s: invalid true color (32 bit) TGA image type", name);
+            break;
+        default:
+            RaiseBmpLoading("%s: unsupported TGA file color depth (%d)", name, header.depth);
+    }
+    return kind;
+}
+
 }  // namespace
 
 void BITMAPI_TGA::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
@@ -132,39 +172,8 @@ void BITMAPI_TGA::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
     unsigned char bytes[kHeaderSize];
     stream.ReadExactly(bytes, kHeaderSize);
     const TGA_HEADER header = ParseHeader(bytes);
-    const int rest = header.descriptor & ~(kTopToBottom | kRightToLeft);
+    const TGA_KIND kind = CheckVariant(header, name);
     const int type = header.imageType;
-    enum { PALETTED, GREY, TRUE_COLOUR } kind = TRUE_COLOUR;
-    switch (header.depth) {
-    case 8:
-        if (rest != 0 && rest != 1 && rest != 8)
-            RaiseBmpLoading("%s: unsupported paletted/grayscale TGA file", name);
-        if (type == 1 || type == 9)
-            kind = PALETTED;
-        else if (type == 3 || type == 11)
-            kind = GREY;
-        else
-            RaiseBmpLoading("%s: unsupported TGA image type", name);
-        break;
-    case 16:
-        if (rest != 0 && rest != 1)
-            RaiseBmpLoading("%s: unsupported high color TGA file", name);
-        if (type != 2 && type != 10)
-            RaiseBmpLoading("%s: invalid high color TGA image type", name);
-        break;
-    case 24:
-        if (rest != 0)
-            RaiseBmpLoading("%s: unsupported true color TGA file", name);
-        if (type != 2 && type != 10)
-            RaiseBmpLoading("%s: invalid true color (24 bit) TGA image type", name);
-        break;
-    case 32:
-        if (type != 2 && type != 10)
-            RaiseBmpLoading("%s: invalid true color (32 bit) TGA image type", name);
-        break;
-    default:
-        RaiseBmpLoading("%s: unsupported TGA file color depth (%d)", name, header.depth);
-    }
 
     STREAM_BYTE_READER in(stream);
     in.Skip(header.idLength);
@@ -177,27 +186,33 @@ void BITMAPI_TGA::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
     const int valueBytes = header.depth / 8;
     const long long count = static_cast<long long>(header.width) * header.height;
     // A run-length packet of 1 + valueBytes bytes gives at most 128 values.
-    const long long leastData = IsRunLength(type) ? (count + 127) / 128 * (1 + valueBytes) : count * valueBytes;
+    const long long leastData =
+        IsRunLength(type) ? (count + 127) / 128 * (1 + valueBytes) : count * valueBytes;
     RequireBytes(stream, in.Position(), leastData);
     SizeFrame(frame, header.width, header.height);
 
     std::uint32_t* out = frame.Pixels();
     if (kind == PALETTED) {
-        DecodeValues(in, IsRunLength(type), 1, [&](const unsigned char* p) { return PaletteEntry(palette, *p, name_); },
-                     out, count);
+        DecodeValues(
+            in, IsRunLength(type), 1,
+            [&](const unsigned char* p) { return PaletteEntry(palette, *p, name_); }, out, count);
     } else if (kind == GREY) {
-        DecodeValues(in, IsRunLength(type), 1, [](const unsigned char* p) { return OpaqueGrey(*p); }, out, count);
+        DecodeValues(
+            in, IsRunLength(type), 1, [](const unsigned char* p) { return OpaqueGrey(*p); }, out, count);
     } else {
-        DecodeValues(in, IsRunLength(type), valueBytes,
-                     [valueBytes](const unsigned char* p) { return PixelOfBytes(p, valueBytes); }, out, count);
+        DecodeValues(
+            in, IsRunLength(type), valueBytes,
+            [valueBytes](const unsigned char* p) { return PixelOfBytes(p, valueBytes); }, out, count);
     }
     Orient(frame, header.descriptor);
 }
 
-void BITMAPO_TGA::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height, const PIXEL_BUFFER& pixels) {
+void BITMAPO_TGA::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height,
+                        const PIXEL_BUFFER& pixels) {
     RequireWholeImage(*stream, width, height, pixels);
     if (width > 0xFFFF || height > 0xFFFF)
-        RaiseBmpLoading("%s: a %dx%d image does not fit a TGA file", stream->GetFullName().c_str(), width, height);
+        RaiseBmpLoading("%s: a %dx%d image does not fit a TGA file", stream->GetFullName().c_str(), width,
+                        height);
     CORE::ARRAY<unsigned char> file(kHeaderSize + 3 * width * height);
     unsigned char* p = file.data();
     std::fill(p, p + kHeaderSize, 0);

@@ -336,12 +336,19 @@ void ListBindings(const KEY_WORD& key) {
         PrintfText("%d bindings found", found);
 }
 
-void BindCommand(TOKENIZER& tokenizer, int activate) {
+// The key word of bind and unbind; false when it is missing (reported), on
+// release, or when the key name is bad (the parser reports it).
+bool ReadKeyWord(TOKENIZER& tokenizer, int activate, KEY_WORD& key) {
     CORE::STRING word;
     if (!ReadArgument(tokenizer, word, "bind: keyname was expected") || !activate)
-        return;
-    const KEY_WORD key = ParseKeyWord(word);
-    if (key.code == 0)
+        return false;
+    key = ParseKeyWord(word);
+    return key.code != 0;
+}
+
+void BindCommand(TOKENIZER& tokenizer, int activate) {
+    KEY_WORD key;
+    if (!ReadKeyWord(tokenizer, activate, key))
         return;
     CORE::STRING command;
     if (!NextArgument(tokenizer, command)) {
@@ -353,11 +360,8 @@ void BindCommand(TOKENIZER& tokenizer, int activate) {
 }
 
 void UnbindCommand(TOKENIZER& tokenizer, int activate) {
-    CORE::STRING word;
-    if (!ReadArgument(tokenizer, word, "bind: keyname was expected") || !activate)
-        return;
-    const KEY_WORD key = ParseKeyWord(word);
-    if (key.code == 0)
+    KEY_WORD key;
+    if (!ReadKeyWord(tokenizer, activate, key))
         return;
     BIND_FOLDER_SCOPE scope(key);
     Unbind(key.code);

@@ -9,7 +9,7 @@ namespace CONSOLE {
 
 namespace {
 
-using TABLE = CORE::STRING_HASH_TABLE<REGISTER_VARIABLE*>;
+using TABLE = CORE::STRING_HASH<REGISTER_VARIABLE*>;
 
 // Made on first use and never destroyed, so that static objects may register
 // and unregister from their constructors and destructors in any order.

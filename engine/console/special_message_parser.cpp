@@ -44,7 +44,8 @@ std::intptr_t CONSOLE_SPECIAL_WINDOWS_MESSAGE_PARSER::HandleMessage(int&, const 
         if (g_registrar != nullptr)
             g_registrar(window_, hotKeyId_, HOTKEY_MOD_WIN, HOTKEY_KEY_Q);
     }
-    if (message.message == WINDOW_MESSAGES::WM_HOTKEY && message.wParam == static_cast<std::uintptr_t>(hotKeyId_))
+    if (message.message == WINDOW_MESSAGES::WM_HOTKEY &&
+        message.wParam == static_cast<std::uintptr_t>(hotKeyId_))
         SetInputPathOpen(!IsInputPathOpen());
     return 0;
 }

@@ -60,7 +60,8 @@ CORE::STRING FormatInt(long long value) {
 }  // namespace
 
 int IsTrueText(const char* text) {
-    return CORE::StrICmp(text, "true") == 0 || CORE::StrICmp(text, "on") == 0 || std::atoi(text) != 0;
+    // atoi of a 32-bit int saturates, so a number too large for it still counts as true.
+    return CORE::StrICmp(text, "true") == 0 || CORE::StrICmp(text, "on") == 0 || ParseLong(text) != 0;
 }
 
 const char* BoolText(int value) {

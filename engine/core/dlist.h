@@ -14,6 +14,7 @@
 // unlinked. Not for concurrent use.
 
 #include "core/function_ref.h"
+#include "core/removal_safe_iterator.h"
 
 namespace CORE {
 
@@ -130,22 +131,7 @@ public:
     }
 
     // Walks the elements; the current element may be removed during the walk.
-    class iterator {
-    public:
-        explicit iterator(DLIS_NODE* node) : node_(node), next_(node != nullptr ? node->next : nullptr) {}
-        T& operator*() const { return *Element(node_); }
-        T* operator->() const { return Element(node_); }
-        iterator& operator++() {
-            node_ = next_;
-            next_ = node_ != nullptr ? node_->next : nullptr;
-            return *this;
-        }
-        bool operator==(const iterator& other) const { return node_ == other.node_; }
-
-    private:
-        DLIS_NODE* node_;
-        DLIS_NODE* next_;
-    };
+    using iterator = REMOVAL_SAFE_ITERATOR<DLIS_NODE, T, &DLIS_OF::Element>;
     iterator begin() const { return iterator(Head()); }
     iterator end() const { return iterator(nullptr); }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kFactoryRegistryLevel = -99999;
 
 // group/class -> factory. The registry does not own the factories.
-using FACTORY_TABLE = STRING_HASH_TABLE<RAW_FACTORY*>;
+using FACTORY_TABLE = STRING_HASH<RAW_FACTORY*>;
 
 WAKEUP<FACTORY_TABLE, kFactoryRegistryLevel> factoryRegistry;
 

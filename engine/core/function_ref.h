@@ -2,9 +2,10 @@
 
 // FUNCTION_REF<R(ARGS...)>: a non-owning reference to any callable, so that
 // container code taking a comparison or a visitor can live in a .cpp file.
-// The callable must outlive the call it is passed to.
+// The callable must outlive the call it is passed to. (The address is taken
+// with the builtin behind std::addressof, which spares every container header
+// the whole of <memory>.)
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -22,7 +23,7 @@ public:
              !std::is_function_v<std::remove_reference_t<F>> && std::is_invocable_r_v<R, F&, ARGS...>)
         FUNCTION_REF(F&& f)
     noexcept
-        : target_{.object = const_cast<void*>(static_cast<const void*>(std::addressof(f)))},
+        : target_{.object = const_cast<void*>(static_cast<const void*>(__builtin_addressof(f)))},
           call_([](TARGET target, ARGS... args) -> R {
               return (*static_cast<std::remove_reference_t<F>*>(target.object))(std::forward<ARGS>(args)...);
           }) {}

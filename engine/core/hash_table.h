@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "core/function_ref.h"
+#include "core/removal_safe_iterator.h"
 
 namespace CORE {
 
@@ -127,6 +128,7 @@ private:
 template <class T, class K, class H>
 class HASHTAB final : public HASH_BASE {
     static_assert(std::is_base_of_v<HASH_ELEMENT, T>);
+    static T* Element(HASH_ELEMENT* e) { return static_cast<T*>(e); }
 
 public:
     explicit HASHTAB(int sizeHint = 0, int densityNumerator = 1, int densityDenominator = 1)
@@ -159,22 +161,7 @@ public:
     }
 
     // Walks the elements in chain order; the current element may be removed.
-    class iterator {
-    public:
-        explicit iterator(HASH_ELEMENT* e) : element_(e), next_(e != nullptr ? e->next : nullptr) {}
-        T& operator*() const { return *static_cast<T*>(element_); }
-        T* operator->() const { return static_cast<T*>(element_); }
-        iterator& operator++() {
-            element_ = next_;
-            next_ = element_ != nullptr ? element_->next : nullptr;
-            return *this;
-        }
-        bool operator==(const iterator& other) const { return element_ == other.element_; }
-
-    private:
-        HASH_ELEMENT* element_;
-        HASH_ELEMENT* next_;
-    };
+    using iterator = REMOVAL_SAFE_ITERATOR<HASH_ELEMENT, T, &HASHTAB::Element>;
     iterator begin() const { return iterator(Head()); }
     iterator end() const { return iterator(nullptr); }
 

@@ -14,6 +14,8 @@
 
 #include <type_traits>
 
+#include "core/removal_safe_iterator.h"
+
 namespace CORE {
 
 struct TREE_NODE {
@@ -98,6 +100,7 @@ private:
 template <class T, class K, class C>
 class RBTREE : public TREE_BASE {
     static_assert(std::is_base_of_v<TREE_NODE, T>);
+    static T* Cast(TREE_NODE* node) { return static_cast<T*>(node); }
 
 public:
     ~RBTREE() override { Clear(); }
@@ -122,27 +125,11 @@ public:
     T* At(int index) const { return Cast(TREE_BASE::At(index)); }
 
     // Walks first to last; the current element may be removed during the walk.
-    class iterator {
-    public:
-        explicit iterator(TREE_NODE* node) : node_(node), next_(node != nullptr ? node->next : nullptr) {}
-        T& operator*() const { return *Cast(node_); }
-        T* operator->() const { return Cast(node_); }
-        iterator& operator++() {
-            node_ = next_;
-            next_ = node_ != nullptr ? node_->next : nullptr;
-            return *this;
-        }
-        bool operator==(const iterator& other) const { return node_ == other.node_; }
-
-    private:
-        TREE_NODE* node_;
-        TREE_NODE* next_;
-    };
+    using iterator = REMOVAL_SAFE_ITERATOR<TREE_NODE, T, &RBTREE::Cast>;
     iterator begin() const { return iterator(TREE_BASE::First()); }
     iterator end() const { return iterator(nullptr); }
 
 private:
-    static T* Cast(TREE_NODE* node) { return static_cast<T*>(node); }
     static const T& Ref(const TREE_NODE* node) { return *static_cast<const T*>(node); }
     static const K& KeyArg(const void* key) { return *static_cast<const K*>(key); }
 

@@ -20,7 +20,7 @@ void ReportLiveReferences(const std::type_info& type, int refs) {
 
 REFERENCEABLE::~REFERENCEABLE() {
     if (refs_ != 0)
-        ReportLiveReferences(typeid(*this), refs_);
+        ReportLiveReferences(type_ != nullptr ? *type_ : typeid(*this), refs_);
 }
 
 void REFERENCEABLE::Destroy() {

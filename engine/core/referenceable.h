@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 // Base of shared engine objects (files, streams, folders, textures, loaders...).
 // The count starts at 0; GCPTR holders add and release references, and the
 // last release calls the virtual Destroy, which deletes the object unless a
 // class that lives in a pool or cache overrides it. Destroying an object that
-// still has references is a fatal error. Counts are plain integers: the
-// objects are used on one thread.
+// still has references is a fatal error naming the object's class. Counts are
+// plain integers: the objects are used on one thread.
 class REFERENCEABLE {
 public:
     REFERENCEABLE() = default;
@@ -21,13 +22,19 @@ public:
     // Called when the count drops to 0.
     virtual void Destroy();
 
-    void AddRef() const { ++refs_; }
+    void AddRef() const {
+        ++refs_;
+        type_ = &typeid(*this);
+    }
     // Count - 1; at 0 the object is destroyed.
     void Release() const;
     int GetRefCount() const { return refs_; }
 
 private:
     mutable std::int32_t refs_ = 0;
+    // The dynamic type at the latest AddRef. The destructor's check runs after
+    // the derived parts are gone, when typeid(*this) only says REFERENCEABLE.
+    mutable const std::type_info* type_ = nullptr;
 };
 
 // Release that ignores null.

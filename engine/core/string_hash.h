@@ -1,6 +1,6 @@
 #pragma once
 
-// STRING_HASH_TABLE<V>: the engine's string-keyed table. A fixed number of
+// STRING_HASH<V>: the engine's string-keyed table. A fixed number of
 // buckets (1024 by default: the table does not grow), each a pooled list of
 // entries {value, key, hash} with 10 nodes per chunk; a bucket's chunks are
 // freed when it becomes empty. Keys are hashed with HashString; a lookup takes
@@ -19,7 +19,7 @@
 namespace CORE {
 
 template <class V, int LOG2_BUCKETS = 10>
-class STRING_HASH_TABLE {
+class STRING_HASH {
 public:
     struct ENTRY {
         V value;
@@ -30,9 +30,9 @@ public:
     static constexpr int kBucketCount = 1 << LOG2_BUCKETS;
     static constexpr unsigned kMask = kBucketCount - 1;
 
-    STRING_HASH_TABLE() : buckets_(kBucketCount) {}
-    STRING_HASH_TABLE(const STRING_HASH_TABLE&) = delete;
-    STRING_HASH_TABLE& operator=(const STRING_HASH_TABLE&) = delete;
+    STRING_HASH() : buckets_(kBucketCount) {}
+    STRING_HASH(const STRING_HASH&) = delete;
+    STRING_HASH& operator=(const STRING_HASH&) = delete;
 
     int Count() const { return count_; }
     bool IsEmpty() const { return count_ == 0; }
@@ -128,5 +128,9 @@ private:
     ARRAY<BUCKET> buckets_;
     int count_ = 0;
 };
+
+// Former name of STRING_HASH, kept while code elsewhere moves to the new name.
+template <class V, int LOG2_BUCKETS = 10>
+using STRING_HASH_TABLE = STRING_HASH<V, LOG2_BUCKETS>;
 
 }  // namespace CORE

@@ -244,7 +244,7 @@ std::strong_ordering operator<=>(const STRING& a, const char* b) noexcept {
     return a.Compare(b) <=> 0;
 }
 
-unsigned STRING_HASH::operator()(const STRING& s) const noexcept {
+unsigned STRING_HASHER::operator()(const STRING& s) const noexcept {
     return HashString(s.c_str());
 }
 

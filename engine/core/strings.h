@@ -101,7 +101,7 @@ std::strong_ordering operator<=>(const STRING& a, const STRING& b) noexcept;
 std::strong_ordering operator<=>(const STRING& a, const char* b) noexcept;
 
 // Hash functor for unordered containers (HashString of the text).
-struct STRING_HASH {
+struct STRING_HASHER {
     unsigned operator()(const STRING& s) const noexcept;
 };
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kThunkRegistryLevel = -666666;
 
 // Name -> thunk. Entries stay until the level calms down at shut-down.
-using THUNK_TABLE = STRING_HASH_TABLE<GCPTR<Thunk>>;
+using THUNK_TABLE = STRING_HASH<GCPTR<Thunk>>;
 
 WAKEUP<THUNK_TABLE, kThunkRegistryLevel> thunkRegistry;
 

@@ -1,11 +1,11 @@
 // The per-frame read of the three roles' controllers: axes, hat, buttons,
 // hands-on state and the force-feedback step.
 
+#include "core/events.h"
 #include "input/axis_mapping.h"
 #include "input/force_feedback_internal.h"
 #include "input/peripheral_events.h"
 #include "input/peripherals_state.h"
-#include "core/events.h"
 #include "platform/haptics.h"
 #include "platform/input_devices.h"
 
@@ -133,8 +133,8 @@ void PollControllers() {
         if (throttle != context.joystick && throttle != context.rudder)
             ReadDevice(*throttle, running, g_ThrottleButtons);
         if (throttle->connected)
-            g_Throttle = MapAxis(throttle->axes[context.throttleAxis].value, g_ThrottleRange, g_ThrottleDeadZone,
-                                 g_ThrottleGain);
+            g_Throttle = MapAxis(throttle->axes[context.throttleAxis].value, g_ThrottleRange,
+                                 g_ThrottleDeadZone, g_ThrottleGain);
     }
 }
 

@@ -5,12 +5,8 @@
 
 namespace PERIPHERALS {
 
-DEVICE::DEVICE() = default;
-DEVICE::~DEVICE() = default;
-
 void DEVICE::ComputeScales() {
-    for (AXIS& axis : axes)
-        axis.ComputeScale();
+    for (AXIS& axis : axes) axis.ComputeScale();
 }
 
 DEVICE& DEVICE_TABLE::Add(std::unique_ptr<DEVICE> device) {
@@ -48,8 +44,7 @@ void DEVICE_TABLE::Enumerate(platform::HAPTIC_SERVICE& haptics) {
         }
         ApplyDeviceNameTable(*device);
     }
-    for (auto& device : devices_)
-        device->ComputeScales();
+    for (auto& device : devices_) device->ComputeScales();
 }
 
 }  // namespace PERIPHERALS

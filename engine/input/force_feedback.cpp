@@ -62,6 +62,13 @@ WAKEUP<FF_HIT_SUB, 0> g_hitSubscriber;
 
 }  // namespace
 
+DEVICE::DEVICE() = default;
+
+// Defined here, where the force-feedback state is complete.
+DEVICE::~DEVICE() {
+    delete force;
+}
+
 double DeviceGain(const DEVICE& device) {
     return std::min(std::fabs(device.forceGain), 1.0);
 }
@@ -199,8 +206,8 @@ int StartVibration(int type, int id, double magnitude, double offset, double fre
     FORCE_FEEDBACK_STATE* state = ActiveState();
     if (!state)
         return 0;
-    state->vibrations.Start(type, id, magnitude, offset, frequency, phase, direction, attackTime, duration, fadeTime,
-                            detail::ForceNow());
+    state->vibrations.Start(type, id, magnitude, offset, frequency, phase, direction, attackTime, duration,
+                            fadeTime, detail::ForceNow());
     return 1;
 }
 

@@ -111,8 +111,8 @@ public:
     void Create(DEVICE& device, const char* description);
     void Release();
 
-    void Start(int type, int id, double magnitude, double offset, double frequency, double phase, double direction,
-               double attackTime, double duration, double fadeTime, double now);
+    void Start(int type, int id, double magnitude, double offset, double frequency, double phase,
+               double direction, double attackTime, double duration, double fadeTime, double now);
     void Stop(int type, int id, double fadeTime, double now);
     // Binds the requests to slots and sends what changed.
     void AssignAll(double now);

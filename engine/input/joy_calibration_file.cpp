@@ -1,9 +1,9 @@
 #include "input/joy_calibration_file.h"
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 
 #include "input/device_table.h"
 #include "input/peripherals.h"
@@ -87,8 +87,8 @@ int JOY_CALIBRATION_FILE::Read(const char* path, int clearFirst) {
         if (!ReadLine(file.get(), line))
             break;
         int* r = &item.ranges[0][0];
-        if (std::sscanf(line, kAxisFormat, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9],
-                        &r[10], &r[11]) != 12)
+        if (std::sscanf(line, kAxisFormat, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8],
+                        &r[9], &r[10], &r[11]) != 12)
             break;
         items.Add(item);
     }
@@ -109,8 +109,8 @@ int JOY_CALIBRATION_FILE::Write(const char* path) {
             break;
         const int* r = &item.ranges[0][0];
         written = WriteLine(file.get(), item.name.c_str()) &&
-                  WriteLine(file.get(), text.Format(kAxisFormat, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7],
-                                                    r[8], r[9], r[10], r[11])
+                  WriteLine(file.get(), text.Format(kAxisFormat, r[0], r[1], r[2], r[3], r[4], r[5], r[6],
+                                                    r[7], r[8], r[9], r[10], r[11])
                                             .c_str());
     }
     written = std::fclose(file.release()) == 0 && written;

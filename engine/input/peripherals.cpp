@@ -47,11 +47,6 @@ using namespace detail;
 
 namespace {
 
-APPLICATION_HOOKS& Hooks() {
-    static APPLICATION_HOOKS hooks;
-    return hooks;
-}
-
 // The token ProbeDevices initialises with: it needs no window of its own.
 int g_probeWindow = 0;
 
@@ -95,8 +90,7 @@ void SendEvents() {
 void ReleaseDevices() {
     JOYSTICK_CONTEXT& context = Joystick();
     ClearRoles();
-    for (int i = 0; i < context.table.Count(); ++i)
-        ReleaseForceFeedback(*context.table.At(i));
+    for (int i = 0; i < context.table.Count(); ++i) ReleaseForceFeedback(*context.table.At(i));
     context.table.Release();
     ReleaseMouse();
     Mouse().names.clear();
@@ -147,21 +141,7 @@ SENT_VALUES& Sent() {
     return sent;
 }
 
-bool ApplicationIsActive() {
-    return !Hooks().isActive || Hooks().isActive() != 0;
-}
-
-WINDOW_HANDLE ApplicationWindow() {
-    return Hooks().mainWindow ? Hooks().mainWindow() : Joystick().window;
-}
-
 }  // namespace detail
-
-APPLICATION_HOOKS SetApplicationHooks(const APPLICATION_HOOKS& hooks) {
-    const APPLICATION_HOOKS previous = Hooks();
-    Hooks() = hooks;
-    return previous;
-}
 
 int Initialize(WINDOW_HANDLE window, int, int rudderFilter, int throttleFilter, int skipCalibration) {
     JOYSTICK_CONTEXT& context = Joystick();
@@ -236,7 +216,8 @@ int Reinitialize(int, int rudderFilter, int throttleFilter) {
 
     const int automatic = g_AutomaticAssignment;
     g_AutomaticAssignment = 0;
-    int result = Initialize(ApplicationWindow(), 1, rudderFilter, throttleFilter, context.skipCalibration);
+    int result =
+        Initialize(APPLICATION::GetMainWindow(), 1, rudderFilter, throttleFilter, context.skipCalibration);
     result &= joystick.IsEmpty() ? SelectJoystickByIndex(-1, -1, -1) : SelectJoystick(joystick, -1, -1);
     result &= rudder.IsEmpty() ? SelectRudderByIndex(-1, -1) : SelectRudder(rudder, -1);
     result &= throttle.IsEmpty() ? SelectThrottleByIndex(-1, -1) : SelectThrottle(throttle, -1);
@@ -262,7 +243,7 @@ int RefreshDevices(int checkFilters, int, int rudderFilter, int throttleFilter) 
 }
 
 void Poll() {
-    if (!ApplicationIsActive())
+    if (!APPLICATION::IsActive())
         return;
     PollControllers();
     ReadMouse();

@@ -12,6 +12,7 @@
 // Device choices are kept by name; the last entry of each role list is the
 // "none" entry ("No joystick", "No rudder", "No throttle", "No mouse").
 
+#include "console/application_window.h"
 #include "core/array.h"
 #include "core/strings.h"
 
@@ -19,10 +20,6 @@ namespace PERIPHERALS {
 
 struct DEVICE;
 class DEVICE_TABLE;
-
-// The application's main window as the module receives it (an opaque token:
-// the SDL window). The module never draws on it.
-using WINDOW_HANDLE = void*;
 
 // --- published variables (read and written directly) ---
 
@@ -36,15 +33,15 @@ extern float g_JoystickX;  // mapped values of the last poll
 extern float g_JoystickY;
 extern float g_Rudder;
 extern float g_Throttle;
-extern int g_Hat;                // hundredths of a degree, -1 centred
-extern int g_ButtonWord;         // bit (global button number mod 32) while that button is down
-extern int g_JoystickButtons;    // raw button words of the last read of each role's device
+extern int g_Hat;              // hundredths of a degree, -1 centred
+extern int g_ButtonWord;       // bit (global button number mod 32) while that button is down
+extern int g_JoystickButtons;  // raw button words of the last read of each role's device
 extern int g_RudderButtons;
 extern int g_ThrottleButtons;
 extern float g_MouseX;  // mouse motion of the last read
 extern float g_MouseY;
 extern float g_MouseWheel;
-extern int g_MouseButtons;  // bit i while mouse button i is down (0 left, 1 right, 2 middle)
+extern int g_MouseButtons;             // bit i while mouse button i is down (0 left, 1 right, 2 middle)
 extern OUTPUT_RANGE g_JoystickXRange;  // (-1, 1)
 extern OUTPUT_RANGE g_JoystickYRange;  // (-1, 1)
 extern OUTPUT_RANGE g_RudderRange;     // (-1, 1)
@@ -62,20 +59,10 @@ extern int g_ForceFeedbackEnabled;  // 1: force feedback is sent
 extern int g_ButtonEvents;          // 1: JOY_BUTTON_EVENT is sent
 extern int g_AutomaticAssignment;   // 1: Initialize gives the roles to the first devices
 
-// --- the application as the module sees it ---
-
-// The application lies above this module; it plugs these in when it starts.
-// Without them the application counts as active and the window is the one
-// of the last Initialize.
-struct APPLICATION_HOOKS {
-    int (*isActive)() = nullptr;
-    WINDOW_HANDLE (*mainWindow)() = nullptr;
-};
-APPLICATION_HOOKS SetApplicationHooks(const APPLICATION_HOOKS& hooks);
-
 // --- life cycle ---
 
-// Returns 1 on success, 0 without a window or when the device service cannot
+// The window is the application's main window (console/application_window.h);
+// the module never draws on it. Returns 1 on success, 0 without a window or when the device service cannot
 // start. Callers pass (main window, 1, 0, 0, 0); the second argument is not
 // used. The filters leave out of the rudder list controllers without an R
 // axis (rudder pedals excepted) and out of the throttle list controllers
@@ -88,7 +75,8 @@ void Shutdown();
 void Finalize();
 // Fills the lists without taking the devices (for setup pages).
 void ProbeDevices();
-// Initialize again with the application's window, then selects the devices
+// Initialize again with the application's window (APPLICATION::GetMainWindow),
+// then selects the devices
 // chosen before by name; 1 when every selection succeeded.
 int Reinitialize(int unused, int rudderFilter, int throttleFilter);
 // Re-initialises and returns 1 when the attached controllers changed (or,
@@ -97,7 +85,9 @@ int RefreshDevices(int checkFilters, int unused, int rudderFilter, int throttleF
 
 // --- per frame and activation ---
 
+// Does nothing while the application is not active (APPLICATION::IsActive).
 void Poll();
+// Called on WM_ACTIVATE by the module's window-message parser.
 void OnActivate();
 void OnDeactivate();
 

@@ -78,10 +78,6 @@ MOUSE_CONTEXT& Mouse();
 ROLE_LISTS& Lists();
 SENT_VALUES& Sent();
 
-// The application's answers (hooks, or the defaults).
-bool ApplicationIsActive();
-WINDOW_HANDLE ApplicationWindow();
-
 // Role lists (role_lists.cpp).
 void BuildRoleLists();
 void ClearRoleLists();

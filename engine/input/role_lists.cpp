@@ -89,8 +89,7 @@ void BuildRoleLists() {
     lists.rudderDevices.Add(-1);
     lists.throttleNames.Add(lists.noThrottle);
     lists.throttleDevices.Add(-1);
-    for (const CORE::STRING& name : Mouse().names)
-        lists.mouseNames.Add(name);
+    for (const CORE::STRING& name : Mouse().names) lists.mouseNames.Add(name);
     lists.mouseNames.Add(lists.noMouse);
 }
 

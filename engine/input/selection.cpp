@@ -84,7 +84,8 @@ void AssignRolesAutomatically() {
     g_ButtonWord = 0;
     for (int i = 0; i < context.table.Count() && !context.rudder; ++i) {
         DEVICE& device = *context.table.At(i);
-        if (DeviceSubtype(device.deviceType) == kSubtypeRudderPedals && CheckPresence(device) == platform::kJoystickOk)
+        if (DeviceSubtype(device.deviceType) == kSubtypeRudderPedals &&
+            CheckPresence(device) == platform::kJoystickOk)
             SelectRudderByIndex(i, -1);
     }
     for (int i = 0; i < context.table.Count(); ++i) {
@@ -167,8 +168,7 @@ int SelectThrottleByIndex(int index, int axis) {
     DEVICE* device = DeviceAt(index);
     if (!device || !Accepted(CheckPresence(*device)))
         return 0;
-    while (axis < kAxisCount && !device->axes[axis].IsUsable())
-        ++axis;
+    while (axis < kAxisCount && !device->axes[axis].IsUsable()) ++axis;
     if (axis == kAxisCount)
         return 0;
     context.throttleAxis = axis;

@@ -79,7 +79,8 @@ void SLOW_FORCES::AddRamp(double dx, double dy, double duration, double now, boo
         duration = kMinimumForceDuration;
     if (std::fabs(x_ + dx) < kForceEpsilon)
         dx = -x_;
-    if (!splittingX && std::fabs(dx) > kForceEpsilon && std::fabs(x_) > kForceEpsilon && OppositeSigns(x_, x_ + dx)) {
+    if (!splittingX && std::fabs(dx) > kForceEpsilon && std::fabs(x_) > kForceEpsilon &&
+        OppositeSigns(x_, x_ + dx)) {
         // Cross zero in two ramps: to 0, then on.
         const double d1 = duration * std::fabs(x_) / std::fabs(dx);
         const FORCE_POINT points[2] = {{-x_, dy * d1 / duration, d1}, {dx, dy, duration - d1}};
@@ -125,16 +126,19 @@ void SLOW_FORCES::AddImpulse(const FORCE_POINT* points, int count, int id, doubl
 }
 
 void SLOW_FORCES::StopImpulse(int id, double now) {
+    // Taken out first: the ramps below may start impulses of their own.
+    std::list<IMPULSE> stopped;
     for (auto it = impulses_.begin(); it != impulses_.end();) {
-        if (it->id != id) {
-            ++it;
-            continue;
-        }
-        if (it->cursor + 1 < it->points.size()) {
-            const IMPULSE_POINT& point = it->points[it->cursor];
+        auto next = std::next(it);
+        if (it->id == id)
+            stopped.splice(stopped.end(), impulses_, it);
+        it = next;
+    }
+    for (const IMPULSE& impulse : stopped) {
+        if (impulse.cursor + 1 < impulse.points.size()) {
+            const IMPULSE_POINT& point = impulse.points[impulse.cursor];
             AddRamp(-point.x, -point.y, kStopImpulseTime, now);
         }
-        it = impulses_.erase(it);
     }
 }
 
@@ -154,8 +158,7 @@ void SLOW_FORCES::Reset(double x, double y, double duration, double now) {
 
 double SLOW_FORCES::NextBreakpoint() const {
     double next = kNeverTime;
-    for (const SLOPE_END& end : ends_)
-        next = std::min(next, end.endTime);
+    for (const SLOPE_END& end : ends_) next = std::min(next, end.endTime);
     return next;
 }
 
@@ -257,8 +260,8 @@ void SLOW_FORCES::SendAxis(int axis, double from, double to, double time) {
         parameters.direction[0] = axis == 0 ? (negative ? 27000 : 9000) : (negative ? 18000 : 0);
         parameters.rampStart = std::abs(start);
         parameters.rampEnd = std::abs(end);
-        parameters.duration =
-            Forever(time) ? platform::kHapticInfinite : Microseconds(std::max(time * kRampStretch, kShortestSend));
+        parameters.duration = Forever(time) ? platform::kHapticInfinite
+                                            : Microseconds(std::max(time * kRampStretch, kShortestSend));
         owner_->haptic->SetEffect(effect, parameters,
                                   platform::HAPTIC_CHANGE_START | platform::HAPTIC_CHANGE_TYPE_SPECIFIC |
                                       platform::HAPTIC_CHANGE_DIRECTION | platform::HAPTIC_CHANGE_DURATION);

@@ -16,8 +16,8 @@ namespace PERIPHERALS {
 
 namespace {
 
-constexpr double kSendInterval = 0.1;    // between two sends of any slot, seconds
-constexpr double kSettleTime = 0.1;      // a slot started this recently is left alone
+constexpr double kSendInterval = 0.1;  // between two sends of any slot, seconds
+constexpr double kSettleTime = 0.1;    // a slot started this recently is left alone
 constexpr double kLevelTolerance = 0.01;
 constexpr double kShareTolerance = 0.01;  // of the slot's frequency and direction
 constexpr double kShortestRemaining = 0.01;
@@ -112,8 +112,7 @@ void VIBRATIONS::Release() {
         }
         slots.clear();
     }
-    for (auto& requests : requests_)
-        requests.clear();
+    for (auto& requests : requests_) requests.clear();
     owner_ = nullptr;
 }
 
@@ -122,7 +121,8 @@ void VIBRATIONS::Start(int type, int id, double magnitude, double offset, double
     if (type < 0 || type >= kTypeCount || slots_[type].empty())
         return;
     auto& requests = requests_[type];
-    auto found = std::find_if(requests.begin(), requests.end(), [id](const PARAMETERS& r) { return r.id == id; });
+    auto found =
+        std::find_if(requests.begin(), requests.end(), [id](const PARAMETERS& r) { return r.id == id; });
     if (found != requests.end()) {
         found->attackLevel = found->magnitude;
     } else {
@@ -165,8 +165,7 @@ void VIBRATIONS::AssignAll(double now) {
     for (int type = 0; type < kTypeCount; ++type) {
         if (slots_[type].empty())
             continue;
-        for (PARAMETERS& request : requests_[type])
-            AssignRequest(request, now);
+        for (PARAMETERS& request : requests_[type]) AssignRequest(request, now);
     }
 }
 
@@ -182,11 +181,11 @@ void VIBRATIONS::AssignRequest(PARAMETERS& request, double now) {
         const double remaining =
             request.duration > 0 ? std::max(request.start + request.duration - now, kShortestRemaining) : 0;
         const double direction = Degrees(request.direction);
-        const bool unchanged = Near(slot.magnitude, request.magnitude, kLevelTolerance) &&
-                               Near(slot.offset, request.offset, kLevelTolerance) &&
-                               WithinShare(slot.frequency, request.frequency) &&
-                               WithinShare(slot.direction, direction) &&
-                               ((slot.duration == 0 && request.duration == 0) || now - slot.start < kSettleTime);
+        const bool unchanged =
+            Near(slot.magnitude, request.magnitude, kLevelTolerance) &&
+            Near(slot.offset, request.offset, kLevelTolerance) &&
+            WithinShare(slot.frequency, request.frequency) && WithinShare(slot.direction, direction) &&
+            ((slot.duration == 0 && request.duration == 0) || now - slot.start < kSettleTime);
         if (unchanged && slot.applied)
             return;
         slot.phase += slot.frequency * (now - slot.start);

@@ -11,8 +11,7 @@ RENDER_SELECT3::RENDER_SELECT3(CORE::STRING& deviceName) : deviceName_(deviceNam
 
 void RENDER_SELECT3::Fill() {
     devices.Clear();
-    for (int i = 0; i < GetSoundDeviceCount(); ++i)
-        devices.Add(GetSoundDevice(i).name);
+    for (int i = 0; i < GetSoundDeviceCount(); ++i) devices.Add(GetSoundDevice(i).name);
     devices.Add(SOUND_MANAGER::kNoSound);
     devices.selection = deviceName_ == SOUND_MANAGER::kNoSound ? devices.Count() - 1 : 0;
     for (int i = 0; i + 1 < devices.Count(); ++i)
@@ -30,7 +29,8 @@ void RENDER_SELECT3::SelectDevice(int index) {
 }
 
 void RENDER_SELECT3::Store() {
-    deviceName_ = devices.selection == devices.Count() - 1 ? CORE::STRING(SOUND_MANAGER::kNoSound) : devices.Selected();
+    deviceName_ =
+        devices.selection == devices.Count() - 1 ? CORE::STRING(SOUND_MANAGER::kNoSound) : devices.Selected();
 }
 
 }  // namespace SETUP_DIALOG

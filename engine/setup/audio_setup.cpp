@@ -42,7 +42,8 @@ public:
     void OnEvent(SAVE_RESTORE_SETTINGS_EVENT* event) override {
         CORE::STRING& device = GetChoices().soundDevice;
         SaveRestorePageStream(
-            *event, kAudioPage, kAudioClass, [&device](VFS::OSTREAM& stream) { SETTINGS_STREAM::WriteText(stream, device); },
+            *event, kAudioPage, kAudioClass,
+            [&device](VFS::OSTREAM& stream) { SETTINGS_STREAM::WriteText(stream, device); },
             [&device](VFS::ISTREAM& stream) { device = SETTINGS_STREAM::ReadText(stream); });
     }
 

@@ -12,11 +12,9 @@ int g_position = -1;
 WAKEUP<CORE::ARRAY<int>, 0> g_tracks;
 
 // Plays one track of the open device, from its start to the start of the
-// next, notifying the window. Answers 0 when the device refuses; with no CD
-// audio device in this system it is never reached.
-int PlayTrack(int track, WINDOW_HANDLE window) {
-    (void)track;
-    (void)window;
+// next, notifying the window; 0 when the device refuses. This system has no
+// CD audio service, so every play is refused.
+int PlayTrack(int, WINDOW_HANDLE) {
     return 0;
 }
 

@@ -39,8 +39,7 @@ void CORE_SETUP_PAGE::Fill() {
     systemLayers.Add(systemDescription_);
     systemLayers.selection = 0;
     processors.Clear();
-    for (const CORE::STRING& name : libraryNames_)
-        processors.Add(name);
+    for (const CORE::STRING& name : libraryNames_) processors.Add(name);
     processors.SelectOrFirst(libraryName_);
     coreVersion = CORE::GetBuildBanner();
     engineVersion = GetEngineVersionText();

@@ -22,7 +22,8 @@ public:
 
     // Reads the system information (a failure is fatal: "Unknown OS") and
     // registers the page (AddPage).
-    CORE_SETUP_PAGE(const CORE::ARRAY<CORE::STRING>& libraryNames, CORE::STRING& libraryName, int& debuggerFlag);
+    CORE_SETUP_PAGE(const CORE::ARRAY<CORE::STRING>& libraryNames, CORE::STRING& libraryName,
+                    int& debuggerFlag);
 
     int GetTemplate() const override { return kTemplate; }
     double GetOrder() const override { return 666.0; }
@@ -31,11 +32,11 @@ public:
     void SelectProcessor(int index);
     void SetDebugger(int checked);
 
-    COMBO systemLayers;        // 61008 "System abstraction layer:"
-    COMBO processors;          // 61009 "Processor:"
-    CORE::STRING coreVersion;  // 61010 "Oxlin version:"
+    COMBO systemLayers;          // 61008 "System abstraction layer:"
+    COMBO processors;            // 61009 "Processor:"
+    CORE::STRING coreVersion;    // 61010 "Oxlin version:"
     CORE::STRING engineVersion;  // 61011
-    CHECK debugger;            // 61017 "Application is running under debugger"
+    CHECK debugger;              // 61017 "Application is running under debugger"
 
 protected:
     void Store() override;

@@ -8,8 +8,7 @@ namespace {
 
 void FillList(COMBO& list, const CORE::ARRAY<CORE::STRING>& names, const CORE::STRING& stored) {
     list.Clear();
-    for (const CORE::STRING& name : names)
-        list.Add(name);
+    for (const CORE::STRING& name : names) list.Add(name);
     list.SelectOrFirst(stored);
 }
 
@@ -17,7 +16,11 @@ void FillList(COMBO& list, const CORE::ARRAY<CORE::STRING>& names, const CORE::S
 
 RENDER_SELECT4::RENDER_SELECT4(CORE::STRING& mouse, CORE::STRING& joystick, CORE::STRING& rudder,
                                CORE::STRING& throttle, int& forceFeedback)
-    : mouse_(mouse), joystick_(joystick), rudder_(rudder), throttle_(throttle), forceFeedback_(forceFeedback) {
+    : mouse_(mouse),
+      joystick_(joystick),
+      rudder_(rudder),
+      throttle_(throttle),
+      forceFeedback_(forceFeedback) {
     AddPage(GCPTR<PROPERTY_PAGE>(this));
 }
 

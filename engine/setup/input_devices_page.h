@@ -26,10 +26,10 @@ public:
     void Select(COMBO& list, int index);
     void SetForceFeedback(int checked);
 
-    COMBO mice;       // 61005 "Mouse:"
-    COMBO joysticks;  // 61006 "Joystick:"
-    COMBO rudders;    // 61007 "Rudder:"
-    COMBO throttles;  // 61008 "Throttle:"
+    COMBO mice;              // 61005 "Mouse:"
+    COMBO joysticks;         // 61006 "Joystick:"
+    COMBO rudders;           // 61007 "Rudder:"
+    COMBO throttles;         // 61008 "Throttle:"
     CHECK forceFeedbackBox;  // 61018 "FF"
 
 protected:

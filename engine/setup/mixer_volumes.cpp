@@ -11,8 +11,7 @@ CONTROL g_controls[CONTROL_COUNT];
 
 void Open() {
     g_open = 0;
-    for (CONTROL& control : g_controls)
-        control = CONTROL();
+    for (CONTROL& control : g_controls) control = CONTROL();
     // The system offers no mixer 0: the open fails and the mixer stays closed.
 }
 

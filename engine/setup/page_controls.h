@@ -20,7 +20,9 @@ struct COMBO {
     void Add(const CORE::STRING& text) { items.Add(text); }
     int Count() const { return items.Count(); }
     // The selected text ("" with no selection).
-    CORE::STRING Selected() const { return selection >= 0 && selection < Count() ? items[selection] : CORE::STRING(); }
+    CORE::STRING Selected() const {
+        return selection >= 0 && selection < Count() ? items[selection] : CORE::STRING();
+    }
     // Index of the first item equal to text, or -1.
     int IndexOf(const CORE::STRING& text) const {
         for (int i = 0; i < Count(); ++i)

@@ -37,8 +37,8 @@ void TEXTURE_FILTER_SETTINGS::LimitToCaps(const RENDER::CAPS& caps) {
 void TEXTURE_FILTER_SETTINGS::Write(VFS::OSTREAM& stream) const {
     using namespace SETTINGS_STREAM;
     WriteInt32(stream, kStoredMagic);
-    for (int flag : {tripleBuffering, vsync, stencilBuffer, lockableBackBuffer, s3tc, reflectionsAndPhong, glossiness,
-                     eyeDistanceFog})
+    for (int flag : {tripleBuffering, vsync, stencilBuffer, lockableBackBuffer, s3tc, reflectionsAndPhong,
+                     glossiness, eyeDistanceFog})
         WriteByte(stream, flag != 0);
     WriteInt32(stream, maxTextureSize);
     WriteInt32(stream, maxTextureUnits);
@@ -54,8 +54,8 @@ void TEXTURE_FILTER_SETTINGS::Read(VFS::ISTREAM& stream) {
         *this = TEXTURE_FILTER_SETTINGS();
         return;
     }
-    for (int* flag : {&tripleBuffering, &vsync, &stencilBuffer, &lockableBackBuffer, &s3tc, &reflectionsAndPhong,
-                      &glossiness, &eyeDistanceFog})
+    for (int* flag : {&tripleBuffering, &vsync, &stencilBuffer, &lockableBackBuffer, &s3tc,
+                      &reflectionsAndPhong, &glossiness, &eyeDistanceFog})
         *flag = ReadByte(stream);
     maxTextureSize = ReadInt32(stream);
     maxTextureUnits = ReadInt32(stream);

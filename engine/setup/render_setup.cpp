@@ -13,9 +13,9 @@ TEXTURE_FILTER_SETTINGS MakeUninitialisedSettings() {
     // Before any set-up: no switches, texture size 256, one unit, not valid.
     TEXTURE_FILTER_SETTINGS settings;
     settings.valid = 0;
-    for (int* flag : {&settings.tripleBuffering, &settings.vsync, &settings.stencilBuffer,
-                      &settings.lockableBackBuffer, &settings.s3tc, &settings.reflectionsAndPhong,
-                      &settings.glossiness, &settings.eyeDistanceFog})
+    for (int* flag :
+         {&settings.tripleBuffering, &settings.vsync, &settings.stencilBuffer, &settings.lockableBackBuffer,
+          &settings.s3tc, &settings.reflectionsAndPhong, &settings.glossiness, &settings.eyeDistanceFog})
         *flag = 0;
     settings.maxTextureSize = 256;
     settings.maxTextureUnits = 1;
@@ -54,9 +54,11 @@ void SetupRenderers() {
     subscriber2<ENUMERATE_INTERFACES>::Send(event);
 }
 
-int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window, const TEXTURE_FILTER_SETTINGS& settings) {
+int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window,
+                     const TEXTURE_FILTER_SETTINGS& settings) {
     *CORE::GetNoMessageBoxFlag() = modeIndex >= 0 ? 1 : 0;
-    return g_hooks.selectRenderMode != nullptr ? g_hooks.selectRenderMode(name, modeIndex, window, settings) : 0;
+    return g_hooks.selectRenderMode != nullptr ? g_hooks.selectRenderMode(name, modeIndex, window, settings)
+                                               : 0;
 }
 
 void ShutdownRenderSetup() {

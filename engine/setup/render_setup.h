@@ -50,7 +50,8 @@ void SetupRenderers();
 
 // Chooses and starts the renderer; sets the core's message-box suppression
 // flag to 1 for a full-screen mode (index >= 0), else 0. Answers 1 on success.
-int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window, const TEXTURE_FILTER_SETTINGS& settings);
+int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window,
+                     const TEXTURE_FILTER_SETTINGS& settings);
 void ShutdownRenderSetup();
 
 // The renderer switch words: gloss maps off, Phong off, highest texture stage.

@@ -1,11 +1,9 @@
 #include "setup/setup_dialog.h"
 
 #include "core/events.h"
-#include "core/text.h"
+#include "core/exception.h"
 #include "core/wakeup.h"
 #include "setup/setup_events.h"
-#include "vfs/exceptions.h"
-#include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -35,7 +33,8 @@ public:
                 if (event->restore) {
                     page->LoadState(VFS::OpenInputStream(path));
                 } else {
-                    GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(path, SUBSYSTEMS_SETUP::kSettingsStreamFlags);
+                    GCPTR<VFS::OSTREAM> stream =
+                        VFS::OpenOutputStream(path, SUBSYSTEMS_SETUP::kSettingsStreamFlags);
                     page->SaveState(stream);
                     stream->Close();
                 }

@@ -39,8 +39,7 @@ namespace SOUND_LAYER {
 void EnumerateDevices() {
     if (g_factories.Get() == nullptr || g_devices.Get() == nullptr)
         return;
-    for (SOUND_FACTORY* factory : *g_factories)
-        factory->EnumerateDevices(*g_devices);
+    for (SOUND_FACTORY* factory : *g_factories) factory->EnumerateDevices(*g_devices);
 }
 
 void ClearDevices() {

@@ -15,7 +15,7 @@ SOUND_MANAGER* g_current = nullptr;
 int g_currentIndex = -1;
 WINDOW_HANDLE g_window = nullptr;
 
-using SOUND_CACHE = CORE::STRING_HASH_TABLE<GCPTR<SOUND_3D>>;
+using SOUND_CACHE = CORE::STRING_HASH<GCPTR<SOUND_3D>>;
 WAKEUP<SOUND_CACHE, 0> g_cache;
 
 void EmptyCache() {
@@ -54,7 +54,8 @@ SOUND_MANAGER::~SOUND_MANAGER() {
 }
 
 std::intptr_t SOUND_MANAGER::HandleMessage(int& passOn, const WINDOW_MESSAGE& message) {
-    if (message.message == WINDOW_MESSAGES::MM_MCINOTIFY && message.wParam == WINDOW_MESSAGES::MCI_NOTIFY_SUCCESSFUL &&
+    if (message.message == WINDOW_MESSAGES::MM_MCINOTIFY &&
+        message.wParam == WINDOW_MESSAGES::MCI_NOTIFY_SUCCESSFUL &&
         CD_AUDIO::OnPlayCompleted(message.lParam, g_window))
         passOn = 0;
     return 0;
@@ -127,7 +128,8 @@ void SOUND_MANAGER::Stop() {
     DestroyCurrent();
     g_currentIndex = -1;
     SOUND_LAYER::ClearDevices();
-    for (const char* name : {"s_volume", "volume", "cd_volume", "reverse_stereo", "sound", "doppler_shift_scale"})
+    for (const char* name :
+         {"s_volume", "volume", "cd_volume", "reverse_stereo", "sound", "doppler_shift_scale"})
         CONSOLE::UnregisterVariables(name);
 }
 

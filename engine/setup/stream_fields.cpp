@@ -9,7 +9,8 @@ namespace SETTINGS_STREAM {
 void WriteInt32(VFS::OSTREAM& stream, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
+                                    static_cast<unsigned char>(bits >> 16),
+                                    static_cast<unsigned char>(bits >> 24)};
     stream.Write(bytes, 4);
 }
 
@@ -31,7 +32,8 @@ void WriteText(VFS::OSTREAM& stream, const CORE::STRING& text) {
 std::int32_t ReadInt32(VFS::ISTREAM& stream) {
     unsigned char bytes[4];
     stream.ReadExactly(bytes, 4);
-    const std::uint32_t bits = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    const std::uint32_t bits =
+        bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
     return static_cast<std::int32_t>(bits);
 }
 

@@ -21,8 +21,7 @@ CORE::STRING AnisotropyText(float value) {
 
 // Adds "%d" (or the given form) for every value from first down to last.
 void AddCountdown(COMBO& list, int first, int last) {
-    for (int value = first; value >= last; --value)
-        list.Add(Number(value));
+    for (int value = first; value >= last; --value) list.Add(Number(value));
 }
 
 int SelectedNumber(const COMBO& list, int fallback) {
@@ -38,7 +37,8 @@ RENDER_SELECT2::RENDER_SELECT2(CORE::STRING& renderName, int& modeIndex, TEXTURE
 
 const RENDER::INTERFACE_ENTRY* RENDER_SELECT2::SelectedRender() const {
     const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceList();
-    return renderNames.selection >= 0 && renderNames.selection < list.Count() ? list[renderNames.selection] : nullptr;
+    return renderNames.selection >= 0 && renderNames.selection < list.Count() ? list[renderNames.selection]
+                                                                              : nullptr;
 }
 
 void RENDER_SELECT2::Fill() {
@@ -54,8 +54,7 @@ void RENDER_SELECT2::Fill() {
 
 void RENDER_SELECT2::FillRender(int renderIndex, int modeIndex, int windowModeOn) {
     renderNames.Clear();
-    for (const RENDER::INTERFACE_ENTRY* entry : RENDER::GetInterfaceList())
-        renderNames.Add(entry->name);
+    for (const RENDER::INTERFACE_ENTRY* entry : RENDER::GetInterfaceList()) renderNames.Add(entry->name);
     renderNames.selection = renderNames.Count() > 0 ? renderIndex : -1;
     windowMode.checked = windowModeOn;
     const RENDER::INTERFACE_ENTRY* render = SelectedRender();
@@ -78,9 +77,10 @@ void RENDER_SELECT2::FillResolutions() {
             if (!known)
                 sizes.Add(mode);
         }
-        std::sort(sizes.begin(), sizes.end(), [](const RENDER::DISPLAY_MODE& a, const RENDER::DISPLAY_MODE& b) {
-            return a.width != b.width ? a.width > b.width : a.height > b.height;
-        });
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const RENDER::DISPLAY_MODE& a, const RENDER::DISPLAY_MODE& b) {
+                      return a.width != b.width ? a.width > b.width : a.height > b.height;
+                  });
         for (const RENDER::DISPLAY_MODE& size : sizes) {
             CORE::STRING text;
             text.Format("%dx%d", size.width, size.height);
@@ -111,12 +111,11 @@ void RENDER_SELECT2::FillDepths() {
                 std::find(depthValues_.begin(), depthValues_.end(), mode.depth) == depthValues_.end())
                 depthValues_.Add(mode.depth);
         std::sort(depthValues_.begin(), depthValues_.end(), [](int a, int b) { return a > b; });
-        for (int depth : depthValues_)
-            depths.Add(Number(depth));
+        for (int depth : depthValues_) depths.Add(Number(depth));
         const int currentDepth = currentMode_ >= 0 ? render->modes[currentMode_].depth : -1;
         const auto found = std::find(depthValues_.begin(), depthValues_.end(), currentDepth);
         depths.selection = found != depthValues_.end() ? static_cast<int>(found - depthValues_.begin())
-                                                        : (depths.Count() > 0 ? 0 : -1);
+                                                       : (depths.Count() > 0 ? 0 : -1);
     }
     FillRefreshRates();
 }
@@ -134,13 +133,14 @@ void RENDER_SELECT2::FillRefreshRates() {
             if (mode.width == width && mode.height == height && mode.depth == depth)
                 refreshModes_.Add(i);
         }
-        std::stable_sort(refreshModes_.begin(), refreshModes_.end(),
-                         [render](int a, int b) { return render->modes[a].refreshRate > render->modes[b].refreshRate; });
-        for (int mode : refreshModes_)
-            refreshRates.Add(Number(render->modes[mode].refreshRate));
+        std::stable_sort(refreshModes_.begin(), refreshModes_.end(), [render](int a, int b) {
+            return render->modes[a].refreshRate > render->modes[b].refreshRate;
+        });
+        for (int mode : refreshModes_) refreshRates.Add(Number(render->modes[mode].refreshRate));
         const auto found = std::find(refreshModes_.begin(), refreshModes_.end(), currentMode_);
-        refreshRates.selection = found != refreshModes_.end() ? static_cast<int>(found - refreshModes_.begin())
-                                                                 : (refreshRates.Count() > 0 ? 0 : -1);
+        refreshRates.selection = found != refreshModes_.end()
+                                     ? static_cast<int>(found - refreshModes_.begin())
+                                     : (refreshRates.Count() > 0 ? 0 : -1);
     }
     currentMode_ = refreshRates.selection >= 0 ? refreshModes_[refreshRates.selection] : -1;
     UpdateModeListsEnabled();
@@ -177,8 +177,7 @@ void RENDER_SELECT2::FillOptions() {
     anisotropies.SelectOrFirst(AnisotropyText(settings_.maxAnisotropy));
 
     filters.Clear();
-    for (int filter : caps.filters)
-        filters.Add(RENDER::TextureFilterName(filter));
+    for (int filter : caps.filters) filters.Add(RENDER::TextureFilterName(filter));
     filters.SelectOrFirst(RENDER::TextureFilterName(settings_.textureFilter));
 
     textureUnits.Clear();

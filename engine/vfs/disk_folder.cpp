@@ -229,16 +229,10 @@ void ENUMERATOR_WIN32::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern
 GCPTR<ENUMERATOR> ENUMERATOR_WIN32::OpenFolder(const CORE::STRING& name, int flags) {
     const CORE::STRING child = ChildName(name);
     CheckRawFlag(child, flags);
-    if (name == ".")
-        return Self();
-    if (name == "..") {
-        if (!parent_)
-            RaiseCantAscend();
-        return parent_;
-    }
-    const int cached = FindCachedFolder(cache_, name);
-    if (cached >= 0)
-        return cache_[cached];
+    if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
+        return dot;
+    if (GCPTR<ENUMERATOR> cached = CachedFolder(cache_, name))
+        return cached;
     CheckFolderFlags(child, flags);
     GCPTR<ENUMERATOR> folder;
     try {

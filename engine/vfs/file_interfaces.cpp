@@ -93,6 +93,17 @@ void ENUMERATOR::RaiseCantAscend() const {
     RaiseOpening("%s: cant ascend: top of hierarchy is reached", ChildName("..").c_str());
 }
 
+GCPTR<ENUMERATOR> ENUMERATOR::OpenDotFolder(const CORE::STRING& name) const {
+    if (name == ".")
+        return Self();
+    if (name != "..")
+        return {};
+    GCPTR<ENUMERATOR> parent = GetParent();
+    if (!parent)
+        RaiseCantAscend();
+    return parent;
+}
+
 void ENUMERATOR::RaiseUnsupportedHere(const char* source, int line, const char* text) const {
     RaiseAt<UnsupportedOperationException>(source, line,
                                            GetFullName() + text + " (" + GetFileSystemName() + ")");

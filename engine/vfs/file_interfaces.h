@@ -140,6 +140,9 @@ protected:
     CORE::STRING ChildName(const CORE::STRING& name) const;
     // Raises OpeningException "<full name>\..: cant ascend: top of hierarchy is reached".
     [[noreturn]] void RaiseCantAscend() const;
+    // "." gives this folder and ".." GetParent (raising the cant-ascend error
+    // when there is none); any other name gives an empty pointer.
+    GCPTR<ENUMERATOR> OpenDotFolder(const CORE::STRING& name) const;
     // Raises UnsupportedOperationException "<full name><text> (<file system>)".
     [[noreturn]] void RaiseUnsupportedHere(const char* source, int line, const char* text) const;
     // GCPTR to this folder.

@@ -13,6 +13,11 @@ int FindCachedFolder(const ENUMERATOR_ARRAY& cache, const CORE::STRING& name) {
     return -1;
 }
 
+GCPTR<ENUMERATOR> CachedFolder(const ENUMERATOR_ARRAY& cache, const CORE::STRING& name) {
+    const int index = FindCachedFolder(cache, name);
+    return index >= 0 ? cache[index] : GCPTR<ENUMERATOR>();
+}
+
 void FlushFolderCache(ENUMERATOR_ARRAY& cache) {
     for (int i = 0; i < cache.Count();) {
         cache[i]->FlushCache();

@@ -10,6 +10,8 @@ namespace VFS {
 
 // Index of the cached folder of that name (ignoring case), or -1.
 int FindCachedFolder(const ENUMERATOR_ARRAY& cache, const CORE::STRING& name);
+// The cached folder of that name (ignoring case), or an empty pointer.
+GCPTR<ENUMERATOR> CachedFolder(const ENUMERATOR_ARRAY& cache, const CORE::STRING& name);
 
 // From the first entry: each folder is flushed, then dropped when the cache
 // holds its only reference.

@@ -121,16 +121,10 @@ void ENUMERATOR_MEM::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern,
 }
 
 GCPTR<ENUMERATOR> ENUMERATOR_MEM::OpenFolder(const CORE::STRING& name, int) {
-    if (name == ".")
-        return Self();
-    if (name == "..") {
-        if (!parent_)
-            RaiseCantAscend();
-        return parent_;
-    }
-    const int index = FindCachedFolder(subFolders_, name);
-    if (index >= 0)
-        return subFolders_[index];
+    if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
+        return dot;
+    if (GCPTR<ENUMERATOR> cached = CachedFolder(subFolders_, name))
+        return cached;
     return subFolders_.Add(GCPTR<ENUMERATOR>(new ENUMERATOR_MEM(Self(), name)));
 }
 

@@ -151,13 +151,8 @@ void ENUMERATOR_MOUNTING_POINT::List(FILEINFO_ARRAY& out, const CORE::STRING& na
 }
 
 GCPTR<ENUMERATOR> ENUMERATOR_MOUNTING_POINT::OpenFolder(const CORE::STRING& name, int flags) {
-    if (name == ".")
-        return Self();
-    if (name == "..") {
-        if (!parent_)
-            RaiseCantAscend();
-        return parent_;
-    }
+    if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
+        return dot;
     const int point = FindSubPoint(name);
     if (point >= 0)
         return subPoints_[point];

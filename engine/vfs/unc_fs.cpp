@@ -70,16 +70,10 @@ void ENUMERATOR_UNC_PART::List(FILEINFO_ARRAY& out, const CORE::STRING&, const C
 }
 
 GCPTR<ENUMERATOR> ENUMERATOR_UNC_PART::OpenFolder(const CORE::STRING& name, int) {
-    if (name == ".")
-        return Self();
-    if (name == "..") {
-        if (!parent_)
-            RaiseCantAscend();
-        return parent_;
-    }
-    const int cached = FindCachedFolder(cache_, name);
-    if (cached >= 0)
-        return cache_[cached];
+    if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
+        return dot;
+    if (GCPTR<ENUMERATOR> cached = CachedFolder(cache_, name))
+        return cached;
     GCPTR<ENUMERATOR> folder = MakeSubFolder(name);
     cache_.Add(folder);
     return folder;

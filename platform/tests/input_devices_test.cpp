@@ -119,8 +119,7 @@ TEST_F(InputDevices, UnpluggedControllerReportsAndFreesItsPort) {
 }
 
 TEST_F(InputDevices, AxisOrderAndHapticFallbacks) {
-    for (int axis = 0; axis < 6; ++axis)
-        EXPECT_EQ(platform::AxisForSlot(axis), axis);
+    for (int axis = 0; axis < 6; ++axis) EXPECT_EQ(platform::AxisForSlot(axis), axis);
     EXPECT_EQ(platform::AxisForSlot(6), -1);
 
     EXPECT_EQ(platform::PlayedKind(platform::HAPTIC_KIND::SQUARE), platform::HAPTIC_KIND::SINE);

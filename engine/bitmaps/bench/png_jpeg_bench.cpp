@@ -46,7 +46,8 @@ const std::vector<std::uint32_t>& Pixels() {
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
                 const std::uint32_t noise = random() % 16;
-                out.push_back(0xFF000000u | (x / 2 + noise) << 16 | (y / 2 + noise) << 8 | ((x + y) / 4 + noise));
+                out.push_back(0xFF000000u | (x / 2 + noise) << 16 | (y / 2 + noise) << 8 |
+                              ((x + y) / 4 + noise));
             }
         }
         return out;
@@ -67,8 +68,9 @@ std::string PrepareImage(const char* extension) {
     StartEngineOnce();
     const std::string memPath = std::string("!MEM\\bench\\image.") + extension;
     const std::vector<std::uint32_t>& pixels = Pixels();
-    BITMAPIO::WriteBitmapFile(memPath.c_str(), kSize, kSize,
-                              BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
+    BITMAPIO::WriteBitmapFile(
+        memPath.c_str(), kSize, kSize,
+        BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
     const std::vector<unsigned char> bytes = ReadAll(memPath.c_str());
     const std::string diskPath =
         (std::filesystem::temp_directory_path() / (std::string("oxlin_bench_image.") + extension)).string();

@@ -132,14 +132,15 @@ BYTES ColourTable(int entries, int shift = 0) {
 }
 
 std::uint32_t TableColour(int index, int shift = 0) {
-    return 0xFF000000u | static_cast<std::uint32_t>(index + shift) << 16 | static_cast<std::uint32_t>(255 - index) << 8 | 7;
+    return 0xFF000000u | static_cast<std::uint32_t>(index + shift) << 16 |
+           static_cast<std::uint32_t>(255 - index) << 8 | 7;
 }
 
 struct GIF_SPEC {
     int width;
     int height;
     int codeSize;
-    BYTES lzw;  // without sub-block framing
+    BYTES lzw;          // without sub-block framing
     int tableBits = 3;  // global table of 2^(tableBits + 1) entries; -1: none
     bool interlaced = false;
     BYTES beforeImage = {};
@@ -222,7 +223,8 @@ TEST(GifReader, InterlacedRowsComeInPassOrder) {
     EXPECT_EQ(image.pixels, Colours({0, 5, 3, 6, 2, 7, 4, 8, 1, 9}));
 
     // Three rows: the passes that start past the end are passed over.
-    const IMAGE small = ReadImage("!MEM\\gif\\i.gif", Gif({1, 3, 4, LZW_ENCODER(4, true).Encode({0, 1, 2}), 3, true}));
+    const IMAGE small =
+        ReadImage("!MEM\\gif\\i.gif", Gif({1, 3, 4, LZW_ENCODER(4, true).Encode({0, 1, 2}), 3, true}));
     EXPECT_EQ(small.pixels, Colours({0, 2, 1}));
 }
 
@@ -234,7 +236,8 @@ TEST(GifReader, StreamDetails) {
     // A graphic control extension (transparent index 1) is skipped: all opaque.
     const BYTES control{'!', 0xF9, 4, 0x01, 0, 0, 1, 0};
     const BYTES lzw = LZW_ENCODER(2, true).Encode({0, 1, 1, 2});
-    EXPECT_EQ(ReadImage("!MEM\\gif\\t.gif", Gif({4, 1, 2, lzw, 1, false, control})).pixels, Colours({0, 1, 1, 2}));
+    EXPECT_EQ(ReadImage("!MEM\\gif\\t.gif", Gif({4, 1, 2, lzw, 1, false, control})).pixels,
+              Colours({0, 1, 1, 2}));
 
     // A local table replaces the global one; version 87a reads too.
     GIF_SPEC local{4, 1, 2, lzw, 1, false, {}, "87a", 1};
@@ -242,7 +245,8 @@ TEST(GifReader, StreamDetails) {
 
     // Data that ends early (a zero-length sub-block) keeps what it gave.
     GIF_SPEC cut{4, 2, 3, LZW_ENCODER(3, true).Raw({8, 1, 2, 3}), 1};
-    EXPECT_EQ(ReadImage("!MEM\\gif\\cut.gif", Gif(cut)).pixels, (PIXELS{TableColour(1), TableColour(2), TableColour(3), 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ReadImage("!MEM\\gif\\cut.gif", Gif(cut)).pixels,
+              (PIXELS{TableColour(1), TableColour(2), TableColour(3), 0, 0, 0, 0, 0}));
 }
 
 TEST(GifReader, InvalidFilesAreRefused) {
@@ -269,7 +273,10 @@ TEST(GifReader, InvalidFilesAreRefused) {
         {"code size 10", with([](GIF_SPEC& s) { s.codeSize = 10; })},
         {"width 32768", with([](GIF_SPEC& s) { s.width = 32768; })},
         {"height 65535", with([](GIF_SPEC& s) { s.height = 65535; })},
-        {"index past 256 colours", with([](GIF_SPEC& s) { s.codeSize = 9; s.lzw = LZW_ENCODER(9, true).Encode({300, 1}); })},
+        {"index past 256 colours", with([](GIF_SPEC& s) {
+             s.codeSize = 9;
+             s.lzw = LZW_ENCODER(9, true).Encode({300, 1});
+         })},
         {"cut in the data", BYTES(full.begin(), full.end() - 4)},
     };
     for (const auto& c : cases) EXPECT_TRUE(IsRefused("!MEM\\gif\\bad.gif", c.file)) << c.what;
@@ -300,7 +307,8 @@ void WriteTga(const std::string& path, std::uint32_t colour) {
 
 PIXELS FramePixels(const GCPTR<BITMAPIO::BITMAPI3>& reader) {
     PIXELS pixels;
-    for (int i = 0; i < reader->GetFrameCount(); ++i) pixels.push_back(FrameImage(reader->GetFrame(i)).pixels[0]);
+    for (int i = 0; i < reader->GetFrameCount(); ++i)
+        pixels.push_back(FrameImage(reader->GetFrame(i)).pixels[0]);
     return pixels;
 }
 
@@ -351,7 +359,8 @@ TEST(IflReader, BrokenListsFailAsAWhole) {
         WriteText(path, c.text);
         EXPECT_THROW(BITMAPIO::OpenBitmapFile3(path.c_str()), BITMAPIO::UnknownBitmapFormat) << c.name;
     }
-    EXPECT_EQ(MessageOf<BITMAPIO::UnknownBitmapFormat>([] { BITMAPIO::OpenBitmapFile3("!MEM\\ifl2\\missing.ifl"); }),
+    EXPECT_EQ(MessageOf<BITMAPIO::UnknownBitmapFormat>(
+                  [] { BITMAPIO::OpenBitmapFile3("!MEM\\ifl2\\missing.ifl"); }),
               "!MEM\\ifl2\\missing.ifl: unknown bitmap format (ifl,3)");
 
     // A listed file of an unknown format reports that file.

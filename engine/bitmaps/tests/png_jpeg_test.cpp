@@ -48,13 +48,15 @@ void WriteSpec(png_structp png, png_infop info, const PNG_SPEC& spec) {
     if (!spec.palette.empty())
         png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
     if (!spec.transparency.empty())
-        png_set_tRNS(png, info, spec.transparency.data(), static_cast<int>(spec.transparency.size()), nullptr);
+        png_set_tRNS(png, info, spec.transparency.data(), static_cast<int>(spec.transparency.size()),
+                     nullptr);
     if (spec.gamma > 0)
         png_set_gAMA(png, info, spec.gamma);
     png_write_info(png, info);
     const size_t rowBytes = spec.rows.size() / static_cast<size_t>(spec.height);
     std::vector<png_bytep> rows;
-    for (int y = 0; y < spec.height; ++y) rows.push_back(const_cast<png_bytep>(spec.rows.data() + y * rowBytes));
+    for (int y = 0; y < spec.height; ++y)
+        rows.push_back(const_cast<png_bytep>(spec.rows.data() + y * rowBytes));
     png_set_interlace_handling(png);
     png_write_image(png, rows.data());
     png_write_end(png, info);
@@ -89,7 +91,10 @@ TEST(PngReader, ColourTypesReadAsBlueGreenRedAlpha) {
         {"grey with alpha", {1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0x90}}, {0x90404040}},
         // 16 bits a channel are cut to their high bytes, four bytes a pixel.
         {"16-bit colour with alpha",
-         {2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16,
+         {2,
+          1,
+          PNG_COLOR_TYPE_RGB_ALPHA,
+          16,
           {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0, 1, 0, 2, 0, 3, 0xFF, 0xFF}},
          {0xDE12569A, 0xFF000000}},
         {"16-bit grey", {2, 1, PNG_COLOR_TYPE_GRAY, 16, {0xAB, 0xCD, 0x01, 0x02}}, {0xFFABABAB, 0xFF010101}},
@@ -103,7 +108,8 @@ TEST(PngReader, ColourTypesReadAsBlueGreenRedAlpha) {
 
 TEST(PngReader, GammaChunksAreCorrectedToTheScreenGamma) {
     const auto grey = [](double gamma) {
-        return ReadImage("!MEM\\png\\g.png", MakePng({1, 1, PNG_COLOR_TYPE_GRAY, 8, {128}, {}, {}, gamma})).pixels[0];
+        return ReadImage("!MEM\\png\\g.png", MakePng({1, 1, PNG_COLOR_TYPE_GRAY, 8, {128}, {}, {}, gamma}))
+            .pixels[0];
     };
     EXPECT_EQ(grey(0), 0xFF808080u);
     EXPECT_EQ(grey(1 / 2.2), 0xFF808080u);
@@ -225,7 +231,8 @@ void ExpectClose(const PIXELS& actual, const PIXELS& expected, int tolerance) {
     for (size_t i = 0; i < actual.size(); ++i) {
         EXPECT_EQ(actual[i] >> 24, 0xFFu) << i;
         for (int shift : {0, 8, 16}) {
-            const int a = static_cast<int>(actual[i] >> shift & 0xFF), e = static_cast<int>(expected[i] >> shift & 0xFF);
+            const int a = static_cast<int>(actual[i] >> shift & 0xFF),
+                      e = static_cast<int>(expected[i] >> shift & 0xFF);
             ASSERT_NEAR(a, e, tolerance) << "pixel " << i << " shift " << shift;
         }
     }
@@ -241,8 +248,9 @@ TEST(JpegCodec, JpgAndJpegReadButOnlyJpgIsWritten) {
     ExpectClose(jpg.pixels, pixels, 10);
     EXPECT_EQ(ReadImage("!MEM\\jpg\\photo.JPEG", file).pixels, jpg.pixels);
 
-    EXPECT_EQ(MessageOf<BITMAPIO::UnknownBitmapFormat>([&] { WriteImage("!MEM\\jpg\\shot.jpeg", 16, 16, pixels); }),
-              "!MEM\\jpg\\shot.jpeg: unknown bitmap format (jpeg)");
+    EXPECT_EQ(
+        MessageOf<BITMAPIO::UnknownBitmapFormat>([&] { WriteImage("!MEM\\jpg\\shot.jpeg", 16, 16, pixels); }),
+        "!MEM\\jpg\\shot.jpeg: unknown bitmap format (jpeg)");
 }
 
 TEST(JpegCodec, TruncatedFilesStillRead) {
@@ -254,11 +262,13 @@ TEST(JpegCodec, TruncatedFilesStillRead) {
     const size_t scan = static_cast<size_t>(
         std::search(file.begin(), file.end(), startOfScan.begin(), startOfScan.end()) - file.begin());
     ASSERT_LT(scan + 40, file.size());
-    const IMAGE cut = ReadImage("!MEM\\jpg\\cut.jpg", BYTES(file.begin(), file.begin() + (scan + file.size()) / 2));
+    const IMAGE cut =
+        ReadImage("!MEM\\jpg\\cut.jpg", BYTES(file.begin(), file.begin() + (scan + file.size()) / 2));
     EXPECT_EQ(cut.width, 32);
     EXPECT_EQ(cut.height, 64);
     // The first rows were in the kept half.
-    ExpectClose(PIXELS(cut.pixels.begin(), cut.pixels.begin() + 32), PIXELS(pixels.begin(), pixels.begin() + 32), 10);
+    ExpectClose(PIXELS(cut.pixels.begin(), cut.pixels.begin() + 32),
+                PIXELS(pixels.begin(), pixels.begin() + 32), 10);
 
     EXPECT_TRUE(IsRefused("!MEM\\jpg\\empty.jpg", {}));
     EXPECT_TRUE(IsRefused("!MEM\\jpg\\text.jpg", BYTES(300, 'x')));

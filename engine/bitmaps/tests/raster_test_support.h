@@ -60,8 +60,9 @@ inline void Append(BYTES& out, const BYTES& more) {
 }
 
 inline void WriteImage(const std::string& path, int width, int height, const PIXELS& pixels) {
-    BITMAPIO::WriteBitmapFile(path.c_str(), width, height,
-                              BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
+    BITMAPIO::WriteBitmapFile(
+        path.c_str(), width, height,
+        BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
 }
 
 }  // namespace BITMAPS_TEST

@@ -79,7 +79,8 @@ TEST(TgaReader, PixelDepthsConvertToTheCommonForm) {
         {11, 8, 0, {0x80, 0x7F}, 0xFF7F7F7F},  // run-length grey: one packet of one
     };
     for (const auto& c : cases) {
-        const IMAGE image = ReadImage("!MEM\\tga\\p.tga", Tga({c.imageType, c.depth, c.descriptor, 1, 1, c.value}));
+        const IMAGE image =
+            ReadImage("!MEM\\tga\\p.tga", Tga({c.imageType, c.depth, c.descriptor, 1, 1, c.value}));
         EXPECT_EQ(image.pixels, PIXELS{c.pixel}) << "type " << c.imageType << " depth " << c.depth;
     }
 }
@@ -92,7 +93,8 @@ TEST(TgaReader, RunLengthPacketsCrossRowEnds) {
     data.push_back(0x01);  // two raw values
     Append(data, y);
     Append(data, z);
-    EXPECT_EQ(ReadImage("!MEM\\tga\\rle.tga", Tga({10, 24, 0x20, 3, 2, data})).pixels, (PIXELS{X, X, X, X, Y, Z}));
+    EXPECT_EQ(ReadImage("!MEM\\tga\\rle.tga", Tga({10, 24, 0x20, 3, 2, data})).pixels,
+              (PIXELS{X, X, X, X, Y, Z}));
 
     // A packet longer than the rest of the image is cut at its end.
     EXPECT_EQ(ReadImage("!MEM\\tga\\rle.tga", Tga({11, 8, 0x20, 2, 1, {0xFF, 0x40}})).pixels,
@@ -137,16 +139,17 @@ TEST(TgaReader, InvalidFilesAreRefused) {
     for (const auto& c : cases) EXPECT_TRUE(IsRefused("!MEM\\tga\\bad.tga", c.file)) << c.what;
 
     WriteMemFile("!MEM\\tga\\cut.tga", BYTES(12, 0));
-    EXPECT_EQ(MessageOf<BITMAPIO::UnknownBitmapFormat>([] { BITMAPIO::OpenBitmapFile3("!MEM\\tga\\cut.tga"); }),
-              "!MEM\\tga\\cut.tga: unknown bitmap format (tga,3)");
+    EXPECT_EQ(
+        MessageOf<BITMAPIO::UnknownBitmapFormat>([] { BITMAPIO::OpenBitmapFile3("!MEM\\tga\\cut.tga"); }),
+        "!MEM\\tga\\cut.tga: unknown bitmap format (tga,3)");
 }
 
 TEST(TgaWriter, WritesTwentyFourBitRowsBottomUp) {
     const PIXELS pixels{0x11223344, 0x55667788, 0x99AABBCC, 0xDDEEFF00};
     WriteImage("!MEM\\tga\\shot.tga", 2, 2, pixels);
-    const BYTES expected{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,  // header
-                         0xCC, 0xBB, 0xAA, 0x00, 0xFF, 0xEE,                       // bottom row
-                         0x44, 0x33, 0x22, 0x88, 0x77, 0x66};                      // top row
+    const BYTES expected{0,    0,    2,    0,    0,    0,    0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,  // header
+                         0xCC, 0xBB, 0xAA, 0x00, 0xFF, 0xEE,   // bottom row
+                         0x44, 0x33, 0x22, 0x88, 0x77, 0x66};  // top row
     EXPECT_EQ(ReadMemFile("!MEM\\tga\\shot.tga"), expected);
 
     const BYTES file = ReadMemFile("!MEM\\tga\\shot.tga");
@@ -172,7 +175,8 @@ struct BMP_SPEC {
 };
 
 BYTES Bmp(const BMP_SPEC& spec) {
-    const std::uint32_t offset = static_cast<std::uint32_t>(54 + 4 * spec.masks.size() + 4 * spec.palette.size() + spec.gap);
+    const std::uint32_t offset =
+        static_cast<std::uint32_t>(54 + 4 * spec.masks.size() + 4 * spec.palette.size() + spec.gap);
     BYTES out{static_cast<unsigned char>(spec.type[0]), static_cast<unsigned char>(spec.type[1])};
     PutLE32(out, static_cast<std::uint32_t>(offset + spec.rows.size()));
     PutLE32(out, 0);
@@ -252,15 +256,45 @@ TEST(BmpReader, InvalidFilesAreRefused) {
         {"two planes", with([](BMP_SPEC& s) { s.planes = 2; })},
         {"4-bit", with([](BMP_SPEC& s) { s.bitCount = 4; })},
         {"12-bit", with([](BMP_SPEC& s) { s.bitCount = 12; })},
-        {"24-bit bit fields", with([](BMP_SPEC& s) { s.compression = 3; s.masks = {0xFF0000, 0xFF00, 0xFF}; })},
-        {"8-bit run-length", with([](BMP_SPEC& s) { s.bitCount = 8; s.compression = 1; s.palette = {0}; s.coloursUsed = 1; })},
-        {"16-bit odd masks", with([](BMP_SPEC& s) { s.bitCount = 16; s.compression = 3; s.masks = {0xF00, 0xF0, 0xF}; })},
-        {"32-bit odd masks", with([](BMP_SPEC& s) { s.bitCount = 32; s.compression = 3; s.masks = {0xFF, 0xFF00, 0xFF0000}; })},
-        {"index past the palette", with([](BMP_SPEC& s) { s.bitCount = 8; s.rows = {2, 0, 0, 0}; s.palette = {0, 0}; s.coloursUsed = 2; })},
-        {"palette of 300 colours", with([](BMP_SPEC& s) { s.bitCount = 8; s.coloursUsed = 300; })},
+        {"24-bit bit fields", with([](BMP_SPEC& s) {
+             s.compression = 3;
+             s.masks = {0xFF0000, 0xFF00, 0xFF};
+         })},
+        {"8-bit run-length", with([](BMP_SPEC& s) {
+             s.bitCount = 8;
+             s.compression = 1;
+             s.palette = {0};
+             s.coloursUsed = 1;
+         })},
+        {"16-bit odd masks", with([](BMP_SPEC& s) {
+             s.bitCount = 16;
+             s.compression = 3;
+             s.masks = {0xF00, 0xF0, 0xF};
+         })},
+        {"32-bit odd masks", with([](BMP_SPEC& s) {
+             s.bitCount = 32;
+             s.compression = 3;
+             s.masks = {0xFF, 0xFF00, 0xFF0000};
+         })},
+        {"index past the palette", with([](BMP_SPEC& s) {
+             s.bitCount = 8;
+             s.rows = {2, 0, 0, 0};
+             s.palette = {0, 0};
+             s.coloursUsed = 2;
+         })},
+        {"palette of 300 colours", with([](BMP_SPEC& s) {
+             s.bitCount = 8;
+             s.coloursUsed = 300;
+         })},
         {"short rows", with([](BMP_SPEC& s) { s.height = 2; })},
-        {"size product overflows", with([](BMP_SPEC& s) { s.width = 0x10000; s.height = 0x10000; })},
-        {"huge size, tiny file", with([](BMP_SPEC& s) { s.width = 20000; s.height = 20000; })},
+        {"size product overflows", with([](BMP_SPEC& s) {
+             s.width = 0x10000;
+             s.height = 0x10000;
+         })},
+        {"huge size, tiny file", with([](BMP_SPEC& s) {
+             s.width = 20000;
+             s.height = 20000;
+         })},
     };
     for (const auto& c : cases) EXPECT_TRUE(IsRefused("!MEM\\bmp\\bad.bmp", c.file)) << c.what;
 }

@@ -4,7 +4,10 @@
 #include "console/scripts.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,36 @@ TEST_F(ScriptsTest, ExecTriesEveryScriptFolder) {
     EXPECT_EQ(VFS::GetScriptsSearchPaths().Count(), 3);  // every pushed folder was popped
     Execute("exec", 1);
     EXPECT_EQ(Printed(), (Lines{"exec: file name expected"}));
+}
+
+// Runs the test body with a fresh temporary folder as the current directory
+// (the root of the file system's disk folder), and removes it afterwards.
+class SCOPED_CURRENT_DIRECTORY {
+public:
+    SCOPED_CURRENT_DIRECTORY() : previous_(std::filesystem::current_path()) {
+        char pattern[] = "/tmp/console_scripts_XXXXXX";
+        folder_ = ::mkdtemp(pattern);
+        std::filesystem::current_path(folder_);
+    }
+    ~SCOPED_CURRENT_DIRECTORY() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(ScriptsTest, AScriptOnlyInTheLastScriptFolderIsFound) {
+    RegisterText("t_where", "", 0);
+    *CONSOLE::EchoModeFlag() = 0;
+    SCOPED_CURRENT_DIRECTORY directory;
+    std::filesystem::create_directory(directory.Folder() / "scripts");
+    std::ofstream(directory.Folder() / "scripts" / "t_last.cfg") << "t_where last\r\n";
+    Execute("exec t_last.cfg", 1);
+    EXPECT_EQ(ValueOf("t_where"), "last");
 }
 
 // Recorded by the bound test command.

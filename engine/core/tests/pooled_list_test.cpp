@@ -96,7 +96,7 @@ TEST(PooledList, MovedListKeepsItsNodes) {
 }
 
 TEST(StringHashTable, FindsTheNewestEqualKeyAndComparesWholeKeys) {
-    STRING_HASH_TABLE<int> table;
+    STRING_HASH<int> table;
     EXPECT_EQ(table.Find("missing"), nullptr);
     table.Insert(STRING("CONTROLLER/C_PRS6"), 1);
     table.Insert(STRING("CONTROLLER/C_PRS"), 2);
@@ -116,7 +116,7 @@ TEST(StringHashTable, FindsTheNewestEqualKeyAndComparesWholeKeys) {
 }
 
 TEST(StringHashTable, BucketsAreFixedAndMaskedFromHashString) {
-    STRING_HASH_TABLE<int> table;
+    STRING_HASH<int> table;
     EXPECT_EQ(table.BucketCount(), 1024);
     for (int i = 0; i < 3000; ++i) {
         table.Insert(STRING().Format("key%d", i), i);

@@ -97,15 +97,26 @@ TEST(ReferenceableTest, DestructionUnlinksARingMemberBase) {
     EXPECT_FALSE(head.IsLinked());
 }
 
-TEST(ReferenceableDeathTest, DestroyingAnObjectWithReferencesIsFatal) {
+// The report names the object's own class, whichever way it goes: deleted
+// through a base pointer or destroyed as a member.
+TEST(ReferenceableDeathTest, DestroyingAnObjectWithReferencesNamesItsClass) {
     EXPECT_EXIT(
         {
-            auto* object = new DERIVED;
+            REFERENCEABLE* object = new DERIVED;
             object->AddRef();
             object->AddRef();
             delete object;
         },
-        ::testing::ExitedWithCode(3), "REFERENCEABLE: destructor: refs==2");
+        ::testing::ExitedWithCode(3), "::DERIVED: destructor: refs==2\n");
+    EXPECT_EXIT(
+        {
+            struct OWNER {
+                POOLED member;
+            };
+            OWNER owner;
+            owner.member.AddRef();
+        },
+        ::testing::ExitedWithCode(3), "::POOLED: destructor: refs==1\n");
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST(StringCompare, UsableAsAKey) {
 
     std::map<STRING, int> ordered{{b, 2}, {a, 1}};
     EXPECT_EQ(ordered.begin()->first, "alpha");
-    std::unordered_set<STRING, CORE::STRING_HASH> hashed{a, b, STRING("alpha")};
+    std::unordered_set<STRING, CORE::STRING_HASHER> hashed{a, b, STRING("alpha")};
     EXPECT_EQ(hashed.size(), 2u);
     EXPECT_EQ(hashed.count("beta"), 1u);
 }

@@ -53,15 +53,16 @@ TEXTURE_FILTER_SETTINGS DistinctRecord() {
 }
 
 TEST(TextureFilterSettingsTest, StoredFormIsThe33ByteRecordBeginningWith666) {
-    const std::string expected("\x9A\x02\x00\x00"                  // 666
-                               "\x01\x00\x01\x00\x00\x01\x00\x01"  // the eight switches
-                               "\x00\x08\x00\x00"                  // texture size 2048
-                               "\x03\x00\x00\x00"                  // texture units
-                               "\x04\x03\x02\x01"                  // vertex lights
-                               "\x00\x00\x00\x40"                  // anisotropy 2.0
-                               "\x04\x00\x00\x00"                  // filter
-                               "\x01",                             // 16-bit textures
-                               33);
+    const std::string expected(
+        "\x9A\x02\x00\x00"                  // 666
+        "\x01\x00\x01\x00\x00\x01\x00\x01"  // the eight switches
+        "\x00\x08\x00\x00"                  // texture size 2048
+        "\x03\x00\x00\x00"                  // texture units
+        "\x04\x03\x02\x01"                  // vertex lights
+        "\x00\x00\x00\x40"                  // anisotropy 2.0
+        "\x04\x00\x00\x00"                  // filter
+        "\x01",                             // 16-bit textures
+        33);
     EXPECT_EQ(WriteRecord(DistinctRecord()), expected);
 }
 

@@ -16,6 +16,7 @@
 #include "setup/sound_manager.h"
 #include "setup/stream_fields.h"
 #include "setup_test_support.h"
+#include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -94,6 +95,8 @@ TEST_F(SetupEventsTest, AutodetectTakesTheFirstRenderAndSoundDevice) {
 }
 
 TEST_F(SetupEventsTest, SettingsStreamsRoundTripWithTheirClassNames) {
+    // Memory folders that nobody holds are dropped when a save flushes the caches.
+    const GCPTR<VFS::ENUMERATOR> keep = VFS::OpenFolder(kFolder, VFS::CREATE | VFS::CREATE_PATH);
     SUBSYSTEMS_SETUP::RaisePrepare();
     SUBSYSTEMS_SETUP::CHOICES& c = GetChoices();
     c.renderName = "R8";
@@ -141,6 +144,7 @@ TEST_F(SetupEventsTest, AMissingStreamSetsTheErrorFlagAndKeepsTheChoices) {
 
 TEST_F(SetupEventsTest, APatternLimitsTheStreamsWritten) {
     const CORE::STRING folder = "!MEM\\setup_tests\\only_audio";
+    const GCPTR<VFS::ENUMERATOR> keep = VFS::OpenFolder(folder, VFS::CREATE | VFS::CREATE_PATH);
     GetChoices().soundDevice = "No Sound";
     EXPECT_EQ(SUBSYSTEMS_SETUP::RaiseSaveRestore(0, folder, "aud*"), 0);
     EXPECT_NE(VFS::OpenInputStream(folder + "\\Audio").Get(), nullptr);
@@ -153,7 +157,8 @@ TEST_F(SetupEventsTest, CoreRestoreWithoutADebuggerReadsOnlyTheLibraryName) {
     SUBSYSTEMS_SETUP::RaisePrepare();
     const CORE::STRING folder = "!MEM\\setup_tests\\core_only_name";
     {
-        GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream(folder + "\\Core", SUBSYSTEMS_SETUP::kSettingsStreamFlags);
+        GCPTR<VFS::OSTREAM> out =
+            VFS::OpenOutputStream(folder + "\\Core", SUBSYSTEMS_SETUP::kSettingsStreamFlags);
         out->SetFolderClasses("SETTINGS", "CoreSettings7");
         SETTINGS_STREAM::WriteText(*out, GetChoices().libraryNames[0]);
         out->Close();
@@ -165,7 +170,8 @@ TEST_F(SetupEventsTest, CoreRestoreWithoutADebuggerReadsOnlyTheLibraryName) {
 
     // A name that is not listed is ignored.
     {
-        GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream(folder + "\\Core", SUBSYSTEMS_SETUP::kSettingsStreamFlags);
+        GCPTR<VFS::OSTREAM> out =
+            VFS::OpenOutputStream(folder + "\\Core", SUBSYSTEMS_SETUP::kSettingsStreamFlags);
         SETTINGS_STREAM::WriteText(*out, "Quantum coprocessor");
         out->Close();
     }
@@ -185,6 +191,42 @@ TEST_F(SetupEventsTest, InitialiseSelectsTheChosenSoundDeviceAndLibrary) {
     for (int i = 0; i < CONSOLE::GetLineCount(); ++i)
         reported = reported || std::string(CONSOLE::GetLine(i).text) == "No Sound selected";
     EXPECT_TRUE(reported);
+}
+
+// A page that leaves its storage to the page registry.
+class STORED_PAGE : public SETUP_DIALOG::PROPERTY_PAGE {
+public:
+    STORED_PAGE() { SETUP_DIALOG::AddPage(GCPTR<PROPERTY_PAGE>(this)); }
+    int GetTemplate() const override { return 1; }
+    double GetOrder() const override { return 9.0; }
+    CORE::STRING GetTitle() const override { return "Extra"; }
+    int KeepsOwnStorage() const override { return 0; }
+    void LoadState(const GCPTR<VFS::ISTREAM>& stream) override {
+        value = SETTINGS_STREAM::ReadInt32(*stream);
+    }
+    void SaveState(const GCPTR<VFS::OSTREAM>& stream) override {
+        SETTINGS_STREAM::WriteInt32(*stream, value);
+    }
+    void Fill() override {}
+    int value = 0;
+
+protected:
+    void Store() override {}
+};
+
+TEST_F(SetupEventsTest, PagesWithoutStorageOfTheirOwnAreStoredByTheRegistry) {
+    const CORE::STRING folder = "!MEM\\setup_tests\\extra";
+    const GCPTR<VFS::ENUMERATOR> keep = VFS::OpenFolder(folder, VFS::CREATE | VFS::CREATE_PATH);
+    auto* page = new STORED_PAGE;
+    page->value = 4242;
+    EXPECT_EQ(SUBSYSTEMS_SETUP::RaiseSaveRestore(0, folder, "Extra"), 0);
+    page->value = 0;
+    EXPECT_EQ(SUBSYSTEMS_SETUP::RaiseSaveRestore(1, folder, "ex*"), 0);
+    EXPECT_EQ(page->value, 4242);
+    // Not named by the pattern: left alone.
+    page->value = 1;
+    EXPECT_EQ(SUBSYSTEMS_SETUP::RaiseSaveRestore(1, folder, "Extras"), 0);
+    EXPECT_EQ(page->value, 1);
 }
 
 using SetupEventsDeathTest = SetupEventsTest;

@@ -78,7 +78,8 @@ TEST_F(SoundManagerTest, WithoutDevicesOnlyNoSoundSelects) {
     EXPECT_TRUE(APPLICATION::IsParserRegistered(SOUND_MANAGER::GetCurrent()));
 
     EXPECT_EQ(SOUND_MANAGER::SelectDevice("No Sound"), 1);
-    for (const char* name : {"Speakers", "", "no sound"}) EXPECT_EQ(SOUND_MANAGER::SelectDevice(name), 0) << name;
+    for (const char* name : {"Speakers", "", "no sound"})
+        EXPECT_EQ(SOUND_MANAGER::SelectDevice(name), 0) << name;
     EXPECT_EQ(SOUND_MANAGER::SelectDeviceByIndex(0), 0);
     EXPECT_EQ(SOUND_MANAGER::GetCurrentDeviceIndex(), -1);
     EXPECT_EQ(SOUND_MANAGER::GetCurrent()->IsInitialized(), 1);  // still the silent manager
@@ -158,7 +159,8 @@ TEST_F(SoundManagerTest, StopForgetsTheDevicesAndTheirConsoleVariables) {
     SOUND_MANAGER::Start(kWindow);
     SOUND_MANAGER::SelectDevice("Speakers");
     SOUND_MANAGER* manager = SOUND_MANAGER::GetCurrent();
-    for (const char* name : {"s_volume", "volume", "cd_volume", "reverse_stereo", "sound", "doppler_shift_scale"})
+    for (const char* name :
+         {"s_volume", "volume", "cd_volume", "reverse_stereo", "sound", "doppler_shift_scale"})
         CONSOLE::RegisterVariable(name, "", CONSOLE::AUTOSTRING_WRAPPER(), 0, 0);
     CONSOLE::RegisterVariable("s_other", "", CONSOLE::AUTOSTRING_WRAPPER(), 0, 0);
 
@@ -177,7 +179,8 @@ TEST_F(SoundManagerTest, ACdNotificationIsNotTakenWhileNoCdDeviceIsOpen) {
     SOUND_MANAGER::Start(kWindow);
     CD_AUDIO::GetTrackList()->Add(3);
     int passOn = 1;
-    const WINDOW_MESSAGE done{kWindow, WINDOW_MESSAGES::MM_MCINOTIFY, WINDOW_MESSAGES::MCI_NOTIFY_SUCCESSFUL, -1};
+    const WINDOW_MESSAGE done{kWindow, WINDOW_MESSAGES::MM_MCINOTIFY, WINDOW_MESSAGES::MCI_NOTIFY_SUCCESSFUL,
+                              -1};
     SOUND_MANAGER::GetCurrent()->HandleMessage(passOn, done);
     EXPECT_EQ(passOn, 1);
     EXPECT_EQ(CD_AUDIO::GetTrackPosition(), -1);

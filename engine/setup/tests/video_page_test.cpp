@@ -40,12 +40,13 @@ protected:
 };
 
 TEST_F(VideoPageTest, ModeListsAreDistinctLargestFirstAndFollowTheSelection) {
-    renders_.Add("R8", {{800, 600, 16, 60},
-                        {1024, 768, 32, 60},
-                        {1024, 768, 32, 85},
-                        {1024, 768, 16, 75},
-                        {640, 480, 32, 60},
-                        {1024, 600, 32, 60}})
+    renders_
+        .Add("R8", {{800, 600, 16, 60},
+                    {1024, 768, 32, 60},
+                    {1024, 768, 32, 85},
+                    {1024, 768, 16, 75},
+                    {640, 480, 32, 60},
+                    {1024, 600, 32, 60}})
         .caps = FAKE_RENDERS::FullCaps();
     name_ = "R8";
     mode_ = 2;
@@ -133,8 +134,9 @@ TEST_F(VideoPageTest, OptionListsFollowTheCapabilitiesAndApplyFillsTheRecord) {
     name_ = "R8";
     mode_ = 0;
     RENDER_SELECT2& page = MakePage();
-    EXPECT_EQ(ItemsOf(page.textureSizes), (Texts{"2048 x 2048", "1024 x 1024", "512 x 512", "256 x 256", "128 x 128",
-                                                 "64 x 64", "32 x 32", "16 x 16", "8 x 8", "4 x 4"}));
+    EXPECT_EQ(ItemsOf(page.textureSizes),
+              (Texts{"2048 x 2048", "1024 x 1024", "512 x 512", "256 x 256", "128 x 128", "64 x 64",
+                     "32 x 32", "16 x 16", "8 x 8", "4 x 4"}));
     EXPECT_EQ(page.textureSizes.selection, 0);  // the defaults were limited to the maximum
     EXPECT_EQ(ItemsOf(page.anisotropies),
               (Texts{"8.00", "7.00", "6.00", "5.00", "4.00", "3.00", "2.00", "1.00"}));

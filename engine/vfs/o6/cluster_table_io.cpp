@@ -98,7 +98,8 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
     // Every cluster belongs to at most one chain or to the free list.
     CORE::ARRAY<unsigned char> owned;
     owned.Resize(clusterCount);
-    std::memset(owned.data(), 0, static_cast<size_t>(clusterCount));
+    if (clusterCount > 0)
+        std::memset(owned.data(), 0, static_cast<size_t>(clusterCount));
     auto claim = [&](const char* what) {
         const int cluster = in.Index(clusterCount, what);
         if (cluster < 0 || owned[cluster])

@@ -280,17 +280,10 @@ GCPTR<ENUMERATOR> ENUMERATOR6::OpenFolder(const CORE::STRING& name, int flags) {
         RaiseUnsupported("%s: COMPRESSED attribute is not supported (O6R6)", ChildName(name).c_str());
     if (flags & ENCRYPTED)
         RaiseUnsupported("%s: ENCRYPTED attribute is not supported (O6R6)", ChildName(name).c_str());
-    if (name == ".")
-        return Self();
-    if (name == "..") {
-        GCPTR<ENUMERATOR> parent = GetParent();
-        if (!parent)
-            RaiseCantAscend();
-        return parent;
-    }
-    const int cached = FindCachedFolder(subFolders_, name);
-    if (cached >= 0)
-        return subFolders_[cached];
+    if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
+        return dot;
+    if (GCPTR<ENUMERATOR> cached = CachedFolder(subFolders_, name))
+        return cached;
     if (table_->FindChain(name) < 0 && (readOnly_ || !(flags & CREATE))) {
         RaiseOpening("%s: no such folder (%s)", ChildName(name).c_str(), GetFileSystemName().c_str());
     }

@@ -50,27 +50,28 @@ WAKEUP<MOUNT_TpuPa3aO6, -3> mainFileMount;
 void MountWithUpgrades(const GCPTR<ENUMERATOR>& dir, const GCPTR<ENUMERATOR>& current,
                        const CORE::STRING& base, const CORE::STRING& extension, int first) {
     const int gap = MaxUpgradeGap();
-    for (int i = first;; ++i) {
-        if (i > first + gap) {
-            MountIntoRoot(current, 0);
-            return;
-        }
+    for (int i = first; i <= first + gap; ++i) {
+        // A candidate is checked in full, its fallback taken included, before
+        // the search goes on above it: one that fails leaves nothing mounted.
+        GCPTR<ENUMERATOR> top;
         try {
             const GCPTR<ENUMERATOR> upgrade =
                 OpenCandidate(dir, base + FormatMessage("_%04d.", i) + extension);
             if (!upgrade)
                 continue;
             if (upgrade->GetVolumeTime() < current->GetVolumeTime()) {
-                MountWithUpgrades(dir, current, base, extension, i + 1);
-                return;
+                top = current;  // older than the folder below it: skipped
+            } else {
+                upgrade->Mount(current, 0);
+                top = upgrade;
             }
-            MountWithUpgrades(dir, upgrade, base, extension, i + 1);
-            upgrade->Mount(current, 0);
-            return;
         } catch (const CORE::IOException&) {
-            // this number is unusable: go on with the next one
+            continue;  // this number is unusable: go on with the next one
         }
+        MountWithUpgrades(dir, top, base, extension, i + 1);
+        return;
     }
+    MountIntoRoot(current, 0);
 }
 
 void MountMainFolderFile(const GCPTR<ENUMERATOR>& currentDirectory) {

@@ -24,7 +24,7 @@ void MountMainFolderFile(const GCPTR<ENUMERATOR>& currentDirectory);
 // mounts the newest folder into the root, each found upgrade getting the
 // folder below it as its fallback (VFS::ENUMERATOR::Mount). An upgrade with an
 // older volume time than the folder below it is skipped, and so is one that
-// fails to open or to take its fallback.
+// fails to open or to take its fallback; a skipped one is never mounted.
 void MountWithUpgrades(const GCPTR<ENUMERATOR>& dir, const GCPTR<ENUMERATOR>& current,
                        const CORE::STRING& base, const CORE::STRING& extension, int first);
 

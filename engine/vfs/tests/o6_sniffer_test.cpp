@@ -230,7 +230,8 @@ TEST_F(O6MainMountTest, UpgradesAreChainedFromTheNewestDown) {
         {{{1, "VOL 5"}, {13, "VOL 7"}}, "Data_0001.o6 > Data.o6"},
         {{{11, "VOL 5"}}, "Data_0011.o6 > Data.o6"},
         {{{12, "VOL 5"}}, "Data.o6"},
-        {{{1, o6Upgrade}}, "Data_0001.o6 | Data.o6"},
+        {{{1, o6Upgrade}}, "Data.o6"},  // an O6 file takes no fallback: skipped, never mounted
+        {{{1, "VOL 5"}, {2, o6Upgrade}}, "Data_0001.o6 > Data.o6"},
         {{{1, "not a volume"}, {2, "VOL 3"}}, "Data_0002.o6 > Data.o6"},
     };
     for (const auto& c : cases) {

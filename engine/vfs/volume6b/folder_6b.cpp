@@ -13,7 +13,8 @@
 namespace VFS6B {
 
 bool IsReservedName(const CORE::STRING& name) {
-    static const char* const RESERVED[] = {"(upgrade database)", "ciyc checker", "(volume label)", "$GSP", "$MFT"};
+    static const char* const RESERVED[] = {"(upgrade database)", "ciyc checker", "(volume label)", "$GSP",
+                                           "$MFT"};
     for (const char* reserved : RESERVED)
         if (std::strcmp(name.c_str(), reserved) == 0)
             return true;

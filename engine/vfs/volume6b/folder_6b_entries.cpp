@@ -57,8 +57,8 @@ void FOLDER_6B::CheckPathConflicts(const CORE::STRING& path, const CORE::STRING&
         RaiseOpening("%s: name belongs to a folder - no such file (%s)", subject.c_str(), path.c_str());
 }
 
-GCPTR<VFS6B::FILE_HELPER> FOLDER_6B::FindState(const CORE::STRING& lookup, const CORE::STRING& path, bool create,
-                                               bool truncate) const {
+GCPTR<VFS6B::FILE_HELPER> FOLDER_6B::FindState(const CORE::STRING& lookup, const CORE::STRING& path,
+                                               bool create, bool truncate) const {
     int record = 0;
     const bool exists = FindEntry(lookup, &record) >= 0 && record >= VFS6B::FIRST_FILE_RECORD;
     if (exists && !truncate) {
@@ -78,7 +78,8 @@ GCPTR<IFILE> FOLDER_6B::OpenFile(const CORE::STRING& path, int flags) {
     const GCPTR<ENUMERATOR> fallback = volume_->GetFallback();
     if (fallback && !VFS6B::IsReservedName(CORE::GetPathFileName(lookup))) {
         const int node = volume_->FindString(lookup);
-        const VOLUME::UPGRADE_OPTION option = node < 0 ? VOLUME::UPGRADE_FROM_FALLBACK : volume_->GetNodeOption(node);
+        const VOLUME::UPGRADE_OPTION option =
+            node < 0 ? VOLUME::UPGRADE_FROM_FALLBACK : volume_->GetNodeOption(node);
         if (option == VOLUME::UPGRADE_FROM_FALLBACK)
             return fallback->OpenFile(full, flags);
         if (option == VOLUME::UPGRADE_REMOVED)
@@ -98,21 +99,16 @@ GCPTR<OFILE> FOLDER_6B::CreateFile(const CORE::STRING& path, int flags) {
     const CORE::STRING lookup = CORE::NormalizePathLower(full);
     if (flags & (CREATE | TRUNCATE))
         CheckPathConflicts(full, name, false);
-    const GCPTR<VFS6B::FILE_HELPER> state = FindState(lookup, full, (flags & CREATE) != 0, (flags & TRUNCATE) != 0);
+    const GCPTR<VFS6B::FILE_HELPER> state =
+        FindState(lookup, full, (flags & CREATE) != 0, (flags & TRUNCATE) != 0);
     if (!state)
         RaiseOpening("%s: file not found", (prefix_ + name).c_str());
     return GCPTR<OFILE>(new OFILE_6B(Self(), state, volume_->GetName() + "\\" + state->GetDisplayPath()));
 }
 
 GCPTR<ENUMERATOR> FOLDER_6B::OpenFolder(const CORE::STRING& name, int flags) {
-    if (name == ".")
-        return Self();
-    if (name == "..") {
-        GCPTR<ENUMERATOR> parent = GetParent();
-        if (!parent)
-            RaiseCantAscend();
-        return parent;
-    }
+    if (GCPTR<ENUMERATOR> dot = OpenDotFolder(name))
+        return dot;
     const CORE::STRING normalised = NormaliseName(name, true);
     if (normalised.IsEmpty())
         return Self();

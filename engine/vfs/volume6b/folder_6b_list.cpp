@@ -29,7 +29,8 @@ GCPTR<ENUMERATOR> FOLDER_6B::FallbackFolder() const {
 }
 
 void FOLDER_6B::ListFallback(FILEINFO_ARRAY& out, const CORE::STRING& namePattern,
-                             const CORE::STRING& classPattern, const CORE::STRING& class6Pattern, int flags) const {
+                             const CORE::STRING& classPattern, const CORE::STRING& class6Pattern,
+                             int flags) const {
     FILEINFO_ARRAY kept;
     try {
         FILEINFO_ARRAY entries;
@@ -45,8 +46,7 @@ void FOLDER_6B::ListFallback(FILEINFO_ARRAY& out, const CORE::STRING& namePatter
     } catch (const CORE::IOException&) {
         return;  // the fallback contributes nothing
     }
-    for (const FILEINFO& entry : kept)
-        out.Add(entry);
+    for (const FILEINFO& entry : kept) out.Add(entry);
 }
 
 void FOLDER_6B::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, const CORE::STRING& classPattern,
@@ -70,7 +70,8 @@ void FOLDER_6B::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, const
                 continue;
             VFS6B::MFT_RECORD record;
             volume_->ReadRecord(links.record, record);
-            info.name = volume_->GetPairString(static_cast<std::uint32_t>(record.slot[FILE_HELPER::NAME_SLOT]), 0);
+            info.name =
+                volume_->GetPairString(static_cast<std::uint32_t>(record.slot[FILE_HELPER::NAME_SLOT]), 0);
             if (VFS6B::IsReservedName(info.name))
                 continue;
             // An open file's state is newer than its stored record.
@@ -78,7 +79,8 @@ void FOLDER_6B::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, const
             const std::uint32_t classes = static_cast<std::uint32_t>(record.slot[FILE_HELPER::CLASS_SLOT]);
             info.className = open ? open->GetFolderClass() : volume_->GetPairString(classes, 0);
             info.className6 = open ? open->GetFolderClass6() : volume_->GetPairString(classes, 1);
-            info.size = static_cast<std::uint32_t>(open ? open->GetDataSize() : record.slot[FILE_HELPER::SIZE_SLOT]);
+            info.size =
+                static_cast<std::uint32_t>(open ? open->GetDataSize() : record.slot[FILE_HELPER::SIZE_SLOT]);
             if (!CORE::MatchWildcardNoCase(namePattern, info.name) ||
                 !CORE::MatchWildcard(classPattern, info.className) ||
                 !CORE::MatchWildcard(class6Pattern, info.className6))

@@ -28,8 +28,8 @@ UPGRADE_ENTRIES ReadUpgradeDatabase(VFS::ENUMERATOR& folder) {
     const GCPTR<VFS::ISTREAM> stream = folder.OpenInputStream(UPGRADE_DATABASE_NAME, 0);
     const int version = ReadInt(*stream);
     if (version != UPGRADE_DATABASE_VERSION)
-        VFS::RaiseIOError("%s: %s: unsupported version of upgrade database (%d)\n", folder.GetNativePath().c_str(),
-                          stream->GetName().c_str(), version);
+        VFS::RaiseIOError("%s: %s: unsupported version of upgrade database (%d)\n",
+                          folder.GetNativePath().c_str(), stream->GetName().c_str(), version);
     stream->Skip(UNUSED_BYTES);
     VFS::STRING_ARRAY paths;
     stream->GetPoolStrings(paths);
@@ -67,15 +67,15 @@ void FOLDER_6B::LoadUpgradeDatabase() {
             if (node >= 0)
                 options.emplace_back(node, entry.option);
             else if (entry.option == VFS6B::VOLUME::UPGRADE_FROM_FALLBACK)
-                RaiseIOError("%s: invalid upgrade database: [%s]: fallback path not found (option=%d, g=%d)\n",
-                             GetFullName().c_str(), entry.path.c_str(), entry.option, node);
+                RaiseIOError(
+                    "%s: invalid upgrade database: [%s]: fallback path not found (option=%d, g=%d)\n",
+                    GetFullName().c_str(), entry.path.c_str(), entry.option, node);
         }
     } catch (const CORE::IOException& error) {
         RaiseIOError("vfs: %s: failed to load upgrade database: %s\n", GetFullName().c_str(),
                      error.Message().c_str());
     }
-    for (const auto& [node, option] : options)
-        volume_->SetNodeOption(node, option);
+    for (const auto& [node, option] : options) volume_->SetNodeOption(node, option);
 }
 
 }  // namespace VFS
