@@ -60,9 +60,27 @@ CORE::STRING WithCrLf(const CORE::STRING& text) {
     return out;
 }
 
+// Scripts may exec other scripts; a script that execs itself (directly or
+// through others) would otherwise recurse until the stack runs out.
+constexpr int kMaxScriptNesting = 64;
+int g_scriptNesting = 0;
+
+class SCRIPT_NESTING_SCOPE {
+public:
+    explicit SCRIPT_NESTING_SCOPE(const CORE::STRING& name) {
+        if (g_scriptNesting >= kMaxScriptNesting)
+            VFS::RaiseAt<VFS::OpeningException>(__FILE__, __LINE__, name + ": scripts nested too deeply");
+        ++g_scriptNesting;
+    }
+    ~SCRIPT_NESTING_SCOPE() { --g_scriptNesting; }
+    SCRIPT_NESTING_SCOPE(const SCRIPT_NESTING_SCOPE&) = delete;
+    SCRIPT_NESTING_SCOPE& operator=(const SCRIPT_NESTING_SCOPE&) = delete;
+};
+
 }  // namespace
 
 void ExecFile(const CORE::STRING& name) {
+    SCRIPT_NESTING_SCOPE nesting(name);
     // A copy: a nested exec builds its own list.
     const CORE::ARRAY<CORE::STRING> folders = VFS::GetScriptsSearchPaths();
     for (const CORE::STRING& folder : folders) {

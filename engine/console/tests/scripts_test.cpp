@@ -108,6 +108,21 @@ TEST_F(ScriptsTest, ExecTriesEveryScriptFolder) {
     EXPECT_EQ(Printed(), (Lines{"exec: file name expected"}));
 }
 
+TEST_F(ScriptsTest, AScriptThatExecsItselfStopsWithAnError) {
+    RegisterText("t_where", "", 0);
+    WriteFile("!MEM\\scripts\\self.cfg", "t_where self\r\nexec !MEM\\scripts\\self.cfg\r\n");
+    try {
+        Execute("exec !MEM\\scripts\\self.cfg", 1);
+        FAIL() << "no exception";
+    } catch (const VFS::OpeningException& error) {
+        EXPECT_EQ(std::string(error.Message()), "!MEM\\scripts\\self.cfg: scripts nested too deeply");
+    }
+    // The limit is per nesting, not per run: a plain exec works again afterwards.
+    WriteFile("!MEM\\scripts\\plain.cfg", "t_where plain\r\n");
+    Execute("exec !MEM\\scripts\\plain.cfg", 1);
+    EXPECT_EQ(ValueOf("t_where"), "plain");
+}
+
 // Runs the test body with a fresh temporary folder as the current directory
 // (the root of the file system's disk folder), and removes it afterwards.
 class SCOPED_CURRENT_DIRECTORY {
