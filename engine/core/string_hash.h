@@ -129,8 +129,4 @@ private:
     int count_ = 0;
 };
 
-// Former name of STRING_HASH, kept while code elsewhere moves to the new name.
-template <class V, int LOG2_BUCKETS = 10>
-using STRING_HASH_TABLE = STRING_HASH<V, LOG2_BUCKETS>;
-
 }  // namespace CORE

@@ -60,9 +60,6 @@ public:
     // The per-frame step: advance, pass the breakpoints due, send what changed.
     void Step(double now);
 
-    double X() const { return x_; }
-    double Y() const { return y_; }
-
 private:
     struct SLOPE_END {
         double slopeX;
@@ -118,8 +115,6 @@ public:
     void AssignAll(double now);
     // After activation: every slot with a magnitude starts again from now.
     void Restart(double now);
-
-    int SlotCount(int type) const { return static_cast<int>(slots_[type].size()); }
 
 private:
     struct PARAMETERS {

@@ -10,7 +10,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -18,25 +17,18 @@
 
 #include <jpeglib.h>
 
+#include "bench_engine.h"
 #include "bitmaps/codec_registry.h"
 #include "core/array.h"
-#include "core/wakeup.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
 namespace {
 
-constexpr int kSize = 512;
+using BITMAPS_BENCH::StartEngineOnce;
 
-void StartEngineOnce() {
-    static const bool started = [] {
-        CORE::Startup();
-        std::atexit(CORE::Shutdown);
-        return true;
-    }();
-    (void)started;
-}
+constexpr int kSize = 512;
 
 // A photo-like image: smooth gradients with some noise.
 const std::vector<std::uint32_t>& Pixels() {

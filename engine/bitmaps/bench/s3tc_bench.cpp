@@ -3,27 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "bench_engine.h"
 #include "bitmaps/mipmaps.h"
 #include "bitmaps/s3tc.h"
-#include "core/wakeup.h"
 
 namespace {
 
-constexpr int kSize = 1024;
+using BITMAPS_BENCH::StartEngineOnce;
 
-// The chain reads the engine setting "fastmips": the engine must be started.
-void StartEngineOnce() {
-    static const bool started = [] {
-        CORE::Startup();
-        std::atexit(CORE::Shutdown);
-        return true;
-    }();
-    (void)started;
-}
+constexpr int kSize = 1024;
 
 const std::vector<unsigned char>& Dxt5Data() {
     static const std::vector<unsigned char> data = [] {
@@ -57,7 +48,8 @@ void BM_DecodeDxt5(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeDxt5)->Unit(benchmark::kMillisecond);
 
-// filter 0: packed averages; 1: float means.
+// filter 0: packed averages; 1: float means. The chain reads the engine
+// setting "fastmips", so the engine must be started.
 void BM_MipChain(benchmark::State& state) {
     StartEngineOnce();
     CORE::ARRAY<unsigned char> pixels;

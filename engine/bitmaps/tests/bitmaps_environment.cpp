@@ -1,19 +1,5 @@
-// The suite runs inside one started engine: the start-up levels build the
-// codec registries, the file system with "!MEM" and the codec factories.
+// The suite runs inside one started engine, set up exactly as for the
+// file-system suite: the start-up levels build the codec registries, the file
+// system with "!MEM" and the codec factories. One environment serves both.
 
-#include <gtest/gtest.h>
-
-#include "core/wakeup.h"
-
-namespace {
-
-class ENGINE_ENVIRONMENT : public ::testing::Environment {
-public:
-    void SetUp() override { CORE::Startup(); }
-    void TearDown() override { CORE::Shutdown(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new ENGINE_ENVIRONMENT);
-
-}  // namespace
+#include "vfs/tests/vfs_environment.cpp"

@@ -76,6 +76,7 @@ TEST(ReferenceableTest, DefaultDestroyDeletes) {
     struct HEAP_OBJECT : REFERENCEABLE {
         ~HEAP_OBJECT() override { ++destructed; }
     };
+    destructed = 0;
     { GCPTR<HEAP_OBJECT> p(new HEAP_OBJECT); }
     EXPECT_EQ(destructed, 1);
 }

@@ -221,13 +221,16 @@ public:
 };
 
 TEST_F(SettingsTest, RuntimeValuesAndChangeEvents) {
+    // Run-time values last as long as the program: fresh names on every run.
+    static int run = 0;
+    const std::string suffix = std::to_string(run++);
+    const std::string a = "runtime_a" + suffix, upperA = "RUNTIME_A" + suffix, b = "runtime_b" + suffix;
     CORE::MATRICES_FINALIZATOR subsets;
     CHANGE_LOG changes;
-    CORE::SetSetting("runtime_a", "1");
-    CORE::SetSetting("RUNTIME_A", "2");  // the same setting
-    CORE::SetSetting("runtime_b", "x");
-    EXPECT_EQ(changes.log,
-              (std::vector<std::string>{"runtime_a=1 was -", "RUNTIME_A=2 was 1", "runtime_b=x was -"}));
+    CORE::SetSetting(a.c_str(), "1");
+    CORE::SetSetting(upperA.c_str(), "2");  // the same setting
+    CORE::SetSetting(b.c_str(), "x");
+    EXPECT_EQ(changes.log, (std::vector<std::string>{a + "=1 was -", upperA + "=2 was 1", b + "=x was -"}));
 
     CORE::ARRAY<CORE::ONE_SETTING> all;
     all.Add(CORE::ONE_SETTING{"kept", "0"});
@@ -235,8 +238,8 @@ TEST_F(SettingsTest, RuntimeValuesAndChangeEvents) {
     std::vector<std::string> pairs;
     for (const CORE::ONE_SETTING& setting : all) pairs.push_back(S(setting.name) + "=" + S(setting.value));
     EXPECT_EQ(pairs.front(), "kept=0");
-    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), "runtime_a=2"), 1);
-    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), "runtime_b=x"), 1);
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), a + "=2"), 1);
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), b + "=x"), 1);
 }
 
 }  // namespace

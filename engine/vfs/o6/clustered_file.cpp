@@ -85,6 +85,12 @@ void CLUSTERED_FILE_PART<BASE>::RefuseAttributes(int flags) {
 }
 
 template <class BASE>
+void CLUSTERED_FILE_PART<BASE>::RefuseFolderChain(int row, int flags) {
+    if (table_->GetChainClass(row) == "FOLDER" && !(flags & RAW))
+        RaiseIOError("%s: cant open folder as file without RAW flag", this->GetName().c_str());
+}
+
+template <class BASE>
 void CLUSTERED_FILE_PART<BASE>::FailOpen(int opened) {
     if (opened)
         table_->CloseChain(row_);
@@ -127,8 +133,7 @@ IFILE_CLUSTERED::IFILE_CLUSTERED(const CORE::STRING& name, const GCPTR<IFILE>& d
     try {
         row_ = table_->OpenChain(name, 0);
         opened = 1;
-        if (table_->GetChainClass(row_) == "FOLDER" && !(flags & RAW))
-            RaiseIOError("%s: cant open folder as file without RAW flag", name.c_str());
+        RefuseFolderChain(row_, flags);
         size_ = table_->GetChainSize(row_);
         table_->AddChainHandle(row_);
     } catch (const OpeningException&) {
@@ -169,8 +174,8 @@ OFILE_CLUSTERED::OFILE_CLUSTERED(const CORE::STRING& name, const GCPTR<OFILE>& d
     try {
         // A sub-folder's chain is refused before TRUNCATE could empty it.
         const int existing = table_->FindChain(name);
-        if (existing >= 0 && table_->GetChainClass(existing) == "FOLDER" && !(flags & RAW))
-            RaiseIOError("%s: cant open folder as file without RAW flag", name.c_str());
+        if (existing >= 0)
+            RefuseFolderChain(existing, flags);
         row_ = table_->OpenChain(name, flags);
         opened = 1;
         size_ = table_->GetChainSize(row_);

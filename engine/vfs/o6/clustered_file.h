@@ -46,6 +46,9 @@ protected:
     void CheckPosition(int position);
     // Refuses the COMPRESSED and ENCRYPTED attributes.
     void RefuseAttributes(int flags);
+    // Without RAW in flags, a sub-folder's chain (class "FOLDER") raises
+    // "<name>: cant open folder as file without RAW flag".
+    void RefuseFolderChain(int row, int flags);
     // After a failed open: gives back the chain's open (when taken) and
     // raises the caught error with the full name in front.
     [[noreturn]] void FailOpen(int opened);

@@ -111,7 +111,8 @@ TEST_F(V6bUpgradeTest, SkippedUpgradeIsNeverMounted) {
         const auto name = [&](const char* suffix) { return base + suffix; };
         const CORE::UID id0 = Make(name(".o6").c_str(), {{"x.txt", "0"}}, nullptr);
         const CORE::UID id1 = Make(name("_0001.o6").c_str(), {{"x.txt", "1"}}, &usable);
-        Make(name("_0002.o6").c_str(), {{"x.txt", "2"}, {"y.txt", "2"}}, c.bad == NO_DATABASE ? nullptr : &usable);
+        Make(name("_0002.o6").c_str(), {{"x.txt", "2"}, {"y.txt", "2"}},
+             c.bad == NO_DATABASE ? nullptr : &usable);
         if (c.bad == OTHER_VERSION) {
             GCPTR<VFS::FOLDER_6B> root = Root(dir_->CreateFile(name("_0002.o6").c_str(), 0));
             VFS_TEST::WriteText(*root->CreateFile("(upgrade database)", 0), std::string("\2\0\0\0", 4));
@@ -120,7 +121,8 @@ TEST_F(V6bUpgradeTest, SkippedUpgradeIsNeverMounted) {
             file->Seek(0x30);  // the header's last-rewrite time
             file->Write("\1\0\0\0", 4);
         }
-        const CORE::UID id3 = c.third ? Make(name("_0003.o6").c_str(), {{"x.txt", "3"}}, &usable) : CORE::UID{};
+        const CORE::UID id3 =
+            c.third ? Make(name("_0003.o6").c_str(), {{"x.txt", "3"}}, &usable) : CORE::UID{};
 
         const int mounts = VFS::GetRoot()->GetMounts().Count();
         VFS::MountWithUpgrades(dir_, OpenVolume(name(".o6").c_str()), base.c_str(), "o6", 1);
