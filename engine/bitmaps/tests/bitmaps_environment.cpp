@@ -1,5 +1,6 @@
-// The suite runs inside one started engine, set up exactly as for the
-// file-system suite: the start-up levels build the codec registries, the file
-// system with "!MEM" and the codec factories. One environment serves both.
+// The codec suites run inside one started engine: the codec registries and
+// the file system live from their start-up levels on.
 
-#include "vfs/tests/vfs_environment.cpp"
+#include "core/tests/engine_test_environment.h"
+
+[[maybe_unused]] static ::testing::Environment* const environment = ENGINE_TEST::AddEngineEnvironment();

@@ -2,23 +2,8 @@
 // subscribers wake at level 0) and see only SDL's virtual controllers, never
 // the machine's own devices.
 
-#include <gtest/gtest.h>
-
-#include "core/wakeup.h"
+#include "core/tests/engine_test_environment.h"
 #include "platform/input_devices.h"
 
-namespace {
-
-class INPUT_ENGINE_ENVIRONMENT : public ::testing::Environment {
-public:
-    void SetUp() override {
-        platform::UseOnlyVirtualJoysticks(true);
-        CORE::Startup();
-    }
-    void TearDown() override { CORE::Shutdown(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new INPUT_ENGINE_ENVIRONMENT);
-
-}  // namespace
+[[maybe_unused]] static ::testing::Environment* const environment =
+    ENGINE_TEST::AddEngineEnvironment([] { platform::UseOnlyVirtualJoysticks(true); });
