@@ -11,6 +11,10 @@ namespace {
 
 // Skips and preloads move at most this much at a time.
 constexpr int CHUNK = 1 << 20;
+// A preload sets aside at most this much for a size it has not seen arrive
+// (a damaged compressed header may promise any size); beyond it the block
+// doubles as the data comes.
+constexpr int TRUSTED_RESERVE = 64 << 20;
 
 }  // namespace
 
@@ -133,11 +137,17 @@ PRELOADED_ISTREAM::PRELOADED_ISTREAM(ISTREAM& source)
     const int size = source.GetSize();
     if (size < 0)
         RaiseIOError("%s: invalid stream size %d", fullName_.c_str(), size);
-    // Filled a piece at a time, so that a size promised by a damaged header
-    // costs no more memory than the data that really comes.
+    // Filled a piece at a time into a block that grows geometrically, so
+    // that copying stays linear and a size promised by a damaged header
+    // costs little more memory than the data that really comes.
+    content_.Reserve(std::min(size, TRUSTED_RESERVE));
     int done = 0;
     while (done < size) {
         const int piece = std::min(size - done, CHUNK);
+        if (done + piece > content_.Capacity()) {
+            const int target = static_cast<int>(std::min<std::int64_t>(size, 2LL * done));
+            content_.Reserve(std::max(target - done, piece));
+        }
         content_.Resize(done + piece);
         const int got = std::max(0, source.Read(content_.data() + done, piece));
         done += got;

@@ -49,7 +49,7 @@ bool ReadBinaryPoolString(BYTE_CURSOR& in, CORE::STRING& out) {
     if (!in.Get(lengthByte))
         return false;
     const int length = static_cast<signed char>(lengthByte);
-    if (length < 1 || length > in.Left())
+    if (length < 1 || !in.Has(length))
         return false;
     const unsigned char* characters = in.Take(length);
     out = CORE::STRING::FromBytes(length - 1, reinterpret_cast<const char*>(characters));

@@ -29,10 +29,19 @@ public:
 
     // The next byte; false at the end.
     bool Get(unsigned char& byte) {
-        if (next_ == end_)
+        if (next_ == end_) {
+            exhausted_ = true;
             return false;
+        }
         byte = *next_++;
         return true;
+    }
+    // Whether count more bytes are there.
+    bool Has(int count) {
+        if (count <= Left())
+            return true;
+        exhausted_ = true;
+        return false;
     }
     // Consumes byte when it is next.
     bool Expect(unsigned char byte) {
@@ -47,10 +56,14 @@ public:
     }
     int Left() const { return static_cast<int>(end_ - next_); }
     const unsigned char* Position() const { return next_; }
+    // Whether a Get or Has asked for more bytes than there were: a reader
+    // that holds only the start of a file then knows that more would help.
+    bool Exhausted() const { return exhausted_; }
 
 private:
     const unsigned char* next_;
     const unsigned char* end_;
+    bool exhausted_ = false;
 };
 
 // Reads a binary string; false (nothing usable) for a length byte below 1

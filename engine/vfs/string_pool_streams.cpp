@@ -23,13 +23,9 @@ constexpr int BINARY_FIXED_SIZE = 16;
 // Smallest files that can hold a binary or a text header.
 constexpr int BINARY_MIN_SIZE = 20;
 constexpr int TEXT_MIN_SIZE = 15;
-// Enough for the class names of either form (header-only reading).
-constexpr int HEADER_PREFIX = 2048;
-// Loading moves at most CHUNK bytes at a time; a reader sets aside at most
-// TRUSTED_RESERVE bytes for a size it has not seen arrive; the writer grows
-// its block by at least WRITER_GROWTH bytes.
-constexpr int CHUNK = 1 << 20;
-constexpr int TRUSTED_RESERVE = 64 << 20;
+// The first look for a header reads this much; most headers fit.
+constexpr int HEADER_PREFIX = 256;
+// The writer grows its block by at least WRITER_GROWTH bytes.
 constexpr int WRITER_GROWTH = 2097152;
 
 constexpr std::uint32_t NATIVE_BOTH = NATIVE_STRING_POOLS | NATIVE_CLASS_NAMES;
@@ -136,128 +132,173 @@ std::string TextHeader(const CORE::STRING& className, const CORE::STRING& classN
 
 // ---- ISTREAM_SP ----
 
+struct ISTREAM_SP::HEAD {
+    int start = 0;               // inner position when the reader was built
+    std::int64_t remaining = 0;  // inner bytes from there on
+    CORE::ARRAY<unsigned char> bytes;
+    bool ended = false;  // the inner stream gave fewer bytes than asked
+
+    // Every byte there is to look at is held.
+    bool Complete() const { return ended || bytes.Count() >= remaining; }
+
+    // Reads on from the inner stream until count bytes are held or it ends.
+    void ReadUpTo(ISTREAM& inner, int count) {
+        const int held = bytes.Count();
+        if (count <= held)
+            return;
+        bytes.Resize(count);
+        const int got = std::max(0, inner.Read(bytes.data() + held, count - held));
+        bytes.Resize(held + got);
+        ended = got < count - held;
+    }
+
+    // What a header reader answers when its cursor ran out of bytes.
+    FOUND Failed(const BYTE_CURSOR& in) const {
+        return in.Exhausted() && !Complete() ? FOUND::MORE : FOUND::NO;
+    }
+    int Consumed(const BYTE_CURSOR& in) const { return static_cast<int>(in.Position() - bytes.begin()); }
+};
+
 ISTREAM_SP::ISTREAM_SP(const GCPTR<ISTREAM>& inner, int headerOnly) : inner_(inner) {
     const std::uint32_t capabilities = inner_->GetCapabilities();
     const bool nativePools = capabilities & NATIVE_STRING_POOLS;
     const bool nativeNames = capabilities & NATIVE_CLASS_NAMES;
     const std::int64_t innerSize = inner_->GetSize();
-    const std::int64_t remaining = std::max<std::int64_t>(0, innerSize - inner_->Tell());
-    if (headerOnly)
-        Load(std::min<std::int64_t>(remaining, HEADER_PREFIX), false);
-    else
-        Load(remaining, true);
+    const bool binaryPossible = innerSize >= BINARY_MIN_SIZE && !nativePools;
+    const bool textPossible = innerSize >= TEXT_MIN_SIZE && !nativeNames;
+    HEAD head;
+    head.start = inner_->Tell();
+    head.remaining = std::max<std::int64_t>(0, innerSize - head.start);
 
-    if (innerSize >= BINARY_MIN_SIZE && !nativePools && ReadBinaryHeader(innerSize, headerOnly))
+    // The head grows (doubling) until a header reader can decide.
+    FOUND found = FOUND::NO;
+    for (std::int64_t want = HEADER_PREFIX; binaryPossible || textPossible; want *= 2) {
+        head.ReadUpTo(*inner_, static_cast<int>(std::min(want, head.remaining)));
+        found = binaryPossible ? ReadBinaryHeader(head, innerSize, headerOnly) : FOUND::NO;
+        if (found == FOUND::NO && textPossible)
+            found = ReadTextHeader(head, headerOnly, nativePools);
+        if (found != FOUND::MORE)
+            break;
+    }
+    if (headerOnly) {
+        dataStart_ = inner_->Tell();  // no data: reads give nothing
         return;
-    if (innerSize >= TEXT_MIN_SIZE && !nativeNames && ReadTextHeader(headerOnly, nativePools))
+    }
+    if (found == FOUND::YES)
         return;
     // no header: the whole content is data
-    if (headerOnly)
-        return;
     if (nativePools)
         inner_->GetPoolStrings(pool_);
     if (nativeNames) {
         className_ = inner_->GetFolderClass();
         className6_ = inner_->GetFolderClass6();
     }
-    SetData(content_.data(), content_.Count());
+    SetData(head, 0, head.remaining);
 }
 
-void ISTREAM_SP::Load(std::int64_t count, bool exact) {
-    // The size may be promised by a damaged compressed header: at most
-    // TRUSTED_RESERVE bytes are set aside before the data comes, then the
-    // block doubles as it arrives.
-    content_.Reserve(static_cast<int>(std::min<std::int64_t>(count, TRUSTED_RESERVE)));
-    int done = 0;
-    while (done < count) {
-        const int piece = static_cast<int>(std::min<std::int64_t>(count - done, CHUNK));
-        if (done + piece > content_.Capacity()) {
-            const std::int64_t target = std::min<std::int64_t>(count, 2LL * done);
-            content_.Reserve(static_cast<int>(target - done));
-        }
-        content_.Resize(done + piece);
-        const int got = std::max(0, inner_->Read(content_.data() + done, piece));
-        done += got;
-        if (got != piece) {
-            content_.Resize(done);
-            if (exact)
-                RaiseShortRead(GetFullName(), static_cast<int>(count), done, GetFileSystemName(), 156);
-            return;
-        }
-    }
-}
-
-bool ISTREAM_SP::ReadBinaryHeader(std::int64_t innerSize, bool headerOnly) {
-    BYTE_CURSOR in(content_.begin(), content_.end());
-    if (in.Left() < BINARY_FIXED_SIZE || !HasTag(in, BINARY_TAG))
-        return false;
+ISTREAM_SP::FOUND ISTREAM_SP::ReadBinaryHeader(const HEAD& head, std::int64_t innerSize, bool headerOnly) {
+    BYTE_CURSOR in(head.bytes.begin(), head.bytes.end());
+    if (!in.Has(BINARY_FIXED_SIZE))
+        return head.Failed(in);
+    if (!HasTag(in, BINARY_TAG))
+        return FOUND::NO;
     const unsigned char* fixed = in.Take(BINARY_FIXED_SIZE);
     const std::int64_t dataLength = VFS6B::LoadU32(fixed + 8);
     const std::int64_t poolCount = VFS6B::LoadU32(fixed + 12);
     if (dataLength + 2 * poolCount + BINARY_MIN_SIZE > innerSize)
-        return false;
+        return FOUND::NO;
     CORE::STRING className, className6;
     if (!ReadBinaryPoolString(in, className) || !ReadBinaryPoolString(in, className6))
-        return false;
+        return head.Failed(in);
     if (!headerOnly) {
         STRING_ARRAY pool;
         for (std::int64_t i = 0; i < poolCount; ++i) {
             CORE::STRING text;
             if (!ReadBinaryPoolString(in, text))
-                return false;
+                return head.Failed(in);
             pool.Add(text);
         }
-        if (in.Left() < dataLength)
-            return false;
+        const int headerLength = head.Consumed(in);
+        if (headerLength + dataLength > head.remaining)
+            return FOUND::NO;
         pool_ = std::move(pool);
-        SetData(in.Position(), static_cast<int>(dataLength));
+        SetData(head, headerLength, dataLength);
     }
     className_ = className;
     className6_ = className6;
-    return true;
+    return FOUND::YES;
 }
 
-bool ISTREAM_SP::ReadTextHeader(bool headerOnly, bool nativePools) {
-    BYTE_CURSOR in(content_.begin(), content_.end());
+ISTREAM_SP::FOUND ISTREAM_SP::ReadTextHeader(const HEAD& head, bool headerOnly, bool nativePools) {
+    BYTE_CURSOR in(head.bytes.begin(), head.bytes.end());
+    if (!in.Has(TAG_SIZE))
+        return head.Failed(in);
     const bool withPool = HasTag(in, TEXT_TAG2);
     if (!withPool && !HasTag(in, TEXT_TAG1))
-        return false;
+        return FOUND::NO;
     in.Take(TAG_SIZE);
     CORE::STRING className, className6;
     if (!ReadClassNameLine(in, className, className6))
-        return false;
+        return head.Failed(in);
     const CORE::STRING name = GetFullName();
     if (withPool && nativePools)
         RaiseIOError("%s: valid TF2 on SP-powered FS [%s]", name.c_str(), GetFileSystemName().c_str());
-    className_ = className;
-    className6_ = className6;
-    if (headerOnly)
-        return true;
+    if (headerOnly) {
+        className_ = className;
+        className6_ = className6;
+        return FOUND::YES;
+    }
+    STRING_ARRAY pool;
     if (!withPool) {
         if (nativePools)
-            inner_->GetPoolStrings(pool_);
+            inner_->GetPoolStrings(pool);
     } else {
-        if (!in.Expect('{'))
+        // Running out of bytes in the pool block is an error only when the
+        // whole file is held.
+        if (!in.Expect('{')) {
+            if (head.Failed(in) == FOUND::MORE)
+                return FOUND::MORE;
             RaiseIOError("%s: corrupted TF2, '{' expected", name.c_str());
+        }
         for (;;) {
             unsigned char byte;
-            if (!in.Get(byte))
+            if (!in.Get(byte)) {
+                if (head.Failed(in) == FOUND::MORE)
+                    return FOUND::MORE;
                 RaiseIOError("%s: unexpected end of SP", name.c_str());
+            }
             if (byte == '}')
                 break;
-            if (byte == '"')
-                pool_.Add(ReadQuotedPoolString(in, name));
+            if (byte != '"')
+                continue;
+            try {
+                pool.Add(ReadQuotedPoolString(in, name));
+            } catch (const CORE::IOException&) {
+                if (head.Failed(in) == FOUND::MORE)
+                    return FOUND::MORE;
+                throw;
+            }
         }
-        if (!in.Expect('\r') || !in.Expect('\n'))
+        if (!in.Expect('\r') || !in.Expect('\n')) {
+            if (head.Failed(in) == FOUND::MORE)
+                return FOUND::MORE;
             RaiseIOError("%s: corrupted TF2, CR/LF expected", name.c_str());
+        }
     }
-    SetData(in.Position(), in.Left());
-    return true;
+    className_ = className;
+    className6_ = className6;
+    pool_ = std::move(pool);
+    const int headerLength = head.Consumed(in);
+    SetData(head, headerLength, head.remaining - headerLength);
+    return FOUND::YES;
 }
 
-void ISTREAM_SP::SetData(const unsigned char* begin, int length) {
-    dataBegin_ = static_cast<int>(begin - content_.begin());
-    dataLength_ = length;
+void ISTREAM_SP::SetData(const HEAD& head, int headerLength, std::int64_t length) {
+    dataStart_ = head.start + headerLength;
+    dataLength_ = static_cast<int>(length);
+    // The head may reach past the header: back to the first data byte.
+    if (headerLength != head.bytes.Count())
+        Rewind();
 }
 
 std::uint32_t ISTREAM_SP::GetCapabilities() const {
@@ -270,16 +311,29 @@ void ISTREAM_SP::Skip(int count) {
     const int available = dataLength_ - position_;
     if (count < 0 || available < count)
         RaiseCantSkip(GetFullName(), count, available);
+    try {
+        inner_->Skip(count);
+    } catch (...) {
+        position_ = inner_->Tell() - dataStart_;  // a failed skip may have moved part of the way
+        throw;
+    }
     position_ += count;
+}
+
+void ISTREAM_SP::Rewind() {
+    inner_->Rewind();
+    if (dataStart_ > 0)
+        inner_->Skip(dataStart_);
+    position_ = 0;
 }
 
 int ISTREAM_SP::Read(void* buffer, int count) {
     const int n = std::min(count, dataLength_ - position_);
     if (n <= 0)
         return 0;
-    std::memcpy(buffer, content_.data() + dataBegin_ + position_, n);
-    position_ += n;
-    return n;
+    const int got = std::max(0, inner_->Read(buffer, n));
+    position_ += got;
+    return got;
 }
 
 CORE::STRING ISTREAM_SP::ReadPoolString(int index) {

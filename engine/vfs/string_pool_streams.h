@@ -19,7 +19,9 @@
 
 namespace VFS {
 
-// Reads the header (if any) when built and serves the data from memory.
+// Reads the header (if any) when built, then serves the data straight from
+// the inner stream, which it leaves at the first data byte: only the header
+// is held in memory, so a headerless file reads as fast as the inner stream.
 class ISTREAM_SP : public ISTREAM {
 public:
     // headerOnly set: only the class names are read (no pool, no data).
@@ -36,12 +38,16 @@ public:
     FILETIME GetCreationTime() const override { return inner_->GetCreationTime(); }
     FILETIME GetLastAccessTime() const override { return inner_->GetLastAccessTime(); }
     FILETIME GetLastWriteTime() const override { return inner_->GetLastWriteTime(); }
+    // The data length (a binary header's count, else the rest of the inner
+    // stream when this was built).
     int GetSize() override { return dataLength_; }
     int Tell() override { return position_; }
-    // Past the end raises "%s: cant skip %d bytes (actually can skip %d bytes)".
+    // Past the end of the data raises "%s: cant skip %d bytes (actually can
+    // skip %d bytes)"; otherwise the inner stream skips.
     void Skip(int count) override;
-    // Back to the first data byte.
-    void Rewind() override { position_ = 0; }
+    // Back to the first data byte (the inner stream rewinds and skips the header).
+    void Rewind() override;
+    // Reads through, never past the end of the data.
     int Read(void* buffer, int count) override;
     // -1 gives the empty string; an index outside the pool raises CORE::IOException.
     CORE::STRING ReadPoolString(int index) override;
@@ -53,21 +59,24 @@ public:
     std::uint32_t GetCapabilities() const override;
 
 private:
-    // Loads up to count bytes from the inner stream; exact set raises the
-    // short-read error when fewer come.
-    void Load(std::int64_t count, bool exact);
-    bool ReadBinaryHeader(std::int64_t innerSize, bool headerOnly);
-    bool ReadTextHeader(bool headerOnly, bool nativePools);
-    void SetData(const unsigned char* begin, int length);
+    // The first bytes of the inner stream, read while looking for a header.
+    struct HEAD;
+    // What a header reader made of the head: not this form, the form (its
+    // fields stored), or too few bytes held to tell.
+    enum class FOUND { NO, YES, MORE };
+
+    FOUND ReadBinaryHeader(const HEAD& head, std::int64_t innerSize, bool headerOnly);
+    FOUND ReadTextHeader(const HEAD& head, bool headerOnly, bool nativePools);
+    // The data is length bytes from headerLength bytes past the start.
+    void SetData(const HEAD& head, int headerLength, std::int64_t length);
 
     GCPTR<ISTREAM> inner_;
     CORE::STRING className6_;
     CORE::STRING className_;
     STRING_ARRAY pool_;
-    CORE::ARRAY<unsigned char> content_;  // what was read of the inner stream
-    int dataBegin_ = 0;                   // the data inside content_
+    int dataStart_ = 0;  // inner position of the first data byte
     int dataLength_ = 0;
-    int position_ = 0;
+    int position_ = 0;  // kept here: asking the inner stream may cost a system call
 };
 
 // Collects names, pool and data in memory and writes the header form and the

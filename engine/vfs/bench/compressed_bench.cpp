@@ -4,12 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/wakeup.h"
+#include "bench_support.h"
 #include "vfs/compression.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
@@ -40,52 +38,35 @@ const std::string& Data() {
     return data;
 }
 
-// The engine (and with it the file system) started once, unless another
-// benchmark of this program started it already.
-void Start() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
-
 void WriteFile() {
     GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream(FILE_NAME, VFS::CREATE_PATH | VFS::COMPRESSED);
     out->Write(Data().data(), DATA_SIZE);
     out->Close();
 }
 
-void ReportBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * DATA_SIZE);
-}
-
 void BM_WriteCompressed(benchmark::State& state) {
-    Start();
+    VFS_BENCH::StartEngine();
     for (auto _ : state) WriteFile();
-    ReportBytes(state);
+    VFS_BENCH::ReportBytes(state, DATA_SIZE);
 }
 BENCHMARK(BM_WriteCompressed)->Unit(benchmark::kMillisecond);
 
 // The default open: the whole file is decompressed into memory, then read.
 void BM_ReadCompressedPreloaded(benchmark::State& state) {
-    Start();
+    VFS_BENCH::StartEngine();
     WriteFile();
     std::vector<char> buffer(DATA_SIZE);
     for (auto _ : state) {
         GCPTR<VFS::ISTREAM> in = VFS::OpenInputStream(FILE_NAME);
         benchmark::DoNotOptimize(in->Read(buffer.data(), DATA_SIZE));
     }
-    ReportBytes(state);
+    VFS_BENCH::ReportBytes(state, DATA_SIZE);
 }
 BENCHMARK(BM_ReadCompressedPreloaded)->Unit(benchmark::kMillisecond);
 
 // A plain-stream open read in pieces: decompression as the reads come.
 void BM_ReadCompressedInPieces(benchmark::State& state) {
-    Start();
+    VFS_BENCH::StartEngine();
     WriteFile();
     const int chunk = static_cast<int>(state.range(0));
     std::vector<char> buffer(chunk);
@@ -95,7 +76,7 @@ void BM_ReadCompressedInPieces(benchmark::State& state) {
         while (const int got = in->Read(buffer.data(), chunk)) total += got;
         benchmark::DoNotOptimize(total);
     }
-    ReportBytes(state);
+    VFS_BENCH::ReportBytes(state, DATA_SIZE);
 }
 BENCHMARK(BM_ReadCompressedInPieces)->Arg(4 << 10)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +89,7 @@ void BM_DecompressOneShot(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
             ZLIB::Decompress(buffer.data(), DATA_SIZE, packed.data(), static_cast<int>(packed.size())));
-    ReportBytes(state);
+    VFS_BENCH::ReportBytes(state, DATA_SIZE);
 }
 BENCHMARK(BM_DecompressOneShot)->Unit(benchmark::kMillisecond);
 

@@ -254,10 +254,33 @@ TEST_F(StringPoolTest, StringsTheChosenFormCannotHoldAreRefusedAtClose) {
     }
 }
 
-TEST_F(StringPoolTest, ReaderServesTheDataFromMemory) {
+// Headers far longer than a first look at the file: the reader reads on
+// until the header ends, then serves (and rewinds to) the data after it.
+TEST_F(StringPoolTest, LongHeadersAreReadWhole) {
+    std::vector<std::string> pool;
+    for (int i = 0; i < 40; ++i)
+        pool.push_back(std::string(100, static_cast<char>('a' + i % 26)) + std::to_string(i));
+    const std::string data = "0123456789";
+    const CONTENT cases[] = {{"", "", pool, data}, {"A", "B", pool, data}};
+    for (const CONTENT& content : cases) {
+        Write("long", content);
+        ASSERT_GT(Raw("long").size(), 4000u);
+        ExpectReadsBack("long", content);
+        GCPTR<VFS::ISTREAM> in = Plain()->OpenInputStream("long", 0);
+        in->Skip(4);
+        EXPECT_EQ(in->Tell(), 4);
+        in->Rewind();
+        EXPECT_EQ(in->Tell(), 0);
+        EXPECT_EQ(ReadAll(*in), data);
+    }
+}
+
+// The data is read through from the file, counted from the first byte after the header.
+TEST_F(StringPoolTest, ReaderServesTheDataAfterTheHeader) {
     Put("memory", "//O6TF1 \"A\" \"\"\r\n0123456789");
     GCPTR<VFS::ISTREAM> in = Plain()->OpenInputStream("memory", 0);
-    Put("memory", "replaced");  // the file changes, the stream does not
+    EXPECT_EQ(in->GetSize(), 10);
+    EXPECT_EQ(in->Tell(), 0);
     char buffer[8];
     in->Skip(3);
     EXPECT_EQ(in->Read(buffer, 4), 4);
@@ -279,11 +302,17 @@ TEST_F(StringPoolTest, CompressedFilesCarryTheirHeaderInside) {
     EXPECT_STREQ(plain->GetFolderClass6().c_str(), "B");
     EXPECT_EQ(ReadAll(*plain), content.data);
 
-    // a length the stream does not deliver is found, not allocated up front
+    // a length the stream does not deliver is found, not allocated up front:
+    // preloading raises the short-read error, a plain stream reads what is there
     const std::string zipped = Raw("zipped");
     Put("lying", zipped.substr(0, 8) + Le32(2000000000) + zipped.substr(12));
-    EXPECT_EQ(MessageOf<CORE::IOException>([&] { Plain()->OpenInputStream("lying", VFS::PLAIN_STREAM); }),
+    EXPECT_EQ(MessageOf<CORE::IOException>([&] { Plain()->OpenInputStream("lying", 0); }),
               "!MEM\\sp\\lying: cant read 2000000000 bytes (actually can read 1040 bytes) (Plain)");
+    GCPTR<VFS::ISTREAM> lying = Plain()->OpenInputStream("lying", VFS::PLAIN_STREAM);
+    EXPECT_STREQ(lying->GetFolderClass().c_str(), "A");
+    std::string delivered(2 * content.data.size(), '\0');
+    delivered.resize(static_cast<size_t>(lying->Read(delivered.data(), static_cast<int>(delivered.size()))));
+    EXPECT_EQ(delivered, content.data);
 }
 
 TEST_F(StringPoolTest, ReadFileClasses) {
