@@ -18,16 +18,6 @@ const char* Truth(int flag) {
     return flag != 0 ? "TRUE" : "FALSE";
 }
 
-const char* TextureFilterName(int filter) {
-    static const char* const names[] = {"NEAREST",
-                                        "LINEAR",
-                                        "NEAREST_MIPMAP_NEAREST",
-                                        "LINEAR_MIPMAP_NEAREST",
-                                        "NEAREST_MIPMAP_LINEAR",
-                                        "LINEAR_MIPMAP_LINEAR"};
-    return filter >= 0 && filter < 6 ? names[filter] : "unknown";
-}
-
 void PrintSwitches(const RENDER_SWITCHES& want, const RENDER_SWITCHES& can) {
     PrintfInfo("  TripleBuffering:       %s (%s)", Enabled(want.tripleBuffering),
                Supported(can.tripleBuffering));
@@ -50,6 +40,16 @@ void PrintSwitches(const RENDER_SWITCHES& want, const RENDER_SWITCHES& can) {
 }
 
 }  // namespace
+
+const char* TextureFilterName(int filter) {
+    static const char* const names[] = {"NEAREST",
+                                        "LINEAR",
+                                        "NEAREST_MIPMAP_NEAREST",
+                                        "LINEAR_MIPMAP_NEAREST",
+                                        "NEAREST_MIPMAP_LINEAR",
+                                        "LINEAR_MIPMAP_LINEAR"};
+    return filter >= 0 && filter < 6 ? names[filter] : "unknown";
+}
 
 RENDER_INFO_SOURCE* SetRenderInfoSource(RENDER_INFO_SOURCE* source) {
     RENDER_INFO_SOURCE* previous = g_source;

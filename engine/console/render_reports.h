@@ -55,6 +55,10 @@ public:
     virtual void EnumerateResources(int& count, int& videoMemoryBytes) = 0;
 };
 
+// "NEAREST" ... "LINEAR_MIPMAP_LINEAR" for the texture filters 0..5;
+// "unknown" for any other value.
+const char* TextureFilterName(int filter);
+
 // Installs the source (null: none); answers the previous one.
 RENDER_INFO_SOURCE* SetRenderInfoSource(RENDER_INFO_SOURCE* source);
 

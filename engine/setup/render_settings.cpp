@@ -5,20 +5,6 @@
 #include "setup/stream_fields.h"
 #include "vfs/streams.h"
 
-namespace RENDER {
-
-const char* TextureFilterName(int filter) {
-    static const char* const kNames[] = {"NEAREST",
-                                         "LINEAR",
-                                         "NEAREST_MIPMAP_NEAREST",
-                                         "LINEAR_MIPMAP_NEAREST",
-                                         "NEAREST_MIPMAP_LINEAR",
-                                         "LINEAR_MIPMAP_LINEAR"};
-    return filter >= 0 && filter < 6 ? kNames[filter] : "unknown";
-}
-
-}  // namespace RENDER
-
 void TEXTURE_FILTER_SETTINGS::LimitToCaps(const RENDER::CAPS& caps) {
     tripleBuffering = tripleBuffering && caps.tripleBuffering;
     vsync = vsync && caps.vsync;

@@ -24,9 +24,6 @@ enum TEXTUREFILTER : int {
     TEXTUREFILTER_LINEAR_MIPMAP_LINEAR = 5,
 };
 
-// "NEAREST" ... "LINEAR_MIPMAP_LINEAR"; "unknown" for any other value.
-const char* TextureFilterName(int filter);
-
 // What a render device can do. A fresh record: no switches, texture size 256,
 // one texture unit, anisotropy 1.0, no vertex lights, no filters.
 struct CAPS {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/render_reports.h"
+
 namespace SETUP_DIALOG {
 
 namespace {
@@ -177,8 +179,8 @@ void RENDER_SELECT2::FillOptions() {
     anisotropies.SelectOrFirst(AnisotropyText(settings_.maxAnisotropy));
 
     filters.Clear();
-    for (int filter : caps.filters) filters.Add(RENDER::TextureFilterName(filter));
-    filters.SelectOrFirst(RENDER::TextureFilterName(settings_.textureFilter));
+    for (int filter : caps.filters) filters.Add(CONSOLE::TextureFilterName(filter));
+    filters.SelectOrFirst(CONSOLE::TextureFilterName(settings_.textureFilter));
 
     textureUnits.Clear();
     AddCountdown(textureUnits, caps.maxTextureUnits, 1);

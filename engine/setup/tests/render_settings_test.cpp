@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "console/render_reports.h"
 #include "core/exception.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
@@ -139,7 +140,7 @@ TEST(TextureFilterSettingsTest, FilterNames) {
                  {5, "LINEAR_MIPMAP_LINEAR"},
                  {6, "unknown"},
                  {-1, "unknown"}};
-    for (const auto& c : cases) EXPECT_STREQ(RENDER::TextureFilterName(c.filter), c.name) << c.filter;
+    for (const auto& c : cases) EXPECT_STREQ(CONSOLE::TextureFilterName(c.filter), c.name) << c.filter;
 }
 
 }  // namespace
