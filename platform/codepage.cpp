@@ -176,15 +176,6 @@ CONVERTER& WideToJapaneseConverter() {
     return converter;
 }
 
-int CopyOut(const char16_t* units, int count, char16_t* target, int capacity) {
-    if (target == nullptr || capacity <= 0) {
-        return count;
-    }
-    int n = std::min(count, capacity);
-    std::memcpy(target, units, n * sizeof(char16_t));
-    return n;
-}
-
 int JapaneseToWide(const char* source, int length, char16_t* target, int capacity) {
     CONVERTER& converter = JapaneseToWideConverter();
     std::string wide;
@@ -201,10 +192,14 @@ int JapaneseToWide(const char* source, int length, char16_t* target, int capacit
             wide.append(reinterpret_cast<const char*>(&u), sizeof u);
         }
     }
+    const int count = static_cast<int>(wide.size() / sizeof(char16_t));
+    if (target == nullptr || capacity <= 0) {
+        return count;
+    }
     // CP932 decodes to the basic plane only, so any cut is at a whole character.
-    std::u16string units(wide.size() / 2, u'\0');
-    std::memcpy(units.data(), wide.data(), units.size() * sizeof(char16_t));
-    return CopyOut(units.data(), static_cast<int>(units.size()), target, capacity);
+    const int n = std::min(count, capacity);
+    std::memcpy(target, wide.data(), n * sizeof(char16_t));
+    return n;
 }
 
 bool IsJapaneseLeadByte(unsigned char byte) {

@@ -114,6 +114,11 @@ bool Resolve(const std::string& path, RESOLVED& out) {
     return true;
 }
 
+// The last component as stored on disk.
+std::string StoredLeaf(const RESOLVED& resolved) {
+    return resolved.path.substr(resolved.path.rfind('/') + 1);
+}
+
 // Resolves a path that must exist (2 when only its last component is missing).
 bool ResolveExisting(const std::string& path, RESOLVED& out) {
     if (!Resolve(path, out))
@@ -368,7 +373,7 @@ bool RemoveFolder(const std::string& path) {
             return Fail(WIN_DIRECTORY);
         return Fail(errno == EEXIST ? WIN_DIR_NOT_EMPTY : WinErrorFromErrno(errno));
     }
-    NoteNameRemoved(found.folder, found.path.substr(found.path.rfind('/') + 1));
+    NoteNameRemoved(found.folder, StoredLeaf(found));
     return true;
 }
 
@@ -386,7 +391,7 @@ bool DeleteFile(const std::string& path) {
         return Fail(WIN_SHARING_VIOLATION);
     if (unlink(found.path.c_str()) != 0)
         return FailErrno();
-    NoteNameRemoved(found.folder, found.path.substr(found.path.rfind('/') + 1));
+    NoteNameRemoved(found.folder, StoredLeaf(found));
     return true;
 }
 
@@ -411,7 +416,7 @@ bool MoveFile(const std::string& oldPath, const std::string& newPath) {
     const std::string target = Join(to.folder, to.leaf);
     if (rename(from.path.c_str(), target.c_str()) != 0)
         return FailErrno();
-    NoteNameRemoved(from.folder, from.path.substr(from.path.rfind('/') + 1));
+    NoteNameRemoved(from.folder, StoredLeaf(from));
     NoteNameAdded(to.folder, to.leaf);
     return true;
 }

@@ -138,11 +138,6 @@ BMP_LAYOUT ReadLayout(STREAM_BYTE_READER& in, const BMP_INFO& info, const char* 
     return layout;
 }
 
-void StoreLE16(unsigned char* p, std::uint32_t value) {
-    p[0] = static_cast<unsigned char>(value);
-    p[1] = static_cast<unsigned char>(value >> 8);
-}
-
 }  // namespace
 
 void BITMAPI_BMP::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {

@@ -63,7 +63,7 @@ CORE::STRING FindClass(const WAKEUP<EXTENSION_REGISTRY, -666>& holder, const COR
 
 // The first reader a sniffer that accepts the extension returns.
 GCPTR<BITMAPI3> Sniff(const CORE::STRING& extension, const GCPTR<VFS::ISTREAM>& stream) {
-    const SNIFFER_LIST list = Awake(sniffers);
+    const SNIFFER_LIST& list = Awake(sniffers);
     const auto accepts = [&](const GCPTR<BITMAP_SNIFFER>& sniffer) {
         return sniffer->AcceptsExtension(extension);
     };

@@ -217,10 +217,8 @@ void BITMAPO_TGA::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height
     unsigned char* p = file.data();
     std::fill(p, p + kHeaderSize, 0);
     p[2] = 2;
-    p[12] = static_cast<unsigned char>(width);
-    p[13] = static_cast<unsigned char>(width >> 8);
-    p[14] = static_cast<unsigned char>(height);
-    p[15] = static_cast<unsigned char>(height >> 8);
+    StoreLE16(p + 12, static_cast<std::uint32_t>(width));
+    StoreLE16(p + 14, static_cast<std::uint32_t>(height));
     p[16] = 24;
     p += kHeaderSize;
     for (int y = height - 1; y >= 0; --y) {

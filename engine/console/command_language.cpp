@@ -44,6 +44,11 @@ CORE::STRING ReadQuotedWord(TOKENIZER& tokenizer, int start) {
     return word;
 }
 
+// "name" is "value", both quoted.
+void PrintValue(const REGISTER_VARIABLE& entry) {
+    PrintfText("\"%s\" is \"%s\"", QuoteString(entry.name).c_str(), QuoteString(entry.GetValue()).c_str());
+}
+
 // A registry entry as a statement: the name is a mask.
 void ExecuteRegistryStatement(const CORE::STRING& name, TOKENIZER& tokenizer, int activate) {
     const VARIABLE_LIST matches = FindVariables(name);
@@ -68,8 +73,7 @@ void ExecuteRegistryStatement(const CORE::STRING& name, TOKENIZER& tokenizer, in
     if (matches.Count() > 1) {
         for (REGISTER_VARIABLE* entry : matches) {
             if (entry->IsVariable())
-                PrintfText("\"%s\" is \"%s\"", QuoteString(entry->name).c_str(),
-                           QuoteString(entry->GetValue()).c_str());
+                PrintValue(*entry);
             else
                 Printf("%s: is not a variable", entry->name.c_str());
         }
@@ -79,8 +83,7 @@ void ExecuteRegistryStatement(const CORE::STRING& name, TOKENIZER& tokenizer, in
     CORE::STRING argument;
     const bool hasArgument = NextArgument(tokenizer, argument);
     if (entry->IsVariable() && !hasArgument)
-        PrintfText("\"%s\" is \"%s\"", QuoteString(entry->name).c_str(),
-                   QuoteString(entry->GetValue()).c_str());
+        PrintValue(*entry);
     else
         entry->Invoke(argument);
 }

@@ -144,9 +144,10 @@ int JOY_CALIBRATION_FILE::ApplyToDevices(DEVICE_TABLE& table, const char* path, 
 
 int JOY_CALIBRATION_FILE::CollectFromDevices(const char* path, DEVICE_TABLE& table, int addMissing) {
     int result = Read(path, 1);
-    if (!result && !Exists(path))
+    const bool exists = Exists(path);
+    if (!result && !exists)
         result = 1;  // nothing saved yet
-    if (Exists(path) && !ReadWhole()) {
+    if (exists && !ReadWhole()) {
         // Keep what could not be read rather than write over it.
         const CORE::STRING backup = CORE::STRING(path) + ".bak";
         if (std::rename(path, backup.c_str()) != 0) {

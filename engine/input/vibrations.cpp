@@ -256,9 +256,8 @@ void VIBRATIONS::Apply(SLOT& slot, double now) {
     slot.attackLevel = std::min(std::fabs(slot.attackLevel), 1.0);
     slot.magnitude = std::min(std::fabs(slot.magnitude), 1.0);
     slot.frequency = std::max(slot.frequency, kLowestFrequency);
-    slot.phase = Degrees(slot.phase);
     slot.direction = Degrees(slot.direction);
-    slot.phase = 0;
+    slot.phase = 0;  // the device effect always starts at phase 0
 
     const double gain = DeviceGain(*owner_);
     platform::HAPTIC_EFFECT effect;

@@ -34,12 +34,17 @@ void InstallSilentManager() {
     g_currentIndex = -1;
 }
 
-// Lets go of the current device: its sounds, CD audio and the mixer (which
-// puts the saved volumes back), then the silent manager takes its place.
-void ReleaseDevice() {
+// Lets go of what the current device holds: its sounds, CD audio and the
+// mixer (which puts the saved volumes back).
+void ReleaseDeviceResources() {
     EmptyCache();
     CD_AUDIO::Close();
     MIXER_VOLUMES::Close();
+}
+
+// Lets go of the current device; the silent manager takes its place.
+void ReleaseDevice() {
+    ReleaseDeviceResources();
     InstallSilentManager();
 }
 
@@ -122,9 +127,7 @@ void SOUND_MANAGER::EnumerateDevices() {
 }
 
 void SOUND_MANAGER::Stop() {
-    EmptyCache();
-    CD_AUDIO::Close();
-    MIXER_VOLUMES::Close();
+    ReleaseDeviceResources();
     DestroyCurrent();
     g_currentIndex = -1;
     SOUND_LAYER::ClearDevices();

@@ -21,7 +21,13 @@ CORE::STRING AnisotropyText(float value) {
     return text;
 }
 
-// Adds "%d" (or the given form) for every value from first down to last.
+CORE::STRING TextureSizeText(int size) {
+    CORE::STRING text;
+    text.Format("%d x %d", size, size);
+    return text;
+}
+
+// Adds "%d" for every value from first down to last.
 void AddCountdown(COMBO& list, int first, int last) {
     for (int value = first; value >= last; --value) list.Add(Number(value));
 }
@@ -161,21 +167,12 @@ void RENDER_SELECT2::FillOptions() {
         settings_.glossiness = 0;
 
     textureSizes.Clear();
-    for (int size = caps.maxTextureSize; size >= 4; size /= 2) {
-        CORE::STRING text;
-        text.Format("%d x %d", size, size);
-        textureSizes.Add(text);
-    }
-    CORE::STRING storedSize;
-    storedSize.Format("%d x %d", settings_.maxTextureSize, settings_.maxTextureSize);
-    textureSizes.SelectOrFirst(storedSize);
+    for (int size = caps.maxTextureSize; size >= 4; size /= 2) textureSizes.Add(TextureSizeText(size));
+    textureSizes.SelectOrFirst(TextureSizeText(settings_.maxTextureSize));
 
     anisotropies.Clear();
-    for (int level = static_cast<int>(caps.maxAnisotropy + 0.00001f); level >= 1; --level) {
-        CORE::STRING text;
-        text.Format("%d.00", level);
-        anisotropies.Add(text);
-    }
+    for (int level = static_cast<int>(caps.maxAnisotropy + 0.00001f); level >= 1; --level)
+        anisotropies.Add(AnisotropyText(static_cast<float>(level)));
     anisotropies.SelectOrFirst(AnisotropyText(settings_.maxAnisotropy));
 
     filters.Clear();

@@ -11,8 +11,8 @@
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/path_syntax.h"
 #include "vfs/recognisers.h"
-#include "vfs/stream_openers.h"
 #include "vfs/streams.h"
+#include "vfs/string_pool_streams.h"
 #include "vfs/vfs.h"
 
 namespace VFS {
@@ -38,17 +38,6 @@ void CheckFolderFlags(const CORE::STRING& name, int flags) {
 void CheckRawFlag(const CORE::STRING& name, int flags) {
     if (flags & RAW)
         RaiseUnsupported("%s: RAW attribute is not supported (Win32)", name.c_str());
-}
-
-// The class names a plain file's string-pool header gives (when the
-// string-pool layer is present); nothing when the file has none.
-void ReadHeaderClasses(const GCPTR<IFILE>& file, FILEINFO& entry) {
-    const STREAM_LAYERS& layers = StreamLayers();
-    if (!layers.openStringPoolReader)
-        return;
-    GCPTR<ISTREAM> stream = layers.openStringPoolReader(OpenFileInputStream(file, 0));
-    entry.className = stream->GetFolderClass();
-    entry.className6 = stream->GetFolderClass6();
 }
 
 }  // namespace
@@ -209,7 +198,7 @@ void ENUMERATOR_WIN32::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern
             continue;
         if (deep && !folder) {
             try {
-                ReadHeaderClasses(new IFILE_WIN32(Self(), name, 0), entry);
+                ReadFileClasses(new IFILE_WIN32(Self(), name, 0), entry.className, entry.className6);
             } catch (const CORE::IOException&) {
                 // the classes stay empty
             }

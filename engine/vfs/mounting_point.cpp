@@ -1,5 +1,7 @@
 #include "vfs/mounting_point.h"
 
+#include <type_traits>
+
 #include "core/debug_output.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
@@ -9,6 +11,22 @@ namespace VFS {
 namespace {
 
 constexpr const char FILE_SYSTEM_NAME[] = "MountingPoint";
+
+// Asks the mounted folders in mount order until one answers (a non-empty
+// result); a folder that raises CORE::IOException passes the question on.
+// Works on a copy: a call may change the list.
+template <class ASK>
+std::invoke_result_t<ASK, const GCPTR<ENUMERATOR>&> AskMounted(const ENUMERATOR_ARRAY mounted, ASK ask) {
+    for (const GCPTR<ENUMERATOR>& folder : mounted) {
+        try {
+            if (auto answer = ask(folder))
+                return answer;
+        } catch (const CORE::IOException&) {
+            // the next mounted folder may answer
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -61,45 +79,30 @@ void ENUMERATOR_MOUNTING_POINT::Delete(const CORE::STRING& path) {
         subPoints_.Erase(point);
         return;
     }
-    const ENUMERATOR_ARRAY mounted = mounted_;
-    for (const GCPTR<ENUMERATOR>& folder : mounted) {
-        try {
-            folder->Delete(name);
-            return;
-        } catch (const CORE::IOException&) {
-            // the next mounted folder may hold it
-        }
-    }
-    RaiseOpening("%s: no such file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
+    const bool deleted = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+        folder->Delete(name);
+        return true;
+    });
+    if (!deleted)
+        RaiseOpening("%s: no such file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
 }
 
 void ENUMERATOR_MOUNTING_POINT::Rename(const CORE::STRING& oldName, const CORE::STRING& newName) {
-    const ENUMERATOR_ARRAY mounted = mounted_;
-    for (const GCPTR<ENUMERATOR>& folder : mounted) {
-        try {
-            folder->Rename(oldName, newName);
-            return;
-        } catch (const CORE::IOException&) {
-            // the next mounted folder may hold it
-        }
-    }
-    RaiseUnsupported("%s: renaming is not supported (%s)", ChildName(oldName).c_str(), FILE_SYSTEM_NAME);
+    const bool renamed = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+        folder->Rename(oldName, newName);
+        return true;
+    });
+    if (!renamed)
+        RaiseUnsupported("%s: renaming is not supported (%s)", ChildName(oldName).c_str(), FILE_SYSTEM_NAME);
 }
 
 GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int flags) {
     CORE::STRING name, rest;
     if (SplitPath(path, PATH_USE::FILE, name, rest))
         return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
-    const ENUMERATOR_ARRAY mounted = mounted_;
-    for (const GCPTR<ENUMERATOR>& folder : mounted) {
-        try {
-            GCPTR<IFILE> file = folder->OpenFile(name, flags);
-            if (file)
-                return file;
-        } catch (const CORE::IOException&) {
-            // the next mounted folder may hold it
-        }
-    }
+    if (GCPTR<IFILE> file = AskMounted(
+            mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFile(name, flags); }))
+        return file;
     RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
 }
 
@@ -107,16 +110,9 @@ GCPTR<OFILE> ENUMERATOR_MOUNTING_POINT::CreateFile(const CORE::STRING& path, int
     CORE::STRING name, rest;
     if (SplitPath(path, PATH_USE::FILE, name, rest))
         return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
-    const ENUMERATOR_ARRAY mounted = mounted_;
-    for (const GCPTR<ENUMERATOR>& folder : mounted) {
-        try {
-            GCPTR<OFILE> file = folder->CreateFile(name, flags);
-            if (file)
-                return file;
-        } catch (const CORE::IOException&) {
-            // the next mounted folder may accept it
-        }
-    }
+    if (GCPTR<OFILE> file = AskMounted(
+            mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->CreateFile(name, flags); }))
+        return file;
     RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
 }
 
@@ -157,16 +153,9 @@ GCPTR<ENUMERATOR> ENUMERATOR_MOUNTING_POINT::OpenFolder(const CORE::STRING& name
     if (point >= 0)
         return subPoints_[point];
     if (!(flags & MOUNT_POINT_ONLY)) {
-        const ENUMERATOR_ARRAY mounted = mounted_;
-        for (const GCPTR<ENUMERATOR>& folder : mounted) {
-            try {
-                GCPTR<ENUMERATOR> found = folder->OpenFolder(name, flags);
-                if (found)
-                    return found;
-            } catch (const CORE::IOException&) {
-                // the next mounted folder may hold it
-            }
-        }
+        if (GCPTR<ENUMERATOR> found = AskMounted(
+                mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFolder(name, flags); }))
+            return found;
     }
     if (!(flags & CREATE)) {
         RaiseOpening("%s: no such folder (%s) (win32: %s\\%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME,

@@ -217,13 +217,8 @@ int CLUSTER_TABLE6::FindChain(const CORE::STRING& name) const {
 int CLUSTER_TABLE6::OpenChain(const CORE::STRING& name, int flags) {
     int row = FindChain(name);
     if (row >= 0) {
-        if (flags & RESET_CHAIN) {
-            FreeClustersFrom(row, 0);
-            CHAIN& chain = chains_[row];
-            chain.clusters.Clear();
-            chain.size = 0;
-            chain.slack = 0;
-        }
+        if (flags & RESET_CHAIN)
+            TruncateChain(row, 0);
         ++chains_[row].opens;
         return row;
     }

@@ -1,5 +1,6 @@
 #include "vfs/o6/clustered_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/debug_output.h"
@@ -8,15 +9,6 @@
 #include "vfs/o6/o6_errors.h"
 
 namespace VFS {
-
-namespace {
-
-int Smallest(int a, int b, int c) {
-    const int ab = a < b ? a : b;
-    return ab < c ? ab : c;
-}
-
-}  // namespace
 
 // ---- CLUSTERED_FILE_PART ----
 
@@ -48,7 +40,7 @@ int CLUSTERED_FILE_PART<BASE>::Read(void* buffer, int count) {
     int done = 0;
     while (done < count && position_ < size_) {
         PrepareForReading();
-        const int n = Smallest(bufferedStart_ + bufferedSize_ - position_, size_ - position_, count - done);
+        const int n = std::min({bufferedStart_ + bufferedSize_ - position_, size_ - position_, count - done});
         std::memcpy(out + done, buffer_.get() + (position_ - bufferedStart_), static_cast<size_t>(n));
         done += n;
         position_ += n;
@@ -263,7 +255,7 @@ void OFILE_CLUSTERED::Write(const void* buffer, int count) {
     int done = 0;
     while (done < count) {
         Prepare(count - done, true);
-        const int n = Smallest(bufferedStart_ + bufferedSize_ - position_, size_ - position_, count - done);
+        const int n = std::min({bufferedStart_ + bufferedSize_ - position_, size_ - position_, count - done});
         if (n <= 0) {
             RaiseIOError("%s: cant write %d bytes (actually can write %d bytes) (%s)", GetFullName().c_str(),
                          count, done, folder_->GetFileSystemName().c_str());

@@ -36,11 +36,9 @@ GCPTR<ENUMERATOR> OpenCandidate(const GCPTR<ENUMERATOR>& dir, const CORE::STRING
 }
 
 // Mounts the main file on POST_INITIALIZATION_EVENT.
-class MOUNT_TpuPa3aO6 : public subscriber2<POST_INITIALIZATION_EVENT>,
-                        public subscriber2<PRE_DEINITIALIZATION_EVENT> {
+class MOUNT_TpuPa3aO6 : public subscriber2<POST_INITIALIZATION_EVENT> {
 public:
     void OnEvent(POST_INITIALIZATION_EVENT* event) override { MountMainFolderFile(*event->currentDirectory); }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override {}
 };
 
 WAKEUP<MOUNT_TpuPa3aO6, -3> mainFileMount;
@@ -90,7 +88,7 @@ void MountMainFolderFile(const GCPTR<ENUMERATOR>& currentDirectory) {
                 return;
             }
         } catch (const CORE::IOException&) {
-            MountingFlag() = 0;
+            // not usable as a folder file: mounted as a plain path below
         }
     }
     if (path.IsEmpty())

@@ -336,7 +336,6 @@ CLUSTER_TABLE::CACHE_SLOT& CLUSTER_TABLE::GetClusterBuffer(int owner, int cluste
         slot.size = size;
         slot.owner = owner;
     }
-    slot.stamp = ++useCounter_;
     return slot;
 }
 

@@ -31,8 +31,7 @@ public:
         std::unique_ptr<unsigned char[]> buffer;  // maximum-cluster-size bytes
         int size = 0;                             // size of the cluster held
         int cluster = 0;                          // 0 = none
-        unsigned stamp = 0;
-        int owner = -1;  // owner of the chain that last used the slot
+        int owner = -1;                           // owner of the chain that last used the slot
         bool dirty = false;
     };
 
@@ -115,7 +114,6 @@ private:
     CORE::STRING fileName_;
     bool dirty_ = false;
     CACHE_SLOT cache_[4];
-    unsigned useCounter_ = 0;
 };
 
 }  // namespace VFS6B

@@ -1,7 +1,9 @@
 #pragma once
 
-// Little-endian 32-bit fields of the 6B volume formats.
+// Little-endian 32-bit fields of the 6B volume formats, and the check of
+// their zero-filled reserved areas.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace VFS6B {
@@ -24,6 +26,10 @@ inline void StoreU32(unsigned char* p, std::uint32_t value) {
 
 inline void StoreI32(unsigned char* p, std::int32_t value) {
     StoreU32(p, static_cast<std::uint32_t>(value));
+}
+
+inline bool AllZero(const unsigned char* bytes, int count) {
+    return std::all_of(bytes, bytes + count, [](unsigned char b) { return b == 0; });
 }
 
 }  // namespace VFS6B

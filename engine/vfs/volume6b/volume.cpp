@@ -26,10 +26,6 @@ constexpr int IDENTIFIER_AT = 0x20;
 constexpr int TIME_AT = 0x30;
 constexpr int RESERVED_AT = 0x34;
 
-bool AllZero(const unsigned char* bytes, int count) {
-    return std::all_of(bytes, bytes + count, [](unsigned char b) { return b == 0; });
-}
-
 }  // namespace
 
 VOLUME::VOLUME(const GCPTR<VFS::IFILE>& file, int baseOffset, bool forceReadOnly, bool create, bool nameIsDot)

@@ -90,7 +90,7 @@ void VOLUME::ReadGsp() {
         if (length < GSP_HEADER || chain->Read(cursor, 0, header, GSP_HEADER) != GSP_HEADER)
             RaiseVolumeSignature("%s\\{GSP}: file too short", name);
         if (std::memcmp(header, GSP_SIGNATURE, sizeof GSP_SIGNATURE) != 0 ||
-            !std::all_of(header + 0x12, header + GSP_HEADER, [](unsigned char b) { return b == 0; }))
+            !AllZero(header + 0x12, GSP_HEADER - 0x12))
             RaiseVolumeSignature("%s\\{GSP}: invalid signature", name);
         const unsigned char method = header[0x10];
         const unsigned char timeFormat = header[0x11];

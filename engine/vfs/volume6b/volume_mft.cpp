@@ -94,7 +94,7 @@ void VOLUME::ReadMft() {
     if (mft_->Read(mftCursor_, 0, header, MFT_HEADER) < MFT_HEADER)
         RaiseVolumeSignature("%s\\{OMFT}: file too short", name);
     if (std::memcmp(header, MFT_SIGNATURE, sizeof MFT_SIGNATURE) != 0 ||
-        !std::all_of(header + 0x1C, header + MFT_HEADER, [](unsigned char b) { return b == 0; }))
+        !AllZero(header + 0x1C, MFT_HEADER - 0x1C))
         RaiseVolumeSignature("%s\\{OMFT}: invalid signature", name);
     recordCount_ = LoadI32(header + 0x10);
     appendStep_ = LoadI32(header + 0x14);
