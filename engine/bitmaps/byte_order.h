@@ -1,24 +1,14 @@
 #pragma once
 
-// Little-endian fields of the image files, read and written byte by byte.
+// Little-endian fields of the image files.
 
-#include <cstdint>
+#include "core/byte_order.h"
 
 namespace BITMAPIO {
 
-inline std::uint32_t LoadLE16(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8;
-}
-inline std::uint32_t LoadLE32(const unsigned char* p) {
-    return LoadLE16(p) | LoadLE16(p + 2) << 16;
-}
-inline void StoreLE16(unsigned char* p, std::uint32_t value) {
-    p[0] = static_cast<unsigned char>(value);
-    p[1] = static_cast<unsigned char>(value >> 8);
-}
-inline void StoreLE32(unsigned char* p, std::uint32_t value) {
-    StoreLE16(p, value);
-    StoreLE16(p + 2, value >> 16);
-}
+using CORE::LoadLE16;
+using CORE::LoadLE32;
+using CORE::StoreLE16;
+using CORE::StoreLE32;
 
 }  // namespace BITMAPIO

@@ -6,10 +6,10 @@
 #include <climits>
 #include <cstring>
 
+#include "core/byte_order.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/stream_openers.h"
-#include "vfs/volume6b/le_bytes.h"
 
 namespace VFS {
 
@@ -33,18 +33,18 @@ constexpr unsigned char MAGIC[4] = {'O', '6', 'Z', 'S'};
 }  // namespace
 
 bool IsCompressedHeader(const unsigned char* header) {
-    return std::memcmp(header, MAGIC, 4) == 0 && VFS6B::LoadU32(header + 4) == COMPRESSED_SECOND_MAGIC &&
+    return std::memcmp(header, MAGIC, 4) == 0 && CORE::LoadLE32(header + 4) == COMPRESSED_SECOND_MAGIC &&
            CompressedHeaderLength(header) >= 0;
 }
 
 int CompressedHeaderLength(const unsigned char* header) {
-    return VFS6B::LoadI32(header + 8);
+    return CORE::LoadLEInt32(header + 8);
 }
 
 void MakeCompressedHeader(unsigned char* header, int length) {
     std::memcpy(header, MAGIC, 4);
-    VFS6B::StoreU32(header + 4, COMPRESSED_SECOND_MAGIC);
-    VFS6B::StoreI32(header + 8, length);
+    CORE::StoreLE32(header + 4, COMPRESSED_SECOND_MAGIC);
+    CORE::StoreLEInt32(header + 8, length);
 }
 
 // ---- ISTREAM_ZWRAPPER ----

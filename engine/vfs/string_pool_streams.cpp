@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/input_streams.h"
 #include "vfs/stream_openers.h"
 #include "vfs/string_pool_codec.h"
-#include "vfs/volume6b/le_bytes.h"
 
 namespace VFS {
 
@@ -203,8 +203,8 @@ ISTREAM_SP::FOUND ISTREAM_SP::ReadBinaryHeader(const HEAD& head, std::int64_t in
     if (!HasTag(in, BINARY_TAG))
         return FOUND::NO;
     const unsigned char* fixed = in.Take(BINARY_FIXED_SIZE);
-    const std::int64_t dataLength = VFS6B::LoadU32(fixed + 8);
-    const std::int64_t poolCount = VFS6B::LoadU32(fixed + 12);
+    const std::int64_t dataLength = CORE::LoadLE32(fixed + 8);
+    const std::int64_t poolCount = CORE::LoadLE32(fixed + 12);
     if (dataLength + 2 * poolCount + BINARY_MIN_SIZE > innerSize)
         return FOUND::NO;
     CORE::STRING className, className6;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 
@@ -20,15 +21,11 @@ void CheckStoredLength(const CORE::STRING& text) {
 }  // namespace
 
 std::int32_t DecodeInt32(const unsigned char* bytes) {
-    const std::uint32_t value =
-        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-    return static_cast<std::int32_t>(value);
+    return CORE::LoadLEInt32(bytes);
 }
 
 void EncodeInt32(unsigned char* bytes, std::int32_t value) {
-    const std::uint32_t bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    CORE::StoreLEInt32(bytes, value);
 }
 
 // ---- O6_IMAGE_WRITER ----

@@ -1,31 +1,26 @@
 #pragma once
 
-// Little-endian 32-bit fields of the 6B volume formats, and the check of
-// their zero-filled reserved areas.
+// Little-endian 32-bit fields of the volume formats, and the check of their
+// zero-filled reserved areas.
 
 #include <algorithm>
 #include <cstdint>
 
+#include "core/byte_order.h"
+
 namespace VFS6B {
 
 inline std::uint32_t LoadU32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    return CORE::LoadLE32(p);
 }
-
 inline std::int32_t LoadI32(const unsigned char* p) {
-    return static_cast<std::int32_t>(LoadU32(p));
+    return CORE::LoadLEInt32(p);
 }
-
 inline void StoreU32(unsigned char* p, std::uint32_t value) {
-    p[0] = static_cast<unsigned char>(value);
-    p[1] = static_cast<unsigned char>(value >> 8);
-    p[2] = static_cast<unsigned char>(value >> 16);
-    p[3] = static_cast<unsigned char>(value >> 24);
+    CORE::StoreLE32(p, value);
 }
-
 inline void StoreI32(unsigned char* p, std::int32_t value) {
-    StoreU32(p, static_cast<std::uint32_t>(value));
+    CORE::StoreLEInt32(p, value);
 }
 
 inline bool AllZero(const unsigned char* bytes, int count) {
