@@ -25,7 +25,7 @@ function(oxlin_module name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
   add_library(${name} STATIC ${sources})
-  # Includes start at the module's parent: #include "core/strings.h".
+  # Includes start at the module's parent: #include "core/text/strings.h".
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
   target_include_directories(${name} PUBLIC ${parent})
   foreach(dep IN LISTS M_DEPS)

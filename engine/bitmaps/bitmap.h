@@ -12,9 +12,9 @@
 
 #include "bitmaps/pixel_buffer.h"
 #include "bitmaps/texture_format.h"
-#include "core/array.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 class ISTREAM;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/exception.h"
+#include "core/system/exception.h"
 
 namespace BITMAPIO {
 

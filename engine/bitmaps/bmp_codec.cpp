@@ -9,7 +9,7 @@
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/pixel_convert.h"
 #include "bitmaps/stream_byte_reader.h"
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;

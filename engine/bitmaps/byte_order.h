@@ -2,7 +2,7 @@
 
 // Little-endian fields of the image files.
 
-#include "core/byte_order.h"
+#include "core/system/byte_order.h"
 
 namespace BITMAPIO {
 

@@ -17,7 +17,7 @@
 #include <initializer_list>
 
 #include "bitmaps/codec_registry.h"
-#include "core/factory.h"
+#include "core/runtime/factory.h"
 
 namespace BITMAPIO {
 

@@ -18,9 +18,9 @@
 #include <cstdint>
 
 #include "bitmaps/bitmap.h"
-#include "core/array.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace BITMAPIO {
 

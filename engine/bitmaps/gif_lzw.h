@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace BITMAPIO {
 

@@ -3,8 +3,8 @@
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/image_library_jump.h"
 #include "bitmaps/jpeg_stream_io.h"
-#include "core/settings.h"
-#include "core/wakeup.h"
+#include "core/runtime/settings.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "bitmaps/color.h"
-#include "core/power_of_two.h"
-#include "core/settings.h"
+#include "core/maths/power_of_two.h"
+#include "core/runtime/settings.h"
 
 namespace {
 

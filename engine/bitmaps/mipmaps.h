@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "bitmaps/pixel_buffer.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 
 // The packed average of two pixels: every byte halved (its low bit dropped)
 // and then added, so the result rounds down and two odd bytes lose 1.

@@ -7,8 +7,8 @@
 #include "bitmaps/byte_order.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/s3tc.h"
-#include "core/settings.h"
-#include "core/wakeup.h"
+#include "core/runtime/settings.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;

@@ -10,7 +10,7 @@
 #include "bitmaps/bitmap_exceptions.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/image_library_jump.h"
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 #include "vfs/streams.h"
 

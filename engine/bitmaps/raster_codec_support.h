@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "bitmaps/bitmap.h"
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 class ISTREAM;

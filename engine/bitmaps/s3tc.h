@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "bitmaps/texture_format.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 
 enum class S3TC_KIND { DXT1, DXT3, DXT5 };
 

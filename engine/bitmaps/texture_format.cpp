@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/fatal_error.h"
+#include "core/system/fatal_error.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 using ITF = std::uint32_t;
 

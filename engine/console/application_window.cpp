@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/debug_output.h"
+#include "core/system/debug_output.h"
 
 namespace APPLICATION {
 

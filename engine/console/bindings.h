@@ -10,8 +10,8 @@
 
 #include <new>  // placement new of the pooled list
 
-#include "core/pooled_list.h"
-#include "core/strings.h"
+#include "core/containers/pooled_list.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -12,8 +12,8 @@
 #include "console/scripts.h"
 #include "console/value_stack.h"
 #include "console/wrappers.h"
-#include "core/settings.h"
-#include "core/text.h"
+#include "core/runtime/settings.h"
+#include "core/text/text.h"
 
 namespace CONSOLE {
 

@@ -6,7 +6,7 @@
 // unbindall, unaliasall, quit, echo, error). Messages name their subject
 // first; missing arguments are reported whatever the activate flag.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -11,7 +11,7 @@
 // other character stands for that character); ";" is a word of its own (a
 // quoted ";" also separates); any other word runs up to the next space or ";".
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

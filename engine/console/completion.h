@@ -2,7 +2,7 @@
 
 // Tab completion of console names on the edit line.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

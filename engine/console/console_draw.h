@@ -3,7 +3,7 @@
 // Drawing the console once per frame, and the panel's colour and font (the
 // console variables con_color and con_font).
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -4,8 +4,8 @@
 #include "console/engine_variables.h"
 #include "console/input_path.h"
 #include "console/wrappers.h"
-#include "core/events.h"
-#include "core/wakeup.h"
+#include "core/runtime/events.h"
+#include "core/runtime/wakeup.h"
 
 namespace CONSOLE {
 

@@ -6,7 +6,7 @@
 
 #include "console/console_draw.h"
 #include "console/edit_line.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 
 namespace CONSOLE {
 

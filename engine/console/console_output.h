@@ -11,7 +11,7 @@
 // PRINT_BUFFER_SIZE - 1 characters) and adds one line; a text with line feeds
 // is still one line.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

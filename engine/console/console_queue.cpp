@@ -2,9 +2,9 @@
 
 #include "console/command_language.h"
 #include "console/console_output.h"
-#include "core/array.h"
-#include "core/exception.h"
-#include "core/wakeup.h"
+#include "core/containers/array.h"
+#include "core/system/exception.h"
+#include "core/runtime/wakeup.h"
 
 namespace CONSOLE {
 

@@ -4,7 +4,7 @@
 // here, and any part may queue a line instead of running it at once. The
 // application runs the queue once per frame.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -1,9 +1,9 @@
 #include "console/console_registry.h"
 
 #include "console/wrappers.h"
-#include "core/fatal_error.h"
-#include "core/string_hash.h"
-#include "core/text.h"
+#include "core/system/fatal_error.h"
+#include "core/containers/string_hash.h"
+#include "core/text/text.h"
 
 namespace CONSOLE {
 

@@ -12,8 +12,8 @@
 // The registry is made on first use (any time, also from static
 // initialisers) and lives to the end of the process. One thread only.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

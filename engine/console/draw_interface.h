@@ -8,7 +8,7 @@
 // Coordinates are normalised screen coordinates: x to the right and y upwards,
 // -1 to 1. Colours are 32-bit words A, R, G, B, alpha in the top byte.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -8,7 +8,7 @@
 #include "console/engine_variables.h"
 #include "console/gui_hooks.h"
 #include "console/key_codes.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 
 namespace CONSOLE {
 

@@ -4,7 +4,7 @@
 // keys, the line history and Tab completion. A typed line runs at the next
 // CONSOLE::RunQueue (console_queue.h).
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -5,8 +5,8 @@
 #include "console/key_names.h"
 #include "console/render_reports.h"
 #include "console/wrappers.h"
-#include "core/events.h"
-#include "core/version.h"
+#include "core/runtime/events.h"
+#include "core/runtime/version.h"
 
 namespace CONSOLE {
 

@@ -8,8 +8,8 @@
 #include "console/input_path.h"
 #include "console/key_codes.h"
 #include "console/key_names.h"
-#include "core/array.h"
-#include "core/exception.h"
+#include "core/containers/array.h"
+#include "core/system/exception.h"
 #include "platform/key_map.h"
 
 namespace CONSOLE {

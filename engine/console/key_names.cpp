@@ -4,7 +4,7 @@
 
 #include "console/console_output.h"
 #include "console/key_codes.h"
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace CONSOLE {
 

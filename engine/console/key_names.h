@@ -7,7 +7,7 @@
 // With the pad emulation on (the console variable xbox_emulation), joystick
 // keys and axes print and parse under their pad names ("J3" is "XB_A_0").
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

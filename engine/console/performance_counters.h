@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "core/engine_clock.h"
+#include "core/system/engine_clock.h"
 
 namespace CONSOLE {
 

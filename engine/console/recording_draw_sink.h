@@ -4,7 +4,7 @@
 // that check the console's output without a renderer.
 
 #include "console/draw_interface.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 
 namespace CONSOLE {
 

@@ -5,7 +5,7 @@
 // the reports need through RENDER_INFO_SOURCE, installed while a renderer
 // runs; without one the reports say that no renderer is there.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -5,7 +5,7 @@
 // accepts CR LF, LF or CR line ends. Empty lines and lines starting with
 // "//" are skipped.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

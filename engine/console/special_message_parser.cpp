@@ -1,8 +1,8 @@
 #include "console/special_message_parser.h"
 
 #include "console/input_path.h"
-#include "core/settings.h"
-#include "core/wakeup.h"
+#include "core/runtime/settings.h"
+#include "core/runtime/wakeup.h"
 
 namespace CONSOLE {
 

@@ -1,6 +1,6 @@
 #include "console/value_stack.h"
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace CONSOLE {
 

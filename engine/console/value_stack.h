@@ -5,8 +5,8 @@
 
 #include <new>  // placement new for core/pooled_list.h
 
-#include "core/pooled_list.h"
-#include "core/strings.h"
+#include "core/containers/pooled_list.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "core/settings.h"
-#include "core/text.h"
+#include "core/runtime/settings.h"
+#include "core/text/text.h"
 
 namespace CONSOLE {
 

@@ -12,9 +12,9 @@
 // Colour and vector texts must carry all three numbers; otherwise the target
 // keeps its old value.
 
-#include "core/array.h"
-#include "core/strings.h"
-#include "core/vector.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
+#include "core/maths/vector.h"
 
 namespace CONSOLE {
 

@@ -9,7 +9,7 @@
 #include "console/key_codes.h"
 #include "console/key_dispatch.h"
 #include "console/key_names.h"
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 #include "input/peripherals.h"
 
 namespace CONSOLE {

@@ -9,8 +9,8 @@
 // Both handlers live from start-up level 0 to the calm-down. While the
 // console input path is closed (con_ipathopen 0) they do nothing.
 
-#include "core/events.h"
-#include "core/vector.h"
+#include "core/runtime/events.h"
+#include "core/maths/vector.h"
 #include "input/peripheral_events.h"
 
 namespace CONSOLE {

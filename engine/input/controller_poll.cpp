@@ -1,7 +1,7 @@
 // The per-frame read of the three roles' controllers: axes, hat, buttons,
 // hands-on state and the force-feedback step.
 
-#include "core/events.h"
+#include "core/runtime/events.h"
 #include "input/axis_mapping.h"
 #include "input/force_feedback_internal.h"
 #include "input/peripheral_events.h"

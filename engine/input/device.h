@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 #include "platform/input_devices.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "input/device_names.h"
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 #include "input/device.h"
 
 namespace PERIPHERALS {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/events.h"
-#include "core/wakeup.h"
+#include "core/runtime/events.h"
+#include "core/runtime/wakeup.h"
 #include "input/device.h"
 #include "input/force_feedback_internal.h"
 #include "input/force_feedback_state.h"

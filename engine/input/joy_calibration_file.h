@@ -14,8 +14,8 @@
 // Lines end with CR LF when written; LF alone is read as well. The file is
 // written to "<path>.tmp" and renamed over the old one.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 #include "input/device.h"
 
 namespace PERIPHERALS {

@@ -3,7 +3,7 @@
 
 #include "input/peripherals.h"
 
-#include "core/events.h"
+#include "core/runtime/events.h"
 #include "input/force_feedback_internal.h"
 #include "input/joy_calibration_file.h"
 #include "input/peripheral_events.h"

@@ -13,8 +13,8 @@
 // "none" entry ("No joystick", "No rudder", "No throttle", "No mouse").
 
 #include "console/application_window.h"
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 namespace PERIPHERALS {
 

@@ -2,7 +2,7 @@
 // window takes the devices again, deactivation lets them go.
 
 #include "console/application_window.h"
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 #include "input/peripherals.h"
 
 class PERIPHERALS_WINDOWS_MESSAGE_PARSER final : public WINDOWS_MESSAGE_PARSER {

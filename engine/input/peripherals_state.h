@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 #include "input/device_table.h"
 #include "input/peripherals.h"
 

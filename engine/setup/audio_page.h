@@ -3,7 +3,7 @@
 // The "Audio" setup page (dialog 6112): the sound output device. The list
 // holds every device and then "No Sound".
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 #include "setup/page_controls.h"
 #include "setup/setup_dialog.h"
 

@@ -2,8 +2,8 @@
 
 #include "console/application_window.h"
 #include "console/console_output.h"
-#include "core/events.h"
-#include "core/wakeup.h"
+#include "core/runtime/events.h"
+#include "core/runtime/wakeup.h"
 #include "setup/audio_page.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"

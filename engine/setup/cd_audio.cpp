@@ -1,6 +1,6 @@
 #include "setup/cd_audio.h"
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace CD_AUDIO {
 

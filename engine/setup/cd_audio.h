@@ -7,7 +7,7 @@
 // track is ever played.
 
 #include "console/application_window.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 
 namespace CD_AUDIO {
 

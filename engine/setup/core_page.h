@@ -4,8 +4,8 @@
 // maths acceleration level), the system layer, the version texts and the
 // debugger switch.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 #include "setup/page_controls.h"
 #include "setup/setup_dialog.h"
 

@@ -1,11 +1,11 @@
 // The "Core" subscriber of the set-up events: the processor-support library
 // (the maths acceleration level) and the debugger switch.
 
-#include "core/algebra.h"
-#include "core/debug_output.h"
-#include "core/events.h"
-#include "core/fatal_error.h"
-#include "core/wakeup.h"
+#include "core/maths/algebra.h"
+#include "core/system/debug_output.h"
+#include "core/runtime/events.h"
+#include "core/system/fatal_error.h"
+#include "core/runtime/wakeup.h"
 #include "setup/core_page.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"

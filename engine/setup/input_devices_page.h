@@ -4,7 +4,7 @@
 // throttle, chosen by name from the input devices' role lists, and the
 // force-feedback switch of the joystick.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 #include "setup/page_controls.h"
 #include "setup/setup_dialog.h"
 

@@ -3,8 +3,8 @@
 // Control models of the setup pages: what a combo box or a check box of a
 // page shows, without a window.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 namespace SETUP_DIALOG {
 

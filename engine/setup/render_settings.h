@@ -6,7 +6,7 @@
 // to the render front-end; they are kept in this file on their own so that
 // the render module can take them over unchanged.
 
-#include "core/array.h"
+#include "core/containers/array.h"
 
 namespace VFS {
 class ISTREAM;

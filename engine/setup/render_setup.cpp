@@ -1,7 +1,7 @@
 #include "setup/render_setup.h"
 
-#include "core/events.h"
-#include "core/fatal_error.h"
+#include "core/runtime/events.h"
+#include "core/system/fatal_error.h"
 
 namespace RENDER {
 

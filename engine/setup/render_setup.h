@@ -7,8 +7,8 @@
 // so it plugs itself in with SetSetupHooks when it starts; until then the list
 // is empty, choosing a renderer fails and stopping does nothing.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 #include "setup/render_settings.h"
 
 namespace RENDER {

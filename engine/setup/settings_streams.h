@@ -8,7 +8,7 @@
 //   "Input devices"  "MouseJoystickSettings7"  mouse, joystick, force-feedback flag, rudder, throttle
 //   "Core"           "CoreSettings7"           library name, debugger byte
 
-#include "core/function_ref.h"
+#include "core/containers/function_ref.h"
 #include "setup/setup_events.h"
 
 namespace VFS {

@@ -4,8 +4,8 @@
 // events and stored by name in the settings streams. The subscribers of the
 // set-up events fill them; the setup pages show and change them.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 #include "setup/render_settings.h"
 
 namespace SUBSYSTEMS_SETUP {

@@ -7,9 +7,9 @@
 // user's changes and write the choices back when the sheet applies. No window
 // shows them in this system.
 
-#include "core/array.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 class ISTREAM;

@@ -1,7 +1,7 @@
 #include "setup/setup_events.h"
 
-#include "core/events.h"
-#include "core/text.h"
+#include "core/runtime/events.h"
+#include "core/text/text.h"
 
 namespace SUBSYSTEMS_SETUP {
 

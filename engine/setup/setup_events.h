@@ -7,7 +7,7 @@
 // "Audio", "Input devices", "Core") answers them; de-initialise is safe
 // without the earlier steps. The program itself raises only de-initialise.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace SUBSYSTEMS_SETUP {
 

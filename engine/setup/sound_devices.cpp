@@ -1,6 +1,6 @@
 #include "setup/sound_devices.h"
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace {
 

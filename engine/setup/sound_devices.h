@@ -6,8 +6,8 @@
 // factory and device lists live from start-up level -555 to the calm-down.
 
 #include "console/application_window.h"
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 class SOUND_MANAGER;
 

@@ -13,8 +13,8 @@
 //   SOUND_MANAGER::Stop();
 
 #include "console/application_window.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 #include "setup/sound_objects.h"
 
 namespace VFS {

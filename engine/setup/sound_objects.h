@@ -4,8 +4,8 @@
 // The classes themselves are the silent kind: every operation does nothing.
 // A sound device derives its own.
 
-#include "core/referenceable.h"
-#include "core/vector.h"
+#include "core/runtime/referenceable.h"
+#include "core/maths/vector.h"
 
 class SOUND : public REFERENCEABLE {
 public:

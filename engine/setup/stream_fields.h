@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 class ISTREAM;

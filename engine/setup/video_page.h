@@ -5,8 +5,8 @@
 // render settings, by reference) and writes the user's choices back when the
 // sheet applies; the choices take effect at the initialise event.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 #include "setup/page_controls.h"
 #include "setup/render_setup.h"
 #include "setup/setup_dialog.h"

@@ -2,8 +2,8 @@
 // and the render settings.
 
 #include "console/application_window.h"
-#include "core/events.h"
-#include "core/wakeup.h"
+#include "core/runtime/events.h"
+#include "core/runtime/wakeup.h"
 #include "setup/render_setup.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-#include "core/byte_order.h"
+#include "core/system/byte_order.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/stream_openers.h"

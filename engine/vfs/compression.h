@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/exception.h"
+#include "core/system/exception.h"
 
 namespace ZLIB {
 

@@ -1,8 +1,8 @@
 // Folders of the disk back-end: ENUMERATOR_WIN32, and the current-directory
 // folder that VFS::Initialize mounts into the root.
 
-#include "core/settings.h"
-#include "core/text.h"
+#include "core/runtime/settings.h"
+#include "core/text/text.h"
 #include "platform/file_service.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "core/array.h"
-#include "core/events.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
-#include "core/uid.h"
+#include "core/containers/array.h"
+#include "core/runtime/events.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
+#include "core/system/uid.h"
 #include "vfs/open_flags.h"
 
 namespace VFS {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/array.h"
+#include "core/containers/array.h"
 #include "vfs/streams.h"
 
 namespace VFS {

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/debug_output.h"
+#include "core/system/debug_output.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 

@@ -1,6 +1,6 @@
 #include "vfs/null_device.h"
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/vfs.h"

@@ -1,6 +1,6 @@
 #include "vfs/path_syntax.h"
 
-#include "core/path.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 // The path syntax of the file system: components separated by '/', '$' or
 // '\', names compared without case, '\' used to build names.

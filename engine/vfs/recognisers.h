@@ -5,9 +5,9 @@
 // or creates such a file as a folder. The registry is asked by extension
 // (the part of the file name after its last '.'), in registration order.
 
-#include "core/array.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/referenceable.h"
+#include "core/runtime/referenceable.h"
 
 namespace VFS {
 

@@ -7,8 +7,8 @@
 // empty entry. Entries are in file-system name form (lower case, '\'), end
 // with '\' and are joined to a file name by plain concatenation.
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

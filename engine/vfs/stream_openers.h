@@ -15,7 +15,7 @@
 // a slot is empty its layer is left out (files are read and written as plain
 // bytes, and COMPRESSED output is refused).
 
-#include "core/referenceable.h"
+#include "core/runtime/referenceable.h"
 #include "vfs/file_interfaces.h"
 
 namespace VFS {

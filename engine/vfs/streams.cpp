@@ -1,6 +1,6 @@
 #include "vfs/streams.h"
 
-#include "core/debug_output.h"
+#include "core/system/debug_output.h"
 #include "vfs/exceptions.h"
 
 namespace VFS {

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 #include "vfs/file_interfaces.h"
 
 namespace VFS {

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

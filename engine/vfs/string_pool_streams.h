@@ -14,7 +14,7 @@
 // string_pool_codec.h. The stream openers put these streams in place, so
 // readers only see a stream with class names and a pool.
 
-#include "core/array.h"
+#include "core/containers/array.h"
 #include "vfs/streams.h"
 
 namespace VFS {

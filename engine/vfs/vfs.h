@@ -10,8 +10,8 @@
 // The tree is built by VFS::Initialize when start-up level -1 wakes and torn
 // down by VFS::Shutdown when it calms down. One thread only.
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 #include "vfs/file_interfaces.h"
 
 namespace CORE {

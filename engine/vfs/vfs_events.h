@@ -2,8 +2,8 @@
 
 // Program-wide event channels of the file system (subscriber2<E>, core/events.h).
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace BITMAPS_BENCH {
 

@@ -19,7 +19,7 @@
 
 #include "bench_engine.h"
 #include "bitmaps/codec_registry.h"
-#include "core/array.h"
+#include "core/containers/array.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bitmaps/ifl_list.h"
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "raster_test_support.h"
 
 namespace {

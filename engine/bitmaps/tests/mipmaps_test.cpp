@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bitmap_test_support.h"
 #include "bitmaps/bitmap_exceptions.h"
 #include "bitmaps/codec_registry.h"
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 
 namespace {
 

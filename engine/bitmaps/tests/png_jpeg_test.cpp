@@ -14,7 +14,7 @@
 #include "bitmaps/bitmap_exceptions.h"
 #include "bitmaps/jpeg_codec.h"
 #include "bitmaps/png_codec.h"
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "raster_test_support.h"
 #include "vfs/exceptions.h"
 

@@ -11,7 +11,7 @@
 #include "console/console_registry.h"
 #include "console/input_path.h"
 #include "console/special_message_parser.h"
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "language_test_support.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "console/core_console_items.h"
 #include "console/key_names.h"
 #include "console/render_reports.h"
-#include "core/algebra.h"
-#include "core/engine_clock.h"
-#include "core/events.h"
-#include "core/version.h"
+#include "core/maths/algebra.h"
+#include "core/system/engine_clock.h"
+#include "core/runtime/events.h"
+#include "core/runtime/version.h"
 #include "language_test_support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <vector>
 
-#include "core/alloc_spin_lock.h"
-#include "core/allocator.h"
+#include "core/memory/alloc_spin_lock.h"
+#include "core/memory/allocator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/allocator.h"
+#include "core/memory/allocator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/alloc_free_tree.h"
-#include "core/alloc_heap.h"
-#include "core/alloc_layout.h"
-#include "core/alloc_ownership.h"
+#include "core/memory/alloc_free_tree.h"
+#include "core/memory/alloc_heap.h"
+#include "core/memory/alloc_layout.h"
+#include "core/memory/alloc_ownership.h"
 
 namespace {
 

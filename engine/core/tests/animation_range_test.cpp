@@ -1,8 +1,8 @@
-#include "core/animation_range.h"
+#include "core/maths/animation_range.h"
 
 #include <gtest/gtest.h>
 
-#include "core/engine_clock.h"
+#include "core/system/engine_clock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/array.h"
+#include "core/containers/array.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core/sort_pointers.h"
-#include "core/strings.h"
+#include "core/containers/sort_pointers.h"
+#include "core/text/strings.h"
 
 namespace CORE {
 namespace {

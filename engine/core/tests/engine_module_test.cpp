@@ -1,4 +1,4 @@
-#include "core/engine_module.h"
+#include "core/runtime/engine_module.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/command_line.h"
-#include "core/events.h"
-#include "core/plugins.h"
-#include "core/settings.h"
-#include "core/system_info.h"
-#include "core/wakeup.h"
+#include "core/runtime/command_line.h"
+#include "core/runtime/events.h"
+#include "core/runtime/plugins.h"
+#include "core/runtime/settings.h"
+#include "core/system/system_info.h"
+#include "core/runtime/wakeup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace ENGINE_TEST {
 

@@ -1,12 +1,12 @@
-#include "core/events.h"
+#include "core/runtime/events.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/thunks.h"
-#include "core/wakeup.h"
+#include "core/runtime/thunks.h"
+#include "core/runtime/wakeup.h"
 
 namespace {
 

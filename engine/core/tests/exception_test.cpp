@@ -1,4 +1,4 @@
-#include "core/exception.h"
+#include "core/system/exception.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "core/factory.h"
+#include "core/runtime/factory.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <memory>
 
-#include "core/exception.h"
-#include "core/wakeup.h"
+#include "core/system/exception.h"
+#include "core/runtime/wakeup.h"
 
 namespace {
 

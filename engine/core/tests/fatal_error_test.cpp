@@ -1,11 +1,11 @@
-#include "core/fatal_error.h"
+#include "core/system/fatal_error.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/debug_output.h"
-#include "core/wakeup.h"
+#include "core/system/debug_output.h"
+#include "core/runtime/wakeup.h"
 #include "platform/process.h"
 
 namespace {

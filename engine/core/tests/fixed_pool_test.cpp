@@ -1,4 +1,4 @@
-#include "core/fixed_pool.h"
+#include "core/memory/fixed_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "core/allocator.h"
+#include "core/memory/allocator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/hash_table.h"
+#include "core/containers/hash_table.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "core/dlist.h"
-#include "core/slist.h"
+#include "core/containers/dlist.h"
+#include "core/containers/slist.h"
 
 namespace CORE {
 namespace {

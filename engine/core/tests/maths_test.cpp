@@ -6,12 +6,12 @@
 #include <numbers>
 #include <random>
 
-#include "core/algebra.h"
-#include "core/fast_math.h"
-#include "core/matrix.h"
-#include "core/matrix_routines.h"
-#include "core/quaternion.h"
-#include "core/vector.h"
+#include "core/maths/algebra.h"
+#include "core/maths/fast_math.h"
+#include "core/maths/matrix.h"
+#include "core/maths/matrix_routines.h"
+#include "core/maths/quaternion.h"
+#include "core/maths/vector.h"
 
 namespace {
 

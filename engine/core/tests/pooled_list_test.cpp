@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/pooled_list.h"
-#include "core/string_hash.h"
+#include "core/containers/pooled_list.h"
+#include "core/containers/string_hash.h"
 
 namespace CORE {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ray_sphere.h"
+#include "core/maths/ray_sphere.h"
 
 namespace {
 

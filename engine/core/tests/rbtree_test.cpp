@@ -1,4 +1,4 @@
-#include "core/rbtree.h"
+#include "core/containers/rbtree.h"
 
 #include <gtest/gtest.h>
 

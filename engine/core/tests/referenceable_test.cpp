@@ -1,10 +1,10 @@
-#include "core/referenceable.h"
+#include "core/runtime/referenceable.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
-#include "core/dlist.h"
+#include "core/containers/dlist.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/command_line.h"
-#include "core/events.h"
-#include "core/wakeup.h"
+#include "core/runtime/command_line.h"
+#include "core/runtime/events.h"
+#include "core/runtime/wakeup.h"
 #include "platform/settings_store.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace {
 

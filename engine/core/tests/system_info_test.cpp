@@ -1,14 +1,14 @@
-#include "core/system_info.h"
+#include "core/system/system_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "core/command_line.h"
-#include "core/cpu_features.h"
-#include "core/uid.h"
-#include "core/version.h"
+#include "core/runtime/command_line.h"
+#include "core/system/cpu_features.h"
+#include "core/system/uid.h"
+#include "core/runtime/version.h"
 #include "platform/system_info.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/events.h"
+#include "core/runtime/events.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/wstring.h"
+#include "core/text/wstring.h"
 
 #include <gtest/gtest.h>
 

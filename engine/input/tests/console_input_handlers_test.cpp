@@ -14,7 +14,7 @@
 #include "console/key_dispatch.h"
 #include "console/key_names.h"
 #include "console/recording_draw_sink.h"
-#include "core/events.h"
+#include "core/runtime/events.h"
 #include "input/peripherals.h"
 
 namespace {

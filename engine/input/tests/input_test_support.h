@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/application_window.h"
-#include "core/events.h"
+#include "core/runtime/events.h"
 #include "input/force_feedback.h"
 #include "input/joy_calibration_file.h"
 #include "input/peripheral_events.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 
 namespace VFS_BENCH {
 

@@ -12,9 +12,9 @@
 
 #include <cstdint>
 
-#include "core/array.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/o6/o6_format.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/events.h"
+#include "core/runtime/events.h"
 #include "vfs/exceptions.h"
 #include "vfs/o6/cluster_table.h"
 #include "vfs/vfs_events.h"

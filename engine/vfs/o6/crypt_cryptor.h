@@ -7,8 +7,8 @@
 // The encryption filter (crypt_filter.h) applies one to every byte between a
 // folder file and its container.
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

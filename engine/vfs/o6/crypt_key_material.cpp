@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "core/settings.h"
-#include "core/strings.h"
-#include "core/wakeup.h"
+#include "core/runtime/settings.h"
+#include "core/text/strings.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 
 namespace VFS {

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "core/referenceable.h"
+#include "core/runtime/referenceable.h"
 
 namespace VFS {
 

@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "core/debug_output.h"
-#include "core/settings.h"
-#include "core/text.h"
+#include "core/system/debug_output.h"
+#include "core/runtime/settings.h"
+#include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
 #include "vfs/folder_cache.h"

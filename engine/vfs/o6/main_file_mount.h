@@ -7,8 +7,8 @@
 // current directory, so that its files are found before those on disk.
 // When it is no folder file, a folder of that name is mounted instead.
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

@@ -6,8 +6,8 @@
 // choose a class of any other group. The class does the byte work; strings
 // are handled by the external cryptor itself (crypt_external.h).
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

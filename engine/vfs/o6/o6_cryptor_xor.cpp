@@ -1,7 +1,7 @@
 #include "vfs/o6/o6_cryptor_xor.h"
 
-#include "core/factory.h"
-#include "core/wakeup.h"
+#include "core/runtime/factory.h"
+#include "core/runtime/wakeup.h"
 
 void XOR_CRYPTOR0::Transform(int n, int pos, const void* source, void* destination) {
     stream_.Apply(n, static_cast<std::uint32_t>(pos), source, destination);

@@ -4,7 +4,7 @@
 // folder and its clustered files put the full name of the file or folder
 // before the failures of the cluster table.
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/byte_order.h"
+#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 

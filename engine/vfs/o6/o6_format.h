@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "core/array.h"
-#include "core/strings.h"
+#include "core/containers/array.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 

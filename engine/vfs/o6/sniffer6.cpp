@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/settings.h"
-#include "core/wakeup.h"
+#include "core/runtime/settings.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/o6/o6_format.h"
 

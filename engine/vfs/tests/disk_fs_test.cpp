@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "core/exception.h"
+#include "core/system/exception.h"
 #include "platform/tests/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"

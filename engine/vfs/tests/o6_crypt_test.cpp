@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/factory.h"
-#include "core/settings.h"
+#include "core/runtime/factory.h"
+#include "core/runtime/settings.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
 #include "vfs/o6/crypt_builtin_xor.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "o6_test_support.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/path.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/unc_fs.h"
 #include "vfs/vfs.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "platform/tests/scratch_folder.h"
 #include "v6b_folder_test_support.h"
 #include "vfs/disk_fs.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "v6b_test_support.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/cluster_table.h"

@@ -6,7 +6,7 @@
 // keep a cursor (an index into the chain, one per user) that serves as the
 // first guess when a position is located.
 
-#include "core/referenceable.h"
+#include "core/runtime/referenceable.h"
 
 #include <vector>
 

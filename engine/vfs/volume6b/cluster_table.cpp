@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/fatal_error.h"
+#include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/volume6b/le_bytes.h"

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 
 namespace VFS {
 class IFILE;

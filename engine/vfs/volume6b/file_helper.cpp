@@ -6,8 +6,8 @@
 #include <climits>
 #include <vector>
 
-#include "core/fatal_error.h"
-#include "core/path.h"
+#include "core/system/fatal_error.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/volume6b/cluster_file.h"

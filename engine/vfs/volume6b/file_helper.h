@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/events.h"
-#include "core/referenceable.h"
-#include "core/strings.h"
+#include "core/runtime/events.h"
+#include "core/runtime/referenceable.h"
+#include "core/text/strings.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/volume6b/mft_record.h"
 

@@ -16,7 +16,7 @@
 // does not have, or marks for the fallback, are then read from it; files it
 // marks as removed are hidden.
 
-#include "core/events.h"
+#include "core/runtime/events.h"
 #include "vfs/file_interfaces.h"
 
 namespace VFS6B {

@@ -1,6 +1,6 @@
 // FOLDER_6B: opening, creating and deleting the entries of a volume by path.
 
-#include "core/path.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/volume6b/file_6b.h"

@@ -1,9 +1,9 @@
 // FOLDER_6B::List: the files the fallback contributes, then the folder's own
 // children from the most recently created.
 
-#include "core/exception.h"
-#include "core/path.h"
-#include "core/text.h"
+#include "core/system/exception.h"
+#include "core/text/path.h"
+#include "core/text/text.h"
 #include "vfs/volume6b/file_helper.h"
 #include "vfs/volume6b/folder_6b.h"
 #include "vfs/volume6b/volume.h"

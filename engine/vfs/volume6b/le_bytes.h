@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/byte_order.h"
+#include "core/system/byte_order.h"
 
 namespace VFS6B {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/wakeup.h"
+#include "core/runtime/wakeup.h"
 #include "vfs/o6/sniffer6.h"
 #include "vfs/volume6b/folder_6b.h"
 

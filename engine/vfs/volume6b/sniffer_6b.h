@@ -6,9 +6,9 @@
 // FOLDER_6B; such files are also created as new volumes. The extension list
 // is rebuilt whenever the setting changes.
 
-#include "core/array.h"
-#include "core/events.h"
-#include "core/settings.h"
+#include "core/containers/array.h"
+#include "core/runtime/events.h"
+#include "core/runtime/settings.h"
 #include "vfs/recognisers.h"
 
 namespace VFS {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 
 namespace VFS6B {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/path.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "core/strings.h"
+#include "core/text/strings.h"
 #include "vfs/volume6b/volume.h"
 
 namespace VFS {

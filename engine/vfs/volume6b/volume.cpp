@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/fatal_error.h"
+#include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/cluster_table.h"

@@ -2,7 +2,7 @@
 
 // The format errors of 6B volumes.
 
-#include "core/exception.h"
+#include "core/system/exception.h"
 
 namespace VFS6B {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/settings.h"
+#include "core/runtime/settings.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/le_bytes.h"

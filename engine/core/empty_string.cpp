@@ -1,6 +1,0 @@
-#include "core/empty_string.h"
-
-const CORE::STRING& GetEmptyString() {
-    static const CORE::STRING empty;
-    return empty;
-}

@@ -1,0 +1,69 @@
+#include <climits>
+
+#include "core/runtime/command_line.h"
+#include "core/runtime/events.h"
+#include "core/runtime/plugins.h"
+#include "core/runtime/reader_description.h"
+#include "core/runtime/wakeup.h"
+
+namespace CORE {
+
+namespace {
+
+constexpr int kEarlyLevelsEnd = -6665;
+constexpr int kThunkRegistryLevel = -666666;
+
+CORE_HOOK earlyPluginHook = nullptr;
+CORE_HOOK finalShutdownHook = nullptr;
+CORE_HOOK preFatalHook = nullptr;
+
+}  // namespace
+
+CORE_HOOK* EarlyPluginHook() {
+    return &earlyPluginHook;
+}
+CORE_HOOK* FinalShutdownHook() {
+    return &finalShutdownHook;
+}
+CORE_HOOK* PreFatalHook() {
+    return &preFatalHook;
+}
+
+void CallPreFatalHook() {
+    if (preFatalHook)
+        preFatalHook();
+}
+
+void WakeUpEarlyLevels() {
+    if (WAKEUP_BASE::GetBaseline() != INT_MIN)
+        return;
+    WAKEUP_BASE::WakeUpAll(kEarlyLevelsEnd);
+    WAKEUP_BASE::SetBaseline(kEarlyLevelsEnd);
+}
+
+void Startup() {
+    GetArgc();
+    WakeUpEarlyLevels();
+    LoadPlugins();
+    WAKEUP_BASE::WakeUpAll(0);
+    WAKEUP_BASE::SetBaseline(0);
+    WAKEUP_BASE::WakeUpAll(INT_MAX);
+}
+
+void Shutdown() {
+    // The channels live in the thunk registry: nobody can have subscribed
+    // when it never woke.
+    if (WAKEUP_BASE::GetCurrentLevel() >= kThunkRegistryLevel) {
+        GLOBAL_PREPARE_TO_BE_DEAD_EVENT prepare;
+        subscriber2<GLOBAL_PREPARE_TO_BE_DEAD_EVENT>::Send(prepare);
+        GLOBAL_GOING_TO_BE_DEAD_EVENT going;
+        subscriber2<GLOBAL_GOING_TO_BE_DEAD_EVENT>::Send(going);
+    }
+    WAKEUP_BASE::SetBaseline(INT_MIN);
+    WAKEUP_BASE::CalmDownAll(INT_MAX);
+    if (finalShutdownHook)
+        finalShutdownHook();
+    LastImageReaderDescription().Empty();
+}
+
+}  // namespace CORE

@@ -1,0 +1,121 @@
+#include "core/system/engine_clock.h"
+
+#include "core/runtime/command_line.h"
+#include "core/system/cpu_features.h"
+#include "core/text/text.h"
+#include "platform/clock.h"
+
+constinit ENGINE_CLOCK g_EngineClock;
+
+namespace {
+
+int g_stableFps = 0;
+
+// True when a command-line argument after the program path equals the switch
+// without regard to case.
+bool HasSwitch(const char* name) {
+    const int count = CORE::GetArgc();
+    const char* const* arguments = CORE::GetArgv();
+    for (int i = 1; i < count; ++i)
+        if (CORE::StrICmp(arguments[i], name) == 0)
+            return true;
+    return false;
+}
+
+// Starts the clock before the engine starts up.
+struct CLOCK_STARTER {
+    CLOCK_STARTER() { g_EngineClock.Init(); }
+} clockStarter;
+
+}  // namespace
+
+void ENGINE_CLOCK::Init() {
+    Init(HasSwitch("-xperfctr"));
+}
+
+void ENGINE_CLOCK::Init(bool useMilliseconds) {
+    updateCount = 0;
+    time = 0;
+    // The monotonic clock always exists and counts nanoseconds.
+    usePerformanceCounter = useMilliseconds ? 0 : 1;
+    const double ticksPerSecond = usePerformanceCounter ? double(platform::kMonotonicFrequency) : 1000.0;
+    secondsPerTick = 1.0 / ticksPerSecond;
+    startCount = ReadCounter();
+    Update();
+}
+
+double ENGINE_CLOCK::Update() {
+    const int n = g_stableFps;
+    SetTime(n > 0 ? time + 1.0 / n : (ReadCounter() - startCount) * secondsPerTick);
+    return time;
+}
+
+double ENGINE_CLOCK::ReadCounter() const {
+    return usePerformanceCounter ? double(platform::MonotonicNanoseconds())
+                                 : double(platform::MonotonicMilliseconds());
+}
+
+void ENGINE_CLOCK::SetTime(double seconds) {
+    time = seconds;
+    ++updateCount;
+}
+
+int GetStableFps() {
+    return g_stableFps;
+}
+void SetStableFps(int framesPerSecond) {
+    g_stableFps = framesPerSecond;
+}
+
+void FRAME_RATE_COUNTER::Start() {
+    lastUpdate = g_EngineClock.time;
+}
+
+void FRAME_RATE_COUNTER::Update() {
+    const double now = g_EngineClock.time;
+    accumulated += now - lastUpdate;
+    ++frameCount;
+    lastUpdate = now;
+    if (accumulated >= 1.0) {
+        rate = frameCount / accumulated;
+        frameCount = 0;
+        accumulated = 0;
+    }
+}
+
+namespace CORE {
+
+namespace {
+
+struct TIME_BASE {
+    bool initialized = false;
+    bool useTimeStamp = false;
+};
+
+TIME_BASE timeBase;
+
+}  // namespace
+
+void InitTimeBase() {
+    if (timeBase.initialized)
+        return;
+    timeBase.useTimeStamp = HasTimeStampCounter() != 0;
+    timeBase.initialized = true;
+}
+
+double GetTickFrequency() {
+    InitTimeBase();
+    return timeBase.useTimeStamp ? double(platform::kMonotonicFrequency) : 1000.0;
+}
+
+std::int64_t ReadTicks() {
+    InitTimeBase();
+    return timeBase.useTimeStamp ? platform::MonotonicNanoseconds() : platform::MonotonicMilliseconds();
+}
+
+bool TimeBaseUsesTimeStamp() {
+    InitTimeBase();
+    return timeBase.useTimeStamp;
+}
+
+}  // namespace CORE
