@@ -12,9 +12,12 @@ const char* NonEmptyEnv(const char* name) {
 }  // namespace
 
 std::string ConfigFolder() {
-    if (const char* dir = NonEmptyEnv("OXLIN_CONFIG_HOME")) return dir;
-    if (const char* dir = NonEmptyEnv("XDG_CONFIG_HOME")) return std::string(dir) + "/oxlin";
-    if (const char* home = NonEmptyEnv("HOME")) return std::string(home) + "/.config/oxlin";
+    if (const char* dir = NonEmptyEnv("OXLIN_CONFIG_HOME"))
+        return dir;
+    if (const char* dir = NonEmptyEnv("XDG_CONFIG_HOME"))
+        return std::string(dir) + "/oxlin";
+    if (const char* home = NonEmptyEnv("HOME"))
+        return std::string(home) + "/.config/oxlin";
     return ".oxlin";
 }
 

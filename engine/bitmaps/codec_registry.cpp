@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "bitmaps/bitmap_exceptions.h"
+#include "core/containers/string_hash.h"
 #include "core/runtime/factory.h"
+#include "core/runtime/wakeup.h"
 #include "core/system/fatal_error.h"
 #include "core/text/path.h"
-#include "core/containers/string_hash.h"
-#include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"

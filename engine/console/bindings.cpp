@@ -2,8 +2,8 @@
 
 #include "console/command_language.h"
 #include "console/key_names.h"
-#include "core/text/text.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/text.h"
 
 namespace CONSOLE {
 

@@ -13,8 +13,8 @@
 // keeps its old value.
 
 #include "core/containers/array.h"
-#include "core/text/strings.h"
 #include "core/maths/vector.h"
+#include "core/text/strings.h"
 
 namespace CONSOLE {
 

@@ -9,8 +9,8 @@
 // Both handlers live from start-up level 0 to the calm-down. While the
 // console input path is closed (con_ipathopen 0) they do nothing.
 
-#include "core/runtime/events.h"
 #include "core/maths/vector.h"
+#include "core/runtime/events.h"
 #include "input/peripheral_events.h"
 
 namespace CONSOLE {
@@ -21,11 +21,11 @@ public:
     // Mouse buttons and mouse axes of this frame.
     void Poll();
 
-    int lastButtons = 0;       // bit 0 left, 1 right, 2 centre
+    int lastButtons = 0;                // bit 0 left, 1 right, 2 centre
     VECTOR3 previousMovement{0, 0, 0};  // sent with the last axis events
-    VECTOR3 movement{0, 0, 0};  // of the latest event, scaled
-    VECTOR3 position{0, 0, 0};  // accumulated, unbounded
-    VECTOR3 clampedPosition{0, 0, 0};  // accumulated, each coordinate in [-1, 1]
+    VECTOR3 movement{0, 0, 0};          // of the latest event, scaled
+    VECTOR3 position{0, 0, 0};          // accumulated, unbounded
+    VECTOR3 clampedPosition{0, 0, 0};   // accumulated, each coordinate in [-1, 1]
 };
 
 class JOYSTICK_HANDLER : public subscriber2<POV_POSITION_EVENT>,

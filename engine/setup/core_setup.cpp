@@ -2,10 +2,10 @@
 // (the maths acceleration level) and the debugger switch.
 
 #include "core/maths/algebra.h"
-#include "core/system/debug_output.h"
 #include "core/runtime/events.h"
-#include "core/system/fatal_error.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/debug_output.h"
+#include "core/system/fatal_error.h"
 #include "setup/core_page.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"

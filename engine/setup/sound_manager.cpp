@@ -2,9 +2,9 @@
 
 #include "console/console_output.h"
 #include "console/console_registry.h"
-#include "core/text/path.h"
 #include "core/containers/string_hash.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/path.h"
 #include "setup/cd_audio.h"
 #include "setup/mixer_volumes.h"
 #include "setup/sound_devices.h"

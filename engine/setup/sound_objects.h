@@ -4,8 +4,8 @@
 // The classes themselves are the silent kind: every operation does nothing.
 // A sound device derives its own.
 
-#include "core/runtime/referenceable.h"
 #include "core/maths/vector.h"
+#include "core/runtime/referenceable.h"
 
 class SOUND : public REFERENCEABLE {
 public:

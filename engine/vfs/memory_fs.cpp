@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstring>
 
-#include "core/text/text.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
 #include "vfs/folder_cache.h"

@@ -1,7 +1,7 @@
 #include "vfs/recognisers.h"
 
-#include "core/text/path.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 

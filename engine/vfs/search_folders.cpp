@@ -1,8 +1,8 @@
 #include "vfs/search_folders.h"
 
-#include "core/text/path.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/path.h"
 
 namespace VFS {
 

@@ -1,7 +1,7 @@
 #include "vfs/unc_fs.h"
 
-#include "core/text/text.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/folder_cache.h"
 #include "vfs/path_syntax.h"

@@ -1,9 +1,9 @@
 // Building and tearing down the tree at start-up level -1.
 
-#include "core/system/fatal_error.h"
 #include "core/runtime/file_system_start.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/fatal_error.h"
 #include "vfs/mounting_point.h"
 #include "vfs/root.h"
 #include "vfs/vfs.h"

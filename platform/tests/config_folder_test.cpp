@@ -9,8 +9,14 @@ namespace {
 
 class ConfigFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override { Save("OXLIN_CONFIG_HOME", saved_oxlin_); Save("XDG_CONFIG_HOME", saved_xdg_); }
-    void TearDown() override { Restore("OXLIN_CONFIG_HOME", saved_oxlin_); Restore("XDG_CONFIG_HOME", saved_xdg_); }
+    void SetUp() override {
+        Save("OXLIN_CONFIG_HOME", saved_oxlin_);
+        Save("XDG_CONFIG_HOME", saved_xdg_);
+    }
+    void TearDown() override {
+        Restore("OXLIN_CONFIG_HOME", saved_oxlin_);
+        Restore("XDG_CONFIG_HOME", saved_xdg_);
+    }
 
 private:
     static void Save(const char* name, std::string& slot) {
@@ -18,7 +24,10 @@ private:
         slot = v ? v : "\x01";
     }
     static void Restore(const char* name, const std::string& slot) {
-        if (slot == "\x01") unsetenv(name); else setenv(name, slot.c_str(), 1);
+        if (slot == "\x01")
+            unsetenv(name);
+        else
+            setenv(name, slot.c_str(), 1);
     }
     std::string saved_oxlin_, saved_xdg_;
 };

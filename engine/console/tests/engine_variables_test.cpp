@@ -13,9 +13,9 @@
 #include "console/key_names.h"
 #include "console/render_reports.h"
 #include "core/maths/algebra.h"
-#include "core/system/engine_clock.h"
 #include "core/runtime/events.h"
 #include "core/runtime/version.h"
+#include "core/system/engine_clock.h"
 #include "language_test_support.h"
 
 namespace {

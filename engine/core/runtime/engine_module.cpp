@@ -1,11 +1,11 @@
 #include "core/runtime/engine_module.h"
 
 #include "core/containers/array.h"
-#include "core/text/path.h"
 #include "core/runtime/plugins.h"
 #include "core/runtime/settings.h"
-#include "core/system/system_info.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/system_info.h"
+#include "core/text/path.h"
 #include "platform/change_directory.h"
 
 namespace CORE {

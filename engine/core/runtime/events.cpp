@@ -1,8 +1,8 @@
 #include "core/runtime/events.h"
 
 #include "core/runtime/static_object_notes.h"
-#include "core/text/strings.h"
 #include "core/runtime/thunks.h"
+#include "core/text/strings.h"
 
 namespace CORE {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/text/path.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/path.h"
 #include "platform/file_search.h"
 
 namespace CORE {

@@ -7,9 +7,9 @@
 
 #include "core/runtime/command_line.h"
 #include "core/runtime/events.h"
+#include "core/runtime/wakeup.h"
 #include "core/system/fatal_error.h"
 #include "core/text/text.h"
-#include "core/runtime/wakeup.h"
 
 namespace CORE {
 

@@ -9,8 +9,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/system/debug_output.h"
 #include "core/runtime/events.h"
+#include "core/system/debug_output.h"
 #include "core/system/fatal_error.h"
 
 namespace CORE {

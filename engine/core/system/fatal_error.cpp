@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/system/debug_output.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/debug_output.h"
 #include "platform/process.h"
 
 namespace CORE {

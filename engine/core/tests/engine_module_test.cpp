@@ -14,8 +14,8 @@
 #include "core/runtime/events.h"
 #include "core/runtime/plugins.h"
 #include "core/runtime/settings.h"
-#include "core/system/system_info.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/system_info.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/system/debug_output.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/debug_output.h"
 #include "platform/process.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/runtime/command_line.h"
+#include "core/runtime/version.h"
 #include "core/system/cpu_features.h"
 #include "core/system/uid.h"
-#include "core/runtime/version.h"
 #include "platform/system_info.h"
 
 namespace {

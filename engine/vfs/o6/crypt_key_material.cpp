@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/runtime/settings.h"
-#include "core/text/strings.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/strings.h"
 #include "vfs/exceptions.h"
 
 namespace VFS {

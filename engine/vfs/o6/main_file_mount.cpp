@@ -1,8 +1,8 @@
 #include "vfs/o6/main_file_mount.h"
 
-#include "core/text/path.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/o6/sniffer6.h"
 #include "vfs/ofile_adaptor_for_ifile.h"

@@ -21,11 +21,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/runtime/events.h"
 #include "core/containers/function_ref.h"
+#include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
-#include "core/text/strings.h"
 #include "core/system/uid.h"
+#include "core/text/strings.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/volume6b/mft_record.h"
 #include "vfs/volume6b/str_hash.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/system/fatal_error.h"
 #include "core/runtime/settings.h"
+#include "core/system/fatal_error.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
