@@ -6,7 +6,9 @@
 #include <string>
 
 #include "o6_test_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/failing_file.h"
+#include "testing/scratch_folder.h"
+#include "testing/stop_at_every_byte.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
@@ -208,7 +210,7 @@ TEST_F(O6FolderTest, TheNewTableNeverOverwritesTheOldOneAndTheFileShrinksLater) 
 }
 
 TEST_F(O6FolderTest, AContainerOnDiskOpensAsAFolderOfTheDiskFolder) {
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
     scratch.Put("pack.o6", Bytes(*Build("disk.o6", {{"old.txt", "old"}})));
     {
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
@@ -224,35 +226,6 @@ TEST_F(O6FolderTest, AContainerOnDiskOpensAsAFolderOfTheDiskFolder) {
     EXPECT_EQ(Read(copy), (FILES{{"old.txt", "old"}, {"new\\deep.txt", "written on disk"}}));
 }
 
-// Stands for a disk that stops taking bytes: after the budget, writes and
-// truncations fail. A write of one sector (512 bytes) or less lands whole or
-// not at all; of a longer one the bytes up to the budget land.
-class FAILING_FILE : public VFS::OFILE_ADAPTOR {
-public:
-    FAILING_FILE(const GCPTR<VFS::OFILE>& target, long long budget)
-        : OFILE_ADAPTOR(target), budget_(budget) {}
-
-    void Write(const void* buffer, int count) override {
-        if (count > budget_) {
-            if (count > 512)
-                OFILE_ADAPTOR::Write(buffer, static_cast<int>(budget_));
-            budget_ = 0;
-            VFS::RaiseIOError("disk stopped");
-        }
-        budget_ -= count;
-        OFILE_ADAPTOR::Write(buffer, count);
-    }
-    void Truncate() override {
-        if (budget_ <= 0)
-            VFS::RaiseIOError("disk stopped");
-        OFILE_ADAPTOR::Truncate();
-    }
-    long long Used(long long start) const { return start - budget_; }
-
-private:
-    long long budget_;
-};
-
 TEST_F(O6FolderTest, AnInterruptedSessionLeavesThePreviousStateReadable) {
     const FILES before = {{"a", std::string(300, 'a')}, {"b", "bee"}, {"sub\\c", "sea"}};
     const FILES after = {
@@ -261,10 +234,10 @@ TEST_F(O6FolderTest, AnInterruptedSessionLeavesThePreviousStateReadable) {
 
     // The session: append to b (its slack first, then new clusters), add d,
     // delete a; the table is saved when the folder closes.
-    auto session = [&](long long budget, long long* used) {
+    auto session = [&](long long budget) {
         GCPTR<VFS::OFILE> file = O6_TEST::MemFile("crash.o6");
         O6_TEST::SetBytes(*file, image);
-        GCPTR<FAILING_FILE> failing = new FAILING_FILE(file, budget);
+        GCPTR<TESTING::FAILING_FILE> failing = new TESTING::FAILING_FILE(file, budget);
         {
             GCPTR<VFS::ENUMERATOR> folder = new VFS::ENUMERATOR6(GCPTR<VFS::OFILE>(failing.Get()), 0, 0);
             try {
@@ -279,18 +252,14 @@ TEST_F(O6FolderTest, AnInterruptedSessionLeavesThePreviousStateReadable) {
             }
             O6_TEST::Close(folder);
         }
-        if (used)
-            *used = failing->Used(budget);
-        return file;
+        const FILES state = Read(file);
+        if (budget == TESTING::FAILING_FILE::kNoLimit)
+            EXPECT_EQ(state, after);
+        else
+            EXPECT_TRUE(state == before || state == after) << "stopped after " << budget << " bytes";
+        return failing->Written();
     };
-    long long total = 0;
-    EXPECT_EQ(Read(session(1LL << 40, &total)), after);
-    ASSERT_GT(total, 0);
-    for (long long budget = 0; budget < total; ++budget) {
-        const FILES state = Read(session(budget, nullptr));
-        EXPECT_TRUE(state == before || state == after)
-            << "stopped after " << budget << " of " << total << " bytes";
-    }
+    EXPECT_GT(TESTING::StopAtEveryByte(session), 0);
 }
 
 }  // namespace
