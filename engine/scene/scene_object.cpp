@@ -51,15 +51,12 @@ OBJECT::~OBJECT() {
 }
 
 void OBJECT::DestroyContents() {
-    {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_DA));
-        controllers.RemoveAll(*this);
-    }
+    // Timed once for a whole tree: the counter nests, so destroying the
+    // children reads no clock.
+    CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_DA));
+    controllers.RemoveAll(*this);
     DeleteChildren();
-    {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_RR));
-        SetRenderObject(nullptr);
-    }
+    SetRenderObject(nullptr);
     // Controllers added while the parts above were destroyed.
     controllers.RemoveAll(*this);
 }
@@ -76,12 +73,10 @@ void OBJECT::operator delete(void* block) noexcept {
 void OBJECT::Assign(const OBJECT& source) {
     if (&source == this)
         return;
+    // Timed once for a whole tree (the children's copies nest inside).
     CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_CA));
     id = source.id;
-    {
-        CONSOLE::PERF_SCOPE cloneTimer(Counter(CONSOLE::PERF_OBJECT_CR));
-        SetRenderObject(source.robject ? source.robject->Clone() : nullptr);
-    }
+    SetRenderObject(source.robject ? source.robject->Clone() : nullptr);
     clipFlag = source.clipFlag;
     localMatrix = source.localMatrix;
     worldMatrix = source.worldMatrix;
