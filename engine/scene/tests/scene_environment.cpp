@@ -1,6 +1,20 @@
 // The whole suite runs inside one started engine: the start-up levels build
-// the file system, the controller type list and the factories as the program does.
+// the file system, the controller type list and the record factories as the
+// program does, and shut them down after the last test.
 
-#include "core/tests/engine_test_environment.h"
+#include <gtest/gtest.h>
 
-[[maybe_unused]] static ::testing::Environment* const environment = ENGINE_TEST::AddEngineEnvironment();
+#include "core/runtime/wakeup.h"
+
+namespace {
+
+class STARTED_ENGINE : public ::testing::Environment {
+public:
+    void SetUp() override { CORE::Startup(); }
+    void TearDown() override { CORE::Shutdown(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new STARTED_ENGINE());
+
+}  // namespace
