@@ -185,19 +185,7 @@ MATRIX4& OBJECT::GetWorldMatrix(MATRIX4& out) const {
 }
 
 void OBJECT::SetDirectionUp(const VECTOR3& forward, const VECTOR3& up) {
-    VECTOR3 x, y, z;
-    VectorCross(x, up, forward);
-    VectorNormalizeTo(x, x);
-    VectorNormalizeTo(z, forward);
-    VectorCross(y, z, x);
-    const VECTOR3* rows[3] = {&x, &y, &z};
-    for (int r = 0; r < 3; ++r) {
-        localMatrix.m[r][0] = rows[r]->x;
-        localMatrix.m[r][1] = rows[r]->y;
-        localMatrix.m[r][2] = rows[r]->z;
-        localMatrix.m[r][3] = 0.0f;
-    }
-    localMatrix.m[3][3] = 1.0f;
+    BuildMatrixFromDirectionUp(localMatrix, forward, up);
     worldCached = 0;
     inverseCached = 0;
 }

@@ -17,11 +17,6 @@ using STRINGS = std::vector<std::string>;
 
 namespace {
 
-struct OBJECT_DELETER {
-    void operator()(OBJECT* object) const { DeleteSceneObject(object); }
-};
-using OBJECT_PTR = std::unique_ptr<OBJECT, OBJECT_DELETER>;
-
 class IntentionTest : public SCENE_TEST::OBJECT_FILE_TEST {
 protected:
     // "body" with children "wing" and "tail", and a child without render object.
@@ -48,7 +43,7 @@ TEST_F(IntentionTest, AStarEntryGivesEveryObjectWithRenderObjectBothControllersI
         .Controller("second", "C_TEST6", "2")
         .Controller("unused", "C_TEST6", "3")
         .Intention({{"*", {"first", "second"}}, {"nothing*", {"unused"}}});
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     const std::vector<OBJECT*> objects = Preorder(*object);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ControllersOf(*objects[i]), (STRINGS{"C_TEST6:1", "C_TEST6:2"})) << i;
@@ -78,7 +73,7 @@ TEST_F(IntentionTest, ApplyAppendsAfterTheObjectsOwnControllers) {
 
     // An intention put on an object applies itself, attached, and leaves at its first step.
     EXPECT_EQ(ControllersOf(*child), (STRINGS{"C_TEST:x", "C_TEST:y"}));
-    OBJECT_PTR copy(new OBJECT());
+    OBJECT_HOLDER copy(new OBJECT());
     copy->SetRenderObject(new RDUMMY("gun"));
     copy->controllers.AddAttached(intention, false, *copy);
     EXPECT_EQ(Log(), (STRINGS{"attach x", "attach y"}));
@@ -118,7 +113,7 @@ TEST_F(IntentionTest, WithAllowucAnUnloadableControllerBecomesADummy) {
         .Controller("good", "C_TEST6", "g")
         .Controller("strange", "C_UNKNOWN6")
         .Intention({{"wing", {"good", "strange", "missing", "..\\\\outside"}}});
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     OBJECT* wing = Preorder(*object)[1];
     EXPECT_EQ(ControllersOf(*wing),
               (STRINGS{"C_TEST6:g", "DUMMY_CONTROLLER6", "DUMMY_CONTROLLER6", "DUMMY_CONTROLLER6"}));
@@ -135,7 +130,7 @@ TEST_F(IntentionTest, WithoutAllowucAnUnloadableControllerIsFatalAndNamesTheFile
 TEST_F(IntentionTest, AnIntentionThatNamesItselfDoesNotRecurse) {
     SETTING_SCOPE allow("allowuc", "1", "0");
     Plane().Intention({{"*", {"Corpus Dei Intention"}}});
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     EXPECT_EQ(ControllersOf(*object), STRINGS{"DUMMY_CONTROLLER6"});
 }
 

@@ -16,11 +16,6 @@ using STRINGS = std::vector<std::string>;
 
 namespace {
 
-struct OBJECT_DELETER {
-    void operator()(OBJECT* object) const { DeleteSceneObject(object); }
-};
-using OBJECT_PTR = std::unique_ptr<OBJECT, OBJECT_DELETER>;
-
 MATRIX4 Translation(float x, float y, float z) {
     return SCENE_TESTING::Translation(x, y, z);
 }
@@ -38,7 +33,7 @@ char kKey1 = 1;
 char kKey2 = 2;
 
 TEST_F(SceneObjectTest, HideSetsCountEachKeyOnceAndShowWhenTheLastKeyGoes) {
-    OBJECT_PTR root(new OBJECT());
+    OBJECT_HOLDER root(new OBJECT());
     root->SetRenderObject(new TEST_ROBJECT("root"));
     OBJECT* child = root->AdoptChild(new OBJECT());  // no render object: visited, not told
     child->AdoptChild(new OBJECT())->SetRenderObject(new TEST_ROBJECT("leaf"));
@@ -72,7 +67,7 @@ TEST_F(SceneObjectTest, ACopyOfAHiddenObjectStartsShownAndUncached) {
     source.worldCached = 1;
     source.inverseCached = 1;
 
-    OBJECT_PTR copy(NewSceneObject(source));
+    OBJECT_HOLDER copy(NewSceneObject(source));
     EXPECT_TRUE(source.IsHidden());
     EXPECT_FALSE(copy->IsHidden());
     EXPECT_EQ(copy->worldCached, 0);
@@ -123,7 +118,7 @@ TEST_F(SceneObjectTest, CopyingAttachesTheClonesOfAttachedControllersOnly) {
     source.AdoptChild(new OBJECT())->controllers.PushBack(RECORDING_CONTROLLER("Z"));
     Log().clear();
 
-    OBJECT_PTR copy(NewSceneObject(source));
+    OBJECT_HOLDER copy(NewSceneObject(source));
     EXPECT_EQ(Log(), STRINGS{"attach X"});
     auto* x = static_cast<RECORDING_CONTROLLER*>(copy->controllers.First()->value);
     auto* y = static_cast<RECORDING_CONTROLLER*>(copy->controllers.Last()->value);
@@ -150,7 +145,7 @@ TEST_F(SceneObjectTest, DestructionDetachesControllersAndDestroysTheTree) {
 }
 
 TEST_F(SceneObjectTest, ChildrenAreCopiesOwnedByTheirParent) {
-    OBJECT_PTR root(new OBJECT());
+    OBJECT_HOLDER root(new OBJECT());
     auto* source = new OBJECT(Translation(5, 0, 0));
     OBJECT* child = root->AddChild(*source);
     DeleteSceneObject(source);
@@ -165,7 +160,7 @@ TEST_F(SceneObjectTest, ChildrenAreCopiesOwnedByTheirParent) {
 }
 
 TEST_F(SceneObjectTest, BoundsUniteTheChildrenInTheParentsSpace) {
-    OBJECT_PTR root(new OBJECT(Translation(0, 0, 100)));
+    OBJECT_HOLDER root(new OBJECT(Translation(0, 0, 100)));
     OBJECT* leaf = root->AdoptChild(new OBJECT());
     VECTOR3 corners[8], centre;
     float radius = 0.0f;
@@ -207,7 +202,7 @@ TEST_F(SceneObjectTest, TheWorldRadiusScalesWithTheLargestColumnSum) {
 }
 
 TEST_F(SceneObjectTest, AStaleCacheAlongTheParentsGivesTheProductOfLocalMatrices) {
-    OBJECT_PTR grandparent(new OBJECT(Translation(100, 0, 0)));
+    OBJECT_HOLDER grandparent(new OBJECT(Translation(100, 0, 0)));
     OBJECT* parent = grandparent->AdoptChild(new OBJECT(Translation(0, 10, 0)));
     OBJECT* object = parent->AdoptChild(new OBJECT(Translation(0, 0, 1)));
     parent->worldCached = object->worldCached = 1;
@@ -237,7 +232,7 @@ TEST_F(SceneObjectTest, SetDirectionUpRebuildsTheAxesAndKeepsTheTranslation) {
 }
 
 TEST_F(SceneObjectTest, SegmentsFindTheNearestVisibleObject) {
-    OBJECT_PTR root(new OBJECT());
+    OBJECT_HOLDER root(new OBJECT());
     OBJECT* near = root->AdoptChild(new OBJECT(Translation(5, 0, 0)));
     near->SetRenderObject(new TEST_ROBJECT("near", {-1, -1, -1}, {1, 1, 1}, 1.0f));
     OBJECT* far = root->AdoptChild(new OBJECT(Translation(8, 0, 0)));
@@ -262,7 +257,7 @@ TEST_F(SceneObjectTest, SegmentsFindTheNearestVisibleObject) {
 }
 
 TEST_F(SceneObjectTest, SearchesWalkTheSubtreeInPreOrder) {
-    OBJECT_PTR root(new OBJECT());
+    OBJECT_HOLDER root(new OBJECT());
     root->SetRenderObject(new RDUMMY("gun_1"));
     OBJECT* a = root->AdoptChild(new OBJECT());
     a->id = 3;
