@@ -132,4 +132,41 @@ TEST_F(RecordRegistryTest, ARecordOfAnotherKindIsNotTakenForARenderObject) {
               std::string::npos);
 }
 
+// Every truncation and every single flipped byte of a tree either loads or
+// raises an engine exception.
+TEST_F(RecordRegistryTest, DamagedTreesLoadOrRaiseEngineErrors) {
+    CORPUS_NODE root = Node("body", {Node("wing", {Node("body")}), Node("wing")});
+    root.parameters = {{"mass", "12"}};
+    root.children[1].inlineFlag = 1;
+    root.children[1].inlineKind = 'D';
+    std::string image;
+    File().Dummy("body").Dummy("wing").Entry("Corpus Dei", "CORPUS", "CORPUS11",
+                                             [&](const SCENE_TESTING::POOL& p) {
+                                                 image = SCENE_TESTING::EncodeCorpus(11, root, p);
+                                                 return image;
+                                             });
+    std::vector<std::string> damaged;
+    for (std::size_t length = 0; length < image.size(); ++length) damaged.push_back(image.substr(0, length));
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        damaged.push_back(image);
+        damaged.back()[i] = static_cast<char>(~damaged.back()[i]);
+    }
+    int raised = 0;
+    for (std::size_t n = 0; n < damaged.size(); ++n) {
+        const std::string file = "damaged" + std::to_string(n) + ".o6";
+        // The same pool as the good image: strings first, in its order.
+        File(file).Dummy("body").Dummy("wing").Entry("Corpus Dei", "CORPUS", "CORPUS11",
+                                                     [&](const SCENE_TESTING::POOL& p) {
+                                                         SCENE_TESTING::EncodeCorpus(11, root, p);
+                                                         return damaged[n];
+                                                     });
+        try {
+            DeleteSceneObject(Load(PathOf(file)));
+        } catch (const CORE::Exception&) {
+            ++raised;
+        }
+    }
+    EXPECT_GE(raised, static_cast<int>(image.size()));  // at least every truncation
+}
+
 }  // namespace
