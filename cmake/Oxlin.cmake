@@ -23,7 +23,7 @@ endfunction()
 function(oxlin_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|bench|testing)/")
   add_library(${name} STATIC ${sources})
   # Includes start at the module's parent: #include "core/text/strings.h".
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
