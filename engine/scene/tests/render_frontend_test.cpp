@@ -306,3 +306,26 @@ TEST_F(RenderTest, StatesSetBeforeARendererAreKeptAndNotForwarded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, TheSetupPagesSeeTheCandidatesAndStartTheChosenOne) {
+    FAKE_RENDERER_CONFIG config = WithModes("Page");
+    config.caps.reflectionsAndPhong = 0;
+    Offer({config, Named("Other")});
+    RENDER::EnumerateInterfaces();
+    const RENDER::INTERFACE_LIST& entries = RENDER::GetInterfaceEntries();
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_EQ(entries[0]->name, "Page");
+    EXPECT_EQ(entries[0]->modes.Count(), 2);
+    EXPECT_EQ(entries[0]->supportsReflectionsAndLightmaps, 0);
+    EXPECT_EQ(entries[1]->caps.maxTextureSize, 2048);
+
+    EXPECT_EQ(RENDER::SelectRenderMode("Other", -1, nullptr, RENDER::SETTINGS()), 1);
+    EXPECT_EQ(RENDER::GetInterface()->name, "Other");
+    RENDER::ShutdownRenderSetup();
+    EXPECT_EQ(RENDER::GetInterface(), nullptr);
+    *CORE::GetNoMessageBoxFlag() = 0;
+}
+
+}  // namespace
