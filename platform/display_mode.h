@@ -17,4 +17,9 @@ void* GetFullScreenWindow();
 // called any number of times. Answers true when it left full-screen mode.
 bool RestoreDesktopDisplayMode();
 
+// Called after every RestoreDesktopDisplayMode with its answer (null: none);
+// for diagnostics and tests. Answers the previous observer.
+using DISPLAY_RESTORE_OBSERVER = void (*)(bool leftFullScreen);
+DISPLAY_RESTORE_OBSERVER SetDisplayRestoreObserver(DISPLAY_RESTORE_OBSERVER observer);
+
 }  // namespace platform

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/fatal_error.h"
+#include "platform/display_mode.h"
 
 namespace {
 
@@ -40,6 +43,15 @@ TEST(EngineHooksTest, TheDyingHookRunsOnceWhateverCalmsDownFirst) {
     EXPECT_EQ(ENGINE::GetDyingRunCount(), before + 1);
     ENGINE::InstallHooks();  // as the program's start left them
     EXPECT_EQ(*CORE::PreFatalHook(), &ENGINE::RestoreDisplay);
+}
+
+TEST(EngineHooksDeathTest, AFatalErrorRestoresTheDisplayBeforeTheMessageBox) {
+    EXPECT_EXIT(
+        {
+            platform::SetDisplayRestoreObserver([](bool) { std::fputs("display restored\n", stderr); });
+            CORE::FatalError("lost");
+        },
+        ::testing::ExitedWithCode(3), "^display restored\nFatal: lost\n$");
 }
 
 TEST(EngineHooksTest, RestoringTheDisplayIsSafeWithoutAWindow) {
