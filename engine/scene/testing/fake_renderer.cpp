@@ -161,7 +161,8 @@ RENDER::PARTICLE_SYSTEM* FAKE_RENDERER::CreateParticleSystem() {
 
 GCPTR<RENDER::VERTEX_BUFFER4> FAKE_RENDERER::CreateVertexBuffer4(int contentType,
                                                                  const RENDER::VERTEX_FORMAT& format,
-                                                                 int count, int, int isStatic) {
+                                                                 int count, int word, int isStatic) {
+    CallLog().Add(Call("CreateVertexBuffer4", {Int(contentType), Int(count), Int(word), Int(isStatic)}));
     return new FAKE_VERTEX_BUFFER(contentType, format, count, isStatic);
 }
 
