@@ -14,7 +14,9 @@ namespace RENDER {
 
 namespace {
 
-CONSOLE::RENDER_SWITCHES Requested(const SETTINGS& s) {
+// The switches and limits that the settings and the capabilities share.
+template <class RECORD>
+CONSOLE::RENDER_SWITCHES Switches(const RECORD& s) {
     CONSOLE::RENDER_SWITCHES r;
     r.tripleBuffering = s.tripleBuffering;
     r.vsync = s.vsync;
@@ -27,26 +29,14 @@ CONSOLE::RENDER_SWITCHES Requested(const SETTINGS& s) {
     r.maxTextureUnits = s.maxTextureUnits;
     r.maxAnisotropy = s.maxAnisotropy;
     r.eyeDistanceFog = s.eyeDistanceFog;
-    r.textureFilter = s.textureFilter;
     r.maxVertexLights = s.maxVertexLights;
-    r.force16BitTextures = s.force16BitTextures;
     return r;
 }
 
-CONSOLE::RENDER_SWITCHES Device(const CAPS& c) {
-    CONSOLE::RENDER_SWITCHES r;
-    r.tripleBuffering = c.tripleBuffering;
-    r.vsync = c.vsync;
-    r.stencilBuffer = c.stencilBuffer;
-    r.lockableBackBuffer = c.lockableBackBuffer;
-    r.s3tc = c.s3tc;
-    r.phongAndReflections = c.reflectionsAndPhong;
-    r.glossiness = c.glossiness;
-    r.maxTextureSize = c.maxTextureSize;
-    r.maxTextureUnits = c.maxTextureUnits;
-    r.maxAnisotropy = c.maxAnisotropy;
-    r.eyeDistanceFog = c.eyeDistanceFog;
-    r.maxVertexLights = c.maxVertexLights;
+CONSOLE::RENDER_SWITCHES Requested(const SETTINGS& s) {
+    CONSOLE::RENDER_SWITCHES r = Switches(s);
+    r.textureFilter = s.textureFilter;
+    r.force16BitTextures = s.force16BitTextures;
     return r;
 }
 
@@ -84,7 +74,7 @@ public:
         out.depthBits = pixels.depthBits;
         out.stencilBits = pixels.stencilBits;
         out.requested = Requested(GetSettings());
-        out.device = Device(GetCaps());
+        out.device = Switches(GetCaps());
         out.supportsReflectionsAndLightmaps = renderer->SupportsReflectionsAndLightmaps();
         out.supportsGlossMaps = renderer->SupportsGlossMaps();
         out.supportsS3TC = renderer->SupportsS3TC();
