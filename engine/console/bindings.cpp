@@ -2,6 +2,7 @@
 
 #include "console/command_language.h"
 #include "console/key_names.h"
+#include "console/text_builder.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/text.h"
 
@@ -114,8 +115,7 @@ void AppendBindingScriptLines(CORE::STRING& out, const CORE::STRING& folderMask)
     }
     for (const BINDING_LIST::NODE* node = list->First(); node != nullptr; node = node->Next()) {
         if (CORE::MatchWildcardNoCase(folderMask, node->value.folder)) {
-            out += BindingScriptLine(node->value);
-            out += '\n';
+            AppendGrowing(out, BindingScriptLine(node->value) + "\n");
         }
     }
 }

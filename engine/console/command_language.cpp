@@ -23,6 +23,24 @@ char DecodeEscape(char ch) {
     }
 }
 
+// The letter written after a backslash for a character that QuoteString
+// escapes, or 0 for a character written as it stands.
+char EscapeLetter(char ch) {
+    switch (ch) {
+        case '\n':
+            return 'n';
+        case '\r':
+            return 'r';
+        case '\t':
+            return 't';
+        case '\\':
+        case '"':
+            return ch;
+        default:
+            return 0;
+    }
+}
+
 // The quoted word starting at the opening quote at `start`; moves past the
 // closing quote (or to the end of a text without one).
 CORE::STRING ReadQuotedWord(TOKENIZER& tokenizer, int start) {
@@ -34,13 +52,17 @@ CORE::STRING ReadQuotedWord(TOKENIZER& tokenizer, int start) {
     const int contentEnd = end > length ? length - 1 : end;
     tokenizer.position = end < length ? end + 1 : length;
 
+    // Decoded in place: the word is never longer than its content.
     CORE::STRING word;
+    char* out = word.GetBuffer(contentEnd - start);
+    int written = 0;
     for (int i = start + 1; i < contentEnd; ++i) {
         if (text[i] == '\\' && i + 1 < contentEnd)
-            word += DecodeEscape(text[++i]);
+            out[written++] = DecodeEscape(text[++i]);
         else
-            word += text[i];
+            out[written++] = text[i];
     }
+    word.ReleaseBuffer(written);
     return word;
 }
 
@@ -157,28 +179,22 @@ void ExecuteCommand(const CORE::STRING& name, TOKENIZER& tokenizer, int activate
 }
 
 CORE::STRING QuoteString(const CORE::STRING& text) {
-    CORE::STRING quoted(text.Length() + text.Length() / 8);
-    for (int i = 0; i < text.Length(); ++i) {
-        const char ch = text[i];
-        switch (ch) {
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            case '\\':
-            case '"':
-                quoted += '\\';
-                quoted += ch;
-                break;
-            default:
-                quoted += ch;
+    const int length = text.Length();
+    int escapes = 0;
+    for (int i = 0; i < length; ++i) escapes += EscapeLetter(text[i]) != 0 ? 1 : 0;
+    CORE::STRING quoted;
+    char* out = quoted.GetBuffer(length + escapes);
+    int written = 0;
+    for (int i = 0; i < length; ++i) {
+        const char letter = EscapeLetter(text[i]);
+        if (letter != 0) {
+            out[written++] = '\\';
+            out[written++] = letter;
+        } else {
+            out[written++] = text[i];
         }
     }
+    quoted.ReleaseBuffer(written);
     return quoted;
 }
 

@@ -5,6 +5,7 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/engine_variables.h"
+#include "console/text_builder.h"
 #include "core/containers/array.h"
 #include "core/system/exception.h"
 #include "vfs/exceptions.h"
@@ -51,12 +52,17 @@ void RunScriptLine(const CORE::STRING& line, const CORE::STRING& folder) {
 
 // LF line ends turned into CR LF.
 CORE::STRING WithCrLf(const CORE::STRING& text) {
-    CORE::STRING out(text.Length() + text.Length() / 16 + 16);
+    int lineFeeds = 0;
+    for (int i = 0; i < text.Length(); ++i) lineFeeds += text[i] == '\n' ? 1 : 0;
+    CORE::STRING out;
+    char* bytes = out.GetBuffer(text.Length() + lineFeeds);
+    int written = 0;
     for (int i = 0; i < text.Length(); ++i) {
         if (text[i] == '\n')
-            out += '\r';
-        out += text[i];
+            bytes[written++] = '\r';
+        bytes[written++] = text[i];
     }
+    out.ReleaseBuffer(written);
     return out;
 }
 
@@ -125,12 +131,13 @@ CORE::STRING SettingsScript(const CORE::STRING& fileName) {
     for (const REGISTER_VARIABLE* entry : FindVariables("*")) {
         if (entry->saved != 1 || !entry->IsVariable())
             continue;
-        script += "\"" + QuoteString(entry->name) + "\" \"" + QuoteString(entry->GetValue()) + "\"\n";
+        AppendGrowing(script,
+                      "\"" + QuoteString(entry->name) + "\" \"" + QuoteString(entry->GetValue()) + "\"\n");
     }
-    script += "\n// Aliases\n";
-    script += "\n// Keyboard, mouse and joystick bindings\n";
+    AppendGrowing(script, "\n// Aliases\n");
+    AppendGrowing(script, "\n// Keyboard, mouse and joystick bindings\n");
     AppendBindingScriptLines(script, "*");
-    script += "\necho \"Ready\"\necho \"\"\necho version\necho con_version\n";
+    AppendGrowing(script, "\necho \"Ready\"\necho \"\"\necho version\necho con_version\n");
     return script;
 }
 
