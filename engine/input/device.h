@@ -72,7 +72,7 @@ struct DEVICE {
     int lastButtons = 0;
     int lastHat = -1;
     int connected = 0;
-    FORCE_FEEDBACK_STATE* force = nullptr;  // owned; see force_feedback.h
+    std::unique_ptr<FORCE_FEEDBACK_STATE> force;  // while force feedback runs; see force_feedback.h
 
     // Recomputes the scale of all six axes.
     void ComputeScales();
