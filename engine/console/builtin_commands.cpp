@@ -288,10 +288,13 @@ struct KEY_WORD {
     int code = 0;
 };
 
+// The folder ends at the last separator that is not the word's last
+// character, so that a key name ending in one ("NUM/") can be given: "NUM/"
+// and "menu/NUM/" name that key.
 KEY_WORD ParseKeyWord(const CORE::STRING& word) {
     KEY_WORD key;
     int separator = -1;
-    for (int i = 0; i < word.Length(); ++i) {
+    for (int i = 0; i + 1 < word.Length(); ++i) {
         if (word[i] == '/' || word[i] == '$' || word[i] == '\\')
             separator = i;
     }

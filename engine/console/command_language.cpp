@@ -144,20 +144,24 @@ bool NextToken(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
 bool NextArgument(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
     const int start = tokenizer.position;
     CORE::STRING next;
-    if (!NextToken(tokenizer, next, quoted))
+    bool nextQuoted = false;
+    if (!NextToken(tokenizer, next, &nextQuoted))
         return false;
-    if (IsSeparator(next)) {
+    if (IsSeparator(next, nextQuoted)) {
         tokenizer.position = start;
         return false;
     }
     word = next;
+    if (quoted != nullptr)
+        *quoted = nextQuoted;
     return true;
 }
 
 void SkipStatement(TOKENIZER& tokenizer) {
     CORE::STRING word;
-    while (NextToken(tokenizer, word)) {
-        if (IsSeparator(word))
+    bool quoted = false;
+    while (NextToken(tokenizer, word, &quoted)) {
+        if (IsSeparator(word, quoted))
             return;
     }
 }
@@ -165,8 +169,9 @@ void SkipStatement(TOKENIZER& tokenizer) {
 void Execute(const CORE::STRING& line, int activate) {
     TOKENIZER tokenizer(line);
     CORE::STRING word;
-    while (NextToken(tokenizer, word)) {
-        if (word.IsEmpty() || IsSeparator(word))
+    bool quoted = false;
+    while (NextToken(tokenizer, word, &quoted)) {
+        if (word.IsEmpty() || IsSeparator(word, quoted))
             continue;
         ExecuteCommand(word, tokenizer, activate);
     }

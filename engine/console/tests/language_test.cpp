@@ -116,9 +116,16 @@ TEST_F(LanguageTest, SeparatorsEmptyWordsAndUnknownNames) {
     Execute(" ; ;; ", 1);
     Execute("\"\" t_x 2", 1);
     EXPECT_EQ(ValueOf("t_x"), "2");
-    Execute("t_x 3 \";\" t_x", 1);  // a quoted ";" ends the statement too
+    // A quoted ";" is an ordinary word: outside text spliced in quotes never
+    // ends its statement, so the words after it cannot run as a command.
+    Execute("t_x 3 \";\" t_x", 1);
     EXPECT_EQ(ValueOf("t_x"), "3");
-    EXPECT_EQ(TakePrinted(), (Lines{R"("t_x" is "3")"}));
+    Execute("echo a \";\" b; \";\" x", 1);
+    EXPECT_EQ(TakePrinted(), (Lines{"a;b", ";: unknown command"}));
+    const CORE::STRING outside = "\"; t_x 4; echo \\\"\n";
+    Execute("echo \"" + CONSOLE::QuoteString(outside) + "\" \"" + CONSOLE::QuoteString(";") + "\" t_x 5", 1);
+    EXPECT_EQ(ValueOf("t_x"), "3");
+    EXPECT_EQ(TakePrinted(), (Lines{std::string(outside.c_str()) + ";35"}));  // echo shows t_x as its value
     Execute("t_nothing 1 2; echo next", 1);
     EXPECT_EQ(Printed(), (Lines{"t_nothing: unknown command", "next"}));
 }
