@@ -117,7 +117,8 @@ void SetVar(TOKENIZER& tokenizer, int activate) {
 
 void Exec(TOKENIZER& tokenizer, int activate) {
     CORE::STRING name;
-    if (ReadArgument(tokenizer, name, "exec: file name expected") && activate)
+    if (ReadArgument(tokenizer, name, "exec: file name expected") && activate &&
+        CheckScriptFileName("exec", name))
         ExecFile(name);
 }
 
@@ -268,7 +269,8 @@ void TestInput(TOKENIZER& tokenizer, int) {
 
 void SaveAll(TOKENIZER& tokenizer, int activate) {
     CORE::STRING file;
-    if (ReadArgument(tokenizer, file, "saveall: file name was expected") && activate)
+    if (ReadArgument(tokenizer, file, "saveall: file name was expected") && activate &&
+        CheckScriptFileName("saveall", file))
         WriteScriptFile(file, SettingsScript(file));
 }
 
@@ -277,7 +279,8 @@ void SaveBindings(TOKENIZER& tokenizer, int activate) {
     CORE::STRING mask;
     if (!ReadArgument(tokenizer, file, "savebindings: file name was expected") || !activate)
         return;
-    if (ReadArgument(tokenizer, mask, "savebindings: folder mask expected"))
+    if (ReadArgument(tokenizer, mask, "savebindings: folder mask expected") &&
+        CheckScriptFileName("savebindings", file))
         WriteScriptFile(file, BindingsScript(mask));
 }
 

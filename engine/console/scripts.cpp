@@ -83,7 +83,39 @@ public:
     SCRIPT_NESTING_SCOPE& operator=(const SCRIPT_NESTING_SCOPE&) = delete;
 };
 
+bool IsPathSeparator(char ch) {
+    return ch == '/' || ch == '\\' || ch == '$';
+}
+
+// Why a console line may not use the name as a file name, or null.
+const char* ScriptFileNameProblem(const CORE::STRING& name) {
+    if (name.IsEmpty())
+        return "empty file name";
+    if (IsPathSeparator(name[0]))
+        return "absolute paths are not allowed";
+    if (name[0] == '!')
+        return "device names are not allowed";
+    if (name.Find(':') >= 0)
+        return "drive names are not allowed";
+    for (int start = 0; start <= name.Length();) {
+        int end = start;
+        while (end < name.Length() && !IsPathSeparator(name[end])) ++end;
+        if (end - start == 2 && name[start] == '.' && name[start + 1] == '.')
+            return "\"..\" is not allowed";
+        start = end + 1;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool CheckScriptFileName(const char* command, const CORE::STRING& name) {
+    const char* problem = ScriptFileNameProblem(name);
+    if (problem == nullptr)
+        return true;
+    Printf("%s: \"%s\": %s", command, name.c_str(), problem);
+    return false;
+}
 
 void ExecFile(const CORE::STRING& name) {
     SCRIPT_NESTING_SCOPE nesting(name);
