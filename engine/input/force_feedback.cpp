@@ -117,13 +117,14 @@ void SetUpForceFeedback(DEVICE& device) {
     if (!device.haptic)
         return;
     device.haptic->Acquire();
-    device.force = std::make_unique<FORCE_FEEDBACK_STATE>();
-    FORCE_FEEDBACK_STATE* state = device.force.get();
+    auto made = std::make_unique<FORCE_FEEDBACK_STATE>();
+    FORCE_FEEDBACK_STATE* state = made.get();
     state->device = &device;
     state->spring.Create(device, 1.0, 1.0, 0, 0);
     state->spring.Update(1.0, 1.0, 0, 0);
     state->slow.Create(device, ForceNow());
     state->vibrations.Create(device, kVibrationPools);
+    device.force = std::move(made);
     if (g_ForceFeedbackEnabled)
         state->spring.Update(1.0, 1.0, 0, 0);
 }
