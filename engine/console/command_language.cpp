@@ -10,35 +10,33 @@ namespace CONSOLE {
 
 namespace {
 
-char DecodeEscape(char ch) {
-    switch (ch) {
-        case 'n':
-            return '\n';
-        case 'r':
-            return '\r';
-        case 't':
-            return '\t';
-        default:
-            return ch;  // '"', '\\' and any other character stand for themselves
+// The control characters written as a backslash and a letter.
+struct LETTER_ESCAPE {
+    char letter;
+    char character;
+};
+constexpr LETTER_ESCAPE kLetterEscapes[] = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}};
+
+// The character a backslash and `letter` stand for: a control character for
+// n, r and t; '"', '\\' and any other character stand for themselves.
+char DecodeEscape(char letter) {
+    for (const LETTER_ESCAPE& escape : kLetterEscapes) {
+        if (escape.letter == letter)
+            return escape.character;
     }
+    return letter;
 }
 
 // The letter written after a backslash for a character that QuoteString
 // escapes, or 0 for a character written as it stands.
 char EscapeLetter(char ch) {
-    switch (ch) {
-        case '\n':
-            return 'n';
-        case '\r':
-            return 'r';
-        case '\t':
-            return 't';
-        case '\\':
-        case '"':
-            return ch;
-        default:
-            return 0;
+    if (ch == '\\' || ch == '"')
+        return ch;
+    for (const LETTER_ESCAPE& escape : kLetterEscapes) {
+        if (escape.character == ch)
+            return escape.letter;
     }
+    return 0;
 }
 
 // The quoted word starting at the opening quote at `start`; moves past the
