@@ -1,4 +1,5 @@
 #include "console/builtin_commands.h"
+
 #include "console/bindings.h"
 #include "console/command_language.h"
 #include "console/console_output.h"
@@ -12,6 +13,7 @@
 #include "console/wrappers.h"
 #include "core/runtime/settings.h"
 #include "core/text/text.h"
+#include "vfs/path_syntax.h"
 
 namespace CONSOLE {
 
@@ -298,7 +300,7 @@ KEY_WORD ParseKeyWord(const CORE::STRING& word) {
     KEY_WORD key;
     int separator = -1;
     for (int i = 0; i + 1 < word.Length(); ++i) {
-        if (word[i] == '/' || word[i] == '$' || word[i] == '\\')
+        if (VFS::IsSeparator(word[i]))
             separator = i;
     }
     key.hasFolder = separator >= 0;

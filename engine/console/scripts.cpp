@@ -10,6 +10,7 @@
 #include "core/system/exception.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
+#include "vfs/path_syntax.h"
 #include "vfs/search_folders.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
@@ -83,15 +84,11 @@ public:
     SCRIPT_NESTING_SCOPE& operator=(const SCRIPT_NESTING_SCOPE&) = delete;
 };
 
-bool IsPathSeparator(char ch) {
-    return ch == '/' || ch == '\\' || ch == '$';
-}
-
 // Why a console line may not use the name as a file name, or null.
 const char* ScriptFileNameProblem(const CORE::STRING& name) {
     if (name.IsEmpty())
         return "empty file name";
-    if (IsPathSeparator(name[0]))
+    if (VFS::IsSeparator(name[0]))
         return "absolute paths are not allowed";
     if (name[0] == '!')
         return "device names are not allowed";
@@ -99,7 +96,7 @@ const char* ScriptFileNameProblem(const CORE::STRING& name) {
         return "drive names are not allowed";
     for (int start = 0; start <= name.Length();) {
         int end = start;
-        while (end < name.Length() && !IsPathSeparator(name[end])) ++end;
+        while (end < name.Length() && !VFS::IsSeparator(name[end])) ++end;
         if (end - start == 2 && name[start] == '.' && name[start + 1] == '.')
             return "\"..\" is not allowed";
         start = end + 1;
