@@ -1,7 +1,9 @@
 #include "console/bindings.h"
 
 #include "console/command_language.h"
+#include "console/console_output.h"
 #include "console/key_names.h"
+#include "console/text_builder.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/text.h"
 
@@ -103,7 +105,14 @@ void SetBindingsChanged(int changed) {
 }
 
 CORE::STRING BindingScriptLine(const KEYBINDING& binding) {
-    return "bind \"" + QuoteString(binding.folder) + "/" + QuoteString(KeyName(binding.key)) + "\" \"" +
+    CORE::STRING key;
+    if (!WritableKeyName(binding.key, key)) {
+        CORE::STRING line;
+        return line.Format("// key 0x%08X has no name: \"%s/0x%08X\" \"%s\"",
+                           static_cast<unsigned>(binding.key), QuoteString(binding.folder).c_str(),
+                           static_cast<unsigned>(binding.key), QuoteString(binding.command).c_str());
+    }
+    return "bind \"" + QuoteString(binding.folder) + "/" + QuoteString(key) + "\" \"" +
            QuoteString(binding.command) + "\"";
 }
 
@@ -113,10 +122,16 @@ void AppendBindingScriptLines(CORE::STRING& out, const CORE::STRING& folderMask)
         return;
     }
     for (const BINDING_LIST::NODE* node = list->First(); node != nullptr; node = node->Next()) {
-        if (CORE::MatchWildcardNoCase(folderMask, node->value.folder)) {
-            out += BindingScriptLine(node->value);
-            out += '\n';
+        const KEYBINDING& binding = node->value;
+        if (!CORE::MatchWildcardNoCase(folderMask, binding.folder)) {
+            continue;
         }
+        CORE::STRING key;
+        if (!WritableKeyName(binding.key, key)) {
+            Printf("%s/0x%08X: binding not saved (no key name reads back as this key)",
+                   binding.folder.c_str(), static_cast<unsigned>(binding.key));
+        }
+        AppendGrowing(out, BindingScriptLine(binding) + "\n");
     }
 }
 

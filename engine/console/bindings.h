@@ -50,10 +50,14 @@ void SetBindingsChanged(int changed);
 // ---- scripts ----
 
 // The script line that makes the binding again in its own folder:
-// bind "folder/key" "command" (without a line feed).
+// bind "folder/key" "command" (without a line feed). A key that no name reads
+// back as (key_names.h WritableKeyName) gives a comment line instead:
+// // key 0x<code> has no name: "folder/0x<code>" "command".
 CORE::STRING BindingScriptLine(const KEYBINDING& binding);
 // One script line (with a line feed) for every binding whose folder matches
-// the mask without case, in list order, appended to out.
+// the mask without case, in list order, appended to out. Each binding that
+// cannot be written is also reported with an error line
+// "<folder>/0x<code>: binding not saved (no key name reads back as this key)".
 void AppendBindingScriptLines(CORE::STRING& out, const CORE::STRING& folderMask);
 // The whole "savebindings" script of the folders matching the mask.
 CORE::STRING BindingsScript(const CORE::STRING& folderMask);

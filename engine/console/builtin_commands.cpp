@@ -1,7 +1,5 @@
 #include "console/builtin_commands.h"
 
-#include <cstdlib>
-
 #include "console/bindings.h"
 #include "console/command_language.h"
 #include "console/console_output.h"
@@ -10,10 +8,12 @@
 #include "console/key_dispatch.h"
 #include "console/key_names.h"
 #include "console/scripts.h"
+#include "console/value_arithmetic.h"
 #include "console/value_stack.h"
 #include "console/wrappers.h"
 #include "core/runtime/settings.h"
 #include "core/text/text.h"
+#include "vfs/path_syntax.h"
 
 namespace CONSOLE {
 
@@ -38,14 +38,14 @@ bool FindForCommand(const CORE::STRING& mask, VARIABLE_LIST& matches) {
     return false;
 }
 
-// Sets every matching variable to atof(value) + delta in "%g" form.
-void AddToMatching(const CORE::STRING& mask, double delta) {
+// Adds delta to every matching variable (value_arithmetic.h).
+void AddToMatching(const CORE::STRING& mask, const CONSOLE_NUMBER& delta) {
     VARIABLE_LIST matches;
     if (!FindForCommand(mask, matches))
         return;
     for (REGISTER_VARIABLE* entry : matches) {
         if (entry->IsVariable())
-            entry->Invoke(FormatFloat(std::atof(entry->GetValue()) + delta));
+            entry->Invoke(AddConsoleNumbers(ReadConsoleNumber(entry->GetValue()), delta));
         else
             Printf("%s: is not a variable", entry->name.c_str());
     }
@@ -119,7 +119,8 @@ void SetVar(TOKENIZER& tokenizer, int activate) {
 
 void Exec(TOKENIZER& tokenizer, int activate) {
     CORE::STRING name;
-    if (ReadArgument(tokenizer, name, "exec: file name expected") && activate)
+    if (ReadArgument(tokenizer, name, "exec: file name expected") && activate &&
+        CheckScriptFileName("exec", name))
         ExecFile(name);
 }
 
@@ -220,34 +221,36 @@ void PlusToggle(TOKENIZER& tokenizer, int) {
     }
 }
 
-void Step(TOKENIZER& tokenizer, int activate, const char* missing, double delta) {
+void Step(TOKENIZER& tokenizer, int activate, const char* missing, const char* delta) {
     CORE::STRING mask;
     if (ReadArgument(tokenizer, mask, missing) && activate)
-        AddToMatching(mask, delta);
+        AddToMatching(mask, ReadConsoleNumber(delta));
 }
 void Inc(TOKENIZER& tokenizer, int activate) {
-    Step(tokenizer, activate, "inc: parameter was expected", 1.0);
+    Step(tokenizer, activate, "inc: parameter was expected", "1");
 }
 void Dec(TOKENIZER& tokenizer, int activate) {
-    Step(tokenizer, activate, "dec: parameter was expected", -1.0);
+    Step(tokenizer, activate, "dec: parameter was expected", "-1");
 }
 
 // add/sub mask amount; a missing amount is reported and counts as 0.
 void AddOrSub(TOKENIZER& tokenizer, int activate, const char* missingMask, const char* missingAmount,
-              double sign) {
+              bool subtract) {
     CORE::STRING mask;
     if (!ReadArgument(tokenizer, mask, missingMask))
         return;
     CORE::STRING amount;
     ReadArgument(tokenizer, amount, missingAmount);
-    if (activate)
-        AddToMatching(mask, sign * std::atof(amount));
+    if (!activate)
+        return;
+    const CONSOLE_NUMBER number = ReadConsoleNumber(amount);
+    AddToMatching(mask, subtract ? NegateConsoleNumber(number) : number);
 }
 void Add(TOKENIZER& tokenizer, int activate) {
-    AddOrSub(tokenizer, activate, "add: parameter was expected", "add: increment was expected", 1.0);
+    AddOrSub(tokenizer, activate, "add: parameter was expected", "add: increment was expected", false);
 }
 void Sub(TOKENIZER& tokenizer, int activate) {
-    AddOrSub(tokenizer, activate, "sub: parameter was expected", "sub: decrement was expected", -1.0);
+    AddOrSub(tokenizer, activate, "sub: parameter was expected", "sub: decrement was expected", true);
 }
 
 // ---- bindings and scripts ----
@@ -268,7 +271,8 @@ void TestInput(TOKENIZER& tokenizer, int) {
 
 void SaveAll(TOKENIZER& tokenizer, int activate) {
     CORE::STRING file;
-    if (ReadArgument(tokenizer, file, "saveall: file name was expected") && activate)
+    if (ReadArgument(tokenizer, file, "saveall: file name was expected") && activate &&
+        CheckScriptFileName("saveall", file))
         WriteScriptFile(file, SettingsScript(file));
 }
 
@@ -277,7 +281,8 @@ void SaveBindings(TOKENIZER& tokenizer, int activate) {
     CORE::STRING mask;
     if (!ReadArgument(tokenizer, file, "savebindings: file name was expected") || !activate)
         return;
-    if (ReadArgument(tokenizer, mask, "savebindings: folder mask expected"))
+    if (ReadArgument(tokenizer, mask, "savebindings: folder mask expected") &&
+        CheckScriptFileName("savebindings", file))
         WriteScriptFile(file, BindingsScript(mask));
 }
 
@@ -288,11 +293,14 @@ struct KEY_WORD {
     int code = 0;
 };
 
+// The folder ends at the last separator that is not the word's last
+// character, so that a key name ending in one ("NUM/") can be given: "NUM/"
+// and "menu/NUM/" name that key.
 KEY_WORD ParseKeyWord(const CORE::STRING& word) {
     KEY_WORD key;
     int separator = -1;
-    for (int i = 0; i < word.Length(); ++i) {
-        if (word[i] == '/' || word[i] == '$' || word[i] == '\\')
+    for (int i = 0; i + 1 < word.Length(); ++i) {
+        if (VFS::IsSeparator(word[i]))
             separator = i;
     }
     key.hasFolder = separator >= 0;

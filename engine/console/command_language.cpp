@@ -10,17 +10,33 @@ namespace CONSOLE {
 
 namespace {
 
-char DecodeEscape(char ch) {
-    switch (ch) {
-        case 'n':
-            return '\n';
-        case 'r':
-            return '\r';
-        case 't':
-            return '\t';
-        default:
-            return ch;  // '"', '\\' and any other character stand for themselves
+// The control characters written as a backslash and a letter.
+struct LETTER_ESCAPE {
+    char letter;
+    char character;
+};
+constexpr LETTER_ESCAPE kLetterEscapes[] = {{'n', '\n'}, {'r', '\r'}, {'t', '\t'}};
+
+// The character a backslash and `letter` stand for: a control character for
+// n, r and t; '"', '\\' and any other character stand for themselves.
+char DecodeEscape(char letter) {
+    for (const LETTER_ESCAPE& escape : kLetterEscapes) {
+        if (escape.letter == letter)
+            return escape.character;
     }
+    return letter;
+}
+
+// The letter written after a backslash for a character that QuoteString
+// escapes, or 0 for a character written as it stands.
+char EscapeLetter(char ch) {
+    if (ch == '\\' || ch == '"')
+        return ch;
+    for (const LETTER_ESCAPE& escape : kLetterEscapes) {
+        if (escape.character == ch)
+            return escape.letter;
+    }
+    return 0;
 }
 
 // The quoted word starting at the opening quote at `start`; moves past the
@@ -34,13 +50,17 @@ CORE::STRING ReadQuotedWord(TOKENIZER& tokenizer, int start) {
     const int contentEnd = end > length ? length - 1 : end;
     tokenizer.position = end < length ? end + 1 : length;
 
+    // Decoded in place: the word is never longer than its content.
     CORE::STRING word;
+    char* out = word.GetBuffer(contentEnd - start);
+    int written = 0;
     for (int i = start + 1; i < contentEnd; ++i) {
         if (text[i] == '\\' && i + 1 < contentEnd)
-            word += DecodeEscape(text[++i]);
+            out[written++] = DecodeEscape(text[++i]);
         else
-            word += text[i];
+            out[written++] = text[i];
     }
+    word.ReleaseBuffer(written);
     return word;
 }
 
@@ -122,20 +142,24 @@ bool NextToken(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
 bool NextArgument(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted) {
     const int start = tokenizer.position;
     CORE::STRING next;
-    if (!NextToken(tokenizer, next, quoted))
+    bool nextQuoted = false;
+    if (!NextToken(tokenizer, next, &nextQuoted))
         return false;
-    if (IsSeparator(next)) {
+    if (IsSeparator(next, nextQuoted)) {
         tokenizer.position = start;
         return false;
     }
     word = next;
+    if (quoted != nullptr)
+        *quoted = nextQuoted;
     return true;
 }
 
 void SkipStatement(TOKENIZER& tokenizer) {
     CORE::STRING word;
-    while (NextToken(tokenizer, word)) {
-        if (IsSeparator(word))
+    bool quoted = false;
+    while (NextToken(tokenizer, word, &quoted)) {
+        if (IsSeparator(word, quoted))
             return;
     }
 }
@@ -143,8 +167,9 @@ void SkipStatement(TOKENIZER& tokenizer) {
 void Execute(const CORE::STRING& line, int activate) {
     TOKENIZER tokenizer(line);
     CORE::STRING word;
-    while (NextToken(tokenizer, word)) {
-        if (word.IsEmpty() || IsSeparator(word))
+    bool quoted = false;
+    while (NextToken(tokenizer, word, &quoted)) {
+        if (word.IsEmpty() || IsSeparator(word, quoted))
             continue;
         ExecuteCommand(word, tokenizer, activate);
     }
@@ -157,28 +182,22 @@ void ExecuteCommand(const CORE::STRING& name, TOKENIZER& tokenizer, int activate
 }
 
 CORE::STRING QuoteString(const CORE::STRING& text) {
-    CORE::STRING quoted(text.Length() + text.Length() / 8);
-    for (int i = 0; i < text.Length(); ++i) {
-        const char ch = text[i];
-        switch (ch) {
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            case '\\':
-            case '"':
-                quoted += '\\';
-                quoted += ch;
-                break;
-            default:
-                quoted += ch;
+    const int length = text.Length();
+    int escapes = 0;
+    for (int i = 0; i < length; ++i) escapes += EscapeLetter(text[i]) != 0 ? 1 : 0;
+    CORE::STRING quoted;
+    char* out = quoted.GetBuffer(length + escapes);
+    int written = 0;
+    for (int i = 0; i < length; ++i) {
+        const char letter = EscapeLetter(text[i]);
+        if (letter != 0) {
+            out[written++] = '\\';
+            out[written++] = letter;
+        } else {
+            out[written++] = text[i];
         }
     }
+    quoted.ReleaseBuffer(written);
     return quoted;
 }
 

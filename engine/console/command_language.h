@@ -8,8 +8,13 @@
 //
 // Words: white space between words is skipped; a word in double quotes may
 // hold any text, with the escapes \" \\ \n \r \t (a backslash before any
-// other character stands for that character); ";" is a word of its own (a
-// quoted ";" also separates); any other word runs up to the next space or ";".
+// other character stands for that character); a bare ";" is a word of its own
+// that separates statements (a quoted ";" is an ordinary word); any other word
+// runs up to the next space or ";".
+//
+// Outside text (from data files, films, network messages, the user) goes into
+// a console line only through QuoteString, between double quotes: it then
+// stays one word, whatever it holds.
 
 #include "core/text/strings.h"
 
@@ -31,8 +36,9 @@ bool NextToken(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted = nullptr)
 bool NextArgument(TOKENIZER& tokenizer, CORE::STRING& word, bool* quoted = nullptr);
 // Reads and drops the rest of the statement and its separator.
 void SkipStatement(TOKENIZER& tokenizer);
-inline bool IsSeparator(const CORE::STRING& word) {
-    return word == ";";
+// The statement separator: a bare ";" (a quoted one is an ordinary word).
+inline bool IsSeparator(const CORE::STRING& word, bool quoted) {
+    return !quoted && word == ";";
 }
 
 // Runs every statement of the line at once. Exceptions of a command (such as
@@ -46,6 +52,14 @@ void ExecuteCommand(const CORE::STRING& name, TOKENIZER& tokenizer, int activate
 // every '\\' and '"', and line feed, carriage return and tab written as \n,
 // \r and \t, so that NextToken reads back the same text and a written value
 // never breaks its line.
+//
+// This is the one safe way to splice text from outside (a data file, a film,
+// a network message, a player's input) into a console line:
+//     CONSOLE::Execute("say \"" + CONSOLE::QuoteString(text) + "\"", 1);
+// The quoted word reads back as exactly the text; no quote, backslash, ";",
+// space or line end in it can end the word, start another statement or
+// another script line. Text spliced in any other way can run commands.
+// Linear in the length of the text; no length limit.
 CORE::STRING QuoteString(const CORE::STRING& text);
 
 }  // namespace CONSOLE

@@ -163,7 +163,17 @@ int StripModifierPrefix(const char*& text) {
     return 0;
 }
 
-// The first key whose table name equals the text without case, or 0.
+// The pad name of a pad code, or null.
+const char* PadName(int key) {
+    for (const PAD_ENTRY& entry : kPadTable) {
+        if (entry.code == key)
+            return entry.name;
+    }
+    return nullptr;
+}
+
+// The first key whose table name equals the text without case, else the pad
+// code whose pad name does (so that a pad binding reads back), or 0.
 int FindKeyByName(const char* text) {
     const NAME_TABLE& names = Names();
     for (int key = 0; key < 256; ++key) {
@@ -171,7 +181,68 @@ int FindKeyByName(const char* text) {
             return key;
         }
     }
+    for (const PAD_ENTRY& entry : kPadTable) {
+        if (CORE::StrICmp(entry.name, text) == 0) {
+            return entry.code;
+        }
+    }
     return 0;
+}
+
+// The name of a key part without modifiers: its table name, its pad name, or "".
+const char* BareKeyName(int key) {
+    if (key < 256)
+        return Names()[key];
+    const char* pad = PadName(key);
+    return pad != nullptr ? pad : "";
+}
+
+// The modifier prefixes and the key's own name, without the pad emulation.
+CORE::STRING PlainKeyName(int code) {
+    CORE::STRING name;
+    if (code & KEYMOD_CTRL)
+        name += "CTRL+";
+    if (code & KEYMOD_ALT)
+        name += "ALT+";
+    if (code & KEYMOD_SHIFT)
+        name += "SHIFT+";
+    name += BareKeyName(KeyOf(code));
+    return name;
+}
+
+enum class KEY_NAME_ERROR { NONE, EMPTY, INVALID, MODIFIED };
+
+// ParseKeyName without its messages; `rest` is the name after the prefixes.
+int ParseQuietly(const char* text, KEY_NAME_ERROR& error, const char*& rest) {
+    rest = text != nullptr ? text : "";
+    error = KEY_NAME_ERROR::NONE;
+    int modifiers = 0;
+    while (int bit = StripModifierPrefix(rest)) {
+        modifiers |= bit;
+    }
+    if (*rest == '\0') {
+        error = KEY_NAME_ERROR::EMPTY;
+        return 0;
+    }
+    const int key = FindKeyByName(rest);
+    if (key == 0) {
+        error = KEY_NAME_ERROR::INVALID;
+        return 0;
+    }
+    if (key > KEY_LAST_MODIFIABLE && modifiers != 0) {
+        error = KEY_NAME_ERROR::MODIFIED;
+        return 0;
+    }
+    if (!IsPadEmulationOn()) {
+        return key | modifiers;
+    }
+    return IsJoystickKey(key) ? kPadTable[key - kFirstJoystickKey].code : key;
+}
+
+int ParseQuietly(const char* text) {
+    KEY_NAME_ERROR error;
+    const char* rest;
+    return ParseQuietly(text, error, rest);
 }
 
 }  // namespace
@@ -186,14 +257,7 @@ const char* KeyTableName(int key) {
 }
 
 CORE::STRING KeyName(int code) {
-    CORE::STRING name;
-    if (code & KEYMOD_CTRL)
-        name += "CTRL+";
-    if (code & KEYMOD_ALT)
-        name += "ALT+";
-    if (code & KEYMOD_SHIFT)
-        name += "SHIFT+";
-    name += Names()[code & 0xFF];
+    const CORE::STRING name = PlainKeyName(code);
     if (IsPadEmulationOn()) {
         // Only the bare joystick name is replaced: with prefixes it never matches.
         for (int key = kFirstJoystickKey; key <= kLastJoystickKey; ++key) {
@@ -205,28 +269,25 @@ CORE::STRING KeyName(int code) {
     return name;
 }
 
+bool WritableKeyName(int code, CORE::STRING& name) {
+    for (const CORE::STRING& candidate : {KeyName(code), PlainKeyName(code)}) {
+        if (!candidate.IsEmpty() && ParseQuietly(candidate) == code) {
+            name = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 int ParseKeyName(const char* text) {
-    const char* rest = text != nullptr ? text : "";
-    int modifiers = 0;
-    while (int bit = StripModifierPrefix(rest)) {
-        modifiers |= bit;
-    }
-    if (*rest == '\0') {
-        return 0;
-    }
-    const int key = FindKeyByName(rest);
-    if (key == 0) {
+    KEY_NAME_ERROR error;
+    const char* rest;
+    const int code = ParseQuietly(text, error, rest);
+    if (error == KEY_NAME_ERROR::INVALID)
         Printf("%s: invalid keyname", rest);
-        return 0;
-    }
-    if (key > KEY_LAST_MODIFIABLE && modifiers != 0) {
+    else if (error == KEY_NAME_ERROR::MODIFIED)
         Printf("%s: cant be used with alt/ctrl/shift", text);
-        return 0;
-    }
-    if (!IsPadEmulationOn()) {
-        return key | modifiers;
-    }
-    return IsJoystickKey(key) ? kPadTable[key - kFirstJoystickKey].code : key;
+    return code;
 }
 
 int KeyToChar(int key, int shift) {

@@ -5,10 +5,12 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/engine_variables.h"
+#include "console/text_builder.h"
 #include "core/containers/array.h"
 #include "core/system/exception.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
+#include "vfs/path_syntax.h"
 #include "vfs/search_folders.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
@@ -51,12 +53,17 @@ void RunScriptLine(const CORE::STRING& line, const CORE::STRING& folder) {
 
 // LF line ends turned into CR LF.
 CORE::STRING WithCrLf(const CORE::STRING& text) {
-    CORE::STRING out(text.Length() + text.Length() / 16 + 16);
+    int lineFeeds = 0;
+    for (int i = 0; i < text.Length(); ++i) lineFeeds += text[i] == '\n' ? 1 : 0;
+    CORE::STRING out;
+    char* bytes = out.GetBuffer(text.Length() + lineFeeds);
+    int written = 0;
     for (int i = 0; i < text.Length(); ++i) {
         if (text[i] == '\n')
-            out += '\r';
-        out += text[i];
+            bytes[written++] = '\r';
+        bytes[written++] = text[i];
     }
+    out.ReleaseBuffer(written);
     return out;
 }
 
@@ -77,7 +84,35 @@ public:
     SCRIPT_NESTING_SCOPE& operator=(const SCRIPT_NESTING_SCOPE&) = delete;
 };
 
+// Why a console line may not use the name as a file name, or null.
+const char* ScriptFileNameProblem(const CORE::STRING& name) {
+    if (name.IsEmpty())
+        return "empty file name";
+    if (VFS::IsSeparator(name[0]))
+        return "absolute paths are not allowed";
+    if (name[0] == '!')
+        return "device names are not allowed";
+    if (name.Find(':') >= 0)
+        return "drive names are not allowed";
+    for (int start = 0; start <= name.Length();) {
+        int end = start;
+        while (end < name.Length() && !VFS::IsSeparator(name[end])) ++end;
+        if (end - start == 2 && name[start] == '.' && name[start + 1] == '.')
+            return "\"..\" is not allowed";
+        start = end + 1;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool CheckScriptFileName(const char* command, const CORE::STRING& name) {
+    const char* problem = ScriptFileNameProblem(name);
+    if (problem == nullptr)
+        return true;
+    Printf("%s: \"%s\": %s", command, name.c_str(), problem);
+    return false;
+}
 
 void ExecFile(const CORE::STRING& name) {
     SCRIPT_NESTING_SCOPE nesting(name);
@@ -125,12 +160,13 @@ CORE::STRING SettingsScript(const CORE::STRING& fileName) {
     for (const REGISTER_VARIABLE* entry : FindVariables("*")) {
         if (entry->saved != 1 || !entry->IsVariable())
             continue;
-        script += "\"" + QuoteString(entry->name) + "\" \"" + QuoteString(entry->GetValue()) + "\"\n";
+        AppendGrowing(script,
+                      "\"" + QuoteString(entry->name) + "\" \"" + QuoteString(entry->GetValue()) + "\"\n");
     }
-    script += "\n// Aliases\n";
-    script += "\n// Keyboard, mouse and joystick bindings\n";
+    AppendGrowing(script, "\n// Aliases\n");
+    AppendGrowing(script, "\n// Keyboard, mouse and joystick bindings\n");
     AppendBindingScriptLines(script, "*");
-    script += "\necho \"Ready\"\necho \"\"\necho version\necho con_version\n";
+    AppendGrowing(script, "\necho \"Ready\"\necho \"\"\necho version\necho con_version\n");
     return script;
 }
 

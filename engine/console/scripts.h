@@ -22,6 +22,15 @@ void RunScriptText(const CORE::STRING& text, const CORE::STRING& folder);
 // variable, and every binding in its own folder.
 CORE::STRING SettingsScript(const CORE::STRING& fileName);
 
+// The file names that exec, saveall and savebindings take from a console
+// line stay inside the file system's tree: a relative path without a device
+// ("!UNC", "!MEM"...: a first component beginning with '!'), without a drive
+// (':'), not starting with a separator and without a ".." component. Any
+// other name gives the error line "<command>: \"<name>\": <reason>" and
+// false. (Program code that calls ExecFile or WriteScriptFile directly is
+// not limited.)
+bool CheckScriptFileName(const char* command, const CORE::STRING& name);
+
 // Writes the text to the file with CR LF line ends. A file that cannot be
 // written gives the error line "<file>: cant write script" and false.
 bool WriteScriptFile(const CORE::STRING& fileName, const CORE::STRING& text);

@@ -61,7 +61,7 @@ bool ReadDevice(DEVICE& device, int& running, int& buttonWord) {
     for (int i = 0; i < kAxisCount; ++i) {
         AXIS& axis = device.axes[i];
         axis.raw = reading.axes[i];
-        axis.value = static_cast<float>(axis.raw - axis.minimum) * axis.scale;
+        axis.value = static_cast<float>(static_cast<long long>(axis.raw) - axis.minimum) * axis.scale;
     }
     bool hatChanged = false;
     if (device.hatCount > 0) {

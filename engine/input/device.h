@@ -27,7 +27,11 @@ struct AXIS {
     float scale = 0;  // 1 / (maximum - minimum), 0 when the two are equal
 
     bool IsUsable() const { return usable != 0 || maximum != minimum; }
-    void ComputeScale() { scale = maximum != minimum ? 1.0f / static_cast<float>(maximum - minimum) : 0.0f; }
+    // In 64 bits: the difference of two ints may not fit in one.
+    void ComputeScale() {
+        const long long range = static_cast<long long>(maximum) - minimum;
+        scale = range != 0 ? 1.0f / static_cast<float>(range) : 0.0f;
+    }
 };
 
 // The device-type word: its low byte is the kind, the second byte the subtype.
@@ -72,7 +76,7 @@ struct DEVICE {
     int lastButtons = 0;
     int lastHat = -1;
     int connected = 0;
-    FORCE_FEEDBACK_STATE* force = nullptr;  // owned; see force_feedback.h
+    std::unique_ptr<FORCE_FEEDBACK_STATE> force;  // while force feedback runs; see force_feedback.h
 
     // Recomputes the scale of all six axes.
     void ComputeScales();

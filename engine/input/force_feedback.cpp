@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
@@ -37,7 +38,7 @@ FORCE_FEEDBACK_STATE* ActiveState() {
     if (!g_ForceFeedbackEnabled)
         return nullptr;
     DEVICE* joystick = GetJoystickDevice();
-    return joystick ? joystick->force : nullptr;
+    return joystick ? joystick->force.get() : nullptr;
 }
 
 // Fires: a square vibration while the guns fire.
@@ -65,9 +66,7 @@ WAKEUP<FF_HIT_SUB, 0> g_hitSubscriber;
 DEVICE::DEVICE() = default;
 
 // Defined here, where the force-feedback state is complete.
-DEVICE::~DEVICE() {
-    delete force;
-}
+DEVICE::~DEVICE() = default;
 
 double DeviceGain(const DEVICE& device) {
     return std::min(std::fabs(device.forceGain), 1.0);
@@ -118,24 +117,24 @@ void SetUpForceFeedback(DEVICE& device) {
     if (!device.haptic)
         return;
     device.haptic->Acquire();
-    auto* state = new FORCE_FEEDBACK_STATE();
+    auto made = std::make_unique<FORCE_FEEDBACK_STATE>();
+    FORCE_FEEDBACK_STATE* state = made.get();
     state->device = &device;
     state->spring.Create(device, 1.0, 1.0, 0, 0);
     state->spring.Update(1.0, 1.0, 0, 0);
     state->slow.Create(device, ForceNow());
     state->vibrations.Create(device, kVibrationPools);
-    device.force = state;
+    device.force = std::move(made);
     if (g_ForceFeedbackEnabled)
         state->spring.Update(1.0, 1.0, 0, 0);
 }
 
 void ReleaseForceFeedback(DEVICE& device) {
-    if (FORCE_FEEDBACK_STATE* state = device.force) {
+    if (FORCE_FEEDBACK_STATE* state = device.force.get()) {
         state->vibrations.Release();
         state->slow.Release();
         state->spring.Release();
-        delete state;
-        device.force = nullptr;
+        device.force.reset();
     }
     if (device.haptic) {
         device.haptic->Unacquire();
@@ -155,7 +154,7 @@ void ActivateForceFeedback(DEVICE& device) {
     if (!device.haptic)
         return;
     device.haptic->Acquire();
-    if (FORCE_FEEDBACK_STATE* state = device.force) {
+    if (FORCE_FEEDBACK_STATE* state = device.force.get()) {
         state->spring.Resend();
         state->slow.MarkBothAxes();
         state->vibrations.Restart(ForceNow());

@@ -1,7 +1,12 @@
 #include "input/joy_calibration_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -47,6 +52,62 @@ bool Exists(const char* path) {
     return ::stat(path, &info) == 0;
 }
 
+// One end of a calibrated range: "%d" as the axis line writes it, refused
+// when an axis cannot report it (raw values are 0..kJoystickAxisMaximum).
+bool ReadAxisEnd(const char*& text, int& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(text, &end, 10);
+    if (end == text || errno != 0 || number < 0 || number > platform::kJoystickAxisMaximum)
+        return false;
+    value = static_cast<int>(number);
+    text = end;
+    return true;
+}
+
+bool Expect(const char*& text, char ch) {
+    if (*text != ch)
+        return false;
+    ++text;
+    return true;
+}
+
+// "x:%d,%d; y:%d,%d; r:...; z:...; u:...; v:%d,%d" (spaces after ';' may
+// vary); text after the last number is ignored.
+bool ReadAxisLine(const char* text, JOY_CALIBRATION_FILE::ITEM& item) {
+    static const char kAxisLetters[kAxisCount] = {'x', 'y', 'r', 'z', 'u', 'v'};
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        if (axis > 0) {
+            if (!Expect(text, ';'))
+                return false;
+            while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+        }
+        if (!Expect(text, kAxisLetters[axis]) || !Expect(text, ':') ||
+            !ReadAxisEnd(text, item.ranges[axis][0]) || !Expect(text, ',') ||
+            !ReadAxisEnd(text, item.ranges[axis][1]))
+            return false;
+    }
+    return true;
+}
+
+// A name beside path for keeping an unreadable file: "<path>.bak", or
+// "<path>.bak<n>" when earlier backups exist; empty when all are taken.
+CORE::STRING FreeBackupName(const char* path) {
+    constexpr int kMaxBackups = 100;
+    CORE::STRING name = CORE::STRING(path) + ".bak";
+    for (int n = 1; Exists(name.c_str()); ++n) {
+        if (n == kMaxBackups)
+            return CORE::STRING();
+        name.Format("%s.bak%d", path, n);
+    }
+    return name;
+}
+
+// Flushes the stream and syncs its file to the disk; true when both worked.
+bool SyncFile(std::FILE* file) {
+    return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+}
+
 void CopyRangesToItem(const DEVICE& device, JOY_CALIBRATION_FILE::ITEM& item) {
     for (int axis = 0; axis < kAxisCount; ++axis) {
         item.ranges[axis][0] = device.axes[axis].minimum;
@@ -86,9 +147,7 @@ int JOY_CALIBRATION_FILE::Read(const char* path, int clearFirst) {
         item.name = line;
         if (!ReadLine(file.get(), line))
             break;
-        int* r = &item.ranges[0][0];
-        if (std::sscanf(line, kAxisFormat, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8],
-                        &r[9], &r[10], &r[11]) != 12)
+        if (!ReadAxisLine(line, item))
             break;
         items.Add(item);
     }
@@ -113,6 +172,7 @@ int JOY_CALIBRATION_FILE::Write(const char* path) {
                                                     r[7], r[8], r[9], r[10], r[11])
                                             .c_str());
     }
+    written = written && SyncFile(file.get());
     written = std::fclose(file.release()) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path) != 0) {
         std::remove(temporary.c_str());
@@ -149,8 +209,8 @@ int JOY_CALIBRATION_FILE::CollectFromDevices(const char* path, DEVICE_TABLE& tab
         result = 1;  // nothing saved yet
     if (exists && !ReadWhole()) {
         // Keep what could not be read rather than write over it.
-        const CORE::STRING backup = CORE::STRING(path) + ".bak";
-        if (std::rename(path, backup.c_str()) != 0) {
+        const CORE::STRING backup = FreeBackupName(path);
+        if (backup.IsEmpty() || std::rename(path, backup.c_str()) != 0) {
             items.Clear();
             return 0;
         }

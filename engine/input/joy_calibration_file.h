@@ -11,8 +11,10 @@
 //     x:<min>,<max>; y:<min>,<max>; r:...; z:...; u:...; v:<min>,<max>
 //     ... (one name line and one axis line per device)
 //
-// Lines end with CR LF when written; LF alone is read as well. The file is
-// written to "<path>.tmp" and renamed over the old one.
+// Lines end with CR LF when written; LF alone is read as well. A range end
+// outside 0..65535 (what an axis reports) makes its record malformed. The
+// file is written to "<path>.tmp", synced to the disk and renamed over the
+// old one.
 
 #include "core/containers/array.h"
 #include "core/text/strings.h"
@@ -45,7 +47,9 @@ public:
     // Stores every device's ranges into the file's entries (in place, or
     // appended) and writes the file. 1 when the old file was read (or did not
     // exist), every device was stored and the write succeeded. An old file
-    // that exists but cannot be read whole is kept as "<path>.bak" first.
+    // that exists but cannot be read whole is kept first as "<path>.bak", or
+    // "<path>.bak1", "<path>.bak2"... when earlier backups exist (none is
+    // overwritten; with no free name nothing is written and the result is 0).
     int CollectFromDevices(const char* path, DEVICE_TABLE& table, int addMissing);
 
     // True after Read when the file was read to its end without a bad record.

@@ -158,6 +158,7 @@ int Initialize(WINDOW_HANDLE window, int, int rudderFilter, int throttleFilter, 
     context.window = window;
     context.lastHandsOnPoll = 0;
     ClearValues();
+    Sent() = SENT_VALUES();  // the first poll reports every position of the new devices
     context.table.Enumerate(Haptics());
     if (context.table.Count() > 0 && g_AutomaticAssignment)
         AssignRolesAutomatically();

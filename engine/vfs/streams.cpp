@@ -1,5 +1,7 @@
 #include "vfs/streams.h"
 
+#include <cstdio>
+
 #include "core/system/debug_output.h"
 #include "vfs/exceptions.h"
 
@@ -13,15 +15,18 @@ int ISTREAM::ReadExactly(void* buffer, int count) {
     return got;
 }
 
+// A release cannot raise: the lost error goes to the debugger and to the
+// program's error output.
+static void ReportLostOutput(const CORE::STRING& name, const char* error) {
+    CORE::DebugTrace("%s: output lost when the stream was released: %s\n", name.c_str(), error);
+    std::fprintf(stderr, "%s: output lost when the stream was released: %s\n", name.c_str(), error);
+}
+
 void OSTREAM::Destroy() {
     try {
         Close();
-    } catch (const CORE::Exception& error) {
-        CORE::DebugTrace("%s: output lost when the stream was released: %s\n", GetFullName().c_str(),
-                         error.what());
     } catch (const std::exception& error) {
-        CORE::DebugTrace("%s: output lost when the stream was released: %s\n", GetFullName().c_str(),
-                         error.what());
+        ReportLostOutput(GetFullName(), error.what());
     }
     delete this;
 }

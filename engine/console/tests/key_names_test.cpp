@@ -67,6 +67,46 @@ TEST_F(KEY_NAMES_TEST, PadEmulationRenamesJoystickKeysAndDropsModifiers) {
     EXPECT_EQ(CONSOLE::ParseKeyName("ctrl+a"), CONSOLE::KEY_A);
 }
 
+// Pad codes have their pad names in both modes, so a pad binding reads back;
+// WritableKeyName finds the name that reads back as the code, if any.
+TEST_F(KEY_NAMES_TEST, EveryNamedKeyReadsBackAsItself) {
+    const struct {
+        int pad;
+        int code;
+        const char* name;  // null: no name reads back as the code
+    } cases[] = {
+        {0, CONSOLE::KEY_PAD_A, "XB_A_0"},
+        {1, CONSOLE::KEY_PAD_A, "XB_A_0"},
+        {0, CONSOLE::KEY_PAD_STICK_RY, "XB_STICKRY_0"},
+        {0, 0xE9, "J3"},
+        {1, 0xE9, nullptr},  // J3 and XB_A_0 both parse to the pad code
+        {0, CONSOLE::KEY_DIVIDE, "NUM/"},
+        {0, 0x4000001E, "CTRL+A"},
+        {1, 0x4000001E, nullptr},  // the emulation drops modifiers
+        {1, CONSOLE::KEY_A, "A"},
+        {0, CONSOLE::KEY_LCONTROL_RAW, nullptr},
+        {0, 0, nullptr},
+        {0, 400, nullptr},
+        {0, CONSOLE::KEY_PAD_A | CONSOLE::KEYMOD_CTRL, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pad << " " << c.code);
+        *CONSOLE::PadEmulationFlag() = c.pad;
+        CORE::STRING name;
+        EXPECT_EQ(CONSOLE::WritableKeyName(c.code, name), c.name != nullptr);
+        if (c.name != nullptr) {
+            EXPECT_STREQ(name.c_str(), c.name);
+            EXPECT_EQ(CONSOLE::ParseKeyName(name), c.code);
+        }
+    }
+    *CONSOLE::PadEmulationFlag() = 0;
+    EXPECT_STREQ(CONSOLE::KeyName(CONSOLE::KEY_PAD_A).c_str(), "XB_A_0");  // not "Z" (300 & 0xFF)
+    EXPECT_STREQ(CONSOLE::KeyName(400).c_str(), "");
+    EXPECT_EQ(CONSOLE::ParseKeyName("xb_pov90_0"), CONSOLE::KEY_PAD_POV0 + 2);
+    EXPECT_EQ(CONSOLE::ParseKeyName("ctrl+xb_a_0"), 0);
+    EXPECT_STREQ(LastLine().c_str(), "ctrl+xb_a_0: cant be used with alt/ctrl/shift");
+}
+
 TEST_F(KEY_NAMES_TEST, TableLeavesRawModifierAndLockKeysUnnamed) {
     for (int key : {0x00, 0x1D, 0x2A, 0x36, 0x38, 0x9D, 0xB8, 0x3A, 0x45, 0x46}) {
         EXPECT_STREQ(CONSOLE::KeyTableName(key), "") << key;

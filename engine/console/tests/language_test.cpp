@@ -67,6 +67,15 @@ TEST(TokenizerTest, QuotingRoundTripsEveryEscape) {
 
     const CORE::STRING huge(' ', 20000);  // no length limit
     EXPECT_EQ(CONSOLE::QuoteString(huge + "\"").Length(), 20002);
+
+    // A long value of escapes comes back whole (reading and quoting are linear).
+    CORE::STRING many;
+    for (int i = 0; i < 100000; ++i) many += i % 2 ? "\"\\" : "\n";
+    CONSOLE::TOKENIZER longLine("\"" + CONSOLE::QuoteString(many) + "\" next");
+    ASSERT_TRUE(CONSOLE::NextToken(longLine, word));
+    EXPECT_EQ(word, many);
+    ASSERT_TRUE(CONSOLE::NextToken(longLine, word));
+    EXPECT_EQ(word, "next");
 }
 
 TEST_F(LanguageTest, Echo) {
@@ -107,9 +116,16 @@ TEST_F(LanguageTest, SeparatorsEmptyWordsAndUnknownNames) {
     Execute(" ; ;; ", 1);
     Execute("\"\" t_x 2", 1);
     EXPECT_EQ(ValueOf("t_x"), "2");
-    Execute("t_x 3 \";\" t_x", 1);  // a quoted ";" ends the statement too
+    // A quoted ";" is an ordinary word: outside text spliced in quotes never
+    // ends its statement, so the words after it cannot run as a command.
+    Execute("t_x 3 \";\" t_x", 1);
     EXPECT_EQ(ValueOf("t_x"), "3");
-    EXPECT_EQ(TakePrinted(), (Lines{R"("t_x" is "3")"}));
+    Execute("echo a \";\" b; \";\" x", 1);
+    EXPECT_EQ(TakePrinted(), (Lines{"a;b", ";: unknown command"}));
+    const CORE::STRING outside = "\"; t_x 4; echo \\\"\n";
+    Execute("echo \"" + CONSOLE::QuoteString(outside) + "\" \"" + CONSOLE::QuoteString(";") + "\" t_x 5", 1);
+    EXPECT_EQ(ValueOf("t_x"), "3");
+    EXPECT_EQ(TakePrinted(), (Lines{std::string(outside.c_str()) + ";35"}));  // echo shows t_x as its value
     Execute("t_nothing 1 2; echo next", 1);
     EXPECT_EQ(Printed(), (Lines{"t_nothing: unknown command", "next"}));
 }
@@ -212,6 +228,33 @@ TEST_F(LanguageTest, Arithmetic) {
     Execute("add; sub t_speed; add t_nothing 1; inc", 1);
     EXPECT_EQ(Printed(), (Lines{"add: parameter was expected", "sub: decrement was expected",
                                 "t_nothing: unknown variable", "inc: parameter was expected"}));
+}
+
+// Whole numbers stay exact and other values keep their full precision.
+TEST_F(LanguageTest, ArithmeticKeepsEveryDigit) {
+    const struct {
+        const char* value;
+        const char* line;
+        const char* result;
+    } cases[] = {
+        {"999999", "inc t_n", "1000000"},
+        {"-1000000", "dec t_n", "-1000001"},
+        {"2147483647", "add t_n 1", "2147483648"},
+        {"9007199254740993", "add t_n 2", "9007199254740995"},
+        {"1234567.25", "inc t_n", "1234568.25"},
+        {"0.1", "add t_n 0.2", "0.30000000000000004"},
+        {"2.5", "add t_n 0.5", "3"},
+        {"1e300", "add t_n 1e300", "2e+300"},
+        {"9223372036854775807", "inc t_n", "9223372036854775808"},
+        {"7", "sub t_n -9223372036854775808", "9223372036854775808"},  // beyond 64 bits: a double
+        {"abc", "inc t_n", "1"},
+    };
+    for (const auto& c : cases) {
+        CONSOLE::UnregisterVariables("t_n");
+        Var("t_n", c.value);
+        Execute(c.line, 1);
+        EXPECT_EQ(ValueOf("t_n"), c.result) << c.value << " " << c.line;
+    }
 }
 
 TEST_F(LanguageTest, PushAndPopRestoreEveryMatch) {

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/command_language.h"
 #include "console/engine_variables.h"
 #include "console/key_codes.h"
 #include "console/key_dispatch.h"
+#include "console/key_names.h"
 #include "console/wrappers.h"
 #include "language_test_support.h"
 #include "testing/scratch_folder.h"
@@ -29,6 +31,33 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using CONSOLE::Execute;
+
+// Runs the test body with a fresh temporary folder as the current directory
+// (the root of the file system's disk folder), and removes it afterwards.
+class SCOPED_CURRENT_DIRECTORY {
+public:
+    SCOPED_CURRENT_DIRECTORY() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(Folder());
+        VFS::FlushFolderCaches();
+    }
+    ~SCOPED_CURRENT_DIRECTORY() {
+        std::filesystem::current_path(previous_);
+        VFS::FlushFolderCaches();
+    }
+    std::filesystem::path Folder() const { return scratch_.Path(); }
+
+private:
+    std::filesystem::path previous_;
+    TESTING::SCRATCH_FOLDER scratch_;
+};
+
+// Makes "!MEM\scripts\" the current search folder, so that a script written
+// there runs by its bare name (console lines name no device).
+class SCOPED_SCRIPT_FOLDER {
+public:
+    SCOPED_SCRIPT_FOLDER() { VFS::PushSearchPath("!MEM\\scripts\\"); }
+    ~SCOPED_SCRIPT_FOLDER() { VFS::PopSearchPath(); }
+};
 
 class ScriptsTest : public CONSOLE_LANGUAGE_TEST {
 protected:
@@ -54,9 +83,10 @@ TEST_F(ScriptsTest, LineEndsCommentsAndEmptyLines) {
     RegisterText("t_c", "", 0);
     RegisterText("t_d", "", 0);
     *CONSOLE::EchoModeFlag() = 0;
+    SCOPED_SCRIPT_FOLDER folder;
     WriteFile("!MEM\\scripts\\ends.cfg",
               "// comment\r\nt_a one\r\n\r\n\nt_b two\nt_c three\rt_d four\n//t_a no\r\nt_d last");
-    Execute("exec !MEM\\scripts\\ends.cfg", 1);
+    Execute("exec ends.cfg", 1);
     EXPECT_EQ(ValueOf("t_a"), "one");
     EXPECT_EQ(ValueOf("t_b"), "two");
     EXPECT_EQ(ValueOf("t_c"), "three");
@@ -65,16 +95,17 @@ TEST_F(ScriptsTest, LineEndsCommentsAndEmptyLines) {
 
     *CONSOLE::EchoModeFlag() = 1;  // echomode prints every line that runs
     WriteFile("!MEM\\scripts\\echo.cfg", "t_a 1\r\n// not shown\r\necho done\r\n");
-    Execute("exec !MEM\\scripts\\echo.cfg", 1);
+    Execute("exec echo.cfg", 1);
     EXPECT_EQ(Printed(), (Lines{"t_a 1", "echo done", "done"}));
 }
 
 TEST_F(ScriptsTest, LongScriptLinesRunWhole) {
     RegisterText("t_long", "", 0);
     const std::string value(3000, 'v');
+    SCOPED_SCRIPT_FOLDER folder;
     WriteFile("!MEM\\scripts\\long.cfg", "t_long " + value + "\r\nt_long2 x\r\n");
     *CONSOLE::EchoModeFlag() = 0;
-    Execute("exec !MEM\\scripts\\long.cfg", 1);
+    Execute("exec long.cfg", 1);
     EXPECT_EQ(ValueOf("t_long"), value);
     EXPECT_EQ(Printed(), (Lines{"t_long2: unknown command"}));
 }
@@ -111,33 +142,19 @@ TEST_F(ScriptsTest, ExecTriesEveryScriptFolder) {
 
 TEST_F(ScriptsTest, AScriptThatExecsItselfStopsWithAnError) {
     RegisterText("t_where", "", 0);
-    WriteFile("!MEM\\scripts\\self.cfg", "t_where self\r\nexec !MEM\\scripts\\self.cfg\r\n");
+    SCOPED_SCRIPT_FOLDER folder;
+    WriteFile("!MEM\\scripts\\self.cfg", "t_where self\r\nexec self.cfg\r\n");
     try {
-        Execute("exec !MEM\\scripts\\self.cfg", 1);
+        Execute("exec self.cfg", 1);
         FAIL() << "no exception";
     } catch (const VFS::OpeningException& error) {
-        EXPECT_EQ(std::string(error.Message()), "!MEM\\scripts\\self.cfg: scripts nested too deeply");
+        EXPECT_EQ(std::string(error.Message()), "self.cfg: scripts nested too deeply");
     }
     // The limit is per nesting, not per run: a plain exec works again afterwards.
     WriteFile("!MEM\\scripts\\plain.cfg", "t_where plain\r\n");
-    Execute("exec !MEM\\scripts\\plain.cfg", 1);
+    Execute("exec plain.cfg", 1);
     EXPECT_EQ(ValueOf("t_where"), "plain");
 }
-
-// Runs the test body with a fresh temporary folder as the current directory
-// (the root of the file system's disk folder), and removes it afterwards.
-class SCOPED_CURRENT_DIRECTORY {
-public:
-    SCOPED_CURRENT_DIRECTORY() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(Folder());
-    }
-    ~SCOPED_CURRENT_DIRECTORY() { std::filesystem::current_path(previous_); }
-    std::filesystem::path Folder() const { return scratch_.Path(); }
-
-private:
-    std::filesystem::path previous_;
-    TESTING::SCRATCH_FOLDER scratch_;
-};
 
 TEST_F(ScriptsTest, AScriptOnlyInTheLastScriptFolderIsFound) {
     RegisterText("t_where", "", 0);
@@ -154,11 +171,12 @@ int g_boundRuns = 0;
 
 TEST_F(ScriptsTest, AScriptBoundToAKeyRunsOnPressOnly) {
     CONSOLE::RegisterVariable("t_count", "", CONSOLE::CALL_WRAPPER0([] { ++g_boundRuns; }), 0, 0);
+    SCOPED_SCRIPT_FOLDER folder;
     WriteFile("!MEM\\scripts\\bound.cfg", "t_count\r\n");
     *CONSOLE::EchoModeFlag() = 0;
     g_boundRuns = 0;
-    CONSOLE::Bind(CONSOLE::KEY_F5, "exec !MEM\\scripts\\bound.cfg");
-    Execute("exec !MEM\\scripts\\bound.cfg", 0);
+    CONSOLE::Bind(CONSOLE::KEY_F5, "exec bound.cfg");
+    Execute("exec bound.cfg", 0);
     CONSOLE::KeyEvent(CONSOLE::KEY_F5, 0, 0);
     CONSOLE::KeyEvent(CONSOLE::KEY_F5, 1, 0);
     EXPECT_EQ(g_boundRuns, 1);
@@ -169,16 +187,17 @@ TEST_F(ScriptsTest, SaveAllThenExecRestoresVariablesAndBindingsInTheirFolders) {
     RegisterText("t_unsaved", "u", 0);
     CONSOLE::RegisterVariable("t_savedcmd", "", CONSOLE::CALL_WRAPPER0([] {}), 1, 0);
     Execute("bind a \"echo game a\"; bind menu/shift+b \"t_saved 1; echo \\\"x\\\"\"", 1);
-    Execute("saveall !MEM\\cfg\\all.cfg", 1);
+    SCOPED_CURRENT_DIRECTORY directory;
+    Execute("saveall cfg\\all.cfg", 1);
 
-    const std::string text = ReadFile("!MEM\\cfg\\all.cfg");
+    const std::string text = ReadFile("cfg\\all.cfg");
     EXPECT_EQ(text.find("\n"), text.find("\r\n") + 1);  // CR LF line ends
     const std::string header =
         "// Oxlin keyboard, joystick and environment settings\r\n"
         "// This file was generated automagically by \"saveall\" console command\r\n"
         "\r\n"
         "cls\r\n"
-        "echo \"Configuration file !MEM\\\\cfg\\\\all.cfg\"\r\n"
+        "echo \"Configuration file cfg\\\\all.cfg\"\r\n"
         "echo \"Resetting keyboard and joystick settings...\"\r\n"
         "unbindall\r\n"
         "unaliasall\r\n"
@@ -201,7 +220,7 @@ TEST_F(ScriptsTest, SaveAllThenExecRestoresVariablesAndBindingsInTheirFolders) {
     Execute("t_saved changed; unbindall; bind c x", 1);
     CONSOLE::SetBindFolder("elsewhere");
     *CONSOLE::EchoModeFlag() = 0;
-    Execute("exec !MEM\\cfg\\all.cfg", 1);
+    Execute("exec cfg\\all.cfg", 1);
     EXPECT_EQ(ValueOf("t_saved"), "five \"5\"");
     EXPECT_EQ(std::string(CONSOLE::GetBindFolder()), "elsewhere");
     const CONSOLE::BINDING_LIST* list = CONSOLE::GetBindings();
@@ -212,25 +231,116 @@ TEST_F(ScriptsTest, SaveAllThenExecRestoresVariablesAndBindingsInTheirFolders) {
               "bind \"menu/SHIFT+B\" \"t_saved 1; echo \\\"x\\\"\"");
 }
 
+// Every binding the console lists reads back through saveall and exec as the
+// same key, with the pad emulation off and on.
+TEST_F(ScriptsTest, EveryBindingReadsBackAsTheSameKey) {
+    using BINDINGS = std::vector<std::tuple<std::string, int, std::string>>;
+    const auto bindings = [] {
+        BINDINGS out;
+        for (const CONSOLE::BINDING_LIST::NODE* node = CONSOLE::GetBindings()->First(); node;
+             node = node->Next())
+            out.emplace_back(node->value.folder.c_str(), node->value.key, node->value.command.c_str());
+        return out;
+    };
+    SCOPED_CURRENT_DIRECTORY directory;
+    *CONSOLE::EchoModeFlag() = 0;
+    for (int pad : {0, 1}) {
+        *CONSOLE::PadEmulationFlag() = pad;
+        Execute("unbindall; bind j3 fire; bind NUM/ zoom; bind menu/num/ \"menu zoom\"; bind ctrl+f1 help",
+                1);
+        Execute("bind j_throttle throttle; bind alt+num+ more; bind xb_b_0 pad", 1);
+        const BINDINGS made = bindings();
+        EXPECT_EQ(made.size(), 7u) << pad;
+        EXPECT_EQ(std::get<1>(made[0]), pad ? CONSOLE::KEY_PAD_A : CONSOLE::KEY_JOY_BUTTON0 + 3) << pad;
+        EXPECT_EQ(std::get<1>(made[1]), CONSOLE::KEY_DIVIDE) << pad;
+        Execute("saveall keys.cfg; unbindall; exec keys.cfg", 1);
+        EXPECT_EQ(bindings(), made) << pad;
+        for (const std::string& line : TakePrinted()) {  // the script's echo lines, nothing reported
+            EXPECT_EQ(line.find("binding not saved"), std::string::npos) << line;
+            EXPECT_EQ(line.find("keyname"), std::string::npos) << line;
+        }
+    }
+    *CONSOLE::PadEmulationFlag() = 0;
+}
+
+// A binding no key name reads back as is reported and written as a comment.
+TEST_F(ScriptsTest, ABindingThatCannotBeWrittenIsReported) {
+    SCOPED_CURRENT_DIRECTORY directory;
+    CONSOLE::Bind(CONSOLE::KEY_LCONTROL_RAW, "unnamed");
+    CONSOLE::Bind(CONSOLE::KEY_A, "kept");
+    Execute("savebindings keys.cfg game", 1);
+    EXPECT_EQ(Printed(), (Lines{"game/0x0000001D: binding not saved (no key name reads back as this key)"}));
+    EXPECT_EQ(ReadFile("keys.cfg"),
+              "// Bindings in folder \"game\"\r\n"
+              "// This file was generated automagically by \"savebindings\" console command\r\n"
+              "unbindfolder \"game\"\r\n"
+              "// key 0x0000001D has no name: \"game/0x0000001D\" \"unnamed\"\r\n"
+              "bind \"game/A\" \"kept\"\r\n");
+
+    // With the pad emulation on a plain joystick key has no name of its own.
+    *CONSOLE::PadEmulationFlag() = 1;
+    CONSOLE::ClearLines();
+    CONSOLE::UnbindAll();
+    CONSOLE::Bind(CONSOLE::KEY_JOY_BUTTON0 + 3, "raw j3");
+    Execute("bindlist", 1);
+    *CONSOLE::PadEmulationFlag() = 0;
+    EXPECT_EQ(Printed(), (Lines{"// key 0x000000E9 has no name: \"game/0x000000E9\" \"raw j3\""}));
+}
+
 TEST_F(ScriptsTest, SaveBindingsWritesTheMatchingFolders) {
     Execute("bind game/a one; bind Menu/b two; bind menu2/c three", 1);
-    Execute("savebindings !MEM\\cfg\\menu.cfg menu", 1);
-    EXPECT_EQ(ReadFile("!MEM\\cfg\\menu.cfg"),
+    SCOPED_CURRENT_DIRECTORY directory;
+    Execute("savebindings cfg/menu.cfg menu", 1);
+    EXPECT_EQ(ReadFile("cfg\\menu.cfg"),
               "// Bindings in folder \"menu\"\r\n"
               "// This file was generated automagically by \"savebindings\" console command\r\n"
               "unbindfolder \"menu\"\r\n"
               "bind \"Menu/B\" \"two\"\r\n");
-    Execute("savebindings; savebindings !MEM\\cfg\\x.cfg", 1);
-    Execute("savebindings !MEM\\cfg\\y.cfg", 0);  // the mask is asked for on press only
+    Execute("savebindings; savebindings cfg\\x.cfg", 1);
+    Execute("savebindings cfg\\y.cfg", 0);  // the mask is asked for on press only
     Execute("saveall", 0);
     EXPECT_EQ(Printed(), (Lines{"savebindings: file name was expected", "savebindings: folder mask expected",
                                 "saveall: file name was expected"}));
 }
 
 TEST_F(ScriptsTest, AFileThatCannotBeCreatedIsReported) {
-    Execute("saveall !NULL\\no\\such\\t.cfg; savebindings !NULL\\no\\such\\t.cfg *", 1);
-    EXPECT_EQ(Printed(), (Lines{"!NULL\\no\\such\\t.cfg: cant write script",
-                                "!NULL\\no\\such\\t.cfg: cant write script"}));
+    SCOPED_CURRENT_DIRECTORY directory;
+    std::ofstream(directory.Folder() / "blocker") << "a file, not a folder";
+    Execute("saveall blocker\\t.cfg; savebindings blocker\\t.cfg *", 1);
+    EXPECT_EQ(Printed(), (Lines{"blocker\\t.cfg: cant write script", "blocker\\t.cfg: cant write script"}));
+}
+
+// File names from console lines stay inside the tree: no device, drive,
+// absolute path or "..", whatever line (a data file, a film, the network)
+// passes them on.
+TEST_F(ScriptsTest, FileCommandsStayInsideTheTree) {
+    SCOPED_CURRENT_DIRECTORY directory;
+    const std::string escape = directory.Folder().filename().string() + "_escape.cfg";
+    const struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"exec !UNC\\~:\\etc\\passwd", "exec: \"!UNC\\~:\\etc\\passwd\": device names are not allowed"},
+        {"exec !MEM\\scripts\\x.cfg", "exec: \"!MEM\\scripts\\x.cfg\": device names are not allowed"},
+        {"saveall ..\\" + escape, "saveall: \"..\\" + escape + "\": \"..\" is not allowed"},
+        {"saveall a/../../" + escape, "saveall: \"a/../../" + escape + "\": \"..\" is not allowed"},
+        {"savebindings /tmp/" + escape + " *",
+         "savebindings: \"/tmp/" + escape + "\": absolute paths are not allowed"},
+        {"savebindings $x.cfg *", "savebindings: \"$x.cfg\": absolute paths are not allowed"},
+        {"exec c:\\x.cfg", "exec: \"c:\\x.cfg\": drive names are not allowed"},
+        {"exec \"\"", "exec: \"\": empty file name"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NO_THROW(Execute(c.line.c_str(), 1)) << c.line;
+        EXPECT_EQ(TakePrinted(), (Lines{c.message})) << c.line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory.Folder().parent_path() / escape));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.Folder()));
+
+    // Names inside the tree still work, dots in names included.
+    Execute("saveall sub/./my..cfg", 1);
+    EXPECT_TRUE(Printed().empty());
+    EXPECT_TRUE(std::filesystem::exists(directory.Folder() / "sub" / "my..cfg"));
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "core/memory/alloc_heap.h"
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 
+#include "core/system/fatal_error.h"
 #include "platform/virtual_memory.h"
 
 namespace CORE::ALLOC {
@@ -19,21 +16,39 @@ char* Bytes(void* p) {
     return static_cast<char*>(p);
 }
 
-// Marker words are checked only in debug builds: a mismatch means a foreign
-// pointer, a double release or an overwritten header.
-[[noreturn]] [[maybe_unused]] void HeapCorrupt(const char* what) noexcept {
-    static const char prefix[] = "engine allocator: ";
-    (void)!write(2, prefix, sizeof prefix - 1);
-    (void)!write(2, what, std::strlen(what));
-    (void)!write(2, "\n", 1);
-    std::abort();
+// A release that does not match a live block of this heap: a foreign
+// pointer, a second release or an overwritten header. Called without the
+// lock held, so the fatal error may allocate.
+[[noreturn]] void BadRelease(const void* block, const char* what) noexcept {
+    CORE::FatalError("engine allocator: %s (block %p)", what, block);
 }
 
-inline void Check([[maybe_unused]] bool ok, [[maybe_unused]] const char* what) noexcept {
-#ifndef NDEBUG
-    if (!ok)
-        HeapCorrupt(what);
-#endif
+bool Aligned(const void* p) {
+    return p != nullptr && reinterpret_cast<std::uintptr_t>(p) % kBlockAlignment == 0;
+}
+
+// The cheap checks of a release, in every build: the markers of the block's
+// headers and, for a pooled slot, that it lies on a slot of its page.
+void CheckSmallRelease(const SLOT_HEADER* slot) noexcept {
+    const POOL_PAGE* page = slot->page;
+    if (!Aligned(page) || page->marker != kPageMarker)
+        BadRelease(slot + 1, "small block with a broken page");
+    const std::size_t stride = SlotStride(page->slotSize);
+    const char* first = reinterpret_cast<const char*>(page + 1);
+    const char* at = reinterpret_cast<const char*>(slot);
+    if (at < first || static_cast<std::size_t>(at - first) % stride != 0 ||
+        static_cast<std::size_t>(at - first) / stride >= page->capacity)
+        BadRelease(slot + 1, "small block outside its page");
+}
+
+void CheckMediumRelease(const BLOCK_HEADER* block) noexcept {
+    if (block->marker != kBlockMarker || block->inUse != 1)
+        BadRelease(block + 1, "medium block not in use");
+}
+
+void CheckLargeRelease(const LARGE_HEADER* block) noexcept {
+    if (block->marker != kLargeMarker)
+        BadRelease(block + 1, "large block with a broken header");
 }
 
 // Large-block memory straight from the system, header filled except links.
@@ -74,15 +89,25 @@ void* HEAP::Allocate(std::size_t size) noexcept {
 void HEAP::Deallocate(void* block) noexcept {
     if (!block)
         return;
+    if (!Aligned(block))
+        BadRelease(block, "misaligned block");
     std::size_t size = SizeWord(block);
     if (size == kAlignedTag) {
         block = static_cast<void**>(block)[-2];
+        if (!Aligned(block))
+            BadRelease(block, "aligned block with a broken header");
         size = SizeWord(block);
     }
+    if (size == kFreedSlot)
+        BadRelease(block, "small block released twice");
     if (size > kMediumBlockLimit) {
         LargeRelease(reinterpret_cast<LARGE_HEADER*>(block) - 1);
         return;
     }
+    if (size <= kSmallBlockLimit)
+        CheckSmallRelease(static_cast<SLOT_HEADER*>(block) - 1);
+    else
+        CheckMediumRelease(static_cast<BLOCK_HEADER*>(block) - 1);
     LOCK lock(lock_);
     if (size <= kSmallBlockLimit) {
         SmallRelease(static_cast<SLOT_HEADER*>(block) - 1);
@@ -177,7 +202,7 @@ void* HEAP::SmallAllocate(std::size_t size) noexcept {
     SLOT_HEADER* slot;
     if (page->freeHead) {
         slot = static_cast<SLOT_HEADER*>(page->freeHead);
-        page->freeHead = *static_cast<void**>(page->freeHead);
+        page->freeHead = *reinterpret_cast<void**>(slot + 1);
         --page->freeCount;
     } else {
         // Never-used slots are carved from the end of the page toward its start.
@@ -193,9 +218,9 @@ void* HEAP::SmallAllocate(std::size_t size) noexcept {
 
 void HEAP::SmallRelease(SLOT_HEADER* slot) noexcept {
     POOL_PAGE* page = slot->page;
-    Check(page->marker == kPageMarker, "small block with a broken page");
     const bool wasFull = !page->freeHead && page->neverUsed == 0;
-    *reinterpret_cast<void**>(slot) = page->freeHead;
+    slot->size = kFreedSlot;
+    *reinterpret_cast<void**>(slot + 1) = page->freeHead;
     page->freeHead = slot;
     ++page->freeCount;
     if (page->freeCount == page->capacity - page->neverUsed) {
@@ -267,7 +292,6 @@ std::size_t HEAP::PayloadBytes(BLOCK_HEADER* block) const noexcept {
 }
 
 void HEAP::MediumRelease(BLOCK_HEADER* block) noexcept {
-    Check(block->marker == kBlockMarker && block->inUse == 1, "medium block not in use");
     block->size = PayloadBytes(block);
     if (BLOCK_HEADER* next = block->next; next && !next->inUse) {
         tree_.Remove(next);
@@ -335,7 +359,7 @@ void* HEAP::LargeAllocate(std::size_t size) noexcept {
 }
 
 void HEAP::LargeRelease(LARGE_HEADER* block) noexcept {
-    Check(block->marker == kLargeMarker, "large block with a broken header");
+    CheckLargeRelease(block);
     {
         LOCK lock(lock_);
         UnlinkLarge(block);

@@ -62,16 +62,19 @@ struct POOL_PAGE {
     std::uint32_t slotSize;  // the size class
     POOL_PAGE* prev;         // links of the class's list of pages with room
     POOL_PAGE* next;
-    void* freeHead;  // free slots, linked through their first word
+    void* freeHead;  // free slots (their headers), linked through their payloads' first word
     std::uint32_t capacity;
     std::uint32_t freeCount;  // slots on the free chain
     std::uint32_t neverUsed;  // slots never carved yet (the lowest ones)
     std::uint32_t classNumber;
 };
 
+// A slot keeps its page pointer while free; its size word then holds
+// kFreedSlot, so that a second release is recognised. Free slots are linked
+// through the first word of their payload.
 struct SLOT_HEADER {
     POOL_PAGE* page;
-    std::size_t size;  // requested size
+    std::size_t size;  // requested size, or kFreedSlot
 };
 
 inline constexpr std::size_t kPageHeader = sizeof(POOL_PAGE);
@@ -145,6 +148,8 @@ static_assert(PageBytes(kSmallBlockLimit) <= kMediumBlockLimit);
 // Size word of a block from AllocateAligned; the word before it holds the
 // underlying block. No real request is this large.
 inline constexpr std::size_t kAlignedTag = ~std::size_t{0};
+// Size word of a small block that was released.
+inline constexpr std::size_t kFreedSlot = ~std::size_t{0} - 1;
 // Requests above this fail at once (keeps header arithmetic from overflowing).
 inline constexpr std::size_t kMaxRequest = std::size_t{1} << 62;
 

@@ -25,7 +25,11 @@ inline constexpr std::size_t kBlockAlignment = 16;         // alignment of every
 // memory. Never throws.
 void* Allocate(std::size_t size) noexcept;
 
-// Returns a block from Allocate or AllocateAligned. Null is ignored.
+// Returns a block from Allocate or AllocateAligned. Null is ignored. The
+// block's header words are checked in every build: a pointer the heap did not
+// hand out, or a block released twice, ends with the fatal error (the
+// second release of a large block, whose memory went back to the system,
+// faults instead).
 void Deallocate(void* block) noexcept;
 
 // Like Allocate, for a power-of-two alignment; blocks are released with

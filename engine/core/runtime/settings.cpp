@@ -37,8 +37,8 @@ ONE_SETTING* FindRuntimeSetting(const char* name) {
 }
 
 // The value of the first argument that is a switch for name, or null. An
-// argument "-name..." is one when the name is followed by nothing, by '=', or
-// by text without '=' ("-nameX=1" is a switch for "nameX", not for "name").
+// argument "-name" or "-name=value" is one: the whole name must match, so
+// "-name5" and "-nameX=1" are switches of other names.
 const char* FindSwitch(const char* name) {
     const int argc = GetArgc();
     const char* const* argv = GetArgv();
@@ -47,9 +47,10 @@ const char* FindSwitch(const char* name) {
         if (StrNICmp(argv[i], key, key.Length()) != 0)
             continue;
         const char* rest = argv[i] + key.Length();
-        if (*rest == '\0' || *rest == '=' || std::strchr(rest + 1, '=') == nullptr) {
-            return *rest == '=' ? rest + 1 : rest;
-        }
+        if (*rest == '\0')
+            return rest;
+        if (*rest == '=')
+            return rest + 1;
     }
     return nullptr;
 }

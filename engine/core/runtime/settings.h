@@ -3,9 +3,10 @@
 // Engine settings: every tunable of the engine is a named text. A value comes
 // from, in this order:
 //   1. values set while the program runs (SetSetting);
-//   2. a command-line switch: a minus sign and the name without case, then
-//      the value, after an optional '=' ("-vfslog=1", "-vfslog1"; "-vfslog"
-//      alone gives the empty text, which reads as a true flag);
+//   2. a command-line switch: a minus sign and the whole name without case,
+//      then nothing or '=' and the value ("-vfslog=1"; "-vfslog" alone gives
+//      the empty text, which reads as a true flag; "-vfslog1" is a switch of
+//      the name "vfslog1");
 //   3. the stored settings, for each subset in priority order the key
 //      GetSettingsSubsetKey() + <subset>: "Mandatory" first,
 //      then the subsets added on SETUP_SETTINGS_SET_EVENT by priority, highest

@@ -447,8 +447,10 @@ TEST(Allocator, NewHandlerRunsBeforeBadAlloc) {
 }
 #endif
 
-#ifndef NDEBUG
-TEST(AllocatorDeathTest, DebugBuildCatchesDoubleRelease) {
+// Every build checks the headers of a released block and ends with the
+// fatal error when they do not belong to a live block.
+TEST(AllocatorDeathTest, DoubleReleaseIsFatal) {
+    using ::testing::ExitedWithCode;
     for (bool merged : {false, true}) {
         TEST_HEAP heap;
         void* keep = heap.Allocate(1000);
@@ -457,11 +459,55 @@ TEST(AllocatorDeathTest, DebugBuildCatchesDoubleRelease) {
         heap.Deallocate(block);
         if (merged)
             heap.Deallocate(keep);  // the block's header is absorbed into its neighbour
-        EXPECT_DEATH(heap.Deallocate(block), "engine allocator: medium block") << merged;
+        EXPECT_EXIT(heap.Deallocate(block), ExitedWithCode(3),
+                    "Fatal: engine allocator: medium block not in use")
+            << merged;
         heap.Deallocate(after);
     }
+    for (std::size_t size : {std::size_t{0}, std::size_t{100}, std::size_t{512}}) {
+        TEST_HEAP heap;
+        void* keep = heap.Allocate(size);  // the page stays in use
+        void* block = heap.Allocate(size);
+        heap.Deallocate(block);
+        EXPECT_EXIT(heap.Deallocate(block), ExitedWithCode(3),
+                    "Fatal: engine allocator: small block released twice")
+            << size;
+        heap.Deallocate(keep);
+    }
+    TEST_HEAP heap;
+    void* aligned = heap.AllocateAligned(64, 256);
+    heap.Deallocate(aligned);
+    EXPECT_EXIT(heap.Deallocate(aligned), ExitedWithCode(3),
+                "Fatal: engine allocator: small block released twice");
 }
-#endif
+
+TEST(AllocatorDeathTest, ForeignReleaseIsFatal) {
+    using ::testing::ExitedWithCode;
+    TEST_HEAP heap;
+    // Blocks that never came from the heap, their size words chosen for each path.
+    alignas(16) std::size_t fake[8] = {};
+    void* block = &fake[4];
+    const struct {
+        std::size_t size;
+        const char* message;
+    } cases[] = {
+        {16, "small block with a broken page"},
+        {4000, "medium block not in use"},
+        {CORE::kMediumBlockLimit + 1, "large block with a broken header"},
+    };
+    for (const auto& c : cases) {
+        fake[3] = c.size;
+        EXPECT_EXIT(heap.Deallocate(block), ExitedWithCode(3), c.message) << c.size;
+    }
+    // A pointer into the middle of a pooled block.
+    char* inside = static_cast<char*>(heap.Allocate(200));
+    std::memset(inside, 0, 200);
+    reinterpret_cast<std::size_t*>(inside + 48)[-1] = 16;
+    reinterpret_cast<void**>(inside + 48)[-2] = reinterpret_cast<void**>(inside)[-2];  // its page
+    EXPECT_EXIT(heap.Deallocate(inside + 48), ExitedWithCode(3), "small block outside its page");
+    EXPECT_EXIT(heap.Deallocate(inside + 8), ExitedWithCode(3), "misaligned block");
+    heap.Deallocate(inside);
+}
 
 TEST(Allocator, OwnershipHelpers) {
     static int destroyed = 0;

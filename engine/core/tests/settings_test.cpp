@@ -84,8 +84,9 @@ TEST_F(SettingsTest, SwitchForms) {
         const char* name;
         const char* value;  // null: not given, the default comes back
     } cases[] = {
-        {"alpha", "5"},  {"beta", "5"},  {"gamma", ""},         {"Gamma", ""}, {"delta", nullptr},
-        {"deltaX", "1"}, {"eps", "a=b"}, {"zeta", "two words"}, {"dup", "1"},  {"first", nullptr},
+        {"alpha", "5"},        {"beta", nullptr},  {"beta5", ""},      {"gamma", ""},
+        {"Gamma", ""},         {"delta", nullptr}, {"deltaX", "1"},    {"eps", "a=b"},
+        {"zeta", "two words"}, {"dup", "1"},       {"first", nullptr},
     };
     for (const auto& c : cases) {
         int found = -1;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+
 #include "input/device.h"
 #include "input/device_table.h"
 #include "input_test_support.h"
@@ -108,11 +110,41 @@ TEST_F(JoyCalibrationFile, UnreadableOldFileIsKeptAside) {
     EXPECT_EQ(ReadFile("JoyCalib.txt.bak"), damaged);
     EXPECT_NE(ReadFile().find("Other\r\n"), std::string::npos);
 
+    // A second unreadable file goes beside the first backup, not over it.
     WriteFile("not a calibration file\r\n");
     EXPECT_EQ(file.CollectFromDevices(Path().c_str(), table, 1), 0);
-    EXPECT_EQ(ReadFile("JoyCalib.txt.bak"), "not a calibration file\r\n");
+    EXPECT_EQ(ReadFile("JoyCalib.txt.bak"), damaged);
+    EXPECT_EQ(ReadFile("JoyCalib.txt.bak1"), "not a calibration file\r\n");
     EXPECT_EQ(ReadFile(), std::string(kHeader) + "ver.1\r\n" +
                               "Stick\r\nx:0,500; y:0,500; r:0,500; z:0,500; u:0,500; v:0,500\r\n");
+}
+
+// Ends an axis cannot report make a record malformed; ranges as wide as two
+// ints allow still scale without overflow.
+TEST_F(JoyCalibrationFile, ImpossibleRangesAreRefused) {
+    PERIPHERALS::DEVICE& stick = AddDevice("Stick");
+    for (const char* axes : {"x:-2147483648,2147483647; y:0,1; r:0,1; z:0,1; u:0,1; v:0,1",
+                             "x:0,65536; y:0,1; r:0,1; z:0,1; u:0,1; v:0,1",
+                             "x:0,99999999999999999999; y:0,1; r:0,1; z:0,1; u:0,1; v:0,1"}) {
+        WriteFile(std::string(kHeader) + "ver.1\r\nStick\r\n" + axes + "\r\n");
+        EXPECT_EQ(file.ApplyToDevices(table, Path().c_str(), 0), 0) << axes;
+        EXPECT_FALSE(file.ReadWhole()) << axes;
+        EXPECT_EQ(stick.axes[0].maximum, 65535) << axes;
+    }
+    WriteFile(std::string(kHeader) + "ver.1\r\nStick\r\nx:65535,0; y: 0,1;z:0,1; r:0,1; u:0,1; v:0,1\r\n");
+    EXPECT_EQ(file.Read(Path().c_str(), 1), 1);
+    EXPECT_FALSE(file.ReadWhole());  // the axes in the wrong order
+    WriteFile(std::string(kHeader) +
+              "ver.1\r\nStick\r\nx:65535,0; y: 0,1;r:0,1; z:0,1; u:0,1; v:0,1 end\r\n");
+    EXPECT_EQ(file.ApplyToDevices(table, Path().c_str(), 0), 1);
+    EXPECT_EQ(stick.axes[0].minimum, 65535);
+    EXPECT_FLOAT_EQ(stick.axes[0].scale, -1.0f / 65535);
+
+    PERIPHERALS::AXIS wide;
+    wide.minimum = INT_MIN;
+    wide.maximum = INT_MAX;
+    wide.ComputeScale();
+    EXPECT_FLOAT_EQ(wide.scale, 1.0f / 4294967295.0f);
 }
 
 TEST_F(JoyCalibrationFile, SaveIntoMissingFolderFails) {

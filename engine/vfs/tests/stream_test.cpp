@@ -152,7 +152,12 @@ TEST_F(StreamTest, CloseReportsWriteErrorsAndReleaseDoesNotThrow) {
     GCPTR<VFS::OSTREAM> unclosed =
         new VFS::OSTREAM_BUFFERED_WRAPPER(new TESTING::FAILING_FILE(MemFile("failing", ""), 4), 0);
     unclosed->Write("too many bytes", 14);
-    EXPECT_NO_THROW(unclosed.Release());  // the error goes to the debug output
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(unclosed.Release());  // the error goes to the debug output and stderr
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reported.rfind("!MEM\\streams\\failing: output lost when the stream was released: ", 0), 0u)
+        << reported;
+    EXPECT_NE(reported.find("failing: disk full\n"), std::string::npos) << reported;
 }
 
 TEST_F(StreamTest, WriterBuiltClosedRefusesWritesAndFlushes) {
