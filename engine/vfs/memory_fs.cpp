@@ -10,6 +10,7 @@
 #include "vfs/folder_cache.h"
 #include "vfs/input_streams.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
 
@@ -44,13 +45,12 @@ void ENUMERATOR_MEM::FlushCache() {
 }
 
 void ENUMERATOR_MEM::Delete(const CORE::STRING& path) {
-    const int j = FindSeparator(path);
-    if (path.IsEmpty() || j == 0)
+    if (path.IsEmpty())
         RaiseInvalidPath(path);
-    if (j < 0 || j == path.Length() - 1) {
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (!target.folder)
         RaiseUnsupported("%s: deletion is not supported (%s)", ChildName(path).c_str(), FILE_SYSTEM_NAME);
-    }
-    OpenFolder(path.Left(j), 0)->Delete(path.MidToEnd(j + 1));
+    target.folder->Delete(target.part);
 }
 
 void ENUMERATOR_MEM::Rename(const CORE::STRING& oldName, const CORE::STRING&) {
@@ -66,9 +66,10 @@ OFILE_MEM* ENUMERATOR_MEM::FindFile(const CORE::STRING& name) const {
 }
 
 GCPTR<IFILE> ENUMERATOR_MEM::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->OpenFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     OFILE_MEM* file = FindFile(name);
     if (!file)
         RaiseOpening("%s: no such file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
@@ -76,9 +77,10 @@ GCPTR<IFILE> ENUMERATOR_MEM::OpenFile(const CORE::STRING& path, int flags) {
 }
 
 GCPTR<OFILE> ENUMERATOR_MEM::CreateFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     OFILE_MEM* file = FindFile(name);
     if (file) {
         if (flags & TRUNCATE)

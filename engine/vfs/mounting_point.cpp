@@ -5,6 +5,7 @@
 #include "core/system/debug_output.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 
 namespace VFS {
 
@@ -69,11 +70,12 @@ int ENUMERATOR_MOUNTING_POINT::FindSubPoint(const CORE::STRING& name) const {
 }
 
 void ENUMERATOR_MOUNTING_POINT::Delete(const CORE::STRING& path) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FOLDER, name, rest)) {
-        OpenFolder(name, 0)->Delete(rest);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (target.folder) {
+        target.folder->Delete(target.part);
         return;
     }
+    const CORE::STRING& name = target.part;
     const int point = FindSubPoint(name);
     if (point >= 0) {
         subPoints_.Erase(point);
@@ -97,9 +99,10 @@ void ENUMERATOR_MOUNTING_POINT::Rename(const CORE::STRING& oldName, const CORE::
 }
 
 GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->OpenFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     if (GCPTR<IFILE> file = AskMounted(
             mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFile(name, flags); }))
         return file;
@@ -107,9 +110,10 @@ GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int f
 }
 
 GCPTR<OFILE> ENUMERATOR_MOUNTING_POINT::CreateFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     if (GCPTR<OFILE> file = AskMounted(
             mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->CreateFile(name, flags); }))
         return file;

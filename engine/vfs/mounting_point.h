@@ -38,6 +38,7 @@ public:
     // ".", "..", a sub-point, the first mounted folder that opens the name
     // (unless MOUNT_POINT_ONLY), else with CREATE a new sub-point.
     GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) override;
+    bool WalksPathByComponent() const override { return true; }
 
     // Unmounts everything and drops every sub-point, taking sub-points apart
     // the same way, so that the links of sub-points to their parents keep

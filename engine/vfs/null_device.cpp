@@ -3,6 +3,7 @@
 #include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
 
@@ -25,10 +26,10 @@ GCPTR<IFILE> ENUMERATOR_NULL::OpenFile(const CORE::STRING& path, int) {
 GCPTR<OFILE> ENUMERATOR_NULL::CreateFile(const CORE::STRING& path, int flags) {
     if (!(flags & CREATE))
         RaiseOpening("%s: file not found", path.c_str());
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
-    return new OFILE_NULL(name);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    return new OFILE_NULL(target.part);
 }
 
 void ENUMERATOR_NULL::List(FILEINFO_ARRAY& out, const CORE::STRING&, const CORE::STRING&, const CORE::STRING&,
