@@ -9,6 +9,7 @@
 #include "vfs/file_adaptor.h"
 #include "vfs/folder_cache.h"
 #include "vfs/input_streams.h"
+#include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
 #include "vfs/vfs.h"
@@ -219,10 +220,9 @@ class MOUNT_MemMount : public subscriber2<POST_INITIALIZATION_EVENT>,
                        public subscriber2<PRE_DEINITIALIZATION_EVENT> {
 public:
     void OnEvent(POST_INITIALIZATION_EVENT*) override {
-        OpenFolder(MOUNT_NAME, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)
-            ->Mount(new ENUMERATOR_MEM(GCPTR<ENUMERATOR>(), MOUNT_NAME), 0);
+        MountDevice(MOUNT_NAME, new ENUMERATOR_MEM(GCPTR<ENUMERATOR>(), MOUNT_NAME));
     }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { Delete(MOUNT_NAME); }
+    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { UnmountDevice(MOUNT_NAME); }
 };
 
 namespace {

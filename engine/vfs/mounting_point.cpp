@@ -6,6 +6,7 @@
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
+#include "vfs/vfs.h"
 
 namespace VFS {
 
@@ -61,6 +62,10 @@ void ENUMERATOR_MOUNTING_POINT::FlushCache() {
     for (const GCPTR<ENUMERATOR_MOUNTING_POINT>& point : subPoints) point->FlushCache();
 }
 
+bool ENUMERATOR_MOUNTING_POINT::IsDeviceName(const CORE::STRING& name) const {
+    return !parent_ && name.Length() > 0 && name[0] == '!';
+}
+
 int ENUMERATOR_MOUNTING_POINT::FindSubPoint(const CORE::STRING& name) const {
     for (int i = 0; i < subPoints_.Count(); ++i) {
         if (SameName(subPoints_[i]->GetName(), name))
@@ -81,7 +86,7 @@ void ENUMERATOR_MOUNTING_POINT::Delete(const CORE::STRING& path) {
         subPoints_.Erase(point);
         return;
     }
-    const bool deleted = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+    const bool deleted = !IsDeviceName(name) && AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
         folder->Delete(name);
         return true;
     });
@@ -90,10 +95,11 @@ void ENUMERATOR_MOUNTING_POINT::Delete(const CORE::STRING& path) {
 }
 
 void ENUMERATOR_MOUNTING_POINT::Rename(const CORE::STRING& oldName, const CORE::STRING& newName) {
-    const bool renamed = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
-        folder->Rename(oldName, newName);
-        return true;
-    });
+    const bool renamed = !IsDeviceName(oldName) && !IsDeviceName(newName) &&
+                         AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+                             folder->Rename(oldName, newName);
+                             return true;
+                         });
     if (!renamed)
         RaiseUnsupported("%s: renaming is not supported (%s)", ChildName(oldName).c_str(), FILE_SYSTEM_NAME);
 }
@@ -103,6 +109,8 @@ GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int f
     if (target.folder)
         return target.folder->OpenFile(target.part, flags);
     const CORE::STRING& name = target.part;
+    if (IsDeviceName(name))
+        RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
     if (GCPTR<IFILE> file = AskMounted(
             mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFile(name, flags); }))
         return file;
@@ -114,6 +122,8 @@ GCPTR<OFILE> ENUMERATOR_MOUNTING_POINT::CreateFile(const CORE::STRING& path, int
     if (target.folder)
         return target.folder->CreateFile(target.part, flags);
     const CORE::STRING& name = target.part;
+    if (IsDeviceName(name))
+        RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
     if (GCPTR<OFILE> file = AskMounted(
             mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->CreateFile(name, flags); }))
         return file;
@@ -156,18 +166,36 @@ GCPTR<ENUMERATOR> ENUMERATOR_MOUNTING_POINT::OpenFolder(const CORE::STRING& name
     const int point = FindSubPoint(name);
     if (point >= 0)
         return subPoints_[point];
-    if (!(flags & MOUNT_POINT_ONLY)) {
+    // A device is made by its mount only; the mounted folders never see its name.
+    const bool device = IsDeviceName(name);
+    if (!(flags & MOUNT_POINT_ONLY) && !device) {
         if (GCPTR<ENUMERATOR> found = AskMounted(
                 mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFolder(name, flags); }))
             return found;
     }
-    if (!(flags & CREATE)) {
+    if (!(flags & CREATE) || (device && !(flags & MOUNT_POINT_ONLY))) {
         RaiseOpening("%s: no such folder (%s) (win32: %s\\%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME,
                      GetNativePath().c_str(), name.c_str());
     }
     GCPTR<ENUMERATOR_MOUNTING_POINT> created = new ENUMERATOR_MOUNTING_POINT(Self(), name);
     subPoints_.Add(created);
     return created;
+}
+
+void MountDevice(const char* name, const GCPTR<ENUMERATOR>& folder) {
+    try {
+        OpenFolder(name, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)->Mount(folder, 0);
+    } catch (const std::exception& error) {
+        CORE::DebugTrace("%s: cant mount: %s\n", name, error.what());
+    }
+}
+
+void UnmountDevice(const char* name) {
+    try {
+        Delete(name);
+    } catch (const std::exception& error) {
+        CORE::DebugTrace("%s: cant unmount: %s\n", name, error.what());
+    }
 }
 
 void ENUMERATOR_MOUNTING_POINT::Dismantle() {

@@ -2,6 +2,7 @@
 
 #include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
+#include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
 #include "vfs/vfs.h"
@@ -57,10 +58,8 @@ CORE::STRING OFILE_NULL::GetFolderClass6() const {
 class MOUNT_NULL : public subscriber2<PRE_POST_INITIALIZATION_EVENT>,
                    public subscriber2<PRE_DEINITIALIZATION_EVENT> {
 public:
-    void OnEvent(PRE_POST_INITIALIZATION_EVENT*) override {
-        OpenFolder(MOUNT_NAME, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)->Mount(new ENUMERATOR_NULL(), 0);
-    }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { Delete(MOUNT_NAME); }
+    void OnEvent(PRE_POST_INITIALIZATION_EVENT*) override { MountDevice(MOUNT_NAME, new ENUMERATOR_NULL()); }
+    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { UnmountDevice(MOUNT_NAME); }
 };
 
 namespace {

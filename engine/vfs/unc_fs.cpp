@@ -4,6 +4,7 @@
 #include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/folder_cache.h"
+#include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
 #include "vfs/vfs.h"
@@ -135,10 +136,9 @@ class MOUNT_UNC : public subscriber2<PRE_POST_INITIALIZATION_EVENT>,
                   public subscriber2<PRE_DEINITIALIZATION_EVENT> {
 public:
     void OnEvent(PRE_POST_INITIALIZATION_EVENT*) override {
-        OpenFolder(MOUNT_NAME, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)
-            ->Mount(new ENUMERATOR_UNC(GCPTR<ENUMERATOR>(), MOUNT_NAME), 0);
+        MountDevice(MOUNT_NAME, new ENUMERATOR_UNC(GCPTR<ENUMERATOR>(), MOUNT_NAME));
     }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { Delete(MOUNT_NAME); }
+    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { UnmountDevice(MOUNT_NAME); }
 };
 
 namespace {
