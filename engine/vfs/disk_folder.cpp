@@ -294,9 +294,11 @@ GCPTR<ENUMERATOR> MakeCurrentDirectoryFolder() {
     return new ENUMERATOR_WIN32(GCPTR<ENUMERATOR>(), ".", 0, 0, 0);
 }
 
-// The disk back-end gives VFS::Initialize its current-directory folder.
+// The disk back-end gives VFS::Initialize its current-directory folder, and
+// has disk names folded by the code-page table every other name uses.
 [[maybe_unused]] const bool currentDirectoryInstalled =
-    (*CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder, true);
+    (*CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder,
+     platform::SetFileNameCaseTable(CORE::LowerCaseTable), true);
 
 }  // namespace
 
