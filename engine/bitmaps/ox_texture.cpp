@@ -68,6 +68,9 @@ STORAGE_OX1::STORAGE_OX1(const GCPTR<VFS::ISTREAM>& stream) {
     const std::uint32_t width = LoadLE32(header + 24), height = LoadLE32(header + 28);
     if (!IsValidImageSize(width, height))
         RaiseLoading(CORE::STRING().Format("%s: invalid texture size %ux%u", name.c_str(), width, height));
+    if (!IsWithinSideLimit(width, height))
+        RaiseLoading(CORE::STRING().Format("%s: texture too large (%ux%u, at most %d pixels on a side)",
+                                           name.c_str(), width, height, GetMaxBitmapSide()));
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
     const std::uint32_t count = LoadLE32(header + 32);
