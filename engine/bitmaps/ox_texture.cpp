@@ -150,7 +150,9 @@ void STORAGE_OX1::KeepOnlyGenericPixels() {
     const PIXEL_BUFFER pixels = GetPixels(wanted);
     CORE::ARRAY<unsigned char> copy;
     copy.AssignRange(pixels.Bytes(), pixels.Bytes() + pixels.ByteCount());
-    const std::uint32_t value = GetFormatValue(wanted);
+    // The value list's last value, whichever entry the pixels came from (0
+    // when they were just decoded into the added entry).
+    const std::uint32_t value = values_[values_.Count() - 1];
     blocks_.Resize(0);
     blocks_.Add(std::move(copy));
     codes_ = ITF_ARRAY{wanted};
