@@ -9,8 +9,6 @@
 
 namespace {
 
-using CORE::LoadLE16;
-
 // 5-6-5 to 8-8-8. Blue fills its low bits from the top two of its five only,
 // so the largest blue is 251.
 void Expand565(std::uint32_t c, std::uint32_t rgb[3]) {
