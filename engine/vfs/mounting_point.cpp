@@ -104,30 +104,28 @@ void ENUMERATOR_MOUNTING_POINT::Rename(const CORE::STRING& oldName, const CORE::
         RaiseUnsupported("%s: renaming is not supported (%s)", ChildName(oldName).c_str(), FILE_SYSTEM_NAME);
 }
 
-GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int flags) {
+template <class FILE>
+GCPTR<FILE> ENUMERATOR_MOUNTING_POINT::FileFromMounted(const CORE::STRING& path, int flags,
+                                                       FILE_OPERATION<FILE> operation) {
     const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
     if (target.folder)
-        return target.folder->OpenFile(target.part, flags);
+        return ((*target.folder).*operation)(target.part, flags);
     const CORE::STRING& name = target.part;
-    if (IsDeviceName(name))
-        RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
-    if (GCPTR<IFILE> file = AskMounted(
-            mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFile(name, flags); }))
-        return file;
+    if (!IsDeviceName(name)) {
+        if (GCPTR<FILE> file = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+                return ((*folder).*operation)(name, flags);
+            }))
+            return file;
+    }
     RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
 }
 
+GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int flags) {
+    return FileFromMounted<IFILE>(path, flags, &ENUMERATOR::OpenFile);
+}
+
 GCPTR<OFILE> ENUMERATOR_MOUNTING_POINT::CreateFile(const CORE::STRING& path, int flags) {
-    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
-    if (target.folder)
-        return target.folder->CreateFile(target.part, flags);
-    const CORE::STRING& name = target.part;
-    if (IsDeviceName(name))
-        RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
-    if (GCPTR<OFILE> file = AskMounted(
-            mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->CreateFile(name, flags); }))
-        return file;
-    RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
+    return FileFromMounted<OFILE>(path, flags, &ENUMERATOR::CreateFile);
 }
 
 void ENUMERATOR_MOUNTING_POINT::Mount(const GCPTR<ENUMERATOR>& folder, int) {

@@ -47,6 +47,12 @@ public:
     void Dismantle();
 
 private:
+    template <class FILE>
+    using FILE_OPERATION = GCPTR<FILE> (ENUMERATOR::*)(const CORE::STRING&, int);
+    // OpenFile or CreateFile: the path walked, a single name asked of the
+    // mounted folders in mount order.
+    template <class FILE>
+    GCPTR<FILE> FileFromMounted(const CORE::STRING& path, int flags, FILE_OPERATION<FILE> operation);
     void FlushMounted();
     // A name beginning with '!' at the top of a tree ("!MEM", "!NULL",
     // "!UNC"): only a sub-point answers it, made by a device's mount with

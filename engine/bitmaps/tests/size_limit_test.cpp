@@ -63,25 +63,22 @@ BYTES WrittenAndPatched(const std::string& path, std::uint32_t side, PATCH patch
     return file;
 }
 
+// Width and height as little-endian fields of fieldBytes, the width at widthAt.
+template <int widthAt, int fieldBytes>
+void PatchLittleEndianSize(BYTES& file, std::uint32_t side) {
+    const auto put = fieldBytes == 2 ? PutLE16At : PutLE32At;
+    put(file, widthAt, side);
+    put(file, widthAt + fieldBytes, side);
+}
+
 BYTES Tga(std::uint32_t side) {
-    return WrittenAndPatched("!MEM\\limit\\w.tga", side, [](BYTES& file, std::uint32_t s) {
-        PutLE16At(file, 12, s);
-        PutLE16At(file, 14, s);
-    });
+    return WrittenAndPatched("!MEM\\limit\\w.tga", side, PatchLittleEndianSize<12, 2>);
 }
-
 BYTES Bmp(std::uint32_t side) {
-    return WrittenAndPatched("!MEM\\limit\\w.bmp", side, [](BYTES& file, std::uint32_t s) {
-        PutLE32At(file, 18, s);
-        PutLE32At(file, 22, s);
-    });
+    return WrittenAndPatched("!MEM\\limit\\w.bmp", side, PatchLittleEndianSize<18, 4>);
 }
-
 BYTES Ox(std::uint32_t side) {
-    return WrittenAndPatched("!MEM\\limit\\w.ox5", side, [](BYTES& file, std::uint32_t s) {
-        PutLE32At(file, 24, s);
-        PutLE32At(file, 28, s);
-    });
+    return WrittenAndPatched("!MEM\\limit\\w.ox5", side, PatchLittleEndianSize<24, 4>);
 }
 
 // IHDR follows the 8-byte signature: length, type, width, height, ..., CRC.
