@@ -10,17 +10,6 @@ namespace {
 // How much of a refused path a message shows.
 constexpr int SHOWN_PATH_LENGTH = 64;
 
-}  // namespace
-
-void CheckPathLength(const CORE::STRING& path) {
-    if (path.Length() <= MAX_PATH_LENGTH)
-        return;
-    RaiseOpening("%s...: cant open file (path longer than %d characters)",
-                 path.Left(SHOWN_PATH_LENGTH).c_str(), MAX_PATH_LENGTH);
-}
-
-namespace {
-
 // everyFolder: walk through every folder (the folder operations, which no
 // back-end replaces), not only those that walk by components.
 PATH_TARGET Walk(ENUMERATOR& start, const CORE::STRING& path, PATH_USE use, int folderFlags,
@@ -50,6 +39,13 @@ PATH_TARGET Walk(ENUMERATOR& start, const CORE::STRING& path, PATH_USE use, int 
 }
 
 }  // namespace
+
+void CheckPathLength(const CORE::STRING& path) {
+    if (path.Length() <= MAX_PATH_LENGTH)
+        return;
+    RaiseOpening("%s...: cant open file (path longer than %d characters)",
+                 path.Left(SHOWN_PATH_LENGTH).c_str(), MAX_PATH_LENGTH);
+}
 
 PATH_TARGET WalkPath(ENUMERATOR& start, const CORE::STRING& path, PATH_USE use, int folderFlags) {
     return Walk(start, path, use, folderFlags, false);
