@@ -421,4 +421,8 @@ bool MoveFile(const std::string& oldPath, const std::string& newPath) {
     return true;
 }
 
+void SetFileNameCaseTable(const unsigned char* lower) {
+    SetNameCaseTable(lower);
+}
+
 }  // namespace platform

@@ -9,7 +9,8 @@
 //   that begins with "~:" or with a single separator starts at the root of
 //   the POSIX file system; any other path is relative to the current
 //   directory; network paths ("\\machine\share") are refused (53).
-// - Every component is looked up without regard to letter case.
+// - Every component is looked up without regard to letter case: ASCII
+//   letters, or those of the table given to SetFileNameCaseTable.
 // - Opens carry access and share modes; an open whose access another open's
 //   share modes forbid (or whose share modes forbid another open's access)
 //   fails with a sharing violation (32). Deleting or renaming an open file
@@ -98,5 +99,10 @@ bool DeleteFile(const std::string& path);
 // another entry (a change of letter case alone is allowed), 32 while the
 // file is open.
 bool MoveFile(const std::string& oldPath, const std::string& newPath);
+
+// Folds names through this lower-case table (256 bytes by unsigned byte,
+// kept by the caller) when they are looked up: the engine gives its code-page
+// table so that disk names fold like every other name. Null: ASCII only.
+void SetFileNameCaseTable(const unsigned char* lower);
 
 }  // namespace platform

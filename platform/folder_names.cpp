@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <mutex>
@@ -40,8 +41,15 @@ CACHE& Cache() {
     return *cache;
 }
 
+// The installed lower-case table; null: ASCII letters only.
+std::atomic<const unsigned char*> caseTable{nullptr};
+
 std::string Lower(const std::string& name) {
     std::string lower(name);
+    if (const unsigned char* table = caseTable.load(std::memory_order_acquire)) {
+        for (char& ch : lower) ch = static_cast<char>(table[static_cast<unsigned char>(ch)]);
+        return lower;
+    }
     for (char& ch : lower) {
         if (ch >= 'A' && ch <= 'Z')
             ch = static_cast<char>(ch - 'A' + 'a');
@@ -181,6 +189,11 @@ void ForgetFolderNames() {
     CACHE& cache = Cache();
     std::lock_guard<std::mutex> guard(cache.lock);
     cache.listings.clear();
+}
+
+void SetNameCaseTable(const unsigned char* lower) {
+    caseTable.store(lower, std::memory_order_release);
+    ForgetFolderNames();  // the listings were keyed by the old folding
 }
 
 }  // namespace platform

@@ -17,8 +17,9 @@ enum class NAME_LOOKUP {
     NO_FOLDER,  // the folder itself is missing or not a folder (error holds errno)
 };
 
-// Finds name in folder (a POSIX path), comparing ASCII letters without case;
-// an entry spelt exactly as asked wins over others that differ in case.
+// Finds name in folder (a POSIX path), comparing letters without case (see
+// SetNameCaseTable); an entry spelt exactly as asked wins over others that
+// differ in case.
 NAME_LOOKUP FindNameNoCase(const std::string& folder, const std::string& name, std::string& actual,
                            int& error);
 
@@ -28,5 +29,10 @@ void NoteNameRemoved(const std::string& folder, const std::string& name);
 
 // Drops every cached listing.
 void ForgetFolderNames();
+
+// Names are folded through this lower-case table (256 bytes indexed by the
+// unsigned byte, kept by the caller for the rest of the run); null folds the
+// ASCII letters only, the default.
+void SetNameCaseTable(const unsigned char* lower);
 
 }  // namespace platform

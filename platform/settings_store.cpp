@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +22,9 @@ namespace {
 using VALUES = std::map<std::string, std::string>;  // folded name -> value
 using KEYS = std::map<std::string, VALUES>;         // folded key path -> values
 
-enum class LINE_KIND { kOther, kKey, kValue };
+// kBadKey: a section line that names no usable key ("[" without "]", "[]");
+// the values under it belong to no key.
+enum class LINE_KIND { kOther, kKey, kBadKey, kValue };
 
 struct LINE {
     LINE_KIND kind = LINE_KIND::kOther;
@@ -126,6 +130,7 @@ LINE ParseLine(std::string_view raw) {
     if (text.empty() || text[0] == '#' || text[0] == ';')
         return line;
     if (text[0] == '[') {
+        line.kind = LINE_KIND::kBadKey;
         const auto close = text.rfind(']');
         if (close == std::string_view::npos)
             return line;
@@ -176,6 +181,8 @@ KEYS ParseStore(const std::vector<std::string>& lines) {
         LINE line = ParseLine(raw);
         if (line.kind == LINE_KIND::kKey) {
             current = &keys[line.folded];
+        } else if (line.kind == LINE_KIND::kBadKey) {
+            current = nullptr;
         } else if (line.kind == LINE_KIND::kValue && current) {
             (*current)[line.folded] = std::move(line.value);
         }
@@ -225,26 +232,85 @@ bool KeyExistsIn(const KEYS& keys, const std::string& folded) {
     return below != keys.end() && below->first.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file)
-        return false;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-             std::fputc('\n', file) != EOF;
+// The mode a rewrite gives the file: the present file's, 0600 for a new one
+// (the values may hold what only the user should read).
+mode_t ModeFor(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return info.st_mode & 07777;
+    return S_IRUSR | S_IWUSR;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += static_cast<size_t>(wrote);
     }
-    ok = ok && std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    ok = std::fclose(file) == 0 && ok;
+    return true;
+}
+
+// Makes the rename itself survive a crash.
+void SyncFolder(const std::string& path) {
+    const int fd = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes the lines to a temporary file beside path with path's mode, syncs
+// it, then renames it over path.
+bool WriteFileAtomically(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text.append(line).push_back('\n');
+    const mode_t mode = ModeFor(path);
+    const std::string temp = path + ".tmp." + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (ok)
+        SyncFolder(path);
+    else
         std::remove(temp.c_str());
     g_cache.Invalidate();
     return ok;
 }
+
+// Holds the store's lock file locked (flock) for a read-modify-rename, so
+// that writers in other processes wait rather than lose each other's values.
+class STORE_LOCK {
+public:
+    explicit STORE_LOCK(const std::string& path) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+            }
+        }
+    }
+    ~STORE_LOCK() {
+        if (fd_ >= 0)
+            ::close(fd_);  // closing releases the lock
+    }
+    STORE_LOCK(const STORE_LOCK&) = delete;
+    STORE_LOCK& operator=(const STORE_LOCK&) = delete;
+
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 
 // Where a key and one of its values lie in the file's lines.
 struct KEY_PLACE {
@@ -258,8 +324,8 @@ KEY_PLACE FindInKey(const std::vector<std::string>& lines, const std::string& fo
     bool inside = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const LINE line = ParseLine(lines[i]);
-        if (line.kind == LINE_KIND::kKey)
-            inside = line.folded == folded_key;
+        if (line.kind == LINE_KIND::kKey || line.kind == LINE_KIND::kBadKey)
+            inside = line.kind == LINE_KIND::kKey && line.folded == folded_key;
         if (!inside || line.kind == LINE_KIND::kOther)
             continue;
         place.end = static_cast<long>(i) + 1;
@@ -299,9 +365,12 @@ bool CreateSettingsKey(const std::string& key) {
     const std::string path = SettingsStorePath();
     if (KeyExistsIn(g_cache.Get(path), Fold(clean)))
         return true;
+    const STORE_LOCK storeLock(path);
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines))
+    if (!storeLock.Held() || !ReadLines(path, lines))
         return false;  // never replace a file that could not be read
+    if (KeyExistsIn(ParseStore(lines), Fold(clean)))
+        return true;  // another process made it meanwhile
     AppendKey(lines, clean);
     return WriteFileAtomically(path, lines);
 }
@@ -327,8 +396,9 @@ bool WriteSettingsValue(const std::string& key, const std::string& name, const s
         return false;
     std::lock_guard lock(g_mutex);
     const std::string path = SettingsStorePath();
+    const STORE_LOCK storeLock(path);
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines))
+    if (!storeLock.Held() || !ReadLines(path, lines))
         return false;
     const std::string folded = Fold(clean);
     const std::string entry = Escape(name, true) + "=" + Escape(value, false);

@@ -24,10 +24,15 @@ namespace platform {
 // the writer uses "\xHH" for control bytes, for spaces at either end, and in
 // names for '=' and for a leading '#', ';' or '['. Key paths are written as
 // they are and may not hold control bytes. Value lines before the first key
-// are ignored; when a name occurs twice in a key the last line wins.
+// are ignored, and so are the value lines under a section line that names
+// no usable key ("[" without "]"); when a name occurs twice in a key the
+// last line wins.
 //
 // Writes keep every other line of the file (comments included) and replace
-// the file atomically (temporary file in the same folder, then rename). A
+// the file atomically (temporary file in the same folder, synced, then
+// renamed) with the file's mode kept; a new file is made 0600. A writer
+// holds the lock file SettingsStorePath() + ".lock" (flock) from reading
+// the file to the rename, so writers in several processes lose nothing. A
 // missing file is an empty store. Calls are safe from any thread.
 
 // Full path of the store file under ConfigFolder().

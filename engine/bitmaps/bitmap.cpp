@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmaps/bitmap_exceptions.h"
+#include "core/runtime/settings.h"
 #include "vfs/streams.h"
 
 namespace BITMAPIO {
@@ -12,6 +13,17 @@ namespace BITMAPIO {
 bool IsValidImageSize(long long width, long long height) {
     return width >= 0 && height >= 0 && width <= INT_MAX && height <= INT_MAX &&
            width * height <= INT_MAX / 4;
+}
+
+int GetMaxBitmapSide() {
+    constexpr int kDefaultMaxSide = 16384;
+    const int side = CORE::GetIntSetting("maxbitmapside", kDefaultMaxSide);
+    return side > 0 ? side : kDefaultMaxSide;
+}
+
+bool IsWithinSideLimit(long long width, long long height) {
+    const int side = GetMaxBitmapSide();
+    return width <= side && height <= side;
 }
 
 int BITMAPI3::GetFrameCount() {

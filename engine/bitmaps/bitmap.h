@@ -27,6 +27,13 @@ namespace BITMAPIO {
 // (both sizes at least 0). Codecs refuse other sizes before allocating.
 bool IsValidImageSize(long long width, long long height);
 
+// The longest side a picture read from a file may have: the setting
+// "maxbitmapside", 16,384 (beyond every texture of the engine) when it is
+// unset or not positive. Readers refuse longer sides before allocating.
+int GetMaxBitmapSide();
+// True when neither side is longer than GetMaxBitmapSide.
+bool IsWithinSideLimit(long long width, long long height);
+
 // One decoded image, offering its pixels in one or more ITF formats.
 class ONE_FRAME3 : public REFERENCEABLE {
 public:

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "bitmaps/byte_order.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/pixel_convert.h"
 #include "bitmaps/stream_byte_reader.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;
@@ -33,15 +33,15 @@ struct BMP_INFO {
 };
 
 BMP_INFO ParseInfo(const unsigned char* file, const unsigned char* info) {
-    const auto rawHeight = static_cast<std::int32_t>(LoadLE32(info + 8));
-    return {LoadLE32(file + 10),
-            static_cast<std::int32_t>(LoadLE32(info + 4)),
+    const auto rawHeight = static_cast<std::int32_t>(CORE::LoadLE32(info + 8));
+    return {CORE::LoadLE32(file + 10),
+            static_cast<std::int32_t>(CORE::LoadLE32(info + 4)),
             rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight,
             rawHeight > 0,
-            static_cast<int>(LoadLE16(info + 12)),
-            static_cast<int>(LoadLE16(info + 14)),
-            LoadLE32(info + 16),
-            LoadLE32(info + 32)};
+            static_cast<int>(CORE::LoadLE16(info + 12)),
+            static_cast<int>(CORE::LoadLE16(info + 14)),
+            CORE::LoadLE32(info + 16),
+            CORE::LoadLE32(info + 32)};
 }
 
 // How the stored pixels of one bit count become pixels.
@@ -59,8 +59,9 @@ void ConvertRow(const unsigned char* in, std::uint32_t* out, int width, const BM
                 out[x] = PaletteEntry(layout.palette, in[x], name);
                 break;
             case 16:
-                out[x] = Pixel16To32(layout.sixteenBit, static_cast<std::uint16_t>(LoadLE16(in + 2 * x))) |
-                         0xFF000000u;
+                out[x] =
+                    Pixel16To32(layout.sixteenBit, static_cast<std::uint16_t>(CORE::LoadLE16(in + 2 * x))) |
+                    0xFF000000u;
                 break;
             case 24:
                 out[x] = OpaqueRGB(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
@@ -75,10 +76,10 @@ void ConvertRow(const unsigned char* in, std::uint32_t* out, int width, const BM
 BMP_INFO ReadHeaders(STREAM_BYTE_READER& in, const char* name) {
     unsigned char fileHeader[kFileHeaderSize], infoHeader[kInfoHeaderSize];
     in.Bytes(fileHeader, kFileHeaderSize);
-    if (LoadLE16(fileHeader) != 0x4D42)
+    if (CORE::LoadLE16(fileHeader) != 0x4D42)
         RaiseBmpLoading("%s: not a BMP file", name);
     in.Bytes(infoHeader, kInfoHeaderSize);
-    if (LoadLE32(infoHeader) != kInfoHeaderSize)
+    if (CORE::LoadLE32(infoHeader) != kInfoHeaderSize)
         RaiseBmpLoading("%s: unsupported BMP file type (BITMAPINFOHEADER failed)", name);
     const BMP_INFO info = ParseInfo(fileHeader, infoHeader);
     // Negative widths are as invalid as zero sizes.
@@ -114,7 +115,8 @@ BMP_LAYOUT ReadLayout(STREAM_BYTE_READER& in, const BMP_INFO& info, const char* 
     if (info.compression == kBitFields) {
         unsigned char bytes[12];
         in.Bytes(bytes, sizeof bytes);
-        const std::uint32_t red = LoadLE32(bytes), green = LoadLE32(bytes + 4), blue = LoadLE32(bytes + 8);
+        const std::uint32_t red = CORE::LoadLE32(bytes), green = CORE::LoadLE32(bytes + 4),
+                            blue = CORE::LoadLE32(bytes + 8);
         if (info.bitCount == 16) {
             if (blue == 0x1F && red == 0xF800 && green == 0x7E0)
                 layout.sixteenBit = ITF_R5G6B5;
@@ -164,17 +166,17 @@ void BITMAPO_BMP::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height
     const int pixelBytes = static_cast<int>(pixels.PixelCount() * 4);
     unsigned char header[kFileHeaderSize + kInfoHeaderSize] = {};
     unsigned char* info = header + kFileHeaderSize;
-    StoreLE16(header, 0x4D42);
-    StoreLE32(header + 2, static_cast<std::uint32_t>(pixelBytes + sizeof header));
-    StoreLE32(header + 10, sizeof header);
-    StoreLE32(info, kInfoHeaderSize);
-    StoreLE32(info + 4, static_cast<std::uint32_t>(width));
-    StoreLE32(info + 8, static_cast<std::uint32_t>(height));
-    StoreLE16(info + 12, 1);
-    StoreLE16(info + 14, 32);
-    StoreLE32(info + 20, static_cast<std::uint32_t>(pixelBytes));
-    StoreLE32(info + 24, 30);
-    StoreLE32(info + 28, 30);
+    CORE::StoreLE16(header, 0x4D42);
+    CORE::StoreLE32(header + 2, static_cast<std::uint32_t>(pixelBytes + sizeof header));
+    CORE::StoreLE32(header + 10, sizeof header);
+    CORE::StoreLE32(info, kInfoHeaderSize);
+    CORE::StoreLE32(info + 4, static_cast<std::uint32_t>(width));
+    CORE::StoreLE32(info + 8, static_cast<std::uint32_t>(height));
+    CORE::StoreLE16(info + 12, 1);
+    CORE::StoreLE16(info + 14, 32);
+    CORE::StoreLE32(info + 20, static_cast<std::uint32_t>(pixelBytes));
+    CORE::StoreLE32(info + 24, 30);
+    CORE::StoreLE32(info + 28, 30);
     stream->Write(header, sizeof header);
     for (int y = height - 1; y >= 0; --y)
         stream->Write(pixels.Pixels() + static_cast<long long>(y) * width, width * 4);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "bitmaps/byte_order.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/gif_lzw.h"
 #include "bitmaps/stream_byte_reader.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;
@@ -107,7 +107,7 @@ void BITMAPI_GIF::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
     }
     unsigned char image[9];
     in.Bytes(image, sizeof image);
-    const unsigned width = LoadLE16(image + 4), height = LoadLE16(image + 6);
+    const unsigned width = CORE::LoadLE16(image + 4), height = CORE::LoadLE16(image + 6);
     if (width >= kMaxSide || height >= kMaxSide)
         RaiseBmpLoading("%s: invalid GIF file: bad image size (%ux%u)", name, width, height);
     SizeFrame(frame, width, height);

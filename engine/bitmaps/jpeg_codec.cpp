@@ -81,8 +81,11 @@ void BITMAPI_JPEG::Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) {
             jpeg_create_decompress(cinfo);
             AttachStreamSource(cinfo, job.source, stream);
             jpeg_read_header(cinfo, TRUE);
-            jpeg_start_decompress(cinfo);
         }))
+        failWith("%s: is not a JPEG file");
+    // Before the library sizes its buffers by the header.
+    RequireSideLimit(cinfo->image_width, cinfo->image_height);
+    if (!RunWithErrorJump(job.errors.jump, [&] { jpeg_start_decompress(cinfo); }))
         failWith("%s: is not a JPEG file");
     const int components = cinfo->output_components;
     if (components != 1 && components != 3 && components != 4)

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "bitmaps/bitmap_exceptions.h"
-#include "bitmaps/byte_order.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/s3tc.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;
@@ -35,7 +35,7 @@ bool IsKnownS3TC(ITF code) {
 
 // Signature (at most 16 characters, up to the zero byte) and magic.
 bool HasOxSignature(const unsigned char* header) {
-    return LoadLE32(header + 16) == kOxMagic &&
+    return CORE::LoadLE32(header + 16) == kOxMagic &&
            std::strncmp(reinterpret_cast<const char*>(header), kOxSignature, sizeof kOxSignature) == 0;
 }
 
@@ -45,7 +45,7 @@ CORE::ARRAY<std::uint32_t> ReadWords(VFS::ISTREAM& stream, int n) {
     if (n > 0)
         stream.ReadExactly(bytes.data(), 4 * n);
     CORE::ARRAY<std::uint32_t> words(n);
-    for (int i = 0; i < n; ++i) words[i] = LoadLE32(bytes.data() + 4 * i);
+    for (int i = 0; i < n; ++i) words[i] = CORE::LoadLE32(bytes.data() + 4 * i);
     return words;
 }
 
@@ -63,14 +63,17 @@ STORAGE_OX1::STORAGE_OX1(const GCPTR<VFS::ISTREAM>& stream) {
     stream->ReadExactly(header, sizeof header);
     if (!HasOxSignature(header))
         RaiseLoading(name + ": not a OX file (invalid signature)");
-    if (LoadLE32(header + 20) != kOxRevision)
+    if (CORE::LoadLE32(header + 20) != kOxRevision)
         RaiseLoading(name + ": file format revision is not OX1 or OX5");
-    const std::uint32_t width = LoadLE32(header + 24), height = LoadLE32(header + 28);
+    const std::uint32_t width = CORE::LoadLE32(header + 24), height = CORE::LoadLE32(header + 28);
     if (!IsValidImageSize(width, height))
         RaiseLoading(CORE::STRING().Format("%s: invalid texture size %ux%u", name.c_str(), width, height));
+    if (!IsWithinSideLimit(width, height))
+        RaiseLoading(CORE::STRING().Format("%s: texture too large (%ux%u, at most %d pixels on a side)",
+                                           name.c_str(), width, height, GetMaxBitmapSide()));
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
-    const std::uint32_t count = LoadLE32(header + 32);
+    const std::uint32_t count = CORE::LoadLE32(header + 32);
     // Every entry takes 12 bytes of lists: more entries than that cannot be
     // in the file (this also keeps a bad count from sizing the lists).
     const long long remaining = static_cast<long long>(stream->GetSize()) - stream->Tell();
@@ -147,7 +150,9 @@ void STORAGE_OX1::KeepOnlyGenericPixels() {
     const PIXEL_BUFFER pixels = GetPixels(wanted);
     CORE::ARRAY<unsigned char> copy;
     copy.AssignRange(pixels.Bytes(), pixels.Bytes() + pixels.ByteCount());
-    const std::uint32_t value = GetFormatValue(wanted);
+    // The value list's last value, whichever entry the pixels came from (0
+    // when they were just decoded into the added entry).
+    const std::uint32_t value = values_[values_.Count() - 1];
     blocks_.Resize(0);
     blocks_.Add(std::move(copy));
     codes_ = ITF_ARRAY{wanted};
@@ -213,15 +218,15 @@ void BITMAPO_OX::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height,
     const int size = width * height * 4;
     unsigned char header[kOxHeaderSize];
     std::memcpy(header, kOxSignature, sizeof kOxSignature);
-    StoreLE32(header + 16, kOxMagic);
-    StoreLE32(header + 20, kOxRevision);
-    StoreLE32(header + 24, static_cast<std::uint32_t>(width));
-    StoreLE32(header + 28, static_cast<std::uint32_t>(height));
-    StoreLE32(header + 32, 1);
+    CORE::StoreLE32(header + 16, kOxMagic);
+    CORE::StoreLE32(header + 20, kOxRevision);
+    CORE::StoreLE32(header + 24, static_cast<std::uint32_t>(width));
+    CORE::StoreLE32(header + 28, static_cast<std::uint32_t>(height));
+    CORE::StoreLE32(header + 32, 1);
     unsigned char code[4], value[4], length[4];
-    StoreLE32(code, code_);
-    StoreLE32(value, 0);
-    StoreLE32(length, static_cast<std::uint32_t>(size));
+    CORE::StoreLE32(code, code_);
+    CORE::StoreLE32(value, 0);
+    CORE::StoreLE32(length, static_cast<std::uint32_t>(size));
     stream->Write(header, sizeof header);
     stream->Write(code, sizeof code);
     stream->Write(value, sizeof value);
@@ -234,7 +239,8 @@ GCPTR<BITMAPI3> OX1_SNIFFER::Open(const CORE::STRING&, const GCPTR<VFS::ISTREAM>
                                   const unsigned char* header, int count) {
     if (count < kOxHeaderSize || !HasOxSignature(header))
         return nullptr;
-    if (LoadLE32(header + 20) != kOxRevision || LoadLE32(header + 24) == 0 || LoadLE32(header + 28) == 0)
+    if (CORE::LoadLE32(header + 20) != kOxRevision || CORE::LoadLE32(header + 24) == 0 ||
+        CORE::LoadLE32(header + 28) == 0)
         return nullptr;
     GCPTR<BITMAPI3> reader = new BITMAPI_OX1();
     if (!reader->Read(stream))

@@ -31,7 +31,14 @@ bool SINGLE_FRAME_READER::Read(const GCPTR<VFS::ISTREAM>& stream) {
     return true;
 }
 
+void SINGLE_FRAME_READER::RequireSideLimit(long long width, long long height) const {
+    if (!IsWithinSideLimit(width, height))
+        RaiseBmpLoading("%s: image too large (%lldx%lld, at most %d pixels on a side)", name_.c_str(), width,
+                        height, GetMaxBitmapSide());
+}
+
 void SINGLE_FRAME_READER::SizeFrame(ONE_FRAME_HELPER& frame, long long width, long long height) const {
+    RequireSideLimit(width, height);
     if (!IsValidImageSize(width, height) || !frame.SetSize(static_cast<int>(width), static_cast<int>(height)))
         RaiseBmpLoading("%s: invalid image size (%lldx%lld)", name_.c_str(), width, height);
     std::fill(frame.PixelArray().begin(), frame.PixelArray().end(), 0u);

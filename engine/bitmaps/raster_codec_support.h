@@ -32,8 +32,12 @@ protected:
     virtual void Decode(VFS::ISTREAM& stream, ONE_FRAME_HELPER& frame) = 0;
 
     // Sizes the frame with every pixel 0; a size whose pixels would not fit
-    // in memory is refused ("%s: invalid image size (%lldx%lld)").
+    // in memory is refused ("%s: invalid image size (%lldx%lld)"), and so is
+    // one over the side limit (RequireSideLimit).
     void SizeFrame(ONE_FRAME_HELPER& frame, long long width, long long height) const;
+    // Refuses a picture with a side over GetMaxBitmapSide ("%s: image too
+    // large (%lldx%lld, at most %d pixels on a side)").
+    void RequireSideLimit(long long width, long long height) const;
     // Refuses a file that cannot hold count more bytes after position (so a
     // short file with a large header size allocates nothing).
     void RequireBytes(VFS::ISTREAM& stream, long long position, long long count) const;

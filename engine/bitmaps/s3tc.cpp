@@ -5,11 +5,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "bitmaps/byte_order.h"
+#include "core/system/byte_order.h"
 
 namespace {
-
-using BITMAPIO::LoadLE16;
 
 // 5-6-5 to 8-8-8. Blue fills its low bits from the top two of its five only,
 // so the largest blue is 251.
@@ -28,7 +26,7 @@ std::uint32_t PackRGB(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
 void DecodeBlockAlphas(S3TC_KIND kind, const unsigned char* alphaPart, std::uint32_t out[16]) {
     if (kind == S3TC_KIND::DXT3) {
         for (int row = 0; row < 4; ++row) {
-            const std::uint32_t word = LoadLE16(alphaPart + 2 * row);
+            const std::uint32_t word = CORE::LoadLE16(alphaPart + 2 * row);
             for (int column = 0; column < 4; ++column)
                 out[4 * row + column] = ((word >> (4 * column)) & 0xF) * 17 << 24;
         }
@@ -119,7 +117,7 @@ void DecodeS3TCBlocks(S3TC_KIND kind, int width, int height, const unsigned char
 }
 
 void DecodeS3TCColorPalette(const unsigned char* colorPart, std::uint32_t colors[4]) {
-    const std::uint32_t c0 = LoadLE16(colorPart), c1 = LoadLE16(colorPart + 2);
+    const std::uint32_t c0 = CORE::LoadLE16(colorPart), c1 = CORE::LoadLE16(colorPart + 2);
     std::uint32_t a[3], b[3];
     Expand565(c0, a);
     Expand565(c1, b);

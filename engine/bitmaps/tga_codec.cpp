@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "bitmaps/byte_order.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/pixel_convert.h"
 #include "bitmaps/stream_byte_reader.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;
@@ -33,11 +33,11 @@ struct TGA_HEADER {
 TGA_HEADER ParseHeader(const unsigned char* h) {
     return {h[0],
             h[2],
-            static_cast<int>(LoadLE16(h + 3)),
-            static_cast<int>(LoadLE16(h + 5)),
+            static_cast<int>(CORE::LoadLE16(h + 3)),
+            static_cast<int>(CORE::LoadLE16(h + 5)),
             h[7],
-            static_cast<int>(LoadLE16(h + 12)),
-            static_cast<int>(LoadLE16(h + 14)),
+            static_cast<int>(CORE::LoadLE16(h + 12)),
+            static_cast<int>(CORE::LoadLE16(h + 14)),
             h[16],
             h[17]};
 }
@@ -50,13 +50,13 @@ bool IsRunLength(int imageType) {
 
 // One stored value of 1 to 4 bytes as a pixel.
 std::uint32_t Pixel32(const unsigned char* p) {
-    return LoadLE32(p);
+    return CORE::LoadLE32(p);
 }
 std::uint32_t Pixel24(const unsigned char* p) {
     return OpaqueRGB(p[2], p[1], p[0]);
 }
 std::uint32_t Pixel16(const unsigned char* p) {
-    return Pixel16To32(ITF_A1R5G5B5, static_cast<std::uint16_t>(LoadLE16(p))) | 0xFF000000u;
+    return Pixel16To32(ITF_A1R5G5B5, static_cast<std::uint16_t>(CORE::LoadLE16(p))) | 0xFF000000u;
 }
 std::uint32_t PixelOfBytes(const unsigned char* p, int bytes) {
     return bytes == 4 ? Pixel32(p) : bytes == 3 ? Pixel24(p) : Pixel16(p);
@@ -217,8 +217,8 @@ void BITMAPO_TGA::Write(const GCPTR<VFS::OSTREAM>& stream, int width, int height
     unsigned char* p = file.data();
     std::fill(p, p + kHeaderSize, 0);
     p[2] = 2;
-    StoreLE16(p + 12, static_cast<std::uint32_t>(width));
-    StoreLE16(p + 14, static_cast<std::uint32_t>(height));
+    CORE::StoreLE16(p + 12, static_cast<std::uint32_t>(width));
+    CORE::StoreLE16(p + 14, static_cast<std::uint32_t>(height));
     p[16] = 24;
     p += kHeaderSize;
     for (int y = height - 1; y >= 0; --y) {

@@ -10,6 +10,7 @@
 #include "vfs/folder_cache.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/recognisers.h"
 #include "vfs/streams.h"
 #include "vfs/string_pool_streams.h"
@@ -99,27 +100,28 @@ void ENUMERATOR_WIN32::FlushCache() {
 // ---- files ----
 
 GCPTR<IFILE> ENUMERATOR_WIN32::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
-    return new IFILE_WIN32(Self(), name, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->OpenFile(target.part, flags);
+    return new IFILE_WIN32(Self(), target.part, flags);
 }
 
 GCPTR<OFILE> ENUMERATOR_WIN32::CreateFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
-    return new OFILE_WIN32(Self(), name, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    return new OFILE_WIN32(Self(), target.part, flags);
 }
 
 // ---- deleting and renaming ----
 
 void ENUMERATOR_WIN32::Delete(const CORE::STRING& path) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FOLDER, name, rest)) {
-        OpenFolder(name, 0)->Delete(rest);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (target.folder) {
+        target.folder->Delete(target.part);
         return;
     }
+    const CORE::STRING& name = target.part;
     // Errors name this folder in front of the description of what failed.
     const auto wrapped = [this](const CORE::Exception& error) {
         return Join(GetFullName(), error.Describe());
@@ -292,9 +294,11 @@ GCPTR<ENUMERATOR> MakeCurrentDirectoryFolder() {
     return new ENUMERATOR_WIN32(GCPTR<ENUMERATOR>(), ".", 0, 0, 0);
 }
 
-// The disk back-end gives VFS::Initialize its current-directory folder.
+// The disk back-end gives VFS::Initialize its current-directory folder, and
+// has disk names folded by the code-page table every other name uses.
 [[maybe_unused]] const bool currentDirectoryInstalled =
-    (*CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder, true);
+    (*CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder,
+     platform::SetFileNameCaseTable(CORE::LowerCaseTable), true);
 
 }  // namespace
 

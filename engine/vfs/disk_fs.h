@@ -50,6 +50,7 @@ public:
     void List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, const CORE::STRING& classPattern,
               const CORE::STRING& class6Pattern, int flags) override;
     GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) override;
+    bool WalksPathByComponent() const override { return true; }
 
 private:
     // "<native path>\<name>".

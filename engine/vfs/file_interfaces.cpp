@@ -4,6 +4,7 @@
 
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 
 namespace VFS {
 
@@ -48,21 +49,11 @@ CORE::UID ENUMERATOR::GetVolumeId() const {
 }
 
 GCPTR<ENUMERATOR> ENUMERATOR::ResolvePath(const CORE::STRING& path, int flags) {
-    if (path.IsEmpty())
-        return Self();  // the empty path names the folder itself
-    CORE::STRING first, rest;
-    if (!SplitPath(path, PATH_USE::FOLDER, first, rest))
-        return OpenFolder(first, flags);
-    GCPTR<ENUMERATOR> folder = OpenFolder(first, IntermediateFlags(flags));
-    return folder->ResolvePath(rest, flags);
+    return WalkToFolder(*this, path, flags);
 }
 
 GCPTR<ENUMERATOR> ENUMERATOR::ResolveParentFolder(const CORE::STRING& path, int flags) {
-    CORE::STRING first, rest;
-    if (!SplitPath(path, PATH_USE::FOLDER, first, rest))
-        return Self();
-    GCPTR<ENUMERATOR> folder = OpenFolder(first, IntermediateFlags(flags));
-    return folder->ResolveParentFolder(rest, flags);
+    return WalkToParentFolder(*this, path, flags);
 }
 
 void ENUMERATOR::CreateSymlink(const CORE::STRING&, const CORE::STRING&) {

@@ -124,6 +124,11 @@ public:
     virtual GCPTR<ENUMERATOR> ResolveParentFolder(const CORE::STRING& path, int flags);
     // Opens (with CREATE creates) a sub-folder by one component, "." and ".." included.
     virtual GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) = 0;
+    // True when OpenFile, CreateFile and Delete of this folder take a longer
+    // path apart one component at a time through OpenFolder and check
+    // nothing before the last component: a path walk then passes through the
+    // folder without handing it the rest of the path (path_walk.h).
+    virtual bool WalksPathByComponent() const { return false; }
 
     // The stream openers of the folder (stream_openers.cpp).
     // Opens name for reading (the caller's flags are not passed to the file;

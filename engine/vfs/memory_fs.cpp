@@ -9,7 +9,9 @@
 #include "vfs/file_adaptor.h"
 #include "vfs/folder_cache.h"
 #include "vfs/input_streams.h"
+#include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
 
@@ -44,13 +46,12 @@ void ENUMERATOR_MEM::FlushCache() {
 }
 
 void ENUMERATOR_MEM::Delete(const CORE::STRING& path) {
-    const int j = FindSeparator(path);
-    if (path.IsEmpty() || j == 0)
+    if (path.IsEmpty())
         RaiseInvalidPath(path);
-    if (j < 0 || j == path.Length() - 1) {
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (!target.folder)
         RaiseUnsupported("%s: deletion is not supported (%s)", ChildName(path).c_str(), FILE_SYSTEM_NAME);
-    }
-    OpenFolder(path.Left(j), 0)->Delete(path.MidToEnd(j + 1));
+    target.folder->Delete(target.part);
 }
 
 void ENUMERATOR_MEM::Rename(const CORE::STRING& oldName, const CORE::STRING&) {
@@ -66,9 +67,10 @@ OFILE_MEM* ENUMERATOR_MEM::FindFile(const CORE::STRING& name) const {
 }
 
 GCPTR<IFILE> ENUMERATOR_MEM::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->OpenFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     OFILE_MEM* file = FindFile(name);
     if (!file)
         RaiseOpening("%s: no such file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
@@ -76,9 +78,10 @@ GCPTR<IFILE> ENUMERATOR_MEM::OpenFile(const CORE::STRING& path, int flags) {
 }
 
 GCPTR<OFILE> ENUMERATOR_MEM::CreateFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     OFILE_MEM* file = FindFile(name);
     if (file) {
         if (flags & TRUNCATE)
@@ -217,10 +220,9 @@ class MOUNT_MemMount : public subscriber2<POST_INITIALIZATION_EVENT>,
                        public subscriber2<PRE_DEINITIALIZATION_EVENT> {
 public:
     void OnEvent(POST_INITIALIZATION_EVENT*) override {
-        OpenFolder(MOUNT_NAME, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)
-            ->Mount(new ENUMERATOR_MEM(GCPTR<ENUMERATOR>(), MOUNT_NAME), 0);
+        MountDevice(MOUNT_NAME, new ENUMERATOR_MEM(GCPTR<ENUMERATOR>(), MOUNT_NAME));
     }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { Delete(MOUNT_NAME); }
+    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { UnmountDevice(MOUNT_NAME); }
 };
 
 namespace {

@@ -35,6 +35,7 @@ public:
               const CORE::STRING& class6Pattern, int flags) override;
     // ".", "..", an existing sub-folder, or a new empty one (always created).
     GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) override;
+    bool WalksPathByComponent() const override { return true; }
 
 private:
     // The file of that name (ignoring case) or null.

@@ -5,6 +5,8 @@
 #include "core/system/debug_output.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
+#include "vfs/vfs.h"
 
 namespace VFS {
 
@@ -60,6 +62,10 @@ void ENUMERATOR_MOUNTING_POINT::FlushCache() {
     for (const GCPTR<ENUMERATOR_MOUNTING_POINT>& point : subPoints) point->FlushCache();
 }
 
+bool ENUMERATOR_MOUNTING_POINT::IsDeviceName(const CORE::STRING& name) const {
+    return !parent_ && name.Length() > 0 && name[0] == '!';
+}
+
 int ENUMERATOR_MOUNTING_POINT::FindSubPoint(const CORE::STRING& name) const {
     for (int i = 0; i < subPoints_.Count(); ++i) {
         if (SameName(subPoints_[i]->GetName(), name))
@@ -69,17 +75,18 @@ int ENUMERATOR_MOUNTING_POINT::FindSubPoint(const CORE::STRING& name) const {
 }
 
 void ENUMERATOR_MOUNTING_POINT::Delete(const CORE::STRING& path) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FOLDER, name, rest)) {
-        OpenFolder(name, 0)->Delete(rest);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (target.folder) {
+        target.folder->Delete(target.part);
         return;
     }
+    const CORE::STRING& name = target.part;
     const int point = FindSubPoint(name);
     if (point >= 0) {
         subPoints_.Erase(point);
         return;
     }
-    const bool deleted = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+    const bool deleted = !IsDeviceName(name) && AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
         folder->Delete(name);
         return true;
     });
@@ -88,32 +95,37 @@ void ENUMERATOR_MOUNTING_POINT::Delete(const CORE::STRING& path) {
 }
 
 void ENUMERATOR_MOUNTING_POINT::Rename(const CORE::STRING& oldName, const CORE::STRING& newName) {
-    const bool renamed = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
-        folder->Rename(oldName, newName);
-        return true;
-    });
+    const bool renamed = !IsDeviceName(oldName) && !IsDeviceName(newName) &&
+                         AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+                             folder->Rename(oldName, newName);
+                             return true;
+                         });
     if (!renamed)
         RaiseUnsupported("%s: renaming is not supported (%s)", ChildName(oldName).c_str(), FILE_SYSTEM_NAME);
 }
 
-GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
-    if (GCPTR<IFILE> file = AskMounted(
-            mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFile(name, flags); }))
-        return file;
+template <class FILE>
+GCPTR<FILE> ENUMERATOR_MOUNTING_POINT::FileFromMounted(const CORE::STRING& path, int flags,
+                                                       FILE_OPERATION<FILE> operation) {
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return ((*target.folder).*operation)(target.part, flags);
+    const CORE::STRING& name = target.part;
+    if (!IsDeviceName(name)) {
+        if (GCPTR<FILE> file = AskMounted(mounted_, [&](const GCPTR<ENUMERATOR>& folder) {
+                return ((*folder).*operation)(name, flags);
+            }))
+            return file;
+    }
     RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
 }
 
+GCPTR<IFILE> ENUMERATOR_MOUNTING_POINT::OpenFile(const CORE::STRING& path, int flags) {
+    return FileFromMounted<IFILE>(path, flags, &ENUMERATOR::OpenFile);
+}
+
 GCPTR<OFILE> ENUMERATOR_MOUNTING_POINT::CreateFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
-    if (GCPTR<OFILE> file = AskMounted(
-            mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->CreateFile(name, flags); }))
-        return file;
-    RaiseOpening("%s: cant open file (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
+    return FileFromMounted<OFILE>(path, flags, &ENUMERATOR::CreateFile);
 }
 
 void ENUMERATOR_MOUNTING_POINT::Mount(const GCPTR<ENUMERATOR>& folder, int) {
@@ -152,18 +164,36 @@ GCPTR<ENUMERATOR> ENUMERATOR_MOUNTING_POINT::OpenFolder(const CORE::STRING& name
     const int point = FindSubPoint(name);
     if (point >= 0)
         return subPoints_[point];
-    if (!(flags & MOUNT_POINT_ONLY)) {
+    // A device is made by its mount only; the mounted folders never see its name.
+    const bool device = IsDeviceName(name);
+    if (!(flags & MOUNT_POINT_ONLY) && !device) {
         if (GCPTR<ENUMERATOR> found = AskMounted(
                 mounted_, [&](const GCPTR<ENUMERATOR>& folder) { return folder->OpenFolder(name, flags); }))
             return found;
     }
-    if (!(flags & CREATE)) {
+    if (!(flags & CREATE) || (device && !(flags & MOUNT_POINT_ONLY))) {
         RaiseOpening("%s: no such folder (%s) (win32: %s\\%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME,
                      GetNativePath().c_str(), name.c_str());
     }
     GCPTR<ENUMERATOR_MOUNTING_POINT> created = new ENUMERATOR_MOUNTING_POINT(Self(), name);
     subPoints_.Add(created);
     return created;
+}
+
+void MountDevice(const char* name, const GCPTR<ENUMERATOR>& folder) {
+    try {
+        OpenFolder(name, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)->Mount(folder, 0);
+    } catch (const std::exception& error) {
+        CORE::DebugTrace("%s: cant mount: %s\n", name, error.what());
+    }
+}
+
+void UnmountDevice(const char* name) {
+    try {
+        Delete(name);
+    } catch (const std::exception& error) {
+        CORE::DebugTrace("%s: cant unmount: %s\n", name, error.what());
+    }
 }
 
 void ENUMERATOR_MOUNTING_POINT::Dismantle() {

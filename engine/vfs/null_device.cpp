@@ -2,7 +2,9 @@
 
 #include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
+#include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
 
@@ -25,10 +27,10 @@ GCPTR<IFILE> ENUMERATOR_NULL::OpenFile(const CORE::STRING& path, int) {
 GCPTR<OFILE> ENUMERATOR_NULL::CreateFile(const CORE::STRING& path, int flags) {
     if (!(flags & CREATE))
         RaiseOpening("%s: file not found", path.c_str());
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
-    return new OFILE_NULL(name);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    return new OFILE_NULL(target.part);
 }
 
 void ENUMERATOR_NULL::List(FILEINFO_ARRAY& out, const CORE::STRING&, const CORE::STRING&, const CORE::STRING&,
@@ -56,10 +58,8 @@ CORE::STRING OFILE_NULL::GetFolderClass6() const {
 class MOUNT_NULL : public subscriber2<PRE_POST_INITIALIZATION_EVENT>,
                    public subscriber2<PRE_DEINITIALIZATION_EVENT> {
 public:
-    void OnEvent(PRE_POST_INITIALIZATION_EVENT*) override {
-        OpenFolder(MOUNT_NAME, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)->Mount(new ENUMERATOR_NULL(), 0);
-    }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { Delete(MOUNT_NAME); }
+    void OnEvent(PRE_POST_INITIALIZATION_EVENT*) override { MountDevice(MOUNT_NAME, new ENUMERATOR_NULL()); }
+    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { UnmountDevice(MOUNT_NAME); }
 };
 
 namespace {

@@ -207,25 +207,26 @@ ISTREAM_SP::FOUND ISTREAM_SP::ReadBinaryHeader(const HEAD& head, std::int64_t in
     const std::int64_t poolCount = CORE::LoadLE32(fixed + 12);
     if (dataLength + 2 * poolCount + BINARY_MIN_SIZE > innerSize)
         return FOUND::NO;
+    // The whole header is parsed even when only the names are wanted, so
+    // that both readers take the same files for this form.
     CORE::STRING className, className6;
     if (!ReadBinaryPoolString(in, className) || !ReadBinaryPoolString(in, className6))
         return head.Failed(in);
-    if (!headerOnly) {
-        STRING_ARRAY pool;
-        for (std::int64_t i = 0; i < poolCount; ++i) {
-            CORE::STRING text;
-            if (!ReadBinaryPoolString(in, text))
-                return head.Failed(in);
-            pool.Add(text);
-        }
-        const int headerLength = head.Consumed(in);
-        if (headerLength + dataLength > head.remaining)
-            return FOUND::NO;
-        pool_ = std::move(pool);
-        SetData(head, headerLength, dataLength);
+    STRING_ARRAY pool;
+    for (std::int64_t i = 0; i < poolCount; ++i) {
+        CORE::STRING text;
+        if (!ReadBinaryPoolString(in, text))
+            return head.Failed(in);
+        pool.Add(text);
     }
+    const int headerLength = head.Consumed(in);
+    if (headerLength + dataLength > head.remaining)
+        return FOUND::NO;
+    if (!headerOnly)
+        SetData(head, headerLength, dataLength);
     className_ = className;
     className6_ = className6;
+    pool_ = std::move(pool);
     return FOUND::YES;
 }
 
@@ -243,11 +244,8 @@ ISTREAM_SP::FOUND ISTREAM_SP::ReadTextHeader(const HEAD& head, bool headerOnly, 
     const CORE::STRING name = GetFullName();
     if (withPool && nativePools)
         RaiseIOError("%s: valid TF2 on SP-powered FS [%s]", name.c_str(), GetFileSystemName().c_str());
-    if (headerOnly) {
-        className_ = className;
-        className6_ = className6;
-        return FOUND::YES;
-    }
+    // The pool block is parsed even when only the names are wanted (see
+    // ReadBinaryHeader).
     STRING_ARRAY pool;
     if (!withPool) {
         if (nativePools)
@@ -289,7 +287,8 @@ ISTREAM_SP::FOUND ISTREAM_SP::ReadTextHeader(const HEAD& head, bool headerOnly, 
     className6_ = className6;
     pool_ = std::move(pool);
     const int headerLength = head.Consumed(in);
-    SetData(head, headerLength, head.remaining - headerLength);
+    if (!headerOnly)
+        SetData(head, headerLength, head.remaining - headerLength);
     return FOUND::YES;
 }
 

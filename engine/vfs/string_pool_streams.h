@@ -24,7 +24,8 @@ namespace VFS {
 // is held in memory, so a headerless file reads as fast as the inner stream.
 class ISTREAM_SP : public ISTREAM {
 public:
-    // headerOnly set: only the class names are read (no pool, no data).
+    // headerOnly set: the header is taken apart exactly as without it (the
+    // same files have one), but the data is not read: names and pool only.
     // Damaged class-name lines and binary headers whose counts do not fit
     // the file leave the file headerless; a damaged "//O6TF2 " pool block
     // raises CORE::IOException ("%s: corrupted TF2, '{' expected", "%s:

@@ -4,7 +4,9 @@
 #include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/folder_cache.h"
+#include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
 
@@ -36,12 +38,12 @@ void ENUMERATOR_UNC_PART::RaiseRawAccess(const CORE::STRING& name) const {
 }
 
 void ENUMERATOR_UNC_PART::Delete(const CORE::STRING& path) {
-    CORE::STRING first, rest;
-    if (SplitPath(PreparePath(path), PATH_USE::FOLDER, first, rest)) {
-        OpenFolder(first, 0)->Delete(rest);
+    const PATH_TARGET target = WalkPath(*this, PreparePath(path), PATH_USE::FOLDER, 0);
+    if (target.folder) {
+        target.folder->Delete(target.part);
         return;
     }
-    RaiseUnsupported("%s: deletion is not supported (%s)", ChildName(first).c_str(),
+    RaiseUnsupported("%s: deletion is not supported (%s)", ChildName(target.part).c_str(),
                      GetFileSystemName().c_str());
 }
 
@@ -51,17 +53,17 @@ void ENUMERATOR_UNC_PART::Rename(const CORE::STRING& oldName, const CORE::STRING
 }
 
 GCPTR<IFILE> ENUMERATOR_UNC_PART::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING first, rest;
-    if (!SplitPath(PreparePath(path), PATH_USE::FILE, first, rest))
-        RaiseRawAccess(first);
-    return OpenFolder(first, IntermediateFlags(flags))->OpenFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, PreparePath(path), PATH_USE::FILE, IntermediateFlags(flags));
+    if (!target.folder)
+        RaiseRawAccess(target.part);
+    return target.folder->OpenFile(target.part, flags);
 }
 
 GCPTR<OFILE> ENUMERATOR_UNC_PART::CreateFile(const CORE::STRING& path, int flags) {
-    CORE::STRING first, rest;
-    if (!SplitPath(PreparePath(path), PATH_USE::FILE, first, rest))
-        RaiseRawAccess(first);
-    return OpenFolder(first, IntermediateFlags(flags))->CreateFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, PreparePath(path), PATH_USE::FILE, IntermediateFlags(flags));
+    if (!target.folder)
+        RaiseRawAccess(target.part);
+    return target.folder->CreateFile(target.part, flags);
 }
 
 void ENUMERATOR_UNC_PART::List(FILEINFO_ARRAY& out, const CORE::STRING&, const CORE::STRING&,
@@ -134,10 +136,9 @@ class MOUNT_UNC : public subscriber2<PRE_POST_INITIALIZATION_EVENT>,
                   public subscriber2<PRE_DEINITIALIZATION_EVENT> {
 public:
     void OnEvent(PRE_POST_INITIALIZATION_EVENT*) override {
-        OpenFolder(MOUNT_NAME, CREATE | CREATE_PATH | MOUNT_POINT_ONLY)
-            ->Mount(new ENUMERATOR_UNC(GCPTR<ENUMERATOR>(), MOUNT_NAME), 0);
+        MountDevice(MOUNT_NAME, new ENUMERATOR_UNC(GCPTR<ENUMERATOR>(), MOUNT_NAME));
     }
-    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { Delete(MOUNT_NAME); }
+    void OnEvent(PRE_DEINITIALIZATION_EVENT*) override { UnmountDevice(MOUNT_NAME); }
 };
 
 namespace {

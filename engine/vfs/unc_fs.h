@@ -36,6 +36,7 @@ public:
     // ".", "..", a cached sub-folder (names compared without case), else a
     // new one from MakeSubFolder, cached.
     GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& name, int flags) override;
+    bool WalksPathByComponent() const override { return true; }
 
 protected:
     // normalizesPaths: '/' and '$' in paths given to OpenFile, CreateFile

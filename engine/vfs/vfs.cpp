@@ -6,6 +6,7 @@
 #include "vfs/exceptions.h"
 #include "vfs/folder_cache.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/root.h"
 #include "vfs/streams.h"
 
@@ -18,24 +19,35 @@ GCPTR<ENUMERATOR> GetRoot() {
     return *root;
 }
 
+namespace {
+
+// The form every entry point hands to the root; an over-long path is
+// refused before it is copied.
+CORE::STRING EntryPath(const CORE::STRING& path) {
+    CheckPathLength(path);
+    return NormalizePathKeepCase(path);
+}
+
+}  // namespace
+
 GCPTR<ISTREAM> OpenInputStream(const CORE::STRING& path) {
-    return GetRoot()->OpenInputStream(NormalizePathKeepCase(path), 0);
+    return GetRoot()->OpenInputStream(EntryPath(path), 0);
 }
 
 GCPTR<OSTREAM> OpenOutputStream(const CORE::STRING& path, int flags) {
-    return GetRoot()->OpenOutputStream(NormalizePathKeepCase(path), flags);
+    return GetRoot()->OpenOutputStream(EntryPath(path), flags);
 }
 
 GCPTR<IFILE> OpenFile(const CORE::STRING& path, int flags) {
-    return GetRoot()->OpenFile(NormalizePathKeepCase(path), flags);
+    return GetRoot()->OpenFile(EntryPath(path), flags);
 }
 
 GCPTR<ENUMERATOR> OpenFolder(const CORE::STRING& path, int flags) {
-    return GetRoot()->ResolvePath(NormalizePathKeepCase(path), flags);
+    return GetRoot()->ResolvePath(EntryPath(path), flags);
 }
 
 void Delete(const CORE::STRING& path) {
-    GetRoot()->Delete(NormalizePathKeepCase(path));
+    GetRoot()->Delete(EntryPath(path));
 }
 
 void MountIntoRoot(const GCPTR<ENUMERATOR>& folder, int flags) {

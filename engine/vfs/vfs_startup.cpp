@@ -3,6 +3,7 @@
 #include "core/runtime/file_system_start.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/debug_output.h"
 #include "core/system/fatal_error.h"
 #include "vfs/mounting_point.h"
 #include "vfs/root.h"
@@ -78,7 +79,13 @@ void Shutdown() {
 
     // Sub-points hold their parent, so the root is taken apart before it is
     // released; whatever is held elsewhere goes on living.
-    static_cast<ENUMERATOR_MOUNTING_POINT*>(root->Get())->Dismantle();
+    // This runs from a destructor: a folder that fails to flush is traced,
+    // never let out.
+    try {
+        static_cast<ENUMERATOR_MOUNTING_POINT*>(root->Get())->Dismantle();
+    } catch (const std::exception& error) {
+        CORE::DebugTrace("VFS::Shutdown: %s\n", error.what());
+    }
     root->Release();
 
     LiveObjectCounter() = 0;

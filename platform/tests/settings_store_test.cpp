@@ -1,13 +1,17 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,10 +126,72 @@ TEST_F(SettingsStoreTest, HandWrittenFileIsReadAndKeptOnWrite) {
     EXPECT_EQ(platform::ReadSettingsValue(kKey, "path"), "C:\\data");
     EXPECT_EQ(platform::ReadSettingsValue("other", "vfslog"), "other");
     EXPECT_EQ(platform::ReadSettingsValue("third", "N"), "6");
-    // Only the store file is left: the temporary file was renamed over it.
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(folder_)) files += entry.is_regular_file();
-    EXPECT_EQ(files, 1);
+    // Only the store file and its lock file are left: the temporary file was
+    // renamed over the store.
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder_)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+TEST_F(SettingsStoreTest, ValuesUnderABrokenSectionLineBelongToNoKey) {
+    WriteFile(
+        "[Common]\n"
+        "a = 1\n"
+        "[Mandatory\n"
+        "b = 2\n"
+        "[]\n"
+        "c = 3\n");
+    EXPECT_EQ(platform::ReadSettingsValue("Common", "a"), "1");
+    EXPECT_EQ(platform::ReadSettingsValue("Common", "b"), std::nullopt);
+    EXPECT_EQ(platform::ReadSettingsValue("Common", "c"), std::nullopt);
+    // A write into the key lands above the broken line and keeps the rest.
+    ASSERT_TRUE(platform::WriteSettingsValue("Common", "d", "4"));
+    EXPECT_EQ(platform::ReadSettingsValue("Common", "d"), "4");
+    EXPECT_EQ(platform::ReadSettingsValue("Common", "b"), std::nullopt);
+    EXPECT_NE(ReadFile().find("[Mandatory\nb = 2\n"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, RewritesKeepTheModeAndNewFilesAreForTheOwnerOnly) {
+    ASSERT_TRUE(platform::CreateSettingsKey("k"));
+    EXPECT_EQ(fs::status(platform::SettingsStorePath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(platform::SettingsStorePath(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(platform::WriteSettingsValue("k", "v", "1"));
+    EXPECT_EQ(fs::status(platform::SettingsStorePath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Two processes writing at once: each write re-reads the file under the
+// lock, so none loses the other's values.
+TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int kEach = 200;
+    pid_t children[2];
+    for (int child = 0; child < 2; ++child) {
+        children[child] = ::fork();
+        ASSERT_GE(children[child], 0);
+        if (children[child] == 0) {
+            bool ok = true;
+            for (int i = 0; i < kEach; ++i)
+                ok = platform::WriteSettingsValue(kKey, "p" + std::to_string(child) + "_" + std::to_string(i),
+                                                  std::to_string(i)) &&
+                     ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    int found = 0;
+    for (int child = 0; child < 2; ++child) {
+        for (int i = 0; i < kEach; ++i)
+            found += platform::ReadSettingsValue(
+                         kKey, "p" + std::to_string(child) + "_" + std::to_string(i)) == std::to_string(i);
+    }
+    EXPECT_EQ(found, 2 * kEach);
 }
 
 TEST_F(SettingsStoreTest, FileChangedOnDiskIsReadAgain) {

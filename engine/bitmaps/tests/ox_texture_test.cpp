@@ -147,6 +147,14 @@ TEST_F(OxTexture, DisableS3tcKeepsOnlyGenericPixels) {
     EXPECT_EQ(Words(frame->GetPixels(ITF_A8R8G8B8)), PIXELS(16, 0x000000FB));
     EXPECT_TRUE(frame->GetPixels(S3TC_DXT5_A8R8G8B8).IsNull());
 
+    // The kept generic entry is not the last: the value list's last value stays.
+    const BYTES generic = PixelBytes(PIXELS(16, 0x80FFFFFF));
+    frame = OpenFrame("!MEM\\oxt\\both.ox5",
+                      MakeOxFile(4, 4, {{ITF_A8R8G8B8, 51, generic}, {S3TC_DXT5_A8R8G8B8, 68, kBlueDxt5}}));
+    EXPECT_EQ(Formats(*frame), std::vector<ITF>{ITF_A8R8G8B8});
+    EXPECT_EQ(frame->GetFormatValue(ITF_A8R8G8B8), 68u);
+    EXPECT_EQ(Words(frame->GetPixels(ITF_A8R8G8B8)), PIXELS(16, 0x80FFFFFF));
+
     // Nothing usable to decode: the entries stay as read.
     frame = OpenFrame("!MEM\\oxt\\keep.ox5", MakeOxFile(2, 2, {{ITF_R5G6B5, 0, BYTES(8, 1)}}));
     EXPECT_EQ(Formats(*frame), std::vector<ITF>{ITF_R5G6B5});

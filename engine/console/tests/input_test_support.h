@@ -11,6 +11,7 @@
 #include "console/console_queue.h"
 #include "console/draw_interface.h"
 #include "console/edit_line.h"
+#include "console/engine_variables.h"
 #include "console/gui_hooks.h"
 #include "console/input_path.h"
 #include "console/key_dispatch.h"
@@ -36,6 +37,7 @@ protected:
         *CONSOLE::PadEmulationFlag() = 0;
         GUI::SetInputHooks(GUI::INPUT_HOOKS{});
         CONSOLE::SetDrawSink(nullptr);
+        *CONSOLE::EchoModeFlag() = 1;  // the default, whatever an earlier test left
     }
 
     // Text of the newest output line ("" when there is none).

@@ -13,6 +13,7 @@
 #include "console/bindings.h"
 #include "console/console_output.h"
 #include "console/console_registry.h"
+#include "console/engine_variables.h"
 
 class CONSOLE_LANGUAGE_TEST : public ::testing::Test {
 protected:
@@ -27,6 +28,7 @@ protected:
         CONSOLE::SetBindFolder("game");
         CONSOLE::SetCapacity(256);
         CONSOLE::ClearLines();
+        *CONSOLE::EchoModeFlag() = 1;  // scripts tests turn it off
     }
 
     // Texts of the lines printed since the output was last emptied, oldest first.

@@ -114,6 +114,11 @@ TEST_F(Peripherals, ThrottleReadsFullAtItsCalibratedMinimum) {
     const PERIPHERALS::AXIS& z = PERIPHERALS::GetThrottleDevice()->axes[PERIPHERALS::AXIS_Z];
     EXPECT_EQ(z.minimum, 1000);
     EXPECT_EQ(z.maximum, 61000);
+    // The values last sent are program-wide: start from a known one, so that
+    // the first case is sent whatever an earlier test left.
+    stick.SetAxis(3, 31000);
+    PERIPHERALS::Poll();
+    log.events.clear();
 
     const struct {
         int raw;

@@ -175,6 +175,10 @@ TEST_F(DiskFsTest, NamesAreFoundWithoutRegardToCase) {
     // A file created under another spelling reaches the stored file.
     WriteText(*planes->CreateFile("PLANES.txt", VFS::TRUNCATE), "mustang");
     EXPECT_EQ(Get("Data/Planes/Planes.TXT"), "mustang");
+    // Code-page 1251 letters fold as in every other name of the tree:
+    // "\xC0\xC1\xA8" (upper case) is found as "\xE0\xE1\xB8".
+    Put("\xC0\xC1\xA8.txt", "yak");
+    EXPECT_EQ(ReadAll(*folder_->OpenFile("\xE0\xE1\xB8.TXT", 0)), "yak");
 }
 
 TEST_F(DiskFsTest, FoldersAreCreatedAndRefusedAsAsked) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
 #include "vfs/mounting_point.h"
@@ -99,6 +102,34 @@ TEST_F(MountingPointTest, UnmountRemovesEveryEntryOfThatFolder) {
     EXPECT_EQ(VFS_TEST::ReadAll(*point_->OpenFile("same.txt", 0)), "second");
     point_->Unmount(GCPTR<VFS::ENUMERATOR>());
     EXPECT_EQ(point_->GetMounts().Count(), 0);
+}
+
+TEST_F(MountingPointTest, DeviceNamesAtTheTopNeverReachTheMountedFolders) {
+    for (const char* path : {"!dev\\zip\\a", "!dev"}) {
+        MessageOf<VFS::OpeningException>([&] { point_->CreateFile(path, VFS::CREATE | VFS::CREATE_PATH); });
+        MessageOf<VFS::OpeningException>([&] { point_->OpenFolder("!dev", VFS::CREATE); });
+    }
+    VFS::FILEINFO_ARRAY entries;
+    first_->List(entries, "*", "*", "*", 0);
+    for (const VFS::FILEINFO& entry : entries) EXPECT_NE(entry.name[0], '!') << entry.name.c_str();
+    // A device's mount makes it; below the top '!' is an ordinary first letter.
+    point_->OpenFolder("!dev", VFS::CREATE | VFS::MOUNT_POINT_ONLY)->Mount(first_, 0);
+    VFS_TEST::WriteText(*point_->CreateFile("!dev\\!x", VFS::CREATE), "x");
+    EXPECT_EQ(VFS_TEST::ReadAll(*first_->OpenFile("!x", 0)), "x");
+}
+
+// Without "!MEM" a path into it is refused instead of landing on the disk,
+// and the shut-down's removal of the absent device raises nothing.
+TEST(RootTest, AnAbsentDeviceIsNotCreatedOnTheDisk) {
+    const bool existed = std::filesystem::exists("!MEM");
+    VFS::UnmountDevice("!MEM");
+    const std::string message =
+        MessageOf<VFS::OpeningException>([] { VFS::OpenOutputStream("!MEM\\zip\\a", VFS::CREATE_PATH); });
+    EXPECT_NE(message.find("!MEM: no such folder"), std::string::npos) << message;
+    EXPECT_NO_THROW(VFS::UnmountDevice("!MEM"));
+    VFS::MountDevice("!MEM", new VFS::ENUMERATOR_MEM(GCPTR<VFS::ENUMERATOR>(), "!MEM"));
+    EXPECT_EQ(std::filesystem::exists("!MEM"), existed);
+    EXPECT_EQ(VFS::OpenFolder("!MEM", 0)->GetMounts()[0]->GetFileSystemName(), "OMemFS");
 }
 
 TEST(RootTest, HoldsTheTopLevelMounts) {

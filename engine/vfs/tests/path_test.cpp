@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/memory/allocator.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
 #include "vfs/memory_fs.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 
@@ -69,6 +73,44 @@ TEST_F(PathTest, DotsResolveAndAscendingAboveTheTopRaises) {
     // The tree's root is a mounting point: the same text, with its name ".".
     EXPECT_EQ(MessageOf<VFS::OpeningException>([] { VFS::OpenFolder("..", 0); }),
               ".\\..: cant ascend: top of hierarchy is reached");
+}
+
+// Requests of the engine heap above the small-block pools: one per copy of a
+// long rest of the path.
+std::uint64_t LargerAllocations() {
+    const CORE::ALLOCATOR_STATS stats = CORE::GetAllocatorStats();
+    return stats.mediumAllocs + stats.largeAllocs;
+}
+
+TEST_F(PathTest, DeepPathsWalkInLinearMemory) {
+    // 16,000 levels of ".\" before the file, just under the length limit.
+    std::string deep;
+    for (int i = 0; i < 16000; ++i) deep += ".\\";
+    const CORE::STRING path((deep + "d\\f").c_str());
+    const std::uint64_t before = LargerAllocations();
+    EXPECT_EQ(VFS_TEST::ReadAll(*root_->OpenFile(path, 0)), "data");
+    EXPECT_EQ(root_->ResolvePath((deep + "d").c_str(), 0)->GetName(), "d");
+    EXPECT_LT(LargerAllocations() - before, 100u);
+}
+
+TEST_F(PathTest, OverLongPathsAreRefusedAsUnopenable) {
+    std::string longest(VFS::MAX_PATH_LENGTH, 'a');
+    std::string tooLong(400 * 1024, '.');
+    for (size_t i = 1; i < tooLong.size(); i += 2) tooLong[i] = '\\';
+    const CORE::STRING refused(tooLong.c_str());
+    const std::uint64_t before = LargerAllocations();
+    const std::string message = MessageOf<VFS::OpeningException>([&] { VFS::OpenFile(refused, 0); });
+    EXPECT_NE(message.find("...: cant open file (path longer than 32767 characters)"), std::string::npos);
+    EXPECT_LT(message.size(), 200u);
+    MessageOf<VFS::OpeningException>([&] { VFS::OpenInputStream(refused); });
+    MessageOf<VFS::OpeningException>([&] { VFS::OpenFolder(refused, 0); });
+    MessageOf<VFS::OpeningException>([&] { root_->CreateFile(refused, VFS::CREATE | VFS::CREATE_PATH); });
+    EXPECT_LT(LargerAllocations() - before, 100u);
+    // At the limit the path is taken (and not found).
+    const std::string missing =
+        MessageOf<VFS::OpeningException>([&] { root_->OpenFile(longest.c_str(), 0); });
+    EXPECT_EQ(missing.rfind("m\\aaaa", 0), 0u);
+    EXPECT_EQ(missing.find("path longer"), std::string::npos);
 }
 
 TEST(PathSyntaxTest, SplittingAndFlags) {

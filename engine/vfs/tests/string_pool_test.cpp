@@ -168,8 +168,12 @@ TEST_F(StringPoolTest, PoolStringIndices) {
 TEST_F(StringPoolTest, DamagedHeadersLeaveTheFileHeaderless) {
     const std::string names = Bytes("\x01\0\x01\0", 4);
     const std::string cases[] = {
-        "//O6BF1 " + Le32(1000) + Le32(0) + names + "abc",                  // data does not fit
-        "//O6BF1 " + Le32(0) + Le32(0xFFFFFFFF) + names + "abc",            // pool count does not fit
+        "//O6BF1 " + Le32(1000) + Le32(0) + names + "abc",  // data does not fit
+        "//O6BF1 " + Le32(1) + Le32(0) +
+            Bytes("\x03"
+                  "ab\0\x01\0",
+                  6),                                             // 22 bytes: the data byte is missing
+        "//O6BF1 " + Le32(0) + Le32(0xFFFFFFFF) + names + "abc",  // pool count does not fit
         "//O6BF1 " + Le32(3) + Le32(0) + Bytes("\x00\0\x01\0", 4) + "abc",  // length byte 0
         "//O6BF1 " + Le32(3) + Le32(0) + Bytes("\xFF\0\x01\0", 4) + "abc",  // negative length byte
         "//O6BF1 " + Le32(0) + Le32(1) + names +

@@ -88,6 +88,9 @@ TEST(ExceptionTest, HelpersRaiseTheirClassWithSourceAndTruncatedMessage) {
 }
 
 TEST(LiveObjectTest, CountsFoldersAndFiles) {
+    // Folders that earlier tests left in the caches go first: the flush
+    // below would drop them and change the count.
+    VFS::FlushFolderCaches();
     const int before = VFS::CountLiveObjects();
     {
         GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile("!MEM\\live\\f", VFS::CREATE);
