@@ -18,12 +18,12 @@ endfunction()
 
 # oxlin_module(<name> DEPS <modules...> [LIBS <system libs...>])
 # A module is a static library built from every .cpp file of its folder
-# (tests/ and bench/ excluded). Dependencies between modules are linked whole,
+# (tests/, bench/ and testing/ excluded). Dependencies between modules are linked whole,
 # so static objects that register themselves always reach the program.
 function(oxlin_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|bench|testing)/")
   add_library(${name} STATIC ${sources})
   # Includes start at the module's parent: #include "core/text/strings.h".
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
