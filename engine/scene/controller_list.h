@@ -37,7 +37,9 @@ public:
     // Takes ownership.
     explicit CONTROLLER_PTR(OBJECT_CONTROLLER* controller) : controller_(controller) {}
     CONTROLLER_PTR(const CONTROLLER_PTR& other) : controller_(other ? other->Clone() : nullptr) {}
-    CONTROLLER_PTR(CONTROLLER_PTR&& other) noexcept : controller_(other.controller_) { other.controller_ = nullptr; }
+    CONTROLLER_PTR(CONTROLLER_PTR&& other) noexcept : controller_(other.controller_) {
+        other.controller_ = nullptr;
+    }
     CONTROLLER_PTR& operator=(const CONTROLLER_PTR& other);
     CONTROLLER_PTR& operator=(CONTROLLER_PTR&& other) noexcept;
     ~CONTROLLER_PTR();

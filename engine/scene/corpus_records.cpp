@@ -19,12 +19,10 @@
 namespace {
 
 //                                 gen size  id obj  rob name inl  par  kids
-constexpr CORPUS_LAYOUT kLayouts[] = {{6, 150, -1, 8, 76, 144, -1, -1, 148},
-                                      {7, 154, -1, 12, 80, 148, -1, -1, 152},
-                                      {8, 156, -1, 12, 80, 148, -1, 152, 154},
-                                      {9, 144, -1, 0, 68, 136, -1, 140, 142},
-                                      {10, 148, 0, 4, 72, 140, -1, 144, 146},
-                                      {11, 156, 0, 4, 72, 140, 144, 152, 154}};
+constexpr CORPUS_LAYOUT kLayouts[] = {
+    {6, 150, -1, 8, 76, 144, -1, -1, 148},   {7, 154, -1, 12, 80, 148, -1, -1, 152},
+    {8, 156, -1, 12, 80, 148, -1, 152, 154}, {9, 144, -1, 0, 68, 136, -1, 140, 142},
+    {10, 148, 0, 4, 72, 140, -1, 144, 146},  {11, 156, 0, 4, 72, 140, 144, 152, 154}};
 constexpr int kMaxHeaderSize = 156;
 constexpr int kParameterSize = 8;
 
@@ -92,7 +90,9 @@ using OBJECT_HOLDER = std::unique_ptr<OBJECT, OBJECT_DELETER>;
 class CORPUS_READER {
 public:
     CORPUS_READER(VFS::ISTREAM& stream, const CORPUS_LAYOUT& layout)
-        : stream_(stream), layout_(layout), searchFolder_(ObjectFileFolder(stream)),
+        : stream_(stream),
+          layout_(layout),
+          searchFolder_(ObjectFileFolder(stream)),
           entryFolder_(VFS::STREAM::GetName(stream)) {}
 
     OBJECT* ReadObject(int depth) {

@@ -64,7 +64,8 @@ private:
         CORE::STRING path = folder_;
         try {
             path = ResolveRecordName(folder_, stream_.ReadPoolString(index));
-            position.Assign(*PATH_HASH<OBJECT_CONTROLLER*, OBJECT_CONTROLLER*, 10>::Shared().FindOrLoad(path));
+            position.Assign(
+                *PATH_HASH<OBJECT_CONTROLLER*, OBJECT_CONTROLLER*, 10>::Shared().FindOrLoad(path));
             if (IsSwitchedOff(position->GetTypeName()))
                 position.Reset(new DUMMY_CONTROLLER());
         } catch (const CORE::Exception& error) {
@@ -76,7 +77,8 @@ private:
     }
 
     bool IsSwitchedOff(const CORE::STRING& typeName) const {
-        return (skipLods_ && typeName == "C_LOD") || (skipVertexAnimation_ && typeName == "MESH_MODIFIER_STACK6");
+        return (skipLods_ && typeName == "C_LOD") ||
+               (skipVertexAnimation_ && typeName == "MESH_MODIFIER_STACK6");
     }
 
     VFS::ISTREAM& stream_;
@@ -109,7 +111,9 @@ class INTENTION_FACTORY6 : public FACTORY<OBJECT_CONTROLLER> {
 public:
     CORE::STRING GetClassName() const override { return "INTENTION6"; }
     CORE::STRING GetGroupName() const override { return "CONTROLLER"; }
-    OBJECT_CONTROLLER* Read(const GCPTR<VFS::ISTREAM>& stream) override { return INTENTION_READER(*stream).Read(); }
+    OBJECT_CONTROLLER* Read(const GCPTR<VFS::ISTREAM>& stream) override {
+        return INTENTION_READER(*stream).Read();
+    }
 };
 
 }  // namespace REGISTRY

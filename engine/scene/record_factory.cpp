@@ -15,7 +15,8 @@ void RaiseRecursiveRecord(const CORE::STRING& path) {
 }
 
 void RaiseWrongRecordKind(const CORE::STRING& category, const CORE::STRING& className) {
-    OXLIN_THROW(CORE::ClassNotFoundException(category + "/" + className + ": class not found for this kind of record"));
+    OXLIN_THROW(CORE::ClassNotFoundException(category + "/" + className +
+                                             ": class not found for this kind of record"));
 }
 
 void RaiseNotAStream(const CORE::STRING& category, const CORE::STRING& className) {

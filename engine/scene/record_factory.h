@@ -48,7 +48,8 @@ public:
 // found" when none is registered, and likewise (naming the record kind) when
 // the registered one makes something else.
 template <class T>
-T* CreateRecord(const CORE::STRING& category, const CORE::STRING& className, const GCPTR<VFS::ISTREAM>& stream);
+T* CreateRecord(const CORE::STRING& category, const CORE::STRING& className,
+                const GCPTR<VFS::ISTREAM>& stream);
 
 }  // namespace REGISTRY
 

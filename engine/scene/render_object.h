@@ -21,8 +21,8 @@ class ROBJECT_DATA {
 public:
     virtual ~ROBJECT_DATA() = default;
 
-    int worldCached = 0;      // the world matrix is current
-    int secondCacheFlag = 0;  // cleared whenever the scene recomputes the world matrix
+    int worldCached = 0;                      // the world matrix is current
+    int secondCacheFlag = 0;                  // cleared whenever the scene recomputes the world matrix
     MATRIX4 localMatrix = MATRIX4::Identity;  // relative to the owning object
     MATRIX4 worldMatrix = MATRIX4::Identity;  // local x the owner's world, written by the scene
     MATRIX4 thirdMatrix = MATRIX4::Identity;  // for the derived classes

@@ -24,8 +24,10 @@ void BoxCorners(VECTOR3 corners[8], const VECTOR3& min, const VECTOR3& max) {
 void BoxAround(const VECTOR3 corners[8], VECTOR3& min, VECTOR3& max) {
     min = max = corners[0];
     for (int i = 1; i < 8; ++i) {
-        min.Vector3Set(std::min(min.x, corners[i].x), std::min(min.y, corners[i].y), std::min(min.z, corners[i].z));
-        max.Vector3Set(std::max(max.x, corners[i].x), std::max(max.y, corners[i].y), std::max(max.z, corners[i].z));
+        min.Vector3Set(std::min(min.x, corners[i].x), std::min(min.y, corners[i].y),
+                       std::min(min.z, corners[i].z));
+        max.Vector3Set(std::max(max.x, corners[i].x), std::max(max.y, corners[i].y),
+                       std::max(max.z, corners[i].z));
     }
 }
 

@@ -22,7 +22,8 @@ CONSOLE::PERF_COUNTER& Counter(CONSOLE::PERF_COUNTER_ID id) {
 
 }  // namespace
 
-OBJECT_DATA::OBJECT_DATA(const MATRIX4& local, const PARAMS& params) : localMatrix(local), parameters(params) {}
+OBJECT_DATA::OBJECT_DATA(const MATRIX4& local, const PARAMS& params)
+    : localMatrix(local), parameters(params) {}
 
 const CORE::STRING& OBJECT::RootName() {
     static const CORE::STRING name("Corpus Dei");
@@ -176,13 +177,15 @@ bool OBJECT::IsHidden() const {
 
 MATRIX4& OBJECT::GetWorldMatrix(MATRIX4& out) const {
     bool current = true;
-    for (const OBJECT* object = this; object && current; object = object->parent) current = object->worldCached != 0;
+    for (const OBJECT* object = this; object && current; object = object->parent)
+        current = object->worldCached != 0;
     if (current) {
         out = worldMatrix;
         return out;
     }
     out = localMatrix;
-    for (const OBJECT* object = parent; object; object = object->parent) MatrixMultiplyBy(out, object->localMatrix);
+    for (const OBJECT* object = parent; object; object = object->parent)
+        MatrixMultiplyBy(out, object->localMatrix);
     return out;
 }
 

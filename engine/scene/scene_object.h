@@ -29,7 +29,7 @@ struct OBJECT_DATA {
     OBJECT_DATA(const OBJECT_DATA&) = delete;
     OBJECT_DATA& operator=(const OBJECT_DATA&) = delete;
 
-    int id = -1;                // -1 when none
+    int id = -1;                 // -1 when none
     ROBJECT* robject = nullptr;  // owned, may be null
     int clipFlag = 1;
     HIDE_SET hideSet;  // requesters hiding this object; empty = shown

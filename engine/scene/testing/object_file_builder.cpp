@@ -119,14 +119,15 @@ OBJECT_FILE& OBJECT_FILE::Entry(const std::string& name, const std::string& cate
                                 const std::function<std::string(const POOL&)>& build) {
     GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream((path_ + "\\" + name).c_str(), VFS::CREATE_PATH);
     VFS::BeginRecord(*out, category.c_str(), className.c_str());
-    const std::string bytes = build([&out](const std::string& text) { return out->WritePoolString(text.c_str()); });
+    const std::string bytes =
+        build([&out](const std::string& text) { return out->WritePoolString(text.c_str()); });
     out->Write(bytes.data(), static_cast<int>(bytes.size()));
     out->Close();
     return *this;
 }
 
-OBJECT_FILE& OBJECT_FILE::Raw(const std::string& name, const std::string& category, const std::string& className,
-                              const std::string& bytes) {
+OBJECT_FILE& OBJECT_FILE::Raw(const std::string& name, const std::string& category,
+                              const std::string& className, const std::string& bytes) {
     return Entry(name, category, className, [&bytes](const POOL&) { return bytes; });
 }
 
@@ -147,10 +148,6 @@ OBJECT_FILE& OBJECT_FILE::Dummy(const std::string& name, unsigned char byte) {
 OBJECT_FILE& OBJECT_FILE::Controller(const std::string& name, const std::string& className,
                                      const std::string& bytes) {
     return Raw(name, "CONTROLLER", className, bytes);
-}
-
-void OBJECT_FILE::Remove() {
-    VFS::Delete(path_.c_str());
 }
 
 }  // namespace SCENE_TESTING

@@ -75,10 +75,8 @@ public:
                            const std::string& name = "Corpus Dei Intention");
     OBJECT_FILE& Dummy(const std::string& name, unsigned char byte = 0);
     // A controller entry (category "CONTROLLER").
-    OBJECT_FILE& Controller(const std::string& name, const std::string& className, const std::string& bytes = "");
-
-    // Deletes the whole file.
-    void Remove();
+    OBJECT_FILE& Controller(const std::string& name, const std::string& className,
+                            const std::string& bytes = "");
 
 private:
     std::string path_;

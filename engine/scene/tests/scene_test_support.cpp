@@ -1,8 +1,10 @@
 #include "scene_test_support.h"
 
+#include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
 #include "scene/corpus_loader.h"
 #include "scene/record_factory.h"
+#include "vfs/search_folders.h"
 #include "vfs/vfs.h"
 
 namespace SCENE_TEST {
@@ -92,6 +94,20 @@ struct STACK_NAMES {
     static constexpr const char kRecordClass[] = "C_MESH_MODIFIER_STACK6";
 };
 
+// "RPROBE6" render objects: empty records; each read logs the current
+// search folder.
+class PROBE_FACTORY : public REGISTRY::FACTORY<ROBJECT> {
+public:
+    CORE::STRING GetClassName() const override { return "RPROBE6"; }
+    CORE::STRING GetGroupName() const override { return "ROBJECT"; }
+    ROBJECT* Read(const GCPTR<VFS::ISTREAM>& stream) override {
+        Log().push_back(std::string("read ") + stream->GetName().c_str() + " in " +
+                        VFS::GetCurrentSearchPath().c_str());
+        return new TEST_ROBJECT(stream->GetName(), {0, 0, 0}, {1, 1, 1}, 0.5f);
+    }
+};
+
+WAKEUP<PROBE_FACTORY, 0> probeFactory;
 WAKEUP<FILE_CONTROLLER_FACTORY<TEST6_NAMES>, 0> test6Factory;
 WAKEUP<FILE_CONTROLLER_FACTORY<LOD_NAMES>, 0> lodFactory;
 WAKEUP<FILE_CONTROLLER_FACTORY<STACK_NAMES>, 0> stackFactory;
@@ -128,19 +144,13 @@ std::vector<std::string> ControllersOf(const OBJECT& object) {
 }
 
 void OBJECT_FILE_TEST::TearDown() {
-    for (SCENE_TESTING::OBJECT_FILE& file : files_) {
-        try {
-            file.Remove();
-        } catch (const CORE::Exception&) {
-            // never written
-        }
-    }
     VFS::FlushFolderCaches();
 }
 
 CORE::STRING OBJECT_FILE_TEST::PathOf(const std::string& name) const {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return (std::string("!MEM\\scene\\") + info->test_suite_name() + "." + info->name() + "\\" + name).c_str();
+    return (std::string("!MEM\\scene\\") + info->test_suite_name() + "." + info->name() + "\\" + name)
+        .c_str();
 }
 
 SCENE_TESTING::OBJECT_FILE& OBJECT_FILE_TEST::File(const std::string& name) {
@@ -150,6 +160,19 @@ SCENE_TESTING::OBJECT_FILE& OBJECT_FILE_TEST::File(const std::string& name) {
 
 OBJECT* Load(const CORE::STRING& path) {
     return LoadCorpus(path, OBJECT::RootName(), OBJECT::RootIntentionName());
+}
+
+}  // namespace SCENE_TEST
+
+namespace SCENE_TEST {
+
+SETTING_SCOPE::SETTING_SCOPE(const char* name, const char* value, const char* restore)
+    : name_(name), restore_(restore) {
+    CORE::SetSetting(name, value);
+}
+
+SETTING_SCOPE::~SETTING_SCOPE() {
+    CORE::SetSetting(name_, restore_);
 }
 
 }  // namespace SCENE_TEST

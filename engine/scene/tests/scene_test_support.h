@@ -56,7 +56,8 @@ public:
 class TEST_ROBJECT : public ROBJECT {
 public:
     explicit TEST_ROBJECT(const CORE::STRING& objectName) : ROBJECT(objectName) {}
-    TEST_ROBJECT(const CORE::STRING& objectName, const VECTOR3& boxMin, const VECTOR3& boxMax, float boxRadius)
+    TEST_ROBJECT(const CORE::STRING& objectName, const VECTOR3& boxMin, const VECTOR3& boxMax,
+                 float boxRadius)
         : ROBJECT(objectName), hasBox(true), min(boxMin), max(boxMax), radius(boxRadius) {}
 
     ROBJECT* Clone() const override { return new TEST_ROBJECT(*this); }
@@ -80,7 +81,7 @@ std::string MessageOf(CALL call) {
     return "";
 }
 
-// An object file "!MEM\\scene\\<test name>\\<name>" removed after the test.
+// Object files "!MEM\\scene\\<suite>.<test>\\<name>" in memory, one folder per test.
 class OBJECT_FILE_TEST : public ::testing::Test {
 protected:
     void SetUp() override { Log().clear(); }
@@ -94,5 +95,22 @@ private:
 
 // LoadCorpus with the conventional entry names.
 OBJECT* Load(const CORE::STRING& path);
+
+}  // namespace SCENE_TEST
+
+namespace SCENE_TEST {
+
+// A run-time engine setting for the scope of a test.
+class SETTING_SCOPE {
+public:
+    SETTING_SCOPE(const char* name, const char* value, const char* restore);
+    ~SETTING_SCOPE();
+    SETTING_SCOPE(const SETTING_SCOPE&) = delete;
+    SETTING_SCOPE& operator=(const SETTING_SCOPE&) = delete;
+
+private:
+    const char* name_;
+    const char* restore_;
+};
 
 }  // namespace SCENE_TEST
