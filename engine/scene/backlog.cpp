@@ -54,10 +54,10 @@ long long BACKLOG_RM::Free(long long need, bool spareCurrentFrame) {
 void BACKLOG_RM::Trim() {
     if (trimming_ || lastTrimFrame_ == GetCurrentFrame())
         return;
+    if (allocated_ <= heapSize_)
+        return;
     ++trimming_;
-    if (allocated_ > heapSize_)
-        Free(allocated_ - heapSize_, true);
-    lastTrimFrame_ = GetCurrentFrame();
+    Free(allocated_ - heapSize_, true);  // marks the frame as trimmed
     --trimming_;
 }
 

@@ -22,8 +22,8 @@ public:
     BGEOMETRIC* GetDeviceGeometric();
     // A new vertex buffer of the device geometric, accounted (null without
     // a device geometric).
-    GCPTR<VERTEX_BUFFER4> CreateVertexBuffer(int contentType, const VERTEX_FORMAT& format, int count, int word,
-                                             int isStatic);
+    GCPTR<VERTEX_BUFFER4> CreateVertexBuffer(int contentType, const VERTEX_FORMAT& format, int count,
+                                             int word, int isStatic);
     // Draws with the shader through the current renderer; 0 when there is
     // nothing to draw.
     int Render(SHADER* shader);

@@ -30,10 +30,9 @@ void Announce(EVENT event = EVENT()) {
 
 // The candidate named name nearest the front of the list, or null.
 INTERFACE* FindByName(const CORE::STRING& name) {
-    const CORE::ARRAY<INTERFACE*>& list = GetInterfaceList();
-    for (int i = list.Count() - 1; i >= 0; --i)
-        if (list[i]->name.Length() == name.Length() && list[i]->name == name)
-            return list[i];
+    for (INTERFACE* candidate : GetInterfaceList())
+        if (candidate->name.Length() == name.Length() && candidate->name == name)
+            return candidate;
     return nullptr;
 }
 

@@ -109,12 +109,12 @@ int GetEndCount();
 
 // Per-frame counters of the renderers and the scene code.
 struct STATISTICS {
-    int frame[10] = {};      // zeroed by every Present
-    int perFrame[4] = {};    // added to the totals by every Present
-    int totals[4] = {};      // folded into the rates about once a second
-    float rates[4] = {};     // per second
-    double lastFold = 0.0;   // engine clock time of the last fold
-    int extra[2] = {};       // zeroed by every Present
+    int frame[10] = {};     // zeroed by every Present
+    int perFrame[4] = {};   // added to the totals by every Present
+    int totals[4] = {};     // folded into the rates about once a second
+    float rates[4] = {};    // per second
+    double lastFold = 0.0;  // engine clock time of the last fold
+    int extra[2] = {};      // zeroed by every Present
 };
 STATISTICS& GetStatistics();
 // Two primitive counters the renderers add to; the application zeroes them.

@@ -1,8 +1,8 @@
 // The front-end's state wrappers: each stores its argument, then tells the
 // current renderer (when there is one).
 
-#include "console/performance_counters.h"
 #include "scene/render_frontend_state.h"
+#include "console/performance_counters.h"
 
 namespace RENDER {
 

@@ -64,13 +64,14 @@ void INTERFACE::GetPixelCenterOffset(VECTOR3& offset) {
     offset = VECTOR3{-0.5f, -0.5f, 0.0f};
 }
 
-void INTERFACE::ScreenRectNormalized(const VECTOR3& corner1, const VECTOR3& corner2, const VECTOR3& size, int a,
-                                     int b) {
+void INTERFACE::ScreenRectNormalized(const VECTOR3& corner1, const VECTOR3& corner2, const VECTOR3& size,
+                                     int a, int b) {
     VECTOR3 scale;
     RENDER::GetPixelScale(scale);
     const auto pixels = [](float value, float per) { return static_cast<int>(value / per); };
-    ScreenRectPixels(pixels(corner1.x + 1, scale.x), pixels(1 - corner1.y, scale.y), pixels(corner2.x + 1, scale.x),
-                     pixels(1 - corner2.y, scale.y), pixels(size.x, scale.x), pixels(size.y, scale.y), a, b);
+    ScreenRectPixels(pixels(corner1.x + 1, scale.x), pixels(1 - corner1.y, scale.y),
+                     pixels(corner2.x + 1, scale.x), pixels(1 - corner2.y, scale.y), pixels(size.x, scale.x),
+                     pixels(size.y, scale.y), a, b);
 }
 
 bool INTERFACE::BeginDirectAccess(FRAMEBUFFER_INFO& info) {
@@ -79,11 +80,13 @@ bool INTERFACE::BeginDirectAccess(FRAMEBUFFER_INFO& info) {
     return lockedBase != nullptr;
 }
 
-std::uint8_t* INTERFACE::GetDirectAccessPointer(int x, int y, int width, int height, DIRECT_ACCESS_INFO& out) {
+std::uint8_t* INTERFACE::GetDirectAccessPointer(int x, int y, int width, int height,
+                                                DIRECT_ACCESS_INFO& out) {
     if (lockedBase == nullptr)
         return nullptr;
     // A rectangle outside the locked buffer would address foreign memory.
-    if (x < 0 || y < 0 || width < 0 || height < 0 || x > lockInfo.width - width || y > lockInfo.height - height)
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x > lockInfo.width - width ||
+        y > lockInfo.height - height)
         return nullptr;
     out = DIRECT_ACCESS_INFO{x, y, width, height, lockInfo.pitch, lockInfo.format};
     int bits = 0;

@@ -411,13 +411,14 @@ public:
     virtual bool BeginDirectAccess(FRAMEBUFFER_INFO& info);
     // The address of pixel (x, y) while locked, with the rectangle described
     // in out; null when not locked or when the rectangle leaves the buffer.
-    virtual std::uint8_t* GetDirectAccessPointer(int x, int y, int width, int height, DIRECT_ACCESS_INFO& out);
+    virtual std::uint8_t* GetDirectAccessPointer(int x, int y, int width, int height,
+                                                 DIRECT_ACCESS_INFO& out);
     virtual void FlushDirectAccess() {}
     virtual void EndDirectAccess();
     // Maps normalised corners and size to pixels with the front-end's pixel
     // scale and calls ScreenRectPixels.
-    virtual void ScreenRectNormalized(const VECTOR3& corner1, const VECTOR3& corner2, const VECTOR3& size, int a,
-                                      int b);
+    virtual void ScreenRectNormalized(const VECTOR3& corner1, const VECTOR3& corner2, const VECTOR3& size,
+                                      int a, int b);
     virtual void ScreenRectPixels(int, int, int, int, int, int, int, int) {}
 
     virtual void BeginScene() = 0;

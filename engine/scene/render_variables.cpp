@@ -38,10 +38,10 @@ int GetAllocated() {
     return RENDER::GetBacklogManager().GetAllocated();
 }
 
-const char* const kPatterns[] = {"objects",         "terrain",          "particles",  "noclip",
-                                 "phong",           "novops*",          "r_*",        "particle_clipping",
-                                 "farsh_triangles", "particle_*",       "always_try_clip",
-                                 "enable_lighting", "process_mm",       "dont_calcoa"};
+const char* const kPatterns[] = {
+    "objects",    "terrain",           "particles",       "noclip",     "phong",           "novops*",
+    "r_*",        "particle_clipping", "farsh_triangles", "particle_*", "always_try_clip", "enable_lighting",
+    "process_mm", "dont_calcoa"};
 
 }  // namespace
 
@@ -72,8 +72,8 @@ void RegisterRenderVariables() {
     Switch("process_mm", &v.processMM);
     Switch("dont_calcoa", &v.dontCalcOA);
     Integer("r_backlog_recreate_frames", &v.backlogRecreateFrames, 1);
-    RegisterVariable("r_backlog_heapsize", "", BIFUNCTIONAL_INTEGRAL_NUMERIC_WRAPPER<int>(&SetHeapSize, &GetHeapSize),
-                     1);
+    RegisterVariable("r_backlog_heapsize", "",
+                     BIFUNCTIONAL_INTEGRAL_NUMERIC_WRAPPER<int>(&SetHeapSize, &GetHeapSize), 1);
     RegisterVariable("r_backlog_allocated", "",
                      BIFUNCTIONAL_INTEGRAL_NUMERIC_WRAPPER<int>(&IgnoreAllocated, &GetAllocated), 1);
 }

@@ -20,7 +20,8 @@ void SETTINGS::ClampToCaps(const CAPS& caps) {
     maxTextureUnits = std::min(std::max(maxTextureUnits, 1), caps.maxTextureUnits);
     maxVertexLights = std::min(std::max(maxVertexLights, 0), caps.maxVertexLights);
     maxAnisotropy = std::min(std::max(maxAnisotropy, 1.0f), caps.maxAnisotropy);
-    const bool listed = std::find(caps.filters.begin(), caps.filters.end(), textureFilter) != caps.filters.end();
+    const bool listed =
+        std::find(caps.filters.begin(), caps.filters.end(), textureFilter) != caps.filters.end();
     if (!listed && !caps.filters.IsEmpty())
         textureFilter = caps.filters[0];
 }

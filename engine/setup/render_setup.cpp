@@ -54,8 +54,7 @@ void EnumerateInterfaces() {
     subscriber2<ENUMERATE_INTERFACES>::Send(event);
 }
 
-int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window,
-                     const SETTINGS& settings) {
+int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window, const SETTINGS& settings) {
     *CORE::GetNoMessageBoxFlag() = modeIndex >= 0 ? 1 : 0;
     return g_hooks.selectRenderMode != nullptr ? g_hooks.selectRenderMode(name, modeIndex, window, settings)
                                                : 0;

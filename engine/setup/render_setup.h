@@ -50,8 +50,7 @@ void EnumerateInterfaces();
 
 // Chooses and starts the renderer; sets the core's message-box suppression
 // flag to 1 for a full-screen mode (index >= 0), else 0. Answers 1 on success.
-int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window,
-                     const SETTINGS& settings);
+int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window, const SETTINGS& settings);
 void ShutdownRenderSetup();
 
 // The renderer switch words: gloss maps off, Phong off, highest texture stage.
