@@ -14,10 +14,6 @@ namespace {
 
 WAKEUP<INTENTION::TYPE_REGISTRATOR, 0> intentionType;
 
-struct OBJECT_DELETER {
-    void operator()(OBJECT* object) const { DeleteSceneObject(object); }
-};
-
 // The file's intention placed on the prototype, unattached; the
 // level-of-detail controller of the root attached. A file without
 // intention entry keeps its tree as it is.
@@ -51,7 +47,7 @@ OBJECT* GetCorpusPrototype(const CORE::STRING& fileName, const CORE::STRING& obj
     if (OBJECT* found = cache.Find(key))
         return found;
 
-    std::unique_ptr<OBJECT, OBJECT_DELETER> prototype(cache.Load(fileName + separator + objectEntry));
+    OBJECT_HOLDER prototype(cache.Load(fileName + separator + objectEntry));
     VECTOR3 corners[8], centre;
     float radius = 0.0f;
     prototype->UpdateBounds(corners, radius, centre);
@@ -62,8 +58,7 @@ OBJECT* GetCorpusPrototype(const CORE::STRING& fileName, const CORE::STRING& obj
 
 OBJECT* LoadCorpus(const CORE::STRING& fileName, const CORE::STRING& objectEntry,
                    const CORE::STRING& intentionEntry) {
-    std::unique_ptr<OBJECT, OBJECT_DELETER> copy(
-        NewSceneObject(*GetCorpusPrototype(fileName, objectEntry, intentionEntry)));
+    OBJECT_HOLDER copy(NewSceneObject(*GetCorpusPrototype(fileName, objectEntry, intentionEntry)));
     copy->AttachControllers();
     return copy.release();
 }

@@ -82,11 +82,6 @@ CORE::STRING ObjectFileFolder(const VFS::ISTREAM& stream) {
     return folder.IsEmpty() ? file + VFS::GetSeparator() : folder;
 }
 
-struct OBJECT_DELETER {
-    void operator()(OBJECT* object) const { DeleteSceneObject(object); }
-};
-using OBJECT_HOLDER = std::unique_ptr<OBJECT, OBJECT_DELETER>;
-
 class CORPUS_READER {
 public:
     CORPUS_READER(VFS::ISTREAM& stream, const CORPUS_LAYOUT& layout)

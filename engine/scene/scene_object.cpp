@@ -51,15 +51,12 @@ OBJECT::~OBJECT() {
 }
 
 void OBJECT::DestroyContents() {
-    {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_DA));
-        controllers.RemoveAll(*this);
-    }
+    // Timed once for a whole tree: the counter nests, so destroying the
+    // children reads no clock.
+    CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_DA));
+    controllers.RemoveAll(*this);
     DeleteChildren();
-    {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_RR));
-        SetRenderObject(nullptr);
-    }
+    SetRenderObject(nullptr);
     // Controllers added while the parts above were destroyed.
     controllers.RemoveAll(*this);
 }
@@ -76,12 +73,10 @@ void OBJECT::operator delete(void* block) noexcept {
 void OBJECT::Assign(const OBJECT& source) {
     if (&source == this)
         return;
+    // Timed once for a whole tree (the children's copies nest inside).
     CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_OBJECT_CA));
     id = source.id;
-    {
-        CONSOLE::PERF_SCOPE cloneTimer(Counter(CONSOLE::PERF_OBJECT_CR));
-        SetRenderObject(source.robject ? source.robject->Clone() : nullptr);
-    }
+    SetRenderObject(source.robject ? source.robject->Clone() : nullptr);
     clipFlag = source.clipFlag;
     localMatrix = source.localMatrix;
     worldMatrix = source.worldMatrix;
@@ -190,19 +185,7 @@ MATRIX4& OBJECT::GetWorldMatrix(MATRIX4& out) const {
 }
 
 void OBJECT::SetDirectionUp(const VECTOR3& forward, const VECTOR3& up) {
-    VECTOR3 x, y, z;
-    VectorCross(x, up, forward);
-    VectorNormalizeTo(x, x);
-    VectorNormalizeTo(z, forward);
-    VectorCross(y, z, x);
-    const VECTOR3* rows[3] = {&x, &y, &z};
-    for (int r = 0; r < 3; ++r) {
-        localMatrix.m[r][0] = rows[r]->x;
-        localMatrix.m[r][1] = rows[r]->y;
-        localMatrix.m[r][2] = rows[r]->z;
-        localMatrix.m[r][3] = 0.0f;
-    }
-    localMatrix.m[3][3] = 1.0f;
+    BuildMatrixFromDirectionUp(localMatrix, forward, up);
     worldCached = 0;
     inverseCached = 0;
 }

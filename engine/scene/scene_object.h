@@ -10,6 +10,7 @@
 // world; rows 0-2 are the X, Y, Z axes, row 3 the translation.
 
 #include <cstddef>
+#include <memory>
 
 #include "core/containers/array.h"
 #include "core/containers/pooled_list.h"
@@ -157,3 +158,9 @@ void DeleteSceneObject(OBJECT* object);
 void DeleteSceneObjectFlagged(OBJECT* object, int flags);
 // Bytes each pooled object takes.
 std::size_t SceneObjectBlockSize();
+
+// An owning pointer that deletes through DeleteSceneObject.
+struct SCENE_OBJECT_DELETER {
+    void operator()(OBJECT* object) const { DeleteSceneObject(object); }
+};
+using OBJECT_HOLDER = std::unique_ptr<OBJECT, SCENE_OBJECT_DELETER>;

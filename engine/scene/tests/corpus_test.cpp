@@ -22,11 +22,6 @@ namespace {
 
 class CorpusTest : public SCENE_TEST::OBJECT_FILE_TEST {};
 
-struct OBJECT_DELETER {
-    void operator()(OBJECT* object) const { DeleteSceneObject(object); }
-};
-using OBJECT_PTR = std::unique_ptr<OBJECT, OBJECT_DELETER>;
-
 std::vector<OBJECT*> Children(const OBJECT& object) {
     std::vector<OBJECT*> out;
     for (OBJECT* child : object.children) out.push_back(child);
@@ -41,7 +36,7 @@ TEST_F(CorpusTest, ACorpus10TreeLoadsIdParametersAndChildInFileOrder) {
     root.children[0].id = 8;
     File().Dummy("body").Dummy("wing").Corpus(10, root);
 
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     EXPECT_EQ(object->id, 7);
     EXPECT_EQ(object->localMatrix.m[3][1], 2.0f);
     ASSERT_EQ(object->parameters.Count(), 2);
@@ -68,7 +63,7 @@ TEST_F(CorpusTest, EveryGenerationReadsItsHeaderLayout) {
         const std::string file = "gen" + std::to_string(generation) + ".o6";
         File(file).Dummy("body").Dummy("wing").Corpus(generation, root);
 
-        OBJECT_PTR object(Load(PathOf(file)));
+        OBJECT_HOLDER object(Load(PathOf(file)));
         EXPECT_EQ(object->id, generation >= 10 ? 5 : -1) << generation;
         EXPECT_EQ(object->localMatrix.m[3][2], 3.0f) << generation;
         ASSERT_NE(object->robject, nullptr);
@@ -82,9 +77,9 @@ TEST_F(CorpusTest, EveryGenerationReadsItsHeaderLayout) {
 
 TEST_F(CorpusTest, TwoLoadsCopyOnePrototypeReadFromOneFileOpen) {
     File().Dummy("body").Corpus(10, Node("body", {Node("body")}));
-    OBJECT_PTR first(Load(PathOf()));
+    OBJECT_HOLDER first(Load(PathOf()));
     File().Raw("Corpus Dei", "CORPUS", "CORPUS10", "");  // later loads must not read the file again
-    OBJECT_PTR second(Load(PathOf()));
+    OBJECT_HOLDER second(Load(PathOf()));
     EXPECT_NE(first.get(), second.get());
     EXPECT_NE(Children(*first)[0], Children(*second)[0]);
     EXPECT_EQ(second->robject->name, "body");
@@ -117,7 +112,7 @@ TEST_F(CorpusTest, Corpus11InlineDummiesAndOtherKinds) {
     root.children[0].children[0].inlineKind = 'D';
     File().Corpus(11, root);
 
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     ASSERT_NE(dynamic_cast<RDUMMY*>(object->robject), nullptr);
     EXPECT_EQ(object->robject->name, "H");
     EXPECT_EQ(object->robject->localMatrix.m[3][2], 9.0f);
@@ -146,7 +141,7 @@ TEST_F(CorpusTest, Corpus11InlineMeshBodyFollowsTheParameters) {
     EXPECT_NE(SCENE_TEST::MessageOf<CORE::ClassNotFoundException>([&] { Load(PathOf()); }).find("RMESH13"),
               std::string::npos);
     InlineMeshReader() = ReadTestMesh;
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     InlineMeshReader() = nullptr;
     EXPECT_EQ(object->robject->name, "hull:BODY");
     EXPECT_EQ(object->parameters[0].value, "v");
@@ -164,7 +159,7 @@ TEST_F(CorpusTest, Corpus8ParametersSitBetweenTheHeaderAndTheChild) {
                                                  return bytes;
                                              });
     EXPECT_EQ(bytes.size(), 156u + 16u + 156u + 8u);
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     EXPECT_EQ(object->parameters[1].value, "2");
     OBJECT* child = Children(*object)[0];
     EXPECT_EQ(child->robject->name, "wing");
@@ -175,7 +170,7 @@ TEST_F(CorpusTest, Corpus8ParametersSitBetweenTheHeaderAndTheChild) {
 TEST_F(CorpusTest, RecordsAreReadWithTheObjectFilesFolderAsSearchFolder) {
     File().Raw("probe", "ROBJECT", "RPROBE6", "").Corpus(10, Node("probe", {Node("probe"), Node("probe")}));
     const CORE::STRING before = VFS::GetCurrentSearchPath();
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     EXPECT_EQ(VFS::GetCurrentSearchPath(), before);
     // Read once for the three objects that name it, beside the object file.
     const std::string folder = CORE::GetPathFolder(PathOf()).c_str();
@@ -201,7 +196,7 @@ TEST_F(CorpusTest, AShortRecordRaisesRestoresTheSearchFoldersAndCachesNothing) {
     EXPECT_EQ((PATH_HASH<OBJECT*, OBJECT*, 10>::Shared().Find(key)), nullptr);
 
     File().Corpus(10, tree);
-    OBJECT_PTR object(Load(PathOf()));
+    OBJECT_HOLDER object(Load(PathOf()));
     EXPECT_EQ(object->GetChildCount(), 1);
 }
 
@@ -218,7 +213,7 @@ TEST_F(CorpusTest, TheLevelOfDetailControllerIsAttachedInThePrototypeAndAgainInE
     EXPECT_EQ(prototype->controllers.Last()->value->attached, 0);
 
     SCENE_TEST::Log().clear();
-    OBJECT_PTR copy(Load(PathOf()));
+    OBJECT_HOLDER copy(Load(PathOf()));
     EXPECT_EQ(SCENE_TEST::Log(), (std::vector<std::string>{"attach lod", "attach other"}));
 }
 

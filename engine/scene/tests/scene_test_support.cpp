@@ -143,13 +143,20 @@ std::vector<std::string> ControllersOf(const OBJECT& object) {
     return out;
 }
 
+void OBJECT_FILE_TEST::SetUp() {
+    static int runs = 0;
+    run_ = ++runs;
+    Log().clear();
+}
+
 void OBJECT_FILE_TEST::TearDown() {
     VFS::FlushFolderCaches();
 }
 
 CORE::STRING OBJECT_FILE_TEST::PathOf(const std::string& name) const {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return (std::string("!MEM\\scene\\") + info->test_suite_name() + "." + info->name() + "\\" + name)
+    return (std::string("!MEM\\scene\\") + std::to_string(run_) + "." + info->test_suite_name() + "." +
+            info->name() + "\\" + name)
         .c_str();
 }
 

@@ -81,16 +81,18 @@ std::string MessageOf(CALL call) {
     return "";
 }
 
-// Object files "!MEM\\scene\\<suite>.<test>\\<name>" in memory, one folder per test.
+// Object files "!MEM\\scene\\<run>.<suite>.<test>\\<name>" in memory, one folder per test run
+// (the prototype caches keep what a run loaded).
 class OBJECT_FILE_TEST : public ::testing::Test {
 protected:
-    void SetUp() override { Log().clear(); }
+    void SetUp() override;
     void TearDown() override;
     SCENE_TESTING::OBJECT_FILE& File(const std::string& name = "object.o6");
     CORE::STRING PathOf(const std::string& name = "object.o6") const;
 
 private:
     std::deque<SCENE_TESTING::OBJECT_FILE> files_;
+    int run_ = 0;  // a fresh folder for each run of a test
 };
 
 // LoadCorpus with the conventional entry names.
