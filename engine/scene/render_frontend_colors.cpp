@@ -1,7 +1,5 @@
 // Colours in the device's order, pixel snapping and texture size limits.
 
-#include <cmath>
-
 #include "scene/render_frontend_state.h"
 
 namespace RENDER {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "bitmaps/texture_format.h"
+#include "console/draw_interface.h"
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
@@ -99,13 +100,8 @@ struct CLIP_PLANE {
 };
 using CLIP_PLANES = CORE::ARRAY<CLIP_PLANE>;
 
-// The screen rectangle in pixels.
-struct SCREEN_RECT {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
+// The screen rectangle in pixels (left, top, right, bottom).
+using SCREEN_RECT = CONSOLE::SCREEN_RECT;
 
 // A point of the screen for QueryBuffers, in pixels.
 struct SCREEN_POINT {

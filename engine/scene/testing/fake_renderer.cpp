@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "core/system/exception.h"
 #include "scene/testing/fake_renderer_resources.h"
@@ -160,8 +161,63 @@ RENDER::PARTICLE_SYSTEM* FAKE_RENDERER::CreateParticleSystem() {
 
 GCPTR<RENDER::VERTEX_BUFFER4> FAKE_RENDERER::CreateVertexBuffer4(int contentType,
                                                                  const RENDER::VERTEX_FORMAT& format,
-                                                                 int count, int, int isStatic) {
+                                                                 int count, int word, int isStatic) {
+    CallLog().Add(Call("CreateVertexBuffer4", {Int(contentType), Int(count), Int(word), Int(isStatic)}));
     return new FAKE_VERTEX_BUFFER(contentType, format, count, isStatic);
+}
+
+namespace {
+
+// Logs a query with its answer.
+template <class T>
+T Answer(const char* name, T answer, std::initializer_list<std::string> arguments = {}) {
+    std::string line = Call(name, arguments) + " -> ";
+    if constexpr (std::is_same_v<T, bool>)
+        line += answer ? "true" : "false";
+    else
+        line += std::to_string(answer);
+    CallLog().Add(line);
+    return answer;
+}
+
+}  // namespace
+
+bool FAKE_RENDERER::SupportsShaders() {
+    return Answer("SupportsShaders", true);
+}
+bool FAKE_RENDERER::IsWaterEnabled() {
+    return Answer("IsWaterEnabled", false);
+}
+bool FAKE_RENDERER::SupportsReflectionsAndLightmaps() {
+    return Answer("SupportsReflectionsAndLightmaps", config_.caps.reflectionsAndPhong != 0);
+}
+bool FAKE_RENDERER::SupportsGlossMaps() {
+    return Answer("SupportsGlossMaps", config_.caps.glossiness != 0);
+}
+bool FAKE_RENDERER::SupportsS3TC() {
+    return Answer("SupportsS3TC", config_.caps.s3tc != 0);
+}
+bool FAKE_RENDERER::IsTextureFormatSupported(ITF format) {
+    return Answer("IsTextureFormatSupported", INTERFACE::IsTextureFormatSupported(format), {Hex(format)});
+}
+int FAKE_RENDERER::GetMaxTextureSize() {
+    return Answer("GetMaxTextureSize", config_.caps.maxTextureSize);
+}
+int FAKE_RENDERER::GetMaxTextureAspect() {
+    return Answer("GetMaxTextureAspect", 8);
+}
+void FAKE_RENDERER::GetPixelCenterOffset(VECTOR3& offset) {
+    CallLog().Add(Call("GetPixelCenterOffset"));
+    INTERFACE::GetPixelCenterOffset(offset);
+}
+bool FAKE_RENDERER::SupportsQuads() {
+    return Answer("SupportsQuads", false);
+}
+int FAKE_RENDERER::GetMaxVertexLights() {
+    return Answer("GetMaxVertexLights", config_.caps.maxVertexLights);
+}
+int FAKE_RENDERER::GetAvailableTextureMemory() {
+    return Answer("GetAvailableTextureMemory", 64 << 20);
 }
 
 RENDER::TEXTURE* FAKE_RENDERER::LoadDDSTexture(const CORE::STRING& fileName) {
@@ -275,15 +331,18 @@ RENDER::CAPS* FAKE_RENDERER::GetCaps(RENDER::CAPS& caps) {
 }
 
 RENDER::PIXEL_FORMAT* FAKE_RENDERER::GetPixelFormat(RENDER::PIXEL_FORMAT& format) {
+    CallLog().Add(Call("GetPixelFormat"));
     format = config_.pixelFormat;
     return &format;
 }
 
 void FAKE_RENDERER::GetStateStatistics(CORE::STRING& text) {
+    CallLog().Add(Call("GetStateStatistics"));
     text = "RS(0/0) TSS(0/0) TEX(0/0) MAT(0/0) TXMX(0/0)";
 }
 
 void FAKE_RENDERER::GetExtraStatistics(CORE::STRING& text) {
+    CallLog().Add(Call("GetExtraStatistics"));
     text = "";
 }
 

@@ -85,8 +85,8 @@ public:
     RENDER::PARTICLE_SYSTEM* CreateParticleSystem() override;
     GCPTR<RENDER::VERTEX_BUFFER4> CreateVertexBuffer4(int contentType, const RENDER::VERTEX_FORMAT& format,
                                                       int count, int word, int isStatic) override;
-    bool SupportsShaders() override { return true; }
-    bool IsWaterEnabled() override { return false; }
+    bool SupportsShaders() override;
+    bool IsWaterEnabled() override;
     RENDER::TEXTURE* LoadDDSTexture(const CORE::STRING& fileName) override;
     void SetShaderMatrix(const MATRIX4* matrix) override;
     void SetProjectionMatrix(const MATRIX4* matrix) override;
@@ -110,13 +110,16 @@ public:
     void Present() override;
     RENDER::CAPS* GetCaps(RENDER::CAPS& caps) override;
     RENDER::PIXEL_FORMAT* GetPixelFormat(RENDER::PIXEL_FORMAT& format) override;
-    bool SupportsReflectionsAndLightmaps() override { return config_.caps.reflectionsAndPhong != 0; }
-    bool SupportsGlossMaps() override { return config_.caps.glossiness != 0; }
-    bool SupportsS3TC() override { return config_.caps.s3tc != 0; }
-    int GetMaxTextureSize() override { return config_.caps.maxTextureSize; }
-    int GetMaxTextureAspect() override { return 8; }
-    int GetMaxVertexLights() override { return config_.caps.maxVertexLights; }
-    int GetAvailableTextureMemory() override { return 64 << 20; }
+    bool SupportsReflectionsAndLightmaps() override;
+    bool SupportsGlossMaps() override;
+    bool SupportsS3TC() override;
+    bool IsTextureFormatSupported(ITF format) override;
+    int GetMaxTextureSize() override;
+    int GetMaxTextureAspect() override;
+    void GetPixelCenterOffset(VECTOR3& offset) override;
+    bool SupportsQuads() override;
+    int GetMaxVertexLights() override;
+    int GetAvailableTextureMemory() override;
     void GetStateStatistics(CORE::STRING& text) override;
     void GetExtraStatistics(CORE::STRING& text) override;
     int Open(int modeIndex, void* window, RENDER::SETTINGS* settings) override;
