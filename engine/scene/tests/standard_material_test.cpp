@@ -7,7 +7,9 @@
 #include "core/maths/animation_range.h"
 #include "material_test_support.h"
 #include "scene/render_variables.h"
+#include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
+#include "testing/corruption_sweep.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -300,6 +302,36 @@ TEST_F(StandardMaterialTest, TheValidationCallbackVetoesTerrainBlendsByTheSwitch
     EXPECT_EQ(callback->Validate(nullptr, 1, 1), 1);
     EXPECT_EQ(callback->Validate(nullptr, 1, 0), 0);
     v = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// Every cut of a STANDARD11 record is a read error; every damaged byte is
+// read or refused with a file-system error, never anything worse.
+TEST_F(StandardMaterialTest, DamagedRecordsAreReadOrRefused) {
+    StartRenderer();
+    std::vector<std::string> pool;
+    SHADER_RECORDS::MATERIAL_RECORD record;
+    record.stages[1].switch1 = 1;
+    const std::string image = SCENE_TESTING::EncodeMaterial(record, 11, {{1, "d.tga"}, {6, "o.tga"}},
+                                                            SCENE_TESTING::PoolInto(pool));
+    GCPTR<SCENE_TESTING::STANDARD_SHADER> shader(new SCENE_TESTING::STANDARD_SHADER);
+    TESTING::ForEachTruncation(image, [&](const std::string& cut, std::size_t length) {
+        GCPTR<SCENE_TESTING::BYTES_ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(cut, pool));
+        EXPECT_THROW(shader->ReadStandard11(*stream), CORE::IOException) << length;
+    });
+    int refused = 0;
+    TESTING::ForEachFlippedByte(image, [&](const std::string& damaged, std::size_t) {
+        GCPTR<SCENE_TESTING::BYTES_ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(damaged, pool));
+        try {
+            shader->ReadStandard11(*stream);
+        } catch (const CORE::IOException&) {
+            ++refused;
+        }
+    });
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
