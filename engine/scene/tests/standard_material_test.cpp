@@ -301,6 +301,21 @@ TEST_F(StandardMaterialTest, TheValidationCallbackVetoesTerrainBlendsByTheSwitch
     v.noTerrainFilterBlends = 1;
     EXPECT_EQ(callback->Validate(nullptr, 1, 1), 1);
     EXPECT_EQ(callback->Validate(nullptr, 1, 0), 0);
+    v.noTerrainFilterBlends = 0;
+
+    // Beyond novops_auto_distance in camera space (world x view, row 4 column 3).
+    StartRenderer();
+    v.novopsAutoEnable = 1;
+    v.novopsAutoDistance = 50.0f;
+    MATRIX4 world = MATRIX4::Identity;
+    world.m[3][2] = 60.0f;
+    MATRIX4 view = MATRIX4::Identity;
+    RENDER::SetViewMatrix(view);
+    RENDER::SetWorldMatrix(world);
+    EXPECT_EQ(callback->Validate(nullptr, 1, 0), 1);
+    view.m[3][2] = -20.0f;
+    RENDER::SetViewMatrix(view);
+    EXPECT_EQ(callback->Validate(nullptr, 1, 0), 0);
     v = saved;
 }
 
