@@ -74,8 +74,9 @@ TEST_F(StandardMaterialTest, EachBodyIsReadExactlyAndAShortOneKeepsThePreviousMa
         EXPECT_FLOAT_EQ(shader->material.power, 0.0f);
 
         shader = Make11(record);
+        const std::size_t shortSize = static_cast<std::size_t>(size - 1);
         GCPTR<VFS::ISTREAM> shortStream = Entry(
-            className, "", [&](const SCENE_TESTING::POOL& pool) { return body(pool).substr(0, size - 1); });
+            className, "", [&](const SCENE_TESTING::POOL& pool) { return body(pool).substr(0, shortSize); });
         EXPECT_THROW(shader->ReadRecord(className, *shortStream), CORE::IOException) << className;
         EXPECT_FLOAT_EQ(shader->material.power, 50.0f);
     }
