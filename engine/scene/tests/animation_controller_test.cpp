@@ -190,6 +190,19 @@ TEST_F(TrackTest, CloneSharesKeysAndStartsItsClockWhenMade) {
     EXPECT_EQ(clone->GetTypeId(), -1);
 }
 
+class NAMED_TRACK : public ANIMATION_TRACK<NAMED_TRACK, float> {
+public:
+    static constexpr const char kTypeName[] = "TEST::NAMED_TRACK";
+};
+
+TEST_F(TrackTest, NamedTracksCloneAsTheirOwnClass) {
+    NAMED_TRACK track;
+    Fill<float>(track, {{0.0, 0.0f}, {1.0, 1.0f}});
+    std::unique_ptr<CONTROLLER<float, EMPTYCONTROLLERPROCESSEXID>> clone(track.Clone());
+    EXPECT_NE(dynamic_cast<NAMED_TRACK*>(clone.get()), nullptr);
+    EXPECT_STREQ(clone->GetTypeName().c_str(), "TEST::NAMED_TRACK");
+}
+
 TEST_F(TrackTest, BadKeyCountsAndShortTracksAreReadErrors) {
     const std::string cases[] = {
         EncodeVisibilityTrack('C', 'C', {}, 0),
