@@ -184,6 +184,49 @@ TEST_F(O6FolderTest, AReadOnlyContainerRefusesEveryChange) {
     EXPECT_EQ(Bytes(*file), before);
 }
 
+// Folder files laid out by hand: the smallest chain records are 29 bytes.
+TEST_F(O6FolderTest, SmallestChainRecordsOpen) {
+    const std::string header = Stored("Oxlin folder v6");
+    const std::string tableStart = std::string(1, 23) + std::string("Oxlin Cluster Table v6") + '\0' +
+                                   Int32(128) + Int32(0x4000) + Int32(128);
+    const auto chain = [](int deleted, int name, int size, const std::string& clusters) {
+        return std::string(1, static_cast<char>(deleted)) + Int32(name) + Int32(-1) + Int32(-1) +
+               Int32(size) + Int32(0) + Int32(static_cast<int>(clusters.size() / 4)) + clusters + Int32(0);
+    };
+    struct CASE {
+        const char* what;
+        std::string data;
+        std::string rest;  // free list, strings and chains
+        FILES files;
+    };
+    const CASE cases[] = {
+        {"one empty file",
+         "",
+         Int32(0) + Int32(1) + Stored("empty.txt") + Int32(1) + chain(0, 0, 0, ""),
+         {{"empty.txt", ""}}},
+        {"a stored deleted chain after a file",
+         std::string(128, 'x'),
+         Int32(0) + Int32(2) + Stored("kept") + Stored("gone") + Int32(2) + chain(0, 0, 128, Int32(0)) +
+             chain(1, 1, 0, ""),
+         {{"kept", std::string(128, 'x')}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int tablePosition = static_cast<int>(header.size() + 4 + c.data.size());
+        const int clusters = c.data.empty() ? 0 : 1;
+        std::string image = header + Int32(tablePosition) + c.data + tableStart + Int32(clusters);
+        if (clusters)
+            image += Int32(128);
+        image += c.rest;
+        if (clusters == 0) {
+            EXPECT_EQ(image.size(), 113u);
+        }
+        GCPTR<VFS::OFILE> container = O6_TEST::MemFile("hand.o6");
+        WriteText(*container, image);
+        EXPECT_EQ(Read(container), c.files);
+    }
+}
+
 TEST_F(O6FolderTest, TheNewTableNeverOverwritesTheOldOneAndTheFileShrinksLater) {
     GCPTR<VFS::OFILE> container =
         Build("shrink.o6", {{"a", std::string(100, 'a')}, {"b", std::string(5000, 'b')}});

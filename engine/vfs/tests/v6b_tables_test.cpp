@@ -386,9 +386,8 @@ TEST_F(TablesTest, PackedTimes) {
     EXPECT_EQ(VOLUME::UnpackTime(VOLUME::PackTime(t)), t);
     EXPECT_EQ(VOLUME::UnpackTime(VOLUME::PackTime(fileTime(2039, 12, 31, 23, 59, 59))),
               fileTime(2039, 12, 31, 23, 59, 59));
-    // Later than the form holds: the latest time it holds; earlier: 0.
-    EXPECT_EQ(VOLUME::PackTime(fileTime(2040, 1, 1, 0, 0, 0)),
-              VOLUME::PackTime(fileTime(2039, 12, 31, 23, 59, 59)));
+    // Outside the years the form holds: 0.
+    EXPECT_EQ(VOLUME::PackTime(fileTime(2040, 1, 1, 0, 0, 0)), 0u);
     EXPECT_EQ(VOLUME::PackTime(fileTime(1975, 12, 31, 23, 59, 59)), 0u);
     EXPECT_EQ(VOLUME::UnpackTime(12 << 6), 0u);              // month 13
     EXPECT_EQ(VOLUME::UnpackTime(1u << 6 | 29u << 10), 0u);  // 1976-02-30

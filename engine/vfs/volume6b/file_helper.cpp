@@ -12,6 +12,7 @@
 #include "vfs/path_syntax.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/volume.h"
+#include "vfs/volume6b/volume_exceptions.h"
 
 namespace VFS6B {
 
@@ -112,10 +113,22 @@ void FILE_HELPER::CreateRecord(const CORE::STRING& path) {
 
 void FILE_HELPER::OpenData() {
     const int value = record_.slot[DATA_SLOT];
-    if (DataKind() == SLOT_RECORD && value != 0)
-        volume_->ReadRecord(value, extension_);
-    else if (DataKind() == SLOT_CHAIN)
+    const int size = record_.slot[SIZE_SLOT];
+    const int kind = DataKind();
+    // The size word must fit the storage it names: the bytes are read and
+    // copied by that size.
+    const bool fits = size >= 0 && (kind == SLOT_CHAIN || (kind == SLOT_NUMBER && size <= INLINE_BYTES) ||
+                                    (kind == SLOT_RECORD && size <= EXTENSION_BYTES));
+    if (!fits)
+        RaiseVolumeSignature("%s\\%s: damaged file record (MFT record #%d, size %d, data kind %d)",
+                             volume_->GetName().c_str(), displayPath_.c_str(), recordNumber_, size, kind);
+    if (kind == SLOT_RECORD && value != 0) {
+        if (!volume_->ReadRecord(value, extension_) || extension_.Type() != RECORD_DATA)
+            RaiseVolumeSignature("%s\\%s: damaged data record (MFT record #%d)", volume_->GetName().c_str(),
+                                 displayPath_.c_str(), value);
+    } else if (kind == SLOT_CHAIN) {
         chain_ = volume_->OpenChain(recordNumber_, value, readOnly_);
+    }
 }
 
 int FILE_HELPER::DataKind() const {
