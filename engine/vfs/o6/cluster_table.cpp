@@ -58,6 +58,41 @@ void CLUSTER_TABLE6::MarkFree(int cluster) {
     free_.Insert(lo, cluster);
 }
 
+void CLUSTER_TABLE6::ReleaseCluster(int cluster) {
+    if (IsCommitted(cluster))
+        pending_.Add(cluster);
+    else
+        MarkFree(cluster);
+}
+
+int CLUSTER_TABLE6::ClusterOfSize(int size) {
+    int lo = 0;
+    int hi = free_.Count();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (sizes_[free_[mid]] < size)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo < free_.Count() && sizes_[free_[lo]] == size) {
+        const int cluster = free_[lo];
+        free_.Erase(lo);
+        return cluster;
+    }
+    return AppendCluster(size);
+}
+
+void CLUSTER_TABLE6::CommitTable() {
+    committed_.Clear();
+    committed_.Resize(sizes_.Count());
+    for (unsigned char& flag : committed_) flag = 0;
+    for (const CHAIN& chain : chains_) {
+        for (int cluster : chain.clusters) committed_[cluster] = 1;
+    }
+    pending_.Clear();
+}
+
 int CLUSTER_TABLE6::TakeFreeCluster(int wanted) {
     if (free_.IsEmpty())
         return -1;
@@ -138,7 +173,7 @@ void CLUSTER_TABLE6::FreeClustersFrom(int row, int k) {
         RaiseChain(row, ": cant truncate: sharing violation (O6R6)");
     if (k == 0)
         chain.pool.Clear();
-    for (int i = k; i < chain.clusters.Count(); ++i) MarkFree(chain.clusters[i]);
+    for (int i = k; i < chain.clusters.Count(); ++i) ReleaseCluster(chain.clusters[i]);
     dirty_ = 1;
 }
 
@@ -197,8 +232,24 @@ void CLUSTER_TABLE6::ReadCluster(IFILE& data, int row, int index, void* buffer) 
     data.ReadExactly(buffer, sizes_[chains_[row].clusters[index]]);
 }
 
-void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* buffer) const {
-    data.Seek(GetClusterPosition(row, index));
+void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* buffer) {
+    const int cluster = chains_[row].clusters[index];
+    if (IsCommitted(cluster)) {
+        const int fresh = ClusterOfSize(sizes_[cluster]);
+        chains_[row].clusters[index] = fresh;
+        pending_.Add(cluster);
+        dirty_ = 1;
+    }
+    const int position = GetClusterPosition(row, index);
+    // A cluster may lie past clusters not written yet: the stream covers them first.
+    const int end = data.GetSize();
+    if (end < position) {
+        static const unsigned char zeros[4096] = {};
+        data.Seek(end);
+        for (int left = position - end; left > 0; left -= static_cast<int>(sizeof zeros))
+            data.Write(zeros, left < static_cast<int>(sizeof zeros) ? left : static_cast<int>(sizeof zeros));
+    }
+    data.Seek(position);
     data.Write(buffer, sizes_[chains_[row].clusters[index]]);
 }
 

@@ -143,6 +143,8 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
         const int poolCount = in.Count(INT_BYTES, "chain pool");
         for (int k = 0; k < poolCount; ++k) chain.pool.Add(in.Index(stringCount, "chain pool string"));
     }
+    committed_ = std::move(owned);
+    for (int cluster : free_) committed_[cluster] = 0;
 }
 
 O6_BYTES CLUSTER_TABLE6::SaveTable(const CORE::STRING& streamName) {
@@ -150,6 +152,9 @@ O6_BYTES CLUSTER_TABLE6::SaveTable(const CORE::STRING& streamName) {
         MarkFree(filler_);  // the bytes it kept from use are free from now on
         filler_ = -1;
     }
+    // Free in the table being written; reused only after it is committed.
+    for (int cluster : pending_) MarkFree(cluster);
+    pending_.Clear();
     SendProgress(streamName, "optimizing clusters layout");
     CompactTable();
     dirty_ = 0;
