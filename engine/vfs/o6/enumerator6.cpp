@@ -59,6 +59,7 @@ bool IsSignature(const CORE::STRING& text) {
 ENUMERATOR6::ENUMERATOR6(const GCPTR<OFILE>& container, int flags, int mounted)
     : ENUMERATOR(container->GetName()),
       container_(container),
+      lock_(*container, !container->IsReadOnly()),
       mounted_(mounted),
       readOnly_(container->IsReadOnly()) {
     if (flags & COMPRESSED) {

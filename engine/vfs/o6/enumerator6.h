@@ -16,6 +16,7 @@
 // container); FlushCache drops the sub-folders nobody else holds, so a
 // top-level folder is closed by flushing it and releasing it.
 
+#include "vfs/container_lock.h"
 #include "vfs/file_interfaces.h"
 
 namespace VFS {
@@ -68,6 +69,7 @@ private:
     GCPTR<OFILE> SubFolderContainer(const CORE::STRING& name) const;
 
     GCPTR<OFILE> container_;
+    CONTAINER_LOCK lock_;  // one writer of a folder file on disk at a time
     GCPTR<OFILE> data_;
     GCPTR<CLUSTER_TABLE6> table_;
     ENUMERATOR_ARRAY subFolders_;

@@ -33,7 +33,8 @@ VOLUME::VOLUME(const GCPTR<VFS::IFILE>& file, int baseOffset, bool forceReadOnly
       file_(file),
       fileName_(file->GetFullName()),
       readOnly_(forceReadOnly || file->IsReadOnly() != 0),
-      base_(baseOffset) {
+      base_(baseOffset),
+      lock_(*file, !readOnly_) {
     if (create) {
         CreateHeader();
         Flush();

@@ -26,6 +26,7 @@
 #include "core/runtime/referenceable.h"
 #include "core/system/uid.h"
 #include "core/text/strings.h"
+#include "vfs/container_lock.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/volume6b/mft_record.h"
 #include "vfs/volume6b/str_hash.h"
@@ -262,6 +263,7 @@ private:
     CORE::STRING fileName_;
     bool readOnly_;
     int base_;
+    VFS::CONTAINER_LOCK lock_;  // one writer of the volume file at a time
     GCPTR<CLUSTER_TABLE> table_;
     GCPTR<CLUSTER_FILE> mft_;
     int mftCursor_ = -1;
