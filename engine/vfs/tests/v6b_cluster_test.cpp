@@ -169,11 +169,23 @@ TEST_F(ClusterTest, ShrinkingFreesClustersAndFlushTrimsTheFile) {
     EXPECT_EQ(chain->GetFirstCluster(), 0);
     EXPECT_EQ(table->GetFreeList().size(), 3u);
 
-    table->Close();  // the free clusters at the end vanish
+    // The free clusters at the end vanish, but the new table may not be
+    // written over the stored one: free clusters carry it past that.
+    table->Close();
+    EXPECT_GT(table->GetClusterCount(), 2);
+    for (int i = 2; i < table->GetClusterCount(); ++i) EXPECT_EQ(table->GetOwner(i), 0);
+    EXPECT_GT(file_->GetSize(), lengthWithKeep);
+    chain.Release();
+    table.Release();
+
+    // The next commit drops them and the file is as short as it can be.
+    table = OpenTable();
+    EXPECT_EQ(ReadChain(table, FILE_OWNER, keep), Pattern(1000, 4));
+    table->FreeCluster(table->AllocateCluster(64, FILE_OWNER + 2));
+    table->Close();
     EXPECT_EQ(table->GetClusterCount(), 2);
     EXPECT_TRUE(table->GetFreeList().empty());
     EXPECT_EQ(file_->GetSize(), lengthWithKeep);
-    chain.Release();
     table.Release();
     EXPECT_EQ(ReadChain(OpenTable(), FILE_OWNER, keep), Pattern(1000, 4));
 }

@@ -61,6 +61,7 @@ void StoreGsp(VOLUME& volume, const BYTES& body, char method, int timeFormat, in
     chain->Write(cursor, 128, body.data(), static_cast<int>(body.size()));
     chain->Shrink(128 + static_cast<int>(body.size()));
     gsp.slot[4] = bodySize;
+    gsp.slot[5] = chain->GetFirstCluster();  // a changed chain may start elsewhere
     volume.WriteRecord(2, gsp);
 }
 

@@ -91,11 +91,19 @@ void CLUSTER_FILE::Write(int& cursor, int position, const void* buffer, int coun
     const unsigned char* in = static_cast<const unsigned char*>(buffer);
     int done = 0;
     while (done < count) {
-        const int cluster = chain_[static_cast<std::size_t>(cursor)];
+        int cluster = chain_[static_cast<std::size_t>(cursor)];
         const int size = table_->GetClusterSize(cluster);
         const int within = position + done - start_[static_cast<std::size_t>(cursor)];
         const int piece = std::min(count - done, size - within);
         const bool whole = within == 0 && piece == size;
+        if (table_->IsCommitted(cluster)) {
+            // The stored table still reads this cluster: change a copy.
+            const int copy = table_->CopyOnWrite(owner_, cluster, whole);
+            if (cursor > 0)
+                table_->SetLink(chain_[static_cast<std::size_t>(cursor - 1)], copy);
+            chain_[static_cast<std::size_t>(cursor)] = copy;
+            cluster = copy;
+        }
         CLUSTER_TABLE::CACHE_SLOT& slot = table_->GetClusterBuffer(owner_, cluster, whole);
         std::memcpy(slot.buffer.get() + within, in + done, static_cast<std::size_t>(piece));
         slot.dirty = true;

@@ -8,6 +8,7 @@
 #include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
+#include "vfs/file_sync.h"
 #include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
@@ -45,6 +46,8 @@ CLUSTER_TABLE::CLUSTER_TABLE(const GCPTR<VFS::IFILE>& file, std::int64_t dataFil
         Flush();
     }
     Read();
+    if (create)
+        storedTableEnd_ = storedTableStart_ = dataStart_;  // nothing to keep yet: the volume is being made
 }
 
 CLUSTER_TABLE::~CLUSTER_TABLE() {
@@ -70,6 +73,9 @@ void CLUSTER_TABLE::Create() {
     mask_ = (1 << shift_) - 1;
     dataStart_ = dataFileOffset_ + HEADER_SIZE;
     fatOffset_ = dataStart_;
+    committed_.clear();
+    pending_.clear();
+    storedTableStart_ = storedTableEnd_ = dataStart_;
 }
 
 void CLUSTER_TABLE::RaiseDamaged(const char* what) const {
@@ -109,7 +115,16 @@ void CLUSTER_TABLE::Read() {
     ReadArrays(fatOffset + HEADER_SIZE, count);
     CheckArrays();
     RebuildFreeList();
+    NoteCommitted();
+    storedTableStart_ = fatOffset;
+    storedTableEnd_ = fatOffset + HEADER_SIZE + 12 * static_cast<std::int64_t>(count) + MARKER_SIZE;
+    pending_.clear();
     dirty_ = false;
+}
+
+void CLUSTER_TABLE::NoteCommitted() {
+    committed_.assign(owner_.size(), 0);
+    for (std::size_t i = 1; i < owner_.size(); ++i) committed_[i] = owner_[i] != 0;
 }
 
 void CLUSTER_TABLE::ReadArrays(std::int64_t position, int count) {
@@ -188,6 +203,8 @@ void CLUSTER_TABLE::RemoveFromFreeList(int position) {
 void CLUSTER_TABLE::TrimFreeTail() {
     while (GetClusterCount() > 1) {
         const int last = GetClusterCount() - 1;
+        if (IsCommitted(last))
+            break;  // the stored table still reads its bytes: freed, but kept in the data area
         const auto found = std::find(free_.begin(), free_.end(), last);
         if (found == free_.end())
             break;
@@ -207,22 +224,46 @@ void CLUSTER_TABLE::TrimFreeTail() {
     }
 }
 
-void CLUSTER_TABLE::Flush() {
-    if (!dirty_)
+void CLUSTER_TABLE::WriteCache() {
+    for (CACHE_SLOT& slot : cache_) {
+        if (slot.dirty)
+            WriteBack(slot);
+    }
+}
+
+void CLUSTER_TABLE::Sync() {
+    VFS::SyncToDevice(Writable());
+}
+
+void CLUSTER_TABLE::Commit(const unsigned char* volumeHeader, std::int64_t volumeHeaderAt) {
+    WriteCache();
+    if (!dirty_) {
+        if (volumeHeader) {
+            WriteAt(volumeHeaderAt, volumeHeader, HEADER_SIZE);
+            Sync();
+        }
         return;
+    }
     VFS::OFILE& file = Writable();
+    for (int cluster : pending_) InsertIntoFreeList(cluster);
+    pending_.clear();
     TrimFreeTail();
+    // The new table may not overlap the stored one: free clusters carry the
+    // data area past it when it would.
+    const auto tableBytes = [this] {
+        return HEADER_SIZE + 12 * static_cast<std::int64_t>(size_.size()) + MARKER_SIZE;
+    };
+    const std::int64_t start = dataStart_ + total_;
+    if (start < storedTableEnd_ && start + tableBytes() > storedTableStart_) {
+        std::vector<int> fillers;
+        FillTo(storedTableEnd_ - dataStart_, fillers);
+        for (int filler : fillers) InsertIntoFreeList(filler);
+    }
     written_ = total_;
     fatOffset_ = dataStart_ + total_;
-    dirty_ = false;
-
-    unsigned char header[HEADER_SIZE] = {};
-    std::memcpy(header, DATA_SIGNATURE, sizeof DATA_SIGNATURE);
-    StoreI32(header + 0x10, static_cast<std::int32_t>(fatOffset_ - dataFileOffset_));
-    WriteAt(dataFileOffset_, header, HEADER_SIZE);
 
     const std::size_t count = size_.size();
-    std::vector<unsigned char> table(HEADER_SIZE + 12 * count + MARKER_SIZE, 0);
+    std::vector<unsigned char> table(static_cast<std::size_t>(tableBytes()), 0);
     std::memcpy(table.data(), FAT_SIGNATURE, sizeof FAT_SIGNATURE);
     StoreI32(table.data() + 0x10, total_);
     StoreI32(table.data() + 0x14, minimum_);
@@ -237,18 +278,39 @@ void CLUSTER_TABLE::Flush() {
     }
     std::memcpy(arrays + 12 * count, CLOSE_MARKER, MARKER_SIZE);
     WriteAt(fatOffset_, table.data(), static_cast<int>(table.size()));
+    Sync();
+
+    // The switch: the headers in one write (the volume header, when given,
+    // lies right before the data-file header).
+    unsigned char headers[2 * HEADER_SIZE] = {};
+    unsigned char* dataHeader = headers + HEADER_SIZE;
+    std::memcpy(dataHeader, DATA_SIGNATURE, sizeof DATA_SIGNATURE);
+    StoreI32(dataHeader + 0x10, static_cast<std::int32_t>(fatOffset_ - dataFileOffset_));
+    if (volumeHeader && volumeHeaderAt + HEADER_SIZE == dataFileOffset_) {
+        std::memcpy(headers, volumeHeader, HEADER_SIZE);
+        WriteAt(volumeHeaderAt, headers, 2 * HEADER_SIZE);
+    } else {
+        WriteAt(dataFileOffset_, dataHeader, HEADER_SIZE);
+        if (volumeHeader)
+            WriteAt(volumeHeaderAt, volumeHeader, HEADER_SIZE);
+    }
+    Sync();
+    dirty_ = false;
+    NoteCommitted();
+    storedTableStart_ = fatOffset_;
+    storedTableEnd_ = fatOffset_ + static_cast<std::int64_t>(table.size());
+    file.Seek(static_cast<int>(storedTableEnd_));
     file.Truncate();
 }
 
 void CLUSTER_TABLE::Close() {
+    Commit();
     for (CACHE_SLOT& slot : cache_) {
-        if (slot.dirty)
-            WriteBack(slot);
         slot.buffer.reset();
         slot.cluster = 0;
         slot.owner = -1;
+        slot.dirty = false;
     }
-    Flush();
 }
 
 int CLUSTER_TABLE::AllocateCluster(int wanted, int owner) {
@@ -279,17 +341,84 @@ int CLUSTER_TABLE::AllocateCluster(int wanted, int owner) {
         owner_[static_cast<std::size_t>(index)] = owner;
         return index;
     }
-    if (static_cast<std::int64_t>(total_) + d > INT_MAX - dataStart_ - HEADER_SIZE)
+    return AppendCluster(d, owner);
+}
+
+void CLUSTER_TABLE::FillTo(std::int64_t end, std::vector<int>& fillers) {
+    while (total_ < end) {
+        const std::int64_t rounded = (end - total_ + mask_) & ~static_cast<std::int64_t>(mask_);
+        const int size = static_cast<int>(std::clamp<std::int64_t>(rounded, minimum_, maximum_));
+        if (static_cast<std::int64_t>(total_) + size > INT_MAX - dataStart_ - HEADER_SIZE)
+            VFS::RaiseIOError("%s: volume is full", fileName_.c_str());
+        size_.push_back(size);
+        link_.push_back(0);
+        owner_.push_back(0);
+        offset_.push_back(total_);
+        total_ += size;
+        fillers.push_back(GetClusterCount() - 1);
+    }
+    dirty_ = true;
+}
+
+int CLUSTER_TABLE::AppendCluster(int size, int owner) {
+    // The stored table's bytes are out of reach until the next commit.
+    if (dataStart_ + total_ < storedTableEnd_)
+        FillTo(storedTableEnd_ - dataStart_, pending_);
+    if (static_cast<std::int64_t>(total_) + size > INT_MAX - dataStart_ - HEADER_SIZE)
         VFS::RaiseIOError("%s: volume is full", fileName_.c_str());
-    size_.push_back(d);
+    size_.push_back(size);
     link_.push_back(0);
     owner_.push_back(owner);
     offset_.push_back(total_);
-    total_ += d;
+    total_ += size;
+    dirty_ = true;
     return GetClusterCount() - 1;
 }
 
+int CLUSTER_TABLE::CopyOnWrite(int owner, int cluster, bool noLoad) {
+    const int size = GetClusterSize(cluster);
+    const auto place = std::lower_bound(free_.begin(), free_.end(), size, [this](int index, int wanted) {
+        return GetClusterSize(index) < wanted;
+    });
+    int fresh;
+    if (place != free_.end() && GetClusterSize(*place) == size) {
+        fresh = *place;
+        RemoveFromFreeList(static_cast<int>(place - free_.begin()));
+    } else {
+        fresh = AppendCluster(size, owner);
+    }
+    for (CACHE_SLOT& slot : cache_) {
+        if (slot.cluster == fresh) {  // an old copy of a free cluster
+            slot.cluster = 0;
+            slot.dirty = false;
+        }
+    }
+    CACHE_SLOT& slot = GetClusterBuffer(owner, cluster, noLoad);
+    slot.cluster = fresh;
+    slot.dirty = true;
+    link_[static_cast<std::size_t>(fresh)] = link_[static_cast<std::size_t>(cluster)];
+    owner_[static_cast<std::size_t>(fresh)] = owner;
+    owner_[static_cast<std::size_t>(cluster)] = 0;
+    pending_.push_back(cluster);
+    dirty_ = true;
+    return fresh;
+}
+
 void CLUSTER_TABLE::FreeCluster(int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    owner_[i] = 0;
+    dirty_ = true;
+    for (CACHE_SLOT& slot : cache_) {
+        if (slot.cluster == index)
+            slot.dirty = false;  // its content no longer matters
+    }
+    if (IsCommitted(index))
+        pending_.push_back(index);
+    else
+        InsertIntoFreeList(index);
+}
+
+void CLUSTER_TABLE::InsertIntoFreeList(int index) {
     const std::size_t i = static_cast<std::size_t>(index);
     owner_[i] = 0;
     const auto place = std::find_if(free_.begin(), free_.end(),

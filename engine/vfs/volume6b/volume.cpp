@@ -122,7 +122,10 @@ void VOLUME::Flush() {
         if (gspDirty_)
             WriteGsp();
         WriteMft();
-        FlushHeader();
+        // The new data, MFT and GSP lie where the stored state does not; the
+        // table commits them with the header in one final switch.
+        unsigned char header[HEADER_SIZE];
+        table_->Commit(BuildHeader(header) ? header : nullptr, base_);
     }
     std::fill(openFiles_.begin(), openFiles_.end(), nullptr);
     mft_.Release();
@@ -130,15 +133,13 @@ void VOLUME::Flush() {
     table_.Release();
 }
 
-void VOLUME::FlushHeader() {
-    std::fill(openFiles_.begin(), openFiles_.end(), nullptr);
-    unsigned char header[HEADER_SIZE];
+bool VOLUME::BuildHeader(unsigned char* header) {
     file_->Seek(base_);
     file_->ReadExactly(header, HEADER_SIZE);
     const int first = mft_->GetFirstCluster();
     const int storedVersion = LoadI32(header + VERSION_AT);
     if (LoadI32(header + FIRST_CLUSTER_AT) == first && storedVersion == version_ && !headerDirty_)
-        return;
+        return false;
     StoreI32(header + FIRST_CLUSTER_AT, first);
     if (storedVersion == 1) {
         version_ = FORMAT_VERSION;
@@ -152,9 +153,7 @@ void VOLUME::FlushHeader() {
     ++updateCount_;
     StoreI32(header + UPDATE_COUNT_AT, updateCount_);
     headerDirty_ = false;
-    VFS::OFILE& file = Writable();
-    file.Seek(base_);
-    file.Write(header, HEADER_SIZE);
+    return true;
 }
 
 GCPTR<CLUSTER_FILE> VOLUME::OpenChain(int owner, int firstCluster, bool readOnly, int* cursor) {

@@ -216,7 +216,9 @@ private:
     // header and data file (volume.cpp)
     void CreateHeader();
     void ReadHeader();
-    void FlushHeader();
+    // The header to write at the next commit, when it must change (false
+    // leaves the stored one).
+    bool BuildHeader(unsigned char* header);
     VFS::OFILE& Writable() const;
 
     // MFT (volume_mft.cpp)
