@@ -18,12 +18,12 @@ endfunction()
 
 # oxlin_module(<name> DEPS <modules...> [LIBS <system libs...>])
 # A module is a static library built from every .cpp file of its folder
-# (tests/ and bench/ excluded). Dependencies between modules are linked whole,
+# (tests/, bench/ and testing/ excluded). Dependencies between modules are linked whole,
 # so static objects that register themselves always reach the program.
 function(oxlin_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+  list(FILTER sources EXCLUDE REGEX "/(tests|bench|testing)/")
   add_library(${name} STATIC ${sources})
   # Includes start at the module's parent: #include "core/text/strings.h".
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
@@ -37,20 +37,25 @@ function(oxlin_module name)
   oxlin_warnings(${name})
 endfunction()
 
-# oxlin_module_tests(<module>): one GoogleTest binary from tests/*.cpp,
-# registered with CTest.
+# oxlin_module_tests(<module> [STARTED_ENGINE]): one GoogleTest binary from
+# tests/*.cpp, registered with CTest. It links the test-support library
+# (engine/testing/), whose main points the configuration folder at a fresh
+# temporary one; STARTED_ENGINE runs the suites inside one started engine.
 function(oxlin_module_tests module)
+  cmake_parse_arguments(T "STARTED_ENGINE" "" "" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tests)
     return()
   endif()
   set(exe ${module}_tests)
   add_executable(${exe} ${tests})
-  target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>" GTest::gtest GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module}>" oxlin_test_support GTest::gtest)
+  if(T_STARTED_ENGINE)
+    target_link_libraries(${exe} PRIVATE oxlin_started_engine)
+  endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oxlin_warnings(${exe})
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-                       ENVIRONMENT "OXLIN_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config")
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # oxlin_module_bench(<module>): one Google Benchmark program from bench/*.cpp.

@@ -13,7 +13,7 @@
 #include "platform/file_service.h"
 #include "platform/file_sync.h"
 #include "platform/win_error.h"
-#include "scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
         });
     }
 
-    platform_test::SCRATCH_FOLDER scratch_;
+    TESTING::SCRATCH_FOLDER scratch_;
     const std::string path_ = scratch_.Path() + "\\shared.bin";
 };
 

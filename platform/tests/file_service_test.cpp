@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/win_error.h"
-#include "scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,7 @@ protected:
         EXPECT_EQ(platform::LastFileError(), error) << path;
     }
 
-    platform_test::SCRATCH_FOLDER scratch_;
+    TESTING::SCRATCH_FOLDER scratch_;
     const std::string dir_ = scratch_.Path();
 };
 

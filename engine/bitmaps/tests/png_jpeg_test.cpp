@@ -16,6 +16,7 @@
 #include "bitmaps/png_codec.h"
 #include "core/runtime/settings.h"
 #include "raster_test_support.h"
+#include "testing/failing_ostream.h"
 #include "vfs/exceptions.h"
 
 namespace {
@@ -167,35 +168,6 @@ TEST(PngWriter, LibraryErrorsBecomeOpeningExceptions) {
     EXPECT_EQ(message.rfind("!MEM\\png\\empty.png: ", 0), 0u) << message;
 }
 
-// An output stream whose writes fail once limit bytes were accepted.
-class FAILING_OSTREAM : public VFS::OSTREAM {
-public:
-    explicit FAILING_OSTREAM(int limit) : limit_(limit) {}
-    CORE::STRING GetFullName() const override { return "failing.png"; }
-    CORE::STRING GetName() const override { return "failing.png"; }
-    CORE::STRING GetFileSystemName() const override { return "test"; }
-    std::uint32_t GetCapabilities() const override { return 0; }
-    void SetTimes(const VFS::FILETIME*, const VFS::FILETIME*, const VFS::FILETIME*) override {}
-    CORE::STRING GetFolderClass() const override { return ""; }
-    CORE::STRING GetFolderClass6() const override { return ""; }
-    void SetFolderClasses(const CORE::STRING&, const CORE::STRING&) override {}
-    void Write(const void*, int count) override {
-        if (written_ + count > limit_)
-            OXLIN_THROW(CORE::IOException("failing.png: disk full"));
-        written_ += count;
-    }
-    int Tell() override { return written_; }
-    void Flush(int) override {}
-    CORE::STRING ReadPoolString(int) override { return ""; }
-    int WritePoolString(const CORE::STRING&) override { return -1; }
-    void SetPoolStrings(const VFS::STRING_ARRAY&) override {}
-    void Close() override {}
-
-private:
-    int limit_;
-    int written_ = 0;
-};
-
 TEST(PngJpegWriters, StreamErrorsPassOutOfTheLibraries) {
     PIXELS noise(128 * 128);
     std::srand(7);
@@ -203,11 +175,11 @@ TEST(PngJpegWriters, StreamErrorsPassOutOfTheLibraries) {
     const BITMAPIO::PIXEL_BUFFER buffer(noise.data(), static_cast<std::ptrdiff_t>(noise.size()));
     for (int limit : {0, 100, 5000}) {
         GCPTR<BITMAPO_PNG> png = new BITMAPO_PNG();
-        GCPTR<VFS::OSTREAM> pngOut = new FAILING_OSTREAM(limit);
+        GCPTR<VFS::OSTREAM> pngOut = new TESTING::FAILING_OSTREAM("failing.png", limit);
         EXPECT_EQ(MessageOf<CORE::IOException>([&] { png->Write(pngOut, 128, 128, buffer); }),
                   "failing.png: disk full");
         GCPTR<BITMAPO_JPEG> jpeg = new BITMAPO_JPEG();
-        GCPTR<VFS::OSTREAM> jpegOut = new FAILING_OSTREAM(limit);
+        GCPTR<VFS::OSTREAM> jpegOut = new TESTING::FAILING_OSTREAM("failing.png", limit);
         EXPECT_EQ(MessageOf<CORE::IOException>([&] { jpeg->Write(jpegOut, 128, 128, buffer); }),
                   "failing.png: disk full");
     }

@@ -17,6 +17,7 @@
 #include "console/key_dispatch.h"
 #include "console/wrappers.h"
 #include "language_test_support.h"
+#include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/open_flags.h"
@@ -128,19 +129,14 @@ TEST_F(ScriptsTest, AScriptThatExecsItselfStopsWithAnError) {
 class SCOPED_CURRENT_DIRECTORY {
 public:
     SCOPED_CURRENT_DIRECTORY() : previous_(std::filesystem::current_path()) {
-        char pattern[] = "/tmp/console_scripts_XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-        std::filesystem::current_path(folder_);
+        std::filesystem::current_path(Folder());
     }
-    ~SCOPED_CURRENT_DIRECTORY() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(folder_);
-    }
-    const std::filesystem::path& Folder() const { return folder_; }
+    ~SCOPED_CURRENT_DIRECTORY() { std::filesystem::current_path(previous_); }
+    std::filesystem::path Folder() const { return scratch_.Path(); }
 
 private:
     std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    TESTING::SCRATCH_FOLDER scratch_;
 };
 
 TEST_F(ScriptsTest, AScriptOnlyInTheLastScriptFolderIsFound) {

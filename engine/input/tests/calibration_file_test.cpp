@@ -36,7 +36,7 @@ protected:
     void WriteFile(const std::string& content) const { scratch.Put("JoyCalib.txt", content); }
     std::string ReadFile(const char* name = "JoyCalib.txt") const { return scratch.Get(name); }
 
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
     PERIPHERALS::DEVICE_TABLE table;
     PERIPHERALS::JOY_CALIBRATION_FILE file;
 };

@@ -17,7 +17,7 @@
 #include "input/peripheral_events.h"
 #include "input/peripherals.h"
 #include "platform/haptics.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace input_test {
 
@@ -151,7 +151,7 @@ protected:
     int Start() { return PERIPHERALS::Initialize(APPLICATION::GetMainWindow(), 1, 0, 0, 0); }
 
     RECORDING_HAPTIC_SERVICE haptics;
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
 
 private:
     int window_ = 0;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/volume6b/folder_6b.h"
@@ -79,7 +79,7 @@ void WriteSmallFiles(benchmark::State& state, const char* name, MAKE make) {
     double container = 0;
     double plain = 0;
     for (auto _ : state) {
-        const platform_test::SCRATCH_FOLDER scratch;
+        const TESTING::SCRATCH_FOLDER scratch;
         const double seconds = WriteContainer(scratch.Path(), name, count, make);
         state.SetIterationTime(seconds);
         container += seconds;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/streams.h"
 
@@ -16,8 +16,8 @@ constexpr int FILE_SIZE = 64 << 20;
 constexpr char FILE_NAME[] = "large.bin";
 
 // A scratch folder with one large file of random bytes; removed at exit.
-const platform_test::SCRATCH_FOLDER& Scratch() {
-    static const platform_test::SCRATCH_FOLDER scratch;
+const TESTING::SCRATCH_FOLDER& Scratch() {
+    static const TESTING::SCRATCH_FOLDER scratch;
     static const bool filled = [] {
         scratch.Put(FILE_NAME, VFS_BENCH::RandomBytes(FILE_SIZE, 99));
         return true;

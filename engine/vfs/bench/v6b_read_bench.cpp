@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/volume6b/folder_6b.h"
@@ -27,8 +27,8 @@ void WriteVolume(const GCPTR<VFS::ENUMERATOR>& folder, const std::string& bytes)
 }
 
 // A scratch folder with the plain file and the volume; removed at exit.
-const platform_test::SCRATCH_FOLDER& Scratch() {
-    static const platform_test::SCRATCH_FOLDER scratch;
+const TESTING::SCRATCH_FOLDER& Scratch() {
+    static const TESTING::SCRATCH_FOLDER scratch;
     static const bool filled = [] {
         VFS_BENCH::StartEngine();
         const std::string bytes = VFS_BENCH::RandomBytes(FILE_SIZE, 1234);

@@ -8,7 +8,7 @@
 
 #include "fault_test_support.h"
 #include "o6_test_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/volume6b/folder_6b.h"
@@ -106,7 +106,7 @@ TEST_F(ContainerCrashTest, EveryStopPointLeavesTheOldOrTheNewState) {
 // A child process runs the session on a disk file and dies (_exit) after a
 // chosen number of bytes, or before the folder closes at all.
 TEST_F(ContainerCrashTest, AProcessKilledMidSessionLeavesAContainerThatOpens) {
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
     for (const KIND& k : KINDS) {
         for (const SESSION& session : Sessions()) {
             SCOPED_TRACE(session.name);

@@ -8,7 +8,7 @@
 
 #include "fault_test_support.h"
 #include "o6_test_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/o6/enumerator6.h"
@@ -47,7 +47,7 @@ protected:
 TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirstCloses) {
     for (const KIND& k : KINDS) {
         SCOPED_TRACE(k.fileName);
-        platform_test::SCRATCH_FOLDER scratch;
+        TESTING::SCRATCH_FOLDER scratch;
         GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
         FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
         scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));

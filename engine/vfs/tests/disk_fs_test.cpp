@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/system/exception.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
@@ -80,7 +80,7 @@ protected:
     // The name the tree gives an entry of the scratch folder.
     std::string Name(const std::string& relative) const { return dir_ + "\\" + relative; }
 
-    platform_test::SCRATCH_FOLDER scratch_;
+    TESTING::SCRATCH_FOLDER scratch_;
     const std::string dir_ = scratch_.Path();
     GCPTR<VFS::ENUMERATOR> folder_;
     BOX_SNIFFER boxes_;

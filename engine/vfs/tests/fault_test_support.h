@@ -1,9 +1,9 @@
 #pragma once
 
-// Fault doubles of the container tests: a file that stops taking bytes after
-// a budget (in this process), one that ends the process there (in a forked
-// child, on a real disk file), and the loops that stop a session at every
-// byte and check that what is left is exactly the old or the new state.
+// Fault doubles of the container tests: sessions over a container through
+// the test library's failing file, stopped at every byte; a file that ends
+// the process at a chosen byte (in a forked child, on a real disk file); and
+// the check that what is left is exactly the old or the new state.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+#include "testing/failing_file.h"
+#include "testing/stop_at_every_byte.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
 #include "vfs/file_interfaces.h"
@@ -22,45 +24,25 @@ namespace FAULT_TEST {
 
 using FILES = std::map<std::string, std::string>;
 
-// Stands for a disk that stops taking bytes: after the budget, writes and
-// truncations fail. A write of one sector (512 bytes) or less lands whole or
-// not at all; of a longer one the bytes up to the budget land.
-class FAILING_FILE : public VFS::OFILE_ADAPTOR {
+// A file whose process ends (_exit: nothing flushed or closed) at the write
+// that passes the budget; of a write longer than one sector (512 bytes) the
+// bytes up to the budget land first, as with TESTING::FAILING_FILE.
+class DYING_FILE : public VFS::OFILE_ADAPTOR {
 public:
-    FAILING_FILE(const GCPTR<VFS::OFILE>& target, long long budget)
-        : OFILE_ADAPTOR(target), budget_(budget) {}
+    DYING_FILE(const GCPTR<VFS::OFILE>& target, long long budget) : OFILE_ADAPTOR(target), budget_(budget) {}
 
     void Write(const void* buffer, int count) override {
         if (count > budget_) {
-            if (count > 512)
+            if (count > 512 && budget_ > 0)
                 OFILE_ADAPTOR::Write(buffer, static_cast<int>(budget_));
-            budget_ = 0;
-            Stop();
+            _exit(0);
         }
         budget_ -= count;
         OFILE_ADAPTOR::Write(buffer, count);
     }
-    void Truncate() override {
-        if (budget_ <= 0)
-            Stop();
-        OFILE_ADAPTOR::Truncate();
-    }
-    long long Used(long long start) const { return start - budget_; }
-
-protected:
-    virtual void Stop() { VFS::RaiseIOError("disk stopped"); }
 
 private:
     long long budget_;
-};
-
-// The process ends (_exit, nothing flushed or closed) where the budget runs out.
-class DYING_FILE : public FAILING_FILE {
-public:
-    using FAILING_FILE::FAILING_FILE;
-
-protected:
-    void Stop() override { _exit(0); }
 };
 
 // Every file below the folder, by path ('\' between components).
@@ -112,11 +94,11 @@ inline void Build(const CONTAINER_KIND& kind, const GCPTR<VFS::OFILE>& file, con
     kind.close(folder);
 }
 
-// Runs the session over file through a FAILING_FILE of the budget; answers
-// the bytes it wrote. A stop anywhere is caught: the folder still closes.
+// Runs the session over file through a failing file of the budget; answers
+// the bytes that landed. A stop anywhere is caught: the folder still closes.
 inline long long RunWithBudget(const CONTAINER_KIND& kind, const SESSION& session,
                                const GCPTR<VFS::OFILE>& file, long long budget) {
-    GCPTR<FAILING_FILE> failing = new FAILING_FILE(file, budget);
+    GCPTR<TESTING::FAILING_FILE> failing = new TESTING::FAILING_FILE(file, budget);
     try {
         GCPTR<VFS::ENUMERATOR> folder = kind.open(GCPTR<VFS::OFILE>(failing.Get()), false);
         try {
@@ -128,7 +110,7 @@ inline long long RunWithBudget(const CONTAINER_KIND& kind, const SESSION& sessio
     } catch (const CORE::IOException&) {
         // the disk stopped while the folder closed
     }
-    return failing->Used(budget);
+    return failing->Written();
 }
 
 // Stops the session after every number of bytes it writes; each time the
@@ -139,23 +121,19 @@ inline void StopAtEveryByte(const CONTAINER_KIND& kind, const SESSION& session,
     const GCPTR<VFS::OFILE> base = fresh();
     Build(kind, base, session.before);
     const std::string image = VFS_TEST::ReadAll(*base);
-    const auto copy = [&] {
+    int failures = 0;
+    TESTING::StopAtEveryByte([&](long long budget) {
         GCPTR<VFS::OFILE> file = fresh();
         file->Write(image.data(), static_cast<int>(image.size()));
-        return file;
-    };
-    GCPTR<VFS::OFILE> whole = copy();
-    const long long total = RunWithBudget(kind, session, whole, 1LL << 40);
-    ASSERT_EQ(ReadBack(kind, whole), session.after);
-    for (long long budget = 0; budget < total; ++budget) {
-        GCPTR<VFS::OFILE> file = copy();
-        RunWithBudget(kind, session, file, budget);
+        const long long written = RunWithBudget(kind, session, file, budget);
         const FILES state = ReadBack(kind, file);
-        if (state != session.before && state != session.after) {
-            ADD_FAILURE() << "stopped after " << budget << " of " << total << " bytes";
-            return;
-        }
-    }
+        if (budget == TESTING::FAILING_FILE::kNoLimit)
+            EXPECT_EQ(state, session.after);
+        else if (state != session.before && state != session.after && ++failures <= 3)
+            ADD_FAILURE() << "stopped after " << budget << " bytes";
+        return written;
+    });
+    EXPECT_EQ(failures, 0);
 }
 
 // Runs child in a forked process and waits for it; false when it did not

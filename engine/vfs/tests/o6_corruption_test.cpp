@@ -8,6 +8,7 @@
 #include <string>
 
 #include "o6_test_support.h"
+#include "testing/corruption_sweep.h"
 #include "vfs/exceptions.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/o6/o6_format.h"
@@ -61,19 +62,15 @@ protected:
 TEST_F(O6CorruptionTest, EveryTruncationRaisesAnIOError) {
     const std::string image = RealContainer();
     ASSERT_EQ(OpenAndReadAll(image), "ok");
-    for (size_t length = 0; length < image.size(); ++length)
-        EXPECT_NE(OpenAndReadAll(image.substr(0, length)), "ok") << "cut at " << length;
+    TESTING::ForEachTruncation(image, [&](const std::string& cut, size_t length) {
+        EXPECT_NE(OpenAndReadAll(cut), "ok") << "cut at " << length;
+    });
 }
 
 TEST_F(O6CorruptionTest, EveryDamagedByteIsReadOrRefusedWithoutACrash) {
     const std::string image = RealContainer();
-    for (unsigned char mask : {0xFF, 0x01}) {
-        for (size_t at = 0; at < image.size(); ++at) {
-            std::string damaged = image;
-            damaged[at] = static_cast<char>(damaged[at] ^ mask);
-            OpenAndReadAll(damaged);  // either outcome; exceptions outside the I/O family fail the test
-        }
-    }
+    // Either outcome; exceptions outside the I/O family fail the test.
+    TESTING::ForEachFlippedByte(image, [&](const std::string& damaged, size_t) { OpenAndReadAll(damaged); });
 }
 
 // The one-file container of the layout test: table at 149, the chain record

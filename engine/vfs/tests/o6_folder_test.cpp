@@ -6,7 +6,9 @@
 #include <string>
 
 #include "o6_test_support.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/failing_file.h"
+#include "testing/scratch_folder.h"
+#include "testing/stop_at_every_byte.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
@@ -251,7 +253,7 @@ TEST_F(O6FolderTest, TheNewTableNeverOverwritesTheOldOneAndTheFileShrinksLater) 
 }
 
 TEST_F(O6FolderTest, AContainerOnDiskOpensAsAFolderOfTheDiskFolder) {
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
     scratch.Put("pack.o6", Bytes(*Build("disk.o6", {{"old.txt", "old"}})));
     {
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "testing/failing_file.h"
 #include "vfs/exceptions.h"
 #include "vfs/input_streams.h"
 #include "vfs/output_streams.h"
@@ -138,36 +139,18 @@ TEST_F(StreamTest, WriterReleasedWithoutFlushStillWritesEverything) {
     EXPECT_EQ(MemContent("w2"), "abcdef");
 }
 
-// A file whose writes fail after a few bytes, as a full disk does.
-class FAILING_FILE : public VFS::OFILE {
-public:
-    FAILING_FILE() : OFILE("failing") {}
-    int GetSize() override { return size_; }
-    int Tell() override { return size_; }
-    void Seek(int) override {}
-    void Skip(int) override {}
-    void SeekFromEnd(int) override {}
-    int Read(void*, int) override { return 0; }
-    GCPTR<VFS::ENUMERATOR> GetFolder() const override { return {}; }
-    int IsReadOnly() const override { return 0; }
-    void Truncate() override {}
-    void Write(const void*, int count) override {
-        if (size_ + count > 4)
-            VFS::RaiseIOError("failing: cant write %d byte(s)", count);
-        size_ += count;
-    }
-    int size_ = 0;
-};
-
 TEST_F(StreamTest, CloseReportsWriteErrorsAndReleaseDoesNotThrow) {
-    GCPTR<VFS::OSTREAM> out = new VFS::OSTREAM_BUFFERED_WRAPPER(new FAILING_FILE(), 0);
+    GCPTR<VFS::OSTREAM> out =
+        new VFS::OSTREAM_BUFFERED_WRAPPER(new TESTING::FAILING_FILE(MemFile("failing", ""), 4), 0);
     out->Write("too many bytes", 14);  // collected in the block
-    EXPECT_EQ(MessageOf<CORE::IOException>([&] { out->Close(); }), "failing: cant write 14 byte(s)");
+    EXPECT_EQ(MessageOf<CORE::IOException>([&] { out->Close(); }), "!MEM\\streams\\failing: disk full");
     out->Close();  // closed: nothing more to report
-    EXPECT_EQ(MessageOf<CORE::IOException>([&] { out->Write("x", 1); }), "failing: cant write to stream");
+    EXPECT_EQ(MessageOf<CORE::IOException>([&] { out->Write("x", 1); }),
+              "!MEM\\streams\\failing: cant write to stream");
     out.Release();
 
-    GCPTR<VFS::OSTREAM> unclosed = new VFS::OSTREAM_BUFFERED_WRAPPER(new FAILING_FILE(), 0);
+    GCPTR<VFS::OSTREAM> unclosed =
+        new VFS::OSTREAM_BUFFERED_WRAPPER(new TESTING::FAILING_FILE(MemFile("failing", ""), 4), 0);
     unclosed->Write("too many bytes", 14);
     EXPECT_NO_THROW(unclosed.Release());  // the error goes to the debug output
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/tests/scratch_folder.h"
 #include "pool_test_support.h"
+#include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
@@ -340,7 +340,7 @@ TEST_F(StringPoolTest, ReadFileClasses) {
 
 // The road through a real disk folder, which keeps neither pools nor names.
 TEST(StringPoolOnDiskTest, NamesAndPoolTravelInsideTheFile) {
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
     GCPTR<VFS::ENUMERATOR> folder = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
     for (int flags : {0, int(VFS::COMPRESSED)}) {
         {

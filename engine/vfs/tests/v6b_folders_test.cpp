@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/runtime/settings.h"
-#include "platform/tests/scratch_folder.h"
+#include "testing/scratch_folder.h"
 #include "v6b_folder_test_support.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
@@ -220,7 +220,7 @@ TEST_F(V6bSnifferTest, CreatesNewVolumes) {
 }
 
 TEST(V6bDiskTest, VolumeFileInADiskFolderOpensAsAFolder) {
-    platform_test::SCRATCH_FOLDER scratch;
+    TESTING::SCRATCH_FOLDER scratch;
     {
         GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
         GCPTR<VFS::ENUMERATOR> volume = disk->OpenFolder("vol.o6", VFS::CREATE);

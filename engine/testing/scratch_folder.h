@@ -1,7 +1,8 @@
 #pragma once
 
-// A scratch folder for tests and benchmarks: a new folder under /tmp,
-// removed with everything in it when the object goes.
+// A scratch folder for tests and benchmarks: a new folder under the system's
+// temporary folder, removed with everything in it when the object goes.
+// Header-only, so benchmark programs use it without the test library.
 
 #include <stdlib.h>
 
@@ -10,15 +11,23 @@
 #include <iterator>
 #include <string>
 
-namespace platform_test {
+namespace TESTING {
+
+// Makes a new, empty folder "<temporary folder>/<prefix>-XXXXXX"; "" when it
+// cannot be made.
+inline std::string MakeTemporaryFolder(const std::string& prefix) {
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error)
+        base = "/tmp";
+    std::string pattern = (base / (prefix + "-XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
 
 class SCRATCH_FOLDER {
 public:
-    SCRATCH_FOLDER() {
-        char pattern[] = "/tmp/oxlin-scratch-XXXXXX";
-        if (::mkdtemp(pattern))
-            path_ = pattern;
-    }
+    explicit SCRATCH_FOLDER(const std::string& prefix = "oxlin-scratch")
+        : path_(MakeTemporaryFolder(prefix)) {}
     ~SCRATCH_FOLDER() {
         std::error_code ignored;
         if (!path_.empty())
@@ -44,4 +53,4 @@ private:
     std::string path_;
 };
 
-}  // namespace platform_test
+}  // namespace TESTING
