@@ -5,11 +5,11 @@
 #include <cstring>
 #include <utility>
 
+#include "core/system/byte_order.h"
 #include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/file_sync.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
 namespace VFS6B {
@@ -89,7 +89,7 @@ void CLUSTER_TABLE::Read() {
     if (std::memcmp(header, DATA_SIGNATURE, sizeof DATA_SIGNATURE) != 0)
         RaiseClusterTable("%s\\{CLUSHDR}: invalid signature", fileName_.c_str());
     dataStart_ = dataFileOffset_ + HEADER_SIZE;
-    const std::int64_t fatOffset = dataFileOffset_ + LoadI32(header + 0x10);
+    const std::int64_t fatOffset = dataFileOffset_ + CORE::LoadLEInt32(header + 0x10);
     if (fatOffset < dataStart_)
         RaiseDamaged("invalid table offset");
 
@@ -97,14 +97,14 @@ void CLUSTER_TABLE::Read() {
         RaiseClusterTable("%s\\{CLUSTAB}: file too short", fileName_.c_str());
     if (std::memcmp(header, FAT_SIGNATURE, sizeof FAT_SIGNATURE) != 0)
         RaiseClusterTable("%s\\{CLUSTAB}: invalid signature", fileName_.c_str());
-    const int count = LoadI32(header + 0x20);
+    const int count = CORE::LoadLEInt32(header + 0x20);
     if (count < 1)  // not even the sentinel
         RaiseClusterTable("%s\\{CLUSTAB}: too few clusters", fileName_.c_str());
-    total_ = LoadI32(header + 0x10);
+    total_ = CORE::LoadLEInt32(header + 0x10);
     written_ = total_;
-    minimum_ = LoadI32(header + 0x14);
-    maximum_ = LoadI32(header + 0x18);
-    shift_ = LoadI32(header + 0x1C);
+    minimum_ = CORE::LoadLEInt32(header + 0x14);
+    maximum_ = CORE::LoadLEInt32(header + 0x18);
+    shift_ = CORE::LoadLEInt32(header + 0x1C);
     if (shift_ < 0 || shift_ > LARGEST_SHIFT || minimum_ < 1 || maximum_ < minimum_ ||
         maximum_ > LARGEST_MAXIMUM || total_ < 0)
         RaiseDamaged("invalid cluster sizes");
@@ -141,9 +141,9 @@ void CLUSTER_TABLE::ReadArrays(std::int64_t position, int count) {
     offset_.resize(static_cast<std::size_t>(count));
     std::int64_t offset = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        size_[i] = LoadI32(bytes.data() + 4 * i);
-        link_[i] = LoadI32(bytes.data() + 4 * (count + i));
-        owner_[i] = LoadI32(bytes.data() + 4 * (2 * count + i));
+        size_[i] = CORE::LoadLEInt32(bytes.data() + 4 * i);
+        link_[i] = CORE::LoadLEInt32(bytes.data() + 4 * (count + i));
+        owner_[i] = CORE::LoadLEInt32(bytes.data() + 4 * (2 * count + i));
         offset_[i] = offset;
         offset += size_[i];
     }
@@ -265,16 +265,16 @@ void CLUSTER_TABLE::Commit(const unsigned char* volumeHeader, std::int64_t volum
     const std::size_t count = size_.size();
     std::vector<unsigned char> table(static_cast<std::size_t>(tableBytes()), 0);
     std::memcpy(table.data(), FAT_SIGNATURE, sizeof FAT_SIGNATURE);
-    StoreI32(table.data() + 0x10, total_);
-    StoreI32(table.data() + 0x14, minimum_);
-    StoreI32(table.data() + 0x18, maximum_);
-    StoreI32(table.data() + 0x1C, shift_);
-    StoreI32(table.data() + 0x20, static_cast<std::int32_t>(count));
+    CORE::StoreLEInt32(table.data() + 0x10, total_);
+    CORE::StoreLEInt32(table.data() + 0x14, minimum_);
+    CORE::StoreLEInt32(table.data() + 0x18, maximum_);
+    CORE::StoreLEInt32(table.data() + 0x1C, shift_);
+    CORE::StoreLEInt32(table.data() + 0x20, static_cast<std::int32_t>(count));
     unsigned char* arrays = table.data() + HEADER_SIZE;
     for (std::size_t i = 0; i < count; ++i) {
-        StoreI32(arrays + 4 * i, size_[i]);
-        StoreI32(arrays + 4 * (count + i), link_[i]);
-        StoreI32(arrays + 4 * (2 * count + i), owner_[i]);
+        CORE::StoreLEInt32(arrays + 4 * i, size_[i]);
+        CORE::StoreLEInt32(arrays + 4 * (count + i), link_[i]);
+        CORE::StoreLEInt32(arrays + 4 * (2 * count + i), owner_[i]);
     }
     std::memcpy(arrays + 12 * count, CLOSE_MARKER, MARKER_SIZE);
     WriteAt(fatOffset_, table.data(), static_cast<int>(table.size()));
@@ -285,7 +285,7 @@ void CLUSTER_TABLE::Commit(const unsigned char* volumeHeader, std::int64_t volum
     unsigned char headers[2 * HEADER_SIZE] = {};
     unsigned char* dataHeader = headers + HEADER_SIZE;
     std::memcpy(dataHeader, DATA_SIGNATURE, sizeof DATA_SIGNATURE);
-    StoreI32(dataHeader + 0x10, static_cast<std::int32_t>(fatOffset_ - dataFileOffset_));
+    CORE::StoreLEInt32(dataHeader + 0x10, static_cast<std::int32_t>(fatOffset_ - dataFileOffset_));
     if (volumeHeader && volumeHeaderAt + HEADER_SIZE == dataFileOffset_) {
         std::memcpy(headers, volumeHeader, HEADER_SIZE);
         WriteAt(volumeHeaderAt, headers, 2 * HEADER_SIZE);

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
+#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/file_helper.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 
 namespace VFS6B {
@@ -63,7 +63,7 @@ void FILE_HELPER::LoadList() {
                 GCPTR<CLUSTER_FILE> chain = volume_->OpenChain(recordNumber_, value, readOnly_, &cursor);
                 std::vector<unsigned char> bytes(static_cast<std::size_t>(chain->GetSize() / 4 * 4));
                 const int got = chain->Read(cursor, 0, bytes.data(), static_cast<int>(bytes.size()));
-                for (int i = 0; i + 4 <= got; i += 4) list_.push_back(LoadI32(bytes.data() + i));
+                for (int i = 0; i + 4 <= got; i += 4) list_.push_back(CORE::LoadLEInt32(bytes.data() + i));
             }
             break;
         default:
@@ -168,7 +168,7 @@ void FILE_HELPER::SaveListToChain() {
     int cursor = -1;
     GCPTR<CLUSTER_FILE> chain = volume_->OpenChain(recordNumber_, record_.slot[LIST_SLOT], false, &cursor);
     std::vector<unsigned char> bytes(list_.size() * 4);
-    for (std::size_t i = 0; i < list_.size(); ++i) StoreI32(bytes.data() + 4 * i, list_[i]);
+    for (std::size_t i = 0; i < list_.size(); ++i) CORE::StoreLEInt32(bytes.data() + 4 * i, list_[i]);
     const int length = static_cast<int>(bytes.size());
     if (length > 0)
         chain->Write(cursor, 0, bytes.data(), length);

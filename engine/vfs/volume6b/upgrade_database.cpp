@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/system/byte_order.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/volume6b/folder_6b.h"
-#include "vfs/volume6b/le_bytes.h"
 
 namespace VFS6B {
 
@@ -19,7 +19,7 @@ constexpr int UNUSED_BYTES = 16 + 4;
 std::int32_t ReadInt(VFS::ISTREAM& stream) {
     unsigned char bytes[4];
     stream.ReadExactly(bytes, 4);
-    return LoadI32(bytes);
+    return CORE::LoadLEInt32(bytes);
 }
 
 }  // namespace
@@ -43,10 +43,10 @@ void WriteUpgradeDatabase(VFS::ENUMERATOR& folder, const UPGRADE_ENTRIES& entrie
     const GCPTR<VFS::OSTREAM> stream = folder.OpenOutputStream(UPGRADE_DATABASE_NAME, VFS::PLAIN_STREAM);
     VFS::STRING_ARRAY paths;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(4 + UNUSED_BYTES + 4 * entries.size()), 0);
-    StoreI32(bytes.data(), UPGRADE_DATABASE_VERSION);
+    CORE::StoreLEInt32(bytes.data(), UPGRADE_DATABASE_VERSION);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         paths.Add(CORE::NormalizePathLower(entries[i].path));
-        StoreI32(bytes.data() + 4 + UNUSED_BYTES + 4 * i, entries[i].option);
+        CORE::StoreLEInt32(bytes.data() + 4 + UNUSED_BYTES + 4 * i, entries[i].option);
     }
     stream->SetPoolStrings(paths);
     stream->Write(bytes.data(), static_cast<int>(bytes.size()));

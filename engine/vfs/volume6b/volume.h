@@ -214,6 +214,8 @@ private:
     void OnEvent(VFS::DEBUG_ENUMERATION_EVENT*) override;
 
     // header and data file (volume.cpp)
+    // Whether the count bytes (a reserved area of a header) are all zero.
+    static bool AllZero(const unsigned char* bytes, int count);
     void CreateHeader();
     void ReadHeader();
     // The header to write at the next commit, when it must change (false

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/runtime/settings.h"
+#include "core/system/byte_order.h"
 #include "core/system/fatal_error.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
@@ -134,7 +134,7 @@ void VOLUME::ParseGspBody(const unsigned char* body, int length, int timeFormat)
     const int fields = timeFormat == 1 ? 5 : 4;
     if (length < 4)
         RaiseCorruptGsp(0);
-    const int count = LoadI32(body);
+    const int count = CORE::LoadLEInt32(body);
     if (count < 0 || count > (length - 4) / (NODE_OVERHEAD - 4 * (5 - fields)))
         RaiseCorruptGsp(0);
     const std::uint32_t loadTime = timeFormat == 1 ? 0 : PackNow();
@@ -143,7 +143,7 @@ void VOLUME::ParseGspBody(const unsigned char* body, int length, int timeFormat)
     for (int i = 0; i < count; ++i) {
         if (length - at < 4)
             RaiseCorruptGsp(i);
-        const int stored = LoadI32(body + at);
+        const int stored = CORE::LoadLEInt32(body + at);
         at += 4;
         if (stored < 1 || stored > length - at || length - at - stored < 4 * fields)
             RaiseCorruptGsp(i);
@@ -154,11 +154,11 @@ void VOLUME::ParseGspBody(const unsigned char* body, int length, int timeFormat)
         GSP_NODE& node = nodes_[static_cast<std::size_t>(i)];
         node.text = CORE::STRING::FromBytes(textLength, text);
         at += stored;
-        node.record = LoadI32(body + at);
-        node.parent = LoadI32(body + at + 4);
-        node.next = LoadI32(body + at + 8);
-        node.firstChild = LoadI32(body + at + 12);
-        node.time = timeFormat == 1 ? LoadU32(body + at + 16) : loadTime;
+        node.record = CORE::LoadLEInt32(body + at);
+        node.parent = CORE::LoadLEInt32(body + at + 4);
+        node.next = CORE::LoadLEInt32(body + at + 8);
+        node.firstChild = CORE::LoadLEInt32(body + at + 12);
+        node.time = timeFormat == 1 ? CORE::LoadLE32(body + at + 16) : loadTime;
         node.option = UPGRADE_FROM_VOLUME;
         at += 4 * fields;
     }
@@ -427,18 +427,18 @@ void VOLUME::WriteGsp() {
             record.MarkChanged();
         }
         std::vector<unsigned char> body(static_cast<std::size_t>(size));
-        StoreI32(body.data(), GetNodeCount());
+        CORE::StoreLEInt32(body.data(), GetNodeCount());
         std::size_t at = 4;
         for (const GSP_NODE& node : nodes_) {
             const int length = node.text.Length();
-            StoreI32(body.data() + at, length + 1);
+            CORE::StoreLEInt32(body.data() + at, length + 1);
             std::memcpy(body.data() + at + 4, node.text.c_str(), static_cast<std::size_t>(length) + 1);
             at += 4 + static_cast<std::size_t>(length) + 1;
-            StoreI32(body.data() + at, node.record);
-            StoreI32(body.data() + at + 4, node.parent);
-            StoreI32(body.data() + at + 8, node.next);
-            StoreI32(body.data() + at + 12, node.firstChild);
-            StoreU32(body.data() + at + 16, node.time);
+            CORE::StoreLEInt32(body.data() + at, node.record);
+            CORE::StoreLEInt32(body.data() + at + 4, node.parent);
+            CORE::StoreLEInt32(body.data() + at + 8, node.next);
+            CORE::StoreLEInt32(body.data() + at + 12, node.firstChild);
+            CORE::StoreLE32(body.data() + at + 16, node.time);
             at += 20;
         }
         std::vector<unsigned char> compressed;

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/runtime/settings.h"
+#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
@@ -73,9 +73,9 @@ void VOLUME::CreateMft() {
     recordCount_ = creationSize_;
     std::vector<unsigned char> bytes(static_cast<std::size_t>(RecordPosition(recordCount_)), 0);
     std::memcpy(bytes.data(), MFT_SIGNATURE, sizeof MFT_SIGNATURE);
-    StoreI32(bytes.data() + 0x10, recordCount_);
-    StoreI32(bytes.data() + 0x14, appendStep_);
-    StoreI32(bytes.data() + 0x18, creationSize_);
+    CORE::StoreLEInt32(bytes.data() + 0x10, recordCount_);
+    CORE::StoreLEInt32(bytes.data() + 0x14, appendStep_);
+    CORE::StoreLEInt32(bytes.data() + 0x18, creationSize_);
     for (int i = 0; i < SYSTEM_RECORDS; ++i)
         cached_[static_cast<std::size_t>(i)].ToBytes(bytes.data() + RecordPosition(i));
     mft_->Write(mftCursor_, 0, bytes.data(), static_cast<int>(bytes.size()));
@@ -96,9 +96,9 @@ void VOLUME::ReadMft() {
     if (std::memcmp(header, MFT_SIGNATURE, sizeof MFT_SIGNATURE) != 0 ||
         !AllZero(header + 0x1C, MFT_HEADER - 0x1C))
         RaiseVolumeSignature("%s\\{OMFT}: invalid signature", name);
-    recordCount_ = LoadI32(header + 0x10);
-    appendStep_ = LoadI32(header + 0x14);
-    creationSize_ = LoadI32(header + 0x18);
+    recordCount_ = CORE::LoadLEInt32(header + 0x10);
+    appendStep_ = CORE::LoadLEInt32(header + 0x14);
+    creationSize_ = CORE::LoadLEInt32(header + 0x18);
     NormaliseSizes(appendStep_, creationSize_);
     if (recordCount_ < SYSTEM_RECORDS ||
         static_cast<std::int64_t>(MFT_HEADER) + MFT_RECORD::BYTES * static_cast<std::int64_t>(recordCount_) >
@@ -231,12 +231,12 @@ void VOLUME::WriteMft() {
     unsigned char header[MFT_HEADER] = {};
     mft_->Read(mftCursor_, 0, header, MFT_HEADER);
     const int length = RecordPosition(recordCount_);
-    if (LoadI32(header + 0x10) != recordCount_ || mft_->GetSize() != length) {
+    if (CORE::LoadLEInt32(header + 0x10) != recordCount_ || mft_->GetSize() != length) {
         std::memset(header, 0, sizeof header);
         std::memcpy(header, MFT_SIGNATURE, sizeof MFT_SIGNATURE);
-        StoreI32(header + 0x10, recordCount_);
-        StoreI32(header + 0x14, appendStep_);
-        StoreI32(header + 0x18, creationSize_);
+        CORE::StoreLEInt32(header + 0x10, recordCount_);
+        CORE::StoreLEInt32(header + 0x14, appendStep_);
+        CORE::StoreLEInt32(header + 0x18, creationSize_);
         mft_->Write(mftCursor_, 0, header, MFT_HEADER);
         mft_->Shrink(length);
         headerDirty_ = true;
