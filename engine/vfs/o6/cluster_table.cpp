@@ -43,9 +43,7 @@ int CLUSTER_TABLE6::GetClusterPosition(int row, int index) const {
     return base_ + offsets_[chains_[row].clusters[index]];
 }
 
-void CLUSTER_TABLE6::MarkFree(int cluster) {
-    // Before the first entry whose size is not below the cluster's.
-    const int size = sizes_[cluster];
+int CLUSTER_TABLE6::FreeListPosition(int size) const {
     int lo = 0;
     int hi = free_.Count();
     while (lo < hi) {
@@ -55,7 +53,11 @@ void CLUSTER_TABLE6::MarkFree(int cluster) {
         else
             hi = mid;
     }
-    free_.Insert(lo, cluster);
+    return lo;
+}
+
+void CLUSTER_TABLE6::MarkFree(int cluster) {
+    free_.Insert(FreeListPosition(sizes_[cluster]), cluster);
 }
 
 void CLUSTER_TABLE6::ReleaseCluster(int cluster) {
@@ -66,15 +68,7 @@ void CLUSTER_TABLE6::ReleaseCluster(int cluster) {
 }
 
 int CLUSTER_TABLE6::ClusterOfSize(int size) {
-    int lo = 0;
-    int hi = free_.Count();
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (sizes_[free_[mid]] < size)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
+    const int lo = FreeListPosition(size);
     if (lo < free_.Count() && sizes_[free_[lo]] == size) {
         const int cluster = free_[lo];
         free_.Erase(lo);

@@ -153,6 +153,9 @@ public:
     O6_BYTES SaveTable(const CORE::STRING& streamName);
 
 private:
+    // The first free-list entry whose size is not below size (the count when none).
+    int FreeListPosition(int size) const;
+    // Into the free list before the first entry whose size is not below its own.
     void MarkFree(int cluster);
     // Frees the cluster now, or at the next save when the stored table uses it.
     void ReleaseCluster(int cluster);
