@@ -54,4 +54,9 @@ inline GCPTR<VFS6B::VOLUME> Open(const GCPTR<VFS::OFILE>& file, bool create = fa
 
 using VFS_TEST::MessageOf;
 
+// The elements of an engine array, for comparing with a list.
+inline std::vector<int> Ints(const CORE::ARRAY<int>& values) {
+    return std::vector<int>(values.begin(), values.end());
+}
+
 }  // namespace V6B_TEST

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <utility>
 
+#include "core/containers/array.h"
 #include "core/system/byte_order.h"
 #include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/file_sync.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
 namespace VFS6B {
@@ -60,11 +62,15 @@ CLUSTER_TABLE::~CLUSTER_TABLE() {
 
 void CLUSTER_TABLE::Create() {
     dirty_ = true;
-    size_.assign(1, 0);
-    link_.assign(1, 0);
-    owner_.assign(1, 0);
-    offset_.assign(1, 0);
-    free_.clear();
+    size_.Clear();
+    link_.Clear();
+    owner_.Clear();
+    offset_.Clear();
+    size_.Add(0);  // the sentinel
+    link_.Add(0);
+    owner_.Add(0);
+    offset_.Add(0);
+    free_.Clear();
     total_ = 0;
     written_ = 0;
     minimum_ = MIN_CLUSTER;
@@ -73,8 +79,8 @@ void CLUSTER_TABLE::Create() {
     mask_ = (1 << shift_) - 1;
     dataStart_ = dataFileOffset_ + HEADER_SIZE;
     fatOffset_ = dataStart_;
-    committed_.clear();
-    pending_.clear();
+    committed_.Clear();
+    pending_.Clear();
     storedTableStart_ = storedTableEnd_ = dataStart_;
 }
 
@@ -118,29 +124,29 @@ void CLUSTER_TABLE::Read() {
     NoteCommitted();
     storedTableStart_ = fatOffset;
     storedTableEnd_ = fatOffset + HEADER_SIZE + 12 * static_cast<std::int64_t>(count) + MARKER_SIZE;
-    pending_.clear();
+    pending_.Clear();
     dirty_ = false;
 }
 
 void CLUSTER_TABLE::NoteCommitted() {
-    committed_.assign(owner_.size(), 0);
-    for (std::size_t i = 1; i < owner_.size(); ++i) committed_[i] = owner_[i] != 0;
+    committed_.Resize(owner_.Count());
+    for (int i = 0; i < owner_.Count(); ++i) committed_[i] = i > 0 && owner_[i] != 0;
 }
 
 void CLUSTER_TABLE::ReadArrays(std::int64_t position, int count) {
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 12 + MARKER_SIZE);
+    BYTE_BUFFER bytes = ZeroBytes(count * 12 + MARKER_SIZE);
     if (position > INT_MAX)
         RaiseDamaged("table too short");
     file_->Seek(static_cast<int>(position));
-    file_->ReadExactly(bytes.data(), static_cast<int>(bytes.size()));
+    file_->ReadExactly(bytes.data(), static_cast<int>(bytes.Count()));
     if (std::memcmp(bytes.data() + 12 * static_cast<std::size_t>(count), CLOSE_MARKER, MARKER_SIZE) != 0)
         RaiseClusterTable("%s\\{CLUSTAB}: unclosed file", fileName_.c_str());
-    size_.resize(static_cast<std::size_t>(count));
-    link_.resize(static_cast<std::size_t>(count));
-    owner_.resize(static_cast<std::size_t>(count));
-    offset_.resize(static_cast<std::size_t>(count));
+    size_.Resize(count);
+    link_.Resize(count);
+    owner_.Resize(count);
+    offset_.Resize(count);
     std::int64_t offset = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    for (int i = 0; i < count; ++i) {
         size_[i] = CORE::LoadLEInt32(bytes.data() + 4 * i);
         link_[i] = CORE::LoadLEInt32(bytes.data() + 4 * (count + i));
         owner_[i] = CORE::LoadLEInt32(bytes.data() + 4 * (2 * count + i));
@@ -157,9 +163,9 @@ void CLUSTER_TABLE::CheckArrays() const {
         RaiseDamaged("invalid sentinel cluster");
     std::int64_t sum = 0;
     for (int i = 1; i < count; ++i) {
-        const int size = size_[static_cast<std::size_t>(i)];
-        const int link = link_[static_cast<std::size_t>(i)];
-        const int owner = owner_[static_cast<std::size_t>(i)];
+        const int size = size_[i];
+        const int link = link_[i];
+        const int owner = owner_[i];
         if (size < 1 || size > maximum_ || owner < 0)
             RaiseDamaged("invalid cluster entry");
         const bool linkOk =
@@ -173,30 +179,28 @@ void CLUSTER_TABLE::CheckArrays() const {
     // The free list: free clusters only, no loop, ascending sizes.
     int steps = 0;
     int previousSize = 0;
-    for (int i = link_[0]; i != 0; i = link_[static_cast<std::size_t>(i)]) {
-        if (i < 0 || i >= count || owner_[static_cast<std::size_t>(i)] != 0 || ++steps >= count ||
-            size_[static_cast<std::size_t>(i)] < previousSize)
+    for (int i = link_[0]; i != 0; i = link_[i]) {
+        if (i < 0 || i >= count || owner_[i] != 0 || ++steps >= count || size_[i] < previousSize)
             RaiseDamaged("broken free list");
-        previousSize = size_[static_cast<std::size_t>(i)];
+        previousSize = size_[i];
     }
 }
 
 void CLUSTER_TABLE::RebuildFreeList() {
-    free_.clear();
-    for (int i = link_[0]; i != 0; i = link_[static_cast<std::size_t>(i)]) free_.push_back(i);
+    free_.Clear();
+    for (int i = link_[0]; i != 0; i = link_[i]) free_.Add(i);
 }
 
 void CLUSTER_TABLE::SetLink(int index, int link) {
-    link_[static_cast<std::size_t>(index)] = link;
+    link_[index] = link;
     dirty_ = true;
 }
 
 void CLUSTER_TABLE::RemoveFromFreeList(int position) {
-    const int successor =
-        position + 1 < static_cast<int>(free_.size()) ? free_[static_cast<std::size_t>(position + 1)] : 0;
-    const int predecessor = position > 0 ? free_[static_cast<std::size_t>(position - 1)] : 0;
-    link_[static_cast<std::size_t>(predecessor)] = successor;
-    free_.erase(free_.begin() + position);
+    const int successor = position + 1 < static_cast<int>(free_.Count()) ? free_[position + 1] : 0;
+    const int predecessor = position > 0 ? free_[position - 1] : 0;
+    link_[predecessor] = successor;
+    free_.Erase(position);
     dirty_ = true;
 }
 
@@ -209,11 +213,11 @@ void CLUSTER_TABLE::TrimFreeTail() {
         if (found == free_.end())
             break;
         RemoveFromFreeList(static_cast<int>(found - free_.begin()));
-        total_ -= size_.back();
-        size_.pop_back();
-        link_.pop_back();
-        owner_.pop_back();
-        offset_.pop_back();
+        total_ -= size_.Last();
+        size_.Erase(size_.Count() - 1);
+        link_.Erase(link_.Count() - 1);
+        owner_.Erase(owner_.Count() - 1);
+        offset_.Erase(offset_.Count() - 1);
         // A cached copy of a vanished cluster must never be written back.
         for (CACHE_SLOT& slot : cache_) {
             if (slot.cluster == last) {
@@ -246,24 +250,24 @@ void CLUSTER_TABLE::Commit(const unsigned char* volumeHeader, std::int64_t volum
     }
     VFS::OFILE& file = Writable();
     for (int cluster : pending_) InsertIntoFreeList(cluster);
-    pending_.clear();
+    pending_.Clear();
     TrimFreeTail();
     // The new table may not overlap the stored one: free clusters carry the
     // data area past it when it would.
     const auto tableBytes = [this] {
-        return HEADER_SIZE + 12 * static_cast<std::int64_t>(size_.size()) + MARKER_SIZE;
+        return HEADER_SIZE + 12 * static_cast<std::int64_t>(size_.Count()) + MARKER_SIZE;
     };
     const std::int64_t start = dataStart_ + total_;
     if (start < storedTableEnd_ && start + tableBytes() > storedTableStart_) {
-        std::vector<int> fillers;
+        CORE::ARRAY<int> fillers;
         FillTo(storedTableEnd_ - dataStart_, fillers);
         for (int filler : fillers) InsertIntoFreeList(filler);
     }
     written_ = total_;
     fatOffset_ = dataStart_ + total_;
 
-    const std::size_t count = size_.size();
-    std::vector<unsigned char> table(static_cast<std::size_t>(tableBytes()), 0);
+    const int count = size_.Count();
+    BYTE_BUFFER table = ZeroBytes(static_cast<int>(tableBytes()));
     std::memcpy(table.data(), FAT_SIGNATURE, sizeof FAT_SIGNATURE);
     CORE::StoreLEInt32(table.data() + 0x10, total_);
     CORE::StoreLEInt32(table.data() + 0x14, minimum_);
@@ -271,13 +275,13 @@ void CLUSTER_TABLE::Commit(const unsigned char* volumeHeader, std::int64_t volum
     CORE::StoreLEInt32(table.data() + 0x1C, shift_);
     CORE::StoreLEInt32(table.data() + 0x20, static_cast<std::int32_t>(count));
     unsigned char* arrays = table.data() + HEADER_SIZE;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         CORE::StoreLEInt32(arrays + 4 * i, size_[i]);
         CORE::StoreLEInt32(arrays + 4 * (count + i), link_[i]);
         CORE::StoreLEInt32(arrays + 4 * (2 * count + i), owner_[i]);
     }
     std::memcpy(arrays + 12 * count, CLOSE_MARKER, MARKER_SIZE);
-    WriteAt(fatOffset_, table.data(), static_cast<int>(table.size()));
+    WriteAt(fatOffset_, table.data(), static_cast<int>(table.Count()));
     Sync();
 
     // The switch: the headers in one write (the volume header, when given,
@@ -298,7 +302,7 @@ void CLUSTER_TABLE::Commit(const unsigned char* volumeHeader, std::int64_t volum
     dirty_ = false;
     NoteCommitted();
     storedTableStart_ = fatOffset_;
-    storedTableEnd_ = fatOffset_ + static_cast<std::int64_t>(table.size());
+    storedTableEnd_ = fatOffset_ + static_cast<std::int64_t>(table.Count());
     file.Seek(static_cast<int>(storedTableEnd_));
     file.Truncate();
 }
@@ -318,16 +322,16 @@ int CLUSTER_TABLE::AllocateCluster(int wanted, int owner) {
         (static_cast<std::int64_t>(std::max(wanted, 0)) + mask_) & ~static_cast<std::int64_t>(mask_);
     const int d = static_cast<int>(std::clamp<std::int64_t>(rounded, minimum_, maximum_));
     dirty_ = true;
-    if (!free_.empty() && GetClusterSize(free_.front()) <= d && d <= GetClusterSize(free_.back())) {
+    if (!free_.IsEmpty() && GetClusterSize(free_[0]) <= d && d <= GetClusterSize(free_.Last())) {
         int found = 0;
-        if (free_.size() > 1) {
+        if (free_.Count() > 1) {
             int lo = 0;
-            int hi = static_cast<int>(free_.size()) - 1;
+            int hi = static_cast<int>(free_.Count()) - 1;
             for (;;) {
                 const int mid = (lo + hi) / 2;
-                if (GetClusterSize(free_[static_cast<std::size_t>(mid)]) > d) {
+                if (GetClusterSize(free_[mid]) > d) {
                     hi = mid;
-                } else if (d <= GetClusterSize(free_[static_cast<std::size_t>(mid + 1)])) {
+                } else if (d <= GetClusterSize(free_[mid + 1])) {
                     found = mid;
                     break;
                 } else {
@@ -335,27 +339,27 @@ int CLUSTER_TABLE::AllocateCluster(int wanted, int owner) {
                 }
             }
         }
-        const int index = free_[static_cast<std::size_t>(found)];
+        const int index = free_[found];
         RemoveFromFreeList(found);
-        link_[static_cast<std::size_t>(index)] = 0;
-        owner_[static_cast<std::size_t>(index)] = owner;
+        link_[index] = 0;
+        owner_[index] = owner;
         return index;
     }
     return AppendCluster(d, owner);
 }
 
-void CLUSTER_TABLE::FillTo(std::int64_t end, std::vector<int>& fillers) {
+void CLUSTER_TABLE::FillTo(std::int64_t end, CORE::ARRAY<int>& fillers) {
     while (total_ < end) {
         const std::int64_t rounded = (end - total_ + mask_) & ~static_cast<std::int64_t>(mask_);
         const int size = static_cast<int>(std::clamp<std::int64_t>(rounded, minimum_, maximum_));
         if (static_cast<std::int64_t>(total_) + size > INT_MAX - dataStart_ - HEADER_SIZE)
             VFS::RaiseIOError("%s: volume is full", fileName_.c_str());
-        size_.push_back(size);
-        link_.push_back(0);
-        owner_.push_back(0);
-        offset_.push_back(total_);
+        size_.Add(size);
+        link_.Add(0);
+        owner_.Add(0);
+        offset_.Add(total_);
         total_ += size;
-        fillers.push_back(GetClusterCount() - 1);
+        fillers.Add(GetClusterCount() - 1);
     }
     dirty_ = true;
 }
@@ -366,10 +370,10 @@ int CLUSTER_TABLE::AppendCluster(int size, int owner) {
         FillTo(storedTableEnd_ - dataStart_, pending_);
     if (static_cast<std::int64_t>(total_) + size > INT_MAX - dataStart_ - HEADER_SIZE)
         VFS::RaiseIOError("%s: volume is full", fileName_.c_str());
-    size_.push_back(size);
-    link_.push_back(0);
-    owner_.push_back(owner);
-    offset_.push_back(total_);
+    size_.Add(size);
+    link_.Add(0);
+    owner_.Add(owner);
+    offset_.Add(total_);
     total_ += size;
     dirty_ = true;
     return GetClusterCount() - 1;
@@ -396,10 +400,10 @@ int CLUSTER_TABLE::CopyOnWrite(int owner, int cluster, bool noLoad) {
     CACHE_SLOT& slot = GetClusterBuffer(owner, cluster, noLoad);
     slot.cluster = fresh;
     slot.dirty = true;
-    link_[static_cast<std::size_t>(fresh)] = link_[static_cast<std::size_t>(cluster)];
-    owner_[static_cast<std::size_t>(fresh)] = owner;
-    owner_[static_cast<std::size_t>(cluster)] = 0;
-    pending_.push_back(cluster);
+    link_[fresh] = link_[cluster];
+    owner_[fresh] = owner;
+    owner_[cluster] = 0;
+    pending_.Add(cluster);
     dirty_ = true;
     return fresh;
 }
@@ -413,7 +417,7 @@ void CLUSTER_TABLE::FreeCluster(int index) {
             slot.dirty = false;  // its content no longer matters
     }
     if (IsCommitted(index))
-        pending_.push_back(index);
+        pending_.Add(index);
     else
         InsertIntoFreeList(index);
 }
@@ -424,11 +428,11 @@ void CLUSTER_TABLE::InsertIntoFreeList(int index) {
     const auto place = std::find_if(free_.begin(), free_.end(),
                                     [&](int other) { return GetClusterSize(other) >= size_[i]; });
     const int position = static_cast<int>(place - free_.begin());
-    const int predecessor = position > 0 ? free_[static_cast<std::size_t>(position - 1)] : 0;
+    const int predecessor = position > 0 ? free_[position - 1] : 0;
     const int successor = place != free_.end() ? *place : 0;
-    link_[static_cast<std::size_t>(predecessor)] = index;
+    link_[predecessor] = index;
     link_[i] = successor;
-    free_.insert(place, index);
+    free_.Insert(position, index);
     dirty_ = true;
 }
 

@@ -22,8 +22,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
+#include "core/containers/array.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 
@@ -78,8 +78,7 @@ public:
     void FreeCluster(int index);
     // Whether the stored table has the cluster in use: its bytes stay as they are.
     bool IsCommitted(int index) const {
-        return index < static_cast<int>(committed_.size()) &&
-               committed_[static_cast<std::size_t>(index)] != 0;
+        return index < static_cast<int>(committed_.Count()) && committed_[index] != 0;
     }
     // A fresh cluster of the committed cluster's size and owner, taking its
     // link and its content (read first unless noLoad), held dirty in a cache
@@ -91,18 +90,18 @@ public:
     // until the next call.
     CACHE_SLOT& GetClusterBuffer(int owner, int cluster, bool noLoad);
 
-    int GetClusterCount() const { return static_cast<int>(size_.size()); }
-    int GetClusterSize(int index) const { return size_[static_cast<std::size_t>(index)]; }
-    int GetLink(int index) const { return link_[static_cast<std::size_t>(index)]; }
+    int GetClusterCount() const { return static_cast<int>(size_.Count()); }
+    int GetClusterSize(int index) const { return size_[index]; }
+    int GetLink(int index) const { return link_[index]; }
     void SetLink(int index, int link);
-    int GetOwner(int index) const { return owner_[static_cast<std::size_t>(index)]; }
+    int GetOwner(int index) const { return owner_[index]; }
     // Offset of the cluster in the data area.
-    std::int64_t GetClusterOffset(int index) const { return offset_[static_cast<std::size_t>(index)]; }
+    std::int64_t GetClusterOffset(int index) const { return offset_[index]; }
     int GetTotalSize() const { return total_; }
     int GetMinimumClusterSize() const { return minimum_; }
     int GetMaximumClusterSize() const { return maximum_; }
     // The free clusters in free-list order.
-    const std::vector<int>& GetFreeList() const { return free_; }
+    const CORE::ARRAY<int>& GetFreeList() const { return free_; }
     bool IsReadOnly() const { return readOnly_; }
     bool IsDirty() const { return dirty_; }
     // The full name of the volume's file (for messages).
@@ -117,7 +116,7 @@ private:
     // Appends a cluster of size bytes (past the stored table's bytes).
     int AppendCluster(int size, int owner);
     // Appends free clusters until the data area reaches end (bytes from the data start).
-    void FillTo(std::int64_t end, std::vector<int>& fillers);
+    void FillTo(std::int64_t end, CORE::ARRAY<int>& fillers);
     void TrimFreeTail();
     void WriteCache();
     void NoteCommitted();
@@ -128,11 +127,11 @@ private:
     VFS::OFILE& Writable();
     [[noreturn]] void RaiseDamaged(const char* what) const;
 
-    std::vector<int> size_;
-    std::vector<int> link_;
-    std::vector<int> owner_;
-    std::vector<std::int64_t> offset_;
-    std::vector<int> free_;
+    CORE::ARRAY<int> size_;
+    CORE::ARRAY<int> link_;
+    CORE::ARRAY<int> owner_;
+    CORE::ARRAY<std::int64_t> offset_;
+    CORE::ARRAY<int> free_;
     int total_ = 0;
     std::int64_t written_ = 0;  // bytes of the data area present in the file
     int minimum_ = 64;
@@ -149,8 +148,8 @@ private:
     CACHE_SLOT cache_[4];
     // The clusters the stored table has in use (by index; missing = 0), the
     // clusters to free at the next commit, and where the stored table lies.
-    std::vector<unsigned char> committed_;
-    std::vector<int> pending_;
+    CORE::ARRAY<unsigned char> committed_;
+    CORE::ARRAY<int> pending_;
     std::int64_t storedTableStart_ = 0;
     std::int64_t storedTableEnd_ = 0;
 };

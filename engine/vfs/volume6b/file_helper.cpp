@@ -2,9 +2,10 @@
 // storage forms, its folder classes and times.
 
 #include "vfs/volume6b/file_helper.h"
+#include "core/containers/array.h"
+#include "vfs/volume6b/byte_buffer.h"
 
 #include <climits>
-#include <vector>
 
 #include "core/system/fatal_error.h"
 #include "core/text/path.h"
@@ -173,7 +174,7 @@ void FILE_HELPER::Write(int& cursor, int position, const void* buffer, int count
     const int size = GetDataSize();
     if (position > size) {
         // Another handle cut the file below this position: the gap reads as zeros.
-        const std::vector<unsigned char> zeros(static_cast<std::size_t>(position - size), 0);
+        const BYTE_BUFFER zeros = ZeroBytes(static_cast<int>(position - size));
         WriteBytes(cursor, size, zeros.data(), position - size);
     }
     WriteBytes(cursor, position, static_cast<const unsigned char*>(buffer), count);
@@ -232,7 +233,7 @@ void FILE_HELPER::SetSize(int size) {
         VFS::RaiseIOError("%s\\%s: cant set size %d", volume_->GetName().c_str(), displayPath_.c_str(), size);
     if (size > current) {
         int cursor = -1;
-        const std::vector<unsigned char> zeros(static_cast<std::size_t>(size - current), 0);
+        const BYTE_BUFFER zeros = ZeroBytes(static_cast<int>(size - current));
         WriteBytes(cursor, current, zeros.data(), size - current);
         return;
     }

@@ -115,8 +115,8 @@ void VOLUME::ReadHeader() {
     mft_ = OpenChain(OWNER_MFT, CORE::LoadLEInt32(header + FIRST_CLUSTER_AT), readOnly_, &mftCursor_);
     ReadMft();
     ReadGsp();
-    openFiles_.assign(static_cast<std::size_t>(recordCount_) + 8 * static_cast<std::size_t>(appendStep_),
-                      nullptr);
+    openFiles_.Clear();
+    GrowRegistry(recordCount_ + 8 * appendStep_);
 }
 
 void VOLUME::Flush() {
@@ -165,22 +165,25 @@ GCPTR<CLUSTER_FILE> VOLUME::OpenChain(int owner, int firstCluster, bool readOnly
 }
 
 FILE_HELPER* VOLUME::GetOpenFile(int record) const {
-    if (record < 0 || record >= static_cast<int>(openFiles_.size()))
+    if (record < 0 || record >= static_cast<int>(openFiles_.Count()))
         return nullptr;
-    return openFiles_[static_cast<std::size_t>(record)];
+    return openFiles_[record];
 }
 
 void VOLUME::SetOpenFile(int record, FILE_HELPER* helper) {
     if (record < 0)
         return;
-    if (record >= static_cast<int>(openFiles_.size()))
+    if (record >= static_cast<int>(openFiles_.Count()))
         GrowRegistry(record + 1);
-    openFiles_[static_cast<std::size_t>(record)] = helper;
+    openFiles_[record] = helper;
 }
 
 void VOLUME::GrowRegistry(int size) {
-    if (size > static_cast<int>(openFiles_.size()))
-        openFiles_.resize(static_cast<std::size_t>(size), nullptr);
+    const int old = openFiles_.Count();
+    if (size > old) {
+        openFiles_.Resize(size);
+        std::fill(openFiles_.begin() + old, openFiles_.end(), nullptr);
+    }
 }
 
 GCPTR<VFS::ENUMERATOR> VOLUME::FindCachedFolder(const CORE::STRING& key) {

@@ -19,8 +19,8 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
+#include "core/containers/array.h"
 #include "core/containers/function_ref.h"
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
@@ -28,6 +28,7 @@
 #include "core/text/strings.h"
 #include "vfs/container_lock.h"
 #include "vfs/file_interfaces.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/mft_record.h"
 #include "vfs/volume6b/str_hash.h"
 
@@ -161,7 +162,7 @@ public:
     void SetOpenFile(int record, FILE_HELPER* helper);
 
     // ---- strings ----
-    int GetNodeCount() const { return static_cast<int>(nodes_.size()); }
+    int GetNodeCount() const { return static_cast<int>(nodes_.Count()); }
     // -1 for the empty text, NODE_NOT_FOUND when absent.
     int FindString(const CORE::STRING& text) const;
     // The text's node, appended when absent; -1 for the empty text.
@@ -200,7 +201,7 @@ public:
     const char* RemoveFolder(const CORE::STRING& key, const CORE::STRING& displayPath);
     // The children of a folder node (or of the root, -1) in list order.
     // Raises VolumeSignatureException when the list is broken (a loop).
-    std::vector<int> GetChildren(int folder) const;
+    CORE::ARRAY<int> GetChildren(int folder) const;
 
     // ---- packed times (1976-2039, UTC) ----
     static std::uint32_t PackTime(VFS::FILETIME time);
@@ -208,7 +209,7 @@ public:
     static std::uint32_t PackNow();
 
     // The GSP node array (read-only view, for the folder layer and tests).
-    const std::vector<GSP_NODE>& GetNodes() const { return nodes_; }
+    const CORE::ARRAY<GSP_NODE>& GetNodes() const { return nodes_; }
 
 private:
     void OnEvent(VFS::DEBUG_ENUMERATION_EVENT*) override;
@@ -240,7 +241,7 @@ private:
     int AppendNode(const CORE::STRING& text);
     int AppendRedirect(int base);
     bool FindNearPair(int& first, int& second) const;
-    void CompressGsp(const std::vector<unsigned char>& body, std::vector<unsigned char>& out);
+    void CompressGsp(const BYTE_BUFFER& body, BYTE_BUFFER& out);
     [[noreturn]] void RaiseCorruptGsp(int node) const;
 
     // tree (volume_tree.cpp)
@@ -250,9 +251,9 @@ private:
 
     VFS::ENUMERATOR* rootFolder_ = nullptr;
     GCPTR<VFS::ENUMERATOR> fallback_;
-    std::vector<GSP_NODE> nodes_;
-    std::unordered_map<int, std::vector<int>> copies_;  // redirect copies by base node
-    std::vector<MFT_RECORD> cached_;                    // records 0-7, or all when preloaded
+    CORE::ARRAY<GSP_NODE> nodes_;
+    std::unordered_map<int, CORE::ARRAY<int>> copies_;  // redirect copies by base node
+    CORE::ARRAY<MFT_RECORD> cached_;                    // records 0-7, or all when preloaded
     int recordCount_ = 0;
     int appendStep_ = 256;
     int creationSize_ = 256;
@@ -274,7 +275,7 @@ private:
     int allocationHint_ = FIRST_FILE_RECORD;
     STRHASH<int> gspHash_;
     STRHASH<CACHED_FOLDER> folderCache_;
-    std::vector<FILE_HELPER*> openFiles_;
+    CORE::ARRAY<FILE_HELPER*> openFiles_;
     bool hashReady_ = false;
 };
 
