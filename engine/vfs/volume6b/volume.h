@@ -13,6 +13,13 @@
 // ClusterTableSignatureException (volume_exceptions.h) out of the
 // constructor.
 //
+// Flush is a crash-safe commit: everything changed this session (file data,
+// MFT and GSP clusters) lies where the stored state does not (the cluster
+// table copies committed clusters on write), the new FAT is written and
+// synced past them, and one write of the volume header and the data-file
+// header switches to the new state. A volume file on disk opened for writing
+// holds the sole-writer lock (container_lock.h).
+//
 // Node indices: -1 is the root folder (it has no node) and the empty text;
 // NODE_NOT_FOUND (-666) means "no such text". Tree keys are lower-cased
 // paths with '\'; a folder's key ends with '\'.
