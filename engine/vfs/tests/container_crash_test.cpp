@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fault_test_support.h"
 #include "o6_test_support.h"
@@ -142,6 +144,56 @@ TEST_F(ContainerCrashTest, AProcessKilledMidSessionLeavesAContainerThatOpens) {
                 }
             }
         }
+    }
+}
+
+// Records what a container does to its file: writes (position, bytes),
+// syncs (every sync flushes the file first) and truncations.
+class RECORDING_FILE : public VFS::OFILE_ADAPTOR {
+public:
+    using OFILE_ADAPTOR::OFILE_ADAPTOR;
+
+    void Write(const void* buffer, int count) override {
+        events.push_back("write " + std::to_string(Tell()) + " " + std::to_string(count));
+        OFILE_ADAPTOR::Write(buffer, count);
+    }
+    void Flush() override {
+        if (events.empty() || events.back() != "sync")
+            events.push_back("sync");
+        OFILE_ADAPTOR::Flush();
+    }
+    void Truncate() override {
+        events.push_back("truncate");
+        OFILE_ADAPTOR::Truncate();
+    }
+
+    std::vector<std::string> events;
+};
+
+// The commit writes data and table, syncs, switches with one header write,
+// syncs again, and only then cuts the file.
+TEST_F(ContainerCrashTest, TheHeaderSwitchComesBetweenTwoSyncs) {
+    const char* switches[] = {"write 17 4", "write 0 256"};  // O6 table position; 6B both headers
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(KINDS[k].name);
+        GCPTR<VFS::OFILE> file = O6_TEST::MemFile("order");
+        FAULT_TEST::Build(KINDS[k].kind, file, {{"a", std::string(300, 'a')}, {"sub\\b", "bee"}});
+        GCPTR<RECORDING_FILE> recording = new RECORDING_FILE(file);
+        {
+            GCPTR<VFS::ENUMERATOR> folder = KINDS[k].kind.open(GCPTR<VFS::OFILE>(recording.Get()), false);
+            Put(*folder, "a", std::string(500, 'A'));
+            Put(*folder, "c", "sea");
+            KINDS[k].kind.close(folder);
+        }
+        const std::vector<std::string>& events = recording->events;
+        const auto at = std::find(events.begin(), events.end(), switches[k]);
+        ASSERT_NE(at, events.end());
+        EXPECT_EQ(std::count(events.begin(), events.end(), switches[k]), 1);
+        ASSERT_NE(at, events.begin());
+        EXPECT_EQ(*(at - 1), "sync");
+        ASSERT_NE(at + 1, events.end());
+        EXPECT_EQ(*(at + 1), "sync");
+        for (auto later = at + 2; later != events.end(); ++later) EXPECT_EQ(*later, "truncate");
     }
 }
 
