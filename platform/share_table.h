@@ -4,7 +4,10 @@
 // keyed by device and inode. It gives the file service (file_service.h) the
 // Windows rule that an open succeeds only when its access is allowed by the
 // share modes of every open already made of the same file, and its own share
-// modes allow their access, whichever was opened first.
+// modes allow their access, whichever was opened first. The rule holds
+// across processes too: every open recorded also carries locks of its modes
+// on its open-file description (file_lock.h), which other processes' opens
+// see.
 
 #include <sys/types.h>
 

@@ -3,7 +3,9 @@
 
 #include "core/runtime/settings.h"
 #include "core/text/text.h"
+#include "platform/file_lock.h"
 #include "platform/file_service.h"
+#include "platform/win_error.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
@@ -251,6 +253,10 @@ GCPTR<ENUMERATOR> ENUMERATOR_WIN32::OpenFolderFile(const CORE::STRING& name, int
         try {
             GCPTR<IFILE> probe = new IFILE_WIN32(Self(), name, 0);
         } catch (const CORE::IOException&) {
+            // Held by an open whose share modes refuse us (another process's writer): not missing.
+            if (platform::LastFileError() == platform::WIN_SHARING_VIOLATION)
+                RaiseSharing("%s: sharing violation (%d): %s", child.c_str(), platform::WIN_SHARING_VIOLATION,
+                             platform::SHARING_VIOLATION_TEXT);
             RaiseOpening("%s: no such folder (win32: %s)", child.c_str(), native.c_str());
         }
     }

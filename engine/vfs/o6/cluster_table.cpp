@@ -43,9 +43,7 @@ int CLUSTER_TABLE6::GetClusterPosition(int row, int index) const {
     return base_ + offsets_[chains_[row].clusters[index]];
 }
 
-void CLUSTER_TABLE6::MarkFree(int cluster) {
-    // Before the first entry whose size is not below the cluster's.
-    const int size = sizes_[cluster];
+int CLUSTER_TABLE6::FreeListPosition(int size) const {
     int lo = 0;
     int hi = free_.Count();
     while (lo < hi) {
@@ -55,7 +53,38 @@ void CLUSTER_TABLE6::MarkFree(int cluster) {
         else
             hi = mid;
     }
-    free_.Insert(lo, cluster);
+    return lo;
+}
+
+void CLUSTER_TABLE6::MarkFree(int cluster) {
+    free_.Insert(FreeListPosition(sizes_[cluster]), cluster);
+}
+
+void CLUSTER_TABLE6::ReleaseCluster(int cluster) {
+    if (IsCommitted(cluster))
+        pending_.Add(cluster);
+    else
+        MarkFree(cluster);
+}
+
+int CLUSTER_TABLE6::ClusterOfSize(int size) {
+    const int lo = FreeListPosition(size);
+    if (lo < free_.Count() && sizes_[free_[lo]] == size) {
+        const int cluster = free_[lo];
+        free_.Erase(lo);
+        return cluster;
+    }
+    return AppendCluster(size);
+}
+
+void CLUSTER_TABLE6::CommitTable() {
+    committed_.Clear();
+    committed_.Resize(sizes_.Count());
+    for (unsigned char& flag : committed_) flag = 0;
+    for (const CHAIN& chain : chains_) {
+        for (int cluster : chain.clusters) committed_[cluster] = 1;
+    }
+    pending_.Clear();
 }
 
 int CLUSTER_TABLE6::TakeFreeCluster(int wanted) {
@@ -138,7 +167,7 @@ void CLUSTER_TABLE6::FreeClustersFrom(int row, int k) {
         RaiseChain(row, ": cant truncate: sharing violation (O6R6)");
     if (k == 0)
         chain.pool.Clear();
-    for (int i = k; i < chain.clusters.Count(); ++i) MarkFree(chain.clusters[i]);
+    for (int i = k; i < chain.clusters.Count(); ++i) ReleaseCluster(chain.clusters[i]);
     dirty_ = 1;
 }
 
@@ -197,8 +226,24 @@ void CLUSTER_TABLE6::ReadCluster(IFILE& data, int row, int index, void* buffer) 
     data.ReadExactly(buffer, sizes_[chains_[row].clusters[index]]);
 }
 
-void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* buffer) const {
-    data.Seek(GetClusterPosition(row, index));
+void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* buffer) {
+    const int cluster = chains_[row].clusters[index];
+    if (IsCommitted(cluster)) {
+        const int fresh = ClusterOfSize(sizes_[cluster]);
+        chains_[row].clusters[index] = fresh;
+        pending_.Add(cluster);
+        dirty_ = 1;
+    }
+    const int position = GetClusterPosition(row, index);
+    // A cluster may lie past clusters not written yet: the stream covers them first.
+    const int end = data.GetSize();
+    if (end < position) {
+        static const unsigned char zeros[4096] = {};
+        data.Seek(end);
+        for (int left = position - end; left > 0; left -= static_cast<int>(sizeof zeros))
+            data.Write(zeros, left < static_cast<int>(sizeof zeros) ? left : static_cast<int>(sizeof zeros));
+    }
+    data.Seek(position);
     data.Write(buffer, sizes_[chains_[row].clusters[index]]);
 }
 

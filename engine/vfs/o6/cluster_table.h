@@ -117,9 +117,12 @@ public:
     // violation (O6R6)" while any handle is open on the chain.
     void FreeClustersFrom(int row, int k);
 
-    // Reads or writes the chain's index-th cluster whole at its place in the data stream.
+    // Reads or writes the chain's index-th cluster whole at its place in the
+    // data stream. A cluster the stored table uses is never overwritten: the
+    // chain gets a fresh cluster of the same size in its place, and the old
+    // one is freed at the next save.
     void ReadCluster(IFILE& data, int row, int index, void* buffer) const;
-    void WriteCluster(OFILE& data, int row, int index, const void* buffer) const;
+    void WriteCluster(OFILE& data, int row, int index, const void* buffer);
 
     // Pool index of text (appended when new; exact match); -1 for "".
     int InternString(const CORE::STRING& text);
@@ -133,6 +136,12 @@ public:
     // filler becomes a free cluster when the table is saved.
     void ReserveDataArea(int end) { reservedEnd_ = end; }
 
+    // The table just saved is the one the header now points to: its clusters
+    // are protected from here on, and those freed before become reusable.
+    void CommitTable();
+    // Whether the stored table uses the cluster (its bytes must stay as they are).
+    bool IsCommitted(int cluster) const { return cluster < committed_.Count() && committed_[cluster] != 0; }
+
     // Reads the stored table at the stream's position (clean afterwards).
     // Every count, index and size is checked against the table and the
     // file; a bad one raises InvalidSignatureException "<stream>: invalid
@@ -144,8 +153,15 @@ public:
     O6_BYTES SaveTable(const CORE::STRING& streamName);
 
 private:
+    // The first free-list entry whose size is not below size (the count when none).
+    int FreeListPosition(int size) const;
+    // Into the free list before the first entry whose size is not below its own.
     void MarkFree(int cluster);
+    // Frees the cluster now, or at the next save when the stored table uses it.
+    void ReleaseCluster(int cluster);
     int TakeFreeCluster(int wanted);
+    // A free cluster of exactly size bytes, or a new one.
+    int ClusterOfSize(int size);
     int AppendCluster(int size);
     [[noreturn]] void RaiseChain(int row, const char* text) const;
 
@@ -163,6 +179,12 @@ private:
     int dirty_ = 0;
     int reservedEnd_ = 0;
     int filler_ = -1;
+    // Clusters the stored table uses (by index; missing entries are 0), and
+    // those of them freed this session: they join the free list when the
+    // next table is saved, so that a crash before its commit finds the old
+    // table's files intact.
+    CORE::ARRAY<unsigned char> committed_;
+    CORE::ARRAY<int> pending_;
 };
 
 }  // namespace VFS

@@ -12,8 +12,11 @@ namespace VFS {
 
 namespace {
 
-// Bytes of the smallest stored chain record (flag, eight int32 fields).
-constexpr int MIN_CHAIN_BYTES = 1 + 8 * 4;
+// The smallest stored forms: a chain record (flag, seven int32 fields with
+// both lists empty), a string (length byte and zero byte), an int32 item.
+constexpr int MIN_CHAIN_BYTES = 1 + 7 * 4;
+constexpr int MIN_STRING_BYTES = 2;
+constexpr int INT_BYTES = 4;
 
 class TABLE_READER {
 public:
@@ -81,7 +84,7 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
     if (minimum_ < 1 || minimum_ > maximum_ || maximum_ > O6_CLUSTER_SIZE_LIMIT || step_ < 1)
         in.Invalid("cluster sizes");
 
-    const int clusterCount = in.Count(4, "cluster count");
+    const int clusterCount = in.Count(INT_BYTES, "cluster count");
     std::int64_t total = 0;
     for (int i = 0; i < clusterCount; ++i) {
         const int size = in.Int();
@@ -108,10 +111,10 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
         return cluster;
     };
 
-    const int freeCount = in.Count(4, "free count");
+    const int freeCount = in.Count(INT_BYTES, "free count");
     for (int i = 0; i < freeCount; ++i) free_.Add(claim("free cluster"));
 
-    const int stringCount = in.Count(2, "string count");
+    const int stringCount = in.Count(MIN_STRING_BYTES, "string count");
     for (int i = 0; i < stringCount; ++i) strings_.Add(in.String());
 
     const int chainCount = in.Count(MIN_CHAIN_BYTES, "chain count");
@@ -125,7 +128,7 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
         chain.slack = in.Int();
         if (chain.size < 0 || chain.slack < 0)
             in.Invalid("chain size");
-        const int length = in.Count(4, "chain length");
+        const int length = in.Count(INT_BYTES, "chain length");
         std::int64_t allocated = 0;
         for (int k = 0; k < length; ++k) {
             const int cluster = claim("chain cluster");
@@ -137,9 +140,11 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
         const bool fits = length == 0 ? chain.slack == 0 : chain.slack <= sizes_[chain.clusters.Last()];
         if (!chain.deleted && (allocated != static_cast<std::int64_t>(chain.size) + chain.slack || !fits))
             in.Invalid("chain size");
-        const int poolCount = in.Count(4, "chain pool");
+        const int poolCount = in.Count(INT_BYTES, "chain pool");
         for (int k = 0; k < poolCount; ++k) chain.pool.Add(in.Index(stringCount, "chain pool string"));
     }
+    committed_ = std::move(owned);
+    for (int cluster : free_) committed_[cluster] = 0;
 }
 
 O6_BYTES CLUSTER_TABLE6::SaveTable(const CORE::STRING& streamName) {
@@ -147,6 +152,9 @@ O6_BYTES CLUSTER_TABLE6::SaveTable(const CORE::STRING& streamName) {
         MarkFree(filler_);  // the bytes it kept from use are free from now on
         filler_ = -1;
     }
+    // Free in the table being written; reused only after it is committed.
+    for (int cluster : pending_) MarkFree(cluster);
+    pending_.Clear();
     SendProgress(streamName, "optimizing clusters layout");
     CompactTable();
     dirty_ = 0;

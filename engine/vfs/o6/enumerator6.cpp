@@ -7,6 +7,7 @@
 #include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
+#include "vfs/file_sync.h"
 #include "vfs/folder_cache.h"
 #include "vfs/o6/cluster_table.h"
 #include "vfs/o6/clustered_file.h"
@@ -58,6 +59,7 @@ bool IsSignature(const CORE::STRING& text) {
 ENUMERATOR6::ENUMERATOR6(const GCPTR<OFILE>& container, int flags, int mounted)
     : ENUMERATOR(container->GetName()),
       container_(container),
+      lock_(*container, !container->IsReadOnly()),
       mounted_(mounted),
       readOnly_(container->IsReadOnly()) {
     if (flags & COMPRESSED) {
@@ -149,12 +151,13 @@ void ENUMERATOR6::Save() {
     data_->Seek(static_cast<int>(position));
     data_->Write(image.data(), image.Count());
     data_->FinishWrite(1);
-    data_->Flush();
-    // The switch to the new table comes last.
+    // The clusters and the new table are on the device before the switch.
+    SyncToDevice(*data_);
     container_->Seek(positionField_);
     WriteInt32(*container_, static_cast<int>(position));
     container_->FinishWrite(1);
-    container_->Flush();
+    SyncToDevice(*container_);
+    table_->CommitTable();
     data_->Seek(static_cast<int>(end));
     data_->Truncate();
     oldTableStart_ = static_cast<int>(position);

@@ -6,16 +6,26 @@
 // holding folder files of their own), and writes the table back when it
 // closes, if anything changed.
 //
-// Saving is crash-safe for the container itself: while a writable folder
-// file is open, new clusters go past the old table, and at close the new
-// table is written where it does not overlap the old one before the header's
-// table position is switched to it; a session that ends early leaves the
-// previous state readable.
+// Saving is crash-safe: nothing the stored table describes is written over
+// while the folder is open. New clusters go past the old table; a cluster the
+// stored table uses is copied when it changes, and clusters it used that the
+// session frees are reused only after the next commit (cluster_table.h). At
+// close the new table is written where it overlaps neither the clusters nor
+// the old table, synced with the data, and only then is the header's table
+// position switched to it (and synced); a session that ends early leaves the
+// previous state readable. A sub-folder's container is a chain of its
+// parent, so its new state becomes visible only through the parent's commit:
+// whichever of the two tables survives, the sub-folder reads whole.
+//
+// A folder file on disk opened for writing holds the sole-writer lock
+// (container_lock.h): a second writer, in this process or another, gets the
+// sharing violation.
 //
 // A cached sub-folder holds its parent (through the clustered file under its
 // container); FlushCache drops the sub-folders nobody else holds, so a
 // top-level folder is closed by flushing it and releasing it.
 
+#include "vfs/container_lock.h"
 #include "vfs/file_interfaces.h"
 
 namespace VFS {
@@ -68,6 +78,7 @@ private:
     GCPTR<OFILE> SubFolderContainer(const CORE::STRING& name) const;
 
     GCPTR<OFILE> container_;
+    CONTAINER_LOCK lock_;  // one writer of a folder file on disk at a time
     GCPTR<OFILE> data_;
     GCPTR<CLUSTER_TABLE6> table_;
     ENUMERATOR_ARRAY subFolders_;

@@ -1,5 +1,7 @@
 #include "vfs/o6/sniffer6.h"
 
+#include "vfs/exceptions.h"
+
 #include <cstring>
 
 #include "core/runtime/settings.h"
@@ -54,6 +56,8 @@ GCPTR<ENUMERATOR> SNIFFER6::OpenAsFolder(const GCPTR<OFILE>& file) {
             if (StartsWithSignature(head, signature))
                 return new ENUMERATOR6(file, 0, MountingFlag());
         }
+    } catch (const SharingException&) {
+        throw;  // a folder file of this format, written by someone else now
     } catch (const CORE::IOException&) {
         try {
             file->Seek(0);

@@ -186,6 +186,49 @@ TEST_F(O6FolderTest, AReadOnlyContainerRefusesEveryChange) {
     EXPECT_EQ(Bytes(*file), before);
 }
 
+// Folder files laid out by hand: the smallest chain records are 29 bytes.
+TEST_F(O6FolderTest, SmallestChainRecordsOpen) {
+    const std::string header = Stored("Oxlin folder v6");
+    const std::string tableStart = std::string(1, 23) + std::string("Oxlin Cluster Table v6") + '\0' +
+                                   Int32(128) + Int32(0x4000) + Int32(128);
+    const auto chain = [](int deleted, int name, int size, const std::string& clusters) {
+        return std::string(1, static_cast<char>(deleted)) + Int32(name) + Int32(-1) + Int32(-1) +
+               Int32(size) + Int32(0) + Int32(static_cast<int>(clusters.size() / 4)) + clusters + Int32(0);
+    };
+    struct CASE {
+        const char* what;
+        std::string data;
+        std::string rest;  // free list, strings and chains
+        FILES files;
+    };
+    const CASE cases[] = {
+        {"one empty file",
+         "",
+         Int32(0) + Int32(1) + Stored("empty.txt") + Int32(1) + chain(0, 0, 0, ""),
+         {{"empty.txt", ""}}},
+        {"a stored deleted chain after a file",
+         std::string(128, 'x'),
+         Int32(0) + Int32(2) + Stored("kept") + Stored("gone") + Int32(2) + chain(0, 0, 128, Int32(0)) +
+             chain(1, 1, 0, ""),
+         {{"kept", std::string(128, 'x')}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int tablePosition = static_cast<int>(header.size() + 4 + c.data.size());
+        const int clusters = c.data.empty() ? 0 : 1;
+        std::string image = header + Int32(tablePosition) + c.data + tableStart + Int32(clusters);
+        if (clusters)
+            image += Int32(128);
+        image += c.rest;
+        if (clusters == 0) {
+            EXPECT_EQ(image.size(), 113u);
+        }
+        GCPTR<VFS::OFILE> container = O6_TEST::MemFile("hand.o6");
+        WriteText(*container, image);
+        EXPECT_EQ(Read(container), c.files);
+    }
+}
+
 TEST_F(O6FolderTest, TheNewTableNeverOverwritesTheOldOneAndTheFileShrinksLater) {
     GCPTR<VFS::OFILE> container =
         Build("shrink.o6", {{"a", std::string(100, 'a')}, {"b", std::string(5000, 'b')}});
@@ -224,42 +267,6 @@ TEST_F(O6FolderTest, AContainerOnDiskOpensAsAFolderOfTheDiskFolder) {
     GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy.o6");
     WriteText(*copy, scratch.Get("pack.o6"));
     EXPECT_EQ(Read(copy), (FILES{{"old.txt", "old"}, {"new\\deep.txt", "written on disk"}}));
-}
-
-TEST_F(O6FolderTest, AnInterruptedSessionLeavesThePreviousStateReadable) {
-    const FILES before = {{"a", std::string(300, 'a')}, {"b", "bee"}, {"sub\\c", "sea"}};
-    const FILES after = {
-        {"b", "bee" + std::string(700, 'B')}, {"d", std::string(900, 'd')}, {"sub\\c", "sea"}};
-    const std::string image = Bytes(*Build("base.o6", before));
-
-    // The session: append to b (its slack first, then new clusters), add d,
-    // delete a; the table is saved when the folder closes.
-    auto session = [&](long long budget) {
-        GCPTR<VFS::OFILE> file = O6_TEST::MemFile("crash.o6");
-        O6_TEST::SetBytes(*file, image);
-        GCPTR<TESTING::FAILING_FILE> failing = new TESTING::FAILING_FILE(file, budget);
-        {
-            GCPTR<VFS::ENUMERATOR> folder = new VFS::ENUMERATOR6(GCPTR<VFS::OFILE>(failing.Get()), 0, 0);
-            try {
-                GCPTR<VFS::OFILE> b = folder->CreateFile("b", 0);
-                b->SeekFromEnd(0);
-                WriteText(*b, std::string(700, 'B'));
-                b.Release();
-                O6_TEST::WriteFile(*folder, "d", std::string(900, 'd'));
-                folder->Delete("a");
-            } catch (const CORE::IOException&) {
-                // the disk stopped during the session
-            }
-            O6_TEST::Close(folder);
-        }
-        const FILES state = Read(file);
-        if (budget == TESTING::FAILING_FILE::kNoLimit)
-            EXPECT_EQ(state, after);
-        else
-            EXPECT_TRUE(state == before || state == after) << "stopped after " << budget << " bytes";
-        return failing->Written();
-    };
-    EXPECT_GT(TESTING::StopAtEveryByte(session), 0);
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include <map>
 #include <string>
 
+#include "fault_test_support.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 
 namespace O6_TEST {
 
-using FILES = std::map<std::string, std::string>;
+using FILES = FAULT_TEST::FILES;
 
 // A new empty memory file "!MEM\o6\<name>".
 inline GCPTR<VFS::OFILE> MemFile(const std::string& name) {
@@ -41,20 +42,6 @@ inline void WriteFile(VFS::ENUMERATOR& folder, const std::string& path, const st
 }
 
 // Every file of the folder and its sub-folders, by path.
-inline FILES Contents(VFS::ENUMERATOR& folder, const std::string& prefix = "") {
-    FILES files;
-    VFS::FILEINFO_ARRAY entries;
-    folder.List(entries, "*", "*", "*", 1);
-    for (const VFS::FILEINFO& entry : entries) {
-        const std::string name = prefix + entry.name.c_str();
-        if (entry.className == "FOLDER") {
-            for (const auto& [path, content] : Contents(*folder.OpenFolder(entry.name, 0), name + "\\"))
-                files[path] = content;
-        } else {
-            files[name] = VFS_TEST::ReadAll(*folder.OpenFile(entry.name, 0));
-        }
-    }
-    return files;
-}
+using FAULT_TEST::Contents;
 
 }  // namespace O6_TEST

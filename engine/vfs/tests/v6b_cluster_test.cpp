@@ -90,7 +90,7 @@ TEST_F(ClusterTest, FreeListKeepsAscendingSizesAndIsReused) {
     table->FreeCluster(c);
     table->FreeCluster(a);
     table->FreeCluster(b);
-    EXPECT_EQ(table->GetFreeList(), (std::vector<int>{b, a, c}));
+    EXPECT_EQ(Ints(table->GetFreeList()), (std::vector<int>{b, a, c}));
     EXPECT_EQ(table->GetLink(0), b);
     EXPECT_EQ(table->GetLink(b), a);
     EXPECT_EQ(table->GetLink(a), c);
@@ -156,10 +156,10 @@ TEST_F(ClusterTest, ShrinkingFreesClustersAndFlushTrimsTheFile) {
     int cursor = -1;
     GCPTR<CLUSTER_FILE> chain = new CLUSTER_FILE(table, FILE_OWNER + 1, 0, false, &cursor);
     chain->Write(cursor, 0, Pattern(150000, 5).data(), 150000);
-    ASSERT_EQ(chain->GetClusters().size(), 3u);
+    ASSERT_EQ(chain->GetClusters().Count(), 3);
 
     chain->Shrink(70000);  // the third cluster goes, the second keeps 4,464 bytes
-    EXPECT_EQ(chain->GetClusters().size(), 2u);
+    EXPECT_EQ(chain->GetClusters().Count(), 2);
     EXPECT_EQ(chain->GetSize(), 70000);
     EXPECT_EQ(table->GetLink(chain->GetClusters()[1]),
               -(table->GetClusterSize(chain->GetClusters()[1]) - 4464));
@@ -167,13 +167,25 @@ TEST_F(ClusterTest, ShrinkingFreesClustersAndFlushTrimsTheFile) {
     EXPECT_EQ(table->GetLink(chain->GetFirstCluster()), 0);
     chain->Shrink(0);
     EXPECT_EQ(chain->GetFirstCluster(), 0);
-    EXPECT_EQ(table->GetFreeList().size(), 3u);
+    EXPECT_EQ(table->GetFreeList().Count(), 3);
 
-    table->Close();  // the free clusters at the end vanish
-    EXPECT_EQ(table->GetClusterCount(), 2);
-    EXPECT_TRUE(table->GetFreeList().empty());
-    EXPECT_EQ(file_->GetSize(), lengthWithKeep);
+    // The free clusters at the end vanish, but the new table may not be
+    // written over the stored one: free clusters carry it past that.
+    table->Close();
+    EXPECT_GT(table->GetClusterCount(), 2);
+    for (int i = 2; i < table->GetClusterCount(); ++i) EXPECT_EQ(table->GetOwner(i), 0);
+    EXPECT_GT(file_->GetSize(), lengthWithKeep);
     chain.Release();
+    table.Release();
+
+    // The next commit drops them and the file is as short as it can be.
+    table = OpenTable();
+    EXPECT_EQ(ReadChain(table, FILE_OWNER, keep), Pattern(1000, 4));
+    table->FreeCluster(table->AllocateCluster(64, FILE_OWNER + 2));
+    table->Close();
+    EXPECT_EQ(table->GetClusterCount(), 2);
+    EXPECT_TRUE(table->GetFreeList().IsEmpty());
+    EXPECT_EQ(file_->GetSize(), lengthWithKeep);
     table.Release();
     EXPECT_EQ(ReadChain(OpenTable(), FILE_OWNER, keep), Pattern(1000, 4));
 }
@@ -234,7 +246,7 @@ TEST_F(ClusterTest, LoopingChainIsRefusedWhenOpened) {
     {
         GCPTR<CLUSTER_TABLE> table = NewTable();
         first = WriteChain(table, FILE_OWNER, Pattern(200000, 7));
-        last = GCPTR<CLUSTER_FILE>(new CLUSTER_FILE(table, FILE_OWNER, first, false))->GetClusters().back();
+        last = GCPTR<CLUSTER_FILE>(new CLUSTER_FILE(table, FILE_OWNER, first, false))->GetClusters().Last();
     }
     BYTES bytes = Contents(*file_);
     const std::size_t arrays = ArraysAt();

@@ -247,3 +247,30 @@ TEST_F(V6bFileTest, CreatingOverAClosedFileReplacesItButNotAnOpenOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose size word does not fit its storage is a damaged volume:
+// neither reading nor appending touches memory past the storage.
+TEST_F(V6bFileTest, ASizeWordThatDoesNotFitItsStorageIsRefused) {
+    struct CASE {
+        int length;  // of the file written
+        int size;    // the size word stored instead
+    };
+    const CASE cases[] = {{3, 5}, {20, 29}, {3, -1}, {20, -1}, {20, 1 << 30}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " bytes stored as " << c.size);
+        Put(*root_, "f.bin", Pattern(0, c.length));
+        int number = 0;
+        MFT_RECORD record = FileRecord(Volume(), "f.bin", &number);
+        record.slot[FILE_HELPER::SIZE_SLOT] = c.size;
+        Volume().WriteRecord(number, record);
+        Reopen();
+        EXPECT_THROW(root_->OpenFile("f.bin", 0), CORE::IOException);
+        EXPECT_THROW(root_->CreateFile("f.bin", VFS::CREATE), CORE::IOException);
+        Put(*root_, "f.bin", "ok");  // replacing it still works
+        EXPECT_EQ(Get(*root_, "f.bin"), "ok");
+    }
+}
+
+}  // namespace

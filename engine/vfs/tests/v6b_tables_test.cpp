@@ -61,6 +61,7 @@ void StoreGsp(VOLUME& volume, const BYTES& body, char method, int timeFormat, in
     chain->Write(cursor, 128, body.data(), static_cast<int>(body.size()));
     chain->Shrink(128 + static_cast<int>(body.size()));
     gsp.slot[4] = bodySize;
+    gsp.slot[5] = chain->GetFirstCluster();  // a changed chain may start elsewhere
     volume.WriteRecord(2, gsp);
 }
 
@@ -97,7 +98,7 @@ TEST_F(TablesTest, NewVolumeHoldsTheSystemStringsAndRecords) {
     EXPECT_EQ(record.slot[0], 2);
     EXPECT_EQ(record.slot[1], -1);  // empty root
     EXPECT_FALSE(record.IsChanged());
-    EXPECT_TRUE(volume->GetChildren(VFS6B::ROOT_NODE).empty());
+    EXPECT_TRUE(volume->GetChildren(VFS6B::ROOT_NODE).IsEmpty());
     EXPECT_EQ(volume->ReadRecord(256, record), 0);
 }
 
@@ -141,14 +142,14 @@ TEST_F(TablesTest, FreeingARecordFreesItsExtensionsAndChains) {
     file.slot[6] = ext;
     ASSERT_EQ(volume->AllocateRecord(file), ext + 1);
     chain.Release();
-    ASSERT_TRUE(volume->GetClusterTable().GetFreeList().empty());
+    ASSERT_TRUE(volume->GetClusterTable().GetFreeList().IsEmpty());
 
     volume->FreeRecord(ext + 1);
     MFT_RECORD back;
     EXPECT_EQ(volume->ReadRecord(ext + 1, back), 0);
     EXPECT_EQ(back.slot[5], file.slot[5]);  // the words stay, only the bit goes
     EXPECT_EQ(volume->ReadRecord(ext, back), 0);
-    EXPECT_EQ(volume->GetClusterTable().GetFreeList().size(), 1u);
+    EXPECT_EQ(volume->GetClusterTable().GetFreeList().Count(), 1);
 }
 
 TEST_F(TablesTest, MftSizeSettingsAreClampedToWorkableValues) {
@@ -312,7 +313,7 @@ TEST_F(TablesTest, PoolWithoutTimesLoadsAndIsRewrittenWithTimes) {
         GCPTR<VOLUME> volume = Open(file_);
         ASSERT_EQ(volume->GetNodeCount(), 4);
         EXPECT_GE(volume->GetNode(3).time, before);  // the load time
-        EXPECT_EQ(volume->GetChildren(VFS6B::ROOT_NODE), std::vector<int>{3});
+        EXPECT_EQ(Ints(volume->GetChildren(VFS6B::ROOT_NODE)), std::vector<int>{3});
         volume->InternString("new");
     }
     GCPTR<VOLUME> volume = Open(file_);
@@ -386,9 +387,8 @@ TEST_F(TablesTest, PackedTimes) {
     EXPECT_EQ(VOLUME::UnpackTime(VOLUME::PackTime(t)), t);
     EXPECT_EQ(VOLUME::UnpackTime(VOLUME::PackTime(fileTime(2039, 12, 31, 23, 59, 59))),
               fileTime(2039, 12, 31, 23, 59, 59));
-    // Later than the form holds: the latest time it holds; earlier: 0.
-    EXPECT_EQ(VOLUME::PackTime(fileTime(2040, 1, 1, 0, 0, 0)),
-              VOLUME::PackTime(fileTime(2039, 12, 31, 23, 59, 59)));
+    // Outside the years the form holds: 0.
+    EXPECT_EQ(VOLUME::PackTime(fileTime(2040, 1, 1, 0, 0, 0)), 0u);
     EXPECT_EQ(VOLUME::PackTime(fileTime(1975, 12, 31, 23, 59, 59)), 0u);
     EXPECT_EQ(VOLUME::UnpackTime(12 << 6), 0u);              // month 13
     EXPECT_EQ(VOLUME::UnpackTime(1u << 6 | 29u << 10), 0u);  // 1976-02-30
@@ -405,10 +405,10 @@ TEST_F(TablesTest, FolderTree) {
         ASSERT_GE(a, 0);
         EXPECT_EQ(volume->GetNode(ab).parent, a);
         EXPECT_EQ(volume->GetNode(a).parent, -1);
-        EXPECT_EQ(volume->GetChildren(VFS6B::ROOT_NODE), std::vector<int>{a});
-        EXPECT_EQ(volume->GetChildren(a), std::vector<int>{ab});
+        EXPECT_EQ(Ints(volume->GetChildren(VFS6B::ROOT_NODE)), std::vector<int>{a});
+        EXPECT_EQ(Ints(volume->GetChildren(a)), std::vector<int>{ab});
         volume->MakeFolderNode(volume->InternString("a\\c\\"));  // first child of a
-        EXPECT_EQ(volume->GetChildren(a), (std::vector<int>{volume->FindString("a\\c\\"), ab}));
+        EXPECT_EQ(Ints(volume->GetChildren(a)), (std::vector<int>{volume->FindString("a\\c\\"), ab}));
 
         // A file in a\b as the layer above makes one.
         MFT_RECORD record;
@@ -425,7 +425,7 @@ TEST_F(TablesTest, FolderTree) {
     const int ab = volume->FindString("a\\b\\");
     const int f = volume->FindString("a\\b\\f.txt");
     const int r = volume->GetNode(f).record;
-    EXPECT_EQ(volume->GetChildren(ab), std::vector<int>{f});
+    EXPECT_EQ(Ints(volume->GetChildren(ab)), std::vector<int>{f});
 
     EXPECT_STREQ(volume->RemoveFolder("a\\b\\", "a\\b"), "folder is not empty - sharing violation");
     EXPECT_STREQ(volume->RemoveFolder("a\\x\\", "a\\x"), "folder not found");
@@ -441,10 +441,10 @@ TEST_F(TablesTest, FolderTree) {
     EXPECT_EQ(volume->GetString(f), "a\\b\\f.txt");  // the text stays in the pool
     EXPECT_STREQ(volume->RemoveFile("a\\b\\f.txt", "a\\b\\f.txt"), "file not found");
     EXPECT_EQ(volume->RemoveFolder("a\\b\\", "a\\b"), nullptr);
-    EXPECT_EQ(volume->GetChildren(a), std::vector<int>{volume->FindString("a\\c\\")});
+    EXPECT_EQ(Ints(volume->GetChildren(a)), std::vector<int>{volume->FindString("a\\c\\")});
     EXPECT_EQ(volume->RemoveFolder("a\\c\\", "a\\c"), nullptr);
     EXPECT_EQ(volume->RemoveFolder("a\\", "a"), nullptr);
-    EXPECT_TRUE(volume->GetChildren(VFS6B::ROOT_NODE).empty());
+    EXPECT_TRUE(volume->GetChildren(VFS6B::ROOT_NODE).IsEmpty());
 }
 
 TEST_F(TablesTest, LoopingChildListIsReportedNotFollowed) {

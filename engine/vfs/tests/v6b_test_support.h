@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/system/byte_order.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/open_flags.h"
 #include "vfs/vfs.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 #include "vfs_test_support.h"
 
@@ -41,11 +41,11 @@ inline void Replace(VFS::OFILE& file, const BYTES& bytes) {
 }
 
 inline std::int32_t I32(const BYTES& bytes, std::size_t at) {
-    return VFS6B::LoadI32(bytes.data() + at);
+    return CORE::LoadLEInt32(bytes.data() + at);
 }
 
 inline void PutI32(BYTES& bytes, std::size_t at, std::int32_t value) {
-    VFS6B::StoreI32(bytes.data() + at, value);
+    CORE::StoreLEInt32(bytes.data() + at, value);
 }
 
 inline GCPTR<VFS6B::VOLUME> Open(const GCPTR<VFS::OFILE>& file, bool create = false, bool readOnly = false) {
@@ -53,5 +53,10 @@ inline GCPTR<VFS6B::VOLUME> Open(const GCPTR<VFS::OFILE>& file, bool create = fa
 }
 
 using VFS_TEST::MessageOf;
+
+// The elements of an engine array, for comparing with a list.
+inline std::vector<int> Ints(const CORE::ARRAY<int>& values) {
+    return std::vector<int>(values.begin(), values.end());
+}
 
 }  // namespace V6B_TEST

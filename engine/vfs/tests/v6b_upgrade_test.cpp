@@ -84,7 +84,7 @@ TEST_F(V6bUpgradeTest, MainFileMountLaysTheNewestUpgradeOverTheOlderOnes) {
     EXPECT_EQ(Names(*top), "d.txt a.txt c.txt");
     EXPECT_EQ(Names(*middle), "d.txt c.txt a.txt");
     // The database itself is always the volume's own.
-    EXPECT_EQ(VFS6B::ReadUpgradeDatabase(*top).size(), third.size());
+    EXPECT_EQ(VFS6B::ReadUpgradeDatabase(*top).Count(), third.Count());
 
     VFS::GetRoot()->Unmount(top);
 }

@@ -19,11 +19,11 @@ CLUSTER_FILE::CLUSTER_FILE(const GCPTR<CLUSTER_TABLE>& table, int owner, int fir
     // A chain visits each cluster once, so it has fewer links than the table
     // has clusters; anything else is a damaged table.
     while (cluster != 0) {
-        if (cluster < 0 || cluster >= count || static_cast<int>(chain_.size()) >= count - 1)
+        if (cluster < 0 || cluster >= count || static_cast<int>(chain_.Count()) >= count - 1)
             RaiseClusterTable("%s\\{CLUSTAB}: broken cluster chain (owner %d, cluster %d)",
                               table_->GetFileName().c_str(), owner, cluster);
-        chain_.push_back(cluster);
-        start_.push_back(static_cast<int>(length));
+        chain_.Add(cluster);
+        start_.Add(static_cast<int>(length));
         length += table_->GetClusterSize(cluster);
         const int link = table_->GetLink(cluster);
         if (link <= 0) {
@@ -44,14 +44,13 @@ CLUSTER_FILE::CLUSTER_FILE(const GCPTR<CLUSTER_TABLE>& table, int owner, int fir
 CLUSTER_FILE::~CLUSTER_FILE() = default;
 
 void CLUSTER_FILE::Locate(int& cursor, int position) const {
-    const int count = static_cast<int>(chain_.size());
+    const int count = static_cast<int>(chain_.Count());
     if (cursor < 0 || cursor >= count)
         cursor = 0;
     if (count == 0)
         return;
-    const int start = start_[static_cast<std::size_t>(cursor)];
-    if (start <= position &&
-        position - start < table_->GetClusterSize(chain_[static_cast<std::size_t>(cursor)]))
+    const int start = start_[cursor];
+    if (start <= position && position - start < table_->GetClusterSize(chain_[cursor]))
         return;
     // The last cluster whose start is at or before the position.
     const auto after = std::upper_bound(start_.begin(), start_.end(), position);
@@ -68,8 +67,8 @@ int CLUSTER_FILE::Read(int& cursor, int position, void* buffer, int count) {
     unsigned char* out = static_cast<unsigned char*>(buffer);
     int done = 0;
     while (done < count) {
-        const int cluster = chain_[static_cast<std::size_t>(cursor)];
-        const int within = position + done - start_[static_cast<std::size_t>(cursor)];
+        const int cluster = chain_[cursor];
+        const int within = position + done - start_[cursor];
         const int piece = std::min(count - done, table_->GetClusterSize(cluster) - within);
         CLUSTER_TABLE::CACHE_SLOT& slot = table_->GetClusterBuffer(owner_, cluster, false);
         std::memcpy(out + done, slot.buffer.get() + within, static_cast<std::size_t>(piece));
@@ -91,11 +90,19 @@ void CLUSTER_FILE::Write(int& cursor, int position, const void* buffer, int coun
     const unsigned char* in = static_cast<const unsigned char*>(buffer);
     int done = 0;
     while (done < count) {
-        const int cluster = chain_[static_cast<std::size_t>(cursor)];
+        int cluster = chain_[cursor];
         const int size = table_->GetClusterSize(cluster);
-        const int within = position + done - start_[static_cast<std::size_t>(cursor)];
+        const int within = position + done - start_[cursor];
         const int piece = std::min(count - done, size - within);
         const bool whole = within == 0 && piece == size;
+        if (table_->IsCommitted(cluster)) {
+            // The stored table still reads this cluster: change a copy.
+            const int copy = table_->CopyOnWrite(owner_, cluster, whole);
+            if (cursor > 0)
+                table_->SetLink(chain_[cursor - 1], copy);
+            chain_[cursor] = copy;
+            cluster = copy;
+        }
         CLUSTER_TABLE::CACHE_SLOT& slot = table_->GetClusterBuffer(owner_, cluster, whole);
         std::memcpy(slot.buffer.get() + within, in + done, static_cast<std::size_t>(piece));
         slot.dirty = true;
@@ -115,23 +122,23 @@ void CLUSTER_FILE::Extend(int bytes) {
     while (remaining > 0) {
         const int cluster = table_->AllocateCluster(remaining, owner_);
         const int size = table_->GetClusterSize(cluster);
-        if (!chain_.empty())
-            table_->SetLink(chain_.back(), cluster);
-        chain_.push_back(cluster);
-        start_.push_back(length_);  // the tail before is used up here
+        if (!chain_.IsEmpty())
+            table_->SetLink(chain_.Last(), cluster);
+        chain_.Add(cluster);
+        start_.Add(length_);  // the tail before is used up here
         const int used = std::min(size, remaining);
         length_ += used;
         remaining -= used;
         tail_ = size - used;
     }
-    if (!chain_.empty())
-        table_->SetLink(chain_.back(), -tail_);
+    if (!chain_.IsEmpty())
+        table_->SetLink(chain_.Last(), -tail_);
 }
 
 void CLUSTER_FILE::Shrink(int newLength) {
     newLength = std::max(newLength, 0);
-    while (length_ > newLength && !chain_.empty()) {
-        const int last = chain_.back();
+    while (length_ > newLength && !chain_.IsEmpty()) {
+        const int last = chain_.Last();
         const int size = table_->GetClusterSize(last);
         const int used = size - tail_;
         const int cut = std::min(used, length_ - newLength);
@@ -139,11 +146,11 @@ void CLUSTER_FILE::Shrink(int newLength) {
         tail_ += cut;
         if (tail_ == size) {
             table_->FreeCluster(last);
-            chain_.pop_back();
-            start_.pop_back();
+            chain_.Erase(chain_.Count() - 1);
+            start_.Erase(start_.Count() - 1);
             tail_ = 0;
-            if (!chain_.empty())
-                table_->SetLink(chain_.back(), 0);
+            if (!chain_.IsEmpty())
+                table_->SetLink(chain_.Last(), 0);
         } else {
             table_->SetLink(last, -tail_);
         }

@@ -6,9 +6,8 @@
 // keep a cursor (an index into the chain, one per user) that serves as the
 // first guess when a position is located.
 
+#include "core/containers/array.h"
 #include "core/runtime/referenceable.h"
-
-#include <vector>
 
 namespace VFS6B {
 
@@ -24,13 +23,13 @@ public:
     ~CLUSTER_FILE() override;
 
     // First cluster, 0 for an empty chain.
-    int GetFirstCluster() const { return chain_.empty() ? 0 : chain_.front(); }
+    int GetFirstCluster() const { return chain_.IsEmpty() ? 0 : chain_[0]; }
     int GetSize() const { return length_; }
     int GetOwner() const { return owner_; }
     bool IsReadOnly() const { return readOnly_; }
     CLUSTER_TABLE& GetTable() const { return *table_; }
     // The clusters of the chain in order.
-    const std::vector<int>& GetClusters() const { return chain_; }
+    const CORE::ARRAY<int>& GetClusters() const { return chain_; }
 
     // Copies up to count bytes from position; -1 when position is negative
     // or beyond the length.
@@ -47,8 +46,8 @@ private:
 
     GCPTR<CLUSTER_TABLE> table_;
     int owner_;
-    std::vector<int> chain_;
-    std::vector<int> start_;  // stream position of each cluster
+    CORE::ARRAY<int> chain_;
+    CORE::ARRAY<int> start_;  // stream position of each cluster
     int length_ = 0;
     int tail_ = 0;
     bool readOnly_;

@@ -2,9 +2,10 @@
 // storage forms, its folder classes and times.
 
 #include "vfs/volume6b/file_helper.h"
+#include "core/containers/array.h"
+#include "vfs/volume6b/byte_buffer.h"
 
 #include <climits>
-#include <vector>
 
 #include "core/system/fatal_error.h"
 #include "core/text/path.h"
@@ -12,6 +13,7 @@
 #include "vfs/path_syntax.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/volume.h"
+#include "vfs/volume6b/volume_exceptions.h"
 
 namespace VFS6B {
 
@@ -112,10 +114,22 @@ void FILE_HELPER::CreateRecord(const CORE::STRING& path) {
 
 void FILE_HELPER::OpenData() {
     const int value = record_.slot[DATA_SLOT];
-    if (DataKind() == SLOT_RECORD && value != 0)
-        volume_->ReadRecord(value, extension_);
-    else if (DataKind() == SLOT_CHAIN)
+    const int size = record_.slot[SIZE_SLOT];
+    const int kind = DataKind();
+    // The size word must fit the storage it names: the bytes are read and
+    // copied by that size.
+    const bool fits = size >= 0 && (kind == SLOT_CHAIN || (kind == SLOT_NUMBER && size <= INLINE_BYTES) ||
+                                    (kind == SLOT_RECORD && size <= EXTENSION_BYTES));
+    if (!fits)
+        RaiseVolumeSignature("%s\\%s: damaged file record (MFT record #%d, size %d, data kind %d)",
+                             volume_->GetName().c_str(), displayPath_.c_str(), recordNumber_, size, kind);
+    if (kind == SLOT_RECORD && value != 0) {
+        if (!volume_->ReadRecord(value, extension_) || extension_.Type() != RECORD_DATA)
+            RaiseVolumeSignature("%s\\%s: damaged data record (MFT record #%d)", volume_->GetName().c_str(),
+                                 displayPath_.c_str(), value);
+    } else if (kind == SLOT_CHAIN) {
         chain_ = volume_->OpenChain(recordNumber_, value, readOnly_);
+    }
 }
 
 int FILE_HELPER::DataKind() const {
@@ -160,7 +174,7 @@ void FILE_HELPER::Write(int& cursor, int position, const void* buffer, int count
     const int size = GetDataSize();
     if (position > size) {
         // Another handle cut the file below this position: the gap reads as zeros.
-        const std::vector<unsigned char> zeros(static_cast<std::size_t>(position - size), 0);
+        const BYTE_BUFFER zeros = ZeroBytes(static_cast<int>(position - size));
         WriteBytes(cursor, size, zeros.data(), position - size);
     }
     WriteBytes(cursor, position, static_cast<const unsigned char*>(buffer), count);
@@ -219,7 +233,7 @@ void FILE_HELPER::SetSize(int size) {
         VFS::RaiseIOError("%s\\%s: cant set size %d", volume_->GetName().c_str(), displayPath_.c_str(), size);
     if (size > current) {
         int cursor = -1;
-        const std::vector<unsigned char> zeros(static_cast<std::size_t>(size - current), 0);
+        const BYTE_BUFFER zeros = ZeroBytes(static_cast<int>(size - current));
         WriteBytes(cursor, current, zeros.data(), size - current);
         return;
     }

@@ -18,8 +18,8 @@
 // last handle goes), and reach the volume file at the volume's Flush.
 
 #include <cstdint>
-#include <vector>
 
+#include "core/containers/array.h"
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
@@ -110,7 +110,7 @@ private:
     void SaveList();
     void FreeListStorage(int keepKind);
     void SaveListToChain();
-    void SaveListToExtension(const std::vector<std::uint32_t>& words, const std::vector<bool>& pairs);
+    void SaveListToExtension(const CORE::ARRAY<std::uint32_t>& words, const CORE::ARRAY<bool>& pairs);
 
     CORE::STRING name_;
     CORE::STRING displayPath_;
@@ -122,7 +122,7 @@ private:
     int recordNumber_ = -1;
     int node_ = -1;
     VFS::FILETIME fileTime_ = 0;
-    std::vector<int> list_;
+    CORE::ARRAY<int> list_;
     bool listLoaded_ = false;
     bool listChanged_ = false;
     bool closed_ = false;

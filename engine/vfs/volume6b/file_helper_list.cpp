@@ -5,10 +5,12 @@
 
 #include <cstring>
 
+#include "core/containers/array.h"
+#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/file_helper.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 
 namespace VFS6B {
@@ -18,14 +20,14 @@ namespace {
 constexpr int MAX_EXTENSION_WORDS = MFT_RECORD::SLOTS;
 constexpr int CHAIN_WORDS = 8;
 
-void AppendPair(std::vector<int>& list, std::uint32_t word) {
+void AppendPair(CORE::ARRAY<int>& list, std::uint32_t word) {
     int first = -1;
     int second = -1;
     VOLUME::DecodePair(word, first, second);
     if (first >= 0)
-        list.push_back(first);
+        list.Add(first);
     if (second >= 0)
-        list.push_back(second);
+        list.Add(second);
 }
 
 }  // namespace
@@ -33,12 +35,12 @@ void AppendPair(std::vector<int>& list, std::uint32_t word) {
 void FILE_HELPER::LoadList() {
     if (listLoaded_)
         return;
-    list_.clear();
+    list_.Clear();
     const int value = record_.slot[LIST_SLOT];
     switch (record_.Kind(LIST_SLOT)) {
         case SLOT_NODE:
             if (value >= 0)
-                list_.push_back(value);
+                list_.Add(value);
             break;
         case SLOT_PAIR:
             AppendPair(list_, static_cast<std::uint32_t>(value));
@@ -49,7 +51,7 @@ void FILE_HELPER::LoadList() {
                 volume_->ReadRecord(value, extension);
                 for (int k = 0; k < MFT_RECORD::SLOTS; ++k) {
                     if (extension.Kind(k) == SLOT_NODE)
-                        list_.push_back(extension.slot[k]);
+                        list_.Add(extension.slot[k]);
                     else if (extension.Kind(k) == SLOT_PAIR)
                         AppendPair(list_, static_cast<std::uint32_t>(extension.slot[k]));
                     else
@@ -61,9 +63,9 @@ void FILE_HELPER::LoadList() {
             if (value > 0) {
                 int cursor = -1;
                 GCPTR<CLUSTER_FILE> chain = volume_->OpenChain(recordNumber_, value, readOnly_, &cursor);
-                std::vector<unsigned char> bytes(static_cast<std::size_t>(chain->GetSize() / 4 * 4));
-                const int got = chain->Read(cursor, 0, bytes.data(), static_cast<int>(bytes.size()));
-                for (int i = 0; i + 4 <= got; i += 4) list_.push_back(LoadI32(bytes.data() + i));
+                BYTE_BUFFER bytes = ZeroBytes(static_cast<int>(chain->GetSize() / 4 * 4));
+                const int got = chain->Read(cursor, 0, bytes.data(), static_cast<int>(bytes.Count()));
+                for (int i = 0; i + 4 <= got; i += 4) list_.Add(CORE::LoadLEInt32(bytes.data() + i));
             }
             break;
         default:
@@ -76,10 +78,10 @@ CORE::STRING FILE_HELPER::GetListString(int index) {
     if (index == -1)
         return {};
     LoadList();
-    if (index < 0 || index >= static_cast<int>(list_.size()))
+    if (index < 0 || index >= static_cast<int>(list_.Count()))
         VFS::RaiseIOError("%s\\%s: pool string %d not found (%d strings)", volume_->GetName().c_str(),
-                          displayPath_.c_str(), index, static_cast<int>(list_.size()));
-    return volume_->GetString(list_[static_cast<std::size_t>(index)]);
+                          displayPath_.c_str(), index, static_cast<int>(list_.Count()));
+    return volume_->GetString(list_[index]);
 }
 
 void FILE_HELPER::GetListStrings(VFS::STRING_ARRAY& out) {
@@ -92,20 +94,20 @@ int FILE_HELPER::AddListString(const CORE::STRING& text) {
     if (text.IsEmpty())
         return -1;
     LoadList();
-    for (std::size_t i = 0; i < list_.size(); ++i)
+    for (int i = 0; i < list_.Count(); ++i)
         if (volume_->GetString(list_[i]) == text)
             return static_cast<int>(i);
-    list_.push_back(volume_->InternString(text));
+    list_.Add(volume_->InternString(text));
     listChanged_ = true;
-    return static_cast<int>(list_.size()) - 1;
+    return static_cast<int>(list_.Count()) - 1;
 }
 
 void FILE_HELPER::SetListStrings(const VFS::STRING_ARRAY& texts) {
     LoadList();
-    if (list_.empty() && texts.IsEmpty())
+    if (list_.IsEmpty() && texts.IsEmpty())
         return;
-    list_.clear();
-    for (const CORE::STRING& text : texts) list_.push_back(volume_->InternString(text));
+    list_.Clear();
+    for (const CORE::STRING& text : texts) list_.Add(volume_->InternString(text));
     listChanged_ = true;
 }
 
@@ -119,27 +121,27 @@ void FILE_HELPER::SaveList() {
     // cannot tell an empty second entry from none.
     bool hasEmpty = false;
     for (int node : list_) hasEmpty = hasEmpty || node < 0;
-    std::vector<std::uint32_t> words;
-    std::vector<bool> pairs;
-    for (std::size_t i = 0; !hasEmpty && i < list_.size(); i += 2) {
-        if (i + 1 == list_.size()) {
-            words.push_back(static_cast<std::uint32_t>(list_[i]));
-            pairs.push_back(false);
+    CORE::ARRAY<std::uint32_t> words;
+    CORE::ARRAY<bool> pairs;
+    for (int i = 0; !hasEmpty && i < list_.Count(); i += 2) {
+        if (i + 1 == list_.Count()) {
+            words.Add(static_cast<std::uint32_t>(list_[i]));
+            pairs.Add(false);
             continue;
         }
         std::uint32_t word = 0;
         if (!VOLUME::PackPair(list_[i], list_[i + 1], word))
             word = volume_->EncodePair(volume_->GetString(list_[i]), volume_->GetString(list_[i + 1]));
-        words.push_back(word);
-        pairs.push_back(true);
+        words.Add(word);
+        pairs.Add(true);
     }
 
-    if (hasEmpty || words.size() >= CHAIN_WORDS) {
+    if (hasEmpty || words.Count() >= CHAIN_WORDS) {
         SaveListToChain();
-    } else if (words.size() <= 1) {
+    } else if (words.Count() <= 1) {
         FreeListStorage(-1);
-        record_.slot[LIST_SLOT] = words.empty() ? -1 : static_cast<std::int32_t>(words[0]);
-        record_.SetKind(LIST_SLOT, !words.empty() && pairs[0] ? SLOT_PAIR : SLOT_NODE);
+        record_.slot[LIST_SLOT] = words.IsEmpty() ? -1 : static_cast<std::int32_t>(words[0]);
+        record_.SetKind(LIST_SLOT, !words.IsEmpty() && pairs[0] ? SLOT_PAIR : SLOT_NODE);
     } else {
         SaveListToExtension(words, pairs);
     }
@@ -167,9 +169,9 @@ void FILE_HELPER::SaveListToChain() {
         record_.slot[LIST_SLOT] = 0;
     int cursor = -1;
     GCPTR<CLUSTER_FILE> chain = volume_->OpenChain(recordNumber_, record_.slot[LIST_SLOT], false, &cursor);
-    std::vector<unsigned char> bytes(list_.size() * 4);
-    for (std::size_t i = 0; i < list_.size(); ++i) StoreI32(bytes.data() + 4 * i, list_[i]);
-    const int length = static_cast<int>(bytes.size());
+    BYTE_BUFFER bytes = ZeroBytes(static_cast<int>(list_.Count() * 4));
+    for (int i = 0; i < list_.Count(); ++i) CORE::StoreLEInt32(bytes.data() + 4 * i, list_[i]);
+    const int length = static_cast<int>(bytes.Count());
     if (length > 0)
         chain->Write(cursor, 0, bytes.data(), length);
     if (chain->GetSize() > length)
@@ -178,15 +180,15 @@ void FILE_HELPER::SaveListToChain() {
     record_.slot[LIST_SLOT] = chain->GetFirstCluster();
 }
 
-void FILE_HELPER::SaveListToExtension(const std::vector<std::uint32_t>& words,
-                                      const std::vector<bool>& pairs) {
+void FILE_HELPER::SaveListToExtension(const CORE::ARRAY<std::uint32_t>& words,
+                                      const CORE::ARRAY<bool>& pairs) {
     FreeListStorage(SLOT_RECORD);
     if (record_.Kind(LIST_SLOT) != SLOT_RECORD)
         record_.slot[LIST_SLOT] = 0;
     record_.SetKind(LIST_SLOT, SLOT_RECORD);
     MFT_RECORD extension;
     extension.Reset(RECORD_STRING_LIST);
-    for (std::size_t k = 0; k < words.size() && k < MAX_EXTENSION_WORDS; ++k) {
+    for (int k = 0; k < words.Count() && k < MAX_EXTENSION_WORDS; ++k) {
         extension.SetKind(static_cast<int>(k), pairs[k] ? SLOT_PAIR : SLOT_NODE);
         extension.slot[k] = static_cast<std::int32_t>(words[k]);
     }

@@ -36,6 +36,8 @@ CORE::STRING WithoutLastSeparator(const CORE::STRING& key) {
 FOLDER_6B::FOLDER_6B(const GCPTR<OFILE>& file, bool create, bool nameIsDot) : ENUMERATOR(file->GetName()) {
     try {
         volume_ = new VFS6B::VOLUME(GCPTR<IFILE>(file.Get()), 0, false, create, nameIsDot);
+    } catch (const SharingException&) {
+        throw;  // written by another open now: not a damaged volume
     } catch (const CORE::IOException& error) {
         RaiseOpening("%s: cant %s volume (%s)", file->GetFullName().c_str(), create ? "create" : "open",
                      error.Message().c_str());

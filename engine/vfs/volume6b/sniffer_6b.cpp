@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/runtime/wakeup.h"
+#include "vfs/exceptions.h"
 #include "vfs/o6/sniffer6.h"
 #include "vfs/volume6b/folder_6b.h"
 
@@ -67,6 +68,8 @@ GCPTR<ENUMERATOR> O6B_SNIFFER::OpenAsFolder(const GCPTR<OFILE>& file) {
         if (std::memcmp(head, SIGNATURE, sizeof SIGNATURE) != 0)
             return {};
         return new FOLDER_6B(file, false, MountingFlag() != 0);
+    } catch (const SharingException&) {
+        throw;  // a volume, written by someone else now
     } catch (const CORE::IOException&) {
         return {};
     }

@@ -13,8 +13,8 @@
 
 #include <cstdint>
 #include <utility>
-#include <vector>
 
+#include "core/containers/array.h"
 #include "core/text/strings.h"
 
 namespace VFS6B {
@@ -47,11 +47,11 @@ public:
     }
     template <class EQ>
     ENTRY* Find(std::uint32_t crc, int length, EQ equal) {
-        if (entries_.empty())
+        if (entries_.IsEmpty())
             return nullptr;
         int i = Start(crc);
         for (int n = 0; n < capacity_; ++n) {
-            ENTRY& entry = entries_[static_cast<std::size_t>(i)];
+            ENTRY& entry = entries_[i];
             if (entry.length == EMPTY_LENGTH)
                 return nullptr;
             if (entry.crc == crc && entry.length == length && equal(entry.value))
@@ -63,8 +63,8 @@ public:
 
     // Adds an entry for the text (which the caller found absent).
     ENTRY& Insert(const CORE::STRING& text, V value) {
-        if (entries_.empty())
-            entries_.resize(static_cast<std::size_t>(capacity_));
+        if (entries_.IsEmpty())
+            entries_.Resize(static_cast<std::size_t>(capacity_));
         if (2 * (Count() + 1) > capacity_)
             Grow(text);
         --free_;
@@ -78,7 +78,7 @@ public:
 
     // All entries empty, the capacity back to the initial size, storage freed.
     void Clear() {
-        std::vector<ENTRY>().swap(entries_);
+        entries_.ReleaseArrayStorage();
         capacity_ = INITIAL_SIZE;
         free_ = INITIAL_SIZE;
     }
@@ -103,19 +103,18 @@ private:
 
     ENTRY& FirstEmpty(std::uint32_t crc) {
         int i = Start(crc);
-        while (entries_[static_cast<std::size_t>(i)].length != EMPTY_LENGTH) i = Next(i);
-        return entries_[static_cast<std::size_t>(i)];
+        while (entries_[i].length != EMPTY_LENGTH) i = Next(i);
+        return entries_[i];
     }
 
     void Grow(const CORE::STRING& text) {
         if (capacity_ >= MAX_SIZE)
             RaiseHashOverflow(capacity_, text);
-        std::vector<ENTRY> old;
-        old.swap(entries_);
+        CORE::ARRAY<ENTRY> old(std::move(entries_));
         const int oldCapacity = capacity_;
         capacity_ *= 2;
         free_ += capacity_ - oldCapacity;
-        entries_.resize(static_cast<std::size_t>(capacity_));
+        entries_.Resize(static_cast<std::size_t>(capacity_));
         for (ENTRY& entry : old) {
             if (entry.length == EMPTY_LENGTH)
                 continue;
@@ -126,7 +125,7 @@ private:
         }
     }
 
-    std::vector<ENTRY> entries_;
+    CORE::ARRAY<ENTRY> entries_;
     int capacity_ = INITIAL_SIZE;
     int free_ = INITIAL_SIZE;
 };

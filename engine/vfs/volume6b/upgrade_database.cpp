@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "core/containers/array.h"
+#include "core/system/byte_order.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/folder_6b.h"
-#include "vfs/volume6b/le_bytes.h"
 
 namespace VFS6B {
 
@@ -19,7 +21,7 @@ constexpr int UNUSED_BYTES = 16 + 4;
 std::int32_t ReadInt(VFS::ISTREAM& stream) {
     unsigned char bytes[4];
     stream.ReadExactly(bytes, 4);
-    return LoadI32(bytes);
+    return CORE::LoadLEInt32(bytes);
 }
 
 }  // namespace
@@ -35,21 +37,21 @@ UPGRADE_ENTRIES ReadUpgradeDatabase(VFS::ENUMERATOR& folder) {
     stream->GetPoolStrings(paths);
     UPGRADE_ENTRIES entries;
     for (const CORE::STRING& path : paths)
-        entries.push_back(UPGRADE_ENTRY{path, static_cast<VOLUME::UPGRADE_OPTION>(ReadInt(*stream))});
+        entries.Add(UPGRADE_ENTRY{path, static_cast<VOLUME::UPGRADE_OPTION>(ReadInt(*stream))});
     return entries;
 }
 
 void WriteUpgradeDatabase(VFS::ENUMERATOR& folder, const UPGRADE_ENTRIES& entries) {
     const GCPTR<VFS::OSTREAM> stream = folder.OpenOutputStream(UPGRADE_DATABASE_NAME, VFS::PLAIN_STREAM);
     VFS::STRING_ARRAY paths;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(4 + UNUSED_BYTES + 4 * entries.size()), 0);
-    StoreI32(bytes.data(), UPGRADE_DATABASE_VERSION);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    BYTE_BUFFER bytes = ZeroBytes(static_cast<int>(4 + UNUSED_BYTES + 4 * entries.Count()));
+    CORE::StoreLEInt32(bytes.data(), UPGRADE_DATABASE_VERSION);
+    for (int i = 0; i < entries.Count(); ++i) {
         paths.Add(CORE::NormalizePathLower(entries[i].path));
-        StoreI32(bytes.data() + 4 + UNUSED_BYTES + 4 * i, entries[i].option);
+        CORE::StoreLEInt32(bytes.data() + 4 + UNUSED_BYTES + 4 * i, entries[i].option);
     }
     stream->SetPoolStrings(paths);
-    stream->Write(bytes.data(), static_cast<int>(bytes.size()));
+    stream->Write(bytes.data(), static_cast<int>(bytes.Count()));
     stream->Close();
 }
 
@@ -60,12 +62,12 @@ namespace VFS {
 void FOLDER_6B::LoadUpgradeDatabase() {
     // Everything is checked before any option is set: a database that fails
     // leaves the volume as it was.
-    std::vector<std::pair<int, VFS6B::VOLUME::UPGRADE_OPTION>> options;
+    CORE::ARRAY<std::pair<int, VFS6B::VOLUME::UPGRADE_OPTION>> options;
     try {
         for (const VFS6B::UPGRADE_ENTRY& entry : VFS6B::ReadUpgradeDatabase(*this)) {
             const int node = volume_->FindString(entry.path);
             if (node >= 0)
-                options.emplace_back(node, entry.option);
+                options.Add(std::make_pair(node, entry.option));
             else if (entry.option == VFS6B::VOLUME::UPGRADE_FROM_FALLBACK)
                 RaiseIOError(
                     "%s: invalid upgrade database: [%s]: fallback path not found (option=%d, g=%d)\n",

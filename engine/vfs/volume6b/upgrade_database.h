@@ -6,8 +6,7 @@
 // list holds the paths (lower-cased tree keys); its bytes are a version
 // (1), 16 and 4 bytes not interpreted, then one 32-bit option per path.
 
-#include <vector>
-
+#include "core/containers/array.h"
 #include "core/text/strings.h"
 #include "vfs/volume6b/volume.h"
 
@@ -24,7 +23,7 @@ struct UPGRADE_ENTRY {
     CORE::STRING path;
     VOLUME::UPGRADE_OPTION option = VOLUME::UPGRADE_FROM_VOLUME;
 };
-using UPGRADE_ENTRIES = std::vector<UPGRADE_ENTRY>;
+using UPGRADE_ENTRIES = CORE::ARRAY<UPGRADE_ENTRY>;
 
 // Reads the database of the folder (a volume root). Raises CORE::IOException
 // when it is missing, short, or of another version ("%s: %s: unsupported

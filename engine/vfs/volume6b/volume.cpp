@@ -4,11 +4,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/system/byte_order.h"
 #include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/cluster_table.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
 namespace VFS6B {
@@ -33,7 +33,8 @@ VOLUME::VOLUME(const GCPTR<VFS::IFILE>& file, int baseOffset, bool forceReadOnly
       file_(file),
       fileName_(file->GetFullName()),
       readOnly_(forceReadOnly || file->IsReadOnly() != 0),
-      base_(baseOffset) {
+      base_(baseOffset),
+      lock_(*file, !readOnly_) {
     if (create) {
         CreateHeader();
         Flush();
@@ -66,11 +67,15 @@ VFS::OFILE& VOLUME::Writable() const {
     return *file;
 }
 
+bool VOLUME::AllZero(const unsigned char* bytes, int count) {
+    return std::all_of(bytes, bytes + count, [](unsigned char b) { return b == 0; });
+}
+
 void VOLUME::CreateHeader() {
     unsigned char header[HEADER_SIZE] = {};
     std::memcpy(header, VOLUME_SIGNATURE, sizeof VOLUME_SIGNATURE);
-    StoreI32(header + VERSION_AT, FORMAT_VERSION);
-    StoreU32(header + MAGIC_AT, MAGIC);
+    CORE::StoreLEInt32(header + VERSION_AT, FORMAT_VERSION);
+    CORE::StoreLE32(header + MAGIC_AT, MAGIC);
     const CORE::UID identifier = CORE::CreateUid();
     std::memcpy(header + IDENTIFIER_AT, identifier.bytes, sizeof identifier.bytes);
     VFS::OFILE& file = Writable();
@@ -91,15 +96,15 @@ void VOLUME::ReadHeader() {
     unsigned char header[HEADER_SIZE];
     file_->Seek(base_);
     file_->ReadExactly(header, HEADER_SIZE);
-    const std::uint32_t magic = LoadU32(header + MAGIC_AT);
-    const int version = LoadI32(header + VERSION_AT);
+    const std::uint32_t magic = CORE::LoadLE32(header + MAGIC_AT);
+    const int version = CORE::LoadLEInt32(header + VERSION_AT);
     if ((magic != 0 && magic != MAGIC) || version < 0 ||
         std::memcmp(header, VOLUME_SIGNATURE, sizeof VOLUME_SIGNATURE) != 0 ||
         !AllZero(header + RESERVED_AT, HEADER_SIZE - RESERVED_AT))
         RaiseVolumeSignature("%s\\{VOLHDR}: invalid signature", name);
-    updateCount_ = LoadI32(header + UPDATE_COUNT_AT);
+    updateCount_ = CORE::LoadLEInt32(header + UPDATE_COUNT_AT);
     std::memcpy(identifier_.bytes, header + IDENTIFIER_AT, sizeof identifier_.bytes);
-    lastRewrite_ = LoadI32(header + TIME_AT);
+    lastRewrite_ = CORE::LoadLEInt32(header + TIME_AT);
     version_ = version;
     if (version == 1 && !AllZero(header + UPDATE_COUNT_AT, IDENTIFIER_AT + 16 - UPDATE_COUNT_AT))
         RaiseVolumeSignature("%s\\{VOLHDR}: invalid signature", name);
@@ -107,11 +112,11 @@ void VOLUME::ReadHeader() {
         RaiseVolumeSignature("%s\\{VOLHDR}: unsupported volume format version [%d.%d]", name, 7, version);
 
     table_ = new CLUSTER_TABLE(file_, static_cast<std::int64_t>(base_) + HEADER_SIZE, readOnly_, false);
-    mft_ = OpenChain(OWNER_MFT, LoadI32(header + FIRST_CLUSTER_AT), readOnly_, &mftCursor_);
+    mft_ = OpenChain(OWNER_MFT, CORE::LoadLEInt32(header + FIRST_CLUSTER_AT), readOnly_, &mftCursor_);
     ReadMft();
     ReadGsp();
-    openFiles_.assign(static_cast<std::size_t>(recordCount_) + 8 * static_cast<std::size_t>(appendStep_),
-                      nullptr);
+    openFiles_.Clear();
+    GrowRegistry(recordCount_ + 8 * appendStep_);
 }
 
 void VOLUME::Flush() {
@@ -121,7 +126,10 @@ void VOLUME::Flush() {
         if (gspDirty_)
             WriteGsp();
         WriteMft();
-        FlushHeader();
+        // The new data, MFT and GSP lie where the stored state does not; the
+        // table commits them with the header in one final switch.
+        unsigned char header[HEADER_SIZE];
+        table_->Commit(BuildHeader(header) ? header : nullptr, base_);
     }
     std::fill(openFiles_.begin(), openFiles_.end(), nullptr);
     mft_.Release();
@@ -129,31 +137,27 @@ void VOLUME::Flush() {
     table_.Release();
 }
 
-void VOLUME::FlushHeader() {
-    std::fill(openFiles_.begin(), openFiles_.end(), nullptr);
-    unsigned char header[HEADER_SIZE];
+bool VOLUME::BuildHeader(unsigned char* header) {
     file_->Seek(base_);
     file_->ReadExactly(header, HEADER_SIZE);
     const int first = mft_->GetFirstCluster();
-    const int storedVersion = LoadI32(header + VERSION_AT);
-    if (LoadI32(header + FIRST_CLUSTER_AT) == first && storedVersion == version_ && !headerDirty_)
-        return;
-    StoreI32(header + FIRST_CLUSTER_AT, first);
+    const int storedVersion = CORE::LoadLEInt32(header + VERSION_AT);
+    if (CORE::LoadLEInt32(header + FIRST_CLUSTER_AT) == first && storedVersion == version_ && !headerDirty_)
+        return false;
+    CORE::StoreLEInt32(header + FIRST_CLUSTER_AT, first);
     if (storedVersion == 1) {
         version_ = FORMAT_VERSION;
         identifier_ = CORE::CreateUid();
         updateCount_ = 0;
         std::memcpy(header + IDENTIFIER_AT, identifier_.bytes, sizeof identifier_.bytes);
     }
-    StoreI32(header + VERSION_AT, version_);
+    CORE::StoreLEInt32(header + VERSION_AT, version_);
     lastRewrite_ = static_cast<std::int32_t>(std::time(nullptr));
-    StoreI32(header + TIME_AT, lastRewrite_);
+    CORE::StoreLEInt32(header + TIME_AT, lastRewrite_);
     ++updateCount_;
-    StoreI32(header + UPDATE_COUNT_AT, updateCount_);
+    CORE::StoreLEInt32(header + UPDATE_COUNT_AT, updateCount_);
     headerDirty_ = false;
-    VFS::OFILE& file = Writable();
-    file.Seek(base_);
-    file.Write(header, HEADER_SIZE);
+    return true;
 }
 
 GCPTR<CLUSTER_FILE> VOLUME::OpenChain(int owner, int firstCluster, bool readOnly, int* cursor) {
@@ -161,22 +165,25 @@ GCPTR<CLUSTER_FILE> VOLUME::OpenChain(int owner, int firstCluster, bool readOnly
 }
 
 FILE_HELPER* VOLUME::GetOpenFile(int record) const {
-    if (record < 0 || record >= static_cast<int>(openFiles_.size()))
+    if (record < 0 || record >= static_cast<int>(openFiles_.Count()))
         return nullptr;
-    return openFiles_[static_cast<std::size_t>(record)];
+    return openFiles_[record];
 }
 
 void VOLUME::SetOpenFile(int record, FILE_HELPER* helper) {
     if (record < 0)
         return;
-    if (record >= static_cast<int>(openFiles_.size()))
+    if (record >= static_cast<int>(openFiles_.Count()))
         GrowRegistry(record + 1);
-    openFiles_[static_cast<std::size_t>(record)] = helper;
+    openFiles_[record] = helper;
 }
 
 void VOLUME::GrowRegistry(int size) {
-    if (size > static_cast<int>(openFiles_.size()))
-        openFiles_.resize(static_cast<std::size_t>(size), nullptr);
+    const int old = openFiles_.Count();
+    if (size > old) {
+        openFiles_.Resize(size);
+        std::fill(openFiles_.begin() + old, openFiles_.end(), nullptr);
+    }
 }
 
 GCPTR<VFS::ENUMERATOR> VOLUME::FindCachedFolder(const CORE::STRING& key) {

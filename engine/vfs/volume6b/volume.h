@@ -13,20 +13,29 @@
 // ClusterTableSignatureException (volume_exceptions.h) out of the
 // constructor.
 //
+// Flush is a crash-safe commit: everything changed this session (file data,
+// MFT and GSP clusters) lies where the stored state does not (the cluster
+// table copies committed clusters on write), the new FAT is written and
+// synced past them, and one write of the volume header and the data-file
+// header switches to the new state. A volume file on disk opened for writing
+// holds the sole-writer lock (container_lock.h).
+//
 // Node indices: -1 is the root folder (it has no node) and the empty text;
 // NODE_NOT_FOUND (-666) means "no such text". Tree keys are lower-cased
 // paths with '\'; a folder's key ends with '\'.
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
+#include "core/containers/array.h"
 #include "core/containers/function_ref.h"
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
 #include "core/system/uid.h"
 #include "core/text/strings.h"
+#include "vfs/container_lock.h"
 #include "vfs/file_interfaces.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/mft_record.h"
 #include "vfs/volume6b/str_hash.h"
 
@@ -160,7 +169,7 @@ public:
     void SetOpenFile(int record, FILE_HELPER* helper);
 
     // ---- strings ----
-    int GetNodeCount() const { return static_cast<int>(nodes_.size()); }
+    int GetNodeCount() const { return static_cast<int>(nodes_.Count()); }
     // -1 for the empty text, NODE_NOT_FOUND when absent.
     int FindString(const CORE::STRING& text) const;
     // The text's node, appended when absent; -1 for the empty text.
@@ -199,7 +208,7 @@ public:
     const char* RemoveFolder(const CORE::STRING& key, const CORE::STRING& displayPath);
     // The children of a folder node (or of the root, -1) in list order.
     // Raises VolumeSignatureException when the list is broken (a loop).
-    std::vector<int> GetChildren(int folder) const;
+    CORE::ARRAY<int> GetChildren(int folder) const;
 
     // ---- packed times (1976-2039, UTC) ----
     static std::uint32_t PackTime(VFS::FILETIME time);
@@ -207,15 +216,19 @@ public:
     static std::uint32_t PackNow();
 
     // The GSP node array (read-only view, for the folder layer and tests).
-    const std::vector<GSP_NODE>& GetNodes() const { return nodes_; }
+    const CORE::ARRAY<GSP_NODE>& GetNodes() const { return nodes_; }
 
 private:
     void OnEvent(VFS::DEBUG_ENUMERATION_EVENT*) override;
 
     // header and data file (volume.cpp)
+    // Whether the count bytes (a reserved area of a header) are all zero.
+    static bool AllZero(const unsigned char* bytes, int count);
     void CreateHeader();
     void ReadHeader();
-    void FlushHeader();
+    // The header to write at the next commit, when it must change (false
+    // leaves the stored one).
+    bool BuildHeader(unsigned char* header);
     VFS::OFILE& Writable() const;
 
     // MFT (volume_mft.cpp)
@@ -235,7 +248,7 @@ private:
     int AppendNode(const CORE::STRING& text);
     int AppendRedirect(int base);
     bool FindNearPair(int& first, int& second) const;
-    void CompressGsp(const std::vector<unsigned char>& body, std::vector<unsigned char>& out);
+    void CompressGsp(const BYTE_BUFFER& body, BYTE_BUFFER& out);
     [[noreturn]] void RaiseCorruptGsp(int node) const;
 
     // tree (volume_tree.cpp)
@@ -245,9 +258,9 @@ private:
 
     VFS::ENUMERATOR* rootFolder_ = nullptr;
     GCPTR<VFS::ENUMERATOR> fallback_;
-    std::vector<GSP_NODE> nodes_;
-    std::unordered_map<int, std::vector<int>> copies_;  // redirect copies by base node
-    std::vector<MFT_RECORD> cached_;                    // records 0-7, or all when preloaded
+    CORE::ARRAY<GSP_NODE> nodes_;
+    std::unordered_map<int, CORE::ARRAY<int>> copies_;  // redirect copies by base node
+    CORE::ARRAY<MFT_RECORD> cached_;                    // records 0-7, or all when preloaded
     int recordCount_ = 0;
     int appendStep_ = 256;
     int creationSize_ = 256;
@@ -262,13 +275,14 @@ private:
     CORE::STRING fileName_;
     bool readOnly_;
     int base_;
+    VFS::CONTAINER_LOCK lock_;  // one writer of the volume file at a time
     GCPTR<CLUSTER_TABLE> table_;
     GCPTR<CLUSTER_FILE> mft_;
     int mftCursor_ = -1;
     int allocationHint_ = FIRST_FILE_RECORD;
     STRHASH<int> gspHash_;
     STRHASH<CACHED_FOLDER> folderCache_;
-    std::vector<FILE_HELPER*> openFiles_;
+    CORE::ARRAY<FILE_HELPER*> openFiles_;
     bool hashReady_ = false;
 };
 

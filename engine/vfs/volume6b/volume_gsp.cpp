@@ -7,12 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/containers/array.h"
 #include "core/runtime/settings.h"
+#include "core/system/byte_order.h"
 #include "core/system/fatal_error.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/cluster_file.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
@@ -77,7 +79,7 @@ std::string DumpLine(const char* title, const unsigned char* data, int size, int
 
 void VOLUME::ReadGsp() {
     const char* name = fileName_.c_str();
-    nodes_.clear();
+    nodes_.Clear();
     copies_.clear();
     gspHash_.Clear();
     hashReady_ = false;
@@ -99,20 +101,20 @@ void VOLUME::ReadGsp() {
         if (timeFormat > 1)
             RaiseVolumeSignature("%s\\{GSP}: unknown filetime format", name);
         const int bodySize = record.slot[BODY_SIZE_SLOT];
-        std::vector<unsigned char> stored(static_cast<std::size_t>(length - GSP_HEADER));
-        chain->Read(cursor, GSP_HEADER, stored.data(), static_cast<int>(stored.size()));
+        BYTE_BUFFER stored = ZeroBytes(static_cast<int>(length - GSP_HEADER));
+        chain->Read(cursor, GSP_HEADER, stored.data(), static_cast<int>(stored.Count()));
         if (method == METHOD_STORED) {
             if (static_cast<std::int64_t>(bodySize) + GSP_HEADER != length)
                 RaiseVolumeSignature("%s\\{GSP}: invalid size", name);
-            ParseGspBody(stored.data(), static_cast<int>(stored.size()), timeFormat);
+            ParseGspBody(stored.data(), static_cast<int>(stored.Count()), timeFormat);
         } else {
-            if (bodySize < 4 || bodySize > static_cast<std::int64_t>(stored.size()) * ZLIB_MAX_RATIO + 1024)
+            if (bodySize < 4 || bodySize > static_cast<std::int64_t>(stored.Count()) * ZLIB_MAX_RATIO + 1024)
                 RaiseVolumeSignature("%s\\{GSP}: invalid size", name);
-            std::vector<unsigned char> body(static_cast<std::size_t>(bodySize));
+            BYTE_BUFFER body = ZeroBytes(static_cast<int>(bodySize));
             int produced = 0;
             try {
                 produced =
-                    ZLIB::Decompress(body.data(), bodySize, stored.data(), static_cast<int>(stored.size()));
+                    ZLIB::Decompress(body.data(), bodySize, stored.data(), static_cast<int>(stored.Count()));
             } catch (const ZLIB::CompressionException& error) {
                 RaiseVolumeSignature("%s\\{GSP}: corrupted data: %s", name, error.Message().c_str());
             }
@@ -120,8 +122,8 @@ void VOLUME::ReadGsp() {
         }
         CheckGspNodes();
         for (int i = 0; i < GetNodeCount(); ++i)
-            if (nodes_[static_cast<std::size_t>(i)].parent == REDIRECT_PARENT)
-                copies_[-nodes_[static_cast<std::size_t>(i)].record].push_back(i);
+            if (nodes_[i].parent == REDIRECT_PARENT)
+                copies_[-nodes_[i].record].Add(i);
     }
     BuildGspHash();
 }
@@ -134,16 +136,16 @@ void VOLUME::ParseGspBody(const unsigned char* body, int length, int timeFormat)
     const int fields = timeFormat == 1 ? 5 : 4;
     if (length < 4)
         RaiseCorruptGsp(0);
-    const int count = LoadI32(body);
+    const int count = CORE::LoadLEInt32(body);
     if (count < 0 || count > (length - 4) / (NODE_OVERHEAD - 4 * (5 - fields)))
         RaiseCorruptGsp(0);
     const std::uint32_t loadTime = timeFormat == 1 ? 0 : PackNow();
-    nodes_.resize(static_cast<std::size_t>(count));
+    nodes_.Resize(static_cast<std::size_t>(count));
     int at = 4;
     for (int i = 0; i < count; ++i) {
         if (length - at < 4)
             RaiseCorruptGsp(i);
-        const int stored = LoadI32(body + at);
+        const int stored = CORE::LoadLEInt32(body + at);
         at += 4;
         if (stored < 1 || stored > length - at || length - at - stored < 4 * fields)
             RaiseCorruptGsp(i);
@@ -151,14 +153,14 @@ void VOLUME::ParseGspBody(const unsigned char* body, int length, int timeFormat)
         const int textLength = static_cast<int>(strnlen(text, static_cast<std::size_t>(stored)));
         if (textLength != stored - 1)
             RaiseCorruptGsp(i);
-        GSP_NODE& node = nodes_[static_cast<std::size_t>(i)];
+        GSP_NODE& node = nodes_[i];
         node.text = CORE::STRING::FromBytes(textLength, text);
         at += stored;
-        node.record = LoadI32(body + at);
-        node.parent = LoadI32(body + at + 4);
-        node.next = LoadI32(body + at + 8);
-        node.firstChild = LoadI32(body + at + 12);
-        node.time = timeFormat == 1 ? LoadU32(body + at + 16) : loadTime;
+        node.record = CORE::LoadLEInt32(body + at);
+        node.parent = CORE::LoadLEInt32(body + at + 4);
+        node.next = CORE::LoadLEInt32(body + at + 8);
+        node.firstChild = CORE::LoadLEInt32(body + at + 12);
+        node.time = timeFormat == 1 ? CORE::LoadLE32(body + at + 16) : loadTime;
         node.option = UPGRADE_FROM_VOLUME;
         at += 4 * fields;
     }
@@ -170,12 +172,11 @@ void VOLUME::CheckGspNodes() const {
     const int count = GetNodeCount();
     auto valid = [count](int index) { return index >= -1 && index < count; };
     for (int i = 0; i < count; ++i) {
-        const GSP_NODE& node = nodes_[static_cast<std::size_t>(i)];
+        const GSP_NODE& node = nodes_[i];
         bool ok;
         if (node.parent == REDIRECT_PARENT) {
             const int base = -node.record;
-            ok =
-                base >= 0 && base < count && nodes_[static_cast<std::size_t>(base)].parent != REDIRECT_PARENT;
+            ok = base >= 0 && base < count && nodes_[base].parent != REDIRECT_PARENT;
         } else {
             ok = node.record >= 0 && valid(node.parent) && valid(node.next) && valid(node.firstChild);
         }
@@ -189,9 +190,8 @@ void VOLUME::CheckGspNodes() const {
 void VOLUME::BuildGspHash() {
     gspHash_.Clear();
     for (int i = 0; i < GetNodeCount(); ++i) {
-        const CORE::STRING& text = nodes_[static_cast<std::size_t>(i)].text;
-        if (!gspHash_.Find(text,
-                           [&](int value) { return nodes_[static_cast<std::size_t>(value)].text == text; }))
+        const CORE::STRING& text = nodes_[i].text;
+        if (!gspHash_.Find(text, [&](int value) { return nodes_[value].text == text; }))
             gspHash_.Insert(text, i);
     }
     hashReady_ = true;
@@ -204,12 +204,11 @@ int VOLUME::FindString(const CORE::STRING& text) const {
         return -1;
     if (hashReady_) {
         auto* self = const_cast<VOLUME*>(this);
-        const auto* entry = self->gspHash_.Find(
-            text, [&](int value) { return nodes_[static_cast<std::size_t>(value)].text == text; });
+        const auto* entry = self->gspHash_.Find(text, [&](int value) { return nodes_[value].text == text; });
         return entry ? entry->value : NODE_NOT_FOUND;
     }
     for (int i = 0; i < GetNodeCount(); ++i)
-        if (nodes_[static_cast<std::size_t>(i)].text == text)
+        if (nodes_[i].text == text)
             return i;
     return NODE_NOT_FOUND;
 }
@@ -217,7 +216,7 @@ int VOLUME::FindString(const CORE::STRING& text) const {
 int VOLUME::AppendNode(const CORE::STRING& text) {
     GSP_NODE node;
     node.text = text;
-    nodes_.push_back(node);
+    nodes_.Add(node);
     gspDirty_ = true;
     return GetNodeCount() - 1;
 }
@@ -235,7 +234,7 @@ int VOLUME::InternString(const CORE::STRING& text) {
 CORE::STRING VOLUME::GetString(int index) const {
     if (index < 0 || index >= GetNodeCount())
         return CORE::STRING();
-    return nodes_[static_cast<std::size_t>(index)].text;
+    return nodes_[index].text;
 }
 
 // ---- pairs ----
@@ -298,11 +297,11 @@ CORE::STRING VOLUME::GetPairString(std::uint32_t word, int which) const {
 }
 
 int VOLUME::AppendRedirect(int base) {
-    const int index = AppendNode(nodes_[static_cast<std::size_t>(base)].text);
-    GSP_NODE& node = nodes_[static_cast<std::size_t>(index)];
+    const int index = AppendNode(nodes_[base].text);
+    GSP_NODE& node = nodes_[index];
     node.parent = REDIRECT_PARENT;
     node.record = -base;
-    copies_[base].push_back(index);
+    copies_[base].Add(index);
     return index;
 }
 
@@ -310,13 +309,13 @@ int VOLUME::AppendRedirect(int base) {
 // copies) that lie within reach of each other; false when there are none.
 bool VOLUME::FindNearPair(int& first, int& second) const {
     const auto occurrences = [this](int base) {
-        std::vector<int> all{base};
+        CORE::ARRAY<int> all{base};
         if (const auto found = copies_.find(base); found != copies_.end())
-            all.insert(all.end(), found->second.begin(), found->second.end());
+            all.AppendRange(found->second.begin(), found->second.end());
         return all;
     };
-    const std::vector<int> firsts = occurrences(first);
-    const std::vector<int> seconds = occurrences(second);
+    const CORE::ARRAY<int> firsts = occurrences(first);
+    const CORE::ARRAY<int> seconds = occurrences(second);
     for (int i : firsts) {
         for (int j : seconds) {
             if (std::abs(j - i) <= NEAR_REACH && i <= NEAR_LIMIT) {
@@ -376,37 +375,37 @@ std::uint32_t VOLUME::EncodePair(const CORE::STRING& firstText, const CORE::STRI
 
 // ---- writing ----
 
-void VOLUME::CompressGsp(const std::vector<unsigned char>& body, std::vector<unsigned char>& out) {
-    const int size = static_cast<int>(body.size());
-    out.resize(static_cast<std::size_t>(size / 4 + size + 12));
+void VOLUME::CompressGsp(const BYTE_BUFFER& body, BYTE_BUFFER& out) {
+    const int size = static_cast<int>(body.Count());
+    out.Resize(static_cast<std::size_t>(size / 4 + size + 12));
     try {
-        out.resize(static_cast<std::size_t>(ZLIB::Compress(out.data(), static_cast<int>(out.size()),
+        out.Resize(static_cast<std::size_t>(ZLIB::Compress(out.data(), static_cast<int>(out.Count()),
                                                            body.data(), size, ZLIB::DEFAULT_LEVEL)));
     } catch (const CORE::IOException& error) {
         CORE::ReportPanic(
             "Zlib error:\n\n%s\\{GSP}:\ncompression routine failed: %s\n\nGSP will be written uncompressed\n",
             GetName().c_str(), error.Message().c_str());
-        out.clear();
+        out.Clear();
         return;
     }
     try {
-        std::vector<unsigned char> back(body.size());
-        ZLIB::Decompress(back.data(), size, out.data(), static_cast<int>(out.size()));
+        BYTE_BUFFER back = ZeroBytes(static_cast<int>(body.Count()));
+        ZLIB::Decompress(back.data(), size, out.data(), static_cast<int>(out.Count()));
         for (int at = size - 1; at >= 0; --at) {
-            if (back[static_cast<std::size_t>(at)] == body[static_cast<std::size_t>(at)])
+            if (back[at] == body[at])
                 continue;
             const std::string dump = DumpLine("Original GSP:  ", body.data(), size, at) + "\n" +
                                      DumpLine("Corrupted GSP: ", back.data(), size, at);
             std::fprintf(stderr, "\n%s: GSP cmp/dcmp seq failed\n%s\n", GetName().c_str(), dump.c_str());
             VFS::RaiseIOError("memcmp error (size: %d; offset: %d; before: 0x%02X; after: 0x%02X)", size, at,
-                              body[static_cast<std::size_t>(at)], back[static_cast<std::size_t>(at)]);
+                              body[at], back[at]);
         }
     } catch (const CORE::IOException& error) {
         CORE::ReportPanic(
             "Zlib error:\n\n%s\\{GSP}:\n\ncompression routine failed:\n%s\n\nGSP will be written "
             "uncompressed\n",
             GetName().c_str(), error.Message().c_str());
-        out.clear();
+        out.Clear();
     }
 }
 
@@ -415,7 +414,7 @@ void VOLUME::WriteGsp() {
     MFT_RECORD& record = cached_[RECORD_GSP];
     int cursor = -1;
     GCPTR<CLUSTER_FILE> chain = OpenChain(OWNER_GSP, record.slot[GSP_CHAIN_SLOT], false, &cursor);
-    if (nodes_.empty()) {
+    if (nodes_.IsEmpty()) {
         chain->Shrink(0);
     } else {
         std::int64_t size = 4;
@@ -426,37 +425,37 @@ void VOLUME::WriteGsp() {
             record.slot[BODY_SIZE_SLOT] = static_cast<std::int32_t>(size);
             record.MarkChanged();
         }
-        std::vector<unsigned char> body(static_cast<std::size_t>(size));
-        StoreI32(body.data(), GetNodeCount());
+        BYTE_BUFFER body = ZeroBytes(static_cast<int>(size));
+        CORE::StoreLEInt32(body.data(), GetNodeCount());
         std::size_t at = 4;
         for (const GSP_NODE& node : nodes_) {
             const int length = node.text.Length();
-            StoreI32(body.data() + at, length + 1);
+            CORE::StoreLEInt32(body.data() + at, length + 1);
             std::memcpy(body.data() + at + 4, node.text.c_str(), static_cast<std::size_t>(length) + 1);
             at += 4 + static_cast<std::size_t>(length) + 1;
-            StoreI32(body.data() + at, node.record);
-            StoreI32(body.data() + at + 4, node.parent);
-            StoreI32(body.data() + at + 8, node.next);
-            StoreI32(body.data() + at + 12, node.firstChild);
-            StoreU32(body.data() + at + 16, node.time);
+            CORE::StoreLEInt32(body.data() + at, node.record);
+            CORE::StoreLEInt32(body.data() + at + 4, node.parent);
+            CORE::StoreLEInt32(body.data() + at + 8, node.next);
+            CORE::StoreLEInt32(body.data() + at + 12, node.firstChild);
+            CORE::StoreLE32(body.data() + at + 16, node.time);
             at += 20;
         }
-        std::vector<unsigned char> compressed;
+        BYTE_BUFFER compressed;
         if (!StoreGspUncompressed())
             CompressGsp(body, compressed);
-        const bool zipped = !compressed.empty();
-        const std::vector<unsigned char>& payload = zipped ? compressed : body;
+        const bool zipped = !compressed.IsEmpty();
+        const BYTE_BUFFER& payload = zipped ? compressed : body;
         // Header and body in one write, so that a new pool takes one cluster.
-        std::vector<unsigned char> stored(GSP_HEADER + payload.size(), 0);
+        BYTE_BUFFER stored = ZeroBytes(static_cast<int>(GSP_HEADER + payload.Count()));
         std::memcpy(stored.data(), GSP_SIGNATURE, sizeof GSP_SIGNATURE);
         stored[0x10] = zipped ? METHOD_ZLIB : METHOD_STORED;
         stored[0x11] = 1;
-        std::memcpy(stored.data() + GSP_HEADER, payload.data(), payload.size());
-        chain->Write(cursor, 0, stored.data(), static_cast<int>(stored.size()));
+        std::memcpy(stored.data() + GSP_HEADER, payload.data(), payload.Count());
+        chain->Write(cursor, 0, stored.data(), static_cast<int>(stored.Count()));
         // A stored body is read back by the chain's length: cut what an
         // earlier (compressed) body left behind it.
         if (!zipped)
-            chain->Shrink(static_cast<int>(stored.size()));
+            chain->Shrink(static_cast<int>(stored.Count()));
     }
     if (record.slot[GSP_CHAIN_SLOT] != chain->GetFirstCluster()) {
         record.slot[GSP_CHAIN_SLOT] = chain->GetFirstCluster();

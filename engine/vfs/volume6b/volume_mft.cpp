@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/containers/array.h"
 #include "core/runtime/settings.h"
+#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
+#include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/cluster_file.h"
-#include "vfs/volume6b/le_bytes.h"
 #include "vfs/volume6b/volume.h"
 #include "vfs/volume6b/volume_exceptions.h"
 
@@ -55,7 +57,8 @@ void VOLUME::CreateMft() {
     creationSize_ = CORE::GetIntSetting("mftcreationsize", 256);
     NormaliseSizes(appendStep_, creationSize_);
 
-    cached_.assign(SYSTEM_RECORDS, MFT_RECORD{});
+    cached_.Clear();
+    cached_.Resize(SYSTEM_RECORDS);  // records of all zeros
     MFT_RECORD& mft = cached_[RECORD_MFT] = SystemRecord(RECORD_MFT);
     mft.SetKind(0, SLOT_NODE);
     mft.slot[0] = -1;
@@ -71,20 +74,19 @@ void VOLUME::CreateMft() {
     root.slot[1] = -1;
 
     recordCount_ = creationSize_;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(RecordPosition(recordCount_)), 0);
+    BYTE_BUFFER bytes = ZeroBytes(static_cast<int>(RecordPosition(recordCount_)));
     std::memcpy(bytes.data(), MFT_SIGNATURE, sizeof MFT_SIGNATURE);
-    StoreI32(bytes.data() + 0x10, recordCount_);
-    StoreI32(bytes.data() + 0x14, appendStep_);
-    StoreI32(bytes.data() + 0x18, creationSize_);
-    for (int i = 0; i < SYSTEM_RECORDS; ++i)
-        cached_[static_cast<std::size_t>(i)].ToBytes(bytes.data() + RecordPosition(i));
-    mft_->Write(mftCursor_, 0, bytes.data(), static_cast<int>(bytes.size()));
+    CORE::StoreLEInt32(bytes.data() + 0x10, recordCount_);
+    CORE::StoreLEInt32(bytes.data() + 0x14, appendStep_);
+    CORE::StoreLEInt32(bytes.data() + 0x18, creationSize_);
+    for (int i = 0; i < SYSTEM_RECORDS; ++i) cached_[i].ToBytes(bytes.data() + RecordPosition(i));
+    mft_->Write(mftCursor_, 0, bytes.data(), static_cast<int>(bytes.Count()));
 
     const char* names[] = {"{MFT}", "{GSP}", "{VTOC}"};
     for (int type = RECORD_MFT; type <= RECORD_ROOT; ++type) {
         const int node = InternString(names[type - RECORD_MFT]);
-        cached_[static_cast<std::size_t>(type)].slot[0] = node;
-        cached_[static_cast<std::size_t>(type)].MarkChanged();
+        cached_[type].slot[0] = node;
+        cached_[type].MarkChanged();
     }
 }
 
@@ -96,9 +98,9 @@ void VOLUME::ReadMft() {
     if (std::memcmp(header, MFT_SIGNATURE, sizeof MFT_SIGNATURE) != 0 ||
         !AllZero(header + 0x1C, MFT_HEADER - 0x1C))
         RaiseVolumeSignature("%s\\{OMFT}: invalid signature", name);
-    recordCount_ = LoadI32(header + 0x10);
-    appendStep_ = LoadI32(header + 0x14);
-    creationSize_ = LoadI32(header + 0x18);
+    recordCount_ = CORE::LoadLEInt32(header + 0x10);
+    appendStep_ = CORE::LoadLEInt32(header + 0x14);
+    creationSize_ = CORE::LoadLEInt32(header + 0x18);
     NormaliseSizes(appendStep_, creationSize_);
     if (recordCount_ < SYSTEM_RECORDS ||
         static_cast<std::int64_t>(MFT_HEADER) + MFT_RECORD::BYTES * static_cast<std::int64_t>(recordCount_) >
@@ -106,10 +108,11 @@ void VOLUME::ReadMft() {
         RaiseVolumeSignature("%s\\{OMFT}: invalid record count", name);
 
     const int cachedCount = readOnly_ && PreloadAllRecords() ? recordCount_ : SYSTEM_RECORDS;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(cachedCount) * MFT_RECORD::BYTES);
-    mft_->Read(mftCursor_, RecordPosition(0), bytes.data(), static_cast<int>(bytes.size()));
-    cached_.resize(static_cast<std::size_t>(cachedCount));
-    for (std::size_t i = 0; i < cached_.size(); ++i)
+    BYTE_BUFFER bytes =
+        ZeroBytes(static_cast<int>(static_cast<std::size_t>(cachedCount) * MFT_RECORD::BYTES));
+    mft_->Read(mftCursor_, RecordPosition(0), bytes.data(), static_cast<int>(bytes.Count()));
+    cached_.Resize(static_cast<std::size_t>(cachedCount));
+    for (int i = 0; i < cached_.Count(); ++i)
         cached_[i] = MFT_RECORD::FromBytes(bytes.data() + i * MFT_RECORD::BYTES);
     allocationHint_ = FIRST_FILE_RECORD;
 }
@@ -119,8 +122,8 @@ int VOLUME::ReadRecord(int number, MFT_RECORD& record) {
         record = MFT_RECORD{};
         return 0;
     }
-    if (number < static_cast<int>(cached_.size()))
-        record = cached_[static_cast<std::size_t>(number)];
+    if (number < static_cast<int>(cached_.Count()))
+        record = cached_[number];
     else
         ReadStoredRecord(number, record);
     return record.InUse() ? 1 : 0;
@@ -137,8 +140,8 @@ void VOLUME::StoreRecord(int number, const MFT_RECORD& record) {
     unsigned char bytes[MFT_RECORD::BYTES];
     record.ToBytes(bytes);
     mft_->Write(mftCursor_, RecordPosition(number), bytes, MFT_RECORD::BYTES);
-    if (number < static_cast<int>(cached_.size()))
-        cached_[static_cast<std::size_t>(number)] = record;
+    if (number < static_cast<int>(cached_.Count()))
+        cached_[number] = record;
 }
 
 void VOLUME::WriteRecord(int number, const MFT_RECORD& record) {
@@ -150,7 +153,7 @@ void VOLUME::WriteRecord(int number, const MFT_RECORD& record) {
     stored.flags |= MFT_RECORD::IN_USE;
     if (number < SYSTEM_RECORDS) {
         stored.MarkChanged();
-        cached_[static_cast<std::size_t>(number)] = stored;
+        cached_[number] = stored;
         return;
     }
     StoreRecord(number, stored);
@@ -167,8 +170,9 @@ int VOLUME::AllocateRecord(const MFT_RECORD& record) {
         }
     }
     const int number = recordCount_;
-    std::vector<unsigned char> zeros(static_cast<std::size_t>(appendStep_) * MFT_RECORD::BYTES, 0);
-    mft_->Write(mftCursor_, RecordPosition(number), zeros.data(), static_cast<int>(zeros.size()));
+    BYTE_BUFFER zeros =
+        ZeroBytes(static_cast<int>(static_cast<std::size_t>(appendStep_) * MFT_RECORD::BYTES));
+    mft_->Write(mftCursor_, RecordPosition(number), zeros.data(), static_cast<int>(zeros.Count()));
     recordCount_ += appendStep_;
     GrowRegistry(recordCount_ + 8 * appendStep_);
     WriteRecord(number, record);
@@ -185,7 +189,7 @@ void VOLUME::FreeRecord(int number) {
         MFT_RECORD record;
         int nextSlot;
     };
-    std::vector<FRAME> stack;
+    CORE::ARRAY<FRAME> stack;
     auto release = [&](int n) {
         if (n < FIRST_FILE_RECORD || n >= recordCount_)
             return;
@@ -195,14 +199,14 @@ void VOLUME::FreeRecord(int number) {
         record.flags &= ~MFT_RECORD::IN_USE;
         record.ClearChanged();
         StoreRecord(n, record);
-        stack.push_back(FRAME{n, record, 0});
+        stack.Add(FRAME{n, record, 0});
     };
     release(number);
-    while (!stack.empty()) {
-        FRAME& frame = stack.back();
+    while (!stack.IsEmpty()) {
+        FRAME& frame = stack.Last();
         if (frame.nextSlot == MFT_RECORD::SLOTS) {
             allocationHint_ = std::min(allocationHint_, frame.number);
-            stack.pop_back();
+            stack.Erase(stack.Count() - 1);
             continue;
         }
         const int k = frame.nextSlot++;
@@ -231,17 +235,17 @@ void VOLUME::WriteMft() {
     unsigned char header[MFT_HEADER] = {};
     mft_->Read(mftCursor_, 0, header, MFT_HEADER);
     const int length = RecordPosition(recordCount_);
-    if (LoadI32(header + 0x10) != recordCount_ || mft_->GetSize() != length) {
+    if (CORE::LoadLEInt32(header + 0x10) != recordCount_ || mft_->GetSize() != length) {
         std::memset(header, 0, sizeof header);
         std::memcpy(header, MFT_SIGNATURE, sizeof MFT_SIGNATURE);
-        StoreI32(header + 0x10, recordCount_);
-        StoreI32(header + 0x14, appendStep_);
-        StoreI32(header + 0x18, creationSize_);
+        CORE::StoreLEInt32(header + 0x10, recordCount_);
+        CORE::StoreLEInt32(header + 0x14, appendStep_);
+        CORE::StoreLEInt32(header + 0x18, creationSize_);
         mft_->Write(mftCursor_, 0, header, MFT_HEADER);
         mft_->Shrink(length);
         headerDirty_ = true;
     }
-    for (std::size_t n = 0; n < cached_.size(); ++n) {
+    for (int n = 0; n < cached_.Count(); ++n) {
         if (cached_[n].IsChanged()) {
             cached_[n].ClearChanged();
             StoreRecord(static_cast<int>(n), cached_[n]);

@@ -30,10 +30,8 @@ std::uint32_t VOLUME::PackTime(VFS::FILETIME time) {
         return 0;  // not a time the system converts
     const year_month_day date(FILETIME_EPOCH + days(static_cast<int>(time / TICKS_PER_DAY)));
     const int y = static_cast<int>(date.year());
-    if (y < FIRST_YEAR)
-        return 0;
-    if (y > LAST_YEAR)
-        return Pack(LAST_YEAR, 12, 31, 23, 59, 59);  // the latest time the form holds
+    if (y < FIRST_YEAR || y > LAST_YEAR)
+        return 0;  // outside the years the form holds
     const unsigned seconds = static_cast<unsigned>(time % TICKS_PER_DAY / TICKS_PER_SECOND);
     return Pack(y, static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), seconds / 3600,
                 seconds / 60 % 60, seconds % 60);

@@ -1,6 +1,7 @@
 // The folder tree carried by the GSP nodes: parent, next sibling and first
 // child links, folder creation and removal.
 
+#include "core/containers/array.h"
 #include "core/system/fatal_error.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
@@ -17,9 +18,8 @@ constexpr int ROOT_FIRST_CHILD_SLOT = 1;
 }  // namespace
 
 int VOLUME::ResolveNode(int index) const {
-    if (index >= 0 && index < GetNodeCount() &&
-        nodes_[static_cast<std::size_t>(index)].parent == REDIRECT_PARENT)
-        return -nodes_[static_cast<std::size_t>(index)].record;
+    if (index >= 0 && index < GetNodeCount() && nodes_[index].parent == REDIRECT_PARENT)
+        return -nodes_[index].record;
     return index;
 }
 
@@ -27,7 +27,7 @@ VOLUME::GSP_NODE& VOLUME::Node(int index) {
     const int base = ResolveNode(index);
     if (base < 0 || base >= GetNodeCount())
         VFS::RaiseIOError("%s\\{GSP}: node %d out of range", GetName().c_str(), index);
-    return nodes_[static_cast<std::size_t>(base)];
+    return nodes_[base];
 }
 
 const VOLUME::GSP_NODE& VOLUME::Node(int index) const {
@@ -66,12 +66,12 @@ void VOLUME::SetNodeOption(int index, UPGRADE_OPTION option) {
         Node(index).option = option;
 }
 
-std::vector<int> VOLUME::GetChildren(int folder) const {
-    std::vector<int> children;
+CORE::ARRAY<int> VOLUME::GetChildren(int folder) const {
+    CORE::ARRAY<int> children;
     for (int child = GetNode(folder).firstChild; child != -1; child = Node(child).next) {
-        if (static_cast<int>(children.size()) >= GetNodeCount())
+        if (static_cast<int>(children.Count()) >= GetNodeCount())
             RaiseVolumeSignature("%s\\{GSP}: broken folder tree", fileName_.c_str());
-        children.push_back(child);
+        children.Add(child);
     }
     return children;
 }
