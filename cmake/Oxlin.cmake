@@ -6,9 +6,22 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The language as GCC builds it: sized deallocation (the engine replaces the
+  # sized operator delete) and GCC's budget for constant evaluation (tables
+  # built at compile time).
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>
+                      $<$<COMPILE_LANGUAGE:CXX>:-fconstexpr-steps=33554432>)
+endif()
+
 if(OXLIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(OXLIN_COVERAGE)
+  add_compile_options(--coverage -fprofile-update=atomic)
+  add_link_options(--coverage)
 endif()
 
 # Warnings are errors in project code.
