@@ -293,8 +293,10 @@ GCPTR<ENUMERATOR> MakeCurrentDirectoryFolder() {
 }
 
 // The disk back-end gives VFS::Initialize its current-directory folder.
-[[maybe_unused]] const bool currentDirectoryInstalled =
-    (*CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder, true);
+[[maybe_unused]] const bool registered = [] {
+    *CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder;
+    return true;
+}();
 
 }  // namespace
 
