@@ -6,9 +6,22 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The language as GCC builds it: sized deallocation (the engine replaces the
+  # sized operator delete) and GCC's budget for constant evaluation (tables
+  # built at compile time).
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>
+                      $<$<COMPILE_LANGUAGE:CXX>:-fconstexpr-steps=33554432>)
+endif()
+
 if(OXLIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(OXLIN_COVERAGE)
+  add_compile_options(--coverage -fprofile-update=atomic)
+  add_link_options(--coverage)
 endif()
 
 # Warnings are errors in project code.
@@ -28,21 +41,27 @@ function(oxlin_module name)
   # Includes start at the module's parent: #include "core/text/strings.h".
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
   target_include_directories(${name} PUBLIC ${parent})
+  set(closure ${M_DEPS})
   foreach(dep IN LISTS M_DEPS)
     target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    get_property(below GLOBAL PROPERTY OXLIN_LINKED_${dep})
+    list(APPEND closure ${below})
   endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY OXLIN_LINKED_${name} ${closure})
   if(M_LIBS)
     target_link_libraries(${name} PUBLIC ${M_LIBS})
   endif()
   oxlin_warnings(${name})
 endfunction()
 
-# oxlin_module_tests(<module> [STARTED_ENGINE]): one GoogleTest binary from
-# tests/*.cpp, registered with CTest. It links the test-support library
-# (engine/testing/), whose main points the configuration folder at a fresh
-# temporary one; STARTED_ENGINE runs the suites inside one started engine.
+# oxlin_module_tests(<module> [STARTED_ENGINE] [DEPS <modules...>]): one
+# GoogleTest binary from tests/*.cpp, registered with CTest. It links the
+# test-support library (engine/testing/), whose main points the configuration
+# folder at a fresh temporary one; STARTED_ENGINE runs the suites inside one
+# started engine; DEPS names modules only the tests use.
 function(oxlin_module_tests module)
-  cmake_parse_arguments(T "STARTED_ENGINE" "" "" ${ARGN})
+  cmake_parse_arguments(T "STARTED_ENGINE" "" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tests)
     return()
@@ -53,6 +72,12 @@ function(oxlin_module_tests module)
   if(T_STARTED_ENGINE)
     target_link_libraries(${exe} PRIVATE oxlin_started_engine)
   endif()
+  get_property(linked GLOBAL PROPERTY OXLIN_LINKED_${module})
+  foreach(dep IN LISTS T_DEPS)
+    if(NOT dep IN_LIST linked)
+      target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+    endif()
+  endforeach()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oxlin_warnings(${exe})
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

@@ -154,7 +154,7 @@ bool FileIdOf(const std::string& path, FILE_ID& id, bool& directory) {
 }
 
 // 100-ns intervals from 1601-01-01 to 1970-01-01.
-constexpr std::uint64_t EPOCH_DIFFERENCE = 116444736000000000ULL;
+constexpr std::uint64_t kEpochDifference = 116444736000000000ULL;
 
 }  // namespace
 
@@ -163,11 +163,11 @@ int LastFileError() {
 }
 
 std::uint64_t FileTimeFromPosix(std::int64_t seconds, long nanoseconds) {
-    return static_cast<std::uint64_t>(seconds * 10000000LL + nanoseconds / 100) + EPOCH_DIFFERENCE;
+    return static_cast<std::uint64_t>(seconds * 10000000LL + nanoseconds / 100) + kEpochDifference;
 }
 
 void PosixFromFileTime(std::uint64_t fileTime, std::int64_t& seconds, long& nanoseconds) {
-    const std::int64_t units = static_cast<std::int64_t>(fileTime - EPOCH_DIFFERENCE);
+    const std::int64_t units = static_cast<std::int64_t>(fileTime - kEpochDifference);
     seconds = units / 10000000LL;
     std::int64_t rest = units % 10000000LL;
     if (rest < 0) {

@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 // Listings kept at most; the whole cache is dropped when it grows past this.
-constexpr size_t MAX_FOLDERS = 4096;
+constexpr size_t kMaxFolders = 4096;
 // A listing read less than this after the folder's last change may miss a
 // change made within the same tick of the file system's coarse clock, so
 // a name it lacks is looked for again.
@@ -143,7 +143,7 @@ NAME_LOOKUP FindNameNoCase(const std::string& folder, const std::string& name, s
     auto found = cache.listings.find(id);
     bool fresh = false;
     if (found == cache.listings.end() || !SameTime(found->second.modified, modified)) {
-        if (cache.listings.size() >= MAX_FOLDERS)
+        if (cache.listings.size() >= kMaxFolders)
             cache.listings.clear();
         LISTING listing;
         if (!ReadListing(folder, listing)) {

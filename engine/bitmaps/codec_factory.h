@@ -9,7 +9,7 @@
 //     public:
 //         iTGA_FACTORY() : READER3_FACTORY("TGA", {"TGA"}) {}
 //     };
-//     static WAKEUP<iTGA_FACTORY, 0> tgaReaderFactory;
+//     WAKEUP<iTGA_FACTORY, 0> tgaReaderFactory;   // in an anonymous namespace
 //
 // Sniffers are registered by a level-0 holder whose object calls
 // BITMAPIO::RegisterBitmapSniffer when it is created.

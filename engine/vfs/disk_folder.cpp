@@ -302,9 +302,11 @@ GCPTR<ENUMERATOR> MakeCurrentDirectoryFolder() {
 
 // The disk back-end gives VFS::Initialize its current-directory folder, and
 // has disk names folded by the code-page table every other name uses.
-[[maybe_unused]] const bool currentDirectoryInstalled =
-    (*CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder,
-     platform::SetFileNameCaseTable(CORE::LowerCaseTable), true);
+[[maybe_unused]] const bool registered = [] {
+    *CurrentDirectoryMaker() = &MakeCurrentDirectoryFolder;
+    platform::SetFileNameCaseTable(CORE::LowerCaseTable);
+    return true;
+}();
 
 }  // namespace
 

@@ -18,8 +18,11 @@ WAKEUP<GCPTR<ENUMERATOR>, -666> rootHolder;
 int logFlags = 0;
 
 // The core's level -1 holder starts and stops the file system through these.
-[[maybe_unused]] const bool hooksInstalled =
-    (*CORE::FileSystemInitializeHook() = &Initialize, *CORE::FileSystemShutdownHook() = &Shutdown, true);
+[[maybe_unused]] const bool registered = [] {
+    *CORE::FileSystemInitializeHook() = &Initialize;
+    *CORE::FileSystemShutdownHook() = &Shutdown;
+    return true;
+}();
 
 void SendDebugEnumeration() {
     DEBUG_ENUMERATION_EVENT event;

@@ -113,7 +113,7 @@ void GenericInvert(MATRIX4& a) {
     GenericInverse(a, a);
 }
 
-constinit const MATRIX_OPERATIONS generic = {
+constexpr MATRIX_OPERATIONS generic = {
     GenericMultiply,         GenericMultiplyBy,    GenericPreMultiplyBy,
     GenericMultiplyRotation, GenericMultiply3x3By, GenericMultiply3x4By,
     GenericTransform3x4,     GenericInvert,        GenericInverse,

@@ -5,9 +5,13 @@
 // the first, then starts the file system; when it calms down it stops the
 // file system. Holders at level 0 and above can therefore open files.
 //
-// The file system installs its start and stop from a static initialiser:
-//     static const bool installed = (*CORE::FileSystemInitializeHook() = &VFS::Initialize,
-//                                    *CORE::FileSystemShutdownHook() = &VFS::Shutdown, true);
+// The file system installs its start and stop from a static initialiser in
+// an anonymous namespace:
+//     [[maybe_unused]] const bool registered = [] {
+//         *CORE::FileSystemInitializeHook() = &VFS::Initialize;
+//         *CORE::FileSystemShutdownHook() = &VFS::Shutdown;
+//         return true;
+//     }();
 
 namespace CORE {
 

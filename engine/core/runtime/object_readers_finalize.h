@@ -4,8 +4,12 @@
 // A start-up holder of level 666 (the last ordinary level) runs the hook that
 // the readers install; without readers in the program nothing happens.
 //
-// The readers install their completion from a static initialiser:
-//     static const bool installed = (*CORE::ObjectReadersFinalizeHook() = &SPECREG::FinalizeRegistry, true);
+// The readers install their completion from a static initialiser in an
+// anonymous namespace:
+//     [[maybe_unused]] const bool registered = [] {
+//         *CORE::ObjectReadersFinalizeHook() = &SPECREG::FinalizeRegistry;
+//         return true;
+//     }();
 
 namespace CORE {
 

@@ -7,9 +7,9 @@
 // level first, and deletes it (calms it down) at shut-down in the exact
 // reverse order. The order in which static constructors run therefore never
 // matters: every registry a holder may need lives in a holder of a lower
-// level. Typical use, in a .cpp file:
+// level. Typical use, in an anonymous namespace of a .cpp file:
 //
-//     static WAKEUP<MY_REGISTRY, -666> registry;   // created at level -666
+//     WAKEUP<MY_REGISTRY, -666> registry;   // created at level -666
 //     ... registry.Get() or registry->Find(...) once the level is awake
 //
 // Levels used by the engine: -666666 thunk registry, -99999 class-factory

@@ -169,7 +169,8 @@ TEST(ArrayElements, ElementsOfTheArrayItselfCanBeInsertedAndAppended) {
     EXPECT_EQ(Values(a), (std::vector<int>{1, 2, 1, 1, 2, 1}));
     a.AssignRange(a.begin() + 3, a.begin() + 5);  // assigning a part of itself
     EXPECT_EQ(Values(a), (std::vector<int>{1, 2}));
-    a = a;
+    auto& self = a;
+    a = self;
     EXPECT_EQ(Values(a), (std::vector<int>{1, 2}));
     a.ReleaseArrayStorage();
     EXPECT_EQ(TRACKED::live, 0);
