@@ -1,85 +1,76 @@
 #include "console/application_window.h"
 
-#include <algorithm>
-#include <vector>
+#include "console/application_parsers.h"
+#include "core/system/fatal_error.h"
 
-#include "core/system/debug_output.h"
-
-namespace APPLICATION {
+using APPLICATION_PARSERS::Parsers;
 
 namespace {
 
+APPLICATION* g_current = nullptr;
 WINDOW_HANDLE g_window = nullptr;
 int g_active = 1;
 
-// Made on first use: parsers register from start-up holders and static objects.
-std::vector<WINDOWS_MESSAGE_PARSER*>& Parsers() {
-    static std::vector<WINDOWS_MESSAGE_PARSER*> parsers;
-    return parsers;
-}
-
 }  // namespace
 
-void SetApplicationWindow(WINDOW_HANDLE window) {
+void APPLICATION::SetCurrent(APPLICATION* application) {
+    g_current = application;
+}
+
+void APPLICATION::ClearCurrent() {
+    g_current = nullptr;
+}
+
+APPLICATION* APPLICATION::GetCurrent() {
+    return g_current;
+}
+
+void APPLICATION::SetApplicationWindow(WINDOW_HANDLE window) {
     g_window = window;
 }
 
-WINDOW_HANDLE GetMainWindow() {
+WINDOW_HANDLE APPLICATION::GetMainWindow() {
     return g_window;
 }
 
-void SetActive(int active) {
+void APPLICATION::SetActive(int active) {
     g_active = active != 0;
 }
 
-int IsActive() {
+int APPLICATION::IsActive() {
     return g_active;
 }
 
-void RegisterParser(WINDOWS_MESSAGE_PARSER* parser) {
-    Parsers().push_back(parser);
+void APPLICATION::RegisterParser(WINDOWS_MESSAGE_PARSER* parser) {
+    Parsers().Append(parser);
 }
 
-void UnregisterParser(WINDOWS_MESSAGE_PARSER* parser) {
-    auto& parsers = Parsers();
-    const auto found = std::find(parsers.begin(), parsers.end(), parser);
-    if (found == parsers.end()) {
-        CORE::DebugTrace("APPLICATION::UnregisterParser(%p): parser was not registered\n",
+void APPLICATION::UnregisterParser(WINDOWS_MESSAGE_PARSER* parser) {
+    if (!Parsers().Remove(parser))
+        CORE::FatalError("APPLICATION::UnregisterParser(%p): parser was not registered\n",
                          static_cast<void*>(parser));
-        return;
-    }
-    parsers.erase(found);
 }
 
-int IsParserRegistered(const WINDOWS_MESSAGE_PARSER* parser) {
-    const auto& parsers = Parsers();
-    return std::find(parsers.begin(), parsers.end(), parser) != parsers.end();
+int APPLICATION::IsParserRegistered(const WINDOWS_MESSAGE_PARSER* parser) {
+    return Parsers().Contains(parser);
 }
 
-int PreTranslateWindowMessage(const WINDOW_MESSAGE& message) {
-    // A copy: a parser may unregister itself (or another) while it runs.
-    const std::vector<WINDOWS_MESSAGE_PARSER*> parsers = Parsers();
-    for (WINDOWS_MESSAGE_PARSER* parser : parsers)
-        if (IsParserRegistered(parser) && parser->PreTranslate(message) != 0)
-            return 1;
-    return 0;
+int APPLICATION::GetParserBlockCount() {
+    return Parsers().BlockCount();
 }
 
-std::intptr_t DispatchWindowMessage(const WINDOW_MESSAGE& message, int& passOn) {
-    passOn = 1;
+int APPLICATION::PreTranslateMessage(const WINDOW_MESSAGE& message) {
+    int answer = 0;
+    Parsers().ForEach([&](WINDOWS_MESSAGE_PARSER* parser) { answer |= parser->PreTranslate(message); });
+    return answer;
+}
+
+std::intptr_t APPLICATION::DispatchWindowMessage(int& callDefault, const WINDOW_MESSAGE& message) {
     std::intptr_t result = 0;
-    const std::vector<WINDOWS_MESSAGE_PARSER*> parsers = Parsers();
-    for (WINDOWS_MESSAGE_PARSER* parser : parsers) {
-        if (!IsParserRegistered(parser))
-            continue;
-        int flag = 1;
-        const std::intptr_t answer = parser->HandleMessage(flag, message);
-        if (!flag) {
-            passOn = 0;
+    Parsers().ForEach([&](WINDOWS_MESSAGE_PARSER* parser) {
+        const std::intptr_t answer = parser->Process(callDefault, message);
+        if (callDefault == 0)
             result = answer;
-        }
-    }
+    });
     return result;
 }
-
-}  // namespace APPLICATION

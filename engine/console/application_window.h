@@ -1,11 +1,13 @@
 #pragma once
 
-// The application's main window as the engine layers below the application
-// see it: the window handle, whether the application is active, and the list
-// of window-message parsers that see every message of the window. The
-// application installs its window and activity with SetApplicationWindow and
-// passes each message to DispatchWindowMessage; until then there is no window
-// and the application counts as active.
+// The application as the engine layers below it see it: the application
+// pointer, the main window's handle, whether the application is active, and
+// the list of window-message parsers. The message loop offers every queued
+// message to APPLICATION::PreTranslateMessage and translates and dispatches it
+// only when that answers 0; the main window procedure sets a call-default word
+// to 1, calls APPLICATION::DispatchWindowMessage and runs the default
+// processing while the word is still 1. Until the application installs its
+// window there is none and the application counts as active. Main thread only.
 
 #include <cstdint>
 
@@ -37,34 +39,52 @@ public:
     WINDOWS_MESSAGE_PARSER& operator=(const WINDOWS_MESSAGE_PARSER&) = delete;
     virtual ~WINDOWS_MESSAGE_PARSER() = default;
 
-    // Before translation; non-zero consumes the message.
+    // A message taken from the queue, before translation; non-zero consumes it.
     virtual int PreTranslate(const WINDOW_MESSAGE&) { return 0; }
-    // passOn comes in as 1 (the message goes on to default processing); a
-    // handler that clears it makes its answer the message's result.
-    virtual std::intptr_t HandleMessage(int& passOn, const WINDOW_MESSAGE& message) = 0;
+    // A message delivered to the main window. callDefault is the window
+    // procedure's call-default word (1 while the message goes on to default
+    // processing); a parser that handles the message clears it and answers the
+    // window-procedure result.
+    virtual std::intptr_t Process(int& callDefault, const WINDOW_MESSAGE& message) = 0;
 };
 
-namespace APPLICATION {
+// The running application object (the game's application derives from it)
+// and the services the layers below the application reach through it.
+class APPLICATION {
+public:
+    APPLICATION() = default;
+    APPLICATION(const APPLICATION&) = delete;
+    APPLICATION& operator=(const APPLICATION&) = delete;
+    virtual ~APPLICATION() = default;
 
-void SetApplicationWindow(WINDOW_HANDLE window);
-WINDOW_HANDLE GetMainWindow();
-void SetActive(int active);
-// Non-zero while the application is active.
-int IsActive();
+    // The program-wide application pointer: set after the application object
+    // is made, cleared when it is deleted (null otherwise).
+    static void SetCurrent(APPLICATION* application);
+    static void ClearCurrent();
+    static APPLICATION* GetCurrent();
 
-// Appends the parser to the list.
-void RegisterParser(WINDOWS_MESSAGE_PARSER* parser);
-// Removes it; a parser that is not listed is reported to the debugger
-// ("APPLICATION::UnregisterParser(%p): parser was not registered\n").
-void UnregisterParser(WINDOWS_MESSAGE_PARSER* parser);
-int IsParserRegistered(const WINDOWS_MESSAGE_PARSER* parser);
+    static void SetApplicationWindow(WINDOW_HANDLE window);
+    static WINDOW_HANDLE GetMainWindow();
+    static void SetActive(int active);
+    // Non-zero while the application is active.
+    static int IsActive();
 
-// Runs every parser's pre-translation, in list order, until one consumes the
-// message; answers non-zero when one did.
-int PreTranslateWindowMessage(const WINDOW_MESSAGE& message);
-// Calls every parser's handler, in list order. passOn is 1 unless a handler
-// cleared it; the answer is the result of the last handler that cleared it
-// (0 when none did).
-std::intptr_t DispatchWindowMessage(const WINDOW_MESSAGE& message, int& passOn);
+    // Appends the parser at the tail of the list; a parser registered twice
+    // is called twice.
+    static void RegisterParser(WINDOWS_MESSAGE_PARSER* parser);
+    // Removes the first node, from the head, that holds the parser. A parser
+    // that is not listed is a fatal error
+    // ("APPLICATION::UnregisterParser(%p): parser was not registered\n").
+    static void UnregisterParser(WINDOWS_MESSAGE_PARSER* parser);
+    static int IsParserRegistered(const WINDOWS_MESSAGE_PARSER* parser);
+    // Node blocks (ten nodes each) the parser list holds.
+    static int GetParserBlockCount();
 
-}  // namespace APPLICATION
+    // Every parser's PreTranslate, head to tail; answers their answers ORed.
+    static int PreTranslateMessage(const WINDOW_MESSAGE& message);
+    // Every parser's Process, head to tail, with the caller's call-default
+    // word (which the window procedure sets to 1 first). The answer is that
+    // of the last parser after whose call the word was 0, or 0 when the word
+    // stayed 1.
+    static std::intptr_t DispatchWindowMessage(int& callDefault, const WINDOW_MESSAGE& message);
+};

@@ -36,7 +36,7 @@ CONSOLE_SPECIAL_WINDOWS_MESSAGE_PARSER::~CONSOLE_SPECIAL_WINDOWS_MESSAGE_PARSER(
     APPLICATION::UnregisterParser(this);
 }
 
-std::intptr_t CONSOLE_SPECIAL_WINDOWS_MESSAGE_PARSER::HandleMessage(int&, const WINDOW_MESSAGE& message) {
+std::intptr_t CONSOLE_SPECIAL_WINDOWS_MESSAGE_PARSER::Process(int&, const WINDOW_MESSAGE& message) {
     if (hotKeyId_ == 0)
         return 0;
     if (message.window != window_) {

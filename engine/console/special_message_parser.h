@@ -29,7 +29,7 @@ public:
     // Frees the identifier and leaves the application's list.
     ~CONSOLE_SPECIAL_WINDOWS_MESSAGE_PARSER() override;
 
-    std::intptr_t HandleMessage(int& passOn, const WINDOW_MESSAGE& message) override;
+    std::intptr_t Process(int& passOn, const WINDOW_MESSAGE& message) override;
 
     // The hot-key identifier (0: hot key off) and the window it was last
     // registered for.

@@ -10,14 +10,14 @@ public:
     PERIPHERALS_WINDOWS_MESSAGE_PARSER() { APPLICATION::RegisterParser(this); }
     ~PERIPHERALS_WINDOWS_MESSAGE_PARSER() override { APPLICATION::UnregisterParser(this); }
 
-    std::intptr_t HandleMessage(int& passOn, const WINDOW_MESSAGE& message) override {
+    // Leaves the call-default word alone: activation goes on to the others.
+    std::intptr_t Process(int&, const WINDOW_MESSAGE& message) override {
         if (message.message == WINDOW_MESSAGES::WM_ACTIVATE) {
             if (message.wParam != 0)
                 PERIPHERALS::OnActivate();
             else
                 PERIPHERALS::OnDeactivate();
         }
-        passOn = 1;
         return 0;
     }
 };

@@ -5,7 +5,9 @@
 #include "setup/stream_fields.h"
 #include "vfs/streams.h"
 
-void TEXTURE_FILTER_SETTINGS::LimitToCaps(const RENDER::CAPS& caps) {
+namespace RENDER {
+
+void SETTINGS::ClampToCaps(const CAPS& caps) {
     tripleBuffering = tripleBuffering && caps.tripleBuffering;
     vsync = vsync && caps.vsync;
     stencilBuffer = stencilBuffer && caps.stencilBuffer;
@@ -14,13 +16,17 @@ void TEXTURE_FILTER_SETTINGS::LimitToCaps(const RENDER::CAPS& caps) {
     reflectionsAndPhong = reflectionsAndPhong && caps.reflectionsAndPhong;
     glossiness = glossiness && caps.glossiness;
     eyeDistanceFog = eyeDistanceFog && caps.eyeDistanceFog;
-    maxTextureSize = std::max(std::min(maxTextureSize, caps.maxTextureSize), 4);
-    maxTextureUnits = std::max(std::min(maxTextureUnits, caps.maxTextureUnits), 1);
-    maxVertexLights = std::max(std::min(maxVertexLights, caps.maxVertexLights), 0);
-    maxAnisotropy = std::min(maxAnisotropy, caps.maxAnisotropy);
+    maxTextureSize = std::min(std::max(maxTextureSize, 4), caps.maxTextureSize);
+    maxTextureUnits = std::min(std::max(maxTextureUnits, 1), caps.maxTextureUnits);
+    maxVertexLights = std::min(std::max(maxVertexLights, 0), caps.maxVertexLights);
+    maxAnisotropy = std::min(std::max(maxAnisotropy, 1.0f), caps.maxAnisotropy);
+    const bool listed =
+        std::find(caps.filters.begin(), caps.filters.end(), textureFilter) != caps.filters.end();
+    if (!listed && !caps.filters.IsEmpty())
+        textureFilter = caps.filters[0];
 }
 
-void TEXTURE_FILTER_SETTINGS::Write(VFS::OSTREAM& stream) const {
+void SETTINGS::Write(VFS::OSTREAM& stream) const {
     using namespace SETTINGS_STREAM;
     WriteInt32(stream, kStoredMagic);
     for (int flag : {tripleBuffering, vsync, stencilBuffer, lockableBackBuffer, s3tc, reflectionsAndPhong,
@@ -34,10 +40,10 @@ void TEXTURE_FILTER_SETTINGS::Write(VFS::OSTREAM& stream) const {
     WriteByte(stream, force16BitTextures != 0);
 }
 
-void TEXTURE_FILTER_SETTINGS::Read(VFS::ISTREAM& stream) {
+void SETTINGS::Read(VFS::ISTREAM& stream) {
     using namespace SETTINGS_STREAM;
     if (ReadInt32(stream) != kStoredMagic) {
-        *this = TEXTURE_FILTER_SETTINGS();
+        *this = SETTINGS();
         return;
     }
     for (int* flag : {&tripleBuffering, &vsync, &stencilBuffer, &lockableBackBuffer, &s3tc,
@@ -51,3 +57,5 @@ void TEXTURE_FILTER_SETTINGS::Read(VFS::ISTREAM& stream) {
     force16BitTextures = ReadByte(stream);
     valid = 1;
 }
+
+}  // namespace RENDER

@@ -1,10 +1,9 @@
 #pragma once
 
-// Render-side records that the setup pages and the "Video" settings stream
-// use: the texture filters, the device capability record, a display mode and
-// the requested render settings with their 33-byte stored form. They belong
-// to the render front-end; they are kept in this file on their own so that
-// the render module can take them over unchanged.
+// Render records shared by the setup pages, the "Video" settings stream and
+// the render front-end (engine/scene, which builds on this module): the
+// texture filters, the device capability record, a display mode and the
+// requested render settings with their 33-byte stored form.
 
 #include "core/containers/array.h"
 
@@ -53,10 +52,9 @@ struct DISPLAY_MODE {
     int reserved = 0;
 };
 
-}  // namespace RENDER
-
-// The render settings the program asks for.
-struct TEXTURE_FILTER_SETTINGS {
+// The render settings the program asks for (defaults: every switch on,
+// limits 666666, anisotropy 1.0, filter LINEAR_MIPMAP_LINEAR).
+struct SETTINGS {
     static constexpr int kStoredMagic = 666;
     static constexpr int kStoredSize = 33;
 
@@ -72,14 +70,16 @@ struct TEXTURE_FILTER_SETTINGS {
     int maxTextureUnits = 666666;
     float maxAnisotropy = 1.0f;
     int eyeDistanceFog = 1;
-    int textureFilter = RENDER::TEXTUREFILTER_LINEAR_MIPMAP_LINEAR;
+    int textureFilter = TEXTUREFILTER_LINEAR_MIPMAP_LINEAR;
     int maxVertexLights = 666666;
     int force16BitTextures = 0;
 
     // Brings the record within the device: every switch ANDed with its
-    // capability, texture size in [4, max], texture units in [1, max], vertex
-    // lights in [0, max], anisotropy at most the maximum.
-    void LimitToCaps(const RENDER::CAPS& caps);
+    // capability; texture size min(max(s, 4), cap), texture units
+    // min(max(s, 1), cap), vertex lights min(max(s, 0), cap), anisotropy
+    // min(max(s, 1.0), cap); a filter the device does not list becomes the
+    // list's first (kept when the list is empty).
+    void ClampToCaps(const CAPS& caps);
 
     // The stored form: int32 666, eight switch bytes (triple buffering, VSync,
     // stencil, lockable back buffer, S3TC, reflections and Phong, glossiness,
@@ -91,3 +91,5 @@ struct TEXTURE_FILTER_SETTINGS {
     // stream raises CORE::IOException.
     void Read(VFS::ISTREAM& stream);
 };
+
+}  // namespace RENDER

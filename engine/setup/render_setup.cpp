@@ -9,9 +9,9 @@ namespace {
 
 SETUP_HOOKS g_hooks;
 
-TEXTURE_FILTER_SETTINGS MakeUninitialisedSettings() {
+SETTINGS MakeUninitialisedSettings() {
     // Before any set-up: no switches, texture size 256, one unit, not valid.
-    TEXTURE_FILTER_SETTINGS settings;
+    SETTINGS settings;
     settings.valid = 0;
     for (int* flag :
          {&settings.tripleBuffering, &settings.vsync, &settings.stencilBuffer, &settings.lockableBackBuffer,
@@ -36,26 +36,25 @@ SETUP_HOOKS SetSetupHooks(const SETUP_HOOKS& hooks) {
     return previous;
 }
 
-const INTERFACE_LIST& GetInterfaceList() {
+const INTERFACE_LIST& GetInterfaceEntries() {
     static const INTERFACE_LIST empty;
     const INTERFACE_LIST* list = g_hooks.getInterfaceList != nullptr ? g_hooks.getInterfaceList() : nullptr;
     return list != nullptr ? *list : empty;
 }
 
-TEXTURE_FILTER_SETTINGS& GetTextureFilterSettings() {
-    static TEXTURE_FILTER_SETTINGS settings = MakeUninitialisedSettings();
+SETTINGS& GetSettings() {
+    static SETTINGS settings = MakeUninitialisedSettings();
     return settings;
 }
 
-void SetupRenderers() {
-    if (!GetTextureFilterSettings().valid)
-        GetTextureFilterSettings() = TEXTURE_FILTER_SETTINGS();
+void EnumerateInterfaces() {
+    if (!GetSettings().valid)
+        GetSettings() = SETTINGS();
     ENUMERATE_INTERFACES event;
     subscriber2<ENUMERATE_INTERFACES>::Send(event);
 }
 
-int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window,
-                     const TEXTURE_FILTER_SETTINGS& settings) {
+int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window, const SETTINGS& settings) {
     *CORE::GetNoMessageBoxFlag() = modeIndex >= 0 ? 1 : 0;
     return g_hooks.selectRenderMode != nullptr ? g_hooks.selectRenderMode(name, modeIndex, window, settings)
                                                : 0;

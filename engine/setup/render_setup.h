@@ -22,7 +22,7 @@ struct INTERFACE_ENTRY {
 };
 using INTERFACE_LIST = CORE::ARRAY<INTERFACE_ENTRY*>;
 
-// Sent by SetupRenderers: every renderer registers its interface entry.
+// Sent by EnumerateInterfaces: every renderer registers its interface entry.
 struct ENUMERATE_INTERFACES {};
 
 struct SETUP_HOOKS {
@@ -30,7 +30,7 @@ struct SETUP_HOOKS {
     const INTERFACE_LIST* (*getInterfaceList)() = nullptr;
     // Chooses and starts the renderer (mode -1: window mode); 1 on success.
     int (*selectRenderMode)(const CORE::STRING& name, int modeIndex, void* window,
-                            const TEXTURE_FILTER_SETTINGS& settings) = nullptr;
+                            const SETTINGS& settings) = nullptr;
     // Stops the renderer started by selectRenderMode.
     void (*shutdownRenderSetup)() = nullptr;
 };
@@ -39,19 +39,18 @@ struct SETUP_HOOKS {
 SETUP_HOOKS SetSetupHooks(const SETUP_HOOKS& hooks);
 
 // The registered interfaces (an empty list without a render front-end).
-const INTERFACE_LIST& GetInterfaceList();
+const INTERFACE_LIST& GetInterfaceEntries();
 
-// The requested render settings (not valid until SetupRenderers).
-TEXTURE_FILTER_SETTINGS& GetTextureFilterSettings();
+// The requested render settings (not valid until EnumerateInterfaces).
+SETTINGS& GetSettings();
 
 // Gives the requested settings their defaults when they are not valid yet,
 // then sends ENUMERATE_INTERFACES.
-void SetupRenderers();
+void EnumerateInterfaces();
 
 // Chooses and starts the renderer; sets the core's message-box suppression
 // flag to 1 for a full-screen mode (index >= 0), else 0. Answers 1 on success.
-int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window,
-                     const TEXTURE_FILTER_SETTINGS& settings);
+int SelectRenderMode(const CORE::STRING& name, int modeIndex, void* window, const SETTINGS& settings);
 void ShutdownRenderSetup();
 
 // The renderer switch words: gloss maps off, Phong off, highest texture stage.

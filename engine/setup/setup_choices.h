@@ -14,7 +14,7 @@ struct CHOICES {
     // "Video"
     CORE::STRING renderName;
     int modeIndex = -1;  // -1: window mode
-    TEXTURE_FILTER_SETTINGS renderSettings;
+    RENDER::SETTINGS renderSettings;
     // "Audio"
     CORE::STRING soundDevice;
     // "Input devices" (the force-feedback flag is the input devices' own)

@@ -58,7 +58,7 @@ SOUND_MANAGER::~SOUND_MANAGER() {
     APPLICATION::UnregisterParser(this);
 }
 
-std::intptr_t SOUND_MANAGER::HandleMessage(int& passOn, const WINDOW_MESSAGE& message) {
+std::intptr_t SOUND_MANAGER::Process(int& passOn, const WINDOW_MESSAGE& message) {
     if (message.message == WINDOW_MESSAGES::MM_MCINOTIFY &&
         message.wParam == WINDOW_MESSAGES::MCI_NOTIFY_SUCCESSFUL &&
         CD_AUDIO::OnPlayCompleted(message.lParam, g_window))

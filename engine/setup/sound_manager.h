@@ -35,7 +35,7 @@ public:
     int IsInitialized() const { return initialized_; }
 
     // Completed CD plays move on to the next track.
-    std::intptr_t HandleMessage(int& passOn, const WINDOW_MESSAGE& message) override;
+    std::intptr_t Process(int& passOn, const WINDOW_MESSAGE& message) override;
 
     // The sounds of the device (silent here).
     virtual GCPTR<SOUND_3D> CreateSound3D(const CORE::STRING& name);

@@ -38,19 +38,19 @@ int SelectedNumber(const COMBO& list, int fallback) {
 
 }  // namespace
 
-RENDER_SELECT2::RENDER_SELECT2(CORE::STRING& renderName, int& modeIndex, TEXTURE_FILTER_SETTINGS& settings)
+RENDER_SELECT2::RENDER_SELECT2(CORE::STRING& renderName, int& modeIndex, RENDER::SETTINGS& settings)
     : renderName_(renderName), modeIndex_(modeIndex), settings_(settings) {
     AddPage(GCPTR<PROPERTY_PAGE>(this));
 }
 
 const RENDER::INTERFACE_ENTRY* RENDER_SELECT2::SelectedRender() const {
-    const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceList();
+    const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceEntries();
     return renderNames.selection >= 0 && renderNames.selection < list.Count() ? list[renderNames.selection]
                                                                               : nullptr;
 }
 
 void RENDER_SELECT2::Fill() {
-    const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceList();
+    const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceEntries();
     int renderIndex = 0;
     for (int i = 0; i < list.Count(); ++i)
         if (list[i]->name == renderName_) {
@@ -62,7 +62,7 @@ void RENDER_SELECT2::Fill() {
 
 void RENDER_SELECT2::FillRender(int renderIndex, int modeIndex, int windowModeOn) {
     renderNames.Clear();
-    for (const RENDER::INTERFACE_ENTRY* entry : RENDER::GetInterfaceList()) renderNames.Add(entry->name);
+    for (const RENDER::INTERFACE_ENTRY* entry : RENDER::GetInterfaceEntries()) renderNames.Add(entry->name);
     renderNames.selection = renderNames.Count() > 0 ? renderIndex : -1;
     windowMode.checked = windowModeOn;
     const RENDER::INTERFACE_ENTRY* render = SelectedRender();
@@ -162,7 +162,7 @@ void RENDER_SELECT2::UpdateModeListsEnabled() {
 void RENDER_SELECT2::FillOptions() {
     const RENDER::INTERFACE_ENTRY* render = SelectedRender();
     const RENDER::CAPS caps = render != nullptr ? render->caps : RENDER::CAPS();
-    settings_.LimitToCaps(caps);
+    settings_.ClampToCaps(caps);
     if (!settings_.reflectionsAndPhong)
         settings_.glossiness = 0;
 
@@ -269,7 +269,7 @@ void RENDER_SELECT2::Store() {
     renderName_ = renderNames.Selected();
     modeIndex_ = windowMode.checked ? -1 : currentMode_;
 
-    TEXTURE_FILTER_SETTINGS& s = settings_;
+    RENDER::SETTINGS& s = settings_;
     s.tripleBuffering = tripleBuffering.checked;
     s.vsync = !noVSync.checked;
     s.stencilBuffer = !noStencil.checked;

@@ -18,7 +18,7 @@ public:
     static constexpr int kTemplate = 6101;
 
     // Registers the page (AddPage).
-    RENDER_SELECT2(CORE::STRING& renderName, int& modeIndex, TEXTURE_FILTER_SETTINGS& settings);
+    RENDER_SELECT2(CORE::STRING& renderName, int& modeIndex, RENDER::SETTINGS& settings);
 
     int GetTemplate() const override { return kTemplate; }
     double GetOrder() const override { return 1.0; }
@@ -76,7 +76,7 @@ private:
 
     CORE::STRING& renderName_;
     int& modeIndex_;
-    TEXTURE_FILTER_SETTINGS& settings_;
+    RENDER::SETTINGS& settings_;
     int currentMode_ = -1;
     // Per list entry: the width and height, the depth, the mode index.
     CORE::ARRAY<int> resolutionWidths_;

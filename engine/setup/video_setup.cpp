@@ -24,8 +24,8 @@ class SD_R : public subscriber2<PREPARE_TO_INITIALIZE_EVENT>,
 public:
     void OnEvent(PREPARE_TO_INITIALIZE_EVENT*) override {
         if (!GetChoices().renderSettings.valid)
-            GetChoices().renderSettings = TEXTURE_FILTER_SETTINGS();
-        RENDER::SetupRenderers();
+            GetChoices().renderSettings = RENDER::SETTINGS();
+        RENDER::EnumerateInterfaces();
     }
 
     void OnEvent(CREATE_SETUP_PAGES* event) override {
@@ -36,14 +36,14 @@ public:
     }
 
     void OnEvent(AUTODETECT_SETTINGS* event) override {
-        const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceList();
+        const RENDER::INTERFACE_LIST& list = RENDER::GetInterfaceEntries();
         if (!PageMatches(event->pattern, kVideoPage) || list.IsEmpty())
             return;
         CHOICES& c = GetChoices();
         c.renderName = list[0]->name;
         c.modeIndex = list[0]->modes.IsEmpty() ? -1 : 0;
-        c.renderSettings = TEXTURE_FILTER_SETTINGS();
-        c.renderSettings.LimitToCaps(list[0]->caps);
+        c.renderSettings = RENDER::SETTINGS();
+        c.renderSettings.ClampToCaps(list[0]->caps);
     }
 
     void OnEvent(SAVE_RESTORE_SETTINGS_EVENT* event) override {
@@ -58,7 +58,7 @@ public:
             [&c](VFS::ISTREAM& stream) {
                 const CORE::STRING name = SETTINGS_STREAM::ReadText(stream);
                 const int mode = SETTINGS_STREAM::ReadInt32(stream);
-                TEXTURE_FILTER_SETTINGS settings;
+                RENDER::SETTINGS settings;
                 settings.Read(stream);
                 c.renderName = name;
                 c.modeIndex = mode;

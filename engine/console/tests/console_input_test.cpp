@@ -88,15 +88,15 @@ TEST_F(ConsoleInputTest, WithOconTheHotKeyTogglesTheInputPath) {
 
         int passOn = 1;
         const WINDOW_MESSAGE hotKey{&windowA, WINDOW_MESSAGES::WM_HOTKEY, static_cast<std::uintptr_t>(id), 0};
-        EXPECT_EQ(parser.HandleMessage(passOn, hotKey), 0);
+        EXPECT_EQ(parser.Process(passOn, hotKey), 0);
         EXPECT_EQ(passOn, 1);
         EXPECT_EQ(CONSOLE::IsInputPathOpen(), 0);
-        parser.HandleMessage(passOn, hotKey);
+        parser.Process(passOn, hotKey);
         EXPECT_EQ(CONSOLE::IsInputPathOpen(), 1);
 
         // Another hot key and other messages leave the path alone.
-        parser.HandleMessage(passOn, WINDOW_MESSAGE{&windowA, WINDOW_MESSAGES::WM_HOTKEY, 1, 0});
-        parser.HandleMessage(passOn, WINDOW_MESSAGE{&windowB, 0x0100, static_cast<std::uintptr_t>(id), 0});
+        parser.Process(passOn, WINDOW_MESSAGE{&windowA, WINDOW_MESSAGES::WM_HOTKEY, 1, 0});
+        parser.Process(passOn, WINDOW_MESSAGE{&windowB, 0x0100, static_cast<std::uintptr_t>(id), 0});
         EXPECT_EQ(CONSOLE::IsInputPathOpen(), 1);
 
         // The hot key is registered once per new window.
@@ -105,16 +105,16 @@ TEST_F(ConsoleInputTest, WithOconTheHotKeyTogglesTheInputPath) {
         EXPECT_EQ(parser.GetHotKeyWindow(), &windowB);
 
         // Through the application's dispatch: the message passes on.
-        int dispatchedPassOn = 0;
-        EXPECT_EQ(APPLICATION::DispatchWindowMessage(hotKey, dispatchedPassOn), 0);
+        int dispatchedPassOn = 1;
+        EXPECT_EQ(APPLICATION::DispatchWindowMessage(dispatchedPassOn, hotKey), 0);
         EXPECT_EQ(dispatchedPassOn, 1);
         EXPECT_EQ(CONSOLE::IsInputPathOpen(), 0);
     }
     // Gone from the application's list with the parser.
-    int passOn = 0;
+    int passOn = 1;
     CONSOLE::SetInputPathOpen(1);
     APPLICATION::DispatchWindowMessage(
-        WINDOW_MESSAGE{&windowA, WINDOW_MESSAGES::WM_HOTKEY, static_cast<std::uintptr_t>(id), 0}, passOn);
+        passOn, WINDOW_MESSAGE{&windowA, WINDOW_MESSAGES::WM_HOTKEY, static_cast<std::uintptr_t>(id), 0});
     EXPECT_EQ(CONSOLE::IsInputPathOpen(), 1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ConsoleInputTest, WithoutOconTheParserNeverActs) {
     EXPECT_EQ(parser.GetHotKeyId(), 0);
     int window = 0;
     int passOn = 1;
-    parser.HandleMessage(passOn, WINDOW_MESSAGE{&window, WINDOW_MESSAGES::WM_HOTKEY, 0, 0});
+    parser.Process(passOn, WINDOW_MESSAGE{&window, WINDOW_MESSAGES::WM_HOTKEY, 0, 0});
     EXPECT_TRUE(g_hotKeys.empty());
     EXPECT_EQ(CONSOLE::IsInputPathOpen(), 1);
 }
@@ -138,7 +138,7 @@ public:
     }
     ~TAKING_PARSER() override { APPLICATION::UnregisterParser(this); }
     int PreTranslate(const WINDOW_MESSAGE& message) override { return message.message == message_; }
-    std::intptr_t HandleMessage(int& passOn, const WINDOW_MESSAGE& message) override {
+    std::intptr_t Process(int& passOn, const WINDOW_MESSAGE& message) override {
         ++seen;
         if (message.message != message_)
             return 99;  // ignored: the flag stays set
@@ -155,17 +155,17 @@ private:
 TEST_F(ConsoleInputTest, DispatchCallsEveryParserAndAnswersForTheOneThatHandledIt) {
     TAKING_PARSER first(0x400, 7);
     TAKING_PARSER second(0x401, 8);
-    int passOn = 0;
-    EXPECT_EQ(APPLICATION::DispatchWindowMessage(WINDOW_MESSAGE{nullptr, 0x401, 0, 0}, passOn), 8);
+    int passOn = 1;
+    EXPECT_EQ(APPLICATION::DispatchWindowMessage(passOn, WINDOW_MESSAGE{nullptr, 0x401, 0, 0}), 8);
     EXPECT_EQ(passOn, 0);
     EXPECT_EQ(first.seen, 1);
     EXPECT_EQ(second.seen, 1);
-    EXPECT_EQ(APPLICATION::DispatchWindowMessage(WINDOW_MESSAGE{nullptr, 0x402, 0, 0}, passOn), 0);
+    passOn = 1;
+    EXPECT_EQ(APPLICATION::DispatchWindowMessage(passOn, WINDOW_MESSAGE{nullptr, 0x402, 0, 0}), 0);
     EXPECT_EQ(passOn, 1);
-    EXPECT_EQ(APPLICATION::PreTranslateWindowMessage(WINDOW_MESSAGE{nullptr, 0x400, 0, 0}), 1);
-    EXPECT_EQ(APPLICATION::PreTranslateWindowMessage(WINDOW_MESSAGE{nullptr, 0x402, 0, 0}), 0);
+    EXPECT_EQ(APPLICATION::PreTranslateMessage(WINDOW_MESSAGE{nullptr, 0x400, 0, 0}), 1);
+    EXPECT_EQ(APPLICATION::PreTranslateMessage(WINDOW_MESSAGE{nullptr, 0x402, 0, 0}), 0);
 
-    // Unregistering twice is only reported.
     APPLICATION::UnregisterParser(&first);
     EXPECT_FALSE(APPLICATION::IsParserRegistered(&first));
     APPLICATION::RegisterParser(&first);

@@ -179,9 +179,9 @@ TEST_F(ForceFeedback, ActivationTakesTheDeviceAgainAndRestartsVibrations) {
     PERIPHERALS::StartVibration(PERIPHERALS::VIBRATION_SAWTOOTH_UP, 3, 0.4, 0, 5, 0, 0, 0.5, 0, 0);
     const std::size_t springs = device.SentTo(HAPTIC_KIND::SPRING).size();
 
-    int passOn = 0;
+    int passOn = 1;
     WINDOW_MESSAGE message{APPLICATION::GetMainWindow(), WINDOW_MESSAGES::WM_ACTIVATE, 0, 0};
-    APPLICATION::DispatchWindowMessage(message, passOn);
+    APPLICATION::DispatchWindowMessage(passOn, message);
     EXPECT_EQ(passOn, 1);
     EXPECT_EQ(device.unacquired, 2);  // once at set-up (auto-centre off), once now
 
@@ -194,7 +194,7 @@ TEST_F(ForceFeedback, ActivationTakesTheDeviceAgainAndRestartsVibrations) {
 
     g_now += 0.2;
     message.wParam = 1;
-    APPLICATION::DispatchWindowMessage(message, passOn);
+    APPLICATION::DispatchWindowMessage(passOn, message);
     EXPECT_EQ(device.SentTo(HAPTIC_KIND::SPRING).size(), springs + 1);
     const auto saws = device.SentTo(HAPTIC_KIND::SAWTOOTH_UP);
     ASSERT_EQ(saws.size(), 2u);

@@ -17,7 +17,7 @@ namespace {
 
 const char* const kPath = "!MEM\\setup_tests\\render_settings.bin";
 
-std::string WriteRecord(const TEXTURE_FILTER_SETTINGS& settings) {
+std::string WriteRecord(const RENDER::SETTINGS& settings) {
     GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream(kPath, VFS::CREATE_PATH | VFS::PLAIN_STREAM);
     settings.Write(*out);
     out->Close();
@@ -34,8 +34,8 @@ GCPTR<VFS::ISTREAM> StreamOf(const std::string& bytes) {
     return VFS::OpenInputStream(kPath);
 }
 
-TEXTURE_FILTER_SETTINGS DistinctRecord() {
-    TEXTURE_FILTER_SETTINGS s;
+RENDER::SETTINGS DistinctRecord() {
+    RENDER::SETTINGS s;
     s.tripleBuffering = 1;
     s.vsync = 0;
     s.stencilBuffer = 1;
@@ -69,20 +69,20 @@ TEST(TextureFilterSettingsTest, StoredFormIsThe33ByteRecordBeginningWith666) {
 
 TEST(TextureFilterSettingsTest, ReadGivesBackEveryFieldAndSetsValid) {
     GCPTR<VFS::ISTREAM> in = StreamOf(WriteRecord(DistinctRecord()));
-    TEXTURE_FILTER_SETTINGS read;
+    RENDER::SETTINGS read;
     read.valid = 0;
     read.Read(*in);
-    const TEXTURE_FILTER_SETTINGS want = DistinctRecord();
+    const RENDER::SETTINGS want = DistinctRecord();
     EXPECT_EQ(read.valid, 1);
     EXPECT_EQ(WriteRecord(read), WriteRecord(want));
-    EXPECT_EQ(in->Tell(), TEXTURE_FILTER_SETTINGS::kStoredSize);
+    EXPECT_EQ(in->Tell(), RENDER::SETTINGS::kStoredSize);
 }
 
 TEST(TextureFilterSettingsTest, AnotherFirstWordGivesTheDefaultsAndReadsNothingMore) {
     GCPTR<VFS::ISTREAM> in = StreamOf(std::string("\x9B\x02\x00\x00\x01\x01\x01", 7));
-    TEXTURE_FILTER_SETTINGS read = DistinctRecord();
+    RENDER::SETTINGS read = DistinctRecord();
     read.Read(*in);
-    EXPECT_EQ(WriteRecord(read), WriteRecord(TEXTURE_FILTER_SETTINGS()));
+    EXPECT_EQ(WriteRecord(read), WriteRecord(RENDER::SETTINGS()));
     EXPECT_EQ(read.valid, 1);
     EXPECT_EQ(read.maxTextureSize, 666666);
     EXPECT_EQ(read.textureFilter, RENDER::TEXTUREFILTER_LINEAR_MIPMAP_LINEAR);
@@ -92,11 +92,11 @@ TEST(TextureFilterSettingsTest, AnotherFirstWordGivesTheDefaultsAndReadsNothingM
 TEST(TextureFilterSettingsTest, ATruncatedRecordRaisesAnIOError) {
     const std::string whole = WriteRecord(DistinctRecord());
     GCPTR<VFS::ISTREAM> in = StreamOf(whole.substr(0, 20));
-    TEXTURE_FILTER_SETTINGS read;
+    RENDER::SETTINGS read;
     EXPECT_THROW(read.Read(*in), CORE::IOException);
 }
 
-TEST(TextureFilterSettingsTest, LimitToCapsKeepsEveryValueWithinTheDevice) {
+TEST(TextureFilterSettingsTest, ClampToCapsKeepsEveryValueWithinTheDevice) {
     RENDER::CAPS caps;
     caps.tripleBuffering = 1;
     caps.vsync = 0;
@@ -107,10 +107,10 @@ TEST(TextureFilterSettingsTest, LimitToCapsKeepsEveryValueWithinTheDevice) {
     caps.maxAnisotropy = 4.0f;
     caps.maxVertexLights = 8;
 
-    TEXTURE_FILTER_SETTINGS s;  // defaults: every switch on, maxima 666666
+    RENDER::SETTINGS s;  // defaults: every switch on, maxima 666666
     s.tripleBuffering = 0;
     s.maxAnisotropy = 16.0f;
-    s.LimitToCaps(caps);
+    s.ClampToCaps(caps);
     EXPECT_EQ(s.tripleBuffering, 0);  // off stays off
     EXPECT_EQ(s.vsync, 0);
     EXPECT_EQ(s.stencilBuffer, 1);
@@ -125,10 +125,29 @@ TEST(TextureFilterSettingsTest, LimitToCapsKeepsEveryValueWithinTheDevice) {
     s.maxTextureSize = 1;
     s.maxTextureUnits = -3;
     s.maxVertexLights = -1;
-    s.LimitToCaps(caps);
+    s.ClampToCaps(caps);
     EXPECT_EQ(s.maxTextureSize, 4);
     EXPECT_EQ(s.maxTextureUnits, 1);
     EXPECT_EQ(s.maxVertexLights, 0);
+
+    // The device's limit wins over the lower bound; anisotropy is at least 1.
+    caps.maxTextureSize = 2;
+    s.maxAnisotropy = 0.25f;
+    s.ClampToCaps(caps);
+    EXPECT_EQ(s.maxTextureSize, 2);
+    EXPECT_FLOAT_EQ(s.maxAnisotropy, 1.0f);
+}
+
+TEST(TextureFilterSettingsTest, AFilterTheDeviceLacksBecomesItsFirstListedFilter) {
+    RENDER::CAPS caps;
+    caps.filters.Add(RENDER::TEXTUREFILTER_LINEAR);
+    caps.filters.Add(RENDER::TEXTUREFILTER_NEAREST);
+    RENDER::SETTINGS s;
+    s.ClampToCaps(caps);
+    EXPECT_EQ(s.textureFilter, RENDER::TEXTUREFILTER_LINEAR);
+    s.textureFilter = RENDER::TEXTUREFILTER_NEAREST;
+    s.ClampToCaps(caps);
+    EXPECT_EQ(s.textureFilter, RENDER::TEXTUREFILTER_NEAREST);
 }
 
 TEST(TextureFilterSettingsTest, FilterNames) {

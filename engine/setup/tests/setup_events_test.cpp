@@ -101,7 +101,7 @@ TEST_F(SetupEventsTest, SettingsStreamsRoundTripWithTheirClassNames) {
     SUBSYSTEMS_SETUP::CHOICES& c = GetChoices();
     c.renderName = "R8";
     c.modeIndex = 3;
-    c.renderSettings = TEXTURE_FILTER_SETTINGS();
+    c.renderSettings = RENDER::SETTINGS();
     c.renderSettings.maxTextureSize = 512;
     c.renderSettings.vsync = 0;
     c.soundDevice = "No Sound";
@@ -122,7 +122,7 @@ TEST_F(SetupEventsTest, SettingsStreamsRoundTripWithTheirClassNames) {
     const SUBSYSTEMS_SETUP::CHOICES written = c;
     c.renderName = "Other";
     c.modeIndex = -1;
-    c.renderSettings = TEXTURE_FILTER_SETTINGS();
+    c.renderSettings = RENDER::SETTINGS();
     c.soundDevice = "Card";
     c.libraryName = c.libraryNames[0];
     EXPECT_EQ(SUBSYSTEMS_SETUP::RaiseSaveRestore(1, kFolder, "*"), 0);

@@ -181,7 +181,7 @@ TEST_F(SoundManagerTest, ACdNotificationIsNotTakenWhileNoCdDeviceIsOpen) {
     int passOn = 1;
     const WINDOW_MESSAGE done{kWindow, WINDOW_MESSAGES::MM_MCINOTIFY, WINDOW_MESSAGES::MCI_NOTIFY_SUCCESSFUL,
                               -1};
-    SOUND_MANAGER::GetCurrent()->HandleMessage(passOn, done);
+    SOUND_MANAGER::GetCurrent()->Process(passOn, done);
     EXPECT_EQ(passOn, 1);
     EXPECT_EQ(CD_AUDIO::GetTrackPosition(), -1);
     CD_AUDIO::GetTrackList()->Clear();

@@ -36,7 +36,7 @@ protected:
     FAKE_RENDERS renders_;
     CORE::STRING name_;
     int mode_ = -1;
-    TEXTURE_FILTER_SETTINGS settings_;
+    RENDER::SETTINGS settings_;
 };
 
 TEST_F(VideoPageTest, ModeListsAreDistinctLargestFirstAndFollowTheSelection) {
