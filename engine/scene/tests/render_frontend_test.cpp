@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/render_reports.h"
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
 #include "render_test_support.h"
@@ -325,6 +326,40 @@ TEST_F(RenderTest, TheSetupPagesSeeTheCandidatesAndStartTheChosenOne) {
     EXPECT_EQ(RENDER::GetInterface()->name, "Other");
     RENDER::ShutdownRenderSetup();
     EXPECT_EQ(RENDER::GetInterface(), nullptr);
+    *CORE::GetNoMessageBoxFlag() = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, TheConsoleReportsReadTheRunningRenderer) {
+    EXPECT_EQ(CONSOLE::GetRenderName(), "");
+    FAKE_RENDERER_CONFIG config = WithModes("Reported");
+    config.vertexColorFormat = ITF_A8B8G8R8;
+    SetUpRenderer(config, 1);
+    EXPECT_EQ(CONSOLE::GetRenderName(), "Reported");
+
+    CONSOLE::RENDER_INFO_SOURCE* source = CONSOLE::SetRenderInfoSource(nullptr);
+    CONSOLE::SetRenderInfoSource(source);
+    ASSERT_NE(source, nullptr);
+    CONSOLE::RENDER_CAPS_REPORT report;
+    source->GetCapsReport(report);
+    EXPECT_EQ(report.displayMode, 1);
+    EXPECT_EQ(report.depthBits, 24);
+    EXPECT_EQ(report.device.maxTextureSize, 2048);
+    EXPECT_EQ(report.requested.maxTextureSize, 2048);
+    EXPECT_EQ(report.vertexColorFormat, "ITF_A8B8G8R8");
+
+    GCPTR<RENDER::TEXTURE> texture = RENDER::GetInterface()->CreateTexture();
+    texture->LoadEmpty(16, 16);
+    int count = 0, bytes = 0;
+    source->EnumerateResources(count, bytes);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(bytes, 16 * 16 * 4);
+
+    RENDER::Shutdown();
+    EXPECT_EQ(CONSOLE::GetRenderName(), "");
     *CORE::GetNoMessageBoxFlag() = 0;
 }
 
