@@ -67,6 +67,9 @@ public:
     virtual RESULT Reset(PRESENT_PARAMETERS& parameters) = 0;
 
     virtual RESULT GetBackBuffer(std::uint32_t index, std::shared_ptr<SURFACE>& surface) = 0;
+    // Depth values 0..1 of a rectangle of the depth buffer, rows top row
+    // first (width x height floats).
+    virtual RESULT ReadDepth(const RECT& rect, float* out) = 0;
     virtual RESULT GetDeviceCaps(CAPS& caps) = 0;
     virtual std::uint32_t GetAvailableTextureMem() = 0;
     virtual RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,

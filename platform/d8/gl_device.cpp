@@ -376,6 +376,23 @@ public:
         surface = backBuffer_;
         return D8_OK;
     }
+    RESULT ReadDepth(const RECT& rect, float* out) override {
+        if (rect.left < 0 || rect.top < 0 || rect.right > static_cast<std::int32_t>(width_) ||
+            rect.bottom > static_cast<std::int32_t>(height_) || rect.left > rect.right ||
+            rect.top > rect.bottom)
+            return D8ERR_INVALIDCALL;
+        const GLsizei width = rect.right - rect.left, height = rect.bottom - rect.top;
+        std::vector<float> rows(static_cast<size_t>(width) * static_cast<size_t>(height));
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(rect.left, static_cast<GLint>(height_) - rect.bottom, width, height, GL_DEPTH_COMPONENT,
+                     GL_FLOAT, rows.data());
+        for (GLsizei y = 0; y < height; ++y)
+            std::memcpy(out + static_cast<size_t>(y) * width,
+                        rows.data() + static_cast<size_t>(height - 1 - y) * width,
+                        sizeof(float) * static_cast<size_t>(width));
+        return D8_OK;
+    }
     RESULT GetDeviceCaps(CAPS& caps) override;
     std::uint32_t GetAvailableTextureMem() override { return 256u << 20; }
     RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t,

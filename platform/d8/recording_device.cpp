@@ -175,6 +175,7 @@ void RECORDING_DEVICE::MakeBackBuffer() {
     if (parameters_.windowed && height == 0)
         height = config.windowHeight;
     backBuffer_ = std::make_shared<MEMORY_SURFACE>(parameters_.backBufferFormat, width, height);
+    depth_.assign(static_cast<size_t>(width) * height, 1.0f);
     viewport_ = {0, 0, width, height, 0.0f, 1.0f};
 }
 
@@ -291,6 +292,26 @@ RESULT RECORDING_DEVICE::Reset(PRESENT_PARAMETERS& parameters) {
 RESULT RECORDING_DEVICE::GetBackBuffer(std::uint32_t index, std::shared_ptr<SURFACE>& surface) {
     owner_.Log().Add(Text("GetBackBuffer(%u)", index));
     surface = backBuffer_;
+    return D8_OK;
+}
+
+void RECORDING_DEVICE::FillDepth(const RECT& rect, float z) {
+    const SURFACE_DESC desc = backBuffer_->GetDesc();
+    for (std::int32_t y = std::max(rect.top, 0); y < std::min<std::int32_t>(rect.bottom, desc.height); ++y)
+        for (std::int32_t x = std::max(rect.left, 0); x < std::min<std::int32_t>(rect.right, desc.width); ++x)
+            depth_[static_cast<size_t>(y) * desc.width + static_cast<size_t>(x)] = z;
+}
+
+RESULT RECORDING_DEVICE::ReadDepth(const RECT& rect, float* out) {
+    owner_.Log().Add(Text("ReadDepth(%d, %d, %d, %d)", rect.left, rect.top, rect.right, rect.bottom));
+    const SURFACE_DESC desc = backBuffer_->GetDesc();
+    if (rect.left < 0 || rect.top < 0 || rect.right > static_cast<std::int32_t>(desc.width) ||
+        rect.bottom > static_cast<std::int32_t>(desc.height) || rect.left > rect.right ||
+        rect.top > rect.bottom)
+        return D8ERR_INVALIDCALL;
+    for (std::int32_t y = rect.top; y < rect.bottom; ++y)
+        for (std::int32_t x = rect.left; x < rect.right; ++x)
+            *out++ = depth_[static_cast<size_t>(y) * desc.width + static_cast<size_t>(x)];
     return D8_OK;
 }
 

@@ -136,6 +136,9 @@ public:
     RESULT TestCooperativeLevel() override;
     RESULT Reset(PRESENT_PARAMETERS& parameters) override;
     RESULT GetBackBuffer(std::uint32_t index, std::shared_ptr<SURFACE>& surface) override;
+    RESULT ReadDepth(const RECT& rect, float* out) override;
+    // The depth plane, filled by Clear (the fake draws nothing else).
+    std::vector<float>& Depth() { return depth_; }
     RESULT GetDeviceCaps(CAPS& caps) override;
     std::uint32_t GetAvailableTextureMem() override;
     RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
@@ -143,10 +146,12 @@ public:
 
 private:
     void MakeBackBuffer();
+    void FillDepth(const RECT& rect, float z);
 
     RECORDING_DIRECT3D& owner_;
     PRESENT_PARAMETERS parameters_;
     std::shared_ptr<MEMORY_SURFACE> backBuffer_;
+    std::vector<float> depth_;
     VIEWPORT viewport_;
     BASE_TEXTURE* textures_[8] = {};
 };
