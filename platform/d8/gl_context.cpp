@@ -50,11 +50,17 @@ public:
             return Say(why, "EGL display without surfaceless contexts"), false;
         if (!eglBindAPI(EGL_OPENGL_API))
             return Say(why, "EGL without desktop OpenGL"), false;
-        const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+        // Surfaceless displays offer pbuffer configs only; the context draws
+        // into frame-buffer objects, so any OpenGL config will do.
+        const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                           EGL_OPENGL_BIT, EGL_NONE};
         EGLConfig config = nullptr;
         EGLint count = 0;
-        if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count < 1)
-            return Say(why, "no EGL config for OpenGL"), false;
+        if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count < 1) {
+            if (!HasExtension(eglQueryString(display_, EGL_EXTENSIONS), "EGL_KHR_no_config_context"))
+                return Say(why, "no EGL config for OpenGL"), false;
+            config = nullptr;  // EGL_NO_CONFIG_KHR
+        }
         const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
                                             3,
                                             EGL_CONTEXT_MINOR_VERSION,
