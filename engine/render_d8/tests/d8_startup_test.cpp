@@ -84,3 +84,40 @@ TEST(D8Helpers, ColorToARGBAndVector3Lerp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The front-end finds the renderer through its creator, opens it and reads
+// its capabilities and pixel format.
+TEST_F(D8Test, FrontEndChoosesAndOpensTheRenderer) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    RENDER::EnumerateInterfaces();
+    RENDER::D8_INTERFACE* offered = nullptr;
+    for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
+        if (auto* d8candidate = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
+            offered = d8candidate;
+    ASSERT_NE(offered, nullptr);
+    const CORE::STRING name = offered->name;
+    RENDER::Setup(name, -1, nullptr, RENDER::SETTINGS());
+    EXPECT_EQ(RENDER::GetInterface(), offered);
+    EXPECT_EQ(RENDER::GetPixelFormat().redBits, 8);
+    EXPECT_EQ(RENDER::GetCaps().maxTextureUnits, 4);
+    RENDER::BeginScene();
+    RENDER::EndScene();
+    RENDER::Present();
+    RENDER::Shutdown();
+    EXPECT_EQ(RENDER::GetD8InterfaceCount(), 0);
+}
+
+TEST_F(D8Test, RenderTargetWithoutVideoMemoryKeepsTheBackBuffer) {
+    Open();
+    RENDER::TEXTURE* texture = d8->CreateTexture();
+    texture->LoadEmpty(64, 32);
+    Adapter().Config().outOfVideoMemory = true;
+    d8->SetRenderTarget(texture);
+    EXPECT_EQ(Log().Lines().back(), "SetViewport(0, 0, 800, 600, 0, 1)");
+    d8->SetRenderTarget(nullptr);
+    delete texture;
+}
+
+}  // namespace
