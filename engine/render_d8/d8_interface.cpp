@@ -284,36 +284,34 @@ void D8_INTERFACE::BuildPresentParameters(void* window) {
     }
 }
 
-// A 16-bit mode whose device cannot be made with the chosen depth buffer
-// tries once more with D16 and no stencil.
-void D8_INTERFACE::CreateDeviceWithFallback() {
-    static const char* const kCall =
-        "pD3D->CreateDevice(Adapter, DevType, hWnd, dwDeviceCreationFlags, &PresentationParameters, "
-        "&pD3DDeviceA)";
+// A 16-bit mode whose device cannot be made (or reset) with the chosen depth
+// buffer tries once more with D16 and no stencil; other modes raise.
+template <class CALL>
+void D8_INTERFACE::WithDepthFallback(const char* text, CALL call) {
     try {
-        Check(direct3D_->CreateDevice(adapter_, deviceType_, window_, creationFlags_, parameters_, device_),
-              kCall);
+        Check(call(), text);
     } catch (const RenderException&) {
         if (parameters_.backBufferFormat != D8::FMT_R5G6B5)
             throw;
         parameters_.autoDepthStencilFormat = D8::FMT_D16;
         stencilBits_ = 0;
-        Check(direct3D_->CreateDevice(adapter_, deviceType_, window_, creationFlags_, parameters_, device_),
-              kCall);
+        Check(call(), text);
     }
 }
 
+void D8_INTERFACE::CreateDeviceWithFallback() {
+    WithDepthFallback(
+        "pD3D->CreateDevice(Adapter, DevType, hWnd, dwDeviceCreationFlags, &PresentationParameters, "
+        "&pD3DDeviceA)",
+        [this] {
+            return direct3D_->CreateDevice(adapter_, deviceType_, window_, creationFlags_, parameters_,
+                                           device_);
+        });
+}
+
 void D8_INTERFACE::ResetWithFallback() {
-    static const char* const kCall = "pD3DDevice->Reset( &PresentationParameters )";
-    try {
-        Check(device_->Reset(parameters_), kCall);
-    } catch (const RenderException&) {
-        if (parameters_.backBufferFormat != D8::FMT_R5G6B5)
-            throw;
-        parameters_.autoDepthStencilFormat = D8::FMT_D16;
-        stencilBits_ = 0;
-        Check(device_->Reset(parameters_), kCall);
-    }
+    WithDepthFallback("pD3DDevice->Reset( &PresentationParameters )",
+                      [this] { return device_->Reset(parameters_); });
 }
 
 void D8_INTERFACE::TakeBackBuffer() {

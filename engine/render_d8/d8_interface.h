@@ -142,6 +142,8 @@ private:
     D8::FORMAT ChooseDepthStencilFormat(D8::FORMAT target);
     bool CheckTextureFormat(D8::FORMAT adapterFormat, D8::FORMAT format);
     int CountVertexLights() const;
+    template <class CALL>
+    void WithDepthFallback(const char* text, CALL call);
     void CreateDeviceWithFallback();
     void ResetWithFallback();
     void TakeBackBuffer();

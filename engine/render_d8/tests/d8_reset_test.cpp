@@ -2,6 +2,7 @@
 
 #include "d8_test_support.h"
 #include "render_d8/d8_variables.h"
+#include "render_d8/render_exception.h"
 #include "scene/backlog.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(D8Test, OpenClearsTheTerrainZBias) {
     RENDER::SETTINGS settings;
     d8->Open(-1, nullptr, &settings);
     EXPECT_EQ(RENDER::GetD8Variables().terrainZBias, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(D8Test, FailedResetOfASixteenBitModeRetriesWithD16) {
+    ASSERT_TRUE(Probe());
+    RENDER::SETTINGS settings;
+    d8->Open(ModeOf(640, 480, 16), nullptr, &settings);
+    Adapter().Config().resetFailures = 1;
+    Log().Clear();
+    d8->ResetDevice("USER_REQ_RESET");
+    EXPECT_EQ(Log().StartingWith("Reset("),
+              (std::vector<std::string>{"Reset(640x480 23 75)", "Reset(640x480 23 80)"}));
+    EXPECT_EQ(d8->GetStencilBits(), 0);
+
+    // A 32-bit mode raises the failure.
+    d8->Open(ModeOf(800, 600, 32), nullptr, &settings);
+    Adapter().Config().resetFailures = 1;
+    EXPECT_THROW(d8->ResetDevice("USER_REQ_RESET"), RENDER::RenderException);
 }
 
 }  // namespace
