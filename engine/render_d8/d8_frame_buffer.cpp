@@ -64,8 +64,10 @@ void D8_INTERFACE::ReadFrameBuffer(int& width, int& height, CORE::ARRAY<std::uin
     }
     width = static_cast<int>(desc.width);
     height = static_cast<int>(desc.height);
-    pixels.Clear();
-    pixels.Resize(width * height);
+    if (pixels.Count() != width * height) {
+        pixels.Clear();
+        pixels.Resize(width * height);
+    }
     D8::LOCKED_RECT locked;
     if (!LockBackBuffer(locked, D8::LOCK_READONLY))
         return;

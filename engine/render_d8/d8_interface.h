@@ -227,5 +227,8 @@ void SetWaterEnabled(bool on);
 bool IsWaterEnabledFlag();
 bool IsWaterAllowed();
 bool IsRenormalizationNeeded();
+// The reflection map's path: "K_MAPS\Autoreflect.dds" until LoadDDSTexture
+// names another.
+CORE::STRING& ReflectionMapPath();
 
 }  // namespace RENDER

@@ -133,8 +133,15 @@ bool D8_INTERFACE::IsWaterEnabled() {
     return IsWaterEnabledFlag();
 }
 
-// The reflection cube itself is made by the texture code of the renderer.
-TEXTURE* D8_INTERFACE::LoadDDSTexture(const CORE::STRING&) {
+CORE::STRING& ReflectionMapPath() {
+    static CORE::STRING path("K_MAPS\\Autoreflect.dds");
+    return path;
+}
+
+// The reflection cube itself is made from the path by the texture code of
+// the renderer.
+TEXTURE* D8_INTERFACE::LoadDDSTexture(const CORE::STRING& fileName) {
+    ReflectionMapPath() = fileName;
     return nullptr;
 }
 

@@ -484,20 +484,15 @@ private:
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
-        std::vector<std::uint8_t>& bytes = surface.Bytes();
-        glReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), glFormat_.format,
-                     glFormat_.type, bytes.data());
         const size_t pitch = static_cast<size_t>(surface.GetPitch());
-        std::vector<std::uint8_t> row(pitch);
-        for (std::uint32_t y = 0; y < height_ / 2; ++y) {
-            std::uint8_t* top = surface.Row(y);
-            std::uint8_t* bottom = surface.Row(height_ - 1 - y);
-            std::memcpy(row.data(), top, pitch);
-            std::memcpy(top, bottom, pitch);
-            std::memcpy(bottom, row.data(), pitch);
+        scratch_.resize(pitch * height_);
+        glReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), glFormat_.format,
+                     glFormat_.type, scratch_.data());
+        for (std::uint32_t y = 0; y < height_; ++y) {
+            std::memcpy(surface.Row(y), scratch_.data() + (height_ - 1 - y) * pitch, pitch);
+            if (glFormat_.opaque)
+                MakeOpaque(format_, surface.Row(y), width_);
         }
-        if (glFormat_.opaque)
-            for (std::uint32_t y = 0; y < height_; ++y) MakeOpaque(format_, surface.Row(y), width_);
     }
 
     void WriteBack(MEMORY_SURFACE& surface) {
@@ -585,6 +580,7 @@ private:
     FORMAT_GL glFormat_;
     GLuint frameBuffer_ = 0, colour_ = 0, depth_ = 0, vertexArray_ = 0;
     std::shared_ptr<SURFACE> backBuffer_;
+    std::vector<std::uint8_t> scratch_;  // GL's rows, bottom up
     VIEWPORT viewport_;
     bool inScene_ = false;
     std::uint32_t renderStates_[256] = {};

@@ -106,3 +106,21 @@ TEST_F(D8Test, SwitchesAndTheWorldMatrix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(D8Test, TextureFormatsAskTheDeviceWithWf16) {
+    config.textureFormats.erase(FMT_DXT5);
+    config.textureFormats.erase(FMT_A8);
+    SCOPED_SETTING wf16("wf16", "1");
+    Open();
+    EXPECT_TRUE(d8->IsTextureFormatSupported(ITF_R5G6B5));
+    EXPECT_TRUE(d8->IsTextureFormatSupported(S3TC_DXT1_A0R8G8B8));
+    EXPECT_FALSE(d8->IsTextureFormatSupported(S3TC_DXT5_A8R8G8B8));
+    EXPECT_FALSE(d8->IsTextureFormatSupported(ITF_A8));
+    EXPECT_FALSE(d8->IsTextureFormatSupported(ITF_X8B8G8R8));
+    EXPECT_EQ(d8->GetMaxTextureAspect(), 2048);
+    EXPECT_EQ(d8->GetAvailableTextureMemory(), 64 << 20);
+}
+
+}  // namespace
