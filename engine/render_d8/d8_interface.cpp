@@ -51,14 +51,16 @@ bool NeedsRenormalization(std::uint32_t vendor, std::uint32_t device) {
 
 }  // namespace
 
+// Water needs it asked, allowed by the last Open and shaders on the current
+// renderer; otherwise it is off.
 void SetWaterEnabled(bool on) {
-    if (!on) {
+    INTERFACE* current = GetInterface();
+    if (!on || !waterAllowed || !current || !current->SupportsShaders()) {
         waterEnabled = false;
         return;
     }
-    waterAllowed = true;
     waterEnabled = true;
-    // The reflection cube is loaded by the interface's texture code.
+    current->LoadDDSTexture(ReflectionMapPath());
 }
 
 bool IsWaterEnabledFlag() {

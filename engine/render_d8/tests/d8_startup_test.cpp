@@ -121,3 +121,22 @@ TEST_F(D8Test, RenderTargetWithoutVideoMemoryKeepsTheBackBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(D8Test, WaterNeedsTheSettingAndShaders) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    SCOPED_SETTING water("enablewater", "1");
+    RENDER::EnumerateInterfaces();
+    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
+    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
+    EXPECT_TRUE(offered->IsWaterEnabled());
+    RENDER::SetWaterEnabled(false);
+    EXPECT_FALSE(offered->IsWaterEnabled());
+    RENDER::SetWaterEnabled(true);
+    EXPECT_TRUE(offered->IsWaterEnabled());
+    RENDER::Shutdown();
+    EXPECT_FALSE(RENDER::IsWaterEnabledFlag());
+}
+
+}  // namespace
