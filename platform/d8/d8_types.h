@@ -5,6 +5,7 @@
 // states, texture-stage states, formats, result codes), so the numbers here
 // are that device's; the back-ends translate them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -262,7 +263,7 @@ struct LIGHT {
     float attenuation0 = 0, attenuation1 = 0, attenuation2 = 0;
     float theta = 0, phi = 0;
 };
-static_assert(sizeof(LIGHT) == 104);
+static_assert(sizeof(LIGHT) == 104 && offsetof(LIGHT, diffuse) == 4);
 
 // 17 floats.
 struct MATERIAL {

@@ -19,6 +19,17 @@ std::string Text(const char* format, ...) {
     return buffer;
 }
 
+// Values separated by spaces, "%g" each.
+std::string Floats(const float* values, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            text += ' ';
+        text += Text("%g", values[i]);
+    }
+    return text;
+}
+
 }  // namespace
 
 int RECORDING_LOG::Count(const std::string& line) const {
@@ -206,21 +217,21 @@ RESULT RECORDING_DEVICE::SetTexture(std::uint32_t stage, BASE_TEXTURE* texture) 
 }
 
 RESULT RECORDING_DEVICE::SetTransform(TRANSFORMSTATE state, const MATRIX& matrix) {
-    owner_.Log().Add(
-        Text("SetTransform(%u, %g %g %g %g)", state, matrix.m[0], matrix.m[5], matrix.m[10], matrix.m[15]));
+    owner_.Log().Add(Text("SetTransform(%u, %s)", state, Floats(matrix.m, 16).c_str()));
     return D8_OK;
 }
 
 RESULT RECORDING_DEVICE::SetMaterial(const MATERIAL& material) {
-    owner_.Log().Add(Text("SetMaterial(%g %g %g %g, %g)", material.diffuse.r, material.diffuse.g,
-                          material.diffuse.b, material.diffuse.a, material.power));
+    float values[17];
+    std::memcpy(values, &material, sizeof values);
+    owner_.Log().Add(Text("SetMaterial(%s)", Floats(values, 17).c_str()));
     return D8_OK;
 }
 
 RESULT RECORDING_DEVICE::SetLight(std::uint32_t index, const LIGHT& light) {
-    owner_.Log().Add(Text("SetLight(%u, %u, %g %g %g %g, %g %g %g)", index, light.type, light.diffuse.r,
-                          light.diffuse.g, light.diffuse.b, light.diffuse.a, light.direction.x,
-                          light.direction.y, light.direction.z));
+    float values[25];
+    std::memcpy(values, &light.diffuse, sizeof values);
+    owner_.Log().Add(Text("SetLight(%u, %u, %s)", index, light.type, Floats(values, 25).c_str()));
     return D8_OK;
 }
 

@@ -70,7 +70,8 @@ TEST_F(D8Test, SunLightAndScenes) {
     sun.direction = {0.0f, -1.0f, 0.0f};
     sun.color = {0.5f, 0.25f, 1.0f};
     d8->SetSunLight(&sun);
-    EXPECT_EQ(Log().Lines().back(), "SetLight(0, 3, 0.5 0.25 1 1, 0 -1 0)");
+    EXPECT_EQ(Log().Lines().back(),
+              "SetLight(0, 3, 0.5 0.25 1 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 0 0 0 0 0 0 0 0)");
 
     d8->BeginScene();
     d8->BeginScene();
