@@ -400,6 +400,7 @@ int D8_INTERFACE::Open(int modeIndex, void* window, SETTINGS* settings) {
     ChooseTextureFormats();
     maxTextureSize_ = std::min({deviceCaps_.maxTextureWidth, deviceCaps_.maxTextureHeight,
                                 static_cast<std::uint32_t>(settings_.maxTextureSize)});
+    InvalidateCaches();
     SetDefaultStates();
     ApplyViewport();
     return 1;

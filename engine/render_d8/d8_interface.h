@@ -148,6 +148,7 @@ private:
     void ResetWithFallback();
     void TakeBackBuffer();
     void ChooseTextureFormats();
+    void InvalidateCaches();
     void SetDefaultStates();
     void SetDefaultStageStates(int stage);
     void ResendCachedStates();

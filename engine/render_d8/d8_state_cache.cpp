@@ -101,6 +101,15 @@ void D8_INTERFACE::UnbindStageTextures() {
 
 // ---- defaults and re-sending ----
 
+// A new device knows none of the cached values.
+void D8_INTERFACE::InvalidateCaches() {
+    std::memset(renderStateValid_, 0, sizeof renderStateValid_);
+    std::memset(stageStateValid_, 0, sizeof stageStateValid_);
+    for (auto& texture : stageTextures_) texture.reset();
+    material_ = D8::MATERIAL();
+    std::memset(lightEnabled_, 0, sizeof lightEnabled_);
+}
+
 void D8_INTERFACE::SetDefaultStates() {
     using namespace D8;
     const std::pair<RENDERSTATE, std::uint32_t> states[] = {

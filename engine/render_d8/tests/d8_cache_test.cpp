@@ -124,3 +124,20 @@ TEST_F(D8Test, TextureFormatsAskTheDeviceWithWf16) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(D8Test, ReopenedDeviceGetsEveryDefaultAgain) {
+    Open();
+    const auto pointSize = static_cast<RENDERSTATE>(154);  // no default
+    d8->SetRenderStateCached(pointSize, 7);
+    RENDER::SETTINGS settings;
+    d8->Open(-1, nullptr, &settings);
+    EXPECT_TRUE(Log().Contains("SetRenderState(23, 4)")) << "the new device needs ZFUNC too";
+    EXPECT_EQ(Log().Count("SetTextureStageState(0, 1, 4)"), 1);
+    Log().Clear();
+    EXPECT_EQ(d8->GetRenderStateCached(pointSize), 0u) << "asked from the new device";
+    EXPECT_EQ(Log().Count("GetRenderState(154)"), 1);
+}
+
+}  // namespace
