@@ -79,6 +79,7 @@ public:
     bool MakeCurrent() override {
         return eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_TRUE;
     }
+    bool IsCurrent() const override { return eglGetCurrentContext() == context_; }
     void Swap() override {}
     bool DrawableSize(int&, int&) override { return false; }
 
@@ -121,6 +122,7 @@ public:
     }
 
     bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+    bool IsCurrent() const override { return SDL_GL_GetCurrentContext() == context_; }
     void Swap() override { SDL_GL_SwapWindow(window_); }
     bool DrawableSize(int& width, int& height) override {
         SDL_GL_GetDrawableSize(window_, &width, &height);

@@ -13,6 +13,7 @@ class CONTEXT_GL {
 public:
     virtual ~CONTEXT_GL() = default;
     virtual bool MakeCurrent() = 0;
+    virtual bool IsCurrent() const = 0;
     // Shows the window's default frame buffer (nothing when headless).
     virtual void Swap() = 0;
     // The window's drawable size; false when headless.

@@ -173,8 +173,9 @@ LIMITS_GL ReadLimits() {
 // ends. Compressed formats stay in memory (the loader decides their use).
 class TEXTURE_GL : public TEXTURE {
 public:
-    TEXTURE_GL(FORMAT format, std::uint32_t width, std::uint32_t height, std::uint32_t levels)
-        : memory_(format, width, height, levels) {
+    TEXTURE_GL(std::weak_ptr<CONTEXT_GL> context, FORMAT format, std::uint32_t width, std::uint32_t height,
+               std::uint32_t levels)
+        : context_(std::move(context)), memory_(format, width, height, levels) {
         if (!GlFormat(format, glFormat_))
             return;
         glGenTextures(1, &name_);
@@ -188,8 +189,11 @@ public:
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(memory_.GetLevelCount() - 1));
     }
+    // The name belongs to the device's context: deleted when that context
+    // is current, else it goes with the context.
     ~TEXTURE_GL() override {
-        if (name_)
+        std::shared_ptr<CONTEXT_GL> context = context_.lock();
+        if (name_ && context && context->IsCurrent())
             glDeleteTextures(1, &name_);
     }
 
@@ -217,6 +221,7 @@ private:
                             glFormat_.format, glFormat_.type, surface->Row(y));
     }
 
+    std::weak_ptr<CONTEXT_GL> context_;
     MEMORY_TEXTURE memory_;
     FORMAT_GL glFormat_;
     GLuint name_ = 0;
@@ -404,7 +409,7 @@ public:
         const bool compressed = format == FMT_DXT1 || format == FMT_DXT3 || format == FMT_DXT5;
         if (!GlFormat(format, glFormat) && !(compressed && limits_.s3tc))
             return D8ERR_INVALIDCALL;
-        texture = std::make_shared<TEXTURE_GL>(format, width, height, levels);
+        texture = std::make_shared<TEXTURE_GL>(context_, format, width, height, levels);
         return D8_OK;
     }
 
@@ -573,7 +578,7 @@ private:
         }
     }
 
-    std::unique_ptr<CONTEXT_GL> context_;
+    std::shared_ptr<CONTEXT_GL> context_;
     LIMITS_GL limits_;
     std::uint32_t width_ = 0, height_ = 0;
     FORMAT format_ = FMT_UNKNOWN;

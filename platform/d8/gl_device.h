@@ -9,6 +9,9 @@
 // The frame buffer keeps GL's orientation (row 0 at the bottom); viewports,
 // clears and back-buffer locks turn the device's top-left coordinates into
 // it, so locks see rows top row first.
+//
+// A device makes its context current when it is made and reset and expects
+// it to stay current: the program keeps one device at a time.
 
 #include <memory>
 #include <string>
