@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "bitmaps/color.h"
+#include "core/maths/color.h"
 #include "core/maths/power_of_two.h"
 #include "core/runtime/settings.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "bitmaps/color.h"
+#include "core/maths/color.h"
 
 namespace {
 

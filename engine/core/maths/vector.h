@@ -34,6 +34,12 @@ inline void VectorSum(VECTOR3& out, const VECTOR3& a, const VECTOR3& b) {
     out.Vector3Set(a.x + b.x, a.y + b.y, a.z + b.z);
 }
 
+// out = a + (b - a) t, component by component.
+inline VECTOR3& Vector3Lerp(VECTOR3& out, float t, const VECTOR3& a, const VECTOR3& b) {
+    out.Vector3Set(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
+    return out;
+}
+
 // out = a - b
 inline void VectorDifference(VECTOR3& out, const VECTOR3& a, const VECTOR3& b) {
     out.Vector3Set(a.x - b.x, a.y - b.y, a.z - b.z);

@@ -1,4 +1,4 @@
-#include "bitmaps/color.h"
+#include "core/maths/color.h"
 
 #include <cmath>
 

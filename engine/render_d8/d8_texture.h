@@ -1,0 +1,44 @@
+#pragma once
+
+// The renderer's texture as far as render targets need it: a device texture
+// loaded from uncompressed pixels of a format the device takes, and the
+// render-target mark that keeps the device copy while it is a target.
+// Loading from image frames, mipmaps, cube maps and the backlog belong to the
+// texture module of the renderer.
+
+#include <memory>
+
+#include "platform/d8/d8_device.h"
+#include "scene/render_interface.h"
+
+namespace RENDER {
+
+class D8_INTERFACE;
+
+class D8_TEXTURE : public TEXTURE {
+public:
+    explicit D8_TEXTURE(D8_INTERFACE& owner) : owner_(owner) {}
+
+    void LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
+    // One level of the given format; a format the device lacks loads nothing.
+    void Load(ITF format, const void* pixels, int width, int height, int mip) override;
+    ITF GetFormat() const override { return format_; }
+    int GetDeviceSize() const override { return deviceSize_; }
+
+    const std::shared_ptr<D8::TEXTURE>& GetDeviceTexture() const { return device_; }
+    // Replaces the device texture (render targets); size and format follow it.
+    void SetDeviceTexture(std::shared_ptr<D8::TEXTURE> texture);
+    bool IsRenderTarget() const { return renderTarget_; }
+    void MarkRenderTarget() { renderTarget_ = true; }
+    // Level-0 size; 0 x 0 without a device texture.
+    void GetSize(int& width, int& height) const;
+
+private:
+    D8_INTERFACE& owner_;
+    std::shared_ptr<D8::TEXTURE> device_;
+    ITF format_ = 0;
+    int deviceSize_ = 0;
+    bool renderTarget_ = false;
+};
+
+}  // namespace RENDER

@@ -1,0 +1,147 @@
+// The renderer on the OpenGL back-end, headless (EGL, Mesa's llvmpipe in CI).
+
+#include <string>
+
+#include "d8_test_support.h"
+#include "platform/d8/gl_device.h"
+#include "render_d8/d8_texture.h"
+
+namespace {
+
+class D8GlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!D8::CreateGlDirect3D(&why))
+            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+        d8 = std::make_unique<RENDER::D8_INTERFACE>();
+        ASSERT_TRUE(d8->Init());
+    }
+    // Opens 800 x 600 A8R8G8B8 with D24S8.
+    void Open(RENDER::SETTINGS settings = RENDER::SETTINGS()) {
+        for (int i = 0; i < d8->displayModes.Count(); ++i)
+            if (d8->displayModes[i].width == 800 && d8->displayModes[i].depth == 32) {
+                d8->Open(i, nullptr, &settings);
+                return;
+            }
+        FAIL() << "no 800 x 600 mode";
+    }
+    void ClearTo(std::uint32_t color, float depth = 1.0f) {
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearTarget = clear.clearDepth = 1;
+        clear.color = color;
+        clear.depth = depth;
+        d8->Clear(&clear);
+    }
+    void SetViewport(float x1, float y1, float x2, float y2) {
+        const RENDER::VIEWPORT viewport{x1, y1, 0, x2, y2, 1};
+        d8->SetViewport(&viewport);
+    }
+
+    std::unique_ptr<RENDER::D8_INTERFACE> d8;
+};
+
+TEST_F(D8GlTest, AdapterKeepsTheRendererNamePattern) {
+    EXPECT_EQ(std::string(d8->name.c_str()).rfind("DirectX 8.1 ", 0), 0u) << d8->name.c_str();
+    EXPECT_EQ(d8->GetVendorId(), 0u);
+    EXPECT_EQ(d8->GetDeviceId(), 0u);
+    EXPECT_EQ(d8->GetCapsRecord().maxVertexLights, 8);
+    EXPECT_GE(d8->GetCapsRecord().maxTextureUnits, 2);
+}
+
+TEST_F(D8GlTest, ClearsAndReadsTheFrameBufferTopRowFirst) {
+    Open();
+    ClearTo(0xFF336699);
+    SetViewport(-1, 0, 0, 1);  // the top-left quarter
+    ClearTo(0xFFFF0000);
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    d8->ReadFrameBuffer(width, height, pixels);
+    ASSERT_EQ(width, 800);
+    ASSERT_EQ(height, 600);
+    ASSERT_EQ(pixels.Count(), 800 * 600);
+    EXPECT_EQ(pixels[0], 0xFFFF0000u);
+    EXPECT_EQ(pixels[299 * 800 + 399], 0xFFFF0000u);
+    EXPECT_EQ(pixels[299 * 800 + 400], 0xFF336699u);
+    EXPECT_EQ(pixels[300 * 800], 0xFF336699u);
+    EXPECT_EQ(pixels[800 * 600 - 1], 0xFF336699u);
+
+    RENDER::PIXEL_FORMAT format;
+    d8->GetPixelFormat(format);
+    EXPECT_EQ((std::vector<int>{format.redBits, format.greenBits, format.blueBits, format.alphaBits}),
+              (std::vector<int>{8, 8, 8, 8}));
+    EXPECT_EQ(format.stencilBits, 8);
+    EXPECT_EQ(format.depthBits, 24);
+}
+
+TEST_F(D8GlTest, QueryBuffersGivesColourAndDepthAtPoints) {
+    Open();
+    ClearTo(0xFF0000FF, 1.0f);
+    SetViewport(-1, 0, 0, 1);
+    ClearTo(0xFF00FF00, 0.25f);
+    CORE::ARRAY<RENDER::SCREEN_POINT> points;
+    points.Add(RENDER::SCREEN_POINT{10, 10});
+    points.Add(RENDER::SCREEN_POINT{700, 500});
+    CORE::ARRAY<std::uint32_t> colors;
+    CORE::ARRAY<float> depths;
+    d8->QueryBuffers(points, colors, depths, 1, 1);
+    ASSERT_EQ(colors.Count(), 2);
+    ASSERT_EQ(depths.Count(), 2);
+    EXPECT_EQ(colors[0], 0xFF00FF00u);
+    EXPECT_EQ(colors[1], 0xFF0000FFu);
+    EXPECT_NEAR(depths[0], 0.25f, 0.0001f);
+    EXPECT_NEAR(depths[1], 1.0f, 0.0001f);
+}
+
+TEST_F(D8GlTest, RenderTargetTextureTakesTheTopLeftBlock) {
+    Open();
+    ClearTo(0xFF204060);
+    RENDER::TEXTURE* texture = d8->CreateTexture();
+    texture->LoadEmpty(64, 32);
+    d8->SetRenderTarget(texture);
+    RENDER::CLEAR_PARAMS corner;
+    corner.clearTarget = 1;
+    corner.color = 0xFFFF8000;
+    d8->Clear(&corner);
+    d8->SetRenderTarget(nullptr);
+
+    auto* d8Texture = static_cast<RENDER::D8_TEXTURE*>(texture);
+    ASSERT_TRUE(d8Texture->IsRenderTarget());
+    D8::LOCKED_RECT locked;
+    ASSERT_FALSE(D8::Failed(d8Texture->GetDeviceTexture()->LockRect(0, locked, nullptr, D8::LOCK_READONLY)));
+    const auto* rows = static_cast<const std::uint8_t*>(locked.bits);
+    const auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(rows + y * locked.pitch)[x];
+    };
+    EXPECT_EQ(pixel(0, 0), 0xFFFF8000u);
+    EXPECT_EQ(pixel(63, 31), 0xFFFF8000u);
+    d8Texture->GetDeviceTexture()->UnlockRect(0);
+
+    // The rest of the back buffer kept its colour.
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    d8->ReadFrameBuffer(width, height, pixels);
+    EXPECT_EQ(pixels[0], 0xFFFF8000u);
+    EXPECT_EQ(pixels[32 * 800], 0xFF204060u);
+    delete texture;
+}
+
+TEST_F(D8GlTest, FrameBufferLocksDescribeTheBackBuffer) {
+    Open();
+    RENDER::FRAMEBUFFER_INFO info;
+    ASSERT_TRUE(d8->GetFrameBufferInfo(info));
+    EXPECT_EQ(info.width, 800);
+    EXPECT_EQ(info.format, ITF_A8R8G8B8);
+    EXPECT_EQ(info.pitch, 3200);
+    std::uint8_t* bits = d8->LockFrameBuffer(info);
+    ASSERT_NE(bits, nullptr);
+    reinterpret_cast<std::uint32_t*>(bits)[0] = 0xFF010203;  // written back on unlock
+    d8->UnlockFrameBuffer();
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    d8->ReadFrameBuffer(width, height, pixels);
+    EXPECT_EQ(pixels[0], 0xFF010203u);
+    d8->Present();
+}
+
+}  // namespace

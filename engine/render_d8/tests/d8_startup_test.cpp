@@ -1,0 +1,142 @@
+#include "console/console_registry.h"
+#include "core/maths/color.h"
+#include "core/maths/vector.h"
+#include "d8_test_support.h"
+#include "render_d8/d8_creator.h"
+#include "render_d8/d8_variables.h"
+#include "scene/render_frontend.h"
+
+namespace {
+
+int RegisteredD8Variables() {
+    return CONSOLE::FindVariables("d8_*").Count() + CONSOLE::FindVariables("kludge_*").Count();
+}
+
+TEST_F(D8Test, SwitchedOffRendererIsNotOffered) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    const int before = RENDER::GetInterfaceList().Count();
+    {
+        SCOPED_SETTING off("xd8render", "1");
+        RENDER::D8CreateInterface();
+        EXPECT_EQ(RENDER::GetInterfaceList().Count(), before);
+    }
+    RENDER::D8CreateInterface();
+    ASSERT_EQ(RENDER::GetInterfaceList().Count(), before + 1);
+    delete RENDER::GetInterfaceList()[before];
+    EXPECT_EQ(RENDER::GetInterfaceList().Count(), before);
+}
+
+TEST_F(D8Test, AdapterWithoutModesStaysOfferedWhenItRendersWindowed) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    config.modes.clear();
+    const int before = RENDER::GetInterfaceList().Count();
+    RENDER::D8CreateInterface();
+    ASSERT_EQ(RENDER::GetInterfaceList().Count(), before + 1);
+    delete RENDER::GetInterfaceList()[before];
+    config.caps.caps2 = 0;
+    RENDER::D8CreateInterface();
+    EXPECT_EQ(RENDER::GetInterfaceList().Count(), before);
+}
+
+TEST_F(D8Test, VariablesLiveWhileAnInterfaceDoes) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    ASSERT_EQ(RENDER::GetD8InterfaceCount(), 0);
+    EXPECT_EQ(RegisteredD8Variables(), 0);
+    auto first = std::make_unique<RENDER::D8_INTERFACE>();
+    const int registered = RegisteredD8Variables();
+    EXPECT_EQ(registered, 22 + 4);
+    EXPECT_EQ(CONSOLE::FindVariables("r_phong_enabled").Count(), 1);
+    auto second = std::make_unique<RENDER::D8_INTERFACE>();
+    EXPECT_EQ(RegisteredD8Variables(), registered);
+    second.reset();
+    EXPECT_EQ(RegisteredD8Variables(), registered);
+    first.reset();
+    EXPECT_EQ(RegisteredD8Variables(), 0);
+    EXPECT_EQ(CONSOLE::FindVariables("r_phong_enabled").Count(), 0);
+}
+
+TEST_F(D8Test, UnknownShaderAndLightClassesRaise) {
+    Open();
+    try {
+        d8->CreateShader("NOSUCH", nullptr);
+        FAIL();
+    } catch (const CORE::ClassNotFoundException& e) {
+        EXPECT_STREQ(e.Message().c_str(), "D8_RENDER/NOSUCH: unknown shader class");
+    }
+    RENDER::LIGHT_DESC desc;
+    desc.lightClass = "DARK";
+    try {
+        d8->CreateLight(desc);
+        FAIL();
+    } catch (const CORE::ClassNotFoundException& e) {
+        EXPECT_STREQ(e.Message().c_str(), "D8_RENDER/DARK: unknown magic light class");
+    }
+}
+
+TEST(D8Helpers, ColorToARGBAndVector3Lerp) {
+    EXPECT_EQ(ColorToARGB(1.2f, -0.1f, 0.5f, 1.0f), 0xFFFF0080u);
+    EXPECT_EQ(ColorToARGB(0.0f, 0.0f, 0.0f, 0.33f), 84u << 24);
+    VECTOR3 out;
+    Vector3Lerp(out, 0.25f, VECTOR3{0, 4, -8}, VECTOR3{4, 0, 8});
+    EXPECT_FLOAT_EQ(out.x, 1.0f);
+    EXPECT_FLOAT_EQ(out.y, 3.0f);
+    EXPECT_FLOAT_EQ(out.z, -4.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The front-end finds the renderer through its creator, opens it and reads
+// its capabilities and pixel format.
+TEST_F(D8Test, FrontEndChoosesAndOpensTheRenderer) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    RENDER::EnumerateInterfaces();
+    RENDER::D8_INTERFACE* offered = nullptr;
+    for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
+        if (auto* d8candidate = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
+            offered = d8candidate;
+    ASSERT_NE(offered, nullptr);
+    const CORE::STRING name = offered->name;
+    RENDER::Setup(name, -1, nullptr, RENDER::SETTINGS());
+    EXPECT_EQ(RENDER::GetInterface(), offered);
+    EXPECT_EQ(RENDER::GetPixelFormat().redBits, 8);
+    EXPECT_EQ(RENDER::GetCaps().maxTextureUnits, 4);
+    RENDER::BeginScene();
+    RENDER::EndScene();
+    RENDER::Present();
+    RENDER::Shutdown();
+    EXPECT_EQ(RENDER::GetD8InterfaceCount(), 0);
+}
+
+TEST_F(D8Test, RenderTargetWithoutVideoMemoryKeepsTheBackBuffer) {
+    Open();
+    RENDER::TEXTURE* texture = d8->CreateTexture();
+    texture->LoadEmpty(64, 32);
+    Adapter().Config().outOfVideoMemory = true;
+    d8->SetRenderTarget(texture);
+    EXPECT_EQ(Log().Lines().back(), "SetViewport(0, 0, 800, 600, 0, 1)");
+    d8->SetRenderTarget(nullptr);
+    delete texture;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(D8Test, WaterNeedsTheSettingAndShaders) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    SCOPED_SETTING water("enablewater", "1");
+    RENDER::EnumerateInterfaces();
+    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
+    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
+    EXPECT_TRUE(offered->IsWaterEnabled());
+    RENDER::SetWaterEnabled(false);
+    EXPECT_FALSE(offered->IsWaterEnabled());
+    RENDER::SetWaterEnabled(true);
+    EXPECT_TRUE(offered->IsWaterEnabled());
+    RENDER::Shutdown();
+    EXPECT_FALSE(RENDER::IsWaterEnabledFlag());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+// Fixtures of the renderer's tests: an interface over a recording adapter
+// (configured before the probe) and the setting and console helpers they
+// share.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/runtime/settings.h"
+#include "platform/d8/recording_device.h"
+#include "render_d8/d8_device_source.h"
+#include "render_d8/d8_interface.h"
+
+// Sets a boolean engine setting for the life of the object.
+class SCOPED_SETTING {
+public:
+    SCOPED_SETTING(const char* name, const char* value) : name_(name) { CORE::SetSetting(name, value); }
+    ~SCOPED_SETTING() { CORE::SetBoolSetting(name_.c_str(), 0); }
+
+private:
+    std::string name_;
+};
+
+// Hands out recording adapters of the given configuration while it lives.
+class SCOPED_RECORDING_SOURCE {
+public:
+    explicit SCOPED_RECORDING_SOURCE(D8::RECORDING_CONFIG& config) {
+        previous_ =
+            RENDER::SetD8DeviceSource([&config] { return std::make_unique<D8::RECORDING_DIRECT3D>(config); });
+    }
+    ~SCOPED_RECORDING_SOURCE() { RENDER::SetD8DeviceSource(std::move(previous_)); }
+
+private:
+    RENDER::D8_DEVICE_SOURCE previous_;
+};
+
+class D8Test : public ::testing::Test {
+protected:
+    ~D8Test() override {
+        d8.reset();
+        source.reset();
+    }
+
+    // Probes an interface over the configuration; false when refused.
+    bool Probe() {
+        d8.reset();
+        source.reset();
+        source = std::make_unique<SCOPED_RECORDING_SOURCE>(config);
+        d8 = std::make_unique<RENDER::D8_INTERFACE>();
+        return d8->Init() != 0;
+    }
+    // Probes and opens (mode -1: windowed).
+    void Open(int mode = -1, RENDER::SETTINGS settings = RENDER::SETTINGS()) {
+        ASSERT_TRUE(Probe());
+        d8->Open(mode, nullptr, &settings);
+        Log().Clear();
+    }
+    D8::RECORDING_DIRECT3D& Adapter() { return *static_cast<D8::RECORDING_DIRECT3D*>(d8->GetDirect3D()); }
+    D8::RECORDING_LOG& Log() { return Adapter().Log(); }
+    D8::RECORDING_DEVICE& Device() { return *Adapter().Device(); }
+    // The mode index of the display-mode entry of that size and depth.
+    int ModeOf(int width, int height, int depth) const {
+        for (int i = 0; i < d8->displayModes.Count(); ++i) {
+            const RENDER::DISPLAY_MODE& mode = d8->displayModes[i];
+            if (mode.width == width && mode.height == height && mode.depth == depth)
+                return i;
+        }
+        return -1;
+    }
+
+    D8::RECORDING_CONFIG config;
+    std::unique_ptr<SCOPED_RECORDING_SOURCE> source;
+    std::unique_ptr<RENDER::D8_INTERFACE> d8;
+};
+
+inline float BitsToFloat(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}

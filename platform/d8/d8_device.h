@@ -1,0 +1,105 @@
+#pragma once
+
+// The device layer under the Direct3D 8 renderer: an adapter object
+// (DIRECT3D) that answers identity, capabilities, modes and formats and makes
+// devices, and the device (DEVICE) with its states, transforms, lights,
+// material, textures, clear, present, reset and the lost-device test, and
+// its back buffer (SURFACE). Two back-ends implement it: OpenGL 3.3 core
+// (gl_device.h) and a recording fake (recording_device.h).
+//
+// Objects are shared: a texture or surface lives while someone holds it.
+// Every call answers a RESULT as the original device calls do.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/d8/d8_types.h"
+
+namespace D8 {
+
+class SURFACE {
+public:
+    virtual ~SURFACE() = default;
+    virtual SURFACE_DESC GetDesc() const = 0;
+    // Rows top row first; rect null: the whole surface.
+    virtual RESULT LockRect(LOCKED_RECT& locked, const RECT* rect, std::uint32_t flags) = 0;
+    virtual RESULT UnlockRect() = 0;
+};
+
+class BASE_TEXTURE {
+public:
+    virtual ~BASE_TEXTURE() = default;
+    virtual bool IsCube() const { return false; }
+};
+
+class TEXTURE : public BASE_TEXTURE {
+public:
+    virtual std::uint32_t GetLevelCount() const = 0;
+    virtual RESULT GetLevelDesc(std::uint32_t level, SURFACE_DESC& desc) const = 0;
+    virtual RESULT LockRect(std::uint32_t level, LOCKED_RECT& locked, const RECT* rect,
+                            std::uint32_t flags) = 0;
+    virtual RESULT UnlockRect(std::uint32_t level) = 0;
+};
+
+class DEVICE {
+public:
+    virtual ~DEVICE() = default;
+
+    virtual RESULT SetRenderState(RENDERSTATE state, std::uint32_t value) = 0;
+    virtual RESULT GetRenderState(RENDERSTATE state, std::uint32_t& value) = 0;
+    virtual RESULT SetTextureStageState(std::uint32_t stage, TEXTURESTAGESTATE type, std::uint32_t value) = 0;
+    virtual RESULT SetTexture(std::uint32_t stage, BASE_TEXTURE* texture) = 0;
+    virtual RESULT SetTransform(TRANSFORMSTATE state, const MATRIX& matrix) = 0;
+    virtual RESULT SetMaterial(const MATERIAL& material) = 0;
+    virtual RESULT SetLight(std::uint32_t index, const LIGHT& light) = 0;
+    virtual RESULT LightEnable(std::uint32_t index, int enable) = 0;
+    virtual RESULT SetViewport(const VIEWPORT& viewport) = 0;
+    // Unbinds vertex stream 0 when buffer is null.
+    virtual RESULT SetStreamSource(std::uint32_t stream, void* buffer, std::uint32_t stride) = 0;
+
+    // Count 0 / rects null: the whole viewport.
+    virtual RESULT Clear(std::uint32_t count, const RECT* rects, std::uint32_t flags, std::uint32_t color,
+                         float z, std::uint32_t stencil) = 0;
+    virtual RESULT BeginScene() = 0;
+    virtual RESULT EndScene() = 0;
+    virtual RESULT Present() = 0;
+    virtual RESULT TestCooperativeLevel() = 0;
+    virtual RESULT Reset(PRESENT_PARAMETERS& parameters) = 0;
+
+    virtual RESULT GetBackBuffer(std::uint32_t index, std::shared_ptr<SURFACE>& surface) = 0;
+    // Depth values 0..1 of a rectangle of the depth buffer, rows top row
+    // first (width x height floats).
+    virtual RESULT ReadDepth(const RECT& rect, float* out) = 0;
+    virtual RESULT GetDeviceCaps(CAPS& caps) = 0;
+    virtual std::uint32_t GetAvailableTextureMem() = 0;
+    virtual RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
+                                 std::uint32_t usage, FORMAT format, POOL pool,
+                                 std::shared_ptr<TEXTURE>& texture) = 0;
+};
+
+class DIRECT3D {
+public:
+    virtual ~DIRECT3D() = default;
+
+    virtual RESULT GetAdapterIdentifier(std::uint32_t adapter, std::uint32_t flags,
+                                        ADAPTER_IDENTIFIER& identifier) = 0;
+    virtual RESULT GetDeviceCaps(std::uint32_t adapter, DEVTYPE type, CAPS& caps) = 0;
+    virtual std::uint32_t GetAdapterModeCount(std::uint32_t adapter) = 0;
+    virtual RESULT EnumAdapterModes(std::uint32_t adapter, std::uint32_t mode, DISPLAYMODE& out) = 0;
+    virtual RESULT GetAdapterDisplayMode(std::uint32_t adapter, DISPLAYMODE& out) = 0;
+    virtual RESULT CheckDeviceType(std::uint32_t adapter, DEVTYPE type, FORMAT displayFormat,
+                                   FORMAT backBufferFormat, int windowed) = 0;
+    virtual RESULT CheckDeviceFormat(std::uint32_t adapter, DEVTYPE type, FORMAT adapterFormat,
+                                     std::uint32_t usage, RESOURCETYPE resource, FORMAT format) = 0;
+    virtual RESULT CheckDepthStencilMatch(std::uint32_t adapter, DEVTYPE type, FORMAT adapterFormat,
+                                          FORMAT renderTargetFormat, FORMAT depthStencilFormat) = 0;
+    virtual RESULT CreateDevice(std::uint32_t adapter, DEVTYPE type, void* window, std::uint32_t flags,
+                                PRESENT_PARAMETERS& parameters, std::unique_ptr<DEVICE>& device) = 0;
+    // The drawable size of a window (null: the off-screen device's size).
+    virtual void GetClientSize(void* window, std::uint32_t& width, std::uint32_t& height) = 0;
+};
+
+// Bytes per pixel of an uncompressed colour format (0 for others).
+int BytesPerPixel(FORMAT format);
+
+}  // namespace D8

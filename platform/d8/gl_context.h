@@ -1,0 +1,26 @@
+#pragma once
+
+// OpenGL 3.3 core contexts for the GL back-end: headless through EGL (the
+// surfaceless platform when offered, else the default display) or on an SDL
+// window. Making one current binds its GL functions (GLVND dispatch).
+
+#include <memory>
+#include <string>
+
+namespace D8 {
+
+class CONTEXT_GL {
+public:
+    virtual ~CONTEXT_GL() = default;
+    virtual bool MakeCurrent() = 0;
+    virtual bool IsCurrent() const = 0;
+    // Shows the window's default frame buffer (nothing when headless).
+    virtual void Swap() = 0;
+    // The window's drawable size; false when headless.
+    virtual bool DrawableSize(int& width, int& height) = 0;
+};
+
+std::unique_ptr<CONTEXT_GL> CreateHeadlessContext(std::string* why);
+std::unique_ptr<CONTEXT_GL> CreateWindowContext(void* sdlWindow, std::string* why);
+
+}  // namespace D8

@@ -1,0 +1,736 @@
+#include "platform/d8/gl_device.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/d8/gl_context.h"
+#include "platform/d8/memory_surface.h"
+
+namespace D8 {
+
+namespace {
+
+constexpr int kHeadlessWidth = 800;
+constexpr int kHeadlessHeight = 600;
+constexpr GLenum kMaxAnisotropy = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY
+
+// How a colour format lives in GL: internal format and the transfer form
+// whose memory layout is the format's own (BGRA order, 16-bit words).
+struct FORMAT_GL {
+    GLenum internal = 0;
+    GLenum format = 0;
+    GLenum type = 0;
+    bool opaque = false;  // X formats read back with full alpha
+};
+
+bool GlFormat(FORMAT format, FORMAT_GL& out) {
+    switch (format) {
+        case FMT_A8R8G8B8:
+            out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, false};
+            return true;
+        case FMT_X8R8G8B8:
+            out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, true};
+            return true;
+        case FMT_R5G6B5:
+            out = {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, false};
+            return true;
+        case FMT_X1R5G5B5:
+            out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, true};
+            return true;
+        case FMT_A1R5G5B5:
+            out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, false};
+            return true;
+        case FMT_A4R4G4B4:
+            out = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, false};
+            return true;
+        case FMT_X4R4G4B4:
+            out = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, true};
+            return true;
+        case FMT_A8:
+            out = {GL_R8, GL_RED, GL_UNSIGNED_BYTE, false};
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Sets the alpha bits of every pixel of a row (X formats).
+void MakeOpaque(FORMAT format, std::uint8_t* row, std::uint32_t width) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+        if (format == FMT_X8R8G8B8)
+            row[x * 4 + 3] = 0xFF;
+        else if (format == FMT_X1R5G5B5)
+            row[x * 2 + 1] |= 0x80;
+        else if (format == FMT_X4R4G4B4)
+            row[x * 2 + 1] |= 0xF0;
+    }
+}
+
+GLenum CompareFunction(std::uint32_t value) {
+    static const GLenum functions[] = {GL_NEVER,   GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                       GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return value <= CMP_ALWAYS ? functions[value] : GL_ALWAYS;
+}
+
+GLenum BlendFactor(std::uint32_t value) {
+    switch (value) {
+        case BLEND_ZERO:
+            return GL_ZERO;
+        case BLEND_SRCCOLOR:
+            return GL_SRC_COLOR;
+        case BLEND_INVSRCCOLOR:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BLEND_SRCALPHA:
+            return GL_SRC_ALPHA;
+        case BLEND_INVSRCALPHA:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BLEND_DESTALPHA:
+            return GL_DST_ALPHA;
+        case BLEND_INVDESTALPHA:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case BLEND_DESTCOLOR:
+            return GL_DST_COLOR;
+        case BLEND_INVDESTCOLOR:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BLEND_SRCALPHASAT:
+            return GL_SRC_ALPHA_SATURATE;
+        default:
+            return GL_ONE;
+    }
+}
+
+GLenum BlendEquation(std::uint32_t value) {
+    switch (value) {
+        case BLENDOP_SUBTRACT:
+            return GL_FUNC_SUBTRACT;
+        case BLENDOP_REVSUBTRACT:
+            return GL_FUNC_REVERSE_SUBTRACT;
+        case BLENDOP_MIN:
+            return GL_MIN;
+        case BLENDOP_MAX:
+            return GL_MAX;
+        default:
+            return GL_FUNC_ADD;
+    }
+}
+
+// INCRSAT is GL's saturating increment, INCR the wrapping one.
+GLenum StencilOperation(std::uint32_t value) {
+    static const GLenum operations[] = {GL_KEEP, GL_KEEP,   GL_ZERO,      GL_REPLACE,  GL_INCR,
+                                        GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    return value <= STENCILOP_DECR ? operations[value] : GL_KEEP;
+}
+
+bool HasGlExtension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const char* extension =
+            reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension && std::strcmp(extension, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+// What the adapter learned from a context once.
+struct LIMITS_GL {
+    std::string renderer;
+    int versionMajor = 0, versionMinor = 0;
+    GLint maxTextureSize = 0;
+    GLint textureUnits = 0;
+    float maxAnisotropy = 1.0f;
+    bool s3tc = false;
+    bool clipControl = false;
+};
+
+LIMITS_GL ReadLimits() {
+    LIMITS_GL limits;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    limits.renderer = renderer ? renderer : "OpenGL";
+    glGetIntegerv(GL_MAJOR_VERSION, &limits.versionMajor);
+    glGetIntegerv(GL_MINOR_VERSION, &limits.versionMinor);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limits.maxTextureSize);
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &limits.textureUnits);
+    if (HasGlExtension("GL_EXT_texture_filter_anisotropic") ||
+        HasGlExtension("GL_ARB_texture_filter_anisotropic"))
+        glGetFloatv(kMaxAnisotropy, &limits.maxAnisotropy);
+    limits.s3tc = HasGlExtension("GL_EXT_texture_compression_s3tc");
+    limits.clipControl = limits.versionMajor > 4 || (limits.versionMajor == 4 && limits.versionMinor >= 5) ||
+                         HasGlExtension("GL_ARB_clip_control");
+    return limits;
+}
+
+// ---- textures ----
+
+// A texture: memory levels for locks, uploaded to GL when a writable lock
+// ends. Compressed formats stay in memory (the loader decides their use).
+class TEXTURE_GL : public TEXTURE {
+public:
+    TEXTURE_GL(std::weak_ptr<CONTEXT_GL> context, FORMAT format, std::uint32_t width, std::uint32_t height,
+               std::uint32_t levels)
+        : context_(std::move(context)), memory_(format, width, height, levels) {
+        if (!GlFormat(format, glFormat_))
+            return;
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        for (std::uint32_t level = 0; level < memory_.GetLevelCount(); ++level) {
+            const SURFACE_DESC desc = memory_.Level(level)->GetDesc();
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(glFormat_.internal),
+                         static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), 0,
+                         glFormat_.format, glFormat_.type, nullptr);
+            memory_.Level(level)->onWritten = [this, level] { Upload(level); };
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(memory_.GetLevelCount() - 1));
+    }
+    // The name belongs to the device's context: deleted when that context
+    // is current, else it goes with the context.
+    ~TEXTURE_GL() override {
+        std::shared_ptr<CONTEXT_GL> context = context_.lock();
+        if (name_ && context && context->IsCurrent())
+            glDeleteTextures(1, &name_);
+    }
+
+    std::uint32_t GetLevelCount() const override { return memory_.GetLevelCount(); }
+    RESULT GetLevelDesc(std::uint32_t level, SURFACE_DESC& desc) const override {
+        return memory_.GetLevelDesc(level, desc);
+    }
+    RESULT LockRect(std::uint32_t level, LOCKED_RECT& locked, const RECT* rect,
+                    std::uint32_t flags) override {
+        return memory_.LockRect(level, locked, rect, flags);
+    }
+    RESULT UnlockRect(std::uint32_t level) override { return memory_.UnlockRect(level); }
+    GLuint Name() const { return name_; }
+
+private:
+    // GL rows run bottom up: the memory's top row goes to the last GL row.
+    void Upload(std::uint32_t level) {
+        MEMORY_SURFACE* surface = memory_.Level(level);
+        const SURFACE_DESC desc = surface->GetDesc();
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (std::uint32_t y = 0; y < desc.height; ++y)
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0,
+                            static_cast<GLint>(desc.height - 1 - y), static_cast<GLsizei>(desc.width), 1,
+                            glFormat_.format, glFormat_.type, surface->Row(y));
+    }
+
+    std::weak_ptr<CONTEXT_GL> context_;
+    MEMORY_TEXTURE memory_;
+    FORMAT_GL glFormat_;
+    GLuint name_ = 0;
+};
+
+// ---- device ----
+
+class DIRECT3D_GL;
+
+class DEVICE_GL : public DEVICE {
+public:
+    DEVICE_GL(std::unique_ptr<CONTEXT_GL> context, const LIMITS_GL& limits)
+        : context_(std::move(context)), limits_(limits) {}
+    ~DEVICE_GL() override {
+        context_->MakeCurrent();
+        DropFrameBuffer();
+        if (vertexArray_)
+            glDeleteVertexArrays(1, &vertexArray_);
+    }
+
+    RESULT Start(PRESENT_PARAMETERS& parameters) {
+        context_->MakeCurrent();
+        if (limits_.clipControl)
+            glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+        glFrontFace(GL_CCW);  // clockwise on the top-down screen
+        glGenVertexArrays(1, &vertexArray_);
+        glBindVertexArray(vertexArray_);
+        return MakeFrameBuffer(parameters);
+    }
+
+    RESULT SetRenderState(RENDERSTATE state, std::uint32_t value) override {
+        if (state >= 256)
+            return D8ERR_INVALIDCALL;
+        renderStates_[state] = value;
+        ApplyRenderState(state);
+        return D8_OK;
+    }
+    RESULT GetRenderState(RENDERSTATE state, std::uint32_t& value) override {
+        if (state >= 256)
+            return D8ERR_INVALIDCALL;
+        value = renderStates_[state];
+        return D8_OK;
+    }
+    // Stage states, transforms, lights and the material are kept for the
+    // vertex and pixel programs that emulate the fixed pipeline.
+    RESULT SetTextureStageState(std::uint32_t stage, TEXTURESTAGESTATE type, std::uint32_t value) override {
+        if (stage >= 8 || type >= 32)
+            return D8ERR_INVALIDCALL;
+        stageStates_[stage][type] = value;
+        return D8_OK;
+    }
+    RESULT SetTexture(std::uint32_t stage, BASE_TEXTURE* texture) override {
+        if (stage >= 8)
+            return D8ERR_INVALIDCALL;
+        auto* gl = dynamic_cast<TEXTURE_GL*>(texture);
+        glActiveTexture(GL_TEXTURE0 + stage);
+        glBindTexture(GL_TEXTURE_2D, gl ? gl->Name() : 0);
+        glActiveTexture(GL_TEXTURE0);
+        return D8_OK;
+    }
+    RESULT SetTransform(TRANSFORMSTATE state, const MATRIX& matrix) override {
+        if (state == TS_VIEW)
+            view_ = matrix;
+        else if (state == TS_PROJECTION)
+            projection_ = matrix;
+        else if (state == TS_WORLD)
+            world_ = matrix;
+        else if (state >= TS_TEXTURE0 && state < TS_TEXTURE0 + 8)
+            textureMatrices_[state - TS_TEXTURE0] = matrix;
+        else
+            return D8ERR_INVALIDCALL;
+        return D8_OK;
+    }
+    RESULT SetMaterial(const MATERIAL& material) override {
+        material_ = material;
+        return D8_OK;
+    }
+    RESULT SetLight(std::uint32_t index, const LIGHT& light) override {
+        if (index >= 8)
+            return D8ERR_INVALIDCALL;
+        lights_[index] = light;
+        return D8_OK;
+    }
+    RESULT LightEnable(std::uint32_t index, int enable) override {
+        if (index >= 8)
+            return D8ERR_INVALIDCALL;
+        lightEnabled_[index] = enable != 0;
+        return D8_OK;
+    }
+    RESULT SetViewport(const VIEWPORT& viewport) override {
+        if (viewport.x + viewport.width > width_ || viewport.y + viewport.height > height_)
+            return D8ERR_INVALIDCALL;
+        viewport_ = viewport;
+        glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(height_ - viewport.y - viewport.height),
+                   static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+        glDepthRange(viewport.minZ, viewport.maxZ);
+        return D8_OK;
+    }
+    RESULT SetStreamSource(std::uint32_t, void*, std::uint32_t) override { return D8_OK; }
+
+    RESULT Clear(std::uint32_t count, const RECT* rects, std::uint32_t flags, std::uint32_t color, float z,
+                 std::uint32_t stencil) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFFFFFFFFu);
+        glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
+                     ((color >> 24) & 0xFF) / 255.0f);
+        glClearDepth(z);
+        glClearStencil(static_cast<GLint>(stencil));
+        GLbitfield mask = 0;
+        if (flags & CLEAR_TARGET)
+            mask |= GL_COLOR_BUFFER_BIT;
+        if (flags & CLEAR_ZBUFFER)
+            mask |= GL_DEPTH_BUFFER_BIT;
+        if (flags & CLEAR_STENCIL)
+            mask |= GL_STENCIL_BUFFER_BIT;
+        glEnable(GL_SCISSOR_TEST);
+        if (count == 0 || !rects) {
+            ClearRect({static_cast<std::int32_t>(viewport_.x), static_cast<std::int32_t>(viewport_.y),
+                       static_cast<std::int32_t>(viewport_.x + viewport_.width),
+                       static_cast<std::int32_t>(viewport_.y + viewport_.height)},
+                      mask);
+        }
+        for (std::uint32_t i = 0; rects && i < count; ++i) ClearRect(rects[i], mask);
+        glDisable(GL_SCISSOR_TEST);
+        for (std::uint32_t state : {RS_COLORWRITEENABLE, RS_ZWRITEENABLE, RS_STENCILWRITEMASK})
+            ApplyRenderState(state);
+        return D8_OK;
+    }
+    RESULT BeginScene() override { return inScene_ ? D8ERR_INVALIDCALL : (inScene_ = true, D8_OK); }
+    RESULT EndScene() override { return inScene_ ? (inScene_ = false, D8_OK) : D8ERR_INVALIDCALL; }
+    RESULT Present() override {
+        int width = 0, height = 0;
+        if (context_->DrawableSize(width, height)) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, static_cast<GLint>(width_), static_cast<GLint>(height_), 0, 0, width,
+                              height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+            context_->Swap();
+        } else {
+            glFlush();
+        }
+        return D8_OK;
+    }
+    // A GL context is never lost.
+    RESULT TestCooperativeLevel() override { return D8_OK; }
+    RESULT Reset(PRESENT_PARAMETERS& parameters) override {
+        context_->MakeCurrent();
+        DropFrameBuffer();
+        return MakeFrameBuffer(parameters);
+    }
+    RESULT GetBackBuffer(std::uint32_t index, std::shared_ptr<SURFACE>& surface) override {
+        if (index != 0 || !backBuffer_)
+            return D8ERR_INVALIDCALL;
+        surface = backBuffer_;
+        return D8_OK;
+    }
+    RESULT ReadDepth(const RECT& rect, float* out) override {
+        if (rect.left < 0 || rect.top < 0 || rect.right > static_cast<std::int32_t>(width_) ||
+            rect.bottom > static_cast<std::int32_t>(height_) || rect.left > rect.right ||
+            rect.top > rect.bottom)
+            return D8ERR_INVALIDCALL;
+        const GLsizei width = rect.right - rect.left, height = rect.bottom - rect.top;
+        std::vector<float> rows(static_cast<size_t>(width) * static_cast<size_t>(height));
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(rect.left, static_cast<GLint>(height_) - rect.bottom, width, height, GL_DEPTH_COMPONENT,
+                     GL_FLOAT, rows.data());
+        for (GLsizei y = 0; y < height; ++y)
+            std::memcpy(out + static_cast<size_t>(y) * width,
+                        rows.data() + static_cast<size_t>(height - 1 - y) * width,
+                        sizeof(float) * static_cast<size_t>(width));
+        return D8_OK;
+    }
+    RESULT GetDeviceCaps(CAPS& caps) override;
+    std::uint32_t GetAvailableTextureMem() override { return 256u << 20; }
+    RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t,
+                         FORMAT format, POOL, std::shared_ptr<TEXTURE>& texture) override {
+        if (width == 0 || height == 0 || width > static_cast<std::uint32_t>(limits_.maxTextureSize) ||
+            height > static_cast<std::uint32_t>(limits_.maxTextureSize))
+            return D8ERR_INVALIDCALL;
+        FORMAT_GL glFormat;
+        const bool compressed = format == FMT_DXT1 || format == FMT_DXT3 || format == FMT_DXT5;
+        if (!GlFormat(format, glFormat) && !(compressed && limits_.s3tc))
+            return D8ERR_INVALIDCALL;
+        texture = std::make_shared<TEXTURE_GL>(context_, format, width, height, levels);
+        return D8_OK;
+    }
+
+private:
+    void ClearRect(const RECT& rect, GLbitfield mask) {
+        glScissor(rect.left, static_cast<GLint>(height_) - rect.bottom, rect.right - rect.left,
+                  rect.bottom - rect.top);
+        glClear(mask);
+    }
+
+    RESULT MakeFrameBuffer(PRESENT_PARAMETERS& parameters) {
+        width_ = parameters.backBufferWidth;
+        height_ = parameters.backBufferHeight;
+        int drawableWidth = 0, drawableHeight = 0;
+        if ((width_ == 0 || height_ == 0) && context_->DrawableSize(drawableWidth, drawableHeight)) {
+            width_ = static_cast<std::uint32_t>(drawableWidth);
+            height_ = static_cast<std::uint32_t>(drawableHeight);
+        }
+        if (width_ == 0)
+            width_ = static_cast<std::uint32_t>(kHeadlessWidth);
+        if (height_ == 0)
+            height_ = static_cast<std::uint32_t>(kHeadlessHeight);
+        format_ = parameters.backBufferFormat;
+        if (!GlFormat(format_, glFormat_))
+            return D8ERR_INVALIDCALL;
+        glGenTextures(1, &colour_);
+        glBindTexture(GL_TEXTURE_2D, colour_);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat_.internal), static_cast<GLsizei>(width_),
+                     static_cast<GLsizei>(height_), 0, glFormat_.format, glFormat_.type, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        const FORMAT depthFormat = parameters.autoDepthStencilFormat;
+        const bool stencil =
+            depthFormat == FMT_D24S8 || depthFormat == FMT_D24X4S4 || depthFormat == FMT_D15S1;
+        const GLenum depthInternal = stencil                  ? GL_DEPTH24_STENCIL8
+                                     : depthFormat == FMT_D16 ? GL_DEPTH_COMPONENT16
+                                     : depthFormat == FMT_D32 ? GL_DEPTH_COMPONENT32
+                                                              : GL_DEPTH_COMPONENT24;
+        glRenderbufferStorage(GL_RENDERBUFFER, depthInternal, static_cast<GLsizei>(width_),
+                              static_cast<GLsizei>(height_));
+        glGenFramebuffers(1, &frameBuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                  GL_RENDERBUFFER, depth_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            return D8ERR_NOTAVAILABLE;
+        auto surface = std::make_shared<MEMORY_SURFACE>(format_, width_, height_);
+        MEMORY_SURFACE* raw = surface.get();
+        surface->onLock = [this, raw] { ReadBack(*raw); };
+        surface->onWritten = [this, raw] { WriteBack(*raw); };
+        backBuffer_ = surface;
+        SetViewport({0, 0, width_, height_, 0.0f, 1.0f});
+        return D8_OK;
+    }
+
+    void DropFrameBuffer() {
+        // Holders of the old back buffer keep memory that no longer follows the device.
+        if (backBuffer_) {
+            auto* surface = static_cast<MEMORY_SURFACE*>(backBuffer_.get());
+            surface->onLock = nullptr;
+            surface->onWritten = nullptr;
+        }
+        backBuffer_.reset();
+        if (frameBuffer_)
+            glDeleteFramebuffers(1, &frameBuffer_);
+        if (depth_)
+            glDeleteRenderbuffers(1, &depth_);
+        if (colour_)
+            glDeleteTextures(1, &colour_);
+        frameBuffer_ = depth_ = colour_ = 0;
+    }
+
+    // GL row 0 is the bottom row; the surface's row 0 is the top one.
+    void ReadBack(MEMORY_SURFACE& surface) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        const size_t pitch = static_cast<size_t>(surface.GetPitch());
+        scratch_.resize(pitch * height_);
+        glReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), glFormat_.format,
+                     glFormat_.type, scratch_.data());
+        for (std::uint32_t y = 0; y < height_; ++y) {
+            std::memcpy(surface.Row(y), scratch_.data() + (height_ - 1 - y) * pitch, pitch);
+            if (glFormat_.opaque)
+                MakeOpaque(format_, surface.Row(y), width_);
+        }
+    }
+
+    void WriteBack(MEMORY_SURFACE& surface) {
+        glBindTexture(GL_TEXTURE_2D, colour_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (std::uint32_t y = 0; y < height_; ++y)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(height_ - 1 - y),
+                            static_cast<GLsizei>(width_), 1, glFormat_.format, glFormat_.type,
+                            surface.Row(y));
+    }
+
+    void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+    void ApplyRenderState(std::uint32_t state) {
+        const std::uint32_t* rs = renderStates_;
+        switch (state) {
+            case RS_ZENABLE:
+                Enable(GL_DEPTH_TEST, rs[RS_ZENABLE] != 0);
+                break;
+            case RS_ZWRITEENABLE:
+                glDepthMask(rs[RS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+                break;
+            case RS_ZFUNC:
+                glDepthFunc(CompareFunction(rs[RS_ZFUNC]));
+                break;
+            case RS_CULLMODE:
+                Enable(GL_CULL_FACE, rs[RS_CULLMODE] != CULL_NONE);
+                glCullFace(rs[RS_CULLMODE] == CULL_CW ? GL_FRONT : GL_BACK);
+                break;
+            case RS_FILLMODE:
+                glPolygonMode(GL_FRONT_AND_BACK, rs[RS_FILLMODE] == FILL_POINT       ? GL_POINT
+                                                 : rs[RS_FILLMODE] == FILL_WIREFRAME ? GL_LINE
+                                                                                     : GL_FILL);
+                break;
+            case RS_ALPHABLENDENABLE:
+                Enable(GL_BLEND, rs[RS_ALPHABLENDENABLE] != 0);
+                break;
+            case RS_SRCBLEND:
+            case RS_DESTBLEND:
+                glBlendFunc(BlendFactor(rs[RS_SRCBLEND]), BlendFactor(rs[RS_DESTBLEND]));
+                break;
+            case RS_BLENDOP:
+                glBlendEquation(BlendEquation(rs[RS_BLENDOP]));
+                break;
+            case RS_STENCILENABLE:
+                Enable(GL_STENCIL_TEST, rs[RS_STENCILENABLE] != 0);
+                break;
+            case RS_STENCILFUNC:
+            case RS_STENCILREF:
+            case RS_STENCILMASK:
+                glStencilFunc(CompareFunction(rs[RS_STENCILFUNC]), static_cast<GLint>(rs[RS_STENCILREF]),
+                              rs[RS_STENCILMASK]);
+                break;
+            case RS_STENCILFAIL:
+            case RS_STENCILZFAIL:
+            case RS_STENCILPASS:
+                glStencilOp(StencilOperation(rs[RS_STENCILFAIL]), StencilOperation(rs[RS_STENCILZFAIL]),
+                            StencilOperation(rs[RS_STENCILPASS]));
+                break;
+            case RS_STENCILWRITEMASK:
+                glStencilMask(rs[RS_STENCILWRITEMASK]);
+                break;
+            case RS_COLORWRITEENABLE: {
+                const std::uint32_t bits = rs[RS_COLORWRITEENABLE];
+                glColorMask(bits & 1 ? GL_TRUE : GL_FALSE, bits & 2 ? GL_TRUE : GL_FALSE,
+                            bits & 4 ? GL_TRUE : GL_FALSE, bits & 8 ? GL_TRUE : GL_FALSE);
+                break;
+            }
+            case RS_DITHERENABLE:
+                Enable(GL_DITHER, rs[RS_DITHERENABLE] != 0);
+                break;
+            case RS_ZBIAS:
+                Enable(GL_POLYGON_OFFSET_FILL, rs[RS_ZBIAS] != 0);
+                glPolygonOffset(0.0f, -static_cast<float>(rs[RS_ZBIAS]));
+                break;
+            default:
+                break;  // read by the pipeline programs
+        }
+    }
+
+    std::shared_ptr<CONTEXT_GL> context_;
+    LIMITS_GL limits_;
+    std::uint32_t width_ = 0, height_ = 0;
+    FORMAT format_ = FMT_UNKNOWN;
+    FORMAT_GL glFormat_;
+    GLuint frameBuffer_ = 0, colour_ = 0, depth_ = 0, vertexArray_ = 0;
+    std::shared_ptr<SURFACE> backBuffer_;
+    std::vector<std::uint8_t> scratch_;  // GL's rows, bottom up
+    VIEWPORT viewport_;
+    bool inScene_ = false;
+    std::uint32_t renderStates_[256] = {};
+    std::uint32_t stageStates_[8][32] = {};
+    MATRIX view_, projection_, world_, textureMatrices_[8];
+    MATERIAL material_;
+    LIGHT lights_[8];
+    bool lightEnabled_[8] = {};
+};
+
+// ---- adapter ----
+
+CAPS MakeCaps(const LIMITS_GL& limits) {
+    CAPS caps;
+    caps.caps2 = CAPS2_CANRENDERWINDOWED;
+    caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT;
+    caps.textureCaps = PTEXTURECAPS_ALPHA;
+    caps.shadeCaps = PSHADECAPS_COLORGOURAUDRGB | PSHADECAPS_ALPHAGOURAUDBLEND;
+    caps.rasterCaps = limits.maxAnisotropy > 1.0f ? PRASTERCAPS_ANISOTROPY : 0;
+    caps.maxTextureWidth = static_cast<std::uint32_t>(limits.maxTextureSize);
+    caps.maxTextureHeight = static_cast<std::uint32_t>(limits.maxTextureSize);
+    caps.maxAnisotropy = static_cast<std::uint32_t>(limits.maxAnisotropy);
+    caps.maxSimultaneousTextures = static_cast<std::uint32_t>(std::min(limits.textureUnits, 8));
+    caps.maxActiveLights = 8;  // what the pipeline programs emulate
+    caps.vertexShaderVersion = 0xFFFE0101;
+    caps.pixelShaderVersion = 0xFFFF0104;
+    return caps;
+}
+
+RESULT DEVICE_GL::GetDeviceCaps(CAPS& caps) {
+    caps = MakeCaps(limits_);
+    return D8_OK;
+}
+
+class DIRECT3D_GL : public DIRECT3D {
+public:
+    explicit DIRECT3D_GL(const LIMITS_GL& limits) : limits_(limits) {}
+
+    RESULT GetAdapterIdentifier(std::uint32_t adapter, std::uint32_t,
+                                ADAPTER_IDENTIFIER& identifier) override {
+        if (adapter != 0)
+            return D8ERR_INVALIDCALL;
+        identifier.driver = "OpenGL";
+        identifier.description = limits_.renderer;
+        identifier.driverVersionHigh = static_cast<std::uint32_t>(limits_.versionMajor) << 16 |
+                                       static_cast<std::uint32_t>(limits_.versionMinor);
+        identifier.driverVersionLow = 0;
+        identifier.vendorId = 0;
+        identifier.deviceId = 0;
+        return D8_OK;
+    }
+    RESULT GetDeviceCaps(std::uint32_t adapter, DEVTYPE type, CAPS& caps) override {
+        if (adapter != 0 || type != DEVTYPE_HAL)
+            return D8ERR_INVALIDCALL;
+        caps = MakeCaps(limits_);
+        return D8_OK;
+    }
+    std::uint32_t GetAdapterModeCount(std::uint32_t adapter) override {
+        return adapter == 0 ? static_cast<std::uint32_t>(Modes().size()) : 0;
+    }
+    RESULT EnumAdapterModes(std::uint32_t adapter, std::uint32_t mode, DISPLAYMODE& out) override {
+        if (adapter != 0 || mode >= Modes().size())
+            return D8ERR_INVALIDCALL;
+        out = Modes()[mode];
+        return D8_OK;
+    }
+    RESULT GetAdapterDisplayMode(std::uint32_t adapter, DISPLAYMODE& out) override {
+        if (adapter != 0)
+            return D8ERR_INVALIDCALL;
+        out = {1024, 768, 60, FMT_X8R8G8B8};
+        return D8_OK;
+    }
+    RESULT CheckDeviceType(std::uint32_t, DEVTYPE, FORMAT, FORMAT backBufferFormat, int) override {
+        return backBufferFormat >= FMT_A8R8G8B8 && backBufferFormat <= FMT_A1R5G5B5 ? D8_OK
+                                                                                    : D8ERR_NOTAVAILABLE;
+    }
+    RESULT CheckDeviceFormat(std::uint32_t, DEVTYPE, FORMAT, std::uint32_t usage, RESOURCETYPE,
+                             FORMAT format) override {
+        if (usage & USAGE_DEPTHSTENCIL)
+            return IsDepthFormat(format) ? D8_OK : D8ERR_NOTAVAILABLE;
+        FORMAT_GL glFormat;
+        if (GlFormat(format, glFormat))
+            return D8_OK;
+        if ((format == FMT_DXT1 || format == FMT_DXT3 || format == FMT_DXT5) && limits_.s3tc)
+            return D8_OK;
+        return D8ERR_NOTAVAILABLE;
+    }
+    RESULT CheckDepthStencilMatch(std::uint32_t, DEVTYPE, FORMAT, FORMAT, FORMAT depthFormat) override {
+        return IsDepthFormat(depthFormat) ? D8_OK : D8ERR_NOTAVAILABLE;
+    }
+    RESULT CreateDevice(std::uint32_t adapter, DEVTYPE type, void* window, std::uint32_t,
+                        PRESENT_PARAMETERS& parameters, std::unique_ptr<DEVICE>& device) override {
+        if (adapter != 0 || type != DEVTYPE_HAL)
+            return D8ERR_INVALIDCALL;
+        std::unique_ptr<CONTEXT_GL> context =
+            window ? CreateWindowContext(window, nullptr) : CreateHeadlessContext(nullptr);
+        if (!context)
+            return D8ERR_NOTAVAILABLE;
+        auto made = std::make_unique<DEVICE_GL>(std::move(context), limits_);
+        const RESULT result = made->Start(parameters);
+        if (Failed(result))
+            return result;
+        device = std::move(made);
+        return D8_OK;
+    }
+    void GetClientSize(void* window, std::uint32_t& width, std::uint32_t& height) override {
+        int w = kHeadlessWidth, h = kHeadlessHeight;
+        if (window)
+            SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window), &w, &h);
+        width = static_cast<std::uint32_t>(w);
+        height = static_cast<std::uint32_t>(h);
+    }
+
+private:
+    static bool IsDepthFormat(FORMAT format) {
+        return format == FMT_D24S8 || format == FMT_D24X8 || format == FMT_D16 || format == FMT_D32;
+    }
+    static const std::vector<DISPLAYMODE>& Modes() {
+        static const std::vector<DISPLAYMODE> modes = {
+            {640, 480, 60, FMT_A8R8G8B8},   {800, 600, 60, FMT_A8R8G8B8}, {1024, 768, 60, FMT_A8R8G8B8},
+            {1280, 1024, 60, FMT_A8R8G8B8}, {800, 600, 60, FMT_R5G6B5},
+        };
+        return modes;
+    }
+
+    LIMITS_GL limits_;
+};
+
+}  // namespace
+
+std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why) {
+    std::unique_ptr<CONTEXT_GL> context = CreateHeadlessContext(why);
+    if (!context)
+        return nullptr;
+    const LIMITS_GL limits = ReadLimits();
+    return std::make_unique<DIRECT3D_GL>(limits);
+}
+
+void FinishGl() {
+    glFinish();
+}
+
+void ReadPixelsBgra(int width, int height, void* out) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+}
+
+}  // namespace D8

@@ -1,0 +1,34 @@
+#pragma once
+
+// The OpenGL 3.3 core back-end of the device layer. A device draws into an
+// off-screen frame buffer (colour texture plus a depth/stencil buffer) that
+// stands for the back buffer; Present copies it to the window when there is
+// one (an SDL window with its own GL context) and only flushes otherwise
+// (a headless EGL context, Mesa's llvmpipe in tests and CI).
+//
+// The frame buffer keeps GL's orientation (row 0 at the bottom); viewports,
+// clears and back-buffer locks turn the device's top-left coordinates into
+// it, so locks see rows top row first.
+//
+// A device makes its context current when it is made and reset and expects
+// it to stay current: the program keeps one device at a time.
+
+#include <memory>
+#include <string>
+
+#include "platform/d8/d8_device.h"
+
+namespace D8 {
+
+// The adapter over OpenGL, or null when no GL 3.3 core context can be made
+// (why says what failed). Off-screen devices are window-sized 800 x 600
+// unless the presentation parameters give a size.
+std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why = nullptr);
+
+// Plain GL calls on the current context, for measuring the renderer against
+// GL itself: waits for the pipeline, and reads the bottom-up frame buffer as
+// BGRA words into `out` (width * height of them).
+void FinishGl();
+void ReadPixelsBgra(int width, int height, void* out);
+
+}  // namespace D8
