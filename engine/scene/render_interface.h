@@ -24,6 +24,8 @@
 #include "scene/render_frontend_events.h"
 #include "setup/render_settings.h"
 
+class TEXTURE_ANIMATION;
+
 namespace BITMAPIO {
 class ONE_FRAME3;
 }  // namespace BITMAPIO
@@ -175,6 +177,8 @@ struct SURFACE_INFO {
     VECTOR3 specular{0.0f, 0.0f, 0.0f};
     float power = 1.0f;
     int twoSided = 0;
+    // The surface's main texture animation (the shader keeps it); may be null.
+    const TEXTURE_ANIMATION* texture = nullptr;
     int lighting = 1;
 };
 

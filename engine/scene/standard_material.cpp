@@ -122,6 +122,7 @@ void SHADER_STANDARD::GetSurfaceInfo(SURFACE_INFO& info) const {
     info.specular.Vector3Set(material.colors[2][0], material.colors[2][1], material.colors[2][2]);
     info.power = material.power;
     info.twoSided = material.twoSided;
+    info.texture = material.maps.Count() > 1 ? material.maps[1].texture : nullptr;
     info.lighting = 1;
 }
 

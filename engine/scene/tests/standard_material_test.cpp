@@ -195,6 +195,12 @@ TEST_F(StandardMaterialTest, Standard11ReadsColoursAlphaTestReferenceAndFrameTim
     CORE::ARRAY<TEXTURE_ANIMATION*> found;
     shader->FindTextures(found, "D.*");
     EXPECT_EQ(found.Count(), 1);
+    RENDER::SURFACE_INFO surface;
+    shader->GetSurfaceInfo(surface);
+    EXPECT_EQ(surface.texture, m.maps[1].texture);
+    EXPECT_FLOAT_EQ(surface.specular.x, 0.5f);
+    EXPECT_EQ(surface.twoSided, 1);
+    EXPECT_EQ(surface.lighting, 1);
 
     record.stages[0].value31 = 0.3f;
     EXPECT_FLOAT_EQ(Make11(record)->material.alphaReference, 0.3f);
