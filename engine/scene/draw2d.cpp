@@ -17,7 +17,7 @@ namespace {
 struct RESOURCES_2D {
     GCPTR<GEOMETRIC> geometric;
     GCPTR<SHADER> shaderHolder;
-    SHADER_UNIVERSAL_PASSES* shader = nullptr;
+    SHADER_UNIVERSAL* shader = nullptr;
     GCPTR<PASS> plainPass;
     GCPTR<PASS> texturedPass;
     TEXTURE_ANIMATION* logo = nullptr;
@@ -109,7 +109,7 @@ void Create2DResources() {
     r.geometric = new GEOMETRIC(nullptr, 1);
     r.geometric->CreateVertexBuffer(0, MakeVertex2DFormat(), k2DBufferVertices, 1, 0);
     r.shaderHolder = renderer->CreateShader("UNIVERSAL", nullptr);
-    r.shader = dynamic_cast<SHADER_UNIVERSAL_PASSES*>(r.shaderHolder.Get());
+    r.shader = dynamic_cast<SHADER_UNIVERSAL*>(r.shaderHolder.Get());
     r.plainPass = OneStagePass();
     r.texturedPass = OneStagePass();
     r.texturedPass->stages[0].texture = new TEXTURE_ANIMATION;

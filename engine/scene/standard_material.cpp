@@ -167,7 +167,7 @@ int& SHADER_READ_MODE() {
 
 // ---- the UNIVERSAL shader from a standard one ----
 
-void SHADER_UNIVERSAL_PASSES::SetFromStandard(const SHADER_STANDARD& standard) {
+void SHADER_UNIVERSAL::SetFromStandard(const SHADER_STANDARD& standard) {
     const SHADER_STANDARD::MATERIAL& m = standard.material;
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 4; ++c) colorBlock.colors[i][c] = m.colors[i][c];

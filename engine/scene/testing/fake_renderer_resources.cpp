@@ -157,6 +157,13 @@ void FAKE_UNIVERSAL_SHADER::OnOptionsChanged(const RENDER::SHADER_OPTIONS& block
              {std::to_string(block.depthWrite), std::to_string(block.depthCompare), std::to_string(flag)}));
 }
 
+void FAKE_UNIVERSAL_SHADER::OnPassesChanged(const RENDER::PASS_LIST& list, int flag) {
+    const RENDER::PASS* first = list.IsEmpty() ? nullptr : list[0].Get();
+    CallLog().Add(Call("Universal.OnPassesChanged",
+                       {std::to_string(list.Count()), std::to_string(first ? first->sourceBlend : 0),
+                        std::to_string(first ? first->destinationBlend : 0), std::to_string(flag)}));
+}
+
 // ---- lights ----
 
 FAKE_LIGHT::FAKE_LIGHT(FAKE_RENDERER& renderer, const RENDER::LIGHT_DESC& description) : renderer_(renderer) {

@@ -99,14 +99,16 @@ private:
     bool fromStream_;
 };
 
+// The UNIVERSAL shader: transparency by its passes; announcements logged.
 class FAKE_UNIVERSAL_SHADER : public RENDER::SHADER_UNIVERSAL {
 public:
     void GetSurfaceInfo(RENDER::SURFACE_INFO& info) const override { info = RENDER::SURFACE_INFO(); }
     void GetTextureName(CORE::STRING& name) const override { name = ""; }
-    bool IsTransparent() const override { return false; }
     RENDER::SHADER* Clone() const override { return new FAKE_UNIVERSAL_SHADER(*this); }
     void OnColorBlockChanged(const RENDER::UNIVERSAL_COLOR_BLOCK& block, int flag) override;
     void OnOptionsChanged(const RENDER::SHADER_OPTIONS& options, int flag) override;
+    // Logs the pass count with the first pass's blend pair.
+    void OnPassesChanged(const RENDER::PASS_LIST& list, int flag) override;
 };
 
 // "VERTEX" claims a device light when placed; "SUNSPECULAR" claims none.

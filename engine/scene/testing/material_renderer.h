@@ -88,7 +88,6 @@ class UNIVERSAL_SHADER : public RENDER::SHADER_UNIVERSAL_PASSES {
 public:
     void GetSurfaceInfo(RENDER::SURFACE_INFO& info) const override { info = RENDER::SURFACE_INFO(); }
     void GetTextureName(CORE::STRING& name) const override { name = ""; }
-    bool IsTransparent() const override { return false; }
     RENDER::SHADER* Clone() const override { return new UNIVERSAL_SHADER(*this); }
     void OnColorBlockChanged(const RENDER::UNIVERSAL_COLOR_BLOCK&, int flag) override { colorFlag = flag; }
     void OnOptionsChanged(const RENDER::SHADER_OPTIONS&, int flag) override { optionsFlag = flag; }

@@ -7,6 +7,7 @@
 
 #include "core/system/exception.h"
 #include "render_test_support.h"
+#include "scene/render_pass.h"
 #include "scene/testing/fake_renderer_resources.h"
 
 namespace {
@@ -94,6 +95,27 @@ TEST_F(RenderTest, ShadersAndLightsAreMadeByClassName) {
     RENDER::LIGHT_DESC desc;
     desc.lightClass = "LMSPOT";
     EXPECT_THROW(renderer.CreateLight(desc), CORE::ClassNotFoundException);
+}
+
+TEST_F(RenderTest, TheUniversalShaderIsTransparentWhenItsFirstPassBlends) {
+    SetUpRenderer();
+    GCPTR<RENDER::SHADER> made(RENDER::GetInterface()->CreateShader("UNIVERSAL", nullptr));
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(made.Get());
+    ASSERT_NE(shader, nullptr);
+    shader->passes.Clear();
+    EXPECT_FALSE(shader->IsTransparent());
+
+    GCPTR<RENDER::PASS> blended(new RENDER::PASS);
+    GCPTR<RENDER::PASS> opaque(new RENDER::PASS);
+    opaque->destinationBlend = RENDER::PASS::kBlendZero;
+    opaque->sourceBlend = RENDER::PASS::kBlendOne;
+    shader->passes.Add(blended);
+    EXPECT_TRUE(shader->IsTransparent());
+    shader->passes[0] = opaque;
+    shader->passes.Add(blended);  // only the first pass counts
+    EXPECT_FALSE(shader->IsTransparent());
+    shader->OnPassesChanged(shader->passes, 1);
+    EXPECT_TRUE(Log().Contains("Universal.OnPassesChanged(2, 2, 1, 1)"));
 }
 
 TEST_F(RenderTest, VertexLightsClaimDeviceLightsUpToTheActiveLimit) {

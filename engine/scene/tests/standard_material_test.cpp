@@ -284,6 +284,7 @@ TEST_F(StandardMaterialTest, SetFromStandardOfATwoSidedTransparentMaterial) {
     EXPECT_EQ(universal->colorFlag, 1);
     EXPECT_EQ(universal->optionsFlag, 1);
     EXPECT_EQ(universal->passesFlag, 1);
+    EXPECT_TRUE(universal->IsTransparent());
 
     // Opaque and one-sided: depth write, culling, no blending.
     GCPTR<SHADER_STANDARD> opaque = Make11(MATERIAL_RECORD());
@@ -291,6 +292,7 @@ TEST_F(StandardMaterialTest, SetFromStandardOfATwoSidedTransparentMaterial) {
     EXPECT_EQ(universal->options.depthWrite, 1);
     EXPECT_EQ(universal->options.cull, 1);
     EXPECT_FALSE(universal->passes[0]->IsBlended());
+    EXPECT_FALSE(universal->IsTransparent());
     EXPECT_EQ(universal->passes[0]->stages[0].texture, nullptr);
 }
 
