@@ -146,6 +146,14 @@ RENDER::BGEOMETRIC* FAKE_GEOMETRIC::Clone() const {
 
 // ---- shaders ----
 
+RENDER::SHADER* FAKE_STANDARD_SHADER::Clone() const {
+    auto* copy = new FAKE_STANDARD_SHADER;
+    copy->CopyFrom(*this);
+    copy->supportedStages = supportedStages;
+    copy->glossInAlpha = glossInAlpha;
+    return copy;
+}
+
 void FAKE_UNIVERSAL_SHADER::OnColorBlockChanged(const RENDER::UNIVERSAL_COLOR_BLOCK& block, int flag) {
     CallLog().Add(Call("Universal.OnColorBlockChanged",
                        {Number(block.colors[0][3]), Number(block.values[1]), std::to_string(flag)}));

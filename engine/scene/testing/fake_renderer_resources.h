@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/render_interface.h"
+#include "scene/standard_material.h"
 
 namespace RENDER_TESTING {
 
@@ -81,7 +82,22 @@ private:
     RENDER::VERTEX_BUFFER_LIST released_;
 };
 
-// Every shader class but UNIVERSAL.
+// The engine's standard shader (reading, materials, transparency) with the
+// fake device's path: the stages it supports (bit n: stage n) and whether
+// gloss rides in the diffuse alpha.
+class FAKE_STANDARD_SHADER : public RENDER::SHADER_STANDARD {
+public:
+    RENDER::SHADER* Clone() const override;
+    bool IsStageSupported(int stage) const override {
+        return stage >= 0 && stage < 32 && ((supportedStages >> stage) & 1u) != 0;
+    }
+    bool IsGlossInAlpha() const override { return glossInAlpha; }
+
+    unsigned supportedStages = 0xFFFF;
+    bool glossInAlpha = false;
+};
+
+// The shader classes without an engine body ("PODLO").
 class FAKE_SHADER : public RENDER::SHADER {
 public:
     FAKE_SHADER(const CORE::STRING& className, bool fromStream)

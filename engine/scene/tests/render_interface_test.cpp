@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/system/exception.h"
 #include "render_test_support.h"
 #include "scene/render_pass.h"
@@ -91,6 +93,18 @@ TEST_F(RenderTest, ShadersAndLightsAreMadeByClassName) {
                   GCPTR<RENDER::SHADER>(renderer.CreateShader("UNIVERSAL", nullptr)).Get()),
               nullptr);
     EXPECT_THROW(renderer.CreateShader("PHONG", nullptr), CORE::ClassNotFoundException);
+
+    // The standard kinds are the engine's standard shader on the fake's device path.
+    for (const char* name : {"STANDARD", "STANDARD10", "STANDARD11", "TERRAIN_BLEND_STANDARD11",
+                             "TERRAIN_FILTERBLEND_STANDARD11"}) {
+        GCPTR<RENDER::SHADER> shader = renderer.CreateShader(name, nullptr);
+        auto* standard = dynamic_cast<RENDER_TESTING::FAKE_STANDARD_SHADER*>(shader.Get());
+        ASSERT_NE(standard, nullptr) << name;
+        EXPECT_EQ(standard->terrainBlend, std::string(name).starts_with("TERRAIN_") ? 1 : 0) << name;
+        EXPECT_EQ(standard->filterBlend, std::string(name) == "TERRAIN_FILTERBLEND_STANDARD11" ? 1 : 0);
+        GCPTR<RENDER::SHADER> clone(standard->Clone());
+        EXPECT_NE(dynamic_cast<RENDER_TESTING::FAKE_STANDARD_SHADER*>(clone.Get()), nullptr);
+    }
 
     RENDER::LIGHT_DESC desc;
     desc.lightClass = "LMSPOT";
