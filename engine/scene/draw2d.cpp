@@ -17,7 +17,7 @@ namespace {
 struct RESOURCES_2D {
     GCPTR<GEOMETRIC> geometric;
     GCPTR<SHADER> shaderHolder;
-    SHADER_UNIVERSAL_PASSES* shader = nullptr;
+    SHADER_UNIVERSAL* shader = nullptr;
     GCPTR<PASS> plainPass;
     GCPTR<PASS> texturedPass;
     TEXTURE_ANIMATION* logo = nullptr;
@@ -101,6 +101,39 @@ TEXTURE_ANIMATION*& GetLogoAnimation() {
     return Resources().logo;
 }
 
+LOGO_SETTINGS& GetLogoSettings() {
+    static LOGO_SETTINGS settings;
+    return settings;
+}
+
+namespace {
+
+// 0..1 to a colour byte: truncated, clamped to 0..255 (NaN gives 0).
+std::uint32_t ColorByte(float value) {
+    const float scaled = value * 255.0f;
+    if (!(scaled > 0.0f))
+        return 0;
+    if (scaled >= 255.0f)
+        return 255;
+    return static_cast<std::uint32_t>(scaled);
+}
+
+}  // namespace
+
+void DrawLogo() {
+    TEXTURE_ANIMATION* logo = GetLogoAnimation();
+    if (!logo)
+        return;
+    const LOGO_SETTINGS& s = GetLogoSettings();
+    const std::uint32_t color =
+        ColorByte(s.alpha) << 24 | ColorByte(s.rgb.r) << 16 | ColorByte(s.rgb.g) << 8 | ColorByte(s.rgb.b);
+    static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    constexpr int kWrap = 1, kNoDepthTest = 0, kNoDepthWrite = 0, kSourceAlpha = 5, kInverseSourceAlpha = 6,
+                  kFilter = 5;
+    DrawQuad2D(s.x, -s.y, 1.0f, -1.0f, logo, color, kUv[0], kUv[1], kUv[2], kUv[3], kWrap, 0.0f, kNoDepthTest,
+               kNoDepthWrite, kSourceAlpha, kInverseSourceAlpha, kFilter);
+}
+
 void Create2DResources() {
     RESOURCES_2D& r = Resources();
     INTERFACE* renderer = GetInterface();
@@ -109,7 +142,7 @@ void Create2DResources() {
     r.geometric = new GEOMETRIC(nullptr, 1);
     r.geometric->CreateVertexBuffer(0, MakeVertex2DFormat(), k2DBufferVertices, 1, 0);
     r.shaderHolder = renderer->CreateShader("UNIVERSAL", nullptr);
-    r.shader = dynamic_cast<SHADER_UNIVERSAL_PASSES*>(r.shaderHolder.Get());
+    r.shader = dynamic_cast<SHADER_UNIVERSAL*>(r.shaderHolder.Get());
     r.plainPass = OneStagePass();
     r.texturedPass = OneStagePass();
     r.texturedPass->stages[0].texture = new TEXTURE_ANIMATION;

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "core/containers/array.h"
+#include "core/maths/frgb.h"
 #include "scene/render_interface.h"
 
 class TEXTURE_ANIMATION;
@@ -54,5 +55,20 @@ void Draw2D(int disableFog, TEXTURE_ANIMATION* animation, int wrap, int depthTes
 
 // The logo the front-end draws at the end of each frame (owned; null: none).
 TEXTURE_ANIMATION*& GetLogoAnimation();
+
+// How the logo is drawn: opacity, colour (0..1 each) and the top-left corner
+// in screen units; the logo reaches to the bottom-right corner (1, -1). The
+// logo_* console items edit these.
+struct LOGO_SETTINGS {
+    float alpha = 1.0f;
+    FRGB rgb{1.0f, 1.0f, 1.0f};
+    float x = 0.75f;
+    float y = 0.7f;
+};
+LOGO_SETTINGS& GetLogoSettings();
+
+// Draws the logo when one is set: blended by its alpha over everything,
+// without depth test or depth write (EndScene calls it).
+void DrawLogo();
 
 }  // namespace RENDER

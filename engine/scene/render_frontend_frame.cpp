@@ -5,6 +5,7 @@
 #include "console/performance_counters.h"
 #include "core/runtime/events.h"
 #include "core/system/engine_clock.h"
+#include "scene/draw2d.h"
 #include "scene/render_frontend_state.h"
 #include "scene/render_variables.h"
 
@@ -69,6 +70,7 @@ void EndScene() {
     FlushText();
     ENGINE_FLIP_EVENT flip;
     subscriber2<ENGINE_FLIP_EVENT>::Send(flip);
+    DrawLogo();
     CONSOLE::PERF_SCOPE timed(Counter(CONSOLE::PERF_RENDER_END_SCENE));
     if (State().current != nullptr)
         State().current->EndScene();

@@ -22,7 +22,10 @@
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "scene/render_frontend_events.h"
+#include "scene/render_pass.h"
 #include "setup/render_settings.h"
+
+class TEXTURE_ANIMATION;
 
 namespace BITMAPIO {
 class ONE_FRAME3;
@@ -175,6 +178,8 @@ struct SURFACE_INFO {
     VECTOR3 specular{0.0f, 0.0f, 0.0f};
     float power = 1.0f;
     int twoSided = 0;
+    // The surface's main texture animation (the shader keeps it); may be null.
+    const TEXTURE_ANIMATION* texture = nullptr;
     int lighting = 1;
 };
 
@@ -296,16 +301,29 @@ struct SHADER_OPTIONS {
     int lighting = 1;
 };
 
-// The UNIVERSAL shader: a colour block and an options block that its owner
-// rewrites and then announces (flag 1 from a material build, 0 from 2D
-// drawing); the renderer reads them when it draws.
+class SHADER_STANDARD;
+
+// The UNIVERSAL shader: a colour block, an options block and a pass list that
+// its owner rewrites and then announces (flag 1 from a material build, 0 from
+// 2D drawing); the renderer reads them when it draws, the passes in order.
 class SHADER_UNIVERSAL : public SHADER {
 public:
     UNIVERSAL_COLOR_BLOCK colorBlock;
     SHADER_OPTIONS options;
+    PASS_LIST passes;
 
     virtual void OnColorBlockChanged(const UNIVERSAL_COLOR_BLOCK& block, int flag) = 0;
     virtual void OnOptionsChanged(const SHADER_OPTIONS& options, int flag) = 0;
+    virtual void OnPassesChanged(const PASS_LIST&, int) {}
+
+    // Transparent when the first pass blends into what is drawn (its
+    // destination blend is not "zero").
+    bool IsTransparent() const override;
+
+    // Rewrites colours, options and passes from a standard shader: depth
+    // write when opaque, culling unless two-sided, one pass with map 1's
+    // texture, unblended when opaque.
+    void SetFromStandard(const SHADER_STANDARD& standard);
 };
 
 // A device light. The active light list writes its transform and scaled

@@ -21,4 +21,8 @@ PASS::STAGE::~STAGE() {
     delete texture;
 }
 
+bool SHADER_UNIVERSAL::IsTransparent() const {
+    return !passes.IsEmpty() && passes[0]->destinationBlend != PASS::kBlendZero;
+}
+
 }  // namespace RENDER

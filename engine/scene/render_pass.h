@@ -13,13 +13,10 @@
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
 #include "core/runtime/referenceable.h"
-#include "scene/render_interface.h"
 
 class TEXTURE_ANIMATION;
 
 namespace RENDER {
-
-class SHADER_STANDARD;
 
 class PASS : public REFERENCEABLE {
 public:
@@ -71,19 +68,18 @@ public:
 
 using PASS_LIST = CORE::ARRAY<GCPTR<PASS>>;
 
-// The UNIVERSAL shader with its passes: renderers derive their UNIVERSAL
-// shader from this class and draw the passes in order.
-class SHADER_UNIVERSAL_PASSES : public SHADER_UNIVERSAL {
-public:
-    PASS_LIST passes;
+}  // namespace RENDER
 
-    // The passes were rewritten (flag 1 from a material, 0 from 2D drawing).
-    virtual void OnPassesChanged(const PASS_LIST& list, int flag) = 0;
+// The UNIVERSAL shader holds a pass list (render_interface.h includes this
+// header for it); included last so that either header may come first.
+#include "scene/render_interface.h"
 
-    // Rewrites colours, options and passes from a standard shader: depth
-    // write when opaque, culling unless two-sided, one pass with map 1's
-    // texture, unblended when opaque.
-    void SetFromStandard(const SHADER_STANDARD& standard);
-};
+namespace RENDER {
+
+class SHADER_UNIVERSAL;
+
+// The UNIVERSAL shader once had its passes in a subclass; the name stays for
+// the code that still uses it.
+using SHADER_UNIVERSAL_PASSES = SHADER_UNIVERSAL;
 
 }  // namespace RENDER

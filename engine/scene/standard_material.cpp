@@ -122,6 +122,7 @@ void SHADER_STANDARD::GetSurfaceInfo(SURFACE_INFO& info) const {
     info.specular.Vector3Set(material.colors[2][0], material.colors[2][1], material.colors[2][2]);
     info.power = material.power;
     info.twoSided = material.twoSided;
+    info.texture = material.maps.Count() > 1 ? material.maps[1].texture : nullptr;
     info.lighting = 1;
 }
 
@@ -166,7 +167,7 @@ int& SHADER_READ_MODE() {
 
 // ---- the UNIVERSAL shader from a standard one ----
 
-void SHADER_UNIVERSAL_PASSES::SetFromStandard(const SHADER_STANDARD& standard) {
+void SHADER_UNIVERSAL::SetFromStandard(const SHADER_STANDARD& standard) {
     const SHADER_STANDARD::MATERIAL& m = standard.material;
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 4; ++c) colorBlock.colors[i][c] = m.colors[i][c];

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,7 +17,7 @@
 #include "console/console_registry.h"
 #include "console/engine_variables.h"
 #include "console/wrappers.h"
-#include "core/runtime/wakeup.h"
+#include "testing/engine_start.h"
 #include "testing/scratch_folder.h"
 #include "vfs/vfs.h"
 
@@ -36,10 +35,7 @@ const TESTING::SCRATCH_FOLDER& StartEngine() {
     static const bool started = [] {
         if (::chdir(scratch.Path().c_str()) != 0)
             std::abort();
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
+        TESTING::StartEngineOnce();
         *CONSOLE::EchoModeFlag() = 0;
         return true;
     }();

@@ -6,32 +6,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "core/runtime/wakeup.h"
 #include "core/system/engine_clock.h"
 #include "scene/backlog.h"
 #include "scene/backlog_geometric.h"
 #include "scene/render_frontend.h"
 #include "scene/testing/fake_renderer.h"
+#include "testing/engine_start.h"
 
 namespace {
 
 constexpr int kResourceSize = 4096;
-
-void StartEngine() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
 
 void NextFrame() {
     g_EngineClock.SetTime(g_EngineClock.time + 0.02);
@@ -54,7 +41,7 @@ public:
 };
 
 std::vector<std::unique_ptr<BLOCK>> MakeBlocks(int count) {
-    StartEngine();  // resources subscribe to the render events
+    TESTING::StartEngineOnce();  // resources subscribe to the render events
     std::vector<std::unique_ptr<BLOCK>> blocks;
     blocks.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) blocks.push_back(std::make_unique<BLOCK>());
@@ -114,7 +101,7 @@ public:
 
 // After a device loss every geometric of the last frames is made again.
 void BM_RecreateRecentResources(benchmark::State& state) {
-    StartEngine();
+    TESTING::StartEngineOnce();
     const int count = static_cast<int>(state.range(0));
     RENDER_TESTING::FAKE_RENDERER_FACTORY renderers({RENDER_TESTING::FAKE_RENDERER_CONFIG()});
     RENDER::Setup("Fake renderer", -1, nullptr, RENDER::SETTINGS());

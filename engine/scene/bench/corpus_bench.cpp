@@ -5,32 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/runtime/wakeup.h"
 #include "scene/controller_list.h"
 #include "scene/corpus_loader.h"
 #include "scene/dummy_object.h"
 #include "scene/record_factory.h"
 #include "scene/scene_object.h"
 #include "scene/testing/object_file_builder.h"
+#include "testing/engine_start.h"
 
 namespace {
-
-void StartEngine() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
 
 // A controller that only counts its steps.
 class COUNTING_CONTROLLER : public OBJECTCONTROLLERQ<COUNTING_CONTROLLER> {
@@ -118,7 +105,7 @@ double PlainCopiesPerSecond(const PLAIN_NODE& tree) {
 }
 
 void BM_LoadCorpusCacheHit(benchmark::State& state) {
-    StartEngine();
+    TESTING::StartEngineOnce();
     const int count = static_cast<int>(state.range(0));
     const CORE::STRING path = ObjectFile(count);
     DeleteSceneObject(LoadCorpus(path, OBJECT::RootName(), OBJECT::RootIntentionName()));  // fills the cache
@@ -141,7 +128,7 @@ BENCHMARK(BM_LoadCorpusCacheHit)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::k
 // Pooled objects: the block each takes and the time to make and free one,
 // beside the same block from the general allocator.
 void BM_ObjectFootprint(benchmark::State& state) {
-    StartEngine();
+    TESTING::StartEngineOnce();
     std::vector<OBJECT*> objects(256);
     for (auto _ : state) {
         for (OBJECT*& object : objects) object = new OBJECT();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "testing/engine_start.h"
+
 namespace SCENE_BENCH {
 
 // Starts the engine once for the benchmark program (shut down at exit).
-void StartEngine();
+inline void StartEngine() {
+    TESTING::StartEngineOnce();
+}
 
 }  // namespace SCENE_BENCH

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "core/system/exception.h"
@@ -81,6 +82,9 @@ FAKE_RENDERER::FAKE_RENDERER(const FAKE_RENDERER_CONFIG& config) : config_(confi
 
 FAKE_RENDERER::~FAKE_RENDERER() {
     CallLog().Add(Call("Delete", {name.c_str()}));
+    // Drops the shared mappings that its standard shaders made once no
+    // material holds them, so that resource counts start afresh.
+    RENDER::SHADER_STANDARD::MATERIAL::MAPPING::ReleaseShared();
 }
 
 int FAKE_RENDERER::ClaimDeviceLight() {
@@ -140,11 +144,25 @@ RENDER::SHADER* FAKE_RENDERER::CreateShader(const CORE::STRING& className, VFS::
     CallLog().Add(Call("CreateShader", {className.c_str(), stream != nullptr ? "stream" : "null"}));
     if (className == "UNIVERSAL")
         return new FAKE_UNIVERSAL_SHADER();
+    if (className == "PODLO")
+        return new FAKE_SHADER(className, stream != nullptr);
     for (const char* known : {"STANDARD", "STANDARD10", "STANDARD11", "TERRAIN_BLEND_STANDARD11",
-                              "TERRAIN_FILTERBLEND_STANDARD11", "PODLO"})
+                              "TERRAIN_FILTERBLEND_STANDARD11"})
         if (className == known)
-            return new FAKE_SHADER(className, stream != nullptr);
+            return CreateStandardShader(className, stream);
     OXLIN_THROW(CORE::ClassNotFoundException("fake renderer: no shader class " + className));
+}
+
+RENDER::SHADER* FAKE_RENDERER::CreateStandardShader(const CORE::STRING& className, VFS::ISTREAM* stream) {
+    // Handed over without a reference, like every created resource.
+    std::unique_ptr<FAKE_STANDARD_SHADER> shader(new FAKE_STANDARD_SHADER);
+    shader->supportedStages = config_.supportedStages;
+    shader->glossInAlpha = config_.glossInAlpha;
+    shader->terrainBlend = className.FindText("TERRAIN_") == 0 ? 1 : 0;
+    shader->filterBlend = className == "TERRAIN_FILTERBLEND_STANDARD11" ? 1 : 0;
+    if (stream)
+        shader->ReadRecord(className, *stream);
+    return shader.release();
 }
 
 RENDER::LIGHT* FAKE_RENDERER::CreateLight(const RENDER::LIGHT_DESC& desc) {
@@ -186,7 +204,7 @@ bool FAKE_RENDERER::SupportsShaders() {
     return Answer("SupportsShaders", true);
 }
 bool FAKE_RENDERER::IsWaterEnabled() {
-    return Answer("IsWaterEnabled", false);
+    return Answer("IsWaterEnabled", config_.waterEnabled);
 }
 bool FAKE_RENDERER::SupportsReflectionsAndLightmaps() {
     return Answer("SupportsReflectionsAndLightmaps", config_.caps.reflectionsAndPhong != 0);

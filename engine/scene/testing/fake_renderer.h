@@ -54,6 +54,11 @@ struct FAKE_RENDERER_CONFIG {
     bool describesFrameBuffer = true;
     // Open raises CORE::Exception("fake renderer: Open failed").
     bool openRaises = false;
+    // The device path of the standard shaders it makes (FAKE_STANDARD_SHADER).
+    unsigned supportedStages = 0xFFFF;
+    bool glossInAlpha = false;
+    // What IsWaterEnabled answers.
+    bool waterEnabled = false;
 
     static RENDER::CAPS FullCaps();
 };
@@ -126,6 +131,10 @@ public:
     void Resize(const RENDER::SCREEN_RECT* rect) override;
 
 private:
+    // The engine's standard shader of the class, read from the stream when
+    // one is given.
+    RENDER::SHADER* CreateStandardShader(const CORE::STRING& className, VFS::ISTREAM* stream);
+
     FAKE_RENDERER_CONFIG config_;
     int sceneDepth_ = 0;
     int open_ = 0;

@@ -146,6 +146,14 @@ RENDER::BGEOMETRIC* FAKE_GEOMETRIC::Clone() const {
 
 // ---- shaders ----
 
+RENDER::SHADER* FAKE_STANDARD_SHADER::Clone() const {
+    auto* copy = new FAKE_STANDARD_SHADER;
+    copy->CopyFrom(*this);
+    copy->supportedStages = supportedStages;
+    copy->glossInAlpha = glossInAlpha;
+    return copy;
+}
+
 void FAKE_UNIVERSAL_SHADER::OnColorBlockChanged(const RENDER::UNIVERSAL_COLOR_BLOCK& block, int flag) {
     CallLog().Add(Call("Universal.OnColorBlockChanged",
                        {Number(block.colors[0][3]), Number(block.values[1]), std::to_string(flag)}));
@@ -155,6 +163,13 @@ void FAKE_UNIVERSAL_SHADER::OnOptionsChanged(const RENDER::SHADER_OPTIONS& block
     CallLog().Add(
         Call("Universal.OnOptionsChanged",
              {std::to_string(block.depthWrite), std::to_string(block.depthCompare), std::to_string(flag)}));
+}
+
+void FAKE_UNIVERSAL_SHADER::OnPassesChanged(const RENDER::PASS_LIST& list, int flag) {
+    const RENDER::PASS* first = list.IsEmpty() ? nullptr : list[0].Get();
+    CallLog().Add(Call("Universal.OnPassesChanged",
+                       {std::to_string(list.Count()), std::to_string(first ? first->sourceBlend : 0),
+                        std::to_string(first ? first->destinationBlend : 0), std::to_string(flag)}));
 }
 
 // ---- lights ----

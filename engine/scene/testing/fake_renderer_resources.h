@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scene/render_interface.h"
+#include "scene/standard_material.h"
 
 namespace RENDER_TESTING {
 
@@ -81,7 +82,22 @@ private:
     RENDER::VERTEX_BUFFER_LIST released_;
 };
 
-// Every shader class but UNIVERSAL.
+// The engine's standard shader (reading, materials, transparency) with the
+// fake device's path: the stages it supports (bit n: stage n) and whether
+// gloss rides in the diffuse alpha.
+class FAKE_STANDARD_SHADER : public RENDER::SHADER_STANDARD {
+public:
+    RENDER::SHADER* Clone() const override;
+    bool IsStageSupported(int stage) const override {
+        return stage >= 0 && stage < 32 && ((supportedStages >> stage) & 1u) != 0;
+    }
+    bool IsGlossInAlpha() const override { return glossInAlpha; }
+
+    unsigned supportedStages = 0xFFFF;
+    bool glossInAlpha = false;
+};
+
+// The shader classes without an engine body ("PODLO").
 class FAKE_SHADER : public RENDER::SHADER {
 public:
     FAKE_SHADER(const CORE::STRING& className, bool fromStream)
@@ -99,14 +115,16 @@ private:
     bool fromStream_;
 };
 
+// The UNIVERSAL shader: transparency by its passes; announcements logged.
 class FAKE_UNIVERSAL_SHADER : public RENDER::SHADER_UNIVERSAL {
 public:
     void GetSurfaceInfo(RENDER::SURFACE_INFO& info) const override { info = RENDER::SURFACE_INFO(); }
     void GetTextureName(CORE::STRING& name) const override { name = ""; }
-    bool IsTransparent() const override { return false; }
     RENDER::SHADER* Clone() const override { return new FAKE_UNIVERSAL_SHADER(*this); }
     void OnColorBlockChanged(const RENDER::UNIVERSAL_COLOR_BLOCK& block, int flag) override;
     void OnOptionsChanged(const RENDER::SHADER_OPTIONS& options, int flag) override;
+    // Logs the pass count with the first pass's blend pair.
+    void OnPassesChanged(const RENDER::PASS_LIST& list, int flag) override;
 };
 
 // "VERTEX" claims a device light when placed; "SUNSPECULAR" claims none.

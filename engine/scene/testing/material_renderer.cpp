@@ -75,16 +75,6 @@ GCPTR<RENDER::VERTEX_BUFFER4> MEMORY_GEOMETRIC::CreateVertexBuffer(int, const RE
     return buffer;
 }
 
-// ---- shaders ----
-
-RENDER::SHADER* STANDARD_SHADER::Clone() const {
-    auto* copy = new STANDARD_SHADER;
-    copy->CopyFrom(*this);
-    copy->supportedStages = supportedStages;
-    copy->glossInAlpha = glossInAlpha;
-    return copy;
-}
-
 // ---- the renderer ----
 
 MATERIAL_RENDERER::MATERIAL_RENDERER(const MATERIAL_RENDERER_CONFIG& config)
@@ -105,17 +95,7 @@ RENDER::TEXTURE* MATERIAL_RENDERER::CreateTexture() {
 RENDER::SHADER* MATERIAL_RENDERER::CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) {
     if (className == "UNIVERSAL")
         return new UNIVERSAL_SHADER;
-    if (SHADER_RECORDS::GenerationOf(className) == 0 || className == "SKIN_STANDARD11")
-        return FAKE_RENDERER::CreateShader(className, stream);
-    // Handed over without a reference, like every created resource.
-    std::unique_ptr<STANDARD_SHADER> shader(new STANDARD_SHADER);
-    shader->supportedStages = materialConfig.supportedStages;
-    shader->glossInAlpha = materialConfig.glossInAlpha;
-    shader->terrainBlend = className.FindText("TERRAIN_") == 0 ? 1 : 0;
-    shader->filterBlend = className == "TERRAIN_FILTERBLEND_STANDARD11" ? 1 : 0;
-    if (stream)
-        shader->ReadRecord(className, *stream);
-    return shader.release();
+    return FAKE_RENDERER::CreateShader(className, stream);
 }
 
 int MATERIAL_RENDERER::RenderGeometric(RENDER::BGEOMETRIC* geometric, RENDER::SHADER* shader) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // A recording renderer for the material, texture-animation and 2D tests: the
-// fake renderer with textures that keep their pixels, the engine's standard
-// shader, a UNIVERSAL shader with passes, and a quiet geometric whose draws
+// fake renderer (with its standard shaders) plus textures that keep their
+// pixels, a quiet UNIVERSAL shader, and a quiet geometric whose draws
 // are recorded in memory without allocating (for the no-allocation checks).
 // Pictures for the loaders are written by the project's codecs.
 //
@@ -88,7 +88,6 @@ class UNIVERSAL_SHADER : public RENDER::SHADER_UNIVERSAL_PASSES {
 public:
     void GetSurfaceInfo(RENDER::SURFACE_INFO& info) const override { info = RENDER::SURFACE_INFO(); }
     void GetTextureName(CORE::STRING& name) const override { name = ""; }
-    bool IsTransparent() const override { return false; }
     RENDER::SHADER* Clone() const override { return new UNIVERSAL_SHADER(*this); }
     void OnColorBlockChanged(const RENDER::UNIVERSAL_COLOR_BLOCK&, int flag) override { colorFlag = flag; }
     void OnOptionsChanged(const RENDER::SHADER_OPTIONS&, int flag) override { optionsFlag = flag; }
@@ -99,16 +98,8 @@ public:
     int passesFlag = -1;
 };
 
-// The engine's standard shader with a configurable device path.
-class STANDARD_SHADER : public RENDER::SHADER_STANDARD {
-public:
-    RENDER::SHADER* Clone() const override;
-    bool IsStageSupported(int stage) const override { return (supportedStages >> stage) & 1; }
-    bool IsGlossInAlpha() const override { return glossInAlpha; }
-
-    unsigned supportedStages = 0xFFFF;
-    bool glossInAlpha = false;
-};
+// The engine's standard shader with the fake's device path.
+using STANDARD_SHADER = RENDER_TESTING::FAKE_STANDARD_SHADER;
 
 // One RenderGeometric: the 2D state it drew with.
 struct DRAW {
@@ -126,11 +117,9 @@ struct DRAW {
     int fog = -1;
 };
 
-struct MATERIAL_RENDERER_CONFIG : RENDER_TESTING::FAKE_RENDERER_CONFIG {
-    bool waterEnabled = false;
-    unsigned supportedStages = 0xFFFF;
-    bool glossInAlpha = false;
-};
+// The fake's configuration (water, supported stages and gloss are the
+// fake's own).
+struct MATERIAL_RENDERER_CONFIG : RENDER_TESTING::FAKE_RENDERER_CONFIG {};
 
 class MATERIAL_RENDERER : public RENDER_TESTING::FAKE_RENDERER {
 public:
@@ -145,7 +134,6 @@ public:
     RENDER::SHADER* CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) override;
     int RenderGeometric(RENDER::BGEOMETRIC* geometric, RENDER::SHADER* shader) override;
     void EnableFog(int on) override { fog = on; }
-    bool IsWaterEnabled() override { return materialConfig.waterEnabled; }
 
     MATERIAL_RENDERER_CONFIG materialConfig;
     // Draws recorded while recording is on; drawCount always counts.

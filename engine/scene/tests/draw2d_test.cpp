@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/memory/allocator.h"
 #include "material_test_support.h"
 #include "scene/draw2d.h"
@@ -85,6 +87,49 @@ TEST_F(Draw2DTest, ATexturedQuadDrawsTheAnimationsCurrentFrame) {
     EXPECT_TRUE(Renderer().draws[0].textured);
     EXPECT_EQ(Renderer().draws[0].texture, animation->container->textures[0].Get());
     EXPECT_EQ(animation->container->GetRefCount(), references);  // the pass let it go
+}
+
+TEST_F(Draw2DTest, EndSceneDrawsTheLogoInTheCornerBlendedByItsSettings) {
+    // Frames stay paired: other suites compare the begin and end counts.
+    RENDER::BeginScene();
+    RENDER::EndScene();
+    EXPECT_TRUE(Renderer().draws.empty());  // no logo
+
+    SCENE_TESTING::WriteSolidPicture(In("logo.tga"), 1, 1, 0xFFFFFFFFu);
+    TEXTURE_ANIMATION_DESC desc;
+    desc.colorName = "logo.tga";
+    RENDER::GetLogoAnimation() = TEXTURE_ANIMATION::Create(desc);
+    RENDER::LOGO_SETTINGS& settings = RENDER::GetLogoSettings();
+    const RENDER::LOGO_SETTINGS saved = settings;
+    const int ends = RENDER::GetEndCount();
+    // Alpha 0.5 truncates to 127; red beyond 1 and NaN blue clamp.
+    settings.alpha = 0.5f;
+    settings.rgb = {2.0f, 0.2f, std::nanf("")};
+    RENDER::BeginScene();
+    RENDER::EndScene();
+    settings = saved;
+
+    ASSERT_EQ(Renderer().draws.size(), 1u);
+    const DRAW& draw = Renderer().draws[0];
+    ASSERT_EQ(draw.vertices.size(), 6u);
+    const float corners[6][4] = {{0.75f, -0.7f, 0, 0}, {1, -0.7f, 1, 0}, {0.75f, -1, 0, 1},
+                                 {1, -0.7f, 1, 0},     {1, -1, 1, 1},    {0.75f, -1, 0, 1}};
+    for (int i = 0; i < 6; ++i) {
+        const VERTEX2D& v = draw.vertices[i];
+        EXPECT_EQ((std::vector<float>{v.x, v.y, v.u, v.v}),
+                  (std::vector<float>{corners[i][0], corners[i][1], corners[i][2], corners[i][3]}))
+            << i;
+        EXPECT_EQ(v.color, 0x7F0033FFu);  // ARGB 0x7FFF3300 with red and blue exchanged
+    }
+    EXPECT_TRUE(draw.textured);
+    EXPECT_EQ(draw.texture, RENDER::GetLogoAnimation()->container->textures[0].Get());
+    EXPECT_EQ(draw.options.depthCompare, 8);
+    EXPECT_EQ(draw.options.depthWrite, 0);
+    EXPECT_EQ(draw.sourceBlend, 5);
+    EXPECT_EQ(draw.destinationBlend, 6);
+    EXPECT_EQ(draw.addressU, 0);  // wrap
+    EXPECT_EQ(draw.filter, 5);
+    EXPECT_EQ(RENDER::GetEndCount(), ends + 1);
 }
 
 TEST_F(Draw2DTest, LongVertexListsAreDrawnWholeInSuccessiveBuffers) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/system/exception.h"
 #include "render_test_support.h"
+#include "scene/render_pass.h"
 #include "scene/testing/fake_renderer_resources.h"
 
 namespace {
@@ -91,9 +94,42 @@ TEST_F(RenderTest, ShadersAndLightsAreMadeByClassName) {
               nullptr);
     EXPECT_THROW(renderer.CreateShader("PHONG", nullptr), CORE::ClassNotFoundException);
 
+    // The standard kinds are the engine's standard shader on the fake's device path.
+    for (const char* name : {"STANDARD", "STANDARD10", "STANDARD11", "TERRAIN_BLEND_STANDARD11",
+                             "TERRAIN_FILTERBLEND_STANDARD11"}) {
+        GCPTR<RENDER::SHADER> shader = renderer.CreateShader(name, nullptr);
+        auto* standard = dynamic_cast<RENDER_TESTING::FAKE_STANDARD_SHADER*>(shader.Get());
+        ASSERT_NE(standard, nullptr) << name;
+        EXPECT_EQ(standard->terrainBlend, std::string(name).starts_with("TERRAIN_") ? 1 : 0) << name;
+        EXPECT_EQ(standard->filterBlend, std::string(name) == "TERRAIN_FILTERBLEND_STANDARD11" ? 1 : 0);
+        GCPTR<RENDER::SHADER> clone(standard->Clone());
+        EXPECT_NE(dynamic_cast<RENDER_TESTING::FAKE_STANDARD_SHADER*>(clone.Get()), nullptr);
+    }
+
     RENDER::LIGHT_DESC desc;
     desc.lightClass = "LMSPOT";
     EXPECT_THROW(renderer.CreateLight(desc), CORE::ClassNotFoundException);
+}
+
+TEST_F(RenderTest, TheUniversalShaderIsTransparentWhenItsFirstPassBlends) {
+    SetUpRenderer();
+    GCPTR<RENDER::SHADER> made(RENDER::GetInterface()->CreateShader("UNIVERSAL", nullptr));
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(made.Get());
+    ASSERT_NE(shader, nullptr);
+    shader->passes.Clear();
+    EXPECT_FALSE(shader->IsTransparent());
+
+    GCPTR<RENDER::PASS> blended(new RENDER::PASS);
+    GCPTR<RENDER::PASS> opaque(new RENDER::PASS);
+    opaque->destinationBlend = RENDER::PASS::kBlendZero;
+    opaque->sourceBlend = RENDER::PASS::kBlendOne;
+    shader->passes.Add(blended);
+    EXPECT_TRUE(shader->IsTransparent());
+    shader->passes[0] = opaque;
+    shader->passes.Add(blended);  // only the first pass counts
+    EXPECT_FALSE(shader->IsTransparent());
+    shader->OnPassesChanged(shader->passes, 1);
+    EXPECT_TRUE(Log().Contains("Universal.OnPassesChanged(2, 2, 1, 1)"));
 }
 
 TEST_F(RenderTest, VertexLightsClaimDeviceLightsUpToTheActiveLimit) {

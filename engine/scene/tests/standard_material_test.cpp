@@ -195,6 +195,12 @@ TEST_F(StandardMaterialTest, Standard11ReadsColoursAlphaTestReferenceAndFrameTim
     CORE::ARRAY<TEXTURE_ANIMATION*> found;
     shader->FindTextures(found, "D.*");
     EXPECT_EQ(found.Count(), 1);
+    RENDER::SURFACE_INFO surface;
+    shader->GetSurfaceInfo(surface);
+    EXPECT_EQ(surface.texture, m.maps[1].texture);
+    EXPECT_FLOAT_EQ(surface.specular.x, 0.5f);
+    EXPECT_EQ(surface.twoSided, 1);
+    EXPECT_EQ(surface.lighting, 1);
 
     record.stages[0].value31 = 0.3f;
     EXPECT_FLOAT_EQ(Make11(record)->material.alphaReference, 0.3f);
@@ -278,6 +284,7 @@ TEST_F(StandardMaterialTest, SetFromStandardOfATwoSidedTransparentMaterial) {
     EXPECT_EQ(universal->colorFlag, 1);
     EXPECT_EQ(universal->optionsFlag, 1);
     EXPECT_EQ(universal->passesFlag, 1);
+    EXPECT_TRUE(universal->IsTransparent());
 
     // Opaque and one-sided: depth write, culling, no blending.
     GCPTR<SHADER_STANDARD> opaque = Make11(MATERIAL_RECORD());
@@ -285,6 +292,7 @@ TEST_F(StandardMaterialTest, SetFromStandardOfATwoSidedTransparentMaterial) {
     EXPECT_EQ(universal->options.depthWrite, 1);
     EXPECT_EQ(universal->options.cull, 1);
     EXPECT_FALSE(universal->passes[0]->IsBlended());
+    EXPECT_FALSE(universal->IsTransparent());
     EXPECT_EQ(universal->passes[0]->stages[0].texture, nullptr);
 }
 

@@ -3,24 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 #include <random>
 
-#include "core/runtime/wakeup.h"
-
 namespace VFS_BENCH {
-
-void StartEngine() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
 
 std::string RandomBytes(int size, unsigned seed) {
     std::string bytes(static_cast<std::size_t>(size), '\0');

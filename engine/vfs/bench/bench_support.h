@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "testing/engine_start.h"
+
 namespace VFS_BENCH {
 
 // Starts the engine (and with it the file system) unless another benchmark
 // of this program started it already; it is shut down at exit.
-void StartEngine();
+inline void StartEngine() {
+    TESTING::StartEngineOnce();
+}
 
 // size bytes from a fixed-seed generator.
 std::string RandomBytes(int size, unsigned seed);
