@@ -1,0 +1,50 @@
+#pragma once
+
+// A fixture for the texture, material and 2D tests: a MATERIAL_RENDERER set
+// up as the current renderer, the test's memory folder as the current
+// picture search folder, and no prototype, renderer or search folder left
+// behind.
+
+#include <memory>
+#include <string>
+
+#include "scene/render_frontend.h"
+#include "scene/testing/material_renderer.h"
+#include "scene/texture_animation.h"
+#include "scene_test_support.h"
+#include "vfs/search_folders.h"
+
+class MaterialTest : public SCENE_TEST::OBJECT_FILE_TEST {
+protected:
+    void SetUp() override {
+        OBJECT_FILE_TEST::SetUp();
+        TEXTURE_ANIMATION::ClearPrototypes();
+        VFS::PushSearchPath(Folder().c_str());
+    }
+    void TearDown() override {
+        VFS::PopSearchPath();
+        TEXTURE_ANIMATION::ClearPrototypes();
+        RENDER::Shutdown();
+        factory_.reset();
+        OBJECT_FILE_TEST::TearDown();
+    }
+
+    // Sets up a renderer with the configuration.
+    SCENE_TESTING::MATERIAL_RENDERER& StartRenderer(
+        const SCENE_TESTING::MATERIAL_RENDERER_CONFIG& config = SCENE_TESTING::MATERIAL_RENDERER_CONFIG()) {
+        factory_ = std::make_unique<SCENE_TESTING::MATERIAL_RENDERER_FACTORY>(config);
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        return SCENE_TESTING::MATERIAL_RENDERER::Current();
+    }
+
+    // The test's memory folder with its trailing separator (the search folder).
+    std::string Folder() const {
+        std::string path = PathOf("x").c_str();
+        return path.substr(0, path.size() - 1);
+    }
+    std::string In(const std::string& name) const { return Folder() + name; }
+
+private:
+    std::unique_ptr<SCENE_TESTING::MATERIAL_RENDERER_FACTORY> factory_;
+};
