@@ -13,13 +13,17 @@ namespace RENDER {
 
 namespace {
 
-// The two shared mappings, alive from start-up level 0.
+// The two shared mappings, made on first request and held until the
+// program ends (or ReleaseShared finds them unused).
 struct SHARED_MAPPINGS {
     GCPTR<SHADER_STANDARD::MATERIAL::MAPPING> standard;
     GCPTR<SHADER_STANDARD::MATERIAL::MAPPING> clamp;
 
-    SHARED_MAPPINGS()
-        : standard(new SHADER_STANDARD::MATERIAL::MAPPING), clamp(new SHADER_STANDARD::MATERIAL::MAPPING) {
+    void Make() {
+        if (standard)
+            return;
+        standard = new SHADER_STANDARD::MATERIAL::MAPPING;
+        clamp = new SHADER_STANDARD::MATERIAL::MAPPING;
         clamp->addressU = 1;
         clamp->addressV = 1;
     }
@@ -56,16 +60,29 @@ SHADER_STANDARD::MATERIAL::MAPPING::MAPPING(const MAPPING& other)
       scale(other.scale) {}
 
 GCPTR<SHADER_STANDARD::MATERIAL::MAPPING> SHADER_STANDARD::MATERIAL::MAPPING::GetDefault() {
+    sharedMappings->Make();
     return sharedMappings->standard;
 }
 
 GCPTR<SHADER_STANDARD::MATERIAL::MAPPING> SHADER_STANDARD::MATERIAL::MAPPING::GetDefaultClamp() {
+    sharedMappings->Make();
     return sharedMappings->clamp;
 }
 
+bool SHADER_STANDARD::MATERIAL::MAPPING::ReleaseShared() {
+    SHARED_MAPPINGS* shared = sharedMappings.Get();
+    if (!shared || !shared->standard)
+        return true;
+    if (shared->standard->GetRefCount() > 1 || shared->clamp->GetRefCount() > 1)
+        return false;
+    shared->standard.Release();
+    shared->clamp.Release();
+    return true;
+}
+
 bool SHADER_STANDARD::MATERIAL::MAPPING::IsShared() const {
-    return sharedMappings.Get() &&
-           (this == sharedMappings->standard.Get() || this == sharedMappings->clamp.Get());
+    const SHARED_MAPPINGS* shared = sharedMappings.Get();
+    return shared && (this == shared->standard.Get() || this == shared->clamp.Get());
 }
 
 void SHADER_STANDARD::MATERIAL::MAPPING::OnEvent(ENGINE_ENUMERATE_RESOURCES_EVENT* event) {

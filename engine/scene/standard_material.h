@@ -45,8 +45,12 @@ public:
             int matrixSwitch = 0;
             float scale = 1.0f;
 
+            // The shared mappings, made on first request.
             static GCPTR<MAPPING> GetDefault();
             static GCPTR<MAPPING> GetDefaultClamp();
+            // Drops the shared mappings when no map holds them (they are
+            // made again on the next request); false while they are in use.
+            static bool ReleaseShared();
             bool IsShared() const;
             // Counts itself unless shared ones are excluded and it is shared.
             void OnEvent(ENGINE_ENUMERATE_RESOURCES_EVENT* event) override;

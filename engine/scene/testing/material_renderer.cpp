@@ -59,8 +59,13 @@ MEMORY_VERTEX_BUFFER::MEMORY_VERTEX_BUFFER(const RENDER::VERTEX_FORMAT& format, 
 
 void* MEMORY_VERTEX_BUFFER::Lock(int) {
     locked = 1;
-    ++locks;
+    ++LockCount();
     return memory_.data();
+}
+
+long long& MEMORY_VERTEX_BUFFER::LockCount() {
+    static long long locks = 0;
+    return locks;
 }
 
 GCPTR<RENDER::VERTEX_BUFFER4> MEMORY_GEOMETRIC::CreateVertexBuffer(int, const RENDER::VERTEX_FORMAT& format,

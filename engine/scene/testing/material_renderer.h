@@ -55,10 +55,12 @@ public:
         return reinterpret_cast<const RENDER::VERTEX2D*>(memory_.data());
     }
 
+    // Locks of every memory vertex buffer so far.
+    static long long& LockCount();
+
     int kind = RENDER::PRIMITIVE_TRIANGLE_LIST;
     int count = 0;
     int locked = 0;
-    int locks = 0;
 
 private:
     RENDER::VERTEX_FORMAT format_;

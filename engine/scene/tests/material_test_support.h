@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scene/render_frontend.h"
+#include "scene/standard_material.h"
 #include "scene/testing/material_renderer.h"
 #include "scene/texture_animation.h"
 #include "scene_test_support.h"
@@ -26,6 +27,8 @@ protected:
         TEXTURE_ANIMATION::ClearPrototypes();
         RENDER::Shutdown();
         factory_.reset();
+        // Other suites count the live resources.
+        EXPECT_TRUE(RENDER::SHADER_STANDARD::MATERIAL::MAPPING::ReleaseShared());
         OBJECT_FILE_TEST::TearDown();
     }
 
