@@ -1,7 +1,7 @@
 #include "scene/vertex_format.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 
 #include "core/system/exception.h"
 
