@@ -1,0 +1,49 @@
+#include "scene/testing/mesh_test_renderer.h"
+
+#include <string>
+
+#include "scene/geometry_backlog.h"
+#include "scene/render_frontend.h"
+#include "vfs/streams.h"
+
+namespace SCENE_TESTING {
+
+void MESH_TEST_GEOMETRIC::LoadDeprecatedGeometry(const RENDER::DEPRECATED_GEOMETRY& data, int flag) {
+    deprecatedFaces = data.faces.Count();
+    deprecatedCoordinates = data.coordinates.Count() / 2;
+    deprecatedFlag = flag;
+    RENDER_TESTING::CallLog().Add(RENDER_TESTING::Call("LoadDeprecatedGeometry", {std::to_string(flag)}));
+}
+
+RENDER_TESTING::FAKE_RENDERER_CONFIG MESH_TEST_RENDERER::DefaultConfig() {
+    RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+    config.name = "Mesh test renderer";
+    return config;
+}
+
+RENDER::SHADER* MESH_TEST_RENDERER::CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) {
+    RENDER::SHADER* base = FAKE_RENDERER::CreateShader(className, stream);
+    delete base;
+    char record[2] = {0, '?'};
+    if (stream != nullptr)
+        stream->ReadExactly(record, 2);
+    return new MESH_TEST_SHADER(className, stream != nullptr, record[0] != 0, record[1]);
+}
+
+RENDER::BGEOMETRIC* MESH_TEST_RENDERER::CreateGeometric() {
+    RENDER_TESTING::CallLog().Add(RENDER_TESTING::Call("CreateGeometric"));
+    return new MESH_TEST_GEOMETRIC();
+}
+
+int MESH_TEST_RENDERER::RenderGeometric(RENDER::BGEOMETRIC* geometric, RENDER::SHADER* shader) {
+    const auto* tagged = dynamic_cast<const MESH_TEST_SHADER*>(shader);
+    RENDER_TESTING::CallLog().Add(RENDER_TESTING::Call("Draw", {std::string(1, tagged ? tagged->tag : '?')}));
+    return geometric != nullptr ? 1 : 0;
+}
+
+void SetUpMeshTestRenderer(MESH_TEST_RENDERER_FACTORY&) {
+    RENDER::EnumerateInterfaces();
+    RENDER::Setup(MESH_TEST_RENDERER::DefaultConfig().name, -1, nullptr, RENDER::SETTINGS());
+}
+
+}  // namespace SCENE_TESTING
