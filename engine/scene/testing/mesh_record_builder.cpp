@@ -60,10 +60,11 @@ void PutDeviceBlock(std::string& out, const MESH_GROUP& group) {
     for (const DEVICE_BUFFER& buffer : group.buffers) {
         PutInt32(out, buffer.contentType);
         PutInt32(out, buffer.count);
+        const std::size_t count = buffer.count > 0 ? static_cast<std::size_t>(buffer.count) : 0;
         if (group.extraWords)
-            out.append(static_cast<std::size_t>(buffer.count) * 4, '\x7');
+            out.append(count * 4, '\x7');
         std::string bytes = buffer.vertexBytes;
-        bytes.resize(static_cast<std::size_t>(buffer.count) * stride, '\0');
+        bytes.resize(count * stride, '\0');
         out += bytes;
     }
 }
