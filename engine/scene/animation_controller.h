@@ -164,3 +164,24 @@ private:
         return lo;
     }
 };
+
+// The base of the named track classes: each only adds its type name.
+//
+//     class POSITION_CONTROLLER : public ANIMATION_TRACK<POSITION_CONTROLLER, VECTOR3> {
+//     public:
+//         static constexpr const char kTypeName[] = "OBJECT_ANIMATION::POSITION_CONTROLLER";
+//     };
+template <class T, class V>
+class ANIMATION_TRACK : public ANIMATION_CONTROLLER<V, V> {
+public:
+    // A copy of the derived class sharing the keys, its clock started now.
+    CONTROLLER<V, EMPTYCONTROLLERPROCESSEXID>* Clone() const override {
+        T* copy = new T(static_cast<const T&>(*this));
+        copy->RestartClock();
+        return copy;
+    }
+    const CORE::STRING& GetTypeName() const override {
+        static const CORE::STRING name(T::kTypeName);
+        return name;
+    }
+};

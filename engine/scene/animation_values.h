@@ -113,8 +113,11 @@ template <>
 struct TRAITS<int> {
     static constexpr int kFileSize = 0;
     static void Decode(const unsigned char*, int&) {}
+    // Truncated toward zero; a blend outside the int range (a NaN or
+    // infinite key time) keeps the earlier key.
     static void Blend(int& out, const int& a, const int& b, float s) {
-        out = static_cast<int>(std::trunc(a + s * static_cast<float>(b - a)));
+        const double value = std::trunc(a + s * static_cast<float>(b - a));
+        out = value >= -2147483648.0 && value <= 2147483647.0 ? static_cast<int>(value) : a;
     }
 };
 

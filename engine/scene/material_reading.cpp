@@ -175,6 +175,14 @@ public:
         Store(m);
     }
 
+    // The sea material when stage 7 names the sea (the picture from stage 1).
+    bool ReadSeaIfNamed(const SHADER_RECORDS::MATERIAL_RECORD& r) {
+        if (!IsSeaName(r.stages[7].mapName))
+            return false;
+        ReadSea(r.stages[1].mapName);
+        return true;
+    }
+
     // Third colour, first level, power and two-sidedness from the tail.
     static void ReadTail(MATERIAL& m, const TAIL& tail) {
         for (int c = 0; c < 3; ++c) m.colors[2][c] = tail.colorD[c] / 255.0f * tail.value3;
@@ -241,10 +249,8 @@ void SHADER_STANDARD::ReadStandard10(VFS::ISTREAM& stream) {
     SHADER_RECORDS::MATERIAL_RECORD r;
     SHADER_RECORDS::Read(stream, r, 10);
     MATERIAL_READER reader(*this, stream);
-    if (reader.IsSeaName(r.stages[7].mapName)) {
-        reader.ReadSea(r.stages[1].mapName);
+    if (reader.ReadSeaIfNamed(r))
         return;
-    }
     MATERIAL m;
     reader.ReadStageColors(m, r);
     m.transparencyMode = r.tail.blendMode != 0 ? 1 : 0;
@@ -258,10 +264,8 @@ void SHADER_STANDARD::ReadStandard11(VFS::ISTREAM& stream) {
     SHADER_RECORDS::MATERIAL_RECORD r;
     SHADER_RECORDS::Read(stream, r, 11);
     MATERIAL_READER reader(*this, stream);
-    if (reader.IsSeaName(r.stages[7].mapName)) {
-        reader.ReadSea(r.stages[1].mapName);
+    if (reader.ReadSeaIfNamed(r))
         return;
-    }
     const STAGE* s = r.stages;
     MATERIAL m;
     reader.ReadStageColors(m, r);

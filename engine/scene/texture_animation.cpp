@@ -1,7 +1,5 @@
 #include "scene/texture_animation.h"
 
-#include <algorithm>
-
 #include "bitmaps/codec_registry.h"
 #include "console/performance_counters.h"
 #include "core/containers/string_hash.h"
@@ -128,9 +126,11 @@ int TEXTURE_ANIMATION::GetPrototypeCount() {
 }
 
 RENDER::TEXTURE* TEXTURE_ANIMATION::GetTexture(int force) {
+    if (!container)
+        return nullptr;
     if (frameCount == 1)
         return container->textures[0].Get();
-    if (frameCount <= 0 || !container)
+    if (frameCount <= 0)
         return nullptr;
     const int frame = g_EngineClock.updateCount;
     if (frame != lastUpdate || frameIndex < 0 || frameIndex >= frameCount || force) {
@@ -213,8 +213,10 @@ int TA_STDCONTROLLER::Process(TEXTURE_ANIMATION& animation) {
     }
     double t;
     GetTime(t);
-    const int index = static_cast<int>(n * (t - t0) * inverseLength);
-    animation.frameIndex = std::clamp(index, 0, n - 1);
+    // The frame under the local time, clamped (a frame rate read as NaN or
+    // infinity gives frame 0 or the last one, never an undefined conversion).
+    const double position = n * (t - t0) * inverseLength;
+    animation.frameIndex = position >= 1.0 ? (position < n ? static_cast<int>(position) : n - 1) : 0;
     return 1;
 }
 

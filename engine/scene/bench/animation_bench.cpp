@@ -11,28 +11,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
-#include "core/runtime/wakeup.h"
 #include "core/system/engine_clock.h"
+#include "engine_start.h"
 #include "scene/animation_controller.h"
 #include "scene/texture_frames.h"
 
 namespace {
-
-void StartEngineForTracks() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
 
 using TRACK = ANIMATION_CONTROLLER<VECTOR3, VECTOR3>;
 constexpr int kKeys = 64;
@@ -56,7 +43,7 @@ VECTOR3 PeerValue(const std::vector<double>& times, const std::vector<VECTOR3>& 
 }
 
 void Tracks(benchmark::State& state, bool randomSeek) {
-    StartEngineForTracks();
+    SCENE_BENCH::StartEngine();
     const int count = static_cast<int>(state.range(0));
     const double saved = g_EngineClock.time;
     g_EngineClock.time = 0.0;

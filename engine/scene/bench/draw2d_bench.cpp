@@ -4,29 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
-#include <cstdlib>
-
-#include "core/runtime/wakeup.h"
+#include "engine_start.h"
 #include "scene/draw2d.h"
 #include "scene/render_frontend.h"
 #include "scene/testing/material_renderer.h"
 
 namespace {
 
-void StartEngineFor2D() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
-
 void BM_DrawQuad2D(benchmark::State& state) {
-    StartEngineFor2D();
+    SCENE_BENCH::StartEngine();
     const int quads = static_cast<int>(state.range(0));
     SCENE_TESTING::MATERIAL_RENDERER_CONFIG config;
     SCENE_TESTING::MATERIAL_RENDERER_FACTORY factory(config);

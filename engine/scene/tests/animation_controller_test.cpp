@@ -5,8 +5,10 @@
 
 #include "core/system/engine_clock.h"
 #include "scene/animation_controller.h"
+#include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"
 #include "scene_test_support.h"
+#include "testing/corruption_sweep.h"
 #include "vfs/vfs.h"
 
 using SCENE_TESTING::EncodeTrack;
@@ -188,6 +190,19 @@ TEST_F(TrackTest, CloneSharesKeysAndStartsItsClockWhenMade) {
     EXPECT_EQ(clone->GetTypeId(), -1);
 }
 
+class NAMED_TRACK : public ANIMATION_TRACK<NAMED_TRACK, float> {
+public:
+    static constexpr const char kTypeName[] = "TEST::NAMED_TRACK";
+};
+
+TEST_F(TrackTest, NamedTracksCloneAsTheirOwnClass) {
+    NAMED_TRACK track;
+    Fill<float>(track, {{0.0, 0.0f}, {1.0, 1.0f}});
+    std::unique_ptr<CONTROLLER<float, EMPTYCONTROLLERPROCESSEXID>> clone(track.Clone());
+    EXPECT_NE(dynamic_cast<NAMED_TRACK*>(clone.get()), nullptr);
+    EXPECT_STREQ(clone->GetTypeName().c_str(), "TEST::NAMED_TRACK");
+}
+
 TEST_F(TrackTest, BadKeyCountsAndShortTracksAreReadErrors) {
     const std::string cases[] = {
         EncodeVisibilityTrack('C', 'C', {}, 0),
@@ -201,6 +216,34 @@ TEST_F(TrackTest, BadKeyCountsAndShortTracksAreReadErrors) {
         EXPECT_THROW(track.ReadKeys(*Entry(bytes)), CORE::IOException) << bytes.size();
         EXPECT_EQ(track.keys.Get(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every cut and damaged byte of a track is read or refused; what is read
+// evaluates without fault at any time.
+TEST(TrackSweepTest, DamagedTracksAreReadOrRefused) {
+    const std::string image =
+        EncodeTrack('C', 'O', {{0.0f, {0, 0, 0}}, {1.0f, {1, 2, 3}}, {2.5f, {4, 5, 6}}});
+    const auto read = [](const std::string& bytes) {
+        GCPTR<SCENE_TESTING::BYTES_ISTREAM> stream(
+            new SCENE_TESTING::BYTES_ISTREAM(bytes, std::vector<std::string>()));
+        ANIMATION_CONTROLLER<VECTOR3, VECTOR3> track;
+        try {
+            track.ReadKeys(*stream);
+        } catch (const CORE::IOException&) {
+            return false;
+        }
+        VECTOR3 value{};
+        for (double t : {-3.0, 0.0, 0.7, 2.5, 1e9}) track.ValueAt(t, value);
+        return true;
+    };
+    TESTING::ForEachTruncation(
+        image, [&](const std::string& cut, std::size_t length) { EXPECT_FALSE(read(cut)) << length; });
+    TESTING::ForEachFlippedByte(image, [&](const std::string& damaged, std::size_t) { read(damaged); });
+    EXPECT_TRUE(read(image));
 }
 
 }  // namespace

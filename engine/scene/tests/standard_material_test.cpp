@@ -7,7 +7,9 @@
 #include "core/maths/animation_range.h"
 #include "material_test_support.h"
 #include "scene/render_variables.h"
+#include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
+#include "testing/corruption_sweep.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -72,8 +74,9 @@ TEST_F(StandardMaterialTest, EachBodyIsReadExactlyAndAShortOneKeepsThePreviousMa
         EXPECT_FLOAT_EQ(shader->material.power, 0.0f);
 
         shader = Make11(record);
+        const std::size_t shortSize = static_cast<std::size_t>(size - 1);
         GCPTR<VFS::ISTREAM> shortStream = Entry(
-            className, "", [&](const SCENE_TESTING::POOL& pool) { return body(pool).substr(0, size - 1); });
+            className, "", [&](const SCENE_TESTING::POOL& pool) { return body(pool).substr(0, shortSize); });
         EXPECT_THROW(shader->ReadRecord(className, *shortStream), CORE::IOException) << className;
         EXPECT_FLOAT_EQ(shader->material.power, 50.0f);
     }
@@ -299,7 +302,52 @@ TEST_F(StandardMaterialTest, TheValidationCallbackVetoesTerrainBlendsByTheSwitch
     v.noTerrainFilterBlends = 1;
     EXPECT_EQ(callback->Validate(nullptr, 1, 1), 1);
     EXPECT_EQ(callback->Validate(nullptr, 1, 0), 0);
+    v.noTerrainFilterBlends = 0;
+
+    // Beyond novops_auto_distance in camera space (world x view, row 4 column 3).
+    StartRenderer();
+    v.novopsAutoEnable = 1;
+    v.novopsAutoDistance = 50.0f;
+    MATRIX4 world = MATRIX4::Identity;
+    world.m[3][2] = 60.0f;
+    MATRIX4 view = MATRIX4::Identity;
+    RENDER::SetViewMatrix(view);
+    RENDER::SetWorldMatrix(world);
+    EXPECT_EQ(callback->Validate(nullptr, 1, 0), 1);
+    view.m[3][2] = -20.0f;
+    RENDER::SetViewMatrix(view);
+    EXPECT_EQ(callback->Validate(nullptr, 1, 0), 0);
     v = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// Every cut of a STANDARD11 record is a read error; every damaged byte is
+// read or refused with a file-system error, never anything worse.
+TEST_F(StandardMaterialTest, DamagedRecordsAreReadOrRefused) {
+    StartRenderer();
+    std::vector<std::string> pool;
+    SHADER_RECORDS::MATERIAL_RECORD record;
+    record.stages[1].switch1 = 1;
+    const std::string image = SCENE_TESTING::EncodeMaterial(record, 11, {{1, "d.tga"}, {6, "o.tga"}},
+                                                            SCENE_TESTING::PoolInto(pool));
+    GCPTR<SCENE_TESTING::STANDARD_SHADER> shader(new SCENE_TESTING::STANDARD_SHADER);
+    TESTING::ForEachTruncation(image, [&](const std::string& cut, std::size_t length) {
+        GCPTR<SCENE_TESTING::BYTES_ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(cut, pool));
+        EXPECT_THROW(shader->ReadStandard11(*stream), CORE::IOException) << length;
+    });
+    int refused = 0;
+    TESTING::ForEachFlippedByte(image, [&](const std::string& damaged, std::size_t) {
+        GCPTR<SCENE_TESTING::BYTES_ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(damaged, pool));
+        try {
+            shader->ReadStandard11(*stream);
+        } catch (const CORE::IOException&) {
+            ++refused;
+        }
+    });
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/system/engine_clock.h"
 #include "core/text/path.h"
 #include "material_test_support.h"
@@ -120,6 +122,7 @@ TEST_F(TextureAnimationTest, NamesLeavingTheSearchFoldersAreRefused) {
                   std::string(CORE::NormalizePathLower(name).c_str()) + " or : cant open file")
             << name;
     }
+    EXPECT_THROW(TEXTURE_ANIMATION::FindPrototype(Desc("", "")), VFS::FileNotFoundException);
     // The explicit path of the test folder through the root is refused too,
     // while the bare name is found in the search folder.
     EXPECT_THROW(TEXTURE_ANIMATION::FindPrototype(Desc(In("c.tga").c_str(), "")), VFS::FileNotFoundException);
@@ -177,6 +180,20 @@ TEST_F(TextureAnimationTest, FrameControllerPlaysTenFramesASecondOverFiveFrames)
         RENDER::TEXTURE* texture = animation->GetTexture(1);
         EXPECT_EQ(animation->frameIndex, frame) << elapsed;
         EXPECT_EQ(texture, animation->container->textures[frame].Get());
+    }
+}
+
+TEST_F(TextureAnimationTest, FrameRatesReadAsNonsenseStillChooseAFrame) {
+    TEXTURE_ANIMATION animation;
+    for (int i = 0; i < 3; ++i) animation.AddFrameTexture(RENDER::GetInterface()->CreateTexture());
+    ASSERT_EQ(animation.frameCount, 3);
+    const std::pair<float, int> cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0}, {0.0f, 0}, {-4.0f, 2}, {1e-30f, 0}};
+    for (const auto& [rate, frame] : cases) {
+        TA_STDCONTROLLER controller(rate);
+        animation.frameIndex = 1;
+        controller.Process(animation);
+        EXPECT_EQ(animation.frameIndex, frame) << rate;
     }
 }
 
