@@ -136,16 +136,12 @@ void RMESH::SetGroups(MATERIAL_GEOMS_CONTAINER* container) {
 void RMESH::PrepareDraw(int* wantsRender) {
     ++GetMeshStatistics().nMeshes;
     if (unchanged == 0) {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_MESH_MAGIC));
         SCENE_MATHS::TransformPoint(worldCenter, SCENE_MATHS::Midpoint(boxMin, boxMax), worldMatrix);
         worldRadius = radius * SCENE_MATHS::ScaleOf(worldMatrix);
     }
     *wantsRender = 0;
-    if (clipFlag != 0 && scene != nullptr) {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_MESH_SPHERE_VIS));
-        if (!scene->SphereVisible(worldCenter, worldRadius))
-            return;
-    }
+    if (clipFlag != 0 && scene != nullptr && !scene->SphereVisible(worldCenter, worldRadius))
+        return;
     RenderGroups(0, wantsRender);
 }
 
@@ -168,7 +164,6 @@ void RMESH::DrawGroup(MATERIAL_GEOM& group, bool& worldSet, int transparent) {
     RENDER::SURFACE_INFO surface;
     group.shader->GetSurfaceInfo(surface);
     LIGHTS::ApplyAll(surface, worldCenter, worldRadius);
-    CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_MESH_RENDER_GEOMETRIC));
     if (group.geometric != nullptr)
         group.geometric->Render(group.shader);
 }

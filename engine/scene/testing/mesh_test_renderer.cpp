@@ -36,9 +36,27 @@ RENDER::BGEOMETRIC* MESH_TEST_RENDERER::CreateGeometric() {
 }
 
 int MESH_TEST_RENDERER::RenderGeometric(RENDER::BGEOMETRIC* geometric, RENDER::SHADER* shader) {
+    ++draws;
+    if (quiet_)
+        return geometric != nullptr ? 1 : 0;
     const auto* tagged = dynamic_cast<const MESH_TEST_SHADER*>(shader);
     RENDER_TESTING::CallLog().Add(RENDER_TESTING::Call("Draw", {std::string(1, tagged ? tagged->tag : '?')}));
     return geometric != nullptr ? 1 : 0;
+}
+
+void MESH_TEST_RENDERER::SetProjectionMatrix(const MATRIX4* matrix) {
+    if (!quiet_)
+        FAKE_RENDERER::SetProjectionMatrix(matrix);
+}
+
+void MESH_TEST_RENDERER::SetViewMatrix(const MATRIX4* matrix) {
+    if (!quiet_)
+        FAKE_RENDERER::SetViewMatrix(matrix);
+}
+
+void MESH_TEST_RENDERER::SetWorldMatrix(const MATRIX4* matrix) {
+    if (!quiet_)
+        FAKE_RENDERER::SetWorldMatrix(matrix);
 }
 
 void SetUpMeshTestRenderer(MESH_TEST_RENDERER_FACTORY&) {

@@ -40,19 +40,33 @@ public:
 class MESH_TEST_RENDERER : public RENDER_TESTING::FAKE_RENDERER {
 public:
     static RENDER_TESTING::FAKE_RENDERER_CONFIG DefaultConfig();
-    explicit MESH_TEST_RENDERER(const RENDER_TESTING::FAKE_RENDERER_CONFIG& config = DefaultConfig())
-        : FAKE_RENDERER(config) {}
+    explicit MESH_TEST_RENDERER(bool quiet = false,
+                                const RENDER_TESTING::FAKE_RENDERER_CONFIG& config = DefaultConfig())
+        : FAKE_RENDERER(config), quiet_(quiet) {}
 
     // From a stream: reads the transparency byte and the tag.
     RENDER::SHADER* CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) override;
     RENDER::BGEOMETRIC* CreateGeometric() override;
     int RenderGeometric(RENDER::BGEOMETRIC* geometric, RENDER::SHADER* shader) override;
+    // Quiet (for the benchmarks): draws and matrices are counted, not logged.
+    void SetProjectionMatrix(const MATRIX4* matrix) override;
+    void SetViewMatrix(const MATRIX4* matrix) override;
+    void SetWorldMatrix(const MATRIX4* matrix) override;
+
+    int draws = 0;
+
+private:
+    bool quiet_;
 };
 
 // Answers the interface enumeration with one MESH_TEST_RENDERER.
 class MESH_TEST_RENDERER_FACTORY : public subscriber2<RENDER::ENUMERATE_INTERFACES> {
 public:
-    void OnEvent(RENDER::ENUMERATE_INTERFACES*) override { new MESH_TEST_RENDERER(); }
+    explicit MESH_TEST_RENDERER_FACTORY(bool quiet = false) : quiet_(quiet) {}
+    void OnEvent(RENDER::ENUMERATE_INTERFACES*) override { new MESH_TEST_RENDERER(quiet_); }
+
+private:
+    bool quiet_;
 };
 
 // Offers and sets up the mesh test renderer.
