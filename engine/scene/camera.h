@@ -47,8 +47,8 @@ public:
 // registers cm_fov, env_mindist and env_maxdist over these values.
 struct CAMERA_SETTINGS {
     int globalSwitch = 1;
-    float fieldOfView = 45.0f;  // degrees, cm_fov
-    float minDistance = 66.0f;  // env_mindist
+    float fieldOfView = 45.0f;    // degrees, cm_fov
+    float minDistance = 66.0f;    // env_mindist
     float maxDistance = 6666.0f;  // env_maxdist
 };
 CAMERA_SETTINGS& GetCameraSettings();

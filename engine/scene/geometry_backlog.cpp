@@ -206,8 +206,9 @@ void GEOMETRIC_BACKLOG_FILE_RMESH13::Fill(BGEOMETRIC* geometric) {
         segment.vertexCount = SCENE_RECORDS::ReadInt32(*stream);
         description.segments.Add(segment);
     }
-    description.sharedBuffer =
-        GetBacklogMode() == 0 ? VB_HASH::GetSharedVertexBuffer(header.format, description.storageName) : nullptr;
+    description.sharedBuffer = GetBacklogMode() == 0
+                                   ? VB_HASH::GetSharedVertexBuffer(header.format, description.storageName)
+                                   : nullptr;
     geometric->SetDescription(description);
 }
 
@@ -233,7 +234,9 @@ bool GEOMETRIC_BACKLOG_FILE_RMESH13::Precedes(const BACKLOG& other, int flag) co
 // ---- in-memory backlogs ----
 
 BLEND_MATERIAL::BLEND_MATERIAL(const BLEND_MATERIAL& other)
-    : texture(TEXTURE_ANIMATION::Clone(other.texture)), entries(other.entries), coordinates(other.coordinates) {}
+    : texture(TEXTURE_ANIMATION::Clone(other.texture)),
+      entries(other.entries),
+      coordinates(other.coordinates) {}
 
 BLEND_MATERIAL& BLEND_MATERIAL::operator=(const BLEND_MATERIAL& other) {
     if (this != &other) {
@@ -262,7 +265,8 @@ GEOMETRIC_BACKLOG_GEOMDATA::GEOMETRIC_BACKLOG_GEOMDATA(const VERTEX_FORMAT& form
 void GEOMETRIC_BACKLOG_GEOMDATA::Fill(BGEOMETRIC* geometric) {
     const int stride = format_.GetStride();
     const int count = 3 * triangles_.Count();
-    GCPTR<VERTEX_BUFFER4> buffer = geometric->CreateVertexBuffer(PRIMITIVE_TRIANGLE_LIST, format_, count, 1, 1);
+    GCPTR<VERTEX_BUFFER4> buffer =
+        geometric->CreateVertexBuffer(PRIMITIVE_TRIANGLE_LIST, format_, count, 1, 1);
     if (buffer == nullptr)
         return;
     auto* out = static_cast<std::uint8_t*>(buffer->Lock(1));

@@ -153,7 +153,8 @@ public:
     bool Precedes(const BACKLOG& other, int flag) const override;
 
     // A geometric loaded at once from copies of the data.
-    static GCPTR<GEOMETRIC> LoadGeometry(const VERTEX_FORMAT& format, const CORE::ARRAY<MESH_TRIANGLE>& triangles,
+    static GCPTR<GEOMETRIC> LoadGeometry(const VERTEX_FORMAT& format,
+                                         const CORE::ARRAY<MESH_TRIANGLE>& triangles,
                                          const CORE::ARRAY<std::uint8_t>& vertices);
 
 private:

@@ -84,7 +84,9 @@ class LIGHT_FACTORY6 : public FACTORY<ROBJECT> {
 public:
     CORE::STRING GetClassName() const override { return "RLIGHT6"; }
     CORE::STRING GetGroupName() const override { return "ROBJECT"; }
-    ROBJECT* Read(const GCPTR<VFS::ISTREAM>& stream) override { return ReadLightRecord(*stream, RecordSize()); }
+    ROBJECT* Read(const GCPTR<VFS::ISTREAM>& stream) override {
+        return ReadLightRecord(*stream, RecordSize());
+    }
 
 protected:
     virtual int RecordSize() const { return 26; }

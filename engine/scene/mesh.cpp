@@ -262,8 +262,10 @@ int GetRMeshHelper() {
 
 void RegisterRMeshVariables() {
     RMESH_VARIABLES& v = GetRMeshVariables();
-    CONSOLE::RegisterVariable("rmesh_maxopacityradius", "", CONSOLE::FP_NUMERIC_WRAPPER<float>(&v.maxOpacityRadius));
-    CONSOLE::RegisterVariable("rmesh_noopsdistance", "", CONSOLE::FP_NUMERIC_WRAPPER<float>(&v.noOpsDistance));
+    CONSOLE::RegisterVariable("rmesh_maxopacityradius", "",
+                              CONSOLE::FP_NUMERIC_WRAPPER<float>(&v.maxOpacityRadius));
+    CONSOLE::RegisterVariable("rmesh_noopsdistance", "",
+                              CONSOLE::FP_NUMERIC_WRAPPER<float>(&v.noOpsDistance));
 }
 
 void UnregisterRMeshVariables() {

@@ -42,7 +42,8 @@ public:
         // The position of a vertex (index below vertexCount).
         VECTOR3 Position(std::uint32_t index) const {
             VECTOR3 p;
-            std::memcpy(&p, vertices.begin() + static_cast<std::size_t>(index) * format.GetStride(), sizeof(p));
+            std::memcpy(&p, vertices.begin() + static_cast<std::size_t>(index) * format.GetStride(),
+                        sizeof(p));
             return p;
         }
         // Geometry form 10 (positions only) and form 11 (a format, a word

@@ -65,7 +65,8 @@ public:
 
 class MESH_READER {
 public:
-    MESH_READER(const GCPTR<VFS::ISTREAM>& stream, int generation) : stream_(stream), generation_(generation) {}
+    MESH_READER(const GCPTR<VFS::ISTREAM>& stream, int generation)
+        : stream_(stream), generation_(generation) {}
 
     RMESH* Read(const CORE::STRING& name) {
         std::unique_ptr<RMESH> mesh(new RMESH(name));
@@ -142,7 +143,8 @@ private:
     }
 
     void MakeGeometric(RMESH::MATERIAL_GEOM& group) {
-        GCPTR<RENDER::GEOMETRIC_BACKLOG_FILE_RMESH> backlog(new RENDER::GEOMETRIC_BACKLOG_FILE_RMESH(stream_));
+        GCPTR<RENDER::GEOMETRIC_BACKLOG_FILE_RMESH> backlog(
+            new RENDER::GEOMETRIC_BACKLOG_FILE_RMESH(stream_));
         group.geometric = new RENDER::GEOMETRIC(backlog, RENDER::GetBacklogMode() == 0);
         // Deferred, or no renderer to fill a device geometric: move past the block.
         if (backlog->HoldsStream())

@@ -35,16 +35,16 @@ void RaiseBadRecord(VFS::ISTREAM& stream, const char* what) {
 
 void CheckIndex(VFS::ISTREAM& stream, long long value, long long limit, const char* what) {
     if (value < 0 || value >= limit) {
-        OXLIN_THROW(CORE::IOException(CORE::STRING().Format("%s: %s %lld is out of range (%lld)",
-                                                   stream.GetFullName().c_str(), what, value, limit)));
+        OXLIN_THROW(CORE::IOException(CORE::STRING().Format(
+            "%s: %s %lld is out of range (%lld)", stream.GetFullName().c_str(), what, value, limit)));
     }
 }
 
 void CheckCount(VFS::ISTREAM& stream, long long count, long long size, const char* what) {
     const long long left = static_cast<long long>(stream.GetSize()) - stream.Tell();
     if (count < 0 || (size > 0 && count > left / size)) {
-        OXLIN_THROW(CORE::IOException(CORE::STRING().Format("%s: %s %lld does not fit in %lld bytes",
-                                                   stream.GetFullName().c_str(), what, count, left)));
+        OXLIN_THROW(CORE::IOException(CORE::STRING().Format(
+            "%s: %s %lld does not fit in %lld bytes", stream.GetFullName().c_str(), what, count, left)));
     }
 }
 

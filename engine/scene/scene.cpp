@@ -320,8 +320,8 @@ void SCENE::DrawBackground() {
     RENDER::EnableZBuffer(1);
     RENDER::SetViewport(RENDER::VIEWPORT{-1, -1, 0, 1, 1, 1});
     static const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    RENDER::DrawQuad2D(-1, 1, 1, -1, background_.get(), 0xFFFFFFFFu, uv[0], uv[1], uv[2], uv[3], 0, 0.99999899f,
-                       0, 1, 5, 6, 5);
+    RENDER::DrawQuad2D(-1, 1, 1, -1, background_.get(), 0xFFFFFFFFu, uv[0], uv[1], uv[2], uv[3], 0,
+                       0.99999899f, 0, 1, 5, 6, 5);
     RENDER::SetViewport(saved);
     RENDER::EnableZBuffer(zbuffer);
     RENDER::SetWireframe(wireframe);

@@ -102,7 +102,8 @@ GCPTR<VERTEX_BUFFER4> VB_HASH::LoadVertexBufferFile(const CORE::STRING& key) {
     return buffer;
 }
 
-GCPTR<VERTEX_BUFFER4> VB_HASH::GetSharedVertexBuffer(const VERTEX_FORMAT& format, const CORE::STRING& prefix) {
+GCPTR<VERTEX_BUFFER4> VB_HASH::GetSharedVertexBuffer(const VERTEX_FORMAT& format,
+                                                     const CORE::STRING& prefix) {
     const CORE::STRING key = GetVertexBufferContentKey(prefix, format);
     SHARED_TABLE* table = sharedTable.Get();
     if (table == nullptr)

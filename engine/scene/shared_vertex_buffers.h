@@ -20,7 +20,8 @@ public:
     // or invalid. Without a table (level 99 asleep) the file is loaded
     // unshared. A missing file raises the file system's exception, a short
     // or lying one CORE::IOException.
-    static GCPTR<VERTEX_BUFFER4> GetSharedVertexBuffer(const VERTEX_FORMAT& format, const CORE::STRING& prefix);
+    static GCPTR<VERTEX_BUFFER4> GetSharedVertexBuffer(const VERTEX_FORMAT& format,
+                                                       const CORE::STRING& prefix);
     // Entries in the table.
     static int GetCount();
     // Files read so far (every load, for the tests and benchmarks).

@@ -17,9 +17,9 @@ struct ATTRIBUTE {
 
 // Scan order of the content name.
 constexpr ATTRIBUTE kAttributes[] = {
-    {VF_B0, "_B0", 0},  {VF_B1, "_B1", 0},  {VF_B2, "_B2", 0},  {VF_B3, "_B3", 0}, {VF_B4, "_B4", 0},
-    {VF_N, "_N", 12},   {VF_C0, "_C0", 4},  {VF_C1, "_C1", 4},  {VF_T0, "_T0", 8}, {VF_T1, "_T1", 8},
-    {VF_T2, "_T2", 8},  {VF_T3, "_T3", 8},  {VF_A, "_A", 12},
+    {VF_B0, "_B0", 0}, {VF_B1, "_B1", 0}, {VF_B2, "_B2", 0}, {VF_B3, "_B3", 0}, {VF_B4, "_B4", 0},
+    {VF_N, "_N", 12},  {VF_C0, "_C0", 4}, {VF_C1, "_C1", 4}, {VF_T0, "_T0", 8}, {VF_T1, "_T1", 8},
+    {VF_T2, "_T2", 8}, {VF_T3, "_T3", 8}, {VF_A, "_A", 12},
 };
 
 constexpr const char* kTypeNames[] = {"FLOAT", "2FLOATS", "3FLOATS", "DWORD", "4BYTE", "4FLOATS"};
@@ -81,10 +81,10 @@ CORE::STRING GetVertexBufferContentKey(const CORE::STRING& prefix, const VERTEX_
             return prefix + "VertexBuffer." + BuildVertexFormatName(format, "vertex buffer key");
     }
     static const CORE::STRING kFixed[12] = {
-        "VertexBuffer.V",         "VertexBuffer.V_T0",       "VertexBuffer.V_T0_T1",
-        "VertexBuffer.V_C0",      "VertexBuffer.V_C0_T0",    "VertexBuffer.V_C0_T0_T1",
-        "VertexBuffer.V_N",       "VertexBuffer.V_N_T0",     "VertexBuffer.V_N_T0_T1",
-        "VertexBuffer.V_N_C0",    "VertexBuffer.V_N_C0_T0",  "VertexBuffer.V_N_C0_T0_T1",
+        "VertexBuffer.V",      "VertexBuffer.V_T0",      "VertexBuffer.V_T0_T1",
+        "VertexBuffer.V_C0",   "VertexBuffer.V_C0_T0",   "VertexBuffer.V_C0_T0_T1",
+        "VertexBuffer.V_N",    "VertexBuffer.V_N_T0",    "VertexBuffer.V_N_T0_T1",
+        "VertexBuffer.V_N_C0", "VertexBuffer.V_N_C0_T0", "VertexBuffer.V_N_C0_T0_T1",
     };
     const bool t0 = Present(format, VF_T0);
     const int textures = t0 ? (Present(format, VF_T1) ? 2 : 1) : 0;

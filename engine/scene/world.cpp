@@ -31,8 +31,8 @@ WORLD::~WORLD() {
     controllers.DeleteAll();
 }
 
-OBJECT* WORLD::IntersectObjects(const VECTOR3&, const VECTOR3&, WORLD_OBJECT_HIT&, CORE::STRING&, OBJECT*, int,
-                                float) {
+OBJECT* WORLD::IntersectObjects(const VECTOR3&, const VECTOR3&, WORLD_OBJECT_HIT&, CORE::STRING&, OBJECT*,
+                                int, float) {
     return nullptr;
 }
 
@@ -76,7 +76,8 @@ void WORLD::RenderCurrentFrame() {
         return;
     Walk(*world, [world](WORLD_CONTROLLER& controller) { return controller.Process(*world); });
     world->RenderFrame();
-    Walk(*world, [world](WORLD_CONTROLLER& controller) { return controller.ProcessEx(*world, WORLD_AFTER_RENDER); });
+    Walk(*world,
+         [world](WORLD_CONTROLLER& controller) { return controller.ProcessEx(*world, WORLD_AFTER_RENDER); });
 }
 
 float WORLD::CurrentGroundHeight(const VECTOR3& point) {

@@ -68,8 +68,8 @@ public:
     // Queries of the current world, which must exist.
     static float CurrentGroundHeight(const VECTOR3& point);
     static float CurrentGroundHeightNormal(const VECTOR3& point, VECTOR3& normal, int& surface);
-    static bool CurrentIntersectSegment(const VECTOR3& start, const VECTOR3& end, VECTOR3& point, VECTOR3& normal,
-                                        int& surface);
+    static bool CurrentIntersectSegment(const VECTOR3& start, const VECTOR3& end, VECTOR3& point,
+                                        VECTOR3& normal, int& surface);
     static OBJECT* CurrentIntersectObjects(const VECTOR3& start, const VECTOR3& end, WORLD_OBJECT_HIT& hit,
                                            CORE::STRING& name, OBJECT* leaveOut, int flags, float radius);
     // The same without the name.

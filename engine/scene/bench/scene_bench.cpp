@@ -97,7 +97,8 @@ struct BENCH_SCENE {
         for (int i = 0; i < roots; ++i) {
             OBJECT* root = new OBJECT(MATRIX4::Identity);
             MATRIX4 place = MATRIX4::Identity;
-            place.SetTranslation({static_cast<float>(i % 100) - 50.0f, static_cast<float>(i / 100 % 100) - 50.0f,
+            place.SetTranslation({static_cast<float>(i % 100) - 50.0f,
+                                  static_cast<float>(i / 100 % 100) - 50.0f,
                                   -100.0f - static_cast<float>(i % 37)});
             root->SetLocalMatrix(place);
             root->SetRenderObject(new RDUMMY("root"));
@@ -134,7 +135,8 @@ void BM_SceneRender(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["matrix_products_per_frame"] =
-        static_cast<double>(SCENE::GetStatistics().matrixProducts - before) / static_cast<double>(state.iterations());
+        static_cast<double>(SCENE::GetStatistics().matrixProducts - before) /
+        static_cast<double>(state.iterations());
     state.counters["objects"] = static_cast<double>(state.range(0) * 5);
 }
 BENCHMARK(BM_SceneRender)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -198,7 +198,8 @@ std::string EncodeMesh6(const std::vector<MESH6_GROUP>& groups, const POOL& pool
             PutFloat(out, 0.5f);
             PutFloat(out, 0.25f);
         }
-        const int perFace = group.perFaceRecords < 0 ? static_cast<int>(group.faces.size()) : group.perFaceRecords;
+        const int perFace =
+            group.perFaceRecords < 0 ? static_cast<int>(group.faces.size()) : group.perFaceRecords;
         PutInt16(out, perFace);
         for (int i = 0; i < perFace; ++i) PutVector(out, VECTOR3{0, 0, 1});
         PutInt16(out, static_cast<int>(group.normals.size()));

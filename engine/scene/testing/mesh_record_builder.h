@@ -92,7 +92,7 @@ struct MESH6_GROUP {
     std::string maps[4];
     std::uint8_t blendByte = 0;  // byte 91: transparent when not 0
     std::vector<VECTOR3> positions;
-    int coordinates = 0;  // texture coordinate pairs written
+    int coordinates = 0;      // texture coordinate pairs written
     int perFaceRecords = -1;  // -1: as many as faces
     std::vector<VECTOR3> normals{{0, 0, 1}};
     std::vector<MESH6_FACE> faces;

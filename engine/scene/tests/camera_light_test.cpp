@@ -175,8 +175,9 @@ std::string LightRecord(char type, float intensity, int extra) {
 }
 
 TEST_F(LightTest, Light6AndLight10RecordsReadTheSameDescription) {
-    File().Raw("six", "ROBJECT", "RLIGHT6", LightRecord('S', 2.0f, -1)).Raw("ten", "ROBJECT", "RLIGHT10",
-                                                                            LightRecord('S', 2.0f, 3));
+    File()
+        .Raw("six", "ROBJECT", "RLIGHT6", LightRecord('S', 2.0f, -1))
+        .Raw("ten", "ROBJECT", "RLIGHT10", LightRecord('S', 2.0f, 3));
     for (const auto& [entry, className] : {std::pair{"six", "RLIGHT6"}, std::pair{"ten", "RLIGHT10"}}) {
         SCOPED_TRACE(className);
         std::unique_ptr<ROBJECT> robject(ReadRecord("object.o6", entry, className));
@@ -205,7 +206,9 @@ TEST(LightRecordTest, LettersMapToTypesAndSwitches) {
     const struct {
         char letters[3];
         int type, attenuation, second;
-    } cases[] = {{{'O', 'N', 'N'}, 0, 0, 0}, {{'D', 'I', 'C'}, 1, 1, 1}, {{'S', 'N', 'C'}, 2, 0, 1},
+    } cases[] = {{{'O', 'N', 'N'}, 0, 0, 0},
+                 {{'D', 'I', 'C'}, 1, 1, 1},
+                 {{'S', 'N', 'C'}, 2, 0, 1},
                  {{'?', '?', '?'}, 0, 0, 0}};
     for (const auto& c : cases) {
         std::memcpy(record, c.letters, 3);

@@ -36,12 +36,14 @@ protected:
     RMESH* Read(const MESH_RECORD& record) {
         const std::string entry = "mesh" + std::to_string(entries_++);
         SCENE_TESTING::AddMesh(File(), entry, record);
-        return static_cast<RMESH*>(ReadRecord("object.o6", entry, ("RMESH" + std::to_string(record.generation)).c_str()));
+        return static_cast<RMESH*>(
+            ReadRecord("object.o6", entry, ("RMESH" + std::to_string(record.generation)).c_str()));
     }
     RMESH* Read6(const std::vector<MESH6_GROUP>& groups) {
         const std::string entry = "mesh" + std::to_string(entries_++);
-        File().Entry(entry, "ROBJECT", "RMESH6",
-                     [&](const SCENE_TESTING::POOL& pool) { return SCENE_TESTING::EncodeMesh6(groups, pool); });
+        File().Entry(entry, "ROBJECT", "RMESH6", [&](const SCENE_TESTING::POOL& pool) {
+            return SCENE_TESTING::EncodeMesh6(groups, pool);
+        });
         return static_cast<RMESH*>(ReadRecord("object.o6", entry, "RMESH6"));
     }
     using MAKE = std::function<std::string(const SCENE_TESTING::POOL&)>;
@@ -97,8 +99,8 @@ TEST_F(MeshTest, EveryGenerationReadsGroupsLastToFirstWithTheirBoundsAndTriangle
         std::unique_ptr<RMESH> empty(Read(Record(generation, {})));
         EXPECT_EQ(empty->GetGroupCount(), 0);
         EXPECT_TRUE(empty->groups->groups.IsEmpty());
-        std::unique_ptr<RMESH> mesh(Read(Record(generation, {SCENE_TESTING::TriangleGroup('a'),
-                                                             SCENE_TESTING::TriangleGroup('b')})));
+        std::unique_ptr<RMESH> mesh(
+            Read(Record(generation, {SCENE_TESTING::TriangleGroup('a'), SCENE_TESTING::TriangleGroup('b')})));
         ASSERT_EQ(mesh->GetGroupCount(), 2);
         EXPECT_EQ(TagOf(mesh->Group(1)), 'a');
         EXPECT_EQ(TagOf(mesh->Group(0)), 'b');
@@ -117,11 +119,14 @@ TEST_F(MeshTest, InBacklogModeTheDeviceBlocksAreSkippedExactly) {
     for (int generation : {10, 11, 12}) {
         for (int extraWords : {0, 1}) {
             SCOPED_TRACE(generation * 10 + extraWords);
-            MESH_RECORD record = Record(generation, {SCENE_TESTING::TriangleGroup('a'), SCENE_TESTING::TriangleGroup('b')});
+            MESH_RECORD record =
+                Record(generation, {SCENE_TESTING::TriangleGroup('a'), SCENE_TESTING::TriangleGroup('b')});
             for (MESH_GROUP& group : record.groups) group.extraWords = extraWords;
             const std::string entry = "skip" + std::to_string(entries_++);
             File().Entry(entry, "ROBJECT", "RMESH" + std::to_string(generation),
-                         [&](const SCENE_TESTING::POOL& pool) { return SCENE_TESTING::EncodeMesh(record, pool) + "NEXT"; });
+                         [&](const SCENE_TESTING::POOL& pool) {
+                             return SCENE_TESTING::EncodeMesh(record, pool) + "NEXT";
+                         });
             GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(PathOf() + "\\" + entry.c_str());
             RENDER_TESTING::CallLog().Clear();
             std::unique_ptr<RMESH> mesh(ReadMeshRecord(stream, generation, "skip"));
@@ -152,7 +157,8 @@ TEST_F(MeshTest, Mesh13ReadsItsPrefixAfterANegativeMarker) {
     record.withPrefix = true;
     record.prefix = "parts\\";
     std::unique_ptr<RMESH> mesh(Read(record));
-    auto* device = static_cast<SCENE_TESTING::MESH_TEST_GEOMETRIC*>(mesh->Group(0).geometric->GetDeviceGeometric());
+    auto* device =
+        static_cast<SCENE_TESTING::MESH_TEST_GEOMETRIC*>(mesh->Group(0).geometric->GetDeviceGeometric());
     EXPECT_EQ(device->description.storageName, PathOf() + "\\parts\\");
     ASSERT_NE(device->description.sharedBuffer, nullptr);
     EXPECT_EQ(device->description.sharedBuffer->GetCapacity(), 3);
@@ -161,7 +167,8 @@ TEST_F(MeshTest, Mesh13ReadsItsPrefixAfterANegativeMarker) {
 
     WriteSharedBuffer();
     std::unique_ptr<RMESH> plain(Read(Record(13, {SCENE_TESTING::TriangleGroup('b')})));
-    auto* plainDevice = static_cast<SCENE_TESTING::MESH_TEST_GEOMETRIC*>(plain->Group(0).geometric->GetDeviceGeometric());
+    auto* plainDevice =
+        static_cast<SCENE_TESTING::MESH_TEST_GEOMETRIC*>(plain->Group(0).geometric->GetDeviceGeometric());
     EXPECT_EQ(plainDevice->description.storageName, PathOf() + "\\");
 }
 
@@ -237,7 +244,8 @@ TEST_F(MeshTest, EveryTruncationOfARecordRaisesAnIoError) {
     for (int generation : {10, 11, 12, 13}) {
         WriteSharedBuffer();
         const MESH_RECORD record = Record(generation, {SCENE_TESTING::TriangleGroup('a')});
-        const std::size_t length = SCENE_TESTING::EncodeMesh(record, [](const std::string&) { return 0; }).size();
+        const std::size_t length =
+            SCENE_TESTING::EncodeMesh(record, [](const std::string&) { return 0; }).size();
         for (std::size_t size = 0; size < length; size += 3) {
             SCOPED_TRACE(std::to_string(generation) + " at " + std::to_string(size));
             EXPECT_THROW(ReadMade(generation, Cut(record, size)), CORE::IOException);
@@ -265,7 +273,8 @@ TEST_F(MeshTest, LyingCountsAndIndicesRaiseAnIoError) {
     for (int count : {-1, 0x7FFFFFFF}) {
         EXPECT_THROW(ReadMade(12, Cut(Record(12, {}), std::string::npos,
                                       [count](std::string& bytes) {
-                                          bytes.replace(28, 4, std::string(reinterpret_cast<const char*>(&count), 4));
+                                          bytes.replace(
+                                              28, 4, std::string(reinterpret_cast<const char*>(&count), 4));
                                       })),
                      CORE::IOException);
     }

@@ -59,7 +59,8 @@ TEST_F(SceneTest, ALargeRootIsNotFrustumTestedAndKeepsClipWordOne) {
     OBJECT* small = Add(MakeObject(new PROBE("small", 1), 0, 0, -500));  // ahead
     SetSphere(*small, 10.0f);
     scene_->Render(0);
-    EXPECT_EQ(LogStartingWith("attach"), (std::vector<std::string>{"attach big clip 1", "attach small clip 0"}));
+    EXPECT_EQ(LogStartingWith("attach"),
+              (std::vector<std::string>{"attach big clip 1", "attach small clip 0"}));
 }
 
 TEST_F(SceneTest, ACulledRootAttachesItsCameraLightAndSoundButNotItsMeshes) {
@@ -99,7 +100,8 @@ TEST_F(SceneTest, TheRenderListIsDrawnFarthestFirstAndTheFrameEndsClean) {
     // Prepared from the last attached to the first, detached likewise.
     EXPECT_EQ(LogStartingWith("prepare"),
               (std::vector<std::string>{"prepare quiet", "prepare far", "prepare near"}));
-    EXPECT_EQ(LogStartingWith("detach"), (std::vector<std::string>{"detach quiet", "detach far", "detach near"}));
+    EXPECT_EQ(LogStartingWith("detach"),
+              (std::vector<std::string>{"detach quiet", "detach far", "detach near"}));
     for (OBJECT_HOLDER& object : owned_) EXPECT_EQ(object->robject->scene, nullptr);
     EXPECT_EQ(RENDER::GetViewMatrix().m[3][2], MATRIX4::Identity.m[3][2]);
     EXPECT_EQ(std::memcmp(&RENDER::GetProjectionMatrix(), &MATRIX4::Identity, sizeof(MATRIX4)), 0);
@@ -265,8 +267,8 @@ TEST(WorldTest, AControllerAnsweringZeroIsRemovedBeforeTheFrameAndTheRestWait) {
     Log().clear();
     WORLD::SetCurrent(world);
     WORLD::RenderCurrentFrame();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"process a", "process b", "detach b", "delete b", "world frame",
-                                               "after a", "after c"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"process a", "process b", "detach b", "delete b",
+                                               "world frame", "after a", "after c"}));
     EXPECT_FLOAT_EQ(WORLD::CurrentGroundHeight(VECTOR3{0, 0, 0}), 5.0f);
     VECTOR3 point, normal;
     int surface = 0;
@@ -277,7 +279,8 @@ TEST(WorldTest, AControllerAnsweringZeroIsRemovedBeforeTheFrameAndTheRestWait) {
     Log().clear();
     WORLD::DestroyCurrent();
     EXPECT_EQ(WORLD::GetCurrent(), nullptr);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"detach a", "delete a", "detach c", "delete c", "world deleted"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"detach a", "delete a", "detach c", "delete c", "world deleted"}));
 }
 
 TEST(WorldTest, DestroyingAWorldWithoutControllersLeavesNoCurrentWorld) {

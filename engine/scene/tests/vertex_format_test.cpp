@@ -30,7 +30,8 @@ TEST(VertexFormatTest, TheFixedKeysDependOnlyOnNormalColourAndTwoTextureSets) {
         VERTEX_FORMAT format;
         const char* key;
     } cases[] = {
-        {Format({{VF_T1, 12, 1}, {VF_T0, 20, 1}, {VF_C0, 28, 3}, {VF_N, 32, 2}}), "VertexBuffer.V_N_C0_T0_T1"},
+        {Format({{VF_T1, 12, 1}, {VF_T0, 20, 1}, {VF_C0, 28, 3}, {VF_N, 32, 2}}),
+         "VertexBuffer.V_N_C0_T0_T1"},
         {Format({{VF_N, 12, 2}, {VF_C0, 24, 3}, {VF_T0, 28, 1}}), "VertexBuffer.V_N_C0_T0"},
         {Format({{VF_N, 12, 2}, {VF_T0, 24, 1}, {VF_T1, 32, 1}}), "VertexBuffer.V_N_T0_T1"},
         {Format({{VF_N, 12, 2}, {VF_T0, 24, 1}}), "VertexBuffer.V_N_T0"},
@@ -43,7 +44,8 @@ TEST(VertexFormatTest, TheFixedKeysDependOnlyOnNormalColourAndTwoTextureSets) {
         {Format({{VF_C0, 12, 3}}), "VertexBuffer.V_C0"},
         {Format({}), "VertexBuffer.V"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetVertexBufferContentKey("dir\\", c.format), CORE::STRING("dir\\") + c.key);
+    for (const auto& c : cases)
+        EXPECT_EQ(GetVertexBufferContentKey("dir\\", c.format), CORE::STRING("dir\\") + c.key);
 }
 
 TEST(VertexFormatTest, OtherFormatsAreKeyedByTheirContentName) {
