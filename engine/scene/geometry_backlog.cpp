@@ -175,7 +175,9 @@ void GEOMETRIC_BACKLOG_FILE_RMESH::SkipDeviceBlock() {
     }
 }
 
-bool GEOMETRIC_BACKLOG_FILE_RMESH::Precedes(const BACKLOG& other, int flag) const {
+bool GEOMETRIC_BACKLOG_FILE::PrecedesBacklog(const BACKLOG& other, int flag) const {
+    // Against RMESH10-12 file backlogs by file and position; after the
+    // in-memory kinds; any other kind decides itself.
     if (auto* file = dynamic_cast<const GEOMETRIC_BACKLOG_FILE_RMESH*>(&other))
         return PrecedesFile(*file);
     if (dynamic_cast<const GEOMETRIC_BACKLOG_DEPRECATED_DATA*>(&other) ||
@@ -184,6 +186,10 @@ bool GEOMETRIC_BACKLOG_FILE_RMESH::Precedes(const BACKLOG& other, int flag) cons
     if (flag == 0)
         return !other.Precedes(*this, 1);
     return this < &other;
+}
+
+bool GEOMETRIC_BACKLOG_FILE_RMESH::Precedes(const BACKLOG& other, int flag) const {
+    return PrecedesBacklog(other, flag);
 }
 
 GEOMETRIC_BACKLOG_FILE_RMESH13::GEOMETRIC_BACKLOG_FILE_RMESH13(const GCPTR<VFS::ISTREAM>& stream,
@@ -221,14 +227,7 @@ void GEOMETRIC_BACKLOG_FILE_RMESH13::SkipSegmentBlock() {
 }
 
 bool GEOMETRIC_BACKLOG_FILE_RMESH13::Precedes(const BACKLOG& other, int flag) const {
-    if (auto* file = dynamic_cast<const GEOMETRIC_BACKLOG_FILE_RMESH*>(&other))
-        return PrecedesFile(*file);
-    if (dynamic_cast<const GEOMETRIC_BACKLOG_DEPRECATED_DATA*>(&other) ||
-        dynamic_cast<const GEOMETRIC_BACKLOG_GEOMDATA*>(&other))
-        return false;
-    if (flag == 0)
-        return !other.Precedes(*this, 1);
-    return this < &other;
+    return PrecedesBacklog(other, flag);
 }
 
 // ---- in-memory backlogs ----

@@ -66,6 +66,8 @@ protected:
     GCPTR<VFS::ISTREAM> TakeStream(int cacheIndex);
     // Name, then position, then address.
     bool PrecedesFile(const GEOMETRIC_BACKLOG_FILE& other) const;
+    // The order of both file kinds against any backlog.
+    bool PrecedesBacklog(const BACKLOG& other, int flag) const;
 
     GCPTR<VFS::ISTREAM> stream_;
     CORE::STRING fileName_;

@@ -185,16 +185,10 @@ void RMESH::RenderGroups(int t, int* out) {
     }
 }
 
+// The transparent pass: the transparent groups with their distance flag.
 void RMESH::Render() {
-    if (GetSceneVariables().kludgeNorm != 0 || groups == nullptr)
-        return;
-    CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_MESH_RENDER));
-    bool worldSet = false;
-    for (int i = groups->groups.Count() - 1; i >= 0; --i) {
-        MATERIAL_GEOM& group = groups->groups[i];
-        if (group.shader != nullptr && group.shader->IsTransparent())
-            DrawGroup(group, worldSet, 1);
-    }
+    int transparent = 0;
+    RenderGroups(1, &transparent);
 }
 
 void RMESH::UpdateStatistics() {

@@ -8,13 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/runtime/wakeup.h"
+#include "engine_start.h"
 #include "scene/camera.h"
 #include "scene/dummy_object.h"
 #include "scene/geometry_backlog.h"
@@ -29,12 +28,10 @@
 
 namespace {
 
+// The engine and the quiet mesh test renderer, once.
 void StartEngine() {
     static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
+        SCENE_BENCH::StartEngine();
         static SCENE_TESTING::MESH_TEST_RENDERER_FACTORY factory(true);
         SCENE_TESTING::SetUpMeshTestRenderer(factory);
         std::atexit(RENDER::Shutdown);
