@@ -14,6 +14,7 @@
 #include "scene/scene_object.h"
 #include "scene/scene_variables.h"
 #include "scene/standard_material.h"
+#include "scene/testing/material_renderer.h"
 #include "scene/vertex_format.h"
 #include "vfs/exceptions.h"
 #include "vfs/vfs.h"
@@ -426,6 +427,32 @@ TEST_F(MeshDrawTest, TheLastMeshRemovesTheVariablesAndTheNextFindsTheirValues) {
     auto again = std::make_unique<RMESH>("b");
     EXPECT_EQ(CONSOLE::FindVariable("rmesh_maxopacityradius")->GetValue(), "77");
     GetRMeshVariables().maxOpacityRadius = 50.0f;
+}
+
+}  // namespace
+
+namespace {
+
+// With a standard shader of the renderer, an RMESH6 group's material record
+// becomes the shader's material.
+TEST_F(MeshTest, AMesh6MaterialReachesAStandardShader) {
+    RENDER::Shutdown();
+    SCENE_TESTING::MATERIAL_RENDERER_CONFIG config;
+    config.name = "Material renderer";
+    SCENE_TESTING::MATERIAL_RENDERER_FACTORY materials(config);
+    RENDER::EnumerateInterfaces();
+    RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    MESH6_GROUP group = Group6();
+    group.blendByte = 1;
+    std::unique_ptr<RMESH> mesh(Read6({group, Group6()}));
+    auto* transparent = dynamic_cast<RENDER::SHADER_STANDARD*>(mesh->Group(1).shader.Get());
+    auto* opaque = dynamic_cast<RENDER::SHADER_STANDARD*>(mesh->Group(0).shader.Get());
+    ASSERT_NE(transparent, nullptr);
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_EQ(transparent->material.transparencyMode, 1);
+    EXPECT_TRUE(transparent->IsTransparent());
+    EXPECT_EQ(opaque->material.transparencyMode, 0);
+    EXPECT_EQ(mesh->GetTriangleCount(), 2);  // the rest of the groups read on after the material
 }
 
 }  // namespace
