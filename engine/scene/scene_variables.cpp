@@ -5,6 +5,7 @@
 #include "console/wrappers.h"
 #include "core/system/exception.h"
 #include "scene/draw2d.h"
+#include "scene/render_frontend.h"
 #include "scene/texture_animation.h"
 
 SCENE_VARIABLES& GetSceneVariables() {
@@ -31,7 +32,8 @@ void ReloadLogo() {
     delete logo;
     logo = nullptr;
     const SCENE_VARIABLES& v = GetSceneVariables();
-    if (v.logoTexture.IsEmpty() && v.logoOpacity.IsEmpty())
+    // Pictures load only through a renderer.
+    if ((v.logoTexture.IsEmpty() && v.logoOpacity.IsEmpty()) || RENDER::GetInterface() == nullptr)
         return;
     try {
         TEXTURE_ANIMATION_DESC desc;

@@ -28,6 +28,7 @@ SCENE_VARIABLES& GetSceneVariables();
 // The console items of the scene and the logo.
 void RegisterSceneVariables();
 void UnregisterSceneVariables();
-// Reloads the logo animation from the two logo names (both empty: none).
-// Loading errors are printed to the console and leave no logo.
+// Reloads the logo animation from the two logo names (both empty, or no
+// renderer: none). Loading errors are printed to the console and leave no
+// logo.
 void ReloadLogo();

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "console/console_registry.h"
+#include "console/wrappers.h"
 #include "scene/geometry_backlog.h"
 #include "scene/render_frontend.h"
+#include "scene/scene_variables.h"
 #include "vfs/streams.h"
 
 namespace SCENE_TESTING {
@@ -13,6 +16,30 @@ void MESH_TEST_GEOMETRIC::LoadDeprecatedGeometry(const RENDER::DEPRECATED_GEOMET
     deprecatedCoordinates = data.coordinates.Count() / 2;
     deprecatedFlag = flag;
     RENDER_TESTING::CallLog().Add(RENDER_TESTING::Call("LoadDeprecatedGeometry", {std::to_string(flag)}));
+}
+
+namespace {
+
+int& LiveRenderers() {
+    static int count = 0;
+    return count;
+}
+
+}  // namespace
+
+MESH_TEST_RENDERER::MESH_TEST_RENDERER(bool quiet, const RENDER_TESTING::FAKE_RENDERER_CONFIG& config)
+    : FAKE_RENDERER(config), quiet_(quiet) {
+    if (LiveRenderers()++ == 0) {
+        SCENE_VARIABLES& v = GetSceneVariables();
+        CONSOLE::RegisterVariable("kludge_nopc", "no SCENE::ProcessControllers",
+                                  CONSOLE::BOOL_WRAPPER(&v.kludgeNopc));
+        CONSOLE::RegisterVariable("kludge_norm", "", CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&v.kludgeNorm));
+    }
+}
+
+MESH_TEST_RENDERER::~MESH_TEST_RENDERER() {
+    if (--LiveRenderers() == 0)
+        CONSOLE::UnregisterVariables("kludge_*");
 }
 
 RENDER_TESTING::FAKE_RENDERER_CONFIG MESH_TEST_RENDERER::DefaultConfig() {

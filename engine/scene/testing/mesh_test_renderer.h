@@ -40,9 +40,11 @@ public:
 class MESH_TEST_RENDERER : public RENDER_TESTING::FAKE_RENDERER {
 public:
     static RENDER_TESTING::FAKE_RENDERER_CONFIG DefaultConfig();
+    // Registers kludge_nopc and kludge_norm over the scene's switches while
+    // a mesh test renderer exists, as the device renderer does.
     explicit MESH_TEST_RENDERER(bool quiet = false,
-                                const RENDER_TESTING::FAKE_RENDERER_CONFIG& config = DefaultConfig())
-        : FAKE_RENDERER(config), quiet_(quiet) {}
+                                const RENDER_TESTING::FAKE_RENDERER_CONFIG& config = DefaultConfig());
+    ~MESH_TEST_RENDERER() override;
 
     // From a stream: reads the transparency byte and the tag.
     RENDER::SHADER* CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) override;

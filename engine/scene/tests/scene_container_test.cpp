@@ -6,6 +6,7 @@
 #include "console/console_registry.h"
 #include "mesh_test_support.h"
 #include "scene/camera.h"
+#include "scene/draw2d.h"
 #include "scene/light.h"
 #include "scene/scene_object.h"
 #include "scene/scene_variables.h"
@@ -108,6 +109,25 @@ TEST_F(SceneTest, TheRenderListIsDrawnFarthestFirstAndTheFrameEndsClean) {
     EXPECT_EQ(std::memcmp(&RENDER::GetWorldMatrix(), &MATRIX4::Identity, sizeof(MATRIX4)), 0);
 }
 
+TEST_F(SceneTest, TheRenderersKludgeSwitchStopsTheControllerStep) {
+    OBJECT* root = Add(MakeObject(new PROBE("root")));
+    root->controllers.AddAttached(RECORDING_CONTROLLER("c"), false, *root);
+    Log().clear();
+    CONSOLE::FindVariable("kludge_nopc")->Invoke("1");
+    scene_->Render(0);
+    CONSOLE::FindVariable("kludge_nopc")->Invoke("0");
+    EXPECT_TRUE(LogStartingWith("process").empty());
+    EXPECT_EQ(LogStartingWith("attach root").size(), 1u);
+    scene_->Render(0);
+    EXPECT_EQ(LogStartingWith("process").size(), 1u);
+}
+
+TEST_F(SceneTest, ALogoPictureThatCannotBeLoadedIsReportedAndLeavesNoLogo) {
+    CONSOLE::FindVariable("logo_texture")->Invoke("no such logo.tga");
+    EXPECT_EQ(RENDER::GetLogoAnimation(), nullptr);
+    CONSOLE::FindVariable("logo_texture")->Invoke("");
+}
+
 TEST_F(SceneTest, NothingIsRenderedWhileOpacityProcessingIsOff) {
     Add(MakeObject(new PROBE("p", 0, 1), 0, 0, -10));
     GetSceneVariables().dontProcessOpacity = 1;
@@ -151,7 +171,11 @@ TEST(SceneConsoleTest, TheFirstSceneRegistersTheItemsAndTheLastRemovesThem) {
     auto second = std::make_unique<SCENE>();  // a second registration would be fatal
     first.reset();
     EXPECT_NE(CONSOLE::FindVariable("scene_sort_robjects"), nullptr);
+    CONSOLE::FindVariable("logo_texture")->Invoke("logo.tga");  // no renderer: no logo
+    EXPECT_EQ(RENDER::GetLogoAnimation(), nullptr);
+    EXPECT_EQ(GetSceneVariables().logoTexture, "logo.tga");
     second.reset();
+    EXPECT_EQ(GetSceneVariables().logoTexture, "");
     EXPECT_TRUE(CONSOLE::FindVariables("scene_*").IsEmpty());
     EXPECT_TRUE(CONSOLE::FindVariables("logo_*").IsEmpty());
 }
