@@ -10,6 +10,7 @@
 #include "scene/record_reading.h"
 #include "scene/shared_vertex_buffers.h"
 #include "scene/texture_animation.h"
+#include "scene/vertex_format.h"
 #include "vfs/stream_records.h"
 #include "vfs/vfs.h"
 
@@ -203,6 +204,8 @@ void GEOMETRIC_BACKLOG_FILE_RMESH13::Fill(BGEOMETRIC* geometric) {
     description.format = header.format;
     const CORE::STRING folder = VFS::STREAM::GetName(*stream);
     description.storageName = prefix_.IsEmpty() ? folder : ResolveRecordName(folder, prefix_);
+    // A format without a file key is refused with the record, in every mode.
+    GetVertexBufferContentKey(description.storageName, header.format, stream->GetFullName().c_str());
     SCENE_RECORDS::CheckCount(*stream, header.count, sizeof(VERTEX_SEGMENT), "segment count");
     description.segments.Clear();
     for (int i = 0; i < header.count; ++i) {

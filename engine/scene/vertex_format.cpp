@@ -75,10 +75,11 @@ CORE::STRING BuildVertexFormatName(const VERTEX_FORMAT& format, const char* what
     return name;
 }
 
-CORE::STRING GetVertexBufferContentKey(const CORE::STRING& prefix, const VERTEX_FORMAT& format) {
+CORE::STRING GetVertexBufferContentKey(const CORE::STRING& prefix, const VERTEX_FORMAT& format,
+                                       const char* what) {
     for (int group : {VF_B0, VF_B1, VF_B2, VF_B3, VF_B4, VF_C1, VF_T2, VF_T3, VF_A}) {
         if (Present(format, group))
-            return prefix + "VertexBuffer." + BuildVertexFormatName(format, "vertex buffer key");
+            return prefix + "VertexBuffer." + BuildVertexFormatName(format, what);
     }
     static const CORE::STRING kFixed[12] = {
         "VertexBuffer.V",      "VertexBuffer.V_T0",      "VertexBuffer.V_T0_T1",

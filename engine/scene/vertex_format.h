@@ -43,8 +43,10 @@ CORE::STRING BuildVertexFormatName(const VERTEX_FORMAT& format, const char* what
 
 // The file key of the format: the prefix and one of twelve fixed names when
 // only N, C0, T0 and T1 may be present (T1 only with T0), else the prefix,
-// "VertexBuffer." and the content name (which may raise as above).
-CORE::STRING GetVertexBufferContentKey(const CORE::STRING& prefix, const VERTEX_FORMAT& format);
+// "VertexBuffer." and the content name (which may raise as above, naming
+// what).
+CORE::STRING GetVertexBufferContentKey(const CORE::STRING& prefix, const VERTEX_FORMAT& format,
+                                       const char* what = "vertex buffer key");
 
 // Primitives drawn from n vertices of a segment of the content type.
 int PrimitiveCount(int contentType, int vertices);

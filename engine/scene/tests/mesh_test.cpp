@@ -263,6 +263,9 @@ TEST_F(MeshTest, LyingCountsAndIndicesRaiseAnIoError) {
     MESH_GROUP noVertices = SCENE_TESTING::TriangleGroup('a');
     noVertices.positions.clear();
     cases.push_back({"triangle without vertices", Record(10, {noVertices})});
+    MESH_GROUP gapFormat = SCENE_TESTING::TriangleGroup('a');
+    gapFormat.blockFormat.SetGroup(RENDER::VF_N, 16, 2);
+    cases.push_back({"vertex format with a gap", Record(13, {gapFormat})});
     MESH_GROUP negativeBuffers = SCENE_TESTING::TriangleGroup('a');
     negativeBuffers.buffers[0].count = -1;
     cases.push_back({"negative vertex count", Record(11, {negativeBuffers})});
@@ -270,6 +273,10 @@ TEST_F(MeshTest, LyingCountsAndIndicesRaiseAnIoError) {
         SCOPED_TRACE(what);
         EXPECT_THROW(ReadMade(record.generation, Cut(record)), CORE::IOException);
     }
+    EXPECT_NE(MessageOf<CORE::IOException>([&] {
+                  ReadMade(13, Cut(Record(13, {gapFormat})));
+              }).find("bad vertex format"),
+              std::string::npos);
     // Counts in the header: negative and far beyond the stream.
     for (int count : {-1, 0x7FFFFFFF}) {
         EXPECT_THROW(ReadMade(12, Cut(Record(12, {}), std::string::npos,
