@@ -264,7 +264,7 @@ TEST_F(MeshTest, LyingCountsAndIndicesRaiseAnIoError) {
     noVertices.positions.clear();
     cases.push_back({"triangle without vertices", Record(10, {noVertices})});
     MESH_GROUP gapFormat = SCENE_TESTING::TriangleGroup('a');
-    gapFormat.blockFormat.SetGroup(RENDER::VF_N, 16, 2);
+    gapFormat.blockFormat.SetGroup(RENDER::VF_B0, 16, 1);
     cases.push_back({"vertex format with a gap", Record(13, {gapFormat})});
     MESH_GROUP negativeBuffers = SCENE_TESTING::TriangleGroup('a');
     negativeBuffers.buffers[0].count = -1;
