@@ -157,19 +157,27 @@ void SCENE::SetCamera(const MATRIX4& camera, CAM_PARAMS* parameters) {
 
 void SCENE::Render(int drawBackground) {
     CONSOLE::PERF_SCOPE frame(Counter(CONSOLE::PERF_SCENE_RENDER));
-    {
-        CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_PREPROCESS));
-        Collect();
-    }
-    // The parameters stay alive through the frame even when a camera is
-    // destroyed by a controller.
-    GCPTR<CAM_PARAMS> parameters = projection_;
-    MATRIX4 projection;
-    parameters->GetProjection(projection);
-    {
+    try {
+        {
+            CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_PREPROCESS));
+            Collect();
+        }
+        // The parameters stay alive through the frame even when a camera is
+        // destroyed by a controller.
+        GCPTR<CAM_PARAMS> parameters = projection_;
+        MATRIX4 projection;
+        parameters->GetProjection(projection);
         CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_RENDER_ALL));
         Draw(projection, drawBackground);
+    } catch (...) {
+        // What was bound is released, so that the next frame binds afresh.
+        EndFrame();
+        throw;
     }
+    EndFrame();
+}
+
+void SCENE::EndFrame() {
     {
         CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_POSTPROCESS));
         for (int i = drawList_.Count() - 1; i >= 0; --i) drawList_[i]->Detach();

@@ -105,6 +105,8 @@ public:
 
 private:
     void Collect();
+    // Detaches the frame's render objects, empties the lists, resets the matrices.
+    void EndFrame();
     void CollectRoot(OBJECT* object);
     void Visit(OBJECT* object, int clipWord, int include, const MATRIX4& parentWorld, int parentCached);
     void Draw(const MATRIX4& projection, int drawBackground);

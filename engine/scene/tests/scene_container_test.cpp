@@ -8,6 +8,7 @@
 #include "scene/camera.h"
 #include "scene/draw2d.h"
 #include "scene/light.h"
+#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 #include "scene/scene_variables.h"
 
@@ -69,15 +70,24 @@ TEST_F(SceneTest, ACulledRootAttachesItsCameraLightAndSoundButNotItsMeshes) {
     SetSphere(*root, 10.0f);
     root->AdoptChild(MakeObject(new PROBE("mesh", 1)));
     root->AdoptChild(MakeObject(new PROBE("sound", 0)));
-    root->AdoptChild(MakeObject(new RLIGHT("light", nullptr)));
+    RENDER::LIGHT_DESC desc;
+    desc.lightClass = "VERTEX";
+    root->AdoptChild(MakeObject(new RLIGHT("light", RENDER::GetInterface()->CreateLight(desc))));
     RCAMERA* second = NewCamera("second");
     root->AdoptChild(MakeObject(second));
+    // The root's camera is camera 1 of the scene: choosing it shows that it was bound.
+    scene_->RemoveObject(root);
+    scene_->AddObject(root);
+    scene_->currentCamera = 1;
+    RENDER_TESTING::CallLog().Clear();
     scene_->Render(0);
     EXPECT_EQ(LogStartingWith("attach"), (std::vector<std::string>{"attach sound clip 1"}));
-    EXPECT_EQ(root->children.Last()->value->robject, second);
+    EXPECT_FLOAT_EQ(scene_->GetCameraMatrix().m[3][2], 500.0f);
+    EXPECT_EQ(Calls().StartingWith("Light.Place").size(), 1u);
+    EXPECT_EQ(Calls().StartingWith("Light.SwitchOff").size(), 1u);
     EXPECT_EQ(second->scene, nullptr);  // detached again at the end of the frame
     EXPECT_EQ(LogStartingWith("detach"), (std::vector<std::string>{"detach sound"}));
-    EXPECT_EQ(SCENE::GetStatistics().visited > 0, true);
+    scene_->currentCamera = -1;
 }
 
 TEST_F(SceneTest, AHiddenRootRunsItsControllersAndDrawsNothing) {
@@ -126,6 +136,23 @@ TEST_F(SceneTest, ALogoPictureThatCannotBeLoadedIsReportedAndLeavesNoLogo) {
     CONSOLE::FindVariable("logo_texture")->Invoke("no such logo.tga");
     EXPECT_EQ(RENDER::GetLogoAnimation(), nullptr);
     CONSOLE::FindVariable("logo_texture")->Invoke("");
+}
+
+class THROWING : public OBJECTCONTROLLERQ<THROWING> {
+public:
+    static constexpr const char kClassName[] = "THROWING";
+    static constexpr const char kTypeName[] = "C_THROWING";
+    int Process(OBJECT&) override { OXLIN_THROW(CORE::Exception("controller failed")); }
+};
+
+TEST_F(SceneTest, AFailingControllerLeavesNothingBoundForTheNextFrame) {
+    OBJECT* root = Add(MakeObject(new PROBE("root")));
+    OBJECT* child = root->AdoptChild(MakeObject(new PROBE("child")));
+    child->controllers.AddAttached(THROWING(), false, *child);
+    Log().clear();
+    EXPECT_THROW(scene_->Render(0), CORE::Exception);
+    EXPECT_EQ(LogStartingWith("detach"), (std::vector<std::string>{"detach root"}));
+    EXPECT_EQ(BoundCameraCount(), 0);
 }
 
 TEST_F(SceneTest, NothingIsRenderedWhileOpacityProcessingIsOff) {
