@@ -142,6 +142,7 @@ void GEOMETRIC_BACKLOG_FILE_RMESH::ReadDeviceBlock(BGEOMETRIC* geometric, VFS::I
     for (int i = 0; i < header.count; ++i) {
         const int contentType = SCENE_RECORDS::ReadInt32(stream);
         const int count = SCENE_RECORDS::ReadInt32(stream);
+        SCENE_RECORDS::CheckStride(stream, stride, count);
         SCENE_RECORDS::CheckCount(stream, count, stride + (header.extraWords ? 4 : 0), "vertex count");
         GCPTR<VERTEX_BUFFER4> buffer =
             geometric->CreateVertexBuffer(contentType, header.format, count, 1, dynamic ? 0 : 1);
@@ -172,6 +173,7 @@ void GEOMETRIC_BACKLOG_FILE_RMESH::SkipDeviceBlock() {
     for (int i = 0; i < header.count; ++i) {
         SCENE_RECORDS::ReadInt32(*stream);
         const int count = SCENE_RECORDS::ReadInt32(*stream);
+        SCENE_RECORDS::CheckStride(*stream, stride, count);
         SkipChecked(*stream, count, stride + (header.extraWords ? 4 : 0), "vertex count");
     }
 }

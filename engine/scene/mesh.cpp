@@ -213,6 +213,8 @@ void RMESH::UpdateStatistics() {
         data->boxMax = VECTOR3{-kEmptyMin, -kEmptyMin, -kEmptyMin};
         for (const RENDER::MESH_TRIANGLE& triangle : data->triangles) {
             for (std::uint32_t index : triangle.v) {
+                if (!data->HasVertex(index))
+                    continue;
                 Widen(boxMin, boxMax, data->Position(index));
                 Widen(data->boxMin, data->boxMax, data->Position(index));
             }
@@ -228,6 +230,8 @@ void RMESH::UpdateStatistics() {
         float groupSquared = 0.0f;
         for (const RENDER::MESH_TRIANGLE& triangle : data->triangles) {
             for (std::uint32_t index : triangle.v) {
+                if (!data->HasVertex(index))
+                    continue;
                 const VECTOR3 p = data->Position(index);
                 meshSquared = std::fmax(meshSquared, SCENE_MATHS::DistanceSquared(p, c));
                 groupSquared = std::fmax(groupSquared, SCENE_MATHS::DistanceSquared(p, g));

@@ -39,6 +39,14 @@ public:
         CORE::ARRAY<std::uint8_t> vertices;  // vertexCount x stride
         CORE::ARRAY<RENDER::MESH_TRIANGLE> triangles;
 
+        // The index names a vertex that is held (geometry changed by other
+        // code is checked before use).
+        bool HasVertex(std::uint32_t index) const {
+            return index < static_cast<std::uint32_t>(vertexCount) &&
+                   (static_cast<std::size_t>(index) + 1) * format.GetStride() <=
+                       static_cast<std::size_t>(vertices.Count()) &&
+                   format.GetStride() >= 12;
+        }
         // The position of a vertex (index below vertexCount).
         VECTOR3 Position(std::uint32_t index) const {
             VECTOR3 p;

@@ -201,9 +201,7 @@ void RMESH::GEOMDATA::Read11(VFS::ISTREAM& stream) {
     words.Resize(static_cast<int>(wordTotal));
     for (std::uint32_t& word : words) word = static_cast<std::uint32_t>(ReadInt32(stream));
     const int stride = format.GetStride();
-    // Every vertex begins with its position.
-    if (vertexTotal > 0 && stride < 12)
-        RaiseBadRecord(stream, "vertex stride below the position's 12 bytes");
+    CheckStride(stream, stride, vertexTotal);
     CheckCount(stream, vertexTotal, stride, "vertex count");
     vertexCount = static_cast<int>(vertexTotal);
     vertices.Resize(vertexCount * stride);

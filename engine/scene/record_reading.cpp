@@ -33,6 +33,11 @@ void RaiseBadRecord(VFS::ISTREAM& stream, const char* what) {
     OXLIN_THROW(CORE::IOException(stream.GetFullName() + ": " + what));
 }
 
+void CheckStride(VFS::ISTREAM& stream, int stride, long long count) {
+    if (count > 0 && stride < 12)
+        RaiseBadRecord(stream, "vertex stride below the position's 12 bytes");
+}
+
 void CheckIndex(VFS::ISTREAM& stream, long long value, long long limit, const char* what) {
     if (value < 0 || value >= limit) {
         OXLIN_THROW(CORE::IOException(CORE::STRING().Format(

@@ -30,6 +30,9 @@ void CheckIndex(VFS::ISTREAM& stream, long long value, long long limit, const ch
 // Raises unless count >= 0 and count records of size bytes fit in what the
 // stream has left.
 void CheckCount(VFS::ISTREAM& stream, long long count, long long size, const char* what);
+// Raises unless vertices of the stride can hold their position (12 bytes)
+// when there are any.
+void CheckStride(VFS::ISTREAM& stream, int stride, long long count);
 // Raises "<stream>: <what>".
 [[noreturn]] void RaiseBadRecord(VFS::ISTREAM& stream, const char* what);
 

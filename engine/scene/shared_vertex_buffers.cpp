@@ -82,6 +82,7 @@ GCPTR<VERTEX_BUFFER4> VB_HASH::LoadVertexBufferFile(const CORE::STRING& key) {
     stream->ReadExactly(format.bytes, sizeof(format.bytes));
     const int count = SCENE_RECORDS::ReadInt32(*stream);
     const int stride = format.GetStride();
+    SCENE_RECORDS::CheckStride(*stream, stride, count);
     SCENE_RECORDS::CheckCount(*stream, count, stride, "vertex count");
     INTERFACE* renderer = GetInterface();
     if (renderer == nullptr)

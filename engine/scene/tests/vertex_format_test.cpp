@@ -118,6 +118,12 @@ TEST_F(SharedBufferTest, AMissingOrLyingFileRaises) {
     bytes.resize(bytes.size() - 1);
     File().Raw("VertexBuffer.V_C0", "", "", bytes);
     EXPECT_THROW(RENDER::VB_HASH::GetSharedVertexBuffer(format, Folder()), CORE::IOException);
+    // A stride that cannot hold a position, with a count that no byte backs.
+    const VERTEX_FORMAT empty = Format({{RENDER::VF_T0, 12, 1}}, 0);
+    std::string lying = SCENE_TESTING::EncodeVertexBufferFile(empty, 0);
+    lying.replace(40, 4, std::string("\x00\x00\x00\x10", 4));
+    File().Raw("VertexBuffer.V_T0", "", "", lying);
+    EXPECT_THROW(RENDER::VB_HASH::GetSharedVertexBuffer(empty, Folder()), CORE::IOException);
 }
 
 // Deferred groups read later through the cached stream, in any order: a
