@@ -131,6 +131,15 @@ struct VERTEX_FORMAT {
 };
 static_assert(sizeof(VERTEX_FORMAT) == 40);
 
+// One draw from a shared vertex buffer: primitive kind (PRIMITIVE_KIND), first
+// vertex, vertex count (0 ends the list). 12 bytes in mesh records.
+struct VERTEX_SEGMENT {
+    std::int32_t contentType = 0;
+    std::int32_t firstVertex = 0;
+    std::int32_t vertexCount = 0;
+};
+static_assert(sizeof(VERTEX_SEGMENT) == 12);
+
 // A 2D vertex: position in normalised screen coordinates, an ARGB colour (as
 // the caller writes it; the front-end converts it to device order) and
 // texture coordinates.
@@ -241,7 +250,16 @@ using VERTEX_BUFFER_LIST = CORE::ARRAY<GCPTR<VERTEX_BUFFER4>>;
 // its vertex data live in a shared, named vertex store.
 struct GEOMETRIC_DESCRIPTION {
     CORE::STRING storageName;
+    // The vertex layout, the shared buffer (found through the storage name
+    // when null) and the draws from it, for geometrics of a shared store.
+    VERTEX_FORMAT format;
+    GCPTR<VERTEX_BUFFER4> sharedBuffer;
+    CORE::ARRAY<VERTEX_SEGMENT> segments;
 };
+
+// The in-memory geometry of an old mesh group that a device geometric takes
+// whole (geometry_backlog.h).
+struct DEPRECATED_GEOMETRY;
 
 // A device geometric: a set of vertex buffers drawn together.
 class BGEOMETRIC : public REFERENCEABLE {
@@ -258,6 +276,12 @@ public:
     virtual GCPTR<VERTEX_BUFFER4> CreateVertexBuffer(int contentType, const VERTEX_FORMAT& format, int count,
                                                      int word, int isStatic) = 0;
     virtual BGEOMETRIC* Clone() const = 0;
+    // Replaces the description (geometry backlogs of shared stores); ignored
+    // by geometrics that keep none.
+    virtual void SetDescription(const GEOMETRIC_DESCRIPTION&) {}
+    // Takes in-memory geometry to draw from (flag 1: from a mesh record);
+    // ignored by geometrics that cannot draw it.
+    virtual void LoadDeprecatedGeometry(const DEPRECATED_GEOMETRY&, int) {}
 };
 
 // A shader: how a geometric's surfaces are drawn. The five base words are the

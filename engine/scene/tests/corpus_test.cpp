@@ -8,6 +8,7 @@
 #include "scene/corpus_loader.h"
 #include "scene/corpus_records.h"
 #include "scene/dummy_object.h"
+#include "scene/mesh_records.h"
 #include "scene/record_factory.h"
 #include "scene_test_support.h"
 #include "vfs/exceptions.h"
@@ -138,11 +139,12 @@ TEST_F(CorpusTest, Corpus11InlineMeshBodyFollowsTheParameters) {
     root.children[0].inlineKind = 'D';
     File().Corpus(11, root);
 
+    InlineMeshReader() = nullptr;
     EXPECT_NE(SCENE_TEST::MessageOf<CORE::ClassNotFoundException>([&] { Load(PathOf()); }).find("RMESH13"),
               std::string::npos);
     InlineMeshReader() = ReadTestMesh;
     OBJECT_HOLDER object(Load(PathOf()));
-    InlineMeshReader() = nullptr;
+    InstallInlineMeshReader();
     EXPECT_EQ(object->robject->name, "hull:BODY");
     EXPECT_EQ(object->parameters[0].value, "v");
     EXPECT_EQ(Children(*object)[0]->robject->name, "mast");
