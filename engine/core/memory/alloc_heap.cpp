@@ -153,6 +153,7 @@ ALLOCATOR_STATS HEAP::Stats() const noexcept {
     ALLOCATOR_STATS s = stats_;
     s.cachedLargeBlocks = largeCache_.Count();
     s.cachedLargeBytes = largeCache_.HeldBytes();
+    s.systemBytes += s.cachedLargeBytes;
     s.reserveHeld = reserve_ != nullptr;
     s.freeBlocks = tree_.Count();
     return s;
@@ -365,7 +366,6 @@ void* HEAP::LargeAllocate(std::size_t size) noexcept {
     {
         LOCK lock(lock_);
         if (LARGE_HEADER* block = largeCache_.Take(MapBytesFor(size))) {
-            stats_.systemBytes -= MappedBytes(block);  // counted again by LinkLarge
             block->marker = kLargeMarker;
             block->size = size;
             LinkLarge(block);
@@ -388,22 +388,17 @@ void HEAP::LargeRelease(LARGE_HEADER* block) noexcept {
     CheckLargeRelease(block);
     LARGE_HEADER* evicted[LARGE_CACHE::kSlots];
     std::size_t evictedCount = 0;
-    bool cached;
+    LARGE_HEADER* unmap;
     {
         LOCK lock(lock_);
         UnlinkLarge(block);
         ++stats_.largeFrees;
         --stats_.largeBlocks;
-        cached = largeCache_.Put(block, evicted, evictedCount);
-        if (cached) {
-            block->marker = kCachedLargeMarker;
-            stats_.systemBytes += MappedBytes(block);  // still mapped, held by the cache
-        }
-        for (std::size_t i = 0; i < evictedCount; ++i) stats_.systemBytes -= MappedBytes(evicted[i]);
+        unmap = largeCache_.Put(block, evicted, evictedCount);
     }
     UnmapAll(evicted, evictedCount);
-    if (!cached)
-        UnmapLarge(block);
+    if (unmap)
+        UnmapLarge(unmap);
 }
 
 void HEAP::CloseLargeCache() noexcept {
@@ -412,7 +407,6 @@ void HEAP::CloseLargeCache() noexcept {
     {
         LOCK lock(lock_);
         count = largeCache_.Close(held);
-        for (std::size_t i = 0; i < count; ++i) stats_.systemBytes -= MappedBytes(held[i]);
     }
     UnmapAll(held, count);
 }

@@ -2,35 +2,73 @@
 
 namespace CORE::ALLOC {
 
+namespace {
+
+char* EndOf(LARGE_HEADER* piece) {
+    return reinterpret_cast<char*>(piece) + MappedBytes(piece);
+}
+
+void SetBytes(LARGE_HEADER* piece, std::size_t bytes) {
+    piece->mapUnits = static_cast<std::uint32_t>(bytes / kMapUnit);
+}
+
+}  // namespace
+
 LARGE_HEADER* LARGE_CACHE::Take(std::size_t mapBytes) noexcept {
     std::size_t best = count_;
     for (std::size_t i = 0; i < count_; ++i) {
         const std::size_t bytes = MappedBytes(entries_[i]);
-        if (bytes < mapBytes || bytes / 2 > mapBytes)
-            continue;
-        if (best == count_ || bytes < MappedBytes(entries_[best]))
+        if (bytes >= mapBytes && (best == count_ || bytes < MappedBytes(entries_[best])))
             best = i;
     }
     if (best == count_)
         return nullptr;
     LARGE_HEADER* block = entries_[best];
     RemoveAt(best);
+    const std::size_t rest = MappedBytes(block) - mapBytes;
+    if (rest >= kMinPiece) {
+        auto* piece = reinterpret_cast<LARGE_HEADER*>(reinterpret_cast<char*>(block) + mapBytes);
+        piece->marker = kCachedLargeMarker;
+        SetBytes(piece, rest);
+        SetBytes(block, mapBytes);
+        Add(piece);
+    }
     return block;
 }
 
-bool LARGE_CACHE::Put(LARGE_HEADER* block, LARGE_HEADER* (&evicted)[kSlots],
-                      std::size_t& evictedCount) noexcept {
+LARGE_HEADER* LARGE_CACHE::Put(LARGE_HEADER* block, LARGE_HEADER* (&evicted)[kSlots],
+                               std::size_t& evictedCount) noexcept {
     evictedCount = 0;
+    block->marker = kCachedLargeMarker;
+    while (MergeOnce(block)) {
+    }
     const std::size_t bytes = MappedBytes(block);
     if (bytes > limitBytes_)
-        return false;
+        return block;
     while (count_ == kSlots || heldBytes_ + bytes > limitBytes_) {
         evicted[evictedCount++] = entries_[0];
         RemoveAt(0);
     }
-    entries_[count_++] = block;
-    heldBytes_ += bytes;
-    return true;
+    Add(block);
+    return nullptr;
+}
+
+bool LARGE_CACHE::MergeOnce(LARGE_HEADER*& block) noexcept {
+    for (std::size_t i = 0; i < count_; ++i) {
+        LARGE_HEADER* piece = entries_[i];
+        if (EndOf(piece) == reinterpret_cast<char*>(block)) {
+            RemoveAt(i);
+            SetBytes(piece, MappedBytes(piece) + MappedBytes(block));
+            block = piece;
+            return true;
+        }
+        if (EndOf(block) == reinterpret_cast<char*>(piece)) {
+            RemoveAt(i);
+            SetBytes(block, MappedBytes(block) + MappedBytes(piece));
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t LARGE_CACHE::Close(LARGE_HEADER* (&out)[kSlots]) noexcept {
@@ -40,6 +78,11 @@ std::size_t LARGE_CACHE::Close(LARGE_HEADER* (&out)[kSlots]) noexcept {
     heldBytes_ = 0;
     limitBytes_ = 0;
     return n;
+}
+
+void LARGE_CACHE::Add(LARGE_HEADER* piece) noexcept {
+    entries_[count_++] = piece;
+    heldBytes_ += MappedBytes(piece);
 }
 
 void LARGE_CACHE::RemoveAt(std::size_t index) noexcept {

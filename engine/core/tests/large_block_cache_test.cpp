@@ -34,53 +34,62 @@ TEST(LargeBlockCache, AFreedBlockServesTheNextFittingRequest) {
     EXPECT_EQ(s.cachedLargeBytes, MapBytesFor(3 * kMiB));
     EXPECT_EQ(s.systemBytes, s.cachedLargeBytes);
 
-    // A slightly smaller request reuses the mapping; its size word is the new one.
-    char* second = static_cast<char*>(heap.Allocate(2 * kMiB + 12345));
+    // A smaller request is cut from the mapping; the rest stays cached.
+    char* second = static_cast<char*>(heap.Allocate(kMiB + 12345));
     EXPECT_EQ(second, first);
-    EXPECT_EQ(CORE::ALLOC::SizeWord(second), 2 * kMiB + 12345);
+    EXPECT_EQ(CORE::ALLOC::SizeWord(second), kMiB + 12345);
     s = heap.Stats();
-    EXPECT_EQ(s.cachedLargeBlocks, 0u);
     EXPECT_EQ(s.largeBlocks, 1u);
+    EXPECT_EQ(s.cachedLargeBlocks, 1u);
+    EXPECT_EQ(s.cachedLargeBytes, MapBytesFor(3 * kMiB) - MapBytesFor(kMiB + 12345));
     EXPECT_EQ(s.systemBytes, MapBytesFor(3 * kMiB));
-    std::memset(second, 1, 2 * kMiB + 12345);
-    heap.Deallocate(second);
+    char* rest = static_cast<char*>(heap.Allocate(kMiB));
+    EXPECT_EQ(rest, first + MapBytesFor(kMiB + 12345));
+    std::memset(second, 1, kMiB + 12345);
+    std::memset(rest, 2, kMiB);
 
-    // Too small (the mapping would be more than twice the need) or too big: a new mapping.
-    void* small = heap.Allocate(kMiB);
-    void* big = heap.Allocate(4 * kMiB);
-    EXPECT_NE(small, first);
-    EXPECT_NE(big, first);
-    EXPECT_EQ(heap.Stats().cachedLargeBlocks, 1u);
-    heap.Deallocate(small);
-    heap.Deallocate(big);
-    // Best fit among several.
+    // Nothing cached holds 4 MiB: a new mapping.
+    char* big = static_cast<char*>(heap.Allocate(4 * kMiB));
+    EXPECT_TRUE(big + 4 * kMiB <= first || big >= first + 3 * kMiB);
+    // Released pieces merge again with their cached neighbours.
+    heap.Deallocate(second);
+    heap.Deallocate(rest);
+    s = heap.Stats();
+    EXPECT_EQ(s.largeBlocks, 1u);
+    EXPECT_EQ(s.cachedLargeBlocks, 1u);
     EXPECT_EQ(heap.Allocate(3 * kMiB), first);
+    heap.Deallocate(big);
+    EXPECT_EQ(heap.Stats().systemBytes, heap.Stats().cachedLargeBytes + MapBytesFor(3 * kMiB));
 }
 
-TEST(LargeBlockCache, StaysWithinItsBoundsOldestLeavingFirst) {
+TEST(LargeBlockCache, StaysWithinItsBounds) {
     CACHED_HEAP heap(10 * kMiB);
-    std::vector<void*> blocks;
-    for (int i = 0; i < 5; ++i) blocks.push_back(heap.Allocate(3 * kMiB));
+    std::vector<void*> blocks, spacers;
+    for (int i = 0; i < 5; ++i) {
+        blocks.push_back(heap.Allocate(3 * kMiB));
+        spacers.push_back(heap.Allocate(CORE::kMediumBlockLimit + 1));  // keeps the blocks apart
+    }
     void* oversized = heap.Allocate(11 * kMiB);
     for (void* b : blocks) heap.Deallocate(b);
-    heap.Deallocate(oversized);  // bigger than the whole cache: unmapped at once
     CORE::ALLOCATOR_STATS s = heap.Stats();
-    EXPECT_EQ(s.cachedLargeBlocks, 3u);  // three 3 MiB mappings fit in 10 MiB
+    EXPECT_EQ(s.cachedLargeBlocks, 3u);  // the newest three 3 MiB mappings fit in 10 MiB
+    EXPECT_EQ(s.cachedLargeBytes, 3 * MapBytesFor(3 * kMiB));
+    heap.Deallocate(oversized);  // bigger than the whole cache: unmapped at once
+    for (void* b : spacers) heap.Deallocate(b);
+    s = heap.Stats();
     EXPECT_LE(s.cachedLargeBytes, 10 * kMiB);
     EXPECT_EQ(s.systemBytes, s.cachedLargeBytes);
-    // The newest three stayed.
-    for (int i = 4; i >= 2; --i) {
-        void* again = heap.Allocate(3 * kMiB);
-        EXPECT_TRUE(again == blocks[2] || again == blocks[3] || again == blocks[4]) << i;
-    }
-    EXPECT_EQ(heap.Stats().cachedLargeBlocks, 0u);
 
     CACHED_HEAP many(1024 * kMiB);
     std::vector<void*> small;
-    for (std::size_t i = 0; i < LARGE_CACHE::kSlots + 5; ++i)
+    // Every other block stays live, so that the released ones cannot merge.
+    for (std::size_t i = 0; i < 2 * (LARGE_CACHE::kSlots + 5); ++i)
         small.push_back(many.Allocate(CORE::kMediumBlockLimit + 1));
-    for (void* b : small) many.Deallocate(b);
+    for (std::size_t i = 0; i < small.size(); i += 2) many.Deallocate(small[i]);
     EXPECT_EQ(many.Stats().cachedLargeBlocks, LARGE_CACHE::kSlots);
+    for (std::size_t i = 1; i < small.size(); i += 2) many.Deallocate(small[i]);
+    EXPECT_LE(many.Stats().cachedLargeBlocks, LARGE_CACHE::kSlots);
+    EXPECT_EQ(many.Stats().systemBytes, many.Stats().cachedLargeBytes);
 }
 
 TEST(LargeBlockCache, ClosingUnmapsEverythingAndCachesNoMore) {
@@ -92,7 +101,7 @@ TEST(LargeBlockCache, ClosingUnmapsEverythingAndCachesNoMore) {
     heap.CloseLargeCache();
     EXPECT_EQ(heap.Stats().cachedLargeBlocks, 0u);
     EXPECT_EQ(heap.Stats().systemBytes, MapBytesFor(5 * kMiB));
-    heap.Deallocate(b);
+    heap.Deallocate(b);  // unmapped at once
     CORE::ALLOCATOR_STATS s = heap.Stats();
     EXPECT_EQ(s.cachedLargeBlocks + s.cachedLargeBytes + s.systemBytes, 0u);
 
