@@ -30,6 +30,7 @@ void BM_StatementWithVariables(benchmark::State& state) {
     }
     const std::string line = "console_variable_" + std::to_string(count * 7 / 10) + " 5";
     const CORE::STRING consoleLine(line.c_str());
+    state.SetLabel("peer: std::unordered_map and atol");
     BENCH::Compare(
         state, [&] { CONSOLE::Execute(consoleLine, 1); },
         [&] {

@@ -42,6 +42,7 @@ void BM_StringHashFind(benchmark::State& state) {
     const std::vector<std::string> probes = Probes(names);
     std::vector<CORE::STRING> engineProbes;
     for (const std::string& p : probes) engineProbes.emplace_back(p.c_str());
+    state.SetLabel("peer: std::unordered_map<std::string>");
     BENCH::Compare(
         state,
         [&] {
