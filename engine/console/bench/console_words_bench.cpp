@@ -118,12 +118,16 @@ void BM_QuoteString(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadQuotedWord)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 4000000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteString)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 4000000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
