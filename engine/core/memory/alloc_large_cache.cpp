@@ -56,6 +56,8 @@ LARGE_HEADER* LARGE_CACHE::Put(LARGE_HEADER* block, LARGE_HEADER* (&evicted)[kSl
 bool LARGE_CACHE::MergeOnce(LARGE_HEADER*& block) noexcept {
     for (std::size_t i = 0; i < count_; ++i) {
         LARGE_HEADER* piece = entries_[i];
+        if (MappedBytes(piece) + MappedBytes(block) > limitBytes_)
+            continue;  // the whole could not be kept anyway
         if (EndOf(piece) == reinterpret_cast<char*>(block)) {
             RemoveAt(i);
             SetBytes(piece, MappedBytes(piece) + MappedBytes(block));
