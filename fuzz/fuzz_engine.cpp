@@ -1,0 +1,111 @@
+#include "fuzz_engine.h"
+
+#include <stdlib.h>
+
+#include "core/runtime/wakeup.h"
+#include "platform/input_devices.h"
+#include "testing/config_folder.h"
+#include "vfs/memory_fs.h"
+#include "testing/scratch_folder.h"
+#include "vfs/open_flags.h"
+#include "vfs/streams.h"
+#include "vfs/vfs.h"
+
+namespace FUZZ {
+
+namespace {
+
+const char kMemFolder[] = "!MEM\\fuzz";
+const int kTreeDepth = 8;
+
+TESTING::SCRATCH_FOLDER* g_runFolder = nullptr;
+
+void StopEngine() {
+    VFS::FlushFolderCaches();
+    CORE::Shutdown();
+    delete g_runFolder;
+    g_runFolder = nullptr;
+}
+
+// Leaves "!UNC" without its folder: no path reaches the disk.
+void UnmountUnc() {
+    GCPTR<VFS::ENUMERATOR> unc = VFS::OpenFolder("!UNC", VFS::MOUNT_POINT_ONLY);
+    for (const GCPTR<VFS::ENUMERATOR>& mounted : unc->GetMounts()) unc->Unmount(mounted);
+}
+
+void ReadFile(VFS::ENUMERATOR& folder, const CORE::STRING& name) {
+    GCPTR<VFS::ISTREAM> stream = folder.OpenInputStream(name, 0);
+    stream->GetFolderClass();
+    stream->GetFolderClass6();
+    VFS::STRING_ARRAY pool;
+    stream->GetPoolStrings(pool);
+    ReadToEnd(*stream);
+}
+
+void ReadTreeTo(VFS::ENUMERATOR& folder, int depth) {
+    VFS::FILEINFO_ARRAY entries;
+    folder.List(entries, "*", "*", "*", 0);
+    for (const VFS::FILEINFO& entry : entries) {
+        try {
+            if (entry.attributes & VFS::FILEINFO::IS_FOLDER) {
+                if (depth > 0)
+                    ReadTreeTo(*folder.OpenFolder(entry.name, 0), depth - 1);
+            } else {
+                ReadFile(folder, entry.name);
+            }
+        } catch (const CORE::Exception&) {
+            // a damaged entry: the others are still read
+        }
+    }
+}
+
+}  // namespace
+
+void StartEngine() {
+    if (g_runFolder)
+        return;
+    g_runFolder = new TESTING::SCRATCH_FOLDER("oxlin-fuzz");
+    TESTING::PointConfigFolderAt(g_runFolder->Path());
+    platform::UseOnlyVirtualJoysticks(true);
+    *VFS::CurrentDirectoryMaker() = nullptr;
+    CORE::Startup();
+    UnmountUnc();
+    ::atexit(StopEngine);
+}
+
+const std::string& RunFolder() {
+    return g_runFolder->Path();
+}
+
+GCPTR<VFS::OFILE> PutMemFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile(CORE::STRING(kMemFolder) + "\\" + name,
+                                                        VFS::CREATE | VFS::TRUNCATE | VFS::CREATE_PATH);
+    if (size > 0)
+        file->Write(data, static_cast<int>(size));
+    file->Seek(0);
+    return file;
+}
+
+void FreshMemoryFolder() {
+    VFS::FlushFolderCaches();
+    GCPTR<VFS::ENUMERATOR> mem = VFS::OpenFolder("!MEM", VFS::MOUNT_POINT_ONLY);
+    for (const GCPTR<VFS::ENUMERATOR>& mounted : mem->GetMounts()) mem->Unmount(mounted);
+    mem->Mount(new VFS::ENUMERATOR_MEM(GCPTR<VFS::ENUMERATOR>(), "!MEM"), 0);
+}
+
+void ReadToEnd(VFS::ISTREAM& stream) {
+    char block[4096];
+    while (stream.Read(block, sizeof block) > 0) {
+    }
+}
+
+void ReadTree(VFS::ENUMERATOR& folder) {
+    ReadTreeTo(folder, kTreeDepth);
+}
+
+}  // namespace FUZZ
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    FUZZ::StartEngine();
+    return 0;
+}
