@@ -1,8 +1,12 @@
 // One image format, chosen by the file extension OXLIN_FUZZ_IMAGE (built
 // once per format): every frame is opened and converted to 32-bit pixels.
-// An IFL list sees two small images beside it, "a.tga" and "b.bmp".
+// An IFL list sees two small images beside it, "a.tga" and "b.bmp". Pictures
+// are limited to 4,096 pixels a side (the setting "maxbitmapside"), so that
+// the fuzzer spends its time on decoding rather than on clearing pictures of
+// the size the engine allows.
 
 #include "bitmaps/codec_registry.h"
+#include "core/runtime/settings.h"
 #include "fuzz_engine.h"
 
 namespace {
@@ -19,6 +23,8 @@ void PutCompanionImages() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool limited = (CORE::SetSetting("maxbitmapside", "4096"), true);
+    (void)limited;
     FUZZ::FreshMemoryFolder();
     PutCompanionImages();
     FUZZ::PutMemFile(kInput, data, size);

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::FreshMemoryFolder();
     FUZZ::PutMemFile("input.zs", data, size);
-    for (int flags : {0, VFS::PLAIN_STREAM}) {
+    for (int flags : {0, static_cast<int>(VFS::PLAIN_STREAM)}) {
         try {
             GCPTR<VFS::ISTREAM> stream = VFS::GetRoot()->OpenInputStream("!MEM\\fuzz\\input.zs", flags);
             FUZZ::ReadToEnd(*stream);

@@ -20,7 +20,8 @@ std::vector<std::uint32_t> Pixels(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(x * 40) << 16 |
-                             static_cast<std::uint32_t>(y * 40) << 8 | static_cast<std::uint32_t>((x ^ y) * 30));
+                             static_cast<std::uint32_t>(y * 40) << 8 |
+                             static_cast<std::uint32_t>((x ^ y) * 30));
     }
     pixels[1] &= 0x80FFFFFFu;  // one translucent pixel
     return pixels;
@@ -30,8 +31,9 @@ void WriteWithCodec(const char* target, const char* extension, int width, int he
     const std::vector<std::uint32_t> pixels = Pixels(width, height);
     const std::string name = std::to_string(width) + "x" + std::to_string(height) + "." + extension;
     const std::string path = "!MEM\\fuzz\\" + name;
-    BITMAPIO::WriteBitmapFile(path.c_str(), width, height,
-                              BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
+    BITMAPIO::WriteBitmapFile(
+        path.c_str(), width, height,
+        BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
     Save(target, name, FileBytes(path.c_str()));
 }
 
@@ -108,8 +110,9 @@ void WriteImageSeeds() {
         const char* target;
         const char* extension;
     };
-    for (const CODEC codec : {CODEC{"image_tga", "tga"}, CODEC{"image_bmp", "bmp"}, CODEC{"image_png", "png"},
-                              CODEC{"image_jpeg", "jpg"}, CODEC{"image_ox", "ox5"}, CODEC{"image_ox", "ox1"}}) {
+    for (const CODEC codec :
+         {CODEC{"image_tga", "tga"}, CODEC{"image_bmp", "bmp"}, CODEC{"image_png", "png"},
+          CODEC{"image_jpeg", "jpg"}, CODEC{"image_ox", "ox5"}, CODEC{"image_ox", "ox1"}}) {
         WriteWithCodec(codec.target, codec.extension, 4, 4);
         WriteWithCodec(codec.target, codec.extension, 13, 7);
     }

@@ -23,7 +23,8 @@ void WriteSettingsStoreSeeds() {
     const std::string common = "Software\\Tiv\\OxlinEngine\\CurrentVersion\\Settings\\Common";
     platform::WriteSettingsValue(common, "vfslog", "1");
     platform::WriteSettingsValue(common, " =name;", " spaced\tvalue\\ ");
-    platform::WriteSettingsValue("Software\\Tiv\\OxlinEngine\\CurrentVersion\\Settings\\Mandatory", "name", "x");
+    platform::WriteSettingsValue("Software\\Tiv\\OxlinEngine\\CurrentVersion\\Settings\\Mandatory", "name",
+                                 "x");
     platform::CreateSettingsKey("a\\b");
     Save("settings_store", "store.ini", "# kept comment\n" + DiskBytes(platform::SettingsStorePath()));
 }
