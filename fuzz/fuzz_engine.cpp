@@ -27,6 +27,20 @@ void StopEngine() {
     g_runFolder = nullptr;
 }
 
+GCPTR<VFS::ENUMERATOR> NewMemoryFolder(const char* name) {
+    return new VFS::ENUMERATOR_MEM(GCPTR<VFS::ENUMERATOR>(), name);
+}
+
+GCPTR<VFS::ENUMERATOR> MakeCurrentDirectory() {
+    return NewMemoryFolder(".");
+}
+
+// Replaces every folder mounted at the mounting point with a new memory folder.
+void RemountMemory(const GCPTR<VFS::ENUMERATOR>& point, const char* name) {
+    for (const GCPTR<VFS::ENUMERATOR>& mounted : point->GetMounts()) point->Unmount(mounted);
+    point->Mount(NewMemoryFolder(name), 0);
+}
+
 // Leaves "!UNC" without its folder: no path reaches the disk.
 void UnmountUnc() {
     GCPTR<VFS::ENUMERATOR> unc = VFS::OpenFolder("!UNC", VFS::MOUNT_POINT_ONLY);
@@ -67,7 +81,7 @@ void StartEngine() {
     g_runFolder = new TESTING::SCRATCH_FOLDER("oxlin-fuzz");
     TESTING::PointConfigFolderAt(g_runFolder->Path());
     platform::UseOnlyVirtualJoysticks(true);
-    *VFS::CurrentDirectoryMaker() = nullptr;
+    *VFS::CurrentDirectoryMaker() = MakeCurrentDirectory;
     CORE::Startup();
     UnmountUnc();
     ::atexit(StopEngine);
@@ -77,20 +91,22 @@ const std::string& RunFolder() {
     return g_runFolder->Path();
 }
 
-GCPTR<VFS::OFILE> PutMemFile(const char* name, const std::uint8_t* data, std::size_t size) {
-    GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile(CORE::STRING(kMemFolder) + "\\" + name,
-                                                        VFS::CREATE | VFS::TRUNCATE | VFS::CREATE_PATH);
+GCPTR<VFS::OFILE> PutFile(const CORE::STRING& path, const std::uint8_t* data, std::size_t size) {
+    GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile(path, VFS::CREATE | VFS::TRUNCATE | VFS::CREATE_PATH);
     if (size > 0)
         file->Write(data, static_cast<int>(size));
     file->Seek(0);
     return file;
 }
 
+GCPTR<VFS::OFILE> PutMemFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    return PutFile(CORE::STRING(kMemFolder) + "\\" + name, data, size);
+}
+
 void FreshMemoryFolder() {
     VFS::FlushFolderCaches();
-    GCPTR<VFS::ENUMERATOR> mem = VFS::OpenFolder("!MEM", VFS::MOUNT_POINT_ONLY);
-    for (const GCPTR<VFS::ENUMERATOR>& mounted : mem->GetMounts()) mem->Unmount(mounted);
-    mem->Mount(new VFS::ENUMERATOR_MEM(GCPTR<VFS::ENUMERATOR>(), "!MEM"), 0);
+    RemountMemory(VFS::OpenFolder("!MEM", VFS::MOUNT_POINT_ONLY), "!MEM");
+    RemountMemory(VFS::GetRoot(), ".");
 }
 
 void ReadToEnd(VFS::ISTREAM& stream) {

@@ -6,7 +6,7 @@
 #include "console/command_language.h"
 #include "console/console_queue.h"
 #include "console/scripts.h"
-#include "console_reset.h"
+#include "console_fuzz.h"
 #include "fuzz_engine.h"
 #include "seeds.h"
 
@@ -26,7 +26,7 @@ const char kStatements[] =
     "toggle t_flag; echo t_count; error \"no\"\r\n"
     "bind_dir menu\n"
     "unbindfolder menu; unbind a\r"
-    "exec !MEM\\fuzz\\missing.cfg\r\n";
+    "exec missing.cfg\r\n";
 
 }  // namespace
 
@@ -35,9 +35,9 @@ void WriteConsoleSeeds() {
     CONSOLE::Execute(kBindings, 1);
     CONSOLE::RunQueue();
     Save("key_bindings", "bindings.cfg", CONSOLE::BindingsScript("*").c_str());
-    CONSOLE::Execute("var t_saved 5; saveall !MEM\\fuzz\\all.cfg", 1);
+    CONSOLE::Execute("var t_saved 5; saveall all.cfg", 1);
     CONSOLE::RunQueue();
-    Save("console_script", "saveall.cfg", FileBytes("!MEM\\fuzz\\all.cfg"));
+    Save("console_script", "saveall.cfg", FileBytes("all.cfg"));
     Save("console_script", "statements.cfg", kStatements);
     FUZZ::ResetConsole();
 }
