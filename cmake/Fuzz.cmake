@@ -11,6 +11,8 @@
 #   seed corpus, <build>/fuzz/corpus/<name>, is written at build time by the
 #   seed writer with the project's own writers. scripts/fuzz-smoke runs them.
 
+option(OXLIN_FUZZ "Build the libFuzzer targets under fuzz/ (Clang)" OFF)
+
 if(OXLIN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "OXLIN_FUZZ needs Clang (libFuzzer); configure with CMAKE_CXX_COMPILER=clang++")

@@ -35,16 +35,14 @@ GCPTR<VFS::ENUMERATOR> MakeCurrentDirectory() {
     return NewMemoryFolder(".");
 }
 
-// Replaces every folder mounted at the mounting point with a new memory folder.
-void RemountMemory(const GCPTR<VFS::ENUMERATOR>& point, const char* name) {
+void UnmountAll(const GCPTR<VFS::ENUMERATOR>& point) {
     for (const GCPTR<VFS::ENUMERATOR>& mounted : point->GetMounts()) point->Unmount(mounted);
-    point->Mount(NewMemoryFolder(name), 0);
 }
 
-// Leaves "!UNC" without its folder: no path reaches the disk.
-void UnmountUnc() {
-    GCPTR<VFS::ENUMERATOR> unc = VFS::OpenFolder("!UNC", VFS::MOUNT_POINT_ONLY);
-    for (const GCPTR<VFS::ENUMERATOR>& mounted : unc->GetMounts()) unc->Unmount(mounted);
+// Replaces every folder mounted at the mounting point with a new memory folder.
+void RemountMemory(const GCPTR<VFS::ENUMERATOR>& point, const char* name) {
+    UnmountAll(point);
+    point->Mount(NewMemoryFolder(name), 0);
 }
 
 void ReadFile(VFS::ENUMERATOR& folder, const CORE::STRING& name) {
@@ -83,7 +81,7 @@ void StartEngine() {
     platform::UseOnlyVirtualJoysticks(true);
     *VFS::CurrentDirectoryMaker() = MakeCurrentDirectory;
     CORE::Startup();
-    UnmountUnc();
+    UnmountAll(VFS::OpenFolder("!UNC", VFS::MOUNT_POINT_ONLY));  // no path reaches the disk
     ::atexit(StopEngine);
 }
 
