@@ -5,6 +5,8 @@
 // the fuzzer spends its time on decoding rather than on clearing pictures of
 // the size the engine allows.
 
+#include <string_view>
+
 #include "bitmaps/codec_registry.h"
 #include "core/runtime/settings.h"
 #include "fuzz_engine.h"
@@ -12,6 +14,7 @@
 namespace {
 
 const char kInput[] = "input." OXLIN_FUZZ_IMAGE;
+const bool kList = std::string_view(OXLIN_FUZZ_IMAGE) == "ifl";
 const int kFrameLimit = 64;
 
 void PutCompanionImages() {
@@ -26,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool limited = (CORE::SetSetting("maxbitmapside", "4096"), true);
     (void)limited;
     FUZZ::FreshMemoryFolder();
-    PutCompanionImages();
+    if (kList)
+        PutCompanionImages();
     FUZZ::PutMemFile(kInput, data, size);
     try {
         GCPTR<BITMAPIO::BITMAPI3> reader = BITMAPIO::OpenBitmapFile3(CORE::STRING("!MEM\\fuzz\\") + kInput);
