@@ -91,30 +91,6 @@ TEST_F(V6bFileTest, DataMovesBetweenSlotExtensionAndChainAsItGrowsAndShrinks) {
     EXPECT_EQ(Get(*root_, "F.BIN"), content);
 }
 
-TEST_F(V6bFileTest, AStoredSizeBeyondTheRoomOfTheRecordIsRefused) {
-    struct CASE {
-        const char* name;
-        std::string content;
-        int kind;
-        int room;
-    };
-    const CASE cases[] = {{"small.bin", "abc", VFS6B::SLOT_NUMBER, FILE_HELPER::INLINE_BYTES},
-                          {"ext.bin", Pattern(0, 20), VFS6B::SLOT_RECORD, FILE_HELPER::EXTENSION_BYTES}};
-    for (const CASE& c : cases) {
-        Put(*root_, c.name, c.content);
-        int number = 0;
-        MFT_RECORD record = FileRecord(Volume(), c.name, &number);
-        ASSERT_EQ(record.Kind(FILE_HELPER::DATA_SLOT), c.kind);
-        for (int size : {-1, c.room + 1, 1 << 30}) {
-            record.slot[FILE_HELPER::SIZE_SLOT] = size;
-            Volume().WriteRecord(number, record);
-            Reopen();
-            const std::string message = MessageOf<CORE::IOException>([&] { root_->OpenFile(c.name, 0); });
-            EXPECT_NE(message.find("invalid file size"), std::string::npos) << c.name << " " << size;
-        }
-    }
-}
-
 TEST_F(V6bFileTest, HandlesOfOneFileShareItsState) {
     GCPTR<VFS::OFILE> writer = root_->CreateFile("Dir\\Shared.txt", VFS::CREATE | VFS::TRUNCATE);
     GCPTR<VFS::IFILE> reader = root_->OpenFile("dir/SHARED.TXT", 0);

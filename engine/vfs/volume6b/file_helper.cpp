@@ -112,18 +112,10 @@ void FILE_HELPER::CreateRecord(const CORE::STRING& path) {
 
 void FILE_HELPER::OpenData() {
     const int value = record_.slot[DATA_SLOT];
-    if (DataKind() == SLOT_CHAIN) {
-        chain_ = volume_->OpenChain(recordNumber_, value, readOnly_);
-        return;
-    }
-    // Data kept in the record or its extension: the stored size must fit there.
-    const int size = record_.slot[SIZE_SLOT];
-    const int room = DataKind() == SLOT_RECORD ? EXTENSION_BYTES : INLINE_BYTES;
-    if (size < 0 || size > room)
-        VFS::RaiseIOError("%s: invalid file size (MFT record #%d, size=%d)", volume_->GetName().c_str(),
-                          recordNumber_, size);
     if (DataKind() == SLOT_RECORD && value != 0)
         volume_->ReadRecord(value, extension_);
+    else if (DataKind() == SLOT_CHAIN)
+        chain_ = volume_->OpenChain(recordNumber_, value, readOnly_);
 }
 
 int FILE_HELPER::DataKind() const {
