@@ -16,6 +16,7 @@
 #include "vfs/o6/o6_format.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 
 namespace VFS {
 
@@ -190,28 +191,30 @@ void ENUMERATOR6::RefuseReadOnly(const char* text) const {
 // ---- files ----
 
 GCPTR<IFILE> ENUMERATOR6::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
-    return new IFILE_CLUSTERED(name, new IFILE_ADAPTOR(data_), table_, Self(), flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->OpenFile(target.part, flags);
+    return new IFILE_CLUSTERED(target.part, new IFILE_ADAPTOR(data_), table_, Self(), flags);
 }
 
 GCPTR<OFILE> ENUMERATOR6::CreateFile(const CORE::STRING& path, int flags) {
     RefuseReadOnly("%s: read only file \n");
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     ReleaseCachedFolder(subFolders_, data_->GetFullName(), name);
     return new OFILE_CLUSTERED(name, new OFILE_ADAPTOR(data_), table_, Self(), flags);
 }
 
 void ENUMERATOR6::Delete(const CORE::STRING& path) {
     RefuseReadOnly("%s: read only file\n");
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FOLDER, name, rest)) {
-        OpenFolder(name, 0)->Delete(rest);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (target.folder) {
+        target.folder->Delete(target.part);
         return;
     }
+    const CORE::STRING& name = target.part;
     try {
         ReleaseCachedFolder(subFolders_, data_->GetFullName(), name);
         const int row = table_->OpenChain(name, CLUSTER_TABLE6::CREATE_CHAIN | CLUSTER_TABLE6::RESET_CHAIN);

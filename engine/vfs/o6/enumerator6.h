@@ -47,6 +47,7 @@ public:
     GCPTR<ENUMERATOR> GetParent() const override;
     CORE::STRING GetFileSystemName() const override;
     int GetCapabilities() const override { return 0x60C; }
+    bool WalksPathByComponent() const override { return true; }
     void FlushCache() override;
     // Deletes the chain (a missing name is no error); a file another handle
     // holds is refused with the table's sharing violation.
