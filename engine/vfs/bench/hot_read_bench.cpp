@@ -3,11 +3,20 @@
 // with the same bytes; and a compressed file read the default way
 // (decompressed into memory at open) beside zlib's uncompress of the same
 // bytes. Sizes of 1, 16 and 64 MiB, so that a cost above linear shows.
+//
+// Every file is written whole in one write, as the plain file is: how a file
+// was written (in small pieces, or read back between them) changes how the
+// kernel caches its pages and so the speed of reading it again, which is not
+// what these lines compare. The containers are therefore made under another
+// name, then their bytes written anew in one piece.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +60,17 @@ GCPTR<VFS::ENUMERATOR> Disk(const TESTING::SCRATCH_FOLDER& scratch) {
     return VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
 }
 
+constexpr char MADE_NAME[] = "made.bin";
+
+// The container just made (MADE_NAME) written anew under name in one write.
+void RewriteWhole(const TESTING::SCRATCH_FOLDER& scratch, const std::string& name) {
+    const std::string made = scratch.Path() + "/" + MADE_NAME;
+    std::ifstream in(made, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    scratch.Put(name, bytes);
+    std::filesystem::remove(made);
+}
+
 // The scratch folder, holding for every size asked so far the plain file,
 // the O6 folder file and the 6B volume with the same bytes; removed at exit.
 const TESTING::SCRATCH_FOLDER& Files(int size) {
@@ -63,15 +83,18 @@ const TESTING::SCRATCH_FOLDER& Files(int size) {
         GCPTR<VFS::ENUMERATOR> disk = Disk(scratch);
         {
             GCPTR<VFS::ENUMERATOR> o6(new VFS::ENUMERATOR6(
-                disk->CreateFile(O6Name(size).c_str(), VFS::CREATE | VFS::TRUNCATE), VFS::TRUNCATE, 0));
+                disk->CreateFile(MADE_NAME, VFS::CREATE | VFS::TRUNCATE), VFS::TRUNCATE, 0));
             WriteAll(*o6->CreateFile(STORED_NAME, VFS::CREATE | VFS::TRUNCATE), bytes);
         }
+        disk->FlushCache();
+        RewriteWhole(scratch, O6Name(size));
         {
-            GCPTR<VFS::ENUMERATOR> volume(new VFS::FOLDER_6B(
-                disk->CreateFile(VolumeName(size).c_str(), VFS::CREATE | VFS::TRUNCATE), true, false));
+            GCPTR<VFS::ENUMERATOR> volume(
+                new VFS::FOLDER_6B(disk->CreateFile(MADE_NAME, VFS::CREATE | VFS::TRUNCATE), true, false));
             WriteAll(*volume->CreateFile(STORED_NAME, VFS::CREATE | VFS::TRUNCATE), bytes);
         }
         disk->FlushCache();
+        RewriteWhole(scratch, VolumeName(size));
         made[size] = true;
     }
     return scratch;

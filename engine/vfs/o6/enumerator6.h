@@ -81,6 +81,9 @@ private:
     GCPTR<OFILE> container_;
     CONTAINER_LOCK lock_;  // one writer of a folder file on disk at a time
     GCPTR<OFILE> data_;
+    // What files read their clusters from: the container itself, or the
+    // decrypting filter over it.
+    GCPTR<OFILE> readSource_;
     GCPTR<CLUSTER_TABLE6> table_;
     ENUMERATOR_ARRAY subFolders_;
     int mounted_;
