@@ -25,13 +25,7 @@ std::string_view View(const CORE::STRING& text) {
 }  // namespace
 
 CLUSTER_TABLE6::CLUSTER_TABLE6(int base, int minimum, int maximum, int step)
-    : minimum_(minimum), step_(step), maximum_(maximum), base_(base) {
-    sizes_.SetGrowStep(1024);
-    offsets_.SetGrowStep(1024);
-    free_.SetGrowStep(1024);
-    strings_.SetGrowStep(1024);
-    chains_.SetGrowStep(256);
-}
+    : minimum_(minimum), step_(step), maximum_(maximum), base_(base) {}
 
 void CLUSTER_TABLE6::RaiseChain(int row, const char* text) const {
     RaiseSharing("%s%s", GetChainName(row).c_str(), text);
