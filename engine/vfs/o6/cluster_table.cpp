@@ -1,5 +1,6 @@
 #include "vfs/o6/cluster_table.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -120,6 +121,7 @@ void CLUSTER_TABLE6::CommitTable() {
         for (int cluster : chain.clusters) committed_[cluster] = 1;
     }
     pending_.Clear();
+    coveredEnd_ = 0;  // the stream was cut after the table just saved
 }
 
 int CLUSTER_TABLE6::TakeFreeCluster(int wanted) {
@@ -286,8 +288,9 @@ void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* b
         dirty_ = 1;
     }
     const int position = GetClusterPosition(row, index);
-    // A cluster may lie past clusters not written yet: the stream covers them first.
-    const int end = data.GetSize();
+    // A cluster may lie past clusters not written yet: the stream covers them
+    // first. The stream's size is asked only beyond what is known covered.
+    const int end = position <= coveredEnd_ ? coveredEnd_ : data.GetSize();
     if (end < position) {
         static const unsigned char zeros[4096] = {};
         data.Seek(end);
@@ -296,6 +299,7 @@ void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* b
     }
     data.Seek(position);
     data.Write(buffer, sizes_[chains_[row].clusters[index]]);
+    coveredEnd_ = std::max({coveredEnd_, end, position + sizes_[chains_[row].clusters[index]]});
 }
 
 // ---- chains ----

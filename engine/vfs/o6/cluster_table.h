@@ -230,6 +230,8 @@ private:
     // table's files intact.
     CORE::ARRAY<unsigned char> committed_;
     CORE::ARRAY<int> pending_;
+    // The data stream is known to be at least this long (0: unknown).
+    int coveredEnd_ = 0;
 };
 
 }  // namespace VFS

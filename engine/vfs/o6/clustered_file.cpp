@@ -261,6 +261,11 @@ void OFILE_CLUSTERED::PrepareAtEnd(int count) {
         Forget();
         table_->WriteCluster(*data_, row_, index, Buffer());
         data_->FinishWrite(1);
+        // The buffer holds what was just written: no need to read it back.
+        bufferedIndex_ = index;
+        bufferedSize_ = clusterSize;
+        bufferedStart_ = clusterStart;
+        return;
     }
     LoadCluster(*data_, index, clusterSize, clusterStart);
 }
