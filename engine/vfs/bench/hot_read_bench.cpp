@@ -29,6 +29,7 @@
 #include "vfs/o6/enumerator6.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/open_flags.h"
+#include "vfs/stream_openers.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 #include "vfs/volume6b/folder_6b.h"
@@ -172,7 +173,8 @@ std::string TextBytes(int size) {
 }
 
 // The default open of a compressed file in memory (decompressed whole at
-// open, then read out), against uncompress of the same bytes packed by compress2.
+// open, then read out), against uncompress of the very zlib stream the file
+// holds after its header.
 void BM_CompressedReadPreloaded(benchmark::State& state) {
     VFS_BENCH::StartEngine();
     const int size = static_cast<int>(state.range(0)) << 20;
@@ -183,9 +185,13 @@ void BM_CompressedReadPreloaded(benchmark::State& state) {
         out->Write(text.data(), size);
         out->Close();
     }
-    std::string packed(static_cast<std::size_t>(ZLIB::CompressBound(size)), '\0');
-    packed.resize(static_cast<std::size_t>(
-        ZLIB::Compress(packed.data(), static_cast<int>(packed.size()), text.data(), size)));
+    std::string packed;
+    {
+        GCPTR<VFS::IFILE> raw = VFS::GetRoot()->OpenFile(name, 0);
+        packed.resize(static_cast<std::size_t>(raw->GetSize() - VFS::COMPRESSED_HEADER_SIZE));
+        raw->Seek(VFS::COMPRESSED_HEADER_SIZE);
+        raw->ReadExactly(packed.data(), static_cast<int>(packed.size()));
+    }
     std::vector<char> buffer(static_cast<std::size_t>(size));
     VFS_BENCH::PEER_TIMING timing;
     for (auto _ : state) {
