@@ -22,7 +22,11 @@ constexpr unsigned char MAGIC[4] = {'O', '6', 'Z', 'S'};
 // copying up to 32 KiB of its output into zlib's window, which small inputs
 // would repeat for every few KiB delivered.
 constexpr int INPUT_BUFFER = 256 << 10;
-static_assert(INPUT_BUFFER >= COMPRESSED_HEADER_SIZE);
+
+// The asked size, raised towards INPUT_BUFFER as far as the file reaches.
+int InputBufferSize(IFILE& file, int asked) {
+    return std::max({asked, COMPRESSED_HEADER_SIZE, std::min(INPUT_BUFFER, file.GetSize())});
+}
 
 // Plugs the compressed streams into the stream openers.
 [[maybe_unused]] const bool registered = [] {
@@ -57,7 +61,7 @@ void MakeCompressedHeader(unsigned char* header, int length) {
 // ---- ISTREAM_ZWRAPPER ----
 
 ISTREAM_ZWRAPPER::ISTREAM_ZWRAPPER(const GCPTR<IFILE>& file, int bufferSize)
-    : ISTREAM_BUFFERED_WRAPPER(file, std::max(bufferSize, INPUT_BUFFER)), zstream_(new z_stream_s{}) {
+    : ISTREAM_BUFFERED_WRAPPER(file, InputBufferSize(*file, bufferSize)), zstream_(new z_stream_s{}) {
     Start(false);
 }
 
