@@ -158,6 +158,16 @@ void OpenByName(benchmark::State& state, const GCPTR<VFS::ENUMERATOR>& folder, P
     state.SetItemsProcessed(state.iterations() * OPENS);
 }
 
+// Lines timed by hand (the project's part of each iteration), in milliseconds.
+void ByHand(benchmark::internal::Benchmark* line) {
+    line->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// The folder sizes of a line: 1k, 10k and 100k entries.
+void FolderSizes(benchmark::internal::Benchmark* line) {
+    ByHand(line->Arg(1000)->Arg(10000)->Arg(100000));
+}
+
 // ---- creating ----
 
 // Each iteration makes a new folder of n entries with create (timed) and
@@ -187,39 +197,25 @@ void BM_O6CreateEntries(benchmark::State& state) {
         },
         [](const std::string& path, int count) { Create6B(path, "created.o7", count); });
 }
-BENCHMARK(BM_O6CreateEntries)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_O6CreateEntries)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_O6CreateEntries)->Arg(1000)->Arg(10000)->Iterations(3)->Apply(ByHand);
+BENCHMARK(BM_O6CreateEntries)->Arg(100000)->Iterations(1)->Apply(ByHand);
 
 void BM_6BCreateEntries(benchmark::State& state) {
     CreateEntries(
         state, [](const std::string& path, int count) { Create6B(path, "created.o7", count); },
         [](const std::string& path, int count) { CreatePlainFiles(path + "/plain", count); });
 }
-BENCHMARK(BM_6BCreateEntries)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_6BCreateEntries)->Apply(FolderSizes)->Iterations(3);
 
 void BM_DiskCreateEntries(benchmark::State& state) {
     CreateEntries(
         state, [](const std::string& path, int count) { CreateDiskFiles(path + "/engine", count); },
         [](const std::string& path, int count) { CreatePlainFiles(path + "/plain", count); });
 }
-BENCHMARK(BM_DiskCreateEntries)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Not at 100k: the disk folder looks each new name up in the whole
+// directory (case-insensitive names), so the cost grows with the square of
+// the count and 100k entries take hours; 1k and 10k show the growth.
+BENCHMARK(BM_DiskCreateEntries)->Arg(1000)->Arg(10000)->Iterations(1)->Apply(ByHand);
 
 // ---- opening ----
 
@@ -231,12 +227,7 @@ void BM_O6OpenByName(benchmark::State& state) {
     OpenByName(state, OpenO6(count),
                [&](const std::vector<CORE::STRING>& names) { OpenAll(*volume, names); });
 }
-BENCHMARK(BM_O6OpenByName)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_O6OpenByName)->Apply(FolderSizes);
 
 // Against open(2) and close(2) of plain files.
 void BM_6BOpenByName(benchmark::State& state) {
@@ -246,12 +237,7 @@ void BM_6BOpenByName(benchmark::State& state) {
     OpenByName(state, Open6B(count),
                [&](const std::vector<CORE::STRING>& names) { OpenAllPlain(plain, names); });
 }
-BENCHMARK(BM_6BOpenByName)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_6BOpenByName)->Apply(FolderSizes);
 
 // Against open(2) and close(2) of the same files.
 void BM_DiskOpenByName(benchmark::State& state) {
@@ -260,11 +246,6 @@ void BM_DiskOpenByName(benchmark::State& state) {
     OpenByName(state, Disk(plain),
                [&](const std::vector<CORE::STRING>& names) { OpenAllPlain(plain, names); });
 }
-BENCHMARK(BM_DiskOpenByName)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiskOpenByName)->Apply(FolderSizes);
 
 }  // namespace
