@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -16,6 +17,16 @@ namespace VFS {
 namespace {
 
 constexpr unsigned char MAGIC[4] = {'O', '6', 'Z', 'S'};
+
+// The least compressed input read at a time: each inflate call ends by
+// copying up to 32 KiB of its output into zlib's window, which small inputs
+// would repeat for every few KiB delivered.
+constexpr int INPUT_BUFFER = 256 << 10;
+
+// The asked size, raised towards INPUT_BUFFER as far as the file reaches.
+int InputBufferSize(IFILE& file, int asked) {
+    return std::max({asked, COMPRESSED_HEADER_SIZE, std::min(INPUT_BUFFER, file.GetSize())});
+}
 
 // Plugs the compressed streams into the stream openers.
 [[maybe_unused]] const bool registered = [] {
@@ -50,9 +61,7 @@ void MakeCompressedHeader(unsigned char* header, int length) {
 // ---- ISTREAM_ZWRAPPER ----
 
 ISTREAM_ZWRAPPER::ISTREAM_ZWRAPPER(const GCPTR<IFILE>& file, int bufferSize)
-    : ISTREAM_BUFFERED_WRAPPER(file,
-                               bufferSize < COMPRESSED_HEADER_SIZE ? COMPRESSED_HEADER_SIZE : bufferSize),
-      zstream_(new z_stream_s{}) {
+    : ISTREAM_BUFFERED_WRAPPER(file, InputBufferSize(*file, bufferSize)), zstream_(new z_stream_s{}) {
     Start(false);
 }
 

@@ -1,21 +1,32 @@
 #include "vfs/o6/cluster_table.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
+#include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 
 namespace VFS {
 
-CLUSTER_TABLE6::CLUSTER_TABLE6(int base, int minimum, int maximum, int step)
-    : minimum_(minimum), step_(step), maximum_(maximum), base_(base) {
-    sizes_.SetGrowStep(1024);
-    offsets_.SetGrowStep(1024);
-    free_.SetGrowStep(1024);
-    strings_.SetGrowStep(1024);
-    chains_.SetGrowStep(256);
+namespace {
+
+// The key of the name index: the name with the case rules of SameName applied.
+std::string FoldedName(const CORE::STRING& name) {
+    std::string folded(name.c_str(), static_cast<std::size_t>(name.Length()));
+    for (char& ch : folded) ch = CORE::ToLowerChar(ch);
+    return folded;
 }
+
+std::string_view View(const CORE::STRING& text) {
+    return {text.c_str(), static_cast<std::size_t>(text.Length())};
+}
+
+}  // namespace
+
+CLUSTER_TABLE6::CLUSTER_TABLE6(int base, int minimum, int maximum, int step)
+    : minimum_(minimum), step_(step), maximum_(maximum), base_(base) {}
 
 void CLUSTER_TABLE6::RaiseChain(int row, const char* text) const {
     RaiseSharing("%s%s", GetChainName(row).c_str(), text);
@@ -25,18 +36,43 @@ void CLUSTER_TABLE6::RaiseChain(int row, const char* text) const {
 
 void CLUSTER_TABLE6::LocateCluster(int row, int position, int& index, int& clusterSize,
                                    int& clusterStart) const {
+    CHAIN_CURSOR cursor;
+    if (!SeekCluster(row, position, cursor))
+        return;
+    index = cursor.index;
+    clusterSize = sizes_[chains_[row].clusters[cursor.index]];
+    clusterStart = cursor.start;
+}
+
+bool CLUSTER_TABLE6::SeekCluster(int row, int position, CHAIN_CURSOR& cursor) const {
     const CHAIN& chain = chains_[row];
-    int start = 0;
-    for (int i = 0; i < chain.clusters.Count(); ++i) {
+    const int count = chain.clusters.Count();
+    if (position < 0)
+        return false;
+    int i = cursor.index;
+    int start = cursor.start;
+    if (i < 0 || i >= count || position < start / 2) {
+        i = 0;
+        start = 0;
+    }
+    while (i > 0 && position < start) {
+        --i;
+        start -= sizes_[chain.clusters[i]];
+    }
+    if (position < start) {
+        i = 0;
+        start = 0;
+    }
+    for (; i < count; ++i) {
         const int size = sizes_[chain.clusters[i]];
-        if (position >= start && position - start < size) {
-            index = i;
-            clusterSize = size;
-            clusterStart = start;
-            return;
+        if (position - start < size) {
+            cursor.index = i;
+            cursor.start = start;
+            return true;
         }
         start += size;
     }
+    return false;
 }
 
 int CLUSTER_TABLE6::GetClusterPosition(int row, int index) const {
@@ -85,6 +121,7 @@ void CLUSTER_TABLE6::CommitTable() {
         for (int cluster : chain.clusters) committed_[cluster] = 1;
     }
     pending_.Clear();
+    coveredEnd_ = 0;  // the stream was cut after the table just saved
 }
 
 int CLUSTER_TABLE6::TakeFreeCluster(int wanted) {
@@ -218,12 +255,28 @@ void CLUSTER_TABLE6::CompactTable() {
             break;
         }
     }
+    RebuildNameIndex();
     dirty_ = 1;
 }
 
 void CLUSTER_TABLE6::ReadCluster(IFILE& data, int row, int index, void* buffer) const {
     data.Seek(GetClusterPosition(row, index));
     data.ReadExactly(buffer, sizes_[chains_[row].clusters[index]]);
+}
+
+void CLUSTER_TABLE6::ReadClusters(IFILE& data, int row, int index, int count, void* buffer) const {
+    const CORE::ARRAY<int>& clusters = chains_[row].clusters;
+    auto* out = static_cast<unsigned char*>(buffer);
+    for (int i = index; i < index + count;) {
+        // A run of clusters that lie one after the other in the data area.
+        const int offset = offsets_[clusters[i]];
+        int bytes = sizes_[clusters[i]];
+        for (++i; i < index + count && offsets_[clusters[i]] == offset + bytes; ++i)
+            bytes += sizes_[clusters[i]];
+        data.Seek(base_ + offset);
+        data.ReadExactly(out, bytes);
+        out += bytes;
+    }
 }
 
 void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* buffer) {
@@ -235,8 +288,9 @@ void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* b
         dirty_ = 1;
     }
     const int position = GetClusterPosition(row, index);
-    // A cluster may lie past clusters not written yet: the stream covers them first.
-    const int end = data.GetSize();
+    // A cluster may lie past clusters not written yet: the stream covers them
+    // first. The stream's size is asked only beyond what is known covered.
+    const int end = position <= coveredEnd_ ? coveredEnd_ : data.GetSize();
     if (end < position) {
         static const unsigned char zeros[4096] = {};
         data.Seek(end);
@@ -245,6 +299,7 @@ void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* b
     }
     data.Seek(position);
     data.Write(buffer, sizes_[chains_[row].clusters[index]]);
+    coveredEnd_ = std::max({coveredEnd_, end, position + sizes_[chains_[row].clusters[index]]});
 }
 
 // ---- chains ----
@@ -252,11 +307,46 @@ void CLUSTER_TABLE6::WriteCluster(OFILE& data, int row, int index, const void* b
 int CLUSTER_TABLE6::FindChain(const CORE::STRING& name) const {
     if (name.IsEmpty())
         return -1;
-    for (int row = 0; row < chains_.Count(); ++row) {
-        if (!chains_[row].deleted && SameName(PoolStringAt(chains_[row].name), name))
-            return row;
+    const auto found = names_.find(FoldedName(name));
+    return found == names_.end() ? -1 : found->second;
+}
+
+void CLUSTER_TABLE6::IndexChain(int row) {
+    const CHAIN& chain = chains_[row];
+    if (chain.deleted || chain.name < 0 || strings_[chain.name].IsEmpty())
+        return;
+    const auto [entry, added] = names_.try_emplace(FoldedName(strings_[chain.name]), row);
+    if (added || entry->second == row)
+        return;
+    duplicateNames_ = true;
+    if (row < entry->second)
+        entry->second = row;
+}
+
+void CLUSTER_TABLE6::UnindexChain(int row) {
+    const CHAIN& chain = chains_[row];
+    if (chain.name < 0)
+        return;
+    const std::string key = FoldedName(strings_[chain.name]);
+    const auto entry = names_.find(key);
+    if (entry == names_.end() || entry->second != row)
+        return;
+    names_.erase(entry);
+    if (!duplicateNames_)
+        return;
+    for (int other = 0; other < chains_.Count(); ++other) {
+        const CHAIN& next = chains_[other];
+        if (other != row && !next.deleted && next.name >= 0 && FoldedName(strings_[next.name]) == key) {
+            names_.emplace(key, other);
+            return;
+        }
     }
-    return -1;
+}
+
+void CLUSTER_TABLE6::RebuildNameIndex() {
+    names_.clear();
+    duplicateNames_ = false;
+    for (int row = 0; row < chains_.Count(); ++row) IndexChain(row);
 }
 
 int CLUSTER_TABLE6::OpenChain(const CORE::STRING& name, int flags) {
@@ -274,6 +364,7 @@ int CLUSTER_TABLE6::OpenChain(const CORE::STRING& name, int flags) {
     chain.name = nameIndex;
     chain.opens = 1;
     dirty_ = 1;
+    IndexChain(chains_.Count() - 1);
     return chains_.Count() - 1;
 }
 
@@ -288,17 +379,19 @@ void CLUSTER_TABLE6::DeleteChain(int row) {
     chain.className = -1;
     chain.className6 = -1;
     dirty_ = 1;
+    UnindexChain(row);
 }
 
 void CLUSTER_TABLE6::RenameChain(int row, const CORE::STRING& newName) {
     if (newName.IsEmpty())
         RaiseInvalidPath(newName);
-    for (const CHAIN& chain : chains_) {
-        if (!chain.deleted && SameName(PoolStringAt(chain.name), newName))
-            RaiseSharing("%s: file with such name already exists (O6R6)", newName.c_str());
-    }
-    chains_[row].name = InternString(newName);
+    if (FindChain(newName) >= 0)
+        RaiseSharing("%s: file with such name already exists (O6R6)", newName.c_str());
+    const int nameIndex = InternString(newName);
+    UnindexChain(row);
+    chains_[row].name = nameIndex;
     dirty_ = 1;
+    IndexChain(row);
 }
 
 void CLUSTER_TABLE6::SetChainClasses(int row, const CORE::STRING& className, const CORE::STRING& className6) {
@@ -355,11 +448,13 @@ int CLUSTER_TABLE6::InternString(const CORE::STRING& text) {
         return -1;
     if (text.Length() > O6_MAX_STORED_STRING)
         RaiseIOError("%s: string too long for a folder file (O6R6)", text.c_str());
-    for (int i = 0; i < strings_.Count(); ++i) {
-        if (strings_[i] == text)
-            return i;
-    }
+    const auto found = stringIndex_.find(View(text));
+    return found != stringIndex_.end() ? found->second : AddPoolString(text);
+}
+
+int CLUSTER_TABLE6::AddPoolString(const CORE::STRING& text) {
     strings_.Add(text);
+    stringIndex_.try_emplace(std::string(View(text)), strings_.Count() - 1);
     return strings_.Count() - 1;
 }
 

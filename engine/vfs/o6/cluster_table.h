@@ -9,8 +9,16 @@
 //
 // Rows are chain indices. Rows stay valid while the folder is open (deleted
 // chains keep their record until the table is saved).
+//
+// Names are found through an index from the case-folded name to the lowest
+// live row of that name, and pool strings through an index of the exact
+// text, both kept in step with every change of the table (creation,
+// deletion, renaming, compaction, loading).
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/containers/array.h"
 #include "core/runtime/referenceable.h"
@@ -42,6 +50,14 @@ public:
     // OpenChain flags (the low bits of the open flags).
     enum : int { CREATE_CHAIN = 1, RESET_CHAIN = 2 };
 
+    // A place in a chain that a file keeps between reads: the index of a
+    // cluster of the chain and the file position where it starts (index -1:
+    // none yet).
+    struct CHAIN_CURSOR {
+        int index = -1;
+        int start = 0;
+    };
+
     // base: the file offset of the data area; the three sizes of new clusters.
     CLUSTER_TABLE6(int base, int minimum, int maximum, int step);
 
@@ -66,6 +82,11 @@ public:
     // The chain's cluster that holds position: its place in the chain, size
     // and first file position. Outputs unchanged at or beyond the allocation.
     void LocateCluster(int row, int position, int& index, int& clusterSize, int& clusterStart) const;
+    // Moves the cursor to the chain's cluster that holds position, walking
+    // from where it stands (forward, or back when that is shorter than from
+    // the start); a cursor past the chain's end starts again at the first
+    // cluster. False, with the cursor unchanged, at or beyond the allocation.
+    bool SeekCluster(int row, int position, CHAIN_CURSOR& cursor) const;
     // Room for count more bytes at the end (from the slack, a reused free
     // cluster or a new one); reports the cluster that receives the first of
     // them and answers the new slack.
@@ -122,6 +143,10 @@ public:
     // chain gets a fresh cluster of the same size in its place, and the old
     // one is freed at the next save.
     void ReadCluster(IFILE& data, int row, int index, void* buffer) const;
+    // Reads count clusters of the chain whole, from its index-th on, one
+    // after the other into buffer; clusters that follow each other in the
+    // data area are read in one piece.
+    void ReadClusters(IFILE& data, int row, int index, int count, void* buffer) const;
     void WriteCluster(OFILE& data, int row, int index, const void* buffer);
 
     // Pool index of text (appended when new; exact match); -1 for "".
@@ -165,6 +190,23 @@ private:
     int AppendCluster(int size);
     [[noreturn]] void RaiseChain(int row, const char* text) const;
 
+    // The name index: the live row answers to its folded name unless a
+    // lower live row has the same one (possible only in a loaded table).
+    void IndexChain(int row);
+    // After the row was deleted or before it is renamed: its name answers
+    // to the next live row of that name, if any, or to none.
+    void UnindexChain(int row);
+    void RebuildNameIndex();
+    // Adds the text to the pool and its index.
+    int AddPoolString(const CORE::STRING& text);
+
+    // Hashes std::string and std::string_view alike, so that lookups need no copy.
+    struct TEXT_HASH {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using TEXT_INDEX = std::unordered_map<std::string, int, TEXT_HASH, std::equal_to<>>;
+
     CORE::STRING tableName_;
     int dataSize_ = 0;
     int minimum_;
@@ -175,6 +217,9 @@ private:
     CORE::ARRAY<int> free_;
     STRING_ARRAY strings_;
     CORE::ARRAY<CHAIN> chains_;
+    TEXT_INDEX names_;             // folded chain name -> lowest live row
+    TEXT_INDEX stringIndex_;       // pool text -> first pool index
+    bool duplicateNames_ = false;  // live rows share a folded name (loaded so)
     int base_;
     int dirty_ = 0;
     int reservedEnd_ = 0;
@@ -185,6 +230,8 @@ private:
     // table's files intact.
     CORE::ARRAY<unsigned char> committed_;
     CORE::ARRAY<int> pending_;
+    // The data stream is known to be at least this long (0: unknown).
+    int coveredEnd_ = 0;
 };
 
 }  // namespace VFS

@@ -115,7 +115,7 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
     for (int i = 0; i < freeCount; ++i) free_.Add(claim("free cluster"));
 
     const int stringCount = in.Count(MIN_STRING_BYTES, "string count");
-    for (int i = 0; i < stringCount; ++i) strings_.Add(in.String());
+    for (int i = 0; i < stringCount; ++i) AddPoolString(in.String());
 
     const int chainCount = in.Count(MIN_CHAIN_BYTES, "chain count");
     for (int i = 0; i < chainCount; ++i) {
@@ -145,6 +145,7 @@ void CLUSTER_TABLE6::LoadTable(IFILE& data) {
     }
     committed_ = std::move(owned);
     for (int cluster : free_) committed_[cluster] = 0;
+    RebuildNameIndex();
 }
 
 O6_BYTES CLUSTER_TABLE6::SaveTable(const CORE::STRING& streamName) {

@@ -39,6 +39,11 @@ int CLUSTERED_FILE_PART<BASE>::Read(void* buffer, int count) {
     auto* out = static_cast<unsigned char*>(buffer);
     int done = 0;
     while (done < count && position_ < size_) {
+        if (const int direct = ReadWholeClusters(out + done, count - done)) {
+            done += direct;
+            position_ += direct;
+            continue;
+        }
         PrepareForReading();
         const int n = std::min({bufferedStart_ + bufferedSize_ - position_, size_ - position_, count - done});
         std::memcpy(out + done, buffer_.get() + (position_ - bufferedStart_), static_cast<size_t>(n));
@@ -111,6 +116,16 @@ void CLUSTERED_FILE_PART<BASE>::LoadCluster(IFILE& data, int index, int clusterS
     bufferedStart_ = clusterStart;
 }
 
+template <class BASE>
+void CLUSTERED_FILE_PART<BASE>::LoadClusterAtPosition(IFILE& data) {
+    if (!table_->SeekCluster(row_, position_, cursor_)) {
+        LoadCluster(data, -1, 0, 0);
+        return;
+    }
+    LoadCluster(data, cursor_.index, table_->GetClusterSize(table_->GetChain(row_).clusters[cursor_.index]),
+                cursor_.start);
+}
+
 template class CLUSTERED_FILE_PART<IFILE>;
 template class CLUSTERED_FILE_PART<OFILE>;
 
@@ -148,11 +163,33 @@ void IFILE_CLUSTERED::Seek(int position) {
 }
 
 void IFILE_CLUSTERED::PrepareForReading() {
-    if (Holds(position_))
-        return;
-    int index = -1, clusterSize = 0, clusterStart = 0;
-    table_->LocateCluster(row_, position_, index, clusterSize, clusterStart);
-    LoadCluster(*data_, index, clusterSize, clusterStart);
+    if (!Holds(position_))
+        LoadClusterAtPosition(*data_);
+}
+
+int IFILE_CLUSTERED::ReadWholeClusters(unsigned char* out, int count) {
+    if (Holds(position_) || !table_->SeekCluster(row_, position_, cursor_) || cursor_.start != position_)
+        return 0;
+    const CORE::ARRAY<int>& clusters = table_->GetChain(row_).clusters;
+    // The clusters from the cursor on that lie whole within both the count and the file.
+    const int limit = std::min(count, size_ - position_);
+    int bytes = 0;
+    int taken = 0;
+    for (int i = cursor_.index; i < clusters.Count(); ++i) {
+        const int size = table_->GetClusterSize(clusters[i]);
+        if (size > limit - bytes)
+            break;
+        bytes += size;
+        ++taken;
+    }
+    if (taken == 0)
+        return 0;
+    table_->ReadClusters(*data_, row_, cursor_.index, taken, out);
+    // The cursor stays on the last cluster read: the next position is at
+    // its end or in the one after, a step forward.
+    cursor_.index += taken - 1;
+    cursor_.start = position_ + bytes - table_->GetClusterSize(clusters[cursor_.index]);
+    return bytes;
 }
 
 // ---- OFILE_CLUSTERED ----
@@ -224,6 +261,11 @@ void OFILE_CLUSTERED::PrepareAtEnd(int count) {
         Forget();
         table_->WriteCluster(*data_, row_, index, Buffer());
         data_->FinishWrite(1);
+        // The buffer holds what was just written: no need to read it back.
+        bufferedIndex_ = index;
+        bufferedSize_ = clusterSize;
+        bufferedStart_ = clusterStart;
+        return;
     }
     LoadCluster(*data_, index, clusterSize, clusterStart);
 }
@@ -236,8 +278,6 @@ void OFILE_CLUSTERED::Prepare(int count, bool forWrite) {
         return;
     }
     FlushBuffer();
-    int index = -1, clusterSize = 0, clusterStart = 0;
-    table_->LocateCluster(row_, position_, index, clusterSize, clusterStart);
     table_->RemoveChainWriter(row_);
     const int alone = table_->ChainHasNoWriters(row_);
     table_->AddChainWriter(row_);
@@ -245,7 +285,7 @@ void OFILE_CLUSTERED::Prepare(int count, bool forWrite) {
         RaiseSharing("%s: cant read cluster: sharing violation (%s)", GetFullName().c_str(),
                      folder_->GetFileSystemName().c_str());
     }
-    LoadCluster(*data_, index, clusterSize, clusterStart);
+    LoadClusterAtPosition(*data_);
 }
 
 void OFILE_CLUSTERED::Write(const void* buffer, int count) {
@@ -279,6 +319,7 @@ void OFILE_CLUSTERED::Truncate() {
     }
     table_->AddChainHandle(row_);
     Forget();
+    cursor_ = {};  // the clusters past the cut are gone
     size_ = table_->GetChainSize(row_);
     CheckPosition(position_);
 }

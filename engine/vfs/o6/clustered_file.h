@@ -4,7 +4,10 @@
 // writing (OFILE_CLUSTERED). The content is the file's chain of clusters in
 // the folder file; a handle reads and writes it cluster by cluster through a
 // one-cluster buffer, over the folder's data stream (an adaptor over the
-// container, or the encryption filter). Each handle counts itself in its
+// container, or the encryption filter). A handle keeps a cursor into its
+// chain, so that reading on or seeking near never walks the chain from its
+// start, and a reader reads the whole clusters a Read covers straight into
+// the caller's buffer. Each handle counts itself in its
 // chain's sharing counters: any number of readers; a writer reads clusters
 // only while it is the only writer, and flushes or truncates only while it
 // is the only handle of the file. Writes are written through at the end of
@@ -13,10 +16,9 @@
 #include <memory>
 
 #include "vfs/file_interfaces.h"
+#include "vfs/o6/cluster_table.h"
 
 namespace VFS {
-
-class CLUSTER_TABLE6;
 
 template <class BASE>
 class CLUSTERED_FILE_PART : public BASE {
@@ -42,6 +44,9 @@ protected:
 
     // Makes the buffered cluster hold the position.
     virtual void PrepareForReading() = 0;
+    // Reads the whole clusters from the position on that count bytes cover
+    // straight into out; answers how many bytes (0: none, the buffer goes on).
+    virtual int ReadWholeClusters(unsigned char*, int) { return 0; }
     // Raises "cant seek" unless 0 <= position <= size.
     void CheckPosition(int position);
     // Refuses the COMPRESSED and ENCRYPTED attributes.
@@ -59,6 +64,9 @@ protected:
     unsigned char* Buffer();
     // Reads the chain's index-th cluster into the buffer and makes it the buffered one.
     void LoadCluster(IFILE& data, int index, int clusterSize, int clusterStart);
+    // Loads the cluster that holds the position, found from the cursor; a
+    // position beyond the chain raises "cluster chain is damaged".
+    void LoadClusterAtPosition(IFILE& data);
 
     GCPTR<CLUSTER_TABLE6> table_;
     GCPTR<ENUMERATOR> folder_;
@@ -68,6 +76,7 @@ protected:
     int bufferedIndex_ = -1;
     int bufferedStart_ = -1;
     int bufferedSize_ = -1;
+    CLUSTER_TABLE6::CHAIN_CURSOR cursor_;
     std::unique_ptr<unsigned char[]> buffer_;
 };
 
@@ -88,6 +97,7 @@ public:
 
 private:
     void PrepareForReading() override;
+    int ReadWholeClusters(unsigned char* out, int count) override;
 
     GCPTR<IFILE> data_;
 };

@@ -9,6 +9,7 @@
 #include "vfs/file_adaptor.h"
 #include "vfs/file_sync.h"
 #include "vfs/folder_cache.h"
+#include "vfs/o6/cluster_reader.h"
 #include "vfs/o6/cluster_table.h"
 #include "vfs/o6/clustered_file.h"
 #include "vfs/o6/crypt_filter.h"
@@ -16,6 +17,7 @@
 #include "vfs/o6/o6_format.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/path_syntax.h"
+#include "vfs/path_walk.h"
 
 namespace VFS {
 
@@ -90,6 +92,7 @@ void ENUMERATOR6::Create() {
     positionField_ = container_->Tell();
     WriteInt32(*container_, -1);  // never closed yet
     data_ = new OFILE_ADAPTOR(container_);
+    readSource_ = container_;
     dataStart_ = container_->Tell();
     data_->Seek(dataStart_);
     const NEW_CLUSTER_SIZES& sizes = NewClusterSizes();
@@ -116,6 +119,7 @@ void ENUMERATOR6::Open() {
                               signature.c_str());
     }
     data_ = CreateEncryptionFilter(signature, container_);
+    readSource_ = data_ ? data_ : container_;
     if (!data_)
         data_ = new OFILE_ADAPTOR(container_);
     dataStart_ = container_->Tell();
@@ -190,28 +194,30 @@ void ENUMERATOR6::RefuseReadOnly(const char* text) const {
 // ---- files ----
 
 GCPTR<IFILE> ENUMERATOR6::OpenFile(const CORE::STRING& path, int flags) {
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->OpenFile(rest, flags);
-    return new IFILE_CLUSTERED(name, new IFILE_ADAPTOR(data_), table_, Self(), flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->OpenFile(target.part, flags);
+    return new IFILE_CLUSTERED(target.part, new CLUSTER_READER(readSource_), table_, Self(), flags);
 }
 
 GCPTR<OFILE> ENUMERATOR6::CreateFile(const CORE::STRING& path, int flags) {
     RefuseReadOnly("%s: read only file \n");
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FILE, name, rest))
-        return OpenFolder(name, IntermediateFlags(flags))->CreateFile(rest, flags);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FILE, IntermediateFlags(flags));
+    if (target.folder)
+        return target.folder->CreateFile(target.part, flags);
+    const CORE::STRING& name = target.part;
     ReleaseCachedFolder(subFolders_, data_->GetFullName(), name);
     return new OFILE_CLUSTERED(name, new OFILE_ADAPTOR(data_), table_, Self(), flags);
 }
 
 void ENUMERATOR6::Delete(const CORE::STRING& path) {
     RefuseReadOnly("%s: read only file\n");
-    CORE::STRING name, rest;
-    if (SplitPath(path, PATH_USE::FOLDER, name, rest)) {
-        OpenFolder(name, 0)->Delete(rest);
+    const PATH_TARGET target = WalkPath(*this, path, PATH_USE::FOLDER, 0);
+    if (target.folder) {
+        target.folder->Delete(target.part);
         return;
     }
+    const CORE::STRING& name = target.part;
     try {
         ReleaseCachedFolder(subFolders_, data_->GetFullName(), name);
         const int row = table_->OpenChain(name, CLUSTER_TABLE6::CREATE_CHAIN | CLUSTER_TABLE6::RESET_CHAIN);
@@ -272,7 +278,7 @@ void ENUMERATOR6::List(FILEINFO_ARRAY& out, const CORE::STRING& namePattern, con
 
 GCPTR<OFILE> ENUMERATOR6::SubFolderContainer(const CORE::STRING& name) const {
     if (readOnly_) {
-        GCPTR<IFILE> file = new IFILE_CLUSTERED(name, new IFILE_ADAPTOR(data_), table_, Self(), RAW);
+        GCPTR<IFILE> file = new IFILE_CLUSTERED(name, new CLUSTER_READER(readSource_), table_, Self(), RAW);
         return new OFILE_ADAPTOR_FOR_IFILE(file);
     }
     return new OFILE_CLUSTERED(name, new OFILE_ADAPTOR(data_), table_, Self(), RAW | CREATE);

@@ -47,6 +47,7 @@ public:
     GCPTR<ENUMERATOR> GetParent() const override;
     CORE::STRING GetFileSystemName() const override;
     int GetCapabilities() const override { return 0x60C; }
+    bool WalksPathByComponent() const override { return true; }
     void FlushCache() override;
     // Deletes the chain (a missing name is no error); a file another handle
     // holds is refused with the table's sharing violation.
@@ -80,6 +81,9 @@ private:
     GCPTR<OFILE> container_;
     CONTAINER_LOCK lock_;  // one writer of a folder file on disk at a time
     GCPTR<OFILE> data_;
+    // What files read their clusters from: the container itself, or the
+    // decrypting filter over it.
+    GCPTR<OFILE> readSource_;
     GCPTR<CLUSTER_TABLE6> table_;
     ENUMERATOR_ARRAY subFolders_;
     int mounted_;

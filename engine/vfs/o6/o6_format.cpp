@@ -1,5 +1,6 @@
 #include "vfs/o6/o6_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/system/byte_order.h"
@@ -34,17 +35,24 @@ void O6_IMAGE_WRITER::Byte(int value) {
     out_.Add(static_cast<unsigned char>(value));
 }
 
+void O6_IMAGE_WRITER::Append(const unsigned char* bytes, int count) {
+    // Room grows geometrically: appending exactly would copy the image at every item.
+    if (out_.Count() + count > out_.Capacity())
+        out_.Reserve(std::max(out_.Capacity(), count));
+    out_.AppendRange(bytes, bytes + count);
+}
+
 void O6_IMAGE_WRITER::Int32(std::int32_t value) {
     unsigned char bytes[4];
     EncodeInt32(bytes, value);
-    out_.AppendRange(bytes, bytes + 4);
+    Append(bytes, 4);
 }
 
 void O6_IMAGE_WRITER::StoredString(const CORE::STRING& text) {
     CheckStoredLength(text);
     Byte(text.Length() + 1);
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.c_str());
-    out_.AppendRange(bytes, bytes + text.Length());
+    Append(bytes, text.Length());
     Byte(0);
 }
 

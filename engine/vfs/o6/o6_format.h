@@ -43,6 +43,8 @@ public:
     void StoredString(const CORE::STRING& text);
 
 private:
+    void Append(const unsigned char* bytes, int count);
+
     O6_BYTES& out_;
 };
 

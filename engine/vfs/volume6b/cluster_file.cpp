@@ -69,6 +69,16 @@ int CLUSTER_FILE::Read(int& cursor, int position, void* buffer, int count) {
     while (done < count) {
         const int cluster = chain_[cursor];
         const int within = position + done - start_[cursor];
+        if (within == 0) {
+            // Whole clusters the read covers go straight into the caller's buffer.
+            int bytes = 0;
+            const int taken = table_->ReadWholeClusters(chain_, cursor, count - done, out + done, bytes);
+            if (taken > 0) {
+                done += bytes;
+                cursor += done < count ? taken : taken - 1;
+                continue;
+            }
+        }
         const int piece = std::min(count - done, table_->GetClusterSize(cluster) - within);
         CLUSTER_TABLE::CACHE_SLOT& slot = table_->GetClusterBuffer(owner_, cluster, false);
         std::memcpy(out + done, slot.buffer.get() + within, static_cast<std::size_t>(piece));

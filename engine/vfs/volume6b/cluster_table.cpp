@@ -472,6 +472,36 @@ CLUSTER_TABLE::CACHE_SLOT& CLUSTER_TABLE::GetClusterBuffer(int owner, int cluste
     return slot;
 }
 
+bool CLUSTER_TABLE::IsCached(int cluster) const {
+    for (const CACHE_SLOT& slot : cache_)
+        if (slot.cluster == cluster)
+            return true;
+    return false;
+}
+
+int CLUSTER_TABLE::ReadWholeClusters(const CORE::ARRAY<int>& chain, int first, int limit, unsigned char* out,
+                                     int& bytes) {
+    bytes = 0;
+    int taken = 0;
+    for (int i = first; i < static_cast<int>(chain.Count()); ++i) {
+        const int cluster = chain[i];
+        if (cluster < 1 || cluster >= GetClusterCount())
+            break;
+        const int size = GetClusterSize(cluster);
+        const std::int64_t offset = GetClusterOffset(cluster);
+        if (size > limit - bytes || offset + size > written_ || IsCached(cluster) ||
+            (taken > 0 && offset != GetClusterOffset(chain[first]) + bytes))
+            break;
+        bytes += size;
+        ++taken;
+    }
+    if (taken > 0) {
+        file_->Seek(static_cast<int>(dataStart_ + GetClusterOffset(chain[first])));
+        file_->ReadExactly(out, bytes);
+    }
+    return taken;
+}
+
 void CLUSTER_TABLE::WriteBack(CACHE_SLOT& slot) {
     const std::int64_t offset = GetClusterOffset(slot.cluster);
     WriteAt(dataStart_ + offset, slot.buffer.get(), slot.size);

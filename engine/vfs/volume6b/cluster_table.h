@@ -89,6 +89,12 @@ public:
     // or the cluster lies beyond the written extent). The reference is valid
     // until the next call.
     CACHE_SLOT& GetClusterBuffer(int owner, int cluster, bool noLoad);
+    // Reads whole clusters of chain from its first-th on straight into out,
+    // as many as fit in limit bytes, lie one after the other in the file, are
+    // held by no cache slot and are present in the file (with one read);
+    // answers how many clusters, and bytes the bytes read.
+    int ReadWholeClusters(const CORE::ARRAY<int>& chain, int first, int limit, unsigned char* out,
+                          int& bytes);
 
     int GetClusterCount() const { return static_cast<int>(size_.Count()); }
     int GetClusterSize(int index) const { return size_[index]; }
@@ -122,6 +128,7 @@ private:
     void NoteCommitted();
     void Sync();
     void WriteBack(CACHE_SLOT& slot);
+    bool IsCached(int cluster) const;
     void WriteAt(std::int64_t position, const void* data, int count);
     int ReadAt(std::int64_t position, void* data, int count);
     VFS::OFILE& Writable();
