@@ -114,7 +114,7 @@ public:
 struct STACK_NAMES {
     static constexpr const char kClassName[] = "TEST_STACK_CONTROLLER";
     static constexpr const char kTypeName[] = "MESH_MODIFIER_STACK6";
-    static constexpr const char kRecordClass[] = "C_MESH_MODIFIER_STACK6";
+    static constexpr const char kRecordClass[] = "C_STACK_TEST";
 };
 
 // "RPROBE6" render objects: empty records; each read logs the current
