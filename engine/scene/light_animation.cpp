@@ -6,27 +6,11 @@
 #include "scene/render_interface.h"
 #include "scene/scene_object.h"
 
-namespace {
-
-template <class T>
-std::unique_ptr<T> CloneTrack(const std::unique_ptr<T>& track) {
-    return std::unique_ptr<T>(track ? static_cast<T*>(track->Clone()) : nullptr);
-}
-
-template <class T>
-std::unique_ptr<T> ReadTrack(VFS::ISTREAM& stream) {
-    auto track = std::make_unique<T>();
-    track->ReadKeys(stream);
-    return track;
-}
-
-}  // namespace
-
 LIGHT_ANIMATION::LIGHT_ANIMATION(const LIGHT_ANIMATION& other)
     : OBJECT_CONTROLLER(other),
-      radius(CloneTrack(other.radius)),
-      color(CloneTrack(other.color)),
-      intensity(CloneTrack(other.intensity)) {
+      radius(CloneTrack(other.radius.get())),
+      color(CloneTrack(other.color.get())),
+      intensity(CloneTrack(other.intensity.get())) {
     attached = 0;
 }
 

@@ -10,6 +10,7 @@
 #include "core/maths/frgb.h"
 #include "scene/animation_controller.h"
 #include "scene/controller.h"
+#include "scene/object_animation_control.h"
 
 class LIGHT_ANIMATION : public OBJECT_CONTROLLER {
 public:

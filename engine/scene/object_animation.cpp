@@ -34,13 +34,6 @@ bool IsConstantTrack(const TRACK* track) {
     return keys.Count() == 1 || (keys.Count() == 2 && Same(keys[0].value, keys[1].value));
 }
 
-template <class T>
-std::unique_ptr<T> ReadTrack(VFS::ISTREAM& stream) {
-    auto track = std::make_unique<T>();
-    track->ReadKeys(stream);
-    return track;
-}
-
 }  // namespace
 
 OBJECT_ANIMATION::OBJECT_ANIMATION(const OBJECT_ANIMATION& other)

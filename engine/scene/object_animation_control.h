@@ -6,8 +6,11 @@
 // INTERSECT_VARIABLE_CONTROLLER marks controllers that move or hide their
 // object, which the intersection controller then keeps out of static space.
 
+#include <memory>
+
 #include "core/system/engine_clock.h"
 #include "scene/period_controller.h"
+#include "vfs/streams.h"
 
 class CONTROLLABLE_ANIMATION {
 public:
@@ -65,3 +68,17 @@ inline bool IsPlaying(const PERIOD_CONTROLLER& track) {
 }
 
 }  // namespace TRACK_CLOCK
+
+// A clone of a key track (its clock restarted), or null.
+template <class T>
+std::unique_ptr<T> CloneTrack(const T* track) {
+    return std::unique_ptr<T>(track ? static_cast<T*>(track->Clone()) : nullptr);
+}
+
+// A key track read from the stream (letters, count, keys).
+template <class T>
+std::unique_ptr<T> ReadTrack(VFS::ISTREAM& stream) {
+    auto track = std::make_unique<T>();
+    track->ReadKeys(stream);
+    return track;
+}

@@ -39,8 +39,3 @@ void ApplyRenderObjectVisibility(OBJECT& owner, bool visible, HIDE_KEY key);
 // Removes every node of the owner's list holding the controller (which is
 // deleted).
 void RemoveControllerFromOwner(OBJECT& owner, const OBJECT_CONTROLLER* controller);
-// A clone of the track, or null.
-template <class T>
-std::unique_ptr<T> CloneTrack(const T* track) {
-    return std::unique_ptr<T>(track ? static_cast<T*>(track->Clone()) : nullptr);
-}
