@@ -7,10 +7,13 @@
 
 #include <memory>
 
+#include "core/runtime/factory.h"
 #include "core/system/exception.h"
 #include "scene/scene_object.h"
+#include "scene/testing/bytes_stream.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "scene/visibility_controller.h"
+#include "vfs/exceptions.h"
 
 namespace {
 
@@ -203,6 +206,18 @@ TEST_F(IntersectTest, TheLastHitTriangleIsClearedWithItsData) {
     EXPECT_NE(INTERSECT_CONTROLLER::LastHitTriangle, nullptr);
     controller_.reset();
     EXPECT_EQ(INTERSECT_CONTROLLER::LastHitTriangle, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IntersectFileTest, TheModelPathMustStayInsideTheData) {
+    for (const char* text : {"Object = \"..\\\\model.o6\"\nTrianglesPerCell = 4", "Object = \"\\\\model.o6\"",
+                             "Object = \"c:model.o6\""}) {
+        GCPTR<VFS::ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(text, std::vector<std::string>()));
+        EXPECT_THROW(CORE::CreateObject("CONTROLLER", "C_INTERSECT", stream), VFS::OpeningException) << text;
+    }
 }
 
 }  // namespace

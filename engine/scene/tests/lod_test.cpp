@@ -207,3 +207,21 @@ TEST(LodFileTest, LevelsEndAtTheFirstIncompletePair) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LodFileDeathTest, ALevelFileOutsideTheDataIsFatal) {
+    EXPECT_EXIT(
+        {
+            OBJECT owner;
+            LODC lodc;
+            LODC::LOD level;
+            level.distance = 100;
+            level.name = "..\\outside.o6";
+            lodc.levels.Add(level);
+            owner.controllers.AddAttached(lodc, false, owner);
+        },
+        ::testing::ExitedWithCode(3), "outside");
+}
+
+}  // namespace
