@@ -19,9 +19,14 @@ CONTROLLER_LIST::NODE* CONTROLLER_LIST::Add(const OBJECT_CONTROLLER& controller,
 CONTROLLER_LIST::NODE* CONTROLLER_LIST::AddAttached(const OBJECT_CONTROLLER& controller, bool atFront,
                                                     OBJECT& owner) {
     NODE* node = Add(controller, atFront);
-    node->value->attached = 1;
-    node->value->Attach(owner);
-    return node;
+    OBJECT_CONTROLLER* added = node->value;
+    added->attached = 1;
+    added->Attach(owner);
+    // A constant controller may have removed itself while attaching.
+    for (NODE* still = First(); still; still = still->Next())
+        if (still == node && still->value == added)
+            return node;
+    return nullptr;
 }
 
 void CONTROLLER_LIST::Remove(NODE* node, OBJECT& owner) {

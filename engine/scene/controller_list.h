@@ -20,7 +20,8 @@ public:
     NODE* Add(const OBJECT_CONTROLLER& controller, bool atFront);
     // Appends a clone of the controller.
     NODE* PushBack(const OBJECT_CONTROLLER& controller) { return Add(controller, false); }
-    // Add, then attached := 1 and Attach with the owner.
+    // Add, then attached := 1 and Attach with the owner; null when the
+    // controller removed itself while attaching.
     NODE* AddAttached(const OBJECT_CONTROLLER& controller, bool atFront, OBJECT& owner);
     // An attached controller gets OnDetach with the owner, then its
     // listener's notification; then the node is unlinked, the controller

@@ -236,11 +236,15 @@ int OBJECT::DetachAllControllers() {
 }
 
 void OBJECT::AttachControllers() {
-    for (OBJECT_CONTROLLER* controller : controllers) {
+    // A constant controller may remove itself while attaching.
+    for (CONTROLLER_LIST::NODE* node = controllers.First(); node;) {
+        CONTROLLER_LIST::NODE* next = node->Next();
+        OBJECT_CONTROLLER* controller = node->value;
         if (!controller->attached) {
             controller->attached = 1;
             controller->Attach(*this);
         }
+        node = next;
     }
     for (OBJECT* child : children) child->AttachControllers();
 }
