@@ -70,6 +70,9 @@ public:
     float GetFarDistance() const { return farDistance_; }
     int IsWorldNotMirrored() const { return worldNotMirrored_; }
     int GetSceneDepth() const { return sceneDepth_; }
+    void MarkFrameTouched() { frameTouched_ = 1; }
+    // Binds an animated texture's current frame to a stage (none when null).
+    void SetStageTexture(int stage, TEXTURE_ANIMATION* texture);
     int IsS3TC() const { return s3tc_; }
     const MATRIX4& GetShaderMatrix() const { return shaderMatrix_; }
     std::uint32_t GetPixelShaderVersion() const { return pixelShaderVersion_; }

@@ -4,6 +4,7 @@
 
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
+#include "scene/texture_animation.h"
 
 namespace RENDER {
 
@@ -49,6 +50,13 @@ void D8_TEXTURE::GetSize(int& width, int& height) const {
         width = static_cast<int>(desc.width);
         height = static_cast<int>(desc.height);
     }
+}
+
+void D8_INTERFACE::SetStageTexture(int stage, TEXTURE_ANIMATION* animation) {
+    TEXTURE* texture = animation ? animation->GetTexture(0) : nullptr;
+    auto* d8Texture = dynamic_cast<D8_TEXTURE*>(texture);
+    SetTextureCached(stage, d8Texture ? std::shared_ptr<D8::BASE_TEXTURE>(d8Texture->GetDeviceTexture())
+                                      : std::shared_ptr<D8::BASE_TEXTURE>());
 }
 
 }  // namespace RENDER

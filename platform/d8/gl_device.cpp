@@ -610,6 +610,8 @@ CAPS MakeCaps(const LIMITS_GL& limits) {
     caps.maxAnisotropy = static_cast<std::uint32_t>(limits.maxAnisotropy);
     caps.maxSimultaneousTextures = static_cast<std::uint32_t>(std::min(limits.textureUnits, 8));
     caps.maxActiveLights = 8;  // what the pipeline programs emulate
+    caps.stencilCaps = STENCILCAPS_ALL;
+    caps.primitiveMiscCaps = PMISCCAPS_COLORWRITEENABLE;
     caps.vertexShaderVersion = 0xFFFE0101;
     caps.pixelShaderVersion = 0xFFFF0104;
     return caps;
