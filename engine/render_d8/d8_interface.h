@@ -71,6 +71,9 @@ public:
     int IsWorldNotMirrored() const { return worldNotMirrored_; }
     int GetSceneDepth() const { return sceneDepth_; }
     void MarkFrameTouched() { frameTouched_ = 1; }
+    const MATRIX4& GetStoredView() const { return view_; }
+    const MATRIX4& GetStoredProjection() const { return projection_; }
+    const MATRIX4& GetStoredWorld() const { return world_; }
     // Binds an animated texture's current frame to a stage (none when null).
     void SetStageTexture(int stage, TEXTURE_ANIMATION* texture);
     int IsS3TC() const { return s3tc_; }
