@@ -9,6 +9,7 @@
 #include "console/performance_counters.h"
 #include "core/runtime/settings.h"
 #include "core/system/debug_output.h"
+#include "render_d8/d8_geometric.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_shader_factory.h"
@@ -97,7 +98,7 @@ TEXTURE* D8_INTERFACE::CreateTexture() {
 }
 
 BGEOMETRIC* D8_INTERFACE::CreateGeometric() {
-    return nullptr;
+    return new D8_GEOMETRIC(*this);
 }
 
 SHADER* D8_INTERFACE::CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) {
