@@ -10,24 +10,6 @@ namespace {
 
 using namespace D8;
 
-// A geometric holding the given buffers (or a shared one with segments).
-class TEST_GEOMETRIC : public RENDER::BGEOMETRIC {
-public:
-    bool MustKeep() const override { return false; }
-    void ReleaseBuffer() override {}
-    const RENDER::VERTEX_BUFFER_LIST* AcquireBuffer() override { return &buffers; }
-    const RENDER::VERTEX_BUFFER_LIST& GetVertexBuffers() const override { return buffers; }
-    const RENDER::GEOMETRIC_DESCRIPTION& GetDescription() const override { return description; }
-    GCPTR<RENDER::VERTEX_BUFFER4> CreateVertexBuffer(int, const RENDER::VERTEX_FORMAT&, int, int,
-                                                     int) override {
-        return {};
-    }
-    RENDER::BGEOMETRIC* Clone() const override { return nullptr; }
-
-    RENDER::VERTEX_BUFFER_LIST buffers;
-    RENDER::GEOMETRIC_DESCRIPTION description;
-};
-
 class UniversalTest : public D8Test {
 protected:
     void SetUp() override { Reopen(); }

@@ -88,19 +88,7 @@ TEST_F(VertexBufferTest, StripsBelowOnePrimitiveDrawNothing) {
 
 TEST_F(VertexBufferTest, NoDeviceGeometricsDrawsAndCountsNothing) {
     Make(1, 6, true);
-    struct GEOMETRIC : RENDER::BGEOMETRIC {
-        bool MustKeep() const override { return false; }
-        void ReleaseBuffer() override {}
-        const RENDER::VERTEX_BUFFER_LIST* AcquireBuffer() override { return &buffers; }
-        const RENDER::VERTEX_BUFFER_LIST& GetVertexBuffers() const override { return buffers; }
-        const RENDER::GEOMETRIC_DESCRIPTION& GetDescription() const override { return description; }
-        GCPTR<RENDER::VERTEX_BUFFER4> CreateVertexBuffer(int, const VERTEX_FORMAT&, int, int, int) override {
-            return {};
-        }
-        RENDER::BGEOMETRIC* Clone() const override { return nullptr; }
-        RENDER::VERTEX_BUFFER_LIST buffers;
-        RENDER::GEOMETRIC_DESCRIPTION description;
-    } geometric;
+    TEST_GEOMETRIC geometric;
     geometric.buffers = held;
     RENDER::GetD8Variables().noDeviceGeometrics = 1;
     EXPECT_EQ(RENDER::RenderDVB(*d8, geometric, true), 0);
