@@ -766,4 +766,15 @@ void ReadPixelsBgra(int width, int height, void* out) {
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
 }
 
+bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {
+    auto* gl = dynamic_cast<DEVICE_GL*>(&device);
+    const PIPELINE_STATISTICS* statistics = gl ? gl->GetPipelineStatistics() : nullptr;
+    if (!statistics)
+        return false;
+    counts.draws = statistics->draws;
+    counts.programHits = statistics->programHits;
+    counts.programsBuilt = statistics->programsBuilt;
+    return true;
+}
+
 }  // namespace D8
