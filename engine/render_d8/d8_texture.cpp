@@ -6,6 +6,7 @@
 #include "bitmaps/mipmaps.h"
 
 #include "render_d8/d8_interface.h"
+#include "render_d8/d8_memory_retry.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_texture_sizes.h"
 #include "scene/texture_animation.h"
@@ -65,9 +66,15 @@ void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int
         levels = std::min(plan.levels, chainLevels - plan.firstLevel);
     }
     std::shared_ptr<D8::TEXTURE> texture;
-    if (D8::Failed(device->CreateTexture(
-            static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-            static_cast<std::uint32_t>(levels), 0, deviceFormat, D8::POOL_MANAGED, texture)))
+    const auto create = [&] {
+        return device->CreateTexture(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                     static_cast<std::uint32_t>(levels), 0, deviceFormat, D8::POOL_MANAGED,
+                                     texture);
+    };
+    const std::int64_t size = static_cast<std::int64_t>(width) * height * bytes;
+    D8::RESULT result = create();
+    while (IsOutOfMemory(result) && FreeBacklogFor(size)) result = create();
+    if (D8::Failed(result))
         return;
     if (source) {
         for (int level = 0, w = width, h = height; level < levels; ++level) {

@@ -1,6 +1,7 @@
 #include <vector>
 #include "d8_test_support.h"
 #include "render_d8/d8_phong_textures.h"
+#include "scene/geometry_backlog.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ TEST_F(D8Test, PicturesBecomeFittedPowerOfTwoChains) {
         texture->Load32(pixels.data(), 200, 100);
         EXPECT_TRUE(Log().Contains(expected)) << maximum;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(D8Test, OutOfVideoMemorySwitchesTheBacklogToLoadOnUse) {
+    Open();
+    Adapter().Config().outOfVideoMemory = true;
+    const int previous = RENDER::GetBacklogMode();
+    RENDER::SetBacklogMode(0);
+    std::vector<std::uint32_t> pixels(16 * 16, 0xFF000000u);
+    GCPTR<RENDER::TEXTURE> texture(d8->CreateTexture());
+    texture->Load32(pixels.data(), 16, 16);
+    EXPECT_EQ(RENDER::GetBacklogMode(), 1);
+    EXPECT_EQ(texture->GetDeviceSize(), 0) << "nothing to free: the texture stays unloaded";
+    RENDER::SetBacklogMode(previous);
 }
 
 }  // namespace
