@@ -31,18 +31,64 @@ GLuint Compile(GLenum kind, const std::string& text) {
     return shader;
 }
 
+// Uniforms by number: the fixed ones, then eight per light.
+enum UNIFORM : int {
+    U_WORLD,
+    U_VIEW,
+    U_PROJECTION,
+    U_TEXTURE_MATRIX0,
+    U_HALF_PIXEL = U_TEXTURE_MATRIX0 + kPipelineStages,
+    U_TFACTOR,
+    U_FOG_COLOR,
+    U_AMBIENT,
+    U_FOG_PARAMS,
+    U_ALPHA_REF,
+    U_MAT_DIFFUSE,
+    U_MAT_AMBIENT,
+    U_MAT_SPECULAR,
+    U_MAT_EMISSIVE,
+    U_MAT_POWER,
+    U_LIGHT0,
+    U_COUNT = U_LIGHT0 + 8 * kPipelineLights,
+};
+enum LIGHT_UNIFORM : int {
+    L_DIFFUSE,
+    L_SPECULAR,
+    L_AMBIENT,
+    L_POSITION,
+    L_DIRECTION,
+    L_ATTENUATION,
+    L_SPOT,
+    L_RANGE
+};
+
+std::string UniformName(int id) {
+    static const char* const fixed[] = {
+        "uWorld",     "uView",     "uProjection", "uHalfPixel",  "uTFactor",     "uFogColor",    "uAmbient",
+        "uFogParams", "uAlphaRef", "uMatDiffuse", "uMatAmbient", "uMatSpecular", "uMatEmissive", "uMatPower"};
+    static const char* const light[] = {"uLightDiffuse",  "uLightSpecular",  "uLightAmbient",
+                                        "uLightPosition", "uLightDirection", "uLightAttenuation",
+                                        "uLightSpot",     "uLightRange"};
+    if (id < U_TEXTURE_MATRIX0)
+        return fixed[id];
+    if (id < U_HALF_PIXEL)
+        return "uTexMatrix[" + std::to_string(id - U_TEXTURE_MATRIX0) + "]";
+    if (id < U_LIGHT0)
+        return fixed[id - U_HALF_PIXEL + 3];
+    const int n = id - U_LIGHT0;
+    return std::string(light[n % 8]) + "[" + std::to_string(n / 8) + "]";
+}
+
 struct PROGRAM {
     GLuint name = 0;
-    std::unordered_map<std::string, GLint> locations;
+    GLint locations[U_COUNT] = {};
 
-    GLint Location(const std::string& uniform) {
-        auto found = locations.find(uniform);
-        if (found != locations.end())
-            return found->second;
-        const GLint location = glGetUniformLocation(name, uniform.c_str());
-        locations.emplace(uniform, location);
-        return location;
+    void ReadLocations() {
+        for (int id = 0; id < U_COUNT; ++id)
+            locations[id] = glGetUniformLocation(name, UniformName(id).c_str());
     }
+    GLint Location(int id) const { return locations[id]; }
+    GLint Light(int light, LIGHT_UNIFORM which) const { return locations[U_LIGHT0 + 8 * light + which]; }
 };
 
 void Color(GLint location, std::uint32_t argb) {
@@ -174,6 +220,7 @@ struct FIXED_FUNCTION_GL::IMPL {
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         glUseProgram(program.name);
+        program.ReadLocations();
         for (int s = 0; s < kPipelineStages; ++s)
             glUniform1i(glGetUniformLocation(program.name, ("uTex" + std::to_string(s)).c_str()), s);
         return programs.emplace(key, std::move(program)).first->second;
@@ -211,52 +258,52 @@ struct FIXED_FUNCTION_GL::IMPL {
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, colour);
     }
 
-    void SetUniforms(PROGRAM& program, const DRAW_STATE& state) {
+    void SetUniforms(const PROGRAM& program, const DRAW_STATE& state) {
         const std::uint32_t* rs = state.renderStates;
-        const auto matrix = [&](const char* name, const MATRIX& m) {
-            const GLint location = program.Location(name);
-            if (location >= 0)
+        const auto matrix = [&](int id, const MATRIX& m) {
+            if (const GLint location = program.Location(id); location >= 0)
                 glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
         };
-        matrix("uWorld", *state.world);
-        matrix("uView", *state.view);
-        matrix("uProjection", *state.projection);
-        for (int s = 0; s < kPipelineStages; ++s)
-            matrix(("uTexMatrix[" + std::to_string(s) + "]").c_str(), state.textureMatrices[s]);
-        if (const GLint location = program.Location("uHalfPixel"); location >= 0)
+        const auto vector = [](GLint location, float x, float y, float z) {
+            if (location >= 0)
+                glUniform3f(location, x, y, z);
+        };
+        const auto scalar = [](GLint location, float value) {
+            if (location >= 0)
+                glUniform1f(location, value);
+        };
+        matrix(U_WORLD, *state.world);
+        matrix(U_VIEW, *state.view);
+        matrix(U_PROJECTION, *state.projection);
+        for (int s = 0; s < kPipelineStages; ++s) matrix(U_TEXTURE_MATRIX0 + s, state.textureMatrices[s]);
+        if (const GLint location = program.Location(U_HALF_PIXEL); location >= 0)
             glUniform2f(location, 1.0f / state.viewportWidth, 1.0f / state.viewportHeight);
-        Color(program.Location("uTFactor"), rs[RS_TEXTUREFACTOR]);
-        Color(program.Location("uFogColor"), rs[RS_FOGCOLOR] | 0xFF000000u);
-        Color(program.Location("uAmbient"), rs[RS_AMBIENT]);
-        if (const GLint location = program.Location("uFogParams"); location >= 0)
-            glUniform3f(location, Float(rs[RS_FOGSTART]), Float(rs[RS_FOGEND]), Float(rs[RS_FOGDENSITY]));
-        if (const GLint location = program.Location("uAlphaRef"); location >= 0)
-            glUniform1f(location, static_cast<float>(rs[RS_ALPHAREF] & 0xFF));
+        Color(program.Location(U_TFACTOR), rs[RS_TEXTUREFACTOR]);
+        Color(program.Location(U_FOG_COLOR), rs[RS_FOGCOLOR] | 0xFF000000u);
+        Color(program.Location(U_AMBIENT), rs[RS_AMBIENT]);
+        vector(program.Location(U_FOG_PARAMS), Float(rs[RS_FOGSTART]), Float(rs[RS_FOGEND]),
+               Float(rs[RS_FOGDENSITY]));
+        scalar(program.Location(U_ALPHA_REF), static_cast<float>(rs[RS_ALPHAREF] & 0xFF));
         const MATERIAL& material = *state.material;
-        Color(program.Location("uMatDiffuse"), material.diffuse);
-        Color(program.Location("uMatAmbient"), material.ambient);
-        Color(program.Location("uMatSpecular"), material.specular);
-        Color(program.Location("uMatEmissive"), material.emissive);
-        if (const GLint location = program.Location("uMatPower"); location >= 0)
-            glUniform1f(location, material.power);
+        Color(program.Location(U_MAT_DIFFUSE), material.diffuse);
+        Color(program.Location(U_MAT_AMBIENT), material.ambient);
+        Color(program.Location(U_MAT_SPECULAR), material.specular);
+        Color(program.Location(U_MAT_EMISSIVE), material.emissive);
+        scalar(program.Location(U_MAT_POWER), material.power);
         for (int i = 0; i < kPipelineLights; ++i) {
             if (!state.lightEnabled[i])
                 continue;
             const LIGHT& light = state.lights[i];
-            const std::string index = "[" + std::to_string(i) + "]";
-            Color(program.Location("uLightDiffuse" + index), light.diffuse);
-            Color(program.Location("uLightSpecular" + index), light.specular);
-            Color(program.Location("uLightAmbient" + index), light.ambient);
-            const auto vector = [&](const std::string& name, float x, float y, float z) {
-                if (const GLint location = program.Location(name + index); location >= 0)
-                    glUniform3f(location, x, y, z);
-            };
-            vector("uLightPosition", light.position.x, light.position.y, light.position.z);
-            vector("uLightDirection", light.direction.x, light.direction.y, light.direction.z);
-            vector("uLightAttenuation", light.attenuation0, light.attenuation1, light.attenuation2);
-            vector("uLightSpot", std::cos(light.theta * 0.5f), std::cos(light.phi * 0.5f), light.falloff);
-            if (const GLint location = program.Location("uLightRange" + index); location >= 0)
-                glUniform1f(location, light.range);
+            Color(program.Light(i, L_DIFFUSE), light.diffuse);
+            Color(program.Light(i, L_SPECULAR), light.specular);
+            Color(program.Light(i, L_AMBIENT), light.ambient);
+            vector(program.Light(i, L_POSITION), light.position.x, light.position.y, light.position.z);
+            vector(program.Light(i, L_DIRECTION), light.direction.x, light.direction.y, light.direction.z);
+            vector(program.Light(i, L_ATTENUATION), light.attenuation0, light.attenuation1,
+                   light.attenuation2);
+            vector(program.Light(i, L_SPOT), std::cos(light.theta * 0.5f), std::cos(light.phi * 0.5f),
+                   light.falloff);
+            scalar(program.Light(i, L_RANGE), light.range);
         }
     }
 };
