@@ -5,6 +5,7 @@
 
 #include "core/system/fatal_error.h"
 #include "render_d8/d8_interface.h"
+#include "render_d8/d8_memory_retry.h"
 #include "render_d8/d8_variables.h"
 #include "scene/vertex_format.h"
 
@@ -174,6 +175,20 @@ std::vector<std::uint8_t> ExpandQuads(const std::uint8_t* vertices, int quads, i
     return out;
 }
 
+// A draw whose upload finds no room frees backlog memory and tries again
+// while the backlog frees what was asked.
+void DrawWithRetry(D8::DEVICE& device, const PRIMITIVE_DRAW& draw, int first, const std::uint8_t* data,
+                   int stride, std::uint32_t fvf, int vertices) {
+    const auto once = [&] {
+        return device.DrawPrimitive(draw.type, static_cast<std::uint32_t>(first),
+                                    static_cast<std::uint32_t>(draw.count), data,
+                                    static_cast<std::uint32_t>(stride), fvf);
+    };
+    D8::RESULT result = once();
+    while (IsOutOfMemory(result) && FreeBacklogFor(static_cast<std::int64_t>(vertices) * stride))
+        result = once();
+}
+
 }  // namespace
 
 int DrawVertexSegments(D8_INTERFACE& owner, D8_VERTEX_BUFFER& buffer, const VERTEX_SEGMENT* segments,
@@ -196,12 +211,9 @@ int DrawVertexSegments(D8_INTERFACE& owner, D8_VERTEX_BUFFER& buffer, const VERT
         const std::uint8_t* base = buffer.Data() + static_cast<size_t>(first) * static_cast<size_t>(stride);
         if (segment.contentType == 6) {
             const std::vector<std::uint8_t> triangles = ExpandQuads(base, draw.count / 2, stride);
-            device->DrawPrimitive(draw.type, 0, static_cast<std::uint32_t>(draw.count), triangles.data(),
-                                  static_cast<std::uint32_t>(stride), buffer.GetFvf());
+            DrawWithRetry(*device, draw, 0, triangles.data(), stride, buffer.GetFvf(), vertices);
         } else {
-            device->DrawPrimitive(draw.type, static_cast<std::uint32_t>(first),
-                                  static_cast<std::uint32_t>(draw.count), buffer.Data(),
-                                  static_cast<std::uint32_t>(stride), buffer.GetFvf());
+            DrawWithRetry(*device, draw, first, buffer.Data(), stride, buffer.GetFvf(), vertices);
         }
         total += draw.count;
     }

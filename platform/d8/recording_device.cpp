@@ -254,6 +254,10 @@ RESULT RECORDING_DEVICE::DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVe
                                        std::uint32_t fvf) {
     owner_.Log().Add(
         Text("DrawPrimitive(%u, %u, %u, %u, 0x%X)", type, startVertex, primitiveCount, stride, fvf));
+    if (owner_.Config().drawMemoryFailures > 0) {
+        --owner_.Config().drawMemoryFailures;
+        return D8ERR_OUTOFVIDEOMEMORY;
+    }
     return D8_OK;
 }
 

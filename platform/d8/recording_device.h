@@ -64,6 +64,9 @@ struct RECORDING_CONFIG {
     int resetFailures = 0;
     // CreateTexture answers D8ERR_OUTOFVIDEOMEMORY.
     bool outOfVideoMemory = false;
+    // The next n DrawPrimitive calls answer D8ERR_OUTOFVIDEOMEMORY (the
+    // vertex upload found no room).
+    int drawMemoryFailures = 0;
     // Present answers D8ERR_DEVICELOST and TestCooperativeLevel
     // D8ERR_DEVICENOTRESET until the device is reset.
     bool deviceLost = false;

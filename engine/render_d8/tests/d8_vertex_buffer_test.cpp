@@ -6,6 +6,7 @@
 #include "render_d8/d8_geometric_draw.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/d8_vertex_buffer.h"
+#include "scene/geometry_backlog.h"
 #include "scene/render_frontend.h"
 
 namespace {
@@ -124,6 +125,18 @@ TEST_F(VertexBufferTest, LockedBufferLostIsFatal) {
             d8->ResetDevice("USER_REQ_RESET");
         },
         ::testing::ExitedWithCode(3), "d8: vertex buffer lost during lock of 6/9 vertices");
+}
+
+TEST_F(VertexBufferTest, DrawOutOfMemorySwitchesTheBacklogToLoadOnUse) {
+    RENDER::D8_VERTEX_BUFFER& buffer = Make(1, 6, false);
+    Adapter().Config().drawMemoryFailures = 1;
+    const int previous = RENDER::GetBacklogMode();
+    RENDER::SetBacklogMode(0);
+    const RENDER::VERTEX_SEGMENT segment{1, 0, 6};
+    RENDER::DrawVertexSegments(*d8, buffer, &segment, 1);
+    EXPECT_EQ(RENDER::GetBacklogMode(), 1);
+    EXPECT_EQ(Log().StartingWith("DrawPrimitive(").size(), 1u) << "nothing freed: no second try";
+    RENDER::SetBacklogMode(previous);
 }
 
 }  // namespace
