@@ -151,7 +151,7 @@ int DrawParticleBillboards(D8_INTERFACE& d8, const PARTICLE_DRAW& draw, GCPTR<VE
                           d8.GetRenderStateCached(D8::RS_AMBIENT), draw.addedLight);
     SetParticleStates(d8, draw);
     const int vertices = 6 * draw.count;
-    if (!buffer || buffer->GetCapacity() < vertices)
+    if (!dynamic_cast<D8_VERTEX_BUFFER*>(buffer.Get()) || buffer->GetCapacity() < vertices)
         buffer = CreateD8VertexBuffer(d8, 1, MakeParticleLayout(), vertices, true, true);
     auto& target = static_cast<D8_VERTEX_BUFFER&>(*buffer);
     target.SetCount(vertices);
