@@ -6,6 +6,7 @@
 #include "core/system/debug_output.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_names.h"
+#include "render_d8/d8_phong_textures.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
 #include "scene/backlog.h"
@@ -75,13 +76,14 @@ bool IsRenormalizationNeeded() {
 
 // ---- life ----
 
-D8_INTERFACE::D8_INTERFACE() {
+D8_INTERFACE::D8_INTERFACE() : phongTextures_(std::make_unique<PHONG_TEXTURE_CACHE>()) {
     vertexColorFormat = kFrameBufferFormat;
     RegisterD8Variables();
 }
 
 D8_INTERFACE::~D8_INTERFACE() {
     waterEnabled = false;
+    phongTextures_->Clear();
     if (device_) {
         UnloadBackloggedResources();
         D8DEVICELOST_EVENT lost{0};
@@ -369,6 +371,7 @@ void D8_INTERFACE::ChooseTextureFormats() {
 }
 
 int D8_INTERFACE::Open(int modeIndex, void* window, SETTINGS* settings) {
+    phongTextures_->Clear();
     ReleaseDeviceObjects();
     if (!direct3D_)
         Raise("d8: no adapter");

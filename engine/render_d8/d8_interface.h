@@ -19,6 +19,8 @@
 
 namespace RENDER {
 
+class PHONG_TEXTURE_CACHE;
+
 class D8_INTERFACE : public INTERFACE,
                      public subscriber2<ENGINE_PREPARE_TO_FINALIZATION_EVENT>,
                      public subscriber2<ENGINE_ENUMERATE_RESOURCES_EVENT> {
@@ -70,6 +72,14 @@ public:
     float GetFarDistance() const { return farDistance_; }
     int IsWorldNotMirrored() const { return worldNotMirrored_; }
     int GetSceneDepth() const { return sceneDepth_; }
+    void MarkFrameTouched() { frameTouched_ = 1; }
+    // The Phong highlight textures, emptied by every Open and at the end.
+    PHONG_TEXTURE_CACHE& GetPhongTextures() { return *phongTextures_; }
+    const MATRIX4& GetStoredView() const { return view_; }
+    const MATRIX4& GetStoredProjection() const { return projection_; }
+    const MATRIX4& GetStoredWorld() const { return world_; }
+    // Binds an animated texture's current frame to a stage (none when null).
+    void SetStageTexture(int stage, TEXTURE_ANIMATION* texture);
     int IsS3TC() const { return s3tc_; }
     const MATRIX4& GetShaderMatrix() const { return shaderMatrix_; }
     std::uint32_t GetPixelShaderVersion() const { return pixelShaderVersion_; }
@@ -163,6 +173,7 @@ private:
 
     std::unique_ptr<D8::DIRECT3D> direct3D_;
     std::unique_ptr<D8::DEVICE> device_;
+    std::unique_ptr<PHONG_TEXTURE_CACHE> phongTextures_;
     std::shared_ptr<D8::SURFACE> backBuffer_;
     std::shared_ptr<D8::TEXTURE> renderTarget_;
     void* window_ = nullptr;

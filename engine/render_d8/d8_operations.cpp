@@ -9,9 +9,12 @@
 #include "console/performance_counters.h"
 #include "core/runtime/settings.h"
 #include "core/system/debug_output.h"
+#include "render_d8/d8_geometric.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
+#include "render_d8/d8_shader_factory.h"
 #include "render_d8/d8_texture.h"
+#include "render_d8/d8_vertex_buffer.h"
 
 namespace RENDER {
 
@@ -77,12 +80,15 @@ void D8_INTERFACE::SetClipPlanes(const CLIP_PLANES&) {}
 // ---- drawing and resources ----
 
 // The shaders of this renderer draw; without them nothing is drawn.
-int D8_INTERFACE::RenderGeometric(BGEOMETRIC*, SHADER*) {
+int D8_INTERFACE::RenderGeometric(BGEOMETRIC* geometric, SHADER* shader) {
     if (sceneDepth_ <= 0)
         return 0;
     CONSOLE::PERF_SCOPE timer(CONSOLE::GetPerfCounter(CONSOLE::PERF_D8_RENDER_GEOMETRIC));
     frameTouched_ = 1;
-    return 0;
+    auto* flavour = dynamic_cast<D8_SHADER_FLAVOUR*>(shader);
+    if (!geometric || !flavour)
+        return 0;
+    return flavour->Render(*geometric);
 }
 
 void D8_INTERFACE::RenderParticleSystem(PARTICLE_SYSTEM*) {}
@@ -92,7 +98,7 @@ TEXTURE* D8_INTERFACE::CreateTexture() {
 }
 
 BGEOMETRIC* D8_INTERFACE::CreateGeometric() {
-    return nullptr;
+    return new D8_GEOMETRIC(*this);
 }
 
 SHADER* D8_INTERFACE::CreateShader(const CORE::STRING& className, VFS::ISTREAM* stream) {
@@ -121,8 +127,9 @@ PARTICLE_SYSTEM* D8_INTERFACE::CreateParticleSystem() {
     return nullptr;
 }
 
-GCPTR<VERTEX_BUFFER4> D8_INTERFACE::CreateVertexBuffer4(int, const VERTEX_FORMAT&, int, int, int) {
-    return GCPTR<VERTEX_BUFFER4>();
+GCPTR<VERTEX_BUFFER4> D8_INTERFACE::CreateVertexBuffer4(int contentType, const VERTEX_FORMAT& format,
+                                                        int count, int word, int isStatic) {
+    return CreateD8VertexBuffer(*this, contentType, format, count, isStatic == 0, word != 0);
 }
 
 bool D8_INTERFACE::SupportsShaders() {

@@ -1,32 +1,88 @@
 #include "render_d8/d8_texture.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "bitmaps/mipmaps.h"
+
 #include "render_d8/d8_interface.h"
+#include "render_d8/d8_memory_retry.h"
 #include "render_d8/d8_names.h"
+#include "render_d8/d8_texture_sizes.h"
+#include "scene/texture_animation.h"
 
 namespace RENDER {
 
 void D8_TEXTURE::LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>&) {}
 
-void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int) {
+namespace {
+
+bool Is32Bit(ITF format) {
+    return format == 0x08283848 || format == 0x18283848;
+}
+
+// Copies width x height pixels of bytes each into a level, row by row.
+void CopyLevel(D8::TEXTURE& texture, std::uint32_t level, const std::uint8_t* pixels, int width, int height,
+               int bytes) {
+    D8::LOCKED_RECT locked;
+    if (D8::Failed(texture.LockRect(level, locked, nullptr, 0)))
+        return;
+    const size_t row = static_cast<size_t>(width) * static_cast<size_t>(bytes);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(locked.bits) + static_cast<size_t>(y) * locked.pitch,
+                    pixels + static_cast<size_t>(y) * row, row);
+    texture.UnlockRect(level);
+}
+
+}  // namespace
+
+void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int mip) {
     const D8::FORMAT deviceFormat = ItfToFormat(format);
     const int bytes = D8::BytesPerPixel(deviceFormat);
     D8::DEVICE* device = owner_.GetDevice();
     if (!device || bytes == 0 || width < 1 || height < 1)
         return;
+    // 32-bit pictures become a power-of-two chain down to 1 x 1, fitted to
+    // the device's maximum size by dropping the chain's largest levels.
+    CORE::ARRAY<std::uint32_t> chain;
+    int levels = 1, chainLevels = 1;
+    const std::uint8_t* source = static_cast<const std::uint8_t*>(pixels);
+    if (mip && pixels && Is32Bit(format)) {
+        const auto count = static_cast<std::ptrdiff_t>(width) * height;
+        int chainWidth = 0, chainHeight = 0;
+        if (!BuildMipChain(width, height,
+                           BITMAPIO::PIXEL_BUFFER(static_cast<const std::uint32_t*>(pixels), count),
+                           chainLevels, chainWidth, chainHeight, chain, 0))
+            return;
+        const TEXTURE_PLAN plan = PlanTexture(chainWidth, chainHeight, owner_.GetMaxTextureSize());
+        source = reinterpret_cast<const std::uint8_t*>(&chain[0]);
+        for (int level = 0, w = chainWidth, h = chainHeight; level < plan.firstLevel; ++level) {
+            source += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+        }
+        width = plan.width;
+        height = plan.height;
+        levels = std::min(plan.levels, chainLevels - plan.firstLevel);
+    }
     std::shared_ptr<D8::TEXTURE> texture;
-    if (D8::Failed(device->CreateTexture(static_cast<std::uint32_t>(width),
-                                         static_cast<std::uint32_t>(height), 1, 0, deviceFormat,
-                                         D8::POOL_MANAGED, texture)))
+    const auto create = [&] {
+        return device->CreateTexture(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                                     static_cast<std::uint32_t>(levels), 0, deviceFormat, D8::POOL_MANAGED,
+                                     texture);
+    };
+    const std::int64_t size = static_cast<std::int64_t>(width) * height * bytes;
+    D8::RESULT result = create();
+    while (IsOutOfMemory(result) && FreeBacklogFor(size)) result = create();
+    if (D8::Failed(result))
         return;
-    D8::LOCKED_RECT locked;
-    if (pixels && !D8::Failed(texture->LockRect(0, locked, nullptr, 0))) {
-        const size_t row = static_cast<size_t>(width) * static_cast<size_t>(bytes);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(locked.bits) + static_cast<size_t>(y) * locked.pitch,
-                        static_cast<const std::uint8_t*>(pixels) + static_cast<size_t>(y) * row, row);
-        texture->UnlockRect(0);
+    if (source) {
+        for (int level = 0, w = width, h = height; level < levels; ++level) {
+            CopyLevel(*texture, static_cast<std::uint32_t>(level), source, w, h, bytes);
+            source += static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytes);
+            w = std::max(1, w / 2);
+            h = std::max(1, h / 2);
+        }
     }
     SetDeviceTexture(std::move(texture));
 }
@@ -49,6 +105,13 @@ void D8_TEXTURE::GetSize(int& width, int& height) const {
         width = static_cast<int>(desc.width);
         height = static_cast<int>(desc.height);
     }
+}
+
+void D8_INTERFACE::SetStageTexture(int stage, TEXTURE_ANIMATION* animation) {
+    TEXTURE* texture = animation ? animation->GetTexture(0) : nullptr;
+    auto* d8Texture = dynamic_cast<D8_TEXTURE*>(texture);
+    SetTextureCached(stage, d8Texture ? std::shared_ptr<D8::BASE_TEXTURE>(d8Texture->GetDeviceTexture())
+                                      : std::shared_ptr<D8::BASE_TEXTURE>());
 }
 
 }  // namespace RENDER

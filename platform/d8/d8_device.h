@@ -56,6 +56,14 @@ public:
     virtual RESULT SetViewport(const VIEWPORT& viewport) = 0;
     // Unbinds vertex stream 0 when buffer is null.
     virtual RESULT SetStreamSource(std::uint32_t stream, void* buffer, std::uint32_t stride) = 0;
+    // Draws primitiveCount primitives of vertex data held in memory (stride
+    // bytes per vertex, laid out as the FVF says), from startVertex on. The
+    // renderer's vertex buffers keep their vertices in memory and hand them
+    // here; a back-end without a vertex pipeline draws nothing.
+    virtual RESULT DrawPrimitive(PRIMITIVETYPE, std::uint32_t, std::uint32_t, const void*, std::uint32_t,
+                                 std::uint32_t) {
+        return D8_OK;
+    }
 
     // Count 0 / rects null: the whole viewport.
     virtual RESULT Clear(std::uint32_t count, const RECT* rects, std::uint32_t flags, std::uint32_t color,

@@ -233,11 +233,64 @@ enum : std::uint32_t {
 };
 enum : std::uint32_t { FOG_NONE = 0, FOG_EXP = 1, FOG_EXP2 = 2, FOG_LINEAR = 3 };
 enum : std::uint32_t { MCS_MATERIAL = 0 };
-enum : std::uint32_t { TOP_DISABLE = 1, TOP_SELECTARG1 = 2, TOP_SELECTARG2 = 3, TOP_MODULATE = 4 };
-enum : std::uint32_t { TA_DIFFUSE = 0, TA_CURRENT = 1, TA_TEXTURE = 2 };
+enum : std::uint32_t {
+    TOP_DISABLE = 1,
+    TOP_SELECTARG1 = 2,
+    TOP_SELECTARG2 = 3,
+    TOP_MODULATE = 4,
+    TOP_MODULATE2X = 5,
+    TOP_MODULATE4X = 6,
+    TOP_ADD = 7,
+    TOP_ADDSIGNED = 8,
+    TOP_ADDSIGNED2X = 9,
+    TOP_SUBTRACT = 10,
+    TOP_ADDSMOOTH = 11,
+    TOP_BLENDDIFFUSEALPHA = 12,
+    TOP_BLENDTEXTUREALPHA = 13,
+    TOP_BLENDFACTORALPHA = 14,
+    TOP_BLENDTEXTUREALPHAPM = 15,
+    TOP_BLENDCURRENTALPHA = 16,
+    TOP_PREMODULATE = 17,
+    TOP_MODULATEALPHA_ADDCOLOR = 18,
+    TOP_MODULATECOLOR_ADDALPHA = 19,
+    TOP_MODULATEINVALPHA_ADDCOLOR = 20,
+    TOP_MODULATEINVCOLOR_ADDALPHA = 21,
+};
+enum : std::uint32_t {
+    TA_DIFFUSE = 0,
+    TA_CURRENT = 1,
+    TA_TEXTURE = 2,
+    TA_TFACTOR = 3,
+    TA_SPECULAR = 4,
+    TA_COMPLEMENT = 0x10,
+    TA_ALPHAREPLICATE = 0x20,
+};
+// The argument and coordinate value that names nothing: read as a zero
+// argument and as no texture-coordinate generation.
+constexpr std::uint32_t INVALID_VALUE = 666;
 enum : std::uint32_t { TEXF_NONE = 0, TEXF_POINT = 1, TEXF_LINEAR = 2 };
-enum : std::uint32_t { TADDRESS_WRAP = 1, TADDRESS_CLAMP = 3 };
-enum : std::uint32_t { TTFF_DISABLE = 0 };
+enum : std::uint32_t { TADDRESS_WRAP = 1, TADDRESS_CLAMP = 3, TADDRESS_BORDER = 4 };
+enum : std::uint32_t { TTFF_DISABLE = 0, TTFF_COUNT2 = 2 };
+// Texture-coordinate generation, ORed into TEXCOORDINDEX.
+constexpr std::uint32_t TSS_TCI_CAMERASPACENORMAL = 0x10000;
+constexpr std::uint32_t TSS_TCI_CAMERASPACEPOSITION = 0x20000;
+constexpr std::uint32_t TSS_TCI_CAMERASPACEREFLECTIONVECTOR = 0x30000;
+// Stencil capabilities and the colour-write capability.
+constexpr std::uint32_t STENCILCAPS_INCRSAT = 0x8;
+constexpr std::uint32_t STENCILCAPS_DECRSAT = 0x10;
+constexpr std::uint32_t STENCILCAPS_INCR = 0x40;
+constexpr std::uint32_t STENCILCAPS_DECR = 0x80;
+constexpr std::uint32_t STENCILCAPS_ALL = 0xFF;
+constexpr std::uint32_t PMISCCAPS_COLORWRITEENABLE = 0x80;
+// Primitive types of DrawPrimitive.
+enum PRIMITIVETYPE : std::uint32_t {
+    PT_POINTLIST = 1,
+    PT_LINELIST = 2,
+    PT_LINESTRIP = 3,
+    PT_TRIANGLELIST = 4,
+    PT_TRIANGLESTRIP = 5,
+    PT_TRIANGLEFAN = 6,
+};
 
 // Transform slots.
 enum TRANSFORMSTATE : std::uint32_t { TS_VIEW = 2, TS_PROJECTION = 3, TS_TEXTURE0 = 16, TS_WORLD = 256 };
@@ -347,6 +400,9 @@ struct CAPS {
     std::uint32_t maxTextureAspectRatio = 0;
     std::uint32_t maxAnisotropy = 0;
     std::uint32_t maxSimultaneousTextures = 0;
+    std::uint32_t stencilCaps = 0;
+    std::uint32_t primitiveMiscCaps = 0;
+    std::uint32_t maxPrimitiveCount = 0xFFFFF;
     // Negative: unlimited (software vertex processing).
     std::int32_t maxActiveLights = 0;
     // 0xFFFE0101 style words; the renderer keeps the low 16 bits.

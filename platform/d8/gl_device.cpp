@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/d8/gl_context.h"
+#include "platform/d8/gl_fixed_function.h"
 #include "platform/d8/memory_surface.h"
 
 namespace D8 {
@@ -237,6 +238,7 @@ public:
         : context_(std::move(context)), limits_(limits) {}
     ~DEVICE_GL() override {
         context_->MakeCurrent();
+        pipeline_.reset();
         DropFrameBuffer();
         if (vertexArray_)
             glDeleteVertexArrays(1, &vertexArray_);
@@ -249,6 +251,7 @@ public:
         glFrontFace(GL_CCW);  // clockwise on the top-down screen
         glGenVertexArrays(1, &vertexArray_);
         glBindVertexArray(vertexArray_);
+        pipeline_ = std::make_unique<FIXED_FUNCTION_GL>();
         return MakeFrameBuffer(parameters);
     }
 
@@ -277,6 +280,7 @@ public:
         if (stage >= 8)
             return D8ERR_INVALIDCALL;
         auto* gl = dynamic_cast<TEXTURE_GL*>(texture);
+        textureNames_[stage] = gl ? gl->Name() : 0;
         glActiveTexture(GL_TEXTURE0 + stage);
         glBindTexture(GL_TEXTURE_2D, gl ? gl->Name() : 0);
         glActiveTexture(GL_TEXTURE0);
@@ -321,6 +325,31 @@ public:
         return D8_OK;
     }
     RESULT SetStreamSource(std::uint32_t, void*, std::uint32_t) override { return D8_OK; }
+    // Draws through the program of the current fixed-function state.
+    RESULT DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVertex, std::uint32_t primitiveCount,
+                         const void* vertices, std::uint32_t stride, std::uint32_t fvf) override {
+        if (!pipeline_)
+            return D8ERR_INVALIDCALL;
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+        DRAW_STATE state;
+        state.renderStates = renderStates_;
+        state.stageStates = stageStates_;
+        state.textures = textureNames_;
+        state.lights = lights_;
+        state.lightEnabled = lightEnabled_;
+        state.world = &world_;
+        state.view = &view_;
+        state.projection = &projection_;
+        state.textureMatrices = textureMatrices_;
+        state.material = &material_;
+        state.viewportWidth = static_cast<float>(std::max(1u, viewport_.width));
+        state.viewportHeight = static_cast<float>(std::max(1u, viewport_.height));
+        state.clipControl = limits_.clipControl;
+        return pipeline_->Draw(state, type, startVertex, primitiveCount, vertices, stride, fvf);
+    }
+    const PIPELINE_STATISTICS* GetPipelineStatistics() const {
+        return pipeline_ ? &pipeline_->Statistics() : nullptr;
+    }
 
     RESULT Clear(std::uint32_t count, const RECT* rects, std::uint32_t flags, std::uint32_t color, float z,
                  std::uint32_t stencil) override {
@@ -594,6 +623,8 @@ private:
     MATERIAL material_;
     LIGHT lights_[8];
     bool lightEnabled_[8] = {};
+    unsigned textureNames_[8] = {};
+    std::unique_ptr<FIXED_FUNCTION_GL> pipeline_;
 };
 
 // ---- adapter ----
@@ -610,6 +641,8 @@ CAPS MakeCaps(const LIMITS_GL& limits) {
     caps.maxAnisotropy = static_cast<std::uint32_t>(limits.maxAnisotropy);
     caps.maxSimultaneousTextures = static_cast<std::uint32_t>(std::min(limits.textureUnits, 8));
     caps.maxActiveLights = 8;  // what the pipeline programs emulate
+    caps.stencilCaps = STENCILCAPS_ALL;
+    caps.primitiveMiscCaps = PMISCCAPS_COLORWRITEENABLE;
     caps.vertexShaderVersion = 0xFFFE0101;
     caps.pixelShaderVersion = 0xFFFF0104;
     return caps;
@@ -731,6 +764,17 @@ void FinishGl() {
 void ReadPixelsBgra(int width, int height, void* out) {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+}
+
+bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {
+    auto* gl = dynamic_cast<DEVICE_GL*>(&device);
+    const PIPELINE_STATISTICS* statistics = gl ? gl->GetPipelineStatistics() : nullptr;
+    if (!statistics)
+        return false;
+    counts.draws = statistics->draws;
+    counts.programHits = statistics->programHits;
+    counts.programsBuilt = statistics->programsBuilt;
+    return true;
 }
 
 }  // namespace D8

@@ -31,4 +31,21 @@ std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why = nullptr);
 void FinishGl();
 void ReadPixelsBgra(int width, int height, void* out);
 
+// What a GL device's emulated pipeline has done: draws, draws whose program
+// came from the cache, programs built (distinct state keys). False for a
+// device of another back-end.
+struct GL_PIPELINE_COUNTS {
+    std::uint64_t draws = 0;
+    std::uint64_t programHits = 0;
+    std::uint64_t programsBuilt = 0;
+};
+bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts);
+
+// The reference of the pipeline benchmarks: a triangle list of FVF 0x112
+// (position, normal, one coordinate pair; 32 bytes a vertex) drawn straight
+// to GL with one fixed program (a texture of its own, one directional
+// light, linear fog) into the frame buffer bound now. worldViewProjection
+// is the product of row-vector matrices, row by row.
+void DrawGlBaseline(const void* vertices, int vertexCount, const float* worldViewProjection);
+
 }  // namespace D8

@@ -64,6 +64,8 @@ RECORDING_CONFIG::RECORDING_CONFIG() {
     caps.maxAnisotropy = 8;
     caps.maxSimultaneousTextures = 4;
     caps.maxActiveLights = 8;
+    caps.stencilCaps = STENCILCAPS_ALL;
+    caps.primitiveMiscCaps = PMISCCAPS_COLORWRITEENABLE;
     caps.vertexShaderVersion = 0xFFFE0101;
     caps.pixelShaderVersion = 0xFFFF0104;
     modes = {{640, 480, 60, FMT_R5G6B5}, {800, 600, 60, FMT_X8R8G8B8}, {1024, 768, 75, FMT_X8R8G8B8}};
@@ -244,6 +246,18 @@ RESULT RECORDING_DEVICE::SetViewport(const VIEWPORT& viewport) {
     owner_.Log().Add(Text("SetViewport(%u, %u, %u, %u, %g, %g)", viewport.x, viewport.y, viewport.width,
                           viewport.height, viewport.minZ, viewport.maxZ));
     viewport_ = viewport;
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVertex,
+                                       std::uint32_t primitiveCount, const void*, std::uint32_t stride,
+                                       std::uint32_t fvf) {
+    owner_.Log().Add(
+        Text("DrawPrimitive(%u, %u, %u, %u, 0x%X)", type, startVertex, primitiveCount, stride, fvf));
+    if (owner_.Config().drawMemoryFailures > 0) {
+        --owner_.Config().drawMemoryFailures;
+        return D8ERR_OUTOFVIDEOMEMORY;
+    }
     return D8_OK;
 }
 

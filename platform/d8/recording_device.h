@@ -64,6 +64,9 @@ struct RECORDING_CONFIG {
     int resetFailures = 0;
     // CreateTexture answers D8ERR_OUTOFVIDEOMEMORY.
     bool outOfVideoMemory = false;
+    // The next n DrawPrimitive calls answer D8ERR_OUTOFVIDEOMEMORY (the
+    // vertex upload found no room).
+    int drawMemoryFailures = 0;
     // Present answers D8ERR_DEVICELOST and TestCooperativeLevel
     // D8ERR_DEVICENOTRESET until the device is reset.
     bool deviceLost = false;
@@ -128,6 +131,9 @@ public:
     RESULT LightEnable(std::uint32_t index, int enable) override;
     RESULT SetViewport(const VIEWPORT& viewport) override;
     RESULT SetStreamSource(std::uint32_t stream, void* buffer, std::uint32_t stride) override;
+    // Logs "DrawPrimitive(type, start, count, stride, fvf)".
+    RESULT DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVertex, std::uint32_t primitiveCount,
+                         const void* vertices, std::uint32_t stride, std::uint32_t fvf) override;
     RESULT Clear(std::uint32_t count, const RECT* rects, std::uint32_t flags, std::uint32_t color, float z,
                  std::uint32_t stencil) override;
     RESULT BeginScene() override;

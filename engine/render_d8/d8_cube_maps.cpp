@@ -1,0 +1,122 @@
+#include "render_d8/d8_cube_maps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/system/fatal_error.h"
+
+namespace RENDER {
+
+namespace {
+
+std::uint32_t Word(const std::uint8_t* file, int offset) {
+    return static_cast<std::uint32_t>(file[offset]) | static_cast<std::uint32_t>(file[offset + 1]) << 8 |
+           static_cast<std::uint32_t>(file[offset + 2]) << 16 |
+           static_cast<std::uint32_t>(file[offset + 3]) << 24;
+}
+
+std::uint64_t LevelSize(std::uint64_t edge, bool dxt1) {
+    return dxt1 ? ((edge + 3) / 4) * ((edge + 3) / 4) * 8 : edge * edge * 4;
+}
+
+constexpr std::uint32_t kMagic = 0x20534444;       // "DDS "
+constexpr std::uint32_t kFourccDxt1 = 0x31545844;  // "DXT1"
+
+}  // namespace
+
+DDS_CUBE_INFO CheckDdsCube(const std::uint8_t* file, std::size_t size, const char* name, int maxEdge) {
+    const auto fail = [name](const char* what) { CORE::FatalError("%s: invalid DDS -- %s\n", name, what); };
+    if (size < 128)
+        fail("file too short");
+    if (Word(file, 0) != kMagic)
+        fail("invalid magic");
+    if (Word(file, 4) != 124)
+        fail("invalid header size");
+    if (Word(file, 76) != 32)
+        fail("unknown pixel format structure size (not 32)");
+    if ((Word(file, 108) & 0x1000) == 0)
+        fail("DDSCAPS_TEXTURE is not set");
+    const std::uint32_t flags = Word(file, 80);
+    DDS_CUBE_INFO info;
+    info.dxt1 = (flags & 0x4) != 0 && (flags & 0x40) == 0;
+    if (info.dxt1 && Word(file, 84) != kFourccDxt1)
+        fail("compressed format, but not DXT1");
+    if (!info.dxt1 && Word(file, 88) != 32)
+        fail("uncompressed format, but not 32 bits per pixel");
+    const std::uint32_t levels = Word(file, 28);
+    if (levels >= 14)
+        fail("too many miplevels");
+    if ((Word(file, 112) & 0xFE00) == 0)
+        fail("not a cubemap");
+    const std::uint32_t height = Word(file, 12), width = Word(file, 16);
+    if (width != height)
+        fail("width != height in cubemap");
+    if (width == 0 || (maxEdge > 0 && width > static_cast<std::uint32_t>(maxEdge)))
+        CORE::FatalError("%s: invalid DDS -- cube edge %u outside 1..%d\n", name, width, maxEdge);
+    info.edge = static_cast<int>(width);
+    info.levels = levels == 0 ? 1 : static_cast<int>(levels);
+    std::uint64_t face = 0;
+    std::uint64_t edge = width;
+    for (int level = 0; level < info.levels; ++level, edge = std::max<std::uint64_t>(1, edge / 2))
+        face += LevelSize(edge, info.dxt1);
+    info.dataSize = face * 6;
+    if (size - 128 < info.dataSize)
+        CORE::FatalError("%s: invalid DDS -- too short file, %llu bytes of image expected\n", name,
+                         static_cast<unsigned long long>(info.dataSize));
+    return info;
+}
+
+std::vector<DDS_LEVEL> PlanDdsCubeCopy(const DDS_CUBE_INFO& info, bool mipmappedCubes) {
+    std::vector<DDS_LEVEL> copies;
+    std::uint64_t offset = 0;
+    for (int face = 0; face < 6; ++face) {
+        std::uint64_t edge = static_cast<std::uint64_t>(info.edge);
+        for (int level = 0; level < info.levels; ++level, edge = std::max<std::uint64_t>(1, edge / 2)) {
+            const std::uint64_t bytes = LevelSize(edge, info.dxt1);
+            if (mipmappedCubes || level == 0)
+                copies.push_back({face, level, offset, bytes});
+            offset += bytes;
+        }
+    }
+    return copies;
+}
+
+std::uint32_t EncodeNormalAsColor(float x, float y, float z) {
+    const auto channel = [](float n) {
+        return static_cast<std::uint32_t>(std::clamp(static_cast<int>((n * 0.5f + 0.5f) * 255.0f), 0, 255));
+    };
+    return 0xFF000000u + (channel(x) << 16) + (channel(y) << 8) + channel(z);
+}
+
+std::uint32_t RenormalizeTexel(int face, int x, int y) {
+    const float u = static_cast<float>(x) + 0.5f - 64.0f;
+    const float v = static_cast<float>(y) + 0.5f - 64.0f;
+    float n[3] = {0, 0, 0};
+    switch (face) {
+        case 0:
+            n[0] = 64, n[1] = -v, n[2] = -u;
+            break;
+        case 1:
+            n[0] = -64, n[1] = -v, n[2] = u;
+            break;
+        case 2:
+            n[0] = u, n[1] = 64, n[2] = v;
+            break;
+        case 3:
+            n[0] = u, n[1] = -64, n[2] = -v;
+            break;
+        case 4:
+            n[0] = u, n[1] = -v, n[2] = 64;
+            break;
+        default:
+            n[0] = -u, n[1] = -v, n[2] = -64;
+            break;
+    }
+    const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length >= 0.00001f)
+        for (float& c : n) c /= length;
+    return EncodeNormalAsColor(n[0], n[1], n[2]);
+}
+
+}  // namespace RENDER

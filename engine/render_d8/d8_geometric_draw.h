@@ -1,0 +1,16 @@
+#pragma once
+
+// Drawing a device geometric for the shaders: its own valid buffers whole,
+// or the segments of its shared buffer; the primitives drawn go to the frame
+// counters (the second word always, the first only when the draw counts as
+// an object).
+
+#include "scene/render_interface.h"
+
+namespace RENDER {
+
+class D8_INTERFACE;
+
+int RenderDVB(D8_INTERFACE& owner, BGEOMETRIC& geometric, bool countAsObject);
+
+}  // namespace RENDER

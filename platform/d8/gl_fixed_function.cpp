@@ -1,0 +1,365 @@
+#include "platform/d8/gl_fixed_function.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/d8/gl_pipeline.h"
+
+namespace D8 {
+
+namespace {
+
+GLuint Compile(GLenum kind, const std::string& text) {
+    const GLuint shader = glCreateShader(kind);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        std::fprintf(stderr, "d8: pipeline program does not compile: %s\n%s\n", log, source);
+    }
+    return shader;
+}
+
+// Uniforms by number: the fixed ones, then eight per light.
+enum UNIFORM : int {
+    U_WORLD,
+    U_VIEW,
+    U_PROJECTION,
+    U_TEXTURE_MATRIX0,
+    U_HALF_PIXEL = U_TEXTURE_MATRIX0 + kPipelineStages,
+    U_TFACTOR,
+    U_FOG_COLOR,
+    U_AMBIENT,
+    U_FOG_PARAMS,
+    U_ALPHA_REF,
+    U_MAT_DIFFUSE,
+    U_MAT_AMBIENT,
+    U_MAT_SPECULAR,
+    U_MAT_EMISSIVE,
+    U_MAT_POWER,
+    U_LIGHT0,
+    U_COUNT = U_LIGHT0 + 8 * kPipelineLights,
+};
+enum LIGHT_UNIFORM : int {
+    L_DIFFUSE,
+    L_SPECULAR,
+    L_AMBIENT,
+    L_POSITION,
+    L_DIRECTION,
+    L_ATTENUATION,
+    L_SPOT,
+    L_RANGE
+};
+
+std::string UniformName(int id) {
+    static const char* const fixed[] = {
+        "uWorld",     "uView",     "uProjection", "uHalfPixel",  "uTFactor",     "uFogColor",    "uAmbient",
+        "uFogParams", "uAlphaRef", "uMatDiffuse", "uMatAmbient", "uMatSpecular", "uMatEmissive", "uMatPower"};
+    static const char* const light[] = {"uLightDiffuse",  "uLightSpecular",  "uLightAmbient",
+                                        "uLightPosition", "uLightDirection", "uLightAttenuation",
+                                        "uLightSpot",     "uLightRange"};
+    if (id < U_TEXTURE_MATRIX0)
+        return fixed[id];
+    if (id < U_HALF_PIXEL)
+        return "uTexMatrix[" + std::to_string(id - U_TEXTURE_MATRIX0) + "]";
+    if (id < U_LIGHT0)
+        return fixed[id - U_HALF_PIXEL + 3];
+    const int n = id - U_LIGHT0;
+    return std::string(light[n % 8]) + "[" + std::to_string(n / 8) + "]";
+}
+
+struct PROGRAM {
+    GLuint name = 0;
+    GLint locations[U_COUNT] = {};
+
+    void ReadLocations() {
+        for (int id = 0; id < U_COUNT; ++id)
+            locations[id] = glGetUniformLocation(name, UniformName(id).c_str());
+    }
+    GLint Location(int id) const { return locations[id]; }
+    GLint Light(int light, LIGHT_UNIFORM which) const { return locations[U_LIGHT0 + 8 * light + which]; }
+};
+
+void Color(GLint location, std::uint32_t argb) {
+    if (location >= 0)
+        glUniform4f(location, static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
+                    static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
+                    static_cast<float>(argb >> 24) / 255.0f);
+}
+
+void Color(GLint location, const COLORVALUE& c) {
+    if (location >= 0)
+        glUniform4f(location, c.r, c.g, c.b, c.a);
+}
+
+float Float(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+GLenum Mode(PRIMITIVETYPE type) {
+    switch (type) {
+        case PT_POINTLIST:
+            return GL_POINTS;
+        case PT_LINELIST:
+            return GL_LINES;
+        case PT_LINESTRIP:
+            return GL_LINE_STRIP;
+        case PT_TRIANGLESTRIP:
+            return GL_TRIANGLE_STRIP;
+        case PT_TRIANGLEFAN:
+            return GL_TRIANGLE_FAN;
+        default:
+            return GL_TRIANGLES;
+    }
+}
+
+std::uint32_t VertexCount(PRIMITIVETYPE type, std::uint32_t primitives) {
+    switch (type) {
+        case PT_POINTLIST:
+            return primitives;
+        case PT_LINELIST:
+            return 2 * primitives;
+        case PT_LINESTRIP:
+            return primitives + 1;
+        case PT_TRIANGLESTRIP:
+        case PT_TRIANGLEFAN:
+            return primitives + 2;
+        default:
+            return 3 * primitives;
+    }
+}
+
+GLint Address(std::uint32_t mode) {
+    switch (mode) {
+        case TADDRESS_CLAMP:
+            return GL_CLAMP_TO_EDGE;
+        case TADDRESS_BORDER:
+            return GL_CLAMP_TO_BORDER;
+        case 2:
+            return GL_MIRRORED_REPEAT;
+        default:
+            return GL_REPEAT;
+    }
+}
+
+}  // namespace
+
+struct FIXED_FUNCTION_GL::IMPL {
+    GLuint buffer = 0;
+    GLuint samplers[kPipelineStages] = {};
+    std::uint64_t samplerKeys[kPipelineStages] = {};
+    std::unordered_map<std::uint32_t, GLuint> arrays;
+    std::unordered_map<PIPELINE_KEY, PROGRAM, PIPELINE_KEY_HASH> programs;
+    PIPELINE_STATISTICS statistics;
+
+    GLuint ArrayOf(std::uint32_t fvf) {
+        auto found = arrays.find(fvf);
+        if (found != arrays.end())
+            return found->second;
+        const FVF_LAYOUT layout = DecodeFvf(fvf);
+        GLuint array = 0;
+        glGenVertexArrays(1, &array);
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        const auto at = [&](int offset) {
+            return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset));
+        };
+        const GLsizei stride = layout.stride;
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
+        if (layout.normal >= 0) {
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(layout.normal));
+        }
+        // Colours are 0xAARRGGBB words: BGRA bytes, normalised.
+        if (layout.diffuse >= 0) {
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(layout.diffuse));
+        }
+        if (layout.specular >= 0) {
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(layout.specular));
+        }
+        for (int s = 0; s < 4; ++s)
+            if (layout.texture[s] >= 0) {
+                glEnableVertexAttribArray(static_cast<GLuint>(4 + s));
+                glVertexAttribPointer(static_cast<GLuint>(4 + s), layout.textureSize[s], GL_FLOAT, GL_FALSE,
+                                      stride, at(layout.texture[s]));
+            }
+        arrays.emplace(fvf, array);
+        return array;
+    }
+
+    PROGRAM& ProgramOf(const PIPELINE_KEY& key) {
+        auto found = programs.find(key);
+        if (found != programs.end()) {
+            ++statistics.programHits;
+            return found->second;
+        }
+        ++statistics.programsBuilt;
+        PROGRAM program;
+        program.name = glCreateProgram();
+        const GLuint vertex = Compile(GL_VERTEX_SHADER, GenerateVertexProgram(key));
+        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, GenerateFragmentProgram(key));
+        glAttachShader(program.name, vertex);
+        glAttachShader(program.name, fragment);
+        glLinkProgram(program.name);
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        glUseProgram(program.name);
+        program.ReadLocations();
+        for (int s = 0; s < kPipelineStages; ++s)
+            glUniform1i(glGetUniformLocation(program.name, ("uTex" + std::to_string(s)).c_str()), s);
+        return programs.emplace(key, std::move(program)).first->second;
+    }
+
+    // Sampler objects change only when the stage's sampling states do.
+    void ApplySampler(int s, const std::uint32_t* st) {
+        const std::uint64_t signature = static_cast<std::uint64_t>(st[TSS_ADDRESSU]) |
+                                        static_cast<std::uint64_t>(st[TSS_ADDRESSV]) << 4 |
+                                        static_cast<std::uint64_t>(st[TSS_MAGFILTER]) << 8 |
+                                        static_cast<std::uint64_t>(st[TSS_MINFILTER]) << 12 |
+                                        static_cast<std::uint64_t>(st[TSS_MIPFILTER]) << 16 |
+                                        static_cast<std::uint64_t>(st[TSS_BORDERCOLOR]) << 24 | 1ull << 63;
+        glBindSampler(static_cast<GLuint>(s), samplers[s]);
+        if (samplerKeys[s] == signature)
+            return;
+        samplerKeys[s] = signature;
+        const GLuint sampler = samplers[s];
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, Address(st[TSS_ADDRESSU]));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, Address(st[TSS_ADDRESSV]));
+        const bool magLinear = st[TSS_MAGFILTER] >= TEXF_LINEAR;
+        const bool minLinear = st[TSS_MINFILTER] >= TEXF_LINEAR;
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magLinear ? GL_LINEAR : GL_NEAREST);
+        GLint min = minLinear ? GL_LINEAR : GL_NEAREST;
+        if (st[TSS_MIPFILTER] == TEXF_POINT)
+            min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+        else if (st[TSS_MIPFILTER] >= TEXF_LINEAR)
+            min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, min);
+        const std::uint32_t border = st[TSS_BORDERCOLOR];
+        const float colour[4] = {static_cast<float>((border >> 16) & 0xFF) / 255.0f,
+                                 static_cast<float>((border >> 8) & 0xFF) / 255.0f,
+                                 static_cast<float>(border & 0xFF) / 255.0f,
+                                 static_cast<float>(border >> 24) / 255.0f};
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, colour);
+    }
+
+    void SetUniforms(const PROGRAM& program, const DRAW_STATE& state) {
+        const std::uint32_t* rs = state.renderStates;
+        const auto matrix = [&](int id, const MATRIX& m) {
+            if (const GLint location = program.Location(id); location >= 0)
+                glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
+        };
+        const auto vector = [](GLint location, float x, float y, float z) {
+            if (location >= 0)
+                glUniform3f(location, x, y, z);
+        };
+        const auto scalar = [](GLint location, float value) {
+            if (location >= 0)
+                glUniform1f(location, value);
+        };
+        matrix(U_WORLD, *state.world);
+        matrix(U_VIEW, *state.view);
+        matrix(U_PROJECTION, *state.projection);
+        for (int s = 0; s < kPipelineStages; ++s) matrix(U_TEXTURE_MATRIX0 + s, state.textureMatrices[s]);
+        if (const GLint location = program.Location(U_HALF_PIXEL); location >= 0)
+            glUniform2f(location, 1.0f / state.viewportWidth, 1.0f / state.viewportHeight);
+        Color(program.Location(U_TFACTOR), rs[RS_TEXTUREFACTOR]);
+        Color(program.Location(U_FOG_COLOR), rs[RS_FOGCOLOR] | 0xFF000000u);
+        Color(program.Location(U_AMBIENT), rs[RS_AMBIENT]);
+        vector(program.Location(U_FOG_PARAMS), Float(rs[RS_FOGSTART]), Float(rs[RS_FOGEND]),
+               Float(rs[RS_FOGDENSITY]));
+        scalar(program.Location(U_ALPHA_REF), static_cast<float>(rs[RS_ALPHAREF] & 0xFF));
+        const MATERIAL& material = *state.material;
+        Color(program.Location(U_MAT_DIFFUSE), material.diffuse);
+        Color(program.Location(U_MAT_AMBIENT), material.ambient);
+        Color(program.Location(U_MAT_SPECULAR), material.specular);
+        Color(program.Location(U_MAT_EMISSIVE), material.emissive);
+        scalar(program.Location(U_MAT_POWER), material.power);
+        for (int i = 0; i < kPipelineLights; ++i) {
+            if (!state.lightEnabled[i])
+                continue;
+            const LIGHT& light = state.lights[i];
+            Color(program.Light(i, L_DIFFUSE), light.diffuse);
+            Color(program.Light(i, L_SPECULAR), light.specular);
+            Color(program.Light(i, L_AMBIENT), light.ambient);
+            vector(program.Light(i, L_POSITION), light.position.x, light.position.y, light.position.z);
+            vector(program.Light(i, L_DIRECTION), light.direction.x, light.direction.y, light.direction.z);
+            vector(program.Light(i, L_ATTENUATION), light.attenuation0, light.attenuation1,
+                   light.attenuation2);
+            vector(program.Light(i, L_SPOT), std::cos(light.theta * 0.5f), std::cos(light.phi * 0.5f),
+                   light.falloff);
+            scalar(program.Light(i, L_RANGE), light.range);
+        }
+    }
+};
+
+FIXED_FUNCTION_GL::FIXED_FUNCTION_GL() : impl_(std::make_unique<IMPL>()) {
+    glGenBuffers(1, &impl_->buffer);
+    glGenSamplers(kPipelineStages, impl_->samplers);
+}
+
+FIXED_FUNCTION_GL::~FIXED_FUNCTION_GL() {
+    for (auto& [key, program] : impl_->programs) glDeleteProgram(program.name);
+    for (auto& [fvf, array] : impl_->arrays) glDeleteVertexArrays(1, &array);
+    glDeleteSamplers(kPipelineStages, impl_->samplers);
+    glDeleteBuffers(1, &impl_->buffer);
+}
+
+const PIPELINE_STATISTICS& FIXED_FUNCTION_GL::Statistics() const {
+    return impl_->statistics;
+}
+
+RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std::uint32_t startVertex,
+                               std::uint32_t primitiveCount, const void* vertices, std::uint32_t stride,
+                               std::uint32_t fvf) {
+    const FVF_LAYOUT layout = DecodeFvf(fvf);
+    if (!vertices || primitiveCount == 0 || static_cast<int>(stride) < layout.stride)
+        return primitiveCount == 0 ? D8_OK : D8ERR_INVALIDCALL;
+    IMPL& impl = *impl_;
+    ++impl.statistics.draws;
+    if (static_cast<int>(stride) != layout.stride)
+        return D8ERR_INVALIDCALL;
+    const std::uint32_t count = VertexCount(type, primitiveCount);
+    glBindBuffer(GL_ARRAY_BUFFER, impl.buffer);
+    // Orphans the store: the previous draw's data stay with the GPU.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count) * stride,
+                 static_cast<const std::uint8_t*>(vertices) + static_cast<size_t>(startVertex) * stride,
+                 GL_STREAM_DRAW);
+    glBindVertexArray(impl.ArrayOf(fvf));
+
+    bool textured[kPipelineStages];
+    for (int s = 0; s < kPipelineStages; ++s) textured[s] = state.textures[s] != 0;
+    std::uint32_t lightTypes[kPipelineLights];
+    for (int i = 0; i < kPipelineLights; ++i) lightTypes[i] = state.lights[i].type;
+    const PIPELINE_KEY key = MakePipelineKey(fvf, state.renderStates, state.stageStates, textured,
+                                             state.lightEnabled, lightTypes, state.clipControl);
+    PROGRAM& program = impl.ProgramOf(key);
+    glUseProgram(program.name);
+    impl.SetUniforms(program, state);
+    for (int s = 0; s < kPipelineStages && key.stages[s].colorOp != 0; ++s)
+        if (key.stages[s].textured) {
+            impl.ApplySampler(s, state.stageStates[s]);
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s));
+            glBindTexture(GL_TEXTURE_2D, state.textures[s]);
+        }
+    glActiveTexture(GL_TEXTURE0);
+    glDrawArrays(Mode(type), 0, static_cast<GLsizei>(count));
+    return glGetError() == GL_OUT_OF_MEMORY ? D8ERR_OUTOFVIDEOMEMORY : D8_OK;
+}
+
+}  // namespace D8

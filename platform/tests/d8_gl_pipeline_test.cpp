@@ -1,0 +1,186 @@
+// The emulated fixed-function pipeline against the device's formulas: a few
+// small frames drawn headless (EGL) and read back.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/d8/gl_device.h"
+#include "platform/d8/gl_pipeline.h"
+
+namespace {
+
+using namespace D8;
+
+struct VERTEX {
+    float x, y, z;
+    std::uint32_t color;
+    float u, v;
+};
+constexpr std::uint32_t kFvf = 0x142;
+
+std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+class GlPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        adapter = CreateGlDirect3D(&why);
+        if (!adapter)
+            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+        PRESENT_PARAMETERS parameters;
+        parameters.backBufferWidth = 16;
+        parameters.backBufferHeight = 16;
+        parameters.backBufferFormat = FMT_A8R8G8B8;
+        parameters.autoDepthStencilFormat = FMT_D24S8;
+        ASSERT_EQ(adapter->CreateDevice(0, DEVTYPE_HAL, nullptr, 0, parameters, device), D8_OK);
+        ASSERT_EQ(device->GetBackBuffer(0, backBuffer), D8_OK);
+        MATRIX identity;
+        for (int i = 0; i < 4; ++i) identity.m[i * 5] = 1.0f;
+        for (TRANSFORMSTATE t : {TS_WORLD, TS_VIEW, TS_PROJECTION}) device->SetTransform(t, identity);
+        const struct {
+            RENDERSTATE state;
+            std::uint32_t value;
+        } states[] = {{RS_ZENABLE, 0},
+                      {RS_CULLMODE, CULL_NONE},
+                      {RS_LIGHTING, 0},
+                      {RS_COLORWRITEENABLE, 15},
+                      {RS_FILLMODE, FILL_SOLID},
+                      {RS_STENCILMASK, 0xFFFFFFFF},
+                      {RS_STENCILWRITEMASK, 0xFFFFFFFF}};
+        for (const auto& s : states) device->SetRenderState(s.state, s.value);
+        Stage(0, TOP_SELECTARG1, TA_DIFFUSE, TA_DIFFUSE);
+        device->SetTextureStageState(1, TSS_COLOROP, TOP_DISABLE);
+        device->Clear(0, nullptr, CLEAR_TARGET | CLEAR_ZBUFFER | CLEAR_STENCIL, 0xFF0000FF, 1.0f, 0);
+    }
+    void Stage(int stage, std::uint32_t op, std::uint32_t arg1, std::uint32_t arg2) {
+        const auto s = static_cast<std::uint32_t>(stage);
+        for (auto [type, value] : {std::pair{TSS_COLOROP, op},
+                                   {TSS_ALPHAOP, op},
+                                   {TSS_COLORARG1, arg1},
+                                   {TSS_ALPHAARG1, arg1},
+                                   {TSS_COLORARG2, arg2},
+                                   {TSS_ALPHAARG2, arg2},
+                                   {TSS_TEXCOORDINDEX, s},
+                                   {TSS_MAGFILTER, TEXF_POINT},
+                                   {TSS_MINFILTER, TEXF_POINT},
+                                   {TSS_MIPFILTER, TEXF_NONE}})
+            device->SetTextureStageState(s, type, value);
+    }
+    // A rectangle in clip coordinates at depth z, two triangles.
+    void Quad(float x1, float y1, float x2, float y2, float z, std::uint32_t color) {
+        const VERTEX v[6] = {{x1, y2, z, color, 0, 0}, {x2, y2, z, color, 1, 0}, {x1, y1, z, color, 0, 1},
+                             {x2, y2, z, color, 1, 0}, {x2, y1, z, color, 1, 1}, {x1, y1, z, color, 0, 1}};
+        ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 2, v, sizeof(VERTEX), kFvf), D8_OK);
+    }
+    // Pixel at column x, row y from the top.
+    std::uint32_t Pixel(int x, int y) {
+        LOCKED_RECT locked;
+        EXPECT_EQ(backBuffer->LockRect(locked, nullptr, LOCK_READONLY), D8_OK);
+        std::uint32_t value;
+        std::memcpy(&value, static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, 4);
+        backBuffer->UnlockRect();
+        return value;
+    }
+    static void ExpectNear(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
+        for (int shift : {0, 8, 16}) {
+            const int a = static_cast<int>((actual >> shift) & 0xFF),
+                      e = static_cast<int>((expected >> shift) & 0xFF);
+            EXPECT_LE(std::abs(a - e), tolerance) << std::hex << actual << " vs " << expected;
+        }
+    }
+
+    std::unique_ptr<DIRECT3D> adapter;
+    std::unique_ptr<DEVICE> device;
+    std::shared_ptr<SURFACE> backBuffer;
+};
+
+TEST_F(GlPipelineTest, TextureModulatedByVertexColour) {
+    std::shared_ptr<TEXTURE> texture;
+    ASSERT_EQ(device->CreateTexture(2, 2, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, texture), D8_OK);
+    LOCKED_RECT locked;
+    ASSERT_EQ(texture->LockRect(0, locked, nullptr, 0), D8_OK);
+    const std::uint32_t texels[2] = {0xFF808080, 0xFFFFFFFF};  // top row grey, bottom row white
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            std::memcpy(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, &texels[y], 4);
+    texture->UnlockRect(0);
+    device->SetTexture(0, texture.get());
+    Stage(0, TOP_MODULATE, TA_TEXTURE, TA_DIFFUSE);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFF00FF80);
+    ExpectNear(Pixel(4, 2), 0x008040);  // v = 0 samples the top row
+    ExpectNear(Pixel(4, 13), 0x00FF80);
+}
+
+TEST_F(GlPipelineTest, LinearFogAtAKnownDepth) {
+    device->SetRenderState(RS_FOGENABLE, 1);
+    device->SetRenderState(RS_FOGTABLEMODE, FOG_LINEAR);
+    device->SetRenderState(RS_FOGCOLOR, 0x000000);
+    device->SetRenderState(RS_FOGSTART, Bits(0.0f));
+    device->SetRenderState(RS_FOGEND, Bits(1.0f));
+    Quad(-1, -1, 1, 1, 0.25f, 0xFFFFFFFF);
+    ExpectNear(Pixel(8, 8), 0xBFBFBF);  // f = (1 - 0.25) / 1
+}
+
+TEST_F(GlPipelineTest, AlphaTestGreater127) {
+    device->SetRenderState(RS_ALPHATESTENABLE, 1);
+    device->SetRenderState(RS_ALPHAFUNC, CMP_GREATER);
+    device->SetRenderState(RS_ALPHAREF, 127);
+    Quad(-1, -1, 0, 1, 0.5f, 0x7FFFFFFF);
+    Quad(0, -1, 1, 1, 0.5f, 0x80FFFFFF);
+    ExpectNear(Pixel(3, 8), 0x0000FF, 0);
+    ExpectNear(Pixel(12, 8), 0xFFFFFF, 0);
+}
+
+TEST_F(GlPipelineTest, StencilIncrementThenNotEqual) {
+    device->SetRenderState(RS_STENCILENABLE, 1);
+    device->SetRenderState(RS_STENCILFUNC, CMP_ALWAYS);
+    device->SetRenderState(RS_STENCILPASS, STENCILOP_INCR);
+    device->SetRenderState(RS_COLORWRITEENABLE, 0);
+    Quad(-1, -1, 0, 1, 0.5f, 0xFFFFFFFF);
+    device->SetRenderState(RS_COLORWRITEENABLE, 15);
+    device->SetRenderState(RS_STENCILPASS, STENCILOP_KEEP);
+    device->SetRenderState(RS_STENCILFUNC, CMP_NOTEQUAL);
+    device->SetRenderState(RS_STENCILREF, 0);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFF0000);
+    ExpectNear(Pixel(3, 8), 0xFF0000, 0);
+    ExpectNear(Pixel(12, 8), 0x0000FF, 0);
+}
+
+TEST(PipelineKey, HoldsOnlyWhatChangesTheCode) {
+    std::uint32_t rs[256] = {};
+    std::uint32_t ss[8][32] = {};
+    ss[0][TSS_COLOROP] = TOP_MODULATE;
+    ss[0][TSS_ALPHAOP] = TOP_SELECTARG1;
+    ss[0][TSS_COLORARG1] = TA_TEXTURE;
+    ss[0][TSS_COLORARG2] = 666;
+    ss[0][TSS_TEXCOORDINDEX] = 666;
+    ss[1][TSS_COLOROP] = TOP_DISABLE;
+    ss[2][TSS_COLOROP] = TOP_MODULATE;  // after a disabled stage: not part of the key
+    const bool textured[8] = {true};
+    const bool lights[8] = {};
+    const std::uint32_t types[8] = {};
+    const PIPELINE_KEY key = MakePipelineKey(kFvf, rs, ss, textured, lights, types, true);
+    EXPECT_EQ(key.stages[0].colorArg2, kZeroArgument);
+    EXPECT_EQ(key.stages[0].source, COORDINATES_NONE);
+    EXPECT_EQ(key.stages[2].colorOp, 0);
+    rs[RS_TEXTUREFACTOR] = 0x12345678;
+    rs[RS_ALPHAREF] = 99;
+    rs[RS_FOGSTART] = Bits(3.0f);
+    EXPECT_TRUE(MakePipelineKey(kFvf, rs, ss, textured, lights, types, true) == key) << "uniforms only";
+    rs[RS_ALPHATESTENABLE] = 1;
+    rs[RS_ALPHAFUNC] = CMP_GREATER;
+    EXPECT_FALSE(MakePipelineKey(kFvf, rs, ss, textured, lights, types, true) == key);
+    const std::string fragment = GenerateFragmentProgram(key);
+    EXPECT_NE(fragment.find("texture(uTex0"), std::string::npos);
+    EXPECT_NE(fragment.find("vec4(0.0)"), std::string::npos) << "the invalid argument reads zero";
+}
+
+}  // namespace
