@@ -5,6 +5,7 @@
 #include "core/runtime/wakeup.h"
 #include "core/system/exception.h"
 #include "scene/intention.h"
+#include "scene/lod.h"
 #include "scene/record_factory.h"
 #include "scene/scene_object.h"
 #include "vfs/exceptions.h"
@@ -26,7 +27,7 @@ void ApplyIntention(OBJECT& prototype, const CORE::STRING& intentionPath) {
             VFS::RaiseIOError("%s: not an intention record", intentionPath.c_str());
         intention->Apply(prototype, 0);
         for (OBJECT_CONTROLLER* controller : prototype.controllers) {
-            if (controller->GetTypeName() == kLevelOfDetailTypeName) {
+            if (controller->GetTypeId() == LODC::TYPE_REGISTER()) {
                 controller->attached = 1;
                 controller->Attach(prototype);
                 break;

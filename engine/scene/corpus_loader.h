@@ -19,7 +19,3 @@ OBJECT* LoadCorpus(const CORE::STRING& fileName, const CORE::STRING& objectEntry
 // The shared prototype itself (built on first request); not to be changed.
 OBJECT* GetCorpusPrototype(const CORE::STRING& fileName, const CORE::STRING& objectEntry,
                            const CORE::STRING& intentionEntry);
-
-// The type name of the level-of-detail controller, which prepares the
-// prototype itself and is therefore attached there.
-inline constexpr const char kLevelOfDetailTypeName[] = "C_LOD";

@@ -7,6 +7,7 @@
 #include "core/system/byte_order.h"
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
+#include "scene/lod.h"
 #include "scene/record_factory.h"
 #include "scene/record_names.h"
 #include "scene/scene_object.h"
@@ -66,7 +67,7 @@ private:
             path = ResolveRecordName(folder_, stream_.ReadPoolString(index));
             position.Assign(
                 *PATH_HASH<OBJECT_CONTROLLER*, OBJECT_CONTROLLER*, 10>::Shared().FindOrLoad(path));
-            if (IsSwitchedOff(position->GetTypeName()))
+            if (IsSwitchedOff(position->GetTypeId(), position->GetTypeName()))
                 position.Reset(new DUMMY_CONTROLLER());
         } catch (const CORE::Exception& error) {
             if (!CORE::GetBoolSetting("allowuc", 0)) {
@@ -76,8 +77,8 @@ private:
         }
     }
 
-    bool IsSwitchedOff(const CORE::STRING& typeName) const {
-        return (skipLods_ && typeName == "C_LOD") ||
+    bool IsSwitchedOff(int typeId, const CORE::STRING& typeName) const {
+        return (skipLods_ && typeId == LODC::TYPE_REGISTER()) ||
                (skipVertexAnimation_ && typeName == "MESH_MODIFIER_STACK6");
     }
 

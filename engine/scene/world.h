@@ -10,6 +10,7 @@
 //     WORLD::DestroyCurrent();        // at unload
 
 #include "core/containers/pooled_list.h"
+#include "core/maths/matrix.h"
 #include "core/maths/vector.h"
 #include "core/text/strings.h"
 #include "scene/controller.h"
@@ -49,6 +50,12 @@ public:
                                      CORE::STRING& name, OBJECT* leaveOut, int flags, float radius);
     // Renders the world's scenes.
     virtual void RenderFrame() = 0;
+    // The world matrix of the camera the world renders through (its row 3 the
+    // eye); false when it has none.
+    virtual bool GetCameraMatrix(MATRIX4& out) const {
+        (void)out;
+        return false;
+    }
 
     // Appends a clone of the controller, attached to this world.
     void AddController(const WORLD_CONTROLLER& controller);

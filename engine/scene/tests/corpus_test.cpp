@@ -205,7 +205,7 @@ TEST_F(CorpusTest, AShortRecordRaisesRestoresTheSearchFoldersAndCachesNothing) {
 TEST_F(CorpusTest, TheLevelOfDetailControllerIsAttachedInThePrototypeAndAgainInEachCopy) {
     File()
         .Dummy("body")
-        .Controller("lod", "C_LOD", "lod")
+        .Controller("lod", "C_LOD_TEST", "lod")
         .Controller("other", "C_TEST6", "other")
         .Corpus(10, Node("body"))
         .Intention({{"body", {"lod", "other"}}});

@@ -98,7 +98,7 @@ TEST_F(IntentionTest, SettingsTurnLevelsOfDetailAndVertexAnimationIntoDummies) {
         SETTING_SCOPE lods("xlods", c.xlods, "0");
         std::unique_ptr<SETTING_SCOPE> va(c.xva ? new SETTING_SCOPE("xva", c.xva, "1") : nullptr);
         Plane(file)
-            .Controller("lod", "C_LOD", "l")
+            .Controller("lod", "C_LOD_TEST", "l")
             .Controller("stack", "C_MESH_MODIFIER_STACK6", "s")
             .Controller("test", "C_TEST6", "t")
             .Intention({{"body", {"lod", "stack", "test"}}});

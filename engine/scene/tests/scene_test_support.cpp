@@ -3,6 +3,7 @@
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
 #include "scene/corpus_loader.h"
+#include "scene/lod.h"
 #include "scene/record_factory.h"
 #include "vfs/search_folders.h"
 #include "vfs/vfs.h"
@@ -83,10 +84,32 @@ struct TEST6_NAMES {
     static constexpr const char kTypeName[] = "C_TEST6";
     static constexpr const char kRecordClass[] = "C_TEST6";
 };
-struct LOD_NAMES {
-    static constexpr const char kClassName[] = "TEST_LOD_CONTROLLER";
-    static constexpr const char kTypeName[] = "C_LOD";
-    static constexpr const char kRecordClass[] = "C_LOD";
+// A level-of-detail controller without levels that logs its attachment.
+class TAGGED_LODC : public LODC {
+public:
+    explicit TAGGED_LODC(std::string name) : tag(std::move(name)) {}
+    OBJECT_CONTROLLER* Clone() const override {
+        auto* copy = new TAGGED_LODC(*this);
+        copy->attached = 0;
+        return copy;
+    }
+    void Attach(OBJECT& owner) override {
+        Log().push_back("attach " + tag);
+        LODC::Attach(owner);
+    }
+
+    std::string tag;
+};
+
+class TAGGED_LODC_FACTORY : public REGISTRY::FACTORY<OBJECT_CONTROLLER> {
+public:
+    CORE::STRING GetClassName() const override { return "C_LOD_TEST"; }
+    CORE::STRING GetGroupName() const override { return "CONTROLLER"; }
+    OBJECT_CONTROLLER* Read(const GCPTR<VFS::ISTREAM>& stream) override {
+        std::string bytes(static_cast<std::size_t>(stream->GetSize()), '\0');
+        stream->ReadExactly(bytes.data(), static_cast<int>(bytes.size()));
+        return new TAGGED_LODC(bytes);
+    }
 };
 struct STACK_NAMES {
     static constexpr const char kClassName[] = "TEST_STACK_CONTROLLER";
@@ -109,12 +132,14 @@ public:
 
 WAKEUP<PROBE_FACTORY, 0> probeFactory;
 WAKEUP<FILE_CONTROLLER_FACTORY<TEST6_NAMES>, 0> test6Factory;
-WAKEUP<FILE_CONTROLLER_FACTORY<LOD_NAMES>, 0> lodFactory;
+WAKEUP<TAGGED_LODC_FACTORY, 0> lodFactory;
 WAKEUP<FILE_CONTROLLER_FACTORY<STACK_NAMES>, 0> stackFactory;
 
 template <class NAMES>
 bool TryTag(const OBJECT_CONTROLLER& controller, std::string& tag) {
-    if (const auto* typed = dynamic_cast<const FILE_CONTROLLER<NAMES>*>(&controller)) {
+    using TYPED =
+        std::conditional_t<std::is_base_of_v<OBJECT_CONTROLLER, NAMES>, NAMES, FILE_CONTROLLER<NAMES>>;
+    if (const auto* typed = dynamic_cast<const TYPED*>(&controller)) {
         tag = typed->tag;
         return true;
     }
@@ -127,7 +152,7 @@ std::string TagOf(const OBJECT_CONTROLLER& controller) {
     std::string tag;
     if (const auto* recording = dynamic_cast<const RECORDING_CONTROLLER*>(&controller))
         return recording->tag;
-    if (TryTag<TEST6_NAMES>(controller, tag) || TryTag<LOD_NAMES>(controller, tag) ||
+    if (TryTag<TEST6_NAMES>(controller, tag) || TryTag<TAGGED_LODC>(controller, tag) ||
         TryTag<STACK_NAMES>(controller, tag))
         return tag;
     return "";

@@ -41,7 +41,8 @@ public:
 };
 
 // Controllers read from object-file entries: the record's bytes are the tag.
-// Record classes: "C_TEST6" (type "C_TEST6"), "C_LOD" (type "C_LOD"),
+// Record classes: "C_TEST6" (type "C_TEST6"), "C_LOD_TEST" (a level-of-detail controller
+// without levels, type "C_LOD"),
 // "C_MESH_MODIFIER_STACK6" (type "MESH_MODIFIER_STACK6").
 std::string TagOf(const OBJECT_CONTROLLER& controller);
 // Type name and tag of each controller of the object, "C_TEST6:a".
