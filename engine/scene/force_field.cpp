@@ -10,6 +10,7 @@
 #include "core/system/exception.h"
 #include "scene/particle_render_object.h"
 #include "scene/record_factory.h"
+#include "scene/scene_maths.h"
 #include "scene/scene_object.h"
 #include "vfs/stream_records.h"
 
@@ -22,10 +23,8 @@ VECTOR3 Turned(const VECTOR3& v, const MATRIX4& m) {
 }
 
 VECTOR3 Placed(const VECTOR3& p, const MATRIX4& m) {
-    VECTOR3 out = Turned(p, m);
-    out.x += m.m[3][0];
-    out.y += m.m[3][1];
-    out.z += m.m[3][2];
+    VECTOR3 out;
+    SCENE_MATHS::TransformPoint(out, p, m);
     return out;
 }
 

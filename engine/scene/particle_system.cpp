@@ -6,6 +6,7 @@
 #include "console/wrappers.h"
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
+#include "scene/scene_maths.h"
 
 namespace {
 
@@ -16,15 +17,6 @@ std::unique_ptr<P> CloneOf(const std::unique_ptr<P>& part) {
 
 float Clamp255(float value) {
     return value < 0 ? 0 : (value > 255 ? 255 : value);
-}
-
-VECTOR3 TransformPoint(const VECTOR3& p, const MATRIX4& m) {
-    VECTOR3 out;
-    TransformByMatrix3(out, p, m);
-    out.x += m.m[3][0];
-    out.y += m.m[3][1];
-    out.z += m.m[3][2];
-    return out;
 }
 
 VECTOR3 Translation(const MATRIX4& m) {
@@ -257,7 +249,8 @@ void ABSTRACT_PARTICLES<T>::MakeParticle(PARTICLE& particle, double birthTime, c
     description.emitter->Emit(position, velocity);
     particle.birthScale = 1;
     if (worldSpace) {
-        position = TransformPoint(position, matrix);
+        const VECTOR3 local = position;
+        SCENE_MATHS::TransformPoint(position, local, matrix);
         const VECTOR3 mean{(matrix.m[0][0] + matrix.m[1][0] + matrix.m[2][0]) / 3,
                            (matrix.m[0][1] + matrix.m[1][1] + matrix.m[2][1]) / 3,
                            (matrix.m[0][2] + matrix.m[1][2] + matrix.m[2][2]) / 3};

@@ -23,10 +23,6 @@ VECTOR3 Times(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x * b.x, a.y * b.y, a.z * b.z};
 }
 
-bool IsZero(const VECTOR3& v) {
-    return std::fabs(v.x) < 0.00001f && std::fabs(v.y) < 0.00001f && std::fabs(v.z) < 0.00001f;
-}
-
 void ClearCaches(OBJECT& object) {
     object.worldCached = 0;
     object.inverseCached = 0;
@@ -50,6 +46,10 @@ MATRIX4 RotationAbout(const VECTOR3& axis, float angle) {
 }
 
 }  // namespace
+
+bool IsNegligible(const VECTOR3& v) {
+    return std::fabs(v.x) < 0.00001f && std::fabs(v.y) < 0.00001f && std::fabs(v.z) < 0.00001f;
+}
 
 PHYSICS::PHYSICS(const PHYSICS& other)
     : OBJECTCONTROLLERQ<PHYSICS>(other),
@@ -246,7 +246,7 @@ bool VT_PHYS_ACTION::Collide(OBJECT& object, VECTOR3& velocity, VECTOR3& angular
         }
         if (hit) {
             angularVelocity = VECTOR3{0, 0, 0};
-            if (IsZero(normalSum)) {
+            if (IsNegligible(normalSum)) {
                 velocity = VECTOR3{0, 0, 0};
             } else {
                 VECTOR3 n = normalSum;

@@ -16,6 +16,9 @@
 
 class PHYSICS;
 
+// Every component below 0.00001 in magnitude.
+bool IsNegligible(const VECTOR3& v);
+
 struct PHYSICS_PARAMETERS {
     VECTOR3 CoefAirFriction{0, 0, 0};
     VECTOR3 CoefRotationAirFriction{0, 0, 0};

@@ -1,7 +1,6 @@
 // The "C_STD_PHYSICS" keyword file: parameters, accelerations and the
 // actions of a STD_PHYSICS.
 
-#include <cmath>
 #include <memory>
 
 #include "core/runtime/wakeup.h"
@@ -51,9 +50,9 @@ protected:
     OBJECT_CONTROLLER* End() override {
         STD_PHYSICS& p = *physics_;
         // A zero component keeps the coefficient the file gave.
-        if (!IsZero(maxVelocity_))
+        if (!IsNegligible(maxVelocity_))
             Divide(p.parameters.CoefAirFriction, p.MaxAcceleration, maxVelocity_, 1.0f);
-        if (!IsZero(maxRVelocity_))
+        if (!IsNegligible(maxRVelocity_))
             Divide(p.parameters.CoefRotationAirFriction, p.MaxRAcceleration, maxRVelocity_, 57.29578f);
         return physics_.release();
     }
@@ -63,10 +62,6 @@ protected:
 private:
     static bool Is(const char* token, const char* keyword) {
         return CORE::STRING(token).CompareNoCase(keyword) == 0;
-    }
-
-    static bool IsZero(const VECTOR3& v) {
-        return std::fabs(v.x) < 0.00001f && std::fabs(v.y) < 0.00001f && std::fabs(v.z) < 0.00001f;
     }
 
     static void Divide(VECTOR3& out, const VECTOR3& a, const VECTOR3& b, float scale) {
