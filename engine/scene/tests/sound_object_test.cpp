@@ -136,3 +136,12 @@ TEST_F(SoundObjectTest, AClonePendsOnADuplicatedSourceTakingTheSettingOver) {
     EXPECT_EQ(Source(*copy).setting, 22050.0f);
     EXPECT_EQ(copy->minDistance, sound->minDistance);
 }
+
+TEST_F(SoundObjectTest, ANameLeavingTheSoundFoldersIsTreatedAsMissing) {
+    device_.existing = {"objs\\..\\..\\secret.wav", "..\\..\\secret.wav"};
+    GCPTR<VFS::ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(Record(1, 2, 0), {"..\\..\\secret.wav"}));
+    EXPECT_EQ(SCENE_TEST::MessageOf<VFS::OpeningException>(
+                  [&] { delete REGISTRY::CreateRecord<ROBJECT>("ROBJECT", "RSOUND6", stream); }),
+              "..\\..\\secret.wav: cant open file");
+    EXPECT_TRUE(SCENE_TESTING::SoundLog().empty());
+}
