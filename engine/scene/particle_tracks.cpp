@@ -169,7 +169,7 @@ FRGB PD_RGB::Value(const FRGB&, float, float x) const {
 
 PD_BEGIN_VAR PD_BEGIN_VAR::Make(float a, float b, float c, float life) {
     PD_BEGIN_VAR track;
-    track.rate = (b - a) / life;
+    track.rate = life > 0 ? (b - a) / life : 0.0f;  // no life: the start value stays
     track.base = a;
     track.end = b;
     track.variation = (a + b) / 2 * c;

@@ -350,6 +350,25 @@ TEST_F(ParticleRecordTest, WaitEndWaitsForItsStartThenQueuesItsOwnerOnceParticle
     EXPECT_EQ(root->GetChildCount(), 0);
 }
 
+TEST_F(ParticleRecordTest, ActivateSwitchesMatchingSystemsOnceItsTimeHasCome) {
+    OBJECT_HOLDER root(new OBJECT());
+    OBJECT* effect = root->AdoptChild(new OBJECT());
+    effect->robject = Read("RPARTICLE_SYSTEM6", Record6()).release();
+    effect->robject->name = "fire";
+    auto& p = static_cast<RPARTICLE_SYSTEM*>(effect->robject)->system->particles;
+    ACTIVATE_PARTICLES_CONTROLLER activate;
+    activate.startTime = g_EngineClock.time;
+    activate.delay = 1;
+    activate.pattern = "fi*";
+    activate.on = 0;
+    EXPECT_EQ(activate.Process(*root), 1);
+    EXPECT_EQ(p.emitting, 1);
+    g_EngineClock.time += 1.5;
+    EXPECT_EQ(activate.Process(*root), 0);
+    EXPECT_EQ(p.emitting, 0);
+    EXPECT_EQ(activate.GetTypeName(), "C_ACTIVATE_PARTICLES");
+}
+
 // ---- force fields ----
 
 namespace {
