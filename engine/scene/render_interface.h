@@ -367,9 +367,8 @@ public:
     virtual void SwitchOff() = 0;
 };
 
-// A device particle system (its simulation comes with the particle render
-// object).
-class PARTICLE_SYSTEM : public REFERENCEABLE {};
+// A device particle system (particle_system.h).
+class PARTICLE_SYSTEM;
 
 // ---- the renderer -----------------------------------------------------------
 

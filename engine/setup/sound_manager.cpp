@@ -8,6 +8,8 @@
 #include "setup/cd_audio.h"
 #include "setup/mixer_volumes.h"
 #include "setup/sound_devices.h"
+#include "vfs/streams.h"
+#include "vfs/vfs.h"
 
 namespace {
 
@@ -146,6 +148,31 @@ GCPTR<SOUND_3D> SOUND_MANAGER::GetSound3D(const CORE::STRING& name) {
     if (sound != nullptr)
         g_cache->Insert(key, sound);
     return sound;
+}
+
+GCPTR<SOUND_3D> SOUND_MANAGER::LoadSound(const CORE::STRING& path) {
+    return CreateSound3D(VFS::OpenInputStream(path));
+}
+
+GCPTR<SOUND_3D> SOUND_MANAGER::DuplicateSound(const SOUND_3D&) {
+    return GCPTR<SOUND_3D>(new SOUND_3D());
+}
+
+GCPTR<SOUND_3D> SOUND_MANAGER::OpenSound3D(const CORE::STRING& path) {
+    if (g_current == nullptr || g_cache.Get() == nullptr) {
+        VFS::OpenInputStream(path);  // a missing file is refused here too
+        return GCPTR<SOUND_3D>(new SOUND_3D());
+    }
+    const CORE::STRING key = CORE::NormalizePathLower(path);
+    GCPTR<SOUND_3D>* cached = g_cache->Find(key);
+    if (cached == nullptr) {
+        GCPTR<SOUND_3D> sample = g_current->LoadSound(path);
+        if (sample == nullptr)
+            return sample;
+        g_cache->Insert(key, sample);
+        cached = g_cache->Find(key);
+    }
+    return g_current->DuplicateSound(**cached);
 }
 
 SOUND_MANAGER* SOUND_MANAGER::GetCurrent() {

@@ -42,6 +42,11 @@ public:
     virtual GCPTR<SOUND_3D> CreateSound3D(const GCPTR<VFS::ISTREAM>& source);
     virtual GCPTR<SOUND> CreateSound(const CORE::STRING& name);
     virtual GCPTR<SOUND> CreateSound(const GCPTR<VFS::ISTREAM>& source);
+    // The sample of the path, loaded from its file: VFS::OpeningException
+    // when it cannot be opened.
+    virtual GCPTR<SOUND_3D> LoadSound(const CORE::STRING& path);
+    // A new source playing the same sample.
+    virtual GCPTR<SOUND_3D> DuplicateSound(const SOUND_3D& source);
     virtual void Update() {}
     virtual void UpdateListener() {}
     virtual void Flush() {}
@@ -66,6 +71,13 @@ public:
     // one of the current manager (then cached). Without a manager (before
     // Start, after Stop) a silent sound that is not cached.
     static GCPTR<SOUND_3D> GetSound3D(const CORE::STRING& name);
+
+    // A new source of the path's sample: the sample is loaded once per
+    // canonical path (LoadSound) and cached; every call answers a
+    // DuplicateSound of it. A file that cannot be opened raises
+    // VFS::OpeningException (also without a manager, which gives silent
+    // sources).
+    static GCPTR<SOUND_3D> OpenSound3D(const CORE::STRING& path);
 
     static SOUND_MANAGER* GetCurrent();
     // -1 while the silent manager (or none) is current.

@@ -17,6 +17,14 @@ public:
 
 class SOUND_3D : public SOUND {
 public:
-    virtual void SetPosition(const VECTOR3& position) { (void)position; }
+    // Position and facing (the source's front, not normalised), world units.
+    virtual void SetPosition(const VECTOR3& position, const VECTOR3& facing) { (void)position, (void)facing; }
     virtual void SetVelocity(const VECTOR3& velocity) { (void)velocity; }
+    // Inside and outside cone angles, degrees.
+    virtual void SetConeAngles(float inside, float outside) { (void)inside, (void)outside; }
+    virtual void SetDistances(float minimum, float maximum) { (void)minimum, (void)maximum; }
+    // The float setting a duplicate takes over from its source (the
+    // device's frequency, say); 0 for silent sounds.
+    virtual float GetSetting() const { return 0.0f; }
+    virtual void SetSetting(float value) { (void)value; }
 };

@@ -1,11 +1,12 @@
-#include <cstdlib>
 #include <ctime>
+
+#include "core/maths/random15.h"
 
 namespace {
 
-// The runtime library's random generator starts from the time of start-up.
+// The engine's generator starts from the time of start-up.
 [[maybe_unused]] const bool seeded = [] {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    SeedRandom15(static_cast<unsigned>(std::time(nullptr)));
     return true;
 }();
 

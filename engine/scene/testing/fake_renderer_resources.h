@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/particle_system.h"
 #include "scene/render_interface.h"
 #include "scene/standard_material.h"
 
