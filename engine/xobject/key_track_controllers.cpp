@@ -100,8 +100,7 @@ bool IsValidOutOfRangeLetter(std::uint8_t letter) {
 }
 
 XKEYTRACK ReadKeyTrack(VFS::ISTREAM& stream, int keySize) {
-    XKEYTRACK track;
-    track.keySize = keySize;
+    XKEYTRACK track(keySize);
     unsigned char letters[2];
     stream.ReadExactly(letters, 2);
     const CORE::STRING name = stream.GetFullName();
@@ -111,7 +110,7 @@ XKEYTRACK ReadKeyTrack(VFS::ISTREAM& stream, int keySize) {
     SCENE_RECORDS::CheckCount(stream, count, keySize, "key count");
     if (count > 0) {
         track.keys.Resize(count * keySize);
-        stream.ReadExactly(track.keys.Data(), track.keys.Count());
+        stream.ReadExactly(track.keys.begin(), track.keys.Count());
     }
     return track;
 }
@@ -124,7 +123,7 @@ void WriteKeyTrack(VFS::OSTREAM& stream, const XKEYTRACK& track) {
     CORE::StoreLE32(header + 2, static_cast<std::uint32_t>(track.Count()));
     stream.Write(header, 6);
     if (!track.keys.IsEmpty())
-        stream.Write(track.keys.Data(), track.keys.Count());
+        stream.Write(track.keys.begin(), track.keys.Count());
 }
 
 bool XPRSCONTROLLER::IsTrivial() const {

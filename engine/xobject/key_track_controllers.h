@@ -18,6 +18,8 @@ inline constexpr int kVisibilityKeySize = 5;
 
 // One key track: letters, then its keys kept as stored (keySize bytes each).
 struct XKEYTRACK {
+    explicit XKEYTRACK(int size = 0) : keySize(size) {}
+
     int keySize = 0;
     std::uint8_t before = 'C';
     std::uint8_t after = 'C';

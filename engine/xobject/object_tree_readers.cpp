@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/runtime/wakeup.h"
+#include "core/system/byte_order.h"
 #include "core/text/path.h"
 #include "scene/corpus_records.h"
 #include "scene/record_factory.h"

@@ -16,14 +16,14 @@
 // cost, 29 ignore materials, 31-32 quantise and opaque-for-blend-2, 33 drop
 // extra data.)
 struct XREADER_SETTINGS {
-    // Material comparison (words 1 .. 7).
-    float colorTolerance = 0.0f;   // per colour channel, 0 .. 255
-    float valueTolerance = 0.0f;   // values 2 and 3, stage amounts
-    float matrixTolerance = 0.0f;  // texture-matrix elements
-    int opacityTolerance = 0;      // opacity bytes
-    int quantiseStep = 0;          // opacity quantising step when quantising
-    int compareMapsOnly = 0;       // reserved switch of the comparison
-    int defaultEqual = 0;          // answer when both materials are unusable
+    // Material comparison and quantising (words 1 .. 7).
+    float colorTolerance = 0.0f;  // colour distance (channels / 255); quantising step of colour C
+    int opacityStep = 0;          // opacity tolerance; quantising step of the opacity
+    float value2Tolerance = 0.0f;
+    float value3Tolerance = 0.0f;
+    float stageTolerance = 0.0f;  // amounts, value 1, alpha reference; quantising step of amounts
+    float amount2Tolerance = 0.0f;
+    int defaultEqual = 0;  // answer of the comparison when the opacities decide nothing
     // Entries the writers create (words 8, 9).
     int compressModifiers = 0;
     int compressControllers = 0;

@@ -45,7 +45,7 @@ TEST_F(RegistryTest, KeysAreCaseSensitiveAndAnUnknownKeyReadsNothing) {
         SPECREG::CreateObject("controller", "C_PRS6", stream);
         FAIL() << "no exception";
     } catch (const CORE::ClassNotFoundException& e) {
-        EXPECT_STREQ(e.what(), "controller/C_PRS6: spec class not found");
+        EXPECT_EQ(e.Message(), "controller/C_PRS6: spec class not found");
     }
     EXPECT_EQ(stream->Tell(), 0);
 }
@@ -67,7 +67,7 @@ TEST_F(RegistryTest, ADuplicateKeyIsRefusedAndLeavesTheLaterFactoriesPending) {
         SPECREG::RegisterPending();
         FAIL() << "no exception";
     } catch (const CORE::DuplicateClassDefinitionException& e) {
-        EXPECT_STREQ(e.what(), "ROBJECT/RDUMMY6: duplicate spec class definition");
+        EXPECT_EQ(e.Message(), "ROBJECT/RDUMMY6: duplicate spec class definition");
     }
     EXPECT_EQ(SPECREG::PendingCount(), 2);
     EXPECT_FALSE(SPECREG::IsRegistered("ROBJECT/RLATE"));
