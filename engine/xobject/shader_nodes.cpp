@@ -225,10 +225,10 @@ void XSHADER_STANDARD::Normalise(const VFS::ISTREAM& stream) {
     if (tail.opacity != kOpacityKeptByQuantising)
         tail.opacity = static_cast<std::uint8_t>(QuantiseStep(tail.opacity, settings.opacityStep, 0, 255));
     for (std::uint8_t& channel : tail.colorC)
-        channel = static_cast<std::uint8_t>(255.0f * QuantiseStep(channel / 255.0f, settings.colorTolerance, 0, 1));
+        channel = static_cast<std::uint8_t>(255.0f * QuantiseStep(channel / 255.0f, settings.colorTolerance, 0.0f, 1.0f));
     for (int i = 0; i < SHADER_RECORDS::kStageCount; ++i) {
         if (!mapNames[i].IsEmpty())
-            material.stages[i].amount = QuantiseStep(material.stages[i].amount, settings.stageTolerance, 0, 1);
+            material.stages[i].amount = QuantiseStep(material.stages[i].amount, settings.stageTolerance, 0.0f, 1.0f);
     }
 }
 
