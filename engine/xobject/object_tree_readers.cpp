@@ -39,7 +39,8 @@ public:
         object->robjectMatrix = header.robjectMatrix;
         CheckRecordsFit(*stream_, header.childCount, layout_.headerSize, "children");
         object->children.Reserve(header.childCount);
-        for (int i = 0; i < header.childCount; ++i) object->children.Add(GCPTR<XOBJECT>(ReadObject(depth + 1)));
+        for (int i = 0; i < header.childCount; ++i)
+            object->children.Add(GCPTR<XOBJECT>(ReadObject(depth + 1)));
         ReaderHost().EndRecord(0);
         return object.release();
     }

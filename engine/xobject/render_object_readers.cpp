@@ -47,12 +47,17 @@ XRSOUND* ReadSound(const GCPTR<VFS::ISTREAM>& stream) {
     return node.release();
 }
 
+// The class written back is the one the entry reports (the factory's where
+// the stream keeps none).
+template <XREADERS::NAME_LITERAL CLASS>
 XRFORCEFIELD* ReadForceField(const GCPTR<VFS::ISTREAM>& stream) {
     std::unique_ptr<XRFORCEFIELD> node(new XRFORCEFIELD(VFS::GetEntryName(*stream)));
     stream->ReadExactly(node->bytes, kForceFieldRecordSize);
     const auto count = static_cast<std::int16_t>(CORE::LoadLE16(node->bytes + kForceFieldCountOffset));
     node->strings = ReadStrings(*stream, count);
     node->className = VFS::GetEntryClass(*stream);
+    if (node->className.IsEmpty())
+        node->className = CLASS.value;
     return node.release();
 }
 
@@ -61,7 +66,8 @@ XRLIGHT* ReadLight(const GCPTR<VFS::ISTREAM>& stream, int size) {
     stream->ReadExactly(node->bytes, size);
     node->lightName = stream->ReadPoolString(CORE::LoadLEInt32(node->bytes + kLightNameOffset));
     if (size == kLight10RecordSize)
-        node->names = ReadStrings(*stream, static_cast<int>(CORE::LoadLE16(node->bytes + kLightNameCountOffset)));
+        node->names =
+            ReadStrings(*stream, static_cast<int>(CORE::LoadLE16(node->bytes + kLightNameCountOffset)));
     return node.release();
 }
 
@@ -87,11 +93,14 @@ XRCAMERA* ReadCamera(const GCPTR<VFS::ISTREAM>& stream) {
 
 using XREADERS::XFACTORY;
 using XRSOUND_FACTORY6 = XFACTORY<XRSOUND, "ROBJECT", "RSOUND6", false, &ReadSound>;
-using XRPFF_PLANAR_GRAVITY6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_PLANAR_GRAVITY6", false, &ReadForceField>;
-using XRPFF_SPHERIC_GRAVITY6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_SPHERIC_GRAVITY6", false, &ReadForceField>;
-using XRPFF_WIND6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_WIND6", false, &ReadForceField>;
-using XRPFF_WINDAGE6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_WINDAGE6", false, &ReadForceField>;
-using XRPFF_LIFT6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_LIFT6", false, &ReadForceField>;
+using XRPFF_PLANAR_GRAVITY6 =
+    XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_PLANAR_GRAVITY6", false, &ReadForceField<"RPFF_PLANAR_GRAVITY6">>;
+using XRPFF_SPHERIC_GRAVITY6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_SPHERIC_GRAVITY6", false,
+                                        &ReadForceField<"RPFF_SPHERIC_GRAVITY6">>;
+using XRPFF_WIND6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_WIND6", false, &ReadForceField<"RPFF_WIND6">>;
+using XRPFF_WINDAGE6 =
+    XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_WINDAGE6", false, &ReadForceField<"RPFF_WINDAGE6">>;
+using XRPFF_LIFT6 = XFACTORY<XRFORCEFIELD, "ROBJECT", "RPFF_LIFT6", false, &ReadForceField<"RPFF_LIFT6">>;
 using XRLIGHT_FACTORY6 = XFACTORY<XRLIGHT, "ROBJECT", "RLIGHT6", true, &ReadLight6>;
 using XRLIGHT_FACTORY10 = XFACTORY<XRLIGHT, "ROBJECT", "RLIGHT10", false, &ReadLight10>;
 using XRDUMMY_FACTORY6 = XFACTORY<XRDUMMY, "ROBJECT", "RDUMMY6", false, &ReadDummy>;

@@ -124,7 +124,8 @@ bool MaterialsEqual(const XSHADER_STANDARD& a, const XSHADER_STANDARD& b, const 
     if (std::abs(static_cast<int>(ta.opacity) - static_cast<int>(tb.opacity)) <= settings.opacityStep &&
         std::fabs(a.alphaReference - b.alphaReference) < kTightAlpha)
         return true;
-    if (ta.opacity > kOpaqueAbove && tb.opacity > kOpaqueAbove && a.mapNames[6].IsEmpty() && b.mapNames[6].IsEmpty())
+    if (ta.opacity > kOpaqueAbove && tb.opacity > kOpaqueAbove && a.mapNames[6].IsEmpty() &&
+        b.mapNames[6].IsEmpty())
         return true;
     if (ta.blendMode != 0 && tb.blendMode != 0)
         return true;
@@ -132,7 +133,8 @@ bool MaterialsEqual(const XSHADER_STANDARD& a, const XSHADER_STANDARD& b, const 
 }
 
 void RefuseStep(const VFS::ISTREAM& stream, const char* what) {
-    VFS::RaiseIOError("%s: material quantising step of %s must be positive", stream.GetFullName().c_str(), what);
+    VFS::RaiseIOError("%s: material quantising step of %s must be positive", stream.GetFullName().c_str(),
+                      what);
 }
 
 template <class NODE, int GENERATION>
@@ -143,20 +145,20 @@ NODE* ReadShader(const GCPTR<VFS::ISTREAM>& stream) {
 }
 
 using XREADERS::XFACTORY;
-using XSHADER_STANDARD_FACTORY6 = XFACTORY<XSHADER_STANDARD, "XSHADER", "STANDARD", false,
-                                           &ReadShader<XSHADER_STANDARD, 6>>;
-using XSHADER_STANDARD_FACTORY10 = XFACTORY<XSHADER_STANDARD, "XSHADER", "STANDARD10", false,
-                                            &ReadShader<XSHADER_STANDARD, 10>>;
-using XSHADER_STANDARD_FACTORY11 = XFACTORY<XSHADER_STANDARD, "XSHADER", "STANDARD11", false,
-                                            &ReadShader<XSHADER_STANDARD, 11>>;
+using XSHADER_STANDARD_FACTORY6 =
+    XFACTORY<XSHADER_STANDARD, "XSHADER", "STANDARD", false, &ReadShader<XSHADER_STANDARD, 6>>;
+using XSHADER_STANDARD_FACTORY10 =
+    XFACTORY<XSHADER_STANDARD, "XSHADER", "STANDARD10", false, &ReadShader<XSHADER_STANDARD, 10>>;
+using XSHADER_STANDARD_FACTORY11 =
+    XFACTORY<XSHADER_STANDARD, "XSHADER", "STANDARD11", false, &ReadShader<XSHADER_STANDARD, 11>>;
 using XSHADER_TERRAIN_BLEND_STANDARD_FACTORY11 =
     XFACTORY<XSHADER_TERRAIN_BLEND_STANDARD, "XSHADER", "TERRAIN_BLEND_STANDARD11", false,
              &ReadShader<XSHADER_TERRAIN_BLEND_STANDARD, 11>>;
 using XSHADER_TERRAIN_FILTERBLEND_STANDARD_FACTORY11 =
     XFACTORY<XSHADER_TERRAIN_FILTERBLEND_STANDARD, "XSHADER", "TERRAIN_FILTERBLEND_STANDARD11", false,
              &ReadShader<XSHADER_TERRAIN_FILTERBLEND_STANDARD, 11>>;
-using XSHADER_SKIN_STANDARD_FACTORY11 =
-    XFACTORY<XSHADER_SKIN_STANDARD, "XSHADER", "SKIN_STANDARD11", false, &ReadShader<XSHADER_SKIN_STANDARD, 11>>;
+using XSHADER_SKIN_STANDARD_FACTORY11 = XFACTORY<XSHADER_SKIN_STANDARD, "XSHADER", "SKIN_STANDARD11", false,
+                                                 &ReadShader<XSHADER_SKIN_STANDARD, 11>>;
 
 WAKEUP<XSHADER_STANDARD_FACTORY6, 0> standardFactory6;
 WAKEUP<XSHADER_STANDARD_FACTORY10, 0> standardFactory10;
@@ -225,10 +227,12 @@ void XSHADER_STANDARD::Normalise(const VFS::ISTREAM& stream) {
     if (tail.opacity != kOpacityKeptByQuantising)
         tail.opacity = static_cast<std::uint8_t>(QuantiseStep(tail.opacity, settings.opacityStep, 0, 255));
     for (std::uint8_t& channel : tail.colorC)
-        channel = static_cast<std::uint8_t>(255.0f * QuantiseStep(channel / 255.0f, settings.colorTolerance, 0.0f, 1.0f));
+        channel = static_cast<std::uint8_t>(
+            255.0f * QuantiseStep(channel / 255.0f, settings.colorTolerance, 0.0f, 1.0f));
     for (int i = 0; i < SHADER_RECORDS::kStageCount; ++i) {
         if (!mapNames[i].IsEmpty())
-            material.stages[i].amount = QuantiseStep(material.stages[i].amount, settings.stageTolerance, 0.0f, 1.0f);
+            material.stages[i].amount =
+                QuantiseStep(material.stages[i].amount, settings.stageTolerance, 0.0f, 1.0f);
     }
 }
 
@@ -250,7 +254,8 @@ bool XSHADER_STANDARD::IsEqual(const XSHADER& other) const {
 SHADER_RECORDS::BYTES XSHADER_STANDARD::EncodeBody(VFS::OSTREAM& stream) const {
     MATERIAL_RECORD out = material;
     for (int i = 0; i < 3; ++i) out.tail.colorB[i] = out.tail.colorC[i];
-    for (int i = 0; i < SHADER_RECORDS::kStageCount; ++i) out.stages[i].mapName = stream.WritePoolString(mapNames[i]);
+    for (int i = 0; i < SHADER_RECORDS::kStageCount; ++i)
+        out.stages[i].mapName = stream.WritePoolString(mapNames[i]);
     out.stages[0].amount = value1;
     out.stages[0].value31 = alphaReference;
     return SHADER_RECORDS::Encode(out, 11);

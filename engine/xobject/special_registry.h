@@ -67,8 +67,8 @@ namespace SPECREG {
 // The node read by the factory of category/className, held as T; a node of
 // another kind is destroyed and raises RaiseWrongKind.
 template <class T>
-GCPTR<T> CreateNodeAs(const CORE::STRING& category, const CORE::STRING& className, const GCPTR<VFS::ISTREAM>& stream,
-                const char* kind) {
+GCPTR<T> CreateNodeAs(const CORE::STRING& category, const CORE::STRING& className,
+                      const GCPTR<VFS::ISTREAM>& stream, const char* kind) {
     GCPTR<REFERENCEABLE> node = CreateObject(category, className, stream);
     auto* typed = dynamic_cast<T*>(node.Get());
     if (typed == nullptr)

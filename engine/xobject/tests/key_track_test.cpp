@@ -46,7 +46,8 @@ TEST_F(KeyTrackTest, ValidLettersPassAndAnInvalidOneWarnsOnceAndBecomesC) {
         char wantBefore, wantAfter;
         int warnings;
     };
-    for (const CASE& c : std::vector<CASE>{{'O', 'Y', 'O', 'Y', 0}, {'\0', 'H', '\0', 'H', 0}, {'X', 'C', 'C', 'C', 1}}) {
+    for (const CASE& c :
+         std::vector<CASE>{{'O', 'Y', 'O', 'Y', 0}, {'\0', 'H', '\0', 'H', 0}, {'X', 'C', 'C', 'C', 1}}) {
         host.events.clear();
         GCPTR<XPRSCONTROLLER> node =
             Read<XPRSCONTROLLER>("C_PRS6", Positions(c.before, c.after, {}) + EncodeTrack('C', 'C', {}) +
@@ -102,14 +103,16 @@ TEST_F(KeyTrackTest, ACompletePrsh7AndAVisibilityControllerAreWrittenBackAsRead)
 }
 
 TEST_F(KeyTrackTest, AnInvalidLetterHeldByANodeIsWrittenAsCWithAWarning) {
-    GCPTR<XVISIBILITYCONTROLLER> node = Read<XVISIBILITYCONTROLLER>("C_VISIBILITY6", EncodeVisibilityTrack('C', 'C', {}));
+    GCPTR<XVISIBILITYCONTROLLER> node =
+        Read<XVISIBILITYCONTROLLER>("C_VISIBILITY6", EncodeVisibilityTrack('C', 'C', {}));
     node->track.after = 'Z';
     auto* out = new XOBJECT_TEST::BYTES_OSTREAM;
     GCPTR<VFS::OSTREAM> hold(out);
     node->Write(hold);
     EXPECT_EQ(out->bytes, EncodeVisibilityTrack('C', 'C', {}));
     EXPECT_EQ(node->track.after, 'Z');
-    EXPECT_EQ(host.Only("warn"), (std::vector<std::string>{"warn \n!MEM\\out\\entry: invalid ORT_AFTER ['Z',0x5A]\n"}));
+    EXPECT_EQ(host.Only("warn"),
+              (std::vector<std::string>{"warn \n!MEM\\out\\entry: invalid ORT_AFTER ['Z',0x5A]\n"}));
 }
 
 TEST_F(KeyTrackTest, TrivialControllers) {
@@ -124,10 +127,12 @@ TEST_F(KeyTrackTest, TrivialControllers) {
         {Prsh7(EncodeVisibilityTrack('C', 'C', {{0.0f, 1}, {3.0f, 1}})), true},
         {Prsh7(EncodeVisibilityTrack('C', 'C', {{0.0f, 1}, {3.0f, 0}})), false},
         {Positions('C', 'C', {{0.0f, {1, 1, 1}}, {5.0f, {1, 1, 1}}}) + EncodeTrack('C', 'C', {}) +
-             EncodeTrack('C', 'C', {}) + std::string(1, '\x00') + EncodeVisibilityTrack('C', 'C', {{0.0f, 1}}),
+             EncodeTrack('C', 'C', {}) + std::string(1, '\x00') +
+             EncodeVisibilityTrack('C', 'C', {{0.0f, 1}}),
          true},
         {Positions('C', 'C', {{0.0f, {1, 1, 1}}, {5.0f, {1, 1, next}}}) + EncodeTrack('C', 'C', {}) +
-             EncodeTrack('C', 'C', {}) + std::string(1, '\x00') + EncodeVisibilityTrack('C', 'C', {{0.0f, 1}}),
+             EncodeTrack('C', 'C', {}) + std::string(1, '\x00') +
+             EncodeVisibilityTrack('C', 'C', {{0.0f, 1}}),
          false},
         {Positions('C', 'C', {{0.0f, {1, 1, 1}}, {1.0f, {1, 1, 1}}, {2.0f, {1, 1, 1}}}) +
              EncodeTrack('C', 'C', {}) + EncodeTrack('C', 'C', {}) + std::string(1, '\x00') +
@@ -136,14 +141,16 @@ TEST_F(KeyTrackTest, TrivialControllers) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Read<XPRSCONTROLLER>("C_PRSH7", cases[i].bytes)->IsTrivial(), cases[i].trivial) << i;
-    EXPECT_FALSE(Read<XVISIBILITYCONTROLLER>("C_VISIBILITY6", EncodeVisibilityTrack('C', 'C', {{0.0f, 0}}))->IsTrivial());
+    EXPECT_FALSE(Read<XVISIBILITYCONTROLLER>("C_VISIBILITY6", EncodeVisibilityTrack('C', 'C', {{0.0f, 0}}))
+                     ->IsTrivial());
 }
 
 TEST_F(KeyTrackTest, KeyCountsBeyondTheRecordAreRefused) {
     for (int count : {-2, 2, 1 << 30}) {
-        GCPTR<VFS::ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(
-            EncodeVisibilityTrack('C', 'C', {{0.0f, 1}}, count), {}));
-        EXPECT_THROW(SPECREG::CreateObject("CONTROLLER", "C_VISIBILITY6", stream), CORE::IOException) << count;
+        GCPTR<VFS::ISTREAM> stream(
+            new SCENE_TESTING::BYTES_ISTREAM(EncodeVisibilityTrack('C', 'C', {{0.0f, 1}}, count), {}));
+        EXPECT_THROW(SPECREG::CreateObject("CONTROLLER", "C_VISIBILITY6", stream), CORE::IOException)
+            << count;
     }
 }
 

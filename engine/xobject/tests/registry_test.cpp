@@ -15,12 +15,25 @@ using XOBJECT_TEST::HOST_TEST;
 
 class RegistryTest : public HOST_TEST {};
 
-const char* const kKeys[] = {
-    "CORPUS/CORPUS6", "CORPUS/CORPUS7", "CORPUS/CORPUS8", "CORPUS/CORPUS9", "CORPUS/CORPUS10",
-    "CORPUS/CORPUS11", "CONTROLLER/C_PRS6", "CONTROLLER/C_PRSH7", "CONTROLLER/C_VISIBILITY6",
-    "ROBJECT/RLIGHT6", "ROBJECT/RLIGHT10", "ROBJECT/RPFF_PLANAR_GRAVITY6", "ROBJECT/RPFF_SPHERIC_GRAVITY6",
-    "ROBJECT/RPFF_WIND6", "ROBJECT/RPFF_WINDAGE6", "ROBJECT/RPFF_LIFT6", "ROBJECT/RSOUND6", "ROBJECT/RDUMMY6",
-    "ROBJECT/RCAMERA6"};
+const char* const kKeys[] = {"CORPUS/CORPUS6",
+                             "CORPUS/CORPUS7",
+                             "CORPUS/CORPUS8",
+                             "CORPUS/CORPUS9",
+                             "CORPUS/CORPUS10",
+                             "CORPUS/CORPUS11",
+                             "CONTROLLER/C_PRS6",
+                             "CONTROLLER/C_PRSH7",
+                             "CONTROLLER/C_VISIBILITY6",
+                             "ROBJECT/RLIGHT6",
+                             "ROBJECT/RLIGHT10",
+                             "ROBJECT/RPFF_PLANAR_GRAVITY6",
+                             "ROBJECT/RPFF_SPHERIC_GRAVITY6",
+                             "ROBJECT/RPFF_WIND6",
+                             "ROBJECT/RPFF_WINDAGE6",
+                             "ROBJECT/RPFF_LIFT6",
+                             "ROBJECT/RSOUND6",
+                             "ROBJECT/RDUMMY6",
+                             "ROBJECT/RCAMERA6"};
 
 XRDUMMY* ReadNothing(const GCPTR<VFS::ISTREAM>&) {
     return new XRDUMMY("nothing");

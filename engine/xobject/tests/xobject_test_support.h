@@ -24,7 +24,9 @@ public:
     void AddCost(float cost) override { events.push_back("cost " + std::to_string(cost)); }
     bool Accepts(const CORE::STRING& name) override { return accepted == name.c_str(); }
     CORE::STRING NewName() override { return "new"; }
-    void BeginFile(const CORE::STRING& path) override { events.push_back(std::string("begin ") + path.c_str()); }
+    void BeginFile(const CORE::STRING& path) override {
+        events.push_back(std::string("begin ") + path.c_str());
+    }
 
     // Events starting with the prefix.
     std::vector<std::string> Only(const std::string& prefix) const;
