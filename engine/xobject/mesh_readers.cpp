@@ -74,7 +74,8 @@ void ReadVertices(VFS::ISTREAM& stream, const VERTEX_MAP& map, long long count,
     CORE::ARRAY<unsigned char> bytes(static_cast<int>(count) * map.stride);
     stream.ReadExactly(bytes.begin(), bytes.Count());
     out.Reserve(out.Count() + static_cast<int>(count));
-    for (int i = 0; i < static_cast<int>(count); ++i) out.Add(ConvertVertex(bytes.begin() + i * map.stride, map));
+    for (int i = 0; i < static_cast<int>(count); ++i)
+        out.Add(ConvertVertex(bytes.begin() + i * map.stride, map));
 }
 
 GCPTR<XSHADER> ReadShader(const GCPTR<VFS::ISTREAM>& stream, const CORE::STRING& className) {
@@ -256,7 +257,8 @@ XRMESH2* ReadMesh2(const GCPTR<VFS::ISTREAM>& stream) {
         mesh->boxMax = ReadVector(*stream);
         mesh->radius = ReadFloat(*stream);
     }
-    const long long count = GENERATION == 8 ? static_cast<std::uint32_t>(ReadInt32(*stream)) : ReadInt32(*stream);
+    const long long count =
+        GENERATION == 8 ? static_cast<std::uint32_t>(ReadInt32(*stream)) : ReadInt32(*stream);
     CheckCount(*stream, count, MinimumGeometrySize(GENERATION), "geometry count");
     mesh->geometries.Resize(static_cast<int>(count));
     MESH2_READER reader(stream, GENERATION, *mesh);
@@ -275,7 +277,8 @@ XRMESH2* ReadMesh2(const GCPTR<VFS::ISTREAM>& stream) {
 constexpr int kMinimumGroup6Size = SHADER_RECORDS::kStandardSize + 7 * 2;
 
 template <class T>
-void ReadArray16(VFS::ISTREAM& stream, int elementSize, CORE::ARRAY<T>& out, int perElement, const char* what) {
+void ReadArray16(VFS::ISTREAM& stream, int elementSize, CORE::ARRAY<T>& out, int perElement,
+                 const char* what) {
     const int count = ReadInt16(stream);
     CheckCount(stream, count, elementSize, what);
     out.Resize(count * perElement);

@@ -33,7 +33,18 @@ const char* const kKeys[] = {"CORPUS/CORPUS6",
                              "ROBJECT/RPFF_LIFT6",
                              "ROBJECT/RSOUND6",
                              "ROBJECT/RDUMMY6",
-                             "ROBJECT/RCAMERA6"};
+                             "ROBJECT/RCAMERA6",
+                             "XSHADER/STANDARD",
+                             "XSHADER/STANDARD10",
+                             "XSHADER/STANDARD11",
+                             "XSHADER/TERRAIN_BLEND_STANDARD11",
+                             "XSHADER/TERRAIN_FILTERBLEND_STANDARD11",
+                             "XSHADER/SKIN_STANDARD11",
+                             "ROBJECT/RMESH6",
+                             "ROBJECT/RMESH8",
+                             "ROBJECT/RMESH10",
+                             "ROBJECT/RMESH11",
+                             "ROBJECT/RMESH12"};
 
 XRDUMMY* ReadNothing(const GCPTR<VFS::ISTREAM>&) {
     return new XRDUMMY("nothing");
