@@ -189,24 +189,31 @@ void XSHADER_STANDARD::Read(VFS::ISTREAM& stream, int generation) {
     if (generation == 6) {
         SHADER_RECORDS::STANDARD_RECORD old;
         SHADER_RECORDS::Read(stream, old);
-        material = FromStandard6(old);
-    } else {
-        SHADER_RECORDS::Read(stream, material, generation);
-        if (generation == 10)
-            material.tail.blendMode = OneOrZero(material.tail.blendMode);
+        AdoptStandard6(old, stream);
+        return;
     }
+    SHADER_RECORDS::Read(stream, material, generation);
+    if (generation == 10)
+        material.tail.blendMode = OneOrZero(material.tail.blendMode);
+    ReadMapNames(stream);
+    value1 = material.stages[0].amount;
+    alphaReference = material.stages[0].value31;
+    if (alphaReference < 0.01f || alphaReference > 0.99f)
+        alphaReference = 0.5f;
+    Normalise(stream);
+}
+
+void XSHADER_STANDARD::AdoptStandard6(const SHADER_RECORDS::STANDARD_RECORD& old, VFS::ISTREAM& stream) {
+    material = FromStandard6(old);
+    ReadMapNames(stream);
+    value1 = 0.0f;
+    alphaReference = 0.5f;
+    Normalise(stream);
+}
+
+void XSHADER_STANDARD::ReadMapNames(VFS::ISTREAM& stream) {
     for (int i = 0; i < SHADER_RECORDS::kStageCount; ++i)
         mapNames[i] = stream.ReadPoolString(material.stages[i].mapName);
-    if (generation == 6) {
-        value1 = 0.0f;
-        alphaReference = 0.5f;
-    } else {
-        value1 = material.stages[0].amount;
-        alphaReference = material.stages[0].value31;
-        if (alphaReference < 0.01f || alphaReference > 0.99f)
-            alphaReference = 0.5f;
-    }
-    Normalise(stream);
 }
 
 void XSHADER_STANDARD::Normalise(const VFS::ISTREAM& stream) {

@@ -56,6 +56,8 @@ public:
 
     // Reads a body of generation 6 ("STANDARD"), 10 or 11 and cleans it up.
     void Read(VFS::ISTREAM& stream, int generation);
+    // Takes a decoded "STANDARD" body (map names from the stream's pool).
+    void AdoptStandard6(const SHADER_RECORDS::STANDARD_RECORD& old, VFS::ISTREAM& stream);
     // The material as a 93-byte "STANDARD" body, names in the stream's pool.
     SHADER_RECORDS::BYTES ConvertToStandard6(VFS::OSTREAM& stream) const;
 
@@ -67,6 +69,7 @@ public:
     GCPTR<XSHADER_EXTRA_TABLE> extraTable;
 
 protected:
+    void ReadMapNames(VFS::ISTREAM& stream);
     // Colour B := colour C, map names in lower case, then the host's
     // opaque-for-blend-2 and quantising options.
     void Normalise(const VFS::ISTREAM& stream);

@@ -44,7 +44,10 @@ const char* const kKeys[] = {"CORPUS/CORPUS6",
                              "ROBJECT/RMESH8",
                              "ROBJECT/RMESH10",
                              "ROBJECT/RMESH11",
-                             "ROBJECT/RMESH12"};
+                             "ROBJECT/RMESH12",
+                             "ROBJECT/RPARTICLE_SYSTEM6",
+                             "ROBJECT/RPARTICLE_SYSTEM7",
+                             "ROBJECT/RPARTICLE_SYSTEM8"};
 
 XRDUMMY* ReadNothing(const GCPTR<VFS::ISTREAM>&) {
     return new XRDUMMY("nothing");
