@@ -8,13 +8,17 @@
 #include <cstdint>
 
 #include "core/containers/array.h"
+#include "scene/animation_values.h"
 #include "xobject/reader_nodes.h"
 
 // Bytes of one key in the file: a float time and the value.
-inline constexpr int kPositionKeySize = 16;
-inline constexpr int kRotationKeySize = 20;
-inline constexpr int kScaleKeySize = 32;
-inline constexpr int kVisibilityKeySize = 5;
+template <class V>
+inline constexpr int kKeySize = 4 + KEY_VALUES::TRAITS<V>::kFileSize;
+inline constexpr int kPositionKeySize = kKeySize<VECTOR3>;
+inline constexpr int kRotationKeySize = kKeySize<QUATERNION>;
+inline constexpr int kScaleKeySize = kKeySize<SCALENION>;
+inline constexpr int kVisibilityKeySize = kKeySize<VISIBILITY_VALUE>;
+static_assert(kPositionKeySize == 16 && kRotationKeySize == 20 && kScaleKeySize == 32 && kVisibilityKeySize == 5);
 
 // One key track: letters, then its keys kept as stored (keySize bytes each).
 struct XKEYTRACK {
