@@ -18,7 +18,8 @@ inline constexpr int kPositionKeySize = kKeySize<VECTOR3>;
 inline constexpr int kRotationKeySize = kKeySize<QUATERNION>;
 inline constexpr int kScaleKeySize = kKeySize<SCALENION>;
 inline constexpr int kVisibilityKeySize = kKeySize<VISIBILITY_VALUE>;
-static_assert(kPositionKeySize == 16 && kRotationKeySize == 20 && kScaleKeySize == 32 && kVisibilityKeySize == 5);
+static_assert(kPositionKeySize == 16 && kRotationKeySize == 20 && kScaleKeySize == 32 &&
+              kVisibilityKeySize == 5);
 
 // One key track: letters, then its keys kept as stored (keySize bytes each).
 struct XKEYTRACK {
