@@ -32,20 +32,29 @@ void InstallReaderHost(XREADER_HOST* host) {
     SetDebugLog(host);
 }
 
-void PrintToReaderHost(XREADER_HOST& host, const char* format, ...) {
+namespace {
+
+// Formats into the one text buffer (cut at 16,383 characters).
+const char* FormatText(const char* format, va_list args) {
     static char text[kTextSize];
+    std::vsnprintf(text, sizeof text, format, args);
+    return text;
+}
+
+}  // namespace
+
+void PrintToReaderHost(XREADER_HOST& host, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const char* text = FormatText(format, args);
     va_end(args);
     host.Print(text);
 }
 
 void WarnToReaderHost(XREADER_HOST& host, const char* format, ...) {
-    static char text[kTextSize];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const char* text = FormatText(format, args);
     va_end(args);
     host.Warn(text);
 }
