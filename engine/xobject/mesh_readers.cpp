@@ -71,6 +71,8 @@ XMATGEOM2::XVERTEX2 ConvertVertex(const unsigned char* v, const VERTEX_MAP& map)
 void ReadVertices(VFS::ISTREAM& stream, const VERTEX_MAP& map, long long count,
                   CORE::ARRAY<XMATGEOM2::XVERTEX2>& out) {
     CheckCount(stream, count, map.stride, "vertex count");
+    if (count == 0)
+        return;
     CORE::ARRAY<unsigned char> bytes(static_cast<int>(count) * map.stride);
     stream.ReadExactly(bytes.begin(), bytes.Count());
     out.Reserve(out.Count() + static_cast<int>(count));

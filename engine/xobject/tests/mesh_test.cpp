@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/wakeup.h"
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
 #include "scene/testing/bytes_stream.h"
@@ -19,7 +18,6 @@
 #include "scene/testing/track_builder.h"
 #include "scene/vertex_format.h"
 #include "xobject/mesh_nodes.h"
-#include "xobject/reader_factory.h"
 #include "xobject/special_registry.h"
 #include "xobject_test_support.h"
 
@@ -30,27 +28,6 @@ using SCENE_TESTING::MESH_RECORD;
 using SCENE_TESTING::PutFloat;
 using SCENE_TESTING::PutInt16;
 using SCENE_TESTING::PutInt32;
-
-// The two-byte shader records of the mesh record builder (transparency
-// byte, tag letter), under the class "TEST2".
-class XSHADER_TEST2 : public XSHADER {
-public:
-    int GetRecordSize() const override { return 2; }
-    CORE::STRING GetRecordClass() const override { return "TEST2"; }
-    bool IsEqual(const XSHADER& other) const override { return &other == this; }
-    void WriteRecord(VFS::OSTREAM& stream) const override { stream.Write(bytes, 2); }
-    const XSHADER_EXTRA_TABLE* GetExtraTable() const override { return nullptr; }
-    unsigned char bytes[2] = {};
-};
-
-XSHADER_TEST2* ReadTest2(const GCPTR<VFS::ISTREAM>& stream) {
-    auto* node = new XSHADER_TEST2;
-    stream->ReadExactly(node->bytes, 2);
-    return node;
-}
-
-using XSHADER_TEST2_FACTORY = XREADERS::XFACTORY<XSHADER_TEST2, "XSHADER", "TEST2", false, &ReadTest2>;
-WAKEUP<XSHADER_TEST2_FACTORY, 0> test2Factory;
 
 class MeshTest : public XOBJECT_TEST::HOST_TEST {
 protected:

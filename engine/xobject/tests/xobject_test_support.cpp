@@ -1,8 +1,23 @@
 #include "xobject_test_support.h"
 
+#include "core/runtime/wakeup.h"
 #include "core/system/exception.h"
+#include "xobject/reader_factory.h"
 
 namespace XOBJECT_TEST {
+
+namespace {
+
+XSHADER_TEST2* ReadTest2(const GCPTR<VFS::ISTREAM>& stream) {
+    auto* node = new XSHADER_TEST2;
+    stream->ReadExactly(node->bytes, 2);
+    return node;
+}
+
+using XSHADER_TEST2_FACTORY = XREADERS::XFACTORY<XSHADER_TEST2, "XSHADER", "TEST2", false, &ReadTest2>;
+WAKEUP<XSHADER_TEST2_FACTORY, 0> test2Factory;
+
+}  // namespace
 
 std::vector<std::string> RECORDING_HOST::Only(const std::string& prefix) const {
     std::vector<std::string> out;

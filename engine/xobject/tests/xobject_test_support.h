@@ -11,6 +11,7 @@
 #include "core/containers/array.h"
 #include "vfs/streams.h"
 #include "xobject/reader_host.h"
+#include "xobject/shader_nodes.h"
 
 namespace XOBJECT_TEST {
 
@@ -71,6 +72,18 @@ public:
     std::string category;
     std::string className;
     std::vector<std::string> pool;
+};
+
+// The two-byte shader records of the scene's mesh record builder
+// (transparency byte, tag letter), registered under the class "TEST2".
+class XSHADER_TEST2 : public XSHADER {
+public:
+    int GetRecordSize() const override { return 2; }
+    CORE::STRING GetRecordClass() const override { return "TEST2"; }
+    bool IsEqual(const XSHADER& other) const override { return &other == this; }
+    void WriteRecord(VFS::OSTREAM& stream) const override { stream.Write(bytes, 2); }
+    const XSHADER_EXTRA_TABLE* GetExtraTable() const override { return nullptr; }
+    unsigned char bytes[2] = {};
 };
 
 }  // namespace XOBJECT_TEST
