@@ -38,7 +38,11 @@ protected:
     // Reads the tree entry "Corpus Dei" of the file.
     GCPTR<XOBJECT> ReadTree(const std::string& file) {
         GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream((file + "\\Corpus Dei").c_str());
-        return SPECREG::CreateNodeAs<XOBJECT>("CORPUS", VFS::GetEntryClass(*stream), stream, "object");
+        GCPTR<XOBJECT> tree =
+            SPECREG::CreateNodeAs<XOBJECT>("CORPUS", VFS::GetEntryClass(*stream), stream, "object");
+        // The headers of the generation take the whole entry, no more, no less.
+        EXPECT_EQ(stream->Tell(), stream->GetSize());
+        return tree;
     }
 };
 
@@ -71,14 +75,14 @@ TEST_F(ObjectTreeTest, EveryGenerationReadsItsHeaderParametersAndChildren) {
     }
 }
 
-TEST_F(ObjectTreeTest, HeaderSizesDifferBetweenGenerations) {
-    std::vector<std::string> pool;
-    const auto put = SCENE_TESTING::PoolInto(pool);
+TEST_F(ObjectTreeTest, Corpus9ReadsA144ByteHeaderAndCorpus8A156ByteOne) {
     for (const auto& [generation, size] : std::vector<std::pair<int, int>>{{9, 144}, {8, 156}}) {
-        CORPUS_NODE node;
-        node.inlineFlag = 0;
-        const std::string header = SCENE_TESTING::EncodeCorpusHeader(generation, node, put, 0, 0);
-        EXPECT_EQ(static_cast<int>(header.size()), size);
+        const std::string file = Folder() + "\\gen" + std::to_string(generation) + ".o6";
+        SCENE_TESTING::OBJECT_FILE(file).Dummy("body").Corpus(generation, Node("body"));
+        GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream((file + "\\Corpus Dei").c_str());
+        EXPECT_EQ(stream->GetSize(), size);
+        GCPTR<REFERENCEABLE> tree = SPECREG::CreateObject("CORPUS", VFS::GetEntryClass(*stream), stream);
+        EXPECT_EQ(stream->Tell(), size);
     }
 }
 
