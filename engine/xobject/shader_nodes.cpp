@@ -170,6 +170,8 @@ WAKEUP<XSHADER_SKIN_STANDARD_FACTORY11, 0> skinStandardFactory11;
 }  // namespace
 
 float QuantiseStep(float v, float step, float low, float high) {
+    if (!(step > 0.0f))
+        return v;
     if (v > high - step / 2)
         return high;
     if (v < low + step / 2)
@@ -178,6 +180,8 @@ float QuantiseStep(float v, float step, float low, float high) {
 }
 
 int QuantiseStep(int v, int step, int low, int high) {
+    if (step <= 0)
+        return v;
     if (v > high - step / 2)
         return high;
     if (v < low + step / 2)

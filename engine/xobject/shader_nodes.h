@@ -102,6 +102,7 @@ public:
 };
 
 // v snapped to the step between low and high: high above high - step / 2,
-// low below low + step / 2, else v rounded down to a multiple of step.
+// low below low + step / 2, else v rounded down to a multiple of step. A
+// step of 0 or less leaves v as it is (readers refuse such steps first).
 float QuantiseStep(float v, float step, float low, float high);
 int QuantiseStep(int v, int step, int low, int high);
