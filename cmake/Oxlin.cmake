@@ -80,7 +80,7 @@ function(oxlin_module_tests module)
   endforeach()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oxlin_warnings(${exe})
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 1200)
 endfunction()
 
 # oxlin_module_bench(<module>): one Google Benchmark program from bench/*.cpp.

@@ -1,21 +1,39 @@
 // The main of every test program: the suites run with the configuration
-// folder pointed at a fresh temporary folder, removed when they end. The
-// setting is not restored, so nothing running after main reaches the user's
-// configuration either. A death test's child program (started again by a
-// "threadsafe" death test) keeps the folder of its parent.
+// folder pointed at a fresh temporary folder, removed when the program
+// exits (also through exit() inside a test). The setting is not restored, so
+// nothing running at exit reaches the user's configuration either. A death
+// test's child program (started again by a "threadsafe" death test) keeps
+// the folder of its parent, and a forked child never removes it.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
-#include <optional>
+#include <filesystem>
+#include <string>
 
 #include "testing/config_folder.h"
 
+namespace {
+
+std::string g_configFolder;
+pid_t g_owner = 0;
+
+void RemoveConfigFolder() {
+    std::error_code ignored;
+    if (::getpid() == g_owner)
+        std::filesystem::remove_all(g_configFolder, ignored);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    std::optional<TESTING::SCRATCH_FOLDER> config;
     if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
-        config.emplace("oxlin-config");
-        TESTING::PointConfigFolderAt(config->Path());
+        g_configFolder = TESTING::MakeTemporaryFolder("oxlin-config");
+        TESTING::PointConfigFolderAt(g_configFolder);
+        g_owner = ::getpid();
+        ::atexit(RemoveConfigFolder);
     }
     return RUN_ALL_TESTS();
 }

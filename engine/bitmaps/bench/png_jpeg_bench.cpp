@@ -1,8 +1,8 @@
 // PNG and JPEG decoding of a 512 x 512 image: through the engine's readers
-// and streams (a memory file) beside the libraries reading the same bytes
-// from a disk file with their own stdio input. Both sides decode into fresh
-// memory of the engine allocator each time, as a reader does for its frame,
-// so that the first touch of new pages weighs the same on both.
+// and streams (a memory file) beside libpng and libjpeg-turbo reading the same
+// bytes from memory. Both sides decode into fresh memory of the engine
+// allocator each time, as a reader does for its frame, so that the first
+// touch of new pages weighs the same on both.
 
 #include <png.h>
 
@@ -10,7 +10,7 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 
 #include "bench_engine.h"
 #include "bitmaps/codec_registry.h"
+#include "core/bench/bench_compare.h"
 #include "core/containers/array.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
@@ -54,52 +55,44 @@ std::vector<unsigned char> ReadAll(const char* path) {
     return bytes;
 }
 
-// The image written by the engine's writer to "!MEM\bench\image.<ext>" and
-// copied to a temporary disk file; answers the disk path.
-std::string PrepareImage(const char* extension) {
+// The image written by the engine's writer to "!MEM\bench\image.<ext>".
+void PrepareImage(const char* extension) {
     StartEngineOnce();
     const std::string memPath = std::string("!MEM\\bench\\image.") + extension;
     const std::vector<std::uint32_t>& pixels = Pixels();
     BITMAPIO::WriteBitmapFile(
         memPath.c_str(), kSize, kSize,
         BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
-    const std::vector<unsigned char> bytes = ReadAll(memPath.c_str());
-    const std::string diskPath =
-        (std::filesystem::temp_directory_path() / (std::string("oxlin_bench_image.") + extension)).string();
-    std::FILE* file = std::fopen(diskPath.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    return diskPath;
 }
 
-void DecodeThroughEngine(benchmark::State& state, const char* extension) {
-    PrepareImage(extension);
-    const std::string memPath = std::string("!MEM\\bench\\image.") + extension;
-    for (auto _ : state) {
-        GCPTR<BITMAPIO::BITMAPI3> reader = BITMAPIO::OpenBitmapFile3(memPath.c_str());
-        benchmark::DoNotOptimize(reader->GetFrame(0)->GetPixels(ITF_X8R8G8B8).first);
-    }
+void DecodeThroughEngine(const std::string& memPath) {
+    GCPTR<BITMAPIO::BITMAPI3> reader = BITMAPIO::OpenBitmapFile3(memPath.c_str());
+    benchmark::DoNotOptimize(reader->GetFrame(0)->GetPixels(ITF_X8R8G8B8).first);
 }
 
-void BM_PngEngine(benchmark::State& state) {
-    DecodeThroughEngine(state, "png");
-}
-void BM_JpegEngine(benchmark::State& state) {
-    DecodeThroughEngine(state, "jpg");
+// libpng reading the same bytes from memory, the same blue-green-red-alpha rows.
+struct MEMORY_INPUT {
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* input = static_cast<MEMORY_INPUT*>(png_get_io_ptr(png));
+    if (static_cast<png_size_t>(input->end - input->at) < length)
+        png_error(png, "truncated");
+    std::memcpy(out, input->at, length);
+    input->at += length;
 }
 
-// libpng with its stdio input, the same blue-green-red-alpha rows.
-bool DecodePngFile(const std::string& path, CORE::ARRAY<std::uint32_t>& pixels) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
+bool DecodePngMemory(const std::vector<unsigned char>& bytes, CORE::ARRAY<std::uint32_t>& pixels) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
+    MEMORY_INPUT input{bytes.data(), bytes.data() + bytes.size()};
     std::vector<png_bytep> rows(kSize);
     for (int y = 0; y < kSize; ++y) rows[y] = reinterpret_cast<png_bytep>(pixels.data() + y * kSize);
     volatile bool ok = false;  // set between setjmp and a possible longjmp
     if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
+        png_set_read_fn(png, &input, ReadFromMemory);
         png_read_info(png, info);
         png_set_bgr(png);
         png_set_interlace_handling(png);
@@ -109,53 +102,61 @@ bool DecodePngFile(const std::string& path, CORE::ARRAY<std::uint32_t>& pixels) 
         ok = true;
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
     return ok;
 }
 
-void BM_PngLibraryFile(benchmark::State& state) {
-    const std::string path = PrepareImage("png");
-    for (auto _ : state) {
-        CORE::ARRAY<std::uint32_t> pixels(kSize * kSize);
-        if (!DecodePngFile(path, pixels)) {
-            state.SkipWithError("libpng could not read the file");
-            break;
-        }
-        benchmark::DoNotOptimize(pixels.data());
-    }
-}
-
-// libjpeg with its stdio source, one scan line at a time.
-void DecodeJpegFile(const std::string& path, CORE::ARRAY<unsigned char>& rgb) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+// libjpeg-turbo reading the same bytes from memory into 32-bit pixels.
+void DecodeJpegMemory(const std::vector<unsigned char>& bytes, CORE::ARRAY<std::uint32_t>& pixels) {
     jpeg_decompress_struct cinfo{};
     jpeg_error_mgr errors;
     cinfo.err = jpeg_std_error(&errors);
     jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&cinfo);
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = rgb.data() + static_cast<size_t>(cinfo.output_scanline) * kSize * 3;
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(pixels.data() + static_cast<size_t>(cinfo.output_scanline) * kSize);
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    std::fclose(file);
 }
 
-void BM_JpegLibraryFile(benchmark::State& state) {
-    const std::string path = PrepareImage("jpg");
-    for (auto _ : state) {
-        CORE::ARRAY<unsigned char> rgb(kSize * kSize * 3);
-        DecodeJpegFile(path, rgb);
-        benchmark::DoNotOptimize(rgb.data());
-    }
+// Both sides decode into fresh memory of the engine allocator each time.
+void BM_DecodePng(benchmark::State& state) {
+    PrepareImage("png");
+    const std::string memPath = "!MEM\\bench\\image.png";
+    const std::vector<unsigned char> bytes = ReadAll(memPath.c_str());
+    bool ok = true;
+    BENCH::Compare(
+        state, [&] { DecodeThroughEngine(memPath); },
+        [&] {
+            CORE::ARRAY<std::uint32_t> pixels(kSize * kSize);
+            ok = DecodePngMemory(bytes, pixels) && ok;
+            benchmark::DoNotOptimize(pixels.data());
+        });
+    if (!ok)
+        state.SkipWithError("libpng could not read the image");
+    state.SetLabel("peer: libpng from memory");
 }
 
-BENCHMARK(BM_PngEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngLibraryFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegEngine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JpegLibraryFile)->Unit(benchmark::kMillisecond);
+void BM_DecodeJpeg(benchmark::State& state) {
+    PrepareImage("jpg");
+    const std::string memPath = "!MEM\\bench\\image.jpg";
+    const std::vector<unsigned char> bytes = ReadAll(memPath.c_str());
+    BENCH::Compare(
+        state, [&] { DecodeThroughEngine(memPath); },
+        [&] {
+            CORE::ARRAY<std::uint32_t> pixels(kSize * kSize);
+            DecodeJpegMemory(bytes, pixels);
+            benchmark::DoNotOptimize(pixels.data());
+        });
+    state.SetLabel("peer: libjpeg-turbo from memory");
+}
+
+BENCHMARK(BM_DecodePng)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeJpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

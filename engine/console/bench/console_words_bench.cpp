@@ -1,24 +1,19 @@
 // Reading and writing console words: a long quoted word read with NextToken
 // and a long value prepared with QuoteString, beside a plain std::string
 // decoder and escaper of the same syntax on the same input. Each line reports
-// the console's time, the std::string time ("peer_ms") and their ratio; the
+// the console's time, the std::string time ("peer_ns") and their ratio; the
 // sizes sweep so that a cost growing faster than the text shows.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "console/command_language.h"
+#include "core/bench/bench_compare.h"
 #include "core/text/strings.h"
 
 namespace {
-
-using CLOCK = std::chrono::steady_clock;
-
-double Seconds(CLOCK::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
 
 // A text of `length` characters in which every fourth one needs an escape.
 std::string Value(int length) {
@@ -70,33 +65,11 @@ std::string StdReadQuoted(const std::string& line) {
     return word;
 }
 
-// Times `ours` as the benchmark's figure and `peer` beside it; "ratio" is
-// the console's time over the peer's.
-template <class OURS, class PEER>
-void Compare(benchmark::State& state, OURS ours, PEER peer) {
-    double oursSeconds = 0;
-    double peerSeconds = 0;
-    for (auto _ : state) {
-        const CLOCK::time_point start = CLOCK::now();
-        ours();
-        const CLOCK::time_point middle = CLOCK::now();
-        peer();
-        const CLOCK::time_point end = CLOCK::now();
-        state.SetIterationTime(Seconds(middle - start));
-        oursSeconds += Seconds(middle - start);
-        peerSeconds += Seconds(end - middle);
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["peer_ms"] = 1e3 * peerSeconds / iterations;
-    state.counters["ratio"] = peerSeconds > 0 ? oursSeconds / peerSeconds : 0;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
-}
-
 void BM_ReadQuotedWord(benchmark::State& state) {
     const std::string content = Value(static_cast<int>(state.range(0)));
     const std::string line = "\"" + StdQuote(content) + "\"";
     const CORE::STRING consoleLine(line.c_str());
-    Compare(
+    BENCH::Compare(
         state,
         [&] {
             CONSOLE::TOKENIZER tokenizer(consoleLine);
@@ -105,25 +78,31 @@ void BM_ReadQuotedWord(benchmark::State& state) {
             benchmark::DoNotOptimize(word.Length());
         },
         [&] { benchmark::DoNotOptimize(StdReadQuoted(line).size()); });
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
 void BM_QuoteString(benchmark::State& state) {
     const std::string content = Value(static_cast<int>(state.range(0)));
     const CORE::STRING value(content.c_str());
-    Compare(
+    BENCH::Compare(
         state, [&] { benchmark::DoNotOptimize(CONSOLE::QuoteString(value).Length()); },
         [&] { benchmark::DoNotOptimize(StdQuote(content).size()); });
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 
 }  // namespace
 
 BENCHMARK(BM_ReadQuotedWord)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 4000000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteString)
-    ->RangeMultiplier(4)
-    ->Range(1 << 12, 4000000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -7,12 +7,19 @@
 // hash AND mask and compares the hash, the key length and the key bytes, in
 // that order. New entries go to the head of their bucket, so among equal keys
 // the newest is found first. Not for concurrent use.
+//
+// The buckets give the table its order (ForEach, Bucket). Exact keys are
+// found through a second index over a well-mixed hash of the key bytes, which
+// always points at the newest entry of each key: HashString spreads names that
+// differ only in their last characters over very few buckets.
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "core/containers/array.h"
 #include "core/containers/pooled_list.h"
+#include "core/containers/string_hash_index.h"
 #include "core/text/strings.h"
 #include "core/text/text.h"
 
@@ -55,24 +62,30 @@ public:
     template <class U>
     V& Insert(const STRING& key, U&& value) {
         const unsigned hash = HashString(key.c_str());
-        auto* node =
+        NODE* node =
             buckets_[static_cast<int>(hash & kMask)].PushFront(ENTRY{std::forward<U>(value), key, hash});
+        index_.Set(IndexHash(key.c_str(), key.Length()), node);
         ++count_;
         return node->value.value;
     }
 
     // Removes the newest entry with that key; false when there is none.
     bool Remove(const STRING& key) {
-        const unsigned hash = HashString(key.c_str());
+        const std::uint64_t indexHash = IndexHash(key.c_str(), key.Length());
+        NODE* node = index_.Find(indexHash, key.c_str(), key.Length());
+        if (node == nullptr)
+            return false;
+        const bool shadows = count_ > index_.Count();  // some key is held more than once
+        const unsigned hash = node->value.hash;
         BUCKET& bucket = buckets_[static_cast<int>(hash & kMask)];
-        for (auto* node = bucket.First(); node != nullptr; node = node->Next()) {
-            if (Matches(node->value, hash, key.c_str(), key.Length())) {
-                bucket.Erase(node);
-                --count_;
-                return true;
-            }
-        }
-        return false;
+        bucket.Erase(node);
+        --count_;
+        NODE* older = shadows ? FindInBucket(bucket, hash, key.c_str(), key.Length()) : nullptr;
+        if (older != nullptr)
+            index_.Set(indexHash, older);
+        else
+            index_.Erase(indexHash, key.c_str(), key.Length());
+        return true;
     }
 
     // Removes every entry for which remove(key, value) is true; returns how many.
@@ -88,6 +101,8 @@ public:
             }
         }
         count_ -= removed;
+        if (removed != 0)
+            RebuildIndex();
         return removed;
     }
 
@@ -106,26 +121,47 @@ public:
         for (BUCKET& bucket : buckets_) {
             bucket.Clear();
         }
+        index_.Clear();
         count_ = 0;
     }
 
 private:
+    using NODE = typename BUCKET::NODE;
+
+    static std::uint64_t IndexHash(const char* key, int length) {
+        return MixedStringHash(key, static_cast<std::size_t>(length));
+    }
     static bool Matches(const ENTRY& entry, unsigned hash, const char* key, int length) {
         return entry.hash == hash && entry.key.Length() == length &&
                std::memcmp(entry.key.c_str(), key, static_cast<std::size_t>(length)) == 0;
     }
-    ENTRY* FindEntry(const char* key, int length) const {
-        const unsigned hash = HashString(key);
-        for (auto* node = buckets_[static_cast<int>(hash & kMask)].First(); node != nullptr;
-             node = node->Next()) {
-            if (Matches(node->value, hash, key, length)) {
-                return &node->value;
-            }
+    static NODE* FindInBucket(const BUCKET& bucket, unsigned hash, const char* key, int length) {
+        for (NODE* node = bucket.First(); node != nullptr; node = node->Next()) {
+            if (Matches(node->value, hash, key, length))
+                return node;
         }
         return nullptr;
     }
+    ENTRY* FindEntry(const char* key, int length) const {
+        NODE* node = index_.Find(IndexHash(key, length), key, length);
+        return node != nullptr ? &node->value : nullptr;
+    }
+    // Each bucket is walked newest first, so the first node met for a key is
+    // the one the index keeps.
+    void RebuildIndex() {
+        index_.Clear();
+        for (const BUCKET& bucket : buckets_) {
+            for (NODE* node = bucket.First(); node != nullptr; node = node->Next()) {
+                const ENTRY& entry = node->value;
+                const std::uint64_t indexHash = IndexHash(entry.key.c_str(), entry.key.Length());
+                if (index_.Find(indexHash, entry.key.c_str(), entry.key.Length()) == nullptr)
+                    index_.Set(indexHash, node);
+            }
+        }
+    }
 
     ARRAY<BUCKET> buckets_;
+    STRING_HASH_INDEX<NODE> index_;
     int count_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "core/memory/alloc_heap.h"
 
 #include <cstdint>
+#include <limits>
 #include <mutex>
 
 #include "core/system/fatal_error.h"
@@ -47,23 +48,33 @@ void CheckMediumRelease(const BLOCK_HEADER* block) noexcept {
 }
 
 void CheckLargeRelease(const LARGE_HEADER* block) noexcept {
+    if (block->marker == kCachedLargeMarker)
+        BadRelease(block + 1, "large block released twice");
     if (block->marker != kLargeMarker)
         BadRelease(block + 1, "large block with a broken header");
 }
 
 // Large-block memory straight from the system, header filled except links.
 LARGE_HEADER* MapLarge(std::size_t size) noexcept {
-    auto* block = static_cast<LARGE_HEADER*>(platform::AllocateMemory(size + kLargeHeader));
+    const std::size_t mapBytes = MapBytesFor(size);
+    if (mapBytes / kMapUnit > std::numeric_limits<std::uint32_t>::max())
+        return nullptr;
+    auto* block = static_cast<LARGE_HEADER*>(platform::AllocateMemory(mapBytes));
     if (!block)
         return nullptr;
     block->newer = block->older = nullptr;
     block->marker = kLargeMarker;
+    block->mapUnits = static_cast<std::uint32_t>(mapBytes / kMapUnit);
     block->size = size;
     return block;
 }
 
 void UnmapLarge(LARGE_HEADER* block) noexcept {
-    platform::ReleaseMemory(block, block->size + kLargeHeader);
+    platform::ReleaseMemory(block, MappedBytes(block));
+}
+
+void UnmapAll(LARGE_HEADER* const* blocks, std::size_t count) noexcept {
+    for (std::size_t i = 0; i < count; ++i) UnmapLarge(blocks[i]);
 }
 
 }  // namespace
@@ -140,12 +151,16 @@ void* HEAP::AllocateAligned(std::size_t size, std::size_t alignment) noexcept {
 ALLOCATOR_STATS HEAP::Stats() const noexcept {
     LOCK lock(lock_);
     ALLOCATOR_STATS s = stats_;
+    s.cachedLargeBlocks = largeCache_.Count();
+    s.cachedLargeBytes = largeCache_.HeldBytes();
+    s.systemBytes += s.cachedLargeBytes;
     s.reserveHeld = reserve_ != nullptr;
     s.freeBlocks = tree_.Count();
     return s;
 }
 
 void HEAP::ReleaseAll() noexcept {
+    CloseLargeCache();
     LOCK lock(lock_);
     while (LARGE_HEADER* block = newestLarge_) {
         newestLarge_ = block->older;
@@ -334,7 +349,7 @@ void HEAP::LinkLarge(LARGE_HEADER* block) noexcept {
     if (newestLarge_)
         newestLarge_->newer = block;
     newestLarge_ = block;
-    stats_.systemBytes += block->size + kLargeHeader;
+    stats_.systemBytes += MappedBytes(block);
 }
 
 void HEAP::UnlinkLarge(LARGE_HEADER* block) noexcept {
@@ -344,10 +359,21 @@ void HEAP::UnlinkLarge(LARGE_HEADER* block) noexcept {
         newestLarge_ = block->older;
     if (block->older)
         block->older->newer = block->newer;
-    stats_.systemBytes -= block->size + kLargeHeader;
+    stats_.systemBytes -= MappedBytes(block);
 }
 
 void* HEAP::LargeAllocate(std::size_t size) noexcept {
+    {
+        LOCK lock(lock_);
+        if (LARGE_HEADER* block = largeCache_.Take(MapBytesFor(size))) {
+            block->marker = kLargeMarker;
+            block->size = size;
+            LinkLarge(block);
+            ++stats_.largeAllocs;
+            ++stats_.largeBlocks;
+            return block + 1;
+        }
+    }
     LARGE_HEADER* block = MapLarge(size);  // the system call runs outside the lock
     if (!block)
         return nullptr;
@@ -360,13 +386,29 @@ void* HEAP::LargeAllocate(std::size_t size) noexcept {
 
 void HEAP::LargeRelease(LARGE_HEADER* block) noexcept {
     CheckLargeRelease(block);
+    LARGE_HEADER* evicted[LARGE_CACHE::kSlots];
+    std::size_t evictedCount = 0;
+    LARGE_HEADER* unmap;
     {
         LOCK lock(lock_);
         UnlinkLarge(block);
         ++stats_.largeFrees;
         --stats_.largeBlocks;
+        unmap = largeCache_.Put(block, evicted, evictedCount);
     }
-    UnmapLarge(block);
+    UnmapAll(evicted, evictedCount);
+    if (unmap)
+        UnmapLarge(unmap);
+}
+
+void HEAP::CloseLargeCache() noexcept {
+    LARGE_HEADER* held[LARGE_CACHE::kSlots];
+    std::size_t count;
+    {
+        LOCK lock(lock_);
+        count = largeCache_.Close(held);
+    }
+    UnmapAll(held, count);
 }
 
 }  // namespace CORE::ALLOC

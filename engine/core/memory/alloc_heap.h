@@ -5,11 +5,14 @@
 // The process-wide heap behind CORE::Allocate is one of these; tests make
 // their own to watch exact behaviour. A heap is constant-initialised and
 // trivially destructible, so it serves static constructors and destructors;
-// ReleaseAll gives everything back to the system.
+// ReleaseAll gives everything back to the system. A heap made with a
+// large-block cache limit keeps released large blocks mapped, up to that many
+// bytes, and hands them out again (see LARGE_CACHE).
 
 #include <cstddef>
 
 #include "core/memory/alloc_free_tree.h"
+#include "core/memory/alloc_large_cache.h"
 #include "core/memory/alloc_layout.h"
 #include "core/memory/alloc_spin_lock.h"
 #include "core/memory/allocator.h"
@@ -19,6 +22,7 @@ namespace CORE::ALLOC {
 class HEAP {
 public:
     constexpr HEAP() = default;
+    constexpr explicit HEAP(std::size_t largeCacheBytes) noexcept : largeCache_(largeCacheBytes) {}
     HEAP(const HEAP&) = delete;
     HEAP& operator=(const HEAP&) = delete;
 
@@ -29,6 +33,8 @@ public:
     ALLOCATOR_STATS Stats() const noexcept;
     // Unmaps every region and large block; all blocks of this heap die.
     void ReleaseAll() noexcept;
+    // Unmaps the cached large blocks and caches none from now on (shut-down).
+    void CloseLargeCache() noexcept;
 
 private:
     void* SmallAllocate(std::size_t size) noexcept;
@@ -51,6 +57,7 @@ private:
     FREE_TREE tree_;
     BLOCK_HEADER* reserve_ = nullptr;  // a wholly free region kept for reuse
     LARGE_HEADER* newestLarge_ = nullptr;
+    LARGE_CACHE largeCache_;
     ALLOCATOR_STATS stats_;
 };
 

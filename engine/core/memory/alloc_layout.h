@@ -120,17 +120,31 @@ static_assert(kBlockHeader % kBlockAlignment == 0);
 
 // ---- large blocks -------------------------------------------------------
 
-inline constexpr std::uint64_t kLargeMarker = 0xddccbbaa;
+inline constexpr std::uint32_t kLargeMarker = 0xddccbbaa;
+// Marker of a released large block that the cache keeps mapped.
+inline constexpr std::uint32_t kCachedLargeMarker = 0xddccbb00;
 
 struct LARGE_HEADER {
     LARGE_HEADER* newer;
     LARGE_HEADER* older;
-    std::uint64_t marker;
-    std::size_t size;  // requested size
+    std::uint32_t marker;
+    std::uint32_t mapUnits;  // length of the mapping, in kMapUnit steps
+    std::size_t size;        // requested size
 };
 
 inline constexpr std::size_t kLargeHeader = sizeof(LARGE_HEADER);
 static_assert(kLargeHeader % kBlockAlignment == 0);
+
+// Large mappings are measured in 4 KiB steps: a cached mapping may serve a
+// later request of another size, so the header keeps the mapping's length.
+inline constexpr std::size_t kMapUnit = 4096;
+
+constexpr std::size_t MapBytesFor(std::size_t size) {
+    return RoundUp(size + kLargeHeader, kMapUnit);
+}
+inline std::size_t MappedBytes(const LARGE_HEADER* block) {
+    return std::size_t{block->mapUnits} * kMapUnit;
+}
 
 // A region is one large block that takes exactly 1 MiB of system memory.
 inline constexpr std::size_t kRegionSystemBytes = 0x100000;

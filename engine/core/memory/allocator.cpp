@@ -9,8 +9,14 @@ namespace CORE {
 namespace {
 // Constant-initialised and never destroyed: blocks may be taken by static
 // constructors and released by static destructors after main returns.
-constinit ALLOC::HEAP processHeap;
+constinit ALLOC::HEAP processHeap(kLargeCacheBytes);
 static_assert(std::is_trivially_destructible_v<ALLOC::HEAP>);
+
+// Empties the large-block cache when static objects are destroyed at exit;
+// blocks released after it go straight back to the system.
+struct LARGE_CACHE_CLOSER {
+    ~LARGE_CACHE_CLOSER() { processHeap.CloseLargeCache(); }
+} largeCacheCloser;
 }  // namespace
 
 void* Allocate(std::size_t size) noexcept {
@@ -36,6 +42,10 @@ std::size_t RequestedSize(const void* block) noexcept {
 
 ALLOCATOR_STATS GetAllocatorStats() noexcept {
     return processHeap.Stats();
+}
+
+void CloseLargeBlockCache() noexcept {
+    processHeap.CloseLargeCache();
 }
 
 }  // namespace CORE

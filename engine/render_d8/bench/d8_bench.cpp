@@ -9,31 +9,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "core/runtime/wakeup.h"
 #include "platform/d8/gl_device.h"
 #include "render_d8/d8_interface.h"
+#include "testing/engine_start.h"
 
 namespace {
 
-void StartEngine() {
-    static const bool started = [] {
-        if (WAKEUP_BASE::GetBaseline() == INT_MIN) {
-            CORE::Startup();
-            std::atexit(CORE::Shutdown);
-        }
-        return true;
-    }();
-    (void)started;
-}
-
 // An interface opened on the GL mode of that width, or null without GL.
 std::unique_ptr<RENDER::D8_INTERFACE> OpenGl(int width) {
-    StartEngine();
+    TESTING::StartEngineOnce();
     if (!D8::CreateGlDirect3D())
         return nullptr;
     auto d8 = std::make_unique<RENDER::D8_INTERFACE>();

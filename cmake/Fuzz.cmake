@@ -1,0 +1,77 @@
+# Fuzz targets: libFuzzer programs (Clang's -fsanitize=fuzzer) over every
+# reader of outside data, built when OXLIN_FUZZ is ON (the asan preset; they
+# need Clang and the sanitizers). The targets link copies of the module
+# libraries compiled with coverage hooks (-fsanitize=fuzzer-no-link), so the
+# fuzzer sees which paths an input reaches, while the test programs keep the
+# plain libraries (the hooks would double the time of the heavier tests).
+#
+# oxlin_fuzz_module(<module>)
+#   makes <module>_fuzz, the module's library compiled again with the hooks,
+#   its module dependencies replaced by their copies (made once each).
+#
+# oxlin_fuzz_target(<name> SOURCES <files...> DEPS <modules...> [DEFINITIONS <defines...>])
+#   makes the program fuzz_<name> (in <build>/fuzz) from the sources and the
+#   shared fuzz engine (fuzz/fuzz_engine.h, which brings vfs, core and
+#   platform), the copies of the modules above those linked whole. Its
+#   seed corpus, <build>/fuzz/corpus/<name>, is written at build time by the
+#   seed writer with the project's own writers. scripts/fuzz-smoke runs them.
+
+option(OXLIN_FUZZ "Build the libFuzzer targets under fuzz/ (Clang)" OFF)
+
+if(OXLIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "OXLIN_FUZZ needs Clang (libFuzzer); configure with CMAKE_CXX_COMPILER=clang++")
+  endif()
+  if(NOT OXLIN_SANITIZE)
+    message(FATAL_ERROR "OXLIN_FUZZ needs OXLIN_SANITIZE=ON (the sanitizers find what the fuzzer provokes)")
+  endif()
+endif()
+
+function(oxlin_fuzz_module module)
+  set(copy ${module}_fuzz)
+  if(TARGET ${copy})
+    return()
+  endif()
+  get_target_property(sources ${module} SOURCES)
+  add_library(${copy} STATIC ${sources})
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    get_target_property(value ${module} ${property})
+    if(value)
+      set_property(TARGET ${copy} APPEND PROPERTY ${property} ${value})
+    endif()
+    get_target_property(value ${module} INTERFACE_${property})
+    if(value)
+      set_property(TARGET ${copy} APPEND PROPERTY INTERFACE_${property} ${value})
+    endif()
+  endforeach()
+  target_compile_options(${copy} PRIVATE -fsanitize=fuzzer-no-link)
+  get_target_property(libraries ${module} LINK_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    if(library MATCHES "^\\$<LINK_LIBRARY:WHOLE_ARCHIVE,(.+)>$")
+      set(dependency ${CMAKE_MATCH_1})
+      oxlin_fuzz_module(${dependency})
+      target_link_libraries(${copy} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dependency}_fuzz>")
+    elseif(library)
+      target_link_libraries(${copy} PUBLIC ${library})
+    endif()
+  endforeach()
+endfunction()
+
+function(oxlin_fuzz_target name)
+  cmake_parse_arguments(F "" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
+  set(exe fuzz_${name})
+  add_executable(${exe} ${F_SOURCES})
+  target_link_libraries(${exe} PRIVATE oxlin_fuzz_engine)
+  foreach(dep IN LISTS F_DEPS)
+    oxlin_fuzz_module(${dep})
+    target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}_fuzz>")
+  endforeach()
+  if(F_DEFINITIONS)
+    target_compile_definitions(${exe} PRIVATE ${F_DEFINITIONS})
+  endif()
+  target_compile_options(${exe} PRIVATE -fsanitize=fuzzer-no-link)
+  target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+  oxlin_warnings(${exe})
+  add_dependencies(${exe} fuzz_corpora)
+  set_property(GLOBAL APPEND PROPERTY OXLIN_FUZZ_TARGETS ${name})
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+
+// The seed writer: makes the starting corpus of every fuzz target with the
+// project's own writers, into <corpus folder>/<target>/<seed>. Run by the
+// build; nothing it makes is kept in the source tree.
+
+#include <string>
+
+namespace SEEDS {
+
+// Saves one seed of a target.
+void Save(const std::string& target, const std::string& name, const std::string& bytes);
+
+// The bytes of a file of the engine's file system ("!MEM\...").
+std::string FileBytes(const char* path);
+
+void WriteFileSystemSeeds();  // o6_folder, volume6b, o6zs, string_pool
+void WriteImageSeeds();       // one target per image format
+void WriteConsoleSeeds();     // console_script, key_bindings
+void WriteSettingsSeeds();    // settings_store, command_line, calibration
+
+}  // namespace SEEDS
