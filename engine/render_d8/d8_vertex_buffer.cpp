@@ -96,10 +96,9 @@ PRIMITIVE_DRAW GetPrimitiveDraw(int kind, int n) {
     }
 }
 
-D8_VERTEX_BUFFER::D8_VERTEX_BUFFER(D8_INTERFACE& owner, int kind, const VERTEX_FORMAT& layout, int capacity,
-                                   bool dynamic, bool writeOnly)
-    : owner_(owner),
-      layout_(layout),
+D8_VERTEX_BUFFER::D8_VERTEX_BUFFER(D8_INTERFACE& /*owner*/, int kind, const VERTEX_FORMAT& layout,
+                                   int capacity, bool dynamic, bool writeOnly)
+    : layout_(layout),
       kind_(kind),
       capacity_(std::max(0, capacity)),
       count_(capacity_),

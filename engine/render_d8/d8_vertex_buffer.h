@@ -71,7 +71,6 @@ public:
 private:
     void Allocate();
 
-    D8_INTERFACE& owner_;
     VERTEX_FORMAT layout_;
     int kind_;
     int capacity_;

@@ -26,18 +26,6 @@ constexpr CORPUS_LAYOUT kLayouts[] = {
 constexpr int kMaxHeaderSize = 156;
 constexpr int kParameterSize = 8;
 
-// The decoded header, preset with the defaults.
-struct HEADER {
-    int id = -1;
-    MATRIX4 objectMatrix = MATRIX4::Identity;
-    MATRIX4 robjectMatrix = MATRIX4::Identity;
-    int nameIndex = -1;
-    int inlineFlag = 0;
-    int inlineKind = 0;
-    int parameterCount = 0;
-    int childCount = 0;
-};
-
 MATRIX4 LoadMatrix(const unsigned char* bytes) {
     MATRIX4 m;
     for (int i = 0; i < 16; ++i) {
@@ -47,10 +35,12 @@ MATRIX4 LoadMatrix(const unsigned char* bytes) {
     return m;
 }
 
-HEADER ReadHeader(VFS::ISTREAM& stream, const CORPUS_LAYOUT& layout) {
+}  // namespace
+
+CORPUS_HEADER ReadCorpusHeader(VFS::ISTREAM& stream, const CORPUS_LAYOUT& layout) {
     unsigned char bytes[kMaxHeaderSize];
     stream.ReadExactly(bytes, layout.headerSize);
-    HEADER header;
+    CORPUS_HEADER header;
     if (layout.idOffset >= 0)
         header.id = CORE::LoadLEInt32(bytes + layout.idOffset);
     header.objectMatrix = LoadMatrix(bytes + layout.objectMatrixOffset);
@@ -65,6 +55,8 @@ HEADER ReadHeader(VFS::ISTREAM& stream, const CORPUS_LAYOUT& layout) {
     header.childCount = static_cast<int>(CORE::LoadLE16(bytes + layout.childCountOffset));
     return header;
 }
+
+namespace {
 
 class SEARCH_PATH_SCOPE {
 public:
@@ -96,7 +88,7 @@ public:
             VFS::RaiseIOError("%s: object tree deeper than %d levels", stream_.GetFullName().c_str(),
                               kMaxCorpusDepth);
         }
-        const HEADER header = ReadHeader(stream_, layout_);
+        const CORPUS_HEADER header = ReadCorpusHeader(stream_, layout_);
         OBJECT_HOLDER object(new OBJECT(header.objectMatrix, ReadParameters(header.parameterCount)));
         if (layout_.idOffset >= 0)
             object->id = header.id;
@@ -126,7 +118,7 @@ private:
         return parameters;
     }
 
-    ROBJECT* ReadRenderObject(const HEADER& header) {
+    ROBJECT* ReadRenderObject(const CORPUS_HEADER& header) {
         const CORE::STRING name = stream_.ReadPoolString(header.nameIndex);
         if (!header.inlineFlag) {
             const CORE::STRING path = ResolveRecordName(entryFolder_, name);

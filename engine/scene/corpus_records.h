@@ -26,6 +26,23 @@ struct CORPUS_LAYOUT {
     int childCountOffset;
 };
 
+// One object header decoded, preset with the defaults of fields the
+// generation leaves out.
+struct CORPUS_HEADER {
+    int id = -1;
+    MATRIX4 objectMatrix = MATRIX4::Identity;
+    MATRIX4 robjectMatrix = MATRIX4::Identity;
+    int nameIndex = -1;
+    int inlineFlag = 0;
+    int inlineKind = 0;
+    int parameterCount = 0;
+    int childCount = 0;
+};
+
+// Reads one object header of the layout (a short one raises the stream's
+// CORE::IOException).
+CORPUS_HEADER ReadCorpusHeader(VFS::ISTREAM& stream, const CORPUS_LAYOUT& layout);
+
 // The layout of CORPUS<generation> (6 .. 11), or null.
 const CORPUS_LAYOUT* FindCorpusLayout(int generation);
 

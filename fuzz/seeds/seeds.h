@@ -19,5 +19,6 @@ void WriteImageSeeds();       // one target per image format
 void WriteConsoleSeeds();     // console_script, key_bindings
 void WriteSettingsSeeds();    // settings_store, command_line, calibration
 void WriteSceneSeeds();       // scene_keyword_file, scene_controller_records
+void WriteXObjectSeeds();     // the object-file reader families (xobject_*)
 
 }  // namespace SEEDS

@@ -18,7 +18,8 @@ void BYTES_ISTREAM::Skip(int count) {
 
 int BYTES_ISTREAM::Read(void* buffer, int count) {
     const int n = std::clamp(GetSize() - position_, 0, std::max(count, 0));
-    std::memcpy(buffer, bytes_.data() + position_, static_cast<std::size_t>(n));
+    if (n > 0)  // an empty read may pass no buffer
+        std::memcpy(buffer, bytes_.data() + position_, static_cast<std::size_t>(n));
     position_ += n;
     return n;
 }
