@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteImageSeeds();
         SEEDS::WriteConsoleSeeds();
         SEEDS::WriteSettingsSeeds();
+        SEEDS::WriteSceneSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

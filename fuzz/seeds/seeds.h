@@ -18,5 +18,6 @@ void WriteFileSystemSeeds();  // o6_folder, volume6b, o6zs, string_pool
 void WriteImageSeeds();       // one target per image format
 void WriteConsoleSeeds();     // console_script, key_bindings
 void WriteSettingsSeeds();    // settings_store, command_line, calibration
+void WriteSceneSeeds();       // scene_corpus, scene_track, scene_shader, scene_mesh
 
 }  // namespace SEEDS
