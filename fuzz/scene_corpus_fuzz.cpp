@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GCPTR<VFS::OFILE> file = FUZZ::PutFile(kPath, data, size);
     // The memory file system opens no folder files by itself: the file's
     // folder is mounted over its own name, as a disk's would be opened.
-    GCPTR<VFS::ENUMERATOR> point = VFS::OpenFolder(kPath, VFS::MOUNT_POINT_ONLY);
+    GCPTR<VFS::ENUMERATOR> point = VFS::OpenFolder(kPath, VFS::CREATE | VFS::MOUNT_POINT_ONLY);
     try {
         point->Mount(new VFS::ENUMERATOR6(file, 0, 0), 0);
         OBJECT_HOLDER copy(LoadCorpus(kPath, OBJECT::RootName(), OBJECT::RootIntentionName()));
