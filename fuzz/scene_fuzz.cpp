@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz_engine.h"
 #include "scene/record_factory.h"
 #include "scene/render_frontend.h"
 #include "scene/render_object.h"
@@ -35,6 +36,19 @@ void Refused(const CORE::Exception& error) {
     static const bool verbose = std::getenv("OXLIN_FUZZ_VERBOSE") != nullptr;
     if (verbose)
         std::fprintf(stderr, "refused: %s\n", error.Message().c_str());
+}
+
+void ReadChosen(const std::uint8_t* data, std::size_t size,
+                void (*read)(int choice, const std::string& bytes)) {
+    if (size == 0)
+        return;
+    UseMeshTestRenderer();
+    FreshMemoryFolder();
+    try {
+        read(data[0], std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    } catch (const CORE::Exception& error) {
+        Refused(error);  // the reader's own error
+    }
 }
 
 const std::vector<std::string>& RecordPool() {

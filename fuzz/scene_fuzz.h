@@ -20,6 +20,12 @@ void UseMeshTestRenderer();
 // input is read afresh and nothing piles up.
 void ForgetRecords();
 
+// One input of a target whose first byte picks the reader: with the mesh
+// test renderer and a fresh memory folder, read(choice, rest of the input);
+// the reader's own errors are refused. An empty input reads nothing.
+void ReadChosen(const std::uint8_t* data, std::size_t size,
+                void (*read)(int choice, const std::string& bytes));
+
 // The pool strings of the record targets' entries (picture names, a prefix).
 const std::vector<std::string>& RecordPool();
 

@@ -58,15 +58,7 @@ void ReadRecord(int choice, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    FUZZ::UseMeshTestRenderer();
-    FUZZ::FreshMemoryFolder();
-    try {
-        ReadRecord(data[0], std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    } catch (const CORE::Exception& error) {
-        FUZZ::Refused(error);  // the reader's own error
-    }
+    FUZZ::ReadChosen(data, size, ReadRecord);
     RENDER::SetBacklogMode(0);
     return 0;
 }

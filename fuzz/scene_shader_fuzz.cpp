@@ -71,14 +71,6 @@ void ReadShader(int choice, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    FUZZ::UseMeshTestRenderer();
-    FUZZ::FreshMemoryFolder();
-    try {
-        ReadShader(data[0], std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    } catch (const CORE::Exception& error) {
-        FUZZ::Refused(error);  // the reader's own error
-    }
+    FUZZ::ReadChosen(data, size, ReadShader);
     return 0;
 }
