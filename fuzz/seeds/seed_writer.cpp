@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteSettingsSeeds();
         SEEDS::WriteSceneSeeds();
         SEEDS::WriteXObjectSeeds();
+        SEEDS::WriteSceneReaderSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -14,11 +14,12 @@ void Save(const std::string& target, const std::string& name, const std::string&
 // The bytes of a file of the engine's file system ("!MEM\...").
 std::string FileBytes(const char* path);
 
-void WriteFileSystemSeeds();  // o6_folder, volume6b, o6zs, string_pool
-void WriteImageSeeds();       // one target per image format
-void WriteConsoleSeeds();     // console_script, key_bindings
-void WriteSettingsSeeds();    // settings_store, command_line, calibration
-void WriteSceneSeeds();       // scene_keyword_file, scene_controller_records
-void WriteXObjectSeeds();     // the object-file reader families (xobject_*)
+void WriteFileSystemSeeds();   // o6_folder, volume6b, o6zs, string_pool
+void WriteImageSeeds();        // one target per image format
+void WriteConsoleSeeds();      // console_script, key_bindings
+void WriteSettingsSeeds();     // settings_store, command_line, calibration
+void WriteSceneSeeds();        // scene_keyword_file, scene_controller_records
+void WriteXObjectSeeds();      // the object-file reader families (xobject_*)
+void WriteSceneReaderSeeds();  // scene_corpus, scene_track, scene_shader, scene_mesh
 
 }  // namespace SEEDS

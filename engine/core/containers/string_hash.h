@@ -77,14 +77,20 @@ public:
             return false;
         const bool shadows = count_ > index_.Count();  // some key is held more than once
         const unsigned hash = node->value.hash;
-        BUCKET& bucket = buckets_[static_cast<int>(hash & kMask)];
-        bucket.Erase(node);
-        --count_;
-        NODE* older = shadows ? FindInBucket(bucket, hash, key.c_str(), key.Length()) : nullptr;
+        // The index is mended while the node still exists (its erase compares
+        // the node's key); an older entry of the key follows the newest one.
+        NODE* older = nullptr;
+        for (NODE* next = shadows ? node->Next() : nullptr; next != nullptr && older == nullptr;
+             next = next->Next()) {
+            if (Matches(next->value, hash, key.c_str(), key.Length()))
+                older = next;
+        }
         if (older != nullptr)
             index_.Set(indexHash, older);
         else
             index_.Erase(indexHash, key.c_str(), key.Length());
+        buckets_[static_cast<int>(hash & kMask)].Erase(node);
+        --count_;
         return true;
     }
 

@@ -112,6 +112,25 @@ TEST(StringHashIndex, AgreesWithTheBucketsThroughInsertsRemovalsAndClears) {
     EXPECT_EQ(table.Count(), count);
 }
 
+// Removing a bucket's only entry frees the bucket's nodes: the index must be
+// mended before (the sanitizer build reports a read of the freed node).
+TEST(StringHashIndex, RemovingABucketsOnlyEntryLeavesTheIndexSound) {
+    STRING_HASH<int, 10> table;
+    table.Insert(STRING("alone"), 1);
+    table.Insert(STRING("twice"), 2);
+    table.Insert(STRING("twice"), 3);
+    EXPECT_TRUE(table.Remove(STRING("alone")));
+    EXPECT_EQ(table.Find("alone"), nullptr);
+    EXPECT_TRUE(table.Remove(STRING("twice")));
+    ASSERT_NE(table.Find("twice"), nullptr);
+    EXPECT_EQ(*table.Find("twice"), 2);
+    EXPECT_TRUE(table.Remove(STRING("twice")));
+    EXPECT_EQ(table.Find("twice"), nullptr);
+    table.Insert(STRING("alone"), 4);
+    ASSERT_NE(table.Find("alone"), nullptr);
+    EXPECT_EQ(*table.Find("alone"), 4);
+}
+
 TEST(StringHashIndex, MixedHashSpreadsNamesThatDifferOnlyAtTheEnd) {
     // The low ten bits of 1,000 such names take (nearly) all of 1,024 values.
     std::vector<bool> used(1024);
