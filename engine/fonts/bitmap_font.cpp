@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/console_registry.h"
+#include "console/wrappers.h"
 #include "core/runtime/wakeup.h"
 #include "core/system/exception.h"
 #include "gui/font_table.h"
@@ -37,7 +39,40 @@ WAKEUP<FONT_LOADER_INSTALLER, 0> fontLoader;
 
 }  // namespace
 
-DEFAULT_FONT2::DEFAULT_FONT2(VFS::ISTREAM& stream) : name_(stream.GetName()), data_(ReadFont2Data(stream)) {}
+namespace {
+
+int g_liveFonts = 0;
+
+void CountFontUp() {
+    if (g_liveFonts++ > 0)
+        return;
+    FONT2_SWITCHES& s = FontSwitches();
+    CONSOLE::RegisterVariable("r_newfonts_nooffset", "", CONSOLE::BOOL_WRAPPER(&NoOffsetSwitch()));
+    CONSOLE::RegisterVariable("r_newfonts_noclip", "", CONSOLE::BOOL_WRAPPER(&s.noClip));
+    CONSOLE::RegisterVariable("r_newfonts_noclip_precise", "", CONSOLE::BOOL_WRAPPER(&s.noClipPrecise));
+    CONSOLE::RegisterVariable("r_newfonts_clipeps", "", CONSOLE::FP_NUMERIC_WRAPPER<float>(&s.clipEps));
+    CONSOLE::RegisterVariable("r_newfonts_telnet", "", CONSOLE::BOOL_WRAPPER(&s.telnet));
+}
+
+void CountFontDown() {
+    if (--g_liveFonts == 0)
+        CONSOLE::UnregisterVariables("r_newfonts*");
+}
+
+}  // namespace
+
+DEFAULT_FONT2::DEFAULT_FONT2(VFS::ISTREAM& stream) : name_(stream.GetName()), data_(ReadFont2Data(stream)) {
+    CountFontUp();
+}
+
+DEFAULT_FONT2::DEFAULT_FONT2(const DEFAULT_FONT2& other)
+    : FONT2(other), name_(other.name_), data_(other.data_), textureHeight_(other.textureHeight_) {
+    CountFontUp();
+}
+
+DEFAULT_FONT2::~DEFAULT_FONT2() {
+    CountFontDown();
+}
 
 float DEFAULT_FONT2::GetRawHeight(float size, std::int32_t fixedSize) {
     return RawHeight(*data_, textureHeight_, size, fixedSize);

@@ -15,8 +15,11 @@ namespace RENDER_TEXT {
 
 class DEFAULT_FONT2 : public FONT2 {
 public:
+    // The first live bitmap font registers the r_newfonts_* console
+    // variables, the last one removes them.
     explicit DEFAULT_FONT2(VFS::ISTREAM& stream);
-    DEFAULT_FONT2(const DEFAULT_FONT2& other) = default;
+    DEFAULT_FONT2(const DEFAULT_FONT2& other);
+    ~DEFAULT_FONT2() override;
 
     float GetRawHeight(float size, std::int32_t fixedSize) override;
     float GetRawWidthW(float size, const char16_t* text, int length, float aspect,

@@ -41,12 +41,13 @@ struct FONT2_DATA : REFERENCEABLE {
 // raises CORE::IOException.
 GCPTR<FONT2_DATA> ReadFont2Data(VFS::ISTREAM& stream);
 
-// The console switches r_newfonts_*.
+// The console switches r_newfonts_* (r_newfonts_nooffset is the text
+// module's NoOffsetSwitch).
 struct FONT2_SWITCHES {
-    bool noOffset = false;
-    bool noClip = false;
-    bool noClipPrecise = false;
+    int noClip = 0;
+    int noClipPrecise = 0;
     float clipEps = 0.001f;
+    int telnet = 1;  // registered only
 };
 FONT2_SWITCHES& FontSwitches();
 

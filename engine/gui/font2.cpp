@@ -26,8 +26,8 @@ VECTOR3 SnapToPixel(const VECTOR3& point) {
     return out;
 }
 
-bool& NoOffsetSwitch() {
-    static bool value = false;
+int& NoOffsetSwitch() {
+    static int value = 0;
     return value;
 }
 

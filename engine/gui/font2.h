@@ -74,7 +74,7 @@ VECTOR3 SnapToPixel(const VECTOR3& point);
 
 // Switches shared by the layout and the fonts: origins left unsnapped
 // (r_newfonts_nooffset) and the corner already snapped by the layout.
-bool& NoOffsetSwitch();
+int& NoOffsetSwitch();
 bool& CornerSnappedSwitch();
 
 }  // namespace RENDER_TEXT

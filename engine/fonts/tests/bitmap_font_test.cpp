@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/console_registry.h"
 #include "font_bytes.h"
 #include "gui/font_table.h"
 #include "scene/record_factory.h"
@@ -24,6 +25,11 @@ TEST(BitmapFont, FactoryReadsFont7RecordsThatMeasureAndClone) {
     GCPTR<FONT2> clone = font->Clone();
     EXPECT_NE(clone.Get(), font.Get());
     EXPECT_FLOAT_EQ(clone->GetRawHeight(2, 0), 32);
+    EXPECT_NE(CONSOLE::FindVariable("r_newfonts_noclip"), nullptr);
+    font.Release();
+    EXPECT_EQ(CONSOLE::FindVariables("r_newfonts*").Count(), 5);
+    clone.Release();
+    EXPECT_EQ(CONSOLE::FindVariables("r_newfonts*").Count(), 0);
 }
 
 TEST(BitmapFont, FactoryRefusesAFirstGlyphOtherThanZero) {

@@ -93,14 +93,14 @@ TEST_F(Font2DataTest, CutsGlyphsAtTheClipEdgeWithProportionalUvs) {
     ASSERT_EQ(e.count, 6);  // the second starts at the edge: wholly outside
     EXPECT_NEAR(e.vertices[0].x, 0.9f, 1e-6);
     EXPECT_NEAR(e.vertices[1].x, 0.98f, 1e-6);
-    FontSwitches().noClipPrecise = false;
+    FontSwitches().noClipPrecise = 0;
     e = Emit(*data, "a", VECTOR3{0.96f, 0.5f, 0});
     ASSERT_EQ(e.count, 6);
     EXPECT_NEAR(e.vertices[1].x, 1.0f, 1e-6);
     EXPECT_NEAR(e.vertices[1].u, 0.5f, 1e-5);
-    FontSwitches().noClipPrecise = true;
+    FontSwitches().noClipPrecise = 1;
     EXPECT_EQ(Emit(*data, "a", VECTOR3{0.96f, 0.5f, 0}).count, 0);
-    FontSwitches().noClip = true;
+    FontSwitches().noClip = 1;
     e = Emit(*data, "a", VECTOR3{0.96f, 0.5f, 0});
     ASSERT_EQ(e.count, 6);
     EXPECT_NEAR(e.vertices[1].x, 1.04f, 1e-6);
@@ -124,7 +124,7 @@ TEST_F(Font2DataTest, TextBandAboveTheClipIsRejected) {
     EXPECT_FALSE(TextBandVisible(1.5f, 0.3f, clip, style));
     EXPECT_TRUE(TextBandVisible(0.5f, 0.3f, clip, style));
     EXPECT_TRUE(TextBandVisible(1.1f, 0.3f, clip, style));
-    FontSwitches().noClipPrecise = true;
+    FontSwitches().noClipPrecise = 1;
     EXPECT_FALSE(TextBandVisible(1.1f, 0.3f, clip, style));
 }
 
