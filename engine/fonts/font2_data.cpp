@@ -55,7 +55,7 @@ GCPTR<FONT2_DATA> ReadFont2Data(VFS::ISTREAM& stream) {
         glyph.u1 = FloatAt(record + 24);
         glyph.v1 = FloatAt(record + 28);
     }
-    data->glyphs[' '].advance = data->spaceAdvance;
+    data->glyphs[static_cast<unsigned char>(' ')].advance = data->spaceAdvance;
     if (data->glyphs[kCursorGlyph].advance <= 0)
         data->glyphs[kCursorGlyph] = data->glyphs[255];
     return data;

@@ -45,7 +45,7 @@ TEST_F(Font2DataTest, ReadsHeaderAndFixesSpaceAndCursor) {
     EXPECT_EQ(data->spacing, 2);
     EXPECT_STREQ(data->colourPicture.c_str(), "colour.tga");
     EXPECT_STREQ(data->alphaPicture.c_str(), "alpha.tga");
-    EXPECT_EQ(data->glyphs[' '].advance, 5);
+    EXPECT_EQ(data->glyphs[static_cast<unsigned char>(' ')].advance, 5);
     EXPECT_EQ(data->glyphs[kCursorGlyph].advance, 3);  // copied from glyph 255
 }
 
