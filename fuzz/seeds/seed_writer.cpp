@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteConsoleSeeds();
         SEEDS::WriteSettingsSeeds();
         SEEDS::WriteSceneSeeds();
+        SEEDS::WriteSceneObjectRecordSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -19,5 +19,7 @@ void WriteImageSeeds();       // one target per image format
 void WriteConsoleSeeds();     // console_script, key_bindings
 void WriteSettingsSeeds();    // settings_store, command_line, calibration
 void WriteSceneSeeds();       // scene_keyword_file, scene_controller_records
+// scene_particle_records, scene_force_field_records, scene_sound_records, scene_physics_file
+void WriteSceneObjectRecordSeeds();
 
 }  // namespace SEEDS
