@@ -1,0 +1,33 @@
+// Force-field records RPFF_PLANAR_GRAVITY6, RPFF_SPHERIC_GRAVITY6,
+// RPFF_WIND6, RPFF_WINDAGE6 and RPFF_LIFT6. The first input byte picks the
+// record; the rest is its body. What reads is cloned and attached to an
+// object, which resolves its particle names.
+
+#include "fuzz_engine.h"
+#include "scene/force_field.h"
+#include "scene_object_records_fuzz.h"
+
+namespace {
+
+const char* const kRecords[] = {"RPFF_PLANAR_GRAVITY6", "RPFF_SPHERIC_GRAVITY6", "RPFF_WIND6",
+                                "RPFF_WINDAGE6", "RPFF_LIFT6"};
+constexpr int kRecordCount = sizeof(kRecords) / sizeof(kRecords[0]);
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1)
+        return 0;
+    FUZZ::StartEngine();
+    FUZZ::FreshMemoryFolder();
+    try {
+        std::unique_ptr<ROBJECT> field =
+            FUZZ::ReadSceneRecord(kRecords[data[0] % kRecordCount], data + 1, size - 1);
+        std::unique_ptr<ROBJECT> copy(field->Clone());
+        OBJECT owner;
+        copy->Attach(nullptr, &owner);
+    } catch (const CORE::Exception&) {
+        // refused: the reader's own error
+    }
+    return 0;
+}
