@@ -11,18 +11,16 @@ namespace {
 
 const char* const kRecords[] = {"RPFF_PLANAR_GRAVITY6", "RPFF_SPHERIC_GRAVITY6", "RPFF_WIND6",
                                 "RPFF_WINDAGE6", "RPFF_LIFT6"};
-constexpr int kRecordCount = sizeof(kRecords) / sizeof(kRecords[0]);
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
-        return 0;
     FUZZ::StartEngine();
     FUZZ::FreshMemoryFolder();
     try {
-        std::unique_ptr<ROBJECT> field =
-            FUZZ::ReadSceneRecord(kRecords[data[0] % kRecordCount], data + 1, size - 1);
+        std::unique_ptr<ROBJECT> field = FUZZ::ReadPickedSceneRecord(kRecords, data, size);
+        if (!field)
+            return 0;
         std::unique_ptr<ROBJECT> copy(field->Clone());
         OBJECT owner;
         copy->Attach(nullptr, &owner);

@@ -30,6 +30,16 @@ inline std::unique_ptr<ROBJECT> ReadSceneRecord(const char* className, const std
     return std::unique_ptr<ROBJECT>(REGISTRY::CreateRecord<ROBJECT>("ROBJECT", className, stream));
 }
 
+// Reads the record of the class the first input byte picks from the rest of
+// the input; null for an empty input.
+template <std::size_t N>
+std::unique_ptr<ROBJECT> ReadPickedSceneRecord(const char* const (&classes)[N], const std::uint8_t* data,
+                                               std::size_t size) {
+    if (size < 1)
+        return nullptr;
+    return ReadSceneRecord(classes[data[0] % N], data + 1, size - 1);
+}
+
 // A fake renderer set up for one input (particle systems need one) and shut
 // down after it, so no device resource outlives the renderer.
 class FAKE_RENDERER {

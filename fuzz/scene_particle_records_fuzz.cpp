@@ -15,13 +15,11 @@ const char* const kRecords[] = {"RPARTICLE_SYSTEM6", "RPARTICLE_SYSTEM7", "RPART
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
-        return 0;
     FUZZ::StartEngine();
     FUZZ::FreshMemoryFolder();
     FUZZ::FAKE_RENDERER renderer;
     try {
-        std::unique_ptr<ROBJECT> object = FUZZ::ReadSceneRecord(kRecords[data[0] % 3], data + 1, size - 1);
+        std::unique_ptr<ROBJECT> object = FUZZ::ReadPickedSceneRecord(kRecords, data, size);
         auto* particles = dynamic_cast<RPARTICLE_SYSTEM*>(object.get());
         if (!particles || !particles->system)
             return 0;
