@@ -26,6 +26,7 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kMaxCapacity = 1 << 20;
 
 float F32(const unsigned char* at) {
     return std::bit_cast<float>(CORE::LoadLE32(at));
@@ -137,6 +138,9 @@ void SetupFromHead(ABSTRACT_PARTICLES<float>& particles, const unsigned char* r,
     const int capacity = I32(r + 33);
     if (capacity < 0)
         BadRecord("negative capacity");
+    // The slots are allocated at once: a lying count must not ask for gigabytes.
+    if (capacity > kMaxCapacity)
+        BadRecord("capacity above 1048576 slots");
     particles.Setup(capacity, desc, F32(r + 29), F32(r + 45), emitting, r[23] != 0, r[22] != 0, r[21] == 0);
 }
 

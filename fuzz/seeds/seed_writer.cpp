@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteSceneSeeds();
         SEEDS::WriteXObjectSeeds();
         SEEDS::WriteSceneReaderSeeds();
+        SEEDS::WriteSceneObjectRecordSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -54,6 +54,11 @@ void FatalError(const char* format, ...) {
         platform::DebugOutput(text);
         platform::DebugOutput("\n\n");
     }
+    // A handler that raises (tests, fuzz targets) ends this report: the next
+    // fatal error is reported, not taken for one raised while reporting.
+    struct REPORT_ENDED {
+        ~REPORT_ENDED() { fatalInProgress = 0; }
+    } reportEnded;
     fatalHandler(text);
     platform::ExitImmediately(kExitFatal);
 }

@@ -44,6 +44,14 @@ TEST(FatalErrorDeathTest, SecondFatalErrorWhileReportingExitsWith6) {
         ExitedWithCode(6), "^$");
 }
 
+// A handler that raises ends each report: every later fatal error reaches it too.
+TEST(FatalErrorTest, AHandlerThatRaisesSeesEveryFatalError) {
+    struct RAISED {};
+    const CORE::FATAL_HANDLER saved = CORE::SetFatalHandler([](const char*) { throw RAISED{}; });
+    for (int i = 0; i < 2; ++i) EXPECT_THROW(CORE::FatalError("line %d", i), RAISED);
+    CORE::SetFatalHandler(saved);
+}
+
 TEST(FatalErrorDeathTest, AHandlerThatReturnsStillEndsTheProcess) {
     EXPECT_EXIT(
         {

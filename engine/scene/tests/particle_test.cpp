@@ -290,6 +290,11 @@ TEST_F(ParticleRecordTest, ShortAndMalformedRecordsRaiseIOExceptions) {
     std::string negative = Record6();
     PutI(negative, 33, -1);
     EXPECT_EQ(ErrorOf("RPARTICLE_SYSTEM6", negative), "particle record: negative capacity");
+    for (int capacity : {(1 << 20) + 1, 0x7FFFFFFF}) {
+        std::string huge = Record6();
+        PutI(huge, 33, capacity);
+        EXPECT_EQ(ErrorOf("RPARTICLE_SYSTEM6", huge), "particle record: capacity above 1048576 slots");
+    }
     for (int count : {0, 8}) {
         std::string keys = Record7(388);
         PutI(keys, 157, count);
