@@ -109,5 +109,10 @@ public:
 
 // Bytes per pixel of an uncompressed colour format (0 for others).
 int BytesPerPixel(FORMAT format);
+// Bytes of a 4 x 4 block of a compressed format (8 for DXT1, 16 for DXT2 to
+// DXT5); 0 for the others.
+int BlockBytes(FORMAT format);
+// Bytes of a width x height level of the format (blocks for compressed ones).
+std::int64_t LevelBytes(FORMAT format, std::uint32_t width, std::uint32_t height);
 
 }  // namespace D8
