@@ -145,12 +145,14 @@ public:
     void OnEvent(ENGINE_PREPARE_TO_FINALIZATION_EVENT* event) override;
     void OnEvent(ENGINE_ENUMERATE_RESOURCES_EVENT* event) override;
 
+    // True when the adapter takes textures of the format in that mode.
+    bool CheckTextureFormat(D8::FORMAT adapterFormat, D8::FORMAT format);
+
 private:
     // Open and reset.
     void ReleaseDeviceObjects();
     void BuildPresentParameters(void* window);
     D8::FORMAT ChooseDepthStencilFormat(D8::FORMAT target);
-    bool CheckTextureFormat(D8::FORMAT adapterFormat, D8::FORMAT format);
     int CountVertexLights() const;
     template <class CALL>
     void WithDepthFallback(const char* text, CALL call);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bitmaps/mipmaps.h"
+#include "bitmaps/s3tc.h"
 
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_memory_retry.h"
@@ -36,8 +37,43 @@ void CopyLevel(D8::TEXTURE& texture, std::uint32_t level, const std::uint8_t* pi
 
 }  // namespace
 
+// One level of S3TC blocks, copied in one piece when the device takes the
+// format; otherwise decoded in software and loaded as 32-bit pixels.
+void D8_TEXTURE::LoadCompressed(ITF format, const void* pixels, int width, int height, int mip) {
+    const D8::FORMAT deviceFormat = ItfToFormat(format);
+    D8::DEVICE* device = owner_.GetDevice();
+    const int dataSize = S3TCDataSize(S3TCKindOf(format), width, height);
+    if (!device || !pixels || width < 1 || height < 1 || dataSize < 0)
+        return;
+    if (!owner_.CheckTextureFormat(D8::FMT_X8R8G8B8, deviceFormat)) {
+        CORE::ARRAY<unsigned char> decoded;
+        if (DecodeS3TCToARGB(width, height, format, pixels, dataSize, decoded))
+            Load(S3TCDecodedFormat(format), &decoded[0], width, height, mip);
+        return;
+    }
+    std::shared_ptr<D8::TEXTURE> texture;
+    const auto create = [&] {
+        return device->CreateTexture(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 1,
+                                     0, deviceFormat, D8::POOL_MANAGED, texture);
+    };
+    D8::RESULT result = create();
+    while (IsOutOfMemory(result) && FreeBacklogFor(dataSize)) result = create();
+    if (D8::Failed(result))
+        return;
+    D8::LOCKED_RECT locked;
+    if (!D8::Failed(texture->LockRect(0, locked, nullptr, 0))) {
+        std::memcpy(locked.bits, pixels, static_cast<size_t>(dataSize));
+        texture->UnlockRect(0);
+    }
+    SetDeviceTexture(std::move(texture));
+}
+
 void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int mip) {
     const D8::FORMAT deviceFormat = ItfToFormat(format);
+    if (D8::BlockBytes(deviceFormat)) {
+        LoadCompressed(format, pixels, width, height, mip);
+        return;
+    }
     const int bytes = D8::BytesPerPixel(deviceFormat);
     D8::DEVICE* device = owner_.GetDevice();
     if (!device || bytes == 0 || width < 1 || height < 1)
@@ -94,7 +130,7 @@ void D8_TEXTURE::SetDeviceTexture(std::shared_ptr<D8::TEXTURE> texture) {
     D8::SURFACE_DESC desc;
     if (device_ && !D8::Failed(device_->GetLevelDesc(0, desc))) {
         format_ = FormatToItf(desc.format);
-        deviceSize_ = static_cast<int>(desc.width * desc.height) * D8::BytesPerPixel(desc.format);
+        deviceSize_ = static_cast<int>(D8::LevelBytes(desc.format, desc.width, desc.height));
     }
 }
 

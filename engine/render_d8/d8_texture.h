@@ -20,7 +20,8 @@ public:
     explicit D8_TEXTURE(D8_INTERFACE& owner) : owner_(owner) {}
 
     void LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
-    // One level of the given format; a format the device lacks loads nothing.
+    // One level of the given format; a format the device lacks loads nothing,
+    // except S3TC data, decoded to 32-bit pixels when the device lacks it.
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;
     ITF GetFormat() const override { return format_; }
     int GetDeviceSize() const override { return deviceSize_; }
@@ -34,6 +35,8 @@ public:
     void GetSize(int& width, int& height) const;
 
 private:
+    void LoadCompressed(ITF format, const void* pixels, int width, int height, int mip);
+
     D8_INTERFACE& owner_;
     std::shared_ptr<D8::TEXTURE> device_;
     ITF format_ = 0;
