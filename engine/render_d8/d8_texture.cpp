@@ -51,21 +51,9 @@ void D8_TEXTURE::LoadCompressed(ITF format, const void* pixels, int width, int h
             Load(S3TCDecodedFormat(format), &decoded[0], width, height, mip);
         return;
     }
-    std::shared_ptr<D8::TEXTURE> texture;
-    const auto create = [&] {
-        return device->CreateTexture(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), 1,
-                                     0, deviceFormat, D8::POOL_MANAGED, texture);
-    };
-    D8::RESULT result = create();
-    while (IsOutOfMemory(result) && FreeBacklogFor(dataSize)) result = create();
-    if (D8::Failed(result))
-        return;
-    D8::LOCKED_RECT locked;
-    if (!D8::Failed(texture->LockRect(0, locked, nullptr, 0))) {
-        std::memcpy(locked.bits, pixels, static_cast<size_t>(dataSize));
-        texture->UnlockRect(0);
-    }
-    SetDeviceTexture(std::move(texture));
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+    copy_ = {deviceFormat, width, height, 1, std::vector<std::uint8_t>(bytes, bytes + dataSize)};
+    CreateFromCopy();
 }
 
 void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int mip) {
@@ -101,26 +89,69 @@ void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int
         height = plan.height;
         levels = std::min(plan.levels, chainLevels - plan.firstLevel);
     }
+    copy_ = {deviceFormat, width, height, levels, {}};
+    for (int level = 0, w = width, h = height; level < levels; ++level) {
+        const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytes);
+        if (source) {
+            copy_.bytes.insert(copy_.bytes.end(), source, source + size);
+            source += size;
+        } else {
+            copy_.bytes.resize(copy_.bytes.size() + size);
+        }
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    CreateFromCopy();
+}
+
+bool D8_TEXTURE::CreateFromCopy() {
+    D8::DEVICE* device = owner_.GetDevice();
+    if (!device || copy_.levels < 1)
+        return false;
     std::shared_ptr<D8::TEXTURE> texture;
     const auto create = [&] {
-        return device->CreateTexture(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                                     static_cast<std::uint32_t>(levels), 0, deviceFormat, D8::POOL_MANAGED,
-                                     texture);
+        return device->CreateTexture(
+            static_cast<std::uint32_t>(copy_.width), static_cast<std::uint32_t>(copy_.height),
+            static_cast<std::uint32_t>(copy_.levels), 0, copy_.format, D8::POOL_MANAGED, texture);
     };
-    const std::int64_t size = static_cast<std::int64_t>(width) * height * bytes;
     D8::RESULT result = create();
-    while (IsOutOfMemory(result) && FreeBacklogFor(size)) result = create();
+    while (IsOutOfMemory(result) && FreeBacklogFor(static_cast<std::int64_t>(copy_.bytes.size())))
+        result = create();
     if (D8::Failed(result))
-        return;
-    if (source) {
-        for (int level = 0, w = width, h = height; level < levels; ++level) {
+        return false;
+    const int bytes = D8::BytesPerPixel(copy_.format);
+    const std::uint8_t* source = copy_.bytes.data();
+    for (int level = 0, w = copy_.width, h = copy_.height; level < copy_.levels; ++level) {
+        const auto size = static_cast<size_t>(
+            D8::LevelBytes(copy_.format, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)));
+        if (D8::BlockBytes(copy_.format)) {
+            D8::LOCKED_RECT locked;
+            if (!D8::Failed(texture->LockRect(static_cast<std::uint32_t>(level), locked, nullptr, 0))) {
+                std::memcpy(locked.bits, source, size);
+                texture->UnlockRect(static_cast<std::uint32_t>(level));
+            }
+        } else {
             CopyLevel(*texture, static_cast<std::uint32_t>(level), source, w, h, bytes);
-            source += static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytes);
-            w = std::max(1, w / 2);
-            h = std::max(1, h / 2);
         }
+        source += size;
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
     }
     SetDeviceTexture(std::move(texture));
+    Account();
+    return true;
+}
+
+bool D8_TEXTURE::MakeDeviceTexture() {
+    return device_ || CreateFromCopy();
+}
+
+void D8_TEXTURE::Unload() {
+    if (renderTarget_ || !device_)
+        return;
+    device_.reset();
+    deviceSize_ = 0;
+    Account();
 }
 
 void D8_TEXTURE::SetDeviceTexture(std::shared_ptr<D8::TEXTURE> texture) {
@@ -146,6 +177,8 @@ void D8_TEXTURE::GetSize(int& width, int& height) const {
 void D8_INTERFACE::SetStageTexture(int stage, TEXTURE_ANIMATION* animation) {
     TEXTURE* texture = animation ? animation->GetTexture(0) : nullptr;
     auto* d8Texture = dynamic_cast<D8_TEXTURE*>(texture);
+    if (d8Texture && d8Texture->MakeDeviceTexture())
+        d8Texture->Touch();
     SetTextureCached(stage, d8Texture ? std::shared_ptr<D8::BASE_TEXTURE>(d8Texture->GetDeviceTexture())
                                       : std::shared_ptr<D8::BASE_TEXTURE>());
 }

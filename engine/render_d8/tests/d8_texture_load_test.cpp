@@ -92,3 +92,37 @@ TEST_F(D8Test, Dxt1LoadsAsBlocksOrDecodedInSoftware) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reset drops the device textures; a texture in use is made again from
+// its system-memory copy with the same pixels, and so is one the backlog
+// dropped when it is next needed.
+TEST_F(D8Test, TexturesAreRemadeFromTheirSystemCopy) {
+    Open();
+    std::vector<std::uint32_t> pixels(4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i);
+    GCPTR<RENDER::TEXTURE> texture(d8->CreateTexture());
+    texture->Load(0x18283848, pixels.data(), 4, 4, 0);
+    auto* d8Texture = static_cast<RENDER::D8_TEXTURE*>(texture.Get());
+    const D8::TEXTURE* first = d8Texture->GetDeviceTexture().get();
+    ASSERT_NE(first, nullptr);
+
+    d8->ResetDevice("USER_REQ_RESET");
+    ASSERT_TRUE(d8Texture->GetDeviceTexture());
+    EXPECT_NE(d8Texture->GetDeviceTexture().get(), first) << "made again after the reset";
+
+    d8Texture->Unload();
+    EXPECT_FALSE(d8Texture->GetDeviceTexture());
+    EXPECT_EQ(texture->GetDeviceSize(), 0);
+    ASSERT_TRUE(d8Texture->MakeDeviceTexture());
+    EXPECT_EQ(texture->GetDeviceSize(), 64);
+    D8::LOCKED_RECT locked;
+    ASSERT_FALSE(D8::Failed(d8Texture->GetDeviceTexture()->LockRect(0, locked, nullptr, D8::LOCK_READONLY)));
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch, &pixels[4 * y], 16),
+                  0);
+    d8Texture->GetDeviceTexture()->UnlockRect(0);
+}
+
+}  // namespace
