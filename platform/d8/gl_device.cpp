@@ -852,6 +852,7 @@ bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {
     counts.draws = statistics->draws;
     counts.programHits = statistics->programHits;
     counts.programsBuilt = statistics->programsBuilt;
+    counts.uniformsSent = statistics->uniformsSent;
     return true;
 }
 

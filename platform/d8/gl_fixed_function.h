@@ -32,6 +32,7 @@ struct PIPELINE_STATISTICS {
     std::uint64_t draws = 0;
     std::uint64_t programHits = 0;
     std::uint64_t programsBuilt = 0;
+    std::uint64_t uniformsSent = 0;  // uniforms whose value changed
 };
 
 class FIXED_FUNCTION_GL {

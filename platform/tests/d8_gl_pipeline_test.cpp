@@ -215,6 +215,25 @@ TEST_F(GlPipelineTest, StencilIncrementThenNotEqual) {
     ExpectNear(Pixel(12, 8), 0x0000FF, 0);
 }
 
+// A second identical draw sends no uniform; a changed texture factor sends
+// just that one, and the pixel follows it.
+TEST_F(GlPipelineTest, UniformsAreSentOnlyWhenChanged) {
+    Stage(0, TOP_SELECTARG1, TA_TFACTOR, TA_DIFFUSE);
+    device->SetRenderState(RS_TEXTUREFACTOR, 0xFF00FF00);
+    GL_PIPELINE_COUNTS before, after;
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ASSERT_TRUE(GetGlPipelineCounts(*device, before));
+    EXPECT_GT(before.uniformsSent, 0u);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ASSERT_TRUE(GetGlPipelineCounts(*device, after));
+    EXPECT_EQ(after.uniformsSent, before.uniformsSent);
+    device->SetRenderState(RS_TEXTUREFACTOR, 0xFFFF0000);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ASSERT_TRUE(GetGlPipelineCounts(*device, after));
+    EXPECT_EQ(after.uniformsSent, before.uniformsSent + 1);
+    ExpectNear(Pixel(8, 8), 0xFF0000);
+}
+
 TEST(PipelineKey, HoldsOnlyWhatChangesTheCode) {
     std::uint32_t rs[256] = {};
     std::uint32_t ss[8][32] = {};
