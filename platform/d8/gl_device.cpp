@@ -306,6 +306,65 @@ private:
     GLuint name_ = 0;
 };
 
+// A cube map of uncompressed faces in Direct3D's face order (the order of
+// GL's cube targets). Both look a direction up through the same face table
+// with face rows top row first, so face rows go to GL as they are: no flip.
+class CUBE_TEXTURE_GL : public CUBE_TEXTURE {
+public:
+    CUBE_TEXTURE_GL(std::weak_ptr<CONTEXT_GL> context, FORMAT format, const FORMAT_GL& glFormat,
+                    std::uint32_t edge, std::uint32_t levels)
+        : context_(std::move(context)), memory_(format, edge, levels), glFormat_(glFormat) {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, name_);
+        for (std::uint32_t face = 0; face < 6; ++face)
+            for (std::uint32_t level = 0; level < memory_.GetLevelCount(); ++level) {
+                const SURFACE_DESC desc = memory_.Face(face)->Level(level)->GetDesc();
+                glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, static_cast<GLint>(level),
+                             static_cast<GLint>(glFormat_.internal), static_cast<GLsizei>(desc.width),
+                             static_cast<GLsizei>(desc.height), 0, glFormat_.format, glFormat_.type, nullptr);
+                memory_.Face(face)->Level(level)->onWritten = [this, face, level] { Upload(face, level); };
+            }
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL,
+                        static_cast<GLint>(memory_.GetLevelCount() - 1));
+        if (glFormat_.opaque)
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
+    ~CUBE_TEXTURE_GL() override {
+        std::shared_ptr<CONTEXT_GL> context = context_.lock();
+        if (name_ && context && context->IsCurrent())
+            glDeleteTextures(1, &name_);
+    }
+
+    std::uint32_t GetLevelCount() const override { return memory_.GetLevelCount(); }
+    RESULT GetLevelDesc(std::uint32_t level, SURFACE_DESC& desc) const override {
+        return memory_.GetLevelDesc(level, desc);
+    }
+    RESULT LockRect(CUBEMAP_FACE face, std::uint32_t level, LOCKED_RECT& locked, const RECT* rect,
+                    std::uint32_t flags) override {
+        return memory_.LockRect(face, level, locked, rect, flags);
+    }
+    RESULT UnlockRect(CUBEMAP_FACE face, std::uint32_t level) override {
+        return memory_.UnlockRect(face, level);
+    }
+    GLuint Name() const { return name_; }
+
+private:
+    void Upload(std::uint32_t face, std::uint32_t level) {
+        MEMORY_SURFACE* surface = memory_.Face(face)->Level(level);
+        const SURFACE_DESC desc = surface->GetDesc();
+        glBindTexture(GL_TEXTURE_CUBE_MAP, name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, static_cast<GLint>(level), 0, 0,
+                        static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), glFormat_.format,
+                        glFormat_.type, surface->Row(0));
+    }
+
+    std::weak_ptr<CONTEXT_GL> context_;
+    MEMORY_CUBE_TEXTURE memory_;
+    FORMAT_GL glFormat_;
+    GLuint name_ = 0;
+};
+
 // ---- device ----
 
 class DIRECT3D_GL;
@@ -358,7 +417,9 @@ public:
         if (stage >= 8)
             return D8ERR_INVALIDCALL;
         auto* gl = dynamic_cast<TEXTURE_GL*>(texture);
-        textureNames_[stage] = gl ? gl->Name() : 0;
+        auto* cube = dynamic_cast<CUBE_TEXTURE_GL*>(texture);
+        textureNames_[stage] = gl ? gl->Name() : cube ? cube->Name() : 0;
+        cubeStages_[stage] = cube != nullptr;
         glActiveTexture(GL_TEXTURE0 + stage);
         glBindTexture(GL_TEXTURE_2D, gl ? gl->Name() : 0);
         glActiveTexture(GL_TEXTURE0);
@@ -413,6 +474,7 @@ public:
         state.renderStates = renderStates_;
         state.stageStates = stageStates_;
         state.textures = textureNames_;
+        state.cubes = cubeStages_;
         state.lights = lights_;
         state.lightEnabled = lightEnabled_;
         state.world = &world_;
@@ -517,6 +579,15 @@ public:
         if (!GlFormat(format, glFormat) && !(compressed && limits_.s3tc))
             return D8ERR_INVALIDCALL;
         texture = std::make_shared<TEXTURE_GL>(context_, format, width, height, levels);
+        return D8_OK;
+    }
+    RESULT CreateCubeTexture(std::uint32_t edge, std::uint32_t levels, std::uint32_t, FORMAT format, POOL,
+                             std::shared_ptr<CUBE_TEXTURE>& texture) override {
+        FORMAT_GL glFormat;
+        if (edge == 0 || edge > static_cast<std::uint32_t>(limits_.maxTextureSize) ||
+            !GlFormat(format, glFormat) || format == FMT_A8)
+            return D8ERR_INVALIDCALL;
+        texture = std::make_shared<CUBE_TEXTURE_GL>(context_, format, glFormat, edge, levels);
         return D8_OK;
     }
 
@@ -702,6 +773,7 @@ private:
     LIGHT lights_[8];
     bool lightEnabled_[8] = {};
     unsigned textureNames_[8] = {};
+    bool cubeStages_[8] = {};
     std::unique_ptr<FIXED_FUNCTION_GL> pipeline_;
 };
 

@@ -381,8 +381,11 @@ RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std:
     for (int s = 0; s < kPipelineStages; ++s) textured[s] = state.textures[s] != 0;
     std::uint32_t lightTypes[kPipelineLights];
     for (int i = 0; i < kPipelineLights; ++i) lightTypes[i] = state.lights[i].type;
-    const PIPELINE_KEY key = MakePipelineKey(fvf, state.renderStates, state.stageStates, textured,
-                                             state.lightEnabled, lightTypes, state.clipControl);
+    PIPELINE_KEY key = MakePipelineKey(fvf, state.renderStates, state.stageStates, textured,
+                                       state.lightEnabled, lightTypes, state.clipControl);
+    for (int s = 0; s < kPipelineStages; ++s)
+        if (key.stages[s].textured && state.cubes && state.cubes[s])
+            key.stages[s].textured = 2;
     PROGRAM& program = impl.ProgramOf(key);
     glUseProgram(program.name);
     impl.SetUniforms(program, state);
@@ -390,7 +393,8 @@ RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std:
         if (key.stages[s].textured) {
             impl.ApplySampler(s, state.stageStates[s]);
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s));
-            glBindTexture(GL_TEXTURE_2D, state.textures[s]);
+            glBindTexture(key.stages[s].textured == 2 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D,
+                          state.textures[s]);
         }
     glActiveTexture(GL_TEXTURE0);
     glDrawArrays(Mode(type), 0, static_cast<GLsizei>(count));

@@ -161,4 +161,17 @@ RESULT MEMORY_TEXTURE::UnlockRect(std::uint32_t level) {
     return levels_[level]->UnlockRect();
 }
 
+MEMORY_CUBE_TEXTURE::MEMORY_CUBE_TEXTURE(FORMAT format, std::uint32_t edge, std::uint32_t levels) {
+    for (auto& face : faces_) face = std::make_unique<MEMORY_TEXTURE>(format, edge, edge, levels);
+}
+
+RESULT MEMORY_CUBE_TEXTURE::LockRect(CUBEMAP_FACE face, std::uint32_t level, LOCKED_RECT& locked,
+                                     const RECT* rect, std::uint32_t flags) {
+    return face < 6 ? faces_[face]->LockRect(level, locked, rect, flags) : D8ERR_INVALIDCALL;
+}
+
+RESULT MEMORY_CUBE_TEXTURE::UnlockRect(CUBEMAP_FACE face, std::uint32_t level) {
+    return face < 6 ? faces_[face]->UnlockRect(level) : D8ERR_INVALIDCALL;
+}
+
 }  // namespace D8

@@ -234,6 +234,47 @@ TEST_F(GlPipelineTest, UniformsAreSentOnlyWhenChanged) {
     ExpectNear(Pixel(8, 8), 0xFF0000);
 }
 
+// A cube map looked up by a three-float coordinate set: each axis finds its
+// face in Direct3D's order, and the +X face's top row is looked up towards +Y
+// (sc = -z, tc = -y on +X, as in the device's face table).
+TEST_F(GlPipelineTest, CubeFacesInDirect3DOrderAndOrientation) {
+    std::shared_ptr<CUBE_TEXTURE> cube;
+    ASSERT_EQ(device->CreateCubeTexture(2, 1, 0, FMT_X8R8G8B8, POOL_MANAGED, cube), D8_OK);
+    const std::uint32_t colours[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF};
+    for (std::uint32_t face = 0; face < 6; ++face) {
+        LOCKED_RECT locked;
+        ASSERT_EQ(cube->LockRect(static_cast<CUBEMAP_FACE>(face), 0, locked, nullptr, 0), D8_OK);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) {
+                const std::uint32_t texel =
+                    face == 0 && y == 1 ? 0x808080u : colours[face];  // +X: bottom row grey
+                std::memcpy(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, &texel, 4);
+            }
+        cube->UnlockRect(static_cast<CUBEMAP_FACE>(face), 0);
+    }
+    device->SetTexture(0, cube.get());
+    Stage(0, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE);
+    struct CUBE_VERTEX {
+        float x, y, z;
+        std::uint32_t color;
+        float u, v, w;
+    };
+    const struct {
+        float u, v, w;
+        std::uint32_t expected;
+    } lookups[] = {{1, 0.5f, 0, 0xFF0000}, {1, -0.5f, 0, 0x808080}, {-1, 0, 0, 0x00FF00}, {0, 1, 0, 0x0000FF},
+                   {0, -1, 0, 0xFFFF00},   {0, 0, 1, 0x00FFFF},     {0, 0, -1, 0xFF00FF}};
+    for (const auto& l : lookups) {
+        const CUBE_VERTEX v[3] = {{-1, -1, 0.5f, 0xFFFFFFFF, l.u, l.v, l.w},
+                                  {3, -1, 0.5f, 0xFFFFFFFF, l.u, l.v, l.w},
+                                  {-1, 3, 0.5f, 0xFFFFFFFF, l.u, l.v, l.w}};
+        ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 1, v, sizeof(CUBE_VERTEX), kFvf | 0x10000u),
+                  D8_OK);
+        ExpectNear(Pixel(8, 8), l.expected);
+    }
+    device->SetTexture(0, nullptr);
+}
+
 TEST(PipelineKey, HoldsOnlyWhatChangesTheCode) {
     std::uint32_t rs[256] = {};
     std::uint32_t ss[8][32] = {};
