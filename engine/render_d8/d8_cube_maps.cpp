@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/system/fatal_error.h"
+#include "render_d8/d8_interface.h"
+#include "render_d8/d8_names.h"
 
 namespace RENDER {
 
@@ -117,6 +119,32 @@ std::uint32_t RenormalizeTexel(int face, int x, int y) {
     if (length >= 0.00001f)
         for (float& c : n) c /= length;
     return EncodeNormalAsColor(n[0], n[1], n[2]);
+}
+
+void D8_INTERFACE::CreateRenormalizeCube() {
+    constexpr int kEdge = 128;
+    renormalizeCube_.reset();
+    if (!IsWaterEnabled() || !device_)
+        return;
+    const D8::RESULT result =
+        device_->CreateCubeTexture(kEdge, 0, 0, D8::FMT_X8R8G8B8, D8::POOL_MANAGED, renormalizeCube_);
+    if (D8::Failed(result) || !renormalizeCube_)
+        CORE::FatalError("d8: failed to create RENORMALIZE CUBE texture (edge=%d, %d levels, fmt=%s): %s\n",
+                         kEdge, 0, "X8R8G8B8", D3DErrorName(result).c_str());
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kEdge) * kEdge);
+    for (int face = 0; face < 6; ++face) {
+        for (int y = 0; y < kEdge; ++y)
+            for (int x = 0; x < kEdge; ++x)
+                texels[static_cast<std::size_t>(y) * kEdge + x] = RenormalizeTexel(face, x, y);
+        D8::LOCKED_RECT locked;
+        const auto which = static_cast<D8::CUBEMAP_FACE>(face);
+        if (D8::Failed(renormalizeCube_->LockRect(which, 0, locked, nullptr, 0)))
+            continue;
+        for (int y = 0; y < kEdge; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(locked.bits) + static_cast<std::size_t>(y) * locked.pitch,
+                        &texels[static_cast<std::size_t>(y) * kEdge], kEdge * 4);
+        renormalizeCube_->UnlockRect(which, 0);
+    }
 }
 
 }  // namespace RENDER

@@ -90,6 +90,7 @@ D8_INTERFACE::~D8_INTERFACE() {
         subscriber2<D8DEVICELOST_EVENT>::Send(lost);
     }
     for (auto& texture : stageTextures_) texture.reset();
+    renormalizeCube_.reset();
     renderTarget_.reset();
     backBuffer_.reset();
     device_.reset();
@@ -225,6 +226,7 @@ int D8_INTERFACE::CanRenderWindowed() const {
 
 void D8_INTERFACE::ReleaseDeviceObjects() {
     for (auto& texture : stageTextures_) texture.reset();
+    renormalizeCube_.reset();
     renderTarget_.reset();
     backBuffer_.reset();
     device_.reset();

@@ -75,6 +75,10 @@ public:
     void MarkFrameTouched() { frameTouched_ = 1; }
     // The Phong highlight textures, emptied by every Open and at the end.
     PHONG_TEXTURE_CACHE& GetPhongTextures() { return *phongTextures_; }
+    // Releases the renormalisation cube and, with water enabled, makes it
+    // again: 128 x 128 faces of unit vectors encoded as colours.
+    void CreateRenormalizeCube();
+    const std::shared_ptr<D8::CUBE_TEXTURE>& GetRenormalizeCube() const { return renormalizeCube_; }
     const MATRIX4& GetStoredView() const { return view_; }
     const MATRIX4& GetStoredProjection() const { return projection_; }
     const MATRIX4& GetStoredWorld() const { return world_; }
@@ -145,12 +149,14 @@ public:
     void OnEvent(ENGINE_PREPARE_TO_FINALIZATION_EVENT* event) override;
     void OnEvent(ENGINE_ENUMERATE_RESOURCES_EVENT* event) override;
 
+    // True when the adapter takes textures of the format in that mode.
+    bool CheckTextureFormat(D8::FORMAT adapterFormat, D8::FORMAT format);
+
 private:
     // Open and reset.
     void ReleaseDeviceObjects();
     void BuildPresentParameters(void* window);
     D8::FORMAT ChooseDepthStencilFormat(D8::FORMAT target);
-    bool CheckTextureFormat(D8::FORMAT adapterFormat, D8::FORMAT format);
     int CountVertexLights() const;
     template <class CALL>
     void WithDepthFallback(const char* text, CALL call);
@@ -174,6 +180,7 @@ private:
     std::unique_ptr<D8::DIRECT3D> direct3D_;
     std::unique_ptr<D8::DEVICE> device_;
     std::unique_ptr<PHONG_TEXTURE_CACHE> phongTextures_;
+    std::shared_ptr<D8::CUBE_TEXTURE> renormalizeCube_;
     std::shared_ptr<D8::SURFACE> backBuffer_;
     std::shared_ptr<D8::TEXTURE> renderTarget_;
     void* window_ = nullptr;

@@ -12,9 +12,11 @@
 #include "render_d8/d8_geometric.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
+#include "render_d8/d8_particle_system.h"
 #include "render_d8/d8_shader_factory.h"
 #include "render_d8/d8_texture.h"
 #include "render_d8/d8_vertex_buffer.h"
+#include "scene/particle_budget.h"
 
 namespace RENDER {
 
@@ -91,7 +93,10 @@ int D8_INTERFACE::RenderGeometric(BGEOMETRIC* geometric, SHADER* shader) {
     return flavour->Render(*geometric);
 }
 
-void D8_INTERFACE::RenderParticleSystem(PARTICLE_SYSTEM*) {}
+void D8_INTERFACE::RenderParticleSystem(PARTICLE_SYSTEM* system) {
+    if (auto* device = dynamic_cast<D8_PARTICLE_SYSTEM*>(system))
+        device->Draw();
+}
 
 TEXTURE* D8_INTERFACE::CreateTexture() {
     return new D8_TEXTURE(*this);
@@ -124,7 +129,7 @@ LIGHT* D8_INTERFACE::CreateLight(const LIGHT_DESC& desc) {
 }
 
 PARTICLE_SYSTEM* D8_INTERFACE::CreateParticleSystem() {
-    return nullptr;
+    return new D8_PARTICLE_SYSTEM(*this);
 }
 
 GCPTR<VERTEX_BUFFER4> D8_INTERFACE::CreateVertexBuffer4(int contentType, const VERTEX_FORMAT& format,
@@ -245,6 +250,7 @@ void D8_INTERFACE::SetAmbientColor(std::uint32_t color) {
 // ---- scenes ----
 
 void D8_INTERFACE::BeginScene() {
+    ParticleBudgetNewFrame();
     if (++sceneDepth_ == 1 && D8::Failed(device_->BeginScene())) {
         CORE::DebugBreak();
         --sceneDepth_;

@@ -8,6 +8,7 @@
 #include "console/performance_counters.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_vertex_buffer.h"
+#include "scene/particle_budget.h"
 #include "scene/render_frontend.h"
 
 namespace RENDER {
@@ -71,13 +72,38 @@ PARTICLE_FRAME MakeParticleFrame(const MATRIX4& world, const MATRIX4& view, cons
     return frame;
 }
 
-int WriteParticleBillboards(const PARTICLE_RECORD* records, int count, const PARTICLE_FRAME& frame,
-                            const PARTICLE_BUDGET& budget, std::uint8_t* out) {
+namespace {
+
+const PARTICLE_RECORD& AsRecord(const PARTICLE_RECORD& record) {
+    return record;
+}
+
+// The scene's particle seen as the fields drawn; its size factor is the
+// birth scale.
+PARTICLE_RECORD AsRecord(const TPARTICLE<float>& particle) {
+    PARTICLE_RECORD record;
+    record.x = particle.position.x;
+    record.y = particle.position.y;
+    record.z = particle.position.z;
+    record.alive = particle.alive;
+    record.alpha = particle.alpha;
+    record.red = particle.color.r;
+    record.green = particle.color.g;
+    record.blue = particle.color.b;
+    record.angle = particle.angle;
+    record.size = particle.size;
+    record.sizeFactor = particle.birthScale;
+    return record;
+}
+
+template <class RECORD>
+int WriteBillboards(const RECORD* records, int count, const PARTICLE_FRAME& frame,
+                    const PARTICLE_CLIP& budget, std::uint8_t* out) {
     const MATRIX4& m = frame.matrix;
     auto* vertex = reinterpret_cast<PARTICLE_VERTEX*>(out);
     int drawn = 0;
     for (int i = count - 1; i >= 0; --i) {
-        const PARTICLE_RECORD& p = records[i];
+        const PARTICLE_RECORD& p = AsRecord(records[i]);
         if (p.alive == 0 || (budget.keep && !budget.keep(p)))
             continue;
         float v[3];
@@ -102,6 +128,27 @@ int WriteParticleBillboards(const PARTICLE_RECORD* records, int count, const PAR
         ++drawn;
     }
     return drawn;
+}
+
+}  // namespace
+
+int WriteParticleBillboards(const PARTICLE_RECORD* records, int count, const PARTICLE_FRAME& frame,
+                            const PARTICLE_CLIP& budget, std::uint8_t* out) {
+    return WriteBillboards(records, count, frame, budget, out);
+}
+
+int WriteParticleBillboards(const TPARTICLE<float>* particles, int count, const PARTICLE_FRAME& frame,
+                            const PARTICLE_CLIP& budget, std::uint8_t* out) {
+    return WriteBillboards(particles, count, frame, budget, out);
+}
+
+PARTICLE_CLIP SceneParticleClip() {
+    PARTICLE_CLIP clip;
+    clip.keep = [](const PARTICLE_RECORD&) { return ParticleRandomKeep(); };
+    clip.account = [](float s, float sx, float sy, float depth) {
+        return ParticleClipTest(s, sx, sy, depth);
+    };
+    return clip;
 }
 
 namespace {
@@ -157,7 +204,8 @@ int DrawParticleBillboards(D8_INTERFACE& d8, const PARTICLE_DRAW& draw, GCPTR<VE
     target.SetCount(vertices);
     int drawn = 0;
     if (auto* out = static_cast<std::uint8_t*>(target.Lock(1))) {
-        drawn = WriteParticleBillboards(draw.records, draw.count, frame, draw.budget, out);
+        drawn = draw.particles ? WriteParticleBillboards(draw.particles, draw.count, frame, draw.budget, out)
+                               : WriteParticleBillboards(draw.records, draw.count, frame, draw.budget, out);
         target.Unlock();
     }
     target.SetCount(6 * drawn);

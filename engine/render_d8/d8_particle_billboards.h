@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/maths/matrix.h"
+#include "scene/particle_system.h"
 #include "scene/render_interface.h"
 
 namespace RENDER {
@@ -39,7 +40,7 @@ PARTICLE_FRAME MakeParticleFrame(const MATRIX4& world, const MATRIX4& view, cons
 
 // The screen-area budget of the front-end: keep a particle before it is
 // transformed, account its size at a depth after; null accepts all.
-struct PARTICLE_BUDGET {
+struct PARTICLE_CLIP {
     bool (*keep)(const PARTICLE_RECORD& record) = nullptr;
     bool (*account)(float s, float sx, float sy, float depth) = nullptr;
 };
@@ -49,16 +50,23 @@ struct PARTICLE_BUDGET {
 // transparent (alpha <= 0), too near (depth <= 0.00001) and refused
 // particles are skipped without touching the budget's account.
 int WriteParticleBillboards(const PARTICLE_RECORD* records, int count, const PARTICLE_FRAME& frame,
-                            const PARTICLE_BUDGET& budget, std::uint8_t* out);
+                            const PARTICLE_CLIP& budget, std::uint8_t* out);
+// The same over the scene's particles (size factor = birth scale).
+int WriteParticleBillboards(const TPARTICLE<float>* particles, int count, const PARTICLE_FRAME& frame,
+                            const PARTICLE_CLIP& budget, std::uint8_t* out);
+
+// The front-end's budget: its random keep fraction and its area clip test.
+PARTICLE_CLIP SceneParticleClip();
 
 struct PARTICLE_DRAW {
     const PARTICLE_RECORD* records = nullptr;
+    const TPARTICLE<float>* particles = nullptr;  // read in place of records when set
     int count = 0;
     bool worldSpace = false;
     TEXTURE_ANIMATION* texture = nullptr;
     float addedLight[3] = {0, 0, 0};
     bool additive = false;
-    PARTICLE_BUDGET budget;
+    PARTICLE_CLIP budget;
 };
 
 // Sets the particle states, grows the buffer (never shrinks it) to 6 x count

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bitmaps/mipmaps.h"
+#include "bitmaps/s3tc.h"
 
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_memory_retry.h"
@@ -36,8 +37,31 @@ void CopyLevel(D8::TEXTURE& texture, std::uint32_t level, const std::uint8_t* pi
 
 }  // namespace
 
+// One level of S3TC blocks, copied in one piece when the device takes the
+// format; otherwise decoded in software and loaded as 32-bit pixels.
+void D8_TEXTURE::LoadCompressed(ITF format, const void* pixels, int width, int height, int mip) {
+    const D8::FORMAT deviceFormat = ItfToFormat(format);
+    D8::DEVICE* device = owner_.GetDevice();
+    const int dataSize = S3TCDataSize(S3TCKindOf(format), width, height);
+    if (!device || !pixels || width < 1 || height < 1 || dataSize < 0)
+        return;
+    if (!owner_.CheckTextureFormat(D8::FMT_X8R8G8B8, deviceFormat)) {
+        CORE::ARRAY<unsigned char> decoded;
+        if (DecodeS3TCToARGB(width, height, format, pixels, dataSize, decoded))
+            Load(S3TCDecodedFormat(format), &decoded[0], width, height, mip);
+        return;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+    copy_ = {deviceFormat, width, height, 1, std::vector<std::uint8_t>(bytes, bytes + dataSize)};
+    CreateFromCopy();
+}
+
 void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int mip) {
     const D8::FORMAT deviceFormat = ItfToFormat(format);
+    if (D8::BlockBytes(deviceFormat)) {
+        LoadCompressed(format, pixels, width, height, mip);
+        return;
+    }
     const int bytes = D8::BytesPerPixel(deviceFormat);
     D8::DEVICE* device = owner_.GetDevice();
     if (!device || bytes == 0 || width < 1 || height < 1)
@@ -65,26 +89,69 @@ void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int
         height = plan.height;
         levels = std::min(plan.levels, chainLevels - plan.firstLevel);
     }
+    copy_ = {deviceFormat, width, height, levels, {}};
+    for (int level = 0, w = width, h = height; level < levels; ++level) {
+        const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytes);
+        if (source) {
+            copy_.bytes.insert(copy_.bytes.end(), source, source + size);
+            source += size;
+        } else {
+            copy_.bytes.resize(copy_.bytes.size() + size);
+        }
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+    }
+    CreateFromCopy();
+}
+
+bool D8_TEXTURE::CreateFromCopy() {
+    D8::DEVICE* device = owner_.GetDevice();
+    if (!device || copy_.levels < 1)
+        return false;
     std::shared_ptr<D8::TEXTURE> texture;
     const auto create = [&] {
-        return device->CreateTexture(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                                     static_cast<std::uint32_t>(levels), 0, deviceFormat, D8::POOL_MANAGED,
-                                     texture);
+        return device->CreateTexture(
+            static_cast<std::uint32_t>(copy_.width), static_cast<std::uint32_t>(copy_.height),
+            static_cast<std::uint32_t>(copy_.levels), 0, copy_.format, D8::POOL_MANAGED, texture);
     };
-    const std::int64_t size = static_cast<std::int64_t>(width) * height * bytes;
     D8::RESULT result = create();
-    while (IsOutOfMemory(result) && FreeBacklogFor(size)) result = create();
+    while (IsOutOfMemory(result) && FreeBacklogFor(static_cast<std::int64_t>(copy_.bytes.size())))
+        result = create();
     if (D8::Failed(result))
-        return;
-    if (source) {
-        for (int level = 0, w = width, h = height; level < levels; ++level) {
+        return false;
+    const int bytes = D8::BytesPerPixel(copy_.format);
+    const std::uint8_t* source = copy_.bytes.data();
+    for (int level = 0, w = copy_.width, h = copy_.height; level < copy_.levels; ++level) {
+        const auto size = static_cast<size_t>(
+            D8::LevelBytes(copy_.format, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)));
+        if (D8::BlockBytes(copy_.format)) {
+            D8::LOCKED_RECT locked;
+            if (!D8::Failed(texture->LockRect(static_cast<std::uint32_t>(level), locked, nullptr, 0))) {
+                std::memcpy(locked.bits, source, size);
+                texture->UnlockRect(static_cast<std::uint32_t>(level));
+            }
+        } else {
             CopyLevel(*texture, static_cast<std::uint32_t>(level), source, w, h, bytes);
-            source += static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(bytes);
-            w = std::max(1, w / 2);
-            h = std::max(1, h / 2);
         }
+        source += size;
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
     }
     SetDeviceTexture(std::move(texture));
+    Account();
+    return true;
+}
+
+bool D8_TEXTURE::MakeDeviceTexture() {
+    return device_ || CreateFromCopy();
+}
+
+void D8_TEXTURE::Unload() {
+    if (renderTarget_ || !device_)
+        return;
+    device_.reset();
+    deviceSize_ = 0;
+    Account();
 }
 
 void D8_TEXTURE::SetDeviceTexture(std::shared_ptr<D8::TEXTURE> texture) {
@@ -94,7 +161,7 @@ void D8_TEXTURE::SetDeviceTexture(std::shared_ptr<D8::TEXTURE> texture) {
     D8::SURFACE_DESC desc;
     if (device_ && !D8::Failed(device_->GetLevelDesc(0, desc))) {
         format_ = FormatToItf(desc.format);
-        deviceSize_ = static_cast<int>(desc.width * desc.height) * D8::BytesPerPixel(desc.format);
+        deviceSize_ = static_cast<int>(D8::LevelBytes(desc.format, desc.width, desc.height));
     }
 }
 
@@ -110,6 +177,8 @@ void D8_TEXTURE::GetSize(int& width, int& height) const {
 void D8_INTERFACE::SetStageTexture(int stage, TEXTURE_ANIMATION* animation) {
     TEXTURE* texture = animation ? animation->GetTexture(0) : nullptr;
     auto* d8Texture = dynamic_cast<D8_TEXTURE*>(texture);
+    if (d8Texture && d8Texture->MakeDeviceTexture())
+        d8Texture->Touch();
     SetTextureCached(stage, d8Texture ? std::shared_ptr<D8::BASE_TEXTURE>(d8Texture->GetDeviceTexture())
                                       : std::shared_ptr<D8::BASE_TEXTURE>());
 }

@@ -7,20 +7,31 @@
 // texture module of the renderer.
 
 #include <memory>
+#include <vector>
 
 #include "platform/d8/d8_device.h"
+#include "scene/backlog.h"
 #include "scene/render_interface.h"
 
 namespace RENDER {
 
 class D8_INTERFACE;
 
-class D8_TEXTURE : public TEXTURE {
+// The levels a texture was last loaded with, kept in system memory so the
+// device texture can be made again after it was dropped.
+struct D8_SYSTEM_COPY {
+    D8::FORMAT format = D8::FMT_UNKNOWN;
+    int width = 0, height = 0, levels = 0;
+    std::vector<std::uint8_t> bytes;  // the levels one after another
+};
+
+class D8_TEXTURE : public TEXTURE, public BACKLOGGED_RESOURCE {
 public:
-    explicit D8_TEXTURE(D8_INTERFACE& owner) : owner_(owner) {}
+    explicit D8_TEXTURE(D8_INTERFACE& owner) : BACKLOGGED_RESOURCE(nullptr), owner_(owner) {}
 
     void LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
-    // One level of the given format; a format the device lacks loads nothing.
+    // One level of the given format; a format the device lacks loads nothing,
+    // except S3TC data, decoded to 32-bit pixels when the device lacks it.
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;
     ITF GetFormat() const override { return format_; }
     int GetDeviceSize() const override { return deviceSize_; }
@@ -28,14 +39,29 @@ public:
     const std::shared_ptr<D8::TEXTURE>& GetDeviceTexture() const { return device_; }
     // Replaces the device texture (render targets); size and format follow it.
     void SetDeviceTexture(std::shared_ptr<D8::TEXTURE> texture);
+    // Makes the device texture from the system copy when it is missing;
+    // true when there is one.
+    bool MakeDeviceTexture();
+    const D8_SYSTEM_COPY& GetSystemCopy() const { return copy_; }
+
+    // The backlog: a render target keeps its device texture.
+    void Unload() override;
+    bool Recreate() override { return MakeDeviceTexture(); }
+
     bool IsRenderTarget() const { return renderTarget_; }
     void MarkRenderTarget() { renderTarget_ = true; }
     // Level-0 size; 0 x 0 without a device texture.
     void GetSize(int& width, int& height) const;
 
 private:
+    void LoadCompressed(ITF format, const void* pixels, int width, int height, int mip);
+    // Creates the device texture of the copy (freeing backlog memory and
+    // retrying when video memory runs out) and fills its levels.
+    bool CreateFromCopy();
+
     D8_INTERFACE& owner_;
     std::shared_ptr<D8::TEXTURE> device_;
+    D8_SYSTEM_COPY copy_;
     ITF format_ = 0;
     int deviceSize_ = 0;
     bool renderTarget_ = false;

@@ -41,6 +41,27 @@ public:
     virtual RESULT UnlockRect(std::uint32_t level) = 0;
 };
 
+// The six faces in Direct3D's order: +X, -X, +Y, -Y, +Z, -Z (GL's cube
+// map targets run in the same order). Face rows run top row first.
+enum CUBEMAP_FACE : std::uint32_t {
+    CUBEMAP_FACE_POSITIVE_X = 0,
+    CUBEMAP_FACE_NEGATIVE_X = 1,
+    CUBEMAP_FACE_POSITIVE_Y = 2,
+    CUBEMAP_FACE_NEGATIVE_Y = 3,
+    CUBEMAP_FACE_POSITIVE_Z = 4,
+    CUBEMAP_FACE_NEGATIVE_Z = 5,
+};
+
+class CUBE_TEXTURE : public BASE_TEXTURE {
+public:
+    bool IsCube() const override { return true; }
+    virtual std::uint32_t GetLevelCount() const = 0;
+    virtual RESULT GetLevelDesc(std::uint32_t level, SURFACE_DESC& desc) const = 0;
+    virtual RESULT LockRect(CUBEMAP_FACE face, std::uint32_t level, LOCKED_RECT& locked, const RECT* rect,
+                            std::uint32_t flags) = 0;
+    virtual RESULT UnlockRect(CUBEMAP_FACE face, std::uint32_t level) = 0;
+};
+
 class DEVICE {
 public:
     virtual ~DEVICE() = default;
@@ -83,6 +104,11 @@ public:
     virtual RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
                                  std::uint32_t usage, FORMAT format, POOL pool,
                                  std::shared_ptr<TEXTURE>& texture) = 0;
+    // Levels 0: the full chain. A back-end without cube maps refuses.
+    virtual RESULT CreateCubeTexture(std::uint32_t, std::uint32_t, std::uint32_t, FORMAT, POOL,
+                                     std::shared_ptr<CUBE_TEXTURE>&) {
+        return D8ERR_NOTAVAILABLE;
+    }
 };
 
 class DIRECT3D {
@@ -109,5 +135,10 @@ public:
 
 // Bytes per pixel of an uncompressed colour format (0 for others).
 int BytesPerPixel(FORMAT format);
+// Bytes of a 4 x 4 block of a compressed format (8 for DXT1, 16 for DXT2 to
+// DXT5); 0 for the others.
+int BlockBytes(FORMAT format);
+// Bytes of a width x height level of the format (blocks for compressed ones).
+std::int64_t LevelBytes(FORMAT format, std::uint32_t width, std::uint32_t height);
 
 }  // namespace D8

@@ -61,6 +61,63 @@ bool GlFormat(FORMAT format, FORMAT_GL& out) {
     }
 }
 
+// The S3TC form of a compressed format; 0 for the others.
+GLenum CompressedGlFormat(FORMAT format) {
+    switch (format) {
+        case FMT_DXT1:
+            return 0x83F1;  // GL_COMPRESSED_RGBA_S3TC_DXT1_EXT: colour 3 of a c0 <= c1 block is transparent
+        case FMT_DXT2:
+        case FMT_DXT3:
+            return 0x83F2;  // GL_COMPRESSED_RGBA_S3TC_DXT3_EXT
+        case FMT_DXT4:
+        case FMT_DXT5:
+            return 0x83F3;  // GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+        default:
+            return 0;
+    }
+}
+
+// Reverses the first rows (1 to 4) of the texel rows of one compressed block.
+void FlipBlockRows(std::uint8_t* block, int blockBytes, FORMAT format, int rows) {
+    std::uint8_t* colour = block + (blockBytes == 16 ? 8 : 0);
+    std::reverse(colour + 4, colour + 4 + rows);
+    if (format == FMT_DXT2 || format == FMT_DXT3) {
+        std::uint16_t alpha[4];
+        std::memcpy(alpha, block, sizeof alpha);
+        std::reverse(alpha, alpha + rows);
+        std::memcpy(block, alpha, sizeof alpha);
+    } else if (format == FMT_DXT4 || format == FMT_DXT5) {
+        std::uint64_t bits = 0;  // 16 indices of 3 bits, 12 bits per row
+        for (int i = 0; i < 6; ++i) bits |= static_cast<std::uint64_t>(block[2 + i]) << (8 * i);
+        std::uint64_t flipped = bits;
+        for (int r = 0; r < rows; ++r) {
+            const int from = rows - 1 - r;
+            flipped &= ~(std::uint64_t{0xFFF} << (12 * r));
+            flipped |= ((bits >> (12 * from)) & 0xFFF) << (12 * r);
+        }
+        for (int i = 0; i < 6; ++i) block[2 + i] = static_cast<std::uint8_t>(flipped >> (8 * i));
+    }
+}
+
+// A compressed level turned bottom row first for GL: block rows reversed
+// and the texel rows inside every block (only the level's rows when it is
+// less than a block high).
+std::vector<std::uint8_t> FlippedBlocks(MEMORY_SURFACE& surface) {
+    const SURFACE_DESC desc = surface.GetDesc();
+    const int blockBytes = BlockBytes(desc.format);
+    const std::uint32_t blockRows = (desc.height + 3) / 4;
+    const auto pitch = static_cast<size_t>(surface.GetPitch());
+    std::vector<std::uint8_t> out(pitch * blockRows);
+    const int rows = static_cast<int>(std::min(desc.height, 4u));
+    for (std::uint32_t b = 0; b < blockRows; ++b) {
+        std::uint8_t* row = out.data() + b * pitch;
+        std::memcpy(row, surface.Row(blockRows - 1 - b), pitch);
+        for (size_t x = 0; x < pitch; x += static_cast<size_t>(blockBytes))
+            FlipBlockRows(row + x, blockBytes, desc.format, rows);
+    }
+    return out;
+}
+
 // Sets the alpha bits of every pixel of a row (X formats).
 void MakeOpaque(FORMAT format, std::uint8_t* row, std::uint32_t width) {
     for (std::uint32_t x = 0; x < width; ++x) {
@@ -177,18 +234,31 @@ public:
     TEXTURE_GL(std::weak_ptr<CONTEXT_GL> context, FORMAT format, std::uint32_t width, std::uint32_t height,
                std::uint32_t levels)
         : context_(std::move(context)), memory_(format, width, height, levels) {
-        if (!GlFormat(format, glFormat_))
+        compressed_ = CompressedGlFormat(format);
+        if (!compressed_ && !GlFormat(format, glFormat_))
             return;
         glGenTextures(1, &name_);
         glBindTexture(GL_TEXTURE_2D, name_);
         for (std::uint32_t level = 0; level < memory_.GetLevelCount(); ++level) {
             const SURFACE_DESC desc = memory_.Level(level)->GetDesc();
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(glFormat_.internal),
-                         static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), 0,
-                         glFormat_.format, glFormat_.type, nullptr);
+            if (compressed_)
+                glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), compressed_,
+                                       static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), 0,
+                                       static_cast<GLsizei>(memory_.Level(level)->Bytes().size()),
+                                       memory_.Level(level)->Bytes().data());
+            else
+                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(glFormat_.internal),
+                             static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), 0,
+                             glFormat_.format, glFormat_.type, nullptr);
             memory_.Level(level)->onWritten = [this, level] { Upload(level); };
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(memory_.GetLevelCount() - 1));
+        if (format == FMT_A8) {  // alpha only: the red channel read as alpha over black
+            const GLint swizzle[4] = {GL_ZERO, GL_ZERO, GL_ZERO, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        } else if (glFormat_.opaque) {  // X formats sample opaque whatever their unused bits hold
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+        }
     }
     // The name belongs to the device's context: deleted when that context
     // is current, else it goes with the context.
@@ -215,6 +285,13 @@ private:
         MEMORY_SURFACE* surface = memory_.Level(level);
         const SURFACE_DESC desc = surface->GetDesc();
         glBindTexture(GL_TEXTURE_2D, name_);
+        if (compressed_) {
+            const std::vector<std::uint8_t> blocks = FlippedBlocks(*surface);
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0,
+                                      static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height),
+                                      compressed_, static_cast<GLsizei>(blocks.size()), blocks.data());
+            return;
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (std::uint32_t y = 0; y < desc.height; ++y)
             glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0,
@@ -224,6 +301,66 @@ private:
 
     std::weak_ptr<CONTEXT_GL> context_;
     MEMORY_TEXTURE memory_;
+    FORMAT_GL glFormat_;
+    GLenum compressed_ = 0;
+    GLuint name_ = 0;
+};
+
+// A cube map of uncompressed faces in Direct3D's face order (the order of
+// GL's cube targets). Both look a direction up through the same face table
+// with face rows top row first, so face rows go to GL as they are: no flip.
+class CUBE_TEXTURE_GL : public CUBE_TEXTURE {
+public:
+    CUBE_TEXTURE_GL(std::weak_ptr<CONTEXT_GL> context, FORMAT format, const FORMAT_GL& glFormat,
+                    std::uint32_t edge, std::uint32_t levels)
+        : context_(std::move(context)), memory_(format, edge, levels), glFormat_(glFormat) {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_CUBE_MAP, name_);
+        for (std::uint32_t face = 0; face < 6; ++face)
+            for (std::uint32_t level = 0; level < memory_.GetLevelCount(); ++level) {
+                const SURFACE_DESC desc = memory_.Face(face)->Level(level)->GetDesc();
+                glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, static_cast<GLint>(level),
+                             static_cast<GLint>(glFormat_.internal), static_cast<GLsizei>(desc.width),
+                             static_cast<GLsizei>(desc.height), 0, glFormat_.format, glFormat_.type, nullptr);
+                memory_.Face(face)->Level(level)->onWritten = [this, face, level] { Upload(face, level); };
+            }
+        glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL,
+                        static_cast<GLint>(memory_.GetLevelCount() - 1));
+        if (glFormat_.opaque)
+            glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
+    ~CUBE_TEXTURE_GL() override {
+        std::shared_ptr<CONTEXT_GL> context = context_.lock();
+        if (name_ && context && context->IsCurrent())
+            glDeleteTextures(1, &name_);
+    }
+
+    std::uint32_t GetLevelCount() const override { return memory_.GetLevelCount(); }
+    RESULT GetLevelDesc(std::uint32_t level, SURFACE_DESC& desc) const override {
+        return memory_.GetLevelDesc(level, desc);
+    }
+    RESULT LockRect(CUBEMAP_FACE face, std::uint32_t level, LOCKED_RECT& locked, const RECT* rect,
+                    std::uint32_t flags) override {
+        return memory_.LockRect(face, level, locked, rect, flags);
+    }
+    RESULT UnlockRect(CUBEMAP_FACE face, std::uint32_t level) override {
+        return memory_.UnlockRect(face, level);
+    }
+    GLuint Name() const { return name_; }
+
+private:
+    void Upload(std::uint32_t face, std::uint32_t level) {
+        MEMORY_SURFACE* surface = memory_.Face(face)->Level(level);
+        const SURFACE_DESC desc = surface->GetDesc();
+        glBindTexture(GL_TEXTURE_CUBE_MAP, name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, static_cast<GLint>(level), 0, 0,
+                        static_cast<GLsizei>(desc.width), static_cast<GLsizei>(desc.height), glFormat_.format,
+                        glFormat_.type, surface->Row(0));
+    }
+
+    std::weak_ptr<CONTEXT_GL> context_;
+    MEMORY_CUBE_TEXTURE memory_;
     FORMAT_GL glFormat_;
     GLuint name_ = 0;
 };
@@ -280,7 +417,9 @@ public:
         if (stage >= 8)
             return D8ERR_INVALIDCALL;
         auto* gl = dynamic_cast<TEXTURE_GL*>(texture);
-        textureNames_[stage] = gl ? gl->Name() : 0;
+        auto* cube = dynamic_cast<CUBE_TEXTURE_GL*>(texture);
+        textureNames_[stage] = gl ? gl->Name() : cube ? cube->Name() : 0;
+        cubeStages_[stage] = cube != nullptr;
         glActiveTexture(GL_TEXTURE0 + stage);
         glBindTexture(GL_TEXTURE_2D, gl ? gl->Name() : 0);
         glActiveTexture(GL_TEXTURE0);
@@ -335,6 +474,7 @@ public:
         state.renderStates = renderStates_;
         state.stageStates = stageStates_;
         state.textures = textureNames_;
+        state.cubes = cubeStages_;
         state.lights = lights_;
         state.lightEnabled = lightEnabled_;
         state.world = &world_;
@@ -439,6 +579,15 @@ public:
         if (!GlFormat(format, glFormat) && !(compressed && limits_.s3tc))
             return D8ERR_INVALIDCALL;
         texture = std::make_shared<TEXTURE_GL>(context_, format, width, height, levels);
+        return D8_OK;
+    }
+    RESULT CreateCubeTexture(std::uint32_t edge, std::uint32_t levels, std::uint32_t, FORMAT format, POOL,
+                             std::shared_ptr<CUBE_TEXTURE>& texture) override {
+        FORMAT_GL glFormat;
+        if (edge == 0 || edge > static_cast<std::uint32_t>(limits_.maxTextureSize) ||
+            !GlFormat(format, glFormat) || format == FMT_A8)
+            return D8ERR_INVALIDCALL;
+        texture = std::make_shared<CUBE_TEXTURE_GL>(context_, format, glFormat, edge, levels);
         return D8_OK;
     }
 
@@ -624,6 +773,7 @@ private:
     LIGHT lights_[8];
     bool lightEnabled_[8] = {};
     unsigned textureNames_[8] = {};
+    bool cubeStages_[8] = {};
     std::unique_ptr<FIXED_FUNCTION_GL> pipeline_;
 };
 
@@ -774,6 +924,7 @@ bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {
     counts.draws = statistics->draws;
     counts.programHits = statistics->programHits;
     counts.programsBuilt = statistics->programsBuilt;
+    counts.uniformsSent = statistics->uniformsSent;
     return true;
 }
 

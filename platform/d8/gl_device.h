@@ -32,12 +32,13 @@ void FinishGl();
 void ReadPixelsBgra(int width, int height, void* out);
 
 // What a GL device's emulated pipeline has done: draws, draws whose program
-// came from the cache, programs built (distinct state keys). False for a
+// came from the cache, programs built (distinct state keys), uniforms sent. False for a
 // device of another back-end.
 struct GL_PIPELINE_COUNTS {
     std::uint64_t draws = 0;
     std::uint64_t programHits = 0;
     std::uint64_t programsBuilt = 0;
+    std::uint64_t uniformsSent = 0;  // uniforms sent because their value changed
 };
 bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts);
 

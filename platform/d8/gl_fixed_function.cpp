@@ -79,28 +79,60 @@ std::string UniformName(int id) {
     return std::string(light[n % 8]) + "[" + std::to_string(n / 8) + "]";
 }
 
+// A linked program, its uniform locations and the values last sent to
+// each, so a uniform is sent only when its value changes.
 struct PROGRAM {
     GLuint name = 0;
     GLint locations[U_COUNT] = {};
+    float sent[U_COUNT][16] = {};
+    bool known[U_COUNT] = {};
 
     void ReadLocations() {
         for (int id = 0; id < U_COUNT; ++id)
             locations[id] = glGetUniformLocation(name, UniformName(id).c_str());
     }
-    GLint Location(int id) const { return locations[id]; }
-    GLint Light(int light, LIGHT_UNIFORM which) const { return locations[U_LIGHT0 + 8 * light + which]; }
+    static int LightId(int light, LIGHT_UNIFORM which) { return U_LIGHT0 + 8 * light + which; }
+    // True (and the value kept) when the uniform exists and its n floats
+    // differ from those last sent.
+    bool Changed(int id, const float* values, int n) {
+        if (locations[id] < 0 || (known[id] && std::memcmp(sent[id], values, sizeof(float) * n) == 0))
+            return false;
+        std::memcpy(sent[id], values, sizeof(float) * n);
+        known[id] = true;
+        return true;
+    }
 };
 
-void Color(GLint location, std::uint32_t argb) {
-    if (location >= 0)
-        glUniform4f(location, static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
-                    static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
-                    static_cast<float>(argb >> 24) / 255.0f);
+// Sends n floats (1 to 4, or 16 for a matrix) when they changed.
+void Send(PROGRAM& program, int id, const float* values, int n, std::uint64_t& counter) {
+    if (!program.Changed(id, values, n))
+        return;
+    ++counter;
+    const GLint location = program.locations[id];
+    switch (n) {
+        case 1:
+            glUniform1f(location, values[0]);
+            break;
+        case 2:
+            glUniform2f(location, values[0], values[1]);
+            break;
+        case 3:
+            glUniform3f(location, values[0], values[1], values[2]);
+            break;
+        case 4:
+            glUniform4f(location, values[0], values[1], values[2], values[3]);
+            break;
+        default:
+            glUniformMatrix4fv(location, 1, GL_FALSE, values);
+            break;
+    }
 }
 
-void Color(GLint location, const COLORVALUE& c) {
-    if (location >= 0)
-        glUniform4f(location, c.r, c.g, c.b, c.a);
+void ColorOf(std::uint32_t argb, float (&out)[4]) {
+    out[0] = static_cast<float>((argb >> 16) & 0xFF) / 255.0f;
+    out[1] = static_cast<float>((argb >> 8) & 0xFF) / 255.0f;
+    out[2] = static_cast<float>(argb & 0xFF) / 255.0f;
+    out[3] = static_cast<float>(argb >> 24) / 255.0f;
 }
 
 float Float(std::uint32_t bits) {
@@ -258,52 +290,55 @@ struct FIXED_FUNCTION_GL::IMPL {
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, colour);
     }
 
-    void SetUniforms(const PROGRAM& program, const DRAW_STATE& state) {
+    void SetUniforms(PROGRAM& program, const DRAW_STATE& state) {
         const std::uint32_t* rs = state.renderStates;
-        const auto matrix = [&](int id, const MATRIX& m) {
-            if (const GLint location = program.Location(id); location >= 0)
-                glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
+        std::uint64_t& sent = statistics.uniformsSent;
+        const auto matrix = [&](int id, const MATRIX& m) { Send(program, id, m.m, 16, sent); };
+        const auto vector = [&](int id, float x, float y, float z) {
+            const float v[3] = {x, y, z};
+            Send(program, id, v, 3, sent);
         };
-        const auto vector = [](GLint location, float x, float y, float z) {
-            if (location >= 0)
-                glUniform3f(location, x, y, z);
+        const auto scalar = [&](int id, float value) { Send(program, id, &value, 1, sent); };
+        const auto word = [&](int id, std::uint32_t argb) {
+            float c[4];
+            ColorOf(argb, c);
+            Send(program, id, c, 4, sent);
         };
-        const auto scalar = [](GLint location, float value) {
-            if (location >= 0)
-                glUniform1f(location, value);
+        const auto colour = [&](int id, const COLORVALUE& c) {
+            const float v[4] = {c.r, c.g, c.b, c.a};
+            Send(program, id, v, 4, sent);
         };
         matrix(U_WORLD, *state.world);
         matrix(U_VIEW, *state.view);
         matrix(U_PROJECTION, *state.projection);
         for (int s = 0; s < kPipelineStages; ++s) matrix(U_TEXTURE_MATRIX0 + s, state.textureMatrices[s]);
-        if (const GLint location = program.Location(U_HALF_PIXEL); location >= 0)
-            glUniform2f(location, 1.0f / state.viewportWidth, 1.0f / state.viewportHeight);
-        Color(program.Location(U_TFACTOR), rs[RS_TEXTUREFACTOR]);
-        Color(program.Location(U_FOG_COLOR), rs[RS_FOGCOLOR] | 0xFF000000u);
-        Color(program.Location(U_AMBIENT), rs[RS_AMBIENT]);
-        vector(program.Location(U_FOG_PARAMS), Float(rs[RS_FOGSTART]), Float(rs[RS_FOGEND]),
-               Float(rs[RS_FOGDENSITY]));
-        scalar(program.Location(U_ALPHA_REF), static_cast<float>(rs[RS_ALPHAREF] & 0xFF));
+        const float halfPixel[2] = {1.0f / state.viewportWidth, 1.0f / state.viewportHeight};
+        Send(program, U_HALF_PIXEL, halfPixel, 2, sent);
+        word(U_TFACTOR, rs[RS_TEXTUREFACTOR]);
+        word(U_FOG_COLOR, rs[RS_FOGCOLOR] | 0xFF000000u);
+        word(U_AMBIENT, rs[RS_AMBIENT]);
+        vector(U_FOG_PARAMS, Float(rs[RS_FOGSTART]), Float(rs[RS_FOGEND]), Float(rs[RS_FOGDENSITY]));
+        scalar(U_ALPHA_REF, static_cast<float>(rs[RS_ALPHAREF] & 0xFF));
         const MATERIAL& material = *state.material;
-        Color(program.Location(U_MAT_DIFFUSE), material.diffuse);
-        Color(program.Location(U_MAT_AMBIENT), material.ambient);
-        Color(program.Location(U_MAT_SPECULAR), material.specular);
-        Color(program.Location(U_MAT_EMISSIVE), material.emissive);
-        scalar(program.Location(U_MAT_POWER), material.power);
+        colour(U_MAT_DIFFUSE, material.diffuse);
+        colour(U_MAT_AMBIENT, material.ambient);
+        colour(U_MAT_SPECULAR, material.specular);
+        colour(U_MAT_EMISSIVE, material.emissive);
+        scalar(U_MAT_POWER, material.power);
         for (int i = 0; i < kPipelineLights; ++i) {
             if (!state.lightEnabled[i])
                 continue;
             const LIGHT& light = state.lights[i];
-            Color(program.Light(i, L_DIFFUSE), light.diffuse);
-            Color(program.Light(i, L_SPECULAR), light.specular);
-            Color(program.Light(i, L_AMBIENT), light.ambient);
-            vector(program.Light(i, L_POSITION), light.position.x, light.position.y, light.position.z);
-            vector(program.Light(i, L_DIRECTION), light.direction.x, light.direction.y, light.direction.z);
-            vector(program.Light(i, L_ATTENUATION), light.attenuation0, light.attenuation1,
+            colour(PROGRAM::LightId(i, L_DIFFUSE), light.diffuse);
+            colour(PROGRAM::LightId(i, L_SPECULAR), light.specular);
+            colour(PROGRAM::LightId(i, L_AMBIENT), light.ambient);
+            vector(PROGRAM::LightId(i, L_POSITION), light.position.x, light.position.y, light.position.z);
+            vector(PROGRAM::LightId(i, L_DIRECTION), light.direction.x, light.direction.y, light.direction.z);
+            vector(PROGRAM::LightId(i, L_ATTENUATION), light.attenuation0, light.attenuation1,
                    light.attenuation2);
-            vector(program.Light(i, L_SPOT), std::cos(light.theta * 0.5f), std::cos(light.phi * 0.5f),
+            vector(PROGRAM::LightId(i, L_SPOT), std::cos(light.theta * 0.5f), std::cos(light.phi * 0.5f),
                    light.falloff);
-            scalar(program.Light(i, L_RANGE), light.range);
+            scalar(PROGRAM::LightId(i, L_RANGE), light.range);
         }
     }
 };
@@ -346,8 +381,11 @@ RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std:
     for (int s = 0; s < kPipelineStages; ++s) textured[s] = state.textures[s] != 0;
     std::uint32_t lightTypes[kPipelineLights];
     for (int i = 0; i < kPipelineLights; ++i) lightTypes[i] = state.lights[i].type;
-    const PIPELINE_KEY key = MakePipelineKey(fvf, state.renderStates, state.stageStates, textured,
-                                             state.lightEnabled, lightTypes, state.clipControl);
+    PIPELINE_KEY key = MakePipelineKey(fvf, state.renderStates, state.stageStates, textured,
+                                       state.lightEnabled, lightTypes, state.clipControl);
+    for (int s = 0; s < kPipelineStages; ++s)
+        if (key.stages[s].textured && state.cubes && state.cubes[s])
+            key.stages[s].textured = 2;
     PROGRAM& program = impl.ProgramOf(key);
     glUseProgram(program.name);
     impl.SetUniforms(program, state);
@@ -355,7 +393,8 @@ RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std:
         if (key.stages[s].textured) {
             impl.ApplySampler(s, state.stageStates[s]);
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s));
-            glBindTexture(GL_TEXTURE_2D, state.textures[s]);
+            glBindTexture(key.stages[s].textured == 2 ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D,
+                          state.textures[s]);
         }
     glActiveTexture(GL_TEXTURE0);
     glDrawArrays(Mode(type), 0, static_cast<GLsizei>(count));

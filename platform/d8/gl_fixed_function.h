@@ -17,6 +17,7 @@ struct DRAW_STATE {
     const std::uint32_t* renderStates = nullptr;       // [256]
     const std::uint32_t (*stageStates)[32] = nullptr;  // [8][32]
     const unsigned* textures = nullptr;                // [8] GL names, 0 for none
+    const bool* cubes = nullptr;                       // [8] the stage's texture is a cube map (may be null)
     const LIGHT* lights = nullptr;                     // [8]
     const bool* lightEnabled = nullptr;                // [8]
     const MATRIX* world = nullptr;
@@ -32,6 +33,7 @@ struct PIPELINE_STATISTICS {
     std::uint64_t draws = 0;
     std::uint64_t programHits = 0;
     std::uint64_t programsBuilt = 0;
+    std::uint64_t uniformsSent = 0;  // uniforms whose value changed
 };
 
 class FIXED_FUNCTION_GL {

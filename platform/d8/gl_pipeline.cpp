@@ -328,7 +328,6 @@ in vec4 vDiffuse;
 in vec4 vSpecular;
 in vec4 vTex[8];
 in float vDepth;
-uniform sampler2D uTex0, uTex1, uTex2, uTex3, uTex4, uTex5, uTex6, uTex7;
 uniform vec4 uTFactor;
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;
@@ -361,6 +360,10 @@ const char* AlphaCompare(int function) {
 
 std::string GenerateFragmentProgram(const PIPELINE_KEY& key) {
     std::string s = kFragmentHead;
+    for (int i = 0; i < kPipelineStages; ++i)
+        s +=
+            std::string(key.stages[i].textured == 2 ? "uniform samplerCube uTex" : "uniform sampler2D uTex") +
+            N(i) + ";\n";
     s += "void main() {\n  vec4 current = vDiffuse;\n";
     for (int i = 0; i < kPipelineStages; ++i) {
         const PIPELINE_KEY::STAGE& stage = key.stages[i];
@@ -368,7 +371,8 @@ std::string GenerateFragmentProgram(const PIPELINE_KEY& key) {
             break;
         // Rows of the device's textures run top-down, GL's bottom-up.
         s += "  vec4 t" + N(i) + " = " +
-             (stage.textured
+             (stage.textured == 2 ? "texture(uTex" + N(i) + ", vTex[" + N(i) + "].xyz)"
+              : stage.textured
                   ? "texture(uTex" + N(i) + ", vec2(vTex[" + N(i) + "].x, 1.0 - vTex[" + N(i) + "].y))"
                   : std::string("vec4(1.0)")) +
              ";\n";

@@ -37,8 +37,8 @@ struct PIPELINE_KEY {
         std::uint8_t colorArg1 = 0, colorArg2 = 0, alphaArg1 = 0, alphaArg2 = 0;
         std::uint8_t source = COORDINATES_PASSTHRU;
         std::uint8_t coordinateSet = 0;
-        std::uint8_t count2 = 0;  // texture transform COUNT2
-        std::uint8_t textured = 0;
+        std::uint8_t count2 = 0;    // texture transform COUNT2
+        std::uint8_t textured = 0;  // 1: a 2D texture, 2: a cube map
     };
     std::uint32_t fvf = 0;
     STAGE stages[kPipelineStages];

@@ -39,11 +39,34 @@ int BytesPerPixel(FORMAT format) {
     }
 }
 
+int BlockBytes(FORMAT format) {
+    switch (format) {
+        case FMT_DXT1:
+            return 8;
+        case FMT_DXT2:
+        case FMT_DXT3:
+        case FMT_DXT4:
+        case FMT_DXT5:
+            return 16;
+        default:
+            return 0;
+    }
+}
+
+std::int64_t LevelBytes(FORMAT format, std::uint32_t width, std::uint32_t height) {
+    if (const int block = BlockBytes(format))
+        return static_cast<std::int64_t>((width + 3) / 4) * ((height + 3) / 4) * block;
+    const int bytes = BytesPerPixel(format) > 0 ? BytesPerPixel(format) : 4;
+    return static_cast<std::int64_t>(width) * height * bytes;
+}
+
+// Compressed levels are rows of 4 x 4 blocks: the pitch is one block row.
 MEMORY_SURFACE::MEMORY_SURFACE(FORMAT format, std::uint32_t width, std::uint32_t height) {
     desc_ = {format, width, height};
+    const int block = BlockBytes(format);
     const int bytes = BytesPerPixel(format) > 0 ? BytesPerPixel(format) : 4;
-    pitch_ = static_cast<int>(width) * bytes;
-    bytes_.assign(static_cast<size_t>(pitch_) * height, 0);
+    pitch_ = block ? static_cast<int>((width + 3) / 4) * block : static_cast<int>(width) * bytes;
+    bytes_.assign(static_cast<size_t>(LevelBytes(format, width, height)), 0);
 }
 
 RESULT MEMORY_SURFACE::LockRect(LOCKED_RECT& locked, const RECT* rect, std::uint32_t flags) {
@@ -62,9 +85,12 @@ RESULT MEMORY_SURFACE::LockRect(LOCKED_RECT& locked, const RECT* rect, std::uint
         onLock();
     locked_ = true;
     writable_ = (flags & LOCK_READONLY) == 0;
+    const int block = BlockBytes(desc_.format);
     const int bytes = BytesPerPixel(desc_.format) > 0 ? BytesPerPixel(desc_.format) : 4;
     locked.pitch = pitch_;
-    locked.bits = bytes_.data() + static_cast<size_t>(y) * pitch_ + static_cast<size_t>(x) * bytes;
+    locked.bits =
+        block ? bytes_.data() + static_cast<size_t>(y / 4) * pitch_ + static_cast<size_t>(x / 4) * block
+              : bytes_.data() + static_cast<size_t>(y) * pitch_ + static_cast<size_t>(x) * bytes;
     return D8_OK;
 }
 
@@ -133,6 +159,19 @@ RESULT MEMORY_TEXTURE::UnlockRect(std::uint32_t level) {
     if (level >= levels_.size())
         return D8ERR_INVALIDCALL;
     return levels_[level]->UnlockRect();
+}
+
+MEMORY_CUBE_TEXTURE::MEMORY_CUBE_TEXTURE(FORMAT format, std::uint32_t edge, std::uint32_t levels) {
+    for (auto& face : faces_) face = std::make_unique<MEMORY_TEXTURE>(format, edge, edge, levels);
+}
+
+RESULT MEMORY_CUBE_TEXTURE::LockRect(CUBEMAP_FACE face, std::uint32_t level, LOCKED_RECT& locked,
+                                     const RECT* rect, std::uint32_t flags) {
+    return face < 6 ? faces_[face]->LockRect(level, locked, rect, flags) : D8ERR_INVALIDCALL;
+}
+
+RESULT MEMORY_CUBE_TEXTURE::UnlockRect(CUBEMAP_FACE face, std::uint32_t level) {
+    return face < 6 ? faces_[face]->UnlockRect(level) : D8ERR_INVALIDCALL;
 }
 
 }  // namespace D8

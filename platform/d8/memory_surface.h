@@ -57,6 +57,26 @@ private:
     std::vector<std::unique_ptr<MEMORY_SURFACE>> levels_;
 };
 
+// Six memory textures, one per face.
+class MEMORY_CUBE_TEXTURE : public CUBE_TEXTURE {
+public:
+    MEMORY_CUBE_TEXTURE(FORMAT format, std::uint32_t edge, std::uint32_t levels);
+
+    std::uint32_t GetLevelCount() const override { return faces_[0]->GetLevelCount(); }
+    RESULT GetLevelDesc(std::uint32_t level, SURFACE_DESC& desc) const override {
+        return faces_[0]->GetLevelDesc(level, desc);
+    }
+    RESULT LockRect(CUBEMAP_FACE face, std::uint32_t level, LOCKED_RECT& locked, const RECT* rect,
+                    std::uint32_t flags) override;
+    RESULT UnlockRect(CUBEMAP_FACE face, std::uint32_t level) override;
+
+    // Null for a face number above 5.
+    MEMORY_TEXTURE* Face(std::uint32_t face) { return face < 6 ? faces_[face].get() : nullptr; }
+
+private:
+    std::unique_ptr<MEMORY_TEXTURE> faces_[6];
+};
+
 // Level count of a full chain down to 1 x 1 (levels 0 asks for it).
 std::uint32_t FullLevelCount(std::uint32_t width, std::uint32_t height);
 

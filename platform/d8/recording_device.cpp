@@ -364,4 +364,16 @@ RESULT RECORDING_DEVICE::CreateTexture(std::uint32_t width, std::uint32_t height
     return D8_OK;
 }
 
+RESULT RECORDING_DEVICE::CreateCubeTexture(std::uint32_t edge, std::uint32_t levels, std::uint32_t usage,
+                                           FORMAT format, POOL pool, std::shared_ptr<CUBE_TEXTURE>& texture) {
+    owner_.Log().Add(Text("CreateCubeTexture(%u, %u, %u, %u, %u)", edge, levels, usage, format, pool));
+    if (owner_.Config().outOfVideoMemory)
+        return D8ERR_OUTOFVIDEOMEMORY;
+    if (edge == 0 || edge > owner_.Config().caps.maxTextureWidth ||
+        owner_.Config().textureFormats.count(format) == 0)
+        return D8ERR_INVALIDCALL;
+    texture = std::make_shared<MEMORY_CUBE_TEXTURE>(format, edge, levels);
+    return D8_OK;
+}
+
 }  // namespace D8

@@ -149,6 +149,9 @@ public:
     std::uint32_t GetAvailableTextureMem() override;
     RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
                          FORMAT format, POOL pool, std::shared_ptr<TEXTURE>& texture) override;
+    // Refused like CreateTexture, and for a format the configuration lacks.
+    RESULT CreateCubeTexture(std::uint32_t edge, std::uint32_t levels, std::uint32_t usage, FORMAT format,
+                             POOL pool, std::shared_ptr<CUBE_TEXTURE>& texture) override;
 
 private:
     void MakeBackBuffer();

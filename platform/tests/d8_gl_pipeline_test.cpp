@@ -119,6 +119,67 @@ TEST_F(GlPipelineTest, TextureModulatedByVertexColour) {
     ExpectNear(Pixel(4, 13), 0x00FF80);
 }
 
+// The packed and alpha-only formats sampled through SELECTARG1 TEXTURE: a
+// 1 x 1 texture of one word becomes the pixel (alpha included).
+TEST_F(GlPipelineTest, PackedAndAlphaOnlyFormatsSample) {
+    const struct {
+        FORMAT format;
+        std::uint32_t texel;
+        std::uint32_t pixel;
+    } cases[] = {
+        {FMT_A8, 0x80, 0x80000000},          // alpha over black
+        {FMT_R5G6B5, 0xF800, 0xFFFF0000},    // red
+        {FMT_A4R4G4B4, 0x80F0, 0x8800FF00},  // green at alpha 8/15
+        {FMT_X4R4G4B4, 0x00F0, 0xFF00FF00},  // X reads opaque
+        {FMT_X1R5G5B5, 0x001F, 0xFF0000FF},  // blue, opaque
+        {FMT_A1R5G5B5, 0x83E0, 0xFF00FF00},  // green, alpha bit
+    };
+    Stage(0, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE);
+    for (const auto& c : cases) {
+        std::shared_ptr<TEXTURE> texture;
+        ASSERT_EQ(device->CreateTexture(1, 1, 1, 0, c.format, POOL_MANAGED, texture), D8_OK) << c.format;
+        LOCKED_RECT locked;
+        ASSERT_EQ(texture->LockRect(0, locked, nullptr, 0), D8_OK);
+        std::memcpy(locked.bits, &c.texel, static_cast<size_t>(BytesPerPixel(c.format)));
+        texture->UnlockRect(0);
+        device->SetTexture(0, texture.get());
+        Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+        const std::uint32_t pixel = Pixel(8, 8);
+        ExpectNear(pixel, c.pixel);
+        EXPECT_NEAR(static_cast<int>(pixel >> 24), static_cast<int>(c.pixel >> 24), 2) << c.format;
+    }
+}
+
+// A 4 x 4 DXT1 block whose top texel row is red and the others blue keeps
+// its rows the right way up; levels below a block keep their own rows.
+TEST_F(GlPipelineTest, Dxt1BlocksKeepTheirRowOrder) {
+    if (adapter->CheckDeviceFormat(0, DEVTYPE_HAL, FMT_X8R8G8B8, 0, RTYPE_TEXTURE, FMT_DXT1) != D8_OK)
+        GTEST_SKIP() << "no S3TC";
+    std::shared_ptr<TEXTURE> texture;
+    ASSERT_EQ(device->CreateTexture(4, 4, 1, 0, FMT_DXT1, POOL_MANAGED, texture), D8_OK);
+    LOCKED_RECT locked;
+    ASSERT_EQ(texture->LockRect(0, locked, nullptr, 0), D8_OK);
+    EXPECT_EQ(locked.pitch, 8);
+    const std::uint8_t block[8] = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x55, 0x55, 0x55};  // red, blue; row 0 red
+    std::memcpy(locked.bits, block, sizeof block);
+    texture->UnlockRect(0);
+    device->SetTexture(0, texture.get());
+    Stage(0, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ExpectNear(Pixel(8, 1), 0xFF0000);
+    ExpectNear(Pixel(8, 14), 0x0000FF);
+
+    std::shared_ptr<TEXTURE> small;  // 2 x 2: one block, two rows
+    ASSERT_EQ(device->CreateTexture(2, 2, 1, 0, FMT_DXT1, POOL_MANAGED, small), D8_OK);
+    ASSERT_EQ(small->LockRect(0, locked, nullptr, 0), D8_OK);
+    std::memcpy(locked.bits, block, sizeof block);
+    small->UnlockRect(0);
+    device->SetTexture(0, small.get());
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ExpectNear(Pixel(8, 2), 0xFF0000);
+    ExpectNear(Pixel(8, 13), 0x0000FF);
+}
+
 TEST_F(GlPipelineTest, LinearFogAtAKnownDepth) {
     device->SetRenderState(RS_FOGENABLE, 1);
     device->SetRenderState(RS_FOGTABLEMODE, FOG_LINEAR);
@@ -152,6 +213,66 @@ TEST_F(GlPipelineTest, StencilIncrementThenNotEqual) {
     Quad(-1, -1, 1, 1, 0.5f, 0xFFFF0000);
     ExpectNear(Pixel(3, 8), 0xFF0000, 0);
     ExpectNear(Pixel(12, 8), 0x0000FF, 0);
+}
+
+// A second identical draw sends no uniform; a changed texture factor sends
+// just that one, and the pixel follows it.
+TEST_F(GlPipelineTest, UniformsAreSentOnlyWhenChanged) {
+    Stage(0, TOP_SELECTARG1, TA_TFACTOR, TA_DIFFUSE);
+    device->SetRenderState(RS_TEXTUREFACTOR, 0xFF00FF00);
+    GL_PIPELINE_COUNTS before, after;
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ASSERT_TRUE(GetGlPipelineCounts(*device, before));
+    EXPECT_GT(before.uniformsSent, 0u);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ASSERT_TRUE(GetGlPipelineCounts(*device, after));
+    EXPECT_EQ(after.uniformsSent, before.uniformsSent);
+    device->SetRenderState(RS_TEXTUREFACTOR, 0xFFFF0000);
+    Quad(-1, -1, 1, 1, 0.5f, 0xFFFFFFFF);
+    ASSERT_TRUE(GetGlPipelineCounts(*device, after));
+    EXPECT_EQ(after.uniformsSent, before.uniformsSent + 1);
+    ExpectNear(Pixel(8, 8), 0xFF0000);
+}
+
+// A cube map looked up by a three-float coordinate set: each axis finds its
+// face in Direct3D's order, and the +X face's top row is looked up towards +Y
+// (sc = -z, tc = -y on +X, as in the device's face table).
+TEST_F(GlPipelineTest, CubeFacesInDirect3DOrderAndOrientation) {
+    std::shared_ptr<CUBE_TEXTURE> cube;
+    ASSERT_EQ(device->CreateCubeTexture(2, 1, 0, FMT_X8R8G8B8, POOL_MANAGED, cube), D8_OK);
+    const std::uint32_t colours[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF};
+    for (std::uint32_t face = 0; face < 6; ++face) {
+        LOCKED_RECT locked;
+        ASSERT_EQ(cube->LockRect(static_cast<CUBEMAP_FACE>(face), 0, locked, nullptr, 0), D8_OK);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) {
+                const std::uint32_t texel =
+                    face == 0 && y == 1 ? 0x808080u : colours[face];  // +X: bottom row grey
+                std::memcpy(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, &texel, 4);
+            }
+        cube->UnlockRect(static_cast<CUBEMAP_FACE>(face), 0);
+    }
+    device->SetTexture(0, cube.get());
+    Stage(0, TOP_SELECTARG1, TA_TEXTURE, TA_DIFFUSE);
+    struct CUBE_VERTEX {
+        float x, y, z;
+        std::uint32_t color;
+        float u, v, w;
+    };
+    const struct {
+        float u, v, w;
+        std::uint32_t expected;
+    } lookups[] = {{1, 0.5f, 0, 0xFF0000}, {1, -0.5f, 0, 0x808080}, {-1, 0, 0, 0x00FF00}, {0, 1, 0, 0x0000FF},
+                   {0, -1, 0, 0xFFFF00},   {0, 0, 1, 0x00FFFF},     {0, 0, -1, 0xFF00FF}};
+    for (const auto& l : lookups) {
+        const CUBE_VERTEX v[3] = {{-1, -1, 0.5f, 0xFFFFFFFF, l.u, l.v, l.w},
+                                  {3, -1, 0.5f, 0xFFFFFFFF, l.u, l.v, l.w},
+                                  {-1, 3, 0.5f, 0xFFFFFFFF, l.u, l.v, l.w}};
+        ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 1, v, sizeof(CUBE_VERTEX), kFvf | 0x10000u),
+                  D8_OK);
+        ExpectNear(Pixel(8, 8), l.expected);
+    }
+    device->SetTexture(0, nullptr);
 }
 
 TEST(PipelineKey, HoldsOnlyWhatChangesTheCode) {

@@ -1,9 +1,13 @@
 // The renderer on the OpenGL back-end, headless (EGL, Mesa's llvmpipe in CI).
 
+#include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "d8_test_support.h"
 #include "platform/d8/gl_device.h"
+#include "render_d8/d8_cube_maps.h"
 #include "render_d8/d8_texture.h"
 
 namespace {
@@ -142,6 +146,80 @@ TEST_F(D8GlTest, FrameBufferLocksDescribeTheBackBuffer) {
     d8->ReadFrameBuffer(width, height, pixels);
     EXPECT_EQ(pixels[0], 0xFF010203u);
     d8->Present();
+}
+
+}  // namespace
+
+namespace {
+
+// The renormalisation cube's texels, put on a GL cube map face by face as
+// they are, give back the looked-up direction: the texel formula and the
+// left-handed lookup agree without any axis flip.
+TEST_F(D8GlTest, RenormalisationCubeGivesBackTheLookedUpDirection) {
+    Open();
+    D8::DEVICE* device = d8->GetDevice();
+    std::shared_ptr<D8::CUBE_TEXTURE> cube;
+    ASSERT_EQ(device->CreateCubeTexture(128, 1, 0, D8::FMT_X8R8G8B8, D8::POOL_MANAGED, cube), D8::D8_OK);
+    for (int face = 0; face < 6; ++face) {
+        D8::LOCKED_RECT locked;
+        ASSERT_EQ(cube->LockRect(static_cast<D8::CUBEMAP_FACE>(face), 0, locked, nullptr, 0), D8::D8_OK);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) {
+                const std::uint32_t texel = RENDER::RenormalizeTexel(face, x, y);
+                std::memcpy(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, &texel, 4);
+            }
+        cube->UnlockRect(static_cast<D8::CUBEMAP_FACE>(face), 0);
+    }
+    D8::MATRIX identity;
+    for (int i = 0; i < 4; ++i) identity.m[i * 5] = 1.0f;
+    for (D8::TRANSFORMSTATE t : {D8::TS_WORLD, D8::TS_VIEW, D8::TS_PROJECTION})
+        device->SetTransform(t, identity);
+    for (auto [state, value] : {std::pair{D8::RS_ZENABLE, 0u},
+                                {D8::RS_CULLMODE, D8::CULL_NONE},
+                                {D8::RS_LIGHTING, 0u},
+                                {D8::RS_ALPHABLENDENABLE, 0u},
+                                {D8::RS_FOGENABLE, 0u},
+                                {D8::RS_ALPHATESTENABLE, 0u},
+                                {D8::RS_STENCILENABLE, 0u}})
+        device->SetRenderState(state, value);
+    for (auto [type, value] :
+         {std::pair<D8::TEXTURESTAGESTATE, std::uint32_t>{D8::TSS_COLOROP, D8::TOP_SELECTARG1},
+          {D8::TSS_COLORARG1, D8::TA_TEXTURE},
+          {D8::TSS_ALPHAOP, D8::TOP_SELECTARG1},
+          {D8::TSS_ALPHAARG1, D8::TA_TEXTURE},
+          {D8::TSS_TEXCOORDINDEX, 0u},
+          {D8::TSS_TEXTURETRANSFORMFLAGS, 0u},
+          {D8::TSS_MAGFILTER, D8::TEXF_POINT},
+          {D8::TSS_MINFILTER, D8::TEXF_POINT},
+          {D8::TSS_MIPFILTER, D8::TEXF_NONE}})
+        device->SetTextureStageState(0, type, value);
+    device->SetTextureStageState(1, D8::TSS_COLOROP, D8::TOP_DISABLE);
+    device->SetTexture(0, cube.get());
+    struct VERTEX {
+        float x, y, z;
+        std::uint32_t color;
+        float u, v, w;
+    };
+    const float directions[][3] = {{0.3f, 0.8f, -0.5f}, {-0.9f, 0.2f, 0.4f},  {0.1f, -0.7f, 0.7f},
+                                   {0.5f, 0.5f, 0.7f},  {-0.2f, 0.3f, -0.9f}, {0.6f, 0.7f, 0.2f}};
+    for (const auto& d : directions) {
+        const VERTEX v[3] = {{-1, -1, 0.5f, 0xFFFFFFFF, d[0], d[1], d[2]},
+                             {3, -1, 0.5f, 0xFFFFFFFF, d[0], d[1], d[2]},
+                             {-1, 3, 0.5f, 0xFFFFFFFF, d[0], d[1], d[2]}};
+        ASSERT_EQ(device->DrawPrimitive(D8::PT_TRIANGLELIST, 0, 1, v, sizeof(VERTEX), 0x142u | 0x10000u),
+                  D8::D8_OK);
+        int width = 0, height = 0;
+        CORE::ARRAY<std::uint32_t> pixels;
+        d8->ReadFrameBuffer(width, height, pixels);
+        ASSERT_GT(pixels.Count(), 0);
+        const std::uint32_t pixel = pixels[(height / 2) * width + width / 2];
+        const float length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        for (int c = 0; c < 3; ++c) {
+            const float decoded = static_cast<float>((pixel >> (16 - 8 * c)) & 0xFF) / 255.0f * 2.0f - 1.0f;
+            EXPECT_NEAR(decoded, d[c] / length, 0.05f) << "channel " << c << " of " << std::hex << pixel;
+        }
+    }
+    device->SetTexture(0, nullptr);
 }
 
 }  // namespace

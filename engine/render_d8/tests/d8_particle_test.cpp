@@ -3,8 +3,11 @@
 
 #include "d8_test_support.h"
 #include "render_d8/d8_particle_billboards.h"
+#include "render_d8/d8_particle_system.h"
 #include "render_d8/d8_vertex_buffer.h"
+#include "scene/particle_budget.h"
 #include "scene/render_frontend.h"
+#include "scene/render_variables.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST(ParticleBillboards, SkippedParticlesAreNotBudgetedAndColoursClamp) {
     RENDER::PARTICLE_FRAME frame = ScaledFrame(1.0f, 1.0f);
     frame.light[0] = 2.0f;
     frame.light[1] = 0.5f;
-    RENDER::PARTICLE_BUDGET budget;
+    RENDER::PARTICLE_CLIP budget;
     budget.account = [](float, float, float, float) {
         ++accounted;
         return true;
@@ -114,6 +117,48 @@ TEST_F(ParticleTest, NothingOutsideAScene) {
     draw.count = 1;
     EXPECT_EQ(RENDER::DrawParticleBillboards(*d8, draw, buffer), 0);
     EXPECT_FALSE(buffer);
+}
+
+// The interface's particle system draws the scene's particles under the
+// front-end's budget, its clone starts without a buffer, and "particles" off
+// draws nothing.
+TEST_F(ParticleTest, SceneSystemDrawsThroughTheInterfaceAndBudget) {
+    Open();
+    GCPTR<RENDER::PARTICLE_SYSTEM> system(d8->CreateParticleSystem());
+    auto* device = dynamic_cast<RENDER::D8_PARTICLE_SYSTEM*>(system.Get());
+    ASSERT_NE(device, nullptr);
+    TPARTICLE<float> particle{};
+    particle.position = {0, 0, 20};
+    particle.alive = 1;
+    particle.alpha = 255;
+    particle.color = {255, 255, 255};
+    particle.size = 1;
+    particle.birthScale = 1;
+    system->particles.particles.Add(particle);
+    particle.alpha = 0;  // transparent: skipped
+    system->particles.particles.Add(particle);
+
+    d8->RenderParticleSystem(system.Get());
+    EXPECT_EQ(device->GetBuffer(), nullptr) << "outside a scene";
+    d8->BeginScene();
+    EXPECT_EQ(RENDER::GetParticleBudget().accumulated, 0.0f);
+    d8->RenderParticleSystem(system.Get());
+    ASSERT_NE(device->GetBuffer(), nullptr);
+    EXPECT_EQ(device->GetBuffer()->GetCapacity(), 12);
+    EXPECT_EQ(static_cast<RENDER::D8_VERTEX_BUFFER*>(device->GetBuffer())->GetCount(), 6);
+    EXPECT_GT(RENDER::GetParticleBudget().accumulated, 0.0f) << "the drawn particle is accounted";
+
+    GCPTR<RENDER::PARTICLE_SYSTEM> copy(system->Clone());
+    auto* copied = dynamic_cast<RENDER::D8_PARTICLE_SYSTEM*>(copy.Get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetBuffer(), nullptr);
+    EXPECT_EQ(copy->particles.particles.Count(), 2);
+
+    RENDER::GetRenderVariables().particles = 0;
+    d8->RenderParticleSystem(copy.Get());
+    RENDER::GetRenderVariables().particles = 1;
+    EXPECT_EQ(copied->GetBuffer(), nullptr) << "particles off";
+    d8->EndScene();
 }
 
 }  // namespace

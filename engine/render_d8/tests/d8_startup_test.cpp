@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "console/console_registry.h"
 #include "core/maths/color.h"
 #include "core/maths/vector.h"
@@ -137,6 +139,41 @@ TEST_F(D8Test, WaterNeedsTheSettingAndShaders) {
     EXPECT_TRUE(offered->IsWaterEnabled());
     RENDER::Shutdown();
     EXPECT_FALSE(RENDER::IsWaterEnabledFlag());
+}
+
+}  // namespace
+
+namespace {
+
+// With water on, the renormalisation cube is a 128-edge X8R8G8B8 cube whose
+// +X face holds the texel formula; with water off there is none.
+TEST_F(D8Test, RenormalisationCubeFollowsWater) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    SCOPED_SETTING water("enablewater", "1");
+    RENDER::EnumerateInterfaces();
+    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
+    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
+    auto* d8Offered = dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+    ASSERT_NE(d8Offered, nullptr);
+    ASSERT_TRUE(offered->IsWaterEnabled());
+    d8Offered->CreateRenormalizeCube();
+    const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetRenormalizeCube();
+    ASSERT_TRUE(cube);
+    D8::SURFACE_DESC desc;
+    ASSERT_FALSE(D8::Failed(cube->GetLevelDesc(0, desc)));
+    EXPECT_EQ(desc.width, 128u);
+    EXPECT_EQ(desc.format, D8::FMT_X8R8G8B8);
+    D8::LOCKED_RECT locked;
+    ASSERT_FALSE(
+        D8::Failed(cube->LockRect(D8::CUBEMAP_FACE_POSITIVE_X, 0, locked, nullptr, D8::LOCK_READONLY)));
+    std::uint32_t texel = 0;
+    std::memcpy(&texel, static_cast<std::uint8_t*>(locked.bits) + 63 * locked.pitch + 63 * 4, 4);
+    cube->UnlockRect(D8::CUBEMAP_FACE_POSITIVE_X, 0);
+    EXPECT_EQ(texel, 0xFFFE8080u);
+    RENDER::SetWaterEnabled(false);
+    d8Offered->CreateRenormalizeCube();
+    EXPECT_FALSE(d8Offered->GetRenormalizeCube());
+    RENDER::Shutdown();
 }
 
 }  // namespace

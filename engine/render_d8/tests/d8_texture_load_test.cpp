@@ -1,6 +1,9 @@
+#include <cstring>
 #include <vector>
+#include "bitmaps/texture_format.h"
 #include "d8_test_support.h"
 #include "render_d8/d8_phong_textures.h"
+#include "render_d8/d8_texture.h"
 #include "scene/geometry_backlog.h"
 
 namespace {
@@ -46,6 +49,80 @@ TEST_F(D8Test, OutOfVideoMemorySwitchesTheBacklogToLoadOnUse) {
     EXPECT_EQ(RENDER::GetBacklogMode(), 1);
     EXPECT_EQ(texture->GetDeviceSize(), 0) << "nothing to free: the texture stays unloaded";
     RENDER::SetBacklogMode(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// A DXT1 block whose top texel row is red and the rest blue: copied as blocks
+// when the device takes DXT1, decoded to 32-bit pixels when it does not.
+TEST_F(D8Test, Dxt1LoadsAsBlocksOrDecodedInSoftware) {
+    const std::uint8_t block[8] = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x55, 0x55, 0x55};
+    for (const bool s3tc : {true, false}) {
+        if (s3tc)
+            config.textureFormats.insert(D8::FMT_DXT1);
+        else
+            config.textureFormats.erase(D8::FMT_DXT1);
+        Open();
+        GCPTR<RENDER::TEXTURE> texture(d8->CreateTexture());
+        texture->Load(S3TC_DXT1_A0R8G8B8, block, 4, 4, 0);
+        auto* d8Texture = static_cast<RENDER::D8_TEXTURE*>(texture.Get());
+        ASSERT_TRUE(d8Texture->GetDeviceTexture()) << s3tc;
+        D8::SURFACE_DESC desc;
+        d8Texture->GetDeviceTexture()->GetLevelDesc(0, desc);
+        D8::LOCKED_RECT locked;
+        ASSERT_FALSE(
+            D8::Failed(d8Texture->GetDeviceTexture()->LockRect(0, locked, nullptr, D8::LOCK_READONLY)));
+        if (s3tc) {
+            EXPECT_EQ(desc.format, D8::FMT_DXT1);
+            EXPECT_EQ(std::memcmp(locked.bits, block, sizeof block), 0);
+            EXPECT_EQ(texture->GetDeviceSize(), 8);
+        } else {
+            EXPECT_EQ(desc.format, D8::FMT_X8R8G8B8);
+            std::uint32_t top = 0, below = 0;
+            std::memcpy(&top, locked.bits, 4);
+            std::memcpy(&below, static_cast<std::uint8_t*>(locked.bits) + locked.pitch, 4);
+            EXPECT_EQ(top, 0xFFFF0000u);
+            EXPECT_EQ(below & 0xFFFFFF00u, 0xFF000000u);  // blue, widened from 5 bits by the decoder
+            EXPECT_GE(below & 0xFFu, 0xF8u);
+        }
+        d8Texture->GetDeviceTexture()->UnlockRect(0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A reset drops the device textures; a texture in use is made again from
+// its system-memory copy with the same pixels, and so is one the backlog
+// dropped when it is next needed.
+TEST_F(D8Test, TexturesAreRemadeFromTheirSystemCopy) {
+    Open();
+    std::vector<std::uint32_t> pixels(4 * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i);
+    GCPTR<RENDER::TEXTURE> texture(d8->CreateTexture());
+    texture->Load(0x18283848, pixels.data(), 4, 4, 0);
+    auto* d8Texture = static_cast<RENDER::D8_TEXTURE*>(texture.Get());
+    const D8::TEXTURE* first = d8Texture->GetDeviceTexture().get();
+    ASSERT_NE(first, nullptr);
+
+    d8->ResetDevice("USER_REQ_RESET");
+    ASSERT_TRUE(d8Texture->GetDeviceTexture());
+    EXPECT_NE(d8Texture->GetDeviceTexture().get(), first) << "made again after the reset";
+
+    d8Texture->Unload();
+    EXPECT_FALSE(d8Texture->GetDeviceTexture());
+    EXPECT_EQ(texture->GetDeviceSize(), 0);
+    ASSERT_TRUE(d8Texture->MakeDeviceTexture());
+    EXPECT_EQ(texture->GetDeviceSize(), 64);
+    D8::LOCKED_RECT locked;
+    ASSERT_FALSE(D8::Failed(d8Texture->GetDeviceTexture()->LockRect(0, locked, nullptr, D8::LOCK_READONLY)));
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch, &pixels[4 * y], 16),
+                  0);
+    d8Texture->GetDeviceTexture()->UnlockRect(0);
 }
 
 }  // namespace
