@@ -8,12 +8,26 @@
 
 namespace D8 {
 
-bool PIPELINE_KEY::operator==(const PIPELINE_KEY& other) const {
-    return std::memcmp(this, &other, sizeof *this) == 0;
-}
-
 std::size_t PIPELINE_KEY_HASH::operator()(const PIPELINE_KEY& key) const {
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(&key), sizeof key));
+    // The fields' bytes in order, without the struct's padding.
+    char bytes[sizeof key];
+    std::size_t used = 0;
+    const auto add = [&bytes, &used](const auto& field) {
+        std::memcpy(bytes + used, &field, sizeof field);
+        used += sizeof field;
+    };
+    add(key.fvf);
+    for (const PIPELINE_KEY::STAGE& s : key.stages) {
+        for (std::uint8_t v : {s.colorOp, s.alphaOp, s.colorArg1, s.colorArg2, s.alphaArg1, s.alphaArg2,
+                               s.source, s.coordinateSet, s.count2, s.textured})
+            add(v);
+    }
+    for (std::uint8_t v : {key.lighting, key.colorVertex, key.specularEnable, key.diffuseSource,
+                           key.ambientSource, key.specularSource, key.emissiveSource})
+        add(v);
+    add(key.lightTypes);
+    for (std::uint8_t v : {key.fogMode, key.alphaFunction, key.remapDepth}) add(v);
+    return std::hash<std::string_view>()(std::string_view(bytes, used));
 }
 
 namespace {

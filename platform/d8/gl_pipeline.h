@@ -39,6 +39,7 @@ struct PIPELINE_KEY {
         std::uint8_t coordinateSet = 0;
         std::uint8_t count2 = 0;    // texture transform COUNT2
         std::uint8_t textured = 0;  // 1: a 2D texture, 2: a cube map
+        bool operator==(const STAGE&) const = default;
     };
     std::uint32_t fvf = 0;
     STAGE stages[kPipelineStages];
@@ -51,7 +52,8 @@ struct PIPELINE_KEY {
     std::uint8_t alphaFunction = 0;                 // 0 no alpha test, else the comparison
     std::uint8_t remapDepth = 0;                    // no clip control: z' = 2z - w
 
-    bool operator==(const PIPELINE_KEY& other) const;
+    // Field by field: the struct's padding bytes take no part.
+    bool operator==(const PIPELINE_KEY&) const = default;
 };
 
 struct PIPELINE_KEY_HASH {

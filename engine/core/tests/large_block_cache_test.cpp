@@ -72,8 +72,12 @@ TEST(LargeBlockCache, StaysWithinItsBounds) {
     void* oversized = heap.Allocate(11 * kMiB);
     for (void* b : blocks) heap.Deallocate(b);
     CORE::ALLOCATOR_STATS s = heap.Stats();
-    EXPECT_EQ(s.cachedLargeBlocks, 3u);  // the newest three 3 MiB mappings fit in 10 MiB
-    EXPECT_EQ(s.cachedLargeBytes, 3 * MapBytesFor(3 * kMiB));
+    // At most the newest three 3 MiB mappings fit in 10 MiB; where the system
+    // placed the mappings decides whether neighbours joined on the way.
+    EXPECT_GE(s.cachedLargeBlocks, 1u);
+    EXPECT_LE(s.cachedLargeBlocks, 3u);
+    EXPECT_GE(s.cachedLargeBytes, MapBytesFor(3 * kMiB));
+    EXPECT_LE(s.cachedLargeBytes, 3 * MapBytesFor(3 * kMiB));
     heap.Deallocate(oversized);  // bigger than the whole cache: unmapped at once
     for (void* b : spacers) heap.Deallocate(b);
     s = heap.Stats();
