@@ -11,6 +11,7 @@
 
 #include "core/runtime/factory.h"
 #include "core/runtime/settings.h"
+#include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
 #include "vfs/o6/crypt_builtin_xor.h"
@@ -410,7 +411,8 @@ TEST_F(O6CryptTest, V6AClassChecksItsHeaderAndReportsDecryptionErrors) {
 }
 
 TEST_F(O6CryptTest, KeyMaterialFileReplacesTheBuiltInSet) {
-    const std::string path = testing::TempDir() + "o6crypt_keys.bin";
+    const TESTING::SCRATCH_FOLDER scratch("o6crypt_keys");
+    const std::string path = scratch.Path() + "/o6crypt_keys.bin";
     BYTES keys(static_cast<size_t>(VFS::KEY_MATERIAL::kFileSize));
     for (size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<unsigned char>(i * 7 + 1);
     FILE* out = std::fopen(path.c_str(), "wb");

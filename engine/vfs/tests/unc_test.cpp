@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text/path.h"
+#include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
 #include "vfs/unc_fs.h"
 #include "vfs/vfs.h"
@@ -23,16 +24,15 @@ class UncTest : public ::testing::Test {
 protected:
     void SetUp() override {
         unc_ = VFS::OpenFolder("!UNC", 0)->GetMounts()[0];
-        dir_ = testing::TempDir() + "o6crypt_unc_test";
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = scratch_.Path();
     }
     void TearDown() override {
         unc_.Release();
         VFS::FlushFolderCaches();
-        std::filesystem::remove_all(dir_);
     }
 
+    // A folder of its own: tests of this fixture may run at once in other processes.
+    TESTING::SCRATCH_FOLDER scratch_{"unc_test"};
     GCPTR<VFS::ENUMERATOR> unc_;
     std::string dir_;
 };
