@@ -1,5 +1,9 @@
 #include "console/builtin_commands.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
 #include "console/bindings.h"
 #include "console/command_language.h"
 #include "console/console_output.h"
@@ -425,7 +429,7 @@ struct BUILTIN {
     HANDLER handler;
 };
 
-// In the order they are tested.
+// The built-in commands; names are unique and matched exactly.
 constexpr BUILTIN kBuiltins[] = {
     {"cls", Cls},
     {"push", Push},
@@ -455,16 +459,76 @@ constexpr BUILTIN kBuiltins[] = {
     {"error", Error},
 };
 
+// The built-ins by name: an open-addressing table (linear probing) built at
+// compile time, so a statement finds its built-in, or learns it has none, in a
+// few probes whatever the number of built-ins. Keys are the name's bytes up to
+// its first NUL, the bytes a plain strcmp looks at.
+class BUILTIN_TABLE {
+public:
+    static constexpr std::size_t kSlots = 64;  // a power of two, at most half full
+
+    consteval BUILTIN_TABLE() {
+        for (const BUILTIN& builtin : kBuiltins) {
+            std::size_t length = 0;
+            while (builtin.name[length] != 0) ++length;
+            if (length > longest_)
+                longest_ = length;
+            std::size_t i = Hash(builtin.name, length) & (kSlots - 1);
+            while (slots_[i] != nullptr) {
+                if (SameName(slots_[i]->name, builtin.name, length))
+                    throw "two built-ins share a name";
+                i = (i + 1) & (kSlots - 1);
+            }
+            slots_[i] = &builtin;
+        }
+    }
+
+    // The built-in named by the bytes of `name` up to its first NUL, or null.
+    const BUILTIN* Find(const char* name) const {
+        std::size_t length = 0;
+        while (name[length] != 0) {
+            if (++length > longest_)
+                return nullptr;
+        }
+        for (std::size_t i = Hash(name, length) & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            if (slots_[i] == nullptr || SameName(slots_[i]->name, name, length))
+                return slots_[i];
+        }
+    }
+
+private:
+    // FNV-1a over the bytes.
+    static constexpr std::size_t Hash(const char* bytes, std::size_t length) {
+        std::uint32_t h = 2166136261u;
+        for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 16777619u;
+        return h;
+    }
+
+    // True when `stored` is exactly the `length` bytes of `name`.
+    static constexpr bool SameName(const char* stored, const char* name, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) {
+            if (stored[i] != name[i])
+                return false;
+        }
+        return stored[length] == 0;
+    }
+
+    const BUILTIN* slots_[kSlots] = {};
+    std::size_t longest_ = 0;
+};
+
+static_assert(std::size(kBuiltins) * 2 <= BUILTIN_TABLE::kSlots);
+
+constexpr BUILTIN_TABLE kBuiltinTable;
+
 }  // namespace
 
 bool RunBuiltinCommand(const CORE::STRING& name, TOKENIZER& tokenizer, int activate) {
-    for (const BUILTIN& builtin : kBuiltins) {
-        if (name == builtin.name) {
-            builtin.handler(tokenizer, activate);
-            return true;
-        }
-    }
-    return false;
+    const BUILTIN* builtin = kBuiltinTable.Find(name.c_str());
+    if (builtin == nullptr)
+        return false;
+    builtin->handler(tokenizer, activate);
+    return true;
 }
 
 }  // namespace CONSOLE
