@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/builtin_commands.h"
 #include "console/command_language.h"
 #include "console/console_queue.h"
 #include "console/engine_variables.h"
@@ -353,6 +354,28 @@ TEST_F(LanguageTest, QuitRequest) {
     EXPECT_EQ(CONSOLE::IsQuitRequested(), 0);
     Execute("quit", 1);
     EXPECT_EQ(CONSOLE::IsQuitRequested(), 1);
+}
+
+// Every built-in name finds its built-in; names differing in case, length or
+// one byte do not. The name counts up to its first NUL byte.
+TEST_F(LanguageTest, BuiltinNamesAreMatchedExactly) {
+    const char* builtins[] = {"cls",  "push",    "pop",          "var",       "setvar",     "exec",
+                              "help", "varlist", "toggle",       "+toggle",   "inc",        "dec",
+                              "add",  "sub",     "bindlist",     "testinput", "saveall",    "savebindings",
+                              "bind", "unbind",  "unbindfolder", "unbindall", "unaliasall", "quit",
+                              "echo", "error"};
+    const char* others[] = {"",        "CLS",           "Echo",          "cl",  "clsx", "echo2", "toggle+",
+                            "-toggle", "unbindfolders", "savebindingsx", "bin", "xvar", "t_var"};
+    for (const char* name : builtins) {
+        CONSOLE::TOKENIZER tokenizer(";");
+        EXPECT_TRUE(CONSOLE::RunBuiltinCommand(name, tokenizer, 0)) << name;
+    }
+    for (const char* name : others) {
+        CONSOLE::TOKENIZER tokenizer(";");
+        EXPECT_FALSE(CONSOLE::RunBuiltinCommand(name, tokenizer, 0)) << name;
+    }
+    CONSOLE::TOKENIZER tokenizer(";");
+    EXPECT_TRUE(CONSOLE::RunBuiltinCommand(CORE::STRING::FromBytes(5, "cls\0x"), tokenizer, 0));
 }
 
 }  // namespace
