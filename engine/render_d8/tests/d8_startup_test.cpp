@@ -232,3 +232,38 @@ TEST_F(D8Test, ReflectionCubeCopiesEachFaceFromTheDds) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a device with mipmapped cube maps every level of the file is copied,
+// each from its own place.
+TEST_F(D8Test, ReflectionCubeCopiesEveryLevelWhenCubesAreMipmapped) {
+    config.caps.textureCaps |= 0x10000;
+    SCOPED_RECORDING_SOURCE recording(config);
+    SCOPED_SETTING water("enablewater", "1");
+    RENDER::EnumerateInterfaces();
+    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
+    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
+    auto* d8Offered = dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+    ASSERT_NE(d8Offered, nullptr);
+    constexpr std::size_t kFace = 64 + 16 + 4;
+    std::vector<std::uint8_t> file = MakeDds(4, 3, 6 * kFace);
+    for (std::size_t i = 128; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i - 128) * 7);
+    d8Offered->LoadReflectionCubeData(file.data(), file.size(), "sky.dds");
+    const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetReflectionCube();
+    ASSERT_TRUE(cube);
+    ASSERT_EQ(cube->GetLevelCount(), 3u);
+    const std::size_t levelOffset[3] = {0, 64, 80};
+    for (int face = 0; face < 6; ++face)
+        for (std::uint32_t level = 0; level < 3; ++level) {
+            const auto which = static_cast<D8::CUBEMAP_FACE>(face);
+            D8::LOCKED_RECT locked;
+            ASSERT_FALSE(D8::Failed(cube->LockRect(which, level, locked, nullptr, D8::LOCK_READONLY)));
+            EXPECT_EQ(std::memcmp(locked.bits, &file[128 + face * kFace + levelOffset[level]], 4), 0)
+                << face << " " << level;
+            cube->UnlockRect(which, level);
+        }
+    RENDER::Shutdown();
+}
+
+}  // namespace
