@@ -10,6 +10,8 @@
 #include "render_d8/d8_creator.h"
 #include "render_d8/d8_variables.h"
 #include "scene/render_frontend.h"
+#include "vfs/streams.h"
+#include "vfs/vfs.h"
 
 namespace {
 
@@ -235,8 +237,8 @@ TEST_F(D8Test, ReflectionCubeCopiesEachFaceFromTheDds) {
 
 namespace {
 
-// On a device with mipmapped cube maps every level of the file is copied,
-// each from its own place.
+// Loaded by path on a device with mipmapped cube maps, every level of the
+// file is copied, each from its own place.
 TEST_F(D8Test, ReflectionCubeCopiesEveryLevelWhenCubesAreMipmapped) {
     config.caps.textureCaps |= 0x10000;
     SCOPED_RECORDING_SOURCE recording(config);
@@ -249,7 +251,12 @@ TEST_F(D8Test, ReflectionCubeCopiesEveryLevelWhenCubesAreMipmapped) {
     constexpr std::size_t kFace = 64 + 16 + 4;
     std::vector<std::uint8_t> file = MakeDds(4, 3, 6 * kFace);
     for (std::size_t i = 128; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i - 128) * 7);
-    d8Offered->LoadReflectionCubeData(file.data(), file.size(), "sky.dds");
+    {
+        GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream("!MEM\\d8cube\\sky.dds", VFS::CREATE_PATH);
+        out->Write(file.data(), static_cast<int>(file.size()));
+        out->Close();
+    }
+    d8Offered->LoadReflectionCube("!MEM\\d8cube\\sky.dds");
     const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetReflectionCube();
     ASSERT_TRUE(cube);
     ASSERT_EQ(cube->GetLevelCount(), 3u);
