@@ -150,17 +150,31 @@ TEST_F(D8Test, WaterNeedsTheSettingAndShaders) {
 
 namespace {
 
+// Sets up the last renderer offered (the device layer's) and answers it.
+RENDER::D8_INTERFACE* SetUpLastOffered() {
+    RENDER::EnumerateInterfaces();
+    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
+    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
+    return dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+}
+
+// A 4-edge cube of three levels whose data bytes all differ from their
+// neighbours.
+constexpr std::size_t kCubeFace = 64 + 16 + 4;
+std::vector<std::uint8_t> PatternedCube() {
+    std::vector<std::uint8_t> file = MakeDds(4, 3, 6 * kCubeFace);
+    for (std::size_t i = 128; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i - 128) * 7);
+    return file;
+}
+
 // With water on, the renormalisation cube is a 128-edge X8R8G8B8 cube whose
 // +X face holds the texel formula; with water off there is none.
 TEST_F(D8Test, RenormalisationCubeFollowsWater) {
     SCOPED_RECORDING_SOURCE recording(config);
     SCOPED_SETTING water("enablewater", "1");
-    RENDER::EnumerateInterfaces();
-    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
-    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
-    auto* d8Offered = dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+    RENDER::D8_INTERFACE* d8Offered = SetUpLastOffered();
     ASSERT_NE(d8Offered, nullptr);
-    ASSERT_TRUE(offered->IsWaterEnabled());
+    ASSERT_TRUE(d8Offered->IsWaterEnabled());
     d8Offered->CreateRenormalizeCube();
     const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetRenormalizeCube();
     ASSERT_TRUE(cube);
@@ -191,14 +205,9 @@ namespace {
 TEST_F(D8Test, ReflectionCubeCopiesEachFaceFromTheDds) {
     SCOPED_RECORDING_SOURCE recording(config);
     SCOPED_SETTING water("enablewater", "1");
-    RENDER::EnumerateInterfaces();
-    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
-    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
-    auto* d8Offered = dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+    RENDER::D8_INTERFACE* d8Offered = SetUpLastOffered();
     ASSERT_NE(d8Offered, nullptr);
-    constexpr std::size_t kFace = 64 + 16 + 4;
-    std::vector<std::uint8_t> file = MakeDds(4, 3, 6 * kFace);
-    for (std::size_t i = 128; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i - 128) * 7);
+    std::vector<std::uint8_t> file = PatternedCube();
     d8Offered->LoadReflectionCubeData(file.data(), file.size(), "sky.dds");
     const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetReflectionCube();
     ASSERT_TRUE(cube);
@@ -212,7 +221,7 @@ TEST_F(D8Test, ReflectionCubeCopiesEachFaceFromTheDds) {
         ASSERT_FALSE(D8::Failed(cube->LockRect(which, 0, locked, nullptr, D8::LOCK_READONLY)));
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch,
-                                  &file[128 + face * kFace + static_cast<std::size_t>(row) * 16], 16),
+                                  &file[128 + face * kCubeFace + static_cast<std::size_t>(row) * 16], 16),
                       0)
                 << "face " << face << " row " << row;
         cube->UnlockRect(which, 0);
@@ -243,14 +252,9 @@ TEST_F(D8Test, ReflectionCubeCopiesEveryLevelWhenCubesAreMipmapped) {
     config.caps.textureCaps |= 0x10000;
     SCOPED_RECORDING_SOURCE recording(config);
     SCOPED_SETTING water("enablewater", "1");
-    RENDER::EnumerateInterfaces();
-    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
-    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
-    auto* d8Offered = dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+    RENDER::D8_INTERFACE* d8Offered = SetUpLastOffered();
     ASSERT_NE(d8Offered, nullptr);
-    constexpr std::size_t kFace = 64 + 16 + 4;
-    std::vector<std::uint8_t> file = MakeDds(4, 3, 6 * kFace);
-    for (std::size_t i = 128; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i - 128) * 7);
+    std::vector<std::uint8_t> file = PatternedCube();
     {
         GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream("!MEM\\d8cube\\sky.dds", VFS::CREATE_PATH);
         out->Write(file.data(), static_cast<int>(file.size()));
@@ -266,7 +270,7 @@ TEST_F(D8Test, ReflectionCubeCopiesEveryLevelWhenCubesAreMipmapped) {
             const auto which = static_cast<D8::CUBEMAP_FACE>(face);
             D8::LOCKED_RECT locked;
             ASSERT_FALSE(D8::Failed(cube->LockRect(which, level, locked, nullptr, D8::LOCK_READONLY)));
-            EXPECT_EQ(std::memcmp(locked.bits, &file[128 + face * kFace + levelOffset[level]], 4), 0)
+            EXPECT_EQ(std::memcmp(locked.bits, &file[128 + face * kCubeFace + levelOffset[level]], 4), 0)
                 << face << " " << level;
             cube->UnlockRect(which, level);
         }
