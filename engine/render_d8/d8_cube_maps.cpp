@@ -7,6 +7,8 @@
 #include "core/system/fatal_error.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
+#include "vfs/streams.h"
+#include "vfs/vfs.h"
 
 namespace RENDER {
 
@@ -145,6 +147,62 @@ void D8_INTERFACE::CreateRenormalizeCube() {
                         &texels[static_cast<std::size_t>(y) * kEdge], kEdge * 4);
         renormalizeCube_->UnlockRect(which, 0);
     }
+}
+
+void D8_INTERFACE::LoadReflectionCube(const CORE::STRING& path) {
+    reflectionCube_.reset();
+    if (!IsWaterEnabled() || !device_)
+        return;
+    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path);
+    const int size = stream->GetSize();
+    std::vector<std::uint8_t> file(static_cast<std::size_t>(std::max(size, 0)));
+    if (!file.empty())
+        stream->ReadExactly(file.data(), static_cast<int>(file.size()));
+    LoadReflectionCubeData(file.data(), file.size(), path.c_str());
+}
+
+void D8_INTERFACE::LoadReflectionCubeData(const std::uint8_t* file, std::size_t size, const char* name) {
+    constexpr std::uint32_t kMipmappedCubes = 0x10000;
+    reflectionCube_.reset();
+    if (!IsWaterEnabled() || !device_)
+        return;
+    const DDS_CUBE_INFO info = CheckDdsCube(file, size, name, static_cast<int>(deviceCaps_.maxTextureWidth));
+    const bool mipmapped = (deviceCaps_.textureCaps & kMipmappedCubes) != 0;
+    const int levels = mipmapped ? info.levels : 0;
+    const D8::FORMAT format = info.dxt1 ? D8::FMT_DXT1 : D8::FMT_X8R8G8B8;
+    std::shared_ptr<D8::CUBE_TEXTURE> cube;
+    const D8::RESULT result =
+        device_->CreateCubeTexture(static_cast<std::uint32_t>(info.edge), static_cast<std::uint32_t>(levels),
+                                   0, format, D8::POOL_MANAGED, cube);
+    if (D8::Failed(result) || !cube)
+        CORE::FatalError("d8: [%s]: failed to create CUBE texture (edge=%d, %d levels, fmt=%s): %s\n", name,
+                         info.edge, levels, info.dxt1 ? "DXT1" : "X8R8G8B8", D3DErrorName(result).c_str());
+    const std::uint8_t* data = file + 128;
+    for (const DDS_LEVEL& copy : PlanDdsCubeCopy(info, mipmapped)) {
+        // CheckDdsCube has made sure every planned level lies inside the file.
+        if (copy.offset + copy.size > info.dataSize)
+            CORE::FatalError("%s: invalid DDS -- level outside the image data\n", name);
+        const auto face = static_cast<D8::CUBEMAP_FACE>(copy.face);
+        const auto level = static_cast<std::uint32_t>(copy.level);
+        D8::LOCKED_RECT locked;
+        if (D8::Failed(cube->LockRect(face, level, locked, nullptr, 0)))
+            continue;
+        // One piece when the pitch is the row size, else row by row, so a
+        // padded pitch neither shears the image nor overruns the lock.
+        const std::uint64_t edge =
+            std::max<std::uint64_t>(1, static_cast<std::uint64_t>(info.edge) >> copy.level);
+        const std::uint64_t rows = info.dxt1 ? (edge + 3) / 4 : edge;
+        const std::uint64_t rowBytes = copy.size / rows;
+        auto* bits = static_cast<std::uint8_t*>(locked.bits);
+        if (static_cast<std::uint64_t>(locked.pitch) == rowBytes)
+            std::memcpy(bits, data + copy.offset, static_cast<std::size_t>(copy.size));
+        else
+            for (std::uint64_t row = 0; row < rows; ++row)
+                std::memcpy(bits + row * static_cast<std::uint64_t>(locked.pitch),
+                            data + copy.offset + row * rowBytes, static_cast<std::size_t>(rowBytes));
+        cube->UnlockRect(face, level);
+    }
+    reflectionCube_ = std::move(cube);
 }
 
 }  // namespace RENDER

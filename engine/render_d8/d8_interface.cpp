@@ -91,6 +91,7 @@ D8_INTERFACE::~D8_INTERFACE() {
     }
     for (auto& texture : stageTextures_) texture.reset();
     renormalizeCube_.reset();
+    reflectionCube_.reset();
     renderTarget_.reset();
     backBuffer_.reset();
     device_.reset();
@@ -227,6 +228,7 @@ int D8_INTERFACE::CanRenderWindowed() const {
 void D8_INTERFACE::ReleaseDeviceObjects() {
     for (auto& texture : stageTextures_) texture.reset();
     renormalizeCube_.reset();
+    reflectionCube_.reset();
     renderTarget_.reset();
     backBuffer_.reset();
     device_.reset();

@@ -78,6 +78,12 @@ public:
     // Releases the renormalisation cube and, with water enabled, makes it
     // again: 128 x 128 faces of unit vectors encoded as colours.
     void CreateRenormalizeCube();
+    // Releases the reflection cube and, with water on, loads it from a DDS
+    // cube file; a malformed file is a fatal error naming it.
+    void LoadReflectionCube(const CORE::STRING& path);
+    // The same from a DDS file already in memory.
+    void LoadReflectionCubeData(const std::uint8_t* file, std::size_t size, const char* name);
+    const std::shared_ptr<D8::CUBE_TEXTURE>& GetReflectionCube() const { return reflectionCube_; }
     const std::shared_ptr<D8::CUBE_TEXTURE>& GetRenormalizeCube() const { return renormalizeCube_; }
     const MATRIX4& GetStoredView() const { return view_; }
     const MATRIX4& GetStoredProjection() const { return projection_; }
@@ -181,6 +187,7 @@ private:
     std::unique_ptr<D8::DEVICE> device_;
     std::unique_ptr<PHONG_TEXTURE_CACHE> phongTextures_;
     std::shared_ptr<D8::CUBE_TEXTURE> renormalizeCube_;
+    std::shared_ptr<D8::CUBE_TEXTURE> reflectionCube_;
     std::shared_ptr<D8::SURFACE> backBuffer_;
     std::shared_ptr<D8::TEXTURE> renderTarget_;
     void* window_ = nullptr;

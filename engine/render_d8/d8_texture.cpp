@@ -171,6 +171,9 @@ void D8_TEXTURE::GetSize(int& width, int& height) const {
     if (device_ && !D8::Failed(device_->GetLevelDesc(0, desc))) {
         width = static_cast<int>(desc.width);
         height = static_cast<int>(desc.height);
+    } else if (cube_ && !D8::Failed(cube_->GetLevelDesc(0, desc))) {
+        width = static_cast<int>(desc.width);
+        height = static_cast<int>(desc.height);
     }
 }
 

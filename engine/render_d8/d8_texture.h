@@ -33,6 +33,11 @@ public:
     // One level of the given format; a format the device lacks loads nothing,
     // except S3TC data, decoded to 32-bit pixels when the device lacks it.
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;
+    // Six 32-bit faces of edge x edge pixels in the device's face order, one
+    // level given: each face's mipmap chain becomes a managed device cube.
+    // Other data loads nothing.
+    void LoadCubeMap(ITF format, const void* pixels, int edge, int height, int mip) override;
+    const std::shared_ptr<D8::CUBE_TEXTURE>& GetCubeTexture() const { return cube_; }
     ITF GetFormat() const override { return format_; }
     int GetDeviceSize() const override { return deviceSize_; }
 
@@ -50,7 +55,7 @@ public:
 
     bool IsRenderTarget() const { return renderTarget_; }
     void MarkRenderTarget() { renderTarget_ = true; }
-    // Level-0 size; 0 x 0 without a device texture.
+    // Level-0 size of the device texture, else of the cube; 0 x 0 without either.
     void GetSize(int& width, int& height) const;
 
 private:
@@ -61,6 +66,7 @@ private:
 
     D8_INTERFACE& owner_;
     std::shared_ptr<D8::TEXTURE> device_;
+    std::shared_ptr<D8::CUBE_TEXTURE> cube_;
     D8_SYSTEM_COPY copy_;
     ITF format_ = 0;
     int deviceSize_ = 0;

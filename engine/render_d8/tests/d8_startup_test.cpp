@@ -1,12 +1,17 @@
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/console_registry.h"
 #include "core/maths/color.h"
 #include "core/maths/vector.h"
+#include "core/system/fatal_error.h"
 #include "d8_test_support.h"
 #include "render_d8/d8_creator.h"
 #include "render_d8/d8_variables.h"
 #include "scene/render_frontend.h"
+#include "vfs/streams.h"
+#include "vfs/vfs.h"
 
 namespace {
 
@@ -145,17 +150,31 @@ TEST_F(D8Test, WaterNeedsTheSettingAndShaders) {
 
 namespace {
 
+// Sets up the last renderer offered (the device layer's) and answers it.
+RENDER::D8_INTERFACE* SetUpLastOffered() {
+    RENDER::EnumerateInterfaces();
+    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
+    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
+    return dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+}
+
+// A 4-edge cube of three levels whose data bytes all differ from their
+// neighbours.
+constexpr std::size_t kCubeFace = 64 + 16 + 4;
+std::vector<std::uint8_t> PatternedCube() {
+    std::vector<std::uint8_t> file = MakeDds(4, 3, 6 * kCubeFace);
+    for (std::size_t i = 128; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i - 128) * 7);
+    return file;
+}
+
 // With water on, the renormalisation cube is a 128-edge X8R8G8B8 cube whose
 // +X face holds the texel formula; with water off there is none.
 TEST_F(D8Test, RenormalisationCubeFollowsWater) {
     SCOPED_RECORDING_SOURCE recording(config);
     SCOPED_SETTING water("enablewater", "1");
-    RENDER::EnumerateInterfaces();
-    RENDER::INTERFACE* offered = RENDER::GetInterfaceList()[RENDER::GetInterfaceList().Count() - 1];
-    RENDER::Setup(offered->name, -1, nullptr, RENDER::SETTINGS());
-    auto* d8Offered = dynamic_cast<RENDER::D8_INTERFACE*>(offered);
+    RENDER::D8_INTERFACE* d8Offered = SetUpLastOffered();
     ASSERT_NE(d8Offered, nullptr);
-    ASSERT_TRUE(offered->IsWaterEnabled());
+    ASSERT_TRUE(d8Offered->IsWaterEnabled());
     d8Offered->CreateRenormalizeCube();
     const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetRenormalizeCube();
     ASSERT_TRUE(cube);
@@ -173,6 +192,88 @@ TEST_F(D8Test, RenormalisationCubeFollowsWater) {
     RENDER::SetWaterEnabled(false);
     d8Offered->CreateRenormalizeCube();
     EXPECT_FALSE(d8Offered->GetRenormalizeCube());
+    RENDER::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// A 4-edge cube of three levels on a device without mipmapped cube maps:
+// level 0 of every face is copied from its own place in the file, the
+// skipped levels still advance the data. A file cut short is refused by name.
+TEST_F(D8Test, ReflectionCubeCopiesEachFaceFromTheDds) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    SCOPED_SETTING water("enablewater", "1");
+    RENDER::D8_INTERFACE* d8Offered = SetUpLastOffered();
+    ASSERT_NE(d8Offered, nullptr);
+    std::vector<std::uint8_t> file = PatternedCube();
+    d8Offered->LoadReflectionCubeData(file.data(), file.size(), "sky.dds");
+    const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetReflectionCube();
+    ASSERT_TRUE(cube);
+    D8::SURFACE_DESC desc;
+    ASSERT_FALSE(D8::Failed(cube->GetLevelDesc(0, desc)));
+    EXPECT_EQ(desc.width, 4u);
+    EXPECT_EQ(desc.format, D8::FMT_X8R8G8B8);
+    for (int face = 0; face < 6; ++face) {
+        const auto which = static_cast<D8::CUBEMAP_FACE>(face);
+        D8::LOCKED_RECT locked;
+        ASSERT_FALSE(D8::Failed(cube->LockRect(which, 0, locked, nullptr, D8::LOCK_READONLY)));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(std::memcmp(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch,
+                                  &file[128 + face * kCubeFace + static_cast<std::size_t>(row) * 16], 16),
+                      0)
+                << "face " << face << " row " << row;
+        cube->UnlockRect(which, 0);
+    }
+    file.resize(file.size() - 1);
+    EXPECT_EXIT(
+        {
+            CORE::SetFatalHandler([](const char* text) {
+                std::fputs(text, stderr);
+                std::_Exit(3);
+            });
+            d8Offered->LoadReflectionCubeData(file.data(), file.size(), "sky.dds");
+        },
+        ::testing::ExitedWithCode(3), "sky.dds: invalid DDS -- too short file, 504 bytes of image expected");
+    RENDER::SetWaterEnabled(false);
+    d8Offered->LoadReflectionCubeData(file.data(), file.size(), "sky.dds");
+    EXPECT_FALSE(d8Offered->GetReflectionCube());
+    RENDER::Shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+// Loaded by path on a device with mipmapped cube maps, every level of the
+// file is copied, each from its own place.
+TEST_F(D8Test, ReflectionCubeCopiesEveryLevelWhenCubesAreMipmapped) {
+    config.caps.textureCaps |= 0x10000;
+    SCOPED_RECORDING_SOURCE recording(config);
+    SCOPED_SETTING water("enablewater", "1");
+    RENDER::D8_INTERFACE* d8Offered = SetUpLastOffered();
+    ASSERT_NE(d8Offered, nullptr);
+    std::vector<std::uint8_t> file = PatternedCube();
+    {
+        GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream("!MEM\\d8cube\\sky.dds", VFS::CREATE_PATH);
+        out->Write(file.data(), static_cast<int>(file.size()));
+        out->Close();
+    }
+    d8Offered->LoadReflectionCube("!MEM\\d8cube\\sky.dds");
+    const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Offered->GetReflectionCube();
+    ASSERT_TRUE(cube);
+    ASSERT_EQ(cube->GetLevelCount(), 3u);
+    const std::size_t levelOffset[3] = {0, 64, 80};
+    for (int face = 0; face < 6; ++face)
+        for (std::uint32_t level = 0; level < 3; ++level) {
+            const auto which = static_cast<D8::CUBEMAP_FACE>(face);
+            D8::LOCKED_RECT locked;
+            ASSERT_FALSE(D8::Failed(cube->LockRect(which, level, locked, nullptr, D8::LOCK_READONLY)));
+            EXPECT_EQ(std::memcmp(locked.bits, &file[128 + face * kCubeFace + levelOffset[level]], 4), 0)
+                << face << " " << level;
+            cube->UnlockRect(which, level);
+        }
     RENDER::Shutdown();
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/runtime/settings.h"
 #include "platform/d8/recording_device.h"
@@ -94,6 +95,27 @@ protected:
     std::unique_ptr<SCOPED_RECORDING_SOURCE> source;
     std::unique_ptr<RENDER::D8_INTERFACE> d8;
 };
+
+// A DDS cube header of that edge and level count (32-bit pixels) with room
+// for its data; fields are written little-endian byte by byte.
+inline std::vector<std::uint8_t> MakeDds(int edge, int levels, std::size_t data) {
+    std::vector<std::uint8_t> file(128 + data, 0);
+    const auto put = [&](int offset, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            file[static_cast<std::size_t>(offset + i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put(0, 0x20534444);
+    put(4, 124);
+    put(12, static_cast<std::uint32_t>(edge));
+    put(16, static_cast<std::uint32_t>(edge));
+    put(28, static_cast<std::uint32_t>(levels));
+    put(76, 32);
+    put(80, 0x40);
+    put(88, 32);
+    put(108, 0x1000);
+    put(112, 0xFE00);
+    return file;
+}
 
 inline float BitsToFloat(std::uint32_t bits) {
     float value;

@@ -126,3 +126,41 @@ TEST_F(D8Test, TexturesAreRemadeFromTheirSystemCopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Six flat faces become a 4-edge cube whose every level of a face keeps that
+// face's colour; data other than one 32-bit level loads nothing.
+TEST_F(D8Test, CubeFromSixFacesKeepsEachFaceOnEveryLevel) {
+    Open();
+    std::vector<std::uint32_t> pixels(6 * 16);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000u | 0x10u * static_cast<std::uint32_t>(i / 16 + 1);
+    GCPTR<RENDER::TEXTURE> texture(d8->CreateTexture());
+    auto* d8Texture = dynamic_cast<RENDER::D8_TEXTURE*>(texture.Get());
+    ASSERT_NE(d8Texture, nullptr);
+    for (const auto& [format, mip] : {std::pair{0x00253645u, 1}, {0x08283848u, 3}}) {
+        texture->LoadCubeMap(format, pixels.data(), 4, 4, mip);
+        EXPECT_FALSE(d8Texture->GetCubeTexture()) << format << " " << mip;
+    }
+    texture->LoadCubeMap(0x08283848u, pixels.data(), 4, 4, 1);
+    const std::shared_ptr<D8::CUBE_TEXTURE> cube = d8Texture->GetCubeTexture();
+    ASSERT_TRUE(cube);
+    ASSERT_EQ(cube->GetLevelCount(), 3u);
+    int width = 0, height = 0;
+    d8Texture->GetSize(width, height);
+    EXPECT_EQ(width, 4);
+    for (int face = 0; face < 6; ++face)
+        for (std::uint32_t level = 0; level < 3; ++level) {
+            const auto which = static_cast<D8::CUBEMAP_FACE>(face);
+            D8::LOCKED_RECT locked;
+            ASSERT_FALSE(D8::Failed(cube->LockRect(which, level, locked, nullptr, D8::LOCK_READONLY)));
+            std::uint32_t texel = 0;
+            std::memcpy(&texel, locked.bits, 4);
+            cube->UnlockRect(which, level);
+            EXPECT_EQ(texel & 0xFFFFFFu, 0x10u * static_cast<std::uint32_t>(face + 1))
+                << face << " " << level;
+        }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/system/fatal_error.h"
+#include "d8_test_support.h"
 #include "render_d8/d8_cube_maps.h"
 #include "render_d8/d8_texture_sizes.h"
 
@@ -56,24 +57,6 @@ TEST(CubeMaps, RenormalisationTexels) {
     const std::uint32_t corner = RENDER::RenormalizeTexel(4, 127, 0);
     EXPECT_GT((corner >> 16) & 0xFF, 0x80u);
     EXPECT_GT((corner >> 8) & 0xFF, 0x80u);
-}
-
-// A DDS cube header of that edge and level count (32-bit pixels) with room
-// for its data.
-std::vector<std::uint8_t> MakeDds(int edge, int levels, std::size_t data) {
-    std::vector<std::uint8_t> file(128 + data, 0);
-    const auto put = [&](int offset, std::uint32_t value) { std::memcpy(&file[offset], &value, 4); };
-    put(0, 0x20534444);
-    put(4, 124);
-    put(12, static_cast<std::uint32_t>(edge));
-    put(16, static_cast<std::uint32_t>(edge));
-    put(28, static_cast<std::uint32_t>(levels));
-    put(76, 32);
-    put(80, 0x40);
-    put(88, 32);
-    put(108, 0x1000);
-    put(112, 0xFE00);
-    return file;
 }
 
 void ExitWithText(const char* text) {
