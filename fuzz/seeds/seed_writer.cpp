@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteXObjectSeeds();
         SEEDS::WriteSceneReaderSeeds();
         SEEDS::WriteSceneObjectRecordSeeds();
+        SEEDS::WriteRendererSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -21,12 +21,8 @@ void WriteSettingsSeeds();     // settings_store, command_line, calibration
 void WriteSceneSeeds();        // scene_keyword_file, scene_controller_records
 void WriteXObjectSeeds();      // the object-file reader families (xobject_*)
 void WriteSceneReaderSeeds();  // scene_corpus, scene_track, scene_shader, scene_mesh
-void WriteFileSystemSeeds();   // o6_folder, volume6b, o6zs, string_pool
-void WriteImageSeeds();        // one target per image format
-void WriteConsoleSeeds();      // console_script, key_bindings
-void WriteSettingsSeeds();     // settings_store, command_line, calibration
-void WriteSceneSeeds();        // scene_keyword_file, scene_controller_records
 // scene_particle_records, scene_force_field_records, scene_sound_records, scene_physics_file
 void WriteSceneObjectRecordSeeds();
+void WriteRendererSeeds();  // dds_cube
 
 }  // namespace SEEDS
