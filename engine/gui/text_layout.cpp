@@ -24,7 +24,7 @@ struct TEXT_RUN {
     FONT_SPEC spec;
 };
 
-// Sizes through the spec's font for either character width.
+// Sizes through the FONT_SPEC's font for either character width.
 float Width(const char* text, int length, const FONT_SPEC& spec) {
     return GetTextWidth(text, length, spec);
 }
