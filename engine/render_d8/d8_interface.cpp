@@ -89,12 +89,7 @@ D8_INTERFACE::~D8_INTERFACE() {
         D8DEVICELOST_EVENT lost{0};
         subscriber2<D8DEVICELOST_EVENT>::Send(lost);
     }
-    for (auto& texture : stageTextures_) texture.reset();
-    renormalizeCube_.reset();
-    reflectionCube_.reset();
-    renderTarget_.reset();
-    backBuffer_.reset();
-    device_.reset();
+    ReleaseDeviceObjects();
     direct3D_.reset();
     UnregisterD8Variables();
 }
