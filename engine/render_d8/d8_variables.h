@@ -34,8 +34,6 @@ struct D8_VARIABLES {
     float waterAmbient[3] = {0.1f, 0.1f, 0.1f};
     int allowBackBufferLocks = 1;  // "kludge_abbl"
     int noDeviceGeometrics = 0;    // "kludge_nor8"
-    int noMeshRender = 0;          // "kludge_norm"
-    int noProcessControllers = 0;  // "kludge_nopc"
 };
 
 D8_VARIABLES& GetD8Variables();

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/command_language.h"
 #include "console/console_registry.h"
 #include "core/maths/color.h"
 #include "core/maths/vector.h"
@@ -10,6 +11,7 @@
 #include "render_d8/d8_creator.h"
 #include "render_d8/d8_variables.h"
 #include "scene/render_frontend.h"
+#include "scene/scene_variables.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -60,6 +62,20 @@ TEST_F(D8Test, VariablesLiveWhileAnInterfaceDoes) {
     first.reset();
     EXPECT_EQ(RegisteredD8Variables(), 0);
     EXPECT_EQ(CONSOLE::FindVariables("r_phong_enabled").Count(), 0);
+}
+
+TEST_F(D8Test, MeshAndControllerSwitchesReachTheScene) {
+    SCOPED_RECORDING_SOURCE recording(config);
+    auto d8 = std::make_unique<RENDER::D8_INTERFACE>();
+    SCENE_VARIABLES& scene = GetSceneVariables();
+    CONSOLE::Execute("kludge_norm 1", 1);
+    CONSOLE::Execute("kludge_nopc 1", 1);
+    EXPECT_EQ(scene.kludgeNorm, 1);
+    EXPECT_EQ(scene.kludgeNopc, 1);
+    CONSOLE::Execute("kludge_norm 0", 1);
+    CONSOLE::Execute("kludge_nopc 0", 1);
+    EXPECT_EQ(scene.kludgeNorm, 0);
+    EXPECT_EQ(scene.kludgeNopc, 0);
 }
 
 TEST_F(D8Test, UnknownShaderAndLightClassesRaise) {
