@@ -5,7 +5,7 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "gui/render_text.h"
+#include "scene/render_text.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "console/console_registry.h"
-#include "gui/render_text.h"
 #include "scene/camera.h"
 #include "scene/info_panel.h"
 #include "scene/particle_budget.h"
 #include "scene/podlo_settings.h"
+#include "scene/render_text.h"
 #include "scene/render_variables.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gui/render_text.h"
+#include "scene/render_text.h"
 
 namespace RENDER_TEXT {
 

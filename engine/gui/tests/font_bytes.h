@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "fonts/font2_data.h"
+#include "gui/font2_data.h"
 
 namespace FONTS_TEST {
 

@@ -9,7 +9,7 @@
 // Measuring works here; glyph drawing through the device is not built yet
 // (DrawText draws nothing).
 
-#include "fonts/font2_data.h"
+#include "gui/font2_data.h"
 
 namespace RENDER_TEXT {
 

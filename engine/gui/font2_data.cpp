@@ -1,4 +1,4 @@
-#include "fonts/font2_data.h"
+#include "gui/font2_data.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "fonts/bitmap_font.h"
+#include "gui/bitmap_font.h"
 
 #include <string>
 
