@@ -16,8 +16,8 @@ CORE::STRING STREAM::ReadCountedString(ISTREAM& stream) {
     unsigned char count = 0;
     stream.ReadExactly(&count, 1);
     if (count == 0)
-        OXLIN_THROW(CORE::IOException(CORE::STRING().Format("%s: bad counted string (count byte 0)",
-                                                            stream.GetFullName().c_str())));
+        OXLIN_THROW(CORE::IOException(
+            CORE::STRING().Format("%s: bad counted string (count byte 0)", stream.GetFullName().c_str())));
     char bytes[256];
     stream.ReadExactly(bytes, count);
     return CORE::STRING::FromBytes(count - 1, bytes);

@@ -68,7 +68,13 @@ struct OLOGFONT {
         TT_ALWAYS = 32,
         EMBEDDED = 128
     };
-    enum class QUALITY : std::int32_t { DEFAULT = 0, DRAFT = 1, PROOF = 2, NONANTIALIASED = 3, ANTIALIASED = 4 };
+    enum class QUALITY : std::int32_t {
+        DEFAULT = 0,
+        DRAFT = 1,
+        PROOF = 2,
+        NONANTIALIASED = 3,
+        ANTIALIASED = 4
+    };
     enum class FAMILY : std::int32_t {
         DONTCARE = 0,
         ROMAN = 16,

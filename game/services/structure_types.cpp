@@ -22,16 +22,17 @@ const char* RestOfPath(const CORE::STRING& identifier, const CORE::STRING& path)
 
 }  // namespace
 
-STRUCTURE_MEMBERINFO::STRUCTURE_MEMBERINFO(const CORE::STRING& identifier, const CORE::STRING& caption, int offset,
-                                           TYPEINFO* type)
+STRUCTURE_MEMBERINFO::STRUCTURE_MEMBERINFO(const CORE::STRING& identifier, const CORE::STRING& caption,
+                                           int offset, TYPEINFO* type)
     : identifier_(identifier),
       caption_(caption.IsEmpty() ? identifier : caption),
       offset_(offset),
       type_(type),
       owned_(type->GetId() == 0 ? type : nullptr) {}
 
-STRUCTURE_TYPEINFO::STRUCTURE_TYPEINFO(std::uint32_t id, const CORE::STRING& typeName, const CORE::STRING& caption,
-                                       int size, const CORE::STRING& name, const CORE::STRING& group)
+STRUCTURE_TYPEINFO::STRUCTURE_TYPEINFO(std::uint32_t id, const CORE::STRING& typeName,
+                                       const CORE::STRING& caption, int size, const CORE::STRING& name,
+                                       const CORE::STRING& group)
     : TYPEINFO(id, typeName, caption, size, name, group), plainPrefix_(size) {}
 
 void STRUCTURE_TYPEINFO::AddMember(std::unique_ptr<STRUCTURE_MEMBERINFO> member) {
@@ -52,8 +53,9 @@ void STRUCTURE_TYPEINFO::CheckLayout() {
     for (int i = 0; i < members_.Count(); ++i) {
         const STRUCTURE_MEMBERINFO& member = *members_[i];
         if (member.GetOffset() != offset)
-            CORE::FatalError("%s: invalid pack at member [%s]: expected offset %d, real %d\n", GetTypeName().c_str(),
-                             member.GetIdentifier().c_str(), offset, member.GetOffset());
+            CORE::FatalError("%s: invalid pack at member [%s]: expected offset %d, real %d\n",
+                             GetTypeName().c_str(), member.GetIdentifier().c_str(), offset,
+                             member.GetOffset());
         offset += member.GetType().GetSize();
         if (!member.GetType().IsPlain()) {
             if (plain_)
@@ -64,8 +66,9 @@ void STRUCTURE_TYPEINFO::CheckLayout() {
         }
     }
     if (offset != GetSize())
-        CORE::FatalError("%s: component-wise sizeof (%d) and bitwise sizeof (%d) differ: probably unpacked structure\n",
-                         GetTypeName().c_str(), offset, GetSize());
+        CORE::FatalError(
+            "%s: component-wise sizeof (%d) and bitwise sizeof (%d) differ: probably unpacked structure\n",
+            GetTypeName().c_str(), offset, GetSize());
     plainPrefix_ = prefix;
     firstNonPlain_ = firstNonPlain;
 }

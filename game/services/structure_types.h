@@ -24,7 +24,8 @@ class STRUCTURE_MEMBERINFO {
 public:
     // An anonymous type (id 0) is owned and deleted with the member; a
     // registered one is shared. An empty caption takes the identifier.
-    STRUCTURE_MEMBERINFO(const CORE::STRING& identifier, const CORE::STRING& caption, int offset, TYPEINFO* type);
+    STRUCTURE_MEMBERINFO(const CORE::STRING& identifier, const CORE::STRING& caption, int offset,
+                         TYPEINFO* type);
 
     const CORE::STRING& GetIdentifier() const { return identifier_; }
     const CORE::STRING& GetCaption() const { return caption_; }
@@ -66,7 +67,8 @@ public:
     void FromText(void* value, const CORE::STRING& path, const CORE::STRING& text) const override;
     // No structure editor exists yet: null.
     GCPTR<BASE_WIN_ELEMENT> CreateWinElement(WINDOW_HANDLE parent, void* value, int labelWidth, int x, int y,
-                                             int rowWidth, int spare, const CORE::STRING& label) const override;
+                                             int rowWidth, int spare,
+                                             const CORE::STRING& label) const override;
     // The widest member label (a nested structure's own width plus 4).
     int GetLabelWidth(const CORE::STRING& label) const override;
     void BindWinElement(const GCPTR<BASE_WIN_ELEMENT>& element, void* value) const override;
@@ -148,7 +150,8 @@ public:
         text_->FromText(Of(value), text);
     }
     GCPTR<BASE_WIN_ELEMENT> CreateWinElement(WINDOW_HANDLE parent, void* value, int labelWidth, int x, int y,
-                                             int rowWidth, int spare, const CORE::STRING& label) const override {
+                                             int rowWidth, int spare,
+                                             const CORE::STRING& label) const override {
         if (!prototype_)
             return nullptr;
         return prototype_->Create(label, parent, static_cast<T*>(value), labelWidth, x, y, rowWidth, spare);
@@ -170,7 +173,9 @@ public:
         if (address)
             new (address) T(*static_cast<const T*>(source));
     }
-    void Assign(void* address, const void* source) const override { Of(address) = *static_cast<const T*>(source); }
+    void Assign(void* address, const void* source) const override {
+        Of(address) = *static_cast<const T*>(source);
+    }
     void Destruct(void* address) const override { Of(address).~T(); }
 
     bool IsPlain() const override { return binary_->IsPlain(); }

@@ -30,15 +30,13 @@ public:
     int Line() const { return line_; }
 
     void SkipBlanks() {
-        while (!AtEnd() && IsBlank(Current()))
-            ++at_;
+        while (!AtEnd() && IsBlank(Current())) ++at_;
     }
     // The characters up to the first one that stop accepts (or the end).
     template <class STOP>
     CORE::STRING TakeUntil(STOP stop) {
         const int start = at_;
-        while (!AtEnd() && !stop(Current()))
-            ++at_;
+        while (!AtEnd() && !stop(Current())) ++at_;
         return text_.Mid(start, at_ - start);
     }
     // Past every carriage return and line feed, counting the feeds.

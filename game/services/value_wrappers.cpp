@@ -27,8 +27,7 @@ bool UsesStringPool(std::uint32_t capabilities) {
 }  // namespace
 
 int DecimalValue(const char* text) {
-    while (IsSpace(*text))
-        ++text;
+    while (IsSpace(*text)) ++text;
     const bool negative = *text == '-';
     if (*text == '-' || *text == '+')
         ++text;

@@ -57,7 +57,9 @@ TEST(StreamRecordsTest, CountedStringsCarryTheirLengthPlusOneAndRefuseWhatTheByt
     GCPTR<VFS::ISTREAM> in = VFS::OpenInputStream("!MEM\\records\\counted");
     std::string bytes(7, '\0');
     in->ReadExactly(bytes.data(), 7);
-    EXPECT_EQ(bytes, std::string("\x01\0\x04" "abc", 7));
+    EXPECT_EQ(bytes, std::string("\x01\0\x04"
+                                 "abc",
+                                 7));
     EXPECT_EQ(VFS::STREAM::ReadCountedString(*in), longest);
     EXPECT_NE(VFS_TEST::MessageOf<CORE::IOException>([&] {
                   VFS::STREAM::ReadCountedString(*in);
