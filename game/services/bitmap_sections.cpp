@@ -1,4 +1,4 @@
-#include "game/services/bitmap_sections.h"
+#include "services/bitmap_sections.h"
 
 #include "core/system/debug_output.h"
 #include "core/system/exception.h"

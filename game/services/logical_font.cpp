@@ -1,9 +1,9 @@
-#include "game/services/logical_font.h"
+#include "services/logical_font.h"
 
 #include <cstddef>
 
 #include "core/runtime/wakeup.h"
-#include "game/services/structure_types.h"
+#include "services/structure_types.h"
 
 namespace OTI {
 

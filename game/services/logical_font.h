@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/text/strings.h"
-#include "game/services/value_wrappers.h"
+#include "services/value_wrappers.h"
 
 inline constexpr std::uint32_t kOlogfontTypeId = 0x9402266;
 inline constexpr std::uint32_t kWindowsFont1TypeId = 0x9402267;

@@ -1,4 +1,4 @@
-#include "game/services/structure_types.h"
+#include "services/structure_types.h"
 
 #include "core/system/fatal_error.h"
 #include "core/text/text.h"

@@ -14,9 +14,9 @@
 #include "core/containers/array.h"
 #include "core/runtime/events.h"
 #include "core/text/strings.h"
-#include "game/services/type_info.h"
-#include "game/services/value_wrappers.h"
-#include "game/services/win_elements.h"
+#include "services/type_info.h"
+#include "services/value_wrappers.h"
+#include "services/win_elements.h"
 
 namespace OTI {
 

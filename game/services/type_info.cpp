@@ -1,4 +1,4 @@
-#include "game/services/type_info.h"
+#include "services/type_info.h"
 
 #include <cxxabi.h>
 

@@ -4,7 +4,7 @@
 // are skipped; line numbers count line feeds.
 
 #include "core/system/fatal_error.h"
-#include "game/services/type_info.h"
+#include "services/type_info.h"
 
 namespace OTI {
 

@@ -1,4 +1,4 @@
-#include "game/services/value_wrappers.h"
+#include "services/value_wrappers.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
-#include "game/services/type_info.h"
+#include "services/type_info.h"
 
 namespace OTI {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/exception.h"
-#include "game/services/bitmap_sections.h"
+#include "services/bitmap_sections.h"
 
 namespace {
 

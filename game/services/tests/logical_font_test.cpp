@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/services/logical_font.h"
-#include "game/services/type_info.h"
+#include "services/logical_font.h"
+#include "services/type_info.h"
 #include "type_test_support.h"
 
 namespace {

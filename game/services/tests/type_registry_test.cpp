@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "core/runtime/events.h"
-#include "game/services/logical_font.h"
-#include "game/services/structure_types.h"
-#include "game/services/type_info.h"
+#include "services/logical_font.h"
+#include "services/structure_types.h"
+#include "services/type_info.h"
 #include "type_test_support.h"
 
 namespace {

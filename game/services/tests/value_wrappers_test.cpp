@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/services/value_wrappers.h"
+#include "services/value_wrappers.h"
 #include "type_test_support.h"
 
 namespace {
