@@ -6,6 +6,7 @@
 #include "services/logical_font.h"
 #include "services/type_info.h"
 #include "type_test_support.h"
+#include "vfs/tests/vfs_test_support.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST(LogicalFontTest, BinaryFormIsTheFaceNameThenFourteenIntegers) {
     LogFontType().Read(&back, new TYPE_TEST::BYTE_ISTREAM(out->bytes));
     EXPECT_EQ(TextOf(back), TextOf(font));
     OLOGFONT cut;
-    EXPECT_NE(TYPE_TEST::ExceptionMessageOf<CORE::IOException>([&] {
+    EXPECT_NE(VFS_TEST::MessageOf<CORE::IOException>([&] {
                   LogFontType().Read(&cut, new TYPE_TEST::BYTE_ISTREAM(out->bytes.substr(0, 20)));
               }).find("cant read 4 bytes"),
               std::string::npos);

@@ -11,6 +11,7 @@
 #include "services/structure_types.h"
 #include "services/type_info.h"
 #include "type_test_support.h"
+#include "vfs/tests/vfs_test_support.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(TypeRegistryTest, PlainValueGoesToAStreamInExactlyItsSize) {
     ints.Read(back, new TYPE_TEST::BYTE_ISTREAM(out->bytes));
     EXPECT_EQ(back[0], value[0]);
     EXPECT_EQ(back[1], value[1]);
-    EXPECT_NE(TYPE_TEST::ExceptionMessageOf<CORE::IOException>([&] {
+    EXPECT_NE(VFS_TEST::MessageOf<CORE::IOException>([&] {
                   ints.Read(back, new TYPE_TEST::BYTE_ISTREAM(out->bytes.substr(0, 7)));
               }).find("cant read 8 bytes"),
               std::string::npos);

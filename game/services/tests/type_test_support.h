@@ -119,16 +119,4 @@ private:
     std::uint32_t capabilities_;
 };
 
-// The exception message that statement raises as E ("" and a failure otherwise).
-template <class E, class F>
-std::string ExceptionMessageOf(F&& statement) {
-    try {
-        statement();
-    } catch (const E& error) {
-        return error.Message().c_str();
-    }
-    ADD_FAILURE() << "no exception";
-    return "";
-}
-
 }  // namespace TYPE_TEST

@@ -5,6 +5,7 @@
 
 #include "services/value_wrappers.h"
 #include "type_test_support.h"
+#include "vfs/tests/vfs_test_support.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(ValueWrappersTest, StringsStoreCountedOnPlainStreamsAndAsPoolWordsOnPooledO
     EXPECT_EQ(plain->bytes, std::string("\x01\x00\x04"
                                         "abc\x00",
                                         7));
-    const std::string refused = TYPE_TEST::ExceptionMessageOf<CORE::IOException>(
+    const std::string refused = VFS_TEST::MessageOf<CORE::IOException>(
         [&] { wrapper.Write(CORE::STRING('x', 255), GCPTR<VFS::OSTREAM>(plain)); });
     EXPECT_NE(refused.find("!MEM\\bytes: cant write a counted string of 255 characters"), std::string::npos)
         << refused;
@@ -101,9 +102,8 @@ TEST(ValueWrappersTest, StringsStoreCountedOnPlainStreamsAndAsPoolWordsOnPooledO
     EXPECT_EQ(value, "");
     wrapper.Read(value, in);
     EXPECT_EQ(value, "abc");
-    EXPECT_NE(
-        TYPE_TEST::ExceptionMessageOf<CORE::IOException>([&] { wrapper.Read(value, in); }).find("cant read"),
-        std::string::npos);
+    EXPECT_NE(VFS_TEST::MessageOf<CORE::IOException>([&] { wrapper.Read(value, in); }).find("cant read"),
+              std::string::npos);
 
     GCPTR<TYPE_TEST::BYTE_OSTREAM> pooled = new TYPE_TEST::BYTE_OSTREAM(VFS::NATIVE_STRING_POOLS);
     wrapper.Write("Arial", GCPTR<VFS::OSTREAM>(pooled));
