@@ -6,6 +6,7 @@
 #include "core/system/exception.h"
 #include "gui/bitmap_font.h"
 #include "gui/text_layout.h"
+#include "scene/render_frontend_events.h"
 
 namespace RENDER_TEXT {
 
@@ -102,6 +103,11 @@ void DrawTextW(const CORE::WSTRING& text, const TEXT_RECT& rect, const TEXT_STYL
     CONSOLE::PERF_SCOPE timing(CONSOLE::GetPerfCounter(CONSOLE::PERF_RENDER_TEXT));
     if (style.font)
         style.font->DrawTextW(text.c_str(), text.Length(), rect, style, rect);
+}
+
+void FlushBuffers() {
+    FLUSH_BUFFERS flush;
+    subscriber2<FLUSH_BUFFERS>::Send(flush);
 }
 
 float GetTextHeight(const FONT_SPEC& spec) {

@@ -36,6 +36,10 @@ void Shutdown();
 void DrawText(const CORE::STRING& text, const TEXT_RECT& rect, const TEXT_STYLE& style);
 void DrawTextW(const CORE::WSTRING& text, const TEXT_RECT& rect, const TEXT_STYLE& style);
 
+// Tells every text renderer to draw its buffered glyphs (FLUSH_BUFFERS);
+// the render front-end does so at the end of each frame.
+void FlushBuffers();
+
 // Sizes of a spec's font (the default style's font when null).
 float GetTextHeight(const FONT_SPEC& spec);
 float GetTextWidth(const char* text, int length, const FONT_SPEC& spec);

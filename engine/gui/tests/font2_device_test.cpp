@@ -8,6 +8,7 @@
 #include "core/system/engine_clock.h"
 #include "font_bytes.h"
 #include "gui/bitmap_font.h"
+#include "gui/font_table.h"
 #include "scene/testing/bytes_stream.h"
 #include "screen_test.h"
 
@@ -51,10 +52,7 @@ protected:
     void Draw(const std::string& text, const TEXT_RECT& rect = TEXT_RECT{-1, 1, 1, -1, 0.5f}) {
         font_->DrawText(text.c_str(), static_cast<int>(text.size()), rect, style_, rect);
     }
-    static void FlushFrame() {
-        FLUSH_BUFFERS flush;
-        subscriber2<FLUSH_BUFFERS>::Send(flush);
-    }
+    static void FlushFrame() { FlushBuffers(); }
 
     SCENE_TESTING::MATERIAL_RENDERER* renderer_ = nullptr;
     GCPTR<FONT2> font_;
