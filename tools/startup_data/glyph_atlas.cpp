@@ -132,7 +132,7 @@ GLYPH_ATLAS RenderAtlas(const std::string& fontFile, int pixelSize) {
         glyph.u1 = static_cast<float>(x + glyph.advance) / static_cast<float>(width);
         glyph.v1 = static_cast<float>(y + atlas.cellHeight) / static_cast<float>(height);
     }
-    atlas.spaceAdvance = atlas.glyphs[' '].advance;
+    atlas.spaceAdvance = atlas.glyphs[static_cast<unsigned char>(' ')].advance;
     return atlas;
 }
 
