@@ -13,6 +13,7 @@
 #include "core/system/exception.h"
 #include "core/text/path.h"
 #include "gui/font_table.h"
+#include "scene/geometry_backlog.h"
 #include "scene/record_factory.h"
 #include "scene/render_frontend.h"
 #include "vfs/exceptions.h"
@@ -37,6 +38,19 @@ public:
 };
 
 WAKEUP<DEFAULT_FONT2_FACTORY, 0> fontFactory;
+
+// Deletes the fonts read by path when the record caches are emptied and when
+// start-up level 0 calms down; the font table's clones live on.
+class FONT_FREEHASH_HELPER : public subscriber2<REGISTRY::FREEHASH_EVENT> {
+public:
+    ~FONT_FREEHASH_HELPER() override { DeleteAll(); }
+    void OnEvent(REGISTRY::FREEHASH_EVENT*) override { DeleteAll(); }
+
+private:
+    static void DeleteAll() { PATH_HASH<FONT2*, FONT2*, 10>::Shared().DeleteAll(); }
+};
+
+WAKEUP<FONT_FREEHASH_HELPER, 0> fontFreeHash;
 
 }  // namespace
 

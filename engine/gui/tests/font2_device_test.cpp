@@ -9,8 +9,12 @@
 #include "font_bytes.h"
 #include "gui/bitmap_font.h"
 #include "gui/font_table.h"
+#include "scene/geometry_backlog.h"
+#include "scene/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 #include "screen_test.h"
+#include "vfs/open_flags.h"
+#include "vfs/vfs.h"
 
 namespace {
 
@@ -138,6 +142,42 @@ TEST_F(Font2DeviceTest, FixedSizeUsesTheTextureHeightAndLinearFiltering) {
     // k = 1 / (31 x 0.02): the line is 16 x 0.02 x k high.
     const auto& v = Draws()[0].vertices;
     EXPECT_NEAR(v[0].y - v[2].y, 16.0f / 31.0f, 1e-5);
+}
+
+TEST_F(Font2DeviceTest, FontsLoadByNameOncePerPathAndShareTheirDevice) {
+    {
+        GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile((Folder() + "face.O6\\font2").c_str(),
+                                                            VFS::CREATE | VFS::TRUNCATE | VFS::CREATE_PATH);
+        file->SetFolderClasses("FONTXP", "FONT7");
+        std::string bytes = FONTS_TEST::FontBytes();
+        const int colour = file->WritePoolString("c.tga");
+        const int alpha = file->WritePoolString("a.tga");
+        bytes[20] = static_cast<char>(colour);
+        bytes[24] = static_cast<char>(alpha);
+        file->Write(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    SCENE_TESTING::WriteSolidPicture(Folder() + "face.O6\\c.tga", 64, 32, 0xFFFFFFFFu);
+    SCENE_TESTING::WriteSolidPicture(Folder() + "face.O6\\a.tga", 64, 32, 0xFFFFFFFFu);
+    const GCPTR<FONT2> first = LoadFontFromFolders("face");
+    const GCPTR<FONT2> second = LoadFontFromFolders("FACE");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.Get(), second.Get());
+    const auto& a = static_cast<DEFAULT_FONT2&>(*first);
+    const auto& b = static_cast<DEFAULT_FONT2&>(*second);
+    EXPECT_EQ(&a.Data(), &b.Data());  // one loaded object behind both clones
+    // Glyphs of both land in one shared batch.
+    const TEXT_RECT rect{-1, 1, 1, -1, 0};
+    first->DrawText("ab", 2, rect, style_, rect);
+    second->DrawText("c", 1, rect, style_, rect);
+    FlushFrame();
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(Draws()[0].vertices.size(), 18u);
+    // Emptying the record caches deletes the font read by path; the clones
+    // live on.
+    REGISTRY::FREEHASH_EVENT freeHash;
+    subscriber2<REGISTRY::FREEHASH_EVENT>::Send(freeHash);
+    EXPECT_EQ((PATH_HASH<FONT2*, FONT2*, 10>::Shared().Count()), 0);
+    EXPECT_FLOAT_EQ(first->GetRawHeight(1, 0), 16);
 }
 
 }  // namespace
