@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteSceneObjectRecordSeeds();
         SEEDS::WriteRendererSeeds();
         SEEDS::WriteTypedTextSeeds();
+        SEEDS::WriteFontSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;
