@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "core/containers/array.h"
+#include "vfs/stream_records.h"
 #include "vfs/streams.h"
+#include "vfs/vfs.h"
+#include "xobject/special_registry.h"
 #include "xobject/reader_host.h"
 #include "xobject/shader_nodes.h"
 
@@ -44,6 +47,27 @@ protected:
 
     RECORDING_HOST host;
 };
+
+// A folder of its own in memory for each test run ("!MEM\\xobject\\<n>.<test>").
+std::string FreshFolder();
+
+// The node the registry reads from the entry at path, under the category
+// and the entry's class.
+template <class T>
+GCPTR<T> ReadEntry(const std::string& path, const char* category) {
+    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path.c_str());
+    return SPECREG::CreateNodeAs<T>(category, VFS::GetEntryClass(*stream), stream, "test");
+}
+
+// The bytes, category, class and pool of an entry.
+struct ENTRY {
+    std::string bytes;
+    std::string category;
+    std::string className;
+    std::vector<std::string> pool;
+};
+ENTRY ReadBack(const std::string& path);
+bool Exists(const std::string& path);
 
 class BYTES_OSTREAM : public VFS::OSTREAM {
 public:
