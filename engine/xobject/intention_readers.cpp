@@ -174,12 +174,13 @@ XINTENTION* ReadIntention(const GCPTR<VFS::ISTREAM>& stream, bool readController
 }
 
 void XMESHMODIFIERSTACK::Write(const GCPTR<VFS::OSTREAM>& stream) {
+    for (const GCPTR<XMESHMODIFIER>& modifier : modifiers) CheckedEntryName(modifier->name, "mesh-modifier entry");
     VFS::BeginRecord(*stream, "CONTROLLER", "C_MESH_MODIFIER_STACK6");
     WriteUInt32(*stream, static_cast<std::uint32_t>(modifiers.Count()));
     const XREADER_SETTINGS& settings = ReaderHost().settings;
     const CORE::STRING folder = GetOutputFolder(*stream);
     for (const GCPTR<XMESHMODIFIER>& modifier : modifiers) {
-        const CORE::STRING& name = CheckedEntryName(modifier->name, "mesh-modifier entry");
+        const CORE::STRING& name = modifier->name;
         WriteUInt32(*stream, static_cast<std::uint32_t>(stream->WritePoolString(name)));
         GCPTR<VFS::OSTREAM> entry = VFS::OpenOutputStream(
             folder + name, CreationFlags(settings.compressModifiers && settings.compressControllers));

@@ -27,7 +27,8 @@ public:
     void EndRecord(int value) override { events.push_back("end " + std::to_string(value)); }
     void AddCost(float cost) override { events.push_back("cost " + std::to_string(cost)); }
     bool Accepts(const CORE::STRING& name) override { return accepted == name.c_str(); }
-    CORE::STRING NewName() override { return "new"; }
+    // "c1", "c2", ... in order of asking.
+    CORE::STRING NewName() override { return ("c" + std::to_string(++names)).c_str(); }
     void BeginFile(const CORE::STRING& path) override {
         events.push_back(std::string("begin ") + path.c_str());
     }
@@ -37,6 +38,7 @@ public:
 
     std::vector<std::string> events;
     std::string accepted;
+    int names = 0;
 };
 
 // Installs a fresh recording host for each test and removes it afterwards.
