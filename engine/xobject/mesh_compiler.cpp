@@ -30,6 +30,16 @@ constexpr std::uint32_t kPrimes[kMaxBits + 1] = {
     509,    1021,   2039,   4093,    8191,    16381,   32749,   65521,   131071,
     262139, 524287, 1048573, 2097143, 4194301, 8388593, 16777213};
 
+// Appends a range, growing the array by half again when it is full (a plain
+// range append grows it to the exact size).
+template <class T>
+void Append(CORE::ARRAY<T>& array, const T* first, const T* last) {
+    const int n = static_cast<int>(last - first);
+    if (array.Count() + n > array.Capacity())
+        array.Reserve(std::max(n, array.Count() / 2 + 64));
+    array.AppendRange(first, last);
+}
+
 int FloorLog2(std::uint32_t n) {
     int bits = 0;
     while (n > 1) {
@@ -151,7 +161,7 @@ void Unroll(const XGEOMETRIC2& geometry, const CORE::STRING& owner, CORE::ARRAY<
     const int stride = geometry.bufferFormat.GetStride();
     auto append = [&](const std::uint8_t* vertices, int a, int b, int c) {
         if (soup.Count() + 3 * stride > soup.Capacity())
-            soup.Reserve(soup.Capacity() + std::max(kSoupStep, 3 * stride));
+            soup.Reserve(std::max(kSoupStep, 3 * stride));  // room for that much more
         for (int i : {a, b, c}) soup.AppendRange(vertices + i * stride, vertices + (i + 1) * stride);
     };
     for (const GCPTR<XVERTEX_BUFFER2>& buffer : geometry.buffers) {
@@ -213,7 +223,7 @@ void Weld(const std::uint8_t* soup, int first, int count, int stride, int bits, 
         if (k % 3 != 2)
             continue;
         if (triangle[0] != triangle[1] && triangle[1] != triangle[2] && triangle[0] != triangle[2]) {
-            out.indices.AppendRange(triangle, triangle + 3);
+            Append(out.indices, triangle, triangle + 3);
             committed = out.unique.Count();
             continue;
         }
@@ -307,7 +317,7 @@ int XGEOMETRIC2::Compile(int stripify, const CORE::STRING& owner) {
             const std::uint32_t base = static_cast<std::uint32_t>(compiled.vertexCount);
             for (int offset : batch.unique) {
                 const std::uint8_t* v = state.soup.begin() + offset;
-                compiled.vertices.AppendRange(v, v + (sameFormat ? stride : 12));
+                Append(compiled.vertices, v, v + (sameFormat ? stride : 12));
                 compiled.Grow(LoadPosition(v));
             }
             compiled.vertexCount += batch.unique.Count();
