@@ -5,8 +5,9 @@
 // use by more than two triangles, and each batch rebuilt as strips (when it
 // is large enough and manifold) or as one list.
 //
-// The soup and the two edge tables are kept for the whole program: the
-// library compiles one geometry at a time.
+// The soup and the two edge tables are kept for the whole program (the
+// tables grow to the largest batch met, never shrink): the library
+// compiles one geometry at a time.
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ public:
         nodes_.Clear();
         used_.Clear();
     }
-    bool IsSized() const { return !heads_.IsEmpty(); }
+    int Bits() const { return FloorLog2(static_cast<std::uint32_t>(heads_.Count())); }
     std::uint32_t Mask() const { return mask_; }
     int Head(std::uint32_t hash) const { return heads_[static_cast<int>(hash & mask_)]; }
     NODE& Node(int index) { return nodes_[index]; }
@@ -301,9 +302,12 @@ int XGEOMETRIC2::Compile(int stripify, const CORE::STRING& owner) {
                                 kMinBits, kMaxBits);
     BUCKETS<WELD_NODE> weldTable;
     weldTable.Size(bits);
-    if (!state.edges1.IsSized()) {
-        state.edges1.Size(std::min(bits + 1, kMaxBits));
-        state.edges2.Size(std::min(bits + 1, kMaxBits));
+    // The edge tables grow to the largest batch met so far (a small first
+    // geometry would otherwise leave long chains for every large one).
+    const int edgeBits = std::min(bits + 1, kMaxBits);
+    if (state.edges1.Bits() < edgeBits) {
+        state.edges1.Size(edgeBits);
+        state.edges2.Size(edgeBits);
     }
     compiled.ResetBox();
     const bool sameFormat = SameFormat(compiled.format, bufferFormat);
