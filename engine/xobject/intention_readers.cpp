@@ -139,7 +139,8 @@ using XMESHMODIFIERSTACK_FACTORY6 =
 using XVERTEXANIMATIONMESHMODIFIER_FACTORY6 =
     XREADERS::XFACTORY<XVERTEXANIMATIONMESHMODIFIER, "MESH_MODIFIER", "MM_VERTEXANIMATION6", false,
                        &ReadVertexAnimation>;
-using XINTENTION_FACTORY6 = XREADERS::XFACTORY<XINTENTION, "CONTROLLER", "INTENTION6", false, &ReadIntention6>;
+using XINTENTION_FACTORY6 =
+    XREADERS::XFACTORY<XINTENTION, "CONTROLLER", "INTENTION6", false, &ReadIntention6>;
 
 WAKEUP<XMESHMODIFIERSTACK_FACTORY6, 0> modifierStackFactory6;
 WAKEUP<XVERTEXANIMATIONMESHMODIFIER_FACTORY6, 0> vertexAnimationFactory6;
@@ -174,7 +175,8 @@ XINTENTION* ReadIntention(const GCPTR<VFS::ISTREAM>& stream, bool readController
 }
 
 void XMESHMODIFIERSTACK::Write(const GCPTR<VFS::OSTREAM>& stream) {
-    for (const GCPTR<XMESHMODIFIER>& modifier : modifiers) CheckedEntryName(modifier->name, "mesh-modifier entry");
+    for (const GCPTR<XMESHMODIFIER>& modifier : modifiers)
+        CheckedEntryName(modifier->name, "mesh-modifier entry");
     VFS::BeginRecord(*stream, "CONTROLLER", "C_MESH_MODIFIER_STACK6");
     WriteUInt32(*stream, static_cast<std::uint32_t>(modifiers.Count()));
     const XREADER_SETTINGS& settings = ReaderHost().settings;

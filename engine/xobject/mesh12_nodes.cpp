@@ -274,7 +274,8 @@ XGEOMETRIC2* XGEOMETRIC2::Clone() const {
         copy->compiledFlag = 1;
     }
     copy->buffers.Reserve(buffers.Count());
-    for (const GCPTR<XVERTEX_BUFFER2>& buffer : buffers) copy->buffers.Add(GCPTR<XVERTEX_BUFFER2>(buffer->Clone(copy.get())));
+    for (const GCPTR<XVERTEX_BUFFER2>& buffer : buffers)
+        copy->buffers.Add(GCPTR<XVERTEX_BUFFER2>(buffer->Clone(copy.get())));
     return copy.release();
 }
 
@@ -283,7 +284,8 @@ float XGEOMETRIC2::GetCost(const CORE::STRING& owner) const {
     long long primitives = 0;
     for (const GCPTR<XVERTEX_BUFFER2>& buffer : buffers)
         primitives += PrimitivesOf(buffer->contentType, buffer->vertexCount, owner);
-    return static_cast<float>(primitives) * 0.001f * settings.costPerThousandPrimitives + settings.geometryCost;
+    return static_cast<float>(primitives) * 0.001f * settings.costPerThousandPrimitives +
+           settings.geometryCost;
 }
 
 // ---- XRMESH3 ----
@@ -405,7 +407,8 @@ XRSKINMESH* XRSKINMESH::FromOlder(const XRMESH2& older) {
 
 void XRSKINMESH::Write(const GCPTR<VFS::OSTREAM>& stream) {
     {
-        GCPTR<VFS::OSTREAM> boneFile = VFS::OpenOutputStream(stream->GetFullName() + "_INF", VFS::CREATE_PATH);
+        GCPTR<VFS::OSTREAM> boneFile =
+            VFS::OpenOutputStream(stream->GetFullName() + "_INF", VFS::CREATE_PATH);
         VFS::STRING_ARRAY names;
         CORE::ARRAY<std::uint8_t> values;
         for (const BONE& bone : bones) {

@@ -138,7 +138,8 @@ float XGEOMETRIC4::GetCost(const CORE::STRING& owner) const {
     long long primitives = 0;
     for (const XVERTEX_SEGMENT& segment : segments)
         primitives += PrimitivesOf(segment.contentType, segment.vertexCount, owner);
-    return static_cast<float>(primitives) * 0.001f * settings.costPerThousandPrimitives + settings.geometryCost;
+    return static_cast<float>(primitives) * 0.001f * settings.costPerThousandPrimitives +
+           settings.geometryCost;
 }
 
 XRMESH4* XRMESH4::Read(const CORE::STRING& name, const GCPTR<VFS::ISTREAM>& stream) {

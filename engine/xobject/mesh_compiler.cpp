@@ -27,9 +27,8 @@ constexpr int kMinBits = 2;
 constexpr int kMaxBits = 24;
 
 constexpr std::uint32_t kPrimes[kMaxBits + 1] = {
-    0,      0,      3,      7,       13,      31,      61,      127,     251,
-    509,    1021,   2039,   4093,    8191,    16381,   32749,   65521,   131071,
-    262139, 524287, 1048573, 2097143, 4194301, 8388593, 16777213};
+    0,    0,     3,     7,     13,     31,     61,     127,     251,     509,     1021,    2039,    4093,
+    8191, 16381, 32749, 65521, 131071, 262139, 524287, 1048573, 2097143, 4194301, 8388593, 16777213};
 
 // Appends a range, growing the array by half again when it is full (a plain
 // range append grows it to the exact size).
@@ -297,9 +296,9 @@ int XGEOMETRIC2::Compile(int stripify, const CORE::STRING& owner) {
     compiled.triangles.Clear();
     const int batchTriangles = std::clamp(settings.stripBatchTriangles, 1, kMaxBatchTriangles);
     const int batchSize = std::min(noStrips ? 3 * kMaxBatchTriangles : 3 * batchTriangles, soupVertices);
-    const int bits = std::clamp(FloorLog2(static_cast<std::uint32_t>(batchSize + batchSize / 2)) -
-                                    settings.tableSizeReduction,
-                                kMinBits, kMaxBits);
+    const int bits = std::clamp(
+        FloorLog2(static_cast<std::uint32_t>(batchSize + batchSize / 2)) - settings.tableSizeReduction,
+        kMinBits, kMaxBits);
     BUCKETS<WELD_NODE> weldTable;
     weldTable.Size(bits);
     // The edge tables grow to the largest batch met so far (a small first
@@ -336,7 +335,8 @@ int XGEOMETRIC2::Compile(int stripify, const CORE::STRING& owner) {
                 XSTRIP_SETTINGS strip;
                 strip.cacheSize = settings.largeCache ? 24 : 16;
                 strip.minimumStripLength = settings.minimumStripLength;
-                runs = GenerateRuns(batch.indices.begin(), batch.indices.Count(), batch.unique.Count(), strip);
+                runs =
+                    GenerateRuns(batch.indices.begin(), batch.indices.Count(), batch.unique.Count(), strip);
             } else {
                 XPRIMITIVE_RUN& list = runs.Add(XPRIMITIVE_RUN());
                 list.indices = std::move(batch.indices);

@@ -28,9 +28,9 @@ struct XREADER_SETTINGS {
     int compressModifiers = 0;
     int compressControllers = 0;
     // Mesh compiling (words 15 .. 24).
-    float weldTolerance = 0.0001f;    // per axis, strictly below
-    int tableSizeReduction = 0;       // bits taken off the weld table's size
-    int compiledVertexReserve = 0;    // hints
+    float weldTolerance = 0.0001f;  // per axis, strictly below
+    int tableSizeReduction = 0;     // bits taken off the weld table's size
+    int compiledVertexReserve = 0;  // hints
     int triangleReserve = 0;
     int stripBatchTriangles = 21845;  // triangles per batch when making strips (at most 21,845)
     int compact = 0;                  // release the working storage after each geometry

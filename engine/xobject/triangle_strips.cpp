@@ -52,7 +52,8 @@ CORE::ARRAY<XPRIMITIVE_RUN> GenerateRuns(const std::uint16_t* indices, int count
                 XPRIMITIVE_RUN& run = runs.Add(XPRIMITIVE_RUN());
                 run.contentType = RENDER::PRIMITIVE_TRIANGLE_STRIP;
                 run.indices.Reserve(length);
-                for (std::size_t i = start; i < end; ++i) run.indices.Add(static_cast<std::uint16_t>(strip[i]));
+                for (std::size_t i = start; i < end; ++i)
+                    run.indices.Add(static_cast<std::uint16_t>(strip[i]));
             }
         }
         start = end + 1;

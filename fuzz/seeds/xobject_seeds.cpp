@@ -67,9 +67,8 @@ void WriteControllerSeeds() {
     animation += Filler(48);
     SaveRecord("controller", 4, "MM_VERTEXANIMATION6", {}, animation);
     POOL_STRINGS pool;
-    const std::string intention =
-        SCENE_TESTING::EncodeIntention({{"*", {"lod", "Corpus Dei Intention Controllers\\prs"}}},
-                                       SCENE_TESTING::PoolInto(pool));
+    const std::string intention = SCENE_TESTING::EncodeIntention(
+        {{"*", {"lod", "Corpus Dei Intention Controllers\\prs"}}}, SCENE_TESTING::PoolInto(pool));
     SaveRecord("controller", 5, "INTENTION6", pool, intention);
 }
 

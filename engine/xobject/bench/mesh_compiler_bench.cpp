@@ -37,8 +37,8 @@ XMATGEOM2 Field(int triangles) {
     };
     for (int x = 0; x < side; ++x) {
         for (int y = 0; y < side; ++y) {
-            for (const auto& [cx, cy] : {std::pair{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1},
-                                         {x, y + 1}})
+            for (const auto& [cx, cy] :
+                 {std::pair{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}})
                 geometry.triangles.Add(corner(cx, cy));
         }
     }
@@ -74,7 +74,8 @@ void Compile(benchmark::State& state, int firstTriangles) {
         peer += Peer(*geometry);
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(geometry->Compile(1, "field"));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ours += seconds;
         state.SetIterationTime(seconds);
     }

@@ -218,7 +218,8 @@ TEST_F(Mesh13Test, AWrittenRecordAndItsBufferFileLoadThroughTheGamesReaders) {
         GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(written.c_str());
         std::unique_ptr<ROBJECT> loaded(REGISTRY::CreateRecord<ROBJECT>("ROBJECT", "RMESH13", stream));
         EXPECT_NE(dynamic_cast<RMESH*>(loaded.get()), nullptr);
-        const CORE::STRING key = RENDER::GetVertexBufferContentKey((folder + "\\out.o6\\shared").c_str(), format);
+        const CORE::STRING key =
+            RENDER::GetVertexBufferContentKey((folder + "\\out.o6\\shared").c_str(), format);
         EXPECT_NE(RENDER::VB_HASH::LoadVertexBufferFile(key).Get(), nullptr);
     }
     RENDER::Shutdown();

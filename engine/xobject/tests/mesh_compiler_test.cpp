@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -95,8 +95,12 @@ std::vector<XMATGEOM2::XVERTEX2> Grid(int w, int h) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            for (const auto& corner : {std::array<float, 2>{fx, fy}, {fx + 1, fy}, {fx, fy + 1}, {fx + 1, fy},
-                                       {fx + 1, fy + 1}, {fx, fy + 1}})
+            for (const auto& corner : {std::array<float, 2>{fx, fy},
+                                       {fx + 1, fy},
+                                       {fx, fy + 1},
+                                       {fx + 1, fy},
+                                       {fx + 1, fy + 1},
+                                       {fx, fy + 1}})
                 out.push_back(Vertex(corner[0], corner[1]));
         }
     }
@@ -128,8 +132,8 @@ TEST_F(MeshCompilerTest, StripsFansAndListsUnrollByVertexNumber) {
 
 TEST_F(MeshCompilerTest, NearPositionsWeldUnlessOtherBytesDiffer) {
     host.settings.weldTolerance = 0.001f;
-    const std::vector<XMATGEOM2::XVERTEX2> near = {Vertex(1, 0), Vertex(2, 0), Vertex(2, 1),
-                                                  Vertex(1.0001f, 0), Vertex(2, 1), Vertex(1, 1)};
+    const std::vector<XMATGEOM2::XVERTEX2> near = {Vertex(1, 0),       Vertex(2, 0), Vertex(2, 1),
+                                                   Vertex(1.0001f, 0), Vertex(2, 1), Vertex(1, 1)};
     GCPTR<XGEOMETRIC2> welded = Geometry(1, near);
     welded->Compile(0, "mesh");
     EXPECT_EQ(welded->compiled.vertexCount, 4);
@@ -145,8 +149,8 @@ TEST_F(MeshCompilerTest, NearPositionsWeldUnlessOtherBytesDiffer) {
 
 TEST_F(MeshCompilerTest, ADegenerateTriangleGivesBackItsNewVertexNumbers) {
     const std::vector<XMATGEOM2::XVERTEX2> vertices = {Vertex(0, 0), Vertex(1, 0), Vertex(0, 1),
-                                                      Vertex(5, 5), Vertex(6, 5), Vertex(5, 5),
-                                                      Vertex(7, 0), Vertex(8, 0), Vertex(7, 1)};
+                                                       Vertex(5, 5), Vertex(6, 5), Vertex(5, 5),
+                                                       Vertex(7, 0), Vertex(8, 0), Vertex(7, 1)};
     GCPTR<XGEOMETRIC2> geometry = Geometry(1, vertices);
     EXPECT_EQ(geometry->Compile(0, "mesh"), 1);
     EXPECT_EQ(Numbers(*geometry), (std::vector<std::array<std::uint32_t, 3>>{{0, 1, 2}, {3, 4, 5}}));
@@ -162,7 +166,8 @@ TEST_F(MeshCompilerTest, ADegenerateTriangleGivesBackItsNewVertexNumbers) {
 TEST_F(MeshCompilerTest, WithoutStripsBatchesHold21845Triangles) {
     host.settings.noStrips = 1;
     std::vector<XMATGEOM2::XVERTEX2> vertices;
-    for (int i = 0; i < 90000; ++i) vertices.push_back(Vertex(static_cast<float>(i), static_cast<float>(i % 3)));
+    for (int i = 0; i < 90000; ++i)
+        vertices.push_back(Vertex(static_cast<float>(i), static_cast<float>(i % 3)));
     GCPTR<XGEOMETRIC2> geometry = Geometry(1, vertices);
     EXPECT_EQ(geometry->Compile(1, "mesh"), 1);
     ASSERT_EQ(geometry->buffers.Count(), 2);
@@ -188,8 +193,9 @@ TEST_F(MeshCompilerTest, SmallBatchesBecomeOneListAndStripsDrawTheSameTriangles)
         const std::vector<TRIANGLE> before = DrawnTriangles(*grid);
         grid->Compile(1, "mesh");
         EXPECT_EQ(DrawnTriangles(*grid), before) << minimumLength;
-        const bool hasStrip = std::any_of(grid->buffers.begin(), grid->buffers.end(),
-                                          [](const GCPTR<XVERTEX_BUFFER2>& b) { return b->contentType == 2; });
+        const bool hasStrip =
+            std::any_of(grid->buffers.begin(), grid->buffers.end(),
+                        [](const GCPTR<XVERTEX_BUFFER2>& b) { return b->contentType == 2; });
         EXPECT_EQ(hasStrip, minimumLength < 1000) << minimumLength;
         EXPECT_EQ(grid->compiled.triangles.Count(), 240);
     }

@@ -12,9 +12,9 @@
 #include "vfs/stream_records.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
-#include "xobject/special_registry.h"
 #include "xobject/reader_host.h"
 #include "xobject/shader_nodes.h"
+#include "xobject/special_registry.h"
 
 namespace XOBJECT_TEST {
 
