@@ -327,15 +327,7 @@ void XRMESH3::Prepare() {
         else
             geometries.Erase(i);
     }
-    boxMin = VECTOR3{kFarAway, kFarAway, kFarAway};
-    boxMax = VECTOR3{-kFarAway, -kFarAway, -kFarAway};
-    for (const GCPTR<XGEOMETRIC2>& geometry : geometries)
-        UniteBox(boxMin, boxMax, geometry->compiled.boxMin, geometry->compiled.boxMax);
-    const VECTOR3 centre = BoxCentre(boxMin, boxMax);
-    float farthest = 0.0f;
-    for (const GCPTR<XGEOMETRIC2>& geometry : geometries)
-        farthest = std::max(farthest, geometry->compiled.FarthestSquared(centre));
-    radius = std::sqrt(farthest);
+    BoundsOf(geometries, boxMin, boxMax, radius);
 }
 
 void XRMESH3::WriteGeometries(VFS::OSTREAM& stream) const {

@@ -168,15 +168,7 @@ XRMESH4* XRMESH4::Read(const CORE::STRING& name, const GCPTR<VFS::ISTREAM>& stre
 }
 
 void XRMESH4::UpdateBounds() {
-    boxMin = VECTOR3{kFarAway, kFarAway, kFarAway};
-    boxMax = VECTOR3{-kFarAway, -kFarAway, -kFarAway};
-    for (const GCPTR<XGEOMETRIC4>& geometry : geometries)
-        UniteBox(boxMin, boxMax, geometry->compiled.boxMin, geometry->compiled.boxMax);
-    const VECTOR3 centre = BoxCentre(boxMin, boxMax);
-    float farthest = 0.0f;
-    for (const GCPTR<XGEOMETRIC4>& geometry : geometries)
-        farthest = std::max(farthest, geometry->compiled.FarthestSquared(centre));
-    radius = std::sqrt(farthest);
+    BoundsOf(geometries, boxMin, boxMax, radius);
 }
 
 void XRMESH4::Write(const GCPTR<VFS::OSTREAM>& stream) {

@@ -6,6 +6,7 @@
 // vertices and the indexed triangles) and the 46-byte buffer block; and the
 // entries that writers create beside the record they write.
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/containers/array.h"
@@ -43,6 +44,11 @@ struct XCOMPILED_MESH {
     void Grow(const VECTOR3& position);
 };
 
+// Box: the union of the geometries' compiled boxes; radius: the farthest
+// compiled vertex from its centre.
+template <class GEOMETRIES>
+void BoundsOf(const GEOMETRIES& geometries, VECTOR3& boxMin, VECTOR3& boxMax, float& radius);
+
 // Grows box by another box.
 void UniteBox(VECTOR3& min, VECTOR3& max, const VECTOR3& otherMin, const VECTOR3& otherMax);
 VECTOR3 BoxCentre(const VECTOR3& min, const VECTOR3& max);
@@ -70,3 +76,19 @@ CORE::STRING GetOutputFolder(const VFS::OSTREAM& stream);
 // when empty, "." or "..", or when it holds a separator, a drive colon or a
 // device mark, so that no created entry lies outside the output folder.
 const CORE::STRING& CheckedEntryName(const CORE::STRING& name, const char* what);
+
+template <class GEOMETRIES>
+void BoundsOf(const GEOMETRIES& geometries, VECTOR3& boxMin, VECTOR3& boxMax, float& radius) {
+    boxMin = VECTOR3{kFarAway, kFarAway, kFarAway};
+    boxMax = VECTOR3{-kFarAway, -kFarAway, -kFarAway};
+    for (const auto& geometry : geometries)
+        UniteBox(boxMin, boxMax, geometry->compiled.boxMin, geometry->compiled.boxMax);
+    const VECTOR3 centre = BoxCentre(boxMin, boxMax);
+    float farthest = 0.0f;
+    for (const auto& geometry : geometries) {
+        const float distance = geometry->compiled.FarthestSquared(centre);
+        if (distance > farthest)
+            farthest = distance;
+    }
+    radius = std::sqrt(farthest);
+}

@@ -41,18 +41,8 @@ std::string Animation(const std::vector<float>& times) {
     return out;
 }
 
-class IntentionTest : public XOBJECT_TEST::HOST_TEST {
+class IntentionTest : public XOBJECT_TEST::FOLDER_TEST {
 protected:
-    void SetUp() override {
-        HOST_TEST::SetUp();
-        folder = XOBJECT_TEST::FreshFolder();
-        file = folder + "\\in.o6";
-    }
-    void TearDown() override {
-        VFS::FlushFolderCaches();
-        HOST_TEST::TearDown();
-    }
-
     // An entry of the class with its bytes and pool strings.
     void Add(const std::string& name, const std::string& category, const std::string& className,
              const std::string& bytes, const std::vector<std::string>& pool = {}) {
@@ -66,15 +56,8 @@ protected:
         return XOBJECT_TEST::ReadEntry<T>(file + "\\" + entry, category);
     }
     std::string Write(XOBJECTCONTROLLER& node, const std::string& entry) {
-        const std::string path = folder + "\\out.o6\\" + entry;
-        GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(path.c_str(), VFS::CREATE_PATH);
-        node.Write(stream);
-        stream->Close();
-        return path;
+        return XOBJECT_TEST::WriteEntry(node, folder + "\\out.o6\\" + entry);
     }
-
-    std::string folder;
-    std::string file;
 };
 
 TEST_F(IntentionTest, UnknownControllerClassesAreCarriedThroughInPlaceUnderTheIntentionsFolder) {

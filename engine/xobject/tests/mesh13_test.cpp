@@ -55,32 +55,15 @@ MESH_GROUP Group(const RENDER::VERTEX_FORMAT& format, std::vector<RENDER::VERTEX
     return group;
 }
 
-class Mesh13Test : public XOBJECT_TEST::HOST_TEST {
+class Mesh13Test : public XOBJECT_TEST::FOLDER_TEST {
 protected:
-    void SetUp() override {
-        HOST_TEST::SetUp();
-        folder = XOBJECT_TEST::FreshFolder();
-        file = folder + "\\in.o6";
-    }
-    void TearDown() override {
-        VFS::FlushFolderCaches();
-        HOST_TEST::TearDown();
-    }
-
     GCPTR<XRMESH4> Read(const std::string& entry) {
         return XOBJECT_TEST::ReadEntry<XRMESH4>(file + "\\" + entry, "ROBJECT");
     }
     // Writes the node into the entry of the output object file.
     std::string Write(XROBJECT& node, const std::string& out = "out.o6", const std::string& entry = "mesh") {
-        const std::string path = folder + "\\" + out + "\\" + entry;
-        GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(path.c_str(), VFS::CREATE_PATH);
-        node.Write(stream);
-        stream->Close();
-        return path;
+        return XOBJECT_TEST::WriteEntry(node, folder + "\\" + out + "\\" + entry);
     }
-
-    std::string folder;
-    std::string file;
 };
 
 TEST_F(Mesh13Test, CountWordAndBufferNameAreWrittenBackInTheFormTheyCameIn) {

@@ -83,17 +83,8 @@ std::string EncodeSkinMesh(const std::vector<SKIN_GEOMETRY>& geometries, const P
     return out;
 }
 
-class SkinnedMeshTest : public XOBJECT_TEST::HOST_TEST {
+class SkinnedMeshTest : public XOBJECT_TEST::FOLDER_TEST {
 protected:
-    void SetUp() override {
-        HOST_TEST::SetUp();
-        file = XOBJECT_TEST::FreshFolder() + "\\skin.o6";
-    }
-    void TearDown() override {
-        VFS::FlushFolderCaches();
-        HOST_TEST::TearDown();
-    }
-
     void AddMesh(const std::string& name, const std::vector<SKIN_GEOMETRY>& geometries,
                  const std::vector<std::string>& bones, const std::string& values) {
         SCENE_TESTING::OBJECT_FILE(file)
@@ -108,14 +99,8 @@ protected:
         return XOBJECT_TEST::ReadEntry<XRSKINMESH>(file + "\\" + name, "ROBJECT");
     }
     std::string Write(XROBJECT& node, const std::string& name) {
-        const std::string path = file + "\\" + name;
-        GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(path.c_str(), VFS::CREATE_PATH);
-        node.Write(stream);
-        stream->Close();
-        return path;
+        return XOBJECT_TEST::WriteEntry(node, file + "\\" + name);
     }
-
-    std::string file;
 };
 
 TEST_F(SkinnedMeshTest, BonesComeFromTheBoneFileAsSignedBytes) {

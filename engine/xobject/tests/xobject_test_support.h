@@ -61,6 +61,33 @@ GCPTR<T> ReadEntry(const std::string& path, const char* category) {
     return SPECREG::CreateNodeAs<T>(category, VFS::GetEntryClass(*stream), stream, "test");
 }
 
+// A host test with a fresh memory folder and the input object file in it.
+class FOLDER_TEST : public HOST_TEST {
+protected:
+    void SetUp() override {
+        HOST_TEST::SetUp();
+        folder = FreshFolder();
+        file = folder + "\\in.o6";
+    }
+    void TearDown() override {
+        VFS::FlushFolderCaches();
+        HOST_TEST::TearDown();
+    }
+
+    std::string folder;
+    std::string file;
+};
+
+// Writes the node (render object or controller) into a new entry at path;
+// answers the path.
+template <class NODE>
+std::string WriteEntry(NODE& node, const std::string& path) {
+    GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(path.c_str(), VFS::CREATE_PATH);
+    node.Write(stream);
+    stream->Close();
+    return path;
+}
+
 // The bytes, category, class and pool of an entry.
 struct ENTRY {
     std::string bytes;
