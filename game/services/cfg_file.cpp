@@ -232,12 +232,10 @@ const char* PARAM_LIST::GetValue(const char* key, const char* defaultText) {
     char* p = text_.data() + group_;
     // The key must start the group or follow a ',' and end at '=' or a space.
     for (;;) {
-        while (*p == ' ')
-            ++p;
+        while (*p == ' ') ++p;
         if (std::strncmp(p, key, keyLength) == 0) {
             const char* after = p + keyLength;
-            while (*after == ' ')
-                ++after;
+            while (*after == ' ') ++after;
             if (*after == '=')
                 break;
         }

@@ -82,9 +82,9 @@ private:
     void Restore();
 
     CORE::ARRAY<char> text_;
-    int group_ = -1;      // first character of the open group, -1 when none
-    int groupEnd_ = -1;   // where ')' was cut
-    int valueEnd_ = -1;   // where ',' was cut
+    int group_ = -1;     // first character of the open group, -1 when none
+    int groupEnd_ = -1;  // where ')' was cut
+    int valueEnd_ = -1;  // where ',' was cut
 };
 
 }  // namespace GAME

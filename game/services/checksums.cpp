@@ -11,8 +11,7 @@ constexpr std::array<std::uint32_t, 256> MakeTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[n] = c;
     }
     return table;
@@ -28,8 +27,7 @@ char UpperC(char c) {
 
 std::uint32_t Crc32Update(std::uint32_t crc, const void* data, std::size_t length) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < length; ++i)
-        crc = (crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF];
+    for (std::size_t i = 0; i < length; ++i) crc = (crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF];
     return crc;
 }
 

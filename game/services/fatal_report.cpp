@@ -12,9 +12,9 @@ namespace GAME {
 namespace {
 
 const char* const kErrorKinds[] = {
-    "Generic error",   "File creation error", "File opening error", "File damaged",
-    "Memory allocation error", "Video mode error", "DirectDraw error", "DirectPlay error",
-    "DirectSound error", "Exception", "Version mismatch", "Program logic error",
+    "Generic error",           "File creation error", "File opening error", "File damaged",
+    "Memory allocation error", "Video mode error",    "DirectDraw error",   "DirectPlay error",
+    "DirectSound error",       "Exception",           "Version mismatch",   "Program logic error",
 };
 constexpr int kKindCount = 12;
 
@@ -49,7 +49,8 @@ REPORT_STATE& State() {
     }
     CORE::STRING place;
     if (s.placeSet) {
-        place = FillTextBounded(kReportPlaceLimit, "file %s, line %i, %s", {s.errorFile, s.errorLine, s.errorDate});
+        place = FillTextBounded(kReportPlaceLimit, "file %s, line %i, %s",
+                                {s.errorFile, s.errorLine, s.errorDate});
         s.placeSet = false;
     }
     if (s.hook != nullptr)

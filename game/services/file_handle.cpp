@@ -58,7 +58,7 @@ std::int64_t WriteAt(int handle, std::int64_t offset, const void* buffer, std::i
 }
 
 std::int64_t FileSize(int handle) {
-    struct stat status{};
+    struct stat status {};
     return ::fstat(handle, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : -1;
 }
 

@@ -133,10 +133,9 @@ int TEXT_FILE::CountLines(int skipComments) {
     const int standing = linesRead_;
     Rewind();
     int count = 0;
-    while (NextLine(skipComments) != nullptr)
-        ++count;
+    while (NextLine(skipComments) != nullptr) ++count;
     Rewind();
-    while (linesRead_ < standing && NextLine(0) != nullptr) {
+    while (linesRead_ < standing && NextLine(skipComments) != nullptr) {
     }
     return count;
 }

@@ -41,6 +41,8 @@ public:
     // skipped and a line is cut at its first ';'.
     const char* NextLine(int skipComments);
     void Rewind();
+    // The lines NextLine with the same flag would return from the start; the
+    // reader stays where it stood (counted with the same flag).
     int CountLines(int skipComments);
     void Close();
 

@@ -71,8 +71,7 @@ struct TABLE {
     }
     void Clear() {
         for (RECORD*& head : heads)
-            while (head != nullptr)
-                Unlink(head);
+            while (head != nullptr) Unlink(head);
     }
 };
 
@@ -146,9 +145,8 @@ int EVENTS::Remove(const char* name, const void* client, const void* token) {
 
 int EVENTS::RemoveStatic(const char* name, FUNCTION function) {
     const std::uint32_t hash = Crc32(name);
-    return Table().RemoveWhere(hash, [&](const RECORD& r) {
-        return r.hash == hash && r.function == function && r.name == name;
-    });
+    return Table().RemoveWhere(
+        hash, [&](const RECORD& r) { return r.hash == hash && r.function == function && r.name == name; });
 }
 
 void EVENTS::RemoveAllOf(const void* client) {

@@ -59,7 +59,8 @@ struct TABLES {
         while (p < end) {
             if (end - p < 3 || folders.Count() >= RFILE_SYSTEM::kMaxFolders)
                 return false;
-            const auto parent = static_cast<std::int16_t>(CORE::LoadLE16(reinterpret_cast<const unsigned char*>(p)));
+            const auto parent =
+                static_cast<std::int16_t>(CORE::LoadLE16(reinterpret_cast<const unsigned char*>(p)));
             const char* nameEnd = NameEnd(p + 2, end);
             if (nameEnd == nullptr || parent < 0 || parent > folders.Count())
                 return false;
@@ -125,6 +126,9 @@ struct ARCHIVE_MOUNT {
     const RFILE_SYSTEM::ARCHIVE& archive;
     CORE::ARRAY<RFILE_SYSTEM::DIR_ENTRY*> byIndex;
 
+    ARCHIVE_MOUNT(RFILE_SYSTEM& system, const RFILE_SYSTEM::ARCHIVE& mounted)
+        : fs(system), archive(mounted) {}
+
     RFILE_SYSTEM::DIR_ENTRY* Folder(int index) const { return index == 0 ? fs.root_ : byIndex[index - 1]; }
 
     void AddFolders(const TABLES& tables) {
@@ -166,7 +170,8 @@ struct ARCHIVE_MOUNT {
         }
     }
 
-    RFILE_SYSTEM::FILE_ENTRY* Create(RFILE_SYSTEM::DIR_ENTRY* folder, const CORE::STRING& path, std::uint32_t hash) {
+    RFILE_SYSTEM::FILE_ENTRY* Create(RFILE_SYSTEM::DIR_ENTRY* folder, const CORE::STRING& path,
+                                     std::uint32_t hash) {
         auto made = std::make_unique<RFILE_SYSTEM::FILE_ENTRY>();
         RFILE_SYSTEM::FILE_ENTRY* file = made.get();
         file->path = path;
@@ -186,7 +191,8 @@ struct ARCHIVE_MOUNT {
         fs.files_.Remove(file);
         RFILE_SYSTEM::DIR_ENTRY* folder = file->folder;
         RFILE_SYSTEM::FILE_ENTRY* previous = nullptr;
-        for (RFILE_SYSTEM::FILE_ENTRY* f = folder->firstFile; f != nullptr; previous = f, f = f->nextInFolder) {
+        for (RFILE_SYSTEM::FILE_ENTRY* f = folder->firstFile; f != nullptr;
+             previous = f, f = f->nextInFolder) {
             if (f != file)
                 continue;
             (previous != nullptr ? previous->nextInFolder : folder->firstFile) = f->nextInFolder;
@@ -211,6 +217,9 @@ void RFILE_SYSTEM::Clear() {
     folderStore_.Clear();
     archives_.Clear();
     root_ = nullptr;
+    archiveChecksum_ = 0;
+    lastStamp_ = 0;
+    anyAccepted_ = false;
 }
 
 int RFILE_SYSTEM::MountAll(const char* pattern, int count) {
@@ -255,7 +264,7 @@ int RFILE_SYSTEM::Mount(const char* name) {
         fs.root_ = fs.folderStore_.Last().get();
     }
     archive->name = name;
-    ARCHIVE_MOUNT mount{fs, *archive, {}};
+    ARCHIVE_MOUNT mount(fs, *archive);
     mount.AddFolders(tables);
     mount.AddFiles(tables);
     fs.archives_.Add(std::move(archive));

@@ -44,7 +44,8 @@ void CHAR_BUFFER::Append(const void* data, int length) {
 
 char* FormatThousands(std::int32_t value, char* output, char separator) {
     // The magnitude as unsigned, so that the most negative value works too.
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    std::uint32_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     char digits[16];
     int n = 0;
     do {
@@ -72,8 +73,7 @@ void TranslateChars(char* text, const char* from, const char* to) {
 }
 
 LINE_RING::LINE_RING(int log2Size, int prefixSize) : mask_((1 << log2Size) - 1), prefixSize_(prefixSize) {
-    for (int i = 0; i <= mask_; ++i)
-        lines_.Add(std::unique_ptr<unsigned char[]>());
+    for (int i = 0; i <= mask_; ++i) lines_.Add(std::unique_ptr<unsigned char[]>());
 }
 
 void LINE_RING::Add(const char* text, const void* prefix) {
@@ -81,7 +81,8 @@ void LINE_RING::Add(const char* text, const void* prefix) {
     if (lines_[newest_] == nullptr)
         ++count_;
     const std::size_t length = std::strlen(text);
-    std::unique_ptr<unsigned char[]> line(new unsigned char[static_cast<std::size_t>(prefixSize_) + length + 1]);
+    std::unique_ptr<unsigned char[]> line(
+        new unsigned char[static_cast<std::size_t>(prefixSize_) + length + 1]);
     if (prefixSize_ > 0) {
         if (prefix != nullptr)
             std::memcpy(line.get(), prefix, static_cast<std::size_t>(prefixSize_));
@@ -168,8 +169,7 @@ void TABLE_RANDOM::Seed(std::uint32_t value) {
     RANDOM_STATE& r = Random();
     r.words[0] = value & 0x7FFFFFFFu;
     r.position = static_cast<int>(value % kWords);
-    for (int i = 1; i < kWords; ++i)
-        r.words[i] = (r.words[i - 1] * 4093u + 23u) & 0x7FFFFFFFu;
+    for (int i = 1; i < kWords; ++i) r.words[i] = (r.words[i - 1] * 4093u + 23u) & 0x7FFFFFFFu;
 }
 
 std::uint32_t TABLE_RANDOM::Next() {
@@ -182,8 +182,7 @@ std::uint32_t TABLE_RANDOM::Next() {
 void TABLE_RANDOM::Reseed(std::uint32_t now) {
     Seed(now);
     const std::uint32_t steps = (now & 0x7FFFFFFFu) % kWords;
-    for (std::uint32_t i = 0; i < steps; ++i)
-        Next();
+    for (std::uint32_t i = 0; i < steps; ++i) Next();
 }
 
 void TABLE_RANDOM::ResetPosition() {

@@ -121,8 +121,7 @@ int STRING_TABLE::Store(TEXT_BUFFER& buffer) {
     if (last >= strings_.Count()) {
         const int old = strings_.Count();
         strings_.Resize(last + 1);
-        for (int i = old; i <= last; ++i)
-            strings_[i] = nullptr;
+        for (int i = old; i <= last; ++i) strings_[i] = nullptr;
     }
     // The buffer holds a zero after its data, so every string ends in bounds.
     const unsigned char* p = data + kTableHead;

@@ -61,16 +61,17 @@ CORE::STRING FillText(const char* pattern, std::initializer_list<TEXT_ARG> args)
             continue;
         }
         const char* q = percent + 1;
-        while (IsFlag(*q))
-            ++q;
+        while (IsFlag(*q)) ++q;
         int widthDigits = 0;
-        while (*q >= '0' && *q <= '9' && widthDigits < 3)
-            ++q, ++widthDigits;
+        while (*q >= '0' && *q <= '9' && widthDigits < 3) ++q, ++widthDigits;
         const char conversion = *q;
         const int specLength = static_cast<int>(q - percent) + 1;
         const bool wantsText = conversion == 's';
         const bool wantsNumber = std::strchr("diuxXc", conversion) != nullptr && conversion != 0;
-        if ((wantsText || wantsNumber) && next != args.end() && next->IsText() == wantsText) {
+        const bool fills = (wantsText || wantsNumber) && next != args.end() && next->IsText() == wantsText;
+        if ((wantsText || wantsNumber) && next != args.end() && !fills)
+            ++next;  // each placeholder has its argument's place, filled or not
+        if (fills) {
             if (wantsText)
                 AppendText(out, percent, specLength, next->Text());
             else if (conversion == 'c')

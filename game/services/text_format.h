@@ -2,9 +2,10 @@
 
 // Filling the placeholders of data texts (bug-table patterns, game texts).
 // A data text is never a format string: a placeholder (%s, %d, %i, %u, %x,
-// %c with optional flags and width, and %%) is filled only with an argument
-// of its kind, in order; every other placeholder, and one whose argument is
-// missing or of another kind, is printed as it stands.
+// %c with optional flags and width, and %%) takes the argument at its place
+// in order and is filled only when that argument is of its kind; every other
+// placeholder, and one whose argument is missing or of another kind, is
+// printed as it stands.
 
 #include <cstdint>
 #include <initializer_list>

@@ -68,7 +68,7 @@ struct MANAGER {
     }
     void Kill(RECORD* r) {
         if (r->client != nullptr)
-            --r->client->timeEventCount_;
+            r->client->CountTimeEvent(-1);
         r->dead = true;
         if (depth == 0) {
             TakeOut(r);
@@ -81,9 +81,9 @@ struct MANAGER {
     int KillWhere(MATCH match, bool all) {
         int removed = 0;
         CORE::ARRAY<RECORD*> found;
-        for (RECORD* r : tree)
-            if (!r->dead && match(*r))
-                found.Add(r);
+        for (RECORD& r : tree)
+            if (!r.dead && match(r))
+                found.Add(&r);
         for (RECORD* r : inactive)
             if (!r->dead && match(*r))
                 found.Add(r);
@@ -96,9 +96,9 @@ struct MANAGER {
         return removed;
     }
     RECORD* FindStatic(TIME_EVENTS::FUNCTION function, int argument) {
-        for (RECORD* r : tree)
-            if (!r->dead && r->function == function && r->argument == argument)
-                return r;
+        for (RECORD& r : tree)
+            if (!r.dead && r.function == function && r.argument == argument)
+                return &r;
         for (RECORD* r : inactive)
             if (!r->dead && r->function == function && r->argument == argument)
                 return r;
@@ -109,8 +109,7 @@ struct MANAGER {
             tree.Remove(r);
             delete r;
         }
-        for (RECORD* r : inactive)
-            delete r;
+        for (RECORD* r : inactive) delete r;
         inactive.Clear();
         dead.Clear();  // each was still in the tree or the list
     }
@@ -146,7 +145,7 @@ void TIME_EVENTS::Add(TIME_EVENT_CLIENT* client, const void* token, int argument
     r->token = token;
     r->handler = std::move(handler);
     if (client != nullptr)
-        ++client->timeEventCount_;
+        client->CountTimeEvent(1);
     Manager().Insert(r);
 }
 
@@ -226,8 +225,8 @@ int TIME_EVENTS::Remove(TIME_EVENT_CLIENT* client, const void* token, int argume
 }
 
 int TIME_EVENTS::RemoveStatic(FUNCTION function, int argument) {
-    return Manager().KillWhere([&](const RECORD& r) { return r.function == function && r.argument == argument; },
-                               false);
+    return Manager().KillWhere(
+        [&](const RECORD& r) { return r.function == function && r.argument == argument; }, false);
 }
 
 int TIME_EVENTS::RemoveMatching(TIME_EVENT_CLIENT* client, const void* token, int argument) {

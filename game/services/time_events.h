@@ -19,9 +19,10 @@ public:
     TIME_EVENT_CLIENT& operator=(const TIME_EVENT_CLIENT&) = delete;
     virtual ~TIME_EVENT_CLIENT();
     int TimeEventCount() const { return timeEventCount_; }
+    // Told by the registry when a record of the client is made (+1) or removed (-1).
+    void CountTimeEvent(int delta) { timeEventCount_ += delta; }
 
 private:
-    friend class TIME_EVENTS;
     int timeEventCount_ = 0;
 };
 
@@ -32,7 +33,8 @@ public:
     using FUNCTION = std::uint32_t (*)(int argument);
 
     // token names the handler for removal (a member-function identity).
-    static void Add(TIME_EVENT_CLIENT* client, const void* token, int argument, std::uint32_t due, HANDLER handler);
+    static void Add(TIME_EVENT_CLIENT* client, const void* token, int argument, std::uint32_t due,
+                    HANDLER handler);
     static void AddStatic(FUNCTION function, int argument, std::uint32_t due);
 
     // Runs every active event due at now; answers the depth after it (0 at top level).

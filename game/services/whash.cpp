@@ -42,8 +42,7 @@ void WHASH_BASE::Unlink(WHASH_NODE* node) {
 }
 
 void WHASH_BASE::Free() {
-    for (int i = 0; i <= mask_; ++i)
-        buckets_[i] = nullptr;
+    for (int i = 0; i <= mask_; ++i) buckets_[i] = nullptr;
     count_ = 0;
 }
 

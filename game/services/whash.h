@@ -45,7 +45,9 @@ protected:
 
 private:
     void Rehash();
-    WHASH_NODE** Slot(std::uint32_t hash) const { return &buckets_[hash & static_cast<std::uint32_t>(mask_)]; }
+    WHASH_NODE** Slot(std::uint32_t hash) const {
+        return &buckets_[hash & static_cast<std::uint32_t>(mask_)];
+    }
 
     std::unique_ptr<WHASH_NODE*[]> buckets_;
     int mask_;

@@ -29,13 +29,15 @@ void ForEachWord(void* buffer, std::size_t length, STEP step) {
 }  // namespace
 
 void ScrambleWords(void* buffer, std::size_t length) {
-    ForEachWord(buffer, length,
-                [](std::uint32_t word, std::uint32_t key) { return RotateLeft(word + key, kRotation) ^ kMask; });
+    ForEachWord(buffer, length, [](std::uint32_t word, std::uint32_t key) {
+        return RotateLeft(word + key, kRotation) ^ kMask;
+    });
 }
 
 void UnscrambleWords(void* buffer, std::size_t length) {
-    ForEachWord(buffer, length,
-                [](std::uint32_t word, std::uint32_t key) { return RotateLeft(word ^ kMask, 32 - kRotation) - key; });
+    ForEachWord(buffer, length, [](std::uint32_t word, std::uint32_t key) {
+        return RotateLeft(word ^ kMask, 32 - kRotation) - key;
+    });
 }
 
 }  // namespace GAME

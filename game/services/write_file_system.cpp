@@ -65,7 +65,8 @@ void WFILE_SYSTEM::Load() {
     const std::int64_t directorySize = CORE::LoadLEInt32(header + 4);
     const std::int64_t blocks = CORE::LoadLEInt32(header + 8);
     const int entryCount = static_cast<int>(CORE::LoadLE16(header + 12));
-    if (directorySize < 0 || blocks < 0 || BlockOffset(0) + blocks * kBlockSize + directorySize + 4 * blocks > fileSize)
+    if (directorySize < 0 || blocks < 0 ||
+        BlockOffset(0) + blocks * kBlockSize + directorySize + 4 * blocks > fileSize)
         return;
     const std::int64_t tableSize = directorySize + 4 * blocks;
     std::unique_ptr<unsigned char[]> table(new unsigned char[static_cast<std::size_t>(tableSize) + 1]);
@@ -203,8 +204,7 @@ void WFILE_SYSTEM::FreeChain(std::int32_t first) {
         return;
     WFILE_SYSTEM& fs = Instance();
     std::int32_t last = first;
-    while (fs.links_[last] != -1)
-        last = fs.links_[last];
+    while (fs.links_[last] != -1) last = fs.links_[last];
     fs.links_[last] = fs.freeHead_;
     fs.freeHead_ = first;
     fs.dirty_ = true;
@@ -258,6 +258,10 @@ void WFILE::Create(const char* name) {
 void WFILE::Close() {
     if (entry_ == nullptr)
         return;
+    // Another file's flush may have written this entry before its last
+    // change: a changed entry makes the container dirty again.
+    if (entry_->size != size_ || entry_->firstBlock != first_)
+        WFILE_SYSTEM::MarkDirty();
     entry_->size = size_;
     entry_->firstBlock = first_;
     entry_ = nullptr;

@@ -9,8 +9,7 @@ namespace GAMEDATA {
 namespace {
 
 void AppendLE(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
@@ -77,8 +76,7 @@ std::string ARCHIVE_WRITER::Write(std::uint32_t stamp) const {
     out += '\3';
     out += tables.substr(0, 8);  // folder and file table sizes
     AppendLE(out, stamp, 4);
-    for (const FILE& file : files_)
-        out += file.bytes;
+    for (const FILE& file : files_) out += file.bytes;
     out += Scrambled(tables.substr(8));
     return out;
 }

@@ -12,8 +12,7 @@ namespace {
 
 void AppendLE32(std::string& out, std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out += static_cast<char>((u >> shift) & 0xFF);
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((u >> shift) & 0xFF);
 }
 
 std::string Trim(const std::string& text) {
@@ -48,8 +47,9 @@ std::string LineError(int line, const std::string& what) {
 }  // namespace
 
 std::string PlainStringTable(std::vector<STRING_ENTRY> entries) {
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const STRING_ENTRY& e) { return e.text.empty(); }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [](const STRING_ENTRY& e) { return e.text.empty(); }),
+        entries.end());
     std::stable_sort(entries.begin(), entries.end(),
                      [](const STRING_ENTRY& a, const STRING_ENTRY& b) { return a.number < b.number; });
     std::string out;
@@ -139,7 +139,8 @@ bool ParseConfigSource(const std::string& text, std::vector<CFG_SECTION>* sectio
             *error = LineError(number, "expected [section] or key = value inside a section");
             return false;
         }
-        sections->back().keys.push_back(CFG_KEY{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))});
+        sections->back().keys.push_back(
+            CFG_KEY{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))});
     }
     return true;
 }
