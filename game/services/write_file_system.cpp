@@ -106,6 +106,8 @@ void WFILE_SYSTEM::Load() {
         if (size > capacity)
             size = static_cast<std::int32_t>(capacity);
         FILE_ENTRY* entry = Add(name);
+        if (entry == nullptr)
+            break;
         entry->firstBlock = first;
         entry->size = size;
     }
@@ -172,6 +174,8 @@ WFILE_SYSTEM::FILE_ENTRY* WFILE_SYSTEM::Find(const char* name) {
 
 WFILE_SYSTEM::FILE_ENTRY* WFILE_SYSTEM::Add(const char* name) {
     WFILE_SYSTEM& fs = Instance();
+    if (fs.entries_.Count() >= kMaxEntries)
+        return nullptr;  // the header counts entries in 16 bits
     auto entry = std::make_unique<FILE_ENTRY>();
     entry->name = name;
     entry->hash = Crc32NoCase(name);
@@ -251,7 +255,7 @@ void WFILE::Create(const char* name) {
     Open(name);
     if (entry_ == nullptr && WFILE_SYSTEM::IsOpen()) {
         entry_ = WFILE_SYSTEM::Add(name);
-        size_ = 0;
+        size_ = entry_ != nullptr ? 0 : -1;
     }
 }
 

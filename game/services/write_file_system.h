@@ -19,6 +19,7 @@ public:
     static constexpr int kBlockSize = 4096;
     static constexpr int kHeaderSize = 16;
     static constexpr int kGrowBlocks = 8;
+    static constexpr int kMaxEntries = 0xFFFF;
 
     struct FILE_ENTRY : WHASH_NODE {
         CORE::STRING name;
@@ -37,6 +38,7 @@ public:
     static bool IsOpen();
 
     static FILE_ENTRY* Find(const char* name);
+    // A new empty entry, or null when the container holds all it can.
     static FILE_ENTRY* Add(const char* name);
 
     // Block service of WFILE.
