@@ -79,7 +79,8 @@ void WFILE_SYSTEM::Load() {
         links_[k] = link >= -1 && link < blockCount_ ? link : -2;  // -2: broken
     }
     CORE::ARRAY<unsigned char> used(blockCount_);
-    std::memset(used.data(), 0, static_cast<std::size_t>(blockCount_));
+    for (unsigned char& mark : used)
+        mark = 0;
     const unsigned char* p = table.get();
     const unsigned char* end = p + directorySize;
     for (int i = 0; i < entryCount && end - p > kEntryHead; ++i) {

@@ -52,7 +52,7 @@ TEST_F(GameTexts, LoadedFromTheLanguageFolder) {
 }
 
 TEST_F(GameTexts, TextFileLinesAndComments) {
-    const std::string path = Plain("lines.txt", std::string("  Bob ; note\r\n ;only\r\n\r\nlast\n\nend", 38));
+    const std::string path = Plain("lines.txt", "  Bob ; note\r\n ;only\r\n\r\nlast\n\nend");
     TEXT_FILE file;
     ASSERT_EQ(file.Open(path.c_str(), 1), 1);
     EXPECT_STREQ(file.NextLine(1), "  Bob ");
