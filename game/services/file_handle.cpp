@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,16 @@ int SetFileSize(int handle, std::int64_t size) {
 
 int CommitFile(int handle) {
     return ::fsync(handle) == 0 ? 1 : 0;
+}
+
+const unsigned char* MapFile(int handle, std::int64_t size) {
+    void* bytes = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, handle, 0);
+    return bytes != MAP_FAILED ? static_cast<const unsigned char*>(bytes) : nullptr;
+}
+
+void UnmapFile(const unsigned char* bytes, std::int64_t size) {
+    if (bytes != nullptr)
+        ::munmap(const_cast<unsigned char*>(bytes), static_cast<size_t>(size));
 }
 
 }  // namespace GAME

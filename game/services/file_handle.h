@@ -24,5 +24,8 @@ std::int64_t FileSize(int handle);
 int SetFileSize(int handle, std::int64_t size);
 // 1 when the written data is on the storage device.
 int CommitFile(int handle);
+// A private read-only mapping of the first size bytes, or null.
+const unsigned char* MapFile(int handle, std::int64_t size);
+void UnmapFile(const unsigned char* bytes, std::int64_t size);
 
 }  // namespace GAME

@@ -12,8 +12,15 @@ namespace GAME {
 
 struct RFILE_SYSTEM::ARCHIVE {
     CORE::STRING name;
-    std::unique_ptr<unsigned char[]> content;
+    std::unique_ptr<unsigned char[]> copy;
+    const unsigned char* mapped = nullptr;
     std::int64_t size = 0;
+
+    ARCHIVE() = default;
+    ARCHIVE(const ARCHIVE&) = delete;
+    ARCHIVE& operator=(const ARCHIVE&) = delete;
+    ~ARCHIVE() { UnmapFile(mapped, size); }
+    const unsigned char* Bytes() const { return mapped != nullptr ? mapped : copy.get(); }
 };
 
 namespace {
@@ -90,15 +97,18 @@ struct TABLES {
     }
 };
 
-bool ReadWhole(const char* name, std::unique_ptr<unsigned char[]>& content, std::int64_t& size) {
+bool Load(const char* name, bool map, RFILE_SYSTEM::ARCHIVE& archive) {
     int handle = 0;
     if (OpenFileHandle(&handle, 0, name, kOpenRead) == 0)
         return false;
-    size = FileSize(handle);
-    bool good = size >= kHeaderSize && size <= 0x7FFFFFFF;
-    if (good) {
-        content.reset(new unsigned char[static_cast<std::size_t>(size)]);
-        good = ReadAt(handle, 0, content.get(), size) == size;
+    archive.size = FileSize(handle);
+    bool good = archive.size >= kHeaderSize && archive.size <= 0x7FFFFFFF;
+    if (good && map) {
+        archive.mapped = MapFile(handle, archive.size);
+        good = archive.mapped != nullptr;
+    } else if (good) {
+        archive.copy.reset(new unsigned char[static_cast<std::size_t>(archive.size)]);
+        good = ReadAt(handle, 0, archive.copy.get(), archive.size) == archive.size;
     }
     CloseFileHandle(handle);
     return good;
@@ -164,7 +174,7 @@ struct ARCHIVE_MOUNT {
             }
             if (file == nullptr)
                 file = Create(folder, path, hash);
-            file->data = archive.content.get() + record.offset;
+            file->data = archive.Bytes() + record.offset;
             file->size = record.size;
             file->archive = &archive;
         }
@@ -239,9 +249,9 @@ int RFILE_SYSTEM::MountAll(const char* pattern, int count) {
 int RFILE_SYSTEM::Mount(const char* name) {
     RFILE_SYSTEM& fs = Instance();
     auto archive = std::make_unique<ARCHIVE>();
-    if (!ReadWhole(name, archive->content, archive->size))
+    if (!Load(name, fs.map_, *archive))
         return 0;
-    const unsigned char* head = archive->content.get();
+    const unsigned char* head = archive->Bytes();
     if (std::memcmp(head, "PRF", 3) != 0 || head[3] != 3)
         return 0;
     const std::int64_t folderSize = CORE::LoadLEInt32(head + 4);
@@ -269,6 +279,10 @@ int RFILE_SYSTEM::Mount(const char* name) {
     mount.AddFiles(tables);
     fs.archives_.Add(std::move(archive));
     return 1;
+}
+
+void RFILE_SYSTEM::SetMapping(bool map) {
+    Instance().map_ = map;
 }
 
 void RFILE_SYSTEM::UnmountAll() {

@@ -46,6 +46,10 @@ public:
     // archive is skipped with 0.
     static int Mount(const char* name);
     static void UnmountAll();
+    // Archives mounted from now on are mapped (true) or read whole (false, the
+    // default: a mapped archive changed on disk while the game runs would
+    // pull the data from under the readers).
+    static void SetMapping(bool map);
 
     static FILE_ENTRY* FindFile(const char* path);
     static DIR_ENTRY* FindFolder(const char* path);
@@ -64,6 +68,7 @@ private:
     std::uint32_t archiveChecksum_ = 0;
     std::uint32_t lastStamp_ = 0;
     bool anyAccepted_ = false;
+    bool map_ = false;
 
     friend struct ARCHIVE_MOUNT;
 };

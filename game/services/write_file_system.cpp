@@ -79,8 +79,7 @@ void WFILE_SYSTEM::Load() {
         links_[k] = link >= -1 && link < blockCount_ ? link : -2;  // -2: broken
     }
     CORE::ARRAY<unsigned char> used(blockCount_);
-    for (unsigned char& mark : used)
-        mark = 0;
+    for (unsigned char& mark : used) mark = 0;
     const unsigned char* p = table.get();
     const unsigned char* end = p + directorySize;
     for (int i = 0; i < entryCount && end - p > kEntryHead; ++i) {
@@ -95,11 +94,12 @@ void WFILE_SYSTEM::Load() {
         // The chain must stay inside the table, without loops or shared blocks.
         std::int64_t capacity = 0;
         bool good = first >= -1 && first < blockCount_ && size >= 0;
-        for (std::int32_t b = first; good && b != -1; b = links_[b]) {
-            good = b >= 0 && used[b] == 0;
+        for (std::int32_t b = first; good && b != -1;) {
+            good = b >= 0 && used[b] == 0;  // -2 marks a link out of range
             if (good) {
                 used[b] = 1;
                 capacity += kBlockSize;
+                b = links_[b];
             }
         }
         if (!good)

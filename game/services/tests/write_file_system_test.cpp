@@ -152,6 +152,10 @@ TEST_F(WriteFileSystem, BrokenChainsAndLyingCountsAreDropped) {
     const bool aGone = ReadAll("a") == "<missing>";
     const bool bGone = ReadAll("b") == "<missing>";
     EXPECT_NE(aGone, bGone);
+    // A link out of range drops its entry too.
+    CORE::StoreLEInt32(links, 1000);
+    SetDisk(disk);
+    EXPECT_NE(ReadAll("a") == "<missing>", ReadAll("b") == "<missing>");
     // A block count past the file's end reads as empty.
     CORE::StoreLEInt32(head + 8, 1 << 20);
     SetDisk(disk);

@@ -60,17 +60,23 @@ TEST_F(ReadFileSystem, StampsMustFollowWithinAYear) {
     }
 }
 
-TEST_F(ReadFileSystem, ReadsStopAtTheSize) {
+TEST_F(ReadFileSystem, ReadsStopAtTheSizeReadWholeOrMapped) {
     ARCHIVE_WRITER archive;
     archive.AddFile("a", "12345");
     archive.AddFile("b", "after");
-    ASSERT_EQ(Mount("one.all", archive), 1);
-    RFILE file("A");
-    char buffer[16] = {};
-    file.Seek(3);
-    EXPECT_EQ(file.Read(buffer, 16), 2);
-    EXPECT_STREQ(buffer, "45");
-    EXPECT_EQ(file.Read(buffer, 16), 0);
+    for (bool map : {false, true}) {
+        RFILE_SYSTEM::SetMapping(map);
+        ASSERT_EQ(Mount("one.all", archive), 1);
+        RFILE file("A");
+        char buffer[16] = {};
+        file.Seek(3);
+        EXPECT_EQ(file.Read(buffer, 16), 2);
+        EXPECT_STREQ(buffer, "45");
+        EXPECT_EQ(file.Read(buffer, 16), 0);
+        EXPECT_EQ(Read("b"), "after");
+        RFILE_SYSTEM::UnmountAll();
+    }
+    RFILE_SYSTEM::SetMapping(false);
 }
 
 // Two archive paths with one checksum, found by trying names.
