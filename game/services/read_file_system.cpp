@@ -122,12 +122,12 @@ CORE::STRING JoinPath(const RFILE_SYSTEM::DIR_ENTRY* folder, const char* name) {
 
 }  // namespace
 
-bool RFILE_SYSTEM::FILE_ENTRY::MatchesKey(const CORE::STRING& key) const {
-    return EqualNoCase(path.c_str(), key.c_str()) != 0;
+bool RFILE_SYSTEM::FILE_ENTRY::MatchesKey(const char* const& key) const {
+    return EqualNoCase(path.c_str(), key) != 0;
 }
 
-bool RFILE_SYSTEM::DIR_ENTRY::MatchesKey(const CORE::STRING& key) const {
-    return EqualNoCase(path.c_str(), key.c_str()) != 0;
+bool RFILE_SYSTEM::DIR_ENTRY::MatchesKey(const char* const& key) const {
+    return EqualNoCase(path.c_str(), key) != 0;
 }
 
 // Applies checked tables to the file system.
@@ -145,7 +145,7 @@ struct ARCHIVE_MOUNT {
         for (const FOLDER_RECORD& record : tables.folders) {
             RFILE_SYSTEM::DIR_ENTRY* parent = Folder(record.parent);
             const CORE::STRING path = JoinPath(parent, record.name);
-            RFILE_SYSTEM::DIR_ENTRY* folder = fs.folders_.Find(Crc32NoCase(path.c_str()), path);
+            RFILE_SYSTEM::DIR_ENTRY* folder = fs.folders_.Find(Crc32NoCase(path.c_str()), path.c_str());
             if (folder == nullptr) {
                 auto made = std::make_unique<RFILE_SYSTEM::DIR_ENTRY>();
                 folder = made.get();
@@ -166,7 +166,7 @@ struct ARCHIVE_MOUNT {
             RFILE_SYSTEM::DIR_ENTRY* folder = Folder(record.folder);
             const CORE::STRING path = JoinPath(folder, record.name);
             const std::uint32_t hash = Crc32NoCase(path.c_str());
-            RFILE_SYSTEM::FILE_ENTRY* file = fs.files_.Find(hash, path);
+            RFILE_SYSTEM::FILE_ENTRY* file = fs.files_.Find(hash, path.c_str());
             if (record.size < 0) {
                 if (file != nullptr)
                     Delete(file);
@@ -290,15 +290,13 @@ void RFILE_SYSTEM::UnmountAll() {
 }
 
 RFILE_SYSTEM::FILE_ENTRY* RFILE_SYSTEM::FindFile(const char* path) {
-    const CORE::STRING key(path);
-    return Instance().files_.Find(Crc32NoCase(path), key);
+    return Instance().files_.Find(Crc32NoCase(path), path);
 }
 
 RFILE_SYSTEM::DIR_ENTRY* RFILE_SYSTEM::FindFolder(const char* path) {
     if (path == nullptr || *path == 0)
         return Instance().root_;
-    const CORE::STRING key(path);
-    return Instance().folders_.Find(Crc32NoCase(path), key);
+    return Instance().folders_.Find(Crc32NoCase(path), path);
 }
 
 std::uint32_t RFILE_SYSTEM::ArchiveChecksum() {

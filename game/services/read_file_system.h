@@ -25,7 +25,7 @@ public:
         std::int32_t size = 0;
         const unsigned char* data = nullptr;
         const ARCHIVE* archive = nullptr;
-        bool MatchesKey(const CORE::STRING& key) const;
+        bool MatchesKey(const char* const& key) const;
     };
     struct DIR_ENTRY : WHASH_NODE {
         CORE::STRING path;
@@ -34,7 +34,7 @@ public:
         FILE_ENTRY* firstFile = nullptr;
         FILE_ENTRY* lastFile = nullptr;
         DIR_ENTRY* firstFolder = nullptr;
-        bool MatchesKey(const CORE::STRING& key) const;
+        bool MatchesKey(const char* const& key) const;
     };
 
     static constexpr int kMaxFolders = 1024;
@@ -59,8 +59,8 @@ private:
     static RFILE_SYSTEM& Instance();
     void Clear();
 
-    WHASH<FILE_ENTRY, CORE::STRING> files_{1024, 1};
-    WHASH<DIR_ENTRY, CORE::STRING> folders_{64, 1};
+    WHASH<FILE_ENTRY, const char*> files_{1024, 1};
+    WHASH<DIR_ENTRY, const char*> folders_{64, 1};
     CORE::ARRAY<std::unique_ptr<ARCHIVE>> archives_;
     CORE::ARRAY<std::unique_ptr<FILE_ENTRY>> fileStore_;
     CORE::ARRAY<std::unique_ptr<DIR_ENTRY>> folderStore_;

@@ -72,14 +72,14 @@ void BM_MountArchives(benchmark::State& state) {
             RFILE_SYSTEM::SetMapping(false);
             const long before = ResidentKilobytes();
             benchmark::DoNotOptimize(RFILE_SYSTEM::MountAll(pattern.c_str(), 20));
-            readKb = ResidentKilobytes() - before;
+            readKb = std::max(readKb, ResidentKilobytes() - before);
             RFILE_SYSTEM::UnmountAll();
         },
         [&] {
             RFILE_SYSTEM::SetMapping(true);
             const long before = ResidentKilobytes();
             benchmark::DoNotOptimize(RFILE_SYSTEM::MountAll(pattern.c_str(), 20));
-            mapKb = ResidentKilobytes() - before;
+            mapKb = std::max(mapKb, ResidentKilobytes() - before);
             RFILE_SYSTEM::UnmountAll();
             RFILE_SYSTEM::SetMapping(false);
         });
