@@ -65,24 +65,17 @@ long ResidentKilobytes() {
 void BM_MountArchives(benchmark::State& state) {
     const std::string pattern = ArchiveFolder(static_cast<int>(state.range(0))) + "/Data%02i.all";
     long readKb = 0, mapKb = 0;
+    const auto mountAll = [&](bool map, long& residentKb) {
+        RFILE_SYSTEM::SetMapping(map);
+        const long before = ResidentKilobytes();
+        benchmark::DoNotOptimize(RFILE_SYSTEM::MountAll(pattern.c_str(), 20));
+        residentKb = std::max(residentKb, ResidentKilobytes() - before);
+        RFILE_SYSTEM::UnmountAll();
+        RFILE_SYSTEM::SetMapping(false);
+    };
     state.SetLabel("peer: the archives mapped");
     BENCH::Compare(
-        state,
-        [&] {
-            RFILE_SYSTEM::SetMapping(false);
-            const long before = ResidentKilobytes();
-            benchmark::DoNotOptimize(RFILE_SYSTEM::MountAll(pattern.c_str(), 20));
-            readKb = std::max(readKb, ResidentKilobytes() - before);
-            RFILE_SYSTEM::UnmountAll();
-        },
-        [&] {
-            RFILE_SYSTEM::SetMapping(true);
-            const long before = ResidentKilobytes();
-            benchmark::DoNotOptimize(RFILE_SYSTEM::MountAll(pattern.c_str(), 20));
-            mapKb = std::max(mapKb, ResidentKilobytes() - before);
-            RFILE_SYSTEM::UnmountAll();
-            RFILE_SYSTEM::SetMapping(false);
-        });
+        state, [&] { mountAll(false, readKb); }, [&] { mountAll(true, mapKb); });
     state.counters["resident_kb"] = static_cast<double>(readKb);
     state.counters["peer_resident_kb"] = static_cast<double>(mapKb);
 }
