@@ -189,13 +189,15 @@ std::int32_t WFILE_SYSTEM::TakeFreeBlock() {
     WFILE_SYSTEM& fs = Instance();
     if (fs.freeHead_ == -1) {
         const std::int32_t base = fs.blockCount_;
-        static const unsigned char zeros[kBlockSize] = {};
-        for (int k = 0; k < kGrowBlocks; ++k) {
-            WriteAt(fs.handle_, BlockOffset(base + k), zeros, kBlockSize);
+        for (int k = 0; k < kGrowBlocks; ++k)
             fs.links_.Add(k + 1 < kGrowBlocks ? base + k + 1 : fs.freeHead_);
-        }
         fs.freeHead_ = base;
         fs.blockCount_ += kGrowBlocks;
+        // The new blocks cover the stored directory: store it past them
+        // first, so that a crash leaves a container that reads.
+        Flush();
+        static const unsigned char zeros[kBlockSize] = {};
+        for (int k = 0; k < kGrowBlocks; ++k) WriteAt(fs.handle_, BlockOffset(base + k), zeros, kBlockSize);
     }
     const std::int32_t block = fs.freeHead_;
     fs.freeHead_ = fs.links_[block];

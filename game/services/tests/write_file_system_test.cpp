@@ -106,6 +106,24 @@ TEST_F(WriteFileSystem, AfterReopeningNewWritesTakeANewGroup) {
     EXPECT_EQ(ReadAll("b"), "2");
 }
 
+TEST_F(WriteFileSystem, GrowingKeepsTheStoredDirectoryReadable) {
+    {
+        WFILE file;
+        file.Create("a");
+        file.Write("kept", 4);
+    }
+    std::string atCrash;
+    {
+        WFILE big;
+        big.Create("b");
+        const std::string data = Pattern(40000);  // grows the container twice
+        big.Write(data.data(), 40000);
+        atCrash = Disk();  // as a power cut would leave it, before b is closed
+    }
+    SetDisk(atCrash);
+    EXPECT_EQ(ReadAll("a"), "kept");
+}
+
 TEST_F(WriteFileSystem, ReadsStopAtTheSizeAndSeekFollowsTheChain) {
     WFILE file;
     file.Create("a");
