@@ -19,6 +19,19 @@ constexpr std::array<std::uint32_t, 256> MakeTable() {
 
 constexpr std::array<std::uint32_t, 256> kTable = MakeTable();
 
+// Slicing by eight: table k advances the register over a byte followed by k
+// zero bytes, so eight bytes take eight independent lookups.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> MakeSlices() {
+    std::array<std::array<std::uint32_t, 256>, 8> slices{};
+    slices[0] = MakeTable();
+    for (int k = 1; k < 8; ++k)
+        for (int n = 0; n < 256; ++n)
+            slices[k][n] = (slices[k - 1][n] >> 8) ^ slices[0][slices[k - 1][n] & 0xFF];
+    return slices;
+}
+
+constexpr std::array<std::array<std::uint32_t, 256>, 8> kSlices = MakeSlices();
+
 char UpperC(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
 }
@@ -27,7 +40,15 @@ char UpperC(char c) {
 
 std::uint32_t Crc32Update(std::uint32_t crc, const void* data, std::size_t length) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < length; ++i) crc = (crc >> 8) ^ kTable[(crc ^ p[i]) & 0xFF];
+    for (; length >= 8; p += 8, length -= 8) {
+        const std::uint32_t low =
+            crc ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                   static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+        crc = kSlices[7][low & 0xFF] ^ kSlices[6][(low >> 8) & 0xFF] ^ kSlices[5][(low >> 16) & 0xFF] ^
+              kSlices[4][low >> 24] ^ kSlices[3][p[4]] ^ kSlices[2][p[5]] ^ kSlices[1][p[6]] ^
+              kSlices[0][p[7]];
+    }
+    for (; length > 0; ++p, --length) crc = (crc >> 8) ^ kTable[(crc ^ *p) & 0xFF];
     return crc;
 }
 

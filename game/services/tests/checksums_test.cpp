@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "services/checksums.h"
@@ -15,6 +16,13 @@ TEST(Checksums, KnownValues) {
     EXPECT_EQ(Crc32NoCase("ABC"), 0xCADBBE3Du);
     EXPECT_EQ(Crc32(""), 0xFFFFFFFFu);
     EXPECT_EQ(Crc32Bytes("abc", 3), 0xCADBBE3Du);
+    // Long runs take eight bytes a step; the byte-wise name checksum agrees.
+    EXPECT_EQ(~Crc32Bytes("123456789", 9), 0xCBF43926u);
+    const char text[] = "the quick brown fox jumps over the lazy dog";
+    for (std::size_t length : {std::size_t{7}, std::size_t{8}, std::size_t{17}, sizeof text - 1}) {
+        const std::string part(text, length);
+        EXPECT_EQ(Crc32Bytes(part.data(), length), Crc32NoCase(part.c_str())) << length;
+    }
     // Only ASCII letters fold; bytes above 127 stay.
     EXPECT_NE(Crc32NoCase("\xC0"), Crc32NoCase("\xE0"));
     EXPECT_EQ(HashPointer(reinterpret_cast<const void*>(std::uintptr_t{0x00010002})), 25u);
