@@ -36,7 +36,9 @@ struct BY_DUE {
 struct MANAGER {
     CORE::RBTREE<RECORD, std::uint32_t, BY_DUE> tree;
     CORE::ARRAY<RECORD*> inactive;
-    CORE::ARRAY<RECORD*> dead;  // removed during a dispatch, freed after it
+    CORE::ARRAY<RECORD*> dead;          // removed during a dispatch, freed after it
+    CORE::ARRAY<RECORD*> toDeactivate;  // asked for during a dispatch
+    CORE::ARRAY<RECORD*> toActivate;
     int depth = 0;
     std::uint32_t nextDueTime = 0;
 
@@ -112,6 +114,8 @@ struct MANAGER {
         for (RECORD* r : inactive) delete r;
         inactive.Clear();
         dead.Clear();  // each was still in the tree or the list
+        toDeactivate.Clear();
+        toActivate.Clear();
     }
 };
 
@@ -184,32 +188,28 @@ int TIME_EVENTS::Dispatch(std::uint32_t now) {
     }
     --m.depth;
     if (m.depth == 0) {
-        for (RECORD* r : m.dead) {
-            m.TakeOut(r);
-            delete r;
-        }
-        m.dead.Clear();
-        for (RECORD* r = m.tree.First(); r != nullptr;) {
-            RECORD* next = decltype(m.tree)::Next(r);
-            if (r->deactivatePending) {
+        // Deactivations and activations asked for during the dispatch.
+        for (RECORD* r : m.toDeactivate)
+            if (r->deactivatePending && !r->dead && r->active) {
                 r->deactivatePending = false;
                 m.tree.Remove(r);
                 r->active = false;
                 m.inactive.Add(r);
             }
-            r = next;
-        }
-        for (int i = 0; i < m.inactive.Count();) {
-            RECORD* r = m.inactive[i];
-            if (!r->activatePending) {
-                ++i;
-                continue;
+        m.toDeactivate.Clear();
+        for (RECORD* r : m.toActivate)
+            if (r->activatePending && !r->dead && !r->active) {
+                r->activatePending = false;
+                m.TakeOut(r);
+                m.tree.Insert(r);
+                r->active = true;
             }
-            r->activatePending = false;
-            m.inactive.Erase(i);
-            m.tree.Insert(r);
-            r->active = true;
+        m.toActivate.Clear();
+        for (RECORD* r : m.dead) {
+            m.TakeOut(r);
+            delete r;
         }
+        m.dead.Clear();
     }
     m.nextDueTime = m.tree.First() != nullptr ? m.tree.First()->due : now + 10000;
     return m.depth;
@@ -248,6 +248,8 @@ int TIME_EVENTS::Deactivate(FUNCTION function, int argument) {
     if (r == nullptr || !r->active)
         return r != nullptr ? 1 : 0;
     if (m.depth != 0) {
+        if (!r->deactivatePending)
+            m.toDeactivate.Add(r);
         r->deactivatePending = true;
         r->activatePending = false;
         return 1;
@@ -267,6 +269,8 @@ int TIME_EVENTS::Activate(FUNCTION function, int argument) {
     if (r->active)
         return 1;
     if (m.depth != 0) {
+        if (!r->activatePending)
+            m.toActivate.Add(r);
         r->activatePending = true;
         return 1;
     }

@@ -92,6 +92,28 @@ TEST_F(Events, TimeEventsRepeatByTheirAnswer) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"past"}));
 }
 
+std::uint32_t Switcher(int) {
+    g_calls.push_back("switch");
+    TIME_EVENTS::Deactivate(&Past, 5);
+    TIME_EVENTS::RemoveStatic(&Past, 6);
+    TIME_EVENTS::Activate(&Past, 7);
+    return g_time + 100000;
+}
+
+TEST_F(Events, ChangesAskedForDuringADispatchTakeEffectAfterIt) {
+    g_time = 1000;
+    TIME_EVENTS::AddStatic(&Switcher, 0, 0);
+    TIME_EVENTS::AddStatic(&Past, 5, 2000);
+    TIME_EVENTS::AddStatic(&Past, 6, 2000);
+    TIME_EVENTS::AddStatic(&Past, 7, 500);
+    EXPECT_EQ(TIME_EVENTS::Deactivate(&Past, 7), 1);
+    TIME_EVENTS::Dispatch(g_time);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"switch"}));
+    g_calls.clear();
+    TIME_EVENTS::Dispatch(g_time += 2000);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"past"})) << "only 7: 5 is inactive, 6 removed";
+}
+
 TEST_F(Events, NextDueTimeWithoutActiveEvents) {
     TIME_EVENTS::Dispatch(12345);
     EXPECT_EQ(TIME_EVENTS::NextDueTime(), 22345u);
