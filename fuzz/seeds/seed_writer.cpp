@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteRendererSeeds();
         SEEDS::WriteTypedTextSeeds();
         SEEDS::WriteFontSeeds();
+        SEEDS::WriteGameDataSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -26,5 +26,6 @@ void WriteSceneObjectRecordSeeds();
 void WriteTypedTextSeeds();  // typed_text
 void WriteRendererSeeds();   // dds_cube
 void WriteFontSeeds();       // font2
+void WriteGameDataSeeds();   // game_archive, game_container, game_texts
 
 }  // namespace SEEDS
