@@ -1,0 +1,75 @@
+#include "app/program_entry.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/build_check.h"
+#include "app/chopper_application.h"
+#include "app/fatal_log.h"
+#include "app/game_data.h"
+#include "app/library_search_path.h"
+#include "core/runtime/command_line.h"
+#include "core/runtime/engine_module.h"
+#include "core/runtime/wakeup.h"
+#include "core/system/fatal_error.h"
+
+namespace {
+
+const char g_instance = 0;
+const void* g_instanceHandle = nullptr;
+
+}  // namespace
+
+int RunGuarded(const std::function<void()>& start, const std::function<int()>& run,
+               const std::function<void()>& stop) {
+    int result = 13;
+    try {
+        start();
+        result = run();
+        stop();
+    } catch (const std::exception& escaped) {
+        try {
+            CORE::FatalError("Unhandled exception: %s\n", escaped.what());
+        } catch (const std::exception& reportFailed) {
+            std::fprintf(stderr, "\nUnhandled exception: %s\n", reportFailed.what());
+        }
+        result = 13;
+    }
+    return result;
+}
+
+void StartEngineModule(int argc, char** argv) {
+    g_instanceHandle = &g_instance;
+    CORE::SetCommandLine(argc, argv);
+    CheckEngineBuilds("executable");
+    BuildLibrarySearchPath();
+    MountGameData(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    CORE::Startup();
+}
+
+void StopEngineModule() {
+    CORE::StopEngineModule();
+}
+
+const void* GetAppInstance() {
+    return g_instanceHandle;
+}
+
+std::string JoinCommandLine(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
+
+int VexMain(int argc, char** argv) {
+    return RunGuarded(
+        [&] {
+            StartEngineModule(argc, argv);
+            PrepareFatalLog(GetWritableFolder());
+        },
+        [&] { return RunApplication(JoinCommandLine(argc, argv)); }, StopEngineModule);
+}
