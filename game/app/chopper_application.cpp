@@ -278,8 +278,12 @@ int CHOPPER_APPLICATION::Run() {
             break;
         ::DispatchWindowMessage(message);
     }
-    if (CONSOLE::IsQuitRequested())
+    // Ended by the quit request (the console's "quit", the frame limit): the
+    // result is 0 whatever messages came before.
+    if (CONSOLE::IsQuitRequested()) {
         Shutdown();
+        lastCode = 0;
+    }
     APPLICATION::ClearCurrent();
     return lastCode;
 }

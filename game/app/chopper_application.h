@@ -60,8 +60,8 @@ public:
 
     // 1 when started: single copy, main window, engine; 0 otherwise.
     int Init(const std::string& commandLine);
-    // The message loop; answers the wParam of the last message taken (0
-    // when none was).
+    // The message loop; answers the wParam of the quit message that ended
+    // it, or 0 when the quit request ended it.
     int Run();
 
     void CreateMainWindow();

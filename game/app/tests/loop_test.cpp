@@ -36,8 +36,9 @@ TEST_F(LoopTest, CloseShutsDownOnceAndEndsTheLoopWithZero) {
     EXPECT_EQ(shutdowns.count, 1);
 }
 
-TEST_F(LoopTest, TheQuitRequestShutsDownFromTheLoop) {
+TEST_F(LoopTest, TheQuitRequestShutsDownFromTheLoopAndAnswersZero) {
     SHUTDOWN_COUNTER shutdowns;
+    PostAppMessage(Message(WM_ACTIVATEAPP, 1));  // a message with wParam 1 taken first
     AppState().frameLimit = 3;
     EXPECT_EQ(application.Run(), 0);
     EXPECT_EQ(AppState().framesRun, 3);
