@@ -15,6 +15,13 @@ constexpr std::uintptr_t kStackSlack = 64 * 1024;
 
 FAULT_WRITER g_writer = nullptr;
 
+void RestoreDefaultAction(int signal) {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+}
+
 void ReadContext(void* context, std::uintptr_t& instruction, std::uintptr_t& stack, int& write) {
     instruction = 0;
     stack = 0;
@@ -45,10 +52,7 @@ void OnFault(int signal, siginfo_t* info, void* context) {
         g_writer(fault);
     // Back to the default action: the faulting instruction runs again on
     // return and ends the process with this signal.
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(signal, &plain, nullptr);
+    RestoreDefaultAction(signal);
     if (info->si_code <= 0)
         raise(signal);  // sent, not caused by an instruction
 }
@@ -121,12 +125,7 @@ bool InstallFaultSignals(FAULT_WRITER writer) {
 }
 
 void RemoveFaultSignals() {
-    for (int signal : kSignals) {
-        struct sigaction plain {};
-        plain.sa_handler = SIG_DFL;
-        sigemptyset(&plain.sa_mask);
-        sigaction(signal, &plain, nullptr);
-    }
+    for (int signal : kSignals) RestoreDefaultAction(signal);
     g_writer = nullptr;
 }
 

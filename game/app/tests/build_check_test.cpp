@@ -5,40 +5,14 @@
 
 #include "app/build_check.h"
 #include "app/library_search_path.h"
+#include "app_test_support.h"
 #include "core/system/fatal_error.h"
 #include "platform/message_box.h"
 
 namespace {
 
-struct FATAL_RAISED {
-    std::string text;
-};
-
-void RaiseFatal(const char* text) {
-    throw FATAL_RAISED{text};
-}
-
-// Answers every box with the given button and records what was shown.
-class BOXES {
-public:
-    explicit BOXES(platform::MESSAGE_BOX_ANSWER answer) {
-        previous_ = platform::SetMessageBoxResponder(
-            [this, answer](const std::string& caption, const std::string& text, platform::MESSAGE_BOX_KIND) {
-                shown.push_back(caption + "|" + text);
-                return answer;
-            });
-        previousFatal_ = CORE::SetFatalHandler(RaiseFatal);
-    }
-    ~BOXES() {
-        platform::SetMessageBoxResponder(previous_);
-        CORE::SetFatalHandler(previousFatal_);
-    }
-    std::vector<std::string> shown;
-
-private:
-    platform::MESSAGE_BOX_RESPONDER previous_;
-    CORE::FATAL_HANDLER previousFatal_;
-};
+using APP_TEST::FATAL_RAISED;
+using BOXES = APP_TEST::RECORDED_BOXES;
 
 constexpr BUILD_STAMP kExpected{1, 6, 166, 2};
 
@@ -58,7 +32,7 @@ TEST(BuildCheck, OutdatedPatchLevelNoEndsWithTheSameText) {
         FAIL() << "no fatal error";
     } catch (const FATAL_RAISED& fatal) {
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ("Builds mismatch|" + fatal.text, boxes.shown[0]);
+        EXPECT_EQ("Builds mismatch|" + std::string(fatal.what()), boxes.shown[0]);
     }
 }
 
