@@ -237,6 +237,8 @@ int CHOPPER_APPLICATION::Init(const std::string& commandLine) {
         return 0;
     }
     CreateMainWindow();
+    if (!app.window && !app.headless)
+        return 0;  // CreateMainWindow said why
     if (!StartEngine())
         return 0;
     if (app.window) {
@@ -301,7 +303,9 @@ void CHOPPER_APPLICATION::CreateMainWindow() {
     std::string why;
     app.window = platform::CreateMainWindow(GetGameTitle(), width, height, &why);
     if (!app.window) {
-        platform::ShowWindowMessageBox(GetGameTitle(), "Can't create the main window: " + why,
+        platform::ShowWindowMessageBox(GetGameTitle(),
+                                       "Can't create the main window: " + why +
+                                           "\nWithout a desktop start the program with VEXGAME_HEADLESS=1.",
                                        platform::MESSAGE_BOX_KIND::Error);
         return;
     }

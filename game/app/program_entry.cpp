@@ -12,11 +12,23 @@
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
 #include "core/system/fatal_error.h"
+#include "platform/message_box.h"
 
 namespace {
 
 const char g_instance = 0;
 const void* g_instanceHandle = nullptr;
+
+// Headless runs have nobody to click a box: its text goes to standard error
+// and a question is answered No.
+void UseTextMessageBoxes() {
+    platform::SetMessageBoxResponder(
+        [](const std::string& caption, const std::string& text, platform::MESSAGE_BOX_KIND kind) {
+            std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+            return kind == platform::MESSAGE_BOX_KIND::Error ? platform::MESSAGE_BOX_ANSWER::Ok
+                                                             : platform::MESSAGE_BOX_ANSWER::No;
+        });
+}
 
 }  // namespace
 
@@ -66,6 +78,8 @@ std::string JoinCommandLine(int argc, char** argv) {
 }
 
 int VexMain(int argc, char** argv) {
+    if (IsHeadlessRequested())
+        UseTextMessageBoxes();
     return RunGuarded(
         [&] {
             StartEngineModule(argc, argv);
