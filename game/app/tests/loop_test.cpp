@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "app/chopper_application.h"
 #include "app/program_entry.h"
 #include "app/window_messages.h"
 #include "app_test_support.h"
+#include "console/console_queue.h"
 #include "core/runtime/events.h"
 #include "platform/single_instance.h"
 #include "setup/setup_events.h"
@@ -43,6 +45,43 @@ TEST_F(LoopTest, TheQuitRequestShutsDownFromTheLoopAndAnswersZero) {
     EXPECT_EQ(application.Run(), 0);
     EXPECT_EQ(AppState().framesRun, 3);
     EXPECT_EQ(shutdowns.count, 1);
+}
+
+TEST_F(LoopTest, TheConsolesQuitCommandEndsTheLoop) {
+    SHUTDOWN_COUNTER shutdowns;
+    CONSOLE::Enqueue("quit", 1);
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(AppState().framesRun, 1);
+    EXPECT_EQ(shutdowns.count, 1);
+}
+
+// Records what it sees; swallows the messages it is told to.
+class RECORDING_PARSER : public WINDOWS_MESSAGE_PARSER {
+public:
+    int PreTranslate(const WINDOW_MESSAGE& message) override { return message.message == swallowed ? 1 : 0; }
+    std::intptr_t Process(int& callDefault, const WINDOW_MESSAGE& message) override {
+        seen.push_back(message.message);
+        if (message.message == WM_DISPLAYCHANGE) {
+            callDefault = 0;
+            return 42;
+        }
+        return 0;
+    }
+    unsigned swallowed = 0;
+    std::vector<unsigned> seen;
+};
+
+TEST_F(LoopTest, MessagesReachTheParsersUnlessOneSwallowsThem) {
+    RECORDING_PARSER parser;
+    parser.swallowed = WM_KEYUP;
+    APPLICATION::RegisterParser(&parser);
+    PostAppMessage(Message(WM_KEYUP, 30));
+    PostAppMessage(Message(WM_ACTIVATEAPP, 1));
+    PostQuitMessage(0);
+    application.Run();
+    EXPECT_EQ(parser.seen, std::vector<unsigned>{WM_ACTIVATEAPP});
+    EXPECT_EQ(MainWindowProc(Message(WM_DISPLAYCHANGE)), 42);
+    APPLICATION::UnregisterParser(&parser);
 }
 
 TEST_F(LoopTest, ReCreatingTheWindowDoesNotEndTheLoop) {
