@@ -38,6 +38,10 @@ struct FRAME_HOOKS {
     std::function<void()> takeFilmSlide;
     // The slide-show and movie capture, after the present.
     std::function<void()> captureFrame;
+    // The system suspends or resumes (the running mission pauses its sound).
+    // SDL has no such event: nothing sends it yet.
+    std::function<void()> systemSuspends;
+    std::function<void()> systemResumed;
 };
 FRAME_HOOKS& FrameHooks();
 
