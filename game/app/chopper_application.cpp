@@ -6,6 +6,7 @@
 
 #include "app/client_aspect.h"
 #include "app/fatal_log.h"
+#include "app/frame_hooks.h"
 #include "app/frame_object.h"
 #include "app/window_messages.h"
 #include "console/engine_variables.h"
@@ -211,6 +212,12 @@ std::intptr_t MainWindowProc(const WINDOW_MESSAGE& message) {
         case WM_KEYDOWN:
         case WM_KEYUP:
             KeyMessage(message);
+            break;
+        case WM_POWERBROADCAST:
+            if (message.wParam == PBT_APMSUSPEND)
+                CallHook(FrameHooks().systemSuspends);
+            else if (message.wParam == PBT_APMRESUMESUSPEND)
+                CallHook(FrameHooks().systemResumed);
             break;
         default:
             break;

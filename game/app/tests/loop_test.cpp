@@ -111,6 +111,17 @@ TEST_F(LoopTest, ActivationAndMinimisingAreTracked) {
     EXPECT_EQ(application.IsAppActive(), 1);
 }
 
+TEST_F(LoopTest, PowerNoticesReachTheSuspendSeam) {
+    int suspends = 0, resumes = 0;
+    FrameHooks().systemSuspends = [&] { ++suspends; };
+    FrameHooks().systemResumed = [&] { ++resumes; };
+    MainWindowProc(Message(WM_POWERBROADCAST, PBT_APMSUSPEND));
+    MainWindowProc(Message(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND));
+    MainWindowProc(Message(WM_POWERBROADCAST, 0x000A));
+    EXPECT_EQ(suspends, 1);
+    EXPECT_EQ(resumes, 1);
+}
+
 TEST_F(LoopTest, TheWindowAnswersScreenSaverCursorAndBackground) {
     EXPECT_EQ(MainWindowProc(Message(WM_SYSCOMMAND, SC_SCREENSAVE)), 1);
     EXPECT_EQ(MainWindowProc(Message(WM_ERASEBKGND)), 1);
