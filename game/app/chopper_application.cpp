@@ -339,8 +339,12 @@ int RunApplication(const std::string& commandLine) {
     AppState().headless = IsHeadlessRequested();
     auto application = std::make_unique<CHOPPER_APPLICATION>();
     APPLICATION::SetCurrent(application.get());
-    if (application->Init(commandLine))
-        return application->Run();
-    APPLICATION::ClearCurrent();
-    return 3;
+    const int started = application->Init(commandLine);
+    const int result = started ? application->Run() : 3;
+    if (!started)
+        APPLICATION::ClearCurrent();
+    // A loop ended by the quit request leaves the window; it goes with the
+    // application.
+    AppState().window.reset();
+    return result;
 }

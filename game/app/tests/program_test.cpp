@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/chopper_application.h"
+#include "platform/d8/gl_device.h"
 #include "platform/single_instance.h"
 #include "testing/scratch_folder.h"
 #include "vfs/file_interfaces.h"
@@ -96,6 +97,9 @@ TEST_F(ProgramTest, HeadlessOnTheRecordingRendererRunsFramesAndEndsWithZero) {
 }
 
 TEST_F(ProgramTest, HeadlessOnOpenGlRunsFramesAndEndsWithZero) {
+    std::string why;
+    if (!D8::CreateGlDirect3D(&why))
+        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
     const RUN run = RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=20"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
