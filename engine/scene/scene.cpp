@@ -114,12 +114,14 @@ void SCENE::RemoveCameras(OBJECT* object) {
     for (OBJECT* child : object->children) RemoveCameras(child);
 }
 
-void SCENE::AddObject(OBJECT* object, bool atFront) {
+SCENE::OBJECT_LIST::NODE* SCENE::AddObject(OBJECT* object, bool atFront) {
     AddCameras(object, atFront);
-    if (atFront)
-        objects_.PushFront(object);
-    else
-        objects_.PushBack(object);
+    return atFront ? objects_.PushFront(object) : objects_.PushBack(object);
+}
+
+void SCENE::RemoveObjectNode(OBJECT_LIST::NODE* node) {
+    RemoveCameras(node->value);
+    objects_.Erase(node);
 }
 
 bool SCENE::RemoveObject(OBJECT* object) {
@@ -131,8 +133,12 @@ bool SCENE::RemoveObject(OBJECT* object) {
     return true;
 }
 
-void SCENE::AddCamDepended(OBJECT* object) {
-    camDepended_.PushBack(object);
+SCENE::OBJECT_LIST::NODE* SCENE::AddCamDepended(OBJECT* object) {
+    return camDepended_.PushBack(object);
+}
+
+void SCENE::RemoveCamDependedNode(OBJECT_LIST::NODE* node) {
+    camDepended_.Erase(node);
 }
 
 void SCENE::AddCamDependedPart(CAMDEPENDED* part) {
