@@ -158,13 +158,17 @@ void ReadTerrainFile(VFS::ISTREAM& stream, const OTERRAIN::LOADTERWORLDOBJECT& r
     t.heightsY = input.U16();
     t.width = input.U16();
     t.height = input.U16();
-    const int squareCount = t.width * t.height;
-    input.CheckFits(static_cast<std::uint64_t>(squareCount), 4 + 6, "squares");
+    // Both counts are checked against the bytes left before they are used.
+    const std::uint64_t squares = static_cast<std::uint64_t>(t.width) * static_cast<std::uint64_t>(t.height);
+    input.CheckFits(squares, 4 + 6, "squares");
+    const int squareCount = static_cast<int>(squares);
     CORE::ARRAY<float> baseHeights;
     baseHeights.Resize(squareCount);
     for (float& base : baseHeights) base = input.Float();
-    const int sampleCount = t.heightsX * t.heightsY;
-    input.CheckFits(static_cast<std::uint64_t>(sampleCount), 1, "height samples");
+    const std::uint64_t samples =
+        static_cast<std::uint64_t>(t.heightsX) * static_cast<std::uint64_t>(t.heightsY);
+    input.CheckFits(samples, 1, "height samples");
+    const int sampleCount = static_cast<int>(samples);
     t.heights.Resize(sampleCount);
     if (sampleCount > 0)
         input.Bytes(t.heights.data(), sampleCount);
