@@ -11,15 +11,15 @@ std::string FreshFolder() {
     return "!MEM\\terrain_test" + std::to_string(++counter) + "\\";
 }
 
-void PutFlatMesh(const std::string& path, const std::vector<FLAT>& flats) {
+void PutFlatMesh(const std::string& path, const std::vector<FLAT>& flats, int twoSided) {
     std::vector<VECTOR3> corners;
     for (const FLAT& f : flats) {
         const VECTOR3 a{f.x - f.half, f.y - f.half, f.z}, b{f.x + f.half, f.y - f.half, f.z};
         const VECTOR3 c{f.x + f.half, f.y + f.half, f.z}, d{f.x - f.half, f.y + f.half, f.z};
-        corners.insert(corners.end(), {a, b, c, a, c, d});
+        corners.insert(corners.end(), {a, c, b, a, d, c});  // front faces up
     }
     PATH_HASH<ROBJECT*, ROBJECT*, 10>::Shared().Insert(path.c_str(),
-                                                       SCENE_TESTING::MakeTriangleMesh(corners));
+                                                       SCENE_TESTING::MakeTriangleMesh(corners, {twoSided}));
 }
 
 std::string PutDummyModel(const std::string& folder, const std::string& name) {
@@ -38,6 +38,8 @@ std::unique_ptr<OTERRAIN> MakeTerrain(int w, int h, float side, int hx, int hy, 
     terrain->heightsY = hy;
     terrain->heights.Resize(hx * hy);
     terrain->shadowHeights.Resize(hx * hy);
+    for (auto* samples : {&terrain->heights, &terrain->shadowHeights})
+        for (unsigned char& sample : *samples) sample = 0;
     for (auto* squares : {&terrain->squares, &terrain->shadowSquares}) {
         squares->Resize(w * h);
         for (int j = 0; j < h; ++j) {

@@ -17,11 +17,11 @@ namespace TERRAIN_TEST {
 std::string FreshFolder();
 
 // Puts a mesh of flat squares (centre x, y, half side, height) into the
-// shared render-object cache under path.
+// shared render-object cache under path; one-sided faces front up unless twoSided.
 struct FLAT {
     float x, y, half, z;
 };
-void PutFlatMesh(const std::string& path, const std::vector<FLAT>& flats);
+void PutFlatMesh(const std::string& path, const std::vector<FLAT>& flats, int twoSided = 0);
 
 // Writes an object file whose root is a dummy named "box" and answers its path.
 std::string PutDummyModel(const std::string& folder, const std::string& name);
