@@ -105,6 +105,8 @@ void SCENE::AddCameras(OBJECT* object, bool atFront) {
 }
 
 void SCENE::RemoveCameras(OBJECT* object) {
+    if (cameras_.IsEmpty())
+        return;
     if (auto* camera = dynamic_cast<RCAMERA*>(object->robject)) {
         for (int i = cameras_.Count() - 1; i >= 0; --i) {
             if (cameras_[i] == camera->parameters.Get())

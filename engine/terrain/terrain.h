@@ -63,6 +63,9 @@ public:
 
         int activated = 0;
         int due = 1;
+        // Every listed object has its model: BuildObjects has nothing to do.
+        // Whoever lists an object without a model clears it.
+        int allBuilt = 0;
         CORE::ARRAY<CORE::STRING> meshes;    // finest level first
         MATRIX4 matrix = MATRIX4::Identity;  // translation: centre x, centre y, base height
         OBJECT_HOLDER model;

@@ -86,9 +86,16 @@ void OTERRAIN::SQUARE::BuildModel(const CORE::STRING& folder) {
 
 void OTERRAIN::SQUARE::BuildObjects(const CORE::STRING& folder, const CORE::ARRAY<CORE::STRING>& enabledTags,
                                     OTERRAIN& terrain) {
+    if (allBuilt)
+        return;
+    int waiting = 0;
     for (TW_OBJECT* object : objects) {
-        if (object->model || !TagsMatch(object->tags, enabledTags))
+        if (object->model)
             continue;
+        if (!TagsMatch(object->tags, enabledTags)) {
+            ++waiting;
+            continue;
+        }
         OBJECT* prototype =
             GetCorpusPrototype(object->modelPath, OBJECT::RootName(), OBJECT::RootIntentionName());
         OBJECT_HOLDER built(NewSceneObject(*prototype));
@@ -104,6 +111,7 @@ void OTERRAIN::SQUARE::BuildObjects(const CORE::STRING& folder, const CORE::ARRA
             built->controllers.AddAttached(*terrain.GetIntersectController(*object, *built), false, *built);
         object->model = std::move(built);
     }
+    allBuilt = waiting == 0;
 }
 
 INTERSECT_CONTROLLER* OTERRAIN::GetIntersectController(const TW_OBJECT& object, OBJECT& model) {
