@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console/console_registry.h"
+#include "core/system/engine_clock.h"
 #include "scene/lod.h"
 #include "scene/mesh.h"
 #include "scene/render_variables.h"
@@ -184,6 +185,52 @@ TEST_F(TerrainFramesTest, UndoFrameRestoresTheSceneExactly) {
     scene_.RemoveObject(&mine);
     scene_.QueueRemoveCamDepended(&sky);
     SCENE::FlushPendingChanges(scene_);
+}
+
+// Counts its steps into a shared cell.
+class COUNTING_CONTROLLER : public OBJECTCONTROLLERQ<COUNTING_CONTROLLER> {
+public:
+    static constexpr const char kClassName[] = "COUNTING_CONTROLLER";
+    static constexpr const char kTypeName[] = "C_TEST_COUNTING";
+    explicit COUNTING_CONTROLLER(int* cell) : count(cell) {}
+    int Process(OBJECT&) override {
+        ++*count;
+        return 1;
+    }
+    int* count;
+};
+
+TEST_F(TerrainFramesTest, ObjectsNotShownGetAControllerStepEveryFewSeconds) {
+    MakeTerrain(2, 1);
+    RENDER::GetRenderVariables().terrain = 0;
+    Place(0, 50, 50);
+    Place(1, 150, 50);
+    const double saved = g_EngineClock.time;
+    const auto frameAt = [&](double time, float x, float farDistance) {
+        g_EngineClock.time = time;
+        Frame({x, 50, 0}, {1, 0, 0}, farDistance);
+    };
+    frameAt(0, 100, 1000);  // builds both squares' objects
+    int counts[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        OBJECT& model = *terrain_->squares[i].objects.First()->value->model;
+        model.controllers.AddAttached(COUNTING_CONTROLLER(&counts[i]), true, model);
+    }
+    RENDER::GetRenderVariables().objects = 0;
+    frameAt(10, 100, 1000);  // both were shown since the last step: skipped once
+    EXPECT_EQ(counts[0] + counts[1], 0);
+    frameAt(20, 100, 1000);
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(counts[1], 1);
+    frameAt(21, 100, 1000);  // within oterrain_shadow_process_delay
+    EXPECT_EQ(counts[0], 1);
+    RENDER::GetRenderVariables().objects = 1;
+    frameAt(30, 150, 10);  // only the second square's objects are shown
+    EXPECT_EQ(counts[0], 2);
+    EXPECT_EQ(counts[1], 1);
+    g_EngineClock.time = saved;
+    terrain_->UndoFrame(scene_);
+    terrain_.reset();
 }
 
 TEST(TerrainVariablesTest, TheConsoleVariablesLiveFromTheFirstTerrainToTheLast) {
