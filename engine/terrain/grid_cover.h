@@ -18,7 +18,8 @@ inline int FloorToInt(float value) {
         return -1000000000;
     if (!(value < 1.0e9f))
         return 1000000000;
-    return static_cast<int>(std::floor(value));
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
 // Whole part toward zero, held inside the int range.

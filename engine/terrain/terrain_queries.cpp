@@ -45,8 +45,15 @@ float OTERRAIN::GetGroundHeight(const VECTOR3& p) const {
     const float gy = (p.y - min.y) * static_cast<float>(heightsY) / (max.y - min.y);
     const int i = FloorToInt(gx), j = FloorToInt(gy);
     const float fx = gx - static_cast<float>(i), fy = gy - static_cast<float>(j);
-    const float h00 = GridSample(i, j), h10 = GridSample(i + 1, j);
-    const float h01 = GridSample(i, j + 1), h11 = GridSample(i + 1, j + 1);
+    float h00, h10, h01, h11;
+    if (i >= 0 && j >= 0 && i + 1 < heightsX && j + 1 < heightsY) {
+        // All four samples in the main grid: no wrapping.
+        const unsigned char* row = heights.data() + i + heightsX * j;
+        h00 = row[0], h10 = row[1], h01 = row[heightsX], h11 = row[heightsX + 1];
+    } else {
+        h00 = GridSample(i, j), h10 = GridSample(i + 1, j);
+        h01 = GridSample(i, j + 1), h11 = GridSample(i + 1, j + 1);
+    }
     const float u = h00 + (h10 - h00) * fx;
     const float w = h01 + (h11 - h01) * fx;
     const float v = u + (w - u) * fy;
