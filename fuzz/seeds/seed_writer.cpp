@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteTypedTextSeeds();
         SEEDS::WriteFontSeeds();
         SEEDS::WriteGameDataSeeds();
+        SEEDS::WriteTerrainSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -27,5 +27,6 @@ void WriteTypedTextSeeds();  // typed_text
 void WriteRendererSeeds();   // dds_cube
 void WriteFontSeeds();       // font2
 void WriteGameDataSeeds();   // game_archive, game_container, game_texts
+void WriteTerrainSeeds();    // terrain_file, terrain_farsh
 
 }  // namespace SEEDS
