@@ -292,6 +292,17 @@ enum PRIMITIVETYPE : std::uint32_t {
     PT_TRIANGLEFAN = 6,
 };
 
+// Vertex declaration tokens (stream 0 only): VSD_STREAM(0), then one
+// VSD_REG(register, type) per input, then VSD_END.
+constexpr std::uint32_t VSD_END = 0xFFFFFFFFu;
+enum : std::uint32_t { VSDT_FLOAT2 = 1, VSDT_FLOAT3 = 2, VSDT_D3DCOLOR = 4 };
+constexpr std::uint32_t VsdStream(std::uint32_t stream) {
+    return 0x10000000u | stream;
+}
+constexpr std::uint32_t VsdReg(std::uint32_t reg, std::uint32_t type) {
+    return 0x20000000u | (type << 16) | reg;
+}
+
 // Transform slots.
 enum TRANSFORMSTATE : std::uint32_t { TS_VIEW = 2, TS_PROJECTION = 3, TS_TEXTURE0 = 16, TS_WORLD = 256 };
 

@@ -261,6 +261,75 @@ RESULT RECORDING_DEVICE::DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVe
     return D8_OK;
 }
 
+RESULT RECORDING_DEVICE::CreateVertexShader(const std::uint32_t* declaration, const SHADER_CODE& code,
+                                            std::uint32_t& handle) {
+    if (owner_.Config().refuseShaders || code.kind != SHADER_KIND::VERTEX ||
+        !CheckVertexDeclaration(declaration, 16)) {
+        owner_.Log().Add(Text("CreateVertexShader(%zu) refused", code.instructions.size()));
+        return D8ERR_INVALIDCALL;
+    }
+    handle = nextShader_++;
+    programs_[handle] = code;
+    owner_.Log().Add(Text("CreateVertexShader(%zu) = %u", code.instructions.size(), handle));
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::CreatePixelShader(const SHADER_CODE& code, std::uint32_t& handle) {
+    if (owner_.Config().refuseShaders || code.kind != SHADER_KIND::PIXEL) {
+        owner_.Log().Add(Text("CreatePixelShader(%zu) refused", code.instructions.size()));
+        return D8ERR_INVALIDCALL;
+    }
+    handle = nextShader_++;
+    programs_[handle] = code;
+    owner_.Log().Add(Text("CreatePixelShader(%zu) = %u", code.instructions.size(), handle));
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::DeleteVertexShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("DeleteVertexShader(%u)", handle));
+    return programs_.erase(handle) ? D8_OK : D8ERR_INVALIDCALL;
+}
+
+RESULT RECORDING_DEVICE::DeletePixelShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("DeletePixelShader(%u)", handle));
+    return programs_.erase(handle) ? D8_OK : D8ERR_INVALIDCALL;
+}
+
+RESULT RECORDING_DEVICE::SetVertexShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("SetVertexShader(%u)", handle));
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::SetPixelShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("SetPixelShader(%u)", handle));
+    pixelShader_ = handle;
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::SetVertexShaderConstant(std::uint32_t first, const float* data,
+                                                 std::uint32_t count) {
+    if (!data || first > kVertexConstantSlots || count > kVertexConstantSlots - first)
+        return D8ERR_INVALIDCALL;
+    std::memcpy(vertexConstants_[first], data, sizeof(float) * 4 * count);
+    owner_.Log().Add(
+        Text("SetVertexShaderConstant(%u, %s)", first, Floats(data, static_cast<int>(4 * count)).c_str()));
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::SetPixelShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) {
+    if (!data || first > kPixelConstantSlots || count > kPixelConstantSlots - first)
+        return D8ERR_INVALIDCALL;
+    std::memcpy(pixelConstants_[first], data, sizeof(float) * 4 * count);
+    owner_.Log().Add(
+        Text("SetPixelShaderConstant(%u, %s)", first, Floats(data, static_cast<int>(4 * count)).c_str()));
+    return D8_OK;
+}
+
+const SHADER_CODE* RECORDING_DEVICE::Program(std::uint32_t handle) const {
+    const auto found = programs_.find(handle);
+    return found == programs_.end() ? nullptr : &found->second;
+}
+
 RESULT RECORDING_DEVICE::SetStreamSource(std::uint32_t stream, void* buffer, std::uint32_t stride) {
     owner_.Log().Add(Text("SetStreamSource(%u, %s, %u)", stream, buffer ? "buffer" : "null", stride));
     return D8_OK;
