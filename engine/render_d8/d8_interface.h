@@ -90,6 +90,11 @@ public:
     const MATRIX4& GetStoredWorld() const { return world_; }
     // Binds an animated texture's current frame to a stage (none when null).
     void SetStageTexture(int stage, TEXTURE_ANIMATION* texture);
+    // Binds a texture of this renderer (none when null or another kind).
+    void BindStageTexture(int stage, TEXTURE* texture);
+    // The lowest device light the "VERTEX" lights may find free (light 0 is
+    // the sun).
+    int& FirstFreeLight() { return firstFreeLight_; }
     int IsS3TC() const { return s3tc_; }
     const MATRIX4& GetShaderMatrix() const { return shaderMatrix_; }
     std::uint32_t GetPixelShaderVersion() const { return pixelShaderVersion_; }
@@ -242,6 +247,7 @@ private:
     std::uint32_t pixelShaderVersion_ = 0;
     std::uint32_t vertexShaderVersion_ = 0;
     int wf16_ = -1;  // "wf16", read on first use
+    int firstFreeLight_ = 1;
 };
 
 // True when the upper-left 3 x 3 part has a positive determinant.

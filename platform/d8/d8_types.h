@@ -94,7 +94,9 @@ constexpr std::uint32_t PTEXTURECAPS_ALPHA = 0x4;
 constexpr std::uint32_t PTEXTURECAPS_SQUAREONLY = 0x20;
 constexpr std::uint32_t PSHADECAPS_COLORGOURAUDRGB = 0x8;
 constexpr std::uint32_t PSHADECAPS_ALPHAGOURAUDBLEND = 0x4000;
+constexpr std::uint32_t PRASTERCAPS_MIPMAPLODBIAS = 0x2000;
 constexpr std::uint32_t PRASTERCAPS_ANISOTROPY = 0x20000;
+constexpr std::uint32_t TEXOPCAPS_MODULATEALPHA_ADDCOLOR = 0x20000;
 
 constexpr std::uint32_t CLEAR_TARGET = 0x1;
 constexpr std::uint32_t CLEAR_ZBUFFER = 0x2;
@@ -406,6 +408,7 @@ struct CAPS {
     std::uint32_t textureCaps = 0;
     std::uint32_t shadeCaps = 0;
     std::uint32_t rasterCaps = 0;
+    std::uint32_t textureOpCaps = 0;
     std::uint32_t maxTextureWidth = 0;
     std::uint32_t maxTextureHeight = 0;
     std::uint32_t maxTextureAspectRatio = 0;

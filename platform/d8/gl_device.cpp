@@ -857,7 +857,8 @@ CAPS MakeCaps(const LIMITS_GL& limits) {
     caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT;
     caps.textureCaps = PTEXTURECAPS_ALPHA;
     caps.shadeCaps = PSHADECAPS_COLORGOURAUDRGB | PSHADECAPS_ALPHAGOURAUDBLEND;
-    caps.rasterCaps = limits.maxAnisotropy > 1.0f ? PRASTERCAPS_ANISOTROPY : 0;
+    caps.rasterCaps = (limits.maxAnisotropy > 1.0f ? PRASTERCAPS_ANISOTROPY : 0) | PRASTERCAPS_MIPMAPLODBIAS;
+    caps.textureOpCaps = TEXOPCAPS_MODULATEALPHA_ADDCOLOR;
     caps.maxTextureWidth = static_cast<std::uint32_t>(limits.maxTextureSize);
     caps.maxTextureHeight = static_cast<std::uint32_t>(limits.maxTextureSize);
     caps.maxAnisotropy = static_cast<std::uint32_t>(limits.maxAnisotropy);

@@ -229,6 +229,7 @@ struct FIXED_FUNCTION_GL::IMPL {
     GLuint buffer = 0;
     GLuint samplers[kPipelineStages] = {};
     std::uint64_t samplerKeys[kPipelineStages] = {};
+    std::uint32_t samplerBias[kPipelineStages] = {};
     std::unordered_map<std::uint32_t, GLuint> arrays;
     std::unordered_map<PROGRAM_KEY, PROGRAM, PROGRAM_KEY_HASH> programs;
     PIPELINE_STATISTICS statistics;
@@ -313,6 +314,10 @@ struct FIXED_FUNCTION_GL::IMPL {
                                         static_cast<std::uint64_t>(st[TSS_MIPFILTER]) << 16 |
                                         static_cast<std::uint64_t>(st[TSS_BORDERCOLOR]) << 24 | 1ull << 63;
         glBindSampler(static_cast<GLuint>(s), samplers[s]);
+        if (samplerBias[s] != st[TSS_MIPMAPLODBIAS]) {
+            samplerBias[s] = st[TSS_MIPMAPLODBIAS];
+            glSamplerParameterf(samplers[s], GL_TEXTURE_LOD_BIAS, Float(samplerBias[s]));
+        }
         if (samplerKeys[s] == signature)
             return;
         samplerKeys[s] = signature;
