@@ -403,8 +403,6 @@ private:
             }
             if (in.op == OPCODE::TEXM3X3VSPEC && !IsPadPair(in))
                 return Fail("texm3x3vspec follows two texm3x3pad rows");
-            if (in.op == OPCODE::TEXM3X3PAD && in.dest.index + 2 >= 4)
-                return Fail("texm3x3pad leaves no room for its texm3x3vspec");
             code_.textureStagesUsed =
                 static_cast<std::uint8_t>(code_.textureStagesUsed | (1u << in.dest.index));
             return true;
