@@ -391,6 +391,8 @@ int D8_INTERFACE::Open(int modeIndex, void* window, SETTINGS* settings) {
 
     waterEnabled = false;
     GetD8Variables().terrainZBias = 0;
+    // The flag follows the device opened last, not any device seen before.
+    renormalizationNeeded = false;
     if (pixelShaderVersion_ >= 0x101 && vertexShaderVersion_ >= 0x101) {
         if (NeedsRenormalization(vendorId_, deviceId_))
             renormalizationNeeded = true;

@@ -44,12 +44,16 @@ public:
     void SetRenderStateCached(D8::RENDERSTATE state, std::uint32_t value);
     std::uint32_t GetRenderStateCached(D8::RENDERSTATE state);
     void SetTextureStageStateCached(int stage, D8::TEXTURESTAGESTATE type, std::uint32_t value);
+    // The value last sent (0 for a stage or type outside the cache).
+    std::uint32_t GetTextureStageStateCached(int stage, D8::TEXTURESTAGESTATE type) const;
     void SetTextureCached(int stage, const std::shared_ptr<D8::BASE_TEXTURE>& texture);
     void SetMaterialCached(const D8::MATERIAL& material);
     void SetTextureMatrixCached(int stage, const D8::MATRIX& matrix);
     void LightEnableCached(int index, int enable);
     int IsLightEnabled(int index) const;
     void SetLightCached(int index, const D8::LIGHT& light);
+    // The light last set at an index (a default light outside the cache).
+    const D8::LIGHT& GetCachedLight(int index) const;
 
     // ---- frame buffer in the interface's own form ----
     // width x height ARGB pixels, top row first; 1 x 1 red without a

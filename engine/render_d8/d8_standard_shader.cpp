@@ -32,9 +32,11 @@ SUN_VISIBILITY_HOOK sunVisibility = &SunVisibleAlways;
 
 constexpr std::uint32_t kFvfDiffuse = 0x40;
 
-// A tenth of a thousandth: how far from 1.0 the diffuse alpha may be and
-// still count as opaque.
-constexpr float kOpaque = 0.00001f;
+// A diffuse alpha closer to 1.0 than 0.00001 is opaque; the bounds are the
+// float values of 1 -/+ 0.00001, so that 0.99999 itself counts as opaque.
+bool IsOpaque(float alpha) {
+    return alpha >= 0.99999f && alpha <= 1.00001f;
+}
 
 // Amount x 255 rounded and clamped, in the top byte.
 std::uint32_t AmountFactor(float amount) {
@@ -154,7 +156,7 @@ bool D8_STANDARD_DRAW::HasAlpha(int slot) const {
 bool D8_STANDARD_DRAW::Blend() const {
     const SHADER_STANDARD::MATERIAL& m = shader_.material;
     const int mode = m.transparencyMode;
-    return std::fabs(DiffuseAlpha() - 1.0f) >= kOpaque || mode == 1 ||
+    return !IsOpaque(DiffuseAlpha()) || mode == 1 ||
            (mode != 2 && ((m.diffuseAlphaMode == 0 && HasAlpha(1)) || HasAlpha(12))) || terrainBlend_;
 }
 
@@ -173,7 +175,7 @@ std::uint32_t D8_STANDARD_DRAW::GeometricFvf() const {
 bool D8_STANDARD_DRAW::WaterAlpha() const {
     const SHADER_STANDARD::MATERIAL& m = shader_.material;
     const int mode = m.transparencyMode;
-    return (GeometricFvf() & kFvfDiffuse) != 0 || std::fabs(DiffuseAlpha() - 1.0f) >= kOpaque || mode == 1 ||
+    return (GeometricFvf() & kFvfDiffuse) != 0 || !IsOpaque(DiffuseAlpha()) || mode == 1 ||
            (mode != 2 && ((m.diffuseAlphaMode == 0 && HasAlpha(1)) || HasAlpha(12)));
 }
 
