@@ -998,6 +998,7 @@ bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {
     counts.programHits = statistics->programHits;
     counts.programsBuilt = statistics->programsBuilt;
     counts.programSwitches = statistics->programSwitches;
+    counts.programsFailed = statistics->programsFailed;
     counts.uniformsSent = statistics->uniformsSent;
     return true;
 }

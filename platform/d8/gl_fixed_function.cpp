@@ -296,6 +296,10 @@ struct FIXED_FUNCTION_GL::IMPL {
         glAttachShader(program.name, vertex);
         glAttachShader(program.name, fragment);
         glLinkProgram(program.name);
+        GLint linked = 0;
+        glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+        if (!linked)
+            ++statistics.programsFailed;
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         glUseProgram(program.name);

@@ -44,6 +44,7 @@ struct PIPELINE_STATISTICS {
     std::uint64_t programsBuilt = 0;
     std::uint64_t uniformsSent = 0;     // uniforms whose value changed
     std::uint64_t programSwitches = 0;  // draws that changed the GL program
+    std::uint64_t programsFailed = 0;   // programs GL would not compile or link
 };
 
 class FIXED_FUNCTION_GL {

@@ -173,6 +173,9 @@ TEST_F(GlShaderTest, PixelProgramsMatchTheInterpreter) {
         ExpectNear(Pixel(4, 4), expected, c.text);
         device->SetPixelShader(0);
     }
+    GL_PIPELINE_COUNTS counts;
+    ASSERT_TRUE(GetGlPipelineCounts(*device, counts));
+    EXPECT_EQ(counts.programsFailed, 0u);
 }
 
 // The terrain programs: the vertex program lights the quad, the pixel program
@@ -217,6 +220,7 @@ TEST_F(GlShaderTest, TerrainProgramsOnALitTexturedQuad) {
     GL_PIPELINE_COUNTS counts;
     ASSERT_TRUE(GetGlPipelineCounts(*device, counts));
     EXPECT_EQ(counts.programsBuilt, 1u);
+    EXPECT_EQ(counts.programsFailed, 0u);
     // A deleted program is no longer bound nor drawn with.
     EXPECT_EQ(device->DeletePixelShader(pixel), D8_OK);
     EXPECT_EQ(device->SetPixelShader(pixel), D8ERR_INVALIDCALL);
