@@ -229,27 +229,23 @@ public:
     virtual LIGHT* Create(D8_INTERFACE& owner, const LIGHT_DESC& description) = 0;
 };
 
-class D8_VERTEXLIGHT_FACTORY : public D8_MAGIC_LIGHT_FACTORY {
+// A factory of one light class under its name.
+template <class LIGHT_CLASS, const char* NAME>
+class D8_NAMED_LIGHT_FACTORY : public D8_MAGIC_LIGHT_FACTORY {
 public:
     const CORE::STRING& GetClassName() const override {
-        static const CORE::STRING name("VERTEX");
+        static const CORE::STRING name(NAME);
         return name;
     }
     LIGHT* Create(D8_INTERFACE& owner, const LIGHT_DESC& description) override {
-        return new D8_VERTEXLIGHT(owner, description);
+        return new LIGHT_CLASS(owner, description);
     }
 };
 
-class D8_SUN_SPECULAR_MAGIC_LIGHT_FACTORY : public D8_MAGIC_LIGHT_FACTORY {
-public:
-    const CORE::STRING& GetClassName() const override {
-        static const CORE::STRING name("SUNSPECULAR");
-        return name;
-    }
-    LIGHT* Create(D8_INTERFACE& owner, const LIGHT_DESC& description) override {
-        return new D8_SUN_SPECULAR_MAGIC_LIGHT(owner, description);
-    }
-};
+constexpr char kVertex[] = "VERTEX";
+constexpr char kSunSpecular[] = "SUNSPECULAR";
+using D8_VERTEXLIGHT_FACTORY = D8_NAMED_LIGHT_FACTORY<D8_VERTEXLIGHT, kVertex>;
+using D8_SUN_SPECULAR_MAGIC_LIGHT_FACTORY = D8_NAMED_LIGHT_FACTORY<D8_SUN_SPECULAR_MAGIC_LIGHT, kSunSpecular>;
 
 WAKEUP<D8_VERTEXLIGHT_FACTORY, 0> vertexLightFactory;
 WAKEUP<D8_SUN_SPECULAR_MAGIC_LIGHT_FACTORY, 0> sunSpecularFactory;

@@ -263,25 +263,24 @@ RESULT RECORDING_DEVICE::DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVe
 
 RESULT RECORDING_DEVICE::CreateVertexShader(const std::uint32_t* declaration, const SHADER_CODE& code,
                                             std::uint32_t& handle) {
-    if (owner_.Config().refuseShaders || code.kind != SHADER_KIND::VERTEX ||
-        !CheckVertexDeclaration(declaration, 16)) {
-        owner_.Log().Add(Text("CreateVertexShader(%zu) refused", code.instructions.size()));
-        return D8ERR_INVALIDCALL;
-    }
-    handle = nextShader_++;
-    programs_[handle] = code;
-    owner_.Log().Add(Text("CreateVertexShader(%zu) = %u", code.instructions.size(), handle));
-    return D8_OK;
+    return KeepProgram("CreateVertexShader",
+                       code.kind == SHADER_KIND::VERTEX && CheckVertexDeclaration(declaration, 16), code,
+                       handle);
 }
 
 RESULT RECORDING_DEVICE::CreatePixelShader(const SHADER_CODE& code, std::uint32_t& handle) {
-    if (owner_.Config().refuseShaders || code.kind != SHADER_KIND::PIXEL) {
-        owner_.Log().Add(Text("CreatePixelShader(%zu) refused", code.instructions.size()));
+    return KeepProgram("CreatePixelShader", code.kind == SHADER_KIND::PIXEL, code, handle);
+}
+
+RESULT RECORDING_DEVICE::KeepProgram(const char* call, bool accepted, const SHADER_CODE& code,
+                                     std::uint32_t& handle) {
+    if (owner_.Config().refuseShaders || !accepted) {
+        owner_.Log().Add(Text("%s(%zu) refused", call, code.instructions.size()));
         return D8ERR_INVALIDCALL;
     }
     handle = nextShader_++;
     programs_[handle] = code;
-    owner_.Log().Add(Text("CreatePixelShader(%zu) = %u", code.instructions.size(), handle));
+    owner_.Log().Add(Text("%s(%zu) = %u", call, code.instructions.size(), handle));
     return D8_OK;
 }
 
@@ -308,20 +307,20 @@ RESULT RECORDING_DEVICE::SetPixelShader(std::uint32_t handle) {
 
 RESULT RECORDING_DEVICE::SetVertexShaderConstant(std::uint32_t first, const float* data,
                                                  std::uint32_t count) {
-    if (!data || first > kVertexConstantSlots || count > kVertexConstantSlots - first)
-        return D8ERR_INVALIDCALL;
-    std::memcpy(vertexConstants_[first], data, sizeof(float) * 4 * count);
-    owner_.Log().Add(
-        Text("SetVertexShaderConstant(%u, %s)", first, Floats(data, static_cast<int>(4 * count)).c_str()));
-    return D8_OK;
+    return SetConstants("SetVertexShaderConstant", vertexConstants_, kVertexConstantSlots, first, data,
+                        count);
 }
 
 RESULT RECORDING_DEVICE::SetPixelShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) {
-    if (!data || first > kPixelConstantSlots || count > kPixelConstantSlots - first)
+    return SetConstants("SetPixelShaderConstant", pixelConstants_, kPixelConstantSlots, first, data, count);
+}
+
+RESULT RECORDING_DEVICE::SetConstants(const char* call, float (*store)[4], std::uint32_t slots,
+                                      std::uint32_t first, const float* data, std::uint32_t count) {
+    if (!data || first > slots || count > slots - first)
         return D8ERR_INVALIDCALL;
-    std::memcpy(pixelConstants_[first], data, sizeof(float) * 4 * count);
-    owner_.Log().Add(
-        Text("SetPixelShaderConstant(%u, %s)", first, Floats(data, static_cast<int>(4 * count)).c_str()));
+    std::memcpy(store[first], data, sizeof(float) * 4 * count);
+    owner_.Log().Add(Text("%s(%u, %s)", call, first, Floats(data, static_cast<int>(4 * count)).c_str()));
     return D8_OK;
 }
 

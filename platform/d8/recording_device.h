@@ -176,6 +176,9 @@ public:
 
 private:
     void MakeBackBuffer();
+    RESULT KeepProgram(const char* call, bool accepted, const SHADER_CODE& code, std::uint32_t& handle);
+    RESULT SetConstants(const char* call, float (*store)[4], std::uint32_t slots, std::uint32_t first,
+                        const float* data, std::uint32_t count);
     void FillDepth(const RECT& rect, float z);
 
     RECORDING_DIRECT3D& owner_;

@@ -21,6 +21,7 @@
 #include "render_d8/d8_shader_programs.h"
 #include "render_d8/d8_standard_shader.h"
 #include "render_d8/d8_vertex_buffer.h"
+#include "render_d8/tests/d8_test_geometric.h"
 #include "scene/texture_animation.h"
 #include "setup/render_setup.h"
 #include "testing/engine_start.h"
@@ -53,24 +54,6 @@ RENDER::VERTEX_FORMAT PatchLayout() {
     layout.SetGroup(RENDER::VERTEX_FORMAT::kTexture0, 24, 1);  // two floats
     return layout;
 }
-
-// A geometric holding one buffer.
-class PATCH : public RENDER::BGEOMETRIC {
-public:
-    bool MustKeep() const override { return false; }
-    void ReleaseBuffer() override {}
-    const RENDER::VERTEX_BUFFER_LIST* AcquireBuffer() override { return &buffers; }
-    const RENDER::VERTEX_BUFFER_LIST& GetVertexBuffers() const override { return buffers; }
-    const RENDER::GEOMETRIC_DESCRIPTION& GetDescription() const override { return description; }
-    GCPTR<RENDER::VERTEX_BUFFER4> CreateVertexBuffer(int, const RENDER::VERTEX_FORMAT&, int, int,
-                                                     int) override {
-        return {};
-    }
-    RENDER::BGEOMETRIC* Clone() const override { return nullptr; }
-
-    RENDER::VERTEX_BUFFER_LIST buffers;
-    RENDER::GEOMETRIC_DESCRIPTION description;
-};
 
 // A map of a 64 x 64 checker texture.
 void AddMap(RENDER::D8_INTERFACE& d8, RENDER::D8_SHADER_STANDARD& shader, int slot) {
@@ -110,7 +93,7 @@ void BM_StandardScene(benchmark::State& state) {
     const int patches = static_cast<int>(state.range(0));
     const std::vector<float> vertices = PatchVertices();
     const int count = static_cast<int>(vertices.size() / 8);
-    PATCH patch;
+    TEST_GEOMETRIC patch;
     GCPTR<RENDER::VERTEX_BUFFER4> buffer =
         RENDER::CreateD8VertexBuffer(*d8, 1, PatchLayout(), count, true, true);
     std::memcpy(buffer->LockAll(), vertices.data(), vertices.size() * sizeof(float));
