@@ -223,6 +223,31 @@ struct PROGRAM_KEY_HASH {
     }
 };
 
+// Clears the key's fields that a translated program replaces, so that states
+// the program ignores make no GL programs of their own: the stage operations
+// under a pixel program (which keeps each stage's coordinates and sampler
+// kind), the vertex stage's fields under a vertex program.
+void NormalizeForPrograms(PIPELINE_KEY& key, bool vertexProgram, int pixelStages) {
+    for (int s = 0; pixelStages > 0 && s < kPipelineStages; ++s) {
+        PIPELINE_KEY::STAGE& stage = key.stages[s];
+        if (s >= pixelStages) {
+            stage = PIPELINE_KEY::STAGE();
+            continue;
+        }
+        stage.colorOp = stage.alphaOp = TOP_SELECTARG1;
+        stage.colorArg1 = stage.colorArg2 = stage.alphaArg1 = stage.alphaArg2 = 0;
+    }
+    if (pixelStages > 0)
+        key.specularEnable = 0;
+    if (!vertexProgram)
+        return;
+    key.fvf = 0;
+    key.lighting = key.colorVertex = 0;
+    key.diffuseSource = key.ambientSource = key.specularSource = key.emissiveSource = 0;
+    for (std::uint8_t& type : key.lightTypes) type = 0;
+    for (PIPELINE_KEY::STAGE& stage : key.stages) stage.source = stage.coordinateSet = stage.count2 = 0;
+}
+
 }  // namespace
 
 struct FIXED_FUNCTION_GL::IMPL {
@@ -466,6 +491,7 @@ RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std:
     for (int s = 0; s < kPipelineStages; ++s)
         if (key.stages[s].textured && state.cubes && state.cubes[s])
             key.stages[s].textured = 2;
+    NormalizeForPrograms(key, state.vertexProgram != nullptr, pixelStages);
     const PROGRAM_KEY full{key, state.vertexProgram ? state.vertexProgramId : 0u,
                            state.pixelProgram ? state.pixelProgramId : 0u};
     PROGRAM& program = impl.ProgramOf(full, state);
