@@ -20,7 +20,8 @@ public:
     // ---- what the passes share ----
     using MAP = SHADER_STANDARD::MATERIAL::MAP;
     bool Present(int slot) const;
-    const MAP& Map(int slot) const { return shader_.material.maps[slot]; }
+    // The map of a slot (an empty map past the material's maps).
+    const MAP& Map(int slot) const;
     float Amount(int slot) const;
     // The map's current texture has an alpha channel.
     bool HasAlpha(int slot) const;

@@ -135,6 +135,16 @@ D8_STANDARD_DRAW::D8_STANDARD_DRAW(D8_SHADER_STANDARD& shader, BGEOMETRIC* geome
       lights_(lights),
       terrainBlend_(shader.terrainBlend != 0) {}
 
+const D8_STANDARD_DRAW::MAP& D8_STANDARD_DRAW::Map(int slot) const {
+    // Holds no texture and no mapping, so it keeps no shared mapping alive.
+    static const MAP none = [] {
+        MAP map;
+        map.mapping = GCPTR<SHADER_STANDARD::MATERIAL::MAPPING>();
+        return map;
+    }();
+    return slot >= 0 && slot < shader_.material.maps.Count() ? shader_.material.maps[slot] : none;
+}
+
 bool D8_STANDARD_DRAW::Present(int slot) const {
     if (slot < 0 || slot >= shader_.material.maps.Count())
         return false;

@@ -132,7 +132,7 @@ struct MACHINE {
     }
 
     SHADER_VECTOR Sample(int stage, const SHADER_VECTOR& coordinate) {
-        return *sample ? (*sample)(stage, coordinate) : Splat(1.0f);
+        return sample && *sample ? (*sample)(stage, coordinate) : Splat(1.0f);
     }
 
     SHADER_VECTOR Texture(const SHADER_INSTRUCTION& in) {
