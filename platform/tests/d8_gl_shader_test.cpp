@@ -178,6 +178,87 @@ TEST_F(GlShaderTest, PixelProgramsMatchTheInterpreter) {
     EXPECT_EQ(counts.programsFailed, 0u);
 }
 
+// A ps.1.4 program samples in its second phase at a coordinate worked out in
+// the first.
+TEST_F(GlShaderTest, TwoPhaseProgramMatchesTheInterpreter) {
+    Texel(1, 0x80336699);
+    const std::uint32_t handle =
+        Program("ps.1.4\ntexcrd r1.rgb,t0\nadd r1.rgb,r1,c0\nphase\ntexld r1,r1\nmul r0,r1,v0\n");
+    ASSERT_EQ(device->SetPixelShader(handle), D8_OK);
+    const SHADER_VECTOR c0{{0.25f, 0.25f, 0.0f, 0.0f}};
+    device->SetPixelShaderConstant(0, c0.v, 1);
+    const std::uint32_t color = 0xC0FF8040;
+    const COLOR_VERTEX v[6] = {{-1, 1, 0.5f, color, 0, 0},  {1, 1, 0.5f, color, 1, 0},
+                               {-1, -1, 0.5f, color, 0, 1}, {1, 1, 0.5f, color, 1, 0},
+                               {1, -1, 0.5f, color, 1, 1},  {-1, -1, 0.5f, color, 0, 1}};
+    ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 2, v, sizeof(COLOR_VERTEX), kColorFvf), D8_OK);
+    SHADER_VECTOR constants[kPixelConstantSlots];
+    constants[0] = c0;
+    PIXEL_SHADER_INPUT input;
+    input.colors[0] = Unpack(color);
+    const SHADER_VECTOR expected = RunPixelShader(
+        codes[handle], constants, input, [](int, const SHADER_VECTOR&) { return Unpack(0x80336699); });
+    ExpectNear(Pixel(3, 3), expected, "two phases");
+}
+
+// texm3x3vspec: the bump normal from stage 0 through the rows of coordinate
+// sets 1 to 3 reflects the eye vector in their w parts; the cube on stage 3
+// is sampled with the reflected direction (faces of distinct colours).
+TEST_F(GlShaderTest, Texm3x3vspecLooksUpTheReflectedDirection) {
+    struct VSPEC_VERTEX {
+        float x, y, z;
+        std::uint32_t color;
+        float u, v;
+        float rows[3][4];
+    };
+    constexpr std::uint32_t kVspecFvf = 0x442 | (2u << 18) | (2u << 20) | (2u << 22);
+    const std::uint32_t faces[6] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF};
+    std::shared_ptr<CUBE_TEXTURE> cube;
+    ASSERT_EQ(device->CreateCubeTexture(1, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, cube), D8_OK);
+    for (int face = 0; face < 6; ++face) {
+        LOCKED_RECT locked;
+        ASSERT_EQ(cube->LockRect(static_cast<CUBEMAP_FACE>(face), 0, locked, nullptr, 0), D8_OK);
+        std::memcpy(locked.bits, &faces[face], 4);
+        cube->UnlockRect(static_cast<CUBEMAP_FACE>(face), 0);
+    }
+    Texel(0, 0xFF8080FF);  // the normal (0, 0, 1)
+    device->SetTexture(3, cube.get());
+    for (std::uint32_t stage = 1; stage < 4; ++stage)
+        device->SetTextureStageState(stage, TSS_TEXCOORDINDEX, stage);
+    const std::uint32_t handle = Program(
+        "ps.1.1\ntex t0\ntexm3x3pad   t1,t0_bx2\ntexm3x3pad   t2,t0_bx2\ntexm3x3vspec t3,t0_bx2\n"
+        "mul r0,t3,c0.w\nmov r0.w,v0.w\n");
+    ASSERT_EQ(device->SetPixelShader(handle), D8_OK);
+    const SHADER_VECTOR c0{{0, 0, 0, 0.5f}};
+    device->SetPixelShaderConstant(0, c0.v, 1);
+    // Identity rows; the eye vector (0.5, 0, 1) reflects to (-0.5, 0, 1): +Z.
+    const float rows[3][4] = {{1, 0, 0, 0.5f}, {0, 1, 0, 0}, {0, 0, 1, 1}};
+    VSPEC_VERTEX v[6];
+    const float corners[6][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}, {-1, -1}};
+    for (int i = 0; i < 6; ++i) {
+        v[i] = VSPEC_VERTEX{corners[i][0], corners[i][1], 0.5f, 0x80FFFFFF, 0, 0, {}};
+        std::memcpy(v[i].rows, rows, sizeof rows);
+    }
+    ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 2, v, sizeof(VSPEC_VERTEX), kVspecFvf), D8_OK);
+    SHADER_VECTOR constants[kPixelConstantSlots];
+    constants[0] = c0;
+    PIXEL_SHADER_INPUT input;
+    input.colors[0] = Unpack(0x80FFFFFF);
+    for (int i = 0; i < 3; ++i) std::memcpy(input.texCoords[i + 1].v, rows[i], sizeof rows[i]);
+    const SHADER_VECTOR expected =
+        RunPixelShader(codes[handle], constants, input, [&](int stage, const SHADER_VECTOR& coordinate) {
+            if (stage == 0)
+                return Unpack(0xFF8080FF);
+            int axis = 0;
+            for (int k = 1; k < 3; ++k)
+                if (std::abs(coordinate.v[k]) > std::abs(coordinate.v[axis]))
+                    axis = k;
+            return Unpack(faces[2 * axis + (coordinate.v[axis] < 0 ? 1 : 0)]);
+        });
+    ExpectNear(Pixel(4, 4), expected, "vspec");
+    ExpectNear(Pixel(4, 4), SHADER_VECTOR{{0.5f, 0.0f, 0.5f, 128.0f / 255.0f}}, "the +Z face at half");
+}
+
 // The terrain programs: the vertex program lights the quad, the pixel program
 // adds the ambient term and modulates the texture.
 TEST_F(GlShaderTest, TerrainProgramsOnALitTexturedQuad) {
