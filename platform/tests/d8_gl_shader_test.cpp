@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "d8_gl_test_device.h"
 #include "platform/d8/gl_device.h"
 #include "platform/d8/shader_interpreter.h"
 
@@ -40,19 +41,8 @@ class GlShaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        adapter = CreateGlDirect3D(&why);
-        if (!adapter)
+        if (!OpenGlTestDevice(8, adapter, device, backBuffer, why))
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        PRESENT_PARAMETERS parameters;
-        parameters.backBufferWidth = 8;
-        parameters.backBufferHeight = 8;
-        parameters.backBufferFormat = FMT_A8R8G8B8;
-        parameters.autoDepthStencilFormat = FMT_D24S8;
-        ASSERT_EQ(adapter->CreateDevice(0, DEVTYPE_HAL, nullptr, 0, parameters, device), D8_OK);
-        ASSERT_EQ(device->GetBackBuffer(0, backBuffer), D8_OK);
-        MATRIX identity;
-        for (int i = 0; i < 4; ++i) identity.m[i * 5] = 1.0f;
-        for (TRANSFORMSTATE t : {TS_WORLD, TS_VIEW, TS_PROJECTION}) device->SetTransform(t, identity);
         for (auto [state, value] : {std::pair{RS_ZENABLE, 0u},
                                     {RS_CULLMODE, CULL_NONE},
                                     {RS_LIGHTING, 0u},

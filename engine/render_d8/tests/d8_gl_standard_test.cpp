@@ -18,10 +18,9 @@ class D8GlStandardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!D8::CreateGlDirect3D(&why))
+        d8 = ProbeGlInterface(why);
+        if (!d8)
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        d8 = std::make_unique<RENDER::D8_INTERFACE>();
-        ASSERT_TRUE(d8->Init());
         RENDER::SETTINGS settings;
         d8->Open(-1, nullptr, &settings);
     }

@@ -39,7 +39,7 @@ struct SCOPED_DRAW_SETTINGS {
     RENDER::SETTINGS settings;
 };
 
-class StandardTest : public D8Test {
+class StandardTest : public D8GeometricTest {
 protected:
     void SetUp() override {
         config.caps.pixelShaderVersion = 0xFFFF0104;
@@ -48,13 +48,6 @@ protected:
         Reopen();
         RENDER::GetSettings().reflectionsAndPhong = 1;
         RENDER::GetSettings().glossiness = 1;
-    }
-    void Reopen() {
-        geometric.buffers.Clear();
-        buffer = nullptr;
-        Open();
-        buffer = RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
-        geometric.buffers.Add(buffer);
     }
     GCPTR<RENDER::D8_SHADER_STANDARD> MakeShader() {
         GCPTR<RENDER::D8_SHADER_STANDARD> shader(new RENDER::D8_SHADER_STANDARD(*d8));
@@ -94,8 +87,6 @@ protected:
     int Draws() { return static_cast<int>(Log().StartingWith("DrawPrimitive(").size()); }
 
     SCOPED_DRAW_SETTINGS saved;
-    GCPTR<RENDER::VERTEX_BUFFER4> buffer;
-    TEST_GEOMETRIC geometric;
 };
 
 TEST_F(StandardTest, TerrainProgramSetIsMadeOnceAndAgainAfterAReset) {
