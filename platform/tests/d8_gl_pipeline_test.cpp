@@ -71,14 +71,7 @@ protected:
         ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 2, v, sizeof(VERTEX), kFvf), D8_OK);
     }
     // Pixel at column x, row y from the top.
-    std::uint32_t Pixel(int x, int y) {
-        LOCKED_RECT locked;
-        EXPECT_EQ(backBuffer->LockRect(locked, nullptr, LOCK_READONLY), D8_OK);
-        std::uint32_t value;
-        std::memcpy(&value, static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, 4);
-        backBuffer->UnlockRect();
-        return value;
-    }
+    std::uint32_t Pixel(int x, int y) { return ReadPixel(*backBuffer, x, y); }
     static void ExpectNear(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
         for (int shift : {0, 8, 16}) {
             const int a = static_cast<int>((actual >> shift) & 0xFF),

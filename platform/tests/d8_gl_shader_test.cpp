@@ -75,14 +75,7 @@ protected:
         codes[handle] = code;
         return handle;
     }
-    std::uint32_t Pixel(int x, int y) {
-        LOCKED_RECT locked;
-        EXPECT_EQ(backBuffer->LockRect(locked, nullptr, LOCK_READONLY), D8_OK);
-        std::uint32_t value;
-        std::memcpy(&value, static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, 4);
-        backBuffer->UnlockRect();
-        return value;
-    }
+    std::uint32_t Pixel(int x, int y) { return ReadPixel(*backBuffer, x, y); }
     static void ExpectNear(std::uint32_t actual, const SHADER_VECTOR& expected, const char* what) {
         for (int i = 0; i < 4; ++i) {
             const int shift = i == 3 ? 24 : 16 - 8 * i;

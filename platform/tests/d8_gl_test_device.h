@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -32,4 +33,14 @@ inline bool OpenGlTestDevice(std::uint32_t size, std::unique_ptr<D8::DIRECT3D>& 
     for (D8::TRANSFORMSTATE t : {D8::TS_WORLD, D8::TS_VIEW, D8::TS_PROJECTION})
         device->SetTransform(t, identity);
     return true;
+}
+
+// The ARGB word at column x, row y from the top of a surface.
+inline std::uint32_t ReadPixel(D8::SURFACE& surface, int x, int y) {
+    D8::LOCKED_RECT locked;
+    EXPECT_EQ(surface.LockRect(locked, nullptr, D8::LOCK_READONLY), D8::D8_OK);
+    std::uint32_t value;
+    std::memcpy(&value, static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, 4);
+    surface.UnlockRect();
+    return value;
 }
