@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteSceneReaderSeeds();
         SEEDS::WriteSceneObjectRecordSeeds();
         SEEDS::WriteRendererSeeds();
+        SEEDS::WriteGuiSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -24,5 +24,6 @@ void WriteSceneReaderSeeds();  // scene_corpus, scene_track, scene_shader, scene
 // scene_particle_records, scene_force_field_records, scene_sound_records, scene_physics_file
 void WriteSceneObjectRecordSeeds();
 void WriteRendererSeeds();  // dds_cube
+void WriteGuiSeeds();       // gui_window_description
 
 }  // namespace SEEDS
