@@ -28,12 +28,13 @@ void Write(WAKEUP<GCPTR<UIWND>, 0>& slot, const GCPTR<UIWND>& window) {
         *slot.Get() = window;
 }
 
-// The counter behind every window's unique number, one for the whole program.
+// The counter behind every window's unique number, one for the whole program:
+// the shared cell holds the last number given.
 int NextUniqueId() {
     void** cell = CORE::CreatePointerThunk("GUI::UIWND::uniqueId", nullptr);
-    if (*cell == nullptr)
-        *cell = new int(0);
-    return ++*static_cast<int*>(*cell);
+    const std::uintptr_t next = reinterpret_cast<std::uintptr_t>(*cell) + 1;
+    *cell = reinterpret_cast<void*>(next);
+    return static_cast<int>(next);
 }
 
 VECTOR3 TransformPoint(const VECTOR3& p, const MATRIX4& m) {
