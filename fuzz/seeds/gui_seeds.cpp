@@ -13,8 +13,7 @@ namespace SEEDS {
 namespace {
 
 void Put32(std::string& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i) out += static_cast<char>(value >> (8 * i));
 }
 
 void Put16(std::string& out, std::uint32_t value) {
@@ -39,8 +38,7 @@ std::string Description(const std::vector<std::pair<std::string, std::string>>& 
         Put32(out, static_cast<std::uint32_t>(value.size()));
         out += name + value;
     }
-    for (int child : children)
-        Put32(out, static_cast<std::uint32_t>(child));
+    for (int child : children) Put32(out, static_cast<std::uint32_t>(child));
     return out;
 }
 
