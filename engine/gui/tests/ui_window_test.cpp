@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/key_dispatch.h"
 #include "core/system/fatal_error.h"
 #include "test_window.h"
 #include "vfs/exceptions.h"
@@ -111,6 +112,18 @@ TEST_F(WindowTest, MouseButtonZeroGoesToTheButtonWindowElseToTheFocus) {
     EXPECT_EQ(Log(), (Strings{"button: down", "event 1", "button: up", "event 0",
                               "edit: killfocus (still focused)", "button: click"}));
     EXPECT_EQ(button->pressed, 0);
+}
+
+TEST_F(WindowTest, TheConsoleHandsKeysOnWhileTheInputFlagIsSet) {
+    GCPTR<GUI::UIWND> edit(new TEST_WINDOW("edit", 0, 1));
+    GUI::SetKeyboardFocus(edit);
+    Log().clear();
+    CONSOLE::KeyEvent(225, 0, 0);  // mouse button 1: no character
+    EXPECT_TRUE(Log().empty());
+    GUI::SetInputActive(1);
+    CONSOLE::KeyEvent(225, 0, 0);
+    GUI::SetInputActive(0);
+    EXPECT_EQ(Log(), Strings{"edit: key 225 down"});
 }
 
 TEST_F(WindowTest, CharactersReachOnlyAFocusedWindow) {

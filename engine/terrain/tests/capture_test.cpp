@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "bitmaps/codec_registry.h"
 #include "console/command_language.h"
+#include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/system/byte_order.h"
@@ -82,6 +84,24 @@ TEST_F(CaptureTest, AScreenshotTakesTheNextFreeNameAndSwitchesItselfOff) {
     CAPTURE::CaptureFrame(renderer);
     EXPECT_FALSE(Exists("ss000003.jpg"));
     EXPECT_EQ(scratch_.Get("ss000000.jpg"), "taken");
+}
+
+TEST_F(CaptureTest, PastTheLimitOfTakenNamesAScreenshotIsDroppedWithAMessage) {
+    for (int i = 0; i <= CAPTURE::kScreenshotLimit; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "ss%06d.jpg", i);
+        scratch_.Put(name, "");
+    }
+    FRAME_RENDERER renderer(4, 4);
+    CONSOLE::Execute("screenshot 1", 1);
+    CONSOLE::ClearLines();
+    CAPTURE::CaptureFrame(renderer);
+    ASSERT_GT(CONSOLE::GetLineCount(), 0);
+    EXPECT_STREQ(CONSOLE::GetLine(CONSOLE::GetLineCount() - 1).text.c_str(),
+                 "ss015000.jpg: too many screenshots");
+    EXPECT_EQ(CONSOLE::FindVariable("screenshot")->GetValue(), "FALSE");
+    EXPECT_FALSE(Exists("ss015001.jpg"));
+    EXPECT_EQ(scratch_.Get("ss015000.jpg"), "");
 }
 
 TEST_F(CaptureTest, APngScreenshotReadsBackThroughTheCodec) {
