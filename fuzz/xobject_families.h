@@ -16,16 +16,21 @@ struct XOBJECT_KEY {
 inline constexpr XOBJECT_KEY kTreeKeys[] = {{"CORPUS", "CORPUS6"},  {"CORPUS", "CORPUS7"},
                                             {"CORPUS", "CORPUS8"},  {"CORPUS", "CORPUS9"},
                                             {"CORPUS", "CORPUS10"}, {"CORPUS", "CORPUS11"}};
-inline constexpr XOBJECT_KEY kControllerKeys[] = {
-    {"CONTROLLER", "C_PRS6"}, {"CONTROLLER", "C_PRSH7"}, {"CONTROLLER", "C_VISIBILITY6"}};
+inline constexpr XOBJECT_KEY kControllerKeys[] = {{"CONTROLLER", "C_PRS6"},
+                                                  {"CONTROLLER", "C_PRSH7"},
+                                                  {"CONTROLLER", "C_VISIBILITY6"},
+                                                  {"CONTROLLER", "C_MESH_MODIFIER_STACK6"},
+                                                  {"MESH_MODIFIER", "MM_VERTEXANIMATION6"},
+                                                  {"CONTROLLER", "INTENTION6"}};
 inline constexpr XOBJECT_KEY kMaterialKeys[] = {{"XSHADER", "STANDARD"},
                                                 {"XSHADER", "STANDARD10"},
                                                 {"XSHADER", "STANDARD11"},
                                                 {"XSHADER", "TERRAIN_BLEND_STANDARD11"},
                                                 {"XSHADER", "TERRAIN_FILTERBLEND_STANDARD11"},
                                                 {"XSHADER", "SKIN_STANDARD11"}};
-inline constexpr XOBJECT_KEY kMeshKeys[] = {
-    {"ROBJECT", "RMESH8"}, {"ROBJECT", "RMESH10"}, {"ROBJECT", "RMESH11"}, {"ROBJECT", "RMESH12"}};
+inline constexpr XOBJECT_KEY kMeshKeys[] = {{"ROBJECT", "RMESH8"},  {"ROBJECT", "RMESH10"},
+                                            {"ROBJECT", "RMESH11"}, {"ROBJECT", "RMESH12"},
+                                            {"ROBJECT", "RMESH13"}, {"ROBJECT", "RSKINMESH"}};
 inline constexpr XOBJECT_KEY kRenderObjectKeys[] = {{"ROBJECT", "RSOUND6"},
                                                     {"ROBJECT", "RPFF_PLANAR_GRAVITY6"},
                                                     {"ROBJECT", "RPFF_SPHERIC_GRAVITY6"},

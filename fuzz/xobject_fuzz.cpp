@@ -1,9 +1,13 @@
 // The object-file readers of one family (OXLIN_FUZZ_XOBJECT_FAMILY, the list
 // of "CATEGORY/CLASS" keys in xobject_families.h): the input's record read by
 // the chosen class's reader from a memory stream with the input's pool, then
-// written back when the node is a render object or a controller.
+// written back when the node is a render object, a controller or a mesh
+// modifier. The entries a record may name (modifiers, intention controllers,
+// vertex-buffer files, the bone file) exist as memory files holding the
+// record itself: each pool string names one.
 
 #include <string>
+#include <vector>
 
 #include "fuzz_engine.h"
 #include "scene/testing/bytes_stream.h"
@@ -50,6 +54,21 @@ private:
     int written_ = 0;
 };
 
+// Files for the names the record may reference, beside the record's stream
+// ("!MEM\\bytes"); they have no record class.
+void PutReferencedEntries(const FUZZ::XOBJECT_INPUT& input) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(input.record.data());
+    std::vector<std::string> names = input.pool;
+    names.push_back("bytes_INF");
+    for (const std::string& name : names) {
+        try {
+            FUZZ::PutFile(CORE::STRING("!MEM\\") + name.c_str(), data, input.record.size());
+        } catch (const CORE::Exception&) {
+            // not a name the memory folder takes
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InstallReaderHost(&host);
     const FUZZ::XOBJECT_INPUT input = FUZZ::SplitXObjectInput(data, size);
     const FUZZ::XOBJECT_KEY& key = FUZZ::FamilyKey(OXLIN_FUZZ_XOBJECT_FAMILY, input.selector);
+    PutReferencedEntries(input);
     try {
         GCPTR<VFS::ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(input.record, input.pool));
         GCPTR<REFERENCEABLE> node = SPECREG::CreateObject(key.category, key.className, stream);
@@ -68,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (auto* controller = dynamic_cast<XOBJECTCONTROLLER*>(node.Get())) {
             controller->IsTrivial();
             controller->Write(out);
+        } else if (auto* modifier = dynamic_cast<XMESHMODIFIER*>(node.Get())) {
+            modifier->Write(out);
         }
     } catch (const CORE::Exception&) {
         // refused: the reader's own error

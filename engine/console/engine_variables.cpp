@@ -39,6 +39,10 @@ void RequestQuit() {
     g_quitRequested = 1;
 }
 
+void ClearQuitRequest() {
+    g_quitRequested = 0;
+}
+
 void RegisterEngineVariables() {
     RegisterVariable("con_version", "", BIFUNCTIONAL_WRAPPER(IgnoreText, BuildBanner), 0, 0);
     RegisterVariable("echomode", "", BOOL_WRAPPER(&g_echoMode), 1, 0);

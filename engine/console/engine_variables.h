@@ -34,5 +34,7 @@ inline bool IsEchoModeOn() {
 // The quit request: set by the "quit" command, read by the application.
 int IsQuitRequested();
 void RequestQuit();
+// Withdraws the request (a test that runs the application loop again).
+void ClearQuitRequest();
 
 }  // namespace CONSOLE

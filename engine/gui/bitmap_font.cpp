@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include <cmath>
+
 #include "console/console_registry.h"
+#include "console/performance_counters.h"
 #include "console/wrappers.h"
+#include "core/maths/color.h"
 #include "core/runtime/wakeup.h"
+#include "core/system/engine_clock.h"
 #include "core/system/exception.h"
+#include "core/text/path.h"
 #include "gui/font_table.h"
+#include "scene/geometry_backlog.h"
 #include "scene/record_factory.h"
+#include "scene/render_frontend.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
 
@@ -29,13 +37,20 @@ public:
     FONT2* Read(const GCPTR<VFS::ISTREAM>& stream) override { return new DEFAULT_FONT2(*stream); }
 };
 
-struct FONT_LOADER_INSTALLER {
-    FONT_LOADER_INSTALLER() { SetFontLoader(LoadFontFromFolders); }
-    ~FONT_LOADER_INSTALLER() { SetFontLoader(nullptr); }
+WAKEUP<DEFAULT_FONT2_FACTORY, 0> fontFactory;
+
+// Deletes the fonts read by path when the record caches are emptied and when
+// start-up level 0 calms down; the font table's clones live on.
+class FONT_FREEHASH_HELPER : public subscriber2<REGISTRY::FREEHASH_EVENT> {
+public:
+    ~FONT_FREEHASH_HELPER() override { DeleteAll(); }
+    void OnEvent(REGISTRY::FREEHASH_EVENT*) override { DeleteAll(); }
+
+private:
+    static void DeleteAll() { PATH_HASH<FONT2*, FONT2*, 10>::Shared().DeleteAll(); }
 };
 
-WAKEUP<DEFAULT_FONT2_FACTORY, 0> fontFactory;
-WAKEUP<FONT_LOADER_INSTALLER, 0> fontLoader;
+WAKEUP<FONT_FREEHASH_HELPER, 0> fontFreeHash;
 
 }  // namespace
 
@@ -61,12 +76,28 @@ void CountFontDown() {
 
 }  // namespace
 
-DEFAULT_FONT2::DEFAULT_FONT2(VFS::ISTREAM& stream) : name_(stream.GetName()), data_(ReadFont2Data(stream)) {
+DEFAULT_FONT2::DEFAULT_FONT2(VFS::ISTREAM& stream)
+    : name_(stream.GetName()),
+      folder_(CORE::GetPathFolder(stream.GetFullName())),
+      data_(ReadFont2Data(stream)),
+      device_(new FONT2_DEVICE) {
     CountFontUp();
+    try {
+        device_->Create(*data_, folder_);
+    } catch (...) {
+        CountFontDown();
+        throw;
+    }
 }
 
 DEFAULT_FONT2::DEFAULT_FONT2(const DEFAULT_FONT2& other)
-    : FONT2(other), name_(other.name_), data_(other.data_), textureHeight_(other.textureHeight_) {
+    : FONT2(other),
+      subscriber2<FLUSH_BUFFERS>(other),
+      subscriber2<RENDER::ENGINE_ENUMERATE_RESOURCES_EVENT>(other),
+      name_(other.name_),
+      folder_(other.folder_),
+      data_(other.data_),
+      device_(other.device_) {
     CountFontUp();
 }
 
@@ -74,8 +105,20 @@ DEFAULT_FONT2::~DEFAULT_FONT2() {
     CountFontDown();
 }
 
+bool DEFAULT_FONT2::EnsureDevice() {
+    try {
+        return device_->Create(*data_, folder_);
+    } catch (const CORE::Exception&) {
+        return false;
+    }
+}
+
+void DEFAULT_FONT2::Flush(int which) {
+    device_->Flush(which);
+}
+
 float DEFAULT_FONT2::GetRawHeight(float size, std::int32_t fixedSize) {
-    return RawHeight(*data_, textureHeight_, size, fixedSize);
+    return RawHeight(*data_, device_->TextureHeight(), size, fixedSize);
 }
 
 float DEFAULT_FONT2::GetRawWidthW(float size, const char16_t* text, int length, float aspect,
@@ -86,7 +129,7 @@ float DEFAULT_FONT2::GetRawWidthW(float size, const char16_t* text, int length, 
 
 float DEFAULT_FONT2::GetRawWidth(float size, const char* text, int length, float aspect,
                                  std::int32_t fixedSize) {
-    return RawWidth(*data_, textureHeight_, size, text, length, aspect, fixedSize);
+    return RawWidth(*data_, device_->TextureHeight(), size, text, length, aspect, fixedSize);
 }
 
 void DEFAULT_FONT2::DrawTextW(const char16_t* text, int length, const TEXT_RECT& rect,
@@ -95,8 +138,43 @@ void DEFAULT_FONT2::DrawTextW(const char16_t* text, int length, const TEXT_RECT&
     DrawText(narrow.c_str(), static_cast<int>(narrow.size()), rect, style, clip);
 }
 
-void DEFAULT_FONT2::DrawText(const char*, int, const TEXT_RECT&, const TEXT_STYLE&, const TEXT_RECT&) {
-    // Without device objects nothing is drawn.
+void DEFAULT_FONT2::DrawText(const char* text, int length, const TEXT_RECT& rect, const TEXT_STYLE& style,
+                             const TEXT_RECT& clip) {
+    CONSOLE::PERF_SCOPE timing(CONSOLE::GetPerfCounter(CONSOLE::PERF_RENDER_FONT));
+    if (!EnsureDevice())
+        return;
+    GLYPH_RUN run;
+    run.scale = ScaleOf(*data_, device_->TextureHeight(), style.size, style.aspect, style.fixedSize);
+    if (!TextBandVisible(rect.top, run.scale.h, clip, style))
+        return;
+    run.text = text;
+    run.length = length;
+    run.colour = RENDER::SwapRedBlue(ColorToARGB(style.red, style.green, style.blue, style.alpha));
+    run.pen = VECTOR3{rect.left, rect.top, rect.depth};
+    if (!NoOffsetSwitch() && !CornerSnappedSwitch())
+        RENDER::ScreenToPixel(run.pen, run.pen);
+    run.clip = style.clip != 0;
+    run.cursorOn = g_EngineClock.time - std::floor(g_EngineClock.time) < 0.33;
+
+    const int index = style.deferred && !style.depthWrite ? (style.depthTest ? 1 : 0) : 2;
+    GLYPH_BATCH& batch = device_->Batch(index);
+    batch.depthTest = style.depthTest;
+    batch.depthWrite = style.depthWrite;
+    batch.sourceBlend = style.sourceBlend;
+    batch.destinationBlend = style.destinationBlend;
+    batch.fixedSize = style.fixedSize;
+    while (run.length > 0 && *run.text) {
+        if (!batch.locked && !device_->Lock(index))
+            break;
+        const int room = (kGlyphBufferVertices - batch.count) / 6;
+        const int used = EmitGlyphs(*data_, run, clip, batch.locked, room, batch.count);
+        run.text += used;
+        run.length -= used;
+        if (kGlyphBufferVertices - batch.count <= 6)
+            device_->Flush(index);
+    }
+    if (index == 2)
+        device_->Flush(2);
 }
 
 GCPTR<FONT2> DEFAULT_FONT2::Clone() {

@@ -6,17 +6,24 @@
 // root), each file read once and shared by path; every table entry holds
 // its own clone.
 //
-// Measuring works here; glyph drawing through the device is not built yet
-// (DrawText draws nothing).
+// Glyphs are drawn in batches through the font's device objects
+// (font2_device.h): a deferred text without depth write waits for the
+// frame's text flush (RENDER_TEXT::FLUSH_BUFFERS), any other text is drawn
+// at the end of its call.
 
+#include "core/runtime/events.h"
 #include "gui/font2_data.h"
+#include "gui/font2_device.h"
 
 namespace RENDER_TEXT {
 
-class DEFAULT_FONT2 : public FONT2 {
+class DEFAULT_FONT2 : public FONT2,
+                      public subscriber2<FLUSH_BUFFERS>,
+                      public subscriber2<RENDER::ENGINE_ENUMERATE_RESOURCES_EVENT> {
 public:
     // The first live bitmap font registers the r_newfonts_* console
-    // variables, the last one removes them.
+    // variables, the last one removes them. Reading makes the device objects
+    // when a renderer exists (pictures are looked for next to the file).
     explicit DEFAULT_FONT2(VFS::ISTREAM& stream);
     DEFAULT_FONT2(const DEFAULT_FONT2& other);
     ~DEFAULT_FONT2() override;
@@ -33,15 +40,25 @@ public:
     GCPTR<FONT2> Clone() override;
     CORE::STRING GetTypeName() const override { return "FONT7"; }
 
+    // Draws the pending glyphs of a batch (0 to 2) or of all (kAllBatches).
+    void Flush(int which);
+
+    void OnEvent(FLUSH_BUFFERS*) override { Flush(kAllBatches); }
+    void OnEvent(RENDER::ENGINE_ENUMERATE_RESOURCES_EVENT* event) override { ++event->count; }
+
     const FONT2_DATA& Data() const { return *data_; }
 
 private:
+    // The device objects, made when missing; false when they cannot be.
+    bool EnsureDevice();
+
     CORE::STRING name_;
+    CORE::STRING folder_;  // where the pictures are
     GCPTR<FONT2_DATA> data_;
-    int textureHeight_ = 0;  // known once the font texture exists
+    GCPTR<FONT2_DEVICE> device_;
 };
 
-// The font of a name from the font folders; raises CORE::IOException
+// The font of a name from the font folders; raises VFS::OpeningException
 // "<name>.O6\font2: font not found" when no folder holds it.
 GCPTR<FONT2> LoadFontFromFolders(const CORE::STRING& name);
 

@@ -1,29 +1,13 @@
 #include "gui/font2.h"
 
+#include "scene/render_frontend.h"
+
 namespace RENDER_TEXT {
 
-namespace {
-
-SCREEN_SERVICES g_screen;
-
-}  // namespace
-
-void SetScreenServices(const SCREEN_SERVICES& services) {
-    g_screen = services;
-}
-
-VECTOR3 GetPixelScale() {
-    VECTOR3 scale{2.0f / 640.0f, 2.0f / 480.0f, 0.0f};
-    if (g_screen.getPixelScale)
-        g_screen.getPixelScale(scale);
+VECTOR3 PixelScale() {
+    VECTOR3 scale;
+    RENDER::GetPixelScale(scale);
     return scale;
-}
-
-VECTOR3 SnapToPixel(const VECTOR3& point) {
-    VECTOR3 out = point;
-    if (g_screen.screenToPixel)
-        g_screen.screenToPixel(out, point);
-    return out;
 }
 
 int& NoOffsetSwitch() {
@@ -37,15 +21,15 @@ bool& CornerSnappedSwitch() {
 }
 
 float FONT2::GetHeight(float size, std::int32_t fixedSize) {
-    return GetRawHeight(size, fixedSize) * GetPixelScale().y;
+    return GetRawHeight(size, fixedSize) * PixelScale().y;
 }
 
 float FONT2::GetWidthW(float size, const char16_t* text, int length, float aspect, std::int32_t fixedSize) {
-    return GetRawWidthW(size, text, length, aspect, fixedSize) * GetPixelScale().x;
+    return GetRawWidthW(size, text, length, aspect, fixedSize) * PixelScale().x;
 }
 
 float FONT2::GetWidth(float size, const char* text, int length, float aspect, std::int32_t fixedSize) {
-    return GetRawWidth(size, text, length, aspect, fixedSize) * GetPixelScale().x;
+    return GetRawWidth(size, text, length, aspect, fixedSize) * PixelScale().x;
 }
 
 }  // namespace RENDER_TEXT

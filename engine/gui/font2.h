@@ -61,16 +61,8 @@ public:
     float GetWidth(float size, const char* text, int length, float aspect, std::int32_t fixedSize);
 };
 
-// The screen services the text code needs from the render front-end, which
-// sits above this module and installs them. Without them the screen is
-// 640 x 480 and positions are not snapped.
-struct SCREEN_SERVICES {
-    void (*getPixelScale)(VECTOR3& scale) = nullptr;
-    void (*screenToPixel)(VECTOR3& out, const VECTOR3& point) = nullptr;
-};
-void SetScreenServices(const SCREEN_SERVICES& services);
-VECTOR3 GetPixelScale();
-VECTOR3 SnapToPixel(const VECTOR3& point);
+// The render front-end's pixel scale (2 / screen width, 2 / screen height).
+VECTOR3 PixelScale();
 
 // Switches shared by the layout and the fonts: origins left unsnapped
 // (r_newfonts_nooffset) and the corner already snapped by the layout.

@@ -68,7 +68,7 @@ FONT2_SWITCHES& FontSwitches() {
 
 GLYPH_SCALE ScaleOf(const FONT2_DATA& data, int textureHeight, float size, float aspect,
                     std::int32_t fixedSize) {
-    const VECTOR3 pixel = GetPixelScale();
+    const VECTOR3 pixel = PixelScale();
     GLYPH_SCALE scale;
     if (fixedSize && textureHeight > 1) {
         scale.k = size / (static_cast<float>(textureHeight - 1) * pixel.y);
@@ -97,7 +97,7 @@ float RawWidth(const FONT2_DATA& data, int textureHeight, float size, const char
     const GLYPH_SCALE scale = ScaleOf(data, textureHeight, size, aspect, fixedSize);
     if (scale.k == 0)
         return sum * size;
-    const VECTOR3 pixel = GetPixelScale();
+    const VECTOR3 pixel = PixelScale();
     return sum * scale.k * aspect * pixel.y / pixel.x;
 }
 

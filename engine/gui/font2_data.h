@@ -72,13 +72,13 @@ bool TextBandVisible(float top, float h, const TEXT_RECT& clip, const TEXT_STYLE
 // moving the pen; answers the characters consumed and adds the vertices
 // written to count. The cursor glyph shows while cursorOn is set.
 struct GLYPH_RUN {
-    const char* text;
-    int length;
-    VECTOR3 pen;
-    std::uint32_t colour;
+    const char* text = nullptr;
+    int length = 0;
+    VECTOR3 pen{};
+    std::uint32_t colour = 0;
     GLYPH_SCALE scale;
-    bool clip;
-    bool cursorOn;
+    bool clip = true;
+    bool cursorOn = false;
 };
 int EmitGlyphs(const FONT2_DATA& data, GLYPH_RUN& run, const TEXT_RECT& clip, RENDER::VERTEX2D* out, int room,
                int& count);

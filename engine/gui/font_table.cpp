@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "console/performance_counters.h"
 #include "core/system/exception.h"
+#include "gui/bitmap_font.h"
 #include "gui/text_layout.h"
+#include "scene/render_frontend_events.h"
 
 namespace RENDER_TEXT {
 
@@ -27,12 +30,7 @@ std::unique_ptr<TEXT_STYLE>& DefaultStyle() {
 }
 
 GCPTR<FONT2> LoadByLoader(const CORE::STRING& name) {
-    if (!g_loader) {
-        CORE::STRING message = name;
-        message += ".O6\\font2: font not found";
-        OXLIN_THROW(CORE::IOException(message));
-    }
-    return g_loader(name);
+    return g_loader ? g_loader(name) : LoadFontFromFolders(name);
 }
 
 FONT2* MeasuringFont(const FONT_SPEC& spec) {
@@ -77,6 +75,8 @@ GCPTR<FONT2> LoadFont(const CORE::STRING& name) {
 const TEXT_STYLE& GetDefaultStyle() {
     if (!DefaultStyle())
         ResetDefaultStyle();
+    else if (!DefaultStyle()->font)
+        DefaultStyle()->font = LoadFont("test");  // released by Shutdown
     return *DefaultStyle();
 }
 
@@ -91,6 +91,23 @@ void Shutdown() {
         DefaultStyle()->font.Release();
     Table().Resize(0);
     ReleaseLayoutFonts();
+}
+
+void DrawText(const CORE::STRING& text, const TEXT_RECT& rect, const TEXT_STYLE& style) {
+    CONSOLE::PERF_SCOPE timing(CONSOLE::GetPerfCounter(CONSOLE::PERF_RENDER_TEXT));
+    if (style.font)
+        style.font->DrawText(text.c_str(), text.Length(), rect, style, rect);
+}
+
+void DrawTextW(const CORE::WSTRING& text, const TEXT_RECT& rect, const TEXT_STYLE& style) {
+    CONSOLE::PERF_SCOPE timing(CONSOLE::GetPerfCounter(CONSOLE::PERF_RENDER_TEXT));
+    if (style.font)
+        style.font->DrawTextW(text.c_str(), text.Length(), rect, style, rect);
+}
+
+void FlushBuffers() {
+    FLUSH_BUFFERS flush;
+    subscriber2<FLUSH_BUFFERS>::Send(flush);
 }
 
 float GetTextHeight(const FONT_SPEC& spec) {

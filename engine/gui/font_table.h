@@ -1,15 +1,17 @@
 #pragma once
 
 // The table of fonts found by name, the default text style and text
-// measuring. Fonts are loaded through the installed loader (the bitmap-font
-// module's folder search); names differing only in case share one entry.
+// measuring. Fonts are loaded from the font folders (bitmap_font.h) unless
+// a loader is set; names differing only in case share one entry.
 
 #include "core/containers/array.h"
+#include "core/text/wstring.h"
 #include "gui/font2.h"
 
 namespace RENDER_TEXT {
 
-// Loads the font of a name; raises CORE::IOException when no folder holds it.
+// Replaces the folder search (tests load fonts of their own); null restores
+// it. A loader raises CORE::IOException for a font it does not have.
 using FONT_LOADER = GCPTR<FONT2> (*)(const CORE::STRING& name);
 void SetFontLoader(FONT_LOADER loader);
 
@@ -28,6 +30,15 @@ void ResetDefaultStyle();
 // Releases the default style's font, empties the table and drops the fonts
 // held by the layout buffers.
 void Shutdown();
+
+// Draws the whole string with the style's font from the rectangle's left
+// and top, clipped to the rectangle; no escapes, no wrapping.
+void DrawText(const CORE::STRING& text, const TEXT_RECT& rect, const TEXT_STYLE& style);
+void DrawTextW(const CORE::WSTRING& text, const TEXT_RECT& rect, const TEXT_STYLE& style);
+
+// Tells every text renderer to draw its buffered glyphs (FLUSH_BUFFERS);
+// the render front-end does so at the end of each frame.
+void FlushBuffers();
 
 // Sizes of a spec's font (the default style's font when null).
 float GetTextHeight(const FONT_SPEC& spec);

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#include "console/performance_counters.h"
 #include "gui/font_table.h"
 #include "gui/parse_argb.h"
+#include "scene/render_frontend.h"
 
 namespace RENDER_TEXT {
 
@@ -372,9 +374,10 @@ float AlignOffset(int alignment, float content, float box) {
 
 template <class CH>
 VECTOR3 DrawInRect(const CH* text, const TEXT_RECT& rect, const TEXT_STYLE& style, TEXT_MODE mode) {
+    CONSOLE::PERF_SCOPE timing(CONSOLE::GetPerfCounter(CONSOLE::PERF_RENDER_TEXT));
     VECTOR3 corner{rect.left, rect.top, rect.depth};
     if (!NoOffsetSwitch())
-        corner = SnapToPixel(corner);
+        RENDER::ScreenToPixel(corner, VECTOR3{rect.left, rect.top, rect.depth});
     const float width = rect.right - rect.left;
     const float height = rect.top - rect.bottom;
     if (!(width > 0) || !(height > 0) || !text)

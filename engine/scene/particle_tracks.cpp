@@ -1,6 +1,8 @@
 #include "scene/particle_tracks.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "core/maths/random15.h"
@@ -20,8 +22,16 @@ const std::array<float, kSineEntries>& SineTable() {
     return table;
 }
 
+// The table index of an angle: its fraction of a turn in 8192ths, rounded to
+// nearest (ties to even). Turns + 1536 stored as a float keep that fraction
+// in their lowest 13 mantissa bits (one step is 1/8192 between 1024 and
+// 2048); the store does the rounding. Holds for |turns| below 512.
 int SineIndex(float angle) {
-    return static_cast<int>(std::lround(angle / (2 * kPi) * kSineEntries)) & (kSineEntries - 1);
+    const float turns = angle * 0.159155f;
+    const float stored = turns + 1536.0f;
+    std::uint32_t bits;
+    std::memcpy(&bits, &stored, sizeof bits);
+    return static_cast<int>(bits & (kSineEntries - 1));
 }
 
 // x ± range with a fresh uniform number.
@@ -48,8 +58,8 @@ float TableCos(float angle) {
 }
 
 VECTOR3 RandomDirection(float a, float b) {
-    const float phi = (a + b) / 2 + RandomSigned() * (a - b) / 2;
-    const float psi = RandomSigned() * kPi;
+    const float phi = (a + b) * 0.5f + RandomSigned() * (a - b) * 0.5f;
+    const float psi = static_cast<float>(RandomSigned() * std::numbers::pi);
     const float sinPhi = TableSin(phi);
     return VECTOR3{-sinPhi * std::cos(psi), TableCos(phi), sinPhi * std::sin(psi)};
 }

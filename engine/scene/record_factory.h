@@ -59,6 +59,11 @@ class PATH_HASH {
     using T = std::remove_pointer_t<KEY>;
 
 public:
+    // A table of one's own (a terrain's intersection controllers).
+    PATH_HASH() = default;
+    PATH_HASH(const PATH_HASH&) = delete;
+    PATH_HASH& operator=(const PATH_HASH&) = delete;
+
     // The program's table of T.
     static PATH_HASH& Shared() {
         static PATH_HASH* table = new PATH_HASH();
@@ -79,7 +84,6 @@ public:
     int Count() const { return table_.Count(); }
 
 private:
-    PATH_HASH() = default;
     CORE::STRING_HASH<KEY, LOG2_BUCKETS> table_;
     CORE::ARRAY<CORE::STRING> loading_;  // canonical paths being read now
 };

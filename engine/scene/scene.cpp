@@ -105,6 +105,8 @@ void SCENE::AddCameras(OBJECT* object, bool atFront) {
 }
 
 void SCENE::RemoveCameras(OBJECT* object) {
+    if (cameras_.IsEmpty())
+        return;
     if (auto* camera = dynamic_cast<RCAMERA*>(object->robject)) {
         for (int i = cameras_.Count() - 1; i >= 0; --i) {
             if (cameras_[i] == camera->parameters.Get())
@@ -114,12 +116,14 @@ void SCENE::RemoveCameras(OBJECT* object) {
     for (OBJECT* child : object->children) RemoveCameras(child);
 }
 
-void SCENE::AddObject(OBJECT* object, bool atFront) {
+SCENE::OBJECT_LIST::NODE* SCENE::AddObject(OBJECT* object, bool atFront) {
     AddCameras(object, atFront);
-    if (atFront)
-        objects_.PushFront(object);
-    else
-        objects_.PushBack(object);
+    return atFront ? objects_.PushFront(object) : objects_.PushBack(object);
+}
+
+void SCENE::RemoveObjectNode(OBJECT_LIST::NODE* node) {
+    RemoveCameras(node->value);
+    objects_.Erase(node);
 }
 
 bool SCENE::RemoveObject(OBJECT* object) {
@@ -131,8 +135,12 @@ bool SCENE::RemoveObject(OBJECT* object) {
     return true;
 }
 
-void SCENE::AddCamDepended(OBJECT* object) {
-    camDepended_.PushBack(object);
+SCENE::OBJECT_LIST::NODE* SCENE::AddCamDepended(OBJECT* object) {
+    return camDepended_.PushBack(object);
+}
+
+void SCENE::RemoveCamDependedNode(OBJECT_LIST::NODE* node) {
+    camDepended_.Erase(node);
 }
 
 void SCENE::AddCamDependedPart(CAMDEPENDED* part) {

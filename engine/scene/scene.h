@@ -63,12 +63,17 @@ public:
     SCENE(const SCENE&) = delete;
     SCENE& operator=(const SCENE&) = delete;
 
-    // Registers the cameras of the subtree and links the object.
-    void AddObject(OBJECT* object, bool atFront = false);
+    // Registers the cameras of the subtree and links the object; answers its node.
+    OBJECT_LIST::NODE* AddObject(OBJECT* object, bool atFront = false);
+    // Unlinks a node AddObject answered and forgets its subtree's cameras
+    // (no search: parts that add and remove many objects a frame keep nodes).
+    void RemoveObjectNode(OBJECT_LIST::NODE* node);
     // Forgets the subtree's cameras and unlinks the first node holding the
     // object; answers whether it was listed.
     bool RemoveObject(OBJECT* object);
-    void AddCamDepended(OBJECT* object);
+    OBJECT_LIST::NODE* AddCamDepended(OBJECT* object);
+    // Unlinks a node AddCamDepended answered.
+    void RemoveCamDependedNode(OBJECT_LIST::NODE* node);
     void AddCamDependedPart(CAMDEPENDED* part);
     void RemoveCamDependedPart(CAMDEPENDED* part);
 

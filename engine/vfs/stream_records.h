@@ -17,6 +17,14 @@ CORE::STRING ReadString(ISTREAM& stream);
 // The folder part of the stream's full name, up to and including the last
 // separator: names given inside a record are taken relative to it.
 CORE::STRING GetName(const ISTREAM& stream);
+// The counted form of a string: one byte holding the length plus 1, the
+// characters and a zero byte. The count byte 1 gives the empty string; 0
+// raises CORE::IOException, as does a short read.
+CORE::STRING ReadCountedString(ISTREAM& stream);
+// Writes the counted form; a string longer than kMaxCountedString
+// characters (the count byte cannot hold it) raises CORE::IOException.
+void WriteCountedString(OSTREAM& stream, const CORE::STRING& text);
+inline constexpr int kMaxCountedString = 254;
 
 }  // namespace STREAM
 

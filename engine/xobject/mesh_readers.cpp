@@ -10,6 +10,7 @@
 #include "scene/record_reading.h"
 #include "scene/vertex_format.h"
 #include "vfs/stream_records.h"
+#include "xobject/mesh_geometry_io.h"
 #include "xobject/mesh_nodes.h"
 #include "xobject/reader_factory.h"
 #include "xobject/reader_host.h"
@@ -139,7 +140,7 @@ public:
             collision->Read10(*stream_);
             geometry.shader = ReadShaderHeader8(stream_);
         } else {
-            geometry.shader = generation_ == 11 ? ReadShaderHeader8(stream_) : ReadGroupHeader24();
+            geometry.shader = generation_ == 11 ? ReadShaderHeader8(stream_) : ReadShaderWithHeader(stream_);
             collision->Read11(*stream_);
             if (ListsAttributes(collision->format))
                 mesh_.keepAttributes = 1;
@@ -163,20 +164,6 @@ private:
             if (format.bytes[group] != 0)
                 return true;
         return false;
-    }
-
-    GCPTR<XSHADER> ReadGroupHeader24() {
-        unsigned char h[kGroup24Size];
-        stream_->ReadExactly(h, sizeof h);
-        GCPTR<XSHADER> shader = ReadShader(stream_, stream_->ReadPoolString(CORE::LoadLEInt32(h + 16)));
-        shader->headerValue1 = h[0];
-        shader->headerValue2 = h[1];
-        shader->headerValue3 = h[2];
-        shader->headerWord1 = CORE::LoadLEInt32(h + 3);
-        shader->headerWord2 = CORE::LoadLEInt32(h + 7);
-        if (h[15] != 0)
-            shader->extraName = stream_->ReadPoolString(CORE::LoadLEInt32(h + 11));
-        return shader;
     }
 
     VERTEX_MAP MapOf(const RENDER::VERTEX_FORMAT& format, XMATGEOM2& geometry) const {

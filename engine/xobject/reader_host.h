@@ -12,7 +12,7 @@
 
 // The conversion settings the readers use. (The host's settings words of the
 // original interface, by number: 1-7 material tolerances and default answer,
-// 8-9 compression switches, 26-27 geometry and primitive costs, 28 controller
+// 8-9 compression switches, 15-24 welding and strips, 26-27 geometry and primitive costs, 28 controller
 // cost, 29 ignore materials, 31-32 quantise and opaque-for-blend-2, 33 drop
 // extra data.)
 struct XREADER_SETTINGS {
@@ -27,12 +27,23 @@ struct XREADER_SETTINGS {
     // Entries the writers create (words 8, 9).
     int compressModifiers = 0;
     int compressControllers = 0;
+    // Mesh compiling (words 15 .. 24).
+    float weldTolerance = 0.0001f;  // per axis, strictly below
+    int tableSizeReduction = 0;     // bits taken off the weld table's size
+    int compiledVertexReserve = 0;  // hints
+    int triangleReserve = 0;
+    int stripBatchTriangles = 21845;  // triangles per batch when making strips (at most 21,845)
+    int compact = 0;                  // release the working storage after each geometry
+    int noStrips = 0;                 // lists only
+    int largeCache = 0;               // vertex cache of 24 entries instead of 16
+    int minimumStripLength = 0;       // shorter strips (in triangles) go to a list
+    int minimumStripTriangles = 0;    // smaller batches become one list
     // Costs (words 26 .. 28).
     float geometryCost = 0.0f;
     float costPerThousandPrimitives = 0.0f;
     float controllerCost = 0.0f;
     // Switches (words 29, 31 .. 33).
-    int ignoreMaterials = 0;
+    int ignoreMaterials = 0;  // also: written meshes get default materials
     int quantiseMaterials = 0;
     int opaqueForBlend2 = 0;
     int dropExtraData = 0;

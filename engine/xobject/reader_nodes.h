@@ -1,7 +1,8 @@
 #pragma once
 
 // The bases of the reader nodes: scene objects (XOBJECT), render objects
-// (XROBJECT) and controllers (XOBJECTCONTROLLER). Nodes are counted and held
+// (XROBJECT), controllers (XOBJECTCONTROLLER) and mesh modifiers
+// (XMESHMODIFIER). Nodes are counted and held
 // through GCPTR; a node writes itself back as the current record.
 
 #include <cstdint>
@@ -42,6 +43,16 @@ public:
     virtual void Write(const GCPTR<VFS::OSTREAM>& stream) = 0;
     // The host's controller cost.
     virtual float GetCost() const;
+
+    CORE::STRING name;
+};
+
+// A mesh modifier of a modifier stack, held in an entry of its own.
+class XMESHMODIFIER : public REFERENCEABLE {
+public:
+    explicit XMESHMODIFIER(const CORE::STRING& nodeName) : name(nodeName) {}
+
+    virtual void Write(const GCPTR<VFS::OSTREAM>& stream) = 0;
 
     CORE::STRING name;
 };

@@ -50,7 +50,11 @@ int main(int argc, char** argv) {
         SEEDS::WriteSceneReaderSeeds();
         SEEDS::WriteSceneObjectRecordSeeds();
         SEEDS::WriteRendererSeeds();
+        SEEDS::WriteTypedTextSeeds();
+        SEEDS::WriteFontSeeds();
         SEEDS::WriteGuiSeeds();
+        SEEDS::WriteGameDataSeeds();
+        SEEDS::WriteTerrainSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -55,6 +55,21 @@ void WriteControllerSeeds() {
     SaveRecord("controller", 0, "C_PRS6", {}, prs);
     SaveRecord("controller", 1, "C_PRSH7", {}, prs + std::string(1, '\1') + visibility);
     SaveRecord("controller", 2, "C_VISIBILITY6", {}, visibility);
+
+    std::string stack;
+    SCENE_TESTING::PutInt32(stack, 1);
+    SCENE_TESTING::PutInt32(stack, 0);
+    SaveRecord("controller", 3, "C_MESH_MODIFIER_STACK6", {"modifier"}, stack);
+    std::string animation = "CO";
+    SCENE_TESTING::PutInt32(animation, 1);
+    SCENE_TESTING::PutFloat(animation, 0.5f);
+    SCENE_TESTING::PutInt32(animation, 2);
+    animation += Filler(48);
+    SaveRecord("controller", 4, "MM_VERTEXANIMATION6", {}, animation);
+    POOL_STRINGS pool;
+    const std::string intention = SCENE_TESTING::EncodeIntention(
+        {{"*", {"lod", "Corpus Dei Intention Controllers\\prs"}}}, SCENE_TESTING::PoolInto(pool));
+    SaveRecord("controller", 5, "INTENTION6", pool, intention);
 }
 
 void WriteMaterialSeeds() {
@@ -67,6 +82,57 @@ void WriteMaterialSeeds() {
                                                    {{0, "a"}, {6, "b"}}, put);
         SaveRecord("material", i, FUZZ::kMaterialKeys[i].className, pool, record);
     }
+}
+
+// RMESH13 naming the shared buffer "VertexBuffer.V" (a pool string, so that
+// the target puts a file under that name).
+void WriteMesh13Seed() {
+    POOL_STRINGS pool = {"VertexBuffer.V"};
+    SCENE_TESTING::MESH_RECORD mesh;
+    SCENE_TESTING::MESH_GROUP group = SCENE_TESTING::TriangleGroup('a');
+    group.shaderClass = "STANDARD";
+    mesh.groups.push_back(group);
+    std::string record = SCENE_TESTING::EncodeMesh(mesh, SCENE_TESTING::PoolInto(pool));
+    const std::string body =
+        SCENE_TESTING::EncodeStandard(SHADER_RECORDS::STANDARD_RECORD(), {}, SCENE_TESTING::PoolInto(pool));
+    const std::size_t shaderAt = record.find("\0a", 0, 2);
+    if (shaderAt != std::string::npos)
+        record.replace(shaderAt, 2, body);
+    SaveRecord("mesh", 4, "RMESH13", pool, record);
+}
+
+// RSKINMESH with no geometry, and with one of a skinned material.
+void WriteSkinnedMeshSeeds() {
+    std::string empty = Filler(28);
+    SCENE_TESTING::PutInt32(empty, 0);
+    SaveRecord("mesh", 5, "RSKINMESH", {"bone"}, empty);
+
+    POOL_STRINGS pool = {"SKIN_STANDARD11"};
+    std::string record = Filler(28);
+    SCENE_TESTING::PutInt32(record, 1);
+    std::string header(24, '\0');
+    header[0] = 1;
+    header[11] = header[12] = header[13] = header[14] = '\xff';
+    record += header;  // class-name index 0, size not read
+    record += SCENE_TESTING::EncodeMaterial(SHADER_RECORDS::MATERIAL_RECORD(), 11, {},
+                                            SCENE_TESTING::PoolInto(pool));
+    SCENE_TESTING::PutInt32(record, 1);  // one skin entry, three values, two elements
+    for (int value : {1, 2, 3, 2, 7, 8}) SCENE_TESTING::PutInt32(record, value);
+    record += Filler(28);  // compiled box and radius
+    SCENE_TESTING::PutInt32(record, 3);
+    SCENE_TESTING::PutInt32(record, 1);
+    std::string format(40, '\0');
+    format[0] = 12;
+    record += format;
+    SCENE_TESTING::PutInt32(record, 0);
+    record += Filler(36);
+    for (int index : {0, 1, 2}) SCENE_TESTING::PutInt32(record, index);
+    record += format + std::string(2, '\0');
+    SCENE_TESTING::PutInt32(record, 1);
+    SCENE_TESTING::PutInt32(record, 1);
+    SCENE_TESTING::PutInt32(record, 3);
+    record += Filler(36);
+    SaveRecord("mesh", 5, "RSKINMESH_geometry", pool, record);
 }
 
 void WriteMeshSeeds() {
@@ -93,6 +159,8 @@ void WriteMeshSeeds() {
                                                                : 3),
                    name.c_str(), pool, record);
     }
+    WriteMesh13Seed();
+    WriteSkinnedMeshSeeds();
 }
 
 void WriteRenderObjectSeeds() {

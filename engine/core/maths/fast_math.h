@@ -32,3 +32,12 @@ inline float FastReciprocal(float s) {
 inline float FastInverseLength(const VECTOR3& v) {
     return FastReciprocal(FastSqrt(VectorDot(v, v)));
 }
+
+// Scales the vector to unit length in place through the table square root;
+// a vector shorter than 0.00001 is left as it is.
+inline void VectorNormalizeFast(VECTOR3& v) {
+    const float length = FastSqrt(VectorDot(v, v));
+    if (length < 0.00001f)
+        return;
+    VectorScaled(v, v, 1.0f / length);
+}

@@ -9,6 +9,7 @@
 #include "core/system/exception.h"
 #include "font_bytes.h"
 #include "scene/testing/bytes_stream.h"
+#include "screen_test.h"
 
 namespace {
 
@@ -21,21 +22,12 @@ GCPTR<FONT2_DATA> Read(const std::string& bytes) {
     return ReadFont2Data(stream);
 }
 
-void UnitScale(VECTOR3& scale) {
-    scale = VECTOR3{0.01f, 0.02f, 0};
-}
-
-class Font2DataTest : public ::testing::Test {
+// Pixel scale (0.01, 0.02).
+class Font2DataTest : public GUI_TEST::SCREEN_TEST {
 protected:
     void SetUp() override {
-        SCREEN_SERVICES screen;
-        screen.getPixelScale = UnitScale;
-        SetScreenServices(screen);
-        FontSwitches() = FONT2_SWITCHES{};
-    }
-    void TearDown() override {
-        SetScreenServices(SCREEN_SERVICES{});
-        FontSwitches() = FONT2_SWITCHES{};
+        SCREEN_TEST::SetUp();
+        StartScreen(200, 100);
     }
 };
 

@@ -9,6 +9,8 @@
 #include "fake_font.h"
 #include "gui/font_table.h"
 #include "gui/parse_argb.h"
+#include "scene/render_text.h"
+#include "screen_test.h"
 
 namespace {
 
@@ -27,16 +29,13 @@ GCPTR<FONT2> LoadTestFont(const CORE::STRING& name) {
     return GCPTR<FONT2>(new FAKE_FONT(&g_drawn));
 }
 
-void UnitPixelScale(VECTOR3& scale) {
-    scale = VECTOR3{1, 1, 0};
-}
-
-class TextLayoutTest : public ::testing::Test {
+// Pixel scale 1 (a two-pixel screen), corners not snapped.
+class TextLayoutTest : public GUI_TEST::SCREEN_TEST {
 protected:
     void SetUp() override {
-        SCREEN_SERVICES screen;
-        screen.getPixelScale = UnitPixelScale;
-        SetScreenServices(screen);
+        SCREEN_TEST::SetUp();
+        StartScreen(2, 2);
+        NoOffsetSwitch() = 1;
         SetFontLoader(LoadTestFont);
         style.font = LoadFont("test");
         g_drawn.clear();
@@ -46,8 +45,8 @@ protected:
         style.font.Release();
         Shutdown();
         SetFontLoader(nullptr);
-        SetScreenServices(SCREEN_SERVICES{});
         g_drawn.clear();
+        SCREEN_TEST::TearDown();
     }
     // Draws into a box at (0, 1) of the given size; answers the run texts.
     std::vector<std::string> Draw(const char* text, float width, float height,
@@ -198,6 +197,21 @@ TEST_F(TextLayoutTest, AfterShutdownTheDefaultFontLoadsAgainAsEntryZero) {
     LoadFont("test");
     EXPECT_EQ(FindOrLoadFont("test", false), 0);
     EXPECT_EQ(g_loads, 1);
+}
+
+TEST_F(TextLayoutTest, TheScenesTextSeamDrawsWithTableFonts) {
+    RENDER_TEXT::PARAMS params;
+    params.font = RENDER_TEXT::GetFont("TEST");
+    params.green = 0;
+    params.layout[1] = RENDER_TEXT::ALIGN_FAR;
+    RENDER_TEXT::DrawLayout("ab", RENDER_TEXT::RECT{0, 1, 1, 0, 0}, params);
+    ASSERT_EQ(g_drawn.size(), 1u);
+    EXPECT_EQ(g_drawn[0].text, "ab");
+    EXPECT_FLOAT_EQ(g_drawn[0].rect.left, 0.8f);
+    EXPECT_EQ(g_drawn[0].style.green, 0.0f);
+    params.font = RENDER_TEXT::GetFont("missing");
+    RENDER_TEXT::DrawLayout("ab", RENDER_TEXT::RECT{0, 1, 1, 0, 0}, params);
+    EXPECT_EQ(g_drawn.size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -193,6 +194,38 @@ TEST(ParticleTrackTest, TheGeneratorGivesFifteenBitsAndUniformNumbersInRange) {
         const float u = RandomSigned();
         ASSERT_GE(u, -1.0f);
         ASSERT_LE(u, 1.0001f);
+    }
+}
+
+TEST(ParticleTrackTest, RandomDirectionTakesTwoDrawsAndTheTableAngle) {
+    constexpr float kHalfPi = 1.57079637f;
+    constexpr float kPiF = 3.14159274f;
+    struct CASE {
+        float a, b;
+        float y;           // the table's cosine
+        float horizontal;  // the table's sine: the length of (x, z)
+    } cases[] = {
+        {0, 0, 1, 0},
+        {kHalfPi, kHalfPi, 0, 1},
+        {kPiF, kPiF, -1, 0},
+        {-kHalfPi, -kHalfPi, 0, -1},             // index 6144
+        {2 * kPiF, 2 * kPiF, 1, 0},              // index 0
+        {0.1f, 0.1f, 0.99503344f, 0.09954362f},  // index 130, not sin 0.1
+    };
+    SeedRandom15(77);
+    Random15();
+    Random15();
+    const int third = Random15();
+    for (const CASE& c : cases) {
+        SeedRandom15(77);
+        Random15();
+        const float azimuth = static_cast<float>(RandomSigned() * 3.141592653589793);
+        SeedRandom15(77);
+        const VECTOR3 d = RandomDirection(c.a, c.b);
+        EXPECT_NEAR(d.y, c.y, 1e-6) << c.a;
+        EXPECT_NEAR(d.x, -c.horizontal * std::cos(azimuth), 1e-6) << c.a;
+        EXPECT_NEAR(d.z, c.horizontal * std::sin(azimuth), 1e-6) << c.a;
+        EXPECT_EQ(Random15(), third) << "two draws a call";
     }
 }
 

@@ -22,7 +22,7 @@
 #include "platform/current_directory.h"
 #include "terrain/capture.h"
 #include "terrain/capture_pictures.h"
-#include "terrain/tests/frame_renderer.h"
+#include "terrain/testing/frame_renderer.h"
 #include "testing/engine_start.h"
 #include "testing/scratch_folder.h"
 

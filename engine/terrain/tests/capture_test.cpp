@@ -13,10 +13,10 @@
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/system/byte_order.h"
-#include "frame_renderer.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
 #include "terrain/capture_pictures.h"
+#include "terrain/testing/frame_renderer.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -39,4 +39,38 @@ TEST(StreamRecordsTest, RecordsKeepTheirClassesAndReadTheirStringReferences) {
     VFS::FlushFolderCaches();
 }
 
+TEST(StreamRecordsTest, CountedStringsCarryTheirLengthPlusOneAndRefuseWhatTheByteCannotHold) {
+    const CORE::STRING longest(CORE::STRING('x', VFS::STREAM::kMaxCountedString));
+    {
+        GCPTR<VFS::OSTREAM> out = VFS::OpenOutputStream("!MEM\\records\\counted", VFS::CREATE_PATH);
+        VFS::STREAM::WriteCountedString(*out, "");
+        VFS::STREAM::WriteCountedString(*out, "abc");
+        VFS::STREAM::WriteCountedString(*out, longest);
+        const std::string refused = VFS_TEST::MessageOf<CORE::IOException>([&] {
+            VFS::STREAM::WriteCountedString(*out, CORE::STRING('y', VFS::STREAM::kMaxCountedString + 1));
+        });
+        EXPECT_NE(refused.find("counted string of 255 characters"), std::string::npos) << refused;
+        const unsigned char tail[] = {0, 5, 'a'};  // a count byte 0, then a string cut short
+        out->Write(tail, 3);
+        out->Close();
+    }
+    GCPTR<VFS::ISTREAM> in = VFS::OpenInputStream("!MEM\\records\\counted");
+    std::string bytes(7, '\0');
+    in->ReadExactly(bytes.data(), 7);
+    EXPECT_EQ(bytes, std::string("\x01\0\x04"
+                                 "abc",
+                                 7));
+    EXPECT_EQ(VFS::STREAM::ReadCountedString(*in), longest);
+    EXPECT_NE(VFS_TEST::MessageOf<CORE::IOException>([&] {
+                  VFS::STREAM::ReadCountedString(*in);
+              }).find("count byte 0"),
+              std::string::npos);
+    EXPECT_NE(VFS_TEST::MessageOf<CORE::IOException>([&] {
+                  VFS::STREAM::ReadCountedString(*in);
+              }).find("cant read 5 bytes"),
+              std::string::npos);
+    in.Release();
+    VFS::FlushFolderCaches();
+}
+
 }  // namespace

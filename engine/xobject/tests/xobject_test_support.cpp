@@ -19,6 +19,35 @@ WAKEUP<XSHADER_TEST2_FACTORY, 0> test2Factory;
 
 }  // namespace
 
+std::string FreshFolder() {
+    static int runs = 0;
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return "!MEM\\xobject\\" + std::to_string(++runs) + "." + info->name();
+}
+
+ENTRY ReadBack(const std::string& path) {
+    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path.c_str());
+    ENTRY entry;
+    entry.bytes.resize(static_cast<std::size_t>(stream->GetSize()));
+    if (!entry.bytes.empty())
+        stream->ReadExactly(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+    entry.category = VFS::GetEntryCategory(*stream).c_str();
+    entry.className = VFS::GetEntryClass(*stream).c_str();
+    VFS::STRING_ARRAY pool;
+    stream->GetPoolStrings(pool);
+    for (const CORE::STRING& text : pool) entry.pool.push_back(text.c_str());
+    return entry;
+}
+
+bool Exists(const std::string& path) {
+    try {
+        VFS::OpenInputStream(path.c_str());
+        return true;
+    } catch (const CORE::Exception&) {
+        return false;
+    }
+}
+
 std::vector<std::string> RECORDING_HOST::Only(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const std::string& event : events)

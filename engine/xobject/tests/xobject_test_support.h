@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "core/containers/array.h"
+#include "vfs/stream_records.h"
 #include "vfs/streams.h"
+#include "vfs/vfs.h"
 #include "xobject/reader_host.h"
 #include "xobject/shader_nodes.h"
+#include "xobject/special_registry.h"
 
 namespace XOBJECT_TEST {
 
@@ -24,7 +27,8 @@ public:
     void EndRecord(int value) override { events.push_back("end " + std::to_string(value)); }
     void AddCost(float cost) override { events.push_back("cost " + std::to_string(cost)); }
     bool Accepts(const CORE::STRING& name) override { return accepted == name.c_str(); }
-    CORE::STRING NewName() override { return "new"; }
+    // "c1", "c2", ... in order of asking.
+    CORE::STRING NewName() override { return ("c" + std::to_string(++names)).c_str(); }
     void BeginFile(const CORE::STRING& path) override {
         events.push_back(std::string("begin ") + path.c_str());
     }
@@ -34,6 +38,7 @@ public:
 
     std::vector<std::string> events;
     std::string accepted;
+    int names = 0;
 };
 
 // Installs a fresh recording host for each test and removes it afterwards.
@@ -44,6 +49,54 @@ protected:
 
     RECORDING_HOST host;
 };
+
+// A folder of its own in memory for each test run ("!MEM\\xobject\\<n>.<test>").
+std::string FreshFolder();
+
+// The node the registry reads from the entry at path, under the category
+// and the entry's class.
+template <class T>
+GCPTR<T> ReadEntry(const std::string& path, const char* category) {
+    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path.c_str());
+    return SPECREG::CreateNodeAs<T>(category, VFS::GetEntryClass(*stream), stream, "test");
+}
+
+// A host test with a fresh memory folder and the input object file in it.
+class FOLDER_TEST : public HOST_TEST {
+protected:
+    void SetUp() override {
+        HOST_TEST::SetUp();
+        folder = FreshFolder();
+        file = folder + "\\in.o6";
+    }
+    void TearDown() override {
+        VFS::FlushFolderCaches();
+        HOST_TEST::TearDown();
+    }
+
+    std::string folder;
+    std::string file;
+};
+
+// Writes the node (render object or controller) into a new entry at path;
+// answers the path.
+template <class NODE>
+std::string WriteEntry(NODE& node, const std::string& path) {
+    GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(path.c_str(), VFS::CREATE_PATH);
+    node.Write(stream);
+    stream->Close();
+    return path;
+}
+
+// The bytes, category, class and pool of an entry.
+struct ENTRY {
+    std::string bytes;
+    std::string category;
+    std::string className;
+    std::vector<std::string> pool;
+};
+ENTRY ReadBack(const std::string& path);
+bool Exists(const std::string& path);
 
 class BYTES_OSTREAM : public VFS::OSTREAM {
 public:

@@ -1,0 +1,28 @@
+// vexgame on the recording renderer: the whole program (entry, data mount,
+// engine start, loop, shut-down) without a graphics device, for the tests'
+// headless start. The OpenGL renderer is switched off ("-xd8render").
+
+#include <vector>
+
+#include "app/program_entry.h"
+#include "core/runtime/wakeup.h"
+#include "scene/testing/fake_renderer.h"
+
+namespace {
+
+class FAKE_RENDERERS : public RENDER_TESTING::FAKE_RENDERER_FACTORY {
+public:
+    FAKE_RENDERERS() : FAKE_RENDERER_FACTORY({RENDER_TESTING::FAKE_RENDERER_CONFIG()}) {}
+};
+
+WAKEUP<FAKE_RENDERERS, 0> fakeRenderers;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char noGlRenderer[] = "-xd8render";
+    arguments.push_back(noGlRenderer);
+    arguments.push_back(nullptr);
+    return VexMain(argc + 1, arguments.data());
+}

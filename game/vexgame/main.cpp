@@ -1,0 +1,7 @@
+// vexgame: the game program.
+
+#include "app/program_entry.h"
+
+int main(int argc, char** argv) {
+    return VexMain(argc, argv);
+}

@@ -1,0 +1,169 @@
+#include "gamedata/prepared_data.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "services/word_scrambler.h"
+
+namespace GAMEDATA {
+
+namespace {
+
+void AppendLE32(std::string& out, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((u >> shift) & 0xFF);
+}
+
+std::string Trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Unescape(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+    }
+    return out;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string LineError(int line, const std::string& what) {
+    return "line " + std::to_string(line) + ": " + what;
+}
+
+}  // namespace
+
+std::string PlainStringTable(std::vector<STRING_ENTRY> entries) {
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [](const STRING_ENTRY& e) { return e.text.empty(); }),
+        entries.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const STRING_ENTRY& a, const STRING_ENTRY& b) { return a.number < b.number; });
+    std::string out;
+    AppendLE32(out, entries.empty() ? 0 : entries.front().number);
+    AppendLE32(out, entries.empty() ? -1 : entries.back().number);
+    std::int64_t running = entries.empty() ? 0 : entries.front().number;
+    for (const STRING_ENTRY& entry : entries) {
+        if (entry.number < running)
+            continue;  // a repeated number: the first text stays
+        std::int64_t gap = entry.number - running;
+        while (gap > 0) {
+            const std::int64_t skip = std::min<std::int64_t>(gap, 256);
+            out += '\0';
+            out += static_cast<char>(skip - 1);
+            gap -= skip;
+        }
+        out += entry.text;
+        out += '\0';
+        running = static_cast<std::int64_t>(entry.number) + 1;
+    }
+    return out;
+}
+
+std::string PlainConfig(const std::vector<CFG_SECTION>& sections) {
+    std::string out;
+    for (const CFG_SECTION& section : sections) {
+        out += '\0';
+        out += section.name;
+        out += '\0';
+        for (const CFG_KEY& key : section.keys) {
+            out += key.name;
+            out += '\0';
+            out += key.value;
+            out += '\0';
+        }
+    }
+    out += std::string(2, '\0');
+    return out;
+}
+
+std::string PlainLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line;
+        out += '\0';
+    }
+    return out;
+}
+
+std::string Scrambled(std::string plain) {
+    GAME::ScrambleWords(plain.data(), plain.size());
+    return plain;
+}
+
+bool ParseStringSource(const std::string& text, std::vector<STRING_ENTRY>* entries, std::string* error) {
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (Trim(line).empty() || Trim(line)[0] == '#')
+            continue;
+        char* end = nullptr;
+        const long value = std::strtol(line.c_str(), &end, 10);
+        if (end == line.c_str() || value < 0 || value > (1 << 20) || (*end != ' ' && *end != '\t')) {
+            *error = LineError(number, "expected a number, a space and the text");
+            return false;
+        }
+        entries->push_back(STRING_ENTRY{static_cast<std::int32_t>(value), Unescape(std::string(end + 1))});
+    }
+    return true;
+}
+
+bool ParseConfigSource(const std::string& text, std::vector<CFG_SECTION>* sections, std::string* error) {
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#')
+            continue;
+        if (trimmed.front() == '[' && trimmed.back() == ']' && trimmed.size() > 2) {
+            sections->push_back(CFG_SECTION{trimmed.substr(1, trimmed.size() - 2), {}});
+            continue;
+        }
+        const std::size_t equals = trimmed.find('=');
+        if (sections->empty() || equals == std::string::npos || Trim(trimmed.substr(0, equals)).empty()) {
+            *error = LineError(number, "expected [section] or key = value inside a section");
+            return false;
+        }
+        sections->back().keys.push_back(
+            CFG_KEY{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))});
+    }
+    return true;
+}
+
+bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::string* storedName,
+                       std::string* stored, std::string* error) {
+    if (EndsWith(name, ".str.txt")) {
+        std::vector<STRING_ENTRY> entries;
+        if (!ParseStringSource(bytes, &entries, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = Scrambled(PlainStringTable(entries));
+    } else if (EndsWith(name, ".cfg.txt")) {
+        std::vector<CFG_SECTION> sections;
+        if (!ParseConfigSource(bytes, &sections, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = Scrambled(PlainConfig(sections));
+    } else {
+        *storedName = name;
+        *stored = bytes;
+    }
+    return true;
+}
+
+}  // namespace GAMEDATA

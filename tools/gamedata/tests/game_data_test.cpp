@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "archive_fixture.h"
+#include "gamedata/prepared_data.h"
+#include "services/fatal_report.h"
+#include "services/game_texts.h"
+#include "services/text_buffer.h"
+
+namespace {
+
+using GameData = SERVICES_TESTING::ARCHIVES;
+
+TEST_F(GameData, TheBuiltArchiveMountsWithItsTables) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const GAME::STRING_TABLE bugs("SYS\\bug.str");
+    ASSERT_GT(bugs.Count(), 21);
+    EXPECT_NE(bugs.GetString(20), nullptr);
+    EXPECT_NE(bugs.GetString(21), nullptr);
+    EXPECT_NE(GAME::GetBugText(0, "default"), "default");
+    GAME::LoadGameTexts();
+    EXPECT_STRNE(GAME::GameText(6), "");
+    EXPECT_STRNE(GAME::GameText(7), "");
+    EXPECT_STREQ(GAME::GameText(999), "1");
+    GAME::FreeGameTexts();
+}
+
+TEST(PreparedData, SourceTexts) {
+    std::vector<GAMEDATA::STRING_ENTRY> entries;
+    std::string error;
+    ASSERT_TRUE(GAMEDATA::ParseStringSource("# note\n3 a\\nb\r\n\n600 far\n", &entries, &error)) << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].text, "a\nb");
+    GAME::STRING_TABLE table;
+    const std::string plain = GAMEDATA::PlainStringTable(entries);
+    ASSERT_EQ(table.LoadPlain(plain.data(), static_cast<int>(plain.size())), 1);
+    EXPECT_STREQ(table.GetString(3), "a\nb");
+    EXPECT_STREQ(table.GetString(600), "far") << "a gap wider than one skip";
+    EXPECT_EQ(table.GetString(599), nullptr);
+
+    struct BAD {
+        const char* text;
+        bool config;
+    };
+    for (const BAD& bad : {BAD{"x text\n", false},
+                           {"12\n", false},
+                           {"-1 text\n", false},
+                           {"key = value\n", true},
+                           {"[s]\nno equals\n", true},
+                           {"[s]\n = v\n", true}}) {
+        std::vector<GAMEDATA::STRING_ENTRY> e;
+        std::vector<GAMEDATA::CFG_SECTION> s;
+        error.clear();
+        const bool parsed = bad.config ? GAMEDATA::ParseConfigSource(bad.text, &s, &error)
+                                       : GAMEDATA::ParseStringSource(bad.text, &e, &error);
+        EXPECT_FALSE(parsed) << bad.text;
+        EXPECT_NE(error.find("line"), std::string::npos);
+    }
+    std::string name, stored;
+    ASSERT_TRUE(GAMEDATA::PrepareSourceFile("TXT\\a.cfg.txt", "[S]\nk = v\n", &name, &stored, &error));
+    EXPECT_EQ(name, "TXT\\a.cfg");
+    ASSERT_TRUE(GAMEDATA::PrepareSourceFile("raw.bin", "bytes", &name, &stored, &error));
+    EXPECT_EQ(stored, "bytes");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The game data tool: packs a folder of source texts and data files into a
+// "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" on the way.
+//
+//   vexdata pack <archive> <stamp> <source folder>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "gamedata/archive_writer.h"
+#include "gamedata/prepared_data.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: vexdata pack <archive> <stamp> <source folder>\n");
+    return 2;
+}
+
+std::string ArchivePath(const std::filesystem::path& relative) {
+    std::string path;
+    for (const auto& part : relative) {
+        if (!path.empty())
+            path += '\\';
+        path += part.string();
+    }
+    return path;
+}
+
+int Pack(const std::string& output, const std::string& stampText, const std::string& source) {
+    char* end = nullptr;
+    const unsigned long long stamp = std::strtoull(stampText.c_str(), &end, 10);
+    if (end == stampText.c_str() || *end != 0 || stamp > 0xFFFFFFFFull)
+        return Usage();
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source, error))
+        if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+            files.push_back(entry.path());
+    if (error) {
+        std::fprintf(stderr, "vexdata: cannot read %s: %s\n", source.c_str(), error.message().c_str());
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+    GAMEDATA::ARCHIVE_WRITER archive;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::string relative = ArchivePath(std::filesystem::relative(file, source));
+        std::string storedName, stored, message;
+        if (!in.good() && !in.eof()) {
+            std::fprintf(stderr, "vexdata: cannot read %s\n", file.c_str());
+            return 1;
+        }
+        if (!GAMEDATA::PrepareSourceFile(relative, bytes, &storedName, &stored, &message)) {
+            std::fprintf(stderr, "vexdata: %s: %s\n", file.c_str(), message.c_str());
+            return 1;
+        }
+        archive.AddFile(storedName, stored);
+    }
+    if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
+        std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "pack")
+        return Pack(argv[2], argv[3], argv[4]);
+    return Usage();
+}
