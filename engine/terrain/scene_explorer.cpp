@@ -188,17 +188,21 @@ bool IsExplorerPath(const CORE::STRING& path) {
 
 FE_INTENTION6 ReadIntention(const CORE::STRING& folder) {
     GCPTR<VFS::ISTREAM> in = VFS::OpenInputStream(folder + kIntentionFile);
+    return ReadIntention(*in);
+}
+
+FE_INTENTION6 ReadIntention(VFS::ISTREAM& in) {
     FE_INTENTION6 intention;
-    intention.category = in->GetFolderClass();
-    intention.className = in->GetFolderClass6();
-    const int count = ReadCount(*in);
-    CheckRecordsFit(*in, count, 6, "intention entries");
+    intention.category = in.GetFolderClass();
+    intention.className = in.GetFolderClass6();
+    const int count = ReadCount(in);
+    CheckRecordsFit(in, count, 6, "intention entries");
     intention.entries.Resize(count);
     for (FE_INTENTION6::FE_SUBINTENTION6& entry : intention.entries) {
-        entry.name = VFS::STREAM::ReadString(*in);
-        const int controllers = ReadCount(*in);
-        CheckRecordsFit(*in, controllers, 4, "controller names");
-        for (int i = 0; i < controllers; ++i) entry.controllers.Add(VFS::STREAM::ReadString(*in));
+        entry.name = VFS::STREAM::ReadString(in);
+        const int controllers = ReadCount(in);
+        CheckRecordsFit(in, controllers, 4, "controller names");
+        for (int i = 0; i < controllers; ++i) entry.controllers.Add(VFS::STREAM::ReadString(in));
     }
     return intention;
 }

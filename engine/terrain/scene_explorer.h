@@ -20,6 +20,10 @@
 #include "core/containers/array.h"
 #include "core/text/strings.h"
 
+namespace VFS {
+class ISTREAM;
+}
+
 namespace REGISTRY {
 class FARSH_CONTROLLER_FACTORY;
 }
@@ -55,6 +59,8 @@ void PrintEcho(const char* command, const CORE::STRING& argument, bool extraLine
 // CORE::IOException (VFS::OpeningException when absent) for a file it cannot
 // read; counts are checked against the file before use.
 FE_INTENTION6 ReadIntention(const CORE::STRING& folder);
+// The same from a stream with its string pool.
+FE_INTENTION6 ReadIntention(VFS::ISTREAM& stream);
 void WriteIntention(const CORE::STRING& folder, const FE_INTENTION6& intention);
 
 // True for a path inside the mounted data tree.

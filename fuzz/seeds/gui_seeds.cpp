@@ -1,4 +1,4 @@
-// Seeds of the window description target: descriptions written field by field.
+// Seeds of the window description and intention file targets, written field by field.
 
 #include <cstdint>
 #include <cstring>
@@ -49,6 +49,19 @@ void WriteGuiSeeds() {
     Save(target, "empty", Description({}, {}));
     Save(target, "named", Description({{"id", "x"}, {"onLButtonClick", "echo hi"}, {"Color", "red"}}, {}));
     Save(target, "children", Description({{"id", "panel"}}, {-1, 0, 1}));
+
+    // Intention files over the pool {"Scene Root", "wing", "shadow.txt"}.
+    std::string intention;
+    Put16(intention, 2);
+    Put32(intention, 0);
+    Put16(intention, 1);
+    Put32(intention, 2);
+    Put32(intention, 1);
+    Put16(intention, 2);
+    Put32(intention, 2);
+    Put32(intention, static_cast<std::uint32_t>(-1));
+    Save("terrain_intention", "two_entries", intention);
+    Save("terrain_intention", "empty", std::string(2, '\0'));
 }
 
 }  // namespace SEEDS
