@@ -13,6 +13,7 @@
 #include "scene/render_frontend.h"
 #include "scene/render_interface.h"
 #include "terrain/capture_pictures.h"
+#include "terrain/file_presence.h"
 #include "vfs/exceptions.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
@@ -79,22 +80,12 @@ FRAME ReadFrame(RENDER::INTERFACE& renderer) {
     return frame;
 }
 
-// A name is taken when the file system can open it.
-bool IsTaken(const CORE::STRING& name) {
-    try {
-        VFS::OpenFile(name, 0);
-        return true;
-    } catch (const VFS::OpeningException&) {
-        return false;
-    }
-}
-
 void SavePicture(RENDER::INTERFACE& renderer) {
     CAPTURE_STATE& s = State();
     CORE::STRING name;
     for (;;) {
         name.Format("ss%06d.%s", s.screenshotCounter, s.extension.c_str());
-        if (!IsTaken(name))
+        if (!CanOpenFile(name))
             break;
         if (++s.screenshotCounter > kScreenshotLimit) {
             CONSOLE::Printf("%s: too many screenshots", name.c_str());
@@ -149,7 +140,7 @@ bool OpenNextMovie(CAPTURE_STATE& s) {
     CORE::STRING name;
     for (;; ++s.movieCounter) {
         name.Format("movie%03d.avi", s.movieCounter);
-        if (!IsTaken(name))
+        if (!CanOpenFile(name))
             break;
     }
     s.movie = std::make_unique<platform::AVI_WRITER>();

@@ -11,6 +11,7 @@
 #include "scene/keyword_file.h"
 #include "scene/record_factory.h"
 #include "terrain/farsh_factory.h"
+#include "terrain/file_presence.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/stream_records.h"
@@ -86,15 +87,6 @@ void WriteControllerFile(const CORE::STRING& path) {
     out->Close();
 }
 
-bool Exists(const CORE::STRING& path) {
-    try {
-        VFS::OpenFile(path, 0);
-        return true;
-    } catch (const VFS::OpeningException&) {
-        return false;
-    }
-}
-
 bool RefuseOutside(const CORE::STRING& path) {
     if (IsExplorerPath(path))
         return false;
@@ -152,7 +144,7 @@ bool ReadCreateArguments(const CORE::STRING& className, FARSH_LOAD::LINE& line, 
 // current ones); writes a new one with the defaults. False when the file
 // exists with another class.
 bool PrepareControllerFile(const CORE::STRING& path, const CORE::STRING& className) {
-    if (!Exists(path)) {
+    if (!CanOpenFile(path)) {
         State().factory->SetDefaults();
         WriteControllerFile(path);
         return true;
