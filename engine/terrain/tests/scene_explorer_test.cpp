@@ -12,6 +12,7 @@
 #include "scene/intention.h"
 #include "scene/testing/object_file_builder.h"
 #include "terrain/farsh_factory.h"
+#include "terrain/testing/three_parameter_factory.h"
 #include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
 #include "vfs/streams.h"
@@ -21,25 +22,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class EXPLORED_FACTORY : public REGISTRY::FARSH_CONTROLLER_FACTORY {
+class EXPLORED_FACTORY : public TERRAIN_TESTING::THREE_PARAMETER_FACTORY {
 public:
-    EXPLORED_FACTORY() {
-        DeclareParameter("Name", name_);
-        DeclareParameter("RadiusCoef", radiusCoef_);
-        DeclareParameter("Count", count_);
-    }
-    CORE::STRING GetClassName() const override { return "C_EXPLORED"; }
-    void SetDefaults() override {
-        name_ = "";
-        radiusCoef_ = 1.0f;
-        count_ = 3;
-    }
-    OBJECT_CONTROLLER* CreateController() override { return new DUMMY_CONTROLLER(); }
-
-private:
-    CORE::STRING name_;
-    float radiusCoef_ = 0;
-    int count_ = 0;
+    EXPLORED_FACTORY() : THREE_PARAMETER_FACTORY("C_EXPLORED", {"", 1.0f, 3}) {}
 };
 
 std::string Text(const std::string& path) {
