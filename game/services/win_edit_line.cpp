@@ -214,7 +214,8 @@ int WinEditLine::OnKeyDown(int key) {
     } else if (characterKey && HasSelection()) {
         DeleteSelection();
     }
-    if (answer != kChanged) {
+    // Control alone keeps the selection, so that Ctrl+C copies it.
+    if (answer != kChanged && key != VK::kControl) {
         if (shift_ && !characterKey) {
             selectionStart_ = anchor_;
             selectionEnd_ = caret_;
