@@ -107,11 +107,15 @@ GCPTR<ROLLUP_WIN_ELEMENT> ROLLUP_WIN_ELEMENT::Create(const CORE::STRING& caption
                                                      int y, int rowWidth) {
     GCPTR<ROLLUP_WIN_ELEMENT> element(new ROLLUP_WIN_ELEMENT);
     if (!element->rollUp_.Create(caption, ToWindow(parent), x, y, rowWidth) ||
-        !element->holder_.Create(CONTROL_KIND::HOLDER, element->rollUp_.Holder(), 0, 0, rowWidth - 4, 0))
+        !element->holder_.Create(CONTROL_KIND::HOLDER, ToWindow(parent), 0, 0, rowWidth - 8, 0))
         return nullptr;
     element->width_ = rowWidth;
-    element->rollUp_.AttachHolder(element->holder_.Window());
     return element;
+}
+
+void ROLLUP_WIN_ELEMENT::HoldEditor(int height) {
+    holder_.Window()->SetRect(WIN_RECT{0, 0, width_ - 8, height});
+    rollUp_.AttachHolder(holder_.Window());
 }
 
 void ROLLUP_WIN_ELEMENT::SetWidth(int width) {

@@ -178,11 +178,15 @@ public:
     void SetWidth(int width) override;
 };
 
-// The roll-up row of a nested structure, with the holder of its editor.
+// The roll-up row of a nested structure, with the holder window of its
+// editor (made in the parent, handed to the roll-up by HoldEditor).
 class ROLLUP_WIN_ELEMENT : public BASE_WIN_ELEMENT {
 public:
     static GCPTR<ROLLUP_WIN_ELEMENT> Create(const CORE::STRING& caption, WINDOW_HANDLE parent, int x, int y,
                                             int rowWidth);
+    WINDOW_HANDLE HolderHandle() const { return holder_.Window(); }
+    // Sizes the holder to the nested editor's height and hands it to the roll-up.
+    void HoldEditor(int height);
     int GetHeight(int depth) const override { return depth == 0 ? 0 : kRollUpRowHeight; }
     void SetWidth(int width) override;
     // Its own eighth operation, which does nothing.

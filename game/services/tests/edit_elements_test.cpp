@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "services/edit_elements.h"
 #include "services/logical_font.h"
+#include "services/structure_types.h"
 
 namespace {
 
@@ -268,6 +271,67 @@ TEST(EditElementsTest, NamedWindowsReopenWhereTheyWereClosed) {
     platform::WriteSettingsValue(key, "CY_Other", "99999999999");
     EXPECT_EQ(OTI::LoadWindowPosition("Other", OTI::WIN_RECT{5, 6, 7, 8}), (OTI::WIN_RECT{5, 6, 7, 8}));
     EXPECT_EQ(OTI::LoadWindowPosition("Missing", OTI::WIN_RECT{5, 6, 7, 8}), (OTI::WIN_RECT{5, 6, 7, 8}));
+}
+
+}  // namespace
+
+namespace {
+
+struct FONT_ROW {
+    OLOGFONT Font;
+    std::int32_t Size = 0;
+    std::int32_t Shown = 0;
+};
+
+class FONT_ROW_TYPE : public OTI::STRUCTURE_TYPEINFO {
+public:
+    FONT_ROW_TYPE() : STRUCTURE_TYPEINFO(0, "FONT_ROW", "", sizeof(FONT_ROW), "FONT_ROW", "TEST") {
+        AddMember("Font", "", offsetof(FONT_ROW, Font), OTI::FindType(kOlogfontTypeId));
+        AddMember("Size", "", offsetof(FONT_ROW, Size), OTI::NewIntMemberType());
+        AddMember("Shown", "", offsetof(FONT_ROW, Shown), OTI::NewFlagMemberType());
+        CheckLayout();
+    }
+    void* New() const override { return new FONT_ROW(); }
+    void DeleteValue(void* value) const override { delete static_cast<FONT_ROW*>(value); }
+    void Construct(void*) const override {}
+    void CopyConstruct(void*, const void*) const override {}
+    void Assign(void*, const void*) const override {}
+    void Destruct(void*) const override {}
+};
+
+TEST(EditElementsTest, AStructureEditorHasARowPerMemberAndRebinds) {
+    PANEL panel;
+    const FONT_ROW_TYPE type;
+    FONT_ROW first;
+    first.Size = 12;
+    first.Font.FaceName = "Arial";
+    GCPTR<OTI::BASE_WIN_ELEMENT> editor =
+        type.CreateWinElement(panel.Handle(), &first, 60, 0, 10, 240, 0, "Row");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->children.Count(), 4);  // nested editor, its roll-up, size, shown
+    EXPECT_EQ(editor->children[0].member, 0);
+    EXPECT_EQ(editor->children[1].member, -1);
+    EXPECT_EQ(editor->children[2].member, 1);
+    const int fontRows = 20 + 4 * 20 + 7 * 22 + 3 * 20;
+    EXPECT_EQ(editor->children[0].element->GetHeight(1), fontRows);
+    EXPECT_EQ(editor->GetHeight(1), 23 + 20 + 20);
+    EXPECT_EQ(editor->GetHeight(2), 23 + 20 + 20 + fontRows);
+    auto& size = static_cast<OTI::INT_WIN_ELEMENT&>(*editor->children[2].element).Control();
+    EXPECT_EQ(size.Window()->GetRect().y, 10 + 23);
+    auto& rollUp = static_cast<OTI::ROLLUP_WIN_ELEMENT&>(*editor->children[1].element).Control();
+    EXPECT_EQ(rollUp.Holder()->ChildCount(), 1);
+    EXPECT_EQ(rollUp.Holder()->GetChild(0)->GetRect().height, fontRows);
+
+    FONT_ROW second;
+    second.Size = 30;
+    second.Font.FaceName = "Courier";
+    type.BindWinElement(editor, &second);
+    EXPECT_EQ(size.EditLine().GetText(), CORE::STRING("30"));
+    auto& face = static_cast<OTI::STRING_WIN_ELEMENT&>(*editor->children[0].element->children[0].element);
+    EXPECT_EQ(face.Control().EditLine().GetText(), CORE::STRING("Courier"));
+    EXPECT_EQ(editor->IsModified(), 1);  // the remembered values are the first value's
+    editor->RememberValue();
+    EXPECT_EQ(editor->IsModified(), 0);
 }
 
 }  // namespace
