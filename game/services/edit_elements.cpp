@@ -2,7 +2,7 @@
 
 namespace OTI {
 
-// --- INT_WIN_ELEMENT ---
+// --- INT_WIN_ELEMENT, BOOL_WIN_ELEMENT ---
 
 GCPTR<BASE_WIN_ELEMENT> INT_WIN_ELEMENT::Create(const CORE::STRING& label, WINDOW_HANDLE parent, int* value,
                                                 int labelWidth, int x, int y, int rowWidth, int) const {
@@ -10,24 +10,8 @@ GCPTR<BASE_WIN_ELEMENT> INT_WIN_ELEMENT::Create(const CORE::STRING& label, WINDO
     if (!element->control_.Create(label, ToWindow(parent), labelWidth, x, y, rowWidth, value, kSpinnerUpper,
                                   kSpinnerLower))
         return nullptr;
-    element->value_ = value;
-    element->width_ = rowWidth;
-    element->RememberValue();
+    element->Created(value, rowWidth);
     return element;
-}
-
-void INT_WIN_ELEMENT::Bind(int* value) {
-    value_ = value;
-    control_.Bind(value);
-}
-
-int INT_WIN_ELEMENT::IsModified() const {
-    return value_ != nullptr && *value_ != remembered_ ? 1 : 0;
-}
-
-void INT_WIN_ELEMENT::RememberValue() {
-    if (value_ != nullptr)
-        remembered_ = *value_;
 }
 
 void INT_WIN_ELEMENT::SetWidth(int width) {
@@ -35,30 +19,13 @@ void INT_WIN_ELEMENT::SetWidth(int width) {
     width_ = width;
 }
 
-// --- BOOL_WIN_ELEMENT ---
-
 GCPTR<BASE_WIN_ELEMENT> BOOL_WIN_ELEMENT::Create(const CORE::STRING& label, WINDOW_HANDLE parent, int* value,
                                                  int labelWidth, int x, int y, int rowWidth, int) const {
     GCPTR<BOOL_WIN_ELEMENT> element(new BOOL_WIN_ELEMENT);
     if (!element->control_.Create(label, value, ToWindow(parent), labelWidth, x, y, rowWidth))
         return nullptr;
-    element->value_ = value;
-    element->RememberValue();
+    element->Created(value, rowWidth);
     return element;
-}
-
-void BOOL_WIN_ELEMENT::Bind(int* value) {
-    value_ = value;
-    control_.Bind(value);
-}
-
-int BOOL_WIN_ELEMENT::IsModified() const {
-    return value_ != nullptr && *value_ != remembered_ ? 1 : 0;
-}
-
-void BOOL_WIN_ELEMENT::RememberValue() {
-    if (value_ != nullptr)
-        remembered_ = *value_;
 }
 
 // --- STRUCTURE_WIN_ELEMENT ---

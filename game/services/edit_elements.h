@@ -22,38 +22,50 @@ constexpr int kRollUpRowHeight = 23;
 constexpr int kSpinnerUpper = 65536;
 constexpr int kSpinnerLower = -65536;
 
-class INT_WIN_ELEMENT : public OTI_WIN_ELEMENT<int> {
+// The integer elements share the remembered-value rules; the control keeps
+// the value address and writes edits straight into the value.
+template <class CONTROL>
+class INT_VALUE_WIN_ELEMENT : public OTI_WIN_ELEMENT<int> {
 public:
-    GCPTR<BASE_WIN_ELEMENT> Create(const CORE::STRING& label, WINDOW_HANDLE parent, int* value,
-                                   int labelWidth, int x, int y, int rowWidth, int spare) const override;
-    void Bind(int* value) override;
-    int IsModified() const override;
-    void RememberValue() override;
+    void Bind(int* value) override {
+        value_ = value;
+        control_.Bind(value);
+    }
+    int IsModified() const override { return value_ != nullptr && *value_ != remembered_ ? 1 : 0; }
+    void RememberValue() override {
+        if (value_ != nullptr)
+            remembered_ = *value_;
+    }
     int GetHeight(int depth) const override { return depth == 0 ? 0 : kLeafRowHeight; }
-    void SetWidth(int width) override;
-    WinSpinerInt& Control() { return control_; }
+    CONTROL& Control() { return control_; }
 
-private:
+protected:
+    // The new element's value and settings once its control exists.
+    void Created(int* value, int rowWidth) {
+        value_ = value;
+        width_ = rowWidth;
+        RememberValue();
+    }
+
     int* value_ = nullptr;
     int remembered_ = 0;
     int width_ = 0;
-    WinSpinerInt control_;
+    CONTROL control_;
 };
 
-class BOOL_WIN_ELEMENT : public OTI_WIN_ELEMENT<int> {
+// A spinner in the range -65536 to 65536.
+class INT_WIN_ELEMENT : public INT_VALUE_WIN_ELEMENT<WinSpinerInt> {
 public:
     GCPTR<BASE_WIN_ELEMENT> Create(const CORE::STRING& label, WINDOW_HANDLE parent, int* value,
                                    int labelWidth, int x, int y, int rowWidth, int spare) const override;
-    void Bind(int* value) override;
-    int IsModified() const override;
-    void RememberValue() override;
-    int GetHeight(int depth) const override { return depth == 0 ? 0 : kLeafRowHeight; }
-    WinBool& Control() { return control_; }
+    void SetWidth(int width) override;
+};
 
-private:
-    int* value_ = nullptr;
-    int remembered_ = 0;
-    WinBool control_;
+// A check box; resizing leaves it alone.
+class BOOL_WIN_ELEMENT : public INT_VALUE_WIN_ELEMENT<WinBool> {
+public:
+    GCPTR<BASE_WIN_ELEMENT> Create(const CORE::STRING& label, WINDOW_HANDLE parent, int* value,
+                                   int labelWidth, int x, int y, int rowWidth, int spare) const override;
 };
 
 // The string elements share the remembered-text rules.
