@@ -11,6 +11,7 @@ WF_FONT_TABLE* g_fontTable = nullptr;
 int g_show = 0;
 float g_fontSize = 1.0f;
 float g_lineAdvance = 0.0f;
+int g_helpers = 0;
 
 // The y size of one screen pixel in normalised coordinates.
 constexpr float kPixelScaleY = 2.0f / 480.0f;
@@ -26,25 +27,30 @@ CORE::WSTRING SampleText() {
     return CORE::WSTRING(wide);
 }
 
-class WF_CONTROLLER_CONSOLE_HELPER {
-public:
-    WF_CONTROLLER_CONSOLE_HELPER() {
-        CONSOLE::RegisterVariable("wf_add", "Add Windows Font Test Controller",
-                                  CONSOLE::CALL_WRAPPER0(&WfAdd));
-        CONSOLE::RegisterVariable("wf_remove", "Remove Windows Font Test Controllers",
-                                  CONSOLE::CALL_WRAPPER0(&WfRemove));
-        CONSOLE::RegisterVariable("wf_show", "Show Windows Font Test String",
-                                  CONSOLE::BIFUNCTIONAL_BOOL_WRAPPER(&WfSetShow, &WfGetShow));
-        CONSOLE::RegisterVariable("wf_font_size", "Windows Font Test size",
-                                  CONSOLE::FP_NUMERIC_WRAPPER<float>(&g_fontSize));
-    }
-    ~WF_CONTROLLER_CONSOLE_HELPER() {
-        CONSOLE::UnregisterVariables("wf_show");
-        CONSOLE::UnregisterVariables("wf_add");
-        CONSOLE::UnregisterVariables("wf_remove");
-        CONSOLE::UnregisterVariables("wf_font_size");
-    }
-};
+}  // namespace
+
+WF_CONTROLLER_CONSOLE_HELPER::WF_CONTROLLER_CONSOLE_HELPER() {
+    if (g_helpers++ != 0)
+        return;
+    CONSOLE::RegisterVariable("wf_add", "Add Windows Font Test Controller", CONSOLE::CALL_WRAPPER0(&WfAdd));
+    CONSOLE::RegisterVariable("wf_remove", "Remove Windows Font Test Controllers",
+                              CONSOLE::CALL_WRAPPER0(&WfRemove));
+    CONSOLE::RegisterVariable("wf_show", "Show Windows Font Test String",
+                              CONSOLE::BIFUNCTIONAL_BOOL_WRAPPER(&WfSetShow, &WfGetShow));
+    CONSOLE::RegisterVariable("wf_font_size", "Windows Font Test size",
+                              CONSOLE::FP_NUMERIC_WRAPPER<float>(&g_fontSize));
+}
+
+WF_CONTROLLER_CONSOLE_HELPER::~WF_CONTROLLER_CONSOLE_HELPER() {
+    if (--g_helpers != 0)
+        return;
+    CONSOLE::UnregisterVariables("wf_show");
+    CONSOLE::UnregisterVariables("wf_add");
+    CONSOLE::UnregisterVariables("wf_remove");
+    CONSOLE::UnregisterVariables("wf_font_size");
+}
+
+namespace {
 
 WAKEUP<WF_CONTROLLER_CONSOLE_HELPER, 0> g_consoleHelper;
 WAKEUP<WF_CONTROLLER::TYPE_REGISTRATOR, 0> g_typeRegistration;

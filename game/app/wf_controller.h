@@ -58,6 +58,16 @@ public:
     int Process(WORLD& world) override;
 };
 
+// Registers the four console items while at least one instance lives (one
+// is made at start-up level 0).
+class WF_CONTROLLER_CONSOLE_HELPER {
+public:
+    WF_CONTROLLER_CONSOLE_HELPER();
+    WF_CONTROLLER_CONSOLE_HELPER(const WF_CONTROLLER_CONSOLE_HELPER&) = delete;
+    WF_CONTROLLER_CONSOLE_HELPER& operator=(const WF_CONTROLLER_CONSOLE_HELPER&) = delete;
+    ~WF_CONTROLLER_CONSOLE_HELPER();
+};
+
 // The console items' effects, on the current world.
 void WfAdd();
 void WfRemove();

@@ -117,9 +117,14 @@ TEST_F(WfController, TheSampleIsDrawnOnlyWhenShownAndScalesWithTheSize) {
     EXPECT_EQ(table.drawn.requests.size(), 2u);
 }
 
-TEST_F(WfController, TheItemsGoWithTheirHelper) {
-    for (const char* name : {"wf_add", "wf_remove", "wf_show", "wf_font_size"})
-        EXPECT_NE(CONSOLE::FindVariable(name), nullptr) << name;
+TEST_F(WfController, TheItemsStayWhileAHelperLives) {
+    const char* const names[] = {"wf_add", "wf_remove", "wf_show", "wf_font_size"};
+    { WF_CONTROLLER_CONSOLE_HELPER another; }  // not the last one
+    for (const char* name : names) EXPECT_NE(CONSOLE::FindVariable(name), nullptr) << name;
+    CONSOLE::Execute("wf_remove", 1);  // nothing to remove: no harm
+    WORLD::DestroyCurrent();
+    CONSOLE::Execute("wf_add", 1);  // no world: nothing happens
+    EXPECT_EQ(WORLD::GetCurrent(), nullptr);
 }
 
 }  // namespace
