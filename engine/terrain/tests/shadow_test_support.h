@@ -1,0 +1,47 @@
+#pragma once
+
+// What the shadow and mesh-cutting tests share: indexed meshes built in
+// code, a unit cube with outward winding, and a recording renderer made
+// current for the test's life.
+
+#include <memory>
+#include <vector>
+
+#include "core/maths/vector.h"
+#include "scene/mesh.h"
+#include "scene/scene_object.h"
+#include "scene/testing/fake_renderer.h"
+
+namespace SHADOW_TEST {
+
+struct TRI {
+    std::uint32_t a, b, c;
+};
+
+// A mesh with one standard-shader group of the positions and triangles.
+RMESH* MakeIndexedMesh(const std::vector<VECTOR3>& positions, const std::vector<TRI>& triangles,
+                       int twoSided = 0, const char* name = "mesh");
+// Adds another group to the mesh.
+void AddGroup(RMESH& mesh, const std::vector<VECTOR3>& positions, const std::vector<TRI>& triangles,
+              int twoSided = 0);
+
+// The cube [lo, hi]^3: 8 shared corners, 12 triangles facing out.
+void CubeData(float lo, float hi, std::vector<VECTOR3>& positions, std::vector<TRI>& triangles);
+RMESH* MakeCube(float lo = -1.0f, float hi = 1.0f);
+
+// An object holding the render object (ownership taken).
+OBJECT* MakeObject(ROBJECT* robject, const MATRIX4& local = MATRIX4::Identity);
+
+// The fake renderer, current while the holder lives.
+class RENDERER_HOLDER {
+public:
+    RENDERER_HOLDER() : RENDERER_HOLDER(RENDER_TESTING::FAKE_RENDERER_CONFIG()) {}
+    explicit RENDERER_HOLDER(RENDER_TESTING::FAKE_RENDERER_CONFIG config);
+    ~RENDERER_HOLDER();
+    RENDER_TESTING::FAKE_RENDERER& Renderer() const;
+
+private:
+    RENDER_TESTING::FAKE_RENDERER_FACTORY factory_;
+};
+
+}  // namespace SHADOW_TEST
