@@ -11,6 +11,7 @@
 #include "scene/mesh.h"
 #include "scene/scene_object.h"
 #include "scene/testing/fake_renderer.h"
+#include "scene/world.h"
 
 namespace SHADOW_TEST {
 
@@ -31,6 +32,24 @@ RMESH* MakeCube(float lo = -1.0f, float hi = 1.0f);
 
 // An object holding the render object (ownership taken).
 OBJECT* MakeObject(ROBJECT* robject, const MATRIX4& local = MATRIX4::Identity);
+
+// A world without ground (no segment hits) and with a settable camera.
+class TEST_WORLD : public WORLD {
+public:
+    float GetGroundHeight(const VECTOR3&) override { return 0; }
+    float GetGroundHeightNormal(const VECTOR3&, VECTOR3& normal, int& surface) override {
+        normal = {0, 0, 1};
+        surface = 0;
+        return 0;
+    }
+    bool IntersectSegment(const VECTOR3&, const VECTOR3&, VECTOR3&, VECTOR3&, int&) override { return false; }
+    void RenderFrame() override {}
+    bool GetCameraMatrix(MATRIX4& out) const override {
+        out = camera;
+        return true;
+    }
+    MATRIX4 camera = MATRIX4::Identity;
+};
 
 // The fake renderer, current while the holder lives.
 class RENDERER_HOLDER {

@@ -16,22 +16,7 @@
 
 namespace {
 
-class TEST_WORLD : public WORLD {
-public:
-    float GetGroundHeight(const VECTOR3&) override { return 0; }
-    float GetGroundHeightNormal(const VECTOR3&, VECTOR3& normal, int& surface) override {
-        normal = {0, 0, 1};
-        surface = 0;
-        return 0;
-    }
-    bool IntersectSegment(const VECTOR3&, const VECTOR3&, VECTOR3&, VECTOR3&, int&) override { return false; }
-    void RenderFrame() override {}
-    bool GetCameraMatrix(MATRIX4& out) const override {
-        out = camera;
-        return true;
-    }
-    MATRIX4 camera = MATRIX4::Identity;
-};
+using SHADOW_TEST::TEST_WORLD;
 
 OBJECT_HOLDER CubeModel() {
     return OBJECT_HOLDER(SHADOW_TEST::MakeObject(SHADOW_TEST::MakeCube()));
