@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteRendererSeeds();
         SEEDS::WriteTypedTextSeeds();
         SEEDS::WriteFontSeeds();
+        SEEDS::WriteGuiSeeds();
         SEEDS::WriteGameDataSeeds();
         SEEDS::WriteTerrainSeeds();
     } catch (const CORE::Exception& error) {

@@ -1,0 +1,39 @@
+// Window description files: the header, the parameter lengths and texts, the
+// child names from a fixed string pool (children that cannot be opened
+// raise), and the window built with its parameters applied.
+
+#include "fuzz_engine.h"
+#include "gui/window_description.h"
+#include "scene/testing/bytes_stream.h"
+
+namespace {
+
+class FUZZ_WINDOW : public GUI::UIWND {
+public:
+    using UIWND::UIWND;
+    CORE::STRING GetTypeName() const override { return "GUI_FUZZ8"; }
+    UIWND* Clone() const override { return new FUZZ_WINDOW(*this); }
+    void SetTextParameter(const CORE::STRING& name, const CORE::STRING& value) override {
+        CORE::STRING text;
+        GUI::GetParam(params, name, text, 0);
+        touched += value.Length();
+    }
+    int touched = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FUZZ::StartEngine();
+    FUZZ::FreshMemoryFolder();
+    static auto* factory = new GUI::WINDOW_FACTORY<FUZZ_WINDOW>("GUI_FUZZ8");  // kept to the end
+    try {
+        GCPTR<VFS::ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(
+            std::string(reinterpret_cast<const char*>(data), size), {"child", "..\\up"}));
+        GCPTR<GUI::UIWND> window(factory->Read(stream));
+        window->Find("./x/y");
+    } catch (const CORE::Exception&) {
+        // refused: the reader's own error
+    }
+    return 0;
+}
