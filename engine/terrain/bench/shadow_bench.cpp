@@ -166,8 +166,6 @@ void BM_StaticShadowRebuild(benchmark::State& state) {
         RENDER_TESTING::CallLog().Clear();
     }
     GetStaticShadowVariables() = STATIC_SHADOW_VARIABLES();
-    state.counters["ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StaticShadowRebuild)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
@@ -182,8 +180,6 @@ void BM_StaticShadowsMovingSun(benchmark::State& state) {
         for (SHADOWED& s : placed) s.shadow->Process(*s.owner);
         RENDER_TESTING::CallLog().Clear();
     }
-    state.counters["ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StaticShadowsMovingSun)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -202,8 +198,6 @@ void BM_CutModel(benchmark::State& state) {
         OBJECT_HOLDER part(CloneObjectPart(*model, plane, MESH_CUT::PLANES(), MESH_CUT::PLANES(), colour));
         benchmark::DoNotOptimize(part.get());
     }
-    state.counters["ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CutModel)->UseRealTime()->Unit(benchmark::kMillisecond);
 
