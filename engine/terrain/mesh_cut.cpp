@@ -64,6 +64,24 @@ void Write(std::uint8_t* vertex, int offset, const T& value) {
     std::memcpy(vertex + offset, &value, sizeof(T));
 }
 
+// How a crossing triangle is split, by the mask of its vertices on the kept
+// side: the vertices in the order given to Split (the lone one last, the
+// winding kept through the flip), and whether the pair is on the kept side.
+struct SPLIT_ORDER {
+    int p, q, r;
+    bool quadKept;
+    bool flip;
+};
+constexpr SPLIT_ORDER kSplitOrders[7] = {
+    {0, 1, 2, false, false},  // 0: wholly cut off
+    {2, 1, 0, false, true},   // A kept
+    {0, 2, 1, false, true},   // B kept
+    {0, 1, 2, true, false},   // A, B kept
+    {0, 1, 2, false, false},  // C kept
+    {0, 2, 1, true, true},    // A, C kept
+    {2, 1, 0, true, true},    // B, C kept
+};
+
 // What one side of the cut receives from a group, and its caps (kept over
 // the groups of one mesh).
 struct SIDE {
@@ -222,33 +240,15 @@ void CUTTER::Classify() {
             kept.whole.Add(t);
             continue;
         }
-        const std::uint32_t a = t.v[0], b = t.v[1], c = t.v[2];
-        const int mask = (Value(a) >= 0.0f ? 1 : 0) | (Value(b) >= 0.0f ? 2 : 0) | (Value(c) >= 0.0f ? 4 : 0);
-        switch (mask) {
-            case 7:
-                kept.whole.Add(t);
-                break;
-            case 0:
-                cut.whole.Add(t);
-                break;
-            case 1:
-                Split(c, b, a, cut, kept, true);
-                break;
-            case 2:
-                Split(a, c, b, cut, kept, true);
-                break;
-            case 3:
-                Split(a, b, c, kept, cut, false);
-                break;
-            case 4:
-                Split(a, b, c, cut, kept, false);
-                break;
-            case 5:
-                Split(a, c, b, kept, cut, true);
-                break;
-            default:
-                Split(c, b, a, kept, cut, true);
-                break;
+        const int mask = (Value(t.v[0]) >= 0.0f ? 1 : 0) | (Value(t.v[1]) >= 0.0f ? 2 : 0) |
+                         (Value(t.v[2]) >= 0.0f ? 4 : 0);
+        if (mask == 7) {
+            kept.whole.Add(t);
+        } else if (mask == 0) {
+            cut.whole.Add(t);
+        } else {
+            const SPLIT_ORDER& o = kSplitOrders[mask];
+            Split(t.v[o.p], t.v[o.q], t.v[o.r], o.quadKept ? kept : cut, o.quadKept ? cut : kept, o.flip);
         }
     }
 }

@@ -134,6 +134,11 @@ GCPTR<MEZ666> BuildGroup(const RMESH::MATERIAL_GEOM& group) {
 
 // ---- SHADOW_VOLUME_BUFFER ---------------------------------------------------
 
+namespace {
+// Beyond this the byte count of the buffer would leave an int.
+constexpr long long kMaxVertices = 0x7FFFFFF;
+}  // namespace
+
 RENDER::VERTEX_FORMAT SHADOW_VOLUME_BUFFER::Format() {
     RENDER::VERTEX_FORMAT format;
     format.bytes[0] = sizeof(SHADOW_VOLUME_VERTEX);
@@ -161,11 +166,11 @@ void SHADOW_VOLUME_BUFFER::Begin() {
     count_ = 0;
 }
 
-SHADOW_VOLUME_VERTEX* SHADOW_VOLUME_BUFFER::Reserve(int more) {
+SHADOW_VOLUME_VERTEX* SHADOW_VOLUME_BUFFER::Reserve(long long more) {
     if (!buffer_)
         return nullptr;
     const long long needed = static_cast<long long>(count_) + more;
-    if (needed > 0x7FFFFFF)
+    if (needed > kMaxVertices)
         return nullptr;
     if (needed > buffer_->GetCapacity() && !Grow(static_cast<int>(needed)))
         return nullptr;
@@ -185,7 +190,8 @@ SHADOW_VOLUME_VERTEX* SHADOW_VOLUME_BUFFER::Reserve(int more) {
 }
 
 bool SHADOW_VOLUME_BUFFER::Grow(int needed) {
-    const int capacity = std::max(needed, buffer_->GetCapacity() + growBy_);
+    const int capacity = static_cast<int>(std::min<long long>(
+        std::max<long long>(needed, 0LL + buffer_->GetCapacity() + growBy_), kMaxVertices));
     GCPTR<RENDER::GEOMETRIC> geometric(new RENDER::GEOMETRIC(nullptr, 1));
     GCPTR<RENDER::VERTEX_BUFFER4> buffer = geometric->CreateVertexBuffer(
         RENDER::PRIMITIVE_TRIANGLE_LIST, Format(), capacity, 1, alternative_ ? 1 : 0);

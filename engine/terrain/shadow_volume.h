@@ -46,7 +46,7 @@ public:
     void Begin();
     // Room for more vertices after those written; null when the buffer
     // cannot be written (lost device).
-    SHADOW_VOLUME_VERTEX* Reserve(int more);
+    SHADOW_VOLUME_VERTEX* Reserve(long long more);
     void Advance(int written) { count_ += written; }
     // Ends a rebuild: the buffer holds the written vertices and draws them.
     void Finish();
@@ -114,7 +114,7 @@ public:
     void BuildVolume(const MATRIX4& world, const VECTOR3& lightLocal, const SHADOW_LIGHT& light,
                      SHADOW_VOLUME_BUFFER& out) const;
     // Vertices the volume of this set can take at most.
-    int MaxVolumeVertices() const { return 21 * triangles.Count(); }
+    long long MaxVolumeVertices() const { return 21LL * triangles.Count(); }
 
     int ok = 1;
     CORE::ARRAY<VECTOR3> positions;

@@ -16,28 +16,9 @@
 #include "scene/testing/fake_renderer_resources.h"
 #include "terrain/stencil_shadow_object.h"
 #include "terrain/stencil_shadows.h"
+#include "terrain/tests/shadow_test_support.h"
 
 namespace {
-
-class GROUND_WORLD : public WORLD {
-public:
-    float GetGroundHeight(const VECTOR3&) override { return 0; }
-    float GetGroundHeightNormal(const VECTOR3&, VECTOR3& normal, int& surface) override {
-        normal = {0, 0, 1};
-        surface = 0;
-        return 0;
-    }
-    bool IntersectSegment(const VECTOR3&, const VECTOR3&, VECTOR3&, VECTOR3&, int&) override { return false; }
-    void RenderFrame() override {}
-    // At (0, 0, 10) looking down, the world's x to the right and y up the
-    // screen (the right-handed world seen unmirrored).
-    bool GetCameraMatrix(MATRIX4& out) const override {
-        out = MATRIX4::Identity;
-        out.m[2][2] = -1;
-        out.m[3][2] = 10;
-        return true;
-    }
-};
 
 // The unit cube with 8 shared corners and outward triangles.
 RMESH* UnitCube() {
@@ -93,7 +74,11 @@ TEST(D8GlStencilShadowTest, CubeDarkensTheGroundUnderIt) {
     orthographic.m[2][2] = 0.05f;
     RENDER::SetProjectionMatrix(orthographic);
     {
-        GROUND_WORLD world;
+        // At (0, 0, 10) looking down, the world's x to the right and y up the
+        // screen (the right-handed world seen unmirrored).
+        SHADOW_TEST::TEST_WORLD world;
+        world.camera.m[2][2] = -1;
+        world.camera.m[3][2] = 10;
         world.AddController(STENCIL_SHADOWS());
         auto* pass = static_cast<STENCIL_SHADOWS*>(world.controllers.First()->value);
         ASSERT_EQ(pass->Process(world), 1);
