@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "scene/lod.h"
@@ -81,6 +83,44 @@ TEST_F(MeshCutTest, MeshWhollyOnTheNegativeSideMovesEveryGroup) {
     EXPECT_STREQ(offcut.name.c_str(), "Offcut of 'wing'");
     EXPECT_EQ(offcut.GetGroupCount(), 2);
     EXPECT_EQ(offcut.GetTriangleCount(), 13);
+}
+
+TEST_F(MeshCutTest, NewVerticesInterpolateNormalsAndCoordinates) {
+    // Vertices of 32 bytes: position, normal at 12, first coordinates at 24.
+    struct VERTEX {
+        VECTOR3 position, normal;
+        float u, v;
+    };
+    const VERTEX corners[3] = {
+        {{-1, 0, 0}, {1, 0, 0}, 0, 0}, {{1, 0, 0}, {0, 1, 0}, 1, 0}, {{-1, 2, 0}, {1, 0, 0}, 0, 1}};
+    RMESH* mesh = SHADOW_TEST::MakeIndexedMesh({}, {});
+    RMESH::GEOMDATA& data = *mesh->Group(0).geometry;
+    data.format.bytes[0] = sizeof(VERTEX);
+    data.format.SetGroup(16, 12, 2);
+    data.format.SetGroup(RENDER::VERTEX_FORMAT::kTexture0, 24, 1);
+    data.vertexCount = 3;
+    data.vertices.Resize(sizeof corners);
+    std::memcpy(data.vertices.data(), corners, sizeof corners);
+    RENDER::MESH_TRIANGLE t;
+    t.v[0] = 0, t.v[1] = 1, t.v[2] = 2;
+    data.triangles.Add(t);
+    std::unique_ptr<OBJECT> object(SHADOW_TEST::MakeObject(mesh));
+    OBJECT* part = Cut(*object, Plane(-1, 0, 0, 0));  // keeps x <= 0
+    ASSERT_NE(part, nullptr);
+    const RMESH::GEOMDATA& kept = *MeshOf(*object).Group(0).geometry;
+    bool found = false;
+    for (int i = 3; i < kept.vertexCount; ++i) {
+        VERTEX vertex;
+        std::memcpy(&vertex, kept.vertices.begin() + i * sizeof(VERTEX), sizeof vertex);
+        if (std::fabs(vertex.position.x) > 1e-6f || std::fabs(vertex.position.y) > 1e-6f)
+            continue;  // the point halfway between the first two corners
+        found = true;
+        EXPECT_NEAR(vertex.normal.x, 0.7071f, 1e-3f);
+        EXPECT_NEAR(vertex.normal.y, 0.7071f, 1e-3f);
+        EXPECT_NEAR(vertex.u, 0.5f, 1e-6f);
+        EXPECT_NEAR(vertex.v, 0.0f, 1e-6f);
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(MeshCutTest, TriangleOutsideTheRegionIsNeverCut) {
