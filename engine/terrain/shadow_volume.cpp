@@ -287,6 +287,8 @@ void MEZ666::AddTriangle(const std::uint32_t indexes[3], TRIANGLE666& triangle) 
 
 void MEZ666::BuildVolume(const MATRIX4& world, const VECTOR3& lightLocal, const SHADOW_LIGHT& light,
                          SHADOW_VOLUME_BUFFER& out) const {
+    if (triangles.IsEmpty())
+        return;
     SHADOW_VOLUME_VERTEX* target = out.Reserve(MaxVolumeVertices());
     if (target == nullptr)
         return;

@@ -112,6 +112,11 @@ TEST_F(ShadowVolumeTest, VertexOutsideTheGroupRejectsTheMesh) {
     EXPECT_EQ(Build(*object, {0, 0, 10}), 0);
 }
 
+TEST_F(ShadowVolumeTest, GroupWithoutTrianglesCastsNothing) {
+    std::unique_ptr<OBJECT> object(SHADOW_TEST::MakeObject(SHADOW_TEST::MakeIndexedMesh(Triangle(), {})));
+    EXPECT_EQ(Build(*object, {0, 0, 10}), 0);
+}
+
 TEST_F(ShadowVolumeTest, MirroredMatrixKeepsTheVolumeOutward) {
     MATRIX4 mirror = MATRIX4::Identity;
     mirror.m[0][0] = -1;
