@@ -52,7 +52,7 @@ int ModeIndex(const RENDER::INTERFACE& renderer) {
     return -1;
 }
 
-TEST(D8GlStencilShadowTest, CubeDarkensTheGroundUnderIt) {
+TEST(StencilShadowGlTest, CubeDarkensTheGroundUnderIt) {
     std::string why;
     if (!D8::CreateGlDirect3D(&why))
         GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
