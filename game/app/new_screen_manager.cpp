@@ -22,7 +22,9 @@ namespace {
 class SCREEN_MANAGER_RENDER_FACTORY : public W3::FACTORY::FACTORY_BASE {
 public:
     SCREEN_MANAGER_RENDER_FACTORY() : FACTORY_BASE(SCREEN_MANAGER::kFamily, "ScreenRender") {}
-    W3::FACTORY::OBJECT* Create(const W3::FACTORY::OBJECT::PARAMS*) override { return new NEW_SCREEN_MANAGER; }
+    W3::FACTORY::OBJECT* Create(const W3::FACTORY::OBJECT::PARAMS*) override {
+        return new NEW_SCREEN_MANAGER;
+    }
 };
 
 WAKEUP<SCREEN_MANAGER_RENDER_FACTORY, 0> renderFactory;
@@ -34,8 +36,7 @@ constexpr double kTurn = 2.0 * std::numbers::pi;
 const float* SineTable() {
     static const auto* table = [] {
         auto* t = new float[kSineSteps];
-        for (int i = 0; i < kSineSteps; ++i)
-            t[i] = static_cast<float>(std::sin(kTurn * i / kSineSteps));
+        for (int i = 0; i < kSineSteps; ++i) t[i] = static_cast<float>(std::sin(kTurn * i / kSineSteps));
         return t;
     }();
     return table;
@@ -54,7 +55,8 @@ struct TEMPLATE_STEP {
     int fromRadius;
     int points;
 };
-constexpr TEMPLATE_STEP kTemplateSteps[] = {{0, 4}, {2, 6}, {5, 8}, {12, 10}, {21, 12}, {30, 16}, {60, 20}, {150, 24}};
+constexpr TEMPLATE_STEP kTemplateSteps[] = {{0, 4},   {2, 6},   {5, 8},   {12, 10},
+                                            {21, 12}, {30, 16}, {60, 20}, {150, 24}};
 
 }  // namespace
 
@@ -81,7 +83,8 @@ bool ClipLine(int& x1, int& y1, int& x2, int& y2, int left, int top, int right, 
         // Strictly crossing: the crossing point becomes the first end.
         const int aIn = out1 ? a2 : a1, bIn = out1 ? b2 : b1;
         const int aOut = out1 ? a1 : a2, bOut = out1 ? b1 : b2;
-        const int b = bIn + static_cast<int>(static_cast<long long>(bOut - bIn) * (limit - aIn) / (aOut - aIn));
+        const int b =
+            bIn + static_cast<int>(static_cast<long long>(bOut - bIn) * (limit - aIn) / (aOut - aIn));
         a1 = limit, b1 = b, a2 = aIn, b2 = bIn;
         return true;
     };
@@ -168,19 +171,19 @@ struct NEW_SCREEN_MANAGER::CDD_INFO {
 };
 
 NEW_SCREEN_MANAGER::NEW_SCREEN_MANAGER() {
-    batches_[kRectangles] = std::make_unique<BATCH>(kRectangles, RENDER::PRIMITIVE_TRIANGLE_LIST,
-                                                    kTriangleCapacity, false);
+    batches_[kRectangles] =
+        std::make_unique<BATCH>(kRectangles, RENDER::PRIMITIVE_TRIANGLE_LIST, kTriangleCapacity, false);
     batches_[kLines] = std::make_unique<BATCH>(kLines, RENDER::PRIMITIVE_LINE_LIST, kListCapacity, false);
     batches_[kPoints] = std::make_unique<BATCH>(kPoints, RENDER::PRIMITIVE_POINT_LIST, kListCapacity, false);
-    batches_[kText] = std::make_unique<BATCH>(kText, RENDER::PRIMITIVE_TRIANGLE_LIST, kTriangleCapacity, true);
+    batches_[kText] =
+        std::make_unique<BATCH>(kText, RENDER::PRIMITIVE_TRIANGLE_LIST, kTriangleCapacity, true);
     CircleTemplate(0);
     CONSOLE::RegisterVariable("vex_bilinear", "", CONSOLE::BOOL_WRAPPER(&VexBilinear()), 1, 0);
 }
 
 NEW_SCREEN_MANAGER::~NEW_SCREEN_MANAGER() {
     Discard();
-    for (auto& batch : batches_)
-        batch.reset();
+    for (auto& batch : batches_) batch.reset();
     CONSOLE::UnregisterVariables("vex_bilinear");
 }
 
@@ -203,9 +206,16 @@ void NEW_SCREEN_MANAGER::SetColor(int color, int red, int green, int blue) {
     e.set = true;
 }
 
-RENDER::VERTEX2D NEW_SCREEN_MANAGER::Vertex(float x, float y, int color) const {
-    VECTOR3 centre;
-    RENDER::GetPixelCenterOffset(centre);
+const VECTOR3& NEW_SCREEN_MANAGER::PixelCentre() {
+    if (!centreKnown_) {
+        RENDER::GetPixelCenterOffset(centre_);
+        centreKnown_ = true;
+    }
+    return centre_;
+}
+
+RENDER::VERTEX2D NEW_SCREEN_MANAGER::Vertex(float x, float y, int color) {
+    const VECTOR3& centre = PixelCentre();
     return {(x + centre.x) * 2.0f / static_cast<float>(info_.width) - 1.0f,
             1.0f - (y + centre.y) * 2.0f / static_cast<float>(info_.height),
             kDepth,
@@ -242,21 +252,21 @@ RENDER::VERTEX2D* NEW_SCREEN_MANAGER::Reserve(int batch, int n) {
 }
 
 void NEW_SCREEN_MANAGER::Discard() {
-    for (int batch = 0; batch < kText; ++batch)
-        batches_[batch]->count = 0;
+    for (int batch = 0; batch < kText; ++batch) batches_[batch]->count = 0;
     if (textCount_ > 0)
         for (auto& font : fonts_)
             if (font)
                 font->queue.Empty();
     textCount_ = 0;
+    centreKnown_ = false;
 }
 
 void NEW_SCREEN_MANAGER::Flush() {
-    for (int batch = 0; batch < kBatchCount; ++batch)
-        FlushBatch(batch);
+    for (int batch = 0; batch < kBatchCount; ++batch) FlushBatch(batch);
     GetFontTable().DrawQueuedText(info_.width, info_.height);
     if (ScreenControllerHooks().processNoLock)
         ScreenControllerHooks().processNoLock();
+    centreKnown_ = false;
 }
 
 // ---- rectangles, lines, points ----------------------------------------------
@@ -333,8 +343,7 @@ const NEW_SCREEN_MANAGER::TEMPLATE& NEW_SCREEN_MANAGER::CircleTemplate(int radiu
         auto* t = new TEMPLATE[std::size(kTemplateSteps)];
         for (std::size_t k = 0; k < std::size(kTemplateSteps); ++k) {
             const int n = kTemplateSteps[k].points;
-            for (int j = 0; j < n; ++j)
-                t[k].Add(SineCosine(j * kTurn / n));
+            for (int j = 0; j < n; ++j) t[k].Add(SineCosine(j * kTurn / n));
         }
         return t;
     }();
@@ -345,9 +354,10 @@ const NEW_SCREEN_MANAGER::TEMPLATE& NEW_SCREEN_MANAGER::CircleTemplate(int radiu
     return templates[pick];
 }
 
-void NEW_SCREEN_MANAGER::DrawTemplate(const TEMPLATE& shape, int x, int y, int radius, bool closed, int color) {
+void NEW_SCREEN_MANAGER::DrawTemplate(const TEMPLATE& shape, int x, int y, int radius, bool closed,
+                                      int color) {
     const int n = shape.Count();
-    CORE::ARRAY<int> xy;
+    CORE::ARRAY<int>& xy = points_;
     xy.Resize(2 * (n + (closed ? 1 : 0)));
     for (int j = 0; j < n; ++j) {
         xy[2 * j] = x + static_cast<int>(static_cast<float>(radius) * shape[j].x);
@@ -369,7 +379,9 @@ void NEW_SCREEN_MANAGER::DrawCircle(int x, int y, int radius, int color) {
 }
 
 void NEW_SCREEN_MANAGER::DrawCircleClipped(const SCREEN_CLIPPED_CIRCLE& c) {
-    const auto inside = [&](int px, int py) { return c.left <= px && px <= c.right && c.top <= py && py <= c.bottom; };
+    const auto inside = [&](int px, int py) {
+        return c.left <= px && px <= c.right && c.top <= py && py <= c.bottom;
+    };
     if (c.radius < 0)
         return;
     if (c.radius == 0) {
@@ -383,17 +395,21 @@ void NEW_SCREEN_MANAGER::DrawCircleClipped(const SCREEN_CLIPPED_CIRCLE& c) {
         px = c.x + static_cast<int>(static_cast<float>(c.radius) * shape[j % n].x);
         py = c.y + static_cast<int>(static_cast<float>(c.radius) * shape[j % n].y);
     };
-    CORE::ARRAY<int> xy;
+    points_.Resize(4 * n);
+    int used = 0;
     for (int j = 0; j < n; ++j) {
         int x1, y1, x2, y2;
         point(j, x1, y1);
         point(j + 1, x2, y2);
-        if (!(inside(x1, y1) && inside(x2, y2)) && !ClipLine(x1, y1, x2, y2, c.left, c.top, c.right, c.bottom))
+        if (!(inside(x1, y1) && inside(x2, y2)) &&
+            !ClipLine(x1, y1, x2, y2, c.left, c.top, c.right, c.bottom))
             continue;
-        xy.Add(x1), xy.Add(y1), xy.Add(x2), xy.Add(y2);
+        int* out = points_.data() + used;
+        out[0] = x1, out[1] = y1, out[2] = x2, out[3] = y2;
+        used += 4;
     }
-    if (xy.Count() >= 4)
-        DrawPolyline(xy.data(), xy.Count() / 2, false, c.color);
+    if (used >= 4)
+        DrawPolyline(points_.data(), used / 2, false, c.color);
 }
 
 const NEW_SCREEN_MANAGER::TEMPLATE& NEW_SCREEN_MANAGER::GetDashedCircle(int radius, int dash, int gap) {
@@ -408,8 +424,7 @@ const NEW_SCREEN_MANAGER::TEMPLATE& NEW_SCREEN_MANAGER::GetDashedCircle(int radi
     }
     if (radius >= info->byRadius.Count()) {
         int size = 1;
-        while (size <= radius)
-            size *= 2;
+        while (size <= radius) size *= 2;
         info->byRadius.Resize(size);
     }
     std::unique_ptr<TEMPLATE>& slot = info->byRadius[radius];
@@ -453,8 +468,7 @@ NEW_SCREEN_MANAGER::FONT_SLOT* NEW_SCREEN_MANAGER::Font(int font) const {
 NEW_SCREEN_MANAGER::FONT_SLOT& NEW_SCREEN_MANAGER::NewFont(int font) {
     if (font >= fonts_.Count()) {
         int size = 1;
-        while (size <= font)
-            size *= 2;
+        while (size <= font) size *= 2;
         fonts_.Resize(std::max(size, 64));
     }
     if (fonts_[font])
@@ -518,8 +532,8 @@ void NEW_SCREEN_MANAGER::DrawText(int font, int color, int x, int y, const char*
     if (slot->engineFont) {
         std::copy(palette_[color].rgba, palette_[color].rgba + 4, &slot->params.red);
         const float w = static_cast<float>(info_.width), h = static_cast<float>(info_.height);
-        const RENDER_TEXT::RECT at{(2.0f * static_cast<float>(x) - w) / w, (h - 2.0f * static_cast<float>(y)) / h,
-                                   1.0f, -1.0f, 0.0f};
+        const RENDER_TEXT::RECT at{(2.0f * static_cast<float>(x) - w) / w,
+                                   (h - 2.0f * static_cast<float>(y)) / h, 1.0f, -1.0f, 0.0f};
         RENDER_TEXT::DrawLayout(text, at, slot->params);
         return;
     }
@@ -535,8 +549,7 @@ void NEW_SCREEN_MANAGER::FlushText() {
     if (textCount_ == 0)
         return;
     BATCH& batch = *batches_[kText];
-    VECTOR3 centre;
-    RENDER::GetPixelCenterOffset(centre);
+    const VECTOR3& centre = PixelCentre();
     const float offset[2] = {centre.x, centre.y};
     const float scale[2] = {2.0f / static_cast<float>(info_.width), 2.0f / static_cast<float>(info_.height)};
     for (auto& slot : fonts_) {

@@ -13,6 +13,7 @@
 #include "app/bitmap_font.h"
 #include "app/text_queue.h"
 #include "core/containers/array.h"
+#include "core/maths/vector.h"
 #include "scene/render_text.h"
 #include "services/screen_manager.h"
 
@@ -97,8 +98,9 @@ private:
     void FlushText();
     // Room for n more vertices in the batch (rendering it first when full).
     RENDER::VERTEX2D* Reserve(int batch, int n);
-    RENDER::VERTEX2D Vertex(float x, float y, int color) const;
-    void AddSegments(const CORE::ARRAY<POINT>& points, int color);
+    // The renderer's pixel centre, read once per frame.
+    const VECTOR3& PixelCentre();
+    RENDER::VERTEX2D Vertex(float x, float y, int color);
     void DrawTemplate(const TEMPLATE& shape, int x, int y, int radius, bool closed, int color);
     FONT_SLOT* Font(int font) const;
     FONT_SLOT& NewFont(int font);
@@ -109,7 +111,9 @@ private:
     PALETTE_ENTRY palette_[256];
     int textCount_ = 0;
     SCREEN_INFO info_;
-    CORE::ARRAY<POINT> scratch_;
+    CORE::ARRAY<int> points_;  // pixel pairs of the circle being drawn, reused
+    VECTOR3 centre_;
+    bool centreKnown_ = false;
 };
 
 // Clips the segment to the rectangle (edges top, bottom, left, right in that

@@ -4,8 +4,7 @@ bool TEXT_QUEUE::Add(const BITMAP_FONT& font, const char* text, bool belowHalf, 
                      std::uint32_t color) {
     const auto kept = [&](unsigned char c) { return font.GlyphOf(c) >= 0 && (!belowHalf || c < 128); };
     int length = 0;
-    for (const char* p = text; *p; ++p)
-        length += kept(static_cast<unsigned char>(*p));
+    for (const char* p = text; *p; ++p) length += kept(static_cast<unsigned char>(*p));
     if (length == 0)
         return false;
     if (count_ == items_.Count())
