@@ -1,0 +1,139 @@
+#include <cmath>
+#include <numbers>
+
+#include "app/frame_hooks.h"
+#include "app/screen_preferences.h"
+#include "app/texture_reduction.h"
+#include "app/vex_screen_manager.h"
+#include "screen_render_test_support.h"
+#include "services/screen_manager_lock.h"
+
+namespace {
+
+TEST(TextureReduction, ByQualityAndCategory) {
+    struct CASE {
+        int quality, category, width, height, rw, rh;
+    } cases[] = {
+        {0, 0, 16, 512, 4, 128},  // 16 >> 3 is below 4: shift 2
+        {0, 0, 64, 64, 8, 8},      {2, 0, 64, 64, 64, 64},     {0, 0, 32, 32, 32, 32},
+        {1, 1, 256, 128, 128, 64}, {3, 1, 256, 256, 256, 256}, {4, 0, 1024, 1024, 1024, 1024},
+        {0, 3, 2, 1024, 2, 1024},
+    };
+    for (const CASE& c : cases) {
+        SetupTextureReduction(c.quality);
+        TextureLoadCategory() = c.category;
+        int w = c.width, h = c.height;
+        ReduceTextureSize(w, h);
+        EXPECT_EQ(w, c.rw) << c.quality << " " << c.category << " " << c.width << "x" << c.height;
+        EXPECT_EQ(h, c.rh) << c.quality << " " << c.category << " " << c.width << "x" << c.height;
+    }
+    TextureLoadCategory() = 0;
+    SetupTextureReduction(4);
+}
+
+TEST(ScreenGeometry, AnglesAndTransforms) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    EXPECT_EQ(AngleOfVector2D(0.0f, 0.000001f), 0.0f);
+    EXPECT_NEAR(AngleOfVector2D(0.0f, 1.0f), kPi / 2, 1e-5f);
+    EXPECT_NEAR(AngleOfVector2D(0.0f, -1.0f), 3 * kPi / 2, 1e-5f);
+    EXPECT_NEAR(AngleOfVector2D(1.0f, 0.0f), 0.0f, 1e-5f);
+    MATRIX4 m = MATRIX4::Identity;
+    m.m[3][0] = 2.0f;
+    m.m[3][3] = -2.0f;
+    VECTOR3 out;
+    MatrixTransformPoint(out, VECTOR3{2.0f, 4.0f, 6.0f}, m);
+    EXPECT_FLOAT_EQ(out.x, 2.0f);
+    EXPECT_FLOAT_EQ(out.y, 2.0f);
+    EXPECT_FLOAT_EQ(out.z, 3.0f);
+}
+
+TEST(ScreenColors, PaletteAndColourEntries) {
+    SCREEN_MANAGER_LOCK lock;
+    SetScreenColors(lock);
+    EXPECT_EQ(lock.Color(12).pixel32, 0xFF0000u);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(lock.Color(16 + i).red, 165 + 6 * i);
+        EXPECT_EQ(lock.Color(33 + i).red, kBasePalette[i][0] / 2);
+        EXPECT_EQ(lock.Color(33 + i).blue, kBasePalette[i][2] / 2);
+    }
+    EXPECT_EQ(lock.Color(32).pixel32, 0xDC9CC4u);
+    int r = 0, g = 0, b = 0;
+    EXPECT_TRUE(ParseColorEntry("(120, 30, 200)", r, g, b));
+    EXPECT_EQ(r, 120);
+    EXPECT_EQ(g, 30);
+    EXPECT_EQ(b, 200);
+    for (const char* bad : {"(120, 30)", "1 2 3 4", "", "a b c", "1,2,x3"})
+        EXPECT_FALSE(ParseColorEntry(bad, r, g, b)) << bad;
+    EXPECT_TRUE(ParseColorEntry("\t7\r\n8 9", r, g, b));
+}
+
+TEST(ScreenLayoutTest, NarrowScreensTurnTheVisualAidsOff) {
+    int aidsOff = 0;
+    ScreenPreferences().visualAidsOff = [&] { ++aidsOff; };
+    RecalcLayout(800, 600);
+    EXPECT_EQ(aidsOff, 1);
+    EXPECT_EQ(ScreenLayout().centreY, 300);
+    EXPECT_EQ(ScreenLayout().fontA, 2);
+    EXPECT_EQ(ScreenLayout().loadingFont, 3);
+    EXPECT_EQ(ScreenLayout().columns[0][1], 40);  // the normal tables
+    EXPECT_EQ(ScreenLayout().fontF, 2);
+    RecalcLayout(800, 600);  // unchanged size: nothing
+    EXPECT_EQ(aidsOff, 1);
+    ScreenPreferences().enlargedLayout = [] { return 1; };
+    RecalcLayout(1280, 1024);
+    EXPECT_EQ(aidsOff, 1);
+    EXPECT_EQ(ScreenLayout().fontA, 1);
+    EXPECT_EQ(ScreenLayout().loadingFont, 23);
+    EXPECT_EQ(ScreenLayout().columns[0][0], 2);
+    EXPECT_EQ(ScreenLayout().columns[0][1], 60);
+    EXPECT_EQ(ScreenLayout().fontF, 1);
+    ScreenPreferences() = SCREEN_PREFERENCES();
+    RecalcLayout(0, 0);
+}
+
+class VexScreenManager : public SCREEN_TEST::FAKE_SCREEN {
+protected:
+    ~VexScreenManager() override {
+        DoneScreenManager();
+        ScreenPreferences() = SCREEN_PREFERENCES();
+        AdapterIsKyro = 0;
+    }
+};
+
+TEST_F(VexScreenManager, ChoosesTheProcessor) {
+    InitScreenManager();
+    ASSERT_NE(GetVexScreenManager(), nullptr);
+    EXPECT_STREQ(GetVexScreenManager()->ProcessorName(), "ScreenLock");
+    EXPECT_EQ(GetVexScreenManager()->Processor()->GetScreenInfo().width, 640);
+    EXPECT_EQ(GetVexScreenManager()->Processor()->GetScreenInfo().pixelShift, 2);
+    EXPECT_EQ(ScreenLayout().width, 640);
+    DoneScreenManager();
+
+    ScreenPreferences().screenRender = [] { return 1; };
+    InitScreenManager();
+    EXPECT_STREQ(GetVexScreenManager()->ProcessorName(), "ScreenRender");
+    ScreenPreferences().screenRender = nullptr;
+    AdapterIsKyro = 1;
+    InitScreenManager();
+    EXPECT_STREQ(GetVexScreenManager()->ProcessorName(), "ScreenRender");
+    EXPECT_FALSE(GetVexScreenManager()->Processor()->NeedsLock());
+}
+
+TEST(SceneFrame, EndWithoutBeginAndPresentWhileOpen) {
+    SCENE_FRAME::End("test");
+    EXPECT_EQ(SCENE_FRAME::IsOpen(), 0);
+    EXPECT_EQ(SCENE_FRAME::Present(), 0);
+}
+
+TEST_F(VexScreenManager, PresentWhileASceneIsOpenPresentsNothing) {
+    SCENE_FRAME::Begin("test");
+    ASSERT_EQ(SCENE_FRAME::IsOpen(), 1);
+    RENDER_TESTING::CallLog().Clear();
+    EXPECT_EQ(SCENE_FRAME::Present(), 1);
+    EXPECT_FALSE(RENDER_TESTING::CallLog().Contains("Present()"));
+    SCENE_FRAME::End("test");
+    EXPECT_EQ(SCENE_FRAME::Present(), 0);
+    EXPECT_TRUE(RENDER_TESTING::CallLog().Contains("Present()"));
+}
+
+}  // namespace
