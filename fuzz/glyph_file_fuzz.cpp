@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GAME::PackGlyphAtlas(glyphs, pixels, corners);
     SCREEN_FONT_SIMPLE font(data, size);
     std::string text;
-    for (int c = 1; c < 256; c += 7)
-        text += static_cast<char>(c);
+    for (int c = 1; c < 256; c += 7) text += static_cast<char>(c);
     const int width = font.GetTextWidth(text.c_str());
     const int height = font.GetHeight();
     if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > (1 << 24))

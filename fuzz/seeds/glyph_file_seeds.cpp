@@ -14,11 +14,9 @@ std::string GlyphFile(int count, int width, int height) {
     const auto put16 = [&](int v) { file += static_cast<char>(v & 0xFF), file += static_cast<char>(v >> 8); };
     put16(count);
     put16(height);
+    for (int i = 0; i < count; ++i) put16(width + i % 3);
     for (int i = 0; i < count; ++i)
-        put16(width + i % 3);
-    for (int i = 0; i < count; ++i)
-        for (int p = 0; p < (width + i % 3) * height; ++p)
-            file += static_cast<char>(p % 3 == 0 ? 1 : 0);
+        for (int p = 0; p < (width + i % 3) * height; ++p) file += static_cast<char>(p % 3 == 0 ? 1 : 0);
     return file;
 }
 
