@@ -1,7 +1,6 @@
 #include "glyph_font.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "startup_data/freetype_face.h"
 
 #include <algorithm>
 #include <sstream>
@@ -12,37 +11,11 @@ namespace VEXDATA {
 
 namespace {
 
+using STARTUP_DATA::FACE;
+
 constexpr int kFirst = 32;
 constexpr int kCount = 96;
 constexpr int kCursor = 127;
-
-class FACE {
-public:
-    FACE(const std::string& file, int pixelSize) {
-        if (FT_Init_FreeType(&library_) != 0)
-            throw std::runtime_error("FreeType does not start");
-        if (FT_New_Face(library_, file.c_str(), 0, &face_) != 0) {
-            FT_Done_FreeType(library_);
-            throw std::runtime_error(file + ": not a font FreeType reads");
-        }
-        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
-    }
-    ~FACE() {
-        FT_Done_Face(face_);
-        FT_Done_FreeType(library_);
-    }
-    FACE(const FACE&) = delete;
-    FACE& operator=(const FACE&) = delete;
-    FT_Face operator->() const { return face_; }
-    bool Render(unsigned code) {
-        const FT_UInt index = FT_Get_Char_Index(face_, code);
-        return index != 0 && FT_Load_Glyph(face_, index, FT_LOAD_RENDER) == 0;
-    }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
 
 void Put16(std::string& out, int value) {
     out += static_cast<char>(value & 0xFF);
