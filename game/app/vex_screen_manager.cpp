@@ -5,8 +5,10 @@
 
 #include "app/screen_preferences.h"
 #include "bitmaps/texture_format.h"
+#include "core/runtime/command_line.h"
 #include "scene/render_frontend.h"
 #include "services/cfg_file.h"
+#include "services/checksums.h"
 #include "services/fatal_report.h"
 #include "services/read_file_system.h"
 #include "services/text_buffer.h"
@@ -45,9 +47,15 @@ constexpr int kColumnTables[10][11] = {
 };
 constexpr int kColumnCounts[10] = {9, 9, 5, 5, 5, 8, 11, 9, 5, 7};
 
+// The screen controller's answer, else the command line's
+// "-DisableLockAccess" (any case).
 bool LockAccessDisabled() {
     if (ScreenControllerHooks().isLockAccessDisabled)
         return ScreenControllerHooks().isLockAccessDisabled();
+    const char* const* argv = CORE::GetArgv();
+    for (int i = 1; i < CORE::GetArgc(); ++i)
+        if (GAME::EqualNoCase(argv[i], "-DisableLockAccess"))
+            return true;
     return false;
 }
 

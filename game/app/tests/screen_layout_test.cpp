@@ -1,11 +1,17 @@
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "app/font_table.h"
 #include "app/frame_hooks.h"
+#include "app/new_screen_manager.h"
 #include "app/screen_preferences.h"
 #include "app/texture_reduction.h"
 #include "app/vex_screen_manager.h"
+#include "core/runtime/command_line.h"
 #include "screen_render_test_support.h"
+#include "services/read_file_system.h"
 #include "services/screen_manager_lock.h"
 
 namespace {
@@ -117,6 +123,36 @@ TEST_F(VexScreenManager, ChoosesTheProcessor) {
     InitScreenManager();
     EXPECT_STREQ(GetVexScreenManager()->ProcessorName(), "ScreenRender");
     EXPECT_FALSE(GetVexScreenManager()->Processor()->NeedsLock());
+    AdapterIsKyro = 0;
+    const std::vector<std::string> saved(CORE::GetArgv(), CORE::GetArgv() + CORE::GetArgc());
+    const char* const argv[] = {"vexgame", "-disablelockaccess"};
+    CORE::SetCommandLine(2, argv);
+    InitScreenManager();
+    EXPECT_STREQ(GetVexScreenManager()->ProcessorName(), "ScreenRender");
+    std::vector<const char*> restore;
+    for (const std::string& a : saved) restore.push_back(a.c_str());
+    CORE::SetCommandLine(static_cast<int>(restore.size()), restore.data());
+}
+
+TEST_F(VexScreenManager, FontsAndColoursFromTheGameData) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    ScreenPreferences().screenRender = [] { return 1; };
+    InitScreenManager();
+    auto* manager = dynamic_cast<NEW_SCREEN_MANAGER*>(GetVexScreenManager()->Processor());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_GT(manager->GetFontHeight(1), 0);
+    EXPECT_GT(manager->GetFontHeight(23), manager->GetFontHeight(5));
+    EXPECT_GT(manager->GetTextWidth(1, "Hello"), 0);
+    FONT_TABLE table;
+    table.Load();
+    EXPECT_EQ(table.Count(), 24);
+    EXPECT_EQ(table.GetFontHeight(1), manager->GetFontHeight(1));
+    SCREEN_TEST::BATCH_RECORDER recorder(640, 480);
+    manager->FillRect(0, 0, 1, 1, 50);  // a colour of the fonts folder's table
+    manager->Flush();
+    ASSERT_EQ(recorder.batches.size(), 1u);
+    EXPECT_EQ(recorder.batches[0].pixels[0].color, 0xFFFFC840u);
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 TEST(SceneFrame, EndWithoutBeginAndPresentWhileOpen) {
