@@ -219,6 +219,7 @@ int ChooseRender() {
         return 0;
     }
 
+    const int first = current;
     bool fullScreen = true;
     bool usePreferredMode = true;
     int fallback8 = d3d8, fallback7 = d3d7;
@@ -243,8 +244,10 @@ int ChooseRender() {
                 current = next;
                 continue;
             }
+            // A window on the Direct3D 8 interface, else the Direct3D 7 one,
+            // else (only a preferred interface of another kind) the first.
             fallback8 = d3d8, fallback7 = d3d7;
-            current = d3d8 >= 0 ? d3d8 : d3d7;
+            current = d3d8 >= 0 ? d3d8 : d3d7 >= 0 ? d3d7 : first;
             fullScreen = false;
             usePreferredMode = false;
             continue;

@@ -107,6 +107,13 @@ TEST_F(RenderChoice, SixtyHertzOnlyEndsInAWindow) {
     EXPECT_EQ(DisplayModeText(800, 600, 32, 60), "800x600x32 (60 Hz)");
 }
 
+TEST_F(RenderChoice, APreferredInterfaceOfAnotherKindEndsInItsWindow) {
+    BindPreferences("OpenGL card", "");
+    ASSERT_EQ(Choose({Card("OpenGL card", {k32At60})}), 1);
+    EXPECT_EQ(tried, std::vector<std::string>{"OpenGL card@-1"});
+    EXPECT_EQ(RenderIsOpenGL, 1);
+}
+
 TEST_F(RenderChoice, AFailing32BitModeFallsBackTo16Bit) {
     Refuse({{"DirectX 8 card", 0}});
     BindPreferences("", "");
