@@ -135,6 +135,11 @@ void SCREEN_MANAGER_LOCK::LoadFont(int font, const char* fileName) {
     fonts_[font].reset(W3::FACTORY::CreateAs<SCREEN_FONT>(SCREEN_FONT::kFamily, className, &params));
 }
 
+void SCREEN_MANAGER_LOCK::AdoptFont(int font, std::unique_ptr<SCREEN_FONT> made) {
+    if (font >= 0 && font < fonts_.Count())
+        fonts_[font] = std::move(made);
+}
+
 void SCREEN_MANAGER_LOCK::SetColor(int color, int red, int green, int blue) {
     if (!IsColor(color))
         return;

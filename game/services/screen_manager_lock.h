@@ -39,6 +39,8 @@ public:
     ~SCREEN_MANAGER_LOCK() override;
 
     void LoadFont(int font, const char* fileName) override;
+    // Puts a font made elsewhere into a slot (0..255).
+    void AdoptFont(int font, std::unique_ptr<SCREEN_FONT> made);
     void SetColor(int color, int red, int green, int blue) override;
     int GetTextWidth(int font, const char* text) override;
     int GetFontHeight(int font) override;
