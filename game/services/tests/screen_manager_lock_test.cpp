@@ -214,6 +214,20 @@ TEST(ScreenFontSimple, RefusesFilesThatDoNotHoldTheirCounts) {
     EXPECT_EQ(lying.GetTextWidth("abc"), 0);
 }
 
+TEST(ScreenManagerLock, TextIsCutAtTheScreenEdges) {
+    auto lock = MakeLock();
+    SOFT_SCREEN screen(*lock, 10, 6, 2, 0xFF00);
+    const std::vector<std::uint8_t> file = GlyphFile({2, 3, 4}, 2);  // ' ', '!', '"'
+    lock->AdoptFont(3, std::make_unique<SCREEN_FONT_SIMPLE>(file.data(), file.size()));
+    lock->DrawText(3, 1, 3, 0, "!\"!");  // 3 + 4 fit, the second '!' would pass x = 10
+    lock->DrawText(3, 1, 0, 5, "!");     // one row below the screen
+    lock->DrawText(3, 1, -1, 0, "!");
+    ASSERT_EQ(lock->CommandBytes(), 10 + 2);
+    lock->Flush();
+    EXPECT_EQ(screen.Count(0xFFFFFF), 7 * 2);
+    EXPECT_EQ(screen.At(9, 1), 0xFFFFFFu);
+}
+
 TEST(ScreenFontSimple, LockManagerDrawsTextThroughTheFont) {
     auto lock = MakeLock();
     SOFT_SCREEN screen(*lock, 16, 4, 2, 0xFF00);
