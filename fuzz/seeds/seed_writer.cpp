@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteGuiSeeds();
         SEEDS::WriteGameDataSeeds();
         SEEDS::WriteTerrainSeeds();
+        SEEDS::WriteGlyphFileSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;
