@@ -116,14 +116,7 @@ void UIBitmapHolder::Reset() {
 
 int UIBitmapHolder::SetParameter(const CORE::STRING& name, const any2& value, const CORE::STRING& prefix,
                                  const CORE::STRING& suffix) {
-    int key = 0;
-    for (; key < KEY_COUNT; ++key) {
-        CORE::STRING composed = prefix;
-        composed += kLookKeys[key];
-        composed += suffix;
-        if (name.CompareNoCase(composed.c_str()) == 0)
-            break;
-    }
+    const int key = FindComposedKey(name, prefix, suffix, kLookKeys, KEY_COUNT);
     if (key == KEY_COUNT || value.type() != typeid(CORE::STRING))
         return 0;
     const CORE::STRING text = any2_cast<CORE::STRING>(value);

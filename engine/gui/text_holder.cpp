@@ -51,6 +51,18 @@ void ResetStyle(RENDER_TEXT::TEXT_STYLE& style, float aspect, int fixedSize, int
 
 }  // namespace
 
+int FindComposedKey(const CORE::STRING& name, const CORE::STRING& prefix, const CORE::STRING& suffix,
+                    const char* const* keys, int count) {
+    for (int key = 0; key < count; ++key) {
+        CORE::STRING composed = prefix;
+        composed += keys[key];
+        composed += suffix;
+        if (name.CompareNoCase(composed.c_str()) == 0)
+            return key;
+    }
+    return count;
+}
+
 VECTOR3 ParseColor(const CORE::STRING& text, const VECTOR3& previous) {
     const char* s = text.c_str();
     if (text.Length() == 8 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -95,14 +107,7 @@ void UITextHolder::Reset() {
 int UITextHolder::SetParameter(const CORE::STRING& name, const any2& value, const CORE::STRING& prefix,
                                const CORE::STRING& suffix) {
     style.deferred = 0;
-    int key = 0;
-    for (; key < KEY_COUNT; ++key) {
-        CORE::STRING composed = prefix;
-        composed += kTextKeys[key];
-        composed += suffix;
-        if (name.CompareNoCase(composed.c_str()) == 0)
-            break;
-    }
+    const int key = FindComposedKey(name, prefix, suffix, kTextKeys, KEY_COUNT);
     if (key == KEY_COUNT || value.type() != typeid(CORE::STRING))
         return 0;
     const CORE::STRING value_ = any2_cast<CORE::STRING>(value);

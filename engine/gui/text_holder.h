@@ -44,6 +44,11 @@ public:
     int firstShown = 0;
 };
 
+// The index of the key for which name (case ignored) is prefix + key +
+// suffix, or count when none is.
+int FindComposedKey(const CORE::STRING& name, const CORE::STRING& prefix, const CORE::STRING& suffix,
+                    const char* const* keys, int count);
+
 // "0xRRGGBB" (exactly eight characters; other characters in a digit's place
 // count as 0) or "(%d,%d,%d)", each channel divided by 255. A text of
 // neither form gives previous.
