@@ -34,7 +34,7 @@ void Control(const GUI::UIWND& read) {
     try {
         GCPTR<W> control(new W(read, read.GetName(), read.params));
         control->ApplyParametersInFolder();
-        for (int code : {GUI::kCodeDown, GUI::kCodePageDown, GUI::kCodeLeft, 'a', GUI::kCodeBackspace})
+        for (int code : {GUI::kCodeDown, GUI::kCodePageDown, GUI::kCodeLeft, int{'a'}, GUI::kCodeBackspace})
             control->OnChar(code);
     } catch (const CORE::Exception&) {
         // a missing picture: the look's own error

@@ -11,18 +11,16 @@
 namespace GUI {
 
 // Character codes of keys without a character, as the console passes them.
-enum EDIT_CODE : int {
-    kCodeBackspace = 8,
-    kCodeLeft = 257,
-    kCodeRight = 258,
-    kCodeUp = 259,
-    kCodeDown = 260,
-    kCodeEnd = 261,
-    kCodePageDown = 262,
-    kCodePageUp = 263,
-    kCodeHome = 264,
-    kCodeDelete = 265,
-};
+inline constexpr int kCodeBackspace = 8;
+inline constexpr int kCodeLeft = 257;
+inline constexpr int kCodeRight = 258;
+inline constexpr int kCodeUp = 259;
+inline constexpr int kCodeDown = 260;
+inline constexpr int kCodeEnd = 261;
+inline constexpr int kCodePageDown = 262;
+inline constexpr int kCodePageUp = 263;
+inline constexpr int kCodeHome = 264;
+inline constexpr int kCodeDelete = 265;
 
 // Key codes of OnKey (low 8 bits).
 inline constexpr int kKeyEscape = 1;
