@@ -37,12 +37,6 @@ int NextUniqueId() {
     return static_cast<int>(next);
 }
 
-VECTOR3 TransformPoint(const VECTOR3& p, const MATRIX4& m) {
-    return VECTOR3{p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
-                   p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
-                   p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
-}
-
 // The focus and the capture change the same way.
 struct SLOT_CHANGE {
     WAKEUP<GCPTR<UIWND>, 0>& slot;
@@ -265,6 +259,18 @@ int RouteChar(int character) {
         return 0;
     focus->FireEvent(CORE::STRING().Format("onChar %d", character), 1);
     return focus->OnChar(character);
+}
+
+VECTOR3 TransformPoint(const VECTOR3& p, const MATRIX4& m) {
+    return VECTOR3{p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
+                   p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
+                   p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
+}
+
+VECTOR3 InverseTransformPoint(const VECTOR3& p, const MATRIX4& m) {
+    MATRIX4 inverse;
+    MatrixInverse(inverse, m);
+    return TransformPoint(p, inverse);
 }
 
 MATRIX4 RectToMatrix(const VECTOR3& topLeft, const VECTOR3& bottomRight) {

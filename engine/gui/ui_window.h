@@ -129,6 +129,9 @@ int RouteChar(int character);
 void ClickSequence(UIWND& window);
 
 // ---- geometry ----
+// The point (row vector, w = 1) times m, and times the inverse of m.
+VECTOR3 TransformPoint(const VECTOR3& p, const MATRIX4& m);
+VECTOR3 InverseTransformPoint(const VECTOR3& p, const MATRIX4& m);
 // The matrix that maps the unit square onto the rectangle between two
 // corners (topLeft has the larger y).
 MATRIX4 RectToMatrix(const VECTOR3& topLeft, const VECTOR3& bottomRight);

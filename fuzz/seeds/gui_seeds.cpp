@@ -49,6 +49,29 @@ void WriteGuiSeeds() {
     Save(target, "empty", Description({}, {}));
     Save(target, "named", Description({{"id", "x"}, {"onLButtonClick", "echo hi"}, {"Color", "red"}}, {}));
     Save(target, "children", Description({{"id", "panel"}}, {-1, 0, 1}));
+    Save(target, "controls",
+         Description({{"id", "c"},
+                      {"color0", "0xff8000"},
+                      {"SRCBLEND", "SCRCOLOR"},
+                      {"texlt0", "(0.5,0.5)"},
+                      {"Child", "(1,2,3)"},
+                      {"FrameThickness", "(0.1,0.2,0)"},
+                      {"Progress", "50"},
+                      {"Progress0Color", "(255,0,0)"},
+                      {"RadioGroupID", "a"},
+                      {"RadioButtonPressed", "1"},
+                      {"Checked", "1"},
+                      {"text1", "one"},
+                      {"text0", "typed"},
+                      {"border0", "(0.1,0.1,0)"},
+                      {"MaxElements", "3"},
+                      {"Columns", "2"},
+                      {"column1", "(0,1,0)"},
+                      {"scroll_position", "7"},
+                      {"Step", "0.3"},
+                      {"SliderPosition", "0.6"},
+                      {"SliderType", "Horizontal"}},
+                     {}));
 
     // Intention files over the pool {"Scene Root", "wing", "shadow.txt"}.
     std::string intention;
