@@ -27,10 +27,56 @@ WAVE_FORMAT ReadFormat(const unsigned char* p, std::uint32_t size) {
     return format;
 }
 
+void Put32(CORE::ARRAY<unsigned char>& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        out.Add(static_cast<unsigned char>(value >> (8 * i)));
+    }
+}
+
+void Put16(CORE::ARRAY<unsigned char>& out, std::uint32_t value) {
+    out.Add(static_cast<unsigned char>(value));
+    out.Add(static_cast<unsigned char>(value >> 8));
+}
+
+void PutId(CORE::ARRAY<unsigned char>& out, const char* id) {
+    for (int i = 0; i < 4; ++i) {
+        out.Add(static_cast<unsigned char>(id[i]));
+    }
+}
+
 }  // namespace
 
-int ReadWaveChunks(const WAVE& wave, WAVE_CHUNKS& out) {
-    out = WAVE_CHUNKS{};
+CORE::ARRAY<unsigned char> WritePcmWave(int channels, int rate, int bits, const void* samples, int bytes) {
+    const auto size = static_cast<std::uint32_t>(bytes);
+    const std::uint32_t padded = size + (size & 1u);
+    const auto blockAlign = static_cast<std::uint32_t>(channels * bits / 8);
+    CORE::ARRAY<unsigned char> out;
+    PutId(out, "RIFF");
+    Put32(out, 4 + 24 + 8 + padded);
+    PutId(out, "WAVE");
+    PutId(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, kWaveFormatPcm);
+    Put16(out, static_cast<std::uint32_t>(channels));
+    Put32(out, static_cast<std::uint32_t>(rate));
+    Put32(out, static_cast<std::uint32_t>(rate) * blockAlign);
+    Put16(out, blockAlign);
+    Put16(out, static_cast<std::uint32_t>(bits));
+    PutId(out, "data");
+    Put32(out, size);
+    const auto* bytesIn = static_cast<const unsigned char*>(samples);
+    for (std::uint32_t i = 0; i < size; ++i) {
+        out.Add(bytesIn[i]);
+    }
+    if (size & 1u) {
+        out.Add(0);
+    }
+    return out;
+}
+
+namespace {
+
+int WalkChunks(const WAVE& wave, WAVE_CHUNKS& out) {
     const unsigned char* bytes = wave.bytes;
     if (bytes == nullptr || wave.size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 ||
         std::memcmp(bytes + 8, "WAVE", 4) != 0) {
@@ -64,6 +110,15 @@ int ReadWaveChunks(const WAVE& wave, WAVE_CHUNKS& out) {
         position += 8 + std::uint64_t{size} + (size & 1u);
     }
     return 1;
+}
+
+}  // namespace
+
+int ReadWaveChunks(const WAVE& wave, WAVE_CHUNKS& out) {
+    WAVE_CHUNKS found;
+    const int read = WalkChunks(wave, found);
+    out = read ? found : WAVE_CHUNKS{};
+    return read;
 }
 
 int IsPlayablePcm(const WAVE_FORMAT& format) {

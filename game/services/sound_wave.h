@@ -5,6 +5,8 @@
 // + 8 and the bytes really held; a chunk running past that end refuses the
 // wave.
 
+#include "core/containers/array.h"
+
 #include <cstdint>
 
 namespace GAME::SOUND {
@@ -43,5 +45,9 @@ int ReadWaveChunks(const WAVE& wave, WAVE_CHUNKS& out);
 // 1 for PCM of 8 or 16 bits in one or two channels at a rate above 0 whose
 // block size fits its channels and bits.
 int IsPlayablePcm(const WAVE_FORMAT& format);
+
+// A PCM wave file: "RIFF" size "WAVE", a 16-byte "fmt " chunk and the
+// samples in a "data" chunk (padded to an even size).
+CORE::ARRAY<unsigned char> WritePcmWave(int channels, int rate, int bits, const void* samples, int bytes);
 
 }  // namespace GAME::SOUND
