@@ -139,7 +139,7 @@ void DropChannel(SOURCE* source) {
 void Measure(SOURCE* source) {
     MANAGER& m = Manager();
     VECTOR3 r;
-    VectorDifference(r, *source->position, m.listener.position);
+    VectorDifference(r, *source->owner->Position(), m.listener.position);
     source->distance = FastSqrt(VectorDot(r, r));
     if (3.0f * source->owner->GetAudibleRange() > source->distance) {
         source->UpdatePosition();
@@ -187,7 +187,7 @@ void UpdateChannel(CHANNEL_BASE& channel) {
     SOURCE* source = channel.source;
     const DEFINITION& d = *source->definition;
     VECTOR3 r;
-    VectorDifference(r, source->useOwnPosition ? source->ownPosition : *source->position,
+    VectorDifference(r, source->useOwnPosition ? *source->position : *source->owner->Position(),
                      m.listener.position);
     float volume = (source->flags & kLevelOffset) != 0 ? 1.0f + source->owner->GetLevelOffset(source) : 1.0f;
     if (source->distance > d.fullDistance) {
@@ -471,8 +471,8 @@ int CreateSource(OBJECT* owner, int tag, int number, int flags, std::uint32_t st
     const bool shift = kind == SOURCE_DYNAMIC_SHIFT || kind == SOURCE_DYNAMIC_SHIFT_COPY;
     const bool known =
         kind == SOURCE_STATIC || kind == SOURCE_DYNAMIC || kind == SOURCE_DYNAMIC_CAMERA || shift;
-    if (!IsAvailable() || m.mute || owner == nullptr || definition == nullptr || !known ||
-        (shift && offset == nullptr)) {
+    if (!IsAvailable() || m.mute || owner == nullptr || owner->Position() == nullptr ||
+        definition == nullptr || !known || (shift && offset == nullptr)) {
         return 0;
     }
     SOURCE* source = shift ? new SHIFT_SOURCE : new SOURCE;
@@ -481,10 +481,9 @@ int CreateSource(OBJECT* owner, int tag, int number, int flags, std::uint32_t st
     source->flags = flags;
     source->definition = definition;
     source->wave = m.sounds[number].wave;
-    source->position = kind == SOURCE_DYNAMIC_CAMERA ? &m.listener.position : owner->Position();
-    if (source->position == nullptr) {
-        source->position = &m.listener.position;
-    }
+    source->position = kind == SOURCE_DYNAMIC_CAMERA ? &m.listener.position
+                       : shift                       ? &source->ownPosition
+                                                     : owner->Position();
     if (kind == SOURCE_DYNAMIC_SHIFT_COPY) {
         source->offsetCopy = *offset;
         source->offset = &source->offsetCopy;

@@ -108,7 +108,9 @@ public:
     CHANNEL_BASE* channel = nullptr;
     const DEFINITION* definition = nullptr;
     WAVE wave;
-    const VECTOR3* position = nullptr;  // the owner's, or the listener's
+    // The point the source sounds from while near: the owner's, the
+    // listener's, or (shift kinds) ownPosition.
+    const VECTOR3* position = nullptr;
     VECTOR3 ownPosition{0.0f, 0.0f, 0.0f};
     VECTOR3 offsetCopy{0.0f, 0.0f, 0.0f};
     const VECTOR3* offset = nullptr;
@@ -152,8 +154,8 @@ void DefineSound(int number, const DEFINITION& definition, const WAVE& wave);
 void ClearSounds();
 const DEFINITION* Definition(int number);
 
-// 1 when the source was made; 0 without sound, while muted, for a number
-// without a definition and for an unknown kind.
+// 1 when the source was made; 0 without sound, while muted, for an owner
+// without a position, a number without a definition and an unknown kind.
 int CreateSource(OBJECT* owner, int tag, int number, int flags, std::uint32_t stopTime,
                  const VECTOR3* offset);
 int CreateStaticSource(const VECTOR3& point, int number);
