@@ -1,5 +1,6 @@
 // The game data tool: packs a folder of source texts and data files into a
-// "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" on the way.
+// "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" and synthesising the
+// sounds of "*.sounds.txt" on the way.
 //
 //   vexdata pack <archive> <stamp> <source folder>
 
@@ -14,6 +15,7 @@
 
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
+#include "gamedata/sound_synthesis.h"
 
 namespace {
 
@@ -56,6 +58,17 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         if (!in.good() && !in.eof()) {
             std::fprintf(stderr, "vexdata: cannot read %s\n", file.c_str());
             return 1;
+        }
+        if (relative.size() > 11 && relative.ends_with(".sounds.txt")) {
+            std::vector<GAMEDATA::PACKED_FILE> sounds;
+            const std::size_t slash = relative.rfind('\\');
+            const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
+            if (!GAMEDATA::SynthesiseSoundFiles(folder, bytes, &sounds, &message)) {
+                std::fprintf(stderr, "vexdata: %s: %s\n", file.c_str(), message.c_str());
+                return 1;
+            }
+            for (const GAMEDATA::PACKED_FILE& sound : sounds) archive.AddFile(sound.path, sound.bytes);
+            continue;
         }
         if (!GAMEDATA::PrepareSourceFile(relative, bytes, &storedName, &stored, &message)) {
             std::fprintf(stderr, "vexdata: %s: %s\n", file.c_str(), message.c_str());

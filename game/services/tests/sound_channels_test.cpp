@@ -10,35 +10,13 @@
 #include "platform/sound_output.h"
 #include "services/sound_channels.h"
 #include "services/sound_wave.h"
+#include "sound_loopback.h"
 
 namespace {
 
 using namespace GAME::SOUND;
 
-// The library must not look for sound hardware in any test of this program.
-const int kNullDriver = setenv("ALSOFT_DRIVERS", "null", 0);
-
-// Offers fixed device names and opens a loopback device for any of them,
-// remembering the name asked for.
-class LOOPBACK_BACKEND : public DEVICE_BACKEND {
-public:
-    int Enumerate(CORE::ARRAY<CORE::STRING>& names) override {
-        if (failEnumeration) {
-            return 0;
-        }
-        names.Add(CORE::STRING("Card A"));
-        names.Add(CORE::STRING("Card B"));
-        return 1;
-    }
-    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
-        opened = name.c_str();
-        return platform::SoundOutput::OpenLoopback(kRate);
-    }
-
-    static constexpr int kRate = 22050;
-    bool failEnumeration = false;
-    std::string opened = "<none>";
-};
+using SERVICES_TESTING::LOOPBACK_BACKEND;
 
 std::vector<unsigned char> Bytes(const CORE::ARRAY<unsigned char>& array) {
     return std::vector<unsigned char>(array.begin(), array.end());
@@ -62,7 +40,6 @@ WAVE View(const std::vector<unsigned char>& bytes) {
 class SoundChannels : public testing::Test {
 protected:
     void SetUp() override {
-        (void)kNullDriver;
         CHANNEL_INTERFACE::SetBackend(&backend_);
         if (!CHANNEL_INTERFACE::Open("Card A", 1, LOOPBACK_BACKEND::kRate, 2, nullptr)) {
             GTEST_SKIP() << "no loopback device";
