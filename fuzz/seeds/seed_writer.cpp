@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteFontSeeds();
         SEEDS::WriteGuiSeeds();
         SEEDS::WriteGameDataSeeds();
+        SEEDS::WriteSoundSeeds();
         SEEDS::WriteTerrainSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());

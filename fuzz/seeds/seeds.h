@@ -28,6 +28,7 @@ void WriteRendererSeeds();   // dds_cube
 void WriteFontSeeds();       // font2
 void WriteGuiSeeds();        // gui_window_description, terrain_intention
 void WriteGameDataSeeds();   // game_archive, game_container, game_texts
+void WriteSoundSeeds();      // game_wave
 void WriteTerrainSeeds();    // terrain_file, terrain_farsh
 
 }  // namespace SEEDS
