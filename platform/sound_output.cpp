@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -12,15 +13,8 @@ namespace platform {
 
 namespace {
 
-struct BufferPair {
-    ALuint left = 0;
-    ALuint right = 0;
-};
-
-struct VoicePair {
-    ALuint left = 0;
-    ALuint right = 0;
-};
+// The left and right halves of a buffer or a voice.
+using Pair = std::array<ALuint, 2>;
 
 // The device list: the all-devices list where offered, else the plain one.
 // Entries are zero-terminated strings ended by an empty one.
@@ -65,21 +59,19 @@ struct SoundOutput::Impl {
     bool loopback = false;
     bool directChannels = false;
     LPALCRENDERSAMPLESSOFT render = nullptr;
-    std::map<int, BufferPair> buffers;
-    std::map<int, VoicePair> voices;
+    std::map<int, Pair> buffers;
+    std::map<int, Pair> voices;
     int nextId = 1;
 
     ~Impl() {
         if (context != nullptr) {
             alcMakeContextCurrent(context);
             for (auto& [id, voice] : voices) {
-                ALuint sources[2] = {voice.left, voice.right};
-                alSourceStopv(2, sources);
-                alDeleteSources(2, sources);
+                alSourceStopv(2, voice.data());
+                alDeleteSources(2, voice.data());
             }
             for (auto& [id, buffer] : buffers) {
-                ALuint names[2] = {buffer.left, buffer.right};
-                alDeleteBuffers(2, names);
+                alDeleteBuffers(2, buffer.data());
             }
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -151,6 +143,12 @@ std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(int rate) {
     return std::unique_ptr<SoundOutput>(new SoundOutput(std::move(impl)));
 }
 
+template <class MAP>
+auto* SoundOutput::Find(MAP& map, int id) const {
+    auto found = map.find(id);
+    return found != map.end() && MakeCurrent() ? &found->second : nullptr;
+}
+
 bool SoundOutput::MakeCurrent() const {
     if (alcGetCurrentContext() == impl_->context) {
         return true;
@@ -194,19 +192,16 @@ int SoundOutput::CreateBuffer(const void* pcm, int bytes, int channels, int bits
         return 0;
     }
     const int id = impl_->nextId++;
-    impl_->buffers[id] = BufferPair{names[0], names[1]};
+    impl_->buffers[id] = Pair{names[0], names[1]};
     ++buffersMade_;
     return id;
 }
 
 void SoundOutput::DeleteBuffer(int buffer) {
-    auto found = impl_->buffers.find(buffer);
-    if (found == impl_->buffers.end() || !MakeCurrent()) {
-        return;
+    if (Pair* names = Find(impl_->buffers, buffer)) {
+        alDeleteBuffers(2, names->data());
+        impl_->buffers.erase(buffer);
     }
-    ALuint names[2] = {found->second.left, found->second.right};
-    alDeleteBuffers(2, names);
-    impl_->buffers.erase(found);
 }
 
 int SoundOutput::BuffersAlive() const {
@@ -231,76 +226,65 @@ int SoundOutput::CreateVoice() {
         }
     }
     const int id = impl_->nextId++;
-    impl_->voices[id] = VoicePair{sources[0], sources[1]};
+    impl_->voices[id] = Pair{sources[0], sources[1]};
     return id;
 }
 
 void SoundOutput::DeleteVoice(int voice) {
-    auto found = impl_->voices.find(voice);
-    if (found == impl_->voices.end() || !MakeCurrent()) {
-        return;
+    if (Pair* sources = Find(impl_->voices, voice)) {
+        alSourceStopv(2, sources->data());
+        alDeleteSources(2, sources->data());
+        impl_->voices.erase(voice);
     }
-    ALuint sources[2] = {found->second.left, found->second.right};
-    alSourceStopv(2, sources);
-    alDeleteSources(2, sources);
-    impl_->voices.erase(found);
 }
 
 bool SoundOutput::Play(int voice, int buffer, bool loop) {
-    auto v = impl_->voices.find(voice);
-    auto b = impl_->buffers.find(buffer);
-    if (v == impl_->voices.end() || b == impl_->buffers.end() || !MakeCurrent()) {
+    Pair* sources = Find(impl_->voices, voice);
+    Pair* names = Find(impl_->buffers, buffer);
+    if (sources == nullptr || names == nullptr) {
         return false;
     }
-    ALuint sources[2] = {v->second.left, v->second.right};
     alGetError();
-    alSourceStopv(2, sources);
-    alSourcei(sources[0], AL_BUFFER, static_cast<ALint>(b->second.left));
-    alSourcei(sources[1], AL_BUFFER, static_cast<ALint>(b->second.right));
-    alSourcei(sources[0], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcei(sources[1], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourceStopv(2, sources->data());
+    for (int side = 0; side < 2; ++side) {
+        alSourcei((*sources)[side], AL_BUFFER, static_cast<ALint>((*names)[side]));
+        alSourcei((*sources)[side], AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
     // Both sides start in the same mixing step.
-    alSourcePlayv(2, sources);
+    alSourcePlayv(2, sources->data());
     return alGetError() == AL_NO_ERROR;
 }
 
 void SoundOutput::Stop(int voice) {
-    auto v = impl_->voices.find(voice);
-    if (v == impl_->voices.end() || !MakeCurrent()) {
-        return;
+    if (Pair* sources = Find(impl_->voices, voice)) {
+        alSourceStopv(2, sources->data());
+        for (ALuint source : *sources) {
+            alSourcei(source, AL_BUFFER, 0);
+        }
     }
-    ALuint sources[2] = {v->second.left, v->second.right};
-    alSourceStopv(2, sources);
-    alSourcei(sources[0], AL_BUFFER, 0);
-    alSourcei(sources[1], AL_BUFFER, 0);
 }
 
 bool SoundOutput::IsPlaying(int voice) const {
-    auto v = impl_->voices.find(voice);
-    if (v == impl_->voices.end() || !MakeCurrent()) {
-        return false;
-    }
     ALint state = AL_STOPPED;
-    alGetSourcei(v->second.left, AL_SOURCE_STATE, &state);
+    if (const Pair* sources = Find(impl_->voices, voice)) {
+        alGetSourcei((*sources)[0], AL_SOURCE_STATE, &state);
+    }
     return state == AL_PLAYING;
 }
 
 void SoundOutput::SetVoiceGains(int voice, float left, float right) {
-    auto v = impl_->voices.find(voice);
-    if (v == impl_->voices.end() || !MakeCurrent()) {
-        return;
+    if (Pair* sources = Find(impl_->voices, voice)) {
+        alSourcef((*sources)[0], AL_GAIN, left);
+        alSourcef((*sources)[1], AL_GAIN, right);
     }
-    alSourcef(v->second.left, AL_GAIN, left);
-    alSourcef(v->second.right, AL_GAIN, right);
 }
 
 void SoundOutput::SetVoicePitch(int voice, float pitch) {
-    auto v = impl_->voices.find(voice);
-    if (v == impl_->voices.end() || !MakeCurrent() || !(pitch > 0.0f)) {
-        return;
+    Pair* sources = Find(impl_->voices, voice);
+    if (sources != nullptr && pitch > 0.0f) {
+        alSourcef((*sources)[0], AL_PITCH, pitch);
+        alSourcef((*sources)[1], AL_PITCH, pitch);
     }
-    alSourcef(v->second.left, AL_PITCH, pitch);
-    alSourcef(v->second.right, AL_PITCH, pitch);
 }
 
 void SoundOutput::SetListenerGain(float gain) {

@@ -71,6 +71,9 @@ private:
     struct Impl;
     explicit SoundOutput(std::unique_ptr<Impl> impl);
     bool MakeCurrent() const;
+    // The entry of the id with this device's context current, else null.
+    template <class MAP>
+    auto* Find(MAP& map, int id) const;
 
     std::unique_ptr<Impl> impl_;
     std::string name_;
