@@ -9,6 +9,7 @@
 #include "fatal_catcher.h"
 #include "platform/sound_output.h"
 #include "services/sound_channels.h"
+#include "services/sound_sources.h"
 #include "services/sound_wave.h"
 #include "sound_loopback.h"
 
@@ -271,6 +272,47 @@ TEST(SoundWave, WrittenWaveReadsBack) {
     EXPECT_EQ(IsPlayablePcm(chunks.format), 1);
     EXPECT_EQ(IsPlayablePcm(WAVE_FORMAT{1, 1, 11025, 11025, 2, 8}), 0);
     EXPECT_EQ(IsPlayablePcm(WAVE_FORMAT{1, 3, 11025, 11025, 3, 8}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class NO_DEVICE : public SERVICES_TESTING::LOOPBACK_BACKEND {
+public:
+    std::unique_ptr<platform::SoundOutput> OpenDevice(const CORE::STRING& name) override {
+        opened = name.c_str();
+        return nullptr;
+    }
+};
+
+TEST(SoundDevice, AFailingDeviceLeavesTheGameSilent) {
+    NO_DEVICE backend;
+    CHANNEL_INTERFACE::SetBackend(&backend);
+    GAME::SOUND::Init("Card B", "SOUNDS\\Sounds.str", 1, 22050, 2, nullptr);
+    EXPECT_EQ(backend.opened, "Card B");
+    EXPECT_EQ(GAME::SOUND::IsAvailable(), 0);
+    GAME::SOUND::OBJECT_OWN_ORG owner;
+    GAME::SOUND::DefineSound(1, GAME::SOUND::DEFINITION{1.0f, 2.0f, 1.0f, 0, 0, 1.0f}, WAVE{});
+    EXPECT_EQ(GAME::SOUND::CreateSource(&owner, 0, 1, GAME::SOUND::SOURCE_STATIC, 0, nullptr), 0);
+    GAME::SOUND::UpdateSources();
+    GAME::SOUND::Done();
+    EXPECT_EQ(GAME::SOUND::Definition(1), nullptr);
+    CHANNEL_INTERFACE::SetBackend(nullptr);
+}
+
+TEST(SoundDevice, TheSystemDevicesOpenOnTheNullBackEnd) {
+    SERVICES_TESTING::LOOPBACK_BACKEND tellsTheLibraryToUseNoHardware;
+    std::vector<std::string> names;
+    ASSERT_TRUE(platform::ListSoundDevices(names));
+    if (CHANNEL_INTERFACE::Open("no such device", 1, 22050, 2, nullptr) == 0) {
+        GTEST_SKIP() << "the library offers no device here";
+    }
+    const auto wave = SteadyWave16(22050, 100, 1000);
+    EXPECT_EQ(CHANNEL_INTERFACE::Channel(0).Start(View(wave), 1, 0), 1);
+    SetWaveVolume(0.25f);
+    CHANNEL_INTERFACE::Close();
+    EXPECT_EQ(CHANNEL_INTERFACE::IsOpen(), 0);
 }
 
 }  // namespace
