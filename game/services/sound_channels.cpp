@@ -232,9 +232,6 @@ int CHANNEL::Start(const WAVE& wave, int loop, int keep) {
 }
 
 void CHANNEL::Stop() {
-    if (platform::SoundOutput* output = CHANNEL_INTERFACE::Output(); output != nullptr && voice_ != 0) {
-        output->Stop(voice_);
-    }
     Release();
 }
 

@@ -5,7 +5,9 @@
 #include "services/text_buffer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace GAME::SOUND {
 
@@ -141,6 +143,11 @@ void Measure(SOURCE* source) {
     VECTOR3 r;
     VectorDifference(r, *source->owner->Position(), m.listener.position);
     source->distance = FastSqrt(VectorDot(r, r));
+    // A position gone bad (NaN, infinite) is out of hearing and must not
+    // upset the ranking's order.
+    if (!std::isfinite(VectorDot(r, r))) {
+        source->distance = std::numeric_limits<float>::infinity();
+    }
     if (3.0f * source->owner->GetAudibleRange() > source->distance) {
         source->UpdatePosition();
         source->useOwnPosition = true;
@@ -151,6 +158,9 @@ void Measure(SOURCE* source) {
     source->level = source->distance < d.fullDistance
                         ? d.level
                         : (d.silenceDistance - source->distance) * d.level * d.slope;
+    if (std::isnan(source->level)) {
+        source->level = -std::numeric_limits<float>::infinity();
+    }
 }
 
 bool BeyondSilence(const SOURCE* source) {
@@ -356,6 +366,10 @@ int ReadDefinition(const unsigned char* bytes, int size, DEFINITION& out, const 
     std::memcpy(&out.loop, bytes + 12, 4);
     std::memcpy(&out.keep, bytes + 16, 4);
     std::memcpy(&out.level, bytes + 20, 4);
+    if (!std::isfinite(out.fullDistance) || !std::isfinite(out.silenceDistance) ||
+        !std::isfinite(out.slope) || !std::isfinite(out.level)) {
+        return 0;
+    }
     waveName = reinterpret_cast<const char*>(bytes + kDefinitionBytes);
     return 1;
 }

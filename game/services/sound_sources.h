@@ -36,7 +36,8 @@ struct DEFINITION {
 inline constexpr int kDefinitionBytes = 24;
 
 // 1 with the fields and the wave's name (a view into the bytes) when the
-// bytes hold 24 bytes and a terminated name.
+// bytes hold 24 bytes with finite distances, slope and level, and a
+// terminated name.
 int ReadDefinition(const unsigned char* bytes, int size, DEFINITION& out, const char*& waveName);
 
 // A maker of sounds. Owners outlive their sources or delete them: the

@@ -286,4 +286,15 @@ TEST_F(SoundSources, CameraSourceWithNotifyIsToldBothWays) {
     EXPECT_EQ(removed, 1);
 }
 
+TEST_F(SoundSources, OwnerAtABadPositionRanksLastAndHarmsNoOther) {
+    OWNER lost(std::nanf(""), 0.0f);
+    OWNER near(5.0f, 0.0f);
+    CreateSource(&lost, 0, kEngine, SOURCE_DYNAMIC | kDoppler, 0, nullptr);
+    CreateSource(&near, 0, kEngine, SOURCE_DYNAMIC | kDoppler, 0, nullptr);
+    UpdateSources();
+    EXPECT_EQ(ChannelsHeldBy(near), 1);
+    EXPECT_EQ(ChannelsHeldBy(lost), 0);
+    EXPECT_EQ(ActiveSourceCount(), 2);
+}
+
 }  // namespace

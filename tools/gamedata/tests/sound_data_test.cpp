@@ -114,6 +114,11 @@ TEST(SoundSynthesis, FilesReadBackAsWavesAndDefinitions) {
     EXPECT_EQ(ReadDefinition(bytes, static_cast<int>(definitionBytes.size()) - 1, definition, waveName), 0)
         << "a name without its terminator";
     EXPECT_EQ(ReadDefinition(bytes, 24, definition, waveName), 0);
+    std::string notANumber = definitionBytes;
+    notANumber.replace(20, 4, std::string("\x00\x00\xC0\x7F", 4));  // a NaN level
+    EXPECT_EQ(ReadDefinition(reinterpret_cast<const unsigned char*>(notANumber.data()),
+                             static_cast<int>(notANumber.size()), definition, waveName),
+              0);
 }
 
 }  // namespace
