@@ -163,8 +163,9 @@ void Measure(SOURCE* source) {
     }
 }
 
+// At or beyond d1 (a NaN distance counts as beyond).
 bool BeyondSilence(const SOURCE* source) {
-    return source->distance >= source->definition->silenceDistance;
+    return !(source->distance < source->definition->silenceDistance);
 }
 
 // A channel for a source of this level: a free one at once, else the one
@@ -232,7 +233,7 @@ void ReleaseFinishedChannels() {
         CHANNEL_BASE& channel = ChannelAt(i);
         SOURCE* source = channel.source;
         if (source == nullptr ||
-            !(channel.IsStopped() || source->distance > source->definition->silenceDistance)) {
+            !(channel.IsStopped() || !(source->distance <= source->definition->silenceDistance))) {
             continue;
         }
         DropChannel(source);
