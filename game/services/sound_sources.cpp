@@ -517,34 +517,32 @@ int CreateSource(OBJECT* owner, int tag, int number, int flags, std::uint32_t st
     return 1;
 }
 
-int CreateStaticSource(const VECTOR3& point, int number) {
-    auto* stub = new OBJECT_STUB(point);
-    if (!CreateSource(stub, 0, number, SOURCE_STATIC, 0, nullptr)) {
+namespace {
+
+// A source owned by a new stub; the stub goes when no source is made.
+int CreateStubSource(OBJECT* stub, int number, int kind) {
+    if (!CreateSource(stub, 0, number, kind, 0, nullptr)) {
         delete stub;
         return 0;
     }
     return 1;
 }
 
+}  // namespace
+
+int CreateStaticSource(const VECTOR3& point, int number) {
+    return CreateStubSource(new OBJECT_STUB(point), number, SOURCE_STATIC);
+}
+
 int CreateCameraSource(int number) {
-    auto* stub = new OBJECT_STUB1;
-    if (!CreateSource(stub, 0, number, SOURCE_DYNAMIC_CAMERA, 0, nullptr)) {
-        delete stub;
-        return 0;
-    }
-    return 1;
+    return CreateStubSource(new OBJECT_STUB1, number, SOURCE_DYNAMIC_CAMERA);
 }
 
 int CreateCameraSourceEx(int number, SOURCE_NOTIFY notify) {
     if (notify == nullptr) {
         return CreateCameraSource(number);
     }
-    auto* stub = new OBJECT_STUB2(notify);
-    if (!CreateSource(stub, 0, number, SOURCE_DYNAMIC_CAMERA, 0, nullptr)) {
-        delete stub;
-        return 0;
-    }
-    return 1;
+    return CreateStubSource(new OBJECT_STUB2(notify), number, SOURCE_DYNAMIC_CAMERA);
 }
 
 void DeleteSource(SOURCE* source) {
