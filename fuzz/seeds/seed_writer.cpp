@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteFontSeeds();
         SEEDS::WriteGuiSeeds();
         SEEDS::WriteGameDataSeeds();
+        SEEDS::WriteSoundSeeds();
         SEEDS::WriteTerrainSeeds();
         SEEDS::WriteGlyphFileSeeds();
     } catch (const CORE::Exception& error) {

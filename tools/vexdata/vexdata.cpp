@@ -1,5 +1,6 @@
 // The game data tool: packs a folder of source texts and data files into a
-// "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" on the way.
+// "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" and synthesising the
+// sounds of "*.sounds.txt" on the way.
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //
@@ -18,6 +19,7 @@
 
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
+#include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
 
 namespace {
@@ -85,6 +87,17 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         if (!in.good() && !in.eof()) {
             std::fprintf(stderr, "vexdata: cannot read %s\n", file.c_str());
             return 1;
+        }
+        if (EndsWith(relative, ".sounds.txt")) {
+            std::vector<GAMEDATA::PACKED_FILE> sounds;
+            const std::size_t slash = relative.rfind('\\');
+            const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
+            if (!GAMEDATA::SynthesiseSoundFiles(folder, bytes, &sounds, &message)) {
+                std::fprintf(stderr, "vexdata: %s: %s\n", file.c_str(), message.c_str());
+                return 1;
+            }
+            for (const GAMEDATA::PACKED_FILE& sound : sounds) archive.AddFile(sound.path, sound.bytes);
+            continue;
         }
         const bool prepared =
             EndsWith(relative, ".glyphs.txt")
