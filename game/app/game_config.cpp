@@ -20,11 +20,9 @@ void ForEachField(CONFIG& c, F&& f) {
     f(4, c.protocol);
     f(8, c.writeLogs);
     f(12, c.showLog);
-    for (int i = 0; i < 6; ++i)
-        f(16 + 4 * i, c.sideColours[i]);
+    for (int i = 0; i < 6; ++i) f(16 + 4 * i, c.sideColours[i]);
     f(40, c.pilotName);
-    for (int i = 0; i < 3; ++i)
-        f(296 + 256 * i, c.layoutNames[i]);
+    for (int i = 0; i < 3; ++i) f(296 + 256 * i, c.layoutNames[i]);
     f(1064, c.keyLayoutContext);
     f(1068, c.keyLayoutCategory);
     f(1072, c.notRead1072);
@@ -53,8 +51,7 @@ void ForEachField(CONFIG& c, F&& f) {
     f(2173, c.effectsVolume);
     f(2177, c.engineVolume);
     for (int s = 0; s < 3; ++s) {
-        for (int i = 0; i < 9; ++i)
-            f(2181 + 36 * s + 4 * i, c.colourSchemes[s][i]);
+        for (int i = 0; i < 9; ++i) f(2181 + 36 * s + 4 * i, c.colourSchemes[s][i]);
     }
     f(2289, c.colourScheme);
     f(2293, c.visualAids[0]);
@@ -186,11 +183,13 @@ GAME_CONFIG& GameConfig() {
 }
 
 CORE::STRING ConfigFileName(bool withFolder) {
-    return withFolder ? CORE::STRING((GetWritableFolder() + "vexgame.cnf").c_str()) : CORE::STRING("vexgame.cnf");
+    return withFolder ? CORE::STRING((GetWritableFolder() + "vexgame.cnf").c_str())
+                      : CORE::STRING("vexgame.cnf");
 }
 
 CORE::STRING PilotsFileName(bool withFolder) {
-    return withFolder ? CORE::STRING((GetWritableFolder() + "pilots.cnf").c_str()) : CORE::STRING("pilots.cnf");
+    return withFolder ? CORE::STRING((GetWritableFolder() + "pilots.cnf").c_str())
+                      : CORE::STRING("pilots.cnf");
 }
 
 std::int32_t* ActiveSideColours() {
@@ -228,8 +227,8 @@ CORE::STRING FormatDateTime(const std::tm* date) {
         return "";
     const int month = date->tm_mon >= 0 && date->tm_mon < 12 ? date->tm_mon : 0;
     char text[256] = {};
-    std::snprintf(text, sizeof text, "%2i-%s-%4i %02i:%02i", date->tm_mday, kMonths[month], date->tm_year + 1900,
-                  date->tm_hour, date->tm_min);
+    std::snprintf(text, sizeof text, "%2i-%s-%4i %02i:%02i", date->tm_mday, kMonths[month],
+                  date->tm_year + 1900, date->tm_hour, date->tm_min);
     return text;
 }
 

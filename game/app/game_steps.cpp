@@ -94,8 +94,8 @@ void DrawLoadingScreen(const char* text, int present) {
     if (present && !SCENE_FRAME::IsOpen())
         SCENE_FRAME::Begin("FillScr0");
     static const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    RENDER::DrawQuad2D(-1.005f, 1.005f, 1.005f, -1.005f, LoadingPicture().get(), 0xFFFFFFFF, uv[0], uv[1], uv[2],
-                       uv[3], 1, 0.0f, 0, 0, 5, 6, 5);
+    RENDER::DrawQuad2D(-1.005f, 1.005f, 1.005f, -1.005f, LoadingPicture().get(), 0xFFFFFFFF, uv[0], uv[1],
+                       uv[2], uv[3], 1, 0.0f, 0, 0, 5, 6, 5);
     if (text != nullptr)
         Call(GameSeams().drawLoadingText, text);
     Call(GameSeams().updateCursorCapture);

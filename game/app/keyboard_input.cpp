@@ -22,7 +22,8 @@ void QueueGameInput(const platform::WINDOW_EVENT& event) {
             return;
         case WINDOW_EVENT_KIND::MouseButtonDown:
         case WINDOW_EVENT_KIND::MouseButtonUp:
-            KEYBOARD::QueueKey(kMouseLeftKey + event.a, event.kind == WINDOW_EVENT_KIND::MouseButtonDown ? 1 : 0);
+            KEYBOARD::QueueKey(kMouseLeftKey + event.a,
+                               event.kind == WINDOW_EVENT_KIND::MouseButtonDown ? 1 : 0);
             return;
         case WINDOW_EVENT_KIND::MouseWheel:
             if (event.a != 0) {

@@ -53,10 +53,10 @@ std::int32_t* FlagOf(START_OPTIONS& o, const std::string& argument) {
         std::int32_t START_OPTIONS::*field;
     };
     static const FLAG kFlags[] = {
-        {"/Net", &START_OPTIONS::network},          {"/DrawFPS", &START_OPTIONS::drawFps},
-        {"/PerfMon", &START_OPTIONS::perfMon},      {"/ExitAfterWin", &START_OPTIONS::exitAfterGame},
+        {"/Net", &START_OPTIONS::network},           {"/DrawFPS", &START_OPTIONS::drawFps},
+        {"/PerfMon", &START_OPTIONS::perfMon},       {"/ExitAfterWin", &START_OPTIONS::exitAfterGame},
         {"/QuickStart", &START_OPTIONS::quickStart}, {"/NoCoordPack", &START_OPTIONS::noCoordinatePacking},
-        {"/Reconnect", &START_OPTIONS::reconnect},  {"/NotImportant", &START_OPTIONS::notImportant},
+        {"/Reconnect", &START_OPTIONS::reconnect},   {"/NotImportant", &START_OPTIONS::notImportant},
     };
     for (const FLAG& flag : kFlags) {
         if (Is(argument, flag.name))
@@ -103,8 +103,7 @@ START_OPTIONS& StartOptions() {
 
 void SetProgramArguments(int argc, char** argv) {
     Arguments().clear();
-    for (int i = 0; i < argc; ++i)
-        Arguments().emplace_back(argv[i] != nullptr ? argv[i] : "");
+    for (int i = 0; i < argc; ++i) Arguments().emplace_back(argv[i] != nullptr ? argv[i] : "");
 }
 
 const std::vector<std::string>& ProgramArguments() {
@@ -112,8 +111,7 @@ const std::vector<std::string>& ProgramArguments() {
 }
 
 void ApplyCommandLineOptions(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 1; i < arguments.size(); ++i)
-        ApplyOption(StartOptions(), arguments[i]);
+    for (std::size_t i = 1; i < arguments.size(); ++i) ApplyOption(StartOptions(), arguments[i]);
 }
 
 void ParseGameCommandLine(const std::vector<std::string>& arguments) {
@@ -140,7 +138,7 @@ void LinkGameConfiguration() {
 
 void ReportFatalToHook(const char* title, const char* message, const char* place) {
     char text[1024];
-    std::snprintf(text, sizeof text, "%s\n%s\n%s", title != nullptr ? title : "", message != nullptr ? message : "",
-                  place != nullptr ? place : "");
+    std::snprintf(text, sizeof text, "%s\n%s\n%s", title != nullptr ? title : "",
+                  message != nullptr ? message : "", place != nullptr ? place : "");
     CORE::FatalError("%s", text);
 }

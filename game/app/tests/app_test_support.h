@@ -20,16 +20,16 @@
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/start_options.h"
-#include "testing/scratch_folder.h"
-#include "services/fatal_report.h"
-#include "services/keyboard.h"
-#include "services/read_file_system.h"
-#include "services/write_file_system.h"
 #include "console/engine_variables.h"
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
 #include "platform/message_box.h"
 #include "scene/testing/fake_renderer.h"
+#include "services/fatal_report.h"
+#include "services/keyboard.h"
+#include "services/read_file_system.h"
+#include "services/write_file_system.h"
+#include "testing/scratch_folder.h"
 
 namespace APP_TEST {
 
