@@ -1,5 +1,6 @@
 #include "app/frame_object.h"
 
+#include "app/frame_hooks.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/start_options.h"
@@ -11,6 +12,10 @@ namespace {
 // The game's frame object: no state of its own, the step machine is global.
 class VEX_TIPA_SCRIPT_CLASS : public TIPA_SCRIPT {
 public:
+    VEX_TIPA_SCRIPT_CLASS() {
+        FrameHooks().systemSuspends = [] { NotifyPowerSuspend(1); };
+        FrameHooks().systemResumed = [] { NotifyPowerSuspend(0); };
+    }
     ~VEX_TIPA_SCRIPT_CLASS() override { ShutdownGame(); }
     void ParseCommandLine() override { ParseGameCommandLine(ProgramArguments()); }
     void Step() override { RunCurrentStep(); }
