@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/game_data.h"
 #include "core/system/byte_order.h"
+#include "services/checksums.h"
 #include "services/fatal_report.h"
 #include "services/game_texts.h"
 #include "services/word_scrambler.h"
@@ -259,4 +261,52 @@ const char* SpeedUnitText() {
 }
 const char* ClimbUnitText() {
     return UnitText(1409, 1410);
+}
+
+bool PLANE_NAME_ENTRY::MatchesKey(const CORE::STRING& key) const {
+    return GAME::EqualNoCase(name.c_str(), key.c_str()) != 0;
+}
+
+void PLANE_NAME_TABLE::Add(std::unique_ptr<PLANE_NAME_ENTRY> entry, int typeIndex) {
+    entry->nameHash = GAME::Crc32NoCase(entry->name.c_str());
+    entry->hash = entry->nameHash;
+    hash_.Insert(entry.get());
+    if (typeIndex >= 0 && typeIndex < kTypeSlots)
+        byType_[typeIndex] = entry.get();
+    entries_.Add(std::move(entry));
+}
+
+void PLANE_NAME_TABLE::Build(const PLANE_TYPE_NAME* types, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (types[i].name == nullptr)
+            continue;
+        std::string name = types[i].name;
+        for (char& c : name) c = c == ' ' ? '_' : c;
+        auto entry = std::make_unique<PLANE_NAME_ENTRY>();
+        entry->name = name.c_str();
+        entry->code = types[i].code;
+        entry->value = types[i].value;
+        entry->flag = (types[i].flags & 0x100) == 0 ? 1 : 0;
+        Add(std::move(entry), types[i].typeIndex);
+    }
+    const struct {
+        const char* name;
+        std::int32_t code;
+    } kSets[] = {{"AllUS", 200}, {"AllGB", 201}, {"AllSU", 202},
+                 {"AllGE", 203}, {"AllJP", 204}, {"All", 210}};
+    for (const auto& set : kSets) {
+        auto entry = std::make_unique<PLANE_NAME_ENTRY>();
+        entry->name = set.name;
+        entry->code = set.code;
+        Add(std::move(entry), -1);
+    }
+}
+
+const PLANE_NAME_ENTRY* PLANE_NAME_TABLE::Find(const char* name) const {
+    const CORE::STRING key(name != nullptr ? name : "");
+    return hash_.Find(GAME::Crc32NoCase(key.c_str()), key);
+}
+
+const PLANE_NAME_ENTRY* PLANE_NAME_TABLE::ByType(int typeIndex) const {
+    return typeIndex >= 0 && typeIndex < kTypeSlots ? byType_[typeIndex] : nullptr;
 }

@@ -12,7 +12,11 @@
 #include <cstdint>
 #include <ctime>
 
+#include <memory>
+
+#include "core/containers/array.h"
 #include "core/text/strings.h"
+#include "services/whash.h"
 
 class GAME_CONFIG {
 public:
@@ -128,3 +132,38 @@ const char* WeightUnitText();
 const char* DistanceUnitText();
 const char* SpeedUnitText();
 const char* ClimbUnitText();
+
+// The names the game definitions use for plane types and country sets.
+struct PLANE_NAME_ENTRY : GAME::WHASH_NODE {
+    CORE::STRING name;
+    std::uint32_t nameHash = 0;
+    std::int32_t code = 0;
+    std::int32_t value = 0;
+    std::int32_t flag = 0;
+    bool MatchesKey(const CORE::STRING& key) const;
+};
+
+// What the table takes of a plane type of the plane list.
+struct PLANE_TYPE_NAME {
+    const char* name = nullptr;  // null: no such type
+    std::int32_t code = 0;
+    std::int32_t value = 0;
+    std::uint16_t flags = 0;  // bit 8 clear: the entry's flag is 1
+    int typeIndex = -1;
+};
+
+class PLANE_NAME_TABLE {
+public:
+    static constexpr int kTypeSlots = 128;
+    // Plane types (blanks in names become '_'), then "AllUS" 200, "AllGB"
+    // 201, "AllSU" 202, "AllGE" 203, "AllJP" 204 and "All" 210.
+    void Build(const PLANE_TYPE_NAME* types, int count);
+    const PLANE_NAME_ENTRY* Find(const char* name) const;
+    const PLANE_NAME_ENTRY* ByType(int typeIndex) const;
+
+private:
+    void Add(std::unique_ptr<PLANE_NAME_ENTRY> entry, int typeIndex);
+    GAME::WHASH<PLANE_NAME_ENTRY, CORE::STRING> hash_{64, 1};
+    CORE::ARRAY<std::unique_ptr<PLANE_NAME_ENTRY>> entries_;
+    const PLANE_NAME_ENTRY* byType_[kTypeSlots] = {};
+};

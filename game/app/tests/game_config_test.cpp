@@ -179,3 +179,27 @@ TEST_F(GameConfigTest, SideColoursAndFileNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlaneNameTable, PlaneTypesThenCountrySets) {
+    const PLANE_TYPE_NAME types[] = {
+        {"Spitfire Mk I", 5, 7, 0, 3}, {nullptr, 0, 0, 0, 4}, {"Bf 109", 6, 8, 0x100, 200}};
+    PLANE_NAME_TABLE table;
+    table.Build(types, 3);
+    const PLANE_NAME_ENTRY* spitfire = table.Find("spitfire_mk_i");
+    ASSERT_NE(spitfire, nullptr);
+    EXPECT_EQ(spitfire->name, "Spitfire_Mk_I");
+    EXPECT_EQ(spitfire->code, 5);
+    EXPECT_EQ(spitfire->value, 7);
+    EXPECT_EQ(spitfire->flag, 1);
+    EXPECT_EQ(table.ByType(3), spitfire);
+    EXPECT_EQ(table.Find("Bf_109")->flag, 0);
+    EXPECT_EQ(table.ByType(4), nullptr);
+    EXPECT_EQ(table.ByType(200), nullptr);
+    EXPECT_EQ(table.Find("AllJP")->code, 204);
+    EXPECT_EQ(table.Find("All")->code, 210);
+    EXPECT_EQ(table.Find("Spitfire Mk I"), nullptr);
+}
+
+}  // namespace
