@@ -104,6 +104,18 @@ const KEY_COMMAND* CommandOf(const KEYBOARD_LAYOUT::KEY_RECORD& record, const KE
     return index[record.command];
 }
 
+// Calls f(keys, definition) for every record (up to the negative id) whose
+// command id has a definition.
+template <class F>
+void ForEachDefinedRecord(const KEYBOARD_LAYOUT::KEY_RECORD* records, const KEY_COMMAND* commands, F f) {
+    const KEY_COMMAND* index[kKeyCommandIds];
+    IndexCommands(commands, index);
+    for (const KEYBOARD_LAYOUT::KEY_RECORD* r = records; r != nullptr && r->command >= 0; ++r) {
+        if (const KEY_COMMAND* command = CommandOf(*r, index))
+            f(KEY_BINDING::PackKeys(r->keys), command);
+    }
+}
+
 void DispatchChars() {
     KEYBOARD_STATE& state = State();
     for (int i = 0; i < state.charQueue.Count(); ++i) {
@@ -226,21 +238,13 @@ void KEY_BINDING::Delete(std::uint32_t keys, const KEY_COMMAND* command) {
 }
 
 void KEY_BINDING::AttachTable(const KEYBOARD_LAYOUT::KEY_RECORD* records, const KEY_COMMAND* commands) {
-    const KEY_COMMAND* index[kKeyCommandIds];
-    IndexCommands(commands, index);
-    for (const KEYBOARD_LAYOUT::KEY_RECORD* r = records; r != nullptr && r->command >= 0; ++r) {
-        if (const KEY_COMMAND* command = CommandOf(*r, index))
-            Create(PackKeys(r->keys), command);
-    }
+    ForEachDefinedRecord(records, commands,
+                         [](std::uint32_t keys, const KEY_COMMAND* command) { Create(keys, command); });
 }
 
 void KEY_BINDING::DetachTable(const KEYBOARD_LAYOUT::KEY_RECORD* records, const KEY_COMMAND* commands) {
-    const KEY_COMMAND* index[kKeyCommandIds];
-    IndexCommands(commands, index);
-    for (const KEYBOARD_LAYOUT::KEY_RECORD* r = records; r != nullptr && r->command >= 0; ++r) {
-        if (const KEY_COMMAND* command = CommandOf(*r, index))
-            Delete(PackKeys(r->keys), command);
-    }
+    ForEachDefinedRecord(records, commands,
+                         [](std::uint32_t keys, const KEY_COMMAND* command) { Delete(keys, command); });
 }
 
 void KEY_BINDING::SuspendTable(const KEYBOARD_LAYOUT::KEY_RECORD* records) {
