@@ -90,6 +90,17 @@ void Release(KEY_BINDING& binding) {
 }
 
 // The command definitions indexed by id (ids outside the index are left out).
+// Frees a detached binding.
+void Forget(const KEY_BINDING* binding) {
+    CORE::ARRAY<std::unique_ptr<KEY_BINDING>>& owned = State().owned;
+    for (int i = owned.Count() - 1; i >= 0; --i) {
+        if (owned[i].get() == binding) {
+            owned.Erase(i);
+            return;
+        }
+    }
+}
+
 void IndexCommands(const KEY_COMMAND* commands, const KEY_COMMAND* (&index)[kKeyCommandIds]) {
     for (const KEY_COMMAND*& slot : index) slot = nullptr;
     for (const KEY_COMMAND* c = commands; c != nullptr && c->id >= 0; ++c) {
@@ -194,6 +205,8 @@ int KEY_BINDING::CountKeys(std::uint32_t sortedKeys) {
 }
 
 KEY_BINDING* KEY_BINDING::Create(std::uint32_t keys, const KEY_COMMAND* command) {
+    if (SortKeys(keys) == 0 || command == nullptr)
+        return nullptr;  // a chord of no keys never completes
     std::unique_ptr<KEY_BINDING> binding = std::make_unique<KEY_BINDING>();
     binding->keys = SortKeys(keys);
     binding->keyCount = CountKeys(binding->keys);
@@ -227,11 +240,12 @@ void KEY_BINDING::Detach(KEY_BINDING* binding) {
 void KEY_BINDING::Delete(std::uint32_t keys, const KEY_COMMAND* command) {
     KEYBOARD_STATE& state = State();
     const std::uint32_t sorted = SortKeys(keys);
-    for (int i = 0; i < state.owned.Count(); ++i) {
-        KEY_BINDING* binding = state.owned[i].get();
-        if (binding->attached && binding->keys == sorted && binding->command == command) {
+    const CORE::ARRAY<KEY_BINDING*>& sharing = state.perKey[KeyByte(sorted, 0)];
+    for (int i = 0; i < sharing.Count(); ++i) {
+        KEY_BINDING* binding = sharing[i];
+        if (binding->keys == sorted && binding->command == command) {
             Detach(binding);
-            state.owned.Erase(i);
+            Forget(binding);
             return;
         }
     }
@@ -251,11 +265,11 @@ void KEY_BINDING::SuspendTable(const KEYBOARD_LAYOUT::KEY_RECORD* records) {
     KEYBOARD_STATE& state = State();
     for (const KEYBOARD_LAYOUT::KEY_RECORD* r = records; r != nullptr && r->command >= 0; ++r) {
         const std::uint32_t sorted = SortKeys(PackKeys(r->keys));
-        for (int i = 0; i < state.owned.Count(); ++i) {
-            KEY_BINDING* binding = state.owned[i].get();
-            if (binding->attached && binding->keys == sorted) {
-                Detach(binding);
-                state.pending.Add(binding);
+        const CORE::ARRAY<KEY_BINDING*> sharing = state.perKey[KeyByte(sorted, 0)];
+        for (int i = 0; i < sharing.Count(); ++i) {
+            if (sharing[i]->keys == sorted) {
+                Detach(sharing[i]);
+                state.pending.Add(sharing[i]);
             }
         }
     }

@@ -66,6 +66,7 @@ public:
     static std::uint32_t PackKeys(const std::uint8_t keys[4]);
     static int CountKeys(std::uint32_t sortedKeys);
 
+    // Null for a chord without keys (it could never complete).
     static KEY_BINDING* Create(std::uint32_t keys, const KEY_COMMAND* command);
     static void Attach(KEY_BINDING* binding);
     static void Detach(KEY_BINDING* binding);

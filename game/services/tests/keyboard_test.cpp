@@ -151,10 +151,12 @@ TEST_F(Keyboard, LayoutRecordsAreCheckedWhenRead) {
     EXPECT_EQ(KEYBOARD_LAYOUT::ReadRecords(nullptr, 0, records), 0);
     // The table ignores ids outside the index even when given directly.
     KEYBOARD::Reset();
-    const KEYBOARD_LAYOUT::KEY_RECORD direct[] = {Record(kF, 0, 1024), Record(0, 0, -1)};
-    const KEY_COMMAND big[] = {{1024, KEY_ON_PRESS, nullptr, &OnF}, {-1, 0, nullptr, nullptr}};
+    const KEYBOARD_LAYOUT::KEY_RECORD direct[] = {Record(kF, 0, 1024), Record(0, 0, 1), Record(0, 0, -1)};
+    const KEY_COMMAND big[] = {
+        {1024, KEY_ON_PRESS, nullptr, &OnF}, {1, KEY_ON_PRESS, nullptr, &OnF}, {-1, 0, nullptr, nullptr}};
     KEY_BINDING::AttachTable(direct, big);
-    EXPECT_EQ(KEYBOARD::AllBindings().Count(), 0);
+    EXPECT_EQ(KEYBOARD::AllBindings().Count(), 0)
+        << "no binding for an id outside the index or a chord of no keys";
 }
 
 TEST_F(Keyboard, CaptureCollectsAChord) {
