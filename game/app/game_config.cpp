@@ -237,8 +237,11 @@ CORE::STRING FormatDateTime(const std::tm* date) {
 int ConvertWeight(int kilograms, int precise) {
     if (GameConfig().metric)
         return kilograms;
-    if (precise)
-        return static_cast<int>(static_cast<std::int64_t>(kilograms) * 2205 / 1000);
+    if (precise) {
+        // Multiply, then divide rounding half away from zero.
+        const std::int64_t product = static_cast<std::int64_t>(kilograms) * 2205;
+        return static_cast<int>((product + (product < 0 ? -500 : 500)) / 1000);
+    }
     return kilograms * 2;
 }
 

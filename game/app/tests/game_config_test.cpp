@@ -150,6 +150,8 @@ TEST_F(GameConfigTest, UnitsAndClockFollowTheMetricSwitch) {
     EXPECT_EQ(FormatClock(720), "12:00pm");
     EXPECT_EQ(ConvertWeight(1000, 1), 2205);
     EXPECT_EQ(ConvertWeight(1000, 0), 2000);
+    EXPECT_EQ(ConvertWeight(3, 1), 7);  // 6.615 rounds
+    EXPECT_EQ(ConvertWeight(-3, 1), -7);
     EXPECT_EQ(ConvertWeightFloat(1000.0f), 2205);
     EXPECT_EQ(ConvertAltitude(1000.0f), 3281);
     GameConfig().metric = 1;
