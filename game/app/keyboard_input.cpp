@@ -1,6 +1,9 @@
 #include "app/keyboard_input.h"
 
+#include <utility>
+
 #include "platform/game_keys.h"
+#include "platform/key_map.h"
 #include "services/keyboard.h"
 
 void QueueGameInput(const platform::WINDOW_EVENT& event) {
@@ -12,7 +15,14 @@ void QueueGameInput(const platform::WINDOW_EVENT& event) {
             const bool down = event.kind == WINDOW_EVENT_KIND::KeyDown;
             if (down && event.repeat)
                 return;
-            const int code = platform::GameKeyFromScancode(event.a, (event.b & 2) != 0);
+            // A release takes the code of its press (Pause pressed with Ctrl is Break).
+            static int pressed[platform::SCANCODE_COUNT] = {};
+            const bool known = event.a >= 0 && event.a < platform::SCANCODE_COUNT;
+            int code = platform::GameKeyFromScancode(event.a, (event.b & 2) != 0);
+            if (known && down)
+                pressed[event.a] = code;
+            else if (known && pressed[event.a] != 0)
+                code = std::exchange(pressed[event.a], 0);
             if (code != 0)
                 KEYBOARD::QueueKey(code, down ? 1 : 0);
             return;

@@ -182,12 +182,19 @@ TEST_F(StepsTest, WindowInputReachesTheKeyboardQueue) {
     key(WINDOW_EVENT_KIND::KeyDown, platform::SCANCODE_UP);
     key(WINDOW_EVENT_KIND::MouseButtonDown, 1);
     key(WINDOW_EVENT_KIND::MouseWheel, -5);
+    WINDOW_EVENT breakKey;
+    breakKey.kind = WINDOW_EVENT_KIND::KeyDown;
+    breakKey.a = platform::SCANCODE_PAUSE;
+    breakKey.b = 2;  // with Ctrl
+    QueueGameInput(breakKey);
+    key(WINDOW_EVENT_KIND::KeyUp, platform::SCANCODE_PAUSE);  // Ctrl already up
     key(WINDOW_EVENT_KIND::Character, 8);
     key(WINDOW_EVENT_KIND::Character, 13);
-    const int expected[][2] = {{30, 1}, {30, 0}, {29, 1}, {202, 1}, {192, 1}, {251, 1}, {254, 1}, {254, 0}};
+    const int expected[][2] = {{30, 1},  {30, 0},  {29, 1},  {202, 1}, {192, 1},
+                               {251, 1}, {254, 1}, {254, 0}, {207, 1}, {207, 0}};
     const CORE::ARRAY<GAME::KEYBOARD::KEY>& queued = GAME::KEYBOARD::QueuedKeys();
-    ASSERT_EQ(queued.Count(), 8);
-    for (int i = 0; i < 8; ++i) {
+    ASSERT_EQ(queued.Count(), 10);
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(queued[i].code, expected[i][0]) << i;
         EXPECT_EQ(queued[i].down, expected[i][1]) << i;
     }
