@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <deque>
+#include <string>
+
+#include "platform/game_keys.h"
+
 namespace platform {
 
 namespace {
@@ -71,14 +76,85 @@ int Modifiers(Uint16 mod) {
     return ((mod & KMOD_SHIFT) ? 1 : 0) | ((mod & KMOD_CTRL) ? 2 : 0) | ((mod & KMOD_ALT) ? 4 : 0);
 }
 
+// Events made from one window-system event beyond the first, handed out first.
+std::deque<WINDOW_EVENT>& Pending() {
+    static std::deque<WINDOW_EVENT> pending;
+    return pending;
+}
+
+void QueueCharacter(int byte) {
+    WINDOW_EVENT event;
+    event.kind = WINDOW_EVENT_KIND::Character;
+    event.a = byte & 0xFF;
+    Pending().push_back(event);
+}
+
+// Text events carry no control characters: the keys that type them do.
+int ControlCharacter(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_BACKSPACE:
+            return 8;
+        case SDL_SCANCODE_TAB:
+            return 9;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return 13;
+        case SDL_SCANCODE_ESCAPE:
+            return 27;
+        default:
+            return 0;
+    }
+}
+
+int MouseButtonIndex(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void TranslateInput(const SDL_Event& sdl, WINDOW_EVENT& event) {
+    if (sdl.type == SDL_KEYDOWN) {
+        const int control = ControlCharacter(sdl.key.keysym.scancode);
+        if (control != 0)
+            QueueCharacter(control);
+    } else if (sdl.type == SDL_TEXTINPUT) {
+        const std::string bytes = TextToCodePage(sdl.text.text);
+        for (char c : bytes) QueueCharacter(static_cast<unsigned char>(c));
+    } else if (sdl.type == SDL_MOUSEBUTTONDOWN || sdl.type == SDL_MOUSEBUTTONUP) {
+        const int index = MouseButtonIndex(sdl.button.button);
+        if (index >= 0) {
+            event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? WINDOW_EVENT_KIND::MouseButtonDown
+                                                         : WINDOW_EVENT_KIND::MouseButtonUp;
+            event.a = index;
+        }
+    } else if (sdl.type == SDL_MOUSEWHEEL) {
+        int notches = sdl.wheel.y;
+        if (sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            notches = -notches;
+        if (notches != 0) {
+            event.kind = WINDOW_EVENT_KIND::MouseWheel;
+            event.a = notches;
+        }
+    }
+}
+
 WINDOW_EVENT Translate(const SDL_Event& sdl) {
     WINDOW_EVENT event;
+    TranslateInput(sdl, event);
     if (sdl.type == SDL_QUIT) {
         event.kind = WINDOW_EVENT_KIND::Close;
     } else if (sdl.type == SDL_KEYDOWN || sdl.type == SDL_KEYUP) {
         event.kind = sdl.type == SDL_KEYDOWN ? WINDOW_EVENT_KIND::KeyDown : WINDOW_EVENT_KIND::KeyUp;
         event.a = sdl.key.keysym.scancode;
         event.b = Modifiers(sdl.key.keysym.mod);
+        event.repeat = sdl.key.repeat != 0;
     } else if (sdl.type == SDL_DISPLAYEVENT) {
         event.kind = WINDOW_EVENT_KIND::DisplayChanged;
     } else if (sdl.type == SDL_WINDOWEVENT) {
@@ -112,6 +188,14 @@ WINDOW_EVENT Translate(const SDL_Event& sdl) {
         }
     }
     return event;
+}
+
+bool TakePending(WINDOW_EVENT& event) {
+    if (Pending().empty())
+        return false;
+    event = Pending().front();
+    Pending().pop_front();
+    return true;
 }
 
 }  // namespace
@@ -148,6 +232,8 @@ void GetScreenSize(int& width, int& height) {
 }
 
 bool PollWindowEvent(WINDOW_EVENT& event) {
+    if (TakePending(event))
+        return true;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return false;
     SDL_Event sdl;
@@ -158,6 +244,8 @@ bool PollWindowEvent(WINDOW_EVENT& event) {
 }
 
 bool WaitWindowEvent(WINDOW_EVENT& event) {
+    if (TakePending(event))
+        return true;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return false;
     SDL_Event sdl;

@@ -26,8 +26,14 @@ enum class WINDOW_EVENT_KIND {
     Resized,   // a, b: new client size
     Close,     // the user asks to close it (also the session's quit)
     DisplayChanged,
-    KeyDown,  // a: SDL scancode, b: modifier bits (1 shift, 2 ctrl, 4 alt)
+    KeyDown,  // a: SDL scancode, b: modifier bits (1 shift, 2 ctrl, 4 alt), repeat: auto-repeat
     KeyUp,
+    // a: one byte of typed text in the ANSI code page (0-255). Backspace,
+    // Tab, Enter and Escape give 8, 9, 13 and 27 right after their KeyDown.
+    Character,
+    MouseButtonDown,  // a: 0 left, 1 right, 2 middle
+    MouseButtonUp,
+    MouseWheel,  // a: notches, positive away from the user (any size: its sign counts)
     Other,
 };
 
@@ -35,6 +41,7 @@ struct WINDOW_EVENT {
     WINDOW_EVENT_KIND kind = WINDOW_EVENT_KIND::Other;
     int a = 0;
     int b = 0;
+    bool repeat = false;
 };
 
 class MAIN_WINDOW {

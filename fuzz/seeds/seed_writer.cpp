@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteSoundSeeds();
         SEEDS::WriteTerrainSeeds();
         SEEDS::WriteGlyphFileSeeds();
+        SEEDS::WritePreferencesSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

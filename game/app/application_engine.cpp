@@ -25,6 +25,7 @@
 #include "scene/info_panel.h"
 #include "scene/render_frontend.h"
 #include "scene/texture_animation.h"
+#include "services/keyboard.h"
 #include "setup/setup_events.h"
 
 namespace {
@@ -127,6 +128,8 @@ void CHOPPER_APPLICATION::Frame() {
     if (app.frameRateMeter)
         app.frameRateMeter->Update();
     PERIPHERALS::Poll();
+    GAME::KEYBOARD::PollJoystickKeys(static_cast<std::uint32_t>(PERIPHERALS::g_JoystickButtons),
+                                     PERIPHERALS::g_Hat);
     CONSOLE::PollInput();
     CONSOLE::RunQueue();
     if (IsShowing())

@@ -8,6 +8,7 @@
 #include "app/fatal_log.h"
 #include "app/frame_hooks.h"
 #include "app/frame_object.h"
+#include "app/keyboard_input.h"
 #include "app/window_messages.h"
 #include "console/engine_variables.h"
 #include "console/key_dispatch.h"
@@ -39,6 +40,7 @@ WINDOW_MESSAGE Message(unsigned code, std::uintptr_t wParam = 0, std::intptr_t l
 // The window system's event as a message; false for events without one.
 bool Translate(const platform::WINDOW_EVENT& event, WINDOW_MESSAGE& message) {
     using platform::WINDOW_EVENT_KIND;
+    QueueGameInput(event);
     switch (event.kind) {
         case WINDOW_EVENT_KIND::Activated:
             message = Message(WM_ACTIVATEAPP, 1);

@@ -2,9 +2,11 @@
 
 // The frame object: the one object whose step runs the game inside every
 // frame. It is made by name through the class factory (group "TIPA_SCRIPT",
-// class "VEX"); the game's start-up machine will fill its step, which does
-// nothing yet. ParseCommandLine sets the always-run flag, so frames also run
-// while the window is inactive or minimised.
+// class "VEX"), which then links the game's configuration; its
+// ParseCommandLine reads the game's options, mounts the game archives and
+// sets the first step (and the always-run flag, so frames also run while the
+// window is inactive or minimised); its Step runs the step machine
+// (game_steps.h). Deleting it runs the game's shut-down.
 
 class TIPA_SCRIPT {
 public:
@@ -16,6 +18,11 @@ public:
     virtual void ParseCommandLine() = 0;
     virtual void Step() = 0;
 };
+
+#include "core/text/strings.h"
+
+// "VEX": the class name of the frame object.
+const CORE::STRING& GetGameModuleName();
 
 // Makes the frame object by its name (CORE::CreateObject).
 TIPA_SCRIPT* CreateFrameObject();

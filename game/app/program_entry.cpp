@@ -1,4 +1,5 @@
 #include "app/program_entry.h"
+#include "app/start_options.h"
 
 #include <cstdio>
 #include <exception>
@@ -53,6 +54,7 @@ int RunGuarded(const std::function<void()>& start, const std::function<int()>& r
 void StartEngineModule(int argc, char** argv) {
     g_instanceHandle = &g_instance;
     CORE::SetCommandLine(argc, argv);
+    SetProgramArguments(argc, argv);
     CheckEngineBuilds("executable");
     BuildLibrarySearchPath();
     MountGameData(argc > 0 && argv[0] != nullptr ? argv[0] : "");

@@ -6,17 +6,30 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/chopper_application.h"
 #include "app/frame_hooks.h"
+#include "app/game_config.h"
+#include "app/game_seams.h"
+#include "app/game_steps.h"
+#include "app/start_options.h"
 #include "console/engine_variables.h"
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
 #include "platform/message_box.h"
 #include "scene/testing/fake_renderer.h"
+#include "services/fatal_report.h"
+#include "services/keyboard.h"
+#include "services/read_file_system.h"
+#include "services/write_file_system.h"
+#include "testing/scratch_folder.h"
 
 namespace APP_TEST {
 
@@ -55,6 +68,47 @@ private:
 };
 
 // Puts the application's values back as they were at program load.
+// The built game archive "Data00.all".
+inline std::string GameArchiveBytes() {
+    std::ifstream in(VEXGAME_DATA00_PATH, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The game's program-wide state back as at start: options, steps, seams,
+// keyboard, preferences, archives and the writable-file container.
+inline void ResetGameState() {
+    GAME::WFILE_SYSTEM::Close();
+    GAME::RFILE_SYSTEM::UnmountAll();
+    StartOptions() = START_OPTIONS();
+    GameSeams() = GAME_SEAMS();
+    currentStep = resumeStep = nullptr;
+    screenExitCode = 0;
+    GAME::KEYBOARD::Reset();
+    GameConfig() = GAME_CONFIG();
+    GAME::SetJapaneseTexts(false);
+    GAME::SetReportHook(nullptr);
+}
+
+// A scratch folder holding "Data00.all", current while the object lives.
+class GAME_FOLDER {
+public:
+    GAME_FOLDER() : previous_(std::filesystem::current_path()) {
+        folder_.Put("Data00.all", GameArchiveBytes());
+        std::filesystem::current_path(folder_.Path());
+    }
+    ~GAME_FOLDER() {
+        ResetGameState();
+        std::filesystem::current_path(previous_);
+    }
+    GAME_FOLDER(const GAME_FOLDER&) = delete;
+    GAME_FOLDER& operator=(const GAME_FOLDER&) = delete;
+    const TESTING::SCRATCH_FOLDER& Folder() const { return folder_; }
+
+private:
+    std::filesystem::path previous_;
+    TESTING::SCRATCH_FOLDER folder_{"vexgame-folder"};
+};
+
 inline void ResetAppState() {
     APP_STATE& app = AppState();
     app.mainWindow = nullptr;
@@ -81,6 +135,7 @@ protected:
         : renderers_({config}) {}
 
     void SetUp() override {
+        game_ = std::make_unique<GAME_FOLDER>();
         // Only the recording renderer offers itself.
         CORE::SetSetting("xd8render", "1");
         ResetAppState();
@@ -94,12 +149,14 @@ protected:
         APPLICATION::ClearCurrent();
         ResetAppState();
         RENDER_TESTING::CallLog().Clear();
+        game_.reset();
     }
 
     RECORDED_BOXES boxes;
     CHOPPER_APPLICATION application;
 
 private:
+    std::unique_ptr<GAME_FOLDER> game_;
     RENDER_TESTING::FAKE_RENDERER_FACTORY renderers_;
 };
 

@@ -139,6 +139,7 @@ protected:
         RENDER_TESTING::CallLog().Clear();
     }
 
+    APP_TEST::GAME_FOLDER game;
     REFUSING_FACTORY renderers;
     APP_TEST::RECORDED_BOXES boxes;
     CHOPPER_APPLICATION application;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/chopper_application.h"
+#include "app/tests/app_test_support.h"
 #include "platform/d8/gl_device.h"
 #include "platform/single_instance.h"
 #include "testing/scratch_folder.h"
@@ -86,6 +87,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(folder.Path().empty());
         std::ofstream(folder.Path() + "/Data.o6", std::ios::binary) << StartupDataBytes();
+        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
     }
 
     TESTING::SCRATCH_FOLDER folder{"vexgame-run"};

@@ -20,6 +20,10 @@ TEST_F(GameData, TheBuiltArchiveMountsWithItsTables) {
     EXPECT_NE(bugs.GetString(20), nullptr);
     EXPECT_NE(bugs.GetString(21), nullptr);
     EXPECT_NE(GAME::GetBugText(0, "default"), "default");
+    const GAME::STRING_TABLE buttons("SYS\\buttons.str");
+    EXPECT_STREQ(buttons.GetString(202), "Num Enter");
+    EXPECT_STREQ(buttons.GetString(43), "\\");
+    EXPECT_STREQ(buttons.GetString(254), "Wheel Down");
     GAME::LoadGameTexts();
     EXPECT_STRNE(GAME::GameText(6), "");
     EXPECT_STRNE(GAME::GameText(7), "");

@@ -1,0 +1,10 @@
+#pragma once
+
+// The main window's keys, characters, mouse buttons and wheel as entries of
+// the game's keyboard queue (services/keyboard.h), dispatched by the steps
+// once per frame. Auto-repeated key presses are left out; a wheel notch of
+// any size is a press and a release of 253 (forward) or 254 (backward).
+
+#include "platform/main_window.h"
+
+void QueueGameInput(const platform::WINDOW_EVENT& event);
