@@ -80,6 +80,18 @@ void ZW_PATH_CONTROLLER::Attach(OBJECT& owner) {
 
 // ---- C_ZW_HELPER ----
 
+ZW_HELPER::ZW_HELPER(const ZW_HELPER& other)
+    : OBJECTCONTROLLERQ<ZW_HELPER>(other),
+      intersect(other.intersect),
+      removals(other.removals),
+      intersectUpdates(other.intersectUpdates),
+      refreshIntersect(other.refreshIntersect),
+      rebuildIntersect(other.rebuildIntersect) {}
+
+ZW_HELPER::~ZW_HELPER() {
+    for (OBJECT* source : addSources) DeleteSceneObject(source);
+}
+
 void ZW_HELPER::Attach(OBJECT& owner) {
     OBJECT_CONTROLLER* found = nullptr;
     if (CountMatching(owner, "C_INTERSECT", &found) == 1)

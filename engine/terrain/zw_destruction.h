@@ -36,7 +36,12 @@ public:
     static constexpr const char kTypeName[] = "C_ZW_HELPER";
 
     ZW_HELPER() = default;
-    ZW_HELPER(const ZW_HELPER& other) = default;
+    // A copy takes the flags, the removals and the updates; the sources of
+    // pending additions stay with the helper that owns them.
+    ZW_HELPER(const ZW_HELPER& other);
+    ZW_HELPER& operator=(const ZW_HELPER&) = delete;
+    // Deletes the sources of additions still pending.
+    ~ZW_HELPER() override;
 
     void Attach(OBJECT& owner) override;
     int Process(OBJECT& owner) override;

@@ -85,8 +85,7 @@ TEST_F(DensBombTest, ALandedPieceEndsTwelveSecondsAfterItWasMade) {
 }
 
 TEST_F(DensBombTest, TwoBombsOnOneObjectMakeOneExplosionAndKeptChildrenStay) {
-    PutModel("boom.o6",
-             {MakeObject("AE_light"), MakeObject("plate", {{"Unmovable", ""}}), MakeObject("shard")});
+    PutModel("boom.o6", {MakeDummy("AE_light"), MakeDummy("plate", {{"Unmovable", ""}}), MakeDummy("shard")});
     OBJECT_HOLDER owner(MakeObject("house"));
     const DENS_BOMB_CONTROLLER bomb("boom.o6", VECTOR3{0, 0, 0}, VECTOR3{0, 0, 0}, 50);
     owner->controllers.AddAttached(bomb, false, *owner);

@@ -50,11 +50,33 @@ void TEST_WORLD::CollectObjectsInSphere(const VECTOR3& centre, float radius, OBJ
     }
 }
 
-OBJECT* MakeObject(const char* name, std::initializer_list<std::pair<const char*, const char*>> parameters) {
+namespace {
+
+class TEST_BODY : public ROBJECT {
+public:
+    explicit TEST_BODY(const CORE::STRING& name) : ROBJECT(name) {}
+    ROBJECT* Clone() const override { return new TEST_BODY(*this); }
+    const CORE::STRING& GetTypeName() const override {
+        static const CORE::STRING type("TEST_BODY");
+        return type;
+    }
+};
+
+OBJECT* Make(ROBJECT* body, PARAMETERS parameters) {
     auto* object = new OBJECT;
-    object->SetRenderObject(new RDUMMY(name));
+    object->SetRenderObject(body);
     for (const auto& [key, value] : parameters) object->parameters.Add(OBJECT_DATA::OBJECTPARAM{key, value});
     return object;
+}
+
+}  // namespace
+
+OBJECT* MakeObject(const char* name, PARAMETERS parameters) {
+    return Make(new TEST_BODY(name), parameters);
+}
+
+OBJECT* MakeDummy(const char* name, PARAMETERS parameters) {
+    return Make(new RDUMMY(name), parameters);
 }
 
 MATRIX4 At(float x, float y, float z) {
@@ -93,7 +115,12 @@ void DestructionTest::SetUp() {
 
 void DestructionTest::TearDown() {
     Flush();
+    // The scene does not own what was queued into it.
+    CORE::ARRAY<OBJECT*> owned;
+    for (OBJECT* object : scene->GetCamDependedObjects()) owned.Add(object);
     scene.reset();
+    for (OBJECT* object : owned) DeleteSceneObject(object);
+    Flush();
     WORLD::DestroyCurrent();
     SetDataModelLoader(nullptr);
     Models().clear();

@@ -48,9 +48,11 @@ public:
     int objectQueries = 0;
 };
 
-// A named object with a dummy render object and parameters.
-OBJECT* MakeObject(const char* name,
-                   std::initializer_list<std::pair<const char*, const char*>> parameters = {});
+using PARAMETERS = std::initializer_list<std::pair<const char*, const char*>>;
+// A named object with a plain render object (no mesh, no dummy) and parameters.
+OBJECT* MakeObject(const char* name, PARAMETERS parameters = {});
+// The same with a dummy render object.
+OBJECT* MakeDummy(const char* name, PARAMETERS parameters = {});
 MATRIX4 At(float x, float y, float z);
 
 // Sets the clock, seeds the generator, installs a TEST_WORLD, the model
