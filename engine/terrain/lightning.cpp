@@ -227,8 +227,9 @@ void LIGHTNING::Strike() {
 }
 
 void LIGHTNING::Flash(float distance) {
-    float t = (distance - settings.minDistance) / (settings.maxDistance - settings.minDistance);
-    t = std::clamp(t, 0.0f, 1.0f);
+    const float range = settings.maxDistance - settings.minDistance;
+    // An empty range flashes fully instead of dividing by zero.
+    const float t = range > 0 ? std::clamp((distance - settings.minDistance) / range, 0.0f, 1.0f) : 0.0f;
     savedAmbient = UnpackAmbient(RENDER::GetAmbientColor());
     const VECTOR3& flash = settings.flashAmbient;
     RENDER::SetAmbientColor(
@@ -333,11 +334,11 @@ int LIGHTNING_CONTROLLER::Process(OBJECT& bolt) {
     for (RSOUND* sound : sounds)
         if (sound->source && sound->source->IsPlaying())
             return 1;
-    return 0;
-}
-
-void LIGHTNING_CONTROLLER::OnDetach(OBJECT& bolt) {
+    // The bolt goes with its controller. Queued here rather than when the
+    // controller is detached: a bolt destroyed with its scene must not stay
+    // in the deletion queue.
     SCENE::QueueDeleteObject(&bolt);
+    return 0;
 }
 
 // ---- C_LIGHTNING keyword file ----

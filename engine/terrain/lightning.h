@@ -71,6 +71,10 @@ public:
 
     // One strike now.
     void Strike();
+    // The flash of a strike at that distance from the camera: the ambient
+    // light between the flash colour (nearest) and the current one
+    // (farthest), the sun and fog_mindist variables switched.
+    void Flash(float distance);
 
     // Held by a bolt while its flash lasts; the last release undoes the flash.
     class LOCK_HELPER : public REFERENCEABLE {
@@ -93,7 +97,6 @@ public:
     LOCK_HELPER* currentLock = nullptr;
 
 private:
-    void Flash(float distance);
     void UndoFlash();
     OBJECT* LoadRain(const CORE::STRING& file);
 };
@@ -107,9 +110,9 @@ public:
     LIGHTNING_CONTROLLER(LIGHTNING* lightning, float delay);
 
     void Attach(OBJECT& bolt) override;
+    // Blinks, strikes, then waits for the thunder; at the end the bolt is
+    // queued for deletion.
     int Process(OBJECT& bolt) override;
-    // Queues the bolt for deletion.
-    void OnDetach(OBJECT& bolt) override;
     int GetTypeId() const override { return -1; }
 
     CORE::ARRAY<RSOUND*> sounds;

@@ -118,9 +118,10 @@ void DestructionTest::TearDown() {
     // The scene does not own what was queued into it.
     CORE::ARRAY<OBJECT*> owned;
     for (OBJECT* object : scene->GetCamDependedObjects()) owned.Add(object);
-    scene.reset();
-    for (OBJECT* object : owned) DeleteSceneObject(object);
+    for (OBJECT* object : owned) SCENE::QueueRemoveCamDepended(object);
     Flush();
+    for (OBJECT* object : owned) DeleteSceneObject(object);
+    scene.reset();
     WORLD::DestroyCurrent();
     SetDataModelLoader(nullptr);
     Models().clear();
