@@ -191,7 +191,9 @@ int ZW2_CONTROLLER::Process(OBJECT& piece) {
         if (!sceneRoot)
             return 0;
     }
-    if (state != FALLING && armour < 0.00001f && !Break(piece))
+    // A piece breaks once: after the break it waits in BROKEN with its
+    // armour still used up.
+    if ((state == STANDING || state == DROPPING) && armour < 0.00001f && !Break(piece))
         return 0;
     if (state == DROPPING) {
         dropWait -= dt;

@@ -114,6 +114,8 @@ void DestructionTest::SetUp() {
 }
 
 void DestructionTest::TearDown() {
+    // The world's controllers queue what they placed for deletion.
+    WORLD::DestroyCurrent();
     Flush();
     // The scene does not own what was queued into it.
     CORE::ARRAY<OBJECT*> owned;
@@ -122,7 +124,6 @@ void DestructionTest::TearDown() {
     Flush();
     for (OBJECT* object : owned) DeleteSceneObject(object);
     scene.reset();
-    WORLD::DestroyCurrent();
     SetDataModelLoader(nullptr);
     Models().clear();
 }
