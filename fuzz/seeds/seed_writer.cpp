@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteFontSeeds();
         SEEDS::WriteGameDataSeeds();
         SEEDS::WriteTerrainSeeds();
+        SEEDS::WriteTerrainKeywordSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;
