@@ -28,6 +28,7 @@ void WriteRendererSeeds();   // dds_cube
 void WriteFontSeeds();       // font2
 void WriteGameDataSeeds();   // game_archive, game_container, game_texts
 void WriteTerrainSeeds();    // terrain_file, terrain_farsh
-void WriteTerrainKeywordSeeds();  // terrain_keywords
+// terrain_keywords
+void WriteTerrainKeywordSeeds();
 
 }  // namespace SEEDS
