@@ -8,6 +8,7 @@
 
 #include "core/system/fatal_error.h"
 #include "fuzz_engine.h"
+#include "scene/controller.h"
 #include "scene/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 
