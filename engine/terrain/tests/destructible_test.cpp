@@ -7,6 +7,7 @@
 
 #include "destruction_test_support.h"
 #include "scene/keyword_file.h"
+#include "scene/particle_render_object.h"
 #include "terrain/destructible.h"
 #include "terrain/explosion_controller.h"
 #include "terrain/lightning.h"
@@ -257,4 +258,16 @@ TEST_F(ExplosionTest, AZeroLifetimeBecomesOneHundredthOfASecond) {
     EXPECT_EQ(explosion.Process(owner), 1);
     SetTime(100.0101);
     EXPECT_EQ(explosion.Process(owner), 0);
+}
+
+TEST_F(ExplosionTest, AnActivationWithANegativeDelayFiresAtItsFirstStep) {
+    // The wreck's activation as the ZW controllers make it: nothing matches
+    // here, so it ends without effect.
+    ACTIVATE_PARTICLES_CONTROLLER activation;
+    activation.pattern = "nothing*";
+    activation.delay = -0.00001;
+    activation.startTime = g_EngineClock.time;
+    EXPECT_EQ(activation.Process(owner), 0);
+    activation.delay = 5;
+    EXPECT_EQ(activation.Process(owner), 1);
 }
