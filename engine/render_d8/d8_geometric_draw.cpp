@@ -7,9 +7,11 @@
 
 namespace RENDER {
 
-int RenderDVB(D8_INTERFACE& owner, BGEOMETRIC& geometric, bool countAsObject) {
+int RenderDVB(D8_INTERFACE& owner, BGEOMETRIC& geometric, bool countAsObject, std::uint32_t vertexProgram) {
     CONSOLE::PERF_SCOPE timer(CONSOLE::GetPerfCounter(CONSOLE::PERF_D8_RENDER_DVB));
     int primitives = 0;
+    if (vertexProgram)
+        owner.GetDevice()->SetVertexShader(vertexProgram);
     const GEOMETRIC_DESCRIPTION& description = geometric.GetDescription();
     if (description.sharedBuffer) {
         auto* shared = dynamic_cast<D8_VERTEX_BUFFER*>(description.sharedBuffer.Get());
@@ -32,6 +34,8 @@ int RenderDVB(D8_INTERFACE& owner, BGEOMETRIC& geometric, bool countAsObject) {
             primitives += DrawVertexSegments(owner, *buffer, &whole, 1);
         }
     }
+    if (vertexProgram)
+        owner.GetDevice()->SetVertexShader(0);
     int* counters = GetFrameCounters();
     counters[1] += primitives;
     if (countAsObject)

@@ -5,12 +5,17 @@
 // counters (the second word always, the first only when the draw counts as
 // an object).
 
+#include <cstdint>
+
 #include "scene/render_interface.h"
 
 namespace RENDER {
 
 class D8_INTERFACE;
 
-int RenderDVB(D8_INTERFACE& owner, BGEOMETRIC& geometric, bool countAsObject);
+// A vertex program handle other than 0 is set as the vertex shader for the
+// draw and taken off after it.
+int RenderDVB(D8_INTERFACE& owner, BGEOMETRIC& geometric, bool countAsObject,
+              std::uint32_t vertexProgram = 0);
 
 }  // namespace RENDER

@@ -7,6 +7,7 @@
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_phong_textures.h"
+#include "render_d8/d8_shader_programs.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
 #include "scene/backlog.h"
@@ -221,6 +222,7 @@ int D8_INTERFACE::CanRenderWindowed() const {
 // ---- open ----
 
 void D8_INTERFACE::ReleaseDeviceObjects() {
+    ReleaseProgramSets(*this);
     for (auto& texture : stageTextures_) texture.reset();
     renormalizeCube_.reset();
     reflectionCube_.reset();
@@ -389,6 +391,8 @@ int D8_INTERFACE::Open(int modeIndex, void* window, SETTINGS* settings) {
 
     waterEnabled = false;
     GetD8Variables().terrainZBias = 0;
+    // The flag follows the device opened last, not any device seen before.
+    renormalizationNeeded = false;
     if (pixelShaderVersion_ >= 0x101 && vertexShaderVersion_ >= 0x101) {
         if (NeedsRenormalization(vendorId_, deviceId_))
             renormalizationNeeded = true;
@@ -429,6 +433,7 @@ void D8_INTERFACE::Present() {
 }
 
 void D8_INTERFACE::ResetDevice(const CORE::STRING&) {
+    ReleaseProgramSets(*this);
     UnbindStageTextures();
     UnloadBackloggedResources();
     D8DEVICELOST_EVENT lost{0};

@@ -44,12 +44,16 @@ public:
     void SetRenderStateCached(D8::RENDERSTATE state, std::uint32_t value);
     std::uint32_t GetRenderStateCached(D8::RENDERSTATE state);
     void SetTextureStageStateCached(int stage, D8::TEXTURESTAGESTATE type, std::uint32_t value);
+    // The value last sent (0 for a stage or type outside the cache).
+    std::uint32_t GetTextureStageStateCached(int stage, D8::TEXTURESTAGESTATE type) const;
     void SetTextureCached(int stage, const std::shared_ptr<D8::BASE_TEXTURE>& texture);
     void SetMaterialCached(const D8::MATERIAL& material);
     void SetTextureMatrixCached(int stage, const D8::MATRIX& matrix);
     void LightEnableCached(int index, int enable);
     int IsLightEnabled(int index) const;
     void SetLightCached(int index, const D8::LIGHT& light);
+    // The light last set at an index (a default light outside the cache).
+    const D8::LIGHT& GetCachedLight(int index) const;
 
     // ---- frame buffer in the interface's own form ----
     // width x height ARGB pixels, top row first; 1 x 1 red without a
@@ -90,6 +94,11 @@ public:
     const MATRIX4& GetStoredWorld() const { return world_; }
     // Binds an animated texture's current frame to a stage (none when null).
     void SetStageTexture(int stage, TEXTURE_ANIMATION* texture);
+    // Binds a texture of this renderer (none when null or another kind).
+    void BindStageTexture(int stage, TEXTURE* texture);
+    // The lowest device light the "VERTEX" lights may find free (light 0 is
+    // the sun).
+    int& FirstFreeLight() { return firstFreeLight_; }
     int IsS3TC() const { return s3tc_; }
     const MATRIX4& GetShaderMatrix() const { return shaderMatrix_; }
     std::uint32_t GetPixelShaderVersion() const { return pixelShaderVersion_; }
@@ -242,6 +251,7 @@ private:
     std::uint32_t pixelShaderVersion_ = 0;
     std::uint32_t vertexShaderVersion_ = 0;
     int wf16_ = -1;  // "wf16", read on first use
+    int firstFreeLight_ = 1;
 };
 
 // True when the upper-left 3 x 3 part has a positive determinant.

@@ -14,6 +14,7 @@
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_particle_system.h"
 #include "render_d8/d8_shader_factory.h"
+#include "render_d8/d8_stage_setup.h"
 #include "render_d8/d8_texture.h"
 #include "render_d8/d8_vertex_buffer.h"
 #include "scene/particle_budget.h"
@@ -26,12 +27,6 @@ D8::MATRIX ToDevice(const MATRIX4& matrix) {
     D8::MATRIX out;
     std::memcpy(out.m, matrix.m, sizeof out.m);
     return out;
-}
-
-std::uint32_t FloatBits(float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
 }
 
 std::uint32_t FogModeToD3D(int mode) {

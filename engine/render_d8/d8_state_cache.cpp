@@ -43,6 +43,12 @@ std::uint32_t D8_INTERFACE::GetRenderStateCached(D8::RENDERSTATE state) {
     return renderStates_[state];
 }
 
+std::uint32_t D8_INTERFACE::GetTextureStageStateCached(int stage, D8::TEXTURESTAGESTATE type) const {
+    if (stage < 0 || stage >= kStages || type >= 32)
+        return 0;
+    return stageStates_[stage * 32 + static_cast<int>(type)];
+}
+
 void D8_INTERFACE::SetTextureStageStateCached(int stage, D8::TEXTURESTAGESTATE type, std::uint32_t value) {
     if (stage < 0 || stage >= kStages || type >= 32)
         return;
@@ -91,6 +97,11 @@ void D8_INTERFACE::SetLightCached(int index, const D8::LIGHT& light) {
         return;
     lights_[index] = light;
     device_->SetLight(static_cast<std::uint32_t>(index), light);
+}
+
+const D8::LIGHT& D8_INTERFACE::GetCachedLight(int index) const {
+    static const D8::LIGHT none;
+    return index >= 0 && index < kLights ? lights_[index] : none;
 }
 
 void D8_INTERFACE::UnbindStageTextures() {

@@ -178,7 +178,10 @@ void D8_TEXTURE::GetSize(int& width, int& height) const {
 }
 
 void D8_INTERFACE::SetStageTexture(int stage, TEXTURE_ANIMATION* animation) {
-    TEXTURE* texture = animation ? animation->GetTexture(0) : nullptr;
+    BindStageTexture(stage, animation ? animation->GetTexture(0) : nullptr);
+}
+
+void D8_INTERFACE::BindStageTexture(int stage, TEXTURE* texture) {
     auto* d8Texture = dynamic_cast<D8_TEXTURE*>(texture);
     if (d8Texture && d8Texture->MakeDeviceTexture())
         d8Texture->Touch();

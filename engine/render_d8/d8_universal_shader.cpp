@@ -6,6 +6,7 @@
 #include "core/runtime/wakeup.h"
 #include "render_d8/d8_geometric_draw.h"
 #include "render_d8/d8_interface.h"
+#include "render_d8/d8_stage_setup.h"
 
 namespace RENDER {
 
@@ -79,22 +80,8 @@ std::uint32_t UniversalCoordinateIndex(int stage, int source) {
 
 namespace {
 
-std::uint32_t FloatBits(float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 D8::COLORVALUE Color(const float (&c)[4]) {
     return {c[0], c[1], c[2], c[3]};
-}
-
-std::uint32_t AddressMode(int value) {
-    if (value == 1)
-        return D8::TADDRESS_CLAMP;
-    if (value == 2)
-        return D8::TADDRESS_BORDER;
-    return D8::TADDRESS_WRAP;
 }
 
 }  // namespace
@@ -155,8 +142,8 @@ void D8_SHADER_UNIVERSAL::ApplyStage(int s, PASS::STAGE& stage, const PASS& pass
     set(D8::TSS_ALPHAARG2, secondArgument(stage.alphaArgument2));
     set(D8::TSS_TEXCOORDINDEX, UniversalCoordinateIndex(s, stage.coordinateSource));
     set(D8::TSS_TEXTURETRANSFORMFLAGS, stage.matrixSwitch ? D8::TTFF_COUNT2 : D8::TTFF_DISABLE);
-    set(D8::TSS_ADDRESSU, AddressMode(stage.addressU));
-    set(D8::TSS_ADDRESSV, AddressMode(stage.addressV));
+    set(D8::TSS_ADDRESSU, MapAddress(stage.addressU));
+    set(D8::TSS_ADDRESSV, MapAddress(stage.addressV));
     set(D8::TSS_BORDERCOLOR, stage.borderColor);
     const int filter = stage.filter;
     const bool linear = filter == 1 || filter == 3 || filter == 5;

@@ -42,6 +42,22 @@ std::string DdsCube(std::uint32_t edge, std::uint32_t levels) {
 void WriteRendererSeeds() {
     Save("dds_cube", "edge4_levels3", DdsCube(4, 3));
     Save("dds_cube", "edge2_levels0", DdsCube(2, 0));
+    // Program texts of each version, every instruction and modifier of the
+    // subset among them.
+    Save("shader_assembly", "vs_lit",
+         "vs.1.1\nm4x4 oPos, v0, c0\ndp3 r1.w,v3,v3\nrsq r1.w,r1.w\nmul r1.xyz,v3,r1.w\n"
+         "dp3 r2.w,r1,-c16\nmax r2.w,r2.w,c16.w\nmul oD0,c17.xyz,r2.www\nmov oD0.w,v5.w\n"
+         "mad oD1.w,r3.z,c13.w,c13.z\nadd r4,-r4,c18\nmov oT4.xyz,r4.xzy\nmov oT0,v7\nmov oFog,r3.z\n");
+    Save("shader_assembly", "ps11_water",
+         "ps.1.1\ntex t0\ntexm3x3pad   t1,t0_bx2\ntexm3x3pad   t2,t0_bx2\ntexm3x3vspec t3,t0_bx2\n"
+         "mul r0,t3,c0.w\nmov r0.w,v0.w\n");
+    Save("shader_assembly", "ps11_lit",
+         "ps.1.1\ntex t0\ntex t1\ndp3_sat r1,t0_bx2,v0_bx2\nmul r0,r1,v1\nadd r1,r0,c0\n"
+         "lrp r0,c0.w,t1,r1\nmul_x2 r0,r0,1-v1.w\nmad r0,t1,1-t0.w,r0\nmov r0.w,c1.w\n");
+    Save("shader_assembly", "ps14_phases",
+         "ps.1.4\ntexld r0,t0\ntexld   r1,t4\ntexcrd  r4.rgb, t1\ndp3     r5.r, r4, r0_bx2\n"
+         "dp3_x2  r3.rgb, r5, r1_bx2\nmad     r2.rgb, -r1_bx2, r5, r3\nphase\ntexld r2,r2\n"
+         "mul  r0.rgb,r2,c0.a\n+mov r0.a,v0.a\n");
 }
 
 }  // namespace SEEDS

@@ -52,8 +52,10 @@ int main(int argc, char** argv) {
         SEEDS::WriteRendererSeeds();
         SEEDS::WriteTypedTextSeeds();
         SEEDS::WriteFontSeeds();
+        SEEDS::WriteGuiSeeds();
         SEEDS::WriteGameDataSeeds();
         SEEDS::WriteTerrainSeeds();
+        SEEDS::WriteGlyphFileSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());

@@ -26,8 +26,10 @@ void WriteSceneObjectRecordSeeds();
 void WriteTypedTextSeeds();  // typed_text
 void WriteRendererSeeds();   // dds_cube
 void WriteFontSeeds();       // font2
+void WriteGuiSeeds();        // gui_window_description, terrain_intention
 void WriteGameDataSeeds();   // game_archive, game_container, game_texts
-void WriteTerrainSeeds();    // terrain_file, terrain_farsh
+void WriteTerrainSeeds();    // terrain_file, terrain_farsh, terrain_shadow_mesh
+void WriteGlyphFileSeeds();  // glyph_file
 // terrain_keywords
 void WriteTerrainKeywordSeeds();
 

@@ -1,10 +1,13 @@
 // Seeds of the terrain targets: terrain files of each record version written
-// by the terrain file builder, and binary parameter lists.
+// by the terrain file builder, binary parameter lists, and mesh records of a
+// closed cube for the shadow and cutting target.
 
 #include <string>
 #include <vector>
 
 #include "scene/testing/bytes_stream.h"
+#include "scene/testing/mesh_record_builder.h"
+#include "scene_fuzz.h"
 #include "seeds.h"
 #include "terrain/testing/terrain_file_builder.h"
 #include "terrain_fuzz.h"
@@ -34,6 +37,24 @@ std::string Int32(int value) {
     return out;
 }
 
+// A closed cube of 8 shared corners and 12 outward triangles, and an open
+// triangle, as one mesh record.
+SCENE_TESTING::MESH_RECORD ShadowMesh(int generation) {
+    SCENE_TESTING::MESH_RECORD mesh;
+    mesh.generation = generation;
+    mesh.boxMin = VECTOR3{-1, -1, -1};
+    mesh.boxMax = VECTOR3{1, 1, 1};
+    mesh.radius = 1.8f;
+    SCENE_TESTING::MESH_GROUP cube = SCENE_TESTING::TriangleGroup('a');
+    cube.positions.clear();
+    for (int i = 0; i < 8; ++i)
+        cube.positions.push_back({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f});
+    cube.triangles = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
+                      {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
+    mesh.groups = {cube, SCENE_TESTING::TriangleGroup('b', false, 0.5f)};
+    return mesh;
+}
+
 }  // namespace
 
 void WriteTerrainSeeds() {
@@ -49,6 +70,13 @@ void WriteTerrainSeeds() {
     }
     Save("terrain_farsh", "named", Int32(2) + Int32(0x40400000) + Int32(7));
     Save("terrain_farsh", "empty_name", Int32(-1) + Int32(0) + Int32(-1));
+    std::vector<std::string> recordPool = FUZZ::RecordPool();
+    const auto records = SCENE_TESTING::PoolInto(recordPool);
+    for (int generation = 10; generation <= 13; ++generation) {
+        const char pick = static_cast<char>((generation - 9) | (generation << 4));
+        Save("terrain_shadow_mesh", "cube" + std::to_string(generation),
+             pick + SCENE_TESTING::EncodeMesh(ShadowMesh(generation), records));
+    }
 }
 
 }  // namespace SEEDS

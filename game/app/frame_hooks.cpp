@@ -43,9 +43,12 @@ void End(const char*) {
         RENDER::EndScene();
 }
 
-void Present() {
+int Present() {
+    if (g_sceneOpen)
+        return g_sceneOpen;
     if (RENDER::GetInterface() != nullptr)
         RENDER::Present();
+    return 0;
 }
 
 int IsOpen() {

@@ -14,7 +14,9 @@ namespace SCENE_FRAME {
 void Begin(const char* tag);
 // Closes the open scene (a null tag: whatever opened it).
 void End(const char* tag);
-void Present();
+// Presents the frame; while a scene is still open presents nothing and
+// answers the open count (1).
+int Present();
 // 1 while a scene is open.
 int IsOpen();
 }  // namespace SCENE_FRAME

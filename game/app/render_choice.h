@@ -1,11 +1,15 @@
 #pragma once
 
-// Choosing and opening the renderer at engine start. For now the first
-// renderer that offers itself is opened in a window (or headless), and the
-// choice is saved as the fallback of a video-mode change; the game's full
-// rules (preferred render and mode, full-screen picks, adapter rules) take
-// this place later.
+// Choosing and opening the renderer at engine start: the player's saved
+// render and display mode first, then a full-screen 800 x 600 mode of the
+// Direct3D 8 interface, then of the Direct3D 7 interface, finally a window.
+// Also the adapter rules (quirk flags, the list of renders and modes the
+// video page offers, the video preferences copied into the render
+// settings), the render-name flags and the math acceleration level.
 
+#include <functional>
+
+#include "core/containers/array.h"
 #include "core/text/strings.h"
 
 struct SAVED_RENDER_CHOICE {
@@ -20,3 +24,31 @@ int ChooseRender();
 // Opens the named renderer in the mode on the render window; raises what
 // the renderer raises.
 void SetupRender(const CORE::STRING& name, int modeIndex);
+// How ChooseRender opens a renderer (SetupRender unless replaced).
+std::function<void(const CORE::STRING& name, int modeIndex)>& RenderOpener();
+
+// "%dx%dx%d (%d Hz)", or "%dx%dx%d" at the default refresh rate.
+CORE::STRING DisplayModeText(int width, int height, int bits, int refreshRate);
+
+void ApplyAdapterRules();
+void SetRenderNameFlags(const char* name);
+
+struct RENDER_CHOICE_MODE {
+    int width, height, bits, refreshRate;
+};
+struct RENDER_CHOICE {
+    CORE::STRING name;
+    CORE::ARRAY<RENDER_CHOICE_MODE> modes;
+};
+// The renders and modes the video preferences page offers.
+CORE::ARRAY<RENDER_CHOICE>& RenderChoiceList();
+void ClearRenderChoiceList();
+
+// The usable math acceleration levels' names, best first; and selecting one
+// by name (an unknown name is fatal).
+void ListAccelerationLevels(CORE::ARRAY<CORE::STRING>& names);
+void SelectAccelerationLevel(const char* name);
+
+extern int RenderIsOpenGL;
+extern int RenderIsGpu;
+extern int RenderIsPure;

@@ -89,9 +89,43 @@ void STRUCTURE_TYPEINFO::FromText(void* value, const CORE::STRING& path, const C
     CORE::FatalError("%s: member does not belong to %s\n", path.c_str(), GetTypeName().c_str());
 }
 
-GCPTR<BASE_WIN_ELEMENT> STRUCTURE_TYPEINFO::CreateWinElement(WINDOW_HANDLE, void*, int, int, int, int, int,
-                                                             const CORE::STRING&) const {
-    return nullptr;
+GCPTR<BASE_WIN_ELEMENT> STRUCTURE_TYPEINFO::CreateWinElement(WINDOW_HANDLE parent, void* value,
+                                                             int labelWidth, int x, int y, int rowWidth,
+                                                             int spare, const CORE::STRING& label) const {
+    // Without control windows (the game has none) there is no editor.
+    if (GetControlFactory() == nullptr)
+        return nullptr;
+    if (labelWidth == 0)
+        labelWidth = GetLabelWidth(label);
+    GCPTR<STRUCTURE_WIN_ELEMENT> element(new STRUCTURE_WIN_ELEMENT);
+    int rowY = y;
+    for (int i = 0; i < members_.Count(); ++i) {
+        const STRUCTURE_MEMBERINFO& member = *members_[i];
+        const TYPEINFO& type = member.GetType();
+        if (dynamic_cast<const STRUCTURE_TYPEINFO*>(&type) != nullptr) {
+            GCPTR<ROLLUP_WIN_ELEMENT> rollUp =
+                ROLLUP_WIN_ELEMENT::Create(member.GetCaption(), parent, x, rowY, rowWidth);
+            if (!rollUp)
+                continue;
+            GCPTR<BASE_WIN_ELEMENT> nested =
+                type.CreateWinElement(rollUp->HolderHandle(), member.Address(value), labelWidth - 4, 0, 0,
+                                      rowWidth - 8, spare, member.GetCaption());
+            if (nested) {
+                rollUp->HoldEditor(nested->GetHeight(2));
+                element->AddChild(nested, i);
+                rowY += kRollUpRowHeight;
+            }
+            element->AddChild(rollUp, -1);
+            continue;
+        }
+        GCPTR<BASE_WIN_ELEMENT> row = type.CreateWinElement(parent, member.Address(value), labelWidth + 7, x,
+                                                            rowY, rowWidth, spare, member.GetCaption());
+        if (row) {
+            element->AddChild(row, i);
+            rowY += row->GetHeight(-1);
+        }
+    }
+    return element;
 }
 
 int STRUCTURE_TYPEINFO::GetLabelWidth(const CORE::STRING&) const {
@@ -106,7 +140,14 @@ int STRUCTURE_TYPEINFO::GetLabelWidth(const CORE::STRING&) const {
     return widest;
 }
 
-void STRUCTURE_TYPEINFO::BindWinElement(const GCPTR<BASE_WIN_ELEMENT>&, void*) const {}
+void STRUCTURE_TYPEINFO::BindWinElement(const GCPTR<BASE_WIN_ELEMENT>& element, void* value) const {
+    if (!element)
+        return;
+    for (const BASE_WIN_ELEMENT::INFO_WIN_ELEMENT& entry : element->children)
+        if (entry.member >= 0 && entry.member < members_.Count())
+            members_[entry.member]->GetType().BindWinElement(entry.element,
+                                                             members_[entry.member]->Address(value));
+}
 
 void STRUCTURE_TYPEINFO::ZeroTail(void* address) const {
     for (int i = firstNonPlain_; i < members_.Count(); ++i)
@@ -125,17 +166,20 @@ void STRUCTURE_TYPEINFO::ReadTail(void* address, const GCPTR<VFS::ISTREAM>& stre
 
 TYPEINFO* NewIntMemberType() {
     return new STRUCTURE_MEMBERINFO_TYPEINFO_BASE<int>(std::make_unique<BINARY_WRAPPER_BASE<int>>(),
-                                                       std::make_unique<INT_TEXT_WRAPPER>());
+                                                       std::make_unique<INT_TEXT_WRAPPER>(),
+                                                       std::make_unique<INT_WIN_ELEMENT>());
 }
 
 TYPEINFO* NewFlagMemberType() {
     return new STRUCTURE_MEMBERINFO_TYPEINFO_BASE<int>(std::make_unique<BINARY_WRAPPER_BASE<int>>(),
-                                                       std::make_unique<BOOL_TEXT_WRAPPER>());
+                                                       std::make_unique<BOOL_TEXT_WRAPPER>(),
+                                                       std::make_unique<BOOL_WIN_ELEMENT>());
 }
 
 TYPEINFO* NewStringMemberType() {
     return new STRUCTURE_MEMBERINFO_TYPEINFO_BASE<CORE::STRING>(std::make_unique<STRING_BINARY_WRAPPER>(),
-                                                                std::make_unique<STRING_TEXT_WRAPPER>());
+                                                                std::make_unique<STRING_TEXT_WRAPPER>(),
+                                                                std::make_unique<STRING_WIN_ELEMENT>());
 }
 
 LABEL_MEASURE* LabelMeasureHook() {

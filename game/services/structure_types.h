@@ -14,6 +14,7 @@
 #include "core/containers/array.h"
 #include "core/runtime/events.h"
 #include "core/text/strings.h"
+#include "services/edit_elements.h"
 #include "services/type_info.h"
 #include "services/value_wrappers.h"
 #include "services/win_elements.h"
@@ -65,7 +66,8 @@ public:
     // The member the path names (identifier, identifier.rest or
     // identifier[...].rest, without case); fatal for an unknown path.
     void FromText(void* value, const CORE::STRING& path, const CORE::STRING& text) const override;
-    // No structure editor exists yet: null.
+    // A structure element with one row per member (a roll-up holding the
+    // editor of a nested structure); null without control windows.
     GCPTR<BASE_WIN_ELEMENT> CreateWinElement(WINDOW_HANDLE parent, void* value, int labelWidth, int x, int y,
                                              int rowWidth, int spare,
                                              const CORE::STRING& label) const override;
@@ -208,7 +210,8 @@ template <class E>
 TYPEINFO* NewEnumMemberType(const VALUE_NAME* table) {
     return new STRUCTURE_MEMBERINFO_TYPEINFO_BASE<E>(
         std::make_unique<BINARY_WRAPPER_BASE_INT<E>>(),
-        std::make_unique<ENUM_TEXT_WRAPPER<E>>(table, std::make_unique<TEXT_WRAPPER_BASE_INT<E>>(), 1));
+        std::make_unique<ENUM_TEXT_WRAPPER<E>>(table, std::make_unique<TEXT_WRAPPER_BASE_INT<E>>(), 1),
+        std::make_unique<ENUM_WIN_ELEMENT<E>>(table));
 }
 
 }  // namespace OTI

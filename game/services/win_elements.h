@@ -2,10 +2,10 @@
 
 // The editing elements of the property editor, as far as the type model
 // names them: the counted element base and the typed element whose
-// prototype a member type keeps. The windowed elements themselves come with
-// the property-editor windows; until then member types have no prototypes
-// and CreateWinElement answers null.
+// prototype a member type keeps. The element classes over the control
+// models are in edit_elements.h.
 
+#include "core/containers/array.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "services/type_info.h"
@@ -14,8 +14,26 @@ namespace OTI {
 
 class BASE_WIN_ELEMENT : public REFERENCEABLE {
 public:
-    // Height in pixels, nested elements to the given depth (-1: all).
+    // A child element and the index of the member it edits (-1: kept alive
+    // for no member).
+    struct INFO_WIN_ELEMENT {
+        GCPTR<BASE_WIN_ELEMENT> element;
+        int member = -1;
+    };
+
+    // Nonzero when the value differs from the remembered value.
+    virtual int IsModified() const { return 0; }
+    // Keeps a copy of the current value as the remembered value.
+    virtual void RememberValue() {}
+    // Stores the control's state into the value.
+    virtual void Apply() {}
+    // Height in pixels, nested elements to the given depth (0 gives 0, a
+    // negative depth counts everything).
     virtual int GetHeight(int depth) const = 0;
+    // Resizes the controls to a new row width.
+    virtual void SetWidth(int) {}
+
+    CORE::ARRAY<INFO_WIN_ELEMENT> children;
 };
 
 template <class T>

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/d8/d8_types.h"
+#include "platform/d8/shader_assembly.h"
 
 namespace D8 {
 
@@ -85,6 +86,25 @@ public:
                                  std::uint32_t) {
         return D8_OK;
     }
+
+    // ---- shader programs (read by AssembleShader, shader_assembly.h) ----
+    // Handles are never 0; a back-end without programs refuses. The
+    // declaration lists the vertex registers the program reads (tokens
+    // ending in VSD_END); the registers keep fixed attribute slots, so it
+    // is checked, not stored.
+    virtual RESULT CreateVertexShader(const std::uint32_t*, const SHADER_CODE&, std::uint32_t&) {
+        return D8ERR_NOTAVAILABLE;
+    }
+    virtual RESULT CreatePixelShader(const SHADER_CODE&, std::uint32_t&) { return D8ERR_NOTAVAILABLE; }
+    virtual RESULT DeleteVertexShader(std::uint32_t) { return D8ERR_INVALIDCALL; }
+    virtual RESULT DeletePixelShader(std::uint32_t) { return D8ERR_INVALIDCALL; }
+    // 0: the fixed-function vertex stage with the draw's FVF.
+    virtual RESULT SetVertexShader(std::uint32_t) { return D8_OK; }
+    // 0: the fixed-function texture stages.
+    virtual RESULT SetPixelShader(std::uint32_t) { return D8_OK; }
+    // count vectors of four floats from register first on.
+    virtual RESULT SetVertexShaderConstant(std::uint32_t, const float*, std::uint32_t) { return D8_OK; }
+    virtual RESULT SetPixelShaderConstant(std::uint32_t, const float*, std::uint32_t) { return D8_OK; }
 
     // Count 0 / rects null: the whole viewport.
     virtual RESULT Clear(std::uint32_t count, const RECT* rects, std::uint32_t flags, std::uint32_t color,

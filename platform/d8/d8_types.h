@@ -94,7 +94,9 @@ constexpr std::uint32_t PTEXTURECAPS_ALPHA = 0x4;
 constexpr std::uint32_t PTEXTURECAPS_SQUAREONLY = 0x20;
 constexpr std::uint32_t PSHADECAPS_COLORGOURAUDRGB = 0x8;
 constexpr std::uint32_t PSHADECAPS_ALPHAGOURAUDBLEND = 0x4000;
+constexpr std::uint32_t PRASTERCAPS_MIPMAPLODBIAS = 0x2000;
 constexpr std::uint32_t PRASTERCAPS_ANISOTROPY = 0x20000;
+constexpr std::uint32_t TEXOPCAPS_MODULATEALPHA_ADDCOLOR = 0x20000;
 
 constexpr std::uint32_t CLEAR_TARGET = 0x1;
 constexpr std::uint32_t CLEAR_ZBUFFER = 0x2;
@@ -292,6 +294,17 @@ enum PRIMITIVETYPE : std::uint32_t {
     PT_TRIANGLEFAN = 6,
 };
 
+// Vertex declaration tokens (stream 0 only): VSD_STREAM(0), then one
+// VSD_REG(register, type) per input, then VSD_END.
+constexpr std::uint32_t VSD_END = 0xFFFFFFFFu;
+enum : std::uint32_t { VSDT_FLOAT2 = 1, VSDT_FLOAT3 = 2, VSDT_D3DCOLOR = 4 };
+constexpr std::uint32_t VsdStream(std::uint32_t stream) {
+    return 0x10000000u | stream;
+}
+constexpr std::uint32_t VsdReg(std::uint32_t reg, std::uint32_t type) {
+    return 0x20000000u | (type << 16) | reg;
+}
+
 // Transform slots.
 enum TRANSFORMSTATE : std::uint32_t { TS_VIEW = 2, TS_PROJECTION = 3, TS_TEXTURE0 = 16, TS_WORLD = 256 };
 
@@ -395,6 +408,7 @@ struct CAPS {
     std::uint32_t textureCaps = 0;
     std::uint32_t shadeCaps = 0;
     std::uint32_t rasterCaps = 0;
+    std::uint32_t textureOpCaps = 0;
     std::uint32_t maxTextureWidth = 0;
     std::uint32_t maxTextureHeight = 0;
     std::uint32_t maxTextureAspectRatio = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "platform/d8/gl_context.h"
@@ -464,6 +465,51 @@ public:
         return D8_OK;
     }
     RESULT SetStreamSource(std::uint32_t, void*, std::uint32_t) override { return D8_OK; }
+
+    // Translated programs are kept by handle and built into GL programs by
+    // the pipeline when a draw first uses them.
+    RESULT CreateVertexShader(const std::uint32_t* declaration, const SHADER_CODE& code,
+                              std::uint32_t& handle) override {
+        if (code.kind != SHADER_KIND::VERTEX || !CheckVertexDeclaration(declaration, 16))
+            return D8ERR_INVALIDCALL;
+        handle = nextShader_++;
+        shaders_[handle] = code;
+        return D8_OK;
+    }
+    RESULT CreatePixelShader(const SHADER_CODE& code, std::uint32_t& handle) override {
+        if (code.kind != SHADER_KIND::PIXEL)
+            return D8ERR_INVALIDCALL;
+        handle = nextShader_++;
+        shaders_[handle] = code;
+        return D8_OK;
+    }
+    RESULT DeleteVertexShader(std::uint32_t handle) override { return DeleteShader(handle); }
+    RESULT DeletePixelShader(std::uint32_t handle) override { return DeleteShader(handle); }
+    RESULT SetVertexShader(std::uint32_t handle) override {
+        if (handle != 0 && !shaders_.count(handle))
+            return D8ERR_INVALIDCALL;
+        vertexShader_ = handle;
+        return D8_OK;
+    }
+    RESULT SetPixelShader(std::uint32_t handle) override {
+        if (handle != 0 && !shaders_.count(handle))
+            return D8ERR_INVALIDCALL;
+        pixelShader_ = handle;
+        return D8_OK;
+    }
+    RESULT SetVertexShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) override {
+        if (!data || first > kVertexConstantSlots || count > kVertexConstantSlots - first)
+            return D8ERR_INVALIDCALL;
+        std::memcpy(vertexConstants_[first], data, sizeof(float) * 4 * count);
+        return D8_OK;
+    }
+    RESULT SetPixelShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) override {
+        if (!data || first > kPixelConstantSlots || count > kPixelConstantSlots - first)
+            return D8ERR_INVALIDCALL;
+        std::memcpy(pixelConstants_[first], data, sizeof(float) * 4 * count);
+        return D8_OK;
+    }
+
     // Draws through the program of the current fixed-function state.
     RESULT DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVertex, std::uint32_t primitiveCount,
                          const void* vertices, std::uint32_t stride, std::uint32_t fvf) override {
@@ -485,6 +531,16 @@ public:
         state.viewportWidth = static_cast<float>(std::max(1u, viewport_.width));
         state.viewportHeight = static_cast<float>(std::max(1u, viewport_.height));
         state.clipControl = limits_.clipControl;
+        const auto program = [&](std::uint32_t handle, SHADER_KIND kind) -> const SHADER_CODE* {
+            const auto found = shaders_.find(handle);
+            return found != shaders_.end() && found->second.kind == kind ? &found->second : nullptr;
+        };
+        state.vertexProgram = program(vertexShader_, SHADER_KIND::VERTEX);
+        state.pixelProgram = program(pixelShader_, SHADER_KIND::PIXEL);
+        state.vertexProgramId = vertexShader_;
+        state.pixelProgramId = pixelShader_;
+        state.vertexConstants = vertexConstants_;
+        state.pixelConstants = pixelConstants_;
         return pipeline_->Draw(state, type, startVertex, primitiveCount, vertices, stride, fvf);
     }
     const PIPELINE_STATISTICS* GetPipelineStatistics() const {
@@ -775,6 +831,22 @@ private:
     unsigned textureNames_[8] = {};
     bool cubeStages_[8] = {};
     std::unique_ptr<FIXED_FUNCTION_GL> pipeline_;
+    std::map<std::uint32_t, SHADER_CODE> shaders_;
+    std::uint32_t nextShader_ = 1, vertexShader_ = 0, pixelShader_ = 0;
+    float vertexConstants_[kVertexConstantSlots][4] = {};
+    float pixelConstants_[kPixelConstantSlots][4] = {};
+
+    RESULT DeleteShader(std::uint32_t handle) {
+        if (!shaders_.erase(handle))
+            return D8ERR_INVALIDCALL;
+        if (vertexShader_ == handle)
+            vertexShader_ = 0;
+        if (pixelShader_ == handle)
+            pixelShader_ = 0;
+        context_->MakeCurrent();
+        pipeline_->Forget(handle);
+        return D8_OK;
+    }
 };
 
 // ---- adapter ----
@@ -785,7 +857,8 @@ CAPS MakeCaps(const LIMITS_GL& limits) {
     caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT;
     caps.textureCaps = PTEXTURECAPS_ALPHA;
     caps.shadeCaps = PSHADECAPS_COLORGOURAUDRGB | PSHADECAPS_ALPHAGOURAUDBLEND;
-    caps.rasterCaps = limits.maxAnisotropy > 1.0f ? PRASTERCAPS_ANISOTROPY : 0;
+    caps.rasterCaps = (limits.maxAnisotropy > 1.0f ? PRASTERCAPS_ANISOTROPY : 0) | PRASTERCAPS_MIPMAPLODBIAS;
+    caps.textureOpCaps = TEXOPCAPS_MODULATEALPHA_ADDCOLOR;
     caps.maxTextureWidth = static_cast<std::uint32_t>(limits.maxTextureSize);
     caps.maxTextureHeight = static_cast<std::uint32_t>(limits.maxTextureSize);
     caps.maxAnisotropy = static_cast<std::uint32_t>(limits.maxAnisotropy);
@@ -924,6 +997,8 @@ bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {
     counts.draws = statistics->draws;
     counts.programHits = statistics->programHits;
     counts.programsBuilt = statistics->programsBuilt;
+    counts.programSwitches = statistics->programSwitches;
+    counts.programsFailed = statistics->programsFailed;
     counts.uniformsSent = statistics->uniformsSent;
     return true;
 }

@@ -38,7 +38,9 @@ struct GL_PIPELINE_COUNTS {
     std::uint64_t draws = 0;
     std::uint64_t programHits = 0;
     std::uint64_t programsBuilt = 0;
-    std::uint64_t uniformsSent = 0;  // uniforms sent because their value changed
+    std::uint64_t uniformsSent = 0;     // uniforms sent because their value changed
+    std::uint64_t programSwitches = 0;  // draws that changed the GL program
+    std::uint64_t programsFailed = 0;   // programs GL would not compile or link
 };
 bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts);
 

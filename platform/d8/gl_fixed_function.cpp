@@ -3,6 +3,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/d8/gl_pipeline.h"
+#include "platform/d8/shader_glsl.h"
 
 namespace D8 {
 
@@ -86,10 +88,15 @@ struct PROGRAM {
     GLint locations[U_COUNT] = {};
     float sent[U_COUNT][16] = {};
     bool known[U_COUNT] = {};
+    // The constant arrays of translated programs.
+    GLint vertexConstants = -1, pixelConstants = -1;
+    std::vector<float> vertexSent, pixelSent;
 
     void ReadLocations() {
         for (int id = 0; id < U_COUNT; ++id)
             locations[id] = glGetUniformLocation(name, UniformName(id).c_str());
+        vertexConstants = glGetUniformLocation(name, "vc");
+        pixelConstants = glGetUniformLocation(name, "pc");
     }
     static int LightId(int light, LIGHT_UNIFORM which) { return U_LIGHT0 + 8 * light + which; }
     // True (and the value kept) when the uniform exists and its n floats
@@ -187,15 +194,71 @@ GLint Address(std::uint32_t mode) {
     }
 }
 
+// Sends a constant array when it differs from what was sent last.
+void SendConstants(GLint location, std::vector<float>& sent, const float (*values)[4], int count,
+                   std::uint64_t& counter) {
+    if (location < 0 || !values)
+        return;
+    const std::size_t n = static_cast<std::size_t>(count) * 4;
+    if (sent.size() == n && std::memcmp(sent.data(), values[0], n * sizeof(float)) == 0)
+        return;
+    sent.assign(values[0], values[0] + n);
+    ++counter;
+    glUniform4fv(location, count, values[0]);
+}
+
+// A cached program: the fixed-function key and the translated programs.
+struct PROGRAM_KEY {
+    PIPELINE_KEY pipeline;
+    std::uint32_t vertexProgram = 0, pixelProgram = 0;
+    bool operator==(const PROGRAM_KEY&) const = default;
+};
+
+struct PROGRAM_KEY_HASH {
+    std::size_t operator()(const PROGRAM_KEY& key) const {
+        std::size_t h = PIPELINE_KEY_HASH()(key.pipeline);
+        h ^= (static_cast<std::size_t>(key.vertexProgram) * 0x9E3779B97F4A7C15ull) ^
+             (static_cast<std::size_t>(key.pixelProgram) << 32);
+        return h;
+    }
+};
+
+// Clears the key's fields that a translated program replaces, so that states
+// the program ignores make no GL programs of their own: the stage operations
+// under a pixel program (which keeps each stage's coordinates and sampler
+// kind), the vertex stage's fields under a vertex program.
+void NormalizeForPrograms(PIPELINE_KEY& key, bool vertexProgram, int pixelStages) {
+    for (int s = 0; pixelStages > 0 && s < kPipelineStages; ++s) {
+        PIPELINE_KEY::STAGE& stage = key.stages[s];
+        if (s >= pixelStages) {
+            stage = PIPELINE_KEY::STAGE();
+            continue;
+        }
+        stage.colorOp = stage.alphaOp = TOP_SELECTARG1;
+        stage.colorArg1 = stage.colorArg2 = stage.alphaArg1 = stage.alphaArg2 = 0;
+    }
+    if (pixelStages > 0)
+        key.specularEnable = 0;
+    if (!vertexProgram)
+        return;
+    key.fvf = 0;
+    key.lighting = key.colorVertex = 0;
+    key.diffuseSource = key.ambientSource = key.specularSource = key.emissiveSource = 0;
+    for (std::uint8_t& type : key.lightTypes) type = 0;
+    for (PIPELINE_KEY::STAGE& stage : key.stages) stage.source = stage.coordinateSet = stage.count2 = 0;
+}
+
 }  // namespace
 
 struct FIXED_FUNCTION_GL::IMPL {
     GLuint buffer = 0;
     GLuint samplers[kPipelineStages] = {};
     std::uint64_t samplerKeys[kPipelineStages] = {};
+    std::uint32_t samplerBias[kPipelineStages] = {};
     std::unordered_map<std::uint32_t, GLuint> arrays;
-    std::unordered_map<PIPELINE_KEY, PROGRAM, PIPELINE_KEY_HASH> programs;
+    std::unordered_map<PROGRAM_KEY, PROGRAM, PROGRAM_KEY_HASH> programs;
     PIPELINE_STATISTICS statistics;
+    GLuint current = 0;
 
     GLuint ArrayOf(std::uint32_t fvf) {
         auto found = arrays.find(fvf);
@@ -235,27 +298,40 @@ struct FIXED_FUNCTION_GL::IMPL {
         return array;
     }
 
-    PROGRAM& ProgramOf(const PIPELINE_KEY& key) {
-        auto found = programs.find(key);
+    PROGRAM& ProgramOf(const PROGRAM_KEY& full, const DRAW_STATE& state) {
+        auto found = programs.find(full);
         if (found != programs.end()) {
             ++statistics.programHits;
             return found->second;
         }
         ++statistics.programsBuilt;
+        const PIPELINE_KEY& key = full.pipeline;
+        std::uint8_t samplers[kPipelineStages] = {};
+        for (int s = 0; s < kPipelineStages; ++s) samplers[s] = key.stages[s].textured;
+        const std::string vertexText = state.vertexProgram
+                                           ? TranslateVertexShader(*state.vertexProgram, key.remapDepth != 0)
+                                           : GenerateVertexProgram(key);
+        const std::string fragmentText =
+            state.pixelProgram ? TranslatePixelShader(*state.pixelProgram, samplers, FragmentTail(key))
+                               : GenerateFragmentProgram(key);
         PROGRAM program;
         program.name = glCreateProgram();
-        const GLuint vertex = Compile(GL_VERTEX_SHADER, GenerateVertexProgram(key));
-        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, GenerateFragmentProgram(key));
+        const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexText);
+        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentText);
         glAttachShader(program.name, vertex);
         glAttachShader(program.name, fragment);
         glLinkProgram(program.name);
+        GLint linked = 0;
+        glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+        if (!linked)
+            ++statistics.programsFailed;
         glDeleteShader(vertex);
         glDeleteShader(fragment);
         glUseProgram(program.name);
         program.ReadLocations();
         for (int s = 0; s < kPipelineStages; ++s)
             glUniform1i(glGetUniformLocation(program.name, ("uTex" + std::to_string(s)).c_str()), s);
-        return programs.emplace(key, std::move(program)).first->second;
+        return programs.emplace(full, std::move(program)).first->second;
     }
 
     // Sampler objects change only when the stage's sampling states do.
@@ -267,6 +343,10 @@ struct FIXED_FUNCTION_GL::IMPL {
                                         static_cast<std::uint64_t>(st[TSS_MIPFILTER]) << 16 |
                                         static_cast<std::uint64_t>(st[TSS_BORDERCOLOR]) << 24 | 1ull << 63;
         glBindSampler(static_cast<GLuint>(s), samplers[s]);
+        if (samplerBias[s] != st[TSS_MIPMAPLODBIAS]) {
+            samplerBias[s] = st[TSS_MIPMAPLODBIAS];
+            glSamplerParameterf(samplers[s], GL_TEXTURE_LOD_BIAS, Float(samplerBias[s]));
+        }
         if (samplerKeys[s] == signature)
             return;
         samplerKeys[s] = signature;
@@ -359,6 +439,19 @@ const PIPELINE_STATISTICS& FIXED_FUNCTION_GL::Statistics() const {
     return impl_->statistics;
 }
 
+void FIXED_FUNCTION_GL::Forget(std::uint32_t programId) {
+    for (auto it = impl_->programs.begin(); it != impl_->programs.end();) {
+        if (it->first.vertexProgram == programId || it->first.pixelProgram == programId) {
+            if (impl_->current == it->second.name)
+                impl_->current = 0;
+            glDeleteProgram(it->second.name);
+            it = impl_->programs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std::uint32_t startVertex,
                                std::uint32_t primitiveCount, const void* vertices, std::uint32_t stride,
                                std::uint32_t fvf) {
@@ -383,13 +476,36 @@ RESULT FIXED_FUNCTION_GL::Draw(const DRAW_STATE& state, PRIMITIVETYPE type, std:
     for (int i = 0; i < kPipelineLights; ++i) lightTypes[i] = state.lights[i].type;
     PIPELINE_KEY key = MakePipelineKey(fvf, state.renderStates, state.stageStates, textured,
                                        state.lightEnabled, lightTypes, state.clipControl);
+    // A pixel program samples its stages whatever their operations say; the
+    // fixed-function vertex stage makes the coordinates of each.
+    const int pixelStages = state.pixelProgram ? kShaderTexCoords : 0;
+    for (int s = 0; s < pixelStages; ++s) {
+        PIPELINE_KEY::STAGE& stage = key.stages[s];
+        if (stage.colorOp == 0 || stage.colorOp == TOP_DISABLE) {
+            stage.colorOp = TOP_SELECTARG1;
+            stage.alphaOp = TOP_SELECTARG1;
+            SetStageCoordinates(stage, state.stageStates[s]);
+            stage.textured = textured[s] ? 1 : 0;
+        }
+    }
     for (int s = 0; s < kPipelineStages; ++s)
         if (key.stages[s].textured && state.cubes && state.cubes[s])
             key.stages[s].textured = 2;
-    PROGRAM& program = impl.ProgramOf(key);
+    NormalizeForPrograms(key, state.vertexProgram != nullptr, pixelStages);
+    const PROGRAM_KEY full{key, state.vertexProgram ? state.vertexProgramId : 0u,
+                           state.pixelProgram ? state.pixelProgramId : 0u};
+    PROGRAM& program = impl.ProgramOf(full, state);
+    if (impl.current != program.name) {
+        ++impl.statistics.programSwitches;
+        impl.current = program.name;
+    }
     glUseProgram(program.name);
     impl.SetUniforms(program, state);
-    for (int s = 0; s < kPipelineStages && key.stages[s].colorOp != 0; ++s)
+    SendConstants(program.vertexConstants, program.vertexSent, state.vertexConstants, kVertexConstantSlots,
+                  impl.statistics.uniformsSent);
+    SendConstants(program.pixelConstants, program.pixelSent, state.pixelConstants, kPixelConstantSlots,
+                  impl.statistics.uniformsSent);
+    for (int s = 0; s < kPipelineStages && (key.stages[s].colorOp != 0 || s < pixelStages); ++s)
         if (key.stages[s].textured) {
             impl.ApplySampler(s, state.stageStates[s]);
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(s));

@@ -41,6 +41,17 @@ std::uint8_t Argument(std::uint32_t value) {
 
 }  // namespace
 
+void SetStageCoordinates(PIPELINE_KEY::STAGE& stage, const std::uint32_t* st) {
+    const std::uint32_t index = st[TSS_TEXCOORDINDEX];
+    const std::uint32_t generation = index & 0xFFFF0000u;
+    stage.coordinateSet = static_cast<std::uint8_t>(index & 7);
+    if (index == INVALID_VALUE || (index & 0xFFFF) > 7 || generation > TSS_TCI_CAMERASPACEREFLECTIONVECTOR)
+        stage.source = COORDINATES_NONE;
+    else
+        stage.source = static_cast<std::uint8_t>(generation >> 16);
+    stage.count2 = st[TSS_TEXTURETRANSFORMFLAGS] == TTFF_COUNT2 ? 1 : 0;
+}
+
 PIPELINE_KEY MakePipelineKey(std::uint32_t fvf, const std::uint32_t* rs, const std::uint32_t (*ss)[32],
                              const bool* textured, const bool* lightEnabled, const std::uint32_t* lightTypes,
                              bool clipControl) {
@@ -59,15 +70,7 @@ PIPELINE_KEY MakePipelineKey(std::uint32_t fvf, const std::uint32_t* rs, const s
         stage.colorArg2 = Argument(st[TSS_COLORARG2]);
         stage.alphaArg1 = Argument(st[TSS_ALPHAARG1]);
         stage.alphaArg2 = Argument(st[TSS_ALPHAARG2]);
-        const std::uint32_t index = st[TSS_TEXCOORDINDEX];
-        const std::uint32_t generation = index & 0xFFFF0000u;
-        stage.coordinateSet = static_cast<std::uint8_t>(index & 7);
-        if (index == INVALID_VALUE || (index & 0xFFFF) > 7 ||
-            generation > TSS_TCI_CAMERASPACEREFLECTIONVECTOR)
-            stage.source = COORDINATES_NONE;
-        else
-            stage.source = static_cast<std::uint8_t>(generation >> 16);
-        stage.count2 = st[TSS_TEXTURETRANSFORMFLAGS] == TTFF_COUNT2 ? 1 : 0;
+        SetStageCoordinates(stage, st);
         stage.textured = textured[s] ? 1 : 0;
     }
     key.lighting = rs[RS_LIGHTING] ? 1 : 0;
@@ -400,6 +403,13 @@ std::string GenerateFragmentProgram(const PIPELINE_KEY& key) {
     }
     if (key.specularEnable)
         s += "  current.rgb = clamp(current.rgb + vSpecular.rgb, 0.0, 1.0);\n";
+    s += FragmentTail(key);
+    s += "  fragColor = current;\n}\n";
+    return s;
+}
+
+std::string FragmentTail(const PIPELINE_KEY& key) {
+    std::string s;
     if (key.alphaFunction) {
         s += "  float a = floor(current.a * 255.0 + 0.5), ref = uAlphaRef;\n";
         s += std::string("  if (!(") + AlphaCompare(key.alphaFunction) + ")) discard;\n";
@@ -414,7 +424,6 @@ std::string GenerateFragmentProgram(const PIPELINE_KEY& key) {
             s += "  f = exp(-(uFogParams.z * d) * (uFogParams.z * d));\n";
         s += "  current.rgb = mix(uFogColor.rgb, current.rgb, clamp(f, 0.0, 1.0));\n";
     }
-    s += "  fragColor = current;\n}\n";
     return s;
 }
 

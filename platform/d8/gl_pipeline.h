@@ -67,6 +67,10 @@ PIPELINE_KEY MakePipelineKey(std::uint32_t fvf, const std::uint32_t* renderState
                              const std::uint32_t (*stageStates)[32], const bool* textured,
                              const bool* lightEnabled, const std::uint32_t* lightTypes, bool clipControl);
 
+// A stage's coordinate source, set and COUNT2 flag from its stage states
+// ([32], by type).
+void SetStageCoordinates(PIPELINE_KEY::STAGE& stage, const std::uint32_t* stageStates);
+
 // Attribute layout of an FVF: byte offsets (-1 when absent) and the stride.
 struct FVF_LAYOUT {
     int stride = 0;
@@ -80,5 +84,7 @@ FVF_LAYOUT DecodeFvf(std::uint32_t fvf);
 // bytes, normalised), 3 specular, 4 + s texture set s.
 std::string GenerateVertexProgram(const PIPELINE_KEY& key);
 std::string GenerateFragmentProgram(const PIPELINE_KEY& key);
+// The lines after the stages: alpha test and fog on "current".
+std::string FragmentTail(const PIPELINE_KEY& key);
 
 }  // namespace D8

@@ -261,6 +261,74 @@ RESULT RECORDING_DEVICE::DrawPrimitive(PRIMITIVETYPE type, std::uint32_t startVe
     return D8_OK;
 }
 
+RESULT RECORDING_DEVICE::CreateVertexShader(const std::uint32_t* declaration, const SHADER_CODE& code,
+                                            std::uint32_t& handle) {
+    return KeepProgram("CreateVertexShader",
+                       code.kind == SHADER_KIND::VERTEX && CheckVertexDeclaration(declaration, 16), code,
+                       handle);
+}
+
+RESULT RECORDING_DEVICE::CreatePixelShader(const SHADER_CODE& code, std::uint32_t& handle) {
+    return KeepProgram("CreatePixelShader", code.kind == SHADER_KIND::PIXEL, code, handle);
+}
+
+RESULT RECORDING_DEVICE::KeepProgram(const char* call, bool accepted, const SHADER_CODE& code,
+                                     std::uint32_t& handle) {
+    if (owner_.Config().refuseShaders || !accepted) {
+        owner_.Log().Add(Text("%s(%zu) refused", call, code.instructions.size()));
+        return D8ERR_INVALIDCALL;
+    }
+    handle = nextShader_++;
+    programs_[handle] = code;
+    owner_.Log().Add(Text("%s(%zu) = %u", call, code.instructions.size(), handle));
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::DeleteVertexShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("DeleteVertexShader(%u)", handle));
+    return programs_.erase(handle) ? D8_OK : D8ERR_INVALIDCALL;
+}
+
+RESULT RECORDING_DEVICE::DeletePixelShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("DeletePixelShader(%u)", handle));
+    return programs_.erase(handle) ? D8_OK : D8ERR_INVALIDCALL;
+}
+
+RESULT RECORDING_DEVICE::SetVertexShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("SetVertexShader(%u)", handle));
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::SetPixelShader(std::uint32_t handle) {
+    owner_.Log().Add(Text("SetPixelShader(%u)", handle));
+    pixelShader_ = handle;
+    return D8_OK;
+}
+
+RESULT RECORDING_DEVICE::SetVertexShaderConstant(std::uint32_t first, const float* data,
+                                                 std::uint32_t count) {
+    return SetConstants("SetVertexShaderConstant", vertexConstants_, kVertexConstantSlots, first, data,
+                        count);
+}
+
+RESULT RECORDING_DEVICE::SetPixelShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) {
+    return SetConstants("SetPixelShaderConstant", pixelConstants_, kPixelConstantSlots, first, data, count);
+}
+
+RESULT RECORDING_DEVICE::SetConstants(const char* call, float (*store)[4], std::uint32_t slots,
+                                      std::uint32_t first, const float* data, std::uint32_t count) {
+    if (!data || first > slots || count > slots - first)
+        return D8ERR_INVALIDCALL;
+    std::memcpy(store[first], data, sizeof(float) * 4 * count);
+    owner_.Log().Add(Text("%s(%u, %s)", call, first, Floats(data, static_cast<int>(4 * count)).c_str()));
+    return D8_OK;
+}
+
+const SHADER_CODE* RECORDING_DEVICE::Program(std::uint32_t handle) const {
+    const auto found = programs_.find(handle);
+    return found == programs_.end() ? nullptr : &found->second;
+}
+
 RESULT RECORDING_DEVICE::SetStreamSource(std::uint32_t stream, void* buffer, std::uint32_t stride) {
     owner_.Log().Add(Text("SetStreamSource(%u, %s, %u)", stream, buffer ? "buffer" : "null", stride));
     return D8_OK;

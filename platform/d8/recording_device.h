@@ -12,6 +12,7 @@
 //     auto adapter = std::make_unique<D8::RECORDING_DIRECT3D>(config);
 //     ... adapter->Log().Contains("Present()") ...
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -72,6 +73,8 @@ struct RECORDING_CONFIG {
     bool deviceLost = false;
     // BeginScene fails.
     bool beginSceneFails = false;
+    // CreateVertexShader and CreatePixelShader refuse every program.
+    bool refuseShaders = false;
 };
 
 class RECORDING_DEVICE;
@@ -149,12 +152,33 @@ public:
     std::uint32_t GetAvailableTextureMem() override;
     RESULT CreateTexture(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t usage,
                          FORMAT format, POOL pool, std::shared_ptr<TEXTURE>& texture) override;
+    // Logged as "CreateVertexShader(<instructions>) = <handle>",
+    // "SetPixelShader(<handle>)", "SetVertexShaderConstant(<first>, <floats>)".
+    RESULT CreateVertexShader(const std::uint32_t* declaration, const SHADER_CODE& code,
+                              std::uint32_t& handle) override;
+    RESULT CreatePixelShader(const SHADER_CODE& code, std::uint32_t& handle) override;
+    RESULT DeleteVertexShader(std::uint32_t handle) override;
+    RESULT DeletePixelShader(std::uint32_t handle) override;
+    RESULT SetVertexShader(std::uint32_t handle) override;
+    RESULT SetPixelShader(std::uint32_t handle) override;
+    RESULT SetVertexShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) override;
+    RESULT SetPixelShaderConstant(std::uint32_t first, const float* data, std::uint32_t count) override;
+    // The constants last set (four floats each) and the programs held now.
+    const float* VertexConstant(int reg) const { return vertexConstants_[reg]; }
+    const float* PixelConstant(int reg) const { return pixelConstants_[reg]; }
+    const SHADER_CODE* Program(std::uint32_t handle) const;
+    std::uint32_t CurrentPixelShader() const { return pixelShader_; }
+    std::size_t LiveShaders() const { return programs_.size(); }
+
     // Refused like CreateTexture, and for a format the configuration lacks.
     RESULT CreateCubeTexture(std::uint32_t edge, std::uint32_t levels, std::uint32_t usage, FORMAT format,
                              POOL pool, std::shared_ptr<CUBE_TEXTURE>& texture) override;
 
 private:
     void MakeBackBuffer();
+    RESULT KeepProgram(const char* call, bool accepted, const SHADER_CODE& code, std::uint32_t& handle);
+    RESULT SetConstants(const char* call, float (*store)[4], std::uint32_t slots, std::uint32_t first,
+                        const float* data, std::uint32_t count);
     void FillDepth(const RECT& rect, float z);
 
     RECORDING_DIRECT3D& owner_;
@@ -163,6 +187,11 @@ private:
     std::vector<float> depth_;
     VIEWPORT viewport_;
     BASE_TEXTURE* textures_[8] = {};
+    std::map<std::uint32_t, SHADER_CODE> programs_;
+    std::uint32_t nextShader_ = 1;
+    std::uint32_t pixelShader_ = 0;
+    float vertexConstants_[kVertexConstantSlots][4] = {};
+    float pixelConstants_[kPixelConstantSlots][4] = {};
 };
 
 }  // namespace D8

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "d8_gl_test_device.h"
 #include "platform/d8/gl_device.h"
 #include "platform/d8/gl_pipeline.h"
 
@@ -32,19 +33,8 @@ class GlPipelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        adapter = CreateGlDirect3D(&why);
-        if (!adapter)
+        if (!OpenGlTestDevice(16, adapter, device, backBuffer, why))
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        PRESENT_PARAMETERS parameters;
-        parameters.backBufferWidth = 16;
-        parameters.backBufferHeight = 16;
-        parameters.backBufferFormat = FMT_A8R8G8B8;
-        parameters.autoDepthStencilFormat = FMT_D24S8;
-        ASSERT_EQ(adapter->CreateDevice(0, DEVTYPE_HAL, nullptr, 0, parameters, device), D8_OK);
-        ASSERT_EQ(device->GetBackBuffer(0, backBuffer), D8_OK);
-        MATRIX identity;
-        for (int i = 0; i < 4; ++i) identity.m[i * 5] = 1.0f;
-        for (TRANSFORMSTATE t : {TS_WORLD, TS_VIEW, TS_PROJECTION}) device->SetTransform(t, identity);
         const struct {
             RENDERSTATE state;
             std::uint32_t value;
@@ -81,14 +71,7 @@ protected:
         ASSERT_EQ(device->DrawPrimitive(PT_TRIANGLELIST, 0, 2, v, sizeof(VERTEX), kFvf), D8_OK);
     }
     // Pixel at column x, row y from the top.
-    std::uint32_t Pixel(int x, int y) {
-        LOCKED_RECT locked;
-        EXPECT_EQ(backBuffer->LockRect(locked, nullptr, LOCK_READONLY), D8_OK);
-        std::uint32_t value;
-        std::memcpy(&value, static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, 4);
-        backBuffer->UnlockRect();
-        return value;
-    }
+    std::uint32_t Pixel(int x, int y) { return ReadPixel(*backBuffer, x, y); }
     static void ExpectNear(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
         for (int shift : {0, 8, 16}) {
             const int a = static_cast<int>((actual >> shift) & 0xFF),

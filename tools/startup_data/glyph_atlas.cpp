@@ -1,5 +1,7 @@
 #include "glyph_atlas.h"
 
+#include "freetype_face.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -33,36 +35,6 @@ int NextPowerOfTwo(int value) {
     while (p < value) p *= 2;
     return p;
 }
-
-class FACE {
-public:
-    FACE(const std::string& file, int pixelSize) {
-        if (FT_Init_FreeType(&library_) != 0)
-            throw std::runtime_error("FreeType does not start");
-        if (FT_New_Face(library_, file.c_str(), 0, &face_) != 0) {
-            FT_Done_FreeType(library_);
-            throw std::runtime_error(file + ": not a font FreeType reads");
-        }
-        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
-    }
-    ~FACE() {
-        FT_Done_Face(face_);
-        FT_Done_FreeType(library_);
-    }
-    FACE(const FACE&) = delete;
-    FACE& operator=(const FACE&) = delete;
-
-    FT_Face operator->() const { return face_; }
-    // Renders the character; false when the font has no glyph for it.
-    bool Render(std::uint32_t codePoint) {
-        const FT_UInt index = FT_Get_Char_Index(face_, codePoint);
-        return index != 0 && FT_Load_Glyph(face_, index, FT_LOAD_RENDER) == 0;
-    }
-
-private:
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-};
 
 // Copies the rendered glyph into its cell, clipped to the cell.
 void Blit(const FT_GlyphSlot slot, PICTURE& out, int cellX, int cellY, int cellWidth, int cellHeight,

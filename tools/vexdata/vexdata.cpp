@@ -1,7 +1,10 @@
 // The game data tool: packs a folder of source texts and data files into a
 // "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" on the way.
 //
-//   vexdata pack <archive> <stamp> <source folder>
+//   vexdata pack <archive> <stamp> <source folder> [<font folder>]
+//
+// "*.glyphs.txt" name an outline font of the font folder and a pixel size;
+// they are stored as bitmap glyph files rendered from it.
 
 #include <algorithm>
 #include <cstdio>
@@ -9,16 +12,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
+#include "glyph_font.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: vexdata pack <archive> <stamp> <source folder>\n");
+    std::fprintf(stderr, "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n");
     return 2;
 }
 
@@ -32,7 +37,31 @@ std::string ArchivePath(const std::filesystem::path& relative) {
     return path;
 }
 
-int Pack(const std::string& output, const std::string& stampText, const std::string& source) {
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A glyph source rendered into its glyph file; false with a message.
+bool RenderGlyphSource(const std::string& name, const std::string& bytes, const std::string& fonts,
+                       std::string* storedName, std::string* stored, std::string* message) {
+    std::string font;
+    int size = 0;
+    if (!VEXDATA::ParseGlyphSource(bytes, &font, &size)) {
+        *message = "expected one line \"<font file> <pixel size 6..64>\"";
+        return false;
+    }
+    try {
+        *stored = VEXDATA::RenderGlyphFile(fonts + "/" + font, size);
+    } catch (const std::runtime_error& error) {
+        *message = error.what();
+        return false;
+    }
+    *storedName = name.substr(0, name.size() - std::string(".glyphs.txt").size());
+    return true;
+}
+
+int Pack(const std::string& output, const std::string& stampText, const std::string& source,
+         const std::string& fonts) {
     char* end = nullptr;
     const unsigned long long stamp = std::strtoull(stampText.c_str(), &end, 10);
     if (end == stampText.c_str() || *end != 0 || stamp > 0xFFFFFFFFull)
@@ -57,7 +86,11 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
             std::fprintf(stderr, "vexdata: cannot read %s\n", file.c_str());
             return 1;
         }
-        if (!GAMEDATA::PrepareSourceFile(relative, bytes, &storedName, &stored, &message)) {
+        const bool prepared =
+            EndsWith(relative, ".glyphs.txt")
+                ? RenderGlyphSource(relative, bytes, fonts, &storedName, &stored, &message)
+                : GAMEDATA::PrepareSourceFile(relative, bytes, &storedName, &stored, &message);
+        if (!prepared) {
             std::fprintf(stderr, "vexdata: %s: %s\n", file.c_str(), message.c_str());
             return 1;
         }
@@ -73,7 +106,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "pack")
-        return Pack(argv[2], argv[3], argv[4]);
+    if ((argc == 5 || argc == 6) && std::string(argv[1]) == "pack")
+        return Pack(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "/usr/share/fonts/truetype/dejavu");
     return Usage();
 }

@@ -16,10 +16,9 @@ class D8GlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!D8::CreateGlDirect3D(&why))
+        d8 = ProbeGlInterface(why);
+        if (!d8)
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        d8 = std::make_unique<RENDER::D8_INTERFACE>();
-        ASSERT_TRUE(d8->Init());
     }
     // Opens 800 x 600 A8R8G8B8 with D24S8.
     void Open(RENDER::SETTINGS settings = RENDER::SETTINGS()) {

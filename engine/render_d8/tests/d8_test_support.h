@@ -12,27 +12,22 @@
 #include <vector>
 
 #include "core/runtime/settings.h"
+#include "platform/d8/gl_device.h"
 #include "platform/d8/recording_device.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_interface.h"
+#include "render_d8/d8_vertex_buffer.h"
+#include "render_d8/tests/d8_test_geometric.h"
 
-// A geometric that holds the buffers and description it is given.
-class TEST_GEOMETRIC : public RENDER::BGEOMETRIC {
-public:
-    bool MustKeep() const override { return false; }
-    void ReleaseBuffer() override {}
-    const RENDER::VERTEX_BUFFER_LIST* AcquireBuffer() override { return &buffers; }
-    const RENDER::VERTEX_BUFFER_LIST& GetVertexBuffers() const override { return buffers; }
-    const RENDER::GEOMETRIC_DESCRIPTION& GetDescription() const override { return description; }
-    GCPTR<RENDER::VERTEX_BUFFER4> CreateVertexBuffer(int, const RENDER::VERTEX_FORMAT&, int, int,
-                                                     int) override {
-        return {};
-    }
-    RENDER::BGEOMETRIC* Clone() const override { return nullptr; }
-
-    RENDER::VERTEX_BUFFER_LIST buffers;
-    RENDER::GEOMETRIC_DESCRIPTION description;
-};
+// An interface probed on the OpenGL back-end, or null (and why) without a
+// headless OpenGL 3.3 context.
+inline std::unique_ptr<RENDER::D8_INTERFACE> ProbeGlInterface(std::string& why) {
+    if (!D8::CreateGlDirect3D(&why))
+        return nullptr;
+    auto d8 = std::make_unique<RENDER::D8_INTERFACE>();
+    EXPECT_TRUE(d8->Init());
+    return d8;
+}
 
 // Sets a boolean engine setting for the life of the object.
 class SCOPED_SETTING {
@@ -94,6 +89,22 @@ protected:
     D8::RECORDING_CONFIG config;
     std::unique_ptr<SCOPED_RECORDING_SOURCE> source;
     std::unique_ptr<RENDER::D8_INTERFACE> d8;
+};
+
+// D8Test with a geometric of one six-vertex triangle list (particle
+// layout) on the opened interface, made again by Reopen.
+class D8GeometricTest : public D8Test {
+protected:
+    void Reopen() {
+        geometric.buffers.Clear();
+        buffer = nullptr;
+        Open();
+        buffer = RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
+        geometric.buffers.Add(buffer);
+    }
+
+    GCPTR<RENDER::VERTEX_BUFFER4> buffer;
+    TEST_GEOMETRIC geometric;
 };
 
 // A DDS cube header of that edge and level count (32-bit pixels) with room

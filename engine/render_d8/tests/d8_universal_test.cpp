@@ -10,17 +10,13 @@ namespace {
 
 using namespace D8;
 
-class UniversalTest : public D8Test {
+class UniversalTest : public D8GeometricTest {
 protected:
     void SetUp() override { Reopen(); }
     // Opens a new interface with the configuration and gives the geometric
     // one six-vertex triangle list of it.
     void Reopen() {
-        geometric.buffers.Clear();
-        buffer = nullptr;
-        Open();
-        buffer = RENDER::CreateD8VertexBuffer(*d8, 1, RENDER::MakeParticleLayout(), 6, true, true);
-        geometric.buffers.Add(buffer);
+        D8GeometricTest::Reopen();
         RENDER::GetFrameCounters()[0] = RENDER::GetFrameCounters()[1] = 0;
     }
     GCPTR<RENDER::D8_SHADER_UNIVERSAL> MakeShader(int passCount, int source, int destination) {
@@ -41,9 +37,6 @@ protected:
     std::string RenderState(RENDERSTATE state, std::uint32_t value) {
         return "SetRenderState(" + std::to_string(state) + ", " + std::to_string(value) + ")";
     }
-
-    GCPTR<RENDER::VERTEX_BUFFER4> buffer;
-    TEST_GEOMETRIC geometric;
 };
 
 TEST(UniversalTables, MapValuesToDeviceStates) {

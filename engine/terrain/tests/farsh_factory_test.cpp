@@ -14,6 +14,7 @@
 #include "core/system/exception.h"
 #include "core/text/path.h"
 #include "scene/testing/bytes_stream.h"
+#include "terrain/testing/three_parameter_factory.h"
 #include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
 #include "vfs/input_streams.h"
@@ -33,36 +34,16 @@ public:
     int count = 0;
 };
 
-class TEST_FARSH_FACTORY : public REGISTRY::FARSH_CONTROLLER_FACTORY {
+class TEST_FARSH_FACTORY : public TERRAIN_TESTING::THREE_PARAMETER_FACTORY {
 public:
-    TEST_FARSH_FACTORY() {
-        DeclareParameter("Name", name_);
-        DeclareParameter("RadiusCoef", radiusCoef_);
-        DeclareParameter("Count", count_);
-    }
-    CORE::STRING GetClassName() const override { return "C_TEST_FARSH"; }
-    void SetDefaults() override {
-        name_ = "default";
-        radiusCoef_ = 1.0f;
-        count_ = 7;
-    }
+    TEST_FARSH_FACTORY() : THREE_PARAMETER_FACTORY("C_TEST_FARSH", {"default", 1.0f, 7}) {}
     OBJECT_CONTROLLER* CreateController() override {
         auto* controller = new VALUES_CONTROLLER;
-        controller->name = name_;
-        controller->radiusCoef = radiusCoef_;
-        controller->count = count_;
+        controller->name = Values().name;
+        controller->radiusCoef = Values().radiusCoef;
+        controller->count = Values().count;
         return controller;
     }
-    void Set(const char* name, float radiusCoef, int count) {
-        name_ = name;
-        radiusCoef_ = radiusCoef;
-        count_ = count;
-    }
-
-private:
-    CORE::STRING name_;
-    float radiusCoef_ = 0;
-    int count_ = 0;
 };
 
 struct READ {
@@ -175,14 +156,14 @@ TEST(FarshFactoryTest, APoolIndexOnAPlainFileIsUnsupported) {
 
 TEST(FarshFactoryTest, TextFormsAndBinaryRoundTrip) {
     TEST_FARSH_FACTORY factory;
-    factory.Set("", 2.5f, -3);
+    factory.Set({"", 2.5f, -3});
     const auto& parameters = factory.GetParameters();
     ASSERT_EQ(parameters.Count(), 3);
     EXPECT_STREQ(parameters[0]->name.c_str(), "Name");
     EXPECT_STREQ(parameters[0]->ToText().c_str(), "' '");
     EXPECT_STREQ(parameters[1]->ToText().c_str(), "2.500000");
     EXPECT_STREQ(parameters[2]->ToText().c_str(), "-3");
-    factory.Set("tree.o6", 2.5f, -3);
+    factory.Set({"tree.o6", 2.5f, -3});
     EXPECT_STREQ(parameters[0]->ToText().c_str(), "'tree.o6'");
 
     // Written into a string-pool container and read back.

@@ -12,7 +12,15 @@ namespace {
 
 class FAKE_RENDERERS : public RENDER_TESTING::FAKE_RENDERER_FACTORY {
 public:
-    FAKE_RENDERERS() : FAKE_RENDERER_FACTORY({RENDER_TESTING::FAKE_RENDERER_CONFIG()}) {}
+    FAKE_RENDERERS() : FAKE_RENDERER_FACTORY({Config()}) {}
+
+private:
+    // Answers as the Direct3D 8 interface, as the OpenGL renderer does.
+    static RENDER_TESTING::FAKE_RENDERER_CONFIG Config() {
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.name = "Fake renderer (DirectX 8)";
+        return config;
+    }
 };
 
 WAKEUP<FAKE_RENDERERS, 0> fakeRenderers;

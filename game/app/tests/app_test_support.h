@@ -71,7 +71,7 @@ inline void ResetAppState() {
 
 inline RENDER_TESTING::FAKE_RENDERER_CONFIG FakeConfig() {
     RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-    config.name = "Fake renderer";
+    config.name = "Fake renderer (DirectX 8)";
     return config;
 }
 

@@ -115,7 +115,7 @@ public:
 struct REFUSING_FACTORY : subscriber2<RENDER::ENUMERATE_INTERFACES> {
     void OnEvent(RENDER::ENUMERATE_INTERFACES*) override {
         RENDER_TESTING::FAKE_RENDERER_CONFIG config;
-        config.name = "Picky renderer";
+        config.name = "Picky renderer (DirectX 8)";
         for (int i = 0; i < 3; ++i) config.modes.Add(RENDER::DISPLAY_MODE{800, 600, 32, 0, i});
         new REFUSING_RENDERER(config);
     }
@@ -145,7 +145,7 @@ protected:
 };
 
 TEST_F(VideoModeTest, AnAcceptedModeIsOpened) {
-    EXPECT_EQ(application.ChangeVideoMode("Picky renderer", 1), 1);
+    EXPECT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 1), 1);
     EXPECT_EQ(RENDER::GetModeIndex(), 1);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(SCENE_FRAME::IsOpen(), 1);
@@ -154,7 +154,7 @@ TEST_F(VideoModeTest, AnAcceptedModeIsOpened) {
 
 TEST_F(VideoModeTest, ARefusedModeFallsBackToTheSavedChoice) {
     g_refusedMode = 2;
-    EXPECT_EQ(application.ChangeVideoMode("Picky renderer", 2), 0);
+    EXPECT_EQ(application.ChangeVideoMode("Picky renderer (DirectX 8)", 2), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].substr(0, boxes.shown[0].find('|')), "Can't initialize render");
     EXPECT_EQ(RENDER::GetModeIndex(), SavedRenderChoice().modeIndex);
@@ -164,12 +164,14 @@ TEST_F(VideoModeTest, ARefusedModeFallsBackToTheSavedChoice) {
 TEST_F(VideoModeTest, ASecondRefusalIsFatal) {
     g_refuseAll = true;
     try {
-        application.ChangeVideoMode("Picky renderer", 2);
+        application.ChangeVideoMode("Picky renderer (DirectX 8)", 2);
         FAIL() << "no fatal error";
     } catch (const APP_TEST::FATAL_RAISED& fatal) {
-        EXPECT_EQ(std::string(fatal.what())
-                      .rfind("Picky renderer:\nRender initialization failed.\nDisplayModeNumber=-1\n\n", 0),
-                  0u)
+        EXPECT_EQ(
+            std::string(fatal.what())
+                .rfind("Picky renderer (DirectX 8):\nRender initialization failed.\nDisplayModeNumber=-1\n\n",
+                       0),
+            0u)
             << fatal.what();
     }
     EXPECT_EQ(boxes.shown.size(), 1u);
