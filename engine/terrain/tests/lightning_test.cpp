@@ -1,5 +1,5 @@
 // The thunderstorm: strike chance, flash, thunder delay, the bolt's strike
-// and the installer.
+// and the installer; the sun-shadow installer.
 
 #include "terrain/lightning.h"
 
@@ -11,6 +11,8 @@
 #include "destruction_test_support.h"
 #include "scene/render_frontend.h"
 #include "terrain/destructible.h"
+#include "terrain/shadow_installer.h"
+#include "terrain/stencil_shadows.h"
 
 using namespace DESTRUCTION_TEST;
 
@@ -159,4 +161,17 @@ TEST_F(LightningTest, TheInstallerAddsTheStormToTheWorldAndEnds) {
     // The rain stands rainDistance ahead of the camera.
     EXPECT_FLOAT_EQ(storm->rainObject->localMatrix.m[3][2], 30.0f + 20.0f);
     EXPECT_EQ(storm->rainOnGlassObject, nullptr);
+}
+
+TEST_F(LightningTest, EachShadowInstallerAddsAStencilPassAndEnds) {
+    auto installer = ReadKeywordFile("C_SUN_SHADOW", "not read");
+    EXPECT_EQ(installer->GetTypeName(), "C_SHADOW_INSTALLER");
+    OBJECT owner;
+    EXPECT_EQ(installer->Process(owner), 0);
+    std::unique_ptr<OBJECT_CONTROLLER> second(installer->Clone());
+    EXPECT_EQ(second->Process(owner), 0);
+    int passes = 0;
+    for (WORLD_CONTROLLER* controller : world->controllers)
+        passes += dynamic_cast<STENCIL_SHADOWS*>(controller) != nullptr;
+    EXPECT_EQ(passes, 2);
 }
