@@ -7,7 +7,9 @@
 // "write" renders the fonts "test" (proportional) and "test666" (the
 // console's, fixed pitch) with FreeType into the "font2" form, each with its
 // colour and alpha pictures in "fonts\<name>.O6", draws the sun and flare
-// pictures under "MAPS\SUN\", and packs everything into a new "Data.o6":
+// pictures under "MAPS\SUN\", adds the sample keyword files of the
+// destruction and weather controllers under "CONTROLLERS\", and packs
+// everything into a new "Data.o6":
 // written aside as "Data.o6.part", then renamed over the old one. "check"
 // starts the engine in the folder, mounts "Data.o6" as the program does, loads both
 // fonts through the font table and opens every sun picture; it fails when
@@ -23,6 +25,7 @@
 #include "bitmaps/codec_registry.h"
 #include "core/runtime/wakeup.h"
 #include "core/system/exception.h"
+#include "destruction_keywords.h"
 #include "glyph_atlas.h"
 #include "gui/bitmap_font.h"
 #include "gui/font_table.h"
@@ -61,6 +64,13 @@ void PutFile(VFS::ENUMERATOR& folder, const std::string& path, const std::string
     file->Write(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+void PutKeywordFile(VFS::ENUMERATOR& folder, const STARTUP_DATA::KEYWORD_FILE& keywords) {
+    GCPTR<VFS::OFILE> file =
+        folder.CreateFile(keywords.path.c_str(), VFS::CREATE | VFS::TRUNCATE | VFS::CREATE_PATH);
+    file->SetFolderClasses("CONTROLLER", keywords.className.c_str());
+    file->Write(keywords.text.data(), static_cast<int>(keywords.text.size()));
+}
+
 void PutFont(VFS::ENUMERATOR& folder, const FONT_SOURCE& font, const std::string& fontFile) {
     const STARTUP_DATA::GLYPH_ATLAS atlas = STARTUP_DATA::RenderAtlas(fontFile, font.pixelSize);
     const std::string base = std::string("fonts\\") + font.name + ".O6\\";
@@ -87,6 +97,8 @@ int Write(const std::string& sans, const std::string& mono) {
         for (const FONT_SOURCE& font : kFonts) PutFont(*folder, font, font.fileIndex == 0 ? sans : mono);
         for (const auto& [name, picture] : STARTUP_DATA::SunPictures())
             PutFile(*folder, "MAPS\\SUN\\" + name, STARTUP_DATA::TgaBytes(picture));
+        for (const STARTUP_DATA::KEYWORD_FILE& keywords : STARTUP_DATA::DestructionKeywordFiles())
+            PutKeywordFile(*folder, keywords);
         folder->FlushCache();
         folder.Release();
         container->Flush();
