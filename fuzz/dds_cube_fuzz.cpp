@@ -6,17 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/system/fatal_error.h"
 #include "fuzz_engine.h"
 #include "render_d8/d8_cube_maps.h"
 
 namespace {
-
-struct FATAL_ERROR_RAISED {};
-
-[[noreturn]] void RaiseFatal(const char*) {
-    throw FATAL_ERROR_RAISED{};
-}
 
 void CheckPlan(const RENDER::DDS_CUBE_INFO& info, std::size_t size, bool mipmappedCubes) {
     for (const RENDER::DDS_LEVEL& level : RENDER::PlanDdsCubeCopy(info, mipmappedCubes))
@@ -28,14 +21,13 @@ void CheckPlan(const RENDER::DDS_CUBE_INFO& info, std::size_t size, bool mipmapp
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::StartEngine();
-    const CORE::FATAL_HANDLER saved = CORE::SetFatalHandler(RaiseFatal);
+    const FUZZ::FATAL_ERRORS_RAISE fatalErrorsRaise;
     try {
         const RENDER::DDS_CUBE_INFO info = RENDER::CheckDdsCube(data, size, "fuzz.dds", 2048);
         CheckPlan(info, size, false);
         CheckPlan(info, size, true);
-    } catch (const FATAL_ERROR_RAISED&) {
+    } catch (const FUZZ::FATAL_ERROR_RAISED&) {
         // refused: the reader's fatal error
     }
-    CORE::SetFatalHandler(saved);
     return 0;
 }

@@ -117,6 +117,20 @@ void ReadTree(VFS::ENUMERATOR& folder) {
     ReadTreeTo(folder, kTreeDepth);
 }
 
+namespace {
+
+[[noreturn]] void RaiseFatal(const char*) {
+    throw FATAL_ERROR_RAISED{};
+}
+
+}  // namespace
+
+FATAL_ERRORS_RAISE::FATAL_ERRORS_RAISE() : saved_(CORE::SetFatalHandler(RaiseFatal)) {}
+
+FATAL_ERRORS_RAISE::~FATAL_ERRORS_RAISE() {
+    CORE::SetFatalHandler(saved_);
+}
+
 }  // namespace FUZZ
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

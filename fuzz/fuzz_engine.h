@@ -15,6 +15,7 @@
 
 #include "core/runtime/referenceable.h"
 #include "core/system/exception.h"
+#include "core/system/fatal_error.h"
 #include "vfs/file_interfaces.h"
 
 namespace FUZZ {
@@ -45,5 +46,20 @@ void ReadToEnd(VFS::ISTREAM& stream);
 // Lists the folder and reads every file in it and in its sub-folders (to a
 // bounded depth), with their pool strings and class names.
 void ReadTree(VFS::ENUMERATOR& folder);
+
+// While one lives, the engine's fatal error throws FATAL_ERROR_RAISED: a
+// reader that ends the program on malformed data has refused the input,
+// which is no finding.
+struct FATAL_ERROR_RAISED {};
+class FATAL_ERRORS_RAISE {
+public:
+    FATAL_ERRORS_RAISE();
+    ~FATAL_ERRORS_RAISE();
+    FATAL_ERRORS_RAISE(const FATAL_ERRORS_RAISE&) = delete;
+    FATAL_ERRORS_RAISE& operator=(const FATAL_ERRORS_RAISE&) = delete;
+
+private:
+    CORE::FATAL_HANDLER saved_;
+};
 
 }  // namespace FUZZ

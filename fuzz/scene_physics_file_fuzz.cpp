@@ -5,27 +5,16 @@
 #include <memory>
 
 #include "core/runtime/factory.h"
-#include "core/system/fatal_error.h"
 #include "fuzz_engine.h"
 #include "scene/scene_object.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
-namespace {
-
-struct FATAL_ERROR_RAISED {};
-
-[[noreturn]] void RaiseFatal(const char*) {
-    throw FATAL_ERROR_RAISED{};
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::StartEngine();
     FUZZ::FreshMemoryFolder();
     FUZZ::PutMemFile("physics.txt", data, size);
-    const CORE::FATAL_HANDLER saved = CORE::SetFatalHandler(RaiseFatal);
+    const FUZZ::FATAL_ERRORS_RAISE fatalErrorsRaise;
     try {
         GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream("!MEM\\fuzz\\physics.txt");
         std::unique_ptr<OBJECT_CONTROLLER> controller(
@@ -36,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         owner.DetachAllControllers();
     } catch (const CORE::Exception&) {
         // refused: the reader's own error
-    } catch (const FATAL_ERROR_RAISED&) {
+    } catch (const FUZZ::FATAL_ERROR_RAISED&) {
         // the engine's fatal error of a malformed line
     }
-    CORE::SetFatalHandler(saved);
     return 0;
 }

@@ -6,21 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/system/fatal_error.h"
 #include "fuzz_engine.h"
 #include "scene/controller.h"
 #include "scene/record_factory.h"
 #include "scene/testing/bytes_stream.h"
-
-namespace {
-
-struct FATAL_ERROR_RAISED {};
-
-[[noreturn]] void RaiseFatal(const char*) {
-    throw FATAL_ERROR_RAISED{};
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::StartEngine();
@@ -30,15 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* kind = kinds[data[0] % 4];
     GCPTR<VFS::ISTREAM> stream(
         new SCENE_TESTING::BYTES_ISTREAM(std::string(reinterpret_cast<const char*>(data + 1), size - 1), {}));
-    const CORE::FATAL_HANDLER saved = CORE::SetFatalHandler(RaiseFatal);
+    const FUZZ::FATAL_ERRORS_RAISE fatalErrorsRaise;
     try {
         std::unique_ptr<OBJECT_CONTROLLER> made(
             REGISTRY::CreateRecord<OBJECT_CONTROLLER>("CONTROLLER", kind, stream));
     } catch (const CORE::Exception&) {
         // refused: the reader's own error
-    } catch (const FATAL_ERROR_RAISED&) {
+    } catch (const FUZZ::FATAL_ERROR_RAISED&) {
         // the engine's fatal error of an unknown key
     }
-    CORE::SetFatalHandler(saved);
     return 0;
 }

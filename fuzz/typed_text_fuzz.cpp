@@ -6,18 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/system/fatal_error.h"
 #include "fuzz_engine.h"
 #include "services/logical_font.h"
 #include "services/type_info.h"
 
 namespace {
-
-struct FATAL_ERROR_RAISED {};
-
-[[noreturn]] void RaiseFatal(const char*) {
-    throw FATAL_ERROR_RAISED{};
-}
 
 CORE::STRING Printed(const OTI::TYPEINFO& type, const void* value) {
     CORE::STRING text;
@@ -32,7 +25,7 @@ bool Read(const OTI::TYPEINFO& type, const CORE::STRING& text, CORE::STRING& pri
     try {
         type.ParseObjectText(value, text);
         printed = Printed(type, value);
-    } catch (const FATAL_ERROR_RAISED&) {
+    } catch (const FUZZ::FATAL_ERROR_RAISED&) {
         read = false;
     }
     type.DeleteValue(value);
@@ -46,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A text file ends at its first zero byte, as the reader's callers see it.
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const CORE::STRING text(bytes.c_str());
-    const CORE::FATAL_HANDLER saved = CORE::SetFatalHandler(RaiseFatal);
+    const FUZZ::FATAL_ERRORS_RAISE fatalErrorsRaise;
     for (std::uint32_t id : {kOlogfontTypeId, kWindowsFont1TypeId}) {
         const OTI::TYPEINFO* type = OTI::FindType(id);
         CORE::STRING printed;
@@ -56,6 +49,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!Read(*type, printed, again) || !(again == printed))
             std::abort();  // the printed form must read back as it was
     }
-    CORE::SetFatalHandler(saved);
     return 0;
 }
