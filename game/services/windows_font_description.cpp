@@ -91,22 +91,31 @@ CORE::STRING FolderOf(const CORE::STRING& path) {
     return CORE::STRING::FromBytes(cut, text);
 }
 
-CORE::STRING ReadWholeText(const CORE::STRING& path) {
-    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path);
-    const int size = std::max(0, stream->GetSize());
+CORE::STRING ReadWholeText(VFS::ISTREAM& stream) {
+    const int size = std::max(0, stream.GetSize() - stream.Tell());
     std::vector<char> bytes(static_cast<std::size_t>(size));
     if (size > 0)
-        stream->ReadExactly(bytes.data(), size);
+        stream.ReadExactly(bytes.data(), size);
     return CORE::STRING::FromBytes(size, bytes.data());
 }
 
-OLOGFONT ReadFontDescription(const CORE::STRING& descriptionPath) {
-    const auto description = Parse<WINDOWS_FONT1>(kWindowsFont1TypeId, ReadWholeText(descriptionPath));
+CORE::STRING ReadWholeText(const CORE::STRING& path) {
+    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path);
+    return ReadWholeText(*stream);
+}
+
+OLOGFONT ParseFontDescription(const CORE::STRING& text, const CORE::STRING& folder,
+                              const CORE::STRING& name) {
+    const auto description = Parse<WINDOWS_FONT1>(kWindowsFont1TypeId, text);
     if (!IsNameInsideFolder(description.OLogFont.c_str()))
         OXLIN_THROW(
             CORE::IOException(CORE::STRING().Format("%s: logical font name [%s] leaves the font's folder",
-                                                    descriptionPath.c_str(), description.OLogFont.c_str())));
-    return Parse<OLOGFONT>(kOlogfontTypeId, ReadWholeText(FolderOf(descriptionPath) + description.OLogFont));
+                                                    name.c_str(), description.OLogFont.c_str())));
+    return Parse<OLOGFONT>(kOlogfontTypeId, ReadWholeText(folder + description.OLogFont));
+}
+
+OLOGFONT ReadFontDescription(const CORE::STRING& descriptionPath) {
+    return ParseFontDescription(ReadWholeText(descriptionPath), FolderOf(descriptionPath), descriptionPath);
 }
 
 std::unique_ptr<platform::TRUETYPE_TEXT> OpenDescribedFont(const OLOGFONT& font) {

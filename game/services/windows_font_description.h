@@ -11,6 +11,10 @@
 #include "platform/truetype_text.h"
 #include "services/logical_font.h"
 
+namespace VFS {
+class ISTREAM;
+}
+
 namespace GAME {
 
 // The logical font as the text service takes it: the byte fields cut to a
@@ -44,8 +48,13 @@ bool IsNameInsideFolder(const char* name);
 // The folder part of a path, up to and including its last separator.
 CORE::STRING FolderOf(const CORE::STRING& path);
 
-// Reads the whole file through the file system; raises its IO exception.
+// Reads the whole file (or the rest of the stream) through the file
+// system; raises its IO exception.
 CORE::STRING ReadWholeText(const CORE::STRING& path);
+CORE::STRING ReadWholeText(VFS::ISTREAM& stream);
+// Parses the description text and reads the logical font it names from the
+// folder; name is the description's name in messages.
+OLOGFONT ParseFontDescription(const CORE::STRING& text, const CORE::STRING& folder, const CORE::STRING& name);
 // Reads the description file and the logical font it names. A name that
 // leaves the description's folder raises CORE::IOException.
 OLOGFONT ReadFontDescription(const CORE::STRING& descriptionPath);
