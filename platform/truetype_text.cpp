@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -100,6 +102,13 @@ std::string FindFaceFile(const std::string& faceName, bool bold, bool italic, in
 }
 
 struct TRUETYPE_TEXT::FACE {
+    // A styled, rendered glyph: its advance in 26.6 pixels and its coverage.
+    struct GLYPH {
+        FT_Pos advance = 0;
+        int left = 0, top = 0, width = 0, rows = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     std::string file;
@@ -108,6 +117,7 @@ struct TRUETYPE_TEXT::FACE {
     bool shears = false;     // italic asked, the file is not an italic face
     int ascent = 0;
     int descent = 0;
+    mutable std::unordered_map<FT_UInt, GLYPH> glyphs;
 
     ~FACE() {
         if (face)
@@ -116,26 +126,48 @@ struct TRUETYPE_TEXT::FACE {
             FT_Done_FreeType(library);
     }
 
-    FT_Int32 LoadFlags() const { return style.antialias ? FT_LOAD_DEFAULT : FT_LOAD_TARGET_MONO; }
-
-    // The glyph of the character in the glyph slot, styled; false when it
-    // cannot be loaded.
-    bool Load(FT_UInt index) const {
-        if (FT_Load_Glyph(face, index, LoadFlags() | FT_LOAD_NO_BITMAP) != 0)
-            return false;
+    // The glyph, loaded, styled and rendered on first use; null when the
+    // face cannot load it.
+    const GLYPH* Glyph(FT_UInt index) const {
+        const auto found = glyphs.find(index);
+        if (found != glyphs.end())
+            return &found->second;
+        const FT_Int32 flags = style.antialias ? FT_LOAD_DEFAULT : FT_LOAD_TARGET_MONO;
+        if (FT_Load_Glyph(face, index, flags | FT_LOAD_NO_BITMAP) != 0)
+            return nullptr;
         FT_GlyphSlot slot = face->glyph;
-        if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
-            return true;
-        if (emboldens)
-            FT_Outline_Embolden(&slot->outline, face->size->metrics.y_ppem * 4);
-        if (shears) {
-            FT_Matrix shear = {0x10000, 0x3800, 0, 0x10000};
-            FT_Outline_Transform(&slot->outline, &shear);
+        GLYPH glyph;
+        glyph.advance = slot->advance.x;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            if (emboldens) {
+                FT_Outline_Embolden(&slot->outline, face->size->metrics.y_ppem * 4);
+                glyph.advance += face->size->metrics.y_ppem * 4;
+            }
+            if (shears) {
+                FT_Matrix shear = {0x10000, 0x3800, 0, 0x10000};
+                FT_Outline_Transform(&slot->outline, &shear);
+            }
         }
-        return true;
+        if (FT_Render_Glyph(slot, style.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
+            const FT_Bitmap& bitmap = slot->bitmap;
+            glyph.left = slot->bitmap_left;
+            glyph.top = slot->bitmap_top;
+            glyph.width = static_cast<int>(bitmap.width);
+            glyph.rows = static_cast<int>(bitmap.rows);
+            glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
+            for (int row = 0; row < glyph.rows; ++row) {
+                const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+                for (int column = 0; column < glyph.width; ++column)
+                    glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column] =
+                        bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                            ? ((source[column >> 3] >> (7 - (column & 7))) & 1 ? 255 : 0)
+                            : source[column];
+            }
+        }
+        return &glyphs.emplace(index, std::move(glyph)).first->second;
     }
 
-    // Walks the characters with the pen in 26.6 pixels: visit(index, pen).
+    // Walks the characters with the pen in 26.6 pixels: visit(glyph, pen).
     template <class VISIT>
     FT_Pos Walk(const char16_t* text, int count, VISIT visit) const {
         FT_Pos pen = 0;
@@ -153,12 +185,9 @@ struct TRUETYPE_TEXT::FACE {
                 if (FT_Get_Kerning(face, previous, index, FT_KERNING_DEFAULT, &kerning) == 0)
                     pen += kerning.x;
             }
-            if (FT_Load_Glyph(face, index, LoadFlags() | FT_LOAD_NO_BITMAP) == 0) {
-                FT_Pos advance = face->glyph->advance.x;
-                if (emboldens)
-                    advance += face->size->metrics.y_ppem * 4;
-                visit(index, pen);
-                pen += advance;
+            if (const GLYPH* glyph = Glyph(index)) {
+                visit(*glyph, pen);
+                pen += glyph->advance;
             }
             previous = index;
         }
@@ -204,7 +233,7 @@ const std::string& TRUETYPE_TEXT::FileName() const {
 int TRUETYPE_TEXT::Measure(const char16_t* text, int count) const {
     if (!text || count <= 0)
         return 0;
-    return static_cast<int>((face_->Walk(text, count, [](FT_UInt, FT_Pos) {}) + 32) >> 6);
+    return static_cast<int>((face_->Walk(text, count, [](const FACE::GLYPH&, FT_Pos) {}) + 32) >> 6);
 }
 
 void TRUETYPE_TEXT::Draw(const char16_t* text, int count, std::uint8_t* pixels, int pitch, int width,
@@ -219,26 +248,14 @@ void TRUETYPE_TEXT::Draw(const char16_t* text, int count, std::uint8_t* pixels, 
         std::uint8_t& target = pixels[static_cast<std::ptrdiff_t>(py) * pitch + px];
         target = std::max(target, value);
     };
-    const FT_Pos end = face.Walk(text, count, [&](FT_UInt index, FT_Pos pen) {
-        if (!face.Load(index))
-            return;
-        const FT_Render_Mode mode = face.style.antialias ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
-        if (FT_Render_Glyph(face.face->glyph, mode) != 0)
-            return;
-        const FT_GlyphSlot slot = face.face->glyph;
-        const FT_Bitmap& bitmap = slot->bitmap;
-        const int left = x + static_cast<int>((pen + 32) >> 6) + slot->bitmap_left;
-        const int top = baseline - slot->bitmap_top;
-        for (unsigned row = 0; row < bitmap.rows; ++row) {
-            const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-            for (unsigned column = 0; column < bitmap.width; ++column) {
-                const std::uint8_t value = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
-                                               ? ((source[column >> 3] >> (7 - (column & 7))) & 1 ? 255 : 0)
-                                               : source[column];
-                if (value)
-                    plot(left + static_cast<int>(column), top + static_cast<int>(row), value);
-            }
-        }
+    const FT_Pos end = face.Walk(text, count, [&](const FACE::GLYPH& glyph, FT_Pos pen) {
+        const int left = x + static_cast<int>((pen + 32) >> 6) + glyph.left;
+        const int top = baseline - glyph.top;
+        for (int row = 0; row < glyph.rows; ++row)
+            for (int column = 0; column < glyph.width; ++column)
+                if (const std::uint8_t value =
+                        glyph.coverage[static_cast<std::size_t>(row) * glyph.width + column])
+                    plot(left + column, top + row, value);
     });
     // Underline and strike-out lines across the advance.
     const int right = x + static_cast<int>((end + 32) >> 6);
