@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
 constexpr int kJapaneseCharset = 128;
 constexpr int kDefaultHeight = 16;
+constexpr int kLargestPixels = 2048;
 
 struct FAMILY {
     const char* names[6];
@@ -209,13 +210,15 @@ std::unique_ptr<TRUETYPE_TEXT> TRUETYPE_TEXT::Open(const TEXT_STYLE& style) {
     FT_Face f = face->face;
     face->emboldens = style.bold && !(f->style_flags & FT_STYLE_FLAG_BOLD);
     face->shears = style.italic && !(f->style_flags & FT_STYLE_FLAG_ITALIC);
-    int pixels = style.height < 0 ? -style.height : style.height;
+    // Heights beyond the largest pixel size are drawn at that size.
+    const int height = std::clamp(style.height, -kLargestPixels, kLargestPixels);
+    int pixels = height < 0 ? -height : height;
     if (pixels == 0)
         pixels = kDefaultHeight;
-    if (style.height > 0 && FT_IS_SCALABLE(f) && f->ascender - f->descender > 0)
+    if (height > 0 && FT_IS_SCALABLE(f) && f->ascender - f->descender > 0)
         pixels = std::max(
             1, static_cast<int>(static_cast<long>(pixels) * f->units_per_EM / (f->ascender - f->descender)));
-    if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(std::min(pixels, 2048))) != 0)
+    if (FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(std::min(pixels, kLargestPixels))) != 0)
         return nullptr;
     face->ascent = static_cast<int>((f->size->metrics.ascender + 63) >> 6);
     face->descent = static_cast<int>((-f->size->metrics.descender + 63) >> 6);
