@@ -5,6 +5,7 @@
 
 #include "core/system/exception.h"
 #include "platform/codepage.h"
+#include "services/read_file_system.h"
 #include "services/type_info.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
@@ -100,6 +101,10 @@ CORE::STRING ReadWholeText(VFS::ISTREAM& stream) {
 }
 
 CORE::STRING ReadWholeText(const CORE::STRING& path) {
+    // The game's fonts live in its archives; other paths go to the file system.
+    const RFILE archived(path.c_str());
+    if (archived.IsOpen())
+        return CORE::STRING::FromBytes(archived.GetSize(), reinterpret_cast<const char*>(archived.Data()));
     GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path);
     return ReadWholeText(*stream);
 }

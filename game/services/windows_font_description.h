@@ -48,8 +48,9 @@ bool IsNameInsideFolder(const char* name);
 // The folder part of a path, up to and including its last separator.
 CORE::STRING FolderOf(const CORE::STRING& path);
 
-// Reads the whole file (or the rest of the stream) through the file
-// system; raises its IO exception.
+// Reads the whole file from the game's archives (the read file system) or
+// else through the file system, or the rest of the stream; raises the file
+// system's IO exception.
 CORE::STRING ReadWholeText(const CORE::STRING& path);
 CORE::STRING ReadWholeText(VFS::ISTREAM& stream);
 // Parses the description text and reads the logical font it names from the

@@ -9,6 +9,9 @@
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
 #include "screen_render_test_support.h"
+#include "services/read_file_system.h"
+#include "services/screen_manager_lock.h"
+#include "services/windows_font_description.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
@@ -206,6 +209,26 @@ TEST_F(WindowsStripFont, DescriptionsAreReadFromTheirFolder) {
     write("!MEM\\wsfont\\Bad.o6\\font2", "OLogFont = \"!UNC\\etc\\passwd\"\r\n");
     GCPTR<VFS::ISTREAM> bad = VFS::OpenInputStream("!MEM\\wsfont\\Bad.o6\\font2");
     EXPECT_THROW(WINDOWS_FONT{*bad}, CORE::IOException);
+}
+
+// The game data holds the Japanese text set's font list and its described
+// fonts; the lock manager loads them from the archives.
+TEST(WindowsFontData, TheGameDataDescribesItsTrueTypeFonts) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const GAME::RFILE list("FONTS\\FontsJ.cfg");
+    EXPECT_TRUE(list.IsOpen());
+    std::unique_ptr<SCREEN_MANAGER_LOCK> lock(
+        W3::FACTORY::CreateAs<SCREEN_MANAGER_LOCK>(SCREEN_MANAGER::kFamily, "ScreenLock"));
+    ASSERT_NE(lock, nullptr);
+    for (const char* font : {"FONTS\\Japan.o6", "FONTS\\WFont.o6"}) {
+        lock->LoadFont(7, font);
+        EXPECT_GT(lock->GetFontHeight(7), 10) << font;
+        EXPECT_GT(lock->GetTextWidth(7, "Hello"), 0) << font;
+    }
+    const OLOGFONT japan = GAME::ReadFontDescription("FONTS\\Japan.o6\\font2");
+    EXPECT_EQ(japan.Charset, OLOGFONT::CHARSET::SHIFTJIS);
+    EXPECT_EQ(japan.Height, -14);
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace
