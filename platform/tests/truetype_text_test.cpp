@@ -68,3 +68,24 @@ TEST(TrueTypeTextTest, CoverageStaysInsideTheBitmap) {
         EXPECT_GT(ink, 0);
     }
 }
+
+TEST(TrueTypeTextTest, JapaneseTextTakesTheJapaneseFace) {
+    const std::string file = platform::FindFaceFile("MS Gothic", false, false, 128);
+    if (file.find("ipag") == std::string::npos && file.find("japanese") == std::string::npos)
+        GTEST_SKIP() << "no Japanese face installed (fonts-ipafont-gothic)";
+    EXPECT_EQ(platform::FindFaceFile("Arial", false, false, 128), file);
+    platform::TEXT_STYLE style;
+    style.faceName = "MS Gothic";
+    style.height = -16;
+    style.charset = 128;
+    auto text = platform::TRUETYPE_TEXT::Open(style);
+    ASSERT_TRUE(text);
+    const std::u16string hiragana = u"\u3042\u3044";
+    const int width = text->Measure(hiragana.data(), 2);
+    EXPECT_GE(width, 28);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * text->LineHeight()), 0);
+    text->Draw(hiragana.data(), 2, pixels.data(), width, width, text->LineHeight(), 0, 0);
+    int ink = 0;
+    for (std::uint8_t value : pixels) ink += value > 128;
+    EXPECT_GT(ink, 20);
+}
