@@ -12,28 +12,14 @@
 
 #include "app/font_table.h"
 #include "app/windows_strip_font.h"
+#include "bench_renderer.h"
 #include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
-#include "testing/engine_start.h"
 
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-class RENDERER {
-public:
-    RENDERER() {
-        RENDER::EnumerateInterfaces();
-        RENDER::Setup(config_.name, -1, nullptr, RENDER::SETTINGS());
-        SCENE_TESTING::MATERIAL_RENDERER::Current().recording = false;
-    }
-    ~RENDERER() { RENDER::Shutdown(); }
-
-private:
-    bool started_ = (TESTING::StartEngineOnce(), true);
-    SCENE_TESTING::MATERIAL_RENDERER_CONFIG config_;
-    SCENE_TESTING::MATERIAL_RENDERER_FACTORY factory_{config_};
-};
+using APP_BENCH::RENDERER;
 
 std::vector<std::uint8_t> GlyphFile() {
     std::vector<std::uint8_t> file = {96, 0, 16, 0};

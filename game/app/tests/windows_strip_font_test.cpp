@@ -214,6 +214,9 @@ TEST_F(WindowsStripFont, DescriptionsAreReadFromTheirFolder) {
 // The game data holds the Japanese text set's font list and its described
 // fonts; the lock manager loads them from the archives.
 TEST(WindowsFontData, TheGameDataDescribesItsTrueTypeFonts) {
+    struct MOUNTED {
+        ~MOUNTED() { GAME::RFILE_SYSTEM::UnmountAll(); }
+    } mounted;
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     const GAME::RFILE list("FONTS\\FontsJ.cfg");
     EXPECT_TRUE(list.IsOpen());
@@ -228,7 +231,6 @@ TEST(WindowsFontData, TheGameDataDescribesItsTrueTypeFonts) {
     const OLOGFONT japan = GAME::ReadFontDescription("FONTS\\Japan.o6\\font2");
     EXPECT_EQ(japan.Charset, OLOGFONT::CHARSET::SHIFTJIS);
     EXPECT_EQ(japan.Height, -14);
-    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace
