@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteGlyphFileSeeds();
         SEEDS::WritePreferencesSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
+        SEEDS::WriteWindowsFontSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

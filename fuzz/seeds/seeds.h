@@ -33,5 +33,6 @@ void WriteGlyphFileSeeds();       // glyph_file
 void WriteSoundSeeds();           // game_wave
 void WritePreferencesSeeds();     // game_preferences
 void WriteTerrainKeywordSeeds();  // terrain_keywords
+void WriteWindowsFontSeeds();     // windows_font
 
 }  // namespace SEEDS

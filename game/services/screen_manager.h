@@ -70,6 +70,12 @@ public:
 
     virtual int GetHeight() = 0;
     virtual int GetTextWidth(const char* text) = 0;
+    // The columns and rows left from the next text's first pixel to the
+    // frame's edges; a font whose ink may pass its measured width clips to them.
+    virtual void SetDrawLimits(int columns, int rows) {
+        (void)columns;
+        (void)rows;
+    }
     virtual void Draw32(std::uint8_t* address, int pitch, const char* text, std::uint32_t pixel) = 0;
     virtual void Draw16(std::uint8_t* address, int pitch, const char* text, std::uint16_t pixel) = 0;
 };

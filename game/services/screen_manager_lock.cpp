@@ -465,7 +465,11 @@ void SCREEN_MANAGER_LOCK::Replay(PIXEL (*pick)(const COLOR&)) {
             SCREEN_FONT* font = fonts_[r[3]].get();
             if (!font)
                 continue;
-            auto* address = info_.address + Get32(r + 5);
+            const int offset = Get32(r + 5);
+            const int y = info_.pitch > 0 ? offset / info_.pitch : 0;
+            font->SetDrawLimits(info_.width - ((offset - y * info_.pitch) >> info_.pixelShift),
+                                info_.height - y);
+            auto* address = info_.address + offset;
             const char* text = reinterpret_cast<const char*>(r + 9);
             if constexpr (sizeof(PIXEL) == 4)
                 font->Draw32(address, info_.pitch, text, pick(colors_[r[4]]));

@@ -5,7 +5,8 @@
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //
 // "*.glyphs.txt" name an outline font of the font folder and a pixel size;
-// they are stored as bitmap glyph files rendered from it.
+// they are stored as bitmap glyph files rendered from it. "*.o6.lf.txt" hold
+// logical fonts; each becomes a described font folder (windows_font_data.h).
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
+#include "windows_font_data.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     }
     std::sort(files.begin(), files.end());
     GAMEDATA::ARCHIVE_WRITER archive;
+    const VEXDATA::TYPE_MODEL types;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -87,6 +90,15 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         if (!in.good() && !in.eof()) {
             std::fprintf(stderr, "vexdata: cannot read %s\n", file.c_str());
             return 1;
+        }
+        if (EndsWith(relative, VEXDATA::kWindowsFontSuffix)) {
+            std::vector<std::pair<std::string, std::string>> described;
+            if (!VEXDATA::DescribeWindowsFont(relative, bytes, &described, &message)) {
+                std::fprintf(stderr, "vexdata: %s: %s\n", file.c_str(), message.c_str());
+                return 1;
+            }
+            for (const auto& [name, content] : described) archive.AddFile(name, content);
+            continue;
         }
         if (EndsWith(relative, ".sounds.txt")) {
             std::vector<GAMEDATA::PACKED_FILE> sounds;

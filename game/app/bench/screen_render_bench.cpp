@@ -15,10 +15,9 @@
 
 #include "app/font_table.h"
 #include "app/new_screen_manager.h"
+#include "bench_renderer.h"
 #include "scene/draw2d.h"
 #include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
-#include "testing/engine_start.h"
 
 namespace {
 
@@ -31,22 +30,7 @@ std::vector<std::uint8_t> GlyphFile() {
     return file;
 }
 
-class RENDERER {
-public:
-    RENDERER() {
-        RENDER::EnumerateInterfaces();
-        RENDER::Setup(config_.name, -1, nullptr, RENDER::SETTINGS());
-        SCENE_TESTING::MATERIAL_RENDERER::Current().recording = false;
-    }
-    ~RENDERER() { RENDER::Shutdown(); }
-    int Draws() const { return SCENE_TESTING::MATERIAL_RENDERER::Current().drawCount; }
-
-private:
-    // The engine starts before the factory subscribes.
-    bool started_ = (TESTING::StartEngineOnce(), true);
-    SCENE_TESTING::MATERIAL_RENDERER_CONFIG config_;
-    SCENE_TESTING::MATERIAL_RENDERER_FACTORY factory_{config_};
-};
+using APP_BENCH::RENDERER;
 
 // One frame of the peer: everything in drawing order as triangles of one
 // batch, lines as one-pixel quads.
