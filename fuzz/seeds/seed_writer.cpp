@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteGameDataSeeds();
         SEEDS::WriteTerrainSeeds();
         SEEDS::WriteGlyphFileSeeds();
+        SEEDS::WritePackedPositionSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;
