@@ -1,10 +1,12 @@
 // Seeds of the packed formats: one record of each, packed by the game's own
-// packers, each padded to the longest record.
+// packers, each padded to the longest record; and the object data of both kinds.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "seeds.h"
+#include "services/object_data.h"
 #include "services/packed_positions.h"
 
 namespace SEEDS {
@@ -32,6 +34,14 @@ void WritePackedPositionSeeds() {
     const float second[3] = {0.8f, 0.0f, -0.6f};
     GAME::PackOrientation(out, direction, second);
     Save("packed_positions", "orientation", Record(out, GAME::ORIENTATION_SIZE));
+
+    const GAME::HIT_MARK mark{{0.5f, -1.0f, 2.0f}, {0.6f, 0.8f, 0.0f}, 1.5f};
+    const std::vector<std::uint8_t> marks = GAME::EncodeHitMarks({mark, mark});
+    Save("object_data", "hit_marks", std::string(1, '\0') + std::string(marks.begin(), marks.end()));
+    GAME::PACKED_SMOKE_INFO smoke;
+    smoke.kind = 2;
+    const std::vector<std::uint8_t> points = GAME::EncodeSmokePoints({smoke, {}, smoke});
+    Save("object_data", "smoke", std::string(1, '\1') + std::string(points.begin(), points.end()));
 }
 
 }  // namespace SEEDS

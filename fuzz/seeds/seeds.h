@@ -30,7 +30,7 @@ void WriteGuiSeeds();        // gui_window_description, terrain_intention
 void WriteGameDataSeeds();   // game_archive, game_container, game_texts
 void WriteTerrainSeeds();    // terrain_file, terrain_farsh, terrain_shadow_mesh
 void WriteGlyphFileSeeds();  // glyph_file
-// packed_positions
+// packed_positions, object_data
 void WritePackedPositionSeeds();
 
 }  // namespace SEEDS
