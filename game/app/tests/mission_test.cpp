@@ -102,7 +102,6 @@ TEST(Mission, MadeAndTakenDownInOrder) {
                                      "craters 120000",
                                      "plane 10 0",
                                      "map",
-                                     "worldset",
                                      "screen",
                                      "names -ge 3",
                                      "script",
