@@ -1,5 +1,8 @@
 #include "app/game_object.h"
 
+#include <algorithm>
+
+#include "app/engine_effects.h"
 #include "scene/scene_object.h"
 #include "services/fatal_report.h"
 #include "services/game_clock.h"
@@ -227,4 +230,44 @@ void GAME_OBJECT::OnRefused(int code) {
         default:
             break;
     }
+}
+
+void GAME_OBJECT::OnHit(int projectileKind, int hitValue, int hitKind, const VECTOR3& point) {
+    const bool ship = GetObjectType() == kShipType;
+    if (ship && projectileKind != 5) {
+        if (hitValue == 0)
+            return;
+        int effect = 6;
+        switch (projectileKind) {
+            case 7:
+                effect = point.z > 0.5f ? 31 : 34;
+                break;
+            case 8:
+                effect = 5;
+                break;
+            case 10:
+                effect = 32;
+                break;
+            default:
+                break;
+        }
+        VECTOR3 world;
+        TransformByMatrix3(world, point, Model()->localMatrix);
+        world.VectorAdd(ModelPosition());
+        OXLIN_INTERFACE::StartEffect(effect, world, 44);
+        return;
+    }
+    if (projectileKind == 5) {
+        const int kind = hitValue != 0 ? 9 : 8;
+        OXLIN_INTERFACE::StartHitEffect(*this, kind, hitKind, point,
+                                        ship ? hitValue : (hitValue != 0 ? 1 : 0));
+        return;
+    }
+    if (hitValue != 0)
+        OXLIN_INTERFACE::StartHitEffect(*this, 5, hitKind, point, -1);
+}
+
+int GAME_OBJECT::RankTextNumber(int rank, bool longForm) {
+    const int r = std::clamp(rank, 0, 12);
+    return (longForm ? 770 : 771) + 2 * r;
 }

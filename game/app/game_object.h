@@ -93,6 +93,11 @@ public:
     bool IsStateSendDue(std::uint32_t now);
 
     void HitTest(const VECTOR3& point, const VECTOR3& direction, float value, float size) override;
+    // A projectile of a kind with its hit value hit the object at the point
+    // (model frame): the effect and its sound.
+    void OnHit(int projectileKind, int hitValue, int hitKind, const VECTOR3& point);
+    // Game text of an owner's rank title: 770 + 2r long, 771 + 2r short (r in 0..12).
+    static int RankTextNumber(int rank, bool longForm);
     // Once a frame with a session: pending hit marks and changed smoke points.
     void SendObjectData(std::uint32_t frameTime);
     // Received object data of a kind; sender is the client that sent it

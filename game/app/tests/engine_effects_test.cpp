@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/engine_effects.h"
+#include "app/game_object.h"
 #include "app/interface_object.h"
 #include "scene/scene_object.h"
 
@@ -113,6 +114,37 @@ TEST_F(EngineEffects, HitSounds) {
     OXLIN_INTERFACE::StartHitEffect(object, 9, 15, VECTOR3{0, 0, 0}, 1);
     EXPECT_EQ(effects.calls, (std::vector<std::string>{"hit 5", "sound 48", "hit 5", "sound 44", "hit 9",
                                                        "owner sound 48 128"}));
+}
+
+// A game object of a chosen type.
+class UNIT : public GAME_OBJECT {
+public:
+    explicit UNIT(int type) : GAME_OBJECT(new OBJECT(), "unit.o6", nullptr, 0, 1), type_(type) {}
+    int GetObjectType() const override { return type_; }
+
+private:
+    int type_;
+};
+
+TEST_F(EngineEffects, GameObjectHitsChooseTheirEffect) {
+    UNIT ship(GAME_OBJECT::kShipType), tank(3);
+    ship.OnHit(7, 1, 1, VECTOR3{0, 0, 1});  // above the waterline
+    ship.OnHit(7, 1, 1, VECTOR3{0, 0, 0});  // below
+    ship.OnHit(8, 1, 1, VECTOR3{0, 0, 0});
+    ship.OnHit(10, 1, 1, VECTOR3{0, 0, 0});
+    ship.OnHit(3, 1, 1, VECTOR3{0, 0, 0});
+    ship.OnHit(3, 0, 1, VECTOR3{0, 0, 0});  // no hit value: nothing
+    ship.OnHit(5, 2, 1, VECTOR3{0, 0, 0});  // kind 5: hit effect 9, flag the value
+    tank.OnHit(5, 0, 1, VECTOR3{0, 0, 0});  // kind 5 without value: 8
+    tank.OnHit(3, 1, 1, VECTOR3{0, 0, 0});  // other kinds: 5, flag -1 (static sound 44)
+    tank.OnHit(3, 0, 1, VECTOR3{0, 0, 0});
+    EXPECT_EQ(effects.calls, (std::vector<std::string>{
+                                 "particles 31 0", "sound 44", "particles 34 0", "sound 44", "particles 5 0",
+                                 "point light", "sound 44", "particles 32 0", "sound 44", "particles 6 0",
+                                 "sound 44", "hit 9", "sound 46", "hit 8", "sound 46", "hit 5", "sound 44"}));
+    EXPECT_EQ(GAME_OBJECT::RankTextNumber(3, true), 776);
+    EXPECT_EQ(GAME_OBJECT::RankTextNumber(20, false), 795);
+    EXPECT_EQ(GAME_OBJECT::RankTextNumber(-1, false), 771);
 }
 
 }  // namespace
