@@ -31,6 +31,16 @@ VECTOR3 ToVector(const float v[3]) {
     return VECTOR3{v[0], v[1], v[2]};
 }
 
+struct FINE_BLEND {
+    float slope = 0.0005f;
+    float offset = 0.0f;
+};
+
+FINE_BLEND& FineBlend() {
+    static FINE_BLEND blend;
+    return blend;
+}
+
 }  // namespace
 
 GAME_OBJECT_SERVICES* GAME_OBJECT_SERVICES::Current() {
@@ -270,4 +280,22 @@ void GAME_OBJECT::OnHit(int projectileKind, int hitValue, int hitKind, const VEC
 int GAME_OBJECT::RankTextNumber(int rank, bool longForm) {
     const int r = std::clamp(rank, 0, 12);
     return (longForm ? 770 : 771) + 2 * r;
+}
+
+void GAME_OBJECT::SetFineBlend(float slope, float offset) {
+    FineBlend() = FINE_BLEND{slope, offset};
+}
+
+void GAME_OBJECT::UpdateBlendFine(const std::uint8_t* packed, std::uint32_t age) {
+    float v[3];
+    GAME::UnpackPositionFine(packed, v);
+    received_ = ToVector(v);
+    blend_ = static_cast<float>(age) * FineBlend().slope + FineBlend().offset;
+}
+
+void GAME_OBJECT::UpdateBlendCoarse(const std::uint8_t* packed, std::uint32_t age) {
+    float v[3];
+    GAME::UnpackPositionCoarse(packed, v);
+    received_ = ToVector(v);
+    blend_ = std::clamp(static_cast<float>(age) * 0.0001f + 0.01f, 0.0001f, 1.0f);
 }

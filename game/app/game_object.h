@@ -106,6 +106,15 @@ public:
     int AppliedHitMarks() const { return appliedHitMarks_; }
     const std::vector<GAME::HIT_MARK>& PendingHitMarks() const { return pendingHitMarks_; }
 
+    // A received position into the last received position; the blend factor
+    // grows with the age of the state (ms): fine age x slope + offset (the two
+    // configurable values), coarse age x 0.0001 + 0.01 within 0.0001..1.
+    void UpdateBlendFine(const std::uint8_t* packed, std::uint32_t age);
+    void UpdateBlendCoarse(const std::uint8_t* packed, std::uint32_t age);
+    static void SetFineBlend(float slope, float offset);
+    float BlendFactor() const { return blend_; }
+    const VECTOR3& LastReceivedPosition() const { return received_; }
+
     void SetSmokeCount(int count) { smoke_.resize(static_cast<std::size_t>(count)); }
     void SetSmokePoint(int index, const VECTOR3& position, int kind, std::uint32_t frameTime);
     void ClearSmokePoint(int index, std::uint32_t frameTime);
@@ -134,6 +143,8 @@ private:
     int confirmedFlag_ = 0;
     std::uint32_t lastSend_;
     int sendInterval_ = 250;
+    float blend_ = 0.1f;
+    VECTOR3 received_ = {0, 0, 0};
     int damageSum_ = -1;
     GAME_OBJECT_REPORT killCredit_;
     std::list<DAMAGE_RECORD> damage_;

@@ -31,6 +31,11 @@ std::map<int, INTERFACE_OBJECT::HIT_SUBSCRIBER>& Subscribers() {
     return subscribers;
 }
 
+INTERFACE_OBJECT::COLLISION_TEST& CollisionTest() {
+    static INTERFACE_OBJECT::COLLISION_TEST test = nullptr;
+    return test;
+}
+
 // The token of the delayed hit's time events.
 const char kExplosionHitToken = 0;
 
@@ -252,4 +257,55 @@ void INTERFACE_OBJECT::AdjustLevelDistances(float* distances, int count, int pla
         const float factor = 1.0f - static_cast<float>(objectDetail) / static_cast<float>(objectSteps);
         for (int i = 0; i < count; ++i) distances[i] *= factor;
     }
+}
+
+INTERFACE_OBJECT::COLLISION_TEST INTERFACE_OBJECT::SetCollisionTest(COLLISION_TEST test) {
+    const COLLISION_TEST previous = CollisionTest();
+    CollisionTest() = test;
+    return previous;
+}
+
+int INTERFACE_OBJECT::CollidesWith(INTERFACE_OBJECT& other) {
+    VECTOR3 d;
+    VectorDifference(d, ModelPosition(), other.ModelPosition());
+    const float reach = size_ + other.size_;
+    if (d.VectorLengthSquared() > reach * reach)
+        return 0;
+    partner_ = &other;
+    return CollisionTest() != nullptr ? CollisionTest()(*this, other, AsPlane() != nullptr) : 0;
+}
+
+void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) const {
+    const OBJECT& partner = *partner_->model_;
+    VECTOR3 world;
+    TransformByMatrix3(world, point, partner.localMatrix);
+    world.VectorAdd(partner_->ModelPosition());
+    VECTOR3 d;
+    VectorDifference(d, world, ModelPosition());
+    const float(*m)[4] = model_->localMatrix.m;
+    // The transposed rotation brings the difference into this model's frame.
+    const float local[3] = {d.x * m[0][0] + d.y * m[0][1] + d.z * m[0][2],
+                            d.x * m[1][0] + d.y * m[1][1] + d.z * m[1][2],
+                            d.x * m[2][0] + d.y * m[2][1] + d.z * m[2][2]};
+    for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(local[k] * 100.0f);
+}
+
+bool INTERFACE_OBJECT::ProjectOnMap(const MATRIX4& mapMatrix, int width, int height, int left, int top,
+                                    bool inner) {
+    VECTOR3 p = ModelPosition();
+    p.z = GetAltitude();
+    const float(*m)[4] = mapMatrix.m;
+    float v[4];
+    for (int c = 0; c < 4; ++c) v[c] = p.x * m[0][c] + p.y * m[1][c] + p.z * m[2][c] + m[3][c];
+    if (v[3] != 0.0f && v[3] != 1.0f)
+        v[0] /= v[3], v[1] /= v[3];
+    const int x = static_cast<int>((v[0] + 1.0f) * static_cast<float>(width) / 2.0f);
+    const int y = static_cast<int>((1.0f - v[1]) * static_cast<float>(height) / 2.0f);
+    const int h = markHalfSize_;
+    const int marginX = inner ? width / 4 : 0, marginY = inner ? height / 4 : 0;
+    const bool inside =
+        x - h >= marginX && x + h < width - marginX && y - h >= marginY && y + h < height - marginY;
+    mapX_ = x + left;
+    mapY_ = y + top;
+    return inside;
 }

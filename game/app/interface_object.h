@@ -96,6 +96,24 @@ public:
     void ComputeSize();
     VECTOR3 ModelPosition() const;
 
+    // 0 when the models are farther apart than the two sizes; otherwise the
+    // other becomes the collision partner and the shared definitions decide.
+    int CollidesWith(INTERFACE_OBJECT& other);
+    INTERFACE_OBJECT* CollisionPartner() const { return partner_; }
+    using COLLISION_TEST = int (*)(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other, bool plane);
+    static COLLISION_TEST SetCollisionTest(COLLISION_TEST test);
+    // A point of the partner's model frame in this model's frame, x 100, truncated.
+    void TransformPartnerPoint(const VECTOR3& point, int out[3]) const;
+
+    // Projects the model position (height from GetAltitude) through the
+    // map's matrix into a view of the given pixels; the mark of half-size h
+    // must lie inside (inner: inside the middle half). Stores the map point.
+    bool ProjectOnMap(const MATRIX4& mapMatrix, int width, int height, int left, int top, bool inner);
+    virtual float GetAltitude() const { return 0.0f; }
+    int MapX() const { return mapX_; }
+    int MapY() const { return mapY_; }
+    void SetMarkHalfSize(int pixels) { markHalfSize_ = pixels; }
+
     // The delayed explosion hit: the first explosion wins until delivered.
     static void ScheduleExplosionHit(INTERFACE_OBJECT* object, EXPLOSION* explosion, int delay);
     EXPLOSION* PendingExplosion() const { return pendingExplosion_; }
@@ -126,5 +144,9 @@ private:
     CORE::STRING modelName_;
     CORE::STRING collisionName_;
     HIT_LINK pendingLink_;
+    INTERFACE_OBJECT* partner_ = nullptr;
+    int mapX_ = 0;
+    int mapY_ = 0;
+    int markHalfSize_ = 1;
     EXPLOSION* pendingExplosion_ = nullptr;
 };

@@ -91,6 +91,22 @@ TEST_F(GameObject, HitMarksGoOutOnceASecondAndRepeatAll) {
     EXPECT_EQ(services.objectData[0].second[9], 60);
 }
 
+TEST_F(GameObject, ReceivedPositionsSetTheBlendFactor) {
+    UNIT unit(3);
+    std::uint8_t packed[GAME::POSITION_FINE_SIZE];
+    const float position[3] = {100.0f, -200.0f, 300.0f};
+    GAME::PackPositionFine(packed, position);
+    unit.UpdateBlendFine(packed, 400);
+    EXPECT_FLOAT_EQ(unit.BlendFactor(), 0.2f);
+    EXPECT_FLOAT_EQ(unit.LastReceivedPosition().y, -200.0f);
+    GAME::PackPositionCoarse(packed, position);
+    unit.UpdateBlendCoarse(packed, 400);
+    EXPECT_FLOAT_EQ(unit.BlendFactor(), 0.05f);
+    unit.UpdateBlendCoarse(packed, 50000);
+    EXPECT_FLOAT_EQ(unit.BlendFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(unit.LastReceivedPosition().z, 300.0f);
+}
+
 TEST_F(GameObject, RemoteCopyAppliesEachHitMarkOnce) {
     UNIT copy(3);
     copy.SetRemote(true);

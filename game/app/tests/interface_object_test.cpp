@@ -159,6 +159,50 @@ TEST_F(InterfaceObject, NoIntersectionControllerMeansNoHitTest) {
     INTERFACE_OBJECT::SetMarkLoader(saved);
 }
 
+TEST_F(InterfaceObject, CollisionsRejectByTheSizesFirst) {
+    static int tests = 0;
+    const auto saved = INTERFACE_OBJECT::SetCollisionTest([](INTERFACE_OBJECT&, INTERFACE_OBJECT&, bool) {
+        ++tests;
+        return 1;
+    });
+    const auto savedLoader = COLLISION_OBJECT::SetLoader(
+        [](const char*, COLLISION_OBJECT::OBJECT_DEF& def) { def.maximum[0] = 5.0f; });
+    TARGET a(ModelAt(0, 0, 0), "m.o6", "five.col", 0, false);
+    TARGET b(ModelAt(10.5f, 0, 0), "m.o6", "five.col", 0, false);
+    EXPECT_EQ(a.CollidesWith(b), 0);
+    EXPECT_EQ(tests, 0);
+    TARGET c(ModelAt(9.5f, 1, 0), "m.o6", "five.col", 0, false);
+    EXPECT_EQ(a.CollidesWith(c), 1);
+    EXPECT_EQ(a.CollisionPartner(), &c);
+    int point[3];
+    a.TransformPartnerPoint(VECTOR3{0.5f, 0, 0.25f}, point);
+    EXPECT_EQ(point[0], 1000);
+    EXPECT_EQ(point[1], 100);
+    EXPECT_EQ(point[2], 25);
+    COLLISION_OBJECT::SetLoader(savedLoader);
+    INTERFACE_OBJECT::SetCollisionTest(saved);
+}
+
+TEST_F(InterfaceObject, MapMarksInsideTheViewOrItsMiddle) {
+    MATRIX4 map = MATRIX4::Identity;
+    map.m[0][0] = map.m[1][1] = 0.001f;  // 1000 units to the edge
+    struct CASE {
+        float x, y;
+        bool inner, inside;
+        int mapX, mapY;
+    };
+    const CASE cases[] = {
+        {0, 0, false, true, 110, 220},   {0, 0, true, true, 110, 220},      {900, 0, false, true, 200, 220},
+        {900, 0, true, false, 200, 220}, {-1000, 0, false, false, 10, 220}, {0, 1000, false, false, 110, 20},
+    };
+    for (const CASE& c : cases) {
+        TARGET object(ModelAt(c.x, c.y, 500), "m.o6", nullptr, 0, false);
+        EXPECT_EQ(object.ProjectOnMap(map, 200, 400, 10, 20, c.inner), c.inside) << c.x << " " << c.inner;
+        EXPECT_EQ(object.MapX(), c.mapX);
+        EXPECT_EQ(object.MapY(), c.mapY);
+    }
+}
+
 TEST_F(InterfaceObject, MarkRotationTurnsZOntoTheNormal) {
     const MATRIX4 up = INTERFACE_OBJECT::MarkRotation(VECTOR3{0, 0.01f, 0.99995f});
     EXPECT_EQ(up.m[2][2], 1.0f);
