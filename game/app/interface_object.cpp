@@ -39,6 +39,16 @@ INTERFACE_OBJECT::COLLISION_TEST& CollisionTest() {
 // The token of the delayed hit's time events.
 const char kExplosionHitToken = 0;
 
+// A point through a projection matrix, divided by w where w is not 0 or 1.
+VECTOR3 ProjectPoint(const VECTOR3& p, const MATRIX4& matrix) {
+    const float(*m)[4] = matrix.m;
+    float v[4];
+    for (int c = 0; c < 4; ++c) v[c] = p.x * m[0][c] + p.y * m[1][c] + p.z * m[2][c] + m[3][c];
+    if (v[3] != 0.0f && v[3] != 1.0f)
+        v[0] /= v[3], v[1] /= v[3], v[2] /= v[3];
+    return VECTOR3{v[0], v[1], v[2]};
+}
+
 void NormaliseUnlessTiny(VECTOR3& v) {
     if (v.VectorLengthSquared() >= 0.00001f * 0.00001f)
         VectorNormalizeTo(v, v);
@@ -294,13 +304,9 @@ bool INTERFACE_OBJECT::ProjectOnMap(const MATRIX4& mapMatrix, int width, int hei
                                     bool inner) {
     VECTOR3 p = ModelPosition();
     p.z = GetAltitude();
-    const float(*m)[4] = mapMatrix.m;
-    float v[4];
-    for (int c = 0; c < 4; ++c) v[c] = p.x * m[0][c] + p.y * m[1][c] + p.z * m[2][c] + m[3][c];
-    if (v[3] != 0.0f && v[3] != 1.0f)
-        v[0] /= v[3], v[1] /= v[3];
-    const int x = static_cast<int>((v[0] + 1.0f) * static_cast<float>(width) / 2.0f);
-    const int y = static_cast<int>((1.0f - v[1]) * static_cast<float>(height) / 2.0f);
+    const VECTOR3 v = ProjectPoint(p, mapMatrix);
+    const int x = static_cast<int>((v.x + 1.0f) * static_cast<float>(width) / 2.0f);
+    const int y = static_cast<int>((1.0f - v.y) * static_cast<float>(height) / 2.0f);
     const int h = markHalfSize_;
     const int marginX = inner ? width / 4 : 0, marginY = inner ? height / 4 : 0;
     const bool inside =
@@ -308,4 +314,27 @@ bool INTERFACE_OBJECT::ProjectOnMap(const MATRIX4& mapMatrix, int width, int hei
     mapX_ = x + left;
     mapY_ = y + top;
     return inside;
+}
+
+float INTERFACE_OBJECT::UpdateViewData(const VIEW_FRAME* frame) {
+    if (frame == nullptr || (viewValid_ && frame->stamp == viewStamp_))
+        return viewDistance_;
+    viewValid_ = true;
+    viewStamp_ = frame->stamp;
+    const VECTOR3 position = ModelPosition();
+    viewPosition_ = ProjectPoint(position, frame->viewProjection);
+    VECTOR3 d;
+    VectorDifference(d, position, frame->camera);
+    viewDistance_ = std::sqrt(d.VectorLengthSquared());
+    if (viewPosition_.z < 0.0f) {
+        projectedSize_ = -1.0f;
+    } else if (std::fabs(viewPosition_.x) > 1.2f || std::fabs(viewPosition_.y) > 1.2f) {
+        projectedSize_ = -0.5f;
+    } else {
+        VECTOR3 moved, offset;
+        VectorScaled(offset, frame->side, size_);
+        VectorSum(moved, position, offset);
+        projectedSize_ = ProjectPoint(moved, frame->viewProjection).x - viewPosition_.x;
+    }
+    return viewDistance_;
 }

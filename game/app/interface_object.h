@@ -67,6 +67,15 @@ struct HIT_RECORD {
     INTERFACE_OBJECT* object;
 };
 
+// What the view cache needs of the frame being drawn (the mission's or the
+// film's): its stamp, view-projection matrix, camera position and side axis.
+struct VIEW_FRAME {
+    std::uint32_t stamp;
+    MATRIX4 viewProjection;
+    VECTOR3 camera;
+    VECTOR3 side;
+};
+
 class INTERFACE_OBJECT : public COLLISION_OBJECT, public GAME::TIME_EVENT_CLIENT {
 public:
     enum FLAGS { FLAG_ALWAYS = 1, FLAG_SECOND_SCENE = 4 };
@@ -95,6 +104,14 @@ public:
     // The size from the collision bounds; below 0.5 from the model's box.
     void ComputeSize();
     VECTOR3 ModelPosition() const;
+
+    // Recomputes the view position, distance and projected size once per
+    // frame stamp (null frame: neither a mission nor a film; the cache
+    // stays); answers the view distance.
+    float UpdateViewData(const VIEW_FRAME* frame);
+    const VECTOR3& ViewPosition() const { return viewPosition_; }
+    // -1 behind the camera, -0.5 outside the view, else the width on screen.
+    float ProjectedSize() const { return projectedSize_; }
 
     // 0 when the models are farther apart than the two sizes; otherwise the
     // other becomes the collision partner and the shared definitions decide.
@@ -145,6 +162,11 @@ private:
     CORE::STRING collisionName_;
     HIT_LINK pendingLink_;
     INTERFACE_OBJECT* partner_ = nullptr;
+    VECTOR3 viewPosition_ = {0, 0, 0};
+    float viewDistance_ = 0.0f;
+    std::uint32_t viewStamp_ = 0;
+    bool viewValid_ = false;
+    float projectedSize_ = -1.0f;
     int mapX_ = 0;
     int mapY_ = 0;
     int markHalfSize_ = 1;

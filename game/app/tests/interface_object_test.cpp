@@ -203,6 +203,32 @@ TEST_F(InterfaceObject, MapMarksInsideTheViewOrItsMiddle) {
     }
 }
 
+TEST_F(InterfaceObject, ViewDataOncePerStamp) {
+    const auto saved = COLLISION_OBJECT::SetLoader(
+        [](const char*, COLLISION_OBJECT::OBJECT_DEF& def) { def.maximum[2] = 2.0f; });
+    TARGET object(ModelAt(30, 40, 0), "m.o6", "two.col", 0, false);
+    VIEW_FRAME frame{7, MATRIX4::Identity, VECTOR3{0, 0, 0}, VECTOR3{1, 0, 0}};
+    frame.viewProjection.m[0][0] = frame.viewProjection.m[1][1] = 0.01f;
+    frame.viewProjection.m[3][2] = 5.0f;  // in front of the camera
+    EXPECT_EQ(object.UpdateViewData(nullptr), 0.0f);
+    EXPECT_EQ(object.UpdateViewData(&frame), 50.0f);
+    EXPECT_NEAR(object.ProjectedSize(), 0.02f, 1e-6);
+    frame.camera = VECTOR3{30, 40, 10};
+    EXPECT_EQ(object.UpdateViewData(&frame), 50.0f);  // same stamp: cached
+    frame.stamp = 8;
+    EXPECT_EQ(object.UpdateViewData(&frame), 10.0f);
+    frame.stamp = 9;
+    frame.viewProjection.m[3][2] = -5.0f;
+    object.UpdateViewData(&frame);
+    EXPECT_EQ(object.ProjectedSize(), -1.0f);
+    frame.stamp = 10;
+    frame.viewProjection.m[3][2] = 5.0f;
+    frame.viewProjection.m[0][0] = 0.05f;
+    object.UpdateViewData(&frame);
+    EXPECT_EQ(object.ProjectedSize(), -0.5f);
+    COLLISION_OBJECT::SetLoader(saved);
+}
+
 TEST_F(InterfaceObject, MarkRotationTurnsZOntoTheNormal) {
     const MATRIX4 up = INTERFACE_OBJECT::MarkRotation(VECTOR3{0, 0.01f, 0.99995f});
     EXPECT_EQ(up.m[2][2], 1.0f);
