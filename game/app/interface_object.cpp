@@ -84,6 +84,7 @@ INTERFACE_OBJECT::INTERFACE_OBJECT(OBJECT* model, const char* modelName, const c
         collisionName_ = collisionName;
         definition_ = AcquireCollisionDef(collisionName);
     }
+    cellNode.owner = this;
     ComputeSize();
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/cell_table.h"
 #include "app/collision_defs.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
@@ -104,6 +105,8 @@ public:
     // The size from the collision bounds; below 0.5 from the model's box.
     void ComputeSize();
     VECTOR3 ModelPosition() const;
+    // The object's place in a cell table of the mission (owner: this object).
+    CELL_NODE cellNode;
 
     // Recomputes the view position, distance and projected size once per
     // frame stamp (null frame: neither a mission nor a film; the cache
