@@ -102,20 +102,20 @@ void Both(REGISTRY_LIST& a, REGISTRY_LIST& b, INTERFACE_OBJECT* object, bool add
 
 }  // namespace
 
-void MISSION_REGISTRY::AddBomb(INTERFACE_OBJECT& bomb, bool add) {
-    Both(movingBodies, bombs, &bomb, add);
+void MISSION_REGISTRY::AddFilmedBody(REGISTRY_LIST& list, INTERFACE_OBJECT& body, bool add) {
+    Both(movingBodies, list, &body, add);
     if (add)
-        services_.FilmBirth(bomb);
+        services_.FilmBirth(body);
     else
-        services_.FilmDeath(bomb);
+        services_.FilmDeath(body);
+}
+
+void MISSION_REGISTRY::AddBomb(INTERFACE_OBJECT& bomb, bool add) {
+    AddFilmedBody(bombs, bomb, add);
 }
 
 void MISSION_REGISTRY::AddTorpedo(INTERFACE_OBJECT& torpedo, bool add) {
-    Both(movingBodies, torpedoes, &torpedo, add);
-    if (add)
-        services_.FilmBirth(torpedo);
-    else
-        services_.FilmDeath(torpedo);
+    AddFilmedBody(torpedoes, torpedo, add);
 }
 
 void MISSION_REGISTRY::AddCartridge(INTERFACE_OBJECT& cartridge, bool add) {

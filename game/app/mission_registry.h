@@ -80,6 +80,8 @@ public:
         groundObjects;
 
 private:
+    // Moving bodies with a list of their own and film records.
+    void AddFilmedBody(REGISTRY_LIST& list, INTERFACE_OBJECT& body, bool add);
     REGISTRY_SERVICES& services_;
     CELL_TABLE& planeCells_;
     CELL_TABLE& objectCells_;

@@ -7,6 +7,7 @@
 #include "app/game_object.h"
 #include "app/interface_object.h"
 #include "scene/scene_object.h"
+#include "world_object_test_support.h"
 
 namespace {
 
@@ -116,15 +117,7 @@ TEST_F(EngineEffects, HitSounds) {
                                                        "owner sound 48 128"}));
 }
 
-// A game object of a chosen type.
-class UNIT : public GAME_OBJECT {
-public:
-    explicit UNIT(int type) : GAME_OBJECT(new OBJECT(), "unit.o6", nullptr, 0, 1), type_(type) {}
-    int GetObjectType() const override { return type_; }
-
-private:
-    int type_;
-};
+using WORLD_OBJECT_TEST::UNIT;
 
 TEST_F(EngineEffects, GameObjectHitsChooseTheirEffect) {
     UNIT ship(GAME_OBJECT::kShipType), tank(3);

@@ -10,6 +10,7 @@
 #include "services/fatal_report.h"
 #include "services/game_clock.h"
 #include "services/packed_positions.h"
+#include "world_object_test_support.h"
 
 namespace {
 
@@ -45,15 +46,7 @@ public:
     void RemoveSmoke(GAME_OBJECT&, int index) override { calls.push_back("clear " + std::to_string(index)); }
 };
 
-// A game object of a chosen type whose hit tests are counted.
-class UNIT : public GAME_OBJECT {
-public:
-    explicit UNIT(int type) : GAME_OBJECT(new OBJECT(), "unit.o6", nullptr, 0, 1), type_(type) {}
-    int GetObjectType() const override { return type_; }
-
-private:
-    int type_;
-};
+using WORLD_OBJECT_TEST::UNIT;
 
 class GameObject : public testing::Test {
 protected:
