@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         SEEDS::WritePreferencesSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
+        SEEDS::WritePackedPositionSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -34,5 +34,6 @@ void WriteSoundSeeds();           // game_wave
 void WritePreferencesSeeds();     // game_preferences
 void WriteTerrainKeywordSeeds();  // terrain_keywords
 void WriteWindowsFontSeeds();     // windows_font
+void WritePackedPositionSeeds();  // packed_positions, object_data
 
 }  // namespace SEEDS

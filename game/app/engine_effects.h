@@ -1,0 +1,77 @@
+#pragma once
+
+// OXLIN_INTERFACE: effects asked for by number turned into scene objects (a
+// sprite for types 1 to 3, a particle system otherwise, with point and ground
+// lights by type), placed in the world until their controller finishes; the
+// matching sounds; and the film records of each request.
+//
+// The effects part, the sound manager, the film writer and the application's
+// window state sit outside this module: EFFECT_SERVICES carries them in. The
+// sound calls go through it until the sound manager is in place.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/maths/vector.h"
+
+class OBJECT;
+class INTERFACE_OBJECT;
+
+class EFFECT_SERVICES {
+public:
+    virtual ~EFFECT_SERVICES() = default;
+    // The application is active and not minimised.
+    virtual bool Showing() = 0;
+    // A film is being recorded: the record's bytes are appended.
+    virtual bool Recording() = 0;
+    virtual void RecordFilm(const std::vector<std::uint8_t>& record) = 0;
+    virtual OBJECT* MakeSprite(int type) = 0;
+    virtual OBJECT* MakeParticleSystem(int type, int parameter) = 0;
+    // The effect's point light (size 100, range 1000, white) as its child.
+    virtual void AddPointLight(OBJECT& effect) = 0;
+    virtual void AddGroundLight(OBJECT& effect, const VECTOR3& point, float size, int time) = 0;
+    virtual void PlayStaticSound(int number, const VECTOR3& point) = 0;
+    // A sound on the sound object of the hit object's owner.
+    virtual void PlayOwnerSound(INTERFACE_OBJECT& object, int number, const VECTOR3& point, int volume) = 0;
+    virtual bool HasSoundOwner(INTERFACE_OBJECT& object) = 0;
+    // The hit effect of a kind on the object's model (second model first).
+    virtual void PutHitEffect(INTERFACE_OBJECT& object, int kind) = 0;
+    virtual int RandomValue() = 0;
+
+    static EFFECT_SERVICES* Current();
+    static void SetCurrent(EFFECT_SERVICES* services);
+};
+
+class OXLIN_INTERFACE {
+public:
+    static constexpr std::uint8_t kEffectRecord = 26;
+    static constexpr std::uint8_t kEffectWithParameterRecord = 27;
+    static constexpr int kHitRecordSound = 44;
+
+    // Film record 26: code, type (i32), point (3 x f32), sound (i32).
+    static std::vector<std::uint8_t> EffectRecord(int type, const VECTOR3& point, int sound);
+    // Film record 27: code, point (3 x f32), parameter (i32), type (i32).
+    static std::vector<std::uint8_t> EffectWithParameterRecord(const VECTOR3& point, int parameter, int type);
+
+    static void StartEffect(int type, const VECTOR3& point, int sound);
+    static void StartEffectWithParameter(const VECTOR3& point, int parameter, int type);
+    static void ReplayEffect(int type, const VECTOR3& point, int sound);
+    static void ReplayEffectWithParameter(const VECTOR3& point, int parameter, int type);
+    // Hit effect and hit sound on an interface object; the point in its frame.
+    static void StartHitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
+                               int ownSide);
+    // The hit sound by hit kind and own-side flag.
+    static int HitSound(int hitKind, int ownSide, int random);
+
+    // The engine's end of an effect: the listener goes.
+    static void OnFinished(OXLIN_INTERFACE* effect);
+    static void StopAllEffects();
+    static int RunningCount();
+
+    OBJECT* Object() const { return object_; }
+
+private:
+    explicit OXLIN_INTERFACE(OBJECT* object) : object_(object) {}
+    static void Make(int type, const VECTOR3& point, int parameter, int sound);
+    OBJECT* object_;
+};

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/game_object.h"
+#include "core/system/fatal_error.h"
+#include "scene/scene_object.h"
+#include "services/fatal_report.h"
+#include "services/game_clock.h"
+#include "services/packed_positions.h"
+#include "world_object_test_support.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+// Records what the objects ask of the session and the mission.
+class RECORDING_SERVICES : public GAME_OBJECT_SERVICES {
+public:
+    bool session = true;
+    GAME_OBJECT* player = nullptr;
+    bool restore = false;
+    std::vector<std::pair<int, BYTES>> objectData;
+    std::vector<BYTES> sent;
+    std::vector<std::string> calls;
+
+    bool SessionExists() override { return session; }
+    bool SendingSuspended() override { return false; }
+    void SendObjectData(GAME_OBJECT&, int kind, const BYTES& data) override {
+        objectData.emplace_back(kind, data);
+    }
+    void Send(const BYTES& message) override { sent.push_back(message); }
+    GAME_OBJECT* PlayerObject() override { return player; }
+    int PlayerClient() override { return 3; }
+    void RequestMissionExit(int text, bool flag) override {
+        calls.push_back("exit " + std::to_string(text) + (flag ? " flag" : ""));
+    }
+    bool RestorePlayerPlane() override { return restore; }
+    void EndFlight(int result) override { calls.push_back("end " + std::to_string(result)); }
+    bool AreSidesHostile(int a, int b) override { return a != b; }
+    void StartSmoke(GAME_OBJECT&, int index, int kind, const VECTOR3&) override {
+        calls.push_back("smoke " + std::to_string(index) + " " + std::to_string(kind));
+    }
+    void RemoveSmoke(GAME_OBJECT&, int index) override { calls.push_back("clear " + std::to_string(index)); }
+};
+
+using WORLD_OBJECT_TEST::UNIT;
+
+class GameObject : public testing::Test {
+protected:
+    void SetUp() override { GAME_OBJECT_SERVICES::SetCurrent(&services); }
+    void TearDown() override { GAME_OBJECT_SERVICES::SetCurrent(nullptr); }
+    RECORDING_SERVICES services;
+};
+
+TEST_F(GameObject, SendIntervalIsCappedAt15Seconds) {
+    UNIT unit(3);
+    EXPECT_TRUE(unit.IsStateSendDue(100000));  // without a number always due
+    unit.SetNumber(7);
+    unit.SetSendInterval(60000);
+    EXPECT_TRUE(unit.IsStateSendDue(200000));
+    EXPECT_EQ(unit.SendInterval(), 15000);
+    EXPECT_FALSE(unit.IsStateSendDue(214999));
+    EXPECT_TRUE(unit.IsStateSendDue(215000));
+}
+
+TEST_F(GameObject, HitMarksGoOutOnceASecondAndRepeatAll) {
+    UNIT unit(3);
+    GAME::GAME_TIME::State().frameTime = 5000;
+    unit.HitTest(VECTOR3{0.5f, 0, 0}, VECTOR3{0, 0, -2}, 1.0f, 2.0f);
+    unit.HitTest(VECTOR3{0, 0.5f, 0}, VECTOR3{0, 0, -1}, 1.0f, 1.0f);
+    GAME::GAME_TIME::State().frameTime = 0;
+    ASSERT_EQ(unit.PendingHitMarks().size(), 2u);
+    EXPECT_EQ(unit.PendingHitMarks()[0].direction[2], -1.0f);  // normalised
+    unit.SendObjectData(5999);
+    EXPECT_TRUE(services.objectData.empty());
+    unit.SendObjectData(6000);
+    unit.SendObjectData(7000);
+    ASSERT_EQ(services.objectData.size(), 1u);
+    EXPECT_EQ(services.objectData[0].first, 0);
+    EXPECT_EQ(services.objectData[0].second.size(), 20u);
+    EXPECT_EQ(services.objectData[0].second[9], 60);
+}
+
+TEST_F(GameObject, ReceivedPositionsSetTheBlendFactor) {
+    UNIT unit(3);
+    std::uint8_t packed[GAME::POSITION_FINE_SIZE];
+    const float position[3] = {100.0f, -200.0f, 300.0f};
+    GAME::PackPositionFine(packed, position);
+    unit.UpdateBlendFine(packed, 400);
+    EXPECT_FLOAT_EQ(unit.BlendFactor(), 0.2f);
+    EXPECT_FLOAT_EQ(unit.LastReceivedPosition().y, -200.0f);
+    GAME::PackPositionCoarse(packed, position);
+    unit.UpdateBlendCoarse(packed, 400);
+    EXPECT_FLOAT_EQ(unit.BlendFactor(), 0.05f);
+    unit.UpdateBlendCoarse(packed, 50000);
+    EXPECT_FLOAT_EQ(unit.BlendFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(unit.LastReceivedPosition().z, 300.0f);
+}
+
+TEST_F(GameObject, RemoteCopyAppliesEachHitMarkOnce) {
+    UNIT copy(3);
+    copy.SetRemote(true);
+    const BYTES two = GAME::EncodeHitMarks({{{0, 0, 0}, {0, 0, -1}, 1}, {{1, 0, 0}, {0, 0, -1}, 1}});
+    copy.OnObjectData(0, two.data(), static_cast<int>(two.size()), -1);
+    EXPECT_EQ(copy.AppliedHitMarks(), 2);
+    copy.OnObjectData(0, two.data(), static_cast<int>(two.size()), -1);
+    EXPECT_EQ(copy.AppliedHitMarks(), 2);
+    copy.OnObjectData(0, two.data(), 10, -1);
+    EXPECT_EQ(copy.AppliedHitMarks(), 2);
+    // Another client than the owner may not mark the object.
+    copy.SetClient(4);
+    const BYTES three = GAME::EncodeHitMarks(std::vector<GAME::HIT_MARK>(3, GAME::HIT_MARK{}));
+    copy.OnObjectData(0, three.data(), 30, 5);
+    EXPECT_EQ(copy.AppliedHitMarks(), 2);
+    copy.OnObjectData(0, three.data(), 30, 4);
+    EXPECT_EQ(copy.AppliedHitMarks(), 3);
+    copy.OnConfirmed(9);
+    EXPECT_EQ(copy.AppliedHitMarks(), 0);
+}
+
+TEST_F(GameObject, SmokePointsTravelAndStopAtTheStoredArray) {
+    UNIT ship(GAME_OBJECT::kShipType);
+    ship.SetSmokeCount(3);
+    ship.SetSmokePoint(0, VECTOR3{1, 2, 3}, 2, 100);
+    ship.SetSmokePoint(2, VECTOR3{4, 5, 6}, 1, 100);
+    ship.ClearSmokePoint(2, 200);
+    ship.SetSmokePoint(2, VECTOR3{4, 5, 6}, 1, 300);
+    ship.SendObjectData(1300);
+    ASSERT_EQ(services.objectData.size(), 1u);
+    const BYTES& data = services.objectData[0].second;
+    EXPECT_EQ(data.size(), 13u);  // 6 + 1 + 6
+    UNIT copy(GAME_OBJECT::kShipType);
+    copy.SetRemote(true);
+    copy.SetSmokeCount(2);
+    copy.OnObjectData(1, data.data(), static_cast<int>(data.size()), -1);
+    EXPECT_EQ(copy.SmokePoints()[0], ship.SmokePoints()[0]);
+    EXPECT_EQ(copy.SmokePoints()[1].kind, 0);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"smoke 0 2"}));
+    // A local object ignores what arrives.
+    UNIT local(GAME_OBJECT::kShipType);
+    local.SetSmokeCount(1);
+    local.OnObjectData(1, data.data(), static_cast<int>(data.size()), -1);
+    EXPECT_EQ(local.SmokePoints()[0].kind, 0);
+}
+
+TEST_F(GameObject, ReportTypesAndTheFatalCrater) {
+    UNIT tank(3), soldier(17);
+    GAME_OBJECT_REPORT report;
+    report.Fill(tank);
+    EXPECT_EQ(report.type, 7);
+    report.Fill(soldier);
+    EXPECT_EQ(report.type, 7);  // keeps its first type
+    static std::string message;
+    const GAME::REPORT_HOOK savedHook =
+        GAME::SetReportHook([](const char*, const char* text, const char*) { message = text; });
+    const CORE::FATAL_HANDLER saved =
+        CORE::SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
+    UNIT crater(12);
+    GAME_OBJECT_REPORT fresh;
+    try {
+        fresh.Fill(crater);
+        ADD_FAILURE() << "not fatal";
+    } catch (const std::runtime_error&) {
+        EXPECT_EQ(message, "Type of GAME_OBJECT is 12 is not processed");
+    }
+    GAME::SetReportHook(savedHook);
+    CORE::SetFatalHandler(saved);
+}
+
+TEST_F(GameObject, OldDamageNoLongerCounts) {
+    const auto record = [](std::uint32_t time, int amount, int number) {
+        DAMAGE_RECORD r;
+        r.time = time, r.amount = amount, r.attacker.number = number,
+        r.attacker.name = std::to_string(number);
+        return r;
+    };
+    for (int type : {3, GAME_OBJECT::kShipType}) {
+        UNIT unit(type);
+        const std::uint32_t now = 3000000;
+        unit.AddDamage(record(now - 300001, 50, 1));
+        unit.AddDamage(record(now - 1000, 20, 2));
+        unit.AddDamage(record(now - 500, 20, 3));
+        unit.AddDamage(record(now, 99, -1));
+        const int sum = unit.SumAttackerDamage(now);
+        EXPECT_EQ(sum, type == GAME_OBJECT::kShipType ? 90 : 40) << type;
+        EXPECT_EQ(unit.KillCredit().number, type == GAME_OBJECT::kShipType ? 1 : 2) << type;
+    }
+}
+
+TEST_F(GameObject, RefusalsOfThePlayersObject) {
+    UNIT player(1);
+    services.player = &player;
+    for (int code : {-1, -3, -4, -5, -2}) player.OnRefused(code);
+    services.restore = true;
+    player.OnRefused(-2);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"exit 147 flag", "exit 148", "exit 249",
+                                                        "exit 1692 flag", "end 16"}));
+}
+
+TEST_F(GameObject, ConfirmationReportsEarlierNumbers) {
+    UNIT unit(1);
+    unit.QueueNumberReport(5);
+    unit.OnConfirmed(10);  // no previous number: nothing sent, list emptied
+    EXPECT_TRUE(services.sent.empty());
+    unit.QueueNumberReport(11);
+    unit.OnConfirmed(12);
+    ASSERT_EQ(services.sent.size(), 1u);
+    EXPECT_EQ(services.sent[0], (BYTES{14, 1, 11, 0, 94, 3, 0, 10, 0, 12, 0}));
+}
+
+}  // namespace
