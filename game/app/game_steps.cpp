@@ -5,6 +5,7 @@
 #include "app/chopper_application.h"
 #include "app/frame_hooks.h"
 #include "app/game_seams.h"
+#include "app/progress_bar.h"
 #include "console/engine_variables.h"
 #include "platform/clock.h"
 #include "scene/draw2d.h"
@@ -52,10 +53,9 @@ void LeaveMission() {
 class STANDING_PROGRESS_RECEIVER : public GAME::RECEIVER<PROGRESS_BAR_IDLE> {
 public:
     void Receive(PROGRESS_BAR_IDLE& event) override {
-        if (event.value == -2 && !progressBarShown)
+        if (event.value == -2 && CurrentProgressBar() == nullptr)
             DrawLoadingScreen(nullptr, 0);
     }
-    bool progressBarShown = false;
 };
 
 STANDING_PROGRESS_RECEIVER& StandingReceiver() {
