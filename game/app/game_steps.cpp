@@ -38,16 +38,6 @@ std::uint32_t Milliseconds() {
     return GameSeams().milliseconds ? GameSeams().milliseconds() : platform::TickCount();
 }
 
-void LeaveMission() {
-    if (GameSeams().leaveMission) {
-        GameSeams().leaveMission();
-        return;
-    }
-    Call(GameSeams().closeAllDialogs);
-    Call(GameSeams().removeWaitingKeyFilter);
-    CONSOLE::RequestQuit();
-}
-
 // Without a progress bar, a redraw without the ground query draws the loading
 // screen without text.
 class STANDING_PROGRESS_RECEIVER : public GAME::RECEIVER<PROGRESS_BAR_IDLE> {
@@ -69,6 +59,16 @@ struct STEP_ENTRY {
 };
 
 }  // namespace
+
+void LeaveMission() {
+    if (GameSeams().leaveMission) {
+        GameSeams().leaveMission();
+        return;
+    }
+    Call(GameSeams().closeAllDialogs);
+    Call(GameSeams().removeWaitingKeyFilter);
+    CONSOLE::RequestQuit();
+}
 
 GAME_SEAMS& GameSeams() {
     static GAME_SEAMS seams;
@@ -170,10 +170,6 @@ void StepNoticeThenQuit() {
 // The steps of the later parts: named, doing nothing yet.
 void StepInitGame() {}
 void StepLowMemoryNotice() {}
-void StepConnect() {}
-void StepCheckServerVersion() {}
-void StepLoadGameDefinitions() {}
-void StepWaitGameAccepted() {}
 void StepEnterGame() {}
 void StepEnterLobby() {}
 void StepChoosePilot() {}
