@@ -168,8 +168,6 @@ void StepNoticeThenQuit() {
 }
 
 // The steps of the later parts: named, doing nothing yet.
-void StepInitGame() {}
-void StepLowMemoryNotice() {}
 void StepEnterGame() {}
 void StepEnterLobby() {}
 void StepChoosePilot() {}

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 struct START_SEAMS {
@@ -28,6 +29,14 @@ struct START_SEAMS {
     std::function<void()> applySideColours;
     std::function<void()> openLowMemoryNotice;
     std::function<void()> prepareFilm;
+    // The low-memory notice's answer (1: quit).
+    std::function<int()> lowMemoryAnswer;
+    // Video restart: the mission or the world goes, the preload is released,
+    // the video mode changes (false: it could not), the preferences reload.
+    std::function<void()> unloadWorldOrMission;
+    std::function<void()> releasePreload;
+    std::function<bool(const char* device, int modeIndex)> changeVideoMode;
+    std::function<void()> reloadPreferences;
     // The renderer's answers.
     std::function<bool()> supportsLargeTextures;
     std::function<bool()> supportsReflections;
@@ -35,8 +44,17 @@ struct START_SEAMS {
     std::function<int()> highestTextureLevel;
     // The memory probe: how many of the blocks could not be obtained.
     std::function<int(int blocks, int blockSize)> probeMemory;
-    // Sound start (empty: the game's sound manager).
+    // The application's own services, replaced by tests (empty: the game's).
+    std::function<void()> makeScreenManager;
+    std::function<void()> loadGameTexts;
+    std::function<void()> buildFontTable;
     std::function<void(const char* device, float waveVolume)> startSound;
+    // Loads a picture as a texture animation; false when the file does not open.
+    std::function<bool(const char* path, bool defaultPicture)> loadPicture;
+    // The picture files of a folder matching "*.jpg", in listing order.
+    std::function<std::vector<std::string>(const char* folder)> listPictures;
+    // The current game definition's background picture name (empty: none).
+    std::function<std::string()> gameDefinitionPicture;
 
     // Network game client.
     std::function<bool()> startNetwork;  // VNET::Start(0)
