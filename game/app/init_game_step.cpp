@@ -88,7 +88,8 @@ void CheckRenderFeatures() {
                                                               : RENDER::SupportsReflectionsAndLightmaps();
     if (!reflections)
         GameConfig().reflections = 0;
-    const bool gloss = StartSeams().supportsGlossMaps ? StartSeams().supportsGlossMaps() : RENDER::SupportsGlossMaps();
+    const bool gloss =
+        StartSeams().supportsGlossMaps ? StartSeams().supportsGlossMaps() : RENDER::SupportsGlossMaps();
     if (!gloss)
         GameConfig().gloss = 0;
 }
@@ -108,8 +109,9 @@ void Preload() {
 }
 
 void LoadWeaponTables() {
-    static const char* const tables[] = {"PLANES\\WPN\\BOMBTBL.TBB", "LoadRocketTable", "PLANES\\WPN\\FUELTBL.TBF",
-                                         "PLANES\\WPN\\TORPTBL.TBT", "PLANES\\WPN\\GUNSTBL.TBG"};
+    static const char* const tables[] = {"PLANES\\WPN\\BOMBTBL.TBB", "LoadRocketTable",
+                                         "PLANES\\WPN\\FUELTBL.TBF", "PLANES\\WPN\\TORPTBL.TBT",
+                                         "PLANES\\WPN\\GUNSTBL.TBG"};
     for (const char* table : tables) {
         Call(StartSeams().loadWeaponTable, table);
         RaiseProgressBarIdle(3);
@@ -199,8 +201,7 @@ int ProbeMemory(int blocks, int blockSize) {
     }
     headRoom.reset();
     const int shortfall = blocks - static_cast<int>(obtained.size());
-    while (!obtained.empty())
-        obtained.pop_back();
+    while (!obtained.empty()) obtained.pop_back();
     return shortfall;
 }
 
@@ -211,10 +212,12 @@ bool IsPlainPictureName(const std::string& name) {
 }
 
 std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPicture, bool japanese,
-                                 const std::string& screenshotFolder, const std::vector<std::string>& screenshots,
+                                 const std::string& screenshotFolder,
+                                 const std::vector<std::string>& screenshots,
                                  const std::vector<std::string>& backgrounds, std::uint32_t random) {
     if (screenshots.empty() && (start || !gameDefinitionPicture.empty())) {
-        const std::string name = start || !IsPlainPictureName(gameDefinitionPicture) ? "main_1" : gameDefinitionPicture;
+        const std::string name =
+            start || !IsPlainPictureName(gameDefinitionPicture) ? "main_1" : gameDefinitionPicture;
         return std::string(japanese ? "BackPictGamesJ\\" : "BackPictGames\\") + name + ".jpg";
     }
     const std::size_t b = backgrounds.size(), s = screenshots.size();
@@ -229,7 +232,8 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
 void LoadLoadingPictures(int start) {
     const std::string shots = GAME::FillText("!unc\\%sScrShot", {GetStartFolder().c_str()}).c_str();
     const std::vector<std::string> screenshots = ListPictures(shots);
-    const std::string definition = StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
+    const std::string definition =
+        StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
     std::vector<std::string> backgrounds;
     std::uint32_t random = 0;
     if (!screenshots.empty() || (start == 0 && definition.empty())) {
@@ -353,8 +357,9 @@ void RestartVideoAndSound() {
     if (!StartSeams().makeScreenManager)
         DoneScreenManager();
     SetRenderNameFlags(GameConfig().renderDevice);
-    const bool changed = StartSeams().changeVideoMode ? StartSeams().changeVideoMode(GameConfig().renderDevice, modeIndex)
-                                                      : false;
+    const bool changed = StartSeams().changeVideoMode
+                             ? StartSeams().changeVideoMode(GameConfig().renderDevice, modeIndex)
+                             : false;
     if (changed) {
         SetRenderNameFlags(GameConfig().renderDevice);
         CheckRenderFeatures();

@@ -28,7 +28,8 @@ bool IsPlainPictureName(const std::string& name);
 // otherwise one of the backgrounds and screenshots chosen by random (empty
 // when there are none).
 std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPicture, bool japanese,
-                                 const std::string& screenshotFolder, const std::vector<std::string>& screenshots,
+                                 const std::string& screenshotFolder,
+                                 const std::vector<std::string>& screenshots,
                                  const std::vector<std::string>& backgrounds, std::uint32_t random);
 void LoadLoadingPictures(int start);
 
