@@ -21,6 +21,7 @@
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
+#include "loading_pictures.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         }
         archive.AddFile(storedName, stored);
     }
+    for (const auto& [path, bytes] : VEXDATA::MakeLoadingPictures()) archive.AddFile(path, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
