@@ -14,12 +14,26 @@ constexpr int kGreyFirst = 16;
 constexpr int kGreyLast = 31;
 constexpr std::uint32_t kBackgroundColour = 0xC81E1E1E;
 
-// Longest prefix of text (from start) narrower than maxWidth; at least one byte.
+// Longest prefix of text (from start) narrower than maxWidth; at least one
+// byte. A longer prefix is never narrower, so the length is searched.
 std::size_t FittingLength(const std::string& text, std::size_t start, int maxWidth,
                           const std::function<int(const std::string&)>& width) {
-    std::size_t n = 1;
-    while (start + n < text.size() && width(text.substr(start, n + 1)) < maxWidth) ++n;
-    return n;
+    // Doubling finds a length that no longer fits (or the end), then halves.
+    const std::size_t rest = text.size() - start;
+    std::size_t low = 1, high = 2;
+    while (high < rest && width(text.substr(start, high)) < maxWidth) {
+        low = high;
+        high *= 2;
+    }
+    high = std::min(high, rest);
+    while (low < high) {
+        const std::size_t middle = low + (high - low + 1) / 2;
+        if (width(text.substr(start, middle)) < maxWidth)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 }  // namespace
@@ -35,8 +49,10 @@ std::vector<std::string> WrapWords(const std::string& text, int maxWidth,
         const std::size_t fit = FittingLength(text, start, maxWidth, width);
         std::size_t take = fit;
         if (start + fit < text.size()) {
-            const std::size_t space = text.rfind(' ', start + fit);
-            if (space != std::string::npos && space > start)
+            // The last space of the line (or right after it), never before the line.
+            std::size_t space = start + fit;
+            while (space > start && text[space] != ' ') --space;
+            if (space > start)
                 take = space - start;
         }
         std::string line = text.substr(start, take);
