@@ -41,13 +41,6 @@ void SendUnlessStopped(const std::uint8_t* bytes, int length) {
         StartSeams().send(bytes, length);
 }
 
-bool CanOpen(const std::string& path) {
-    if (StartSeams().canOpen)
-        return StartSeams().canOpen(path.c_str());
-    GAME::RFILE file(path.c_str());
-    return file.IsOpen() != 0;
-}
-
 bool IsSeparator(char c) {
     return c == ',' || c == '"';
 }
@@ -153,7 +146,7 @@ std::string ChooseAiGame() {
         }
         const std::string& name = names[next];
         LastAiGame() = name;
-        if (CanOpen(GAME::FillText("GameDefsAI\\%s.cfg", {name.c_str()}).c_str()))
+        if (CanOpenGameFile(GAME::FillText("GameDefsAI\\%s.cfg", {name.c_str()}).c_str()))
             return name;
         if (wraps >= 2)
             return {};
@@ -247,6 +240,13 @@ void StepWaitGameAccepted() {
     } else {
         WaitBox(169, AcceptTimer());
     }
+}
+
+bool CanOpenGameFile(const std::string& path) {
+    if (StartSeams().canOpen)
+        return StartSeams().canOpen(path.c_str());
+    GAME::RFILE file(path.c_str());
+    return file.IsOpen() != 0;
 }
 
 START_SEAMS& StartSeams() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -136,13 +137,6 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool CanOpen(const std::string& path) {
-    if (StartSeams().canOpen)
-        return StartSeams().canOpen(path.c_str());
-    GAME::RFILE file(path.c_str());
-    return file.IsOpen() != 0;
-}
-
 void ChooseBranch() {
     if (LowMemoryShortfall() != 0) {
         Call(StartSeams().openLowMemoryNotice);
@@ -159,11 +153,19 @@ void ChooseBranch() {
 bool LoadPicture(const std::string& path, bool defaultPicture) {
     if (StartSeams().loadPicture)
         return StartSeams().loadPicture(path.c_str(), defaultPicture);
-    if (!CanOpen(path))
+    if (!CanOpenGameFile(path))
         return false;
     TEXTURE_ANIMATION_DESC desc;
     desc.colorName = path.c_str();
-    std::unique_ptr<TEXTURE_ANIMATION> picture(TEXTURE_ANIMATION::Create(desc));
+    // The texture loader reads through the engine's file system, which may
+    // not hold the game archive's pictures: a picture it cannot open is
+    // skipped like a missing file.
+    std::unique_ptr<TEXTURE_ANIMATION> picture;
+    try {
+        picture.reset(TEXTURE_ANIMATION::Create(desc));
+    } catch (const std::exception&) {
+        return false;
+    }
     if (picture == nullptr)
         return false;
     (defaultPicture ? LoadingPicture() : PictureBackground()) = std::move(picture);
@@ -305,7 +307,7 @@ void StepInitGame() {
     if (StartOptions().aiHost != 0 && StartOptions().network == 0 && StartOptions().hasAiGameList) {
         const CORE::STRING path = GAME::FillText("GameDefsAI\\%s.cfg", {StartOptions().aiGameList});
         StartOptions().aiGameList = path;
-        if (!CanOpen(path.c_str())) {
+        if (!CanOpenGameFile(path.c_str())) {
             LeaveMission();
             return;
         }

@@ -76,3 +76,6 @@ struct START_SEAMS {
 };
 
 START_SEAMS& StartSeams();
+
+// Whether the file opens for reading (through the canOpen cell when filled).
+bool CanOpenGameFile(const std::string& path);
