@@ -5,6 +5,7 @@
 #include "app/chopper_application.h"
 #include "app/frame_hooks.h"
 #include "app/game_seams.h"
+#include "app/progress_bar.h"
 #include "console/engine_variables.h"
 #include "platform/clock.h"
 #include "scene/draw2d.h"
@@ -37,25 +38,14 @@ std::uint32_t Milliseconds() {
     return GameSeams().milliseconds ? GameSeams().milliseconds() : platform::TickCount();
 }
 
-void LeaveMission() {
-    if (GameSeams().leaveMission) {
-        GameSeams().leaveMission();
-        return;
-    }
-    Call(GameSeams().closeAllDialogs);
-    Call(GameSeams().removeWaitingKeyFilter);
-    CONSOLE::RequestQuit();
-}
-
 // Without a progress bar, a redraw without the ground query draws the loading
 // screen without text.
 class STANDING_PROGRESS_RECEIVER : public GAME::RECEIVER<PROGRESS_BAR_IDLE> {
 public:
     void Receive(PROGRESS_BAR_IDLE& event) override {
-        if (event.value == -2 && !progressBarShown)
+        if (event.value == -2 && CurrentProgressBar() == nullptr)
             DrawLoadingScreen(nullptr, 0);
     }
-    bool progressBarShown = false;
 };
 
 STANDING_PROGRESS_RECEIVER& StandingReceiver() {
@@ -69,6 +59,16 @@ struct STEP_ENTRY {
 };
 
 }  // namespace
+
+void LeaveMission() {
+    if (GameSeams().leaveMission) {
+        GameSeams().leaveMission();
+        return;
+    }
+    Call(GameSeams().closeAllDialogs);
+    Call(GameSeams().removeWaitingKeyFilter);
+    CONSOLE::RequestQuit();
+}
 
 GAME_SEAMS& GameSeams() {
     static GAME_SEAMS seams;
@@ -168,12 +168,6 @@ void StepNoticeThenQuit() {
 }
 
 // The steps of the later parts: named, doing nothing yet.
-void StepInitGame() {}
-void StepLowMemoryNotice() {}
-void StepConnect() {}
-void StepCheckServerVersion() {}
-void StepLoadGameDefinitions() {}
-void StepWaitGameAccepted() {}
 void StepEnterGame() {}
 void StepEnterLobby() {}
 void StepChoosePilot() {}

@@ -33,6 +33,8 @@ std::unique_ptr<TEXTURE_ANIMATION>& LoadingPicture();
 void PumpInput();
 void KeepSessionAlive();
 void QuitWithNotice();
+// Leaves the mission; the program ends.
+void LeaveMission();
 void ShowFailureNotice(int gameText);
 
 // The wait box's timer: zero until the first call.

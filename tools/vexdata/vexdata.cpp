@@ -22,6 +22,7 @@
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
+#include "loading_pictures.h"
 #include "windows_font_data.h"
 
 namespace {
@@ -121,6 +122,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         }
         archive.AddFile(storedName, stored);
     }
+    for (const auto& [path, bytes] : VEXDATA::MakeLoadingPictures()) archive.AddFile(path, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;

@@ -20,6 +20,7 @@
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/start_options.h"
+#include "app/start_seams.h"
 #include "console/engine_variables.h"
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
@@ -81,6 +82,7 @@ inline void ResetGameState() {
     GAME::RFILE_SYSTEM::UnmountAll();
     StartOptions() = START_OPTIONS();
     GameSeams() = GAME_SEAMS();
+    StartSeams() = START_SEAMS();
     currentStep = resumeStep = nullptr;
     screenExitCode = 0;
     GAME::KEYBOARD::Reset();

@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <fstream>
 #include <sstream>
@@ -85,6 +87,8 @@ RUN RunProgram(const std::string& program, const std::string& folder,
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program opens the sound device: the null back-end, no sound card.
+        setenv("ALSOFT_DRIVERS", "null", 0);
         ASSERT_FALSE(folder.Path().empty());
         std::ofstream(folder.Path() + "/Data.o6", std::ios::binary) << StartupDataBytes();
         folder.Put("Data00.all", APP_TEST::GameArchiveBytes());

@@ -1,0 +1,388 @@
+#include "app/init_game_step.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <new>
+
+#include "app/chopper_application.h"
+#include "app/connect_steps.h"
+#include "app/font_table.h"
+#include "app/game_config.h"
+#include "app/game_data.h"
+#include "app/game_seams.h"
+#include "app/game_steps.h"
+#include "app/progress_bar.h"
+#include "app/render_choice.h"
+#include "app/start_options.h"
+#include "app/start_seams.h"
+#include "app/texture_reduction.h"
+#include "app/vex_screen_manager.h"
+#include "scene/render_frontend.h"
+#include "scene/texture_animation.h"
+#include "services/game_texts.h"
+#include "services/read_file_system.h"
+#include "services/small_utilities.h"
+#include "services/sound_channels.h"
+#include "services/sound_sources.h"
+#include "services/text_format.h"
+
+namespace {
+
+constexpr std::int32_t kInitTotal = 362;
+constexpr std::int32_t kProbeUnits = 11;
+
+template <class F, class... ARGS>
+void Call(const F& cell, ARGS... args) {
+    if (cell)
+        cell(args...);
+}
+
+bool Asks(const std::function<bool()>& cell) {
+    return cell && cell();
+}
+
+bool FirstStartAfterUpdate() {
+    return GameConfig().protocol != kServerProtocol;
+}
+
+bool Japanese() {
+    return StartOptions().japanese != 0;
+}
+
+void MakeScreenManager() {
+    if (StartSeams().makeScreenManager)
+        StartSeams().makeScreenManager();
+    else
+        InitScreenManager();
+}
+
+void LoadStringTables() {
+    if (StartSeams().loadGameTexts)
+        StartSeams().loadGameTexts();
+    else
+        GAME::LoadGameTexts();
+    Call(StartSeams().loadStringTables);
+}
+
+void BuildFontTable() {
+    if (StartSeams().buildFontTable)
+        StartSeams().buildFontTable();
+    else
+        GetFontTable().Load(Japanese() ? "FONTS\\FontsJ.cfg" : "FONTS\\Fonts.cfg");
+    Call(StartSeams().makeReflectionsAndShader);
+}
+
+void StartSound() {
+    const float volume = static_cast<float>(GameConfig().effectsVolume) * 0.01f;
+    if (StartSeams().startSound) {
+        StartSeams().startSound(GameConfig().audioDriver, volume);
+        return;
+    }
+    GAME::SOUND::Init(GameConfig().audioDriver, "SOUNDS\\Sounds.str", 1, 22050, 2, AppState().mainWindow);
+    GAME::SOUND::SetWaveVolume(volume);
+}
+
+void CheckRenderFeatures() {
+    const bool reflections = StartSeams().supportsReflections ? StartSeams().supportsReflections()
+                                                              : RENDER::SupportsReflectionsAndLightmaps();
+    if (!reflections)
+        GameConfig().reflections = 0;
+    const bool gloss =
+        StartSeams().supportsGlossMaps ? StartSeams().supportsGlossMaps() : RENDER::SupportsGlossMaps();
+    if (!gloss)
+        GameConfig().gloss = 0;
+}
+
+void SetTextureLevelLimit() {
+    int highest = StartSeams().highestTextureLevel ? StartSeams().highestTextureLevel() : 0;
+    if (RenderIsOpenGL && highest < 8)
+        highest = 8;
+    GameConfig().textureLevelMax = highest;
+    if (GameConfig().textureLevel >= highest)
+        GameConfig().textureLevel = highest;
+}
+
+void Preload() {
+    Call(StartSeams().preloadModels, StartOptions().preload);
+    Call(StartSeams().preloadProjectiles);
+}
+
+void LoadWeaponTables() {
+    static const char* const tables[] = {"PLANES\\WPN\\BOMBTBL.TBB", "LoadRocketTable",
+                                         "PLANES\\WPN\\FUELTBL.TBF", "PLANES\\WPN\\TORPTBL.TBT",
+                                         "PLANES\\WPN\\GUNSTBL.TBG"};
+    for (const char* table : tables) {
+        Call(StartSeams().loadWeaponTable, table);
+        RaiseProgressBarIdle(3);
+    }
+}
+
+void RunMemoryProbe() {
+    LowMemoryShortfall() = 0;
+    if (!FirstStartAfterUpdate() || StartOptions().aiHost != 0)
+        return;
+    ProgressExtraLine() = GAME::GameText(244);
+    RaiseProgressBarIdle(1);
+    LowMemoryShortfall() = StartSeams().probeMemory ? StartSeams().probeMemory(kProbeBlocks, kProbeBlockSize)
+                                                    : ProbeMemory(kProbeBlocks, kProbeBlockSize);
+    RaiseProgressBarIdle(5);
+    RaiseProgressBarIdle(5);
+    ProgressExtraLine().clear();
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ChooseBranch() {
+    if (LowMemoryShortfall() != 0) {
+        Call(StartSeams().openLowMemoryNotice);
+        screenExitCode = 1;
+        currentStep = &StepLowMemoryNotice;
+    } else if (StartOptions().hasFilm) {
+        Call(StartSeams().prepareFilm);
+        currentStep = &StepOpenFilm;
+    } else {
+        currentStep = StartOptions().network != 0 ? &StepConnect : &StepEnterGame;
+    }
+}
+
+bool LoadPicture(const std::string& path, bool defaultPicture) {
+    if (StartSeams().loadPicture)
+        return StartSeams().loadPicture(path.c_str(), defaultPicture);
+    if (!CanOpenGameFile(path))
+        return false;
+    TEXTURE_ANIMATION_DESC desc;
+    desc.colorName = path.c_str();
+    // The texture loader reads through the engine's file system, which may
+    // not hold the game archive's pictures: a picture it cannot open is
+    // skipped like a missing file.
+    std::unique_ptr<TEXTURE_ANIMATION> picture;
+    try {
+        picture.reset(TEXTURE_ANIMATION::Create(desc));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (picture == nullptr)
+        return false;
+    (defaultPicture ? LoadingPicture() : PictureBackground()) = std::move(picture);
+    return true;
+}
+
+std::vector<std::string> ListPictures(const std::string& folder) {
+    if (StartSeams().listPictures)
+        return StartSeams().listPictures(folder.c_str());
+    std::vector<std::string> names;
+    GAME::RFILE_FIND find;
+    for (auto* entry = find.Begin(folder.c_str(), "*.jpg"); entry != nullptr; entry = find.Next())
+        names.push_back(FileNameOf(entry->path.c_str()));
+    return names;
+}
+
+}  // namespace
+
+std::int32_t& LowMemoryShortfall() {
+    static std::int32_t shortfall = 0;
+    return shortfall;
+}
+
+int ProbeMemory(int blocks, int blockSize) {
+    std::unique_ptr<char[]> headRoom(new (std::nothrow) char[kProbeHeadRoom]);
+    std::vector<std::unique_ptr<char[]>> obtained;
+    obtained.reserve(static_cast<std::size_t>(std::max(blocks, 0)));
+    if (headRoom != nullptr) {
+        for (int i = 0; i < blocks; ++i) {
+            std::unique_ptr<char[]> block(new (std::nothrow) char[static_cast<std::size_t>(blockSize)]);
+            if (block == nullptr)
+                break;
+            obtained.push_back(std::move(block));
+        }
+    }
+    headRoom.reset();
+    const int shortfall = blocks - static_cast<int>(obtained.size());
+    while (!obtained.empty()) obtained.pop_back();
+    return shortfall;
+}
+
+bool IsPlainPictureName(const std::string& name) {
+    if (name.empty() || name[0] == '!' || name.find("..") != std::string::npos)
+        return false;
+    return name.find_first_of("\\/:") == std::string::npos;
+}
+
+std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPicture, bool japanese,
+                                 const std::string& screenshotFolder,
+                                 const std::vector<std::string>& screenshots,
+                                 const std::vector<std::string>& backgrounds, std::uint32_t random) {
+    if (screenshots.empty() && (start || !gameDefinitionPicture.empty())) {
+        const std::string name =
+            start || !IsPlainPictureName(gameDefinitionPicture) ? "main_1" : gameDefinitionPicture;
+        return std::string(japanese ? "BackPictGamesJ\\" : "BackPictGames\\") + name + ".jpg";
+    }
+    const std::size_t b = backgrounds.size(), s = screenshots.size();
+    if (b + s == 0)
+        return {};
+    const std::size_t k = 1 + random % (b + s);
+    if (k <= b)
+        return "Backgrounds\\" + backgrounds[k - 1];
+    return screenshotFolder + "\\" + screenshots[k - b - 1];
+}
+
+void LoadLoadingPictures(int start) {
+    const std::string shots = GAME::FillText("!unc\\%sScrShot", {GetStartFolder().c_str()}).c_str();
+    const std::vector<std::string> screenshots = ListPictures(shots);
+    const std::string definition =
+        StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
+    std::vector<std::string> backgrounds;
+    std::uint32_t random = 0;
+    if (!screenshots.empty() || (start == 0 && definition.empty())) {
+        backgrounds = ListPictures("Backgrounds");
+        if (!backgrounds.empty() || !screenshots.empty())
+            random = GAME::TABLE_RANDOM::Next();
+    }
+    const std::string path =
+        ChooseLoadingPicture(start != 0, definition, Japanese(), shots, screenshots, backgrounds, random);
+    if (!path.empty())
+        LoadPicture(path, false);
+    if (!LoadingPicture())
+        LoadPicture("GUI_\\Dp1_podl.jpg", true);
+}
+
+bool ParseVideoMode(const char* text, int& width, int& height, int& depth, int& refresh) {
+    if (text == nullptr || std::string(text) == "Window Mode")
+        return false;
+    refresh = 0;
+    const int n = std::sscanf(text, "%dx%dx%d (%d Hz)", &width, &height, &depth, &refresh);
+    if (n < 3)
+        return false;
+    if (n == 3)
+        refresh = 0;
+    return true;
+}
+
+void StepInitGame() {
+    const bool firstStart = FirstStartAfterUpdate();
+    if (firstStart && !Japanese() && Asks(StartSeams().supportsLargeTextures))
+        GameConfig().screenRender = 1;
+    MakeScreenManager();
+    LoadStringTables();
+    ClientDataVersion() = std::atoi(GAME::GameText(999));
+    LoadLoadingPictures(1);
+    MakeProgressBar(209, kInitTotal + (firstStart ? kProbeUnits : 0));
+    RunMemoryProbe();
+    SetupTextureReduction(GameConfig().textureQuality);
+    RaiseProgressBarIdle(1);
+    Call(StartSeams().loadPilotFile);
+    RaiseProgressBarIdle(1);
+    static bool sideNamesMade = false;
+    if (!sideNamesMade) {
+        sideNamesMade = true;
+        Call(StartSeams().makeSideNames);
+    }
+    Call(StartSeams().loadTerrainDescriptions);
+    RaiseProgressBarIdle(1);
+    LoadWeaponTables();
+    Call(StartSeams().loadPlanesList);
+    RaiseProgressBarIdle(10);
+    Call(StartSeams().initWeatherAndEffects);
+    RaiseProgressBarIdle(3);
+    Call(StartSeams().addParachuterType);
+    Call(StartSeams().registerFlightCommands);
+    RaiseProgressBarIdle(3);
+    if (StartOptions().network == 0)
+        StartOptions().preload = 0;
+    Preload();
+    BuildFontTable();
+    RaiseProgressBarIdle(3);
+    CheckRenderFeatures();
+    SetTextureLevelLimit();
+    Call(StartSeams().installTypedWords);
+    StartSound();
+    RaiseProgressBarIdle(3);
+    std::remove("GameLog.txt");
+    Call(StartSeams().applySideColours);
+    if (StartOptions().aiHost != 0 && StartOptions().network == 0 && StartOptions().hasAiGameList) {
+        const CORE::STRING path = GAME::FillText("GameDefsAI\\%s.cfg", {StartOptions().aiGameList});
+        StartOptions().aiGameList = path;
+        if (!CanOpenGameFile(path.c_str())) {
+            LeaveMission();
+            return;
+        }
+    }
+    ChooseBranch();
+    RaiseProgressBarIdle(-2);
+}
+
+void StepLowMemoryNotice() {
+    DestroyProgressBar();
+    PumpInput();
+    DrawLoadingScreen(nullptr, 0);
+    if (GameSeams().isDialogOpen && GameSeams().isDialogOpen())
+        return;
+    if (StartSeams().lowMemoryAnswer && StartSeams().lowMemoryAnswer() == 1) {
+        QuitWithNotice();
+        return;
+    }
+    currentStep = StartOptions().network != 0 ? &StepConnect : &StepEnterGame;
+}
+
+void RestartVideoAndSound() {
+    DrawLoadingScreen(GAME::GameText(180), 1);
+    Call(StartSeams().unloadWorldOrMission);
+    Call(GameSeams().closeAllDialogs);
+    int modeIndex = -1;
+    int width = 0, height = 0, depth = 0, refresh = 0;
+    if (ParseVideoMode(GameConfig().screenMode, width, height, depth, refresh)) {
+        for (const RENDER_CHOICE& device : RenderChoiceList()) {
+            if (device.name != GameConfig().renderDevice)
+                continue;
+            for (int i = 0; i < device.modes.Count(); ++i) {
+                const RENDER_CHOICE_MODE& m = device.modes[i];
+                if (m.width == width && m.height == height && m.bits == depth && m.refreshRate == refresh) {
+                    modeIndex = i;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    LoadingPicture().reset();
+    PictureBackground().reset();
+    Call(StartSeams().releasePreload);
+    if (!StartSeams().startSound)
+        GAME::SOUND::Done();
+    if (!StartSeams().buildFontTable)
+        GetFontTable().Clear();
+    if (!StartSeams().makeScreenManager)
+        DoneScreenManager();
+    SetRenderNameFlags(GameConfig().renderDevice);
+    const bool changed = StartSeams().changeVideoMode
+                             ? StartSeams().changeVideoMode(GameConfig().renderDevice, modeIndex)
+                             : false;
+    if (changed) {
+        SetRenderNameFlags(GameConfig().renderDevice);
+        CheckRenderFeatures();
+    } else {
+        Call(StartSeams().reloadPreferences);
+        SetRenderNameFlags(GameConfig().renderDevice);
+    }
+    SetupTextureReduction(GameConfig().textureQuality);
+    MakeScreenManager();
+    BuildFontTable();
+    if (GameSeams().gameClientExists && GameSeams().gameClientExists() && StartOptions().aiHost == 0 &&
+        !Asks(StartSeams().stopSending) && StartSeams().send) {
+        const std::uint8_t message = 65;
+        StartSeams().send(&message, 1);
+    }
+    LoadLoadingPictures(0);
+    MakeProgressBar(181, 270);
+    Preload();
+    SetTextureLevelLimit();
+    StartSound();
+    RaiseProgressBarIdle(-1);
+    RaiseProgressBarIdle(-2);
+    DestroyProgressBar();
+}
