@@ -23,12 +23,19 @@ constexpr size_t kMaxFolders = 4096;
 // change made within the same tick of the file system's coarse clock, so
 // a name it lacks is looked for again.
 constexpr long long SETTLE_NANOSECONDS = 1000000000LL;
+// Such a look-up reads the folder again; in a large folder only once every
+// (names / this) misses, so that adding n names to it costs about n reads of
+// an entry rather than n whole listings. A foreign entry spelt as asked is
+// still seen at once (it is looked for directly first).
+constexpr size_t kRereadShare = 16;
 
 struct LISTING {
     timespec modified{};
     timespec read{};
     // Lower-cased name -> the names as stored, sorted.
     std::unordered_map<std::string, std::vector<std::string>> byLower;
+    // Unsettled misses answered without reading the folder again.
+    size_t missesSinceRead = 0;
 };
 
 struct CACHE {
@@ -79,6 +86,7 @@ bool ReadListing(const std::string& folder, LISTING& listing) {
         return false;
     clock_gettime(CLOCK_REALTIME, &listing.read);
     listing.byLower.clear();
+    listing.missesSinceRead = 0;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..")
@@ -95,6 +103,19 @@ bool Lookup(const LISTING& listing, const std::string& name, std::string& actual
     const std::vector<std::string>& names = found->second;
     actual = std::binary_search(names.begin(), names.end(), name) ? name : names.front();
     return true;
+}
+
+// An entry of exactly that spelling is in the folder.
+bool ExactNameExists(const std::string& folder, const std::string& name) {
+    struct stat info;
+    return lstat((folder + "/" + name).c_str(), &info) == 0;
+}
+
+// An unsettled listing lacks the name: whether to read the folder again.
+bool RereadOnMiss(LISTING& listing, const std::string& folder, const std::string& name) {
+    if (++listing.missesSinceRead * kRereadShare > listing.byLower.size())
+        return true;
+    return ExactNameExists(folder, name);
 }
 
 // The folder's identity and modification time; false with errno set.
@@ -158,7 +179,7 @@ NAME_LOOKUP FindNameNoCase(const std::string& folder, const std::string& name, s
     if (Lookup(listing, name, actual))
         return NAME_LOOKUP::FOUND;
     const bool settled = Nanoseconds(listing.read) - Nanoseconds(listing.modified) > SETTLE_NANOSECONDS;
-    if (!fresh && !settled) {
+    if (!fresh && !settled && RereadOnMiss(listing, folder, name)) {
         if (!ReadListing(folder, listing)) {
             error = errno;
             cache.listings.erase(found);

@@ -115,10 +115,19 @@ float IntersectionEpsilon() {
 
 using TRIANGLE = INTERSECT_CONTROLLER::INTER_TRIANGLE;
 
-// The front-side hit of the segment on the triangle, in single precision.
-bool HitSingle(const TRIANGLE& t, const VECTOR3* v, const VECTOR3& s, const VECTOR3& e, VECTOR3& hit,
+// The barycentric test of a point of a triangle's plane, by its axes.
+template <class T>
+bool InsideTriangle(const T& t, const VECTOR3& p) {
+    const float u = Dot(p, t.uAxis) + t.uOffset;
+    const float v = Dot(p, t.vAxis) + t.vOffset;
+    return u >= -kTolerance && v > -kTolerance && u + v < 1.0f + kTolerance;
+}
+
+// The front-side hit of the segment on the triangle of first vertex a, in
+// single precision.
+template <class T>
+bool HitSingle(const T& t, const VECTOR3& a, const VECTOR3& s, const VECTOR3& e, VECTOR3& hit,
                VECTOR3& normal) {
-    const VECTOR3& a = v[t.i[0]];
     const float da = Dot(Sub(s, a), t.normal);
     const float db = Dot(Sub(e, a), t.normal);
     if (!(da > 0) || !(db < 0))
@@ -132,10 +141,9 @@ bool HitSingle(const TRIANGLE& t, const VECTOR3* v, const VECTOR3& s, const VECT
 }
 
 // The same in double precision from the vertices, with the setting's tolerance.
-bool HitDouble(const TRIANGLE& t, const VECTOR3* v, const VECTOR3& s, const VECTOR3& e, VECTOR3& hit,
-               VECTOR3& normal) {
+bool HitDouble(const VECTOR3& A, const VECTOR3& B, const VECTOR3& C, const VECTOR3& s, const VECTOR3& e,
+               VECTOR3& hit, VECTOR3& normal) {
     const double eps = IntersectionEpsilon();
-    const VECTOR3 &A = v[t.i[0]], &B = v[t.i[1]], &C = v[t.i[2]];
     const double e1[3] = {double(B.x) - A.x, double(B.y) - A.y, double(B.z) - A.z};
     const double e2[3] = {double(C.x) - A.x, double(C.y) - A.y, double(C.z) - A.z};
     double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
@@ -186,16 +194,19 @@ struct QUERY {
     CORE::STRING texture;
 
     void TestCell(int column, int row) {
-        const CORE::ARRAY<std::uint32_t>* cell = data.Cell(column, row);
-        if (!cell)
+        if (!data.Cell(column, row))
             return;
-        for (int i = cell->Count() - 1; i >= 0; --i) {
-            const TRIANGLE& t = data.triangles[(*cell)[i]];
+        const int cell = column * data.rows + row;
+        const INTERSECT_CONTROLLER::CELL_TRIANGLE* first = data.cellTriangles.data() + data.cellStarts[cell];
+        for (int i = data.cellStarts[cell + 1] - data.cellStarts[cell] - 1; i >= 0; --i) {
+            const INTERSECT_CONTROLLER::CELL_TRIANGLE& packed = first[i];
             VECTOR3 hit, n;
-            const bool hits = precise ? HitDouble(t, data.vertices.data(), start, end, hit, n)
-                                      : HitSingle(t, data.vertices.data(), start, end, hit, n);
+            const VECTOR3* corners = packed.corners;
+            const bool hits = precise ? HitDouble(corners[0], corners[1], corners[2], start, end, hit, n)
+                                      : HitSingle(packed, corners[0], start, end, hit, n);
             if (!hits)
                 continue;
+            const TRIANGLE& t = data.triangles[packed.index];
             const VECTOR3 d = Sub(hit, start);
             const float distance = Dot(d, d);
             if (!(distance < best))
@@ -242,9 +253,36 @@ void INTERSECT_CONTROLLER::INTER_TRIANGLE::Build(const VECTOR3* v, std::uint32_t
 }
 
 bool INTERSECT_CONTROLLER::INTER_TRIANGLE::Contains(const VECTOR3& p) const {
-    const float u = Dot(p, uAxis) + uOffset;
-    const float v = Dot(p, vAxis) + vOffset;
-    return u >= -kTolerance && v > -kTolerance && u + v < 1.0f + kTolerance;
+    return InsideTriangle(*this, p);
+}
+
+bool INTERSECT_CONTROLLER::CELL_TRIANGLE::Contains(const VECTOR3& p) const {
+    return InsideTriangle(*this, p);
+}
+
+void INTERSECT_CONTROLLER::DATA::PackCells() {
+    int total = 0;
+    for (const CORE::ARRAY<std::uint32_t>& cell : cells) total += cell.Count();
+    cellStarts.Clear();
+    int* start = cellStarts.InsertN(0, cells.Count() + 1);
+    cellTriangles.Clear();
+    CELL_TRIANGLE* packed = cellTriangles.InsertN(0, total);
+    int next = 0;
+    for (const CORE::ARRAY<std::uint32_t>& cell : cells) {
+        *start++ = next;
+        for (std::uint32_t index : cell) {
+            const INTER_TRIANGLE& t = triangles[static_cast<int>(index)];
+            CELL_TRIANGLE& entry = packed[next++];
+            for (int k = 0; k < 3; ++k) entry.corners[k] = vertices[static_cast<int>(t.i[k])];
+            entry.normal = t.normal;
+            entry.uAxis = t.uAxis;
+            entry.vAxis = t.vAxis;
+            entry.uOffset = t.uOffset;
+            entry.vOffset = t.vOffset;
+            entry.index = index;
+        }
+    }
+    *start = next;
 }
 
 INTERSECT_CONTROLLER::INTERSECT_CONTROLLER(OBJECT& tree, float trianglesPerCell) {
@@ -372,6 +410,7 @@ void INTERSECT_CONTROLLER::Build(OBJECT& tree, float trianglesPerCell) {
         ScanCells(x, y, data->columns, data->rows,
                   [&](int c, int r) { data->Cell(c, r)->Add(static_cast<std::uint32_t>(i)); });
     }
+    data->PackCells();
 }
 
 void INTERSECT_CONTROLLER::CollectChildren(OBJECT& object) {
@@ -434,6 +473,7 @@ void INTERSECT_CONTROLLER::RemoveObjectTriangles(OBJECT& object) {
                     cell.Erase(j);
         });
     }
+    data->PackCells();
 }
 
 OBJECT* INTERSECT_CONTROLLER::IntersectSegment(OBJECT& owner, const VECTOR3& start, const VECTOR3& end,

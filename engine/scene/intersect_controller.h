@@ -37,6 +37,20 @@ public:
         bool Contains(const VECTOR3& p) const;
     };
 
+    // What the segment tests read of a triangle listed in a cell, copied so
+    // that a cell's triangles lie side by side.
+    struct CELL_TRIANGLE {
+        VECTOR3 corners[3] = {};  // the vertices
+        VECTOR3 normal{0, 0, 0};
+        VECTOR3 uAxis{0, 0, 0};
+        VECTOR3 vAxis{0, 0, 0};
+        float uOffset = 0;
+        float vOffset = 0;
+        std::uint32_t index = 0;  // into the triangles
+
+        bool Contains(const VECTOR3& p) const;
+    };
+
     struct MOVEABLEOBJECT {
         MATRIX4 parent;
         MATRIX4 inverse;
@@ -52,11 +66,18 @@ public:
         int columns = 0;
         int rows = 0;
         CORE::ARRAY<CORE::ARRAY<std::uint32_t>> cells;  // [column x rows + row]
+        // The cells' triangles in cell order (each cell's in its own order):
+        // cell k holds cellTriangles[cellStarts[k] .. cellStarts[k + 1]).
+        // Rebuilt from the cells whenever they change (PackCells).
+        CORE::ARRAY<int> cellStarts;
+        CORE::ARRAY<CELL_TRIANGLE> cellTriangles;
         VECTOR3 origin{0, 0, 0};
         float inverseCellWidth = 0;
         float inverseCellDepth = 0;
         CORE::ARRAY<MOVEABLEOBJECT> moveables;
 
+        // Copies the cells' triangles into cellStarts and cellTriangles.
+        void PackCells();
         CORE::ARRAY<std::uint32_t>* Cell(int column, int row) {
             return column < 0 || row < 0 || column >= columns || row >= rows ? nullptr
                                                                              : &cells[column * rows + row];

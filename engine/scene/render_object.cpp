@@ -1,14 +1,14 @@
 #include "scene/render_object.h"
 
 ROBJECT_DATA::ROBJECT_DATA(const ROBJECT_DATA& other)
-    : localMatrix(other.localMatrix),
-      worldMatrix(other.worldMatrix),
-      thirdMatrix(other.thirdMatrix),
-      clipFlag(other.clipFlag),
+    : clipFlag(other.clipFlag),
       scene(other.scene),
       owner(other.owner),
       depthKey(other.depthKey),
       depthFactor(other.depthFactor),
+      worldMatrix(other.worldMatrix),
+      localMatrix(other.localMatrix),
+      thirdMatrix(other.thirdMatrix),
       name(other.name) {}
 
 void ROBJECT::SetHiddenBy(bool hide, HIDE_KEY key) {

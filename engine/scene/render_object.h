@@ -21,18 +21,20 @@ class ROBJECT_DATA {
 public:
     virtual ~ROBJECT_DATA() = default;
 
-    int worldCached = 0;                      // the world matrix is current
-    int secondCacheFlag = 0;                  // cleared whenever the scene recomputes the world matrix
-    MATRIX4 localMatrix = MATRIX4::Identity;  // relative to the owning object
-    MATRIX4 worldMatrix = MATRIX4::Identity;  // local x the owner's world, written by the scene
-    MATRIX4 thirdMatrix = MATRIX4::Identity;  // for the derived classes
-    int clipFlag = 0;                         // written by the scene before use
+    // The fields a frame reads for every render object come first, so that
+    // they share the first cache lines; the matrices follow.
+    int worldCached = 0;      // the world matrix is current
+    int secondCacheFlag = 0;  // cleared whenever the scene recomputes the world matrix
+    int clipFlag = 0;         // written by the scene before use
     int unchanged = 0;
     HIDE_SET hideSet;  // the render object's own hide set
     SCENE* scene = nullptr;
     OBJECT* owner = nullptr;
     float depthKey = 0.0f;  // written by the scene before use
     float depthFactor = 1.0f;
+    MATRIX4 worldMatrix = MATRIX4::Identity;  // local x the owner's world, written by the scene
+    MATRIX4 localMatrix = MATRIX4::Identity;  // relative to the owning object
+    MATRIX4 thirdMatrix = MATRIX4::Identity;  // for the derived classes
     CORE::STRING name;
 
 protected:

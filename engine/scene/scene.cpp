@@ -65,6 +65,66 @@ float DepthKey(const ROBJECT& robject, const VECTOR3& eye, const VECTOR3& z) {
     return std::fabs(VectorDot(position, z)) * robject.depthFactor;
 }
 
+// Asks the memory system for the line holding `address` without waiting.
+void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// The lines the frame reads first: an object's leading fields, or a render
+// object's leading fields and its world matrix's translation row.
+void PrefetchObject(const OBJECT* object) {
+    Prefetch(object);
+    Prefetch(reinterpret_cast<const char*>(object) + 64);
+}
+
+void PrefetchRenderObject(const ROBJECT* robject) {
+    if (robject == nullptr)
+        return;
+    Prefetch(robject);
+    Prefetch(reinterpret_cast<const char*>(robject) + 64);
+}
+
+// Roots are visited one after the other, but each is a chain of dependent
+// loads (object, then its render object and children list, then the children,
+// then their render objects). Asking for the lines of the roots some places
+// ahead, one link further the nearer they are, lets those loads overlap. Only
+// listed (live) objects are read.
+constexpr int kObjectsAhead = 12;
+constexpr int kLinksAhead = 8;
+constexpr int kChildrenAhead = 4;
+
+void PrefetchAhead(const SCENE::OBJECT_LIST::NODE* node) {
+    for (int i = 1; i <= kObjectsAhead; ++i) {
+        node = node->Next();
+        if (node == nullptr)
+            return;
+        const OBJECT* object = node->value;
+        if (i == kChildrenAhead) {
+            for (const OBJECT* child : object->children) PrefetchObject(child);
+        } else if (i == kLinksAhead) {
+            PrefetchRenderObject(object->robject);
+            Prefetch(object->children.Head());
+        }
+    }
+    PrefetchObject(node->value);
+}
+
+// Lists of render objects are read in an order unrelated to memory: the
+// lines of the entry this far ahead are asked for in advance.
+constexpr int kListAhead = 16;
+
+void PrefetchListEntry(const CORE::ARRAY<ROBJECT*>& list, int index) {
+    if (index >= 0 && index < list.Count()) {
+        Prefetch(list[index]);
+        Prefetch(reinterpret_cast<const char*>(list[index]) + 64);
+        Prefetch(reinterpret_cast<const char*>(list[index]) + 128);
+    }
+}
+
 VECTOR3 Row(const MATRIX4& m, int row) {
     return VECTOR3{m.m[row][0], m.m[row][1], m.m[row][2]};
 }
@@ -188,7 +248,10 @@ void SCENE::Render(int drawBackground) {
 void SCENE::EndFrame() {
     {
         CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_POSTPROCESS));
-        for (int i = drawList_.Count() - 1; i >= 0; --i) drawList_[i]->Detach();
+        for (int i = drawList_.Count() - 1; i >= 0; --i) {
+            PrefetchListEntry(drawList_, i - kListAhead);
+            drawList_[i]->Detach();
+        }
     }
     drawList_.Clear();
     renderList_.Clear();
@@ -200,9 +263,16 @@ void SCENE::EndFrame() {
 void SCENE::Collect() {
     CurrentProjectedCamera() =
         currentCamera >= 0 && currentCamera < cameras_.Count() ? cameras_[currentCamera] : nullptr;
-    for (OBJECT* object : objects_) CollectRoot(object);
+    CollectList(objects_);
     for (CAMDEPENDED* part : parts_) part->OnCamera(*this, camera_);
-    for (OBJECT* object : camDepended_) CollectRoot(object);
+    CollectList(camDepended_);
+}
+
+void SCENE::CollectList(const OBJECT_LIST& list) {
+    for (const OBJECT_LIST::NODE* node = list.First(); node != nullptr; node = node->Next()) {
+        PrefetchAhead(node);
+        CollectRoot(node->value);
+    }
 }
 
 void SCENE::CollectRoot(OBJECT* object) {
@@ -225,7 +295,7 @@ void SCENE::CollectRoot(OBJECT* object) {
 }
 
 void SCENE::Visit(OBJECT* object, int clipWord, int include, const MATRIX4& parentWorld, int parentCached) {
-    if (!GetSceneVariables().kludgeNopc && !object->controllers.IsEmpty()) {
+    if (!object->controllers.IsEmpty() && !GetSceneVariables().kludgeNopc) {
         CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_PROCESS_CONTROLLERS));
         for (auto* node = object->controllers.First(); node != nullptr; node = node->Next()) {
             if (node->value->Process(*object) == 0) {
@@ -236,6 +306,7 @@ void SCENE::Visit(OBJECT* object, int clipWord, int include, const MATRIX4& pare
     }
     if (!object->hideSet.IsEmpty())
         return;
+    for (const OBJECT* child : object->children) PrefetchRenderObject(child->robject);
     const int cached = parentCached && object->worldCached;
     ROBJECT* robject = object->robject;
     if (robject != nullptr)
@@ -293,9 +364,26 @@ void SCENE::BuildFrustum(const MATRIX4& projection) {
     frustum_.sideNormals[3] = Combine(std::sin(b), z, -std::cos(b), y);
 }
 
-void SCENE::ComputeDepthKeys(CORE::ARRAY<ROBJECT*>& list) const {
+void SCENE::SortByDepth(CORE::ARRAY<ROBJECT*>& list, bool ascending) {
     const VECTOR3 eye = Row(camera_, 3), z = Row(camera_, 2);
-    for (ROBJECT* robject : list) robject->depthKey = DepthKey(*robject, eye, z);
+    const int count = list.Count();
+    sortBuffer_.Clear();
+    DEPTH_ENTRY* entries = sortBuffer_.InsertN(0, count);
+    for (int i = 0; i < count; ++i) {
+        PrefetchListEntry(list, i + kListAhead);
+        ROBJECT* robject = list[i];
+        robject->depthKey = DepthKey(*robject, eye, z);
+        entries[i] = DEPTH_ENTRY{robject->depthKey, robject};
+    }
+    // The same comparisons on the same keys as a sort of the pointers, so the
+    // order (ties included) does not depend on how the keys are held.
+    if (ascending)
+        std::sort(entries, entries + count,
+                  [](const DEPTH_ENTRY& a, const DEPTH_ENTRY& b) { return a.key < b.key; });
+    else
+        std::sort(entries, entries + count,
+                  [](const DEPTH_ENTRY& a, const DEPTH_ENTRY& b) { return a.key > b.key; });
+    for (int i = 0; i < count; ++i) list[i] = entries[i].robject;
 }
 
 void SCENE::Draw(const MATRIX4& projection, int drawBackground) {
@@ -307,25 +395,24 @@ void SCENE::Draw(const MATRIX4& projection, int drawBackground) {
     MATRIX4 view;
     MatrixInverse(view, camera_);
     RENDER::SetViewMatrix(view);
-    if (v.sortRobjects) {
-        ComputeDepthKeys(drawList_);
-        std::sort(drawList_.begin(), drawList_.end(),
-                  [](const ROBJECT* a, const ROBJECT* b) { return a->depthKey > b->depthKey; });
-    }
+    if (v.sortRobjects)
+        SortByDepth(drawList_, false);
     STATISTICS& statistics = GetStatistics();
     for (int i = drawList_.Count() - 1; i >= 0; --i) {
         ++statistics.examined;
         int wantsRender = 0;
+        PrefetchListEntry(drawList_, i - kListAhead);
         drawList_[i]->PrepareDraw(&wantsRender);
         if (wantsRender != 0 && !v.dontProcessOpacity)
             renderList_.Add(drawList_[i]);
     }
     // Ascending by key. Keys within the comparison epsilon have no defined
     // order; a plain comparison keeps the sort's ordering strict.
-    ComputeDepthKeys(renderList_);
-    std::sort(renderList_.begin(), renderList_.end(),
-              [](const ROBJECT* a, const ROBJECT* b) { return a->depthKey < b->depthKey; });
-    for (int i = renderList_.Count() - 1; i >= 0; --i) renderList_[i]->Render();
+    SortByDepth(renderList_, true);
+    for (int i = renderList_.Count() - 1; i >= 0; --i) {
+        PrefetchListEntry(renderList_, i - kListAhead);
+        renderList_[i]->Render();
+    }
 }
 
 void SCENE::DrawBackground() {

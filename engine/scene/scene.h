@@ -110,6 +110,7 @@ public:
 
 private:
     void Collect();
+    void CollectList(const OBJECT_LIST& list);
     // Detaches the frame's render objects, empties the lists, resets the matrices.
     void EndFrame();
     void CollectRoot(OBJECT* object);
@@ -117,7 +118,9 @@ private:
     void Draw(const MATRIX4& projection, int drawBackground);
     void DrawBackground();
     void BuildFrustum(const MATRIX4& projection);
-    void ComputeDepthKeys(CORE::ARRAY<ROBJECT*>& list) const;
+    // Writes every render object's depth key and sorts the list by it:
+    // descending, or ascending when `ascending`.
+    void SortByDepth(CORE::ARRAY<ROBJECT*>& list, bool ascending);
     void AddCameras(OBJECT* object, bool atFront);
     void RemoveCameras(OBJECT* object);
     void Unlink(OBJECT_LIST& list, OBJECT* object);
@@ -130,6 +133,13 @@ private:
     CORE::ARRAY<CAM_PARAMS*> cameras_;
     CORE::ARRAY<ROBJECT*> drawList_;
     CORE::ARRAY<ROBJECT*> renderList_;
+    // A render object with its depth key, so that sorting reads no render
+    // object; kept between frames to spare the allocation.
+    struct DEPTH_ENTRY {
+        float key = 0.0f;
+        ROBJECT* robject = nullptr;
+    };
+    CORE::ARRAY<DEPTH_ENTRY> sortBuffer_;
     MATRIX4 camera_ = MATRIX4::Identity;
     GCPTR<CAM_PARAMS> projection_;
     std::unique_ptr<TEXTURE_ANIMATION> background_;

@@ -30,17 +30,20 @@ struct OBJECT_DATA {
     OBJECT_DATA(const OBJECT_DATA&) = delete;
     OBJECT_DATA& operator=(const OBJECT_DATA&) = delete;
 
-    int id = -1;                 // -1 when none
-    ROBJECT* robject = nullptr;  // owned, may be null
+    // The fields a frame reads for every object come first, so that they
+    // share the first cache lines; the matrices and bounds follow.
+    int id = -1;  // -1 when none
     int clipFlag = 1;
-    HIDE_SET hideSet;  // requesters hiding this object; empty = shown
+    ROBJECT* robject = nullptr;  // owned, may be null
     int worldCached = 0;
     int inverseCached = 0;
+    HIDE_SET hideSet;  // requesters hiding this object; empty = shown
+    OBJECT* parent = nullptr;
+    CONTROLLER_LIST controllers;
+    CORE::LIST<OBJECT*> children;  // owned
     MATRIX4 localMatrix;
     MATRIX4 worldMatrix = MATRIX4::Identity;
     MATRIX4 inverseLocalMatrix = MATRIX4::Identity;
-    OBJECT* parent = nullptr;
-    CORE::LIST<OBJECT*> children;  // owned
     // Bounding box corners in the object's own space, in the order
     // (min x, min y, min z), (min x, max y, min z), (min x, min y, max z),
     // (min x, max y, max z), then the same four with max x.
@@ -141,8 +144,6 @@ public:
     // tested as spheres.
     OBJECT* IntersectSegment(const VECTOR3& start, const VECTOR3& end, VECTOR3& hit, VECTOR3& normal,
                              float probeRadius);
-
-    CONTROLLER_LIST controllers;
 
 private:
     void DestroyContents();

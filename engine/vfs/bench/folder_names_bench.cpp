@@ -212,10 +212,9 @@ void BM_DiskCreateEntries(benchmark::State& state) {
         state, [](const std::string& path, int count) { CreateDiskFiles(path + "/engine", count); },
         [](const std::string& path, int count) { CreatePlainFiles(path + "/plain", count); });
 }
-// Not at 100k: the disk folder looks each new name up in the whole
-// directory (case-insensitive names), so the cost grows with the square of
-// the count and 100k entries take hours; 1k and 10k show the growth.
-BENCHMARK(BM_DiskCreateEntries)->Arg(1000)->Arg(10000)->Iterations(1)->Apply(ByHand);
+// Each new name is looked up without case in the folder's cached listing
+// first, so the cost should stay about linear up to 100k.
+BENCHMARK(BM_DiskCreateEntries)->Apply(FolderSizes)->Iterations(1);
 
 // ---- opening ----
 
