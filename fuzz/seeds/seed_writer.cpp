@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteTerrainSeeds();
         SEEDS::WriteGlyphFileSeeds();
         SEEDS::WritePreferencesSeeds();
+        SEEDS::WriteSurfaceTypeMapSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
