@@ -14,7 +14,6 @@ struct STATE {
     std::shared_ptr<ON_SCREEN_WINDOW> window;
     std::unique_ptr<SCREEN_PROCESSOR> processor;
     bool enabled = false;
-    int lockAccessDisabled = -1;  // not asked yet
 };
 
 STATE& State() {
@@ -157,13 +156,8 @@ bool IsLockAccessDisabledIn(const std::vector<std::string>& arguments) {
 }
 
 bool IsLockAccessDisabled() {
-    int& answer = State().lockAccessDisabled;
-    if (answer < 0)
-        answer = IsLockAccessDisabledIn(
-                     std::vector<std::string>(CORE::GetArgv(), CORE::GetArgv() + CORE::GetArgc()))
-                     ? 1
-                     : 0;
-    return answer != 0;
+    return IsLockAccessDisabledIn(
+        std::vector<std::string>(CORE::GetArgv(), CORE::GetArgv() + CORE::GetArgc()));
 }
 
 int NextPowerOfTwo(int n) {

@@ -70,8 +70,8 @@ SCREEN_PROCESSOR* GetProcessor();
 // Runs the processor; nothing without one.
 void ProcessNoLock();
 void ProcessLock(const LOCK_SCREEN_PROCESSOR_CONTEXT& frame);
-// Whether a word after the program name is "-DisableLockAccess" (any case);
-// asked once and kept.
+// Whether a word after the program name is "-DisableLockAccess" (any case).
+// Read from the command line each time, so a changed command line counts.
 bool IsLockAccessDisabled();
 bool IsLockAccessDisabledIn(const std::vector<std::string>& arguments);
 
