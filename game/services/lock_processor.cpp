@@ -46,13 +46,13 @@ void LOCK_PROCESSOR::Process(const SCREEN_PROCESSOR_CONTEXT& context) {
     if (frame == nullptr || !IsScreenWindowShown())
         return;
     const int bytes = BytesPerPixel(frame->format);
-    const SCREEN_RECT window = GetScreenWindowRect();
+    const ON_SCREEN_RECT window = GetScreenWindowRect();
     if (bytes == 0 || frame->first == nullptr || window.Width() <= 0 || window.Height() <= 0)
         return;
     BITMAP_SECTION* section = pool_.Get(frame->format, {window.Width(), window.Height()});
     if (section == nullptr)
         return;
-    SCREEN_RECT r;
+    ON_SCREEN_RECT r;
     r.left = std::max(window.left, 0);
     r.top = std::max(window.top, 0);
     r.right = std::min(window.right, frame->width);

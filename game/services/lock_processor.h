@@ -34,12 +34,12 @@ public:
     // Needs a LOCK_SCREEN_PROCESSOR_CONTEXT; any other does nothing.
     void Process(const SCREEN_PROCESSOR_CONTEXT& context) override;
     // The part of the window copied last (client pixels).
-    const SCREEN_RECT& LastCopied() const { return lastCopied_; }
+    const ON_SCREEN_RECT& LastCopied() const { return lastCopied_; }
     BMP_SECTION_POOL& Pool() { return pool_; }
 
 private:
     BMP_SECTION_POOL pool_;
-    SCREEN_RECT lastCopied_;
+    ON_SCREEN_RECT lastCopied_;
 };
 
 }  // namespace SCREEN_CONTROLLER

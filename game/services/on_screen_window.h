@@ -7,14 +7,14 @@
 
 #include "services/bitmap_sections.h"
 
-struct SCREEN_RECT {
+struct ON_SCREEN_RECT {
     int left = 0;
     int top = 0;
     int right = 0;
     int bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
-    bool operator==(const SCREEN_RECT&) const = default;
+    bool operator==(const ON_SCREEN_RECT&) const = default;
 };
 
 class ON_SCREEN_WINDOW {
@@ -23,7 +23,7 @@ public:
     // False once closed (by the program or by its user).
     virtual bool IsAlive() const = 0;
     virtual bool IsVisible() const = 0;
-    virtual SCREEN_RECT GetRect() const = 0;
+    virtual ON_SCREEN_RECT GetRect() const = 0;
     // Paints the whole window into the section (at least its size); false
     // when it cannot.
     virtual bool Paint(BITMAP_SECTION& section) = 0;
@@ -31,7 +31,7 @@ public:
     virtual void Close() = 0;
     // Whether a client point lies on the window.
     virtual bool ContainsPoint(int x, int y) const {
-        const SCREEN_RECT r = GetRect();
+        const ON_SCREEN_RECT r = GetRect();
         return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
     }
     // Input while shown: mouse in client pixels (button 0 left), wheel

@@ -96,8 +96,8 @@ bool IsScreenWindowShown() {
     return State().enabled && IsScreenWindowVisible();
 }
 
-SCREEN_RECT GetScreenWindowRect() {
-    return IsLive(GetScreenWindow()) ? GetScreenWindow()->GetRect() : SCREEN_RECT();
+ON_SCREEN_RECT GetScreenWindowRect() {
+    return IsLive(GetScreenWindow()) ? GetScreenWindow()->GetRect() : ON_SCREEN_RECT();
 }
 
 bool PaintScreenWindow(BITMAP_SECTION& section, bool dropDead) {

@@ -54,7 +54,7 @@ bool IsScreenWindowVisible();
 // Visible and the controller enabled: the game leaves its input alone.
 bool IsScreenWindowShown();
 // (0, 0, 0, 0) without a live window.
-SCREEN_RECT GetScreenWindowRect();
+ON_SCREEN_RECT GetScreenWindowRect();
 // Paints the window into the section (after dropping a dead one when asked);
 // false without a visible window.
 bool PaintScreenWindow(BITMAP_SECTION& section, bool dropDead);

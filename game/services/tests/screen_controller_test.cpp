@@ -15,10 +15,10 @@ namespace SC = SCREEN_CONTROLLER;
 // A window that paints each pixel's bytes as its row and column.
 class FAKE_WINDOW : public ON_SCREEN_WINDOW {
 public:
-    explicit FAKE_WINDOW(SCREEN_RECT rect) : rect_(rect) {}
+    explicit FAKE_WINDOW(ON_SCREEN_RECT rect) : rect_(rect) {}
     bool IsAlive() const override { return alive; }
     bool IsVisible() const override { return visible; }
-    SCREEN_RECT GetRect() const override { return rect_; }
+    ON_SCREEN_RECT GetRect() const override { return rect_; }
     bool Paint(BITMAP_SECTION& section) override {
         ++paints;
         const int bytes = section.GetFormat() == BMP_SECTION_POOL::kX8R8G8B8 ? 4 : 2;
@@ -40,7 +40,7 @@ public:
     int closes = 0;
 
 private:
-    SCREEN_RECT rect_;
+    ON_SCREEN_RECT rect_;
 };
 
 class ScreenController : public ::testing::Test {
@@ -50,7 +50,7 @@ protected:
         SC::SetEnabled(0);
         SC::Release();
     }
-    static std::shared_ptr<FAKE_WINDOW> Window(SCREEN_RECT rect = {10, 10, 50, 40}) {
+    static std::shared_ptr<FAKE_WINDOW> Window(ON_SCREEN_RECT rect = {10, 10, 50, 40}) {
         return std::make_shared<FAKE_WINDOW>(rect);
     }
 };
@@ -58,11 +58,11 @@ protected:
 TEST_F(ScreenController, ShownNeedsAVisibleWindowAndTheSwitch) {
     SC::SetEnabled(1);
     EXPECT_FALSE(SC::IsScreenWindowShown());
-    EXPECT_EQ(SC::GetScreenWindowRect(), SCREEN_RECT());
+    EXPECT_EQ(SC::GetScreenWindowRect(), ON_SCREEN_RECT());
     auto window = Window();
     SC::AttachScreenWindow(window);
     EXPECT_TRUE(SC::IsScreenWindowShown());
-    EXPECT_EQ(SC::GetScreenWindowRect(), (SCREEN_RECT{10, 10, 50, 40}));
+    EXPECT_EQ(SC::GetScreenWindowRect(), (ON_SCREEN_RECT{10, 10, 50, 40}));
     EXPECT_TRUE(SC::IsPointOverChildWindow(10, 39));
     EXPECT_FALSE(SC::IsPointOverChildWindow(50, 20));
     window->visible = false;
@@ -150,7 +150,7 @@ TEST_F(ScreenController, TheLockProcessorCopiesTheOverlapAtTheFramesPixelSize) {
         context.height = kHeight;
         context.pitch = pitch;
         processor.Process(context);
-        EXPECT_EQ(processor.LastCopied(), (SCREEN_RECT{30, 0, 40, 10}));
+        EXPECT_EQ(processor.LastCopied(), (ON_SCREEN_RECT{30, 0, 40, 10}));
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 const std::uint8_t* p = frame.data() + y * pitch + x * c.bytes;
