@@ -160,6 +160,11 @@ bool IsLockAccessDisabled() {
         std::vector<std::string>(CORE::GetArgv(), CORE::GetArgv() + CORE::GetArgc()));
 }
 
+HELP_WINDOW_MAKER& HelpWindowMaker() {
+    static HELP_WINDOW_MAKER maker;
+    return maker;
+}
+
 int NextPowerOfTwo(int n) {
     if (n == 0 || (n > 0 && (n & (n - 1)) == 0))
         return n;

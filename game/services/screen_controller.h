@@ -7,6 +7,7 @@
 // "LOCK_PROCESSOR" for the locking screen manager, "NO_LOCK_PROCESSOR" for
 // the render screen manager. Window thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ void ProcessLock(const LOCK_SCREEN_PROCESSOR_CONTEXT& frame);
 // Read from the command line each time, so a changed command line counts.
 bool IsLockAccessDisabled();
 bool IsLockAccessDisabledIn(const std::vector<std::string>& arguments);
+
+// Opens a help file's topic as a window at the rectangle; empty until the
+// help viewer exists (the console's "sc_create" then opens nothing).
+using HELP_WINDOW_MAKER = std::function<std::shared_ptr<ON_SCREEN_WINDOW>(const char* file, const char* topic,
+                                                                          const ON_SCREEN_RECT& rect)>;
+HELP_WINDOW_MAKER& HelpWindowMaker();
 
 // The smallest power of two not below n (n itself for 0, 2 below 1).
 int NextPowerOfTwo(int n);

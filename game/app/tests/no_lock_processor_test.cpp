@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/no_lock_processor.h"
+#include "console/console_registry.h"
 #include "screen_render_test_support.h"
 #include "services/lock_processor.h"
 
@@ -110,6 +111,35 @@ TEST_F(NoLockProcessor, DrawsTheWindowAsOneQuadOnlyWhileShown) {
     EXPECT_NEAR(top, 20.0f, 1e-3f);
     EXPECT_NEAR(bottom, 220.0f, 1e-3f);
     EXPECT_EQ(RENDER::IsFogEnabled(), 1);  // put back after the quad
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoLockProcessor, ConsoleItemsSwitchCreateAndClose) {
+    const CONSOLE::REGISTER_VARIABLE* enable = CONSOLE::FindVariable("sc_enable");
+    const CONSOLE::REGISTER_VARIABLE* create = CONSOLE::FindVariable("sc_create");
+    const CONSOLE::REGISTER_VARIABLE* closeAll = CONSOLE::FindVariable("sc_close_all");
+    ASSERT_TRUE(enable && create && closeAll);
+    enable->Invoke("1");
+    EXPECT_TRUE(SC::IsEnabled());
+    create->Invoke("");  // no help viewer: no window
+    EXPECT_EQ(SC::GetScreenWindow(), nullptr);
+    std::string asked;
+    ON_SCREEN_RECT at;
+    SC::HelpWindowMaker() = [&](const char* file, const char* topic, const ON_SCREEN_RECT& rect) {
+        asked = std::string(file) + "|" + topic;
+        at = rect;
+        return std::make_shared<PAINTED_WINDOW>(rect);
+    };
+    create->Invoke("");
+    SC::HelpWindowMaker() = nullptr;
+    EXPECT_EQ(asked, "VEX.chm|The Scores Screen.htm");
+    EXPECT_EQ(at, (ON_SCREEN_RECT{10, 10, 410, 310}));
+    EXPECT_TRUE(SC::IsScreenWindowShown());
+    closeAll->Invoke("");
+    EXPECT_EQ(SC::GetScreenWindow(), nullptr);
 }
 
 }  // namespace
