@@ -2,6 +2,8 @@
 // "IMEParsers", "IMECurParser", "IMEOpen" and "IMEClose". The command line's
 // "/Japan" chooses "MIN" through the same setter.
 
+#include "app/ime_console_items.h"
+
 #include "app/game_seams.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
@@ -37,24 +39,35 @@ void CloseIme() {
         parser->Close();
 }
 
+}  // namespace
+
+void RegisterImeConsoleItems() {
+    UnregisterImeConsoleItems();
+    CONSOLE::RegisterVariable("IMEParsers", "Display available IME Parsers",
+                              CONSOLE::FUNCTIONAL_STRING_ARRAY_WRAPPER(&ParserNames));
+    CONSOLE::RegisterVariable("IMECurParser", "Acces 2 current IME Parser",
+                              CONSOLE::BIFUNCTIONAL_WRAPPER(&SetParser, &GetParser));
+    CONSOLE::RegisterVariable("IMEOpen", "Open IME Engine", CONSOLE::CALL_WRAPPER0(&OpenIme));
+    CONSOLE::RegisterVariable("IMEClose", "Close IME Engine", CONSOLE::CALL_WRAPPER0(&CloseIme));
+    if (!GameSeams().selectImeParser)
+        GameSeams().selectImeParser = [](const char* name) { SetCurrentImeParser(name); };
+}
+
+void UnregisterImeConsoleItems() {
+    CONSOLE::UnregisterVariables("IME*");
+}
+
+namespace {
+
 class INTERNATIONAL_CONSOLE_HELPER {
 public:
     INTERNATIONAL_CONSOLE_HELPER() {
-        if (g_helpers++ != 0)
-            return;
-        CONSOLE::RegisterVariable("IMEParsers", "Display available IME Parsers",
-                                  CONSOLE::FUNCTIONAL_STRING_ARRAY_WRAPPER(&ParserNames));
-        CONSOLE::RegisterVariable("IMECurParser", "Acces 2 current IME Parser",
-                                  CONSOLE::BIFUNCTIONAL_WRAPPER(&SetParser, &GetParser));
-        CONSOLE::RegisterVariable("IMEOpen", "Open IME Engine", CONSOLE::CALL_WRAPPER0(&OpenIme));
-        CONSOLE::RegisterVariable("IMEClose", "Close IME Engine", CONSOLE::CALL_WRAPPER0(&CloseIme));
-        if (!GameSeams().selectImeParser)
-            GameSeams().selectImeParser = [](const char* name) { SetCurrentImeParser(name); };
+        if (g_helpers++ == 0)
+            RegisterImeConsoleItems();
     }
     ~INTERNATIONAL_CONSOLE_HELPER() {
-        if (--g_helpers != 0)
-            return;
-        CONSOLE::UnregisterVariables("IME*");
+        if (--g_helpers == 0)
+            UnregisterImeConsoleItems();
     }
     INTERNATIONAL_CONSOLE_HELPER(const INTERNATIONAL_CONSOLE_HELPER&) = delete;
     INTERNATIONAL_CONSOLE_HELPER& operator=(const INTERNATIONAL_CONSOLE_HELPER&) = delete;

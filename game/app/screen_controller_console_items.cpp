@@ -1,6 +1,8 @@
 // The screen controller's console items: "sc_enable", "sc_create" (the help
 // page of the scores screen as the on-screen window) and "sc_close_all".
 
+#include "app/screen_controller_console_items.h"
+
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/runtime/wakeup.h"
@@ -25,25 +27,36 @@ void CloseAll() {
     SCREEN_CONTROLLER::CloseScreenWindow();
 }
 
+}  // namespace
+
+void RegisterScreenControllerConsoleItems() {
+    UnregisterScreenControllerConsoleItems();
+    CONSOLE::RegisterVariable(
+        "sc_enable", "Enable vex screen controller",
+        CONSOLE::BIFUNCTIONAL_BOOL_WRAPPER(&SCREEN_CONTROLLER::SetEnabled, &GetEnabled));
+    CONSOLE::RegisterVariable("sc_create", "Create new window 4 vex screen controller",
+                              CONSOLE::CALL_WRAPPER0(&CreateWindow));
+    CONSOLE::RegisterVariable("sc_close_all", "Close all windows, attached to vex screen controller",
+                              CONSOLE::CALL_WRAPPER0(&CloseAll));
+}
+
+void UnregisterScreenControllerConsoleItems() {
+    CONSOLE::UnregisterVariables("sc_enable");
+    CONSOLE::UnregisterVariables("sc_create");
+    CONSOLE::UnregisterVariables("sc_close_all");
+}
+
+namespace {
+
 class SCREEN_CONTROLLER_CONSOLE_HELPER {
 public:
     SCREEN_CONTROLLER_CONSOLE_HELPER() {
-        if (g_helpers++ != 0)
-            return;
-        CONSOLE::RegisterVariable(
-            "sc_enable", "Enable vex screen controller",
-            CONSOLE::BIFUNCTIONAL_BOOL_WRAPPER(&SCREEN_CONTROLLER::SetEnabled, &GetEnabled));
-        CONSOLE::RegisterVariable("sc_create", "Create new window 4 vex screen controller",
-                                  CONSOLE::CALL_WRAPPER0(&CreateWindow));
-        CONSOLE::RegisterVariable("sc_close_all", "Close all windows, attached to vex screen controller",
-                                  CONSOLE::CALL_WRAPPER0(&CloseAll));
+        if (g_helpers++ == 0)
+            RegisterScreenControllerConsoleItems();
     }
     ~SCREEN_CONTROLLER_CONSOLE_HELPER() {
-        if (--g_helpers != 0)
-            return;
-        CONSOLE::UnregisterVariables("sc_enable");
-        CONSOLE::UnregisterVariables("sc_create");
-        CONSOLE::UnregisterVariables("sc_close_all");
+        if (--g_helpers == 0)
+            UnregisterScreenControllerConsoleItems();
     }
     SCREEN_CONTROLLER_CONSOLE_HELPER(const SCREEN_CONTROLLER_CONSOLE_HELPER&) = delete;
     SCREEN_CONTROLLER_CONSOLE_HELPER& operator=(const SCREEN_CONTROLLER_CONSOLE_HELPER&) = delete;

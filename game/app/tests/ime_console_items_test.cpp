@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ime_console_items.h"
 #include "console/console_registry.h"
 #include "platform/text_input.h"
 #include "services/ime_parsers.h"
@@ -18,6 +19,7 @@ CORE::STRING Value(const char* name) {
 }
 
 TEST(ImeConsoleItems, ChooseOpenAndDropTheParser) {
+    RegisterImeConsoleItems();  // an earlier test may have shut the console down
     EXPECT_STREQ(Value("IMEParsers"), "'NONE', 'MIN'");
     Invoke("IMECurParser", "MIN");
     EXPECT_STREQ(Value("IMECurParser"), "MIN");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/no_lock_processor.h"
+#include "app/screen_controller_console_items.h"
 #include "console/console_registry.h"
 #include "screen_render_test_support.h"
 #include "services/lock_processor.h"
@@ -118,6 +119,7 @@ TEST_F(NoLockProcessor, DrawsTheWindowAsOneQuadOnlyWhileShown) {
 namespace {
 
 TEST_F(NoLockProcessor, ConsoleItemsSwitchCreateAndClose) {
+    RegisterScreenControllerConsoleItems();  // an earlier test may have shut the console down
     const CONSOLE::REGISTER_VARIABLE* enable = CONSOLE::FindVariable("sc_enable");
     const CONSOLE::REGISTER_VARIABLE* create = CONSOLE::FindVariable("sc_create");
     const CONSOLE::REGISTER_VARIABLE* closeAll = CONSOLE::FindVariable("sc_close_all");
