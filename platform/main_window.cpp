@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/game_keys.h"
+#include "platform/text_input.h"
 
 namespace platform {
 
@@ -124,7 +125,11 @@ void TranslateInput(const SDL_Event& sdl, WINDOW_EVENT& event) {
         const int control = ControlCharacter(sdl.key.keysym.scancode);
         if (control != 0)
             QueueCharacter(control);
+    } else if (sdl.type == SDL_TEXTEDITING) {
+        OfferTextInput({TEXT_INPUT_EVENT::KIND::Editing, sdl.edit.text, sdl.edit.start});
     } else if (sdl.type == SDL_TEXTINPUT) {
+        if (OfferTextInput({TEXT_INPUT_EVENT::KIND::Text, sdl.text.text, 0}))
+            return;
         const std::string bytes = TextToCodePage(sdl.text.text);
         for (char c : bytes) QueueCharacter(static_cast<unsigned char>(c));
     } else if (sdl.type == SDL_MOUSEBUTTONDOWN || sdl.type == SDL_MOUSEBUTTONUP) {

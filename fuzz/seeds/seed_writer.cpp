@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteTerrainSeeds();
         SEEDS::WriteGlyphFileSeeds();
         SEEDS::WritePreferencesSeeds();
+        SEEDS::WriteSurfaceTypeMapSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();

@@ -32,6 +32,7 @@ void WriteTerrainSeeds();         // terrain_file, terrain_farsh, terrain_shadow
 void WriteGlyphFileSeeds();       // glyph_file
 void WriteSoundSeeds();           // game_wave
 void WritePreferencesSeeds();     // game_preferences
+void WriteSurfaceTypeMapSeeds();  // surface_type_map
 void WriteTerrainKeywordSeeds();  // terrain_keywords
 void WriteWindowsFontSeeds();     // windows_font
 void WritePackedPositionSeeds();  // packed_positions, object_data
