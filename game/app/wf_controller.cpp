@@ -20,6 +20,11 @@ GCPTR<WF_FONT> SampleFont() {
     return g_fontTable != nullptr ? g_fontTable->GetFont("WFont") : GCPTR<WF_FONT>();
 }
 
+void UnregisterWfConsoleItems() {
+    for (const char* name : {"wf_show", "wf_add", "wf_remove", "wf_font_size"})
+        CONSOLE::UnregisterVariables(name);
+}
+
 CORE::WSTRING SampleText() {
     const char* narrow = "Windows Font^c  - 0";
     char16_t wide[32] = {};
@@ -29,9 +34,8 @@ CORE::WSTRING SampleText() {
 
 }  // namespace
 
-WF_CONTROLLER_CONSOLE_HELPER::WF_CONTROLLER_CONSOLE_HELPER() {
-    if (g_helpers++ != 0)
-        return;
+void RegisterWfConsoleItems() {
+    UnregisterWfConsoleItems();
     CONSOLE::RegisterVariable("wf_add", "Add Windows Font Test Controller", CONSOLE::CALL_WRAPPER0(&WfAdd));
     CONSOLE::RegisterVariable("wf_remove", "Remove Windows Font Test Controllers",
                               CONSOLE::CALL_WRAPPER0(&WfRemove));
@@ -41,13 +45,14 @@ WF_CONTROLLER_CONSOLE_HELPER::WF_CONTROLLER_CONSOLE_HELPER() {
                               CONSOLE::FP_NUMERIC_WRAPPER<float>(&g_fontSize));
 }
 
+WF_CONTROLLER_CONSOLE_HELPER::WF_CONTROLLER_CONSOLE_HELPER() {
+    if (g_helpers++ == 0)
+        RegisterWfConsoleItems();
+}
+
 WF_CONTROLLER_CONSOLE_HELPER::~WF_CONTROLLER_CONSOLE_HELPER() {
-    if (--g_helpers != 0)
-        return;
-    CONSOLE::UnregisterVariables("wf_show");
-    CONSOLE::UnregisterVariables("wf_add");
-    CONSOLE::UnregisterVariables("wf_remove");
-    CONSOLE::UnregisterVariables("wf_font_size");
+    if (--g_helpers == 0)
+        UnregisterWfConsoleItems();
 }
 
 namespace {

@@ -68,6 +68,9 @@ public:
     ~WF_CONTROLLER_CONSOLE_HELPER();
 };
 
+// Registers the four console items afresh (what the first helper does).
+void RegisterWfConsoleItems();
+
 // The console items' effects, on the current world.
 void WfAdd();
 void WfRemove();

@@ -59,6 +59,7 @@ protected:
     void SetUp() override {
         WORLD::SetCurrent(new FLAT_WORLD);
         SetWindowsFontTable(&table);
+        RegisterWfConsoleItems();  // an earlier test may have shut the console down
         WfSetShow(0);
         WfFontSize() = 1.0f;
     }
