@@ -199,12 +199,14 @@ void SendConstants(GLint location, std::vector<float>& sent, const float (*value
                    std::uint64_t& counter) {
     if (location < 0 || !values)
         return;
+    // The rows lie end to end: read them as one flat run of floats.
+    const float* flat = reinterpret_cast<const float*>(values);
     const std::size_t n = static_cast<std::size_t>(count) * 4;
-    if (sent.size() == n && std::memcmp(sent.data(), values[0], n * sizeof(float)) == 0)
+    if (sent.size() == n && std::memcmp(sent.data(), flat, n * sizeof(float)) == 0)
         return;
-    sent.assign(values[0], values[0] + n);
+    sent.assign(flat, flat + n);
     ++counter;
-    glUniform4fv(location, count, values[0]);
+    glUniform4fv(location, count, flat);
 }
 
 // A cached program: the fixed-function key and the translated programs.
