@@ -7,6 +7,7 @@
 
 #include "app/interface_object.h"
 #include "scene/scene_object.h"
+#include "services/packed_positions.h"
 
 namespace {
 
@@ -20,20 +21,15 @@ std::list<std::unique_ptr<OXLIN_INTERFACE>>& Running() {
     return running;
 }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void PutFloat(std::vector<std::uint8_t>& out, float f) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &f, sizeof bits);
-    Put32(out, bits);
-}
-
-void PutPoint(std::vector<std::uint8_t>& out, const VECTOR3& p) {
-    PutFloat(out, p.x);
-    PutFloat(out, p.y);
-    PutFloat(out, p.z);
+// A film record of code, two bytes and the point's fine position.
+std::vector<std::uint8_t> PointRecord(std::uint8_t code, int first, int second, const VECTOR3& p) {
+    std::vector<std::uint8_t> record(12);
+    record[0] = code;
+    record[1] = static_cast<std::uint8_t>(first);
+    record[2] = static_cast<std::uint8_t>(second);
+    const float point[3] = {p.x, p.y, p.z};
+    GAME::PackPositionFine(record.data() + 3, point);
+    return record;
 }
 
 void Record(const std::vector<std::uint8_t>& record) {
@@ -66,20 +62,12 @@ void EFFECT_SERVICES::SetCurrent(EFFECT_SERVICES* services) {
 }
 
 std::vector<std::uint8_t> OXLIN_INTERFACE::EffectRecord(int type, const VECTOR3& point, int sound) {
-    std::vector<std::uint8_t> record{kEffectRecord};
-    Put32(record, static_cast<std::uint32_t>(type));
-    PutPoint(record, point);
-    Put32(record, static_cast<std::uint32_t>(sound));
-    return record;
+    return PointRecord(kEffectRecord, type, sound < 0 ? 255 : sound, point);
 }
 
 std::vector<std::uint8_t> OXLIN_INTERFACE::EffectWithParameterRecord(const VECTOR3& point, int parameter,
                                                                      int type) {
-    std::vector<std::uint8_t> record{kEffectWithParameterRecord};
-    PutPoint(record, point);
-    Put32(record, static_cast<std::uint32_t>(parameter));
-    Put32(record, static_cast<std::uint32_t>(type));
-    return record;
+    return PointRecord(kEffectWithParameterRecord, parameter, type, point);
 }
 
 void OXLIN_INTERFACE::Make(int type, const VECTOR3& point, int parameter, int sound) {
@@ -139,24 +127,48 @@ int OXLIN_INTERFACE::HitSound(int hitKind, int ownSide, int random) {
     return 46 + r;
 }
 
+OBJECT* OXLIN_INTERFACE::HitEffectModel(INTERFACE_OBJECT& object, int kind) {
+    EFFECT_SERVICES& services = *Services();
+    // From inside the player's plane its own bullet hits are not drawn on it.
+    if ((kind == 8 || kind == 9) && !services.OutsideView() && services.IsPlayerPlane(object))
+        return nullptr;
+    OBJECT* second = object.AttachedModel();
+    if (second != nullptr && second->GetChildCount() == 0)
+        return second;
+    OBJECT* main = object.Model();
+    return main != nullptr && main->GetChildCount() == 0 ? main : nullptr;
+}
+
 void OXLIN_INTERFACE::StartHitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
                                      int ownSide) {
     EFFECT_SERVICES* services = Services();
     if (services == nullptr)
         return;
     const bool showing = services->Showing();
-    if (showing)
-        services->PutHitEffect(object, kind);
+    if (showing) {
+        if (OBJECT* model = HitEffectModel(object, kind))
+            services->PutHitEffect(*model, kind);
+        if (services->CockpitView() && services->IsPlayerPlane(object))
+            if (OBJECT* cockpit = services->CockpitModel())
+                services->PutHitEffect(*cockpit, kind);
+    }
     if (services->HasSoundOwner(object)) {
+        const int sound = HitSound(hitKind, ownSide, services->RandomValue());
         if (showing)
-            services->PlayOwnerSound(object, HitSound(hitKind, ownSide, services->RandomValue()), point, 128);
-    } else if (showing) {
+            services->PlayOwnerSound(object, sound, point, 128);
+        if (services->Recording())
+            services->RecordHit(object, kind, sound, point);
+        return;
+    }
+    if (showing && object.Model() != nullptr) {
         VECTOR3 world;
         TransformByMatrix3(world, point, object.Model()->localMatrix);
         world.VectorAdd(object.ModelPosition());
         const int sound = ownSide == -1 ? kHitRecordSound : HitSound(0, 0, services->RandomValue());
         services->PlayStaticSound(sound, world);
     }
+    if (services->Recording())
+        services->RecordHit(object, kind, -1, point);
 }
 
 void OXLIN_INTERFACE::OnFinished(OXLIN_INTERFACE* effect) {

@@ -34,9 +34,19 @@ public:
     // A sound on the sound object of the hit object's owner.
     virtual void PlayOwnerSound(INTERFACE_OBJECT& object, int number, const VECTOR3& point, int volume) = 0;
     virtual bool HasSoundOwner(INTERFACE_OBJECT& object) = 0;
-    // The hit effect of a kind on the object's model (second model first).
-    virtual void PutHitEffect(INTERFACE_OBJECT& object, int kind) = 0;
+    // The effects part's hit effect of a kind on a model (size 30).
+    virtual void PutHitEffect(OBJECT& model, int kind) = 0;
     virtual int RandomValue() = 0;
+    // The views: the player's plane, an outside view (modes 1 and 8), the
+    // cockpit view (state 2) and its model (null: none).
+    virtual bool IsPlayerPlane(INTERFACE_OBJECT& object) = 0;
+    virtual bool OutsideView() = 0;
+    virtual bool CockpitView() = 0;
+    virtual OBJECT* CockpitModel() = 0;
+    // The film writer's record of a hit on the object (the point in its
+    // frame; sound -1 for objects without a sound owner). The writer picks
+    // the record by the object's kind and skips objects not in the film.
+    virtual void RecordHit(INTERFACE_OBJECT& object, int kind, int sound, const VECTOR3& point) = 0;
 
     static EFFECT_SERVICES* Current();
     static void SetCurrent(EFFECT_SERVICES* services);
@@ -48,9 +58,10 @@ public:
     static constexpr std::uint8_t kEffectWithParameterRecord = 27;
     static constexpr int kHitRecordSound = 44;
 
-    // Film record 26: code, type (i32), point (3 x f32), sound (i32).
+    // Film record 26 (12 bytes): code, u8 type, u8 sound (255 for none),
+    // fine position (9 bytes).
     static std::vector<std::uint8_t> EffectRecord(int type, const VECTOR3& point, int sound);
-    // Film record 27: code, point (3 x f32), parameter (i32), type (i32).
+    // Film record 27 (12 bytes): code, u8 parameter, u8 type, fine position.
     static std::vector<std::uint8_t> EffectWithParameterRecord(const VECTOR3& point, int parameter, int type);
 
     static void StartEffect(int type, const VECTOR3& point, int sound);
@@ -62,6 +73,10 @@ public:
                                int ownSide);
     // The hit sound by hit kind and own-side flag.
     static int HitSound(int hitKind, int ownSide, int random);
+    // The model that shows a hit effect of the kind: the second model, else
+    // the main one, each only while it has no children; null when neither
+    // (or the player's plane seen from inside with kind 8 or 9).
+    static OBJECT* HitEffectModel(INTERFACE_OBJECT& object, int kind);
 
     // The engine's end of an effect: the listener goes.
     static void OnFinished(OXLIN_INTERFACE* effect);

@@ -5,8 +5,13 @@
 #include <map>
 #include <numbers>
 
+#include "app/fast_maths.h"
+#include "app/game_config.h"
+#include "app/object_models.h"
+#include "app/texture_reduction.h"
 #include "scene/corpus_loader.h"
 #include "scene/intersect_controller.h"
+#include "scene/lod.h"
 #include "scene/scene_object.h"
 #include "services/game_clock.h"
 
@@ -54,6 +59,15 @@ void NormaliseUnlessTiny(VECTOR3& v) {
         VectorNormalizeTo(v, v);
 }
 
+// A model the world makes in its terrain scene (world texture category).
+OBJECT* WorldModel(OBJECT_WORLD& world, const char* name, const MATRIX4& matrix) {
+    const int previous = TextureLoadCategory();
+    TextureLoadCategory() = INTERFACE_OBJECT::kWorldCategory;
+    OBJECT* model = world.CreateObjectModel(name, matrix);
+    TextureLoadCategory() = previous;
+    return model;
+}
+
 }  // namespace
 
 OBJECT_WORLD* OBJECT_WORLD::Current() {
@@ -88,12 +102,94 @@ INTERFACE_OBJECT::INTERFACE_OBJECT(OBJECT* model, const char* modelName, const c
     ComputeSize();
 }
 
+INTERFACE_OBJECT::INTERFACE_OBJECT(const char* modelName, const char* collisionName, int flags,
+                                   const OBJECT_PLACEMENT* placement)
+    : INTERFACE_OBJECT(nullptr, modelName, collisionName, flags, placement != nullptr) {
+    if (placement != nullptr) {
+        if (OBJECT_WORLD* world = OBJECT_WORLD::Current())
+            model_ = WorldModel(*world, modelName, PlacementMatrix(*placement));
+    } else {
+        OBJECT_MODELS& models = OBJECT_MODELS::Current();
+        model_ = models.Load(modelName, kReloadCategory);
+        if (model_ != nullptr)
+            models.ApplyReflections(*model_);
+    }
+    FinishConstruction();
+}
+
+INTERFACE_OBJECT::INTERFACE_OBJECT(const char* modelName, const char* collisionName, int flags,
+                                   const MATRIX4& matrix)
+    : INTERFACE_OBJECT(nullptr, modelName, collisionName, flags, true) {
+    if (OBJECT_WORLD* world = OBJECT_WORLD::Current())
+        model_ = WorldModel(*world, modelName, matrix);
+    ComputeSize();
+}
+
+INTERFACE_OBJECT::INTERFACE_OBJECT(PROJECTILE_MODEL, const char* modelName, int flags)
+    : INTERFACE_OBJECT(nullptr, modelName, nullptr, flags, false) {
+    OBJECT_MODELS& models = OBJECT_MODELS::Current();
+    model_ = models.Load(modelName, kReloadCategory);
+    if (model_ != nullptr) {
+        models.ApplyReflections(*model_);
+        model_->SetLocalMatrix(MATRIX4::Identity);
+    }
+    ComputeSize();
+}
+
+INTERFACE_OBJECT::INTERFACE_OBJECT(INTERFACE_OBJECT& other, const char* collisionName, int flags)
+    : INTERFACE_OBJECT(other.model_, other.ModelName(), collisionName, flags, other.worldPlaced_) {
+    shown_ = other.shown_;
+    size_ = other.size_;
+    other.model_ = nullptr;
+    other.shown_ = false;
+    other.modelName_ = "";
+    if (model_ != nullptr)
+        OBJECT_MODELS::Current().SetActiveFor(*model_, false);
+}
+
 INTERFACE_OBJECT::~INTERFACE_OBJECT() {
-    if (!worldPlaced_)
+    if (!worldPlaced_) {
         delete model_;
+        delete attached_;
+    }
     pendingLink_.Unlink();
     if (TimeEventCount() != 0)
         GAME::TIME_EVENTS::RemoveAllOf(this);
+}
+
+MATRIX4 INTERFACE_OBJECT::PlacementMatrix(const OBJECT_PLACEMENT& placement) {
+    VECTOR3 right, up = placement.up, forward;
+    VectorCross(right, placement.forward, placement.up);
+    NormaliseUnlessTiny(right);
+    NormaliseUnlessTiny(up);
+    VectorCross(forward, up, right);
+    MATRIX4 matrix = MATRIX4::Identity;
+    const VECTOR3* rows[4] = {&right, &forward, &up, &placement.position};
+    for (int r = 0; r < 4; ++r) {
+        matrix.m[r][0] = rows[r]->x, matrix.m[r][1] = rows[r]->y, matrix.m[r][2] = rows[r]->z;
+        matrix.m[r][3] = r == 3 ? 1.0f : 0.0f;
+    }
+    return matrix;
+}
+
+void INTERFACE_OBJECT::FinishConstruction() {
+    if (OBJECT_WORLD::Current() != nullptr && model_ != nullptr)
+        AdjustDetailLevels();
+    ComputeSize();
+}
+
+void INTERFACE_OBJECT::AdjustDetailLevels() {
+    OBJECT::CONTROLLERS found;
+    model_->CollectControllers(LODC::kTypeName, found);
+    if (found.Count() == 0)
+        return;
+    auto* lod = static_cast<LODC*>(found[0]);
+    float distances[LODC::kMaxLevels];
+    const int count = std::min(lod->levels.Count(), LODC::kMaxLevels);
+    for (int i = 0; i < count; ++i) distances[i] = lod->levels[i].distance;
+    const GAME_CONFIG& config = GameConfig();
+    AdjustLevelDistances(distances, count, config.planeDetail, config.objectDetail, config.objectDetailSteps);
+    for (int i = 0; i < count; ++i) lod->levels[i].distance = distances[i];
 }
 
 void INTERFACE_OBJECT::Show() {
@@ -109,17 +205,97 @@ void INTERFACE_OBJECT::Show() {
 }
 
 void INTERFACE_OBJECT::Hide(bool destroy) {
-    if (!shown_)
-        return;
-    if (OBJECT_WORLD* world = OBJECT_WORLD::Current()) {
-        if ((flags_ & FLAG_SECOND_SCENE) != 0)
-            world->DeleteSecondSceneObject(model_, destroy);
-        else
-            world->DeleteCamDependedObject(model_, destroy);
-        if (destroy)
-            model_ = nullptr;
+    OBJECT_WORLD* world = OBJECT_WORLD::Current();
+    if (shown_) {
+        if (world != nullptr) {
+            if ((flags_ & FLAG_SECOND_SCENE) != 0)
+                world->DeleteSecondSceneObject(model_, destroy);
+            else
+                world->DeleteCamDependedObject(model_, destroy);
+            if (destroy)
+                model_ = nullptr;
+        }
+        shown_ = false;
     }
-    shown_ = false;
+    if (attachedShown_) {
+        if (world != nullptr) {
+            world->DeleteCamDependedObject(attached_, destroy);
+            if (destroy)
+                attached_ = nullptr;
+            else
+                OBJECT_MODELS::Current().SetActiveFor(*attached_, true);
+        }
+        attachedShown_ = false;
+    }
+}
+
+void INTERFACE_OBJECT::DeleteModel() {
+    Hide(true);
+    if (!worldPlaced_)
+        delete model_;
+    model_ = nullptr;
+}
+
+OBJECT* INTERFACE_OBJECT::LoadAttachedModel(const char* fileName, const char* collisionName) {
+    if (attached_ != nullptr)
+        return attached_;
+    if (worldPlaced_) {
+        if (OBJECT_WORLD* world = OBJECT_WORLD::Current(); world != nullptr && model_ != nullptr)
+            attached_ = WorldModel(*world, fileName, model_->localMatrix);
+    } else {
+        attached_ = OBJECT_MODELS::Current().Load(fileName, kAttachedCategory);
+        if (attached_ != nullptr && model_ != nullptr)
+            attached_->SetLocalMatrix(model_->localMatrix);
+    }
+    if (attached_ != nullptr)
+        OBJECT_MODELS::Current().SetActiveFor(*attached_, true);
+    attachedCollisionName_ = collisionName != nullptr ? collisionName : "";
+    return attached_;
+}
+
+void INTERFACE_OBJECT::SwitchToAttachedModel(bool on) {
+    const CORE::STRING& name = on ? attachedCollisionName_ : collisionName_;
+    if (!name.IsEmpty()) {
+        ReplaceCollisionDef(definition_, name.c_str());
+        ComputeSize();
+    }
+    OBJECT_MODELS& models = OBJECT_MODELS::Current();
+    if (model_ != nullptr)
+        models.SetActiveFor(*model_, on);
+    if (attached_ != nullptr)
+        models.SetActiveFor(*attached_, !on);
+    if (worldPlaced_ || attached_ == nullptr || attachedShown_ == on)
+        return;
+    OBJECT_WORLD* world = OBJECT_WORLD::Current();
+    if (on) {
+        Hide(false);
+        if (world != nullptr)
+            world->AddCamDependedObject(attached_);
+        attachedShown_ = true;
+    } else {
+        Show();
+        if (world != nullptr)
+            world->DeleteCamDependedObject(attached_, false);
+        attachedShown_ = false;
+    }
+}
+
+void INTERFACE_OBJECT::ReloadModel() {
+    if (!collisionName_.IsEmpty())
+        ReplaceCollisionDef(definition_, collisionName_.c_str());
+    OBJECT_MODELS& models = OBJECT_MODELS::Current();
+    const bool stopped = model_ != nullptr && models.IsActiveFor(*model_);
+    const bool wasShown = shown_;
+    if (shown_)
+        Hide(true);
+    if (!worldPlaced_)
+        delete model_;
+    model_ = models.Load(modelName_.c_str(), kReloadCategory);
+    FinishConstruction();
+    if (model_ != nullptr)
+        models.SetActiveFor(*model_, stopped);
+    if (wasShown)
+        Show();
 }
 
 void INTERFACE_OBJECT::ComputeSize() {
@@ -138,6 +314,8 @@ void INTERFACE_OBJECT::ComputeSize() {
 }
 
 VECTOR3 INTERFACE_OBJECT::ModelPosition() const {
+    if (model_ == nullptr)
+        return VECTOR3{0, 0, 0};
     const float* row = model_->localMatrix.m[3];
     return VECTOR3{row[0], row[1], row[2]};
 }
@@ -191,11 +369,13 @@ MATRIX4 INTERFACE_OBJECT::MarkRotation(const VECTOR3& normal) {
     VECTOR3 axis;
     VectorCross(axis, VECTOR3{0, 0, 1}, normal);
     VectorNormalizeTo(axis, axis);
-    rotation.SetRotation(axis, std::acos(std::clamp(normal.z, -1.0f, 1.0f)));
+    rotation.SetRotation(axis, FastArcCos(normal.z));
     return rotation;
 }
 
 void INTERFACE_OBJECT::HitTest(const VECTOR3& point, const VECTOR3& direction, float /*value*/, float size) {
+    if (model_ == nullptr)
+        return;
     OBJECT::CONTROLLERS found;
     model_->CollectControllers(INTERSECT_CONTROLLER::kTypeName, found);
     if (found.Count() == 0)
@@ -326,7 +506,7 @@ float INTERFACE_OBJECT::UpdateViewData(const VIEW_FRAME* frame) {
     viewPosition_ = ProjectPoint(position, frame->viewProjection);
     VECTOR3 d;
     VectorDifference(d, position, frame->camera);
-    viewDistance_ = std::sqrt(d.VectorLengthSquared());
+    viewDistance_ = FastSqrt(d.VectorLengthSquared());
     if (viewPosition_.z < 0.0f) {
         projectedSize_ = -1.0f;
     } else if (std::fabs(viewPosition_.x) > 1.2f || std::fabs(viewPosition_.y) > 1.2f) {

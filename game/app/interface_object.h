@@ -29,6 +29,11 @@ public:
     virtual void DeleteCamDependedObject(OBJECT* model, bool destroy) = 0;
     virtual void AddSecondSceneObject(OBJECT* model) = 0;
     virtual void DeleteSecondSceneObject(OBJECT* model, bool destroy) = 0;
+    // A model made in the world's terrain scene at the matrix; the world
+    // keeps it. Null when it cannot be placed.
+    virtual OBJECT* CreateObjectModel(const char* /*modelName*/, const MATRIX4& /*matrix*/) {
+        return nullptr;
+    }
 
     // Null while no world is loaded: the scene-list operations do nothing.
     static OBJECT_WORLD* Current();
@@ -77,14 +82,54 @@ struct VIEW_FRAME {
     VECTOR3 side;
 };
 
+// Where an object stands: position, forward and up vectors.
+struct OBJECT_PLACEMENT {
+    VECTOR3 position;
+    VECTOR3 forward;
+    VECTOR3 up;
+};
+
 class INTERFACE_OBJECT : public COLLISION_OBJECT, public GAME::TIME_EVENT_CLIENT {
 public:
     enum FLAGS { FLAG_ALWAYS = 1, FLAG_SECOND_SCENE = 4 };
+    // Texture categories of the model loads.
+    static constexpr int kReloadCategory = 0;
+    static constexpr int kAttachedCategory = 3;
+    static constexpr int kWorldCategory = 4;
+    struct PROJECTILE_MODEL {};
 
     // Takes the model; worldPlaced: the world made it and keeps it.
     INTERFACE_OBJECT(OBJECT* model, const char* modelName, const char* collisionName, int flags,
                      bool worldPlaced);
+    // From a model file: with a placement the world makes the model there
+    // (rows right, forward, up, position); without one it is loaded and
+    // given the reflection map. Then the detail levels and the size.
+    INTERFACE_OBJECT(const char* modelName, const char* collisionName, int flags,
+                     const OBJECT_PLACEMENT* placement);
+    // From a placement record: the world makes the model at the matrix.
+    INTERFACE_OBJECT(const char* modelName, const char* collisionName, int flags, const MATRIX4& matrix);
+    // Projectiles and film projectiles: no collision definition, the
+    // identity matrix, the size from the model's box.
+    INTERFACE_OBJECT(PROJECTILE_MODEL, const char* modelName, int flags);
+    // Takes over the other's model (wrecks): model, shown flag, size and
+    // model name move here; the model runs again.
+    INTERFACE_OBJECT(INTERFACE_OBJECT& other, const char* collisionName, int flags);
     ~INTERFACE_OBJECT() override;
+
+    // The placement's model matrix (axes normalised, forward rebuilt).
+    static MATRIX4 PlacementMatrix(const OBJECT_PLACEMENT& placement);
+    // The detail levels (when a world is loaded) and the size.
+    void FinishConstruction();
+    // The second model (a destroyed or other look), loaded once.
+    OBJECT* LoadAttachedModel(const char* fileName, const char* collisionName);
+    // Shows the attached model (on) or the main one, with its collision definition.
+    void SwitchToAttachedModel(bool on);
+    // The model loaded anew from its file (a repaired plane).
+    void ReloadModel();
+    void DeleteModel();
+    OBJECT* AttachedModel() const { return attached_; }
+    bool IsAttachedShown() const { return attachedShown_; }
+    const char* ModelName() const { return modelName_.c_str(); }
 
     virtual int GetObjectType() const { return 0; }
     virtual INTERFACE_OBJECT* AsPlane() { return nullptr; }
@@ -156,13 +201,17 @@ public:
 
 private:
     std::uint32_t DeliverExplosionHit(int argument);
+    void AdjustDetailLevels();
     OBJECT* model_;
+    OBJECT* attached_ = nullptr;
     bool shown_ = false;
+    bool attachedShown_ = false;
     bool worldPlaced_;
     int flags_;
     float size_ = 0.0f;
     CORE::STRING modelName_;
     CORE::STRING collisionName_;
+    CORE::STRING attachedCollisionName_;
     HIT_LINK pendingLink_;
     INTERFACE_OBJECT* partner_ = nullptr;
     VECTOR3 viewPosition_ = {0, 0, 0};

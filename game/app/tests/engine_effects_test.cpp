@@ -44,10 +44,21 @@ public:
         calls.push_back("owner sound " + std::to_string(number) + " " + std::to_string(volume));
     }
     bool HasSoundOwner(INTERFACE_OBJECT&) override { return soundOwner; }
-    void PutHitEffect(INTERFACE_OBJECT&, int kind) override {
-        calls.push_back("hit " + std::to_string(kind));
+    void PutHitEffect(OBJECT& model, int kind) override {
+        calls.push_back("hit " + std::to_string(kind) + (&model == cockpit ? " cockpit" : ""));
     }
     int RandomValue() override { return random; }
+    bool IsPlayerPlane(INTERFACE_OBJECT& object) override { return &object == player; }
+    bool OutsideView() override { return outside; }
+    bool CockpitView() override { return inCockpit; }
+    OBJECT* CockpitModel() override { return cockpit; }
+    void RecordHit(INTERFACE_OBJECT&, int kind, int sound, const VECTOR3&) override {
+        calls.push_back("film hit " + std::to_string(kind) + " " + std::to_string(sound));
+    }
+    INTERFACE_OBJECT* player = nullptr;
+    bool outside = true;
+    bool inCockpit = false;
+    OBJECT* cockpit = nullptr;
 };
 
 class EngineEffects : public testing::Test {
@@ -77,12 +88,18 @@ TEST_F(EngineEffects, LightsByType) {
     EXPECT_EQ(OXLIN_INTERFACE::RunningCount(), 0);
 }
 
-TEST_F(EngineEffects, FilmRecordsAreLittleEndianFields) {
-    EXPECT_EQ(OXLIN_INTERFACE::EffectRecord(0x0102, VECTOR3{1.0f, 0, -2.0f}, -1),
-              (std::vector<std::uint8_t>{26, 2, 1, 0, 0, 0,    0,    0x80, 0x3F, 0,   0,
-                                         0,  0, 0, 0, 0, 0xC0, 0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_EQ(OXLIN_INTERFACE::EffectWithParameterRecord(VECTOR3{0, 0, 0}, 3, 4),
-              (std::vector<std::uint8_t>{27, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0}));
+TEST_F(EngineEffects, FilmRecordsCarryBytesAndTheFinePosition) {
+    // (0, 0, -500) is the fine position's zero: nine zero bytes.
+    const VECTOR3 origin{0, 0, -500};
+    using BYTES = std::vector<std::uint8_t>;
+    EXPECT_EQ(OXLIN_INTERFACE::EffectRecord(0x0102, origin, -1),
+              (BYTES{26, 2, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(OXLIN_INTERFACE::EffectRecord(7, origin, 44), (BYTES{26, 7, 44, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(OXLIN_INTERFACE::EffectWithParameterRecord(origin, 3, 4),
+              (BYTES{27, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const BYTES moved = OXLIN_INTERFACE::EffectRecord(1, VECTOR3{-0.016f, 0, -500}, 0);
+    ASSERT_EQ(moved.size(), 12u);
+    EXPECT_NE(moved[3] | moved[4] | moved[5] | moved[6], 0);  // bits 0-24 set
 }
 
 TEST_F(EngineEffects, MinimisedMakesNothingButTheFilmRecord) {
@@ -113,13 +130,51 @@ TEST_F(EngineEffects, HitSounds) {
     OXLIN_INTERFACE::StartHitEffect(object, 5, 15, VECTOR3{0, 0, 0}, -1);
     effects.soundOwner = true;
     OXLIN_INTERFACE::StartHitEffect(object, 9, 15, VECTOR3{0, 0, 0}, 1);
-    EXPECT_EQ(effects.calls, (std::vector<std::string>{"hit 5", "sound 48", "hit 5", "sound 44", "hit 9",
-                                                       "owner sound 48 128"}));
+    EXPECT_EQ(effects.calls,
+              (std::vector<std::string>{"hit 5", "sound 48", "film hit 5 -1", "hit 5", "sound 44",
+                                        "film hit 5 -1", "hit 9", "owner sound 48 128", "film hit 9 48"}));
+}
+
+TEST_F(EngineEffects, HitEffectModelByChildrenViewAndCockpit) {
+    OBJECT cockpit;
+    effects.cockpit = &cockpit;
+    effects.recording = false;
+    effects.soundOwner = true;
+    INTERFACE_OBJECT plane(new OBJECT(), "p.o6", nullptr, 0, false);
+    effects.player = &plane;
+    struct CASE {
+        bool outside, inCockpit;
+        int kind;
+        std::vector<std::string> calls;
+    };
+    const CASE cases[] = {
+        {true, false, 8, {"hit 8", "owner sound 46 128"}},
+        {false, false, 8, {"owner sound 46 128"}},  // own bullets not drawn from inside
+        {false, true, 9, {"hit 9 cockpit", "owner sound 46 128"}},
+        {false, true, 5, {"hit 5", "hit 5 cockpit", "owner sound 46 128"}},
+    };
+    for (const CASE& c : cases) {
+        effects.calls.clear();
+        effects.outside = c.outside;
+        effects.inCockpit = c.inCockpit;
+        OXLIN_INTERFACE::StartHitEffect(plane, c.kind, 0, VECTOR3{0, 0, 0}, 0);
+        EXPECT_EQ(effects.calls, c.calls) << c.kind;
+    }
+    // The second model takes it while childless; a main model with children none.
+    WORLD_OBJECT_TEST::RECORDING_MODELS models;
+    effects.outside = true;
+    OBJECT* second = plane.LoadAttachedModel("wreck.o6", nullptr);
+    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), second);
+    second->AdoptChild(new OBJECT());
+    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), plane.Model());
+    plane.Model()->AdoptChild(new OBJECT());
+    EXPECT_EQ(OXLIN_INTERFACE::HitEffectModel(plane, 8), nullptr);
 }
 
 using WORLD_OBJECT_TEST::UNIT;
 
 TEST_F(EngineEffects, GameObjectHitsChooseTheirEffect) {
+    effects.recording = false;
     UNIT ship(GAME_OBJECT::kShipType), tank(3);
     ship.OnHit(7, 1, 1, VECTOR3{0, 0, 1});  // above the waterline
     ship.OnHit(7, 1, 1, VECTOR3{0, 0, 0});  // below

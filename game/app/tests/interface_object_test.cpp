@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "app/fast_maths.h"
 #include "app/interface_object.h"
+#include "app/texture_reduction.h"
 #include "scene/scene_object.h"
 #include "services/game_clock.h"
 #include "services/time_events.h"
+#include "world_object_test_support.h"
 
 namespace {
 
@@ -28,6 +32,13 @@ public:
         if (destroy)
             delete model;
     }
+    // The world keeps what it places.
+    OBJECT* CreateObjectModel(const char* name, const MATRIX4& matrix) override {
+        calls.push_back("create " + std::string(name) + " " + std::to_string(TextureLoadCategory()));
+        placed.emplace_back(new OBJECT(matrix));
+        return placed.back().get();
+    }
+    std::vector<OBJECT_HOLDER> placed;
 };
 
 class EXPLOSION_AT : public EXPLOSION {
@@ -264,6 +275,116 @@ TEST_F(InterfaceObject, LevelDistancesFollowTheDetailSettings) {
             EXPECT_FLOAT_EQ(d[static_cast<std::size_t>(i)], c.expected[static_cast<std::size_t>(i)])
                 << c.count << " " << c.planeDetail << " " << c.objectDetail << " " << i;
     }
+}
+
+TEST_F(InterfaceObject, PlacedByTheWorldWithOrthonormalRows) {
+    const OBJECT_PLACEMENT placement{VECTOR3{1, 2, 3}, VECTOR3{0, 2, 0.5f}, VECTOR3{0, 0, 3}};
+    {
+        INTERFACE_OBJECT object("house.o6", nullptr, 0, &placement);
+        ASSERT_NE(object.Model(), nullptr);
+        EXPECT_TRUE(object.IsWorldPlaced());
+        const MATRIX4& m = object.Model()->localMatrix;
+        const float expected[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 2, 3, 1}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) EXPECT_NEAR(m.m[r][c], expected[r][c], 1e-6f) << r << c;
+        INTERFACE_OBJECT record("barn.o6", nullptr, 0, m);
+        EXPECT_EQ(record.Model()->localMatrix.m[3][1], 2.0f);
+    }
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"create house.o6 4", "create barn.o6 4"}));
+    EXPECT_EQ(world.placed.size(), 2u);  // neither object deleted the world's models
+}
+
+TEST_F(InterfaceObject, LoadedModelsGetReflectionsAndProjectilesTheIdentity) {
+    WORLD_OBJECT_TEST::RECORDING_MODELS models;
+    INTERFACE_OBJECT loaded("plane.o6", nullptr, 0, nullptr);
+    EXPECT_FALSE(loaded.IsWorldPlaced());
+    INTERFACE_OBJECT shell(INTERFACE_OBJECT::PROJECTILE_MODEL{}, "shell.o6", 2);
+    EXPECT_EQ(shell.Flags(), 3);
+    EXPECT_EQ(shell.CollisionDef(), nullptr);
+    EXPECT_EQ(models.calls,
+              (std::vector<std::string>{"load plane.o6 0", "reflections", "load shell.o6 0", "reflections"}));
+}
+
+TEST_F(InterfaceObject, AttachedModelSwitchesScenesAndDefinitions) {
+    WORLD_OBJECT_TEST::RECORDING_MODELS models;
+    const auto saved = COLLISION_OBJECT::SetLoader([](const char* name, COLLISION_OBJECT::OBJECT_DEF& def) {
+        def.maximum[0] = std::string(name) == "wreck.col" ? 2.0f : 6.0f;
+    });
+    TARGET tank(ModelAt(5, 6, 7), "tank.o6", "tank.col", 0, false);
+    tank.Show();
+    OBJECT* wreck = tank.LoadAttachedModel("wreck.o6", "wreck.col");
+    EXPECT_EQ(tank.LoadAttachedModel("other.o6", "other.col"), wreck);  // loaded once
+    EXPECT_EQ(wreck->localMatrix.m[3][2], 7.0f);
+    EXPECT_TRUE(models.stopped.count(wreck));
+    tank.SwitchToAttachedModel(true);
+    EXPECT_EQ(tank.Size(), 2.0f);
+    EXPECT_TRUE(tank.IsAttachedShown());
+    EXPECT_FALSE(tank.IsShown());
+    EXPECT_TRUE(models.stopped.count(tank.Model()));
+    EXPECT_FALSE(models.stopped.count(wreck));
+    tank.SwitchToAttachedModel(false);
+    EXPECT_EQ(tank.Size(), 6.0f);
+    EXPECT_TRUE(tank.IsShown());
+    // Hiding with the wreck shown unlinks it and stops it again.
+    tank.SwitchToAttachedModel(true);
+    tank.Hide(false);
+    EXPECT_TRUE(models.stopped.count(wreck));
+    EXPECT_EQ(models.calls, (std::vector<std::string>{"load wreck.o6 3"}));
+    EXPECT_EQ(world.calls,
+              (std::vector<std::string>{"add", "unlink", "add", "add", "unlink", "unlink", "add", "unlink"}));
+    COLLISION_OBJECT::SetLoader(saved);
+}
+
+TEST_F(InterfaceObject, WorldPlacedSwitchLeavesTheScenes) {
+    const OBJECT_PLACEMENT placement{VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, VECTOR3{0, 0, 1}};
+    INTERFACE_OBJECT bunker("bunker.o6", nullptr, 0, &placement);
+    OBJECT* ruin = bunker.LoadAttachedModel("ruin.o6", nullptr);
+    ASSERT_NE(ruin, nullptr);
+    bunker.SwitchToAttachedModel(true);
+    EXPECT_FALSE(bunker.IsAttachedShown());
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"create bunker.o6 4", "create ruin.o6 4"}));
+}
+
+TEST_F(InterfaceObject, ReloadKeepsShowingAndTheStop) {
+    WORLD_OBJECT_TEST::RECORDING_MODELS models;
+    INTERFACE_OBJECT plane("plane.o6", nullptr, 0, nullptr);
+    plane.Show();
+    models.SetActiveFor(*plane.Model(), true);
+    const OBJECT* old = plane.Model();
+    plane.ReloadModel();
+    EXPECT_TRUE(plane.IsShown());
+    EXPECT_TRUE(models.stopped.count(plane.Model()));
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"add", "delete", "add"}));
+    EXPECT_EQ(models.calls.back(), "load plane.o6 0");
+    (void)old;
+}
+
+TEST_F(InterfaceObject, WreckTakesTheModelOver) {
+    WORLD_OBJECT_TEST::RECORDING_MODELS models;
+    auto plane = std::make_unique<INTERFACE_OBJECT>("plane.o6", nullptr, 0, nullptr);
+    plane->Show();
+    OBJECT* model = plane->Model();
+    models.SetActiveFor(*model, true);
+    INTERFACE_OBJECT wreck(*plane, "wreck.col", 0);
+    EXPECT_EQ(wreck.Model(), model);
+    EXPECT_TRUE(wreck.IsShown());
+    EXPECT_STREQ(wreck.ModelName(), "plane.o6");
+    EXPECT_FALSE(models.stopped.count(model));
+    EXPECT_EQ(plane->Model(), nullptr);
+    EXPECT_FALSE(plane->IsShown());
+    plane.reset();  // deletes nothing of the wreck's
+    EXPECT_EQ(wreck.Model()->localMatrix.m[3][3], 1.0f);
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"add"}));
+}
+
+TEST(FastMaths, CloseToTheLibrary) {
+    for (float x = -1.0f; x <= 1.0f; x += 0.01f) EXPECT_NEAR(FastArcCos(x), std::acos(x), 2e-3f) << x;
+    EXPECT_EQ(FastArcCos(1.0f), 0.0f);
+    EXPECT_NEAR(FastArcCos(-1.0f), std::numbers::pi_v<float>, 1e-6f);
+    const float values[] = {1e-6f, 0.01f, 0.5f, 1.0f, 2.0f, 3.999f, 1500.0f * 1500.0f, 3.0e12f};
+    for (float v : values) EXPECT_NEAR(FastSqrt(v) / std::sqrt(v), 1.0f, 1e-4f) << v;
+    EXPECT_EQ(FastSqrt(0.0f), 0.0f);
+    EXPECT_EQ(FastSqrt(-4.0f), 0.0f);
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 // A game object of a chosen type on an empty model, for the tests of game
 // objects and of the effects they ask for.
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/game_object.h"
+#include "app/object_models.h"
 #include "scene/scene_object.h"
 
 namespace WORLD_OBJECT_TEST {
@@ -15,6 +20,32 @@ public:
 
 private:
     int type_;
+};
+
+// Model loads as empty models, recorded as "load <file> <category>";
+// installed while it lives.
+class RECORDING_MODELS : public OBJECT_MODELS {
+public:
+    RECORDING_MODELS() { OBJECT_MODELS::SetCurrent(this); }
+    ~RECORDING_MODELS() override { OBJECT_MODELS::SetCurrent(nullptr); }
+    RECORDING_MODELS(const RECORDING_MODELS&) = delete;
+    RECORDING_MODELS& operator=(const RECORDING_MODELS&) = delete;
+
+    OBJECT* Load(const char* fileName, int category) override {
+        calls.push_back("load " + std::string(fileName) + " " + std::to_string(category));
+        return new OBJECT();
+    }
+    void ApplyReflections(OBJECT&) override { calls.push_back("reflections"); }
+    void SetActiveFor(OBJECT& model, bool on) override {
+        if (on)
+            stopped.insert(&model);
+        else
+            stopped.erase(&model);
+    }
+    bool IsActiveFor(const OBJECT& model) const override { return stopped.count(&model) != 0; }
+
+    std::vector<std::string> calls;
+    std::set<const OBJECT*> stopped;
 };
 
 }  // namespace WORLD_OBJECT_TEST

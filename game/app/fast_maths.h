@@ -1,0 +1,9 @@
+#pragma once
+
+// Quick square root and arc cosine for the view distances and hit marks:
+// a table over the mantissa with linear steps, and an arc cosine from a
+// short arc-sine series (the root form near +-1). Accurate to about 1e-3;
+// nothing stored or sent depends on them.
+
+float FastSqrt(float x);
+float FastArcCos(float x);
