@@ -1,6 +1,18 @@
 #include "app/crater_reports.h"
 
+#include <numbers>
+
+#include "app/texture_reduction.h"
 #include "services/object_data.h"
+
+namespace {
+
+void NormaliseUnlessTiny(VECTOR3& v) {
+    if (v.VectorLengthSquared() >= 0.00001f * 0.00001f)
+        VectorNormalizeTo(v, v);
+}
+
+}  // namespace
 
 bool CRATER_REPORTS::CreateCrater(CRATER_WORLD& world, float x, float z, int kind, std::uint16_t key,
                                   std::uint32_t frameTime) {
@@ -11,11 +23,30 @@ bool CRATER_REPORTS::CreateCrater(CRATER_WORLD& world, float x, float z, int kin
         return false;
     if (!MayMake(x, z))
         return false;
+    const MATRIX4 orientation = CraterOrientation(world.GroundNormal(x, z), world.WeatherDirection());
     const int sector = world.Sector(x, z);
-    const PENDING_CRATER crater = world.Make(sector, x, z, kind, key);
+    const PENDING_CRATER crater = world.MakeOriented(sector, orientation, x, z, kind, key);
     if (sector >= 0)
         AddPending(crater, frameTime);
     return true;
+}
+
+MATRIX4 CRATER_REPORTS::CraterOrientation(const VECTOR3& normal, const VECTOR3& direction) {
+    VECTOR3 up = normal, right, forward;
+    NormaliseUnlessTiny(up);
+    VectorCross(right, direction, up);
+    NormaliseUnlessTiny(right);
+    VectorCross(forward, up, right);
+    MATRIX4 basis = MATRIX4::Identity;
+    const VECTOR3* rows[3] = {&right, &forward, &up};
+    for (int r = 0; r < 3; ++r)
+        basis.m[r][0] = rows[r]->x, basis.m[r][1] = rows[r]->y, basis.m[r][2] = rows[r]->z;
+    const float angle = AngleOfVector2D(direction.x, direction.y) - AngleOfVector2D(forward.x, forward.y) -
+                        0.75f * std::numbers::pi_v<float>;
+    MATRIX4 turn;
+    turn.SetRotation(up, angle);
+    MatrixMultiplyBy(basis, turn);
+    return basis;
 }
 
 bool CRATER_REPORTS::MayMake(float x, float z) const {

@@ -10,6 +10,9 @@
 #include <list>
 #include <vector>
 
+#include "core/maths/matrix.h"
+#include "core/maths/vector.h"
+
 struct PENDING_CRATER {
     std::uint16_t key = 0;  // the size class
     std::int32_t number = 0;
@@ -26,8 +29,18 @@ public:
     virtual void Bounds(float& minX, float& minZ, float& maxX, float& maxZ) = 0;
     // The registry's sector of the point (negative: none).
     virtual int Sector(float x, float z) = 0;
-    // Makes the 3D crater on the ground (oriented, recorded into the film).
+    // Makes the 3D crater on the ground (recorded into the film).
     virtual PENDING_CRATER Make(int sector, float x, float z, int kind, std::uint16_t key) = 0;
+    // The same turned by the orientation; a world that does not turn its
+    // craters keeps this default.
+    virtual PENDING_CRATER MakeOriented(int sector, const MATRIX4& /*orientation*/, float x, float z,
+                                        int kind, std::uint16_t key) {
+        return Make(sector, x, z, kind, key);
+    }
+    // The ground's normal under the point and the weather's direction
+    // vector, which turn a new crater.
+    virtual VECTOR3 GroundNormal(float /*x*/, float /*z*/) { return VECTOR3{0, 0, 1}; }
+    virtual VECTOR3 WeatherDirection() { return VECTOR3{0, 1, 0}; }
     // Registers a reported crater in the crater registry.
     virtual void Register(const PENDING_CRATER& crater) = 0;
 };
@@ -40,6 +53,10 @@ public:
     // Answers whether a crater was made.
     bool CreateCrater(CRATER_WORLD& world, float x, float z, int kind, std::uint16_t key,
                       std::uint32_t frameTime);
+    // Up is the ground normal; right and forward come from the weather's
+    // direction; then a turn about the normal by the direction's 2D angle
+    // less the forward axis's and 3/4 pi.
+    static MATRIX4 CraterOrientation(const VECTOR3& normal, const VECTOR3& direction);
     // No waiting crater within half its radius of the point.
     bool MayMake(float x, float z) const;
     void AddPending(const PENDING_CRATER& crater, std::uint32_t frameTime);
