@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/area_grid.h"
 #include "app/engine_effects.h"
+#include "app/fast_maths.h"
 #include "scene/scene_object.h"
 #include "services/fatal_report.h"
 #include "services/game_clock.h"
+#include "services/game_texts.h"
 #include "services/packed_positions.h"
 
 namespace {
@@ -41,7 +44,49 @@ FINE_BLEND& FineBlend() {
     return blend;
 }
 
+AREA_GRID*& Grid() {
+    static AREA_GRID* grid = nullptr;
+    return grid;
+}
+
 }  // namespace
+
+AREA_GRID* AREA_GRID::Current() {
+    return Grid();
+}
+void AREA_GRID::SetCurrent(AREA_GRID* grid) {
+    Grid() = grid;
+}
+
+std::vector<GAME_OBJECT*> GAME_OBJECT_LIST::Members() const {
+    std::vector<GAME_OBJECT*> members;
+    for (const HIT_LINK* link = head_.next; link != &head_; link = link->next)
+        members.push_back(static_cast<const LINK*>(link)->object);
+    return members;
+}
+
+void GAME_OBJECT_HANDLE::Set(GAME_OBJECT* object) {
+    link_.Unlink();
+    object_ = object;
+    link_.handle = this;
+    if (object != nullptr)
+        link_.LinkAfter(object->handles_);
+}
+
+GAME_OBJECT_LIST& GAME_OBJECT::MovingObjects() {
+    static GAME_OBJECT_LIST list;
+    return list;
+}
+
+GAME_OBJECT_LIST& GAME_OBJECT::ClassList(int networkClass) {
+    static std::map<int, GAME_OBJECT_LIST> lists;
+    return lists[networkClass];
+}
+
+GAME_OBJECT_LIST& GAME_OBJECT::SecondList() {
+    static GAME_OBJECT_LIST list;
+    return list;
+}
 
 GAME_OBJECT_SERVICES* GAME_OBJECT_SERVICES::Current() {
     return Services();
@@ -76,7 +121,9 @@ void GAME_OBJECT_REPORT::Fill(const GAME_OBJECT& object) {
     side = object.Side();
     number = object.Number();
     client = object.Client();
-    name = object.Name();
+    ownerNumber = object.Owner() != nullptr ? object.Owner()->number : -1;
+    name = object.GetOwnerName();
+    rank = ownerNumber > 0 ? object.GetOwnerField(false) : std::string();
     if (type != -1)
         return;
     const int objectType = object.GetObjectType();
@@ -89,9 +136,135 @@ GAME_OBJECT::GAME_OBJECT(OBJECT* model, const char* modelName, const char* colli
                          int networkClass)
     : INTERFACE_OBJECT(model, modelName, collisionName, flags, false),
       networkClass_(networkClass),
-      lastSend_(GAME::GAME_TIME::Now() - 600000) {}
+      lastSend_(GAME::GAME_TIME::Now() - 600000) {
+    netStamps_[0] = netStamps_[1] = GAME::GAME_TIME::Now() - 100;
+    movingLink_.object = classLink_.object = secondLink_.object = this;
+    ClassList(networkClass_).Add(classLink_);
+    if (Services() != nullptr)
+        Services()->NetObjectCreated(*this);
+}
 
-GAME_OBJECT::~GAME_OBJECT() = default;
+GAME_OBJECT::~GAME_OBJECT() {
+    if (WithSession() && !remote_ && !pendingRecord_)
+        Services()->SendObjectLoss(*this, 1, 10);
+    owner_.reset();
+    LeaveWorld();
+    while (handles_.IsLinked()) {
+        auto* link = static_cast<GAME_OBJECT_HANDLE::LINK*>(handles_.next);
+        link->handle->object_ = nullptr;
+        link->Unlink();
+    }
+    if (Services() != nullptr)
+        Services()->NetObjectDestroyed(*this);
+}
+
+void GAME_OBJECT::EnterWorld() {
+    if (!classLink_.IsLinked())
+        ClassList(networkClass_).Add(classLink_);
+    if (!movingLink_.IsLinked())
+        MovingObjects().Add(movingLink_);
+    Show();
+    entered_ = true;
+}
+
+void GAME_OBJECT::LeaveWorld() {
+    Hide(false);
+    movingLink_.Unlink();
+    secondLink_.Unlink();
+    classLink_.Unlink();
+    if (Services() != nullptr)
+        Services()->ForgetObject(*this);
+    entered_ = false;
+}
+
+void GAME_OBJECT::TakeOwnerFrom(GAME_OBJECT& other) {
+    if (!WithSession())
+        owner_.reset();
+    owner_ = std::move(other.owner_);
+    other.owner_.reset();
+    squadronName_.reset();
+    other.squadronName_.reset();
+}
+
+std::string GAME_OBJECT::GetOwnerName() const {
+    return owner_ != nullptr ? owner_->name : name_;
+}
+
+std::string GAME_OBJECT::RankTitle(int rank, bool longForm) {
+    if (rank < 0)
+        return std::string();
+    return GAME::GameText(RankTextNumber(rank, longForm));
+}
+
+std::string GAME_OBJECT::GetOwnerField(bool longForm) const {
+    return owner_ != nullptr ? RankTitle(owner_->rank, longForm) : std::string();
+}
+
+const std::string& GAME_OBJECT::GetOwnerSquadronName() {
+    if (!squadronName_) {
+        const bool known = owner_ != nullptr && owner_->squadron >= 0 && Services() != nullptr;
+        squadronName_ = known ? Services()->SquadronName(owner_->squadron) : std::string();
+    }
+    return *squadronName_;
+}
+
+bool GAME_OBJECT::IsFriendlyFire(PROJECTILE_VIEW& projectile, float damage) {
+    GAME_OBJECT_SERVICES* services = Services();
+    if (services == nullptr)
+        return false;
+    if (services->PlayerObject() != nullptr && projectile.FromPlayerPlane()) {
+        if (services->AreSidesHostile(side_, projectile.Side()))
+            return true;
+        if (projectile.Kind() == 5) {
+            if (projectile.SelfDamage())
+                return false;
+        } else {
+            damage *= 0.25f;
+        }
+        int percent = 0;
+        if (services->FriendlyFirePercent(percent))
+            damage = damage * static_cast<float>(percent) / 100.0f;
+        if (damage >= 1.0f)
+            projectile.ReportFriendlyDamage(damage);
+        return false;
+    }
+    return services->AreSidesHostile(side_, projectile.Side());
+}
+
+float GAME_OBJECT::GetDistanceToPlayer() {
+    const std::uint32_t stamp = GAME::GAME_TIME::GetFrameTime();
+    if (playerDistanceStamp_ == stamp)
+        return playerDistance_;
+    GAME_OBJECT* player = Services() != nullptr ? Services()->PlayerObject() : nullptr;
+    if (player == nullptr || player->Model() == nullptr || Model() == nullptr)
+        return 0.0f;
+    VECTOR3 d;
+    VectorDifference(d, ModelPosition(), player->ModelPosition());
+    playerDistance_ = FastSqrt(d.VectorLengthSquared());
+    playerDistanceStamp_ = stamp;
+    return playerDistance_;
+}
+
+void GAME_OBJECT::CheckAreaTriggers() {
+    AREA_GRID* grid = AREA_GRID::Current();
+    if (grid == nullptr || Model() == nullptr)
+        return;
+    int x = 0, y = 0;
+    grid->CellOf(ModelPosition(), x, y);
+    for (int dy = 1; dy >= -1; --dy) {
+        for (int dx = 1; dx >= -1; --dx) {
+            for (AREA_OBJECT* area : grid->Cell((x + dx) & grid->MaskX(), (y + dy) & grid->MaskY())) {
+                if (area->IsExempt(*this) || (!area->OwnerActive() && remote_))
+                    continue;
+                const bool hostile =
+                    Services() != nullptr && Services()->AreSidesHostile(area->Side(), side_);
+                const bool first = (area->FirstKind() != 1 && area->SecondKind() != 1) || hostile;
+                if (first ? area->FirstTest(*this) : area->SecondTest(*this))
+                    grid->Delete(area);
+            }
+        }
+    }
+}
 
 bool GAME_OBJECT::IsStateSendDue(std::uint32_t now) {
     if (number_ >= 0) {

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,19 @@ public:
     // A ship's smoke effect of an entry: started at the point or removed.
     virtual void StartSmoke(GAME_OBJECT& object, int index, int kind, const VECTOR3& point) = 0;
     virtual void RemoveSmoke(GAME_OBJECT& object, int index) = 0;
+    // The mission forgets the object wherever it names it (and chooses
+    // another when it was the one followed).
+    virtual void ForgetObject(GAME_OBJECT& /*object*/) {}
+    // The server is told of a local object's loss.
+    virtual void SendObjectLoss(GAME_OBJECT& /*object*/, int /*kind*/, int /*reason*/) {}
+    // The game definition's friendly-fire percentage (false: none loaded).
+    virtual bool FriendlyFirePercent(int& /*percent*/) { return false; }
+    // The lobby's name of a squadron ("" when unknown).
+    virtual std::string SquadronName(int /*squadron*/) { return std::string(); }
+    // The session's network object of a game object: made with it and
+    // deleted when it goes.
+    virtual void NetObjectCreated(GAME_OBJECT& /*object*/) {}
+    virtual void NetObjectDestroyed(GAME_OBJECT& /*object*/) {}
 
     // Null: objects act as without a session.
     static GAME_OBJECT_SERVICES* Current();
@@ -57,6 +73,67 @@ struct GAME_OBJECT_REPORT {
     void Fill(const GAME_OBJECT& object);
 };
 
+// The pilot or player record an object belongs to (kept by the session's
+// client list online, by the objects themselves offline).
+struct OWNER_RECORD {
+    std::string name;
+    int rank = -1;
+    int number = -1;
+    int squadron = -1;  // -1: none
+    int value = 0;
+};
+
+// What friendly-fire judging asks of the projectile that hit.
+class PROJECTILE_VIEW {
+public:
+    virtual ~PROJECTILE_VIEW() = default;
+    virtual int Kind() const = 0;
+    virtual int Side() const = 0;
+    // A kind-5 projectile that hurts its own side.
+    virtual bool SelfDamage() const = 0;
+    // Its owner is a gun of the player's plane.
+    virtual bool FromPlayerPlane() const = 0;
+    virtual void ReportFriendlyDamage(float damage) = 0;
+};
+
+// A handle that forgets its game object when the object goes.
+class GAME_OBJECT_HANDLE {
+public:
+    GAME_OBJECT_HANDLE() = default;
+    explicit GAME_OBJECT_HANDLE(GAME_OBJECT* object) { Set(object); }
+    GAME_OBJECT_HANDLE(const GAME_OBJECT_HANDLE& other) { Set(other.object_); }
+    GAME_OBJECT_HANDLE& operator=(const GAME_OBJECT_HANDLE& other) {
+        Set(other.object_);
+        return *this;
+    }
+    ~GAME_OBJECT_HANDLE() { Set(nullptr); }
+    void Set(GAME_OBJECT* object);
+    GAME_OBJECT* Get() const { return object_; }
+
+private:
+    friend class GAME_OBJECT;
+    struct LINK : HIT_LINK {
+        GAME_OBJECT_HANDLE* handle = nullptr;
+    };
+    GAME_OBJECT* object_ = nullptr;
+    LINK link_;
+};
+
+// A program-wide intrusive list of game objects.
+class GAME_OBJECT_LIST {
+public:
+    struct LINK : HIT_LINK {
+        GAME_OBJECT* object = nullptr;
+    };
+    void Add(LINK& link) { link.LinkAfter(head_); }
+    bool Empty() const { return !head_.IsLinked(); }
+    // The members, newest first.
+    std::vector<GAME_OBJECT*> Members() const;
+
+private:
+    HIT_LINK head_;
+};
+
 struct DAMAGE_RECORD {
     std::uint32_t time = 0;
     int amount = 0;
@@ -72,6 +149,46 @@ public:
 
     GAME_OBJECT(OBJECT* model, const char* modelName, const char* collisionName, int flags, int networkClass);
     ~GAME_OBJECT() override;
+
+    // The moving objects in the world, and the game objects of a network
+    // class.
+    static GAME_OBJECT_LIST& MovingObjects();
+    static GAME_OBJECT_LIST& ClassList(int networkClass);
+    static GAME_OBJECT_LIST& SecondList();
+    void LinkSecond() { SecondList().Add(secondLink_); }
+
+    // Shows the model and joins the world's lists (once).
+    void EnterWorld();
+    // Hides the model (kept), leaves the lists and the mission's references.
+    void LeaveWorld();
+    bool HasEntered() const { return entered_; }
+
+    void SetOwner(std::shared_ptr<OWNER_RECORD> owner) {
+        owner_ = std::move(owner);
+        squadronName_.reset();
+    }
+    const OWNER_RECORD* Owner() const { return owner_.get(); }
+    // The other's owner moves here (offline this object's own goes).
+    void TakeOwnerFrom(GAME_OBJECT& other);
+    std::string GetOwnerName() const;
+    // The owner's rank title (long form or short); "" without an owner or rank.
+    std::string GetOwnerField(bool longForm) const;
+    static std::string RankTitle(int rank, bool longForm);
+    const std::string& GetOwnerSquadronName();
+    int GetOwnerValue() const { return owner_ != nullptr ? owner_->value : 0; }
+
+    // Whether the hit counts as enemy fire; a friendly hit by the player's
+    // plane is reported to the shooter when it scales to one point or more.
+    bool IsFriendlyFire(PROJECTILE_VIEW& projectile, float damage);
+    // The distance to the player's object, once per frame time (0 without one).
+    float GetDistanceToPlayer();
+    // Runs the area triggers of the 3 x 3 grid cells around the object.
+    void CheckAreaTriggers();
+
+    // A network record not yet sent (the object is then not reported lost).
+    void SetPendingRecord(bool pending) { pendingRecord_ = pending; }
+    // The network part's two time stamps (game time - 100 ms at construction).
+    std::uint32_t NetStamp(int i) const { return netStamps_[i & 1]; }
 
     // The object's report class, from its type.
     static int ReportType(int objectType);
@@ -133,6 +250,7 @@ public:
     void OnRefused(int code);
 
 private:
+    friend class GAME_OBJECT_HANDLE;
     int side_ = -1;
     int number_ = -1;
     int client_ = -1;
@@ -154,4 +272,15 @@ private:
     std::vector<GAME::PACKED_SMOKE_INFO> smoke_;
     std::vector<std::uint16_t> numbersToReport_;
     int previousNumber_ = -1;
+    GAME_OBJECT_LIST::LINK movingLink_;
+    GAME_OBJECT_LIST::LINK classLink_;
+    GAME_OBJECT_LIST::LINK secondLink_;
+    bool entered_ = false;
+    bool pendingRecord_ = false;
+    std::shared_ptr<OWNER_RECORD> owner_;
+    std::optional<std::string> squadronName_;
+    float playerDistance_ = 0.0f;
+    std::optional<std::uint32_t> playerDistanceStamp_;
+    std::uint32_t netStamps_[2];
+    HIT_LINK handles_;
 };

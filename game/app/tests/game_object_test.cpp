@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/area_grid.h"
 #include "app/game_object.h"
 #include "core/system/fatal_error.h"
 #include "scene/scene_object.h"
@@ -44,6 +47,19 @@ public:
         calls.push_back("smoke " + std::to_string(index) + " " + std::to_string(kind));
     }
     void RemoveSmoke(GAME_OBJECT&, int index) override { calls.push_back("clear " + std::to_string(index)); }
+    void ForgetObject(GAME_OBJECT&) override { calls.push_back("forget"); }
+    void SendObjectLoss(GAME_OBJECT&, int kind, int reason) override {
+        calls.push_back("loss " + std::to_string(kind) + " " + std::to_string(reason));
+    }
+    int percent = -1;  // none: no game definition
+    bool FriendlyFirePercent(int& value) override {
+        value = percent;
+        return percent >= 0;
+    }
+    std::string SquadronName(int squadron) override {
+        calls.push_back("squadron");
+        return "Wing " + std::to_string(squadron);
+    }
 };
 
 using WORLD_OBJECT_TEST::UNIT;
@@ -209,6 +225,205 @@ TEST_F(GameObject, ConfirmationReportsEarlierNumbers) {
     unit.OnConfirmed(12);
     ASSERT_EQ(services.sent.size(), 1u);
     EXPECT_EQ(services.sent[0], (BYTES{14, 1, 11, 0, 94, 3, 0, 10, 0, 12, 0}));
+}
+
+bool Holds(const GAME_OBJECT_LIST& list, GAME_OBJECT* object) {
+    const auto members = list.Members();
+    return std::count(members.begin(), members.end(), object) == 1;
+}
+
+TEST_F(GameObject, EnteringAndLeavingTheWorld) {
+    auto unit = std::make_unique<UNIT>(3);
+    EXPECT_TRUE(Holds(GAME_OBJECT::ClassList(1), unit.get()));
+    EXPECT_FALSE(Holds(GAME_OBJECT::MovingObjects(), unit.get()));
+    unit->EnterWorld();
+    unit->EnterWorld();
+    EXPECT_TRUE(unit->HasEntered());
+    EXPECT_TRUE(unit->IsShown());
+    EXPECT_TRUE(Holds(GAME_OBJECT::MovingObjects(), unit.get()));
+    EXPECT_TRUE(Holds(GAME_OBJECT::ClassList(1), unit.get()));
+    unit->LinkSecond();
+    unit->LeaveWorld();
+    EXPECT_FALSE(unit->HasEntered() || unit->IsShown());
+    EXPECT_FALSE(Holds(GAME_OBJECT::MovingObjects(), unit.get()) ||
+                 Holds(GAME_OBJECT::ClassList(1), unit.get()) ||
+                 Holds(GAME_OBJECT::SecondList(), unit.get()));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"forget"}));
+    unit->EnterWorld();
+    GAME_OBJECT_HANDLE handle(unit.get()), copy(handle);
+    unit.reset();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_TRUE(GAME_OBJECT::MovingObjects().Members().empty());
+}
+
+TEST_F(GameObject, LossIsReportedForLocalObjectsOnline) {
+    struct CASE {
+        bool session, remote, pending, reported;
+    };
+    const CASE cases[] = {{true, false, false, true},
+                          {false, false, false, false},
+                          {true, true, false, false},
+                          {true, false, true, false}};
+    for (const CASE& c : cases) {
+        services.calls.clear();
+        services.session = c.session;
+        {
+            UNIT unit(3);
+            unit.SetRemote(c.remote);
+            unit.SetPendingRecord(c.pending);
+        }
+        const bool reported = std::count(services.calls.begin(), services.calls.end(), "loss 1 10") == 1;
+        EXPECT_EQ(reported, c.reported) << c.session << c.remote << c.pending;
+    }
+}
+
+TEST_F(GameObject, OwnerRecordsNameTheObject) {
+    UNIT plane(1), wreck(14);
+    plane.SetName("Fw 190");
+    EXPECT_EQ(plane.GetOwnerName(), "Fw 190");
+    EXPECT_EQ(plane.GetOwnerField(true), "");
+    EXPECT_EQ(plane.GetOwnerValue(), 0);
+    auto pilot = std::make_shared<OWNER_RECORD>();
+    pilot->name = "Hartmann", pilot->rank = 4, pilot->number = 12, pilot->squadron = 52, pilot->value = 7;
+    plane.SetOwner(pilot);
+    EXPECT_EQ(plane.GetOwnerName(), "Hartmann");
+    EXPECT_EQ(plane.GetOwnerValue(), 7);
+    EXPECT_EQ(plane.GetOwnerSquadronName(), "Wing 52");
+    EXPECT_EQ(plane.GetOwnerSquadronName(), "Wing 52");  // cached
+    GAME_OBJECT_REPORT report;
+    report.Fill(plane);
+    EXPECT_EQ(report.ownerNumber, 12);
+    EXPECT_EQ(report.name, "Hartmann");
+    wreck.TakeOwnerFrom(plane);
+    EXPECT_EQ(plane.Owner(), nullptr);
+    EXPECT_EQ(wreck.Owner(), pilot.get());
+    EXPECT_EQ(wreck.GetOwnerSquadronName(), "Wing 52");
+    EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "squadron"), 2);
+    GAME_OBJECT_REPORT unowned;
+    unowned.Fill(plane);
+    EXPECT_EQ(unowned.ownerNumber, -1);
+    EXPECT_EQ(unowned.rank, "");
+    EXPECT_EQ(GAME_OBJECT::RankTitle(-1, true), "");
+}
+
+class SHELL : public PROJECTILE_VIEW {
+public:
+    int kind = 3, side = 1;
+    bool self = false, player = true;
+    std::vector<float> reported;
+    int Kind() const override { return kind; }
+    int Side() const override { return side; }
+    bool SelfDamage() const override { return self; }
+    bool FromPlayerPlane() const override { return player; }
+    void ReportFriendlyDamage(float damage) override { reported.push_back(damage); }
+};
+
+TEST_F(GameObject, FriendlyFireOfThePlayersPlane) {
+    struct CASE {
+        bool playerExists, fromPlayer;
+        int side, kind;
+        bool self;
+        int percent;
+        float damage;
+        bool enemy;
+        float reported;  // 0: none
+    };
+    const CASE cases[] = {
+        {false, true, 2, 3, false, -1, 8, true, 0}, {false, true, 1, 3, false, -1, 8, false, 0},
+        {true, false, 2, 3, false, -1, 8, true, 0}, {true, true, 2, 3, false, -1, 8, true, 0},
+        {true, true, 1, 3, false, -1, 8, false, 2}, {true, true, 1, 3, false, -1, 3, false, 0},
+        {true, true, 1, 5, false, -1, 3, false, 3}, {true, true, 1, 5, true, -1, 30, false, 0},
+        {true, true, 1, 3, false, 50, 8, false, 1}, {true, true, 1, 3, false, 0, 80, false, 0},
+    };
+    UNIT target(3), player(1);
+    target.SetSide(1);
+    for (const CASE& c : cases) {
+        services.player = c.playerExists ? &player : nullptr;
+        services.percent = c.percent;
+        SHELL shell;
+        shell.side = c.side, shell.kind = c.kind, shell.self = c.self, shell.player = c.fromPlayer;
+        EXPECT_EQ(target.IsFriendlyFire(shell, c.damage), c.enemy) << c.kind << " " << c.damage;
+        EXPECT_EQ(shell.reported, c.reported == 0 ? std::vector<float>{} : std::vector<float>{c.reported})
+            << c.kind << " " << c.damage;
+    }
+}
+
+TEST_F(GameObject, DistanceToThePlayerOncePerFrame) {
+    UNIT unit(3), player(1);
+    EXPECT_EQ(unit.GetDistanceToPlayer(), 0.0f);
+    services.player = &player;
+    MATRIX4 at = MATRIX4::Identity;
+    at.m[3][0] = 3, at.m[3][1] = 4;
+    player.Model()->SetLocalMatrix(at);
+    GAME::GAME_TIME::State().frameTime = 20;
+    EXPECT_NEAR(unit.GetDistanceToPlayer(), 5.0f, 1e-3f);
+    at.m[3][0] = 6, at.m[3][1] = 8;
+    player.Model()->SetLocalMatrix(at);
+    EXPECT_NEAR(unit.GetDistanceToPlayer(), 5.0f, 1e-3f);
+    GAME::GAME_TIME::State().frameTime = 40;
+    EXPECT_NEAR(unit.GetDistanceToPlayer(), 10.0f, 1e-3f);
+    GAME::GAME_TIME::State().frameTime = 0;
+}
+
+// A 4 x 4 grid recording the cells visited; its areas live in cell (0, 0).
+class RECORDING_GRID : public AREA_GRID {
+public:
+    std::vector<std::string> visits;
+    std::vector<AREA_OBJECT*> areas;
+    std::vector<AREA_OBJECT*> deleted;
+    void CellOf(const VECTOR3&, int& x, int& y) override { x = y = 0; }
+    int MaskX() const override { return 3; }
+    int MaskY() const override { return 3; }
+    std::vector<AREA_OBJECT*> Cell(int x, int y) override {
+        visits.push_back(std::to_string(x) + std::to_string(y));
+        return x == 0 && y == 0 ? areas : std::vector<AREA_OBJECT*>{};
+    }
+    void Delete(AREA_OBJECT* area) override { deleted.push_back(area); }
+};
+
+class AREA : public AREA_OBJECT {
+public:
+    AREA(bool exempt, bool active, int first, int second, int side)
+        : exempt_(exempt), active_(active), first_(first), second_(second), side_(side) {}
+    std::string tested;
+    bool IsExempt(GAME_OBJECT&) override { return exempt_; }
+    bool OwnerActive() override { return active_; }
+    int FirstKind() const override { return first_; }
+    int SecondKind() const override { return second_; }
+    int Side() const override { return side_; }
+    bool FirstTest(GAME_OBJECT&) override {
+        tested = "first";
+        return true;
+    }
+    bool SecondTest(GAME_OBJECT&) override {
+        tested = "second";
+        return false;
+    }
+
+private:
+    bool exempt_, active_;
+    int first_, second_, side_;
+};
+
+TEST_F(GameObject, AreaTriggersOfTheNineCells) {
+    RECORDING_GRID grid;
+    AREA exempt(true, true, 0, 0, 1), idle(false, false, 0, 0, 1), friendly(false, true, 1, 0, 1),
+        plain(false, true, 2, 2, 1), hostile(false, true, 0, 1, 2);
+    grid.areas = {&exempt, &idle, &friendly, &plain, &hostile};
+    AREA_GRID::SetCurrent(&grid);
+    UNIT unit(3);
+    unit.SetSide(1);
+    unit.SetRemote(true);
+    unit.CheckAreaTriggers();
+    AREA_GRID::SetCurrent(nullptr);
+    EXPECT_EQ(grid.visits, (std::vector<std::string>{"11", "01", "31", "10", "00", "30", "13", "03", "33"}));
+    EXPECT_EQ(exempt.tested, "");
+    EXPECT_EQ(idle.tested, "");  // inactive owner, remote object
+    EXPECT_EQ(friendly.tested, "second");
+    EXPECT_EQ(plain.tested, "first");
+    EXPECT_EQ(hostile.tested, "first");
+    EXPECT_EQ(grid.deleted, (std::vector<AREA_OBJECT*>{&plain, &hostile}));
 }
 
 }  // namespace
