@@ -2,17 +2,9 @@
 
 #include <numbers>
 
+#include "app/fast_maths.h"
 #include "app/texture_reduction.h"
 #include "services/object_data.h"
-
-namespace {
-
-void NormaliseUnlessTiny(VECTOR3& v) {
-    if (v.VectorLengthSquared() >= 0.00001f * 0.00001f)
-        VectorNormalizeTo(v, v);
-}
-
-}  // namespace
 
 bool CRATER_REPORTS::CreateCrater(CRATER_WORLD& world, float x, float z, int kind, std::uint16_t key,
                                   std::uint32_t frameTime) {

@@ -66,3 +66,8 @@ float FastArcCos(float x) {
         return x;
     return kHalfPi - ArcSineSeries(x);
 }
+
+void NormaliseUnlessTiny(VECTOR3& v) {
+    if (v.VectorLengthSquared() >= 0.00001f * 0.00001f)
+        VectorNormalizeTo(v, v);
+}

@@ -5,5 +5,9 @@
 // short arc-sine series (the root form near +-1). Accurate to about 1e-3;
 // nothing stored or sent depends on them.
 
+#include "core/maths/vector.h"
+
 float FastSqrt(float x);
 float FastArcCos(float x);
+// Normalises v unless it is shorter than 0.00001 (then it stays).
+void NormaliseUnlessTiny(VECTOR3& v);

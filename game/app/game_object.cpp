@@ -281,8 +281,7 @@ void GAME_OBJECT::HitTest(const VECTOR3& point, const VECTOR3& direction, float 
     if (remote_)
         return;
     VECTOR3 unit = direction;
-    if (unit.VectorLengthSquared() >= 0.00001f * 0.00001f)
-        VectorNormalizeTo(unit, unit);
+    NormaliseUnlessTiny(unit);
     INTERFACE_OBJECT::HitTest(point, unit, value, size);
     if (WithSession()) {
         hitMarkSendTime_ = GAME::GAME_TIME::GetFrameTime() + 1000;

@@ -54,11 +54,6 @@ VECTOR3 ProjectPoint(const VECTOR3& p, const MATRIX4& matrix) {
     return VECTOR3{v[0], v[1], v[2]};
 }
 
-void NormaliseUnlessTiny(VECTOR3& v) {
-    if (v.VectorLengthSquared() >= 0.00001f * 0.00001f)
-        VectorNormalizeTo(v, v);
-}
-
 // A model the world makes in its terrain scene (world texture category).
 OBJECT* WorldModel(OBJECT_WORLD& world, const char* name, const MATRIX4& matrix) {
     const int previous = TextureLoadCategory();

@@ -171,7 +171,8 @@ TEST_F(InterfaceObject, NoIntersectionControllerMeansNoHitTest) {
 }
 
 TEST_F(InterfaceObject, CollisionsRejectByTheSizesFirst) {
-    static int tests = 0;
+    static int tests;
+    tests = 0;
     const auto saved = INTERFACE_OBJECT::SetCollisionTest([](INTERFACE_OBJECT&, INTERFACE_OBJECT&, bool) {
         ++tests;
         return 1;
