@@ -8,7 +8,6 @@
 #include "app/fast_maths.h"
 #include "app/game_config.h"
 #include "app/object_models.h"
-#include "app/texture_reduction.h"
 #include "scene/corpus_loader.h"
 #include "scene/intersect_controller.h"
 #include "scene/lod.h"
@@ -56,11 +55,14 @@ VECTOR3 ProjectPoint(const VECTOR3& p, const MATRIX4& matrix) {
 
 // A model the world makes in its terrain scene (world texture category).
 OBJECT* WorldModel(OBJECT_WORLD& world, const char* name, const MATRIX4& matrix) {
-    const int previous = TextureLoadCategory();
-    TextureLoadCategory() = INTERFACE_OBJECT::kWorldCategory;
-    OBJECT* model = world.CreateObjectModel(name, matrix);
-    TextureLoadCategory() = previous;
-    return model;
+    const MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kWorldCategory);
+    return world.CreateObjectModel(name, matrix);
+}
+
+// A model loaded from its file under the category.
+OBJECT* LoadModel(const char* name, int category) {
+    const MODEL_LOAD_SCOPE scope(category);
+    return OBJECT_MODELS::Current().Load(name, category);
 }
 
 }  // namespace
@@ -105,7 +107,7 @@ INTERFACE_OBJECT::INTERFACE_OBJECT(const char* modelName, const char* collisionN
             model_ = WorldModel(*world, modelName, PlacementMatrix(*placement));
     } else {
         OBJECT_MODELS& models = OBJECT_MODELS::Current();
-        model_ = models.Load(modelName, kReloadCategory);
+        model_ = LoadModel(modelName, kReloadCategory);
         if (model_ != nullptr)
             models.ApplyReflections(*model_);
     }
@@ -123,7 +125,7 @@ INTERFACE_OBJECT::INTERFACE_OBJECT(const char* modelName, const char* collisionN
 INTERFACE_OBJECT::INTERFACE_OBJECT(PROJECTILE_MODEL, const char* modelName, int flags)
     : INTERFACE_OBJECT(nullptr, modelName, nullptr, flags, false) {
     OBJECT_MODELS& models = OBJECT_MODELS::Current();
-    model_ = models.Load(modelName, kReloadCategory);
+    model_ = LoadModel(modelName, kReloadCategory);
     if (model_ != nullptr) {
         models.ApplyReflections(*model_);
         model_->SetLocalMatrix(MATRIX4::Identity);
@@ -238,7 +240,7 @@ OBJECT* INTERFACE_OBJECT::LoadAttachedModel(const char* fileName, const char* co
         if (OBJECT_WORLD* world = OBJECT_WORLD::Current(); world != nullptr && model_ != nullptr)
             attached_ = WorldModel(*world, fileName, model_->localMatrix);
     } else {
-        attached_ = OBJECT_MODELS::Current().Load(fileName, kAttachedCategory);
+        attached_ = LoadModel(fileName, kAttachedCategory);
         if (attached_ != nullptr && model_ != nullptr)
             attached_->SetLocalMatrix(model_->localMatrix);
     }
@@ -285,7 +287,7 @@ void INTERFACE_OBJECT::ReloadModel() {
         Hide(true);
     if (!worldPlaced_)
         delete model_;
-    model_ = models.Load(modelName_.c_str(), kReloadCategory);
+    model_ = LoadModel(modelName_.c_str(), kReloadCategory);
     FinishConstruction();
     if (model_ != nullptr)
         models.SetActiveFor(*model_, stopped);

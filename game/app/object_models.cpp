@@ -2,6 +2,7 @@
 
 #include "app/texture_reduction.h"
 #include "scene/corpus_loader.h"
+#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 
 namespace {
@@ -11,24 +12,23 @@ OBJECT_MODELS*& Installed() {
     return models;
 }
 
-// The texture category in force while one model loads.
-class CATEGORY_SCOPE {
-public:
-    explicit CATEGORY_SCOPE(int category) : previous_(TextureLoadCategory()) {
-        TextureLoadCategory() = category;
-    }
-    ~CATEGORY_SCOPE() { TextureLoadCategory() = previous_; }
-    CATEGORY_SCOPE(const CATEGORY_SCOPE&) = delete;
-    CATEGORY_SCOPE& operator=(const CATEGORY_SCOPE&) = delete;
-
-private:
-    int previous_;
-};
+void ReduceForLoad(int* width, int* height, int /*maximum*/) {
+    ReduceTextureSize(*width, *height);
+}
 
 }  // namespace
 
-OBJECT* OBJECT_MODELS::Load(const char* fileName, int textureCategory) {
-    const CATEGORY_SCOPE scope(textureCategory);
+MODEL_LOAD_SCOPE::MODEL_LOAD_SCOPE(int textureCategory) : previous_(TextureLoadCategory()) {
+    TextureLoadCategory() = textureCategory;
+    RENDER::SetTextureSizeCallback(ReduceForLoad);
+}
+
+MODEL_LOAD_SCOPE::~MODEL_LOAD_SCOPE() {
+    RENDER::SetTextureSizeCallback(nullptr);
+    TextureLoadCategory() = previous_;
+}
+
+OBJECT* OBJECT_MODELS::Load(const char* fileName, int /*textureCategory*/) {
     return LoadCorpus(fileName, OBJECT::RootName(), OBJECT::RootIntentionName());
 }
 

@@ -9,11 +9,25 @@
 
 class OBJECT;
 
+// While a model loads: its texture category (0..4) in force and texture
+// reduction installed as the renderer's texture-size callback; both are put
+// back (the callback removed) when the scope ends.
+class MODEL_LOAD_SCOPE {
+public:
+    explicit MODEL_LOAD_SCOPE(int textureCategory);
+    ~MODEL_LOAD_SCOPE();
+    MODEL_LOAD_SCOPE(const MODEL_LOAD_SCOPE&) = delete;
+    MODEL_LOAD_SCOPE& operator=(const MODEL_LOAD_SCOPE&) = delete;
+
+private:
+    int previous_;
+};
+
 class OBJECT_MODELS {
 public:
     virtual ~OBJECT_MODELS() = default;
-    // A new copy of the file's model, loaded under a texture category
-    // (0..4, see texture reduction); the caller owns it.
+    // A new copy of the file's model; the caller owns it and loads it
+    // inside a MODEL_LOAD_SCOPE of the category.
     virtual OBJECT* Load(const char* fileName, int textureCategory);
     // Gives the model's meshes the reflection map.
     virtual void ApplyReflections(OBJECT& model);

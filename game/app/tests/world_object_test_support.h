@@ -9,6 +9,7 @@
 
 #include "app/game_object.h"
 #include "app/object_models.h"
+#include "app/texture_reduction.h"
 #include "scene/scene_object.h"
 
 namespace WORLD_OBJECT_TEST {
@@ -31,8 +32,9 @@ public:
     RECORDING_MODELS(const RECORDING_MODELS&) = delete;
     RECORDING_MODELS& operator=(const RECORDING_MODELS&) = delete;
 
-    OBJECT* Load(const char* fileName, int category) override {
-        calls.push_back("load " + std::string(fileName) + " " + std::to_string(category));
+    // Records the category in force, which the caller's load scope set.
+    OBJECT* Load(const char* fileName, int) override {
+        calls.push_back("load " + std::string(fileName) + " " + std::to_string(TextureLoadCategory()));
         return new OBJECT();
     }
     void ApplyReflections(OBJECT&) override { calls.push_back("reflections"); }
