@@ -596,7 +596,7 @@ void StepOpenFilm() {
     std::array<std::uint8_t, 96> info{};
     bool playable = false;
     int terrain = 0;
-    if (IsPlainFilmName(FilmName()) && Ask(Seams().loadFilmInfo, false, path.c_str(), info)) {
+    if (IsPlainFilmName(FilmName()) && Seams().loadFilmInfo && Seams().loadFilmInfo(path.c_str(), info)) {
         terrain = info[22];
         playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
                    Ask(Seams().terrainExists, false, terrain);
