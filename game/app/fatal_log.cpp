@@ -147,6 +147,10 @@ void WriteFatalErrorLog(const char* format, ...) {
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     WriteLog(message, std::strlen(message));
+    // Before the command line installed the game's report hook, the joined
+    // report still carries the message.
+    const GAME::REPORT_HOOK hook = GAME::SetReportHook(nullptr);
+    GAME::SetReportHook(hook != nullptr ? hook : &GAME::JoinedReport);
     GAME::SetErrorPlace(kPlace, kFatalLogLine, kBuildStamp);
     // The message is data: a '%' in it (a file name) is printed as it stands.
     GAME::FatalError("%s", message);
