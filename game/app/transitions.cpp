@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/film_save.h"
-#include "app/game_data.h"
 #include "app/game_config.h"
+#include "app/game_data.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/init_game_step.h"
@@ -264,7 +264,8 @@ bool ChooseQuickStartPlane() {
             pilot->side = side;
         ChosenSide() = side;
         for (int i = 0; i < kPlaneTries; ++i) {
-            const int plane = static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
+            const int plane =
+                static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
             ChosenPlane() = plane;
             if (Allowed(plane, side)) {
                 KeepChoice(plane, side);
@@ -312,8 +313,8 @@ void StepEnterGame() {
         RaiseProgressBarIdle(-1);
     } else {
         if (!HasGameDefinition()) {
-            const std::string path =
-                StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str() : "GameDefsAI\\TeamCombat.cfg";
+            const std::string path = StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str()
+                                                                  : "GameDefsAI\\TeamCombat.cfg";
             Call(Seams().readGameDefinition, path.c_str());
         }
         Call(Seams().loadWorld, DefinitionTerrain());
@@ -542,7 +543,8 @@ void AfterFlight() {
 void StepPauseBetweenGames() {
     const std::uint32_t length = AiHost() ? 90 : 120;
     if (PauseTimer() == 0) {
-        Call(Seams().openSecondCancel, GAME::GameText(AiHost() ? 183 : 184), "", static_cast<int>(length * 1000), 1);
+        Call(Seams().openSecondCancel, GAME::GameText(AiHost() ? 183 : 184), "",
+             static_cast<int>(length * 1000), 1);
         PauseTimer() = TransitionNow();
         // A clock reading of 0 still marks a running pause.
         if (PauseTimer() == 0)

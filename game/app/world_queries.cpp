@@ -239,11 +239,12 @@ void SERVER_FILE_WRITER::WriteObject(std::int32_t identifier, std::int32_t cost,
 void SERVER_FILE_WRITER::WriteWeaponRow(int a, int b, int c, const std::string& name, int index) {
     if (file_ == nullptr)
         return;
-    std::fprintf(file_, " %3i  %3i  %5i %5i %5i  %-*s  %s\n", a, b, c, c, b < 2 ? 0 : c, nameWidth_, name.c_str(),
-                 ObjectTypeName(index).c_str());
+    std::fprintf(file_, " %3i  %3i  %5i %5i %5i  %-*s  %s\n", a, b, c, c, b < 2 ? 0 : c, nameWidth_,
+                 name.c_str(), ObjectTypeName(index).c_str());
 }
 
-void SERVER_FILE_WRITER::WritePlaneCost(std::int32_t identifier, int index, const std::string& name, bool flag) {
+void SERVER_FILE_WRITER::WritePlaneCost(std::int32_t identifier, int index, const std::string& name,
+                                        bool flag) {
     std::string plain = name;
     for (char& c : plain)
         if (c == ' ')
@@ -252,8 +253,8 @@ void SERVER_FILE_WRITER::WritePlaneCost(std::int32_t identifier, int index, cons
         ServerWriterTrace().push_back(
             GAME::FillText("Duplicate name (%s) of plane %i", {plain.c_str(), identifier}).c_str());
     if (file_ != nullptr)
-        std::fprintf(file_, "%3i  %s  %-*s %i\n", identifier, ObjectTypeName(index).c_str(), nameWidth_, plain.c_str(),
-                     flag ? 1 : 0);
+        std::fprintf(file_, "%3i  %s  %-*s %i\n", identifier, ObjectTypeName(index).c_str(), nameWidth_,
+                     plain.c_str(), flag ? 1 : 0);
 }
 
 std::vector<std::string>& ServerWriterTrace() {

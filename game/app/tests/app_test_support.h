@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/camera_controllers.h"
 #include "app/chopper_application.h"
 #include "app/frame_hooks.h"
 #include "app/game_config.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/shutdown.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
-#include "app/camera_controllers.h"
-#include "app/shutdown.h"
 #include "app/transitions.h"
 #include "app/world_queries.h"
 #include "console/engine_variables.h"

@@ -82,11 +82,13 @@ TEST(FatalLog, APercentInTheMessageIsPrintedAsItStands) {
             WriteFatalErrorLog("Cannot open %s", name.c_str());
             FAIL() << "returned";
         } catch (const APP_TEST::FATAL_RAISED& fatal) {
-            EXPECT_NE(std::string(fatal.what()).find("Cannot open " + name), std::string::npos) << fatal.what();
+            EXPECT_NE(std::string(fatal.what()).find("Cannot open " + name), std::string::npos)
+                << fatal.what();
         }
         // Every report rewrites the log: the last one only.
-        EXPECT_EQ(ReadText(folder.Path() + "/messages.log"),
-                  "Skyrend 3.5 v.109 04-APR-03 (Server protocol 157). Retail version\nCannot open " + name + "\n");
+        EXPECT_EQ(
+            ReadText(folder.Path() + "/messages.log"),
+            "Skyrend 3.5 v.109 04-APR-03 (Server protocol 157). Retail version\nCannot open " + name + "\n");
     }
     platform::RemoveFaultSignals();
     GAME::SetReportHook(previous);
@@ -99,7 +101,8 @@ TEST(FatalLog, AFailedAssertionIsFatal) {
         AssertFailed("count != 0", "window.cpp", 12);
         FAIL() << "returned";
     } catch (const APP_TEST::FATAL_RAISED& fatal) {
-        EXPECT_NE(std::string(fatal.what()).find("ASSERT count != 0 in file window.cpp line 12"), std::string::npos)
+        EXPECT_NE(std::string(fatal.what()).find("ASSERT count != 0 in file window.cpp line 12"),
+                  std::string::npos)
             << fatal.what();
         EXPECT_NE(std::string(fatal.what()).find("file Main, line 2061, "), std::string::npos);
     }

@@ -59,7 +59,9 @@ struct FAKES {
         dialogOpen = false;
         screenExitCode = code;
     }
-    bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
+    bool Called(const std::string& what) const {
+        return std::find(calls.begin(), calls.end(), what) != calls.end();
+    }
     int Index(const std::string& what) const {
         const auto it = std::find(calls.begin(), calls.end(), what);
         return it == calls.end() ? -1 : static_cast<int>(it - calls.begin());
@@ -75,7 +77,9 @@ struct FAKES {
             Open(std::string("notice:") + text);
         };
         START_SEAMS& s = StartSeams();
-        s.send = [this](const std::uint8_t* bytes, int length) { sent.insert(sent.end(), bytes, bytes + length); };
+        s.send = [this](const std::uint8_t* bytes, int length) {
+            sent.insert(sent.end(), bytes, bytes + length);
+        };
         s.loadPicture = [](const char*, bool) { return false; };
         s.listPictures = [](const char*) { return std::vector<std::string>(); };
         TRANSITION_SEAMS& t = TransitionSeams();
@@ -227,7 +231,8 @@ std::pair<int, int> ExpectedQuickStart(int planes, int allowedPlane, int allowed
     for (;;) {
         const int side = static_cast<int>(GAME::TABLE_RANDOM::Next() % 5);
         for (int i = 0; i < 10; ++i) {
-            const int plane = static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
+            const int plane =
+                static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
             if (plane == allowedPlane && side == allowedSide)
                 return {plane, side};
         }
@@ -382,9 +387,9 @@ TEST_F(TransitionsTest, UnplayableAndUnsafeFilmNamesShowTheNotice) {
         bool asked;
     };
     const CASE cases[] = {
-        {"old.trk", FilmHeader(41), true},     // terrain out of range
-        {"none.trk", FilmHeader(6), true},     // terrain without a description
-        {"plain.trk", {}, true},               // no film header
+        {"old.trk", FilmHeader(41), true},  // terrain out of range
+        {"none.trk", FilmHeader(6), true},  // terrain without a description
+        {"plain.trk", {}, true},            // no film header
         {"../etc/passwd", FilmHeader(5), false},
         {"sub\\x.trk", FilmHeader(5), false},
         {"C:x.trk", FilmHeader(5), false},
@@ -400,8 +405,8 @@ TEST_F(TransitionsTest, UnplayableAndUnsafeFilmNamesShowTheNotice) {
         RunCurrentStep();
         const std::string path = FilmFolder() + c.name;
         EXPECT_EQ(fakes.Called("film info:" + path), c.asked) << c.name;
-        EXPECT_TRUE(fakes.Called(std::string("notice:") + GAME::FillGameText(237, {path.c_str()}).c_str() + "|" +
-                                 GAME::GameText(238)))
+        EXPECT_TRUE(fakes.Called(std::string("notice:") + GAME::FillGameText(237, {path.c_str()}).c_str() +
+                                 "|" + GAME::GameText(238)))
             << c.name;
         EXPECT_EQ(currentStep, &StepFilmNotice);
         // Closing the notice goes back to the films tab.

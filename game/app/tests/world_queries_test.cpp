@@ -75,7 +75,9 @@ std::string Contents(std::FILE* file) {
 TEST_F(WorldQueriesTest, TheSamePlaneNameTwiceGivesTwoLinesAndOneTrace) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
     ASSERT_NE(file, nullptr);
-    WorldQuerySeams().objectTypeName = [](int index) { return index == 1 ? std::string("Fighter") : std::string(); };
+    WorldQuerySeams().objectTypeName = [](int index) {
+        return index == 1 ? std::string("Fighter") : std::string();
+    };
     SERVER_FILE_WRITER writer(file.get(), 8);
     writer.WritePlaneCost(3, 1, "Bf 109", true);
     writer.WritePlaneCost(4, 1, "Bf 109", false);
