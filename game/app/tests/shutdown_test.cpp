@@ -30,7 +30,9 @@ std::string ReadText(const std::string& path) {
 TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
     APP_TEST::GAME_FOLDER game;
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
-    ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
+    // The shut-down may change the current folder (to a start folder kept by another test).
+    const std::string container = game.Folder().Path() + "/Configs.cnf";
+    ASSERT_EQ(GAME::WFILE_SYSTEM::Open(container.c_str()), 1);
     GameConfig().protocol = 0;
     // The application's own services are left to their tests.
     StartSeams().makeScreenManager = [] {};
@@ -51,7 +53,7 @@ TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
     EXPECT_EQ(FindObjectType(300), nullptr);
     EXPECT_FALSE(GAME::WFILE_SYSTEM::IsOpen());
     GameConfig() = GAME_CONFIG();
-    ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
+    ASSERT_EQ(GAME::WFILE_SYSTEM::Open(container.c_str()), 1);
     GameConfig().Load();
     EXPECT_EQ(GameConfig().protocol, 157);
 }
