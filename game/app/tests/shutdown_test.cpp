@@ -14,6 +14,7 @@
 #include "app/start_seams.h"
 #include "app/tests/app_test_support.h"
 #include "app/transition_seams.h"
+#include "app/transitions.h"
 #include "app/world_queries.h"
 #include "platform/current_directory.h"
 #include "platform/fault_signals.h"
@@ -56,6 +57,37 @@ TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
     ASSERT_EQ(GAME::WFILE_SYSTEM::Open(container.c_str()), 1);
     GameConfig().Load();
     EXPECT_EQ(GameConfig().protocol, 157);
+}
+
+TEST(Shutdown, ThePartsGoDownInOrderEachOnlyWhenItExists) {
+    APP_TEST::GAME_FOLDER game;
+    StartSeams().makeScreenManager = [] {};
+    StartSeams().startSound = [](const char*, float) {};
+    StartSeams().buildFontTable = [] {};
+    std::vector<std::string> calls;
+    const auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
+    GameSeams().missionExists = [] { return true; };
+    GameSeams().gameClientExists = [] { return true; };
+    GameSeams().closeAllDialogs = note("close dialogs");
+    ShutdownSeams().filmPlayerExists = [] { return true; };
+    TransitionSeams().stopFilmPlayback = note("stop film");
+    ShutdownSeams().deleteFilmPlayer = note("delete film player");
+    TransitionSeams().destroyMission = note("destroy mission");
+    TransitionSeams().unloadWorld = note("unload world");
+    TransitionSeams().closeNetwork = note("close network");
+    TransitionSeams().deleteGameDefinition = note("delete definition");
+    ShutdownSeams().savePilot = [&] {
+        calls.push_back("pilot");
+        return true;
+    };
+    ShutdownSeams().clearPilotRecords = note("pilot records");
+    ShutdownSeams().releaseGameTables = note("game tables");
+    MissionShutDownInfo() = std::string("reset");
+    ShutdownGame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"close dialogs", "stop film", "delete film player",
+                                               "destroy mission", "close network", "delete definition",
+                                               "pilot", "pilot records", "game tables"}));
+    EXPECT_FALSE(MissionShutDownInfo().has_value());
 }
 
 TEST(Shutdown, AProgramStartedFromAnotherFolderReturnsThere) {
