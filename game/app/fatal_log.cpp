@@ -7,14 +7,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/system/fatal_error.h"
+#include "app/connect_steps.h"
+#include "services/fatal_report.h"
 
 namespace {
 
 constexpr const char* kTitle = "Skyrend 3.5";
-constexpr int kClientVersion = 109;
 constexpr const char* kBuildDate = "04-APR-03";
-constexpr int kServerProtocol = 157;
+constexpr const char* kBuildStamp = "04-APR-03 12:00:00";
+constexpr const char* kPlace = "Main";
+constexpr int kFatalLogLine = 2035;
+constexpr int kAssertLine = 2061;
 
 // Filled at start; read by the signal handler, which must not allocate.
 char g_logPath[4096];
@@ -144,7 +147,19 @@ void WriteFatalErrorLog(const char* format, ...) {
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     WriteLog(message, std::strlen(message));
-    CORE::FatalError("%s", message);
+    // Before the command line installed the game's report hook, the joined
+    // report still carries the message.
+    const GAME::REPORT_HOOK hook = GAME::SetReportHook(nullptr);
+    GAME::SetReportHook(hook != nullptr ? hook : &GAME::JoinedReport);
+    GAME::SetErrorPlace(kPlace, kFatalLogLine, kBuildStamp);
+    // The message is data: a '%' in it (a file name) is printed as it stands.
+    GAME::FatalError("%s", message);
+}
+
+void AssertFailed(const char* expression, const char* file, int line) {
+    GAME::SetErrorPlace(kPlace, kAssertLine, kBuildStamp);
+    GAME::FatalError("ASSERT %s in file %s line %i", expression != nullptr ? expression : "",
+                     file != nullptr ? file : "", line);
 }
 
 std::size_t DescribeFault(const platform::FAULT_INFO& fault, char* out, std::size_t size) {

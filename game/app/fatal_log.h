@@ -3,7 +3,7 @@
 // The game's last-resort report: "messages.log" in the writable folder,
 // rewritten by every report with two lines, the version line and the
 // message. WriteFatalErrorLog then ends the program through the core's fatal
-// error. A fault signal (platform/fault_signals.h) writes the same file from
+// error (the message passed as data). A fault signal (platform/fault_signals.h) writes the same file from
 // the signal handler, with the path and the version line prepared at start
 // and only async-signal-safe calls, and the process then dies by the signal.
 
@@ -26,6 +26,10 @@ const char* GetFatalLogPath();
 // Formats the message (2048 bytes at most), writes the log (skipped when it
 // cannot be opened) and reports the message as a fatal error.
 [[noreturn]] void WriteFatalErrorLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A failed assertion of the on-screen window code, as a fatal error
+// "ASSERT %s in file %s line %i".
+[[noreturn]] void AssertFailed(const char* expression, const char* file, int line);
 
 // The log line of a fault ("Integer divide by zero, address:0x401A2C"; the
 // access violation with its type and address) into out, terminated; answers

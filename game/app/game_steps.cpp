@@ -167,21 +167,6 @@ void StepNoticeThenQuit() {
     QuitWithNotice();
 }
 
-// The steps of the later parts: named, doing nothing yet.
-void StepEnterGame() {}
-void StepEnterLobby() {}
-void StepChoosePilot() {}
-void StepLobby() {}
-void StepArena() {}
-void StepArenaResetNotice() {}
-void StepStartMission() {}
-void StepPauseBetweenGames() {}
-void StepResumeAfterDialogs() {}
-void StepOpenFilm() {}
-void StepFilmNotice() {}
-void AfterFlight() {}
-void EndFilmPlayback() {}
-
 namespace {
 const STEP_ENTRY kSteps[] = {
     {"StepInitGame", &StepInitGame},

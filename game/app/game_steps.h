@@ -4,7 +4,7 @@
 // functions. currentStep runs once per frame; a step either leaves it alone
 // (and runs again next frame) or sets the step that runs from the next frame
 // on. After the step, network messages are delivered while a game client
-// exists. The steps of the later parts are named here and do nothing yet.
+// exists. The lobby, arena, flight and film steps are in transitions.cpp.
 
 #include <cstdint>
 

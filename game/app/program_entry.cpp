@@ -8,7 +8,9 @@
 #include "app/chopper_application.h"
 #include "app/fatal_log.h"
 #include "app/game_data.h"
+#include "app/game_seams.h"
 #include "app/library_search_path.h"
+#include "app/shutdown.h"
 #include "core/runtime/command_line.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
@@ -86,6 +88,8 @@ int VexMain(int argc, char** argv) {
         [&] {
             StartEngineModule(argc, argv);
             PrepareFatalLog(GetWritableFolder());
+            if (!GameSeams().shutdownGame)
+                GameSeams().shutdownGame = &ShutdownGame;
         },
         [&] { return RunApplication(JoinCommandLine(argc, argv)); }, StopEngineModule);
 }

@@ -71,6 +71,10 @@ std::uint32_t GAME_TIME::RealNow() {
     return s.realTimeHook != nullptr ? s.realTimeHook() : Clock().tick();
 }
 
+void GAME_TIME::SleepReal(std::uint32_t milliseconds) {
+    Clock().sleep(milliseconds);
+}
+
 std::uint32_t GAME_TIME::Now() {
     const STATE& s = Clock().state;
     const std::uint32_t r = RealNow();

@@ -29,6 +29,8 @@ public:
     static void Reset();
 
     static std::uint32_t RealNow();
+    // Sleeps through the system clock's sleep (replaced by tests).
+    static void SleepReal(std::uint32_t milliseconds);
     static std::uint32_t Now();
     static void SetSpeed(int multiplier);
 

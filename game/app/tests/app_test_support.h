@@ -14,13 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "app/camera_controllers.h"
 #include "app/chopper_application.h"
 #include "app/frame_hooks.h"
 #include "app/game_config.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/shutdown.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
+#include "app/transitions.h"
+#include "app/world_queries.h"
 #include "console/engine_variables.h"
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
@@ -89,6 +93,10 @@ inline void ResetGameState() {
     GameConfig() = GAME_CONFIG();
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
+    ResetTransitionState();
+    ResetWorldQueries();
+    ShutdownSeams() = SHUTDOWN_SEAMS();
+    CameraUpdates() = CAMERA_UPDATES();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.

@@ -8,6 +8,7 @@
 #include "app/fatal_log.h"
 #include "app_test_support.h"
 #include "platform/fault_signals.h"
+#include "services/fatal_report.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -126,12 +127,17 @@ TEST(FatalLog, TheLogHoldsTheVersionLineAndTheMessage) {
     TESTING::SCRATCH_FOLDER folder("vexgame-fatal");
     APP_TEST::RECORDED_BOXES boxes;  // the fatal error raises
     PrepareFatalLog(folder.Path() + "/");
+    const GAME::REPORT_HOOK previous = GAME::SetReportHook(&GAME::JoinedReport);
     try {
         WriteFatalErrorLog("%s, address:0x%0X", "Float overflow", 0x1234u);
         FAIL() << "returned";
     } catch (const APP_TEST::FATAL_RAISED& fatal) {
-        EXPECT_STREQ(fatal.what(), "Float overflow, address:0x1234");
+        // Title, message and place on three lines.
+        const std::string report = fatal.what();
+        EXPECT_NE(report.find("\nFloat overflow, address:0x1234\nfile Main, line 2035, "), std::string::npos)
+            << report;
     }
+    GAME::SetReportHook(previous);
     EXPECT_EQ(ReadText(folder.Path() + "/messages.log"),
               FatalLogVersionLine() + "Float overflow, address:0x1234\n");
     platform::RemoveFaultSignals();

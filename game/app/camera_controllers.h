@@ -1,0 +1,69 @@
+#pragma once
+
+// The controllers that move the view, map and bomb-sight cameras every
+// frame. Each runs its camera's update (installed by the view code) and
+// answers 1; the engine's camera-controller base keeps the list of attached
+// camera controllers.
+
+#include <functional>
+
+#include "terrain/camera_controller.h"
+
+// The camera updates of the view code (empty: nothing moves).
+struct CAMERA_UPDATES {
+    std::function<void(OBJECT&)> view;
+    std::function<void(OBJECT&)> map;
+    std::function<void(OBJECT&)> bombSight;
+};
+CAMERA_UPDATES& CameraUpdates();
+
+// The game's camera controllers: the base's two words, copied by a clone.
+class GAME_CAM_CONTROLLER : public CAM_CONTROLLER {
+public:
+    int Process(OBJECT& owner) override;
+
+    int words[2] = {};
+
+protected:
+    virtual void UpdateCamera(OBJECT& owner) = 0;
+};
+
+// One kind: T names its type (kTypeName) and its update (kUpdate).
+template <class T>
+class CAMERA_CONTROLLER_KIND : public GAME_CAM_CONTROLLER {
+public:
+    OBJECT_CONTROLLER* Clone() const override {
+        T* copy = new T(static_cast<const T&>(*this));
+        copy->attached = 0;
+        return copy;
+    }
+    const CORE::STRING& GetTypeName() const override {
+        static const CORE::STRING name(T::kTypeName);
+        return name;
+    }
+
+private:
+    void UpdateCamera(OBJECT& owner) override {
+        const std::function<void(OBJECT&)>& update = CameraUpdates().*T::kUpdate;
+        if (update)
+            update(owner);
+    }
+};
+
+class VIEW_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<VIEW_CAMERA_CONTROLLER> {
+public:
+    static constexpr const char kTypeName[] = "VIEW_CAMERA";
+    static constexpr auto kUpdate = &CAMERA_UPDATES::view;
+};
+
+class MAP_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<MAP_CAMERA_CONTROLLER> {
+public:
+    static constexpr const char kTypeName[] = "MAP_CAMERA";
+    static constexpr auto kUpdate = &CAMERA_UPDATES::map;
+};
+
+class BOMBARDIR_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<BOMBARDIR_CAMERA_CONTROLLER> {
+public:
+    static constexpr const char kTypeName[] = "BOMBARDIR_CAMERA";
+    static constexpr auto kUpdate = &CAMERA_UPDATES::bombSight;
+};
