@@ -3,6 +3,7 @@
 #include "app/frame_hooks.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/init_game_step.h"
 #include "app/start_options.h"
 #include "core/runtime/factory.h"
 #include "core/runtime/wakeup.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     static void ShutdownGame() {
+        ReleaseLoadingScreens();
         if (GameSeams().shutdownGame)
             GameSeams().shutdownGame();
     }

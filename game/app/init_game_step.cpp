@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 #include <new>
 
+#include "app/archive_picture.h"
 #include "app/chopper_application.h"
 #include "app/connect_steps.h"
 #include "app/font_table.h"
@@ -153,19 +153,9 @@ void ChooseBranch() {
 bool LoadPicture(const std::string& path, bool defaultPicture) {
     if (StartSeams().loadPicture)
         return StartSeams().loadPicture(path.c_str(), defaultPicture);
-    if (!CanOpenGameFile(path))
-        return false;
-    TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = path.c_str();
-    // The texture loader reads through the engine's file system, which may
-    // not hold the game archive's pictures: a picture it cannot open is
-    // skipped like a missing file.
-    std::unique_ptr<TEXTURE_ANIMATION> picture;
-    try {
-        picture.reset(TEXTURE_ANIMATION::Create(desc));
-    } catch (const std::exception&) {
-        return false;
-    }
+    // The pictures live in the game archives: decoded from there and handed
+    // to the renderer; a missing or unreadable picture is skipped.
+    std::unique_ptr<TEXTURE_ANIMATION> picture = LoadArchivePicture(path.c_str());
     if (picture == nullptr)
         return false;
     (defaultPicture ? LoadingPicture() : PictureBackground()) = std::move(picture);
@@ -249,6 +239,12 @@ void LoadLoadingPictures(int start) {
         LoadPicture(path, false);
     if (!LoadingPicture())
         LoadPicture("GUI_\\Dp1_podl.jpg", true);
+}
+
+void ReleaseLoadingScreens() {
+    DestroyProgressBar();
+    LoadingPicture().reset();
+    PictureBackground().reset();
 }
 
 bool ParseVideoMode(const char* text, int& width, int& height, int& depth, int& refresh) {

@@ -32,6 +32,9 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
                                  const std::vector<std::string>& screenshots,
                                  const std::vector<std::string>& backgrounds, std::uint32_t random);
 void LoadLoadingPictures(int start);
+// Destroys the progress bar and empties both loading pictures (at shut-down,
+// while the renderer that holds their textures still exists).
+void ReleaseLoadingScreens();
 
 // The video mode text as width, height, depth and refresh ("%dx%dx%d (%d Hz)",
 // the refresh optional); false for "Window Mode" and texts of another form.
