@@ -26,6 +26,7 @@ private:
         ReleaseLoadingScreens();
         if (GameSeams().shutdownGame)
             GameSeams().shutdownGame();
+        QuietList().reset();
     }
 };
 

@@ -84,6 +84,14 @@ void StartSound() {
     GAME::SOUND::SetWaveVolume(volume);
 }
 
+// Textures beyond 256 x 256 in both directions.
+bool SupportsLargeTextures() {
+    if (StartSeams().supportsLargeTextures)
+        return StartSeams().supportsLargeTextures();
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    return renderer != nullptr && renderer->GetMaxTextureSize() > 256;
+}
+
 void CheckRenderFeatures() {
     const bool reflections = StartSeams().supportsReflections ? StartSeams().supportsReflections()
                                                               : RENDER::SupportsReflectionsAndLightmaps();
@@ -241,6 +249,11 @@ void LoadLoadingPictures(int start) {
         LoadPicture("GUI_\\Dp1_podl.jpg", true);
 }
 
+std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList() {
+    static std::unique_ptr<GAME::TEXT_LINES_FILE> list;
+    return list;
+}
+
 void ReleaseLoadingScreens() {
     DestroyProgressBar();
     LoadingPicture().reset();
@@ -261,7 +274,7 @@ bool ParseVideoMode(const char* text, int& width, int& height, int& depth, int& 
 
 void StepInitGame() {
     const bool firstStart = FirstStartAfterUpdate();
-    if (firstStart && !Japanese() && Asks(StartSeams().supportsLargeTextures))
+    if (firstStart && !Japanese() && SupportsLargeTextures())
         GameConfig().screenRender = 1;
     MakeScreenManager();
     LoadStringTables();
@@ -291,6 +304,7 @@ void StepInitGame() {
     if (StartOptions().network == 0)
         StartOptions().preload = 0;
     Preload();
+    QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>("quiet.txt");
     BuildFontTable();
     RaiseProgressBarIdle(3);
     CheckRenderFeatures();

@@ -5,8 +5,11 @@
 // and the loading pictures.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "services/game_texts.h"
 
 // Blocks of 1 MB the first start after an update tries to obtain.
 inline constexpr int kProbeBlocks = 384;
@@ -32,6 +35,10 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
                                  const std::vector<std::string>& screenshots,
                                  const std::vector<std::string>& backgrounds, std::uint32_t random);
 void LoadLoadingPictures(int start);
+// The player's quiet list ("quiet.txt" of the installation folder), made by
+// the initialisation step and kept until shut-down; null before.
+std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList();
+
 // Destroys the progress bar and empties both loading pictures (at shut-down,
 // while the renderer that holds their textures still exists).
 void ReleaseLoadingScreens();

@@ -17,6 +17,8 @@
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "app/tests/app_test_support.h"
+#include "scene/render_frontend.h"
+#include "scene/testing/fake_renderer.h"
 #include "scene/texture_animation.h"
 
 namespace {
@@ -136,6 +138,34 @@ TEST_F(InitGameTest, LargeTexturesChooseTheScreenRenderOnTheFirstStartOnly) {
     GameConfig().protocol = 100;
     StepInitGame();
     EXPECT_EQ(GameConfig().screenRender, 1);
+}
+
+TEST_F(InitGameTest, WithoutAnAnswerTheRenderersTextureSizeDecides) {
+    StartSeams().supportsLargeTextures = nullptr;
+    for (const int size : {256, 2048}) {
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.caps.maxTextureSize = size;
+        RENDER_TESTING::FAKE_RENDERER_FACTORY factory({config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        GameConfig().protocol = 100;
+        GameConfig().screenRender = 0;
+        StepInitGame();
+        EXPECT_EQ(GameConfig().screenRender, size > 256 ? 1 : 0) << size;
+        DestroyProgressBar();
+        RENDER::Shutdown();
+    }
+}
+
+TEST_F(InitGameTest, TheQuietListIsReadAtStart) {
+    APP_TEST::GAME_FOLDER folder;
+    folder.Folder().Put("quiet.txt", ";a\n;b\nZed\nadam\nBob\n");
+    GameConfig().protocol = 157;
+    StepInitGame();
+    ASSERT_NE(QuietList(), nullptr);
+    ASSERT_EQ(QuietList()->Count(), 3);
+    EXPECT_STREQ(QuietList()->Line(0), "Bob");
+    EXPECT_EQ(QuietList()->Contains("adam"), 1);
 }
 
 TEST_F(InitGameTest, TheBranchFollowsTheOptions) {
