@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <vector>
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
@@ -98,4 +100,18 @@ std::unique_ptr<TEXTURE_ANIMATION> LoadArchivePicture(const char* path) {
     if (!file.IsOpen())
         return nullptr;
     return DecodePicture(file.Data(), file.GetSize(), path);
+}
+
+std::unique_ptr<TEXTURE_ANIMATION> LoadDiskPicture(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in)
+        return nullptr;
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > kMaxDiskPictureBytes)
+        return nullptr;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return nullptr;
+    return DecodePicture(bytes.data(), static_cast<int>(bytes.size()), file.c_str());
 }

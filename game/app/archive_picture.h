@@ -5,6 +5,7 @@
 // of a texture animation of their own (not a shared prototype).
 
 #include <memory>
+#include <string>
 
 class TEXTURE_ANIMATION;
 
@@ -14,3 +15,7 @@ std::unique_ptr<TEXTURE_ANIMATION> DecodePicture(const unsigned char* data, int 
 // The picture at path in the read file system, or null when the archives do
 // not hold it or it cannot be decoded.
 std::unique_ptr<TEXTURE_ANIMATION> LoadArchivePicture(const char* path);
+// The picture in a file of the disk (the player's screenshots), or null when
+// it cannot be read, is larger than kMaxDiskPictureBytes or cannot be decoded.
+inline constexpr long long kMaxDiskPictureBytes = 64LL << 20;
+std::unique_ptr<TEXTURE_ANIMATION> LoadDiskPicture(const std::string& file);

@@ -1,7 +1,11 @@
 #include "app/init_game_step.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -158,29 +162,56 @@ void ChooseBranch() {
     }
 }
 
-bool LoadPicture(const std::string& path, bool defaultPicture) {
+bool IsJpegName(const std::string& name) {
+    return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".jpg") == 0;
+}
+
+// "!unc\<path>" names a file of the disk (the screenshots); '\' separates.
+bool OnDisk(const std::string& path, std::string* file) {
+    static const std::string kDisk = "!unc\\";
+    if (path.size() < kDisk.size() || strncasecmp(path.c_str(), kDisk.c_str(), kDisk.size()) != 0)
+        return false;
+    *file = path.substr(kDisk.size());
+    std::replace(file->begin(), file->end(), '\\', '/');
+    return true;
+}
+
+}  // namespace
+
+bool LoadLoadingPicture(const std::string& path, bool defaultPicture) {
     if (StartSeams().loadPicture)
         return StartSeams().loadPicture(path.c_str(), defaultPicture);
-    // The pictures live in the game archives: decoded from there and handed
-    // to the renderer; a missing or unreadable picture is skipped.
-    std::unique_ptr<TEXTURE_ANIMATION> picture = LoadArchivePicture(path.c_str());
+    // The pictures live in the game archives, the screenshots on the disk:
+    // decoded and handed to the renderer; a missing or unreadable picture is
+    // skipped.
+    std::string file;
+    std::unique_ptr<TEXTURE_ANIMATION> picture =
+        OnDisk(path, &file) ? LoadDiskPicture(file) : LoadArchivePicture(path.c_str());
     if (picture == nullptr)
         return false;
     (defaultPicture ? LoadingPicture() : PictureBackground()) = std::move(picture);
     return true;
 }
 
-std::vector<std::string> ListPictures(const std::string& folder) {
+std::vector<std::string> ListLoadingPictures(const std::string& folder) {
     if (StartSeams().listPictures)
         return StartSeams().listPictures(folder.c_str());
     std::vector<std::string> names;
+    std::string diskFolder;
+    if (OnDisk(folder, &diskFolder)) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(diskFolder, error), end; !error && it != end;
+             it.increment(error))
+            if (it->is_regular_file(error) && IsJpegName(it->path().filename().string()))
+                names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     GAME::RFILE_FIND find;
     for (auto* entry = find.Begin(folder.c_str(), "*.jpg"); entry != nullptr; entry = find.Next())
         names.push_back(FileNameOf(entry->path.c_str()));
     return names;
 }
-
-}  // namespace
 
 std::int32_t& LowMemoryShortfall() {
     static std::int32_t shortfall = 0;
@@ -231,22 +262,22 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
 
 void LoadLoadingPictures(int start) {
     const std::string shots = GAME::FillText("!unc\\%sScrShot", {GetStartFolder().c_str()}).c_str();
-    const std::vector<std::string> screenshots = ListPictures(shots);
+    const std::vector<std::string> screenshots = ListLoadingPictures(shots);
     const std::string definition =
         StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
     std::vector<std::string> backgrounds;
     std::uint32_t random = 0;
     if (!screenshots.empty() || (start == 0 && definition.empty())) {
-        backgrounds = ListPictures("Backgrounds");
+        backgrounds = ListLoadingPictures("Backgrounds");
         if (!backgrounds.empty() || !screenshots.empty())
             random = GAME::TABLE_RANDOM::Next();
     }
     const std::string path =
         ChooseLoadingPicture(start != 0, definition, Japanese(), shots, screenshots, backgrounds, random);
     if (!path.empty())
-        LoadPicture(path, false);
+        LoadLoadingPicture(path, false);
     if (!LoadingPicture())
-        LoadPicture("GUI_\\Dp1_podl.jpg", true);
+        LoadLoadingPicture("GUI_\\Dp1_podl.jpg", true);
 }
 
 std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList() {

@@ -17,6 +17,7 @@
 #include "scene/testing/material_renderer.h"
 #include "scene/texture_animation.h"
 #include "services/read_file_system.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -118,6 +119,25 @@ TEST_F(LoadingPictureDraw, BrokenPicturesGiveNone) {
     EXPECT_EQ(decode(whole, "a.unknown"), nullptr);
     EXPECT_EQ(DecodePicture(nullptr, 10, "a.jpg"), nullptr);
     EXPECT_EQ(LoadArchivePicture("BackPictGames\\nowhere.jpg"), nullptr);
+}
+
+TEST_F(LoadingPictureDraw, AScreenshotOnTheDiskMayBeTheBackground) {
+    GAME::RFILE file("BackPictGames\\main_1.jpg");
+    ASSERT_TRUE(file.IsOpen());
+    TESTING::SCRATCH_FOLDER folder("vexgame-shots");
+    const std::string jpeg(reinterpret_cast<const char*>(file.Data()),
+                           static_cast<std::size_t>(file.GetSize()));
+    folder.Put("ScrShot/ss000001.JPG", jpeg);
+    folder.Put("ScrShot/notes.txt", "not a picture");
+    const std::string shots = "!unc\\" + folder.Path() + "\\ScrShot";
+    EXPECT_EQ(ListLoadingPictures(shots), std::vector<std::string>{"ss000001.JPG"});
+    EXPECT_TRUE(ListLoadingPictures("!unc\\" + folder.Path() + "\\Missing").empty());
+    ASSERT_TRUE(LoadLoadingPicture(shots + "\\ss000001.JPG", false));
+    ASSERT_NE(PictureBackground(), nullptr);
+    EXPECT_EQ(PictureBackground()->frameCount, 1);
+    EXPECT_FALSE(LoadLoadingPicture(shots + "\\notes.txt", false));
+    // A file too large or missing gives none.
+    EXPECT_EQ(LoadDiskPicture(folder.Path() + "/ScrShot/none.jpg"), nullptr);
 }
 
 TEST_F(LoadingPictureDraw, NoRendererNoPicture) {
