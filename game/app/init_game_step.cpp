@@ -24,6 +24,7 @@
 #include "app/texture_reduction.h"
 #include "app/vex_screen_manager.h"
 #include "scene/render_frontend.h"
+#include "scene/render_variables.h"
 #include "scene/texture_animation.h"
 #include "services/game_texts.h"
 #include "services/read_file_system.h"
@@ -31,6 +32,7 @@
 #include "services/sound_channels.h"
 #include "services/sound_sources.h"
 #include "services/text_format.h"
+#include "setup/render_setup.h"
 
 namespace {
 
@@ -96,6 +98,17 @@ bool SupportsLargeTextures() {
     return renderer != nullptr && renderer->GetMaxTextureSize() > 256;
 }
 
+// The preferences' reflections and gloss switches reach the render front-end:
+// its settings record (read when a renderer opens) and its frame switches.
+void HandRenderSettings() {
+    RENDER::SETTINGS& settings = RENDER::GetSettings();
+    settings.reflectionsAndPhong = GameConfig().reflections != 0 ? 1 : 0;
+    settings.glossiness = GameConfig().gloss != 0 ? 1 : 0;
+    RENDER::RENDER_VARIABLES& frame = RENDER::GetRenderVariables();
+    frame.noRefl = GameConfig().reflections == 0 ? 1 : 0;
+    frame.noGloss = GameConfig().gloss == 0 ? 1 : 0;
+}
+
 void CheckRenderFeatures() {
     const bool reflections = StartSeams().supportsReflections ? StartSeams().supportsReflections()
                                                               : RENDER::SupportsReflectionsAndLightmaps();
@@ -105,6 +118,7 @@ void CheckRenderFeatures() {
         StartSeams().supportsGlossMaps ? StartSeams().supportsGlossMaps() : RENDER::SupportsGlossMaps();
     if (!gloss)
         GameConfig().gloss = 0;
+    HandRenderSettings();
 }
 
 void SetTextureLevelLimit() {
@@ -399,6 +413,7 @@ void RestartVideoAndSound() {
         GetFontTable().Clear();
     if (!StartSeams().makeScreenManager)
         DoneScreenManager();
+    HandRenderSettings();
     SetRenderNameFlags(GameConfig().renderDevice);
     const bool changed = StartSeams().changeVideoMode
                              ? StartSeams().changeVideoMode(GameConfig().renderDevice, modeIndex)

@@ -26,6 +26,7 @@
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
 #include "platform/message_box.h"
+#include "scene/render_variables.h"
 #include "scene/testing/fake_renderer.h"
 #include "services/fatal_report.h"
 #include "services/keyboard.h"
@@ -91,6 +92,7 @@ inline void ResetGameState() {
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
     QuietList().reset();
+    RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.

@@ -18,8 +18,10 @@
 #include "app/start_seams.h"
 #include "app/tests/app_test_support.h"
 #include "scene/render_frontend.h"
+#include "scene/render_variables.h"
 #include "scene/testing/fake_renderer.h"
 #include "scene/texture_animation.h"
+#include "setup/render_setup.h"
 
 namespace {
 
@@ -155,6 +157,28 @@ TEST_F(InitGameTest, WithoutAnAnswerTheRenderersTextureSizeDecides) {
         DestroyProgressBar();
         RENDER::Shutdown();
     }
+}
+
+TEST_F(InitGameTest, TheRenderSwitchesReachTheFrontEnd) {
+    GameConfig().protocol = 157;
+    StartSeams().supportsGlossMaps = [] { return false; };
+    StepInitGame();
+    EXPECT_EQ(GameConfig().gloss, 0);
+    EXPECT_EQ(RENDER::GetSettings().glossiness, 0);
+    EXPECT_EQ(RENDER::GetRenderVariables().noGloss, 1);
+    EXPECT_EQ(RENDER::GetSettings().reflectionsAndPhong, 1);
+    EXPECT_EQ(RENDER::GetRenderVariables().noRefl, 0);
+    // The video restart hands the preferences over before the renderer opens again.
+    GameConfig().gloss = 1;
+    GameConfig().reflections = 0;
+    StartSeams().changeVideoMode = [this](const char*, int) {
+        calls.push_back("video " + std::to_string(RENDER::GetSettings().reflectionsAndPhong) +
+                        std::to_string(RENDER::GetSettings().glossiness));
+        return false;
+    };
+    RestartVideoAndSound();
+    EXPECT_TRUE(Called("video 01"));
+    RENDER::GetSettings() = RENDER::SETTINGS();
 }
 
 TEST_F(InitGameTest, TheQuietListIsReadAtStart) {
