@@ -38,7 +38,7 @@ int CELL_TABLE::CellIndex(float x, float z, int* cx, int* cz) const {
 
 void CELL_TABLE::Place(CELL_NODE& node, float x, float z) {
     const int index = CellIndex(x, z, &node.cx, &node.cz);
-    if (index == node.index)
+    if (node.table == this && index == node.index)
         return;
     Remove(node);
     CELL_NODE*& head = buckets_[static_cast<std::size_t>(index)];
@@ -48,12 +48,22 @@ void CELL_TABLE::Place(CELL_NODE& node, float x, float z) {
         head->prev = &node;
     head = &node;
     node.index = index;
+    node.table = this;
     ++nodeCount_;
 }
 
+CELL_TABLE::~CELL_TABLE() {
+    for (int i = 0; i < bucketCount_; ++i)
+        while (CELL_NODE* node = buckets_[static_cast<std::size_t>(i)]) Remove(*node);
+}
+
 void CELL_TABLE::Remove(CELL_NODE& node) {
-    if (node.index < 0)
+    if (node.table == nullptr)
         return;
+    if (node.table != this) {
+        node.table->Remove(node);
+        return;
+    }
     if (node.prev != nullptr)
         node.prev->next = node.next;
     else
@@ -62,5 +72,11 @@ void CELL_TABLE::Remove(CELL_NODE& node) {
         node.next->prev = node.prev;
     node.next = node.prev = nullptr;
     node.index = -1;
+    node.table = nullptr;
     --nodeCount_;
+}
+
+CELL_NODE::~CELL_NODE() {
+    if (table != nullptr)
+        table->Remove(*this);
 }

@@ -8,18 +8,32 @@
 #include <cstdint>
 #include <memory>
 
+class CELL_TABLE;
+
+// An object's place in a cell table. A node leaves its table when it is
+// destroyed, and a table unlinks the nodes it still holds when it goes, so
+// either may end first. A copy is a node of its own, not linked.
 struct CELL_NODE {
+    CELL_NODE() = default;
+    CELL_NODE(const CELL_NODE& other) : owner(other.owner) {}
+    CELL_NODE& operator=(const CELL_NODE&) { return *this; }
+    ~CELL_NODE();
+
     CELL_NODE* next = nullptr;
     CELL_NODE* prev = nullptr;
     int cx = 0;
     int cz = 0;
     int index = -1;  // -1 while not in a table
     void* owner = nullptr;
+    CELL_TABLE* table = nullptr;  // the table it is linked in
 };
 
 class CELL_TABLE {
 public:
     explicit CELL_TABLE(int order);
+    // Unlinks every node still linked: objects that outlive the table keep
+    // nodes that point nowhere.
+    ~CELL_TABLE();
     CELL_TABLE(const CELL_TABLE&) = delete;
     CELL_TABLE& operator=(const CELL_TABLE&) = delete;
 
@@ -30,8 +44,10 @@ public:
 
     // The cell of a point, with its column and its row bits.
     int CellIndex(float x, float z, int* cx = nullptr, int* cz = nullptr) const;
-    // Links the node into the cell of the point (moving it when linked elsewhere).
+    // Links the node into the cell of the point (moving it when linked elsewhere,
+    // in this table or another).
     void Place(CELL_NODE& node, float x, float z);
+    // Unlinks the node from the table it is in (nothing when it is in none).
     void Remove(CELL_NODE& node);
     CELL_NODE* First(int index) const { return buckets_[static_cast<std::size_t>(index)]; }
 

@@ -48,6 +48,11 @@ struct GAME_SEAMS {
 
     // Milliseconds for the wait boxes (empty: the system's tick count).
     std::function<std::uint32_t()> milliseconds;
+
+    // The dialog toolkit's cut of Japanese text: how many bytes of text fit
+    // in width with the font, double-byte characters kept whole (empty: the
+    // screen messages cut byte by byte).
+    std::function<int(const char* text, int width, int font)> japaneseCut;
 };
 
 GAME_SEAMS& GameSeams();

@@ -1,11 +1,15 @@
 #include "app/init_game_step.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 
+#include "app/archive_picture.h"
 #include "app/chopper_application.h"
 #include "app/connect_steps.h"
 #include "app/font_table.h"
@@ -20,6 +24,7 @@
 #include "app/texture_reduction.h"
 #include "app/vex_screen_manager.h"
 #include "scene/render_frontend.h"
+#include "scene/render_variables.h"
 #include "scene/texture_animation.h"
 #include "services/game_texts.h"
 #include "services/read_file_system.h"
@@ -27,6 +32,7 @@
 #include "services/sound_channels.h"
 #include "services/sound_sources.h"
 #include "services/text_format.h"
+#include "setup/render_setup.h"
 
 namespace {
 
@@ -84,6 +90,25 @@ void StartSound() {
     GAME::SOUND::SetWaveVolume(volume);
 }
 
+// Textures beyond 256 x 256 in both directions.
+bool SupportsLargeTextures() {
+    if (StartSeams().supportsLargeTextures)
+        return StartSeams().supportsLargeTextures();
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    return renderer != nullptr && renderer->GetMaxTextureSize() > 256;
+}
+
+// The preferences' reflections and gloss switches reach the render front-end:
+// its settings record (read when a renderer opens) and its frame switches.
+void HandRenderSettings() {
+    RENDER::SETTINGS& settings = RENDER::GetSettings();
+    settings.reflectionsAndPhong = GameConfig().reflections != 0 ? 1 : 0;
+    settings.glossiness = GameConfig().gloss != 0 ? 1 : 0;
+    RENDER::RENDER_VARIABLES& frame = RENDER::GetRenderVariables();
+    frame.noRefl = GameConfig().reflections == 0 ? 1 : 0;
+    frame.noGloss = GameConfig().gloss == 0 ? 1 : 0;
+}
+
 void CheckRenderFeatures() {
     const bool reflections = StartSeams().supportsReflections ? StartSeams().supportsReflections()
                                                               : RENDER::SupportsReflectionsAndLightmaps();
@@ -93,6 +118,7 @@ void CheckRenderFeatures() {
         StartSeams().supportsGlossMaps ? StartSeams().supportsGlossMaps() : RENDER::SupportsGlossMaps();
     if (!gloss)
         GameConfig().gloss = 0;
+    HandRenderSettings();
 }
 
 void SetTextureLevelLimit() {
@@ -150,39 +176,56 @@ void ChooseBranch() {
     }
 }
 
-bool LoadPicture(const std::string& path, bool defaultPicture) {
+bool IsJpegName(const std::string& name) {
+    return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".jpg") == 0;
+}
+
+// "!unc\<path>" names a file of the disk (the screenshots); '\' separates.
+bool OnDisk(const std::string& path, std::string* file) {
+    static const std::string kDisk = "!unc\\";
+    if (path.size() < kDisk.size() || strncasecmp(path.c_str(), kDisk.c_str(), kDisk.size()) != 0)
+        return false;
+    *file = path.substr(kDisk.size());
+    std::replace(file->begin(), file->end(), '\\', '/');
+    return true;
+}
+
+}  // namespace
+
+bool LoadLoadingPicture(const std::string& path, bool defaultPicture) {
     if (StartSeams().loadPicture)
         return StartSeams().loadPicture(path.c_str(), defaultPicture);
-    if (!CanOpenGameFile(path))
-        return false;
-    TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = path.c_str();
-    // The texture loader reads through the engine's file system, which may
-    // not hold the game archive's pictures: a picture it cannot open is
-    // skipped like a missing file.
-    std::unique_ptr<TEXTURE_ANIMATION> picture;
-    try {
-        picture.reset(TEXTURE_ANIMATION::Create(desc));
-    } catch (const std::exception&) {
-        return false;
-    }
+    // The pictures live in the game archives, the screenshots on the disk:
+    // decoded and handed to the renderer; a missing or unreadable picture is
+    // skipped.
+    std::string file;
+    std::unique_ptr<TEXTURE_ANIMATION> picture =
+        OnDisk(path, &file) ? LoadDiskPicture(file) : LoadArchivePicture(path.c_str());
     if (picture == nullptr)
         return false;
     (defaultPicture ? LoadingPicture() : PictureBackground()) = std::move(picture);
     return true;
 }
 
-std::vector<std::string> ListPictures(const std::string& folder) {
+std::vector<std::string> ListLoadingPictures(const std::string& folder) {
     if (StartSeams().listPictures)
         return StartSeams().listPictures(folder.c_str());
     std::vector<std::string> names;
+    std::string diskFolder;
+    if (OnDisk(folder, &diskFolder)) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(diskFolder, error), end; !error && it != end;
+             it.increment(error))
+            if (it->is_regular_file(error) && IsJpegName(it->path().filename().string()))
+                names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     GAME::RFILE_FIND find;
     for (auto* entry = find.Begin(folder.c_str(), "*.jpg"); entry != nullptr; entry = find.Next())
         names.push_back(FileNameOf(entry->path.c_str()));
     return names;
 }
-
-}  // namespace
 
 std::int32_t& LowMemoryShortfall() {
     static std::int32_t shortfall = 0;
@@ -233,22 +276,33 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
 
 void LoadLoadingPictures(int start) {
     const std::string shots = GAME::FillText("!unc\\%sScrShot", {GetStartFolder().c_str()}).c_str();
-    const std::vector<std::string> screenshots = ListPictures(shots);
+    const std::vector<std::string> screenshots = ListLoadingPictures(shots);
     const std::string definition =
         StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
     std::vector<std::string> backgrounds;
     std::uint32_t random = 0;
     if (!screenshots.empty() || (start == 0 && definition.empty())) {
-        backgrounds = ListPictures("Backgrounds");
+        backgrounds = ListLoadingPictures("Backgrounds");
         if (!backgrounds.empty() || !screenshots.empty())
             random = GAME::TABLE_RANDOM::Next();
     }
     const std::string path =
         ChooseLoadingPicture(start != 0, definition, Japanese(), shots, screenshots, backgrounds, random);
     if (!path.empty())
-        LoadPicture(path, false);
+        LoadLoadingPicture(path, false);
     if (!LoadingPicture())
-        LoadPicture("GUI_\\Dp1_podl.jpg", true);
+        LoadLoadingPicture("GUI_\\Dp1_podl.jpg", true);
+}
+
+std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList() {
+    static std::unique_ptr<GAME::TEXT_LINES_FILE> list;
+    return list;
+}
+
+void ReleaseLoadingScreens() {
+    DestroyProgressBar();
+    LoadingPicture().reset();
+    PictureBackground().reset();
 }
 
 bool ParseVideoMode(const char* text, int& width, int& height, int& depth, int& refresh) {
@@ -265,7 +319,7 @@ bool ParseVideoMode(const char* text, int& width, int& height, int& depth, int& 
 
 void StepInitGame() {
     const bool firstStart = FirstStartAfterUpdate();
-    if (firstStart && !Japanese() && Asks(StartSeams().supportsLargeTextures))
+    if (firstStart && !Japanese() && SupportsLargeTextures())
         GameConfig().screenRender = 1;
     MakeScreenManager();
     LoadStringTables();
@@ -295,6 +349,7 @@ void StepInitGame() {
     if (StartOptions().network == 0)
         StartOptions().preload = 0;
     Preload();
+    QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>("quiet.txt");
     BuildFontTable();
     RaiseProgressBarIdle(3);
     CheckRenderFeatures();
@@ -358,6 +413,7 @@ void RestartVideoAndSound() {
         GetFontTable().Clear();
     if (!StartSeams().makeScreenManager)
         DoneScreenManager();
+    HandRenderSettings();
     SetRenderNameFlags(GameConfig().renderDevice);
     const bool changed = StartSeams().changeVideoMode
                              ? StartSeams().changeVideoMode(GameConfig().renderDevice, modeIndex)

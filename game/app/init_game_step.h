@@ -5,8 +5,11 @@
 // and the loading pictures.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "services/game_texts.h"
 
 // Blocks of 1 MB the first start after an update tries to obtain.
 inline constexpr int kProbeBlocks = 384;
@@ -32,6 +35,20 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
                                  const std::vector<std::string>& screenshots,
                                  const std::vector<std::string>& backgrounds, std::uint32_t random);
 void LoadLoadingPictures(int start);
+// The "*.jpg" files of a folder: of the game archives, or of the disk for
+// "!unc\<folder>" (sorted by name there).
+std::vector<std::string> ListLoadingPictures(const std::string& folder);
+// Loads a picture of the archives (or of the disk for "!unc\<path>") as the
+// default loading picture or the picture background; false when it does not
+// load (a missing or broken picture is no error).
+bool LoadLoadingPicture(const std::string& path, bool defaultPicture);
+// The player's quiet list ("quiet.txt" of the installation folder), made by
+// the initialisation step and kept until shut-down; null before.
+std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList();
+
+// Destroys the progress bar and empties both loading pictures (at shut-down,
+// while the renderer that holds their textures still exists).
+void ReleaseLoadingScreens();
 
 // The video mode text as width, height, depth and refresh ("%dx%dx%d (%d Hz)",
 // the refresh optional); false for "Window Mode" and texts of another form.

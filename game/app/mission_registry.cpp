@@ -38,6 +38,7 @@ void MISSION_REGISTRY::RemovePlane(INTERFACE_OBJECT& plane) {
         services_.MoveTargetOn(plane);
     if (services_.Online())
         services_.ReleaseNetworkObject(plane);
+    planesSeen.Remove(&plane);
 }
 
 void MISSION_REGISTRY::AddParachutist(INTERFACE_OBJECT& parachutist) {
@@ -156,4 +157,19 @@ void MISSION_REGISTRY::AddGroundObject(INTERFACE_OBJECT& object, bool add) {
         groundObjects.Add(&object);
     else
         groundObjects.Remove(&object);
+}
+
+void MISSION_REGISTRY::ClearPlanes() {
+    for (REGISTRY_LIST* list : {&gunOwners, &playerSidePlanes, &otherSidePlanes, &planesSeen}) list->Clear();
+}
+
+void MISSION_REGISTRY::ClearUnits() {
+    units.Clear();
+    parachutists.Clear();
+}
+
+void MISSION_REGISTRY::ClearBodies() {
+    for (REGISTRY_LIST* list : {&movingBodies, &bombs, &torpedoes, &projectiles5, &projectiles8,
+                                &projectiles8Online, &projectiles, &planeParts, &filmPlaneParts})
+        list->Clear();
 }

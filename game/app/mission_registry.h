@@ -30,6 +30,21 @@ public:
     virtual void ReleaseNetworkObject(INTERFACE_OBJECT& plane) = 0;
 };
 
+// Services that record nothing and answer "offline, no film, side 0": the
+// registry of a mission whose upper parts installed none.
+class NO_REGISTRY_SERVICES : public REGISTRY_SERVICES {
+public:
+    void FilmBirth(INTERFACE_OBJECT&) override {}
+    void FilmDeath(INTERFACE_OBJECT&) override {}
+    void RegisterGameObject(INTERFACE_OBJECT&, bool) override {}
+    bool Online() override { return false; }
+    bool PlayingFilm() override { return false; }
+    int PlayerSide() override { return 0; }
+    void RefreshTargets() override {}
+    void MoveTargetOn(INTERFACE_OBJECT&) override {}
+    void ReleaseNetworkObject(INTERFACE_OBJECT&) override {}
+};
+
 // A list of the registry: order of arrival, each object once.
 class REGISTRY_LIST {
 public:
@@ -48,6 +63,7 @@ public:
         return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
     }
     int Count() const { return static_cast<int>(objects_.size()); }
+    void Clear() { objects_.clear(); }
     const std::list<INTERFACE_OBJECT*>& Objects() const { return objects_; }
 
 private:
@@ -75,9 +91,18 @@ public:
     // Moves an object of a cell table to its current position.
     static void UpdateCell(CELL_TABLE& table, INTERFACE_OBJECT& object);
 
+    // The mission's take-down empties the lists in its order: the planes
+    // (gun owners, side lists, planes seen), the units (with parachutists),
+    // then the moving bodies and every projectile, bomb, torpedo and part list.
+    void ClearPlanes();
+    void ClearUnits();
+    void ClearBodies();
+
     REGISTRY_LIST movingBodies, units, parachutists, gunOwners, playerSidePlanes, otherSidePlanes, bombs,
         torpedoes, projectiles5, projectiles8, projectiles8Online, projectiles, planeParts, filmPlaneParts,
         groundObjects;
+    // Planes the mission runtime has seen; a removed plane leaves it.
+    REGISTRY_LIST planesSeen;
 
 private:
     // Moving bodies with a list of their own and film records.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_seams.h"
+#include "app/start_options.h"
 #include "app/vex_screen_manager.h"
 #include "scene/draw2d.h"
 #include "services/game_clock.h"
@@ -228,6 +229,11 @@ void SCREEN_MESSAGE_MANAGER::Draw() {
         const SCREEN_MESSAGE& m = messages_[static_cast<std::size_t>(i)];
         std::string line = m.text;
         int w = screen->GetTextWidth(text, line.c_str());
+        if (StartOptions().japanese != 0 && GameSeams().japaneseCut) {
+            const int fits = GameSeams().japaneseCut(line.c_str(), width - 6, text);
+            line.resize(static_cast<std::size_t>(std::clamp(fits, 0, static_cast<int>(line.size()))));
+            w = screen->GetTextWidth(text, line.c_str());
+        }
         while (!line.empty() && w >= width - 5) {
             line.pop_back();
             w = screen->GetTextWidth(text, line.c_str());

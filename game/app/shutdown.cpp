@@ -8,6 +8,7 @@
 #include "app/game_data.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/init_game_step.h"
 #include "app/progress_bar.h"
 #include "app/render_choice.h"
 #include "app/start_options.h"
@@ -47,9 +48,7 @@ void TakeDownStartState() {
     FreeStartTexts();
     CloseArenaLog();
     Call(GameSeams().releaseImeSubscriber);
-    DestroyProgressBar();
-    LoadingPicture().reset();
-    PictureBackground().reset();
+    ReleaseLoadingScreens();
     Call(TransitionSeams().destroyDynamicMissions);
     Call(TransitionSeams().destroyLobbyState);
     Call(ShutdownSeams().destroyShutDownInfo);
@@ -90,7 +89,7 @@ void ReleaseServices() {
     if (!StartSeams().startSound)
         GAME::SOUND::Done();
     Call(ShutdownSeams().clearTypedWordsAndChat);
-    Call(ShutdownSeams().destroyQuietLines);
+    QuietList().reset();
     if (!StartSeams().buildFontTable)
         GetFontTable().Clear();
     Call(ShutdownSeams().releaseReflections);

@@ -24,7 +24,6 @@ struct SHUTDOWN_SEAMS {
     // name tables and the network handlers' list.
     std::function<void()> releaseGameTables;
     std::function<void()> clearTypedWordsAndChat;
-    std::function<void()> destroyQuietLines;
     std::function<void()> releaseReflections;
 };
 

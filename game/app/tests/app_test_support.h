@@ -21,6 +21,7 @@
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/shutdown.h"
+#include "app/init_game_step.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "app/transitions.h"
@@ -29,6 +30,7 @@
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
 #include "platform/message_box.h"
+#include "scene/render_variables.h"
 #include "scene/testing/fake_renderer.h"
 #include "services/fatal_report.h"
 #include "services/keyboard.h"
@@ -97,6 +99,8 @@ inline void ResetGameState() {
     ResetWorldQueries();
     ShutdownSeams() = SHUTDOWN_SEAMS();
     CameraUpdates() = CAMERA_UPDATES();
+    QuietList().reset();
+    RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <set>
 #include <vector>
 
@@ -72,6 +74,31 @@ using MESSAGES = std::vector<std::vector<std::uint8_t>>;
 
 CRATER_REPORTS::SEND Into(MESSAGES& messages) {
     return [&messages](const std::vector<std::uint8_t>& m) { messages.push_back(m); };
+}
+
+TEST(CellTable, NodesAndTablesMayEndInEitherOrder) {
+    auto first = std::make_unique<CELL_TABLE>(17);
+    CELL_TABLE second(17);
+    CELL_NODE kept;
+    {
+        CELL_NODE gone;
+        first->Place(gone, 10.0f, 10.0f);
+        first->Place(kept, 10.0f, 10.0f);
+        EXPECT_EQ(first->NodeCount(), 2);
+    }
+    EXPECT_EQ(first->NodeCount(), 1);
+    EXPECT_EQ(first->First(kept.index), &kept);
+    // Placing into another table takes the node out of the first.
+    second.Place(kept, 10.0f, 10.0f);
+    EXPECT_EQ(first->NodeCount(), 0);
+    EXPECT_EQ(second.NodeCount(), 1);
+    first->Place(kept, 600.0f, 10.0f);
+    first.reset();
+    EXPECT_EQ(kept.table, nullptr);
+    EXPECT_EQ(second.NodeCount(), 0);
+    second.Remove(kept);  // unlinked: nothing happens
+    const CELL_NODE copy(kept);
+    EXPECT_EQ(copy.table, nullptr);
 }
 
 TEST(CraterReports, CloseExplosionsMakeOneCrater) {

@@ -17,7 +17,11 @@
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "app/tests/app_test_support.h"
+#include "scene/render_frontend.h"
+#include "scene/render_variables.h"
+#include "scene/testing/fake_renderer.h"
 #include "scene/texture_animation.h"
+#include "setup/render_setup.h"
 
 namespace {
 
@@ -136,6 +140,56 @@ TEST_F(InitGameTest, LargeTexturesChooseTheScreenRenderOnTheFirstStartOnly) {
     GameConfig().protocol = 100;
     StepInitGame();
     EXPECT_EQ(GameConfig().screenRender, 1);
+}
+
+TEST_F(InitGameTest, WithoutAnAnswerTheRenderersTextureSizeDecides) {
+    StartSeams().supportsLargeTextures = nullptr;
+    for (const int size : {256, 2048}) {
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.caps.maxTextureSize = size;
+        RENDER_TESTING::FAKE_RENDERER_FACTORY factory({config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        GameConfig().protocol = 100;
+        GameConfig().screenRender = 0;
+        StepInitGame();
+        EXPECT_EQ(GameConfig().screenRender, size > 256 ? 1 : 0) << size;
+        DestroyProgressBar();
+        RENDER::Shutdown();
+    }
+}
+
+TEST_F(InitGameTest, TheRenderSwitchesReachTheFrontEnd) {
+    GameConfig().protocol = 157;
+    StartSeams().supportsGlossMaps = [] { return false; };
+    StepInitGame();
+    EXPECT_EQ(GameConfig().gloss, 0);
+    EXPECT_EQ(RENDER::GetSettings().glossiness, 0);
+    EXPECT_EQ(RENDER::GetRenderVariables().noGloss, 1);
+    EXPECT_EQ(RENDER::GetSettings().reflectionsAndPhong, 1);
+    EXPECT_EQ(RENDER::GetRenderVariables().noRefl, 0);
+    // The video restart hands the preferences over before the renderer opens again.
+    GameConfig().gloss = 1;
+    GameConfig().reflections = 0;
+    StartSeams().changeVideoMode = [this](const char*, int) {
+        calls.push_back("video " + std::to_string(RENDER::GetSettings().reflectionsAndPhong) +
+                        std::to_string(RENDER::GetSettings().glossiness));
+        return false;
+    };
+    RestartVideoAndSound();
+    EXPECT_TRUE(Called("video 01"));
+    RENDER::GetSettings() = RENDER::SETTINGS();
+}
+
+TEST_F(InitGameTest, TheQuietListIsReadAtStart) {
+    APP_TEST::GAME_FOLDER folder;
+    folder.Folder().Put("quiet.txt", ";a\n;b\nZed\nadam\nBob\n");
+    GameConfig().protocol = 157;
+    StepInitGame();
+    ASSERT_NE(QuietList(), nullptr);
+    ASSERT_EQ(QuietList()->Count(), 3);
+    EXPECT_STREQ(QuietList()->Line(0), "Bob");
+    EXPECT_EQ(QuietList()->Contains("adam"), 1);
 }
 
 TEST_F(InitGameTest, TheBranchFollowsTheOptions) {

@@ -55,7 +55,9 @@ TEST_F(MissionRegistry, PlanesGoToTheirListsAndCells) {
     EXPECT_EQ(friendPlane->cellNode.index, 255);  // x = -1: the last column
     EXPECT_EQ(planeCells.NodeCount(), 3);
     services.online = true;
+    registry.planesSeen.Add(enemy.get());
     registry.RemovePlane(*enemy);
+    EXPECT_EQ(registry.planesSeen.Count(), 0);
     registry.RemovePlane(*player);
     EXPECT_EQ(planeCells.NodeCount(), 1);
     EXPECT_EQ(registry.otherSidePlanes.Count(), 0);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_seams.h"
 #include "app/progress_bar.h"
+#include "app/start_options.h"
 #include "app/vex_screen_manager.h"
 #include "services/game_clock.h"
 #include "services/screen_manager.h"
@@ -218,6 +220,25 @@ TEST_F(ScreenMessages, ALineWiderThanTheScreenIsCutWhenDrawn) {
     manager_.Draw();
     ASSERT_EQ(screen_.drawn.size(), 1u);
     EXPECT_LT(8 * static_cast<int>(screen_.drawn[0].text.size()), 95);
+}
+
+TEST_F(ScreenMessages, JapaneseLinesAreCutByTheToolkit) {
+    ScreenLayout().width = 100;
+    std::vector<int> widths;
+    GameSeams().japaneseCut = [&widths](const char*, int width, int) {
+        widths.push_back(width);
+        return 6;  // whole double-byte characters only
+    };
+    manager_.AddMessage(1000, 12, "%s", {std::string(40, 'y').c_str()});
+    manager_.Draw();
+    StartOptions().japanese = 1;
+    manager_.Draw();
+    StartOptions().japanese = 0;
+    GameSeams().japaneseCut = nullptr;
+    ASSERT_EQ(screen_.drawn.size(), 2u);
+    EXPECT_EQ(screen_.drawn[0].text.size(), 11u);  // byte by byte below 95 pixels
+    EXPECT_EQ(screen_.drawn[1].text, "yyyyyy");
+    EXPECT_EQ(widths, std::vector<int>{94});
 }
 
 }  // namespace
