@@ -46,6 +46,7 @@ struct KEY_CHORD {
 constexpr std::int32_t kKeyDefEnd = -1;
 
 struct KEY_DEF {
+    KEY_DEF() = default;
     KEY_DEF(std::int32_t id_, std::int32_t text_, std::int32_t group_)
         : id(id_), text(text_), group(group_) {}
     KEY_DEF(const KEY_DEF&) = delete;
