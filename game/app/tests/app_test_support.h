@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/chopper_application.h"
+#include "app/flight_keys.h"
 #include "app/frame_hooks.h"
 #include "app/game_config.h"
 #include "app/game_seams.h"
@@ -89,6 +90,7 @@ inline void ResetGameState() {
     GameConfig() = GAME_CONFIG();
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
+    GAME::ResetKeyCommandState();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.
