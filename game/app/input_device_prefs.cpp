@@ -190,7 +190,8 @@ void TakeNoDeviceTexts() {
 }
 
 // Selects the stored device when the selection differs; a device that cannot
-// be selected (no longer attached) leaves the role empty.
+// be selected (no longer attached) leaves the role empty. A name never
+// chosen (empty) keeps the service's own choice.
 void SyncRole(INPUT_ROLE role) {
     INPUT_DEVICE_SERVICE& service = InputDeviceService();
     const char* stored = NameField(role);
@@ -200,7 +201,7 @@ void SyncRole(INPUT_ROLE role) {
     service.SelectedAxes(role, currentAxes);
     const bool sameAxes =
         storedAxes[0] == currentAxes[0] && (role != INPUT_ROLE::STICK || storedAxes[1] == currentAxes[1]);
-    if (SelectedName(role) != stored || !sameAxes) {
+    if (*stored != '\0' && (SelectedName(role) != stored || !sameAxes)) {
         if (std::strcmp(stored, State().noDevice[Index(role)]) == 0 ||
             service.Select(role, stored, storedAxes[0], storedAxes[1]) == 0)
             service.Deselect(role);

@@ -11,6 +11,8 @@
 #include "app/key_tables.h"
 #include "app_test_support.h"
 #include "services/game_clock.h"
+#include "services/game_texts.h"
+#include "services/read_file_system.h"
 
 namespace {
 
@@ -426,6 +428,46 @@ TEST_F(FlightKeysTest, ListModeKeysGoToTheirScreen) {
     DetachModeKeys(kListScreenMode);
     Press({UP});
     EXPECT_EQ(commands, (std::vector<int>{5 * 100000 + 10162, 5 * 100000 + 10232, 1041}));
+}
+
+}  // namespace
+
+namespace {
+
+// The built game data names every command, group and text the keys use.
+class FlightKeyTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        APP_TEST::ResetGameState();
+        ASSERT_EQ(RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        FreeGameTexts();
+        LoadGameTexts();
+    }
+    void TearDown() override {
+        FreeGameTexts();
+        APP_TEST::ResetGameState();
+    }
+};
+
+TEST_F(FlightKeyTextsTest, EveryNameIsInTheGameTexts) {
+    for (const KEY_DEF* def = FlightKeyDefs(); !EndsKeyHelpTable(*def); ++def)
+        EXPECT_STRNE(GameText(def->text), "") << def->id;
+    for (const KEY_DEF* def = MapModeKeys().defs; def->id >= 0; ++def)
+        EXPECT_STRNE(GameText(def->text), "") << def->id;
+    for (KEY_GROUP_LIST list : {static_cast<KEY_GROUP_LIST>(kMissionKeyGroups), kLobbyKeyGroups}) {
+        for (const KEY_GROUP* g = list; g->group >= 0; ++g) EXPECT_STRNE(GameText(g->text), "") << g->group;
+    }
+    for (int n : {232, 233, 245, 273, 2197, 2198, 2199}) EXPECT_STRNE(GameText(n), "") << n;
+}
+
+TEST_F(FlightKeyTextsTest, KeysTextJoinsEveryChordOfTheLayout) {
+    EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(109)), "");  // no layout attached
+    AttachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs(), kMissionKeyGroups, false);
+    const CORE::STRING one = KeyComboToText(Chord(F));
+    const CORE::STRING two = KeyComboToText(Chord(JOY4));
+    EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(109)), FillText(GameText(273), {one, two}));
+    EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(115)), KeyComboToText(Chord(CTRL, E)));
+    EXPECT_EQ(KeysTextOfCommand(nullptr), "");
 }
 
 }  // namespace

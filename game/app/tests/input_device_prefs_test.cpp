@@ -8,6 +8,8 @@
 
 #include "app/game_config.h"
 #include "app_test_support.h"
+#include "services/game_texts.h"
+#include "services/read_file_system.h"
 
 namespace {
 
@@ -148,7 +150,14 @@ TEST_F(InputDevicePrefsTest, DetachedStickIsDeselectedAndTheNoDeviceNameWrittenB
     EXPECT_EQ(service.applied[0].keyboardControl, 0);
     EXPECT_EQ(service.applied[0].stickDeadZone, 0.03f);
 
-    // In step: a second synchronisation selects nothing again.
+    // A name never chosen keeps the service's own choice.
+    GameConfig().throttleName[0] = '\0';
+    service.roles[2] = FAKE_DEVICE_SERVICE::ROLE{0, {3, -1}};
+    SyncInputDevices();
+    EXPECT_STREQ(config.throttleName, "Stick A");
+    EXPECT_EQ(config.throttleAxis, 3);
+
+    // In step: a further synchronisation selects nothing again.
     const int selections = service.selections;
     service.ready[1] = false;
     EXPECT_EQ(SyncInputDevices(), 0);
@@ -172,6 +181,23 @@ TEST_F(InputDevicePrefsTest, NoDeviceTextsStandForTheEnglishWords) {
     EXPECT_EQ(service.Selected(INPUT_ROLE::STICK), -1);
     MarkMissingDevices();
     EXPECT_STREQ(GameConfig().stickName, "No joystick");
+}
+
+TEST_F(InputDevicePrefsTest, TheGameTextsNameTheMissingDevicesInMemoryOnly) {
+    ASSERT_EQ(RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    FreeGameTexts();
+    LoadGameTexts();
+    const std::string noStick = GameText(2197);
+    ASSERT_NE(noStick, "No joystick");
+    SetStickDeviceName("No joystick");  // as the preferences file holds it
+    SyncInputDevices();
+    EXPECT_EQ(service.noDevice[0], noStick);
+    EXPECT_EQ(GameConfig().stickName, noStick);
+    EXPECT_EQ(StickDeviceName(), noStick.c_str());
+    MarkMissingDevices();
+    EXPECT_STREQ(GameConfig().stickName, "No joystick");
+    EXPECT_STREQ(GameConfig().throttleName, "No throttle");
+    FreeGameTexts();
 }
 
 }  // namespace
