@@ -146,6 +146,11 @@ void ChangeEngineVolume(int step) {
         MoveVolume(config.engineVolume, step);
 }
 
+void ToggleSwitch(std::int32_t& value, int command) {
+    value = value != 0 ? 0 : 1;
+    Tell(FlightKeySeams().displaySwitchChanged, command);
+}
+
 void SetViewAngle(float angle) {
     FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
     Tell(seams.setViewAngle, angle);
@@ -494,6 +499,35 @@ void ExitCommand(int) {
         return;
     }
     ExitPlayerObject();
+}
+
+void ToggleFlightInformation(int) {
+    ToggleSwitch(GameConfig().flightInformation, 314);
+}
+
+void ToggleMapRanges(int) {
+    ToggleSwitch(GameConfig().mapRanges, 319);
+}
+
+void ToggleViewCamera(int) {
+    ToggleSwitch(GameConfig().viewCamera, 322);
+}
+
+void ToggleMapLinks(int) {
+    ToggleSwitch(GameConfig().mapLinks, 323);
+}
+
+void ToggleMapContacts(int) {
+    ToggleSwitch(GameConfig().mapContacts, 324);
+}
+
+void NextColourScheme(int) {
+    GAME_CONFIG& config = GameConfig();
+    config.colourScheme =
+        config.colourScheme >= 0 && config.colourScheme < kColourSchemes - 1 ? config.colourScheme + 1 : 0;
+    Tell(FlightKeySeams().displaySwitchChanged, 321);
+    if (FlightKeySeams().logEvent)
+        FlightKeySeams().logEvent(FillGameText(245, {config.colourScheme}).c_str());
 }
 
 void MapZoomIn(int) {

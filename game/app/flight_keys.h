@@ -103,6 +103,11 @@ struct FLIGHT_KEY_SEAMS {
 
     // The sound system's wave volume (0..1).
     std::function<void(float)> setWaveVolume;
+
+    // A display switch of the preferences changed (mirrored into the film being written).
+    std::function<void(int command)> displaySwitchChanged;
+    // A line of the chat and event log.
+    std::function<void(const char* text)> logEvent;
 };
 FLIGHT_KEY_SEAMS& FlightKeySeams();
 
@@ -183,6 +188,14 @@ void ScreenModeCommand(int) {
 }
 void MapScreenCommand(int event);
 void ExitCommand(int event);
+// The display switches kept in the preferences.
+void ToggleFlightInformation(int event);
+void ToggleMapRanges(int event);
+void ToggleViewCamera(int event);
+void ToggleMapLinks(int event);
+void ToggleMapContacts(int event);
+void NextColourScheme(int event);
+constexpr int kColourSchemes = 3;
 void MapZoomIn(int event);
 void MapZoomOut(int event);
 void MapZoomInAll(int event);

@@ -410,6 +410,37 @@ TEST_F(FlightKeysTest, ExitCommandWaitsForPauseAndMenus) {
     EXPECT_EQ(exits, (std::vector<std::string>{"countdown 3000"}));
 }
 
+TEST_F(FlightKeysTest, DisplaySwitchesOfThePreferences) {
+    std::vector<int> changed;
+    std::vector<std::string> logged;
+    FlightKeySeams().displaySwitchChanged = [&](int id) { changed.push_back(id); };
+    FlightKeySeams().logEvent = [&](const char* text) { logged.emplace_back(text); };
+    Attach();
+    GAME_CONFIG& config = GameConfig();
+    config.mapRanges = 1;
+    config.flightInformation = 0;
+    Press({ALT, R});
+    Press({CTRL, D});
+    Press({SHIFT, P});
+    Press({SHIFT, A});
+    Press({CTRL, K9});
+    EXPECT_EQ(config.mapRanges, 0);
+    EXPECT_EQ(config.flightInformation, 1);
+    EXPECT_EQ(config.mapLinks, 0);
+    EXPECT_EQ(config.mapContacts, 0);
+    EXPECT_EQ(config.viewCamera, 0);
+    config.colourScheme = 1;
+    Press({CTRL, K8});
+    EXPECT_EQ(config.colourScheme, 2);
+    Press({CTRL, K8});
+    EXPECT_EQ(config.colourScheme, 0);
+    config.colourScheme = 7;  // out of range in a stored file
+    Press({CTRL, K8});
+    EXPECT_EQ(config.colourScheme, 0);
+    EXPECT_EQ(changed, (std::vector<int>{319, 314, 323, 324, 322, 321, 321, 321}));
+    EXPECT_EQ(logged.size(), 3u);
+}
+
 TEST_F(FlightKeysTest, MouseButtonsKeepTheirState) {
     Attach();
     KEYBOARD::KeyDown(MOUSE_RIGHT);
@@ -468,6 +499,15 @@ TEST_F(FlightKeyTextsTest, KeysTextJoinsEveryChordOfTheLayout) {
     EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(109)), FillText(GameText(273), {one, two}));
     EXPECT_EQ(KeysTextOfCommand(FindFlightCommand(115)), KeyComboToText(Chord(CTRL, E)));
     EXPECT_EQ(KeysTextOfCommand(nullptr), "");
+}
+
+TEST_F(FlightKeyTextsTest, TheColourSchemeIsLoggedWithItsNumber) {
+    std::string logged;
+    FlightKeySeams().logEvent = [&](const char* text) { logged = text; };
+    GameConfig().colourScheme = 0;
+    FLIGHT_KEYS::NextColourScheme(KEY_EVENT_PRESS);
+    EXPECT_EQ(logged, FillText(GameText(245), {1}).c_str());
+    EXPECT_NE(logged.find('1'), std::string::npos);
 }
 
 }  // namespace
