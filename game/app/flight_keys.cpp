@@ -249,6 +249,11 @@ FLIGHT_KEY_SEAMS& FlightKeySeams() {
     return seams;
 }
 
+SCREEN_PAGES& ScreenPages() {
+    static SCREEN_PAGES pages;
+    return pages;
+}
+
 MAP_COMMANDS& MapCommands() {
     static MAP_COMMANDS commands;
     return commands;
@@ -530,6 +535,70 @@ void NextColourScheme(int) {
         FlightKeySeams().logEvent(FillGameText(245, {config.colourScheme}).c_str());
 }
 
+void PreviousKeyPage(int) {
+    SCREEN_PAGES& pages = ScreenPages();
+    const int page = Ask(pages.keyPage, 0);
+    if (page > 0)
+        Tell(pages.setKeyPage, page - 1);
+}
+
+void NextKeyPage(int) {
+    SCREEN_PAGES& pages = ScreenPages();
+    const int page = Ask(pages.keyPage, 0);
+    if (Ask(pages.keyPageExists, false, page + 1))
+        Tell(pages.setKeyPage, page + 1);
+}
+
+void ListPageBack(int) {
+    SCREEN_PAGES& pages = ScreenPages();
+    const int start = Ask(pages.listStart, 1);
+    if (start > 1)
+        Tell(pages.setListStart, std::max(1, start - Ask(pages.listPageSize, 0)));
+}
+
+void ListPageForward(int) {
+    SCREEN_PAGES& pages = ScreenPages();
+    const int start = Ask(pages.listStart, 1);
+    const int size = Ask(pages.listPageSize, 0);
+    if (size > 0 && start + size <= Ask(pages.listCount, 0))
+        Tell(pages.setListStart, start + size);
+}
+
+int MovedListPosition(int position, int command, int pageSize, int count) {
+    switch (command) {
+        case 1016:
+            position += 1;
+            break;
+        case 1017:
+            position -= 1;
+            break;
+        case 1018:
+            position += pageSize - 1;
+            break;
+        case 1019:
+            position -= pageSize - 1;
+            break;
+        case 1022:
+            position = count;
+            break;
+        case 1023:
+            position = pageSize;
+            break;
+        default:
+            break;
+    }
+    return std::max(std::min(position, count), std::min(pageSize, count));
+}
+
+void MoveListPosition(int command) {
+    SCREEN_PAGES& pages = ScreenPages();
+    if (command == 1020 || command == 1021)
+        Tell(FlightKeySeams().runModeCommand, kListScreenMode, command, KEY_EVENT_PRESS);
+    const int position = MovedListPosition(Ask(pages.listPosition, 0), command, Ask(pages.listPageSize, 0),
+                                           Ask(pages.listCount, 0));
+    Tell(pages.setListPosition, position);
+}
+
 void MapZoomIn(int) {
     ChangeMapScale(true, false);
 }
@@ -564,6 +633,7 @@ void ResetKeyCommandState() {
     ResetInputDevicePrefs();
     FlightKeySeams() = FLIGHT_KEY_SEAMS();
     MapCommands() = MAP_COMMANDS();
+    ScreenPages() = SCREEN_PAGES();
     ViewKeySeams() = VIEW_KEY_SEAMS();
     KeyHelpHooks() = KEY_HELP_HOOKS();
     FlightMouseButtonDown(0) = FlightMouseButtonDown(1) = 0;

@@ -122,6 +122,23 @@ struct MAP_COMMANDS {
 };
 MAP_COMMANDS& MapCommands();
 
+// The key pages and the lists of the in-flight screens, owned by the mission.
+struct SCREEN_PAGES {
+    // Key pages (screen mode 4): the current page and whether a page exists.
+    std::function<int()> keyPage;
+    std::function<void(int page)> setKeyPage;
+    std::function<bool(int page)> keyPageExists;
+    // Paged list (screen mode 9): the first entry shown (from 1), the page size and the entry count.
+    std::function<int()> listStart;
+    std::function<void(int start)> setListStart;
+    // List (screen mode 5): the position counted from the end, with the same size and count.
+    std::function<int()> listPosition;
+    std::function<void(int position)> setListPosition;
+    std::function<int()> listPageSize;
+    std::function<int()> listCount;
+};
+SCREEN_PAGES& ScreenPages();
+
 constexpr int kSmallMapLimit = 36000;
 constexpr int kSmallestMapScale = 3000;
 // The map scale after a zoom command: in is smaller, out larger.
@@ -196,6 +213,17 @@ void ToggleMapLinks(int event);
 void ToggleMapContacts(int event);
 void NextColourScheme(int event);
 constexpr int kColourSchemes = 3;
+void PreviousKeyPage(int event);
+void NextKeyPage(int event);
+void ListPageBack(int event);
+void ListPageForward(int event);
+// The list position after a list command (1016..1019, 1022, 1023), kept within the page size and the count.
+int MovedListPosition(int position, int command, int pageSize, int count);
+void MoveListPosition(int command);
+template <int ID>
+void ListCommand(int) {
+    MoveListPosition(ID);
+}
 void MapZoomIn(int event);
 void MapZoomOut(int event);
 void MapZoomInAll(int event);

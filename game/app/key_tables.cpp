@@ -219,22 +219,22 @@ const MODE_KEY_ROW kMapKeyRows[] = {
     {1013, 583, kMapModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kMapScreenMode, 1013>, {{SHIFT, TAB}}},
 };
 const MODE_KEY_ROW kKeyPageRows[] = {
-    {1014, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kKeyPageScreenMode, 1014>, {{PAGE_UP}}},
-    {1015, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kKeyPageScreenMode, 1015>, {{PAGE_DOWN}}},
+    {1014, -1, kPageModeFlags, &FLIGHT_KEYS::PreviousKeyPage, {{PAGE_UP}}},
+    {1015, -1, kPageModeFlags, &FLIGHT_KEYS::NextKeyPage, {{PAGE_DOWN}}},
 };
 const MODE_KEY_ROW kListPageRows[] = {
-    {1014, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListPageScreenMode, 1014>, {{PAGE_UP}}},
-    {1015, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListPageScreenMode, 1015>, {{PAGE_DOWN}}},
+    {1014, -1, kPageModeFlags, &FLIGHT_KEYS::ListPageBack, {{PAGE_UP}}},
+    {1015, -1, kPageModeFlags, &FLIGHT_KEYS::ListPageForward, {{PAGE_DOWN}}},
 };
 const MODE_KEY_ROW kListRows[] = {
-    {1016, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1016>, {{UP}, {WHEEL_FORWARD}}},
-    {1017, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1017>, {{DOWN}, {WHEEL_BACK}}},
-    {1018, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1018>, {{PAGE_UP}}},
-    {1019, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1019>, {{PAGE_DOWN}}},
-    {1020, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1020>, {{TAB}}},
-    {1021, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1021>, {{SHIFT, TAB}}},
-    {1022, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1022>, {{HOME}}},
-    {1023, -1, kPageModeFlags, &FLIGHT_KEYS::ForwardModeCommand<kListScreenMode, 1023>, {{END}}},
+    {1016, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1016>, {{UP}, {WHEEL_FORWARD}}},
+    {1017, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1017>, {{DOWN}, {WHEEL_BACK}}},
+    {1018, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1018>, {{PAGE_UP}}},
+    {1019, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1019>, {{PAGE_DOWN}}},
+    {1020, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1020>, {{TAB}}},
+    {1021, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1021>, {{SHIFT, TAB}}},
+    {1022, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1022>, {{HOME}}},
+    {1023, -1, kPageModeFlags, &FLIGHT_KEYS::ListCommand<1023>, {{END}}},
 };
 // clang-format on
 

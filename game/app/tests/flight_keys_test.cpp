@@ -450,15 +450,65 @@ TEST_F(FlightKeysTest, MouseButtonsKeepTheirState) {
     EXPECT_EQ(FlightMouseButtonDown(1), 0);
 }
 
-TEST_F(FlightKeysTest, ListModeKeysGoToTheirScreen) {
+TEST_F(FlightKeysTest, ListAndPageKeys) {
+    int page = 0, start = 1, position = 5, size = 10, count = 25;
+    SCREEN_PAGES& pages = ScreenPages();
+    pages.keyPage = [&] { return page; };
+    pages.setKeyPage = [&](int p) { page = p; };
+    pages.keyPageExists = [](int p) { return p <= 1; };
+    pages.listStart = [&] { return start; };
+    pages.setListStart = [&](int s) { start = s; };
+    pages.listPosition = [&] { return position; };
+    pages.setListPosition = [&](int p) { position = p; };
+    pages.listPageSize = [&] { return size; };
+    pages.listCount = [&] { return count; };
     Attach();
+
     AttachModeKeys(kListScreenMode);
+    Press({UP});  // kept within the page size
+    EXPECT_EQ(position, 10);
+    Press({PAGE_UP});
+    EXPECT_EQ(position, 19);
+    Press({HOME});
+    EXPECT_EQ(position, 25);
     Press({UP});
+    EXPECT_EQ(position, 25);
     Press({END});
+    EXPECT_EQ(position, 10);
+    Press({TAB});
+    EXPECT_EQ(commands, (std::vector<int>{5 * 100000 + 10202}));
     AttachModeKeys(kListScreenMode);  // a second attach changes nothing
     DetachModeKeys(kListScreenMode);
-    Press({UP});
-    EXPECT_EQ(commands, (std::vector<int>{5 * 100000 + 10162, 5 * 100000 + 10232, 1041}));
+    Press({UP});  // the flight's key again
+    EXPECT_EQ(commands.back(), 1041);
+    EXPECT_EQ(position, 10);
+
+    AttachModeKeys(kKeyPageScreenMode);
+    Press({PAGE_UP});
+    EXPECT_EQ(page, 0);
+    Press({PAGE_DOWN});
+    Press({PAGE_DOWN});
+    EXPECT_EQ(page, 1);
+    Press({PAGE_UP});
+    EXPECT_EQ(page, 0);
+    DetachModeKeys(kKeyPageScreenMode);
+
+    AttachModeKeys(kListPageScreenMode);
+    Press({PAGE_UP});
+    EXPECT_EQ(start, 1);
+    Press({PAGE_DOWN});
+    Press({PAGE_DOWN});
+    Press({PAGE_DOWN});  // 21 + 10 is past the count
+    EXPECT_EQ(start, 21);
+    Press({PAGE_UP});
+    EXPECT_EQ(start, 11);
+    DetachModeKeys(kListPageScreenMode);
+}
+
+TEST_F(FlightKeysTest, ListPositionWithAShortList) {
+    EXPECT_EQ(FLIGHT_KEYS::MovedListPosition(3, 1017, 10, 4), 4);
+    EXPECT_EQ(FLIGHT_KEYS::MovedListPosition(0, 1023, 10, 0), 0);
+    EXPECT_EQ(FLIGHT_KEYS::MovedListPosition(12, 1019, 10, 30), 10);
 }
 
 }  // namespace
