@@ -31,6 +31,7 @@ struct FLIGHT_KEY_STATE {
     CORE::ARRAY<OPEN_MODE_KEYS> openModes;
     int selectedEngine = 0;
     int lastAllEngines = 0;  // 1 started, -1 stopped, 0 none yet
+    int lastSpeed = 2;
     bool backlogUnloaded = false;
     std::uint32_t backlogTime = 0;
 };
@@ -487,8 +488,8 @@ void ExitCommand(int) {
         Tell(seams.leaveScreenMode);
         return;
     }
-    if (Ask(seams.gameSpeed, 1) != 1) {
-        Tell(seams.setGameSpeed, 1);
+    if (GameSpeed() != 1) {
+        GAME_TIME::SetSpeed(1);
         return;
     }
     if (Ask(seams.choiceMenuOpen, false)) {
@@ -599,6 +600,29 @@ void MoveListPosition(int command) {
     Tell(pages.setListPosition, position);
 }
 
+int GameSpeed() {
+    return GAME_TIME::State().speedFactor + 1;
+}
+
+void ToggleGameSpeed(int) {
+    if (Ask(FlightKeySeams().sessionRuns, false))
+        return;
+    GAME_TIME::SetSpeed(GameSpeed() != 1 ? 1 : State().lastSpeed);
+}
+
+void NextGameSpeed(int) {
+    const int speed = GameSpeed();
+    if (speed == 1)
+        return;
+    const int next = speed == 2 ? 3 : speed == 3 ? 5 : 2;
+    State().lastSpeed = next;
+    GAME_TIME::SetSpeed(next);
+}
+
+void ReselectDevices(int) {
+    ReselectInputDevices();
+}
+
 void MapZoomIn(int) {
     ChangeMapScale(true, false);
 }
@@ -621,6 +645,7 @@ void Reset() {
     state.openModes.Clear();
     state.selectedEngine = 0;
     state.lastAllEngines = 0;
+    state.lastSpeed = 2;
     state.backlogUnloaded = false;
     state.backlogTime = 0;
 }

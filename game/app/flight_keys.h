@@ -224,6 +224,11 @@ template <int ID>
 void ListCommand(int) {
     MoveListPosition(ID);
 }
+// Offline: normal speed or the last chosen multiplier; while changed, the next multiplier.
+void ToggleGameSpeed(int event);
+void NextGameSpeed(int event);
+int GameSpeed();
+void ReselectDevices(int event);
 void MapZoomIn(int event);
 void MapZoomOut(int event);
 void MapZoomInAll(int event);

@@ -309,6 +309,11 @@ int SyncInputDevices() {
     return ready;
 }
 
+int ReselectInputDevices() {
+    for (int i = 0; i < kInputRoles; ++i) InputDeviceService().Deselect(static_cast<INPUT_ROLE>(i));
+    return SyncInputDevices();
+}
+
 bool InputDevicesSynchronised() {
     return State().synchronised;
 }

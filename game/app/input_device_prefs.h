@@ -76,6 +76,8 @@ void SetThrottleAxis(int axis);
 // back; 1 when each device is absent (its no-device name) or ready.
 int SyncInputDevices();
 bool InputDevicesSynchronised();
+// Deselects the three devices and selects them again by their stored names.
+int ReselectInputDevices();
 // Before the preferences are saved: no-device texts become the English words.
 void MarkMissingDevices();
 // Forgets the synchronisation (start and tests).

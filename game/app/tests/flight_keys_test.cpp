@@ -36,6 +36,7 @@ class FlightKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         APP_TEST::ResetGameState();
+        GAME_TIME::Reset();
         FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
         seams.runCommand = [this](int id, int event) { commands.push_back(id * 10 + event); };
         seams.runModeCommand = [this](int mode, int id, int event) {
@@ -73,7 +74,10 @@ protected:
         plane.state = 20;
         plane.engineCount = 2;
     }
-    void TearDown() override { APP_TEST::ResetGameState(); }
+    void TearDown() override {
+        APP_TEST::ResetGameState();
+        GAME_TIME::Reset();
+    }
 
     void Attach(bool aiHost = false) {
         AttachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs(), kMissionKeyGroups, aiHost);
@@ -388,18 +392,16 @@ TEST_F(FlightKeysTest, ExitCommandTakesTheFirstCaseThatApplies) {
 
 TEST_F(FlightKeysTest, ExitCommandWaitsForPauseAndMenus) {
     Attach();
-    int speed = 3;
+    GAME_TIME::SetSpeed(3);
     bool menu = true;
     bool paused = true;
     FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    seams.gameSpeed = [&] { return speed; };
-    seams.setGameSpeed = [&](int s) { speed = s; };
     seams.choiceMenuOpen = [&] { return menu; };
     seams.closeChoiceMenu = [&] { menu = false; };
     seams.flightPaused = [&] { return paused; };
     plane.homeAirfieldType = 2;
     Press({ESC});
-    EXPECT_EQ(speed, 1);
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 1);
     EXPECT_TRUE(menu);
     Press({ESC});
     EXPECT_FALSE(menu);
@@ -439,6 +441,28 @@ TEST_F(FlightKeysTest, DisplaySwitchesOfThePreferences) {
     EXPECT_EQ(config.colourScheme, 0);
     EXPECT_EQ(changed, (std::vector<int>{319, 314, 323, 324, 322, 321, 321, 321}));
     EXPECT_EQ(logged.size(), 3u);
+}
+
+TEST_F(FlightKeysTest, GameSpeedOfflineOnly) {
+    Attach();
+    Press({SHIFT, T});  // at normal speed nothing to cycle
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 1);
+    Press({CTRL, T});
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 2);
+    Press({SHIFT, T});
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 3);
+    Press({SHIFT, T});
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 5);
+    Press({CTRL, T});
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 1);
+    Press({CTRL, T});  // the last chosen multiplier again
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 5);
+    Press({SHIFT, T});
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 2);
+    Press({CTRL, T});
+    session = true;
+    Press({CTRL, T});
+    EXPECT_EQ(FLIGHT_KEYS::GameSpeed(), 1);
 }
 
 TEST_F(FlightKeysTest, MouseButtonsKeepTheirState) {

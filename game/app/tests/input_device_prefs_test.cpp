@@ -168,6 +168,17 @@ TEST_F(InputDevicePrefsTest, DetachedStickIsDeselectedAndTheNoDeviceNameWrittenB
     EXPECT_STREQ(config.rudderName, "Pedals");
 }
 
+TEST_F(InputDevicePrefsTest, ReselectTakesTheDevicesAgainByTheirStoredNames) {
+    SetStickDeviceName("Stick A");
+    SetStickAxes(0, 1);
+    SyncInputDevices();
+    ASSERT_EQ(service.Selected(INPUT_ROLE::STICK), 0);
+    const int selections = service.selections;
+    EXPECT_EQ(ReselectInputDevices(), 1);
+    EXPECT_EQ(service.Selected(INPUT_ROLE::STICK), 0);
+    EXPECT_EQ(service.selections, selections + 1);
+}
+
 TEST_F(InputDevicePrefsTest, NoDeviceTextsStandForTheEnglishWords) {
     // The service's own none texts differ from the stored English words.
     service.noDevice[0] = "none";
