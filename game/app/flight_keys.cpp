@@ -8,6 +8,7 @@
 #include "app/view_keys.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
+#include "services/sound_channels.h"
 
 namespace GAME {
 
@@ -139,6 +140,8 @@ void ChangeEffectsVolume(int step) {
     const float level = static_cast<float>(config.effectsVolume) / 100.0f;
     if (FlightKeySeams().setWaveVolume)
         FlightKeySeams().setWaveVolume(level);
+    else
+        SOUND::SetWaveVolume(level);
 }
 
 void ChangeEngineVolume(int step) {

@@ -101,7 +101,7 @@ struct FLIGHT_KEY_SEAMS {
     std::function<void(int ms)> setExitNotice;
     std::function<void(int result)> endFlight;
 
-    // The sound system's wave volume (0..1).
+    // The sound system's wave volume (0..1); empty: the game's sound device.
     std::function<void(float)> setWaveVolume;
 
     // A display switch of the preferences changed (mirrored into the film being written).
