@@ -16,12 +16,13 @@
 
 #include "app/camera_controllers.h"
 #include "app/chopper_application.h"
+#include "app/flight_keys.h"
 #include "app/frame_hooks.h"
 #include "app/game_config.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
-#include "app/shutdown.h"
 #include "app/init_game_step.h"
+#include "app/shutdown.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "app/transitions.h"
@@ -101,6 +102,7 @@ inline void ResetGameState() {
     CameraUpdates() = CAMERA_UPDATES();
     QuietList().reset();
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
+    GAME::ResetKeyCommandState();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.
