@@ -16,7 +16,11 @@
 
 #include "app/chopper_application.h"
 #include "app/frame_hooks.h"
+#include "app/chat_line.h"
+#include "app/chat_log.h"
+#include "app/choice_menus.h"
 #include "app/game_config.h"
+#include "app/game_cursor.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/start_options.h"
@@ -89,6 +93,10 @@ inline void ResetGameState() {
     GameConfig() = GAME_CONFIG();
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
+    ResetChatLineState();
+    ResetChatLogState();
+    ResetChoiceMenusState();
+    ResetGameCursorState();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.
