@@ -306,7 +306,8 @@ int StartChatLine(const char* initialText, const char* prompt, int maximumLength
     line.edited = 0;
     line.channel = std::clamp(channel, 0, CHAT_LINE::kHistoryChannels - 1);
     line.skipNextCharacter = 1;
-    line.cursor = 0;
+    // The cursor stands after the text it opens with, where typing goes.
+    line.cursor = Length();
     line.atEnd = 1;
     if (ChatUsesJapaneseInput()) {
         if (ChatLineSeams().openInputMethod)
