@@ -7,6 +7,8 @@
 
 #include "app/tests/chat_log_test_screen.h"
 #include "services/game_clock.h"
+#include "services/game_texts.h"
+#include "services/read_file_system.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -186,6 +188,19 @@ TEST_F(ChoiceMenusTest, ListsLoadSortAndSelectById) {
     EXPECT_EQ(menus_.GetSelected(2), nullptr);
     LoadQuickMessages(menus_, "Enter", (folder.Path() + "/").c_str());
     EXPECT_EQ(menus_.GetCount(0), 3);
+}
+
+TEST_F(ChoiceMenusTest, TheBuiltQuickMessagesFillTheFirstListWithItsTitle) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    LoadQuickMessages(menus_, "Ctrl Enter", OXLIN_RUN_FOLDER "/");
+    EXPECT_EQ(menus_.GetCount(0), 14);
+    EXPECT_EQ(menus_.Item(0, 0).text, "Cover me!");
+    OpenList(0);
+    menus_.Draw(10, 600);
+    EXPECT_EQ(overlay_.screen.texts[0].text, "Quick messages (14) - press Ctrl Enter to choose");
+    GAME::FreeGameTexts();
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace
