@@ -213,6 +213,12 @@ int CHOICE_MENUS::Choose() {
     return callback ? callback(list, item != nullptr ? text.c_str() : nullptr, Selected(list), id) : 0;
 }
 
+int CHOICE_MENUS::LastVisible(const LIST& list) {
+    const auto visible = std::count_if(list.items.begin(), list.items.end(),
+                                       [](const CHOICE_MENU_ITEM& i) { return i.visible != 0; });
+    return std::max(0, static_cast<int>(visible) - 1);
+}
+
 bool CHOICE_MENUS::DigitPending() const {
     return pendingDigit_ != -1 && GAME::GAME_TIME::Now() - digitTime_ < kDigitPairMs;
 }
@@ -247,9 +253,7 @@ void CHOICE_MENUS::SelectPrev(int keyEventKind) {
         --l->selected;
         return;
     }
-    const auto visible = std::count_if(l->items.begin(), l->items.end(),
-                                       [](const CHOICE_MENU_ITEM& i) { return i.visible != 0; });
-    l->selected = std::max(0, static_cast<int>(visible) - 1);
+    l->selected = LastVisible(*l);
 }
 
 void CHOICE_MENUS::ResetSelection() {
@@ -265,9 +269,7 @@ void CHOICE_MENUS::SelectLastVisible() {
     if (l == nullptr || DigitPending())
         return;
     pendingDigit_ = -1;
-    const auto visible = std::count_if(l->items.begin(), l->items.end(),
-                                       [](const CHOICE_MENU_ITEM& i) { return i.visible != 0; });
-    l->selected = std::max(0, static_cast<int>(visible) - 1);
+    l->selected = LastVisible(*l);
 }
 
 void CHOICE_MENUS::OnDigit(int character) {

@@ -72,6 +72,7 @@ private:
     };
     LIST* Find(int list);
     const LIST* Find(int list) const;
+    static int LastVisible(const LIST& list);
     bool DigitPending() const;
     int RepeatGate(int keyEventKind);
     void RemoveHooks();

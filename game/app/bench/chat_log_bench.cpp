@@ -8,50 +8,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "app/chat_line.h"
 #include "app/chat_log.h"
+#include "app/tests/chat_log_test_screen.h"
 #include "app/vex_screen_manager.h"
-#include "services/screen_manager.h"
 
 namespace {
 
 constexpr int kCharWidth = 7;
 constexpr int kMessages = 256;
 constexpr int kScreenWidth = 4000;
-
-// Measures like a bitmap font: the sum of the characters' widths.
-class MEASURING_SCREEN : public SCREEN_MANAGER {
-public:
-    void LoadFont(int, const char*) override {}
-    void SetColor(int, int, int, int) override {}
-    int GetTextWidth(int, const char* text) override {
-        return kCharWidth * static_cast<int>(std::strlen(text));
-    }
-    int GetFontHeight(int) override { return 10; }
-    void DrawText(int, int, int, int, const char*) override {}
-    void DrawHLine(int, int, int, int) override {}
-    void DrawVLine(int, int, int, int) override {}
-    void FillRect(int, int, int, int, int) override {}
-    void DrawLine(int, int, int, int, int) override {}
-    void DrawLineClipped(const SCREEN_CLIPPED_LINE&) override {}
-    void DrawCircle(int, int, int, int) override {}
-    void DrawCircleClipped(const SCREEN_CLIPPED_CIRCLE&) override {}
-    int PutPixel(int, int, int) override { return 0; }
-    void DrawFrame(int, int, int, int, int) override {}
-    void DrawDashedCircle(int, int, int, int, int, int) override {}
-    bool NeedsLock() override { return false; }
-    SCREEN_INFO& GetScreenInfo() override { return info_; }
-    void Flush() override {}
-    void Discard() override {}
-
-private:
-    SCREEN_INFO info_;
-};
 
 std::string ChatText(int length, int seed) {
     static const char* const words[] = {"bandits", "at",     "two",    "o'clock", "high,", "climbing",
@@ -98,7 +68,8 @@ double PeerSeconds(const std::vector<std::string>& messages, int lineWidth) {
 }
 
 void BM_ChatLogWrapAndRecreate(benchmark::State& state) {
-    MEASURING_SCREEN screen;
+    APP_TEST::OVERLAY_SCREEN screen;
+    screen.charWidth = kCharWidth;
     SetOverlayScreen(&screen);
     const SCREEN_LAYOUT saved = ScreenLayout();
     ScreenLayout().width = kScreenWidth;

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/chopper_application.h"
-#include "app/frame_hooks.h"
 #include "app/chat_line.h"
 #include "app/chat_log.h"
 #include "app/choice_menus.h"
+#include "app/chopper_application.h"
+#include "app/frame_hooks.h"
 #include "app/game_config.h"
 #include "app/game_cursor.h"
 #include "app/game_seams.h"

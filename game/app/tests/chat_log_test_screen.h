@@ -1,8 +1,9 @@
 #pragma once
 
-// A screen manager for the flight overlays' tests: every character is 8
+// A screen manager for the flight overlays' tests and benchmarks: every character is 8
 // pixels wide and every font 10 high; texts and lines drawn are noted.
 
+#include <cstring>
 #include <string>
 #include <vector>
 
