@@ -353,6 +353,8 @@ void CHAT_LOG::PrevColumn() {
 void CHAT_LOG::Dump(std::FILE* file, int filter) const {
     if (file == nullptr)
         return;
+    if (filter == -1)
+        filter = GameConfig().writeLogs;
     const std::string arena = ChatLogSeams().arenaName ? ChatLogSeams().arenaName() : std::string();
     if (!arena.empty())
         std::fputs(("      Current Arena: \"" + Blanked(arena.c_str()) + "\"\n").c_str(), file);

@@ -62,7 +62,11 @@ GAME_CURSOR::GAME_CURSOR()
     : arrow_(LoadPicture("GUI_\\GameCur.bmp", "GUI_\\GameCurA.bmp")),
       hand_(LoadPicture("GUI_\\HandCur.bmp", "GUI_\\HandCurA.bmp")) {}
 
-GAME_CURSOR::~GAME_CURSOR() = default;
+GAME_CURSOR::~GAME_CURSOR() {
+    // The system cursor is the window's own again (relative mode ends).
+    if (!GameCursorSeams().setPosition)
+        platform::ReleaseWindowCursor();
+}
 
 void GAME_CURSOR::Update() {
     if (!IsActive())

@@ -8,6 +8,7 @@
 
 #include "app/game_config.h"
 #include "app/game_seams.h"
+#include "app/start_options.h"
 #include "app/tests/chat_log_test_screen.h"
 #include "services/game_clock.h"
 #include "testing/scratch_folder.h"
@@ -132,7 +133,9 @@ TEST_F(ChatLogTest, DumpFilterAndDataSafety) {
     GameConfig().metric = 1;
     EXPECT_EQ(DumpText(log, 1), "      Current Arena: \"Arena 1\"\nCHAT  00:01 chat  EVENT 00:00am fake\n");
     ChatLogSeams().arenaName = nullptr;
-    EXPECT_EQ(DumpText(log, 2), "EVENT 00:00 " + std::string(39, 'e') + "\n" + std::string(12, ' ') + "ee\n");
+    GameConfig().writeLogs = 2;
+    EXPECT_EQ(DumpText(log, -1),
+              "EVENT 00:00 " + std::string(39, 'e') + "\n" + std::string(12, ' ') + "ee\n");
 }
 
 TEST_F(ChatLogTest, RecreatingCarriesTheChatColumns) {
@@ -200,6 +203,19 @@ TEST_F(ChatLogTest, PagingStopsAtTheLineCountAndTheVisibleCount) {
     log.PrevColumn();
     log.PrevColumn();
     EXPECT_EQ(log.CurrentRing(), 1);
+}
+
+TEST_F(ChatLogTest, JapaneseTextIsSplitByTheToolkitOrCutAtWholeCharacters) {
+    StartOptions().japanese = 1;
+    CHAT_LOG log(1, 2);
+    // Without the toolkit's breaker a hard cut never splits a double-byte character.
+    std::string text = std::string(38, 'a') + "\x82\xa0" + "bb";
+    EXPECT_EQ(log.SplitMessage(text.c_str()), (std::vector<std::string>{std::string(38, 'a'),
+                                                                        "\x82\xa0"
+                                                                        "bb"}));
+    ChatLogSeams().japaneseLineLength = [](const char*, int width, int) { return width / 100; };
+    EXPECT_EQ(log.SplitMessage("abcdefg"), (std::vector<std::string>{"abc", "def", "g"}));
+    StartOptions() = START_OPTIONS();
 }
 
 }  // namespace
