@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/chat_line.h"
+#include "app/game_config.h"
 #include "app/vex_screen_manager.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
@@ -340,4 +341,14 @@ void LoadQuickMessages(CHOICE_MENUS& menus, const char* chooseKeyName, const cha
     const CORE::STRING title =
         GAME::FillGameText(16, {menus.GetCount(0), chooseKeyName != nullptr ? chooseKeyName : ""});
     menus.SetTitle(0, title.c_str());
+}
+
+void SetUpFlightMenus(CHOICE_MENUS& menus, const char* chooseKeyName, const char* folder) {
+    const GAME_CONFIG& config = GameConfig();
+    const int scheme = std::clamp(static_cast<int>(config.colourScheme), 0, 2);
+    const int normal = config.colourSchemes[scheme][3];
+    menus.Init(5, normal, normal == 15 ? 9 : 15, 14);
+    LoadQuickMessages(menus, chooseKeyName, folder);
+    menus.SetTitle(1, GAME::GameText(17));
+    menus.SetTitle(4, GAME::GameText(293));
 }

@@ -95,4 +95,10 @@ CHOICE_MENUS& ChoiceMenus();
 // text 16 with the count and the choose key's name).
 void LoadQuickMessages(CHOICE_MENUS& menus, const char* chooseKeyName, const char* folder = nullptr);
 
+// The flight's five lists: colours from the preferences' colour scheme (its
+// fourth colour for items; 9 for the selection, or 15 when the items are
+// 15; 14 for titles), the quick messages in list 0 and the titles of lists
+// 1 (game text 17) and 4 (game text 293).
+void SetUpFlightMenus(CHOICE_MENUS& menus, const char* chooseKeyName, const char* folder = nullptr);
+
 void ResetChoiceMenusState();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_config.h"
 #include "app/tests/chat_log_test_screen.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
@@ -193,12 +194,23 @@ TEST_F(ChoiceMenusTest, ListsLoadSortAndSelectById) {
 TEST_F(ChoiceMenusTest, TheBuiltQuickMessagesFillTheFirstListWithItsTitle) {
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     GAME::LoadGameTexts();
-    LoadQuickMessages(menus_, "Ctrl Enter", OXLIN_RUN_FOLDER "/");
+    GameConfig().colourSchemes[0][3] = 15;
+    SetUpFlightMenus(menus_, "Ctrl Enter", OXLIN_RUN_FOLDER "/");
+    EXPECT_EQ(menus_.ListCount(), 5);
     EXPECT_EQ(menus_.GetCount(0), 14);
     EXPECT_EQ(menus_.Item(0, 0).text, "Cover me!");
+    menus_.AddItem(1, "pilot", 0, 0);
+    OpenList(1);
+    menus_.Draw(10, 600);
+    EXPECT_EQ(overlay_.screen.texts[0].text, "Radio commands");
+    EXPECT_EQ(overlay_.screen.texts[1].colour, 9);
+    menus_.Close();
+    overlay_.screen.texts.clear();
     OpenList(0);
     menus_.Draw(10, 600);
     EXPECT_EQ(overlay_.screen.texts[0].text, "Quick messages (14) - press Ctrl Enter to choose");
+    EXPECT_EQ(overlay_.screen.texts[2].colour, 15);
+    GameConfig() = GAME_CONFIG();
     GAME::FreeGameTexts();
     GAME::RFILE_SYSTEM::UnmountAll();
 }
