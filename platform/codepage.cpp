@@ -202,10 +202,6 @@ int JapaneseToWide(const char* source, int length, char16_t* target, int capacit
     return n;
 }
 
-bool IsJapaneseLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 int WideToJapanese(const char16_t* source, int length, char* target, int capacity, char defaultChar) {
     CONVERTER& converter = WideToJapaneseConverter();
     std::string bytes;
@@ -241,6 +237,10 @@ int WideToJapanese(const char16_t* source, int length, char* target, int capacit
 }
 
 }  // namespace
+
+bool IsJapaneseLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 bool IsSupportedCodePage(unsigned codePage) {
     return codePage == kCodePageCyrillic || codePage == kCodePageJapanese;
@@ -281,6 +281,19 @@ int MultiByteToWide(const char* source, int length, char16_t* target, int capaci
 
 int WideToMultiByte(const char16_t* source, int length, char* target, int capacity, char defaultChar) {
     return WideToMultiByte(GetAnsiCodePage(), source, length, target, capacity, defaultChar);
+}
+
+int JapaneseCharSize(const char* text, int at, int end) {
+    if (at >= end)
+        return 0;
+    return IsJapaneseLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < end ? 2 : 1;
+}
+
+int JapanesePreviousChar(const char* text, int at) {
+    // Lead and trail byte ranges overlap, so characters are counted from the start.
+    int start = 0;
+    for (int i = 0; i < at; i += JapaneseCharSize(text, i, at)) start = i;
+    return start;
 }
 
 }  // namespace platform

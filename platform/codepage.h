@@ -32,4 +32,12 @@ int WideToMultiByte(unsigned codePage, const char16_t* source, int length, char*
 int MultiByteToWide(const char* source, int length, char16_t* target, int capacity);
 int WideToMultiByte(const char16_t* source, int length, char* target, int capacity, char defaultChar = '?');
 
+// The lead bytes of code page 932's double-byte characters (0x81-0x9F,
+// 0xE0-0xFC): the one table the whole program steps through Japanese text by.
+bool IsJapaneseLeadByte(unsigned char byte);
+// The bytes of the character at text[at] (1, or 2 for a lead byte followed
+// by a byte before end), and the start of the character before at.
+int JapaneseCharSize(const char* text, int at, int end);
+int JapanesePreviousChar(const char* text, int at);
+
 }  // namespace platform

@@ -9,37 +9,10 @@
 #include "bitmaps/jpeg_codec.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "vfs/streams.h"
+#include "picture_bytes.h"
 
 namespace VEXDATA {
 namespace {
-
-// Collects what the codec writes.
-class BYTES_OSTREAM : public VFS::OSTREAM {
-public:
-    explicit BYTES_OSTREAM(std::string& out) : out_(out) {}
-    CORE::STRING GetFullName() const override { return "picture.jpg"; }
-    CORE::STRING GetName() const override { return "picture.jpg"; }
-    CORE::STRING GetFileSystemName() const override { return "memory"; }
-    std::uint32_t GetCapabilities() const override { return 0; }
-    void SetTimes(const VFS::FILETIME*, const VFS::FILETIME*, const VFS::FILETIME*) override {}
-    CORE::STRING GetFolderClass() const override { return ""; }
-    CORE::STRING GetFolderClass6() const override { return ""; }
-    void SetFolderClasses(const CORE::STRING&, const CORE::STRING&) override {}
-    void Write(const void* data, int count) override {
-        if (count > 0)
-            out_.append(static_cast<const char*>(data), static_cast<std::size_t>(count));
-    }
-    int Tell() override { return static_cast<int>(out_.size()); }
-    void Flush(int) override {}
-    CORE::STRING ReadPoolString(int) override { return ""; }
-    int WritePoolString(const CORE::STRING&) override { return -1; }
-    void SetPoolStrings(const VFS::STRING_ARRAY&) override {}
-    void Close() override {}
-
-private:
-    std::string& out_;
-};
 
 struct PICTURE {
     const char* path;
@@ -63,12 +36,8 @@ std::string Encode(const PICTURE& picture, int width, int height) {
         for (int x = 0; x < width; ++x)
             pixels.push_back((x / 32 + y / 32) % 2 == 0 ? row : Mix(row, 0x000000, 1, 8));
     }
-    std::string bytes;
-    GCPTR<VFS::OSTREAM> stream = new BYTES_OSTREAM(bytes);
     GCPTR<BITMAPO_JPEG> writer = new BITMAPO_JPEG();
-    writer->Write(stream, width, height,
-                  BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
-    return bytes;
+    return EncodePicture(*writer, width, height, pixels);
 }
 
 // The codec runs on the started engine core and reads its quality from the

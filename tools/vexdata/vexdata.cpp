@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cursor_pictures.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
@@ -28,7 +29,9 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n");
+    std::fprintf(stderr,
+                 "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n"
+                 "       vexdata messages <list> <Messages.txt>\n");
     return 2;
 }
 
@@ -123,7 +126,28 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         archive.AddFile(storedName, stored);
     }
     for (const auto& [path, bytes] : VEXDATA::MakeLoadingPictures()) archive.AddFile(path, bytes);
+    for (const auto& [path, bytes] : VEXDATA::MakeCursorPictures()) archive.AddFile(path, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
+        std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The quick-message file beside the game, from its plain list.
+int WriteQuickMessages(const std::string& listPath, const std::string& output) {
+    std::ifstream in(listPath, std::ios::binary);
+    const std::string list((std::istreambuf_iterator<char>(in)), {});
+    std::string file, message;
+    if (!in.good() && !in.eof()) {
+        std::fprintf(stderr, "vexdata: cannot read %s\n", listPath.c_str());
+        return 1;
+    }
+    if (!VEXDATA::MakeQuickMessages(list, &file, &message)) {
+        std::fprintf(stderr, "vexdata: %s: %s\n", listPath.c_str(), message.c_str());
+        return 1;
+    }
+    if (!GAMEDATA::WriteFileAtomically(output, file)) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
     }
@@ -135,5 +159,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 int main(int argc, char** argv) {
     if ((argc == 5 || argc == 6) && std::string(argv[1]) == "pack")
         return Pack(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "/usr/share/fonts/truetype/dejavu");
+    if (argc == 4 && std::string(argv[1]) == "messages")
+        return WriteQuickMessages(argv[2], argv[3]);
     return Usage();
 }

@@ -15,10 +15,14 @@
 #include <vector>
 
 #include "app/camera_controllers.h"
+#include "app/chat_line.h"
+#include "app/chat_log.h"
+#include "app/choice_menus.h"
 #include "app/chopper_application.h"
 #include "app/flight_keys.h"
 #include "app/frame_hooks.h"
 #include "app/game_config.h"
+#include "app/game_cursor.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/init_game_step.h"
@@ -103,6 +107,10 @@ inline void ResetGameState() {
     QuietList().reset();
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
     GAME::ResetKeyCommandState();
+    ResetChatLineState();
+    ResetChatLogState();
+    ResetChoiceMenusState();
+    ResetGameCursorState();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.

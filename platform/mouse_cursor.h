@@ -1,0 +1,22 @@
+#pragma once
+
+// The system cursor of the main window for the game's own cursor: where it
+// is in the window's client pixels and moving it. Warping goes through
+// SDL_WarpMouseInWindow; where the window system refuses to warp (Wayland)
+// the window's mouse switches to relative mode and the positions reported
+// are kept from the motion, so callers see the same positions either way.
+// Window thread only.
+
+namespace platform {
+
+// The cursor relative to the client area's top-left corner (it may lie
+// outside the area); false without a window.
+bool GetWindowCursor(void* window, int* x, int* y);
+// Puts the cursor at the client point.
+void WarpWindowCursor(void* window, int x, int y);
+// Whether positions come from relative motion (warping refused).
+bool CursorInRelativeMode();
+// Leaves relative mode (the window goes or the game cursor is released).
+void ReleaseWindowCursor();
+
+}  // namespace platform

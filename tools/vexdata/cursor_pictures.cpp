@@ -1,0 +1,101 @@
+#include "cursor_pictures.h"
+
+#include <cstdint>
+#include <functional>
+#include <sstream>
+
+#include "bitmaps/bmp_codec.h"
+#include "picture_bytes.h"
+
+namespace VEXDATA {
+namespace {
+
+constexpr int kSide = 32;
+constexpr std::uint32_t kFill = 0xFFFFFFFFu;
+constexpr std::uint32_t kOutline = 0xFF000000u;
+
+using SHAPE = std::function<bool(int x, int y)>;
+
+// The arrow: its tip at the top-left corner, a tail down and to the right.
+bool Arrow(int x, int y) {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide)
+        return false;
+    const bool head = y < 21 && x <= y * 2 / 3;
+    const bool tail = y >= 12 && y < 30 && x >= (y - 12) / 2 + 3 && x <= (y - 12) / 2 + 7;
+    return head || tail;
+}
+
+// The hand: a palm with four fingers and a thumb.
+bool Hand(int x, int y) {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide)
+        return false;
+    const bool palm = x >= 6 && x <= 25 && y >= 14 && y <= 29;
+    bool finger = false;
+    for (int i = 0; i < 4; ++i) {
+        const int left = 6 + i * 5, top = i == 1 || i == 2 ? 3 : 6;
+        finger = finger || (x >= left && x <= left + 3 && y >= top && y < 16);
+    }
+    const bool thumb = x >= 1 && x <= 6 && y >= 12 + (6 - x) && y <= 20;
+    return palm || finger || thumb;
+}
+
+// Colour: white inside with a black edge; alpha: opaque where the shape is.
+std::vector<std::uint32_t> Picture(const SHAPE& shape, bool alpha) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool in = shape(x, y);
+            const bool edge =
+                in && !(shape(x - 1, y) && shape(x + 1, y) && shape(x, y - 1) && shape(x, y + 1));
+            if (alpha)
+                pixels.push_back(in ? kFill : kOutline);
+            else
+                pixels.push_back(in && !edge ? kFill : kOutline);
+        }
+    return pixels;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> MakeCursorPictures() {
+    struct CURSOR {
+        const char* colour;
+        const char* alpha;
+        bool (*shape)(int, int);
+    };
+    static const CURSOR cursors[] = {
+        {"GUI_\\GameCur.bmp", "GUI_\\GameCurA.bmp", Arrow},
+        {"GUI_\\HandCur.bmp", "GUI_\\HandCurA.bmp", Hand},
+    };
+    std::vector<std::pair<std::string, std::string>> files;
+    GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
+    for (const CURSOR& cursor : cursors) {
+        std::vector<std::uint32_t> colour = Picture(cursor.shape, false);
+        std::vector<std::uint32_t> alpha = Picture(cursor.shape, true);
+        files.emplace_back(cursor.colour, EncodePicture(*writer, kSide, kSide, colour));
+        files.emplace_back(cursor.alpha, EncodePicture(*writer, kSide, kSide, alpha));
+    }
+    return files;
+}
+
+bool MakeQuickMessages(const std::string& list, std::string* file, std::string* message) {
+    std::istringstream in(list);
+    std::string line;
+    file->clear();
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        for (char c : line)
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
+                *message = "line " + std::to_string(number) + ": only printable ASCII is allowed";
+                return false;
+            }
+        *file += line + "\r\n";
+    }
+    return true;
+}
+
+}  // namespace VEXDATA
