@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_data.h"
+#include "app/input_device_prefs.h"
 #include "core/system/byte_order.h"
 #include "services/checksums.h"
 #include "services/fatal_report.h"
@@ -160,6 +161,8 @@ void GAME_CONFIG::Load() {
 }
 
 void GAME_CONFIG::Save() {
+    // Device names shown in the player's language are stored as English words.
+    GAME::MarkMissingDevices();
     const CORE::STRING name = ConfigFileName(false);
     GAME::WFILE_SYSTEM::FlushIfDirty();
     GAME::WFILE file;

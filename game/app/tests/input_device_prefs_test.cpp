@@ -10,6 +10,7 @@
 #include "app_test_support.h"
 #include "services/game_texts.h"
 #include "services/read_file_system.h"
+#include "services/write_file_system.h"
 
 namespace {
 
@@ -208,6 +209,19 @@ TEST_F(InputDevicePrefsTest, TheGameTextsNameTheMissingDevicesInMemoryOnly) {
     MarkMissingDevices();
     EXPECT_STREQ(GameConfig().stickName, "No joystick");
     EXPECT_STREQ(GameConfig().throttleName, "No throttle");
+    FreeGameTexts();
+}
+
+TEST_F(InputDevicePrefsTest, SavedPreferencesHoldTheEnglishWords) {
+    APP_TEST::GAME_FOLDER folder;
+    ASSERT_EQ(RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    ASSERT_EQ(WFILE_SYSTEM::Open("Configs.cnf"), 1);
+    LoadGameTexts();
+    SetStickDeviceName("No joystick");
+    SyncInputDevices();
+    ASSERT_STRNE(GameConfig().stickName, "No joystick");
+    GameConfig().Save();
+    EXPECT_STREQ(GameConfig().stickName, "No joystick");
     FreeGameTexts();
 }
 
