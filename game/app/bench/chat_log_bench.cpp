@@ -14,7 +14,7 @@
 
 #include "app/chat_line.h"
 #include "app/chat_log.h"
-#include "app/tests/chat_log_test_screen.h"
+#include "app/tests/overlay_screen.h"
 #include "app/vex_screen_manager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/start_options.h"
-#include "app/tests/chat_log_test_screen.h"
+#include "app/tests/overlay_screen.h"
 #include "services/game_clock.h"
 #include "services/keyboard.h"
 

@@ -9,7 +9,7 @@
 #include "app/game_config.h"
 #include "app/game_seams.h"
 #include "app/start_options.h"
-#include "app/tests/chat_log_test_screen.h"
+#include "app/tests/overlay_screen.h"
 #include "services/game_clock.h"
 #include "testing/scratch_folder.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/game_config.h"
-#include "app/tests/chat_log_test_screen.h"
+#include "app/tests/overlay_screen.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
 #include "services/read_file_system.h"

@@ -8,48 +8,14 @@
 #include "app/game_seams.h"
 #include "app/progress_bar.h"
 #include "app/start_options.h"
+#include "app/tests/overlay_screen.h"
 #include "app/vex_screen_manager.h"
 #include "services/game_clock.h"
 #include "services/screen_manager.h"
 
 namespace {
 
-// Every character 8 pixels wide, every font 10 high; texts drawn are noted.
-class FIXED_SCREEN : public SCREEN_MANAGER {
-public:
-    struct DRAWN {
-        int colour, x, y;
-        std::string text;
-    };
-    std::vector<DRAWN> drawn;
-
-    void LoadFont(int, const char*) override {}
-    void SetColor(int, int, int, int) override {}
-    int GetTextWidth(int, const char* text) override {
-        return 8 * static_cast<int>(std::string(text).size());
-    }
-    int GetFontHeight(int) override { return 10; }
-    void DrawText(int, int colour, int x, int y, const char* text) override {
-        drawn.push_back({colour, x, y, text});
-    }
-    void DrawHLine(int, int, int, int) override {}
-    void DrawVLine(int, int, int, int) override {}
-    void FillRect(int, int, int, int, int) override {}
-    void DrawLine(int, int, int, int, int) override {}
-    void DrawLineClipped(const SCREEN_CLIPPED_LINE&) override {}
-    void DrawCircle(int, int, int, int) override {}
-    void DrawCircleClipped(const SCREEN_CLIPPED_CIRCLE&) override {}
-    int PutPixel(int, int, int) override { return 0; }
-    void DrawFrame(int, int, int, int, int) override {}
-    void DrawDashedCircle(int, int, int, int, int, int) override {}
-    bool NeedsLock() override { return false; }
-    SCREEN_INFO& GetScreenInfo() override { return info_; }
-    void Flush() override {}
-    void Discard() override {}
-
-private:
-    SCREEN_INFO info_;
-};
+using FIXED_SCREEN = APP_TEST::OVERLAY_SCREEN;
 
 class ScreenMessages : public ::testing::Test {
 protected:
@@ -196,30 +162,30 @@ TEST(WrapWords, AWordTooWideIsCutByCharacters) {
 TEST_F(ScreenMessages, PlacementByMode) {
     manager_.AddMessage(1000, 12, "abcd");  // 32 pixels
     manager_.Draw();
-    ASSERT_EQ(screen_.drawn.size(), 1u);
-    EXPECT_EQ(screen_.drawn[0].x, (800 - 32) / 2);
-    EXPECT_EQ(screen_.drawn[0].y, 3 * 10 + 3);
+    ASSERT_EQ(screen_.texts.size(), 1u);
+    EXPECT_EQ(screen_.texts[0].x, (800 - 32) / 2);
+    EXPECT_EQ(screen_.texts[0].y, 3 * 10 + 3);
 
     manager_.SetMode(4, nullptr);
     manager_.AddMessage(1000, 12, "abcd");
-    screen_.drawn.clear();
+    screen_.texts.clear();
     manager_.Draw();
-    ASSERT_EQ(screen_.drawn.size(), 1u);
-    EXPECT_EQ(screen_.drawn[0].x, 4);
+    ASSERT_EQ(screen_.texts.size(), 1u);
+    EXPECT_EQ(screen_.texts[0].x, 4);
 
     manager_.SetMode(3, nullptr);
     manager_.AddMessage(1000, 12, "abcd");
-    screen_.drawn.clear();
+    screen_.texts.clear();
     manager_.Draw();
-    EXPECT_EQ(screen_.drawn[0].x, 800 - 32 - 4);
+    EXPECT_EQ(screen_.texts[0].x, 800 - 32 - 4);
 }
 
 TEST_F(ScreenMessages, ALineWiderThanTheScreenIsCutWhenDrawn) {
     ScreenLayout().width = 100;
     manager_.AddMessage(1000, 12, "%s", {std::string(40, 'y').c_str()});
     manager_.Draw();
-    ASSERT_EQ(screen_.drawn.size(), 1u);
-    EXPECT_LT(8 * static_cast<int>(screen_.drawn[0].text.size()), 95);
+    ASSERT_EQ(screen_.texts.size(), 1u);
+    EXPECT_LT(8 * static_cast<int>(screen_.texts[0].text.size()), 95);
 }
 
 TEST_F(ScreenMessages, JapaneseLinesAreCutByTheToolkit) {
@@ -235,9 +201,9 @@ TEST_F(ScreenMessages, JapaneseLinesAreCutByTheToolkit) {
     manager_.Draw();
     StartOptions().japanese = 0;
     GameSeams().japaneseCut = nullptr;
-    ASSERT_EQ(screen_.drawn.size(), 2u);
-    EXPECT_EQ(screen_.drawn[0].text.size(), 11u);  // byte by byte below 95 pixels
-    EXPECT_EQ(screen_.drawn[1].text, "yyyyyy");
+    ASSERT_EQ(screen_.texts.size(), 2u);
+    EXPECT_EQ(screen_.texts[0].text.size(), 11u);  // byte by byte below 95 pixels
+    EXPECT_EQ(screen_.texts[1].text, "yyyyyy");
     EXPECT_EQ(widths, std::vector<int>{94});
 }
 
