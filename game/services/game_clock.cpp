@@ -71,6 +71,10 @@ std::uint32_t GAME_TIME::RealNow() {
     return s.realTimeHook != nullptr ? s.realTimeHook() : Clock().tick();
 }
 
+std::uint32_t GAME_TIME::SystemNow() {
+    return Clock().tick();
+}
+
 std::uint32_t GAME_TIME::Now() {
     const STATE& s = Clock().state;
     const std::uint32_t r = RealNow();

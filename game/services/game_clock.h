@@ -29,6 +29,8 @@ public:
     static void Reset();
 
     static std::uint32_t RealNow();
+    // The system clock alone (GetTickCount): the one SetSystemClock installs.
+    static std::uint32_t SystemNow();
     static std::uint32_t Now();
     static void SetSpeed(int multiplier);
 

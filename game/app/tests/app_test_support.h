@@ -19,6 +19,7 @@
 #include "app/game_config.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/gun_sound_film.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "console/engine_variables.h"
@@ -89,6 +90,7 @@ inline void ResetGameState() {
     GameConfig() = GAME_CONFIG();
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
+    GunViewState() = nullptr;
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.
