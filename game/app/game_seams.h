@@ -48,6 +48,9 @@ struct GAME_SEAMS {
 
     // Milliseconds for the wait boxes (empty: the system's tick count).
     std::function<std::uint32_t()> milliseconds;
+
+    // The game's event log (the chat and event log): one line.
+    std::function<void(const char* line)> addEventLogLine;
 };
 
 GAME_SEAMS& GameSeams();
