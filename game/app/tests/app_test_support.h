@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/chopper_application.h"
+#include "app/flight_keys.h"
 #include "app/frame_hooks.h"
 #include "app/game_config.h"
 #include "app/game_seams.h"
@@ -90,6 +91,7 @@ inline void ResetGameState() {
     GameConfig() = GAME_CONFIG();
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
+    GAME::ResetKeyCommandState();
     GunViewState() = nullptr;
 }
 
