@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "arrow_pictures.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
@@ -127,6 +128,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         archive.AddFile(storedName, stored);
     }
     for (const auto& [path, bytes] : VEXDATA::MakeLoadingPictures()) archive.AddFile(path, bytes);
+    for (const auto& [path, bytes] : VEXDATA::MakeArrowPictures()) archive.AddFile(path, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
