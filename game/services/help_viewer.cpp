@@ -230,9 +230,13 @@ void HELP_VIEWER::Render() {
     DrawText(WidenUtf8(caption_), 1 + kMargin, 1 + kMargin / 2, caption, kCaptionInk);
     const int count = LineCount(), visible = VisibleLines();
     const ON_SCREEN_RECT textArea{body.left + kMargin, body.top, body.right - kScrollBar, body.bottom};
-    for (int i = 0; i < visible && firstLine_ + i < count; ++i)
-        DrawText(lines_[static_cast<std::size_t>(firstLine_ + i)], textArea.left,
-                 body.top + kMargin + i * lineHeight_, textArea, kPageInk);
+    for (int i = 0; i < visible && firstLine_ + i < count; ++i) {
+        // Each line mixes only its own band of the page.
+        const int y = body.top + kMargin + i * lineHeight_;
+        const ON_SCREEN_RECT band{textArea.left, y, textArea.right,
+                                  std::min(textArea.bottom, y + lineHeight_)};
+        DrawText(lines_[static_cast<std::size_t>(firstLine_ + i)], textArea.left, y, band, kPageInk);
+    }
     if (count > visible) {
         const ON_SCREEN_RECT track{body.right - kScrollBar, body.top, body.right, body.bottom};
         fill(track, kTrack);
