@@ -11,12 +11,6 @@ WAKEUP<GUNROTATEHORZCTRL::TYPE_REGISTRATOR, 0> g_horizontalType;
 WAKEUP<GUNROTATEVERTCTRL::TYPE_REGISTRATOR, 0> g_verticalType;
 WAKEUP<GUNHIDEFIRECTRL::TYPE_REGISTRATOR, 0> g_fireType;
 
-void MultiplyBase(MATRIX4& base, const OBJECT& part) {
-    MATRIX4 product;
-    MatrixMultiply(product, base, part.localMatrix);
-    base = product;
-}
-
 }  // namespace
 
 void SetActiveFor(OBJECT& part, bool on, const void* key) {
@@ -26,36 +20,32 @@ void SetActiveFor(OBJECT& part, bool on, const void* key) {
     for (OBJECT* child : part.children) SetActiveFor(*child, on, key);
 }
 
-void GUNROTATEHORZCTRL::Attach(OBJECT& part) {
-    MultiplyBase(base_, part);
+void AttachBase(MATRIX4& base, const OBJECT& part) {
+    MATRIX4 product;
+    MatrixMultiply(product, base, part.localMatrix);
+    base = product;
 }
 
-int GUNROTATEHORZCTRL::Process(OBJECT& part) {
+void SetPartMatrix(OBJECT& part, const MATRIX4& local) {
+    part.SetLocalMatrix(local);
+}
+
+void GUNROTATEHORZCTRL::Turn(MATRIX4& r) const {
     const float a = gun_->horizontal[0], b = gun_->horizontal[1];
     const auto& m = base_.m;
-    MATRIX4 r = base_;
     r.m[0][0] = m[0][0] * b + m[0][1] * a;
     r.m[0][1] = m[0][1] * b - m[0][0] * a;
     r.m[1][0] = m[1][0] * b + m[1][1] * a;
     r.m[1][1] = m[1][1] * b - m[1][0] * a;
-    part.SetLocalMatrix(r);
-    return 1;
 }
 
-void GUNROTATEVERTCTRL::Attach(OBJECT& part) {
-    MultiplyBase(base_, part);
-}
-
-int GUNROTATEVERTCTRL::Process(OBJECT& part) {
+void GUNROTATEVERTCTRL::Turn(MATRIX4& r) const {
     const float s = gun_->vertical[0], c = gun_->vertical[1];
     const auto& m = base_.m;
-    MATRIX4 r = base_;
     r.m[1][1] = m[1][1] * c - m[1][2] * s;
     r.m[1][2] = m[1][2] * c + m[1][1] * s;
     r.m[2][1] = m[2][1] * c - m[2][2] * s;
     r.m[2][2] = m[2][2] * c + m[2][1] * s;
-    part.SetLocalMatrix(r);
-    return 1;
 }
 
 void GUNHIDEFIRECTRL::Attach(OBJECT& part) {

@@ -13,41 +13,51 @@
 
 class OBJECT;
 
-class GUNROTATEHORZCTRL : public OBJECTCONTROLLERQ<GUNROTATEHORZCTRL> {
+// Base := base x the part's local matrix.
+void AttachBase(MATRIX4& base, const OBJECT& part);
+// The part's local matrix (both cache flags cleared).
+void SetPartMatrix(OBJECT& part, const MATRIX4& local);
+
+// A part whose local matrix follows the gun's direction from a base matrix
+// (the identity, or the one given): Attach multiplies the base by the
+// part's local matrix; Process turns a copy of the base by the gun (T::Turn)
+// into the part's local matrix and answers 1.
+template <class T>
+class GUN_ROTATE_CONTROLLER : public OBJECTCONTROLLERQ<T> {
+public:
+    explicit GUN_ROTATE_CONTROLLER(AI::GUNBASE* gun, const MATRIX4& base = MATRIX4::Identity)
+        : gun_(gun), base_(base) {}
+
+    void Attach(OBJECT& part) override { AttachBase(base_, part); }
+    int Process(OBJECT& part) override {
+        MATRIX4 turned = base_;
+        static_cast<const T*>(this)->Turn(turned);
+        SetPartMatrix(part, turned);
+        return 1;
+    }
+    const MATRIX4& Base() const { return base_; }
+
+protected:
+    AI::GUNBASE* gun_;
+    MATRIX4 base_;
+};
+
+// Turns the part about its vertical axis to the gun's (a, b).
+class GUNROTATEHORZCTRL : public GUN_ROTATE_CONTROLLER<GUNROTATEHORZCTRL> {
 public:
     static constexpr const char kClassName[] = "GUNROTATEHORZCTRL";
     static constexpr const char kTypeName[] = "GUNROTATEHORZCTRL";
-
-    explicit GUNROTATEHORZCTRL(AI::GUNBASE* gun) : gun_(gun) {}
-    GUNROTATEHORZCTRL(AI::GUNBASE* gun, const MATRIX4& base) : gun_(gun), base_(base) {}
-
-    // Base := base x the part's local matrix.
-    void Attach(OBJECT& part) override;
-    // The part's local matrix := the base turned by the gun's (a, b); answers 1.
-    int Process(OBJECT& part) override;
-    const MATRIX4& Base() const { return base_; }
-
-private:
-    AI::GUNBASE* gun_;
-    MATRIX4 base_ = MATRIX4::Identity;
+    using GUN_ROTATE_CONTROLLER::GUN_ROTATE_CONTROLLER;
+    void Turn(MATRIX4& r) const;
 };
 
-class GUNROTATEVERTCTRL : public OBJECTCONTROLLERQ<GUNROTATEVERTCTRL> {
+// Tilts the part to the gun's elevation (s, c).
+class GUNROTATEVERTCTRL : public GUN_ROTATE_CONTROLLER<GUNROTATEVERTCTRL> {
 public:
     static constexpr const char kClassName[] = "GUNROTATEVERTCTRL";
     static constexpr const char kTypeName[] = "GUNROTATEVERTCTRL";
-
-    explicit GUNROTATEVERTCTRL(AI::GUNBASE* gun) : gun_(gun) {}
-    GUNROTATEVERTCTRL(AI::GUNBASE* gun, const MATRIX4& base) : gun_(gun), base_(base) {}
-
-    void Attach(OBJECT& part) override;
-    // The part's local matrix := the base tilted by the gun's (s, c); answers 1.
-    int Process(OBJECT& part) override;
-    const MATRIX4& Base() const { return base_; }
-
-private:
-    AI::GUNBASE* gun_;
-    MATRIX4 base_ = MATRIX4::Identity;
+    using GUN_ROTATE_CONTROLLER::GUN_ROTATE_CONTROLLER;
+    void Turn(MATRIX4& r) const;
 };
 
 class GUNHIDEFIRECTRL : public OBJECTCONTROLLERQ<GUNHIDEFIRECTRL> {

@@ -60,6 +60,23 @@ void Quad(float x0, float y0, float x1, float y1, TEXTURE_ANIMATION* texture, st
                        5);
 }
 
+// The group of the entries a pass walks.
+struct GROUP_RUN {
+    bool inGroup = false;
+    std::int32_t group = 0;
+    // True when the entry's group starts here; a group after another first
+    // adds the half line to y.
+    bool Starts(std::int32_t entryGroup, int& y, int half) {
+        if (inGroup && entryGroup == group)
+            return false;
+        if (inGroup)
+            y += half;
+        inGroup = true;
+        group = entryGroup;
+        return true;
+    }
+};
+
 bool Listed(const KEY_DEF& def, std::int32_t flags) {
     return def.command != nullptr && (def.command->flags & flags) == flags;
 }
@@ -122,23 +139,18 @@ struct PAGED_PASS {
             return recorded < kKeyHelpPages;
         };
         int y = top;
-        bool inGroup = false;
-        std::int32_t group = 0;
+        GROUP_RUN run;
         for (int i = start; !EndsKeyHelpTable(table[i]); ++i) {
             const KEY_DEF& def = table[i];
             if (!Listed(def, kListedOnPages))
                 continue;
-            if (!inGroup || def.group != group) {
-                if (inGroup)
-                    y += half;
-                inGroup = true;
-                group = def.group;
+            if (run.Starts(def.group, y, half)) {
                 if (y + 2 * (line + kListSpacing) >= bottom) {
                     if (pass != 0 || !newPage(i))
                         return;
                     y = top;
                 } else if (pass == 1) {
-                    screen.DrawText(font, kTitleColour, 5, y, GroupTitle(groups, group));
+                    screen.DrawText(font, kTitleColour, 5, y, GroupTitle(groups, def.group));
                 }
                 y += line + kListSpacing;
             }
@@ -152,7 +164,7 @@ struct PAGED_PASS {
                 if (!newPage(next))
                     return;
                 y = top;
-                inGroup = false;
+                run = GROUP_RUN();
             }
         }
     }
@@ -197,8 +209,7 @@ struct COLUMNS_PASS {
         const int centre = layout.centreX, bottom = layout.height - 5;
         const int top = screenTop();
         int x = 5, y = top;
-        bool inGroup = false;
-        std::int32_t group = 0;
+        GROUP_RUN run;
         // The right column, or false from there.
         auto nextColumn = [&]() {
             if (x > centre)
@@ -211,15 +222,11 @@ struct COLUMNS_PASS {
             const KEY_DEF& def = table[i];
             if (!Listed(def, kListedInOverview))
                 continue;
-            if (!inGroup || def.group != group) {
-                if (inGroup)
-                    y += half;
-                inGroup = true;
-                group = def.group;
+            if (run.Starts(def.group, y, half)) {
                 if (y + 2 * (line + spacing) >= bottom && !nextColumn())
                     return;
                 if (pass == 0)
-                    screen.DrawText(font, kTitleColour, x, y, GroupTitle(groups, group));
+                    screen.DrawText(font, kTitleColour, x, y, GroupTitle(groups, def.group));
                 y += line + spacing;
             }
             const int column = x < centre ? 0 : 1;
@@ -359,17 +366,14 @@ void DrawKeyHelpColumns(const KEY_DEF* table, KEY_GROUP_LIST groups, int title) 
     const int h = screen->GetFontHeight(layout.loadingFont);
     screen->DrawVLine(layout.centreX, h + 4, layout.height - (h + 4), kTextColour);
     const int top = h + 14, line = State().table.overviewLine, half = State().table.overviewHalf;
-    int entries = 0, groupChanges = 0;
-    bool inGroup = false;
-    std::int32_t group = 0;
+    int entries = 0, groupChanges = 0, unused = 0;
+    GROUP_RUN run;
     for (int i = 0; !EndsKeyHelpTable(table[i]); ++i) {
         if (!Listed(table[i], kListedInOverview))
             continue;
         ++entries;
-        if (!inGroup || table[i].group != group)
+        if (run.Starts(table[i].group, unused, 0))
             ++groupChanges;
-        inGroup = true;
-        group = table[i].group;
     }
     const int laterChanges = std::max(0, groupChanges - 1);
     const int room = 2 * (layout.height - top) - 10 - line;
