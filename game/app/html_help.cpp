@@ -1,5 +1,7 @@
 #include "app/html_help.h"
 
+#include <utility>
+
 #include "console/application_window.h"
 #include "core/runtime/wakeup.h"
 #include "platform/current_directory.h"
@@ -30,15 +32,26 @@ std::shared_ptr<ON_SCREEN_WINDOW> ShowHelp(const char* helpFile, const char* top
 
 bool OfferScreenWindowInput(const platform::WINDOW_EVENT& event) {
     using platform::WINDOW_EVENT_KIND;
+    // The character a taken key press makes (Escape's 27) follows it at
+    // once, also when that press closed the window.
+    static bool takeCharacter = false;
+    const bool characterTaken = std::exchange(takeCharacter, false);
+    if (event.kind == WINDOW_EVENT_KIND::Character && characterTaken)
+        return true;
     if (!SCREEN_CONTROLLER::IsScreenWindowShown())
         return false;
     ON_SCREEN_WINDOW* window = SCREEN_CONTROLLER::GetScreenWindow();
+    const int key = platform::GameKeyFromScancode(event.a, (event.b & 2) != 0);
     switch (event.kind) {
         case WINDOW_EVENT_KIND::KeyDown:
-        case WINDOW_EVENT_KIND::KeyUp:
-            window->OnKey(platform::GameKeyFromScancode(event.a, (event.b & 2) != 0),
-                          event.kind == WINDOW_EVENT_KIND::KeyDown);
+            window->OnKey(key, true);
+            takeCharacter = true;
             return true;
+        case WINDOW_EVENT_KIND::KeyUp:
+            // Releases go on to the game too, so a key held when the window
+            // opened is not left down.
+            window->OnKey(key, false);
+            return false;
         case WINDOW_EVENT_KIND::Character:
             return true;
         case WINDOW_EVENT_KIND::MouseWheel:

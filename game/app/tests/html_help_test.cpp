@@ -73,8 +73,15 @@ TEST_F(HtmlHelp, TheShownWindowTakesKeysAndWheelAndEscapeClosesIt) {
     platform::WINDOW_EVENT wheel{platform::WINDOW_EVENT_KIND::MouseWheel, -1, 0, false};
     EXPECT_TRUE(OfferScreenWindowInput(wheel));
     EXPECT_FALSE(OfferScreenWindowInput({platform::WINDOW_EVENT_KIND::MouseButtonDown, 0, 0, false}));
+    platform::WINDOW_EVENT release = escape;
+    release.kind = platform::WINDOW_EVENT_KIND::KeyUp;
+    EXPECT_FALSE(OfferScreenWindowInput(release));  // releases reach the game as well
     EXPECT_TRUE(OfferScreenWindowInput(escape));
     EXPECT_FALSE(SC::IsScreenWindowShown());
+    // Escape's character right after its press goes with it; later ones reach the game.
+    const platform::WINDOW_EVENT character{platform::WINDOW_EVENT_KIND::Character, 27, 0, false};
+    EXPECT_TRUE(OfferScreenWindowInput(character));
+    EXPECT_FALSE(OfferScreenWindowInput(character));
     EXPECT_FALSE(OfferScreenWindowInput(escape));
 }
 
