@@ -36,5 +36,6 @@ void WriteSurfaceTypeMapSeeds();  // surface_type_map
 void WriteTerrainKeywordSeeds();  // terrain_keywords
 void WriteWindowsFontSeeds();     // windows_font
 void WritePackedPositionSeeds();  // packed_positions, object_data
+void WriteHelpPageSeeds();        // help_page
 
 }  // namespace SEEDS

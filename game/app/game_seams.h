@@ -53,6 +53,8 @@ struct GAME_SEAMS {
     // in width with the font, double-byte characters kept whole (empty: the
     // screen messages cut byte by byte).
     std::function<int(const char* text, int width, int font)> japaneseCut;
+    // The game's event log (the chat and event log): one line.
+    std::function<void(const char* line)> addEventLogLine;
 };
 
 GAME_SEAMS& GameSeams();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/html_help.h"
 #include "platform/game_keys.h"
 #include "platform/key_map.h"
 #include "services/keyboard.h"
@@ -9,6 +10,8 @@
 void QueueGameInput(const platform::WINDOW_EVENT& event) {
     using platform::WINDOW_EVENT_KIND;
     using namespace GAME;
+    if (OfferScreenWindowInput(event))
+        return;
     switch (event.kind) {
         case WINDOW_EVENT_KIND::KeyDown:
         case WINDOW_EVENT_KIND::KeyUp: {

@@ -75,6 +75,10 @@ void GAME_TIME::SleepReal(std::uint32_t milliseconds) {
     Clock().sleep(milliseconds);
 }
 
+std::uint32_t GAME_TIME::SystemNow() {
+    return Clock().tick();
+}
+
 std::uint32_t GAME_TIME::Now() {
     const STATE& s = Clock().state;
     const std::uint32_t r = RealNow();

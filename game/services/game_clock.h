@@ -31,6 +31,8 @@ public:
     static std::uint32_t RealNow();
     // Sleeps through the system clock's sleep (replaced by tests).
     static void SleepReal(std::uint32_t milliseconds);
+    // The system clock alone (GetTickCount): the one SetSystemClock installs.
+    static std::uint32_t SystemNow();
     static std::uint32_t Now();
     static void SetSpeed(int multiplier);
 

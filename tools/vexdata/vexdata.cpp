@@ -3,6 +3,7 @@
 // sounds of "*.sounds.txt" on the way.
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
+//   vexdata help <book folder> <help source>
 //
 // "*.glyphs.txt" name an outline font of the font folder and a pixel size;
 // they are stored as bitmap glyph files rendered from it. "*.o6.lf.txt" hold
@@ -18,11 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "arrow_pictures.h"
 #include "cursor_pictures.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
+#include "help_pages.h"
 #include "loading_pictures.h"
 #include "windows_font_data.h"
 
@@ -31,7 +34,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n"
-                 "       vexdata messages <list> <Messages.txt>\n");
+                 "       vexdata messages <list> <Messages.txt>\n"
+                 "       vexdata help <book folder> <help source>\n");
     return 2;
 }
 
@@ -127,6 +131,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     }
     for (const auto& [path, bytes] : VEXDATA::MakeLoadingPictures()) archive.AddFile(path, bytes);
     for (const auto& [path, bytes] : VEXDATA::MakeCursorPictures()) archive.AddFile(path, bytes);
+    for (const auto& [path, bytes] : VEXDATA::MakeArrowPictures()) archive.AddFile(path, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
@@ -154,6 +159,21 @@ int WriteQuickMessages(const std::string& listPath, const std::string& output) {
     return 0;
 }
 
+// A help book's folder from its text source (help_pages.h).
+int Help(const std::string& folder, const std::string& source) {
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::pair<std::string, std::string>> pages;
+    std::string message;
+    if (!in.good() && !in.eof())
+        message = "cannot read it";
+    else if (VEXDATA::SplitHelpPages(bytes, &pages, &message) &&
+             VEXDATA::WriteHelpFolder(folder, pages, &message))
+        return 0;
+    std::fprintf(stderr, "vexdata: %s: %s\n", source.c_str(), message.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,5 +181,7 @@ int main(int argc, char** argv) {
         return Pack(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "/usr/share/fonts/truetype/dejavu");
     if (argc == 4 && std::string(argv[1]) == "messages")
         return WriteQuickMessages(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "help")
+        return Help(argv[2], argv[3]);
     return Usage();
 }

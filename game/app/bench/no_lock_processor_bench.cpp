@@ -1,13 +1,16 @@
 // The no-lock screen processor on headless OpenGL (Mesa's llvmpipe in CI):
 // a frame carrying an 800 x 600 on-screen window (painted, uploaded, drawn as
-// one quad) against the same empty frame without it.
+// one quad) against the same empty frame without it; the window is either a
+// plain filled one or the help viewer showing a help page.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "app/no_lock_processor.h"
 #include "scene/render_frontend.h"
+#include "services/help_viewer.h"
 #include "testing/engine_start.h"
 
 namespace {
@@ -44,14 +47,14 @@ bool OpenGlAtLeast800x600() {
     return false;
 }
 
-void Frames(benchmark::State& state, bool withWindow) {
+void Frames(benchmark::State& state, std::shared_ptr<ON_SCREEN_WINDOW> window) {
     if (!OpenGlAtLeast800x600()) {
         state.SkipWithError("no headless OpenGL");
         return;
     }
     SC::Init(SC::kNoLock);
-    if (withWindow)
-        SC::AttachScreenWindow(std::make_shared<FILLED_WINDOW>());
+    if (window)
+        SC::AttachScreenWindow(window);
     SC::SetEnabled(1);
     for (auto _ : state) {
         RENDER::BeginScene();
@@ -66,13 +69,39 @@ void Frames(benchmark::State& state, bool withWindow) {
 }
 
 void BM_FrameWithHelpWindowOnGl(benchmark::State& state) {
-    Frames(state, true);
+    Frames(state, std::make_shared<FILLED_WINDOW>());
 }
 BENCHMARK(BM_FrameWithHelpWindowOnGl)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithoutWindowOnGl(benchmark::State& state) {
-    Frames(state, false);
+    Frames(state, nullptr);
 }
 BENCHMARK(BM_FrameWithoutWindowOnGl)->Unit(benchmark::kMillisecond);
+
+// A help page of text over the whole window, scrolled a line each frame so
+// that it is drawn afresh.
+class SCROLLING_HELP : public GAME::HELP_VIEWER {
+public:
+    SCROLLING_HELP() : HELP_VIEWER("The Scores Screen.htm", Page(), {0, 0, 800, 600}) {}
+    bool Paint(BITMAP_SECTION& section) override {
+        OnKey(FirstLine() + VisibleLines() >= LineCount() ? kHome : kDown, true);
+        return HELP_VIEWER::Paint(section);
+    }
+
+private:
+    static std::string Page() {
+        std::string page;
+        for (int i = 0; i < 200; ++i)
+            page += "Line " + std::to_string(i) +
+                    " of the help page, long enough to wrap at the window's width "
+                    "once the viewer lays the text out for its 800 pixels.\n";
+        return page;
+    }
+};
+
+void BM_FrameWithHelpViewerOnGl(benchmark::State& state) {
+    Frames(state, std::make_shared<SCROLLING_HELP>());
+}
+BENCHMARK(BM_FrameWithHelpViewerOnGl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "app/game_cursor.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/gun_sound_film.h"
 #include "app/init_game_step.h"
 #include "app/shutdown.h"
 #include "app/start_options.h"
@@ -111,6 +112,7 @@ inline void ResetGameState() {
     ResetChatLogState();
     ResetChoiceMenusState();
     ResetGameCursorState();
+    GunViewState() = nullptr;
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.
