@@ -106,17 +106,20 @@ void DRAW_INTO_TEXTURE_SMALL::Draw(MAP& map) {
     dirty = 0;
 }
 
-DRAW_INTO_TEXTURE_BIG::DRAW_INTO_TEXTURE_BIG(MAP&) : BASE_MAP_DRAWER(1) {
-    char path[32];
-    std::snprintf(path, sizeof path, "Trn%02i\\bigmap.bmp", World().Constants().terrain % 100);
+std::unique_ptr<TEXTURE_ANIMATION> LoadMapPicture(const char* colour, const char* alpha) {
+    if (RENDER::GetInterface() == nullptr)
+        return nullptr;
     TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = path;
+    desc.colorName = colour;
+    desc.alphaName = alpha;
     try {
-        picture_.reset(TEXTURE_ANIMATION::Create(desc));
+        return std::unique_ptr<TEXTURE_ANIMATION>(TEXTURE_ANIMATION::Create(desc));
     } catch (const CORE::Exception&) {
-        picture_.reset();  // a missing picture: the big map draws an empty quad
+        return nullptr;
     }
 }
+
+DRAW_INTO_TEXTURE_BIG::DRAW_INTO_TEXTURE_BIG(MAP&) : BASE_MAP_DRAWER(1) {}
 
 DRAW_INTO_TEXTURE_BIG::~DRAW_INTO_TEXTURE_BIG() = default;
 
@@ -131,6 +134,12 @@ void DRAW_INTO_TEXTURE_BIG::ZoomAround(MAP& map, float centreU, float centreV) {
 }
 
 void DRAW_INTO_TEXTURE_BIG::DrawPicture(MAP& map) {
+    if (!pictureTried_) {
+        pictureTried_ = true;
+        char path[32];
+        std::snprintf(path, sizeof path, "Trn%02i\\bigmap.bmp", World().Constants().terrain % 100);
+        picture_ = LoadMapPicture(path, "");  // missing: an empty quad
+    }
     const float uv[4][2] = {{map.x0, map.y0}, {map.x1, map.y0}, {map.x0, map.y1}, {map.x1, map.y1}};
     RENDER::DrawQuad2D(-1.0f, 1.0f, 1.0f, -1.0f, picture_.get(), 0xFFFFFFFF, uv[0], uv[1], uv[2], uv[3], 0,
                        0.0f, 0, 0, 5, 6, 5);

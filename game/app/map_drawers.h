@@ -27,7 +27,6 @@ public:
 
 class DRAW_INTO_TEXTURE_BIG : public BASE_MAP_DRAWER {
 public:
-    // Loads the terrain's map picture (an empty holder when it is missing).
     explicit DRAW_INTO_TEXTURE_BIG(MAP& map);
     ~DRAW_INTO_TEXTURE_BIG() override;
     void Draw(MAP& map) override;
@@ -39,7 +38,9 @@ protected:
     void DrawPicture(MAP& map);
 
 private:
+    // The terrain's map picture, loaded at the first draw (none when missing).
     std::unique_ptr<TEXTURE_ANIMATION> picture_;
+    bool pictureTried_ = false;
 };
 
 class DRAW_INTO_TEXTURE_BIG_DLG : public DRAW_INTO_TEXTURE_BIG {
@@ -65,6 +66,10 @@ public:
     PUT_TEXTURE_TO_SCREEN_DLG() : BASE_MAP_DRAWER(0) {}
     void Draw(MAP& map) override;
 };
+
+// A picture (and its alpha picture) as a texture animation; null without a
+// renderer or when a file is missing.
+std::unique_ptr<TEXTURE_ANIMATION> LoadMapPicture(const char* colour, const char* alpha);
 
 // The system work area (usable display bounds); the screen size when the
 // system does not answer.

@@ -293,16 +293,7 @@ void DRAW_SCENES_BIG_DLG::Draw(MAP& map) {
     DrawScenes(1, map);
 }
 
-DRAW_ICONS_IN_BIG::DRAW_ICONS_IN_BIG() : BASE_MAP_DRAWER(1) {
-    TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = "JPG\\MapIcons.bmp";
-    desc.alphaName = "JPG\\MapIconsAlpha.bmp";
-    try {
-        atlas_.reset(TEXTURE_ANIMATION::Create(desc));
-    } catch (const CORE::Exception&) {
-        atlas_.reset();  // no atlas: the icons are plain quads
-    }
-}
+DRAW_ICONS_IN_BIG::DRAW_ICONS_IN_BIG() : BASE_MAP_DRAWER(1) {}
 
 DRAW_ICONS_IN_BIG::~DRAW_ICONS_IN_BIG() = default;
 
@@ -324,6 +315,10 @@ void DRAW_ICONS_IN_BIG::Draw(MAP& map) {
     }
     if (dirty == 0)
         return;
+    if (!atlasTried_) {
+        atlasTried_ = true;
+        atlas_ = LoadMapPicture("JPG\\MapIcons.bmp", "JPG\\MapIconsAlpha.bmp");
+    }
     MAP_WORLD& world = World();
     const int w = map.textureWidth, h = map.textureHeight;
     for (const MAP_SCENE& scene : world.Scenes()) {

@@ -61,7 +61,8 @@ public:
 
 private:
     void DrawIcon(int column, int row, float px, float py, int colour, int w, int h);
-    std::unique_ptr<TEXTURE_ANIMATION> atlas_;
+    std::unique_ptr<TEXTURE_ANIMATION> atlas_;  // loaded at the first draw
+    bool atlasTried_ = false;
 };
 
 // A dashed ring (dash 5, gap 5) centred on the first point through the second.
