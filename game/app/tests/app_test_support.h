@@ -19,6 +19,8 @@
 #include "app/game_config.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
+#include "app/map_view.h"
+#include "app/map_world.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "console/engine_variables.h"
@@ -89,6 +91,8 @@ inline void ResetGameState() {
     GameConfig() = GAME_CONFIG();
     GAME::SetJapaneseTexts(false);
     GAME::SetReportHook(nullptr);
+    MAPI::MAP_WORLD::SetCurrent(nullptr);
+    MAPI::ResetMapState();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.

@@ -1,0 +1,106 @@
+// The map texture on the recording renderer: made once, the target of the
+// texture pass while the view is dirty, the small map rendered through the
+// world's seam with the render state restored after it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/map_view.h"
+#include "map_test_support.h"
+#include "scene/render_frontend.h"
+#include "screen_render_test_support.h"
+
+namespace {
+
+class RENDERING_WORLD : public MAP_TEST::FAKE_WORLD {
+public:
+    void BeginMapRender(int& height) override {
+        calls.push_back("Begin " + std::to_string(height));
+        height += 3000;  // close to the ground
+    }
+    void SetMapRenderSwitch(int on) override { calls.push_back("Switch " + std::to_string(on)); }
+    void SetShipsActive(bool on) override { calls.push_back(on ? "Ships on" : "Ships off"); }
+    MATRIX4 RenderWorld() override {
+        calls.push_back("Render");
+        MATRIX4 matrix = MATRIX4::Identity;
+        matrix.m[0][0] = 0.5f;
+        return matrix;
+    }
+    void EndMapRender() override { calls.push_back("End"); }
+    std::vector<std::string> calls;
+};
+
+class MapTextureTest : public SCREEN_TEST::FAKE_SCREEN {
+protected:
+    MapTextureTest() {
+        MAPI::ResetMapState();
+        MAPI::MAP_WORLD::SetCurrent(&world);
+    }
+    ~MapTextureTest() override {
+        MAPI::MAP_WORLD::SetCurrent(nullptr);
+        MAPI::ResetMapState();
+    }
+    static int Count(const std::string& line) {
+        int count = 0;
+        for (const std::string& call : RENDER_TESTING::CallLog().Lines()) count += call == line;
+        return count;
+    }
+    RENDERING_WORLD world;
+};
+
+TEST_F(MapTextureTest, TheSmallMapRendersTheWorldIntoTheTextureOnce) {
+    RENDER::EnableFog(1);
+    MAPI::MAP map(1, 0);
+    RENDER_TESTING::CallLog().Clear();
+    map.DrawLayer(1);
+    ASSERT_NE(map.Texture(), nullptr);
+    EXPECT_EQ(Count("CreateTexture()"), 1);
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"Begin 24000", "Switch 0", "Ships on", "Render",
+                                                     "Ships off", "Switch 1", "End"}));
+    EXPECT_EQ(MAPI::MapState().scale, 27000);
+    EXPECT_FLOAT_EQ(MAPI::MapState().smallMapMatrix.m[0][0], 0.5f);
+    EXPECT_TRUE(RENDER::IsFogEnabled());
+    EXPECT_EQ(RENDER_TESTING::CallLog().Lines().back(), "SetRenderTarget(null)");
+    EXPECT_EQ(map.height, 600);  // a square of the screen height, centred
+    EXPECT_EQ(map.left, 100);
+
+    // Clean: no second render, no texture target.
+    world.calls.clear();
+    RENDER_TESTING::CallLog().Clear();
+    map.DrawLayer(1);
+    EXPECT_TRUE(world.calls.empty());
+    EXPECT_EQ(Count("SetRenderTarget(texture)"), 0);
+    EXPECT_EQ(Count("CreateTexture()"), 0);
+
+    map.Invalidate(0);
+    map.DrawLayer(1);
+    EXPECT_EQ(Count("SetRenderTarget(texture)"), 1);
+    EXPECT_EQ(world.calls.size(), 7u);
+}
+
+TEST_F(MapTextureTest, TheBigMapWithoutAPictureDrawsAnEmptyQuad) {
+    MAPI::MAP map(1, 0);
+    MAPI::MapState().scale = 36003;
+    world.hasPlayer = true;
+    world.playerPosition = {0, 0, 0};
+    map.DrawLayer(1);
+    EXPECT_TRUE(world.calls.empty());
+    const float width = (1.0f - 20000.0f / 262144.0f) * 3.0f / 5.0f;
+    EXPECT_NEAR(map.x1 - map.x0, width, 1e-5f);
+    EXPECT_NEAR(map.x0 + map.x1, 1.0f, 1e-5f);
+    EXPECT_GT(Renders(), 0);
+    map.DrawLayer(0);
+}
+
+TEST_F(MapTextureTest, TheQueuedPrimitivesAreFlushedIntoTheTexture) {
+    MAPI::MAP map(0, 0);
+    map.DrawLayer(1);
+    EXPECT_EQ(world.screen.flushes, 1);
+    EXPECT_EQ(world.screen.GetScreenInfo().width, 800);
+    map.DrawLayer(1);
+    EXPECT_EQ(world.screen.flushes, 1);  // clean
+}
+
+}  // namespace
