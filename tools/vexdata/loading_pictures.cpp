@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "bitmaps/bmp_codec.h"
 #include "bitmaps/jpeg_codec.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "map_icons.h"
 #include "vfs/streams.h"
 
 namespace VEXDATA {
@@ -71,6 +73,15 @@ std::string Encode(const PICTURE& picture, int width, int height) {
     return bytes;
 }
 
+std::string EncodeBmp(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    std::string bytes;
+    GCPTR<VFS::OSTREAM> stream = new BYTES_OSTREAM(bytes);
+    GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
+    writer->Write(stream, width, height,
+                  BITMAPIO::PIXEL_BUFFER(pixels.data(), static_cast<std::ptrdiff_t>(pixels.size())));
+    return bytes;
+}
+
 // The codec runs on the started engine core and reads its quality from the
 // engine settings, whose store lives in
 // the configuration folder: the tool gives them a scratch folder of its own
@@ -122,6 +133,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     };
     std::vector<std::pair<std::string, std::string>> files;
     for (const PICTURE& picture : pictures) files.emplace_back(picture.path, Encode(picture, 256, 256));
+    for (auto& icons : MakeMapIcons(&EncodeBmp)) files.push_back(std::move(icons));
     return files;
 }
 
