@@ -133,6 +133,19 @@ void DRAW_INTO_TEXTURE_BIG::ZoomAround(MAP& map, float centreU, float centreV) {
     map.y1 = centreV + w / 2.0f;
 }
 
+void DRAW_INTO_TEXTURE_BIG::PlaceView(MAP& map, bool whole, const VECTOR3* centre) {
+    if (whole) {
+        map.ViewWholeRegion();
+    } else if (map.manualView == 0) {
+        const WORLD_CONSTANTS world = World().Constants();
+        if (centre != nullptr)
+            ZoomAround(map, centre->x / WorldSize() + 0.5f, 0.5f - centre->y / WorldSize());
+        else
+            ZoomAround(map, world.regionLeft + world.regionWidth / 2.0f,
+                       world.regionTop + world.regionHeight / 2.0f);
+    }
+}
+
 void DRAW_INTO_TEXTURE_BIG::DrawPicture(MAP& map) {
     if (!pictureTried_) {
         pictureTried_ = true;
@@ -157,18 +170,8 @@ void DRAW_INTO_TEXTURE_BIG::Draw(MAP& map) {
     const bool inside = hasFocus && World().Bounds(bounds) && focus.x >= bounds[0] + 5000.0f &&
                         focus.y >= bounds[1] + 5000.0f && focus.x <= bounds[2] - 5000.0f &&
                         focus.y <= bounds[3] - 5000.0f;
-    if (ZoomLevel() == MapState().zoomLevels && world.regionWidth == 1.0f && inside) {
-        map.x0 = world.regionLeft;
-        map.y0 = world.regionTop;
-        map.x1 = world.regionLeft + world.regionWidth;
-        map.y1 = world.regionTop + world.regionHeight;
-    } else if (map.manualView == 0) {
-        if (hasFocus)
-            ZoomAround(map, focus.x / WorldSize() + 0.5f, 0.5f - focus.y / WorldSize());
-        else
-            ZoomAround(map, world.regionLeft + world.regionWidth / 2.0f,
-                       world.regionTop + world.regionHeight / 2.0f);
-    }
+    PlaceView(map, ZoomLevel() == MapState().zoomLevels && world.regionWidth == 1.0f && inside,
+              hasFocus ? &focus : nullptr);
     DrawPicture(map);
 }
 
@@ -176,18 +179,9 @@ void DRAW_INTO_TEXTURE_BIG_DLG::Draw(MAP& map) {
     if (!IsBigMap() || dirty == 0)
         return;
     const WORLD_CONSTANTS world = World().Constants();
-    if (ZoomLevel() == MapState().zoomLevels && world.regionWidth == 1.0f) {
-        map.x0 = world.regionLeft;
-        map.y0 = world.regionTop;
-        map.x1 = world.regionLeft + world.regionWidth;
-        map.y1 = world.regionTop + world.regionHeight;
-    } else if (map.manualView == 0) {
-        if (map.centreRequest != 0)
-            ZoomAround(map, map.centreX / WorldSize() + 0.5f, 0.5f - map.centreY / WorldSize());
-        else
-            ZoomAround(map, world.regionLeft + world.regionWidth / 2.0f,
-                       world.regionTop + world.regionHeight / 2.0f);
-    }
+    const VECTOR3 centre{map.centreX, map.centreY, 0.0f};
+    PlaceView(map, ZoomLevel() == MapState().zoomLevels && world.regionWidth == 1.0f,
+              map.centreRequest != 0 ? &centre : nullptr);
     DrawPicture(map);
 }
 

@@ -35,6 +35,9 @@ public:
 protected:
     // The view rectangle for the zoom level around the centre (map fractions).
     static void ZoomAround(MAP& map, float centreU, float centreV);
+    // The whole region, or (unless the user dragged the view) the zoomed
+    // view around the world point (the region centre when none).
+    static void PlaceView(MAP& map, bool whole, const VECTOR3* centre);
     void DrawPicture(MAP& map);
 
 private:

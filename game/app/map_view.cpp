@@ -58,10 +58,7 @@ void ResetMapState() {
 MAP::MAP(int inFlight, int film) : inFlight_(inFlight), film_(inFlight != 0 ? film : 0) {
     const WORLD_CONSTANTS world = World().Constants();
     MAP_STATE& state = MapState();
-    x0 = world.regionLeft;
-    y0 = world.regionTop;
-    x1 = world.regionLeft + world.regionWidth;
-    y1 = world.regionTop + world.regionHeight;
+    ViewWholeRegion();
     state.updateRequest = 1;
     drawers_.push_back(std::make_unique<CREATE_TEXTURE>());
     if (inFlight_ != 0) {
@@ -233,6 +230,14 @@ VECTOR3 MAP::Project(const VECTOR3& point) const {
         return WorldToView(point);
     VECTOR3 out;
     return MatrixTransformPoint(out, point, MapState().smallMapMatrix);
+}
+
+void MAP::ViewWholeRegion() {
+    const WORLD_CONSTANTS world = World().Constants();
+    x0 = world.regionLeft;
+    y0 = world.regionTop;
+    x1 = world.regionLeft + world.regionWidth;
+    y1 = world.regionTop + world.regionHeight;
 }
 
 void MAP::SetInFlightScreenRect() {

@@ -89,6 +89,8 @@ public:
     // The in-flight map's screen rectangle: a square of the screen height
     // (1024 x 512 for a 1024 texture), centred.
     void SetInFlightScreenRect();
+    // The view rectangle becomes the world's map region.
+    void ViewWholeRegion();
     // The texture holder drawn over the screen rectangle, then the panel.
     void PutMapTexture();
 
