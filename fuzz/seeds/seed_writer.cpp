@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteGlyphFileSeeds();
         SEEDS::WritePreferencesSeeds();
         SEEDS::WriteSurfaceTypeMapSeeds();
+        SEEDS::WriteMapCoordSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
