@@ -91,7 +91,9 @@ VECTOR3 TextToMapCoord(const char* text, bool report) {
     std::size_t after = comma + 1;
     while (after < upper.size() && upper[after] == ' ') ++after;
     const std::string rowPart = upper.substr(0, comma);
-    const std::string columnPart = upper.substr(after);
+    std::string columnPart = upper.substr(after);
+    while (!columnPart.empty() && columnPart.back() == ' ')
+        columnPart.pop_back();  // "10,A " names column A, not a letter and a blank
     // Any text of 12 characters or more is beyond every accepted form.
     const bool valid = upper.size() < 12 && !rowPart.empty() && IsDigit(rowPart[0]) && rowPart.size() <= 3 &&
                        !columnPart.empty() && IsUpper(columnPart[0]) && columnPart.size() <= 2 &&

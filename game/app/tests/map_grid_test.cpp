@@ -38,6 +38,7 @@ TEST_F(MapGridTest, TextsGiveTheCellCentre) {
     EXPECT_FLOAT_EQ(centre.z, 0.0f);
     const VECTOR3 spaced = TextToMapCoord("10, AB", true);
     EXPECT_FLOAT_EQ(spaced.x, centre.x);
+    EXPECT_FLOAT_EQ(TextToMapCoord("3,B ", true).x, 2048.0f - 131072 + 1024);
     EXPECT_STREQ(MapCoordToText(centre), "10,AB");
     EXPECT_TRUE(world.events.empty());
 }
@@ -52,6 +53,7 @@ TEST_F(MapGridTest, MalformedTextsAreReported) {
         {"AB,10", "12:Incorrect format of coordinates (AB,10) (need like that: '10,AB')"},
         {"1000,A", "12:Incorrect format of coordinates (1000,A) (need like that: '10,AB')"},
         {"10AB", "12:There is no ',' in coordinates (10AB)"},
+        {"10,A.", "12:Incorrect format of coordinates (10,A.) (need like that: '10,AB')"},
         {"10,ABCDEFGHIJKLM",
          "12:Incorrect format of coordinates (10,ABCDEFGHIJKLM) (need like that: '10,AB')"},
     };
