@@ -96,6 +96,24 @@ TEST_F(MapMarkersTest, ContactsOutsideFriendlyRadarsAreNotDrawn) {
     EXPECT_FALSE(MAPI::IsCoveredByRadar(500.0f, 0.0f));
 }
 
+TEST_F(MapMarkersTest, TheSmallMapDrawsOnlyCoveredContactsAndFilteredObjects) {
+    world.AddRadar(1, 1000.0f, 1000.0f, 3000.0f);
+    world.objects = {MAP_TEST::FAKE_OBJECT(1, {0, 0, 0}), MAP_TEST::FAKE_OBJECT(2, {100, 100, 0})};
+    world.rules.map = 1;  // friendly objects only
+    MAPI::MAP map(1, 0);
+    map.SetScreenRect(0, 0, 400, 400);
+    MAPI::MapState().smallMapMatrix.m[0][0] = MAPI::MapState().smallMapMatrix.m[1][1] = 1.0f / 131072.0f;
+    const std::uint32_t words[] = {Contact(0, 0, 20, 0, 1), Contact(100, 0, 20, 0, 1)};  // at 0 and 6400
+    MAPI::FillContacts(2, words, 1000.0f, 1000.0f);
+    map.DrawLayer(0);
+    EXPECT_EQ(world.screen.Starting("Pixel").size(), 1u);     // the hostile object is filtered
+    EXPECT_EQ(world.screen.Starting("FillRect").size(), 1u);  // the far contact is outside the radar
+    world.screen.calls.clear();
+    world.preferences.contacts = false;
+    map.DrawLayer(0);
+    EXPECT_TRUE(world.screen.Starting("FillRect").empty());
+}
+
 TEST_F(MapMarkersTest, TheOwnPlanesMarkIsNeverDrawnTheXIs) {
     world.AddRadar(1, 0.0f, 0.0f, 100000.0f);
     MAP_TEST::FAKE_OBJECT own(1, {0.0f, 0.0f, 500.0f});
