@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/map_drawers.h"
 #include "app/map_view.h"
 #include "map_test_support.h"
 #include "scene/render_frontend.h"
+#include "scene/texture_animation.h"
 #include "screen_render_test_support.h"
 #include "services/read_file_system.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -126,6 +130,45 @@ TEST(MapIconData, TheAtlasPicturesAreInTheGameData) {
     EXPECT_EQ(blue(8, 16 + 8), 255);  // the filled circle below
     EXPECT_EQ(colour.Data()[54 + 100], 255);
     GAME::RFILE_SYSTEM::UnmountAll();
+}
+
+}  // namespace
+
+namespace {
+
+// A 32-bit BMP of w x h pixels of one colour.
+std::string SmallBmp(int w, int h, std::uint32_t colour) {
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const std::uint32_t pixels = static_cast<std::uint32_t>(w * h * 4);
+    bytes += "BM";
+    put(54 + pixels, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(static_cast<std::uint32_t>(w), 4), put(static_cast<std::uint32_t>(h), 4), put(1, 2),
+        put(32, 2);
+    put(0, 4), put(pixels, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    for (int i = 0; i < w * h; ++i) put(colour, 4);
+    return bytes;
+}
+
+TEST_F(MapTextureTest, TheBigMapDrawsTheTerrainsPicture) {
+    TESTING::SCRATCH_FOLDER folder("vexgame-bigmap");
+    folder.Put("Trn01/bigmap.bmp", SmallBmp(4, 4, 0xFF336699u));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    {
+        MAPI::MAP map(0, 0);
+        map.DrawLayer(1);
+        const MAPI::DRAW_INTO_TEXTURE_BIG* big = nullptr;
+        for (auto& drawer : map.Drawers())
+            if (auto* found = dynamic_cast<const MAPI::DRAW_INTO_TEXTURE_BIG*>(drawer.get()))
+                big = found;
+        ASSERT_NE(big, nullptr);
+        EXPECT_NE(big->Picture(), nullptr);
+    }
+    TEXTURE_ANIMATION::ClearPrototypes();
+    std::filesystem::current_path(previous);
 }
 
 }  // namespace
