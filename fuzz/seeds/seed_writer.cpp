@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         SEEDS::WritePreferencesSeeds();
         SEEDS::WriteSurfaceTypeMapSeeds();
         SEEDS::WriteHelpPageSeeds();
+        SEEDS::WriteMapCoordSeeds();
         SEEDS::WriteTerrainKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();

@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "bitmaps/bmp_codec.h"
 #include "bitmaps/jpeg_codec.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "map_icons.h"
 #include "picture_bytes.h"
 
 namespace VEXDATA {
@@ -38,6 +40,12 @@ std::string Encode(const PICTURE& picture, int width, int height) {
     }
     GCPTR<BITMAPO_JPEG> writer = new BITMAPO_JPEG();
     return EncodePicture(*writer, width, height, pixels);
+}
+
+std::string EncodeBmp(const std::vector<std::uint32_t>& pixels, int width, int height) {
+    std::vector<std::uint32_t> copy = pixels;
+    GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();
+    return EncodePicture(*writer, width, height, copy);
 }
 
 // The codec runs on the started engine core and reads its quality from the
@@ -91,6 +99,7 @@ std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
     };
     std::vector<std::pair<std::string, std::string>> files;
     for (const PICTURE& picture : pictures) files.emplace_back(picture.path, Encode(picture, 256, 256));
+    for (auto& icons : MakeMapIcons(&EncodeBmp)) files.push_back(std::move(icons));
     return files;
 }
 

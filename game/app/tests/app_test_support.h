@@ -27,6 +27,8 @@
 #include "app/game_steps.h"
 #include "app/gun_sound_film.h"
 #include "app/init_game_step.h"
+#include "app/map_view.h"
+#include "app/map_world.h"
 #include "app/shutdown.h"
 #include "app/start_options.h"
 #include "app/start_seams.h"
@@ -113,6 +115,8 @@ inline void ResetGameState() {
     ResetChoiceMenusState();
     ResetGameCursorState();
     GunViewState() = nullptr;
+    MAPI::MAP_WORLD::SetCurrent(nullptr);
+    MAPI::ResetMapState();
 }
 
 // A scratch folder holding "Data00.all", current while the object lives.
