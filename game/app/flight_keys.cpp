@@ -5,6 +5,7 @@
 #include "app/game_config.h"
 #include "app/input_device_prefs.h"
 #include "app/key_tables.h"
+#include "app/map_view.h"
 #include "app/view_keys.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
@@ -162,17 +163,10 @@ void SetViewAngle(float angle) {
 }
 
 void ChangeMapScale(bool zoomIn, bool all) {
-    MAP_COMMANDS& map = MapCommands();
-    if (!map.getMapScale || !map.setMapScale)
-        return;
-    const int levels = Ask(map.zoomLevelCount, 0);
-    int scale = map.getMapScale();
     if (all)
-        scale = zoomIn ? kSmallestMapScale : kSmallMapLimit + levels;
+        zoomIn ? MAPI::ScaleToClosest() : MAPI::ScaleToWhole();
     else
-        scale = ZoomedMapScale(scale, zoomIn, levels);
-    map.setMapScale(scale);
-    Tell(map.resetAllMaps);
+        zoomIn ? MAPI::ScaleSmaller() : MAPI::ScaleLarger();
 }
 
 bool ModeCommandAllowed(int command) {
@@ -256,22 +250,6 @@ FLIGHT_KEY_SEAMS& FlightKeySeams() {
 SCREEN_PAGES& ScreenPages() {
     static SCREEN_PAGES pages;
     return pages;
-}
-
-MAP_COMMANDS& MapCommands() {
-    static MAP_COMMANDS commands;
-    return commands;
-}
-
-int ZoomedMapScale(int scale, bool zoomIn, int zoomLevels) {
-    if (zoomIn) {
-        if (scale > kSmallMapLimit)
-            return scale - 1;
-        return std::max(kSmallestMapScale, scale - (scale < 18000 ? 3000 : 6000));
-    }
-    if (scale >= kSmallMapLimit)
-        return std::min(kSmallMapLimit + std::max(zoomLevels, 0), std::max(scale, kSmallMapLimit) + 1);
-    return std::min(kSmallMapLimit, scale + (scale < 12000 ? 3000 : 6000));
 }
 
 void AttachFlightKeys(const KEYBOARD_LAYOUT::KEY_RECORD* layout, const KEY_COMMAND* commands, KEY_DEF* table,
@@ -660,7 +638,6 @@ void ResetKeyCommandState() {
     VIEW_KEYS::Reset();
     ResetInputDevicePrefs();
     FlightKeySeams() = FLIGHT_KEY_SEAMS();
-    MapCommands() = MAP_COMMANDS();
     ScreenPages() = SCREEN_PAGES();
     ViewKeySeams() = VIEW_KEY_SEAMS();
     KeyHelpHooks() = KEY_HELP_HOOKS();

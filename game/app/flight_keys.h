@@ -111,17 +111,6 @@ struct FLIGHT_KEY_SEAMS {
 };
 FLIGHT_KEY_SEAMS& FlightKeySeams();
 
-// The map views' scale (read and changed by the map mode's keys); filled by
-// the map views. Scales of 36000 and less are the small map's heights, above
-// that the big map's zoom levels (36000 + level).
-struct MAP_COMMANDS {
-    std::function<int()> getMapScale;
-    std::function<void(int scale)> setMapScale;
-    std::function<int()> zoomLevelCount;
-    std::function<void()> resetAllMaps;
-};
-MAP_COMMANDS& MapCommands();
-
 // The key pages and the lists of the in-flight screens, owned by the mission.
 struct SCREEN_PAGES {
     // Key pages (screen mode 4): the current page and whether a page exists.
@@ -138,11 +127,6 @@ struct SCREEN_PAGES {
     std::function<int()> listCount;
 };
 SCREEN_PAGES& ScreenPages();
-
-constexpr int kSmallMapLimit = 36000;
-constexpr int kSmallestMapScale = 3000;
-// The map scale after a zoom command: in is smaller, out larger.
-int ZoomedMapScale(int scale, bool zoomIn, int zoomLevels);
 
 // Attaching the flight table: the key-down flags and the keyboard state are
 // emptied, the mode masks set (nothing excluded on the AI host), every entry

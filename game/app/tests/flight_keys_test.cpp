@@ -9,6 +9,7 @@
 #include "app/game_config.h"
 #include "app/game_steps.h"
 #include "app/key_tables.h"
+#include "app/map_view.h"
 #include "app_test_support.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
@@ -65,11 +66,8 @@ protected:
         seams.setExitNotice = [this](int ms) { exits.push_back("notice " + std::to_string(ms)); };
         seams.endFlight = [this](int result) { exits.push_back("end " + std::to_string(result)); };
         seams.exitRules = [this] { return rules; };
-        MAP_COMMANDS& map = MapCommands();
-        map.getMapScale = [this] { return mapScale; };
-        map.setMapScale = [this](int s) { mapScale = s; };
-        map.zoomLevelCount = [] { return 4; };
-        map.resetAllMaps = [this] { ++mapResets; };
+        MAPI::MapState().scale = 24000;
+        MAPI::MapState().zoomLevels = 4;
         plane.exists = true;
         plane.state = 20;
         plane.engineCount = 2;
@@ -96,8 +94,6 @@ protected:
     bool session = false;
     bool owner = false;
     EXIT_RULES rules;
-    int mapScale = 24000;
-    int mapResets = 0;
 };
 
 TEST_F(FlightKeysTest, TablesHoldEveryCommandWithItsDefinitionAndChords) {
@@ -170,16 +166,15 @@ TEST_F(FlightKeysTest, MapModeTakesEqualsForTheScaleAndGivesItBack) {
     Attach();
     AttachModeKeys(kMapScreenMode);
     Press({EQUALS});
-    EXPECT_EQ(mapScale, 18000);
+    EXPECT_EQ(MAPI::MapState().scale, 18000);
     EXPECT_EQ(viewAngle, 1.0f);
-    EXPECT_EQ(mapResets, 1);
     Press({CTRL, MINUS});
-    EXPECT_EQ(mapScale, 36004);
+    EXPECT_EQ(MAPI::MapState().scale, 36004);
     Press({TAB});
     EXPECT_EQ(commands, (std::vector<int>{2 * 100000 + 10122}));
     DetachModeKeys(kMapScreenMode);
     Press({EQUALS});
-    EXPECT_EQ(mapScale, 36004);
+    EXPECT_EQ(MAPI::MapState().scale, 36004);
     EXPECT_FLOAT_EQ(viewAngle, 1.0f - FLIGHT_KEYS::kViewAngleStep);
     Press({TAB});
     EXPECT_EQ(commands, (std::vector<int>{2 * 100000 + 10122, 4372, 4371}));
@@ -188,21 +183,6 @@ TEST_F(FlightKeysTest, MapModeTakesEqualsForTheScaleAndGivesItBack) {
     AttachModeKeys(kMapScreenMode);
     DetachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs());
     EXPECT_TRUE(KEYBOARD::AllBindings().IsEmpty());
-}
-
-TEST_F(FlightKeysTest, MapScaleSteps) {
-    struct CASE {
-        int scale;
-        bool in;
-        int expected;
-    };
-    const CASE cases[] = {
-        {36000, true, 30000},  {18000, true, 12000},  {12000, true, 9000},   {3000, true, 3000},
-        {4000, true, 3000},    {36002, true, 36001},  {3000, false, 6000},   {12000, false, 18000},
-        {33000, false, 36000}, {36000, false, 36001}, {36004, false, 36004},
-    };
-    for (const CASE& c : cases) EXPECT_EQ(ZoomedMapScale(c.scale, c.in, 4), c.expected) << c.scale << c.in;
-    EXPECT_EQ(ZoomedMapScale(36000, false, 0), 36000);
 }
 
 TEST_F(FlightKeysTest, EngineSelectionAndStarting) {

@@ -35,6 +35,25 @@ TEST_F(MapViewTest, ZoomLevelsOfAQuarterMillionWorld) {
     EXPECT_EQ(MAPI::MapState().scale, 36008);
 }
 
+TEST_F(MapViewTest, ScaleStepsOfTheMapKeys) {
+    struct CASE {
+        int scale;
+        bool in;
+        int expected;
+    };
+    const CASE cases[] = {
+        {36000, true, 30000},  {18000, true, 12000},  {12000, true, 9000},   {3000, true, 3000},
+        {4000, true, 3000},    {36002, true, 36001},  {3000, false, 6000},   {12000, false, 18000},
+        {33000, false, 36000}, {36000, false, 36001}, {36004, false, 36004},
+    };
+    MAPI::MapState().zoomLevels = 4;
+    for (const CASE& c : cases) {
+        MAPI::MapState().scale = c.scale;
+        c.in ? MAPI::ScaleSmaller() : MAPI::ScaleLarger();
+        EXPECT_EQ(MAPI::MapState().scale, c.expected) << c.scale << c.in;
+    }
+}
+
 TEST_F(MapViewTest, SmallWorldsHaveAtLeastOneLevel) {
     world.constants.worldSize2 = 15;
     MAPI::MAP inFlight(1, 0);
