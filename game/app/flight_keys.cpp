@@ -67,13 +67,6 @@ const KEY_COMMAND* FindCommand(const KEY_COMMAND* commands, int id) {
 }
 
 // Releases every held key, so no binding stays active across the change.
-void ReleaseHeldKeys() {
-    for (int code = 1; code < kKeyCodeCount; ++code) {
-        if (KEYBOARD::IsKeyDown(code))
-            KEYBOARD::KeyUp(code);
-    }
-}
-
 void LinkEntries(const KEYBOARD_LAYOUT::KEY_RECORD* layout, const KEY_COMMAND* commands, KEY_DEF* table) {
     for (KEY_DEF* def = table; def != nullptr && def->id >= 0; ++def) {
         def->command = FindCommand(commands, def->id);
@@ -250,6 +243,13 @@ FLIGHT_KEY_SEAMS& FlightKeySeams() {
 SCREEN_PAGES& ScreenPages() {
     static SCREEN_PAGES pages;
     return pages;
+}
+
+void ReleaseHeldKeys() {
+    for (int code = 1; code < kKeyCodeCount; ++code) {
+        if (KEYBOARD::IsKeyDown(code))
+            KEYBOARD::KeyUp(code);
+    }
 }
 
 void AttachFlightKeys(const KEYBOARD_LAYOUT::KEY_RECORD* layout, const KEY_COMMAND* commands, KEY_DEF* table,

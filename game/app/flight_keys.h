@@ -128,6 +128,9 @@ struct SCREEN_PAGES {
 };
 SCREEN_PAGES& ScreenPages();
 
+// The keyboard's state emptied: every held key released (its bindings end).
+void ReleaseHeldKeys();
+
 // Attaching the flight table: the key-down flags and the keyboard state are
 // emptied, the mode masks set (nothing excluded on the AI host), every entry
 // linked to its command definition and its chords of the layout, the layout

@@ -46,7 +46,6 @@ struct TRANSITION_SEAMS {
     std::function<void()> raiseStoredShutDown;  // re-raised once and cleared
 
     // Input.
-    std::function<void()> resetKeyboard;
     std::function<void()> loadKeyLayouts;
     std::function<void()> reacquireInputDevice;
     std::function<void()> writeInputDeviceReport;

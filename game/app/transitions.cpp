@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/film_save.h"
+#include "app/flight_keys.h"
 #include "app/game_config.h"
 #include "app/game_data.h"
 #include "app/game_seams.h"
@@ -302,7 +303,7 @@ void ResetTransitionState() {
 }
 
 void StepEnterGame() {
-    Call(Seams().resetKeyboard);
+    GAME::ReleaseHeldKeys();
     Call(Seams().loadKeyLayouts);
     Call(Seams().reacquireInputDevice);
     RaiseProgressBarIdle(1);

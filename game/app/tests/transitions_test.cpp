@@ -16,6 +16,7 @@
 #include "app/transition_seams.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
+#include "services/keyboard.h"
 #include "services/small_utilities.h"
 
 namespace {
@@ -299,6 +300,13 @@ TEST_F(TransitionsTest, AnArenaResetShowsTheNoticeBeforeTheLobbyAndTheFilmsAfter
     EXPECT_EQ(resumeStep, nullptr);
     // The resumed step ran at once: no plane, so on to the lobby.
     EXPECT_EQ(currentStep, &StepEnterLobby);
+}
+
+TEST_F(TransitionsTest, EnteringTheGameReleasesHeldKeys) {
+    GAME::KEYBOARD::KeyDown(30);
+    currentStep = &StepEnterGame;
+    RunCurrentStep();
+    EXPECT_FALSE(GAME::KEYBOARD::IsKeyDown(30));
 }
 
 TEST_F(TransitionsTest, AnArenaShutDownTellsTheLobbyAndPausesThroughTheClock) {
