@@ -206,6 +206,34 @@ TEST_F(GameObject, OldDamageNoLongerCounts) {
     }
 }
 
+// A record counts up to its lifetime and not a millisecond longer, also
+// across the wrap of the millisecond clock.
+TEST_F(GameObject, DamageCountsUpToTheLifetimeOfItsType) {
+    struct CASE {
+        int type;
+        std::uint32_t age;
+        int sum;
+    };
+    const CASE cases[] = {
+        {3, 300000, 10},
+        {3, 300001, 0},
+        {GAME_OBJECT::kShipType, 300001, 10},
+        {GAME_OBJECT::kShipType, 2700000, 10},
+        {GAME_OBJECT::kShipType, 2700001, 0},
+    };
+    const std::uint32_t now = 5000;  // every record was made before the clock wrapped
+    for (const CASE& c : cases) {
+        UNIT unit(c.type);
+        DAMAGE_RECORD record;
+        record.time = now - c.age;
+        record.amount = 10;
+        record.attacker.number = 1;
+        record.attacker.name = "1";
+        unit.AddDamage(record);
+        EXPECT_EQ(unit.SumAttackerDamage(now), c.sum) << c.type << " " << c.age;
+    }
+}
+
 TEST_F(GameObject, RefusalsOfThePlayersObject) {
     UNIT player(1);
     services.player = &player;

@@ -11,6 +11,7 @@
 
 #include "app/mission.h"
 #include "app/world_settings.h"
+#include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/system/fatal_error.h"
@@ -402,6 +403,21 @@ TEST(WorldSettings, OnlyRegisteredVariablesAreSet) {
                                 "ws_test_value", "ws_test_value(1)"})
         EXPECT_EQ(GAME_SETTINGS::RunWorldSettingLine(skipped), 0) << skipped;
     EXPECT_EQ(value, 6);
+    CONSOLE::UnregisterVariables("ws_test_*");
+}
+
+TEST(WorldSettings, RegisteredCommandsAreSkippedWithAConsoleLine) {
+    static CORE::STRING ran;
+    ran = "";
+    CONSOLE::RegisterVariable("ws_test_command", "",
+                              CONSOLE::CALL_WRAPPER1([](const CORE::STRING& text) { ran = text; }));
+    for (const char* line : {"ws_test_command 1", "ws_test_command = 1"}) {
+        EXPECT_EQ(GAME_SETTINGS::RunWorldSettingLine(line), 0) << line;
+        ASSERT_GT(CONSOLE::GetLineCount(), 0);
+        EXPECT_STREQ(CONSOLE::GetLine(CONSOLE::GetLineCount() - 1).text,
+                     (std::string("WorldSet.txt: skipped \"") + line + "\"").c_str());
+    }
+    EXPECT_STREQ(ran, "");
     CONSOLE::UnregisterVariables("ws_test_*");
 }
 

@@ -130,13 +130,15 @@ TEST_F(NoLockProcessor, ConsoleItemsSwitchCreateAndClose) {
     EXPECT_EQ(SC::GetScreenWindow(), nullptr);
     std::string asked;
     ON_SCREEN_RECT at;
+    const SC::HELP_WINDOW_MAKER program =
+        SC::HelpWindowMaker();  // the help books' maker, kept for later tests
     SC::HelpWindowMaker() = [&](const char* file, const char* topic, const ON_SCREEN_RECT& rect) {
         asked = std::string(file) + "|" + topic;
         at = rect;
         return std::make_shared<PAINTED_WINDOW>(rect);
     };
     create->Invoke("");
-    SC::HelpWindowMaker() = nullptr;
+    SC::HelpWindowMaker() = program;
     EXPECT_EQ(asked, "VEX.chm|The Scores Screen.htm");
     EXPECT_EQ(at, (ON_SCREEN_RECT{10, 10, 410, 310}));
     EXPECT_TRUE(SC::IsScreenWindowShown());

@@ -105,6 +105,19 @@ TEST(Shutdown, AProgramStartedFromAnotherFolderReturnsThere) {
     std::filesystem::current_path(previous);
 }
 
+TEST(Shutdown, AStartFolderLongerThanAnOldPathBufferIsRestoredWhole) {
+    TESTING::SCRATCH_FOLDER scratch("vexgame-deep"), program("vexgame-program");
+    const std::filesystem::path deep = std::filesystem::path(scratch.Path()) / std::string(120, 'a') /
+                                       std::string(120, 'b') / std::string(120, 'c');
+    std::filesystem::create_directories(deep);
+    ASSERT_GT(deep.string().size(), 360u);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(program.Path());
+    RestoreStartFolder(deep.string() + "/");
+    EXPECT_EQ(std::filesystem::current_path(), deep);
+    std::filesystem::current_path(previous);
+}
+
 TEST(FatalLog, APercentInTheMessageIsPrintedAsItStands) {
     TESTING::SCRATCH_FOLDER folder("vexgame-fatal");
     APP_TEST::RECORDED_BOXES boxes;
