@@ -300,12 +300,13 @@ void INTERFACE_OBJECT::ComputeSize() {
     if (definition_ != nullptr)
         for (int k = 0; k < 3; ++k)
             size = std::max({size, std::fabs(definition_->minimum[k]), std::fabs(definition_->maximum[k])});
+    // Below 0.5 the model's bounding size (not its world corners, which carry
+    // its position) stands instead.
     if (size < 0.5f && model_ != nullptr) {
         VECTOR3 corners[8];
         float radius = 0.0f;
         if (model_->GetWorldBoundingBox(corners, radius) != 0)
-            for (const VECTOR3& c : corners)
-                size = std::max({size, std::fabs(c.x), std::fabs(c.y), std::fabs(c.z)});
+            size = radius;
     }
     size_ = size;
 }

@@ -113,6 +113,32 @@ TEST_F(InterfaceObject, SizeComesFromTheCollisionBounds) {
     COLLISION_OBJECT::SetLoader(saved);
 }
 
+// Below 0.5 the size is the model's bounding size, wherever the model stands
+// (not its world coordinates).
+TEST_F(InterfaceObject, SmallBoundsTakeTheModelsBoundingSizeAnywhere) {
+    const auto saved = COLLISION_OBJECT::SetLoader([](const char* name, COLLISION_OBJECT::OBJECT_DEF& def) {
+        def.maximum[2] = std::string(name) == "big.col" ? 7.5f : 0.3f;
+    });
+    struct CASE {
+        float x;
+        const char* definition;
+        float size;
+    };
+    const CASE cases[] = {
+        {0, "small.col", 2.5f}, {5000, "small.col", 2.5f}, {5000, nullptr, 2.5f}, {5000, "big.col", 7.5f}};
+    for (const CASE& c : cases) {
+        OBJECT* model = ModelAt(c.x, -300, 40);
+        for (int i = 0; i < 8; ++i)
+            model->corners[i] =
+                VECTOR3{(i & 4) ? 1.0f : -1.0f, (i & 1) ? 2.0f : -2.0f, (i & 2) ? 0.5f : -0.5f};
+        model->radius = 2.5f;
+        model->boundsValid = 1;
+        TARGET object(model, "m.o6", c.definition, 0, false);
+        EXPECT_FLOAT_EQ(object.Size(), c.size) << c.x << " " << (c.definition ? c.definition : "none");
+    }
+    COLLISION_OBJECT::SetLoader(saved);
+}
+
 TEST_F(InterfaceObject, ShowLinksOnceAndHideUnlinks) {
     TARGET object(ModelAt(0, 0, 0), "m.o6", nullptr, 0, false);
     object.Show();
