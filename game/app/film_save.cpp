@@ -1,6 +1,7 @@
 #include "app/film_save.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +29,13 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The copy takes the original's permissions (mkstemp makes it owner-only).
+void KeepPermissions(int fd, const std::string& original) {
+    struct stat status {};
+    if (::stat(original.c_str(), &status) == 0)
+        ::fchmod(fd, status.st_mode & 07777);
+}
+
 int Rename(const char* from, const char* to) {
     if (TransitionSeams().renameFile)
         return TransitionSeams().renameFile(from, to);
@@ -46,6 +54,7 @@ bool SaveEditedFilm(const std::string& folder, const std::string& name) {
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
+    KeepPermissions(fd, path);
     ::close(fd);
     const bool saved = TransitionSeams().saveEditedFilm(temporary.data()) && SyncFile(temporary.data()) &&
                        Rename(temporary.data(), path.c_str()) == 0;

@@ -55,8 +55,11 @@ TEST_F(FilmSaveTest, TheEditedCopyReplacesTheOriginalOnlyWhenFullyWritten) {
         WriteFile(path, "EDITED FILM, LONGER THAN BEFORE");
         return true;
     };
+    std::filesystem::permissions(original, std::filesystem::perms(0644));
     ASSERT_TRUE(SaveEditedFilm(folder, "raid.trk"));
     EXPECT_EQ(seenDuringWrite, "ORIGINAL FILM") << "the original stays while the copy is written";
+    EXPECT_EQ(std::filesystem::status(original).permissions(), std::filesystem::perms(0644))
+        << "the replaced film keeps its permissions";
     EXPECT_EQ(ReadFile(original), "EDITED FILM, LONGER THAN BEFORE");
     EXPECT_EQ(Names(folder), std::vector<std::string>{"raid.trk"});
 }
