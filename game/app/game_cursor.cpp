@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/chopper_application.h"
+#include "app/game_picture.h"
 #include "app/vex_screen_manager.h"
 #include "platform/mouse_cursor.h"
 #include "scene/draw2d.h"
@@ -36,15 +37,8 @@ void MoveSystemCursor(int x, int y) {
 TEXTURE_ANIMATION* LoadPicture(const char* colour, const char* alpha) {
     if (GameCursorSeams().loadPicture)
         return GameCursorSeams().loadPicture(colour, alpha);
-    TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = colour;
-    desc.alphaName = alpha;
     // A picture the texture loader cannot open leaves that cursor undrawn.
-    try {
-        return TEXTURE_ANIMATION::Create(desc);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return LoadGamePicture(colour, alpha);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <memory>
 #include <new>
 
-#include "app/archive_picture.h"
 #include "app/chopper_application.h"
 #include "app/connect_steps.h"
 #include "app/font_table.h"
 #include "app/game_config.h"
 #include "app/game_data.h"
+#include "app/game_picture.h"
 #include "app/game_seams.h"
 #include "app/game_steps.h"
 #include "app/progress_bar.h"
@@ -27,12 +27,12 @@
 #include "scene/render_variables.h"
 #include "scene/texture_animation.h"
 #include "services/game_texts.h"
-#include "services/read_file_system.h"
 #include "services/small_utilities.h"
 #include "services/sound_channels.h"
 #include "services/sound_sources.h"
 #include "services/text_format.h"
 #include "setup/render_setup.h"
+#include "vfs/vfs.h"
 
 namespace {
 
@@ -158,11 +158,6 @@ void RunMemoryProbe() {
     ProgressExtraLine().clear();
 }
 
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 void ChooseBranch() {
     if (LowMemoryShortfall() != 0) {
         Call(StartSeams().openLowMemoryNotice);
@@ -195,12 +190,12 @@ bool OnDisk(const std::string& path, std::string* file) {
 bool LoadLoadingPicture(const std::string& path, bool defaultPicture) {
     if (StartSeams().loadPicture)
         return StartSeams().loadPicture(path.c_str(), defaultPicture);
-    // The pictures live in the game archives, the screenshots on the disk:
-    // decoded and handed to the renderer; a missing or unreadable picture is
-    // skipped.
+    // The game's pictures come through the texture loader, the screenshots
+    // from the disk; a missing or unreadable picture is skipped.
     std::string file;
     std::unique_ptr<TEXTURE_ANIMATION> picture =
-        OnDisk(path, &file) ? LoadDiskPicture(file) : LoadArchivePicture(path.c_str());
+        OnDisk(path, &file) ? LoadDiskPicture(file)
+                            : std::unique_ptr<TEXTURE_ANIMATION>(LoadGamePicture(path.c_str(), ""));
     if (picture == nullptr)
         return false;
     (defaultPicture ? LoadingPicture() : PictureBackground()) = std::move(picture);
@@ -221,9 +216,13 @@ std::vector<std::string> ListLoadingPictures(const std::string& folder) {
         std::sort(names.begin(), names.end());
         return names;
     }
-    GAME::RFILE_FIND find;
-    for (auto* entry = find.Begin(folder.c_str(), "*.jpg"); entry != nullptr; entry = find.Next())
-        names.push_back(FileNameOf(entry->path.c_str()));
+    // The game's pictures are where the texture loader finds them.
+    VFS::FILEINFO_ARRAY entries;
+    VFS::ReadFolder(CORE::STRING(folder.c_str()), entries, false);
+    for (const VFS::FILEINFO& entry : entries)
+        if ((entry.attributes & VFS::FILEINFO::IS_FOLDER) == 0 && IsJpegName(entry.name.c_str()))
+            names.push_back(entry.name.c_str());
+    std::sort(names.begin(), names.end());
     return names;
 }
 

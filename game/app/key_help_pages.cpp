@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/game_picture.h"
 #include "app/vex_screen_manager.h"
 #include "core/runtime/wakeup.h"
 #include "scene/draw2d.h"
@@ -256,20 +257,6 @@ struct COLUMNS_PASS {
     int screenTop() const { return screen.GetFontHeight(ScreenLayout().loadingFont) + 14; }
 };
 
-// Null without a renderer to load it or when its pictures are missing.
-TEXTURE_ANIMATION* MakeArrow(const char* colour, const char* alpha) {
-    if (RENDER::GetInterface() == nullptr)
-        return nullptr;
-    TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = colour;
-    desc.alphaName = alpha;
-    try {
-        return TEXTURE_ANIMATION::Create(desc);
-    } catch (const std::exception&) {
-        return nullptr;  // the picture is missing: no arrow
-    }
-}
-
 // The pages' cells of the flight keys, filled at start.
 class KEY_HELP_HOOKS_INSTALLER {
 public:
@@ -303,8 +290,8 @@ TEXTURE_ANIMATION* KeyHelpDownArrow() {
 void LayOutKeyHelpPages(const KEY_DEF* table, KEY_GROUP_LIST groups) {
     KEY_HELP_STATE& state = State();
     if (!state.up) {
-        state.up.reset(MakeArrow("JPG\\ar_up.bmp", "JPG\\ar_upA.bmp"));
-        state.down.reset(MakeArrow("JPG\\ar_down.bmp", "JPG\\ar_downA.bmp"));
+        state.up.reset(LoadGamePicture("JPG\\ar_up.bmp", "JPG\\ar_upA.bmp"));
+        state.down.reset(LoadGamePicture("JPG\\ar_down.bmp", "JPG\\ar_downA.bmp"));
     }
     std::fill(std::begin(state.table.starts), std::end(state.table.starts), -1);
     SCREEN_MANAGER* screen = Screen();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/game_picture.h"
 #include "app/map_world.h"
 #include "console/console_registry.h"
 #include "core/system/exception.h"
@@ -107,16 +108,7 @@ void DRAW_INTO_TEXTURE_SMALL::Draw(MAP& map) {
 }
 
 std::unique_ptr<TEXTURE_ANIMATION> LoadMapPicture(const char* colour, const char* alpha) {
-    if (RENDER::GetInterface() == nullptr)
-        return nullptr;
-    TEXTURE_ANIMATION_DESC desc;
-    desc.colorName = colour;
-    desc.alphaName = alpha;
-    try {
-        return std::unique_ptr<TEXTURE_ANIMATION>(TEXTURE_ANIMATION::Create(desc));
-    } catch (const CORE::Exception&) {
-        return nullptr;
-    }
+    return std::unique_ptr<TEXTURE_ANIMATION>(LoadGamePicture(colour, alpha));
 }
 
 DRAW_INTO_TEXTURE_BIG::DRAW_INTO_TEXTURE_BIG(MAP&) : BASE_MAP_DRAWER(1) {}

@@ -1,8 +1,10 @@
 // The game data tool: packs a folder of source texts and data files into a
 // "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" and synthesising the
-// sounds of "*.sounds.txt" on the way.
+// sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
+// code into the program's folder (game_pictures.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
+//   vexdata pictures <program folder>
 //   vexdata help <book folder> <help source>
 //
 // "*.glyphs.txt" name an outline font of the font folder and a pixel size;
@@ -19,14 +21,13 @@
 #include <string>
 #include <vector>
 
-#include "arrow_pictures.h"
 #include "cursor_pictures.h"
+#include "game_pictures.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
 #include "help_pages.h"
-#include "loading_pictures.h"
 #include "windows_font_data.h"
 
 namespace {
@@ -34,6 +35,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n"
+                 "       vexdata pictures <program folder>\n"
                  "       vexdata messages <list> <Messages.txt>\n"
                  "       vexdata help <book folder> <help source>\n");
     return 2;
@@ -129,14 +131,20 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         }
         archive.AddFile(storedName, stored);
     }
-    for (const auto& [path, bytes] : VEXDATA::MakeLoadingPictures()) archive.AddFile(path, bytes);
-    for (const auto& [path, bytes] : VEXDATA::MakeCursorPictures()) archive.AddFile(path, bytes);
-    for (const auto& [path, bytes] : VEXDATA::MakeArrowPictures()) archive.AddFile(path, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
     }
     return 0;
+}
+
+// The game's pictures under the program's folder.
+int WritePictures(const std::string& folder) {
+    std::string message;
+    if (VEXDATA::WriteGamePictures(folder, &message))
+        return 0;
+    std::fprintf(stderr, "vexdata: %s\n", message.c_str());
+    return 1;
 }
 
 // The quick-message file beside the game, from its plain list.
@@ -179,6 +187,8 @@ int Help(const std::string& folder, const std::string& source) {
 int main(int argc, char** argv) {
     if ((argc == 5 || argc == 6) && std::string(argv[1]) == "pack")
         return Pack(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "/usr/share/fonts/truetype/dejavu");
+    if (argc == 3 && std::string(argv[1]) == "pictures")
+        return WritePictures(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "messages")
         return WriteQuickMessages(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "help")

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/key_help_pages.h"
+#include "app/tests/run_folder_mount.h"
 #include "app/vex_screen_manager.h"
-#include "services/read_file_system.h"
 #include "services/screen_manager.h"
 
 namespace {
@@ -319,17 +319,12 @@ TEST_F(KeyHelpPages, TheOverviewMovesToTheRightColumnAndStopsAtItsEnd) {
 
 namespace {
 
-// The game data holds the four arrow pictures as 16 x 32 24-bit BMPs.
-TEST(KeyHelpArrows, TheGameDataHoldsTheArrowPictures) {
-    struct MOUNTED {
-        ~MOUNTED() { GAME::RFILE_SYSTEM::UnmountAll(); }
-    } mounted;
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-    for (const char* name : {"JPG\\ar_up.bmp", "JPG\\ar_upA.bmp", "JPG\\ar_down.bmp", "JPG\\ar_downA.bmp"}) {
-        const GAME::RFILE file(name);
-        ASSERT_TRUE(file.IsOpen()) << name;
-        ASSERT_EQ(file.GetSize(), 54 + 48 * 32) << name;
-        const unsigned char* bytes = file.Data();
+// The program's folder holds the four arrow pictures as 16 x 32 24-bit BMPs.
+TEST(KeyHelpArrows, TheProgramsFolderHoldsTheArrowPictures) {
+    for (const char* name : {"JPG/ar_up.bmp", "JPG/ar_upA.bmp", "JPG/ar_down.bmp", "JPG/ar_downA.bmp"}) {
+        const std::string file = APP_TEST::RunFolderFile(name);
+        ASSERT_EQ(file.size(), 54u + 48 * 32) << name;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
         EXPECT_EQ(bytes[0], 'B');
         EXPECT_EQ(bytes[1], 'M');
         EXPECT_EQ(bytes[18], 16);  // width

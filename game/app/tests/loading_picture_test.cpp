@@ -1,5 +1,6 @@
-// The loading screens' pictures come from the game archive: decoded into a
-// texture of their own and drawn under the progress bar.
+// The loading screens' pictures come through the texture loader from the
+// program's folder (the player's screenshots from the disk, decoded into a
+// texture of their own) and are drawn under the progress bar.
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "app/archive_picture.h"
 #include "app/chopper_application.h"
+#include "app/game_picture.h"
 #include "app/game_steps.h"
 #include "app/init_game_step.h"
 #include "app/progress_bar.h"
 #include "app/tests/app_test_support.h"
+#include "app/tests/run_folder_mount.h"
 #include "scene/render_frontend.h"
 #include "scene/testing/material_renderer.h"
 #include "scene/texture_animation.h"
-#include "services/read_file_system.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
         RENDER::EnumerateInterfaces();
         RENDER::Setup(config_.name, -1, nullptr, RENDER::SETTINGS());
         renderer_ = &SCENE_TESTING::MATERIAL_RENDERER::Current();
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        runFolder_ = std::make_unique<APP_TEST::RUN_FOLDER_MOUNT>();
         savedActive_ = AppState().active;
         savedMinimised_ = AppState().minimised;
         AppState().active = 1;
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override {
         ReleaseLoadingScreens();
+        runFolder_.reset();
         APPLICATION::ClearCurrent();
         AppState().active = savedActive_;
         AppState().minimised = savedMinimised_;
@@ -55,6 +57,7 @@ protected:
 
     SCENE_TESTING::MATERIAL_RENDERER_CONFIG config_;
     SCENE_TESTING::MATERIAL_RENDERER* renderer_ = nullptr;
+    std::unique_ptr<APP_TEST::RUN_FOLDER_MOUNT> runFolder_;
 
 private:
     std::unique_ptr<SCENE_TESTING::MATERIAL_RENDERER_FACTORY> factory_;
@@ -71,7 +74,7 @@ bool Near(std::uint32_t pixel, std::uint32_t rgb) {
     return true;
 }
 
-TEST_F(LoadingPictureDraw, TheBarDrawsTheArchivesPicture) {
+TEST_F(LoadingPictureDraw, TheBarDrawsTheProgramFoldersPicture) {
     LoadLoadingPictures(1);
     ASSERT_NE(PictureBackground(), nullptr);
     ASSERT_NE(LoadingPicture(), nullptr);
@@ -82,8 +85,6 @@ TEST_F(LoadingPictureDraw, TheBarDrawsTheArchivesPicture) {
     ASSERT_TRUE(quad->textured);
     auto* texture = dynamic_cast<SCENE_TESTING::PIXEL_TEXTURE*>(quad->texture);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture->GetWidth(), 256);
-    EXPECT_EQ(texture->GetHeight(), 256);
     // The top of "main_1" is its dark blue, the bottom its light grey-blue.
     const std::vector<std::uint32_t> words = texture->Words();
     ASSERT_EQ(words.size(), 256u * 256u);
@@ -92,7 +93,7 @@ TEST_F(LoadingPictureDraw, TheBarDrawsTheArchivesPicture) {
 }
 
 TEST_F(LoadingPictureDraw, WithoutPicturesTheBarStillDraws) {
-    GAME::RFILE_SYSTEM::UnmountAll();
+    runFolder_->Unmount();
     LoadLoadingPictures(1);
     EXPECT_EQ(PictureBackground(), nullptr);
     EXPECT_EQ(LoadingPicture(), nullptr);
@@ -104,10 +105,8 @@ TEST_F(LoadingPictureDraw, WithoutPicturesTheBarStillDraws) {
 }
 
 TEST_F(LoadingPictureDraw, BrokenPicturesGiveNone) {
-    GAME::RFILE file("BackPictGames\\main_1.jpg");
-    ASSERT_TRUE(file.IsOpen());
-    const std::string whole(reinterpret_cast<const char*>(file.Data()),
-                            static_cast<std::size_t>(file.GetSize()));
+    const std::string whole = APP_TEST::RunFolderFile("BackPictGames/main_1.jpg");
+    ASSERT_FALSE(whole.empty());
     const auto decode = [](const std::string& bytes, const char* name) {
         return DecodePicture(reinterpret_cast<const unsigned char*>(bytes.data()),
                              static_cast<int>(bytes.size()), name);
@@ -118,15 +117,13 @@ TEST_F(LoadingPictureDraw, BrokenPicturesGiveNone) {
     EXPECT_EQ(decode(std::string("\xFF\xD8\xFF\xE0", 4) + std::string(64, '\x55'), "a.jpg"), nullptr);
     EXPECT_EQ(decode(whole, "a.unknown"), nullptr);
     EXPECT_EQ(DecodePicture(nullptr, 10, "a.jpg"), nullptr);
-    EXPECT_EQ(LoadArchivePicture("BackPictGames\\nowhere.jpg"), nullptr);
+    EXPECT_EQ(LoadGamePicture("BackPictGames\\nowhere.jpg", ""), nullptr);
 }
 
 TEST_F(LoadingPictureDraw, AScreenshotOnTheDiskMayBeTheBackground) {
-    GAME::RFILE file("BackPictGames\\main_1.jpg");
-    ASSERT_TRUE(file.IsOpen());
+    const std::string jpeg = APP_TEST::RunFolderFile("BackPictGames/main_1.jpg");
+    ASSERT_FALSE(jpeg.empty());
     TESTING::SCRATCH_FOLDER folder("vexgame-shots");
-    const std::string jpeg(reinterpret_cast<const char*>(file.Data()),
-                           static_cast<std::size_t>(file.GetSize()));
     folder.Put("ScrShot/ss000001.JPG", jpeg);
     folder.Put("ScrShot/notes.txt", "not a picture");
     const std::string shots = "!unc\\" + folder.Path() + "\\ScrShot";
@@ -142,7 +139,7 @@ TEST_F(LoadingPictureDraw, AScreenshotOnTheDiskMayBeTheBackground) {
 
 TEST_F(LoadingPictureDraw, NoRendererNoPicture) {
     RENDER::Shutdown();
-    EXPECT_EQ(LoadArchivePicture("GUI_\\Dp1_podl.jpg"), nullptr);
+    EXPECT_EQ(LoadGamePicture("GUI_\\Dp1_podl.jpg", ""), nullptr);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 
 #include "app/map_drawers.h"
 #include "app/map_view.h"
+#include "app/tests/run_folder_mount.h"
 #include "map_test_support.h"
 #include "scene/render_frontend.h"
 #include "scene/texture_animation.h"
 #include "screen_render_test_support.h"
-#include "services/read_file_system.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -112,24 +112,23 @@ TEST_F(MapTextureTest, TheQueuedPrimitivesAreFlushedIntoTheTexture) {
 
 namespace {
 
-// The icon atlas of the built game data: 64 x 64 BMP pictures, white colour
+// The icon atlas in the program's folder: 64 x 64 BMP pictures, white colour
 // and the shapes in the alpha picture (rows bottom-up, bytes B, G, R, A).
-TEST(MapIconData, TheAtlasPicturesAreInTheGameData) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-    GAME::RFILE colour("JPG\\MapIcons.bmp"), alpha("JPG\\MapIconsAlpha.bmp");
-    ASSERT_TRUE(colour.IsOpen());
-    ASSERT_TRUE(alpha.IsOpen());
-    const int size = 54 + 64 * 64 * 4;
-    EXPECT_EQ(colour.GetSize(), size);
-    ASSERT_EQ(alpha.GetSize(), size);
-    EXPECT_EQ(alpha.Data()[0], 'B');
-    EXPECT_EQ(alpha.Data()[1], 'M');
-    auto blue = [&](int x, int y) { return alpha.Data()[54 + ((63 - y) * 64 + x) * 4]; };
+TEST(MapIconData, TheAtlasPicturesAreInTheProgramsFolder) {
+    const std::string colourFile = APP_TEST::RunFolderFile("JPG/MapIcons.bmp");
+    const std::string alphaFile = APP_TEST::RunFolderFile("JPG/MapIconsAlpha.bmp");
+    const auto* colour = reinterpret_cast<const unsigned char*>(colourFile.data());
+    const auto* alpha = reinterpret_cast<const unsigned char*>(alphaFile.data());
+    const std::size_t size = 54 + 64 * 64 * 4;
+    EXPECT_EQ(colourFile.size(), size);
+    ASSERT_EQ(alphaFile.size(), size);
+    EXPECT_EQ(alpha[0], 'B');
+    EXPECT_EQ(alpha[1], 'M');
+    auto blue = [&](int x, int y) { return alpha[54 + ((63 - y) * 64 + x) * 4]; };
     EXPECT_EQ(blue(8, 2), 255);       // on the first icon's ring
     EXPECT_EQ(blue(8, 8), 0);         // inside it
     EXPECT_EQ(blue(8, 16 + 8), 255);  // the filled circle below
-    EXPECT_EQ(colour.Data()[54 + 100], 255);
-    GAME::RFILE_SYSTEM::UnmountAll();
+    EXPECT_EQ(colour[54 + 100], 255);
 }
 
 }  // namespace

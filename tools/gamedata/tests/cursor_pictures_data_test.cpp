@@ -1,11 +1,13 @@
-// The game cursor's pictures of the built game data are 32 x 32 BMP files;
+// The game cursor's pictures in the run folder are 32 x 32 BMP files;
 // the alpha pictures are opaque at the arrow's tip and clear in the far corner.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "services/read_file_system.h"
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -19,14 +21,22 @@ std::uint32_t Pixel(const unsigned char* data, int x, int y) {
     return Le32(data + 54 + ((height - 1 - y) * static_cast<int>(Le32(data + 18)) + x) * 4);
 }
 
+// The file of the run folder ('/' separates), empty when missing.
+std::string RunFile(const char* path) {
+    std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/" + path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const unsigned char* Bytes(const std::string& file) {
+    return reinterpret_cast<const unsigned char*>(file.data());
+}
+
 TEST(CursorPicturesData, EveryPictureIsA32By32Bitmap) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     for (const char* path :
-         {"GUI_\\GameCur.bmp", "GUI_\\GameCurA.bmp", "GUI_\\HandCur.bmp", "GUI_\\HandCurA.bmp"}) {
-        GAME::RFILE file(path);
-        ASSERT_TRUE(file.IsOpen()) << path;
-        const unsigned char* data = file.Data();
-        ASSERT_EQ(file.GetSize(), 54 + 32 * 32 * 4) << path;
+         {"GUI_/GameCur.bmp", "GUI_/GameCurA.bmp", "GUI_/HandCur.bmp", "GUI_/HandCurA.bmp"}) {
+        const std::string file = RunFile(path);
+        const unsigned char* data = Bytes(file);
+        ASSERT_EQ(file.size(), 54u + 32 * 32 * 4) << path;
         EXPECT_EQ(data[0], 'B');
         EXPECT_EQ(data[1], 'M');
         EXPECT_EQ(Le32(data + 18), 32u);
@@ -34,12 +44,11 @@ TEST(CursorPicturesData, EveryPictureIsA32By32Bitmap) {
         EXPECT_EQ(data[28], 32);
         EXPECT_EQ(Pixel(data, 31, 31) & 0xFFFFFF, 0u) << path;
     }
-    GAME::RFILE alpha("GUI_\\GameCurA.bmp");
-    EXPECT_EQ(Pixel(alpha.Data(), 1, 4) & 0xFFFFFF, 0xFFFFFFu);
-    GAME::RFILE colour("GUI_\\GameCur.bmp");
-    EXPECT_EQ(Pixel(colour.Data(), 1, 4) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(Pixel(colour.Data(), 0, 4) & 0xFFFFFF, 0u);
-    GAME::RFILE_SYSTEM::UnmountAll();
+    const std::string alpha = RunFile("GUI_/GameCurA.bmp");
+    EXPECT_EQ(Pixel(Bytes(alpha), 1, 4) & 0xFFFFFF, 0xFFFFFFu);
+    const std::string colour = RunFile("GUI_/GameCur.bmp");
+    EXPECT_EQ(Pixel(Bytes(colour), 1, 4) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(Pixel(Bytes(colour), 0, 4) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

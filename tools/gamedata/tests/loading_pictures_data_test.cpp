@@ -1,10 +1,12 @@
-// The loading pictures of the built game data are whole JPEG files.
+// The loading pictures the build wrote into the run folder are whole JPEG files.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "services/read_file_system.h"
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -25,13 +27,12 @@ void FrameSize(const unsigned char* data, int size, int& width, int& height) {
 }
 
 TEST(LoadingPicturesData, EveryPictureIsAWholeJpeg) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-    for (const char* path : {"BackPictGames\\main_1.jpg", "BackPictGamesJ\\main_1.jpg", "GUI_\\Dp1_podl.jpg",
-                             "GUI_\\Vn_Podl.JPG"}) {
-        GAME::RFILE file(path);
-        ASSERT_TRUE(file.IsOpen()) << path;
-        const unsigned char* data = file.Data();
-        const int size = file.GetSize();
+    for (const char* path :
+         {"BackPictGames/main_1.jpg", "BackPictGamesJ/main_1.jpg", "GUI_/Dp1_podl.jpg", "GUI_/Vn_Podl.JPG"}) {
+        std::ifstream in(std::string(OXLIN_RUN_FOLDER) + "/" + path, std::ios::binary);
+        const std::string file((std::istreambuf_iterator<char>(in)), {});
+        const auto* data = reinterpret_cast<const unsigned char*>(file.data());
+        const int size = static_cast<int>(file.size());
         ASSERT_GT(size, 4) << path;
         EXPECT_EQ(data[0], 0xFF);
         EXPECT_EQ(data[1], 0xD8);
@@ -42,7 +43,6 @@ TEST(LoadingPicturesData, EveryPictureIsAWholeJpeg) {
         EXPECT_EQ(width, 256) << path;
         EXPECT_EQ(height, 256) << path;
     }
-    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace

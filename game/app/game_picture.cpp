@@ -1,4 +1,4 @@
-#include "app/archive_picture.h"
+#include "app/game_picture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,13 +8,13 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "scene/render_frontend.h"
 #include "scene/texture_animation.h"
-#include "services/read_file_system.h"
 #include "vfs/streams.h"
 
 namespace {
 
-// A read-only stream over bytes held elsewhere (the archive's memory).
+// A read-only stream over bytes held elsewhere.
 class VIEW_ISTREAM : public VFS::ISTREAM {
 public:
     VIEW_ISTREAM(const unsigned char* data, int size, const char* name)
@@ -72,6 +72,19 @@ bool FramePixels(BITMAPIO::ONE_FRAME3& frame, FRAME_PIXELS& out) {
 
 }  // namespace
 
+TEXTURE_ANIMATION* LoadGamePicture(const char* colour, const char* alpha) {
+    if (RENDER::GetInterface() == nullptr)
+        return nullptr;
+    TEXTURE_ANIMATION_DESC desc;
+    desc.colorName = colour != nullptr ? colour : "";
+    desc.alphaName = alpha != nullptr ? alpha : "";
+    try {
+        return TEXTURE_ANIMATION::Create(desc);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::unique_ptr<TEXTURE_ANIMATION> DecodePicture(const unsigned char* data, int size, const char* name) {
     if (data == nullptr || size <= 0)
         return nullptr;
@@ -93,13 +106,6 @@ std::unique_ptr<TEXTURE_ANIMATION> DecodePicture(const unsigned char* data, int 
     if (picture->frameCount < 1)
         return nullptr;
     return picture;
-}
-
-std::unique_ptr<TEXTURE_ANIMATION> LoadArchivePicture(const char* path) {
-    GAME::RFILE file(path);
-    if (!file.IsOpen())
-        return nullptr;
-    return DecodePicture(file.Data(), file.GetSize(), path);
 }
 
 std::unique_ptr<TEXTURE_ANIMATION> LoadDiskPicture(const std::string& file) {

@@ -1,0 +1,35 @@
+#include "game_pictures.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "arrow_pictures.h"
+#include "cursor_pictures.h"
+#include "gamedata/archive_writer.h"
+#include "loading_pictures.h"
+
+namespace VEXDATA {
+
+std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
+    std::vector<std::pair<std::string, std::string>> pictures = MakeLoadingPictures();
+    for (auto& picture : MakeCursorPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeArrowPictures()) pictures.push_back(std::move(picture));
+    return pictures;
+}
+
+bool WriteGamePictures(const std::string& folder, std::string* message) {
+    for (const auto& [path, bytes] : MakeGamePictures()) {
+        std::string relative = path;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        const std::filesystem::path file = std::filesystem::path(folder) / relative;
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error || !GAMEDATA::WriteFileAtomically(file.string(), bytes)) {
+            *message = "cannot write " + file.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace VEXDATA
