@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/key_help_pages.h"
+#include "app/tests/overlay_screen.h"
 #include "app/tests/run_folder_mount.h"
 #include "app/vex_screen_manager.h"
 #include "services/screen_manager.h"
@@ -14,55 +15,7 @@ namespace {
 
 using namespace GAME;
 
-// Every character 8 pixels wide, every font 10 high; texts and lines drawn are noted.
-class FIXED_SCREEN : public SCREEN_MANAGER {
-public:
-    struct DRAWN {
-        int font, colour, x, y;
-        std::string text;
-    };
-    std::vector<DRAWN> drawn;
-    std::vector<std::vector<int>> lines;
-
-    void LoadFont(int, const char*) override {}
-    void SetColor(int, int, int, int) override {}
-    int GetTextWidth(int, const char* text) override {
-        return 8 * static_cast<int>(std::string(text).size());
-    }
-    int GetFontHeight(int) override { return 10; }
-    void DrawText(int font, int colour, int x, int y, const char* text) override {
-        drawn.push_back({font, colour, x, y, text});
-    }
-    void DrawHLine(int y, int x, int length, int colour) override {
-        lines.push_back({0, y, x, length, colour});
-    }
-    void DrawVLine(int x, int y, int length, int colour) override {
-        lines.push_back({1, x, y, length, colour});
-    }
-    void FillRect(int, int, int, int, int) override {}
-    void DrawLine(int, int, int, int, int) override {}
-    void DrawLineClipped(const SCREEN_CLIPPED_LINE&) override {}
-    void DrawCircle(int, int, int, int) override {}
-    void DrawCircleClipped(const SCREEN_CLIPPED_CIRCLE&) override {}
-    int PutPixel(int, int, int) override { return 0; }
-    void DrawFrame(int, int, int, int, int) override {}
-    void DrawDashedCircle(int, int, int, int, int, int) override {}
-    bool NeedsLock() override { return false; }
-    SCREEN_INFO& GetScreenInfo() override { return info_; }
-    void Flush() override {}
-    void Discard() override {}
-
-    std::vector<DRAWN> WithText(const std::string& text) const {
-        std::vector<DRAWN> found;
-        for (const DRAWN& d : drawn)
-            if (d.text == text)
-                found.push_back(d);
-        return found;
-    }
-
-private:
-    SCREEN_INFO info_;
-};
+using FIXED_SCREEN = APP_TEST::OVERLAY_SCREEN;
 
 // Chords 1.. name keys: 1 "A", 2 "None", 3 "???", 4 "PgUp", 5 "PageDown", 6 "Ctrl B", 7 "none".
 const char* KeyName(std::uint32_t keys) {
@@ -143,7 +96,7 @@ protected:
         ScreenLayout().centreX = width / 2;
     }
     void Clear() {
-        screen.drawn.clear();
+        screen.texts.clear();
         screen.lines.clear();
         quads.clear();
     }
@@ -171,7 +124,9 @@ TEST_F(KeyHelpPages, ATableOnOnePageShowsNoHints) {
     ASSERT_FALSE(screen.WithText("T1").empty());
     EXPECT_EQ(screen.WithText("T1")[0].x, (800 - 16) / 2);
     EXPECT_EQ(screen.WithText("T1")[0].y, 0);
-    EXPECT_EQ(screen.lines[0], (std::vector<int>{0, 14, 0, 800, 15}));
+    EXPECT_EQ(std::vector<int>({screen.lines[0].kind, screen.lines[0].y, screen.lines[0].x,
+                                screen.lines[0].length, screen.lines[0].colour}),
+              (std::vector<int>{'h', 14, 0, 800, 15}));
     // The group title, then the names from y = 31 every 13 pixels, keys after the widest name.
     const auto title = screen.WithText("T611");
     ASSERT_EQ(title.size(), 1u);
@@ -210,10 +165,10 @@ TEST_F(KeyHelpPages, AnExactlyFilledPageAddsAnEmptyPageWithTheUpHint) {
     Clear();
     DrawKeyHelpPage(table.Defs(), kGroups, 1, 1, 4, 5);
     // Only the panel, the title and the up hint.
-    ASSERT_EQ(screen.drawn.size(), 2u);
-    EXPECT_EQ(screen.drawn[1].text, "PgUp");
-    EXPECT_EQ(screen.drawn[1].x, 800 - w);
-    EXPECT_EQ(screen.drawn[1].y, 18);
+    ASSERT_EQ(screen.texts.size(), 2u);
+    EXPECT_EQ(screen.texts[1].text, "PgUp");
+    EXPECT_EQ(screen.texts[1].x, 800 - w);
+    EXPECT_EQ(screen.texts[1].y, 18);
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_FLOAT_EQ(quads[1].y0, 1.0f - 2.0f * 18 / 600);
 }
@@ -228,7 +183,7 @@ TEST_F(KeyHelpPages, TwentyPagesAtMost) {
     EXPECT_FALSE(KeyHelpPageExists(20));
     EXPECT_FALSE(KeyHelpPageExists(-1));
     DrawKeyHelpPage(table.Defs(), kGroups, 1, 20, 4, 5);
-    EXPECT_TRUE(screen.drawn.empty());
+    EXPECT_TRUE(screen.texts.empty());
     ReleaseKeyHelp();
     EXPECT_FALSE(KeyHelpPageExists(0));
 }
@@ -291,7 +246,9 @@ TEST_F(KeyHelpPages, TheOverviewNarrowsItsSpacingAndUsesOneLessOnWideScreens) {
         LayOutKeyHelpPages(table.Defs(), kGroups);
         Clear();
         DrawKeyHelpColumns(table.Defs(), kGroups, 0);
-        EXPECT_EQ(screen.lines[1], (std::vector<int>{1, width / 2, 14, 600 - 14, 15}));
+        EXPECT_EQ(std::vector<int>({screen.lines[1].kind, screen.lines[1].x, screen.lines[1].y,
+                                    screen.lines[1].length, screen.lines[1].colour}),
+                  (std::vector<int>{'v', width / 2, 14, 600 - 14, 15}));
         const int step = screen.WithText("T1001")[0].y - screen.WithText("T1000")[0].y;
         EXPECT_EQ(step, width >= 1280 ? 17 : 18) << width;
         EXPECT_EQ(screen.WithText("T611")[0].y, 24);
@@ -306,13 +263,13 @@ TEST_F(KeyHelpPages, TheOverviewMovesToTheRightColumnAndStopsAtItsEnd) {
     LayOutKeyHelpPages(table.Defs(), kGroups);
     DrawKeyHelpColumns(table.Defs(), kGroups, 0);
     int left = 0, right = 0;
-    for (const auto& d : screen.drawn)
+    for (const auto& d : screen.texts)
         if (d.text.rfind("T1", 0) == 0 && d.text.size() == 5)
             (d.x < 400 ? left : right)++;
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
     EXPECT_LT(left + right, 200);
-    for (const auto& d : screen.drawn) EXPECT_LT(d.y + 10, 600) << d.text;
+    for (const auto& d : screen.texts) EXPECT_LT(d.y + 10, 600) << d.text;
 }
 
 }  // namespace

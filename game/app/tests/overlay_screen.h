@@ -27,6 +27,14 @@ public:
     std::vector<LINE> lines;
     int charWidth = 8;
 
+    std::vector<TEXT> WithText(const std::string& text) const {
+        std::vector<TEXT> found;
+        for (const TEXT& t : texts)
+            if (t.text == text)
+                found.push_back(t);
+        return found;
+    }
+
     void LoadFont(int, const char*) override {}
     void SetColor(int, int, int, int) override {}
     int GetTextWidth(int, const char* text) override {
