@@ -1,7 +1,7 @@
 #pragma once
 
-// The material renderer set up for a benchmark (recording off), on an
-// engine started once for the program.
+// The renderers of the benchmarks, on an engine started once for the
+// program: the material renderer (recording off), or the OpenGL one.
 
 #include "scene/render_frontend.h"
 #include "scene/testing/material_renderer.h"
@@ -27,5 +27,23 @@ private:
     SCENE_TESTING::MATERIAL_RENDERER_CONFIG config_;
     SCENE_TESTING::MATERIAL_RENDERER_FACTORY factory_{config_};
 };
+
+// The OpenGL renderer in a 32-bit mode of at least width x height (exactly
+// that size when `exact`), or false without one.
+inline bool OpenGl(int width, int height, bool exact = false) {
+    TESTING::StartEngineOnce();
+    RENDER::EnumerateInterfaces();
+    for (RENDER::INTERFACE* renderer : RENDER::GetInterfaceList())
+        for (int i = 0; i < renderer->displayModes.Count(); ++i) {
+            const RENDER::DISPLAY_MODE& m = renderer->displayModes[i];
+            const bool fits =
+                exact ? m.width == width && m.height == height : m.width >= width && m.height >= height;
+            if (fits && m.depth == 32) {
+                RENDER::Setup(renderer->name, i, nullptr, RENDER::SETTINGS());
+                return RENDER::GetInterface() != nullptr;
+            }
+        }
+    return false;
+}
 
 }  // namespace APP_BENCH

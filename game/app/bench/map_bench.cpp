@@ -27,20 +27,6 @@ namespace {
 
 constexpr int kSide = 512;
 
-bool OpenGl() {
-    TESTING::StartEngineOnce();
-    RENDER::EnumerateInterfaces();
-    for (RENDER::INTERFACE* renderer : RENDER::GetInterfaceList())
-        for (int i = 0; i < renderer->displayModes.Count(); ++i) {
-            const RENDER::DISPLAY_MODE& m = renderer->displayModes[i];
-            if (m.width >= kSide && m.height >= kSide && m.depth == 32) {
-                RENDER::Setup(renderer->name, i, nullptr, RENDER::SETTINGS());
-                return RENDER::GetInterface() != nullptr;
-            }
-        }
-    return false;
-}
-
 // A sheet of triangles over the whole target, as the scene stand-in.
 void DrawSheet(int triangles) {
     CORE::ARRAY<RENDER::VERTEX2D> vertices;
@@ -98,7 +84,7 @@ private:
 };
 
 void BM_SmallMapTexturePass(benchmark::State& state) {
-    if (!OpenGl()) {
+    if (!APP_BENCH::OpenGl(kSide, kSide)) {
         state.SkipWithError("no headless OpenGL");
         return;
     }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/bench/bench_renderer.h"
+
 #include <memory>
 #include <string>
 
@@ -32,23 +34,8 @@ public:
     void Close() override {}
 };
 
-// The OpenGL renderer in a 32-bit mode of at least 800 x 600, or false.
-bool OpenGlAtLeast800x600() {
-    TESTING::StartEngineOnce();
-    RENDER::EnumerateInterfaces();
-    for (RENDER::INTERFACE* renderer : RENDER::GetInterfaceList())
-        for (int i = 0; i < renderer->displayModes.Count(); ++i) {
-            const RENDER::DISPLAY_MODE& mode = renderer->displayModes[i];
-            if (mode.width >= 800 && mode.height >= 600 && mode.depth == 32) {
-                RENDER::Setup(renderer->name, i, nullptr, RENDER::SETTINGS());
-                return RENDER::GetInterface() != nullptr;
-            }
-        }
-    return false;
-}
-
 void Frames(benchmark::State& state, std::shared_ptr<ON_SCREEN_WINDOW> window) {
-    if (!OpenGlAtLeast800x600()) {
+    if (!APP_BENCH::OpenGl(800, 600)) {
         state.SkipWithError("no headless OpenGL");
         return;
     }

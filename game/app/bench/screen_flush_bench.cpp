@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/bench/bench_renderer.h"
+
 #include <memory>
 #include <vector>
 
@@ -23,21 +25,6 @@ std::vector<std::uint8_t> GlyphFile() {
     for (int i = 0; i < 96; ++i) file.push_back(7), file.push_back(0);
     for (int i = 0; i < 96 * 7 * 12; ++i) file.push_back(i % 3 == 0);
     return file;
-}
-
-// The OpenGL renderer in its 640 x 480 x 32 mode, or false without one.
-bool OpenGl() {
-    TESTING::StartEngineOnce();
-    RENDER::EnumerateInterfaces();
-    for (RENDER::INTERFACE* renderer : RENDER::GetInterfaceList())
-        for (int i = 0; i < renderer->displayModes.Count(); ++i) {
-            const RENDER::DISPLAY_MODE& m = renderer->displayModes[i];
-            if (m.width == kWidth && m.height == kHeight && m.depth == 32) {
-                RENDER::Setup(renderer->name, i, nullptr, RENDER::SETTINGS());
-                return RENDER::GetInterface() != nullptr;
-            }
-        }
-    return false;
 }
 
 void DrawMap(SCREEN_MANAGER& manager, int lines) {
@@ -87,7 +74,7 @@ void Flush(benchmark::State& state, MANAGER& manager) {
 }
 
 void BM_LockFlushOnGl(benchmark::State& state) {
-    if (!OpenGl()) {
+    if (!APP_BENCH::OpenGl(kWidth, kHeight, true)) {
         state.SkipWithError("no headless OpenGL");
         return;
     }
@@ -102,7 +89,7 @@ void BM_LockFlushOnGl(benchmark::State& state) {
 BENCHMARK(BM_LockFlushOnGl)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFlushOnGl(benchmark::State& state) {
-    if (!OpenGl()) {
+    if (!APP_BENCH::OpenGl(kWidth, kHeight, true)) {
         state.SkipWithError("no headless OpenGL");
         return;
     }
