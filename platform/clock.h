@@ -19,4 +19,16 @@ std::int64_t MonotonicMilliseconds();
 // systems. Callers subtract two readings in unsigned arithmetic.
 std::uint32_t TickCount();
 
+// A cheap tick count for timing short stretches of code: the processor's
+// time-stamp counter where it runs at one rate whatever the power state
+// (x86-64 with an invariant time-stamp counter), else MonotonicNanoseconds.
+// Never goes back. The choice and the rate are settled on first use.
+std::int64_t ReadFastTicks();
+// Ticks per second of ReadFastTicks, fixed from the first call: the
+// time-stamp counter's rate is measured once against the monotonic clock
+// (about 10 ms), the monotonic clock's is kMonotonicFrequency.
+double FastTickFrequency();
+// True when ReadFastTicks reads the time-stamp counter.
+bool FastTicksUseTimeStamp();
+
 }  // namespace platform

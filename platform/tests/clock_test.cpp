@@ -24,4 +24,20 @@ TEST(PlatformClock, ReadingsAgreeAndNeverGoBack) {
     EXPECT_LE(static_cast<std::uint32_t>(tick1 - static_cast<std::uint32_t>(ms1)), 1u);
 }
 
+TEST(PlatformClock, FastTicksAdvanceAtTheirStatedRate) {
+    const double frequency = platform::FastTickFrequency();
+    if (!platform::FastTicksUseTimeStamp()) {
+        EXPECT_EQ(frequency, double(platform::kMonotonicFrequency));
+    }
+    EXPECT_EQ(platform::FastTickFrequency(), frequency);  // measured once
+
+    const std::int64_t start = platform::ReadFastTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::int64_t end = platform::ReadFastTicks();
+    EXPECT_GE(platform::ReadFastTicks(), end);
+    const double seconds = double(end - start) / frequency;
+    EXPECT_GE(seconds, 0.019);
+    EXPECT_LT(seconds, 5.0);
+}
+
 }  // namespace

@@ -90,6 +90,7 @@ namespace {
 struct TIME_BASE {
     bool initialized = false;
     bool useTimeStamp = false;
+    double frequency = 1000.0;  // ticks per second
 };
 
 TIME_BASE timeBase;
@@ -100,17 +101,19 @@ void InitTimeBase() {
     if (timeBase.initialized)
         return;
     timeBase.useTimeStamp = HasTimeStampCounter() != 0;
+    if (timeBase.useTimeStamp)
+        timeBase.frequency = platform::FastTickFrequency();
     timeBase.initialized = true;
 }
 
 double GetTickFrequency() {
     InitTimeBase();
-    return timeBase.useTimeStamp ? double(platform::kMonotonicFrequency) : 1000.0;
+    return timeBase.frequency;
 }
 
 std::int64_t ReadTicks() {
     InitTimeBase();
-    return timeBase.useTimeStamp ? platform::MonotonicNanoseconds() : platform::MonotonicMilliseconds();
+    return timeBase.useTimeStamp ? platform::ReadFastTicks() : platform::MonotonicMilliseconds();
 }
 
 bool TimeBaseUsesTimeStamp() {

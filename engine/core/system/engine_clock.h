@@ -60,15 +60,18 @@ struct TIME_VALUE {
 
 namespace CORE {
 
-// The time base of the performance counters: nanoseconds of the monotonic
-// clock where the processor has a time-stamp counter, else milliseconds.
-// Runs once; every other function here calls it first.
+// The time base of the performance counters: the platform's fast ticks (the
+// time-stamp counter where it runs at a constant rate, else nanoseconds of
+// the monotonic clock) where the processor has a time-stamp counter, else
+// milliseconds. Runs once (measuring the counter's rate the first time, about
+// 10 ms); every other function here calls it first.
 void InitTimeBase();
-// Ticks per second of the time base: exact from the first call.
+// Ticks per second of the time base: fixed from the first call.
 double GetTickFrequency();
-// The current tick value of the time base.
+// The current tick value of the time base; never goes back.
 std::int64_t ReadTicks();
-// True when the time base counts nanoseconds, false for milliseconds.
+// True when the time base counts the platform's fast ticks, false for
+// milliseconds.
 bool TimeBaseUsesTimeStamp();
 
 }  // namespace CORE

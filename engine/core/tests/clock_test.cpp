@@ -7,6 +7,7 @@
 
 #include "core/maths/random_table.h"
 #include "core/system/engine_clock.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ TEST(FrameRateCounter, ThirtyFramesInOneSecond) {
     g_EngineClock.SetTime(saved);
 }
 
-TEST(TickFrequency, ExactFromTheFirstCall) {
+TEST(TickFrequency, FixedFromTheFirstCall) {
     const double frequency = CORE::GetTickFrequency();
-    EXPECT_EQ(frequency, CORE::TimeBaseUsesTimeStamp() ? 1e9 : 1000.0);
+    EXPECT_EQ(frequency, CORE::TimeBaseUsesTimeStamp() ? platform::FastTickFrequency() : 1000.0);
     EXPECT_EQ(CORE::GetTickFrequency(), frequency);  // no placeholder, no recalibration
 
     const std::int64_t start = CORE::ReadTicks();
@@ -102,6 +103,31 @@ TEST(TickFrequency, ExactFromTheFirstCall) {
     const double seconds = double(CORE::ReadTicks() - start) / frequency;
     EXPECT_GE(seconds, 0.019);
     EXPECT_LT(seconds, 5.0);
+}
+
+// Ticks never go back, and a real interval measured in ticks lies between the
+// monotonic readings that bracket its ends, widened by 2% and two ticks for
+// the measured rate and the tick size.
+TEST(TickFrequency, TicksAgreeWithTheMonotonicClock) {
+    const double frequency = CORE::GetTickFrequency();
+    std::int64_t previous = CORE::ReadTicks();
+    for (int i = 0; i < 100000; ++i) {
+        const std::int64_t now = CORE::ReadTicks();
+        ASSERT_GE(now, previous);
+        previous = now;
+    }
+
+    const std::int64_t outerStart = platform::MonotonicNanoseconds();
+    const std::int64_t start = CORE::ReadTicks();
+    const std::int64_t innerStart = platform::MonotonicNanoseconds();
+    Sleep(50);
+    const std::int64_t innerEnd = platform::MonotonicNanoseconds();
+    const std::int64_t end = CORE::ReadTicks();
+    const std::int64_t outerEnd = platform::MonotonicNanoseconds();
+    const double seconds = double(end - start) / frequency;
+    const double slack = 0.02 * 0.05 + 2 / frequency;
+    EXPECT_GE(seconds, double(innerEnd - innerStart) * 1e-9 - slack);
+    EXPECT_LE(seconds, double(outerEnd - outerStart) * 1e-9 + slack);
 }
 
 TEST(TimeValue, AddsAndWraps) {
