@@ -104,6 +104,33 @@ void D8_TEXTURE::Load(ITF format, const void* pixels, int width, int height, int
     CreateFromCopy();
 }
 
+bool D8_TEXTURE::LoadRect(ITF format, const void* pixels, int pitch, int x, int y, int width, int height) {
+    const D8::FORMAT deviceFormat = ItfToFormat(format);
+    const int bytes = D8::BytesPerPixel(deviceFormat);
+    if (!pixels || renderTarget_ || bytes == 0 || D8::BlockBytes(deviceFormat) ||
+        deviceFormat != copy_.format || copy_.levels != 1 || x < 0 || y < 0 || width < 1 || height < 1 ||
+        width > copy_.width - x || height > copy_.height - y)
+        return false;
+    const auto* source = static_cast<const std::uint8_t*>(pixels);
+    const size_t row = static_cast<size_t>(width) * static_cast<size_t>(bytes);
+    const size_t copyPitch = static_cast<size_t>(copy_.width) * static_cast<size_t>(bytes);
+    std::uint8_t* target =
+        copy_.bytes.data() + static_cast<size_t>(y) * copyPitch + static_cast<size_t>(x) * bytes;
+    for (int line = 0; line < height; ++line)
+        std::memcpy(target + line * copyPitch, source + static_cast<std::ptrdiff_t>(line) * pitch, row);
+    const D8::RECT rect{x, y, x + width, y + height};
+    D8::LOCKED_RECT locked;
+    if (!device_)
+        return true;  // made from the copy when next bound
+    if (D8::Failed(device_->LockRect(0, locked, &rect, 0)))
+        return CreateFromCopy();
+    for (int line = 0; line < height; ++line)
+        std::memcpy(static_cast<std::uint8_t*>(locked.bits) + static_cast<size_t>(line) * locked.pitch,
+                    source + static_cast<std::ptrdiff_t>(line) * pitch, row);
+    device_->UnlockRect(0);
+    return true;
+}
+
 bool D8_TEXTURE::CreateFromCopy() {
     D8::DEVICE* device = owner_.GetDevice();
     if (!device || copy_.levels < 1)

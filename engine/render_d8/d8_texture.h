@@ -33,6 +33,9 @@ public:
     // One level of the given format; a format the device lacks loads nothing,
     // except S3TC data, decoded to 32-bit pixels when the device lacks it.
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;
+    // Replaces a rectangle of a one-level uncompressed texture in the system
+    // copy and, through a lock of that rectangle, on the device.
+    bool LoadRect(ITF format, const void* pixels, int pitch, int x, int y, int width, int height) override;
     // Six 32-bit faces of edge x edge pixels in the device's face order, one
     // level given: each face's mipmap chain becomes a managed device cube.
     // Other data loads nothing.

@@ -29,6 +29,10 @@ void TEXTURE::Load32(const std::uint32_t* pixels, int width, int height) {
     Load(hasAlpha ? ITF_A8R8G8B8 : ITF_X8R8G8B8, pixels, width, height, 1);
 }
 
+bool TEXTURE::LoadRect(ITF, const void*, int, int, int, int, int) {
+    return false;
+}
+
 void TEXTURE::LoadCubeMap(const GCPTR<BITMAPIO::ONE_FRAME3>&) {}
 void TEXTURE::LoadCubeMap(ITF, const void*, int, int, int) {}
 void TEXTURE::LoadNormalMap(const GCPTR<BITMAPIO::ONE_FRAME3>&) {}

@@ -211,6 +211,12 @@ public:
     virtual void Load(ITF format, const void* pixels, int width, int height, int mip) = 0;
     // Loads 32-bit pixels as A8R8G8B8 when hasAlpha is set, else X8R8G8B8.
     virtual void Load32(const std::uint32_t* pixels, int width, int height);
+    // Replaces the width x height rectangle at (x, y) of a texture loaded
+    // with one level of this format, rows of pixels pitch bytes apart.
+    // False, with nothing changed, when the texture cannot take it (nothing
+    // loaded, another format or size, mipmaps, a rectangle outside it):
+    // the caller loads the whole texture instead. Default: false.
+    virtual bool LoadRect(ITF format, const void* pixels, int pitch, int x, int y, int width, int height);
     // Optional loaders: a cube map or a normal map from a frame (default:
     // the frame is only released) or from pixels (default: nothing).
     virtual void LoadCubeMap(const GCPTR<BITMAPIO::ONE_FRAME3>& frame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
@@ -80,6 +81,9 @@ struct WINDOWS_FONT::SHARED {
     RENDER::TEXTURE* textures[2] = {};
     int textureWidth[2] = {};
     int textureHeight[2] = {};
+    // The coverage each texture was last given (Upload's layout), empty
+    // when the texture's contents are unknown.
+    std::vector<std::uint8_t> sent[2];
     STATS stats;
 
     // The texture, made when a renderer exists.
@@ -144,6 +148,10 @@ void WINDOWS_FONT::Open(const OLOGFONT& font) {
 
 const WINDOWS_FONT::STATS& WINDOWS_FONT::Stats() const {
     return shared_->stats;
+}
+
+const RENDER::TEXTURE* WINDOWS_FONT::StripTexture(int texture) const {
+    return shared_->textures[texture];
 }
 
 const std::vector<WINDOWS_FONT::PIECE>* WINDOWS_FONT::Cached(int texture, const std::u16string& text) const {
@@ -323,19 +331,13 @@ void WINDOWS_FONT::Rebuild(int t) {
         // column x goes to row x / W, column x mod W.
         const int w = std::min(stripWidth, kFoldWidth);
         const int rows = (stripWidth + w - 1) / w;
-        std::vector<std::uint32_t> folded(static_cast<std::size_t>(w) * rows * h, 0x00FFFFFF);
-        for (int y = 0; y < h; ++y) {
-            const std::uint8_t* ink = shared.strip.GetPixels() + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (int x = 0; x < stripWidth; ++x)
-                folded[(static_cast<std::size_t>(x / w) * h + y) * w + x % w] =
-                    static_cast<std::uint32_t>(ink[x]) << 24 | 0x00FFFFFF;
-        }
-        if (RENDER::TEXTURE* texture = shared.Texture(t)) {
-            texture->Load(ITF_A8R8G8B8, folded.data(), w, rows * h, 0);
-            shared.stats.uploaded += static_cast<long long>(folded.size()) * 4;
-        }
-        shared.textureWidth[t] = w;
-        shared.textureHeight[t] = rows * h;
+        const auto scan = static_cast<std::size_t>(w) * static_cast<std::size_t>(rows);
+        std::vector<std::uint8_t> coverage(scan * static_cast<std::size_t>(h), 0);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(coverage.data() + static_cast<std::size_t>(y) * scan,
+                        shared.strip.GetPixels() + static_cast<std::ptrdiff_t>(y) * pitch,
+                        static_cast<std::size_t>(stripWidth));
+        Upload(t, std::move(coverage), w, rows);
         // Each string's pieces, one per fold row it passes through.
         for (auto& [text, pieces] : cache) {
             int x0 = pieces.front().left;
@@ -352,6 +354,75 @@ void WINDOWS_FONT::Rebuild(int t) {
     for (int b = 0; b < kBuckets; ++b)
         if (BucketUsesTexture(b, t))
             buckets_[b].stripUpToDate = true;
+}
+
+namespace {
+
+// The texel of a coverage byte: white, the coverage as alpha.
+std::uint32_t Texel(std::uint8_t coverage) {
+    return static_cast<std::uint32_t>(coverage) << 24 | 0x00FFFFFF;
+}
+
+// The columns [first, last) where two scan lines differ; first == last when equal.
+std::pair<int, int> ChangedColumns(const std::uint8_t* before, const std::uint8_t* after, int width) {
+    if (std::memcmp(before, after, static_cast<std::size_t>(width)) == 0)
+        return {0, 0};
+    int first = 0, last = width;
+    while (before[first] == after[first]) ++first;
+    while (before[last - 1] == after[last - 1]) --last;
+    return {first, last};
+}
+
+}  // namespace
+
+void WINDOWS_FONT::Upload(int t, std::vector<std::uint8_t> coverage, int w, int rows) {
+    SHARED& shared = *shared_;
+    RENDER::TEXTURE* texture = shared.Texture(t);
+    std::vector<std::uint8_t>& sent = shared.sent[t];
+    const int h = height_;
+    const auto scan = static_cast<std::size_t>(w) * static_cast<std::size_t>(rows);
+    const auto at = [&](int y, int row, int x) {
+        return static_cast<std::size_t>(y) * scan + static_cast<std::size_t>(row * w + x);
+    };
+    bool inPlace = texture && shared.textureWidth[t] == w && shared.textureHeight[t] == rows * h &&
+                   sent.size() == coverage.size();
+    // Each fold row's changed columns over all its scan lines, sent as one
+    // rectangle of the row.
+    std::vector<std::uint32_t> texels;
+    for (int row = 0; inPlace && row < rows; ++row) {
+        int first = w, last = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto [from, to] =
+                ChangedColumns(sent.data() + at(y, row, 0), coverage.data() + at(y, row, 0), w);
+            if (from < to)
+                first = std::min(first, from), last = std::max(last, to);
+        }
+        if (first >= last)
+            continue;
+        const int width = last - first;
+        texels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < width; ++x)
+                texels[static_cast<std::size_t>(y * width + x)] = Texel(coverage[at(y, row, first + x)]);
+        inPlace = texture->LoadRect(ITF_A8R8G8B8, texels.data(), width * 4, first, row * h, width, h);
+        if (inPlace) {
+            shared.stats.uploaded += static_cast<long long>(texels.size()) * 4;
+            ++shared.stats.rectUploads;
+        }
+    }
+    if (texture && !inPlace) {
+        texels.assign(scan * static_cast<std::size_t>(h), 0);
+        for (int row = 0; row < rows; ++row)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    texels[static_cast<std::size_t>((row * h + y) * w + x)] = Texel(coverage[at(y, row, x)]);
+        texture->Load(ITF_A8R8G8B8, texels.data(), w, rows * h, 0);
+        shared.stats.uploaded += static_cast<long long>(texels.size()) * 4;
+        ++shared.stats.wholeUploads;
+    }
+    sent = texture ? std::move(coverage) : std::vector<std::uint8_t>();
+    shared.textureWidth[t] = w;
+    shared.textureHeight[t] = rows * h;
 }
 
 void WINDOWS_FONT::DrawBucket(int b) {

@@ -8,7 +8,8 @@
 // tested, 2 drawn at once; buckets 0 and 1 share strip texture 0, bucket 2
 // has texture 1. A strip holds exactly the strings queued in the flush that
 // rebuilt it; a frame whose strings are all cached rasterises and uploads
-// nothing.
+// nothing, and a rebuild sends the texture only the folded rows' columns
+// whose pixels changed.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,9 @@
 #include "scene/render_frontend_events.h"
 #include "services/logical_font.h"
 
+namespace RENDER {
+class TEXTURE;
+}
 namespace VFS {
 class ISTREAM;
 }
@@ -59,6 +63,8 @@ public:
     struct STATS {
         int rasterised = 0;      // strings drawn into a strip
         long long uploaded = 0;  // bytes loaded into strip textures
+        int wholeUploads = 0;    // strip textures loaded whole
+        int rectUploads = 0;     // changed rectangles loaded in place
         int draws = 0;           // vertex lists handed to the renderer
         long long vertices = 0;  // vertices handed to the renderer
         int carets = 0;          // caret quads drawn
@@ -96,6 +102,8 @@ public:
     // The pieces of a cached string in the texture (null when not cached).
     const std::vector<PIECE>* Cached(int texture, const std::u16string& text) const;
     const STATS& Stats() const;
+    // The strip texture (null before its first upload without a renderer).
+    const RENDER::TEXTURE* StripTexture(int texture) const;
 
 private:
     struct SHARED;
@@ -114,6 +122,11 @@ private:
     void Queue(std::u16string text, const TEXT_RECT& rect, const TEXT_STYLE& style, const TEXT_RECT& clip);
     void DrawCaret(const TEXT_RECT& rect, const TEXT_STYLE& style, const TEXT_RECT& clip);
     void Rebuild(int texture);
+    // Sends the strip's coverage (rows x foldWidth columns a scan line,
+    // zero past the strip) to texture t folded into rows of the line
+    // height: only the changed columns of each row when the texture holds
+    // the last upload of that size, else whole.
+    void Upload(int t, std::vector<std::uint8_t> coverage, int foldWidth, int rows);
     void DrawBucket(int bucket);
 
     std::shared_ptr<SHARED> shared_;

@@ -282,6 +282,7 @@ public:
 
 private:
     // GL rows run bottom up: the memory's top row goes to the last GL row.
+    // Only the locked rectangle goes, except for compressed levels.
     void Upload(std::uint32_t level) {
         MEMORY_SURFACE* surface = memory_.Level(level);
         const SURFACE_DESC desc = surface->GetDesc();
@@ -293,11 +294,14 @@ private:
                                       compressed_, static_cast<GLsizei>(blocks.size()), blocks.data());
             return;
         }
+        const RECT& rect = surface->GetLockedRect();
+        const int bytes = BytesPerPixel(desc.format) > 0 ? BytesPerPixel(desc.format) : 4;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        for (std::uint32_t y = 0; y < desc.height; ++y)
-            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0,
-                            static_cast<GLint>(desc.height - 1 - y), static_cast<GLsizei>(desc.width), 1,
-                            glFormat_.format, glFormat_.type, surface->Row(y));
+        for (std::int32_t y = rect.top; y < rect.bottom && rect.left < rect.right; ++y)
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), rect.left,
+                            static_cast<GLint>(desc.height) - 1 - y, rect.right - rect.left, 1,
+                            glFormat_.format, glFormat_.type,
+                            surface->Row(static_cast<std::uint32_t>(y)) + rect.left * bytes);
     }
 
     std::weak_ptr<CONTEXT_GL> context_;

@@ -83,6 +83,9 @@ RESULT MEMORY_SURFACE::LockRect(LOCKED_RECT& locked, const RECT* rect, std::uint
     }
     if (onLock)
         onLock();
+    lockedRect_ =
+        rect ? *rect
+             : RECT{0, 0, static_cast<std::int32_t>(desc_.width), static_cast<std::int32_t>(desc_.height)};
     locked_ = true;
     writable_ = (flags & LOCK_READONLY) == 0;
     const int block = BlockBytes(desc_.format);

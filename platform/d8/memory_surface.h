@@ -23,6 +23,8 @@ public:
     std::uint8_t* Row(std::uint32_t y) { return bytes_.data() + static_cast<size_t>(y) * pitch_; }
     std::vector<std::uint8_t>& Bytes() { return bytes_; }
     bool IsLocked() const { return locked_; }
+    // The rectangle of the last lock (the whole surface for a null one).
+    const RECT& GetLockedRect() const { return lockedRect_; }
     // Fills a rectangle (clipped to the surface) with a colour word.
     void Fill(const RECT& rect, std::uint32_t color);
 
@@ -35,6 +37,7 @@ private:
     SURFACE_DESC desc_;
     int pitch_ = 0;
     std::vector<std::uint8_t> bytes_;
+    RECT lockedRect_;
     bool locked_ = false;
     bool writable_ = false;
 };

@@ -121,3 +121,43 @@ TEST_F(GlDeviceTest, TexturesTakeLockedPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lock of a rectangle sends only that rectangle to GL: bytes written
+// beside it through the same memory stay behind until a lock covers them.
+TEST_F(GlDeviceTest, ARectangleLockSendsOnlyItsRectangle) {
+    Make(FMT_X8R8G8B8, 16, 16);
+    if (IsSkipped())
+        return;
+    std::shared_ptr<TEXTURE> texture;
+    ASSERT_EQ(device->CreateTexture(8, 4, 1, 0, FMT_A8R8G8B8, POOL_MANAGED, texture), D8_OK);
+    LOCKED_RECT locked;
+    ASSERT_EQ(texture->LockRect(0, locked, nullptr, 0), D8_OK);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint32_t word = 0xFF000000u | static_cast<std::uint32_t>(y * 8 + x);
+            std::memcpy(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch + x * 4, &word, 4);
+        }
+    ASSERT_EQ(texture->UnlockRect(0), D8_OK);
+    const RECT rect{2, 1, 5, 3};
+    ASSERT_EQ(texture->LockRect(0, locked, &rect, 0), D8_OK);
+    auto* bits = static_cast<std::uint8_t*>(locked.bits);
+    for (int y = -1; y < 3; ++y)  // row -1 lies outside the rectangle
+        for (int x = 0; x < 3; ++x) {
+            const std::uint32_t word = 0xFF00AA00u | static_cast<std::uint32_t>(y + 1);
+            std::memcpy(bits + y * locked.pitch + x * 4, &word, 4);
+        }
+    ASSERT_EQ(texture->UnlockRect(0), D8_OK);
+    std::uint32_t gl[4][8] = {};
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, gl);
+    for (int y = 0; y < 4; ++y)  // GL rows run bottom up
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+            const std::uint32_t expected = inside ? 0xFF00AA00u | static_cast<std::uint32_t>(y)
+                                                  : 0xFF000000u | static_cast<std::uint32_t>(y * 8 + x);
+            EXPECT_EQ(gl[3 - y][x], expected) << x << "," << y;
+        }
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <vector>
 #include "bitmaps/texture_format.h"
@@ -161,6 +162,40 @@ TEST_F(D8Test, CubeFromSixFacesKeepsEachFaceOnEveryLevel) {
             EXPECT_EQ(texel & 0xFFFFFFu, 0x10u * static_cast<std::uint32_t>(face + 1))
                 << face << " " << level;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A rectangle replaced in place reaches the system copy and the device
+// texture; what lies outside it, and any texture it does not fit, keep theirs.
+TEST_F(D8Test, ARectangleReplacesItsPixelsInCopyAndDevice) {
+    Open();
+    std::vector<std::uint32_t> pixels(8 * 4, 0xFF000000u);
+    GCPTR<RENDER::TEXTURE> texture(d8->CreateTexture());
+    texture->Load(ITF_A8R8G8B8, pixels.data(), 8, 4, 0);
+    const std::uint32_t patch[2 * 3] = {1, 2, 0, 3, 4, 0};  // rows of 3 words, 2 used
+    ASSERT_TRUE(texture->LoadRect(ITF_A8R8G8B8, patch, 12, 5, 1, 2, 2));
+    for (const auto& [x, y, w, h] : {std::array{7, 0, 2, 1}, {0, 3, 1, 2}, {-1, 0, 1, 1}, {0, 0, 0, 1}})
+        EXPECT_FALSE(texture->LoadRect(ITF_A8R8G8B8, patch, 12, x, y, w, h)) << x << "," << y;
+    EXPECT_FALSE(texture->LoadRect(ITF_R5G6B5, patch, 12, 0, 0, 1, 1)) << "another format";
+    pixels[1 * 8 + 5] = 1, pixels[1 * 8 + 6] = 2, pixels[2 * 8 + 5] = 3, pixels[2 * 8 + 6] = 4;
+    auto& d8Texture = static_cast<RENDER::D8_TEXTURE&>(*texture);
+    const std::vector<std::uint8_t>& copy = d8Texture.GetSystemCopy().bytes;
+    ASSERT_EQ(copy.size(), pixels.size() * 4);
+    EXPECT_EQ(std::memcmp(copy.data(), pixels.data(), copy.size()), 0);
+    D8::LOCKED_RECT locked;
+    ASSERT_EQ(d8Texture.GetDeviceTexture()->LockRect(0, locked, nullptr, D8::LOCK_READONLY), D8::D8_OK);
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(
+            std::memcmp(static_cast<std::uint8_t*>(locked.bits) + y * locked.pitch, &pixels[y * 8u], 32), 0)
+            << y;
+    d8Texture.GetDeviceTexture()->UnlockRect(0);
+
+    std::vector<std::uint32_t> chain(16 * 16, 0xFF000000u);
+    texture->Load(ITF_A8R8G8B8, chain.data(), 16, 16, 1);
+    EXPECT_FALSE(texture->LoadRect(ITF_A8R8G8B8, patch, 12, 0, 0, 1, 1)) << "mipmaps";
 }
 
 }  // namespace

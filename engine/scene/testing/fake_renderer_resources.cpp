@@ -42,6 +42,14 @@ void FAKE_TEXTURE::Load(ITF format, const void*, int width, int height, int mip)
     format_ = format;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+    mip_ = mip;
+}
+
+bool FAKE_TEXTURE::LoadRect(ITF format, const void* pixels, int, int x, int y, int width, int height) {
+    CallLog().Add(Call("Texture.LoadRect", {Hex(format), std::to_string(x), std::to_string(y),
+                                            std::to_string(width), std::to_string(height)}));
+    return pixels && format == format_ && format_ != 0 && !mip_ && x >= 0 && y >= 0 && width > 0 &&
+           height > 0 && width <= width_ - x && height <= height_ - y;
 }
 
 int FAKE_TEXTURE::GetDeviceSize() const {

@@ -18,6 +18,9 @@ class FAKE_TEXTURE : public RENDER::TEXTURE {
 public:
     void LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;
+    // Logged; taken when the texture holds one level of that format and the
+    // rectangle lies inside it.
+    bool LoadRect(ITF format, const void* pixels, int pitch, int x, int y, int width, int height) override;
     ITF GetFormat() const override { return format_; }
     int GetDeviceSize() const override;
 
@@ -28,6 +31,7 @@ private:
     ITF format_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int mip_ = 0;
 };
 
 class FAKE_VERTEX_BUFFER : public RENDER::VERTEX_BUFFER4 {

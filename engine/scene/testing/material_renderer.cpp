@@ -44,6 +44,21 @@ void PIXEL_TEXTURE::Load(ITF format, const void* pixels, int width, int height, 
     bytes.assign(first, first + size);
 }
 
+bool PIXEL_TEXTURE::LoadRect(ITF format, const void* pixels, int pitch, int x, int y, int width, int height) {
+    const int bytesPerPixel = BytesPerPixel(format);
+    const std::size_t loaded = static_cast<std::size_t>(GetWidth()) * GetHeight() * bytesPerPixel;
+    if (!bytesPerPixel || bytes.size() != loaded ||
+        !FAKE_TEXTURE::LoadRect(format, pixels, pitch, x, y, width, height))
+        return false;
+    ++rectLoads;
+    const std::size_t row = static_cast<std::size_t>(width) * bytesPerPixel;
+    for (int line = 0; line < height; ++line)
+        std::memcpy(bytes.data() + (static_cast<std::size_t>(y + line) * GetWidth() + x) * bytesPerPixel,
+                    static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(line) * pitch,
+                    row);
+    return true;
+}
+
 std::vector<std::uint32_t> PIXEL_TEXTURE::Words() const {
     std::vector<std::uint32_t> words(bytes.size() / 4);
     std::memcpy(words.data(), bytes.data(), words.size() * 4);

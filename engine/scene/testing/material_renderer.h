@@ -27,10 +27,13 @@ class PIXEL_TEXTURE : public RENDER_TESTING::FAKE_TEXTURE {
 public:
     void LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;
+    // Copies the rectangle into the bytes of the last load.
+    bool LoadRect(ITF format, const void* pixels, int pitch, int x, int y, int width, int height) override;
 
     std::vector<std::uint8_t> bytes;  // the last load's bytes (32-bit words for frames)
     std::vector<std::uint32_t> Words() const;
     int loads = 0;
+    int rectLoads = 0;
     int lastMip = -1;
 };
 

@@ -1,8 +1,9 @@
-// A chat-heavy frame of the described font on the recording renderer
-// (recording off): n cached chat lines plus one new line a frame, which
-// rebuilds and uploads the whole strip, against the same frame fully cached
-// (no rasterising, no upload) and against the bitmap font table drawing the
-// same lines (the peer). Bytes uploaded a frame are counted.
+// A chat-heavy frame of the described font: n cached chat lines plus one
+// new line a frame, which rebuilds the strip and sends its texture only the
+// changed rectangles, against the same frame fully cached (no rasterising,
+// no upload) and against the bitmap font table drawing the same lines (the
+// peer). Bytes uploaded a frame and the uploads by kind are counted. Runs
+// on the recording renderer (recording off) and on OpenGL.
 
 #include <benchmark/benchmark.h>
 
@@ -40,8 +41,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void BM_WindowsFontChatFrame(benchmark::State& state) {
-    RENDERER renderer;
+void ChatFrames(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     OLOGFONT logical;
     logical.FaceName = "Arial";
@@ -70,6 +70,7 @@ void BM_WindowsFontChatFrame(benchmark::State& state) {
     for (int i = 0; i < lines; ++i) narrow.push_back(ChatLine(i));
 
     double chatSeconds = 0, cachedSeconds = 0, tableSeconds = 0;
+    const RENDER_TEXT::WINDOWS_FONT::STATS first = font->Stats();
     long long uploaded = 0;
     int next = lines;
     for (auto _ : state) {
@@ -96,9 +97,26 @@ void BM_WindowsFontChatFrame(benchmark::State& state) {
     state.counters["cached_ms"] = cachedSeconds * 1000.0 / frames;
     state.counters["bitmap_table_ms"] = tableSeconds * 1000.0 / frames;
     state.counters["bytes_uploaded/frame"] = static_cast<double>(uploaded) / frames;
+    state.counters["whole_uploads/frame"] = (font->Stats().wholeUploads - first.wholeUploads) / frames;
+    state.counters["rect_uploads/frame"] = (font->Stats().rectUploads - first.rectUploads) / frames;
     state.counters["ratio_to_cached"] = cachedSeconds > 0 ? chatSeconds / cachedSeconds : 0.0;
     state.counters["ratio_to_table"] = tableSeconds > 0 ? chatSeconds / tableSeconds : 0.0;
 }
+
+void BM_WindowsFontChatFrame(benchmark::State& state) {
+    RENDERER renderer;
+    ChatFrames(state);
+}
 BENCHMARK(BM_WindowsFontChatFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+void BM_WindowsFontChatFrameOnGl(benchmark::State& state) {
+    if (!APP_BENCH::OpenGl(kWidth, kHeight)) {
+        state.SkipWithError("no headless OpenGL");
+        return;
+    }
+    ChatFrames(state);
+    RENDER::Shutdown();
+}
+BENCHMARK(BM_WindowsFontChatFrameOnGl)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,10 +4,12 @@
 // fold of wide strips and full vertex batches.
 
 #include <string>
+#include <vector>
 
 #include "app/windows_strip_font.h"
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
+#include "scene/testing/material_renderer.h"
 #include "screen_render_test_support.h"
 #include "services/read_file_system.h"
 #include "services/screen_manager_lock.h"
@@ -209,6 +211,82 @@ TEST_F(WindowsStripFont, DescriptionsAreReadFromTheirFolder) {
     write("!MEM\\wsfont\\Bad.o6\\font2", "OLogFont = \"!UNC\\etc\\passwd\"\r\n");
     GCPTR<VFS::ISTREAM> bad = VFS::OpenInputStream("!MEM\\wsfont\\Bad.o6\\font2");
     EXPECT_THROW(WINDOWS_FONT{*bad}, CORE::IOException);
+}
+
+// On a renderer whose textures keep their pixels: after each rebuild the
+// strip texture, changed in place or loaded whole, holds exactly what a
+// fresh font loads whole for the same frame.
+class WindowsStripFontPixels : public ::testing::Test {
+protected:
+    WindowsStripFontPixels() {
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config_.name, -1, nullptr, RENDER::SETTINGS());
+        RENDER_TEXT::NoOffsetSwitch() = 1;
+    }
+    ~WindowsStripFontPixels() override {
+        RENDER_TEXT::NoOffsetSwitch() = 0;
+        RENDER::Shutdown();
+    }
+    static void Frame(WINDOWS_FONT& font, const std::vector<std::u16string>& texts) {
+        RENDER_TEXT::TEXT_STYLE style;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            font.DrawTextW(texts[i].data(), static_cast<int>(texts[i].size()),
+                           {-0.9f, 0.9f - static_cast<float>(i) * 0.05f, 0, 0, 0}, style, {-1, 1, 1, -1, 0});
+        font.Flush(WINDOWS_FONT::kAllBuckets);
+    }
+    static const SCENE_TESTING::PIXEL_TEXTURE& Pixels(const WINDOWS_FONT& font) {
+        return dynamic_cast<const SCENE_TESTING::PIXEL_TEXTURE&>(*font.StripTexture(0));
+    }
+
+private:
+    SCENE_TESTING::MATERIAL_RENDERER_CONFIG config_;
+    SCENE_TESTING::MATERIAL_RENDERER_FACTORY factory_{config_};
+};
+
+TEST_F(WindowsStripFontPixels, ChangedRectanglesLeaveTheTextureAsAWholeLoad) {
+    OLOGFONT face;
+    face.FaceName = "Arial";
+    face.Height = -16;
+    GCPTR<WINDOWS_FONT> font(new WINDOWS_FONT(face, "chat"));
+    std::vector<std::u16string> chat;
+    const auto line = [](int number) {  // digits are equally wide: one width for all
+        const std::string text = "<Pilot" + std::to_string(number) + "> line";
+        return std::u16string(text.begin(), text.end());
+    };
+    for (int i = 100; i < 220; ++i) chat.push_back(line(i));
+    struct STEP {
+        const char* what;
+        std::vector<std::u16string> texts;
+        bool inPlace;
+        long long maxBytes;  // eighths of the whole texture, sent in place
+    };
+    const std::vector<std::u16string> few(chat.begin(), chat.begin() + 30);
+    const auto with = [](std::vector<std::u16string> texts, std::u16string last) {
+        texts.push_back(std::move(last));  // the strip's first string
+        return texts;
+    };
+    const long long all = 8;
+    for (const STEP& step :
+         {STEP{"first", with(few, line(900)), false, all},
+          STEP{"one new string as wide as the one it replaces", with(few, line(901)), true, 1},
+          STEP{"strings moved", with(few, u"a much wider line than the others"), true, all},
+          STEP{"all cached", with(few, u"a much wider line than the others"), true, 0},
+          STEP{"more fold rows", with(chat, u"new"), false, all},
+          STEP{"fewer fold rows", with(few, u"x"), false, all}}) {
+        const WINDOWS_FONT::STATS before = font->Stats();
+        Frame(*font, step.texts);
+        GCPTR<WINDOWS_FONT> whole(new WINDOWS_FONT(face, "whole"));
+        Frame(*whole, step.texts);
+        EXPECT_EQ(Pixels(*font).bytes, Pixels(*whole).bytes) << step.what;
+        EXPECT_EQ(Pixels(*font).GetWidth(), Pixels(*whole).GetWidth()) << step.what;
+        EXPECT_EQ(Pixels(*font).GetHeight(), Pixels(*whole).GetHeight()) << step.what;
+        EXPECT_EQ(font->Stats().wholeUploads - before.wholeUploads, step.inPlace ? 0 : 1) << step.what;
+        if (step.inPlace) {
+            EXPECT_LE((font->Stats().uploaded - before.uploaded) * 8,
+                      step.maxBytes * static_cast<long long>(Pixels(*whole).bytes.size()))
+                << step.what;
+        }
+    }
 }
 
 // The game data holds the Japanese text set's font list and its described
