@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/game_keys.h"
+#include "platform/mouse_cursor.h"
 #include "platform/text_input.h"
 
 namespace platform {
@@ -67,7 +68,7 @@ public:
         SDL_SetWindowResizable(window_, SDL_FALSE);
     }
 
-    void WarpCursor(int x, int y) override { SDL_WarpMouseInWindow(window_, x, y); }
+    void WarpCursor(int x, int y) override { WarpWindowCursor(window_, x, y); }
 
 private:
     SDL_Window* window_;
