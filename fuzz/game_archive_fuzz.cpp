@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "files/read_file_system.h"
 #include "fuzz_engine.h"
-#include "services/read_file_system.h"
 
 namespace {
 

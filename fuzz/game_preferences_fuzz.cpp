@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "app/game_config.h"
 #include "fuzz_engine.h"
-#include "services/keyboard.h"
+#include "prefs/game_config.h"
+#include "screen2d/keyboard.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "base/text_format.h"
+#include "files/cfg_file.h"
+#include "files/read_file_system.h"
+#include "files/text_buffer.h"
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
-#include "services/cfg_file.h"
-#include "services/read_file_system.h"
-#include "services/text_buffer.h"
-#include "services/text_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);

@@ -7,9 +7,9 @@
 
 #include "fuzz_engine.h"
 #include "platform/sound_output.h"
-#include "services/sound_channels.h"
-#include "services/sound_sources.h"
-#include "services/sound_wave.h"
+#include "sound/sound_channels.h"
+#include "sound/sound_sources.h"
+#include "sound/sound_wave.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "files/html_help_pages.h"
 #include "fuzz_engine.h"
-#include "services/help_viewer.h"
-#include "services/html_help_pages.h"
+#include "screen2d/help_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)

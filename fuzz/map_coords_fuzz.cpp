@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/map_coords.h"
-#include "app/map_markers.h"
-#include "app/map_world.h"
 #include "fuzz_engine.h"
+#include "hud/map_coords.h"
+#include "hud/map_markers.h"
+#include "hud/map_world.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/packed_positions.h"
 #include "fuzz_engine.h"
-#include "services/packed_positions.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // bytes, every index against its array, then lookups over the whole grid
 // and its edges (a read past the data or a hang is a finding).
 
-#include "app/surface_type_map.h"
 #include "fuzz_engine.h"
+#include "world/surface_type_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SURFACE_TYPE_MAP map;

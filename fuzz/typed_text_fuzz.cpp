@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/logical_font.h"
+#include "base/type_info.h"
 #include "fuzz_engine.h"
-#include "services/logical_font.h"
-#include "services/type_info.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
 #include "fuzz_engine.h"
-#include "services/windows_font_description.h"
-#include "services/windows_screen_font.h"
+#include "screen2d/windows_font_description.h"
+#include "screen2d/windows_screen_font.h"
 
 namespace {
 

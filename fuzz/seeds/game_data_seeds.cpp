@@ -5,11 +5,11 @@
 #include <iterator>
 #include <string>
 
+#include "files/write_file_system.h"
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
 #include "seeds.h"
-#include "services/write_file_system.h"
 
 namespace SEEDS {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/object_data.h"
+#include "base/packed_positions.h"
 #include "seeds.h"
-#include "services/object_data.h"
-#include "services/packed_positions.h"
 
 namespace SEEDS {
 

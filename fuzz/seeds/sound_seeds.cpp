@@ -5,7 +5,7 @@
 
 #include "gamedata/sound_synthesis.h"
 #include "seeds.h"
-#include "services/sound_wave.h"
+#include "sound/sound_wave.h"
 
 namespace SEEDS {
 

@@ -1,8 +1,8 @@
 // Seeds of the surface-type maps: the small map of the tests and one of two
 // blocks.
 
-#include "app/surface_type_map_writer.h"
 #include "seeds.h"
+#include "world/surface_type_map_writer.h"
 
 namespace SEEDS {
 

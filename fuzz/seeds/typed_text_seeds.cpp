@@ -2,9 +2,9 @@
 // description as the type model prints them, and lines in every delimiter
 // form with comments.
 
+#include "base/logical_font.h"
+#include "base/type_info.h"
 #include "seeds.h"
-#include "services/logical_font.h"
-#include "services/type_info.h"
 
 namespace SEEDS {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "services/word_scrambler.h"
+#include "files/word_scrambler.h"
 
 namespace GAMEDATA {
 

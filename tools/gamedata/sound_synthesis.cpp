@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "gamedata/prepared_data.h"
-#include "services/sound_wave.h"
+#include "sound/sound_wave.h"
 
 namespace GAMEDATA {
 

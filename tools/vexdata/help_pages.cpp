@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "services/html_help_pages.h"
+#include "files/html_help_pages.h"
 
 namespace VEXDATA {
 

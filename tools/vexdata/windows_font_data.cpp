@@ -2,10 +2,10 @@
 
 #include <climits>
 
+#include "base/logical_font.h"
+#include "base/type_info.h"
 #include "core/runtime/wakeup.h"
 #include "core/system/fatal_error.h"
-#include "services/logical_font.h"
-#include "services/type_info.h"
 
 namespace VEXDATA {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/game_clock.h"
 #include "net/session_clock.h"
-#include "services/game_clock.h"
 
 namespace {
 

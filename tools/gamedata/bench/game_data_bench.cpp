@@ -18,12 +18,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/checksums.h"
+#include "base/game_clock.h"
+#include "base/time_events.h"
 #include "core/bench/bench_compare.h"
+#include "files/read_file_system.h"
 #include "gamedata/archive_writer.h"
-#include "services/checksums.h"
-#include "services/game_clock.h"
-#include "services/read_file_system.h"
-#include "services/time_events.h"
 #include "testing/scratch_folder.h"
 
 namespace {

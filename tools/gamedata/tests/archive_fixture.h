@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "files/read_file_system.h"
+#include "files/tests/fatal_catcher.h"
 #include "gamedata/archive_writer.h"
-#include "services/read_file_system.h"
-#include "services/tests/fatal_catcher.h"
 #include "testing/scratch_folder.h"
 
 namespace SERVICES_TESTING {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "archive_fixture.h"
+#include "files/cfg_file.h"
 #include "gamedata/prepared_data.h"
-#include "services/cfg_file.h"
 
 namespace {
 

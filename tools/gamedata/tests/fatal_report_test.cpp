@@ -3,9 +3,9 @@
 #include <string>
 
 #include "archive_fixture.h"
+#include "base/text_format.h"
+#include "files/fatal_report.h"
 #include "gamedata/prepared_data.h"
-#include "services/fatal_report.h"
-#include "services/text_format.h"
 
 namespace {
 

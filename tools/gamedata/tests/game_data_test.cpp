@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "archive_fixture.h"
+#include "files/fatal_report.h"
+#include "files/game_texts.h"
+#include "files/text_buffer.h"
 #include "gamedata/prepared_data.h"
-#include "services/fatal_report.h"
-#include "services/game_texts.h"
-#include "services/text_buffer.h"
 
 namespace {
 

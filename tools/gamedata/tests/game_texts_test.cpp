@@ -5,9 +5,9 @@
 #include <string>
 
 #include "archive_fixture.h"
+#include "files/fatal_report.h"
+#include "files/game_texts.h"
 #include "gamedata/prepared_data.h"
-#include "services/fatal_report.h"
-#include "services/game_texts.h"
 
 namespace {
 

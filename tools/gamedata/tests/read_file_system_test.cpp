@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "archive_fixture.h"
+#include "base/checksums.h"
 #include "core/system/byte_order.h"
-#include "services/checksums.h"
-#include "services/word_scrambler.h"
+#include "files/word_scrambler.h"
 
 namespace {
 

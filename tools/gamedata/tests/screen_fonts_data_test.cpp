@@ -4,10 +4,10 @@
 #include <string>
 
 #include "archive_fixture.h"
-#include "services/cfg_file.h"
-#include "services/glyph_file.h"
-#include "services/read_file_system.h"
-#include "services/text_buffer.h"
+#include "files/cfg_file.h"
+#include "files/read_file_system.h"
+#include "files/text_buffer.h"
+#include "screen2d/glyph_file.h"
 
 namespace {
 

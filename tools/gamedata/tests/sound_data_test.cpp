@@ -6,9 +6,9 @@
 
 #include "archive_fixture.h"
 #include "gamedata/sound_synthesis.h"
-#include "services/sound_sources.h"
-#include "services/sound_wave.h"
-#include "services/tests/sound_loopback.h"
+#include "sound/sound_sources.h"
+#include "sound/sound_wave.h"
+#include "sound/tests/sound_loopback.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "archive_fixture.h"
+#include "files/text_buffer.h"
+#include "files/word_scrambler.h"
 #include "gamedata/prepared_data.h"
-#include "services/text_buffer.h"
-#include "services/word_scrambler.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-#include "app/file_data.h"
-
-#include "services/read_file_system.h"
-
-void FILE_DATA::Load(const char* name) {
-    GAME::RFILE file(name);
-    data = file.IsOpen() ? file.Data() : nullptr;
-    size = data ? static_cast<std::size_t>(file.GetSize()) : 0;
-}

@@ -1,0 +1,292 @@
+#include "base/packed_positions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace GAME {
+
+namespace {
+
+void PutBits(std::uint8_t* out, int position, int width, std::uint64_t value) {
+    for (int i = 0; i < width; ++i) {
+        const int bit = position + i;
+        if (((value >> i) & 1u) != 0)
+            out[bit >> 3] = static_cast<std::uint8_t>(out[bit >> 3] | (1u << (bit & 7)));
+    }
+}
+
+std::uint64_t GetBits(const std::uint8_t* in, int position, int width) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < width; ++i) {
+        const int bit = position + i;
+        value |= static_cast<std::uint64_t>((in[bit >> 3] >> (bit & 7)) & 1u) << i;
+    }
+    return value;
+}
+
+std::int64_t SignExtend(std::uint64_t value, int width) {
+    const std::uint64_t top = std::uint64_t{1} << (width - 1);
+    return static_cast<std::int64_t>(value ^ top) - static_cast<std::int64_t>(top);
+}
+
+std::int64_t FieldMin(int width, bool isSigned) {
+    return isSigned ? -(std::int64_t{1} << (width - 1)) : 0;
+}
+
+std::int64_t FieldMax(int width, bool isSigned) {
+    return (std::int64_t{1} << (isSigned ? width - 1 : width)) - 1;
+}
+
+// The product in single precision, rounded to nearest (ties to even) and
+// clamped to the field. A NaN product stores zero.
+std::int64_t Quantise(float value, float scale, int width, bool isSigned) {
+    const float product = value * scale;
+    if (std::isnan(product))
+        return 0;
+    const auto lo = static_cast<float>(FieldMin(width, isSigned));
+    const auto hi = static_cast<float>(FieldMax(width, isSigned));
+    return static_cast<std::int64_t>(std::nearbyint(std::clamp(product, lo, hi)));
+}
+
+void PutSigned(std::uint8_t* out, int position, int width, float value, float scale) {
+    PutBits(out, position, width, static_cast<std::uint64_t>(Quantise(value, scale, width, true)));
+}
+
+float GetSigned(const std::uint8_t* in, int position, int width, double unit) {
+    return static_cast<float>(static_cast<double>(SignExtend(GetBits(in, position, width), width)) * unit);
+}
+
+// The bit layout shared by the two direction formats: two stored components
+// of `width` bits, the index of the largest between them, then its sign.
+struct DIRECTION_FORMAT {
+    int width;
+    float scale;
+    double unit;
+};
+
+constexpr DIRECTION_FORMAT DIRECTION{14, 5000.0f, 0.0002};
+constexpr DIRECTION_FORMAT DIRECTION_FINE{22, 1000000.0f, 0.000001};
+
+// Indices of the two stored components by the index of the largest.
+constexpr int STORED[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+
+void PackDirectionAs(const DIRECTION_FORMAT& format, std::uint8_t* out, const float v[3]) {
+    std::int64_t q[3];
+    for (int k = 0; k < 3; ++k) q[k] = Quantise(v[k], format.scale, format.width, true);
+    int index = 0;
+    if (std::llabs(q[1]) > std::llabs(q[0]))
+        index = 1;
+    if (std::llabs(q[2]) > std::llabs(q[index]))
+        index = 2;
+    const int w = format.width;
+    PutBits(out, 0, w, static_cast<std::uint64_t>(q[STORED[index][0]]));
+    PutBits(out, w, 2, static_cast<std::uint64_t>(index));
+    PutBits(out, w + 2, w, static_cast<std::uint64_t>(q[STORED[index][1]]));
+    PutBits(out, 2 * w + 2, 1, q[index] < 0 ? 1u : 0u);
+}
+
+void UnpackDirectionAs(const DIRECTION_FORMAT& format, const std::uint8_t* in, float v[3]) {
+    const int w = format.width;
+    const auto index = static_cast<int>(GetBits(in, w, 2));
+    if (index == 3) {
+        v[0] = v[1] = v[2] = 0.0f;
+        return;
+    }
+    const float p = GetSigned(in, 0, w, format.unit);
+    const float q = GetSigned(in, w + 2, w, format.unit);
+    const double rest = 1.0 - static_cast<double>(p) * p - static_cast<double>(q) * q;
+    auto largest = static_cast<float>(rest > 0.0 ? std::sqrt(rest) : 0.0);
+    if (GetBits(in, 2 * w + 2, 1) != 0)
+        largest = -largest;
+    v[index] = largest;
+    v[STORED[index][0]] = p;
+    v[STORED[index][1]] = q;
+}
+
+// Rebuilds the second axis from its component x at index g, the sign of its
+// component at the other unknown index and the forward axis a, with the
+// chosen root of the quadratic. Damaged data (g of 3, a zero forward axis)
+// gives the zero vector.
+void RebuildSecondAxis(const float a[3], double x, int g, bool negative, int root, double out[3]) {
+    out[0] = out[1] = out[2] = 0.0;
+    double p = 0.0, q = 0.0, e = 0.0;
+    switch (g) {
+        case 0:
+            p = a[2], q = a[1], e = x * a[0];
+            break;
+        case 1:
+            p = a[2], q = a[0], e = x * a[1];
+            break;
+        case 2:
+            p = a[1], q = a[0], e = x * a[2];
+            break;
+        default:
+            return;
+    }
+    const double h = 1.0 - x * x;
+    const double norm = p * p + q * q;
+    if (!(norm > 0.0))
+        return;
+    const double m = 1.0 / norm;
+    const double o = 2.0 * q * e * m;
+    const double d = o * o - 4.0 * m * (e * e - p * p * h);
+    const double r = d > 0.0 ? std::sqrt(d) : 0.0;
+    const double t = root == 1 ? (r - o) / 2.0 : (-o - r) / 2.0;
+    const double rest = 1.0 - x * x - t * t;
+    double u = rest > 0.0 ? std::sqrt(rest) : 0.0;
+    if (negative)
+        u = -u;
+    switch (g) {
+        case 0:
+            out[0] = x, out[1] = t, out[2] = u;
+            break;
+        case 1:
+            out[0] = t, out[1] = x, out[2] = u;
+            break;
+        default:
+            out[0] = t, out[1] = u, out[2] = x;
+            break;
+    }
+}
+
+double SquaredDistance(const double candidate[3], const float b[3]) {
+    double sum = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const double delta = candidate[k] - b[k];
+        sum += delta * delta;
+    }
+    return sum;
+}
+
+// Index of the largest magnitude of a, ties keeping the lower index.
+int LargestIndex(const float a[3]) {
+    const float x = std::fabs(a[0]), y = std::fabs(a[1]), z = std::fabs(a[2]);
+    if (z > std::max(x, y))
+        return 2;
+    return y > x ? 1 : 0;
+}
+
+// Index of the stored component of the second axis, never that of a's largest.
+int StoredIndex(int largest, const float b[3]) {
+    const float x = std::fabs(b[0]), y = std::fabs(b[1]), z = std::fabs(b[2]);
+    switch (largest) {
+        case 0:
+            return y < z ? 1 : 2;
+        case 1:
+            return x < z ? 0 : 2;
+        default:
+            return x >= y ? 1 : 0;
+    }
+}
+
+constexpr float ORIENTATION_SCALE = 1000000.0f;
+constexpr double ORIENTATION_UNIT = 0.000001;
+
+}  // namespace
+
+void PackPositionFine(std::uint8_t* out, const float v[3]) {
+    std::memset(out, 0, POSITION_FINE_SIZE);
+    PutSigned(out, 0, 25, v[0], 62.5f);
+    PutSigned(out, 25, 25, v[1], 62.5f);
+    PutBits(out, 50, 22, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 62.5f, 22, false)));
+}
+
+void UnpackPositionFine(const std::uint8_t* in, float v[3]) {
+    v[0] = GetSigned(in, 0, 25, 0.016);
+    v[1] = GetSigned(in, 25, 25, 0.016);
+    v[2] = static_cast<float>(static_cast<double>(GetBits(in, 50, 22)) * 0.016 - 500.0);
+}
+
+void PackPositionCoarse(std::uint8_t* out, const float v[3]) {
+    std::memset(out, 0, POSITION_COARSE_SIZE);
+    PutSigned(out, 0, 24, v[0], 31.25f);
+    PutSigned(out, 24, 24, v[1], 31.25f);
+    PutBits(out, 48, 8, static_cast<std::uint64_t>(Quantise(v[2] + 500.0f, 0.04f, 8, false)));
+}
+
+void UnpackPositionCoarse(const std::uint8_t* in, float v[3]) {
+    v[0] = GetSigned(in, 0, 24, 0.032);
+    v[1] = GetSigned(in, 24, 24, 0.032);
+    v[2] = static_cast<float>(static_cast<double>(GetBits(in, 48, 8)) * 25.0 - 500.0);
+}
+
+void PackOffsetShort(std::uint8_t* out, const float v[3]) {
+    std::memset(out, 0, OFFSET_SHORT_SIZE);
+    PutSigned(out, 0, 14, v[1], 40.0f);
+    PutSigned(out, 14, 14, v[2], 40.0f);
+    PutSigned(out, 28, 12, v[0], 40.0f);
+}
+
+void UnpackOffsetShort(const std::uint8_t* in, float v[3]) {
+    v[1] = GetSigned(in, 0, 14, 0.025);
+    v[2] = GetSigned(in, 14, 14, 0.025);
+    v[0] = GetSigned(in, 28, 12, 0.025);
+}
+
+void PackDirection(std::uint8_t* out, const float v[3]) {
+    std::memset(out, 0, DIRECTION_SIZE);
+    PackDirectionAs(DIRECTION, out, v);
+}
+
+void UnpackDirection(const std::uint8_t* in, float v[3]) {
+    UnpackDirectionAs(DIRECTION, in, v);
+}
+
+void PackDirectionFine(std::uint8_t* out, const float v[3]) {
+    std::memset(out, 0, DIRECTION_FINE_SIZE);
+    PackDirectionAs(DIRECTION_FINE, out, v);
+}
+
+void UnpackDirectionFine(const std::uint8_t* in, float v[3]) {
+    UnpackDirectionAs(DIRECTION_FINE, in, v);
+}
+
+void PackOrientation(std::uint8_t* out, const float a[3], const float b[3]) {
+    std::memset(out, 0, ORIENTATION_SIZE);
+    PackDirectionAs(DIRECTION_FINE, out, a);
+    const int g = StoredIndex(LargestIndex(a), b);
+    const int w = g == 2 ? 1 : 2;
+    const bool negative = b[w] < 0.0f;
+    double candidate0[3], candidate1[3];
+    RebuildSecondAxis(a, b[g], g, negative, 0, candidate0);
+    RebuildSecondAxis(a, b[g], g, negative, 1, candidate1);
+    const int root = SquaredDistance(candidate0, b) >= SquaredDistance(candidate1, b) ? 1 : 0;
+    PutBits(out, 47, 1, negative ? 1u : 0u);
+    PutSigned(out, 48, 21, b[g], ORIENTATION_SCALE);
+    PutBits(out, 69, 1, static_cast<std::uint64_t>(root));
+    PutBits(out, 70, 2, static_cast<std::uint64_t>(g));
+}
+
+void UnpackOrientation(const std::uint8_t* in, float a[3], float b[3]) {
+    UnpackDirectionAs(DIRECTION_FINE, in, a);
+    const double x = static_cast<double>(SignExtend(GetBits(in, 48, 21), 21)) * ORIENTATION_UNIT;
+    double rebuilt[3];
+    RebuildSecondAxis(a, x, static_cast<int>(GetBits(in, 70, 2)), GetBits(in, 47, 1) != 0,
+                      static_cast<int>(GetBits(in, 69, 1)), rebuilt);
+    for (int k = 0; k < 3; ++k) b[k] = static_cast<float>(rebuilt[k]);
+}
+
+void UnpackOrientationMatrix(const std::uint8_t* in, float a[3], float b[3], float c[3]) {
+    UnpackOrientation(in, a, b);
+    c[0] = b[1] * a[2] - b[2] * a[1];
+    c[1] = b[2] * a[0] - b[0] * a[2];
+    c[2] = b[0] * a[1] - b[1] * a[0];
+}
+
+std::uint32_t PackHitPoint(int a, int b, int c) {
+    const auto field = [](int value, int width, int position) {
+        const int lo = -(1 << (width - 1)), hi = (1 << (width - 1)) - 1;
+        const auto bits = static_cast<std::uint32_t>(std::clamp(value, lo, hi)) & ((1u << width) - 1u);
+        return bits << position;
+    };
+    return field(c, 9, 0) | field(b, 12, 9) | field(a, 11, 21);
+}
+
+void UnpackHitPoint(std::uint32_t word, int* a, int* b, int* c) {
+    *c = static_cast<int>(SignExtend(word & 0x1FFu, 9));
+    *b = static_cast<int>(SignExtend((word >> 9) & 0xFFFu, 12));
+    *a = static_cast<int>(SignExtend(word >> 21, 11));
+}
+
+}  // namespace GAME

@@ -1,0 +1,135 @@
+#include "shell/shutdown.h"
+
+#include <strings.h>
+
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
+#include "files/write_file_system.h"
+#include "platform/change_directory.h"
+#include "platform/current_directory.h"
+#include "prefs/game_config.h"
+#include "prefs/game_data.h"
+#include "scene/texture_animation.h"
+#include "screen2d/font_table.h"
+#include "screen2d/vex_screen_manager.h"
+#include "shell/connect_steps.h"
+#include "shell/game_seams.h"
+#include "shell/game_steps.h"
+#include "shell/init_game_step.h"
+#include "shell/progress_bar.h"
+#include "shell/render_choice.h"
+#include "shell/start_options.h"
+#include "shell/start_seams.h"
+#include "shell/transition_seams.h"
+#include "shell/transitions.h"
+#include "sound/sound_sources.h"
+#include "world/world_queries.h"
+
+namespace {
+
+template <class F>
+void Call(const F& cell) {
+    if (cell)
+        cell();
+}
+
+bool Asks(const std::function<bool()>& cell) {
+    return cell && cell();
+}
+
+void FreeStartTexts() {
+    StartOptions().aiGameList = CORE::STRING();
+    StartOptions().hasAiGameList = false;
+    LastAiGame().clear();
+    StartOptions().film = CORE::STRING();
+}
+
+void TakeDownStartState() {
+    FreeStartTexts();
+    CloseArenaLog();
+    Call(GameSeams().releaseImeSubscriber);
+    ReleaseLoadingScreens();
+    Call(TransitionSeams().destroyDynamicMissions);
+    Call(TransitionSeams().destroyLobbyState);
+    Call(ShutdownSeams().destroyShutDownInfo);
+    MissionShutDownInfo().reset();
+    Call(GameSeams().closeAllDialogs);
+    Call(ShutdownSeams().releasePreloads);
+    ClearRenderChoiceList();
+}
+
+void TakeDownWorld() {
+    if (Asks(ShutdownSeams().filmPlayerExists)) {
+        Call(TransitionSeams().stopFilmPlayback);
+        Call(ShutdownSeams().deleteFilmPlayer);
+    }
+    if (GameSeams().missionExists && GameSeams().missionExists())
+        Call(TransitionSeams().destroyMission);
+    else
+        Call(TransitionSeams().unloadWorld);
+    if (GameSeams().gameClientExists && GameSeams().gameClientExists())
+        Call(TransitionSeams().closeNetwork);
+    ClearObjectTypes();
+    Call(ShutdownSeams().clearObjectTypeNames);
+    Call(TransitionSeams().deleteGameDefinition);
+    GAME::FreeGameTexts();
+}
+
+void SavePlayerFiles() {
+    if (ShutdownSeams().savePilot)
+        ShutdownSeams().savePilot();
+    Call(ShutdownSeams().destroySideNames);
+    Call(ShutdownSeams().clearPilotRecords);
+}
+
+void ReleaseServices() {
+    if (!StartSeams().makeScreenManager)
+        DoneScreenManager();
+    Call(ShutdownSeams().releaseGameTables);
+    if (!StartSeams().startSound)
+        GAME::SOUND::Done();
+    Call(ShutdownSeams().clearTypedWordsAndChat);
+    QuietList().reset();
+    if (!StartSeams().buildFontTable)
+        GetFontTable().Clear();
+    Call(ShutdownSeams().releaseReflections);
+}
+
+void SavePreferencesAndCloseFiles() {
+    GameConfig().protocol = kServerProtocol;
+    if (GAME::WFILE_SYSTEM::IsOpen())
+        GameConfig().Save();
+    GAME::RFILE_SYSTEM::UnmountAll();
+    GAME::WFILE_SYSTEM::Flush();
+    GAME::WFILE_SYSTEM::Close();
+}
+
+}  // namespace
+
+SHUTDOWN_SEAMS& ShutdownSeams() {
+    static SHUTDOWN_SEAMS seams;
+    return seams;
+}
+
+void ShutdownGame() {
+    TakeDownStartState();
+    TakeDownWorld();
+    SavePlayerFiles();
+    ReleaseServices();
+    SavePreferencesAndCloseFiles();
+    RestoreStartFolder(GetStartFolder());
+}
+
+void RestoreStartFolder(const std::string& startFolder) {
+    if (startFolder.empty())
+        return;
+    std::string current = platform::CurrentDirectory();
+    if (current.empty() || current.back() != '/')
+        current += '/';
+    if (strcasecmp(current.c_str(), startFolder.c_str()) == 0)
+        return;
+    std::string target = startFolder;
+    if (target.size() > 1 && target.back() == '/')
+        target.pop_back();
+    platform::ChangeCurrentDirectory(target);
+}

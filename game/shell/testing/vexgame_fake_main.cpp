@@ -1,0 +1,36 @@
+// vexgame on the recording renderer: the whole program (entry, data mount,
+// engine start, loop, shut-down) without a graphics device, for the tests'
+// headless start. The OpenGL renderer is switched off ("-xd8render").
+
+#include <vector>
+
+#include "core/runtime/wakeup.h"
+#include "scene/testing/fake_renderer.h"
+#include "shell/program_entry.h"
+
+namespace {
+
+class FAKE_RENDERERS : public RENDER_TESTING::FAKE_RENDERER_FACTORY {
+public:
+    FAKE_RENDERERS() : FAKE_RENDERER_FACTORY({Config()}) {}
+
+private:
+    // Answers as the Direct3D 8 interface, as the OpenGL renderer does.
+    static RENDER_TESTING::FAKE_RENDERER_CONFIG Config() {
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.name = "Fake renderer (DirectX 8)";
+        return config;
+    }
+};
+
+WAKEUP<FAKE_RENDERERS, 0> fakeRenderers;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    char noGlRenderer[] = "-xd8render";
+    arguments.push_back(noGlRenderer);
+    arguments.push_back(nullptr);
+    return VexMain(argc + 1, arguments.data());
+}

@@ -1,0 +1,126 @@
+#include "shell/film_save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "files/game_texts.h"
+#include "shell/game_seams.h"
+#include "shell/game_steps.h"
+#include "shell/tests/app_test_support.h"
+#include "shell/transition_seams.h"
+#include "shell/transitions.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class FilmSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = scratch.Path() + "/";
+        original = folder + "raid.trk";
+        WriteFile(original, "ORIGINAL FILM");
+    }
+    void TearDown() override { ResetTransitionState(); }
+
+    TESTING::SCRATCH_FOLDER scratch{"vexgame-films"};
+    std::string folder;
+    std::string original;
+};
+
+TEST_F(FilmSaveTest, TheEditedCopyReplacesTheOriginalOnlyWhenFullyWritten) {
+    std::string seenDuringWrite;
+    TransitionSeams().saveEditedFilm = [&](const char* path) {
+        seenDuringWrite = ReadFile(original);
+        WriteFile(path, "EDITED FILM, LONGER THAN BEFORE");
+        return true;
+    };
+    std::filesystem::permissions(original, std::filesystem::perms(0644));
+    ASSERT_TRUE(SaveEditedFilm(folder, "raid.trk"));
+    EXPECT_EQ(seenDuringWrite, "ORIGINAL FILM") << "the original stays while the copy is written";
+    EXPECT_EQ(std::filesystem::status(original).permissions(), std::filesystem::perms(0644))
+        << "the replaced film keeps its permissions";
+    EXPECT_EQ(ReadFile(original), "EDITED FILM, LONGER THAN BEFORE");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"raid.trk"});
+}
+
+TEST_F(FilmSaveTest, AFailedWriteOrRenameLeavesTheOriginalAndNoTemporaryFile) {
+    struct CASE {
+        bool writeOk;
+        int renameResult;
+    };
+    for (const CASE c : {CASE{false, 0}, CASE{true, -1}}) {
+        TransitionSeams().saveEditedFilm = [&](const char* path) {
+            WriteFile(path, "HALF");
+            return c.writeOk;
+        };
+        TransitionSeams().renameFile = [&](const char*, const char*) { return c.renameResult; };
+        EXPECT_FALSE(SaveEditedFilm(folder, "raid.trk"));
+        EXPECT_EQ(ReadFile(original), "ORIGINAL FILM");
+        EXPECT_EQ(Names(folder), std::vector<std::string>{"raid.trk"});
+    }
+}
+
+TEST_F(FilmSaveTest, NamesWithFoldersAreRefused) {
+    bool asked = false;
+    TransitionSeams().saveEditedFilm = [&](const char*) { return asked = true; };
+    for (const char* name : {"../raid.trk", "a/raid.trk", "a\\raid.trk", "C:raid.trk", "!raid.trk", ""})
+        EXPECT_FALSE(SaveEditedFilm(folder, name)) << name;
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ReadFile(original), "ORIGINAL FILM");
+}
+
+TEST(FilmPlaybackEnd, AFailedSaveStopsThePlayerAndShowsTheNotice) {
+    APP_TEST::GAME_FOLDER game;
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    std::filesystem::create_directory(FilmFolder());
+    WriteFile(FilmFolder() + "raid.trk", "ORIGINAL FILM");
+    std::vector<std::string> calls;
+    bool open = false;
+    GameSeams().isDialogOpen = [&] { return open; };
+    TransitionSeams().saveEditedFilm = [](const char*) { return false; };
+    TransitionSeams().stopFilmPlayback = [&] { calls.push_back("stop"); };
+    TransitionSeams().openNotice = [&](const char* first, const char*, std::uint32_t colour) {
+        calls.push_back(std::string(first) + " " + std::to_string(colour));
+        open = true;
+    };
+    TransitionSeams().openLobbyFilmsTab = [&] { calls.push_back("films tab"); };
+    FilmName() = "raid.trk";
+    FilmEdited() = true;
+    EndFilmPlayback();
+    EXPECT_FALSE(FilmEdited());
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop", std::string(GAME::GameText(1707)) + " 4282384384"}));
+    EXPECT_EQ(currentStep, &StepFilmNotice);
+    EXPECT_EQ(ReadFile(FilmFolder() + "raid.trk"), "ORIGINAL FILM");
+    open = false;
+    RunCurrentStep();
+    EXPECT_EQ(calls.back(), "films tab");
+    // An unedited film just stops.
+    calls.clear();
+    EndFilmPlayback();
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "films tab"}));
+    GAME::FreeGameTexts();
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+#include "shell/init_game_step.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "prefs/game_config.h"
+#include "scene/render_frontend.h"
+#include "scene/render_variables.h"
+#include "scene/testing/fake_renderer.h"
+#include "scene/texture_animation.h"
+#include "setup/render_setup.h"
+#include "shell/game_seams.h"
+#include "shell/game_steps.h"
+#include "shell/progress_bar.h"
+#include "shell/render_choice.h"
+#include "shell/start_options.h"
+#include "shell/start_seams.h"
+#include "shell/tests/app_test_support.h"
+
+namespace {
+
+// Every loader and device of the step as a fake noting its call.
+class InitGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        START_SEAMS& s = StartSeams();
+        auto note = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        s.makeScreenManager = note("screen manager");
+        s.loadGameTexts = note("texts");
+        s.buildFontTable = note("font table");
+        s.loadPilotFile = note("pilots");
+        s.makeSideNames = note("side names");
+        s.loadTerrainDescriptions = note("terrains");
+        s.loadWeaponTable = [this](const char* path) { calls.push_back(path); };
+        s.loadPlanesList = note("planes");
+        s.initWeatherAndEffects = note("effects");
+        s.addParachuterType = note("parachuter");
+        s.registerFlightCommands = note("flight commands");
+        s.preloadModels = [this](int enabled) { calls.push_back("preload " + std::to_string(enabled)); };
+        s.preloadProjectiles = note("projectiles");
+        s.openLowMemoryNotice = note("low memory notice");
+        s.prepareFilm = note("film");
+        s.startSound = [this](const char* device, float volume) {
+            calls.push_back(std::string("sound ") + device + " " +
+                            std::to_string(static_cast<int>(volume * 100)));
+        };
+        s.probeMemory = [this](int blocks, int size) {
+            calls.push_back("probe " + std::to_string(blocks) + " " + std::to_string(size));
+            return shortfall;
+        };
+        s.supportsLargeTextures = [this] { return largeTextures; };
+        s.supportsReflections = [] { return true; };
+        s.supportsGlossMaps = [] { return true; };
+        s.highestTextureLevel = [] { return 8; };
+        s.loadPicture = [this](const char* path, bool) {
+            pictures.push_back(path);
+            return true;
+        };
+        s.listPictures = [this](const char* folder) {
+            return std::string(folder) == "Backgrounds" ? backgrounds : std::vector<std::string>{};
+        };
+        s.canOpen = [this](const char* path) { return present.count(path) != 0; };
+        s.changeVideoMode = [this](const char* device, int mode) {
+            calls.push_back(std::string("video ") + device + " " + std::to_string(mode));
+            return true;
+        };
+        GameSeams().leaveMission = note("leave");
+    }
+    void TearDown() override {
+        DestroyProgressBar();
+        ClearRenderChoiceList();
+        LoadingPicture().reset();
+        PictureBackground().reset();
+        LowMemoryShortfall() = 0;
+        APP_TEST::ResetGameState();
+    }
+    bool Called(const std::string& call) const {
+        for (const std::string& c : calls)
+            if (c == call)
+                return true;
+        return false;
+    }
+
+    int shortfall = 0;
+    bool largeTextures = false;
+    std::vector<std::string> calls;
+    std::vector<std::string> pictures;
+    std::vector<std::string> backgrounds;
+    std::set<std::string> present;
+};
+
+TEST_F(InitGameTest, TheFirstStartAfterAnUpdateProbesMemory) {
+    const struct {
+        std::int32_t protocol;
+        int aiHost;
+        std::int32_t total;
+        bool probe;
+    } table[] = {{0, 0, 373, true}, {156, 0, 373, true}, {157, 0, 362, false}, {0, 1, 373, false}};
+    for (const auto& row : table) {
+        calls.clear();
+        GameConfig().protocol = row.protocol;
+        StartOptions().aiHost = row.aiHost;
+        StepInitGame();
+        ASSERT_NE(CurrentProgressBar(), nullptr);
+        EXPECT_EQ(CurrentProgressBar()->Total(), row.total) << row.protocol;
+        EXPECT_EQ(Called("probe 384 1048576"), row.probe) << row.protocol;
+        EXPECT_TRUE(ProgressExtraLine().empty());
+    }
+}
+
+TEST_F(InitGameTest, AShortfallOfOneBlockOpensTheNotice) {
+    GameConfig().protocol = 0;
+    StepInitGame();
+    EXPECT_FALSE(Called("low memory notice"));
+    EXPECT_EQ(currentStep, &StepEnterGame);
+
+    shortfall = 1;
+    StepInitGame();
+    EXPECT_TRUE(Called("low memory notice"));
+    EXPECT_EQ(currentStep, &StepLowMemoryNotice);
+    EXPECT_EQ(screenExitCode, 1);
+
+    StartSeams().lowMemoryAnswer = [] { return 0; };
+    StepLowMemoryNotice();
+    EXPECT_EQ(CurrentProgressBar(), nullptr);
+    EXPECT_EQ(currentStep, &StepEnterGame);
+}
+
+TEST_F(InitGameTest, LargeTexturesChooseTheScreenRenderOnTheFirstStartOnly) {
+    largeTextures = true;
+    GameConfig().protocol = 157;
+    StepInitGame();
+    EXPECT_EQ(GameConfig().screenRender, 0);
+    GameConfig().protocol = 100;
+    StepInitGame();
+    EXPECT_EQ(GameConfig().screenRender, 1);
+}
+
+TEST_F(InitGameTest, WithoutAnAnswerTheRenderersTextureSizeDecides) {
+    StartSeams().supportsLargeTextures = nullptr;
+    for (const int size : {256, 2048}) {
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.caps.maxTextureSize = size;
+        RENDER_TESTING::FAKE_RENDERER_FACTORY factory({config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+        GameConfig().protocol = 100;
+        GameConfig().screenRender = 0;
+        StepInitGame();
+        EXPECT_EQ(GameConfig().screenRender, size > 256 ? 1 : 0) << size;
+        DestroyProgressBar();
+        RENDER::Shutdown();
+    }
+}
+
+TEST_F(InitGameTest, TheRenderSwitchesReachTheFrontEnd) {
+    GameConfig().protocol = 157;
+    StartSeams().supportsGlossMaps = [] { return false; };
+    StepInitGame();
+    EXPECT_EQ(GameConfig().gloss, 0);
+    EXPECT_EQ(RENDER::GetSettings().glossiness, 0);
+    EXPECT_EQ(RENDER::GetRenderVariables().noGloss, 1);
+    EXPECT_EQ(RENDER::GetSettings().reflectionsAndPhong, 1);
+    EXPECT_EQ(RENDER::GetRenderVariables().noRefl, 0);
+    // The video restart hands the preferences over before the renderer opens again.
+    GameConfig().gloss = 1;
+    GameConfig().reflections = 0;
+    StartSeams().changeVideoMode = [this](const char*, int) {
+        calls.push_back("video " + std::to_string(RENDER::GetSettings().reflectionsAndPhong) +
+                        std::to_string(RENDER::GetSettings().glossiness));
+        return false;
+    };
+    RestartVideoAndSound();
+    EXPECT_TRUE(Called("video 01"));
+    RENDER::GetSettings() = RENDER::SETTINGS();
+}
+
+TEST_F(InitGameTest, TheQuietListIsReadAtStart) {
+    APP_TEST::GAME_FOLDER folder;
+    folder.Folder().Put("quiet.txt", ";a\n;b\nZed\nadam\nBob\n");
+    GameConfig().protocol = 157;
+    StepInitGame();
+    ASSERT_NE(QuietList(), nullptr);
+    ASSERT_EQ(QuietList()->Count(), 3);
+    EXPECT_STREQ(QuietList()->Line(0), "Bob");
+    EXPECT_EQ(QuietList()->Contains("adam"), 1);
+}
+
+TEST_F(InitGameTest, TheBranchFollowsTheOptions) {
+    GameConfig().protocol = 157;
+    StepInitGame();
+    EXPECT_EQ(currentStep, &StepEnterGame);
+    StartOptions().network = 1;
+    StepInitGame();
+    EXPECT_EQ(currentStep, &StepConnect);
+    StartOptions().hasFilm = true;
+    StartOptions().film = "a.film";
+    StepInitGame();
+    EXPECT_EQ(currentStep, &StepOpenFilm);
+    EXPECT_TRUE(Called("film"));
+}
+
+TEST_F(InitGameTest, LoadersRunInOrder) {
+    GameConfig().protocol = 157;
+    StepInitGame();
+    const std::vector<std::string> expected = {"screen manager",
+                                               "texts",
+                                               "pilots",
+                                               "side names",
+                                               "terrains",
+                                               "PLANES\\WPN\\BOMBTBL.TBB",
+                                               "LoadRocketTable",
+                                               "PLANES\\WPN\\FUELTBL.TBF",
+                                               "PLANES\\WPN\\TORPTBL.TBT",
+                                               "PLANES\\WPN\\GUNSTBL.TBG",
+                                               "planes",
+                                               "effects",
+                                               "parachuter",
+                                               "flight commands",
+                                               "preload 0",
+                                               "projectiles",
+                                               "font table",
+                                               "sound Sound Card 100"};
+    std::vector<std::string> seen = calls;
+    seen.erase(std::remove(seen.begin(), seen.end(), std::string("side names")), seen.end());
+    std::vector<std::string> wanted = expected;
+    wanted.erase(std::remove(wanted.begin(), wanted.end(), std::string("side names")), wanted.end());
+    EXPECT_EQ(seen, wanted);                         // the side names are made once per program
+    EXPECT_EQ(CurrentProgressBar()->Current(), 40);  // the loaders advance the rest themselves
+}
+
+TEST_F(InitGameTest, TheAiHostsMissingGameDefinitionEndsTheProgram) {
+    GameConfig().protocol = 157;
+    StartOptions().aiHost = 1;
+    StartOptions().hasAiGameList = true;
+    StartOptions().aiGameList = "Arena1";
+    StepInitGame();
+    EXPECT_TRUE(Called("leave"));
+    EXPECT_STREQ(StartOptions().aiGameList.c_str(), "GameDefsAI\\Arena1.cfg");
+}
+
+TEST_F(InitGameTest, TheFirstBackgroundIsMain1) {
+    GameConfig().protocol = 157;
+    StepInitGame();
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures[0], "BackPictGames\\main_1.jpg");
+}
+
+TEST(LoadingPictures, ChoiceOfThePictureBackground) {
+    const std::vector<std::string> none, one = {"s1.jpg"}, two = {"b1.jpg", "b2.jpg"};
+    const struct {
+        bool start;
+        const char* definition;
+        const std::vector<std::string>* shots;
+        std::uint32_t random;
+        const char* path;
+    } table[] = {
+        {true, "", &none, 0, "BackPictGames\\main_1.jpg"},
+        {false, "Desert", &none, 0, "BackPictGames\\Desert.jpg"},
+        {false, "..\\x", &none, 0, "BackPictGames\\main_1.jpg"},
+        {false, "a/b", &none, 0, "BackPictGames\\main_1.jpg"},
+        {false, "C:x", &none, 0, "BackPictGames\\main_1.jpg"},
+        {false, "!unc", &none, 0, "BackPictGames\\main_1.jpg"},
+        {true, "", &one, 0, "Backgrounds\\b1.jpg"},
+        {true, "", &one, 1, "Backgrounds\\b2.jpg"},
+        {true, "", &one, 2, "Shots\\s1.jpg"},
+        {true, "", &one, 5, "Shots\\s1.jpg"},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(
+            ChooseLoadingPicture(row.start, row.definition, false, "Shots", *row.shots, two, row.random),
+            row.path)
+            << row.definition << " " << row.random;
+    EXPECT_EQ(ChooseLoadingPicture(false, "", false, "Shots", none, none, 3), "");
+    EXPECT_EQ(ChooseLoadingPicture(true, "", true, "Shots", none, none, 3), "BackPictGamesJ\\main_1.jpg");
+}
+
+TEST(VideoModeText, ParsingTheModeText) {
+    int w = 0, h = 0, d = 0, r = -1;
+    EXPECT_TRUE(ParseVideoMode("800x600x32", w, h, d, r));
+    EXPECT_EQ(w * 10000 + h, 8000600);
+    EXPECT_EQ(d, 32);
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(ParseVideoMode("1024x768x16 (75 Hz)", w, h, d, r));
+    EXPECT_EQ(r, 75);
+    EXPECT_FALSE(ParseVideoMode("Window Mode", w, h, d, r));
+    EXPECT_FALSE(ParseVideoMode("800x", w, h, d, r));
+}
+
+TEST_F(InitGameTest, TheRestartFindsTheModeIndexOrKeepsMinusOne) {
+    RENDER_CHOICE device;
+    device.name = "Device A";
+    device.modes.Add(RENDER_CHOICE_MODE{640, 480, 32, 0});
+    device.modes.Add(RENDER_CHOICE_MODE{800, 600, 32, 0});
+    RenderChoiceList().Add(std::move(device));
+    std::snprintf(GameConfig().renderDevice, sizeof GameConfig().renderDevice, "Device A");
+    RestartVideoAndSound();
+    EXPECT_TRUE(Called("video Device A 1"));
+    EXPECT_EQ(CurrentProgressBar(), nullptr);
+
+    std::snprintf(GameConfig().screenMode, sizeof GameConfig().screenMode, "Window Mode");
+    calls.clear();
+    RestartVideoAndSound();
+    EXPECT_TRUE(Called("video Device A -1"));
+    EXPECT_TRUE(Called("sound Sound Card 100"));
+}
+
+TEST(MemoryProbe, SmallBlocksAreAllObtained) {
+    EXPECT_EQ(ProbeMemory(4, 1024), 0);
+    EXPECT_EQ(ProbeMemory(0, 1024), 0);
+}
+
+}  // namespace

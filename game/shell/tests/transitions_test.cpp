@@ -1,0 +1,446 @@
+#include "shell/transitions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/game_clock.h"
+#include "base/small_utilities.h"
+#include "files/game_texts.h"
+#include "prefs/game_config.h"
+#include "screen2d/keyboard.h"
+#include "shell/game_seams.h"
+#include "shell/game_steps.h"
+#include "shell/progress_bar.h"
+#include "shell/start_options.h"
+#include "shell/start_seams.h"
+#include "shell/tests/app_test_support.h"
+#include "shell/transition_seams.h"
+
+namespace {
+
+std::uint32_t g_now = 0;
+std::vector<std::uint32_t> g_sleeps;
+
+std::uint32_t FakeTick() {
+    return g_now;
+}
+void FakeSleep(std::uint32_t ms) {
+    g_sleeps.push_back(ms);
+    g_now += ms;
+}
+
+void MissionStep() {}
+void FilmStep() {}
+
+// The screens, world, mission and film player as fakes: every call noted in
+// order; a dialog stays open until the test closes it with an exit code.
+struct FAKES {
+    bool dialogOpen = false;
+    bool session = false;
+    bool mission = false;
+    bool definition = true;
+    int terrain = 7;
+    int missionTerrain = 7;
+    int films = 0;
+    bool arenaEnded = false;
+    bool filmInfo = true;
+    std::array<std::uint8_t, 96> info{};
+    PILOT_CHOICE pilot;
+    std::vector<std::string> calls;
+    std::vector<std::uint8_t> sent;
+
+    void Open(const std::string& what) {
+        calls.push_back(what);
+        dialogOpen = true;
+    }
+    void Close(int code) {
+        dialogOpen = false;
+        screenExitCode = code;
+    }
+    bool Called(const std::string& what) const {
+        return std::find(calls.begin(), calls.end(), what) != calls.end();
+    }
+    int Index(const std::string& what) const {
+        const auto it = std::find(calls.begin(), calls.end(), what);
+        return it == calls.end() ? -1 : static_cast<int>(it - calls.begin());
+    }
+
+    void Install() {
+        GAME_SEAMS& g = GameSeams();
+        g.isDialogOpen = [this] { return dialogOpen; };
+        g.gameClientExists = [this] { return session; };
+        g.missionExists = [this] { return mission; };
+        g.leaveMission = [this] { calls.push_back("leave"); };
+        g.openSimpleCancelDialog = [this](const char* text, std::uint32_t) {
+            Open(std::string("notice:") + text);
+        };
+        START_SEAMS& s = StartSeams();
+        s.send = [this](const std::uint8_t* bytes, int length) {
+            sent.insert(sent.end(), bytes, bytes + length);
+        };
+        s.loadPicture = [](const char*, bool) { return false; };
+        s.listPictures = [](const char*) { return std::vector<std::string>(); };
+        TRANSITION_SEAMS& t = TransitionSeams();
+        t.openChoosePilot = [this] { Open("choose pilot"); };
+        t.openLobby = [this](int tab) { Open("lobby " + std::to_string(tab)); };
+        t.openLobbyFilmsTab = [this] { Open("films tab"); };
+        t.openArenaMap = [this] { Open("arena map"); };
+        t.openPlaneHq = [this] { Open("plane hq"); };
+        t.openNoPlace = [this] { Open("no place"); };
+        t.openGameReset = [this](const char* text) { Open(std::string("reset:") + text); };
+        t.openSaveFilms = [this] { Open("save films"); };
+        t.openSecondCancel = [this](const char* first, const char*, int timeout, int) {
+            Open(std::string("pause:") + first + " " + std::to_string(timeout));
+        };
+        t.openNotice = [this](const char* first, const char* second, std::uint32_t) {
+            Open(std::string("notice:") + first + "|" + second);
+        };
+        t.hasGameDefinition = [this] { return definition; };
+        t.gameDefinitionTerrain = [this] { return terrain; };
+        t.deleteGameDefinition = [this] {
+            calls.push_back("delete definition");
+            definition = false;
+        };
+        t.loadWorld = [this](int n) { calls.push_back("load world " + std::to_string(n)); };
+        t.unloadWorld = [this] { calls.push_back("unload world"); };
+        t.missionTerrain = [this] { return missionTerrain; };
+        t.makeMission = [this] {
+            calls.push_back("make mission");
+            mission = true;
+        };
+        t.restartMission = [this] { calls.push_back("restart mission"); };
+        t.destroyMission = [this] {
+            calls.push_back("destroy mission");
+            mission = false;
+        };
+        t.countGroundObjects = [](int) { return 100; };
+        t.terrainCountsSum = [](int) { return 4; };
+        t.missionStep = &MissionStep;
+        t.filmStep = &FilmStep;
+        t.arenaEnded = [this] { return arenaEnded; };
+        t.recordedFilms = [this] { return films; };
+        t.clearRecordedFilms = [this] {
+            calls.push_back("clear films");
+            films = 0;
+        };
+        t.currentPilot = [this] { return &pilot; };
+        t.requestArenaList = [this] { calls.push_back("arena list"); };
+        t.sendCode64 = [this] { calls.push_back("code 64"); };
+        t.resetOnDisconnect = [this] { calls.push_back("reset on disconnect"); };
+        t.terrainExists = [](int n) { return n == 5; };
+        t.loadFilmInfo = [this](const char* path, std::array<std::uint8_t, 96>& out) {
+            calls.push_back(std::string("film info:") + path);
+            out = info;
+            return filmInfo;
+        };
+        t.startFilmPlayback = [this](const char* path) {
+            calls.push_back(std::string("play:") + path);
+            return true;
+        };
+        t.stopFilmPlayback = [this] { calls.push_back("stop film"); };
+    }
+};
+
+std::array<std::uint8_t, 96> FilmHeader(int terrain) {
+    std::array<std::uint8_t, 96> info{};
+    const char* signature = "Film3Film3Film3";
+    std::copy(signature, signature + 15, info.begin() + 1);
+    info[22] = static_cast<std::uint8_t>(terrain);
+    return info;
+}
+
+class TransitionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+        GAME::LoadGameTexts();
+        ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
+        g_now = 1000;
+        g_sleeps.clear();
+        GAME::GAME_TIME::SetSystemClock(&FakeTick, &FakeSleep);
+        ResetTransitionState();
+        fakes.Install();
+    }
+    void TearDown() override {
+        DestroyProgressBar();
+        GAME::FreeGameTexts();
+        GAME::GAME_TIME::Reset();
+        ResetTransitionState();
+    }
+    std::string Notice(int text) const { return std::string("notice:") + GAME::GameText(text); }
+
+    APP_TEST::GAME_FOLDER folder;
+    FAKES fakes;
+};
+
+TEST_F(TransitionsTest, FilmCodeInTheLobbyOpensTheFilmOfTheFilmsTab) {
+    FilmName() = "dogfight.trk";
+    fakes.info = FilmHeader(5);
+    currentStep = &StepLobby;
+    fakes.Close(3);
+    RunCurrentStep();
+    EXPECT_EQ(currentStep, &StepOpenFilm);
+    RunCurrentStep();
+    const std::string path = FilmFolder() + "dogfight.trk";
+    EXPECT_TRUE(fakes.Called("film info:" + path));
+    EXPECT_TRUE(fakes.Called("play:" + path)) << ::testing::PrintToString(fakes.calls);
+    EXPECT_EQ(currentStep, &FilmStep);
+    ASSERT_NE(CurrentProgressBar(), nullptr);
+    EXPECT_EQ(CurrentProgressBar()->Total(), 100 + 10 * 4 + 9);
+}
+
+TEST_F(TransitionsTest, FilmCodeAfterThePilotChooserIsTheFailureNotice) {
+    currentStep = &StepEnterLobby;
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("choose pilot"));
+    EXPECT_EQ(currentStep, &StepChoosePilot);
+    RunCurrentStep();
+    EXPECT_EQ(currentStep, &StepChoosePilot) << "waits while the chooser is open";
+    fakes.Close(3);
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called(Notice(208)));
+    EXPECT_EQ(currentStep, &StepNoticeThenQuit);
+}
+
+TEST_F(TransitionsTest, WaitingForTheLobbyDataEndsInTheNoticeAfterTenSeconds) {
+    fakes.session = true;
+    FirstLobbyEntry() = 0;
+    LobbyDataWaitStamp() = g_now;
+    currentStep = &StepEnterLobby;
+    g_now += 10000;
+    RunCurrentStep();
+    EXPECT_EQ(currentStep, &StepEnterLobby) << "10,000 ms: still waiting";
+    EXPECT_FALSE(fakes.Called(Notice(208)));
+    g_now += 1;
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called(Notice(208)));
+    // Once the data came, the lobby opens on its arenas tab.
+    fakes.Close(0);
+    LobbyDataWaitStamp() = 0;
+    currentStep = &StepEnterLobby;
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("lobby 1"));
+    EXPECT_EQ(currentStep, &StepLobby);
+}
+
+// The quick start's rule replayed on the same random table: a side, then up
+// to ten planes, until a plane of that side is allowed.
+std::pair<int, int> ExpectedQuickStart(int planes, int allowedPlane, int allowedSide) {
+    for (;;) {
+        const int side = static_cast<int>(GAME::TABLE_RANDOM::Next() % 5);
+        for (int i = 0; i < 10; ++i) {
+            const int plane =
+                static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
+            if (plane == allowedPlane && side == allowedSide)
+                return {plane, side};
+        }
+    }
+}
+
+TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
+    TRANSITION_SEAMS& t = TransitionSeams();
+    t.planeTypeCount = [] { return 6; };
+    t.planeTypeSide = [](int type) { return type % 5; };
+    t.allowsPlane = [](int plane, int side) { return plane == 3 && side == 3; };
+    for (std::uint32_t seed : {1u, 77u, 4242u}) {
+        GAME::TABLE_RANDOM::Seed(seed);
+        const std::pair<int, int> expected = ExpectedQuickStart(6, 3, 3);
+        const int position = GAME::TABLE_RANDOM::Position();
+        const std::uint32_t word = GAME::TABLE_RANDOM::Word(position);
+        GAME::TABLE_RANDOM::Seed(seed);
+        ASSERT_TRUE(ChooseQuickStartPlane());
+        EXPECT_EQ(ChosenPlane(), expected.first);
+        EXPECT_EQ(ChosenSide(), expected.second);
+        EXPECT_EQ(GAME::TABLE_RANDOM::Position(), position) << "as many draws as the rule makes";
+        EXPECT_EQ(GAME::TABLE_RANDOM::Word(position), word);
+        EXPECT_EQ(fakes.pilot.side, 3);
+        EXPECT_EQ(fakes.pilot.planes[3], 3);
+    }
+}
+
+TEST_F(TransitionsTest, QuickStartWithNoAllowedPlaneOpensTheArenaMap) {
+    TRANSITION_SEAMS& t = TransitionSeams();
+    t.planeTypeCount = [] { return 6; };
+    t.planeTypeSide = [](int type) { return type % 5; };
+    t.allowsPlane = [](int, int) { return false; };
+    fakes.session = true;
+    StartOptions().quickStart = 1;
+    currentStep = &StepLobby;
+    fakes.Close(0);
+    RunCurrentStep();
+    EXPECT_EQ(ChosenPlane(), -1);
+    EXPECT_TRUE(fakes.Called("arena map"));
+    EXPECT_EQ(currentStep, &StepArena);
+    EXPECT_TRUE(fakes.Called("load world 7"));
+    EXPECT_EQ(fakes.sent, (std::vector<std::uint8_t>{65, 77}));
+}
+
+TEST_F(TransitionsTest, AnArenaResetShowsTheNoticeBeforeTheLobbyAndTheFilmsAfterIt) {
+    MissionShutDownInfo() = std::string("The arena is being reset");
+    fakes.films = 2;
+    currentStep = &StepArena;
+    fakes.Close(2);
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("unload world"));
+    EXPECT_TRUE(fakes.Called("delete definition"));
+    EXPECT_EQ(currentStep, &StepArenaResetNotice);
+    RunCurrentStep();
+    EXPECT_FALSE(fakes.Called("save films")) << "the reset notice is still open";
+    fakes.Close(0);
+    RunCurrentStep();
+    EXPECT_EQ(currentStep, &StepResumeAfterDialogs);
+    EXPECT_EQ(resumeStep, &StepEnterGame);
+    EXPECT_LT(fakes.Index("reset:The arena is being reset"), fakes.Index("save films"));
+    fakes.Close(0);
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("clear films"));
+    EXPECT_EQ(resumeStep, nullptr);
+    // The resumed step ran at once: no plane, so on to the lobby.
+    EXPECT_EQ(currentStep, &StepEnterLobby);
+}
+
+TEST_F(TransitionsTest, EnteringTheGameReleasesHeldKeys) {
+    GAME::KEYBOARD::KeyDown(30);
+    currentStep = &StepEnterGame;
+    RunCurrentStep();
+    EXPECT_FALSE(GAME::KEYBOARD::IsKeyDown(30));
+}
+
+TEST_F(TransitionsTest, AnArenaShutDownTellsTheLobbyAndPausesThroughTheClock) {
+    fakes.session = true;
+    currentStep = &StepArena;
+    fakes.Close(1211);
+    const std::uint32_t before = g_now;
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("code 64"));
+    EXPECT_TRUE(fakes.Called("arena list"));
+    EXPECT_EQ(g_sleeps, (std::vector<std::uint32_t>{500}));
+    EXPECT_EQ(LobbyDataWaitStamp(), before);
+    EXPECT_EQ(currentStep, &StepEnterGame);
+}
+
+TEST_F(TransitionsTest, TheAiHostWithExitAfterWinEndsAfterItsFirstFlight) {
+    StartOptions().aiHost = StartOptions().aiHost2 = 1;
+    StartOptions().exitAfterGame = 1;
+    currentStep = &MissionStep;
+    AfterFlight();
+    EXPECT_TRUE(fakes.Called("leave"));
+    EXPECT_EQ(currentStep, &MissionStep);
+}
+
+TEST_F(TransitionsTest, AfterAFlightTheArenaGoesOnWithTheHqScreen) {
+    ChosenPlane() = 4;
+    AfterFlight();
+    EXPECT_EQ(ChosenPlane(), -1);
+    EXPECT_TRUE(fakes.Called("plane hq"));
+    EXPECT_EQ(currentStep, &StepArena);
+    // The AI host's game ended: the pause between games, then the next definition.
+    fakes.calls.clear();
+    fakes.Close(0);
+    StartOptions().aiHost = 1;
+    fakes.arenaEnded = true;
+    AfterFlight();
+    EXPECT_EQ(currentStep, &StepPauseBetweenGames);
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called(std::string("pause:") + GAME::GameText(183) + " 90000"));
+    g_now += 89999;
+    RunCurrentStep();
+    EXPECT_EQ(currentStep, &StepPauseBetweenGames);
+    g_now += 1;
+    RunCurrentStep();
+    EXPECT_EQ(currentStep, &StepLoadGameDefinitions);
+    EXPECT_EQ(PauseTimer(), 0u);
+}
+
+TEST_F(TransitionsTest, ASecondFlightOnTheSameTerrainRestartsTheMission) {
+    currentStep = &StepStartMission;
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("make mission"));
+    ASSERT_NE(CurrentProgressBar(), nullptr);
+    EXPECT_EQ(CurrentProgressBar()->Total(), 61 + 100 + 40);
+    EXPECT_EQ(currentStep, &MissionStep);
+    fakes.calls.clear();
+    currentStep = &StepStartMission;
+    RunCurrentStep();
+    EXPECT_EQ(fakes.calls, (std::vector<std::string>{"restart mission"}));
+    EXPECT_EQ(CurrentProgressBar()->Total(), 15);
+    // Another terrain: the mission is made anew.
+    fakes.calls.clear();
+    fakes.terrain = 8;
+    currentStep = &StepStartMission;
+    RunCurrentStep();
+    EXPECT_EQ(fakes.calls, (std::vector<std::string>{"destroy mission", "make mission"}));
+}
+
+TEST_F(TransitionsTest, AFlyCodeTakesThePilotsPlaneForItsSide) {
+    fakes.session = true;
+    fakes.pilot.side = 2;
+    fakes.pilot.planes[2] = 9;
+    currentStep = &StepArena;
+    fakes.Close(0);
+    RunCurrentStep();
+    EXPECT_EQ(ChosenPlane(), 9);
+    EXPECT_EQ(ChosenSide(), 2);
+    EXPECT_EQ(currentStep, &StepStartMission);
+    EXPECT_EQ(fakes.sent, (std::vector<std::uint8_t>{77}));
+}
+
+TEST_F(TransitionsTest, UnplayableAndUnsafeFilmNamesShowTheNotice) {
+    struct CASE {
+        const char* name;
+        std::array<std::uint8_t, 96> info;
+        bool asked;
+    };
+    const CASE cases[] = {
+        {"old.trk", FilmHeader(41), true},  // terrain out of range
+        {"none.trk", FilmHeader(6), true},  // terrain without a description
+        {"plain.trk", {}, true},            // no film header
+        {"../etc/passwd", FilmHeader(5), false},
+        {"sub\\x.trk", FilmHeader(5), false},
+        {"C:x.trk", FilmHeader(5), false},
+        {"!x.trk", FilmHeader(5), false},
+        {"", FilmHeader(5), false},
+    };
+    for (const CASE& c : cases) {
+        fakes.calls.clear();
+        fakes.Close(0);
+        FilmName() = c.name;
+        fakes.info = c.info;
+        currentStep = &StepOpenFilm;
+        RunCurrentStep();
+        const std::string path = FilmFolder() + c.name;
+        EXPECT_EQ(fakes.Called("film info:" + path), c.asked) << c.name;
+        EXPECT_TRUE(fakes.Called(std::string("notice:") + GAME::FillGameText(237, {path.c_str()}).c_str() +
+                                 "|" + GAME::GameText(238)))
+            << c.name;
+        EXPECT_EQ(currentStep, &StepFilmNotice);
+        // Closing the notice goes back to the films tab.
+        fakes.Close(0);
+        RunCurrentStep();
+        EXPECT_TRUE(fakes.Called("films tab"));
+        EXPECT_EQ(currentStep, &StepLobby);
+    }
+    // A film of the command line ends the program instead.
+    StartOptions().hasFilm = true;
+    fakes.Close(0);
+    FilmName() = "x/y";
+    currentStep = &StepOpenFilm;
+    RunCurrentStep();
+    fakes.Close(0);
+    RunCurrentStep();
+    EXPECT_TRUE(fakes.Called("leave"));
+}
+
+TEST(FilmHeader, TheSignatureFollowsTheFirstByte) {
+    const std::array<std::uint8_t, 96> info = FilmHeader(5);
+    EXPECT_TRUE(IsFilmHeader(info.data(), info.size()));
+    EXPECT_TRUE(IsFilmHeader(info.data(), 16));
+    EXPECT_FALSE(IsFilmHeader(info.data(), 15));
+    EXPECT_FALSE(IsFilmHeader(info.data() + 1, 95));
+    EXPECT_FALSE(IsFilmHeader(nullptr, 96));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "world/world_queries.h"
+
+#include <list>
+#include <unordered_map>
+
+#include "base/game_clock.h"
+#include "base/text_format.h"
+#include "core/runtime/settings.h"
+#include "prefs/game_config.h"
+#include "prefs/game_data.h"
+
+namespace {
+
+WORLD_QUERY_SEAMS& Seams() {
+    return WorldQuerySeams();
+}
+
+bool WorldLoaded() {
+    return Seams().worldLoaded && Seams().worldLoaded();
+}
+
+float NotBelowZero(float height) {
+    return height < 0.0f ? 0.0f : height;
+}
+
+struct TIMED_SCENE_OBJECT {
+    OBJECT* object;
+    std::uint32_t expiry;
+};
+
+std::list<TIMED_SCENE_OBJECT>& TimedObjects() {
+    static std::list<TIMED_SCENE_OBJECT> list;
+    return list;
+}
+
+void ReleaseObject(OBJECT* object) {
+    if (Seams().releaseSceneObject)
+        Seams().releaseSceneObject(object);
+}
+
+struct ARENA_LOG {
+    std::FILE* file = nullptr;
+    bool tried = false;
+};
+
+ARENA_LOG& ArenaLog() {
+    static ARENA_LOG log;
+    return log;
+}
+
+bool GameName(std::string& name) {
+    return Seams().gameName && Seams().gameName(name);
+}
+
+void WriteArenaLine(const char* word) {
+    std::string name;
+    const CORE::STRING clock = FormatClock(LocalTimeMinutes());
+    if (GameName(name))
+        std::fprintf(ArenaLog().file, "      %s %s \"%s\"\n", clock.c_str(), word, name.c_str());
+    else
+        std::fprintf(ArenaLog().file, "      %s %s Arena\n", clock.c_str(), word);
+}
+
+std::unordered_map<std::int32_t, GAME_OBJECT_INFO>& ObjectTypes() {
+    static std::unordered_map<std::int32_t, GAME_OBJECT_INFO> table;
+    return table;
+}
+
+// The statistics group of a kind: 0 and 1, 3, 6 and 7; -1 for others.
+int KindGroup(std::int32_t kind) {
+    switch (kind) {
+        case 0:
+        case 1:
+            return 0;
+        case 3:
+            return 1;
+        case 6:
+        case 7:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+std::string ObjectTypeName(int index) {
+    return Seams().objectTypeName ? Seams().objectTypeName(index) : std::string();
+}
+
+}  // namespace
+
+WORLD_QUERY_SEAMS& WorldQuerySeams() {
+    static WORLD_QUERY_SEAMS seams;
+    return seams;
+}
+
+float GetGroundHeight(const VECTOR3& point) {
+    VECTOR3 normal{0.0f, 0.0f, 1.0f};
+    return GetGroundHeightAndNormal(point, normal);
+}
+
+float GetGroundHeightAndNormal(const VECTOR3& point, VECTOR3& normal) {
+    normal = {0.0f, 0.0f, 1.0f};
+    if (!WorldLoaded() || !Seams().terrainIntersect)
+        return 0.0f;
+    return NotBelowZero(Seams().terrainIntersect(point, normal));
+}
+
+float GetGroundHeightAboveZero(const VECTOR3& point, float extra) {
+    if (!WorldLoaded() || !Seams().terrainHeight)
+        return 0.0f;
+    return NotBelowZero(Seams().terrainHeight(point, extra));
+}
+
+float GetSurfaceHeightAndNormal(const VECTOR3& point, float extra, VECTOR3& normal) {
+    normal = {0.0f, 0.0f, 1.0f};
+    if (!WorldLoaded() || !Seams().surfaceHeight)
+        return 0.0f;
+    return NotBelowZero(Seams().surfaceHeight(point, extra, normal));
+}
+
+VECTOR3 GetCameraPosition() {
+    if (!WorldLoaded() || !Seams().cameraPosition)
+        return {0.0f, 0.0f, 0.0f};
+    return Seams().cameraPosition();
+}
+
+void CleanWorldScene() {
+    if (WorldLoaded() && Seams().dropRemovalList)
+        Seams().dropRemovalList();
+}
+
+int IsLargeVtoc() {
+    if (Seams().fileSystemLargeFlag && Seams().fileSystemLargeFlag() != 0)
+        return 1;
+    if (CORE::GetBoolSetting("largevtoc", 0) != 0 && Seams().rootLargeVtoc)
+        return Seams().rootLargeVtoc();
+    return 0;
+}
+
+std::string CollisionDefinitionName(const std::string& modelName) {
+    const std::size_t dot = modelName.rfind('.');
+    return (dot == std::string::npos ? modelName : modelName.substr(0, dot)) + ".fab";
+}
+
+void AddTimedSceneObject(OBJECT* object, std::uint32_t expiry) {
+    TimedObjects().push_back({object, expiry});
+}
+
+void PurgeTimedSceneObjects() {
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    auto& list = TimedObjects();
+    for (auto it = list.begin(); it != list.end();) {
+        if (static_cast<std::int32_t>(it->expiry - now) < 0) {
+            ReleaseObject(it->object);
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void FreeTimedSceneObjects() {
+    for (TIMED_SCENE_OBJECT& entry : TimedObjects()) ReleaseObject(entry.object);
+    TimedObjects().clear();
+}
+
+std::size_t TimedSceneObjectCount() {
+    return TimedObjects().size();
+}
+
+int ViewSlotCount(const VIEW_SLOTS& view) {
+    return view.counts[0] + view.counts[1] + view.counts[2] + 1;
+}
+
+void LogArenaEnter(int force) {
+    if (GameConfig().writeLogs == 0)
+        return;
+    std::string name;
+    ARENA_LOG& log = ArenaLog();
+    if (log.file == nullptr) {
+        // A log that cannot be opened disables logging for the run.
+        if (log.tried)
+            return;
+        log.tried = true;
+        log.file = std::fopen((GetWritableFolder() + "GameLog.txt").c_str(), "w+e");
+        if (log.file == nullptr)
+            return;
+    } else if (force == 0) {
+        return;
+    }
+    if (GameName(name))
+        WriteArenaLine("Entering");
+}
+
+void LogArenaLeave() {
+    if (ArenaLog().file == nullptr)
+        return;
+    WriteArenaLine("Leaving");
+    std::fflush(ArenaLog().file);
+}
+
+void CloseArenaLog() {
+    if (ArenaLog().file != nullptr)
+        std::fclose(ArenaLog().file);
+    ArenaLog() = ARENA_LOG();
+}
+
+bool ArenaLogOpen() {
+    return ArenaLog().file != nullptr;
+}
+
+void AddObjectType(const std::string& name, std::int32_t identifier, std::int32_t kind) {
+    ObjectTypes()[identifier] = GAME_OBJECT_INFO{name, identifier, kind};
+}
+
+const GAME_OBJECT_INFO* FindObjectType(std::int32_t identifier) {
+    const auto it = ObjectTypes().find(identifier);
+    return it == ObjectTypes().end() ? nullptr : &it->second;
+}
+
+void ClearObjectTypes() {
+    ObjectTypes().clear();
+}
+
+void SERVER_FILE_WRITER::WriteObject(std::int32_t identifier, std::int32_t cost, std::int32_t kind,
+                                     const std::string& name, int objectClass) {
+    if (file_ != nullptr)
+        std::fprintf(file_, "%3i:%s\n", identifier, name.c_str());
+    const int group = KindGroup(kind);
+    if (group >= 0) {
+        GROUP& g = stats_[objectClass].groups[group];
+        g.sum += cost;
+        g.count += 1;
+        g.average = g.sum / g.count;
+    }
+    AddObjectType(name, identifier, kind);
+}
+
+void SERVER_FILE_WRITER::WriteWeaponRow(int a, int b, int c, const std::string& name, int index) {
+    if (file_ == nullptr)
+        return;
+    std::fprintf(file_, " %3i  %3i  %5i %5i %5i  %-*s  %s\n", a, b, c, c, b < 2 ? 0 : c, nameWidth_,
+                 name.c_str(), ObjectTypeName(index).c_str());
+}
+
+void SERVER_FILE_WRITER::WritePlaneCost(std::int32_t identifier, int index, const std::string& name,
+                                        bool flag) {
+    std::string plain = name;
+    for (char& c : plain)
+        if (c == ' ')
+            c = '_';
+    if (!planeNames_.insert(plain).second)
+        ServerWriterTrace().push_back(
+            GAME::FillText("Duplicate name (%s) of plane %i", {plain.c_str(), identifier}).c_str());
+    if (file_ != nullptr)
+        std::fprintf(file_, "%3i  %s  %-*s %i\n", identifier, ObjectTypeName(index).c_str(), nameWidth_,
+                     plain.c_str(), flag ? 1 : 0);
+}
+
+std::vector<std::string>& ServerWriterTrace() {
+    static std::vector<std::string> trace;
+    return trace;
+}
+
+void ResetWorldQueries() {
+    WorldQuerySeams() = WORLD_QUERY_SEAMS();
+    TimedObjects().clear();
+    CloseArenaLog();
+    ClearObjectTypes();
+    ServerWriterTrace().clear();
+}
