@@ -23,11 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The memory file system opens no folder files by itself: the file's
     // folder is mounted over its own name, as a disk's would be opened.
     GCPTR<VFS::ENUMERATOR> point = VFS::OpenFolder(kPath, VFS::CREATE | VFS::MOUNT_POINT_ONLY);
+    const FUZZ::FATAL_ERRORS_RAISE fatalErrorsRaise;
     try {
         point->Mount(new VFS::ENUMERATOR6(file, 0, 0), 0);
         OBJECT_HOLDER copy(LoadCorpus(kPath, OBJECT::RootName(), OBJECT::RootIntentionName()));
     } catch (const CORE::Exception& error) {
         FUZZ::Refused(error);  // the reader's own error
+    } catch (const FUZZ::FATAL_ERROR_RAISED&) {
+        // the engine's fatal error of malformed data (an intention's, say)
     }
     FUZZ::ForgetRecords();
     for (const GCPTR<VFS::ENUMERATOR>& mounted : point->GetMounts()) point->Unmount(mounted);

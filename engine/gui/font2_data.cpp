@@ -27,6 +27,29 @@ float FloatAt(const unsigned char* p) {
     return value;
 }
 
+// No glyph of a real font is wider than a texture: an advance or a spacing
+// beyond that is a damaged file, refused before any width is summed.
+constexpr std::int32_t kMaxGlyphWidth = 1 << 16;
+
+bool Real(std::int32_t width) {
+    return width >= -kMaxGlyphWidth && width <= kMaxGlyphWidth;
+}
+
+void CheckWidths(VFS::ISTREAM& stream, const FONT2_DATA& data) {
+    bool real = Real(data.spacing);
+    for (const FONT2_GLYPH& glyph : data.glyphs) real = real && Real(glyph.advance);
+    if (!real) {
+        CORE::STRING message = stream.GetFullName();
+        message += ": font glyph widths outside the size of any texture";
+        OXLIN_THROW(CORE::IOException(message));
+    }
+}
+
+// A glyph's step in font pixels, summed without overflow.
+std::int64_t Step(const FONT2_DATA& data, const FONT2_GLYPH& glyph) {
+    return static_cast<std::int64_t>(glyph.advance) + data.spacing;
+}
+
 }  // namespace
 
 GCPTR<FONT2_DATA> ReadFont2Data(VFS::ISTREAM& stream) {
@@ -58,6 +81,7 @@ GCPTR<FONT2_DATA> ReadFont2Data(VFS::ISTREAM& stream) {
     data->glyphs[static_cast<unsigned char>(' ')].advance = data->spaceAdvance;
     if (data->glyphs[kCursorGlyph].advance <= 0)
         data->glyphs[kCursorGlyph] = data->glyphs[255];
+    CheckWidths(stream, *data);
     return data;
 }
 
@@ -88,17 +112,18 @@ float RawHeight(const FONT2_DATA& data, int textureHeight, float size, std::int3
 
 float RawWidth(const FONT2_DATA& data, int textureHeight, float size, const char* text, int length,
                float aspect, std::int32_t fixedSize) {
-    float sum = 0;
+    double sum = 0;
     for (int i = 0; i < length && text[i]; ++i) {
         const auto code = static_cast<unsigned char>(text[i]);
         if (code != kCursorGlyph)
-            sum += static_cast<float>(data.glyphs[code].advance + data.spacing);
+            sum += static_cast<double>(Step(data, data.glyphs[code]));
     }
     const GLYPH_SCALE scale = ScaleOf(data, textureHeight, size, aspect, fixedSize);
+    const auto total = static_cast<float>(sum);
     if (scale.k == 0)
-        return sum * size;
+        return total * size;
     const VECTOR3 pixel = PixelScale();
-    return sum * scale.k * aspect * pixel.y / pixel.x;
+    return total * scale.k * aspect * pixel.y / pixel.x;
 }
 
 bool TextBandVisible(float top, float h, const TEXT_RECT& clip, const TEXT_STYLE& style) {
@@ -191,7 +216,7 @@ int EmitGlyphs(const FONT2_DATA& data, GLYPH_RUN& run, const TEXT_RECT& clip, RE
             }
         }
         if (!cursor)
-            run.pen.x += static_cast<float>(glyph.advance + data.spacing) * run.scale.xs;
+            run.pen.x += static_cast<float>(Step(data, glyph)) * run.scale.xs;
     }
     return used;
 }

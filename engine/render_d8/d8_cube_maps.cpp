@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/system/debug_log.h"
 #include "core/system/fatal_error.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
+#include "vfs/exceptions.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -153,12 +155,27 @@ void D8_INTERFACE::LoadReflectionCube(const CORE::STRING& path) {
     reflectionCube_.reset();
     if (!IsWaterEnabled() || !device_)
         return;
-    GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream(path);
+    GCPTR<VFS::ISTREAM> stream;
+    try {
+        stream = VFS::OpenInputStream(path);
+    } catch (const VFS::OpeningException& error) {
+        DebugLogPrintf(nullptr, "d8: no reflection cube: %s\n", error.Message().c_str());
+        return;
+    }
     const int size = stream->GetSize();
     std::vector<std::uint8_t> file(static_cast<std::size_t>(std::max(size, 0)));
     if (!file.empty())
         stream->ReadExactly(file.data(), static_cast<int>(file.size()));
     LoadReflectionCubeData(file.data(), file.size(), path.c_str());
+}
+
+void D8_INTERFACE::MakeWaterCubes() {
+    if (!IsWaterEnabled())
+        return;
+    if (!reflectionCube_)
+        LoadReflectionCube(ReflectionMapPath());
+    if (IsRenormalizationNeeded() && !renormalizeCube_)
+        CreateRenormalizeCube();
 }
 
 void D8_INTERFACE::LoadReflectionCubeData(const std::uint8_t* file, std::size_t size, const char* name) {

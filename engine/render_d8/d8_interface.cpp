@@ -409,6 +409,7 @@ int D8_INTERFACE::Open(int modeIndex, void* window, SETTINGS* settings) {
     InvalidateCaches();
     SetDefaultStates();
     ApplyViewport();
+    MakeWaterCubes();
     return 1;
 }
 
@@ -435,6 +436,8 @@ void D8_INTERFACE::Present() {
 void D8_INTERFACE::ResetDevice(const CORE::STRING&) {
     ReleaseProgramSets(*this);
     UnbindStageTextures();
+    reflectionCube_.reset();
+    renormalizeCube_.reset();
     UnloadBackloggedResources();
     D8DEVICELOST_EVENT lost{0};
     subscriber2<D8DEVICELOST_EVENT>::Send(lost);
@@ -451,6 +454,7 @@ void D8_INTERFACE::ResetDevice(const CORE::STRING&) {
     ReapplyFrontEndStates();
     // The device's viewport went back to the whole buffer.
     ApplyViewport();
+    MakeWaterCubes();
 }
 
 void D8_INTERFACE::ReapplyFrontEndStates() {

@@ -83,8 +83,14 @@ public:
     // again: 128 x 128 faces of unit vectors encoded as colours.
     void CreateRenormalizeCube();
     // Releases the reflection cube and, with water on, loads it from a DDS
-    // cube file; a malformed file is a fatal error naming it.
+    // cube file; a malformed file is a fatal error naming it. A file that
+    // cannot be opened leaves no cube (water draws without reflections) and
+    // is written to the debug log.
     void LoadReflectionCube(const CORE::STRING& path);
+    // With water enabled: the reflection cube loaded from the reflection
+    // map's path and the renormalisation cube made when needed, each only
+    // when it is missing (after Open and after a reset).
+    void MakeWaterCubes();
     // The same from a DDS file already in memory.
     void LoadReflectionCubeData(const std::uint8_t* file, std::size_t size, const char* name);
     const std::shared_ptr<D8::CUBE_TEXTURE>& GetReflectionCube() const { return reflectionCube_; }

@@ -145,10 +145,11 @@ CORE::STRING& ReflectionMapPath() {
     return path;
 }
 
-// The reflection cube itself is made from the path by the texture code of
-// the renderer.
+// The path becomes the reflection map's and the cube is loaded from it.
 TEXTURE* D8_INTERFACE::LoadDDSTexture(const CORE::STRING& fileName) {
-    ReflectionMapPath() = fileName;
+    const CORE::STRING path = fileName;  // may be the reflection map's path itself
+    ReflectionMapPath() = path;
+    LoadReflectionCube(path);
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitmaps/bitmap.h"
 #include "bitmaps/mipmaps.h"
 #include "bitmaps/s3tc.h"
 
@@ -11,16 +12,56 @@
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_texture_sizes.h"
 #include "scene/texture_animation.h"
+#include "setup/render_setup.h"
 
 namespace RENDER {
-
-void D8_TEXTURE::LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>&) {}
 
 namespace {
 
 bool Is32Bit(ITF format) {
     return format == 0x08283848 || format == 0x18283848;
 }
+
+// The format a frame is loaded in: the first 32-bit format it offers, or its
+// first DXT format when S3TC is asked for, the device has it and the frame
+// is at least 4 x 4; 0 (nothing loaded) when none qualifies or the frame's
+// data is shorter than that format needs.
+ITF ChooseFrameFormat(BITMAPIO::ONE_FRAME3& frame, const D8_INTERFACE& owner, std::ptrdiff_t& size) {
+    const int width = frame.GetWidth(), height = frame.GetHeight();
+    if (width < 1 || height < 1)
+        return 0;
+    const bool s3tc = GetSettings().s3tc && owner.IsS3TC() && width >= 4 && height >= 4;
+    for (ITF format : frame.GetFormats()) {
+        if (Is32Bit(format))
+            size = static_cast<std::ptrdiff_t>(width) * height * 4;
+        else if (s3tc && ItfIsS3TC(format))
+            size = S3TCDataSize(S3TCKindOf(format), width, height);
+        else
+            continue;
+        return size > 0 && frame.GetPixels(format).ByteCount() >= size ? format : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void D8_TEXTURE::LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) {
+    std::ptrdiff_t size = 0;
+    const ITF format = frame ? ChooseFrameFormat(*frame, owner_, size) : 0;
+    if (format)
+        Load(format, frame->GetPixels(format).Bytes(), frame->GetWidth(), frame->GetHeight(), 1);
+}
+
+// A cube picture: its six faces of width x width one after another.
+void D8_TEXTURE::LoadCubeMap(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) {
+    std::ptrdiff_t size = 0;
+    const ITF format = frame ? ChooseFrameFormat(*frame, owner_, size) : 0;
+    const int edge = frame ? frame->GetWidth() : 0;
+    if (format && frame->GetPixels(format).ByteCount() >= static_cast<std::ptrdiff_t>(edge) * edge * 4 * 6)
+        LoadCubeMap(format, frame->GetPixels(format).Bytes(), edge, frame->GetHeight(), 1);
+}
+
+namespace {
 
 // Copies width x height pixels of bytes each into a level, row by row.
 void CopyLevel(D8::TEXTURE& texture, std::uint32_t level, const std::uint8_t* pixels, int width, int height,

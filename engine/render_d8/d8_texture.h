@@ -1,10 +1,9 @@
 #pragma once
 
-// The renderer's texture as far as render targets need it: a device texture
-// loaded from uncompressed pixels of a format the device takes, and the
-// render-target mark that keeps the device copy while it is a target.
-// Loading from image frames, mipmaps, cube maps and the backlog belong to the
-// texture module of the renderer.
+// The renderer's texture: a device texture loaded from image frames or from
+// pixels of a format the device takes (32-bit pictures with their mipmap
+// chain), cube maps, the system copy the backlog makes it again from, and
+// the render-target mark that keeps the device copy while it is a target.
 
 #include <memory>
 #include <vector>
@@ -29,7 +28,11 @@ class D8_TEXTURE : public TEXTURE, public BACKLOGGED_RESOURCE {
 public:
     explicit D8_TEXTURE(D8_INTERFACE& owner) : BACKLOGGED_RESOURCE(nullptr), owner_(owner) {}
 
+    // The frame's first 32-bit format (or DXT format, with S3TC set and
+    // taken by the device, from 4 x 4 up) goes to Load; nothing else loads.
     void LoadFrame(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
+    // The same choice for a picture of six faces, to the cube loader below.
+    void LoadCubeMap(const GCPTR<BITMAPIO::ONE_FRAME3>& frame) override;
     // One level of the given format; a format the device lacks loads nothing,
     // except S3TC data, decoded to 32-bit pixels when the device lacks it.
     void Load(ITF format, const void* pixels, int width, int height, int mip) override;

@@ -28,6 +28,8 @@ protected:
     virtual void Abandon() {}
     // The binary form; none is known here.
     virtual void ReadSections(VFS::ISTREAM& stream);
+    // The stream from its position read as keyword text only.
+    T* ReadKeywordText(const GCPTR<VFS::ISTREAM>& stream);
 };
 
 [[noreturn]] void RaiseNoBinarySections(VFS::ISTREAM& stream);
@@ -38,15 +40,30 @@ template <class T>
 T* REGISTRY::FARSH_FACTORY<T>::Read(const GCPTR<VFS::ISTREAM>& stream) {
     Begin();
     try {
+        // Even a text file starts with four bytes: a shorter one raises the
+        // stream's read error.
         char magic[4] = {};
-        if (stream->Read(magic, 4) == 4 && magic[0] == 'F' && magic[1] == 'A' && magic[2] == 'R' &&
-            magic[3] == 'S') {
+        stream->ReadExactly(magic, 4);
+        if (magic[0] == 'F' && magic[1] == 'A' && magic[2] == 'R' && magic[3] == 'S') {
             ReadSections(*stream);
         } else {
             stream->Rewind();
             FARSH_LOAD::Load(
                 [this](const char* token, FARSH_LOAD::LINE& line) { return Keyword(token, line); }, *stream);
         }
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    return End();
+}
+
+template <class T>
+T* REGISTRY::FARSH_FACTORY<T>::ReadKeywordText(const GCPTR<VFS::ISTREAM>& stream) {
+    Begin();
+    try {
+        FARSH_LOAD::Load([this](const char* token, FARSH_LOAD::LINE& line) { return Keyword(token, line); },
+                         *stream);
     } catch (...) {
         Abandon();
         throw;

@@ -9,6 +9,10 @@ namespace REGISTRY {
 
 OBJECT_CONTROLLER* KEYWORD_CONTROLLER_FACTORY::Read(const GCPTR<VFS::ISTREAM>& stream) {
     file_ = stream->GetName();
+    // These files are text whatever their length: one too short to hold the
+    // binary signature is read as text (an empty one gives the defaults).
+    if (stream->GetSize() - stream->Tell() < 4)
+        return ReadKeywordText(stream);
     return FARSH_FACTORY<OBJECT_CONTROLLER>::Read(stream);
 }
 

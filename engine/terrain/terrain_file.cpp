@@ -152,12 +152,21 @@ void ReadTerrainFile(VFS::ISTREAM& stream, const OTERRAIN::LOADTERWORLDOBJECT& r
     TERRAIN_INPUT input(stream);
     t.squares.Clear();
     t.folder = VFS::STREAM::GetName(stream);
-    t.min.x = input.Float(), t.min.y = input.Float(), t.min.z = input.Float();
-    t.max.x = input.Float(), t.max.y = input.Float(), t.max.z = input.Float();
-    t.heightsX = input.U16();
-    t.heightsY = input.U16();
-    t.width = input.U16();
-    t.height = input.U16();
+    // The 32-byte header in one read: box, height grid size, square counts.
+    unsigned char header[32];
+    input.Bytes(header, sizeof header);
+    const auto at = [&header](int offset) {
+        const std::uint32_t bits = CORE::LoadLE32(header + offset);
+        float value;
+        std::memcpy(&value, &bits, 4);
+        return value;
+    };
+    t.min.x = at(0), t.min.y = at(4), t.min.z = at(8);
+    t.max.x = at(12), t.max.y = at(16), t.max.z = at(20);
+    t.heightsX = CORE::LoadLE16(header + 24);
+    t.heightsY = CORE::LoadLE16(header + 26);
+    t.width = CORE::LoadLE16(header + 28);
+    t.height = CORE::LoadLE16(header + 30);
     // Both counts are checked against the bytes left before they are used.
     const std::uint64_t squares = static_cast<std::uint64_t>(t.width) * static_cast<std::uint64_t>(t.height);
     input.CheckFits(squares, 4 + 6, "squares");

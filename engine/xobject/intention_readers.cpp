@@ -47,13 +47,15 @@ GCPTR<VFS::ISTREAM> OpenReference(const CORE::STRING& folder, const CORE::STRING
     return stream;
 }
 
+// A controller class without a reader is read as keyword text. Only the
+// entry's own class decides that: a class missing deeper down (a modifier
+// of a modifier stack) fails the read with its own error instead of having
+// the half-read entry taken for text.
 GCPTR<XOBJECTCONTROLLER> ReadController(const GCPTR<VFS::ISTREAM>& stream) {
-    try {
-        return SPECREG::CreateNodeAs<XOBJECTCONTROLLER>("CONTROLLER", VFS::GetEntryClass(*stream), stream,
-                                                        "controller");
-    } catch (const CORE::ClassNotFoundException&) {
+    const CORE::STRING className = VFS::GetEntryClass(*stream);
+    if (!SPECREG::IsRegistered(SPECREG::MakeKey("CONTROLLER", className)))
         return GCPTR<XOBJECTCONTROLLER>(XFARSHCONTROLLER::Read(stream));
-    }
+    return SPECREG::CreateNodeAs<XOBJECTCONTROLLER>("CONTROLLER", className, stream, "controller");
 }
 
 // A stub's reference: a plain name, or one folder "<name> Controllers"

@@ -181,7 +181,7 @@ XGEOMETRIC2* XGEOMETRIC2::FromOlder(const XMATGEOM2& older, int keep) {
         geometry->compiled.format = geometry->bufferFormat;
     geometry->FillBuffer(older.triangles, RENDER::PRIMITIVE_TRIANGLE_LIST);
     for (const XMATGEOM2::XSTRIP2& strip : older.strips)
-        geometry->FillBuffer(strip.vertices, RENDER::PRIMITIVE_TRIANGLE_STRIP);
+        geometry->FillBuffer(strip.vertices, strip.contentType);
     return geometry.release();
 }
 

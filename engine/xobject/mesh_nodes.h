@@ -25,9 +25,12 @@ struct XMATGEOM2 {
         float texture1[2] = {};
         std::uint32_t color0 = 0;
     };
+    // A strip, or a fan kept as one so that it converts to its own
+    // triangles (content type 2 or 7).
     struct XSTRIP2 {
         CORE::ARRAY<std::uint32_t> extraData;
         CORE::ARRAY<XVERTEX2> vertices;
+        std::int32_t contentType = 2;
     };
 
     VECTOR3 boxMin{};

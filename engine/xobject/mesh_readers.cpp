@@ -135,19 +135,14 @@ public:
         : stream_(stream), generation_(generation), mesh_(mesh) {}
 
     void ReadGeometry(XMATGEOM2& geometry) {
-        GCPTR<RMESH::GEOMDATA> collision(new RMESH::GEOMDATA());
         if (generation_ == 10) {
-            collision->Read10(*stream_);
+            SkipCollision(geometry, false);
             geometry.shader = ReadShaderHeader8(stream_);
         } else {
             geometry.shader = generation_ == 11 ? ReadShaderHeader8(stream_) : ReadShaderWithHeader(stream_);
-            collision->Read11(*stream_);
-            if (ListsAttributes(collision->format))
+            if (ListsAttributes(SkipCollision(geometry, true)))
                 mesh_.keepAttributes = 1;
         }
-        geometry.boxMin = collision->boxMin;
-        geometry.boxMax = collision->boxMax;
-        geometry.radius = collision->radius;
         ReadDeviceBlock(geometry);
         if (ReaderHost().settings.ignoreMaterials) {
             ClearMaterialFlags(geometry);
@@ -159,6 +154,32 @@ public:
     }
 
 private:
+    // The stored collision geometry (form 10, or form 11 with its vertex
+    // layout and word list): box and radius kept, the vertices and triangle
+    // indices stepped over unread, so junk there is no error. Answers the
+    // layout (position only for form 10).
+    RENDER::VERTEX_FORMAT SkipCollision(XMATGEOM2& geometry, bool form11) {
+        VFS::ISTREAM& stream = *stream_;
+        geometry.boxMin = ReadVector(stream);
+        geometry.boxMax = ReadVector(stream);
+        geometry.radius = ReadFloat(stream);
+        const long long vertices = static_cast<std::uint32_t>(ReadInt32(stream));
+        const long long triangles = static_cast<std::uint32_t>(ReadInt32(stream));
+        RENDER::VERTEX_FORMAT format;
+        format.bytes[0] = 12;
+        if (form11) {
+            stream.ReadExactly(format.bytes, sizeof(format.bytes));
+            const long long words = static_cast<std::uint32_t>(ReadInt32(stream));
+            CheckCount(stream, words, 4, "word count");
+            stream.Skip(static_cast<int>(words * 4));
+        }
+        CheckCount(stream, vertices, format.GetStride(), "vertex count");
+        stream.Skip(static_cast<int>(vertices * format.GetStride()));
+        CheckCount(stream, triangles, 12, "triangle count");
+        stream.Skip(static_cast<int>(triangles * 12));
+        return format;
+    }
+
     static bool ListsAttributes(const RENDER::VERTEX_FORMAT& format) {
         for (int group = RENDER::VF_B0; group <= RENDER::VF_A; group += 3)
             if (format.bytes[group] != 0)
@@ -201,7 +222,12 @@ private:
                 ReadExtraWords(header.extraWords, drop, count, geometry.listExtraData);
                 ReadVertices(*stream_, map, count, geometry.triangles);
             } else {
+                // A fan stays a fan: written back as a strip its triangles
+                // would be others. Every other type is taken as a strip.
                 XMATGEOM2::XSTRIP2& strip = geometry.strips.Add(XMATGEOM2::XSTRIP2());
+                strip.contentType = contentType == RENDER::PRIMITIVE_TRIANGLE_FAN
+                                        ? RENDER::PRIMITIVE_TRIANGLE_FAN
+                                        : RENDER::PRIMITIVE_TRIANGLE_STRIP;
                 ReadExtraWords(header.extraWords, drop, count, strip.extraData);
                 ReadVertices(*stream_, map, count, strip.vertices);
             }

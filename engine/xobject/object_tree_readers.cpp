@@ -12,6 +12,7 @@
 #include "vfs/path_syntax.h"
 #include "vfs/stream_records.h"
 #include "vfs/vfs.h"
+#include "xobject/mesh13_nodes.h"
 #include "xobject/reader_factory.h"
 #include "xobject/reader_host.h"
 #include "xobject/render_object_readers.h"
@@ -66,11 +67,14 @@ private:
         const CORE::STRING name = stream_->ReadPoolString(header.nameIndex);
         if (!header.inlineFlag)
             return ReadRenderObjectFile(ResolveRecordName(entryFolder_, name));
+        // Inline render objects are named by the file-name part of their
+        // pool string, not by the tree's entry.
+        const CORE::STRING inlineName = CORE::GetPathFileName(VFS::NormalizePathKeepCase(name));
         switch (header.inlineKind) {
             case 'D':
-                return GCPTR<XROBJECT>(new XRDUMMY(CORE::GetPathFileName(VFS::NormalizePathKeepCase(name))));
+                return GCPTR<XROBJECT>(new XRDUMMY(inlineName));
             case 'M':
-                return ReadRenderObject("RMESH13", stream_);
+                return GCPTR<XROBJECT>(XRMESH4::Read(inlineName, stream_));
             default:
                 return {};
         }

@@ -92,6 +92,7 @@ constexpr std::uint32_t DEVCAPS_HWTRANSFORMANDLIGHT = 0x10000;
 constexpr std::uint32_t DEVCAPS_PUREDEVICE = 0x100000;
 constexpr std::uint32_t PTEXTURECAPS_ALPHA = 0x4;
 constexpr std::uint32_t PTEXTURECAPS_SQUAREONLY = 0x20;
+constexpr std::uint32_t PTEXTURECAPS_MIPCUBEMAP = 0x10000;
 constexpr std::uint32_t PSHADECAPS_COLORGOURAUDRGB = 0x8;
 constexpr std::uint32_t PSHADECAPS_ALPHAGOURAUDBLEND = 0x4000;
 constexpr std::uint32_t PRASTERCAPS_MIPMAPLODBIAS = 0x2000;

@@ -279,6 +279,8 @@ public:
     }
     RESULT UnlockRect(std::uint32_t level) override { return memory_.UnlockRect(level); }
     GLuint Name() const { return name_; }
+    const FORMAT_GL& Format() const { return glFormat_; }
+    bool IsCompressed() const { return compressed_ != 0; }
 
 private:
     // GL rows run bottom up: the memory's top row goes to the last GL row.
@@ -352,6 +354,7 @@ public:
         return memory_.UnlockRect(face, level);
     }
     GLuint Name() const { return name_; }
+    const FORMAT_GL& Format() const { return glFormat_; }
 
 private:
     void Upload(std::uint32_t face, std::uint32_t level) {
@@ -859,7 +862,7 @@ CAPS MakeCaps(const LIMITS_GL& limits) {
     CAPS caps;
     caps.caps2 = CAPS2_CANRENDERWINDOWED;
     caps.devCaps = DEVCAPS_HWTRANSFORMANDLIGHT;
-    caps.textureCaps = PTEXTURECAPS_ALPHA;
+    caps.textureCaps = PTEXTURECAPS_ALPHA | PTEXTURECAPS_MIPCUBEMAP;  // GL cube maps take every level
     caps.shadeCaps = PSHADECAPS_COLORGOURAUDRGB | PSHADECAPS_ALPHAGOURAUDBLEND;
     caps.rasterCaps = (limits.maxAnisotropy > 1.0f ? PRASTERCAPS_ANISOTROPY : 0) | PRASTERCAPS_MIPMAPLODBIAS;
     caps.textureOpCaps = TEXOPCAPS_MODULATEALPHA_ADDCOLOR;
@@ -991,6 +994,37 @@ void FinishGl() {
 void ReadPixelsBgra(int width, int height, void* out) {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+}
+
+bool ReadGlTextureLevel(BASE_TEXTURE& texture, int face, std::uint32_t level,
+                        std::vector<std::uint8_t>& out) {
+    auto* plain = dynamic_cast<TEXTURE_GL*>(&texture);
+    auto* cube = dynamic_cast<CUBE_TEXTURE_GL*>(&texture);
+    if ((plain && (face != -1 || plain->IsCompressed())) || (cube && (face < 0 || face > 5)) ||
+        (!plain && !cube))
+        return false;
+    const GLenum target = plain ? GL_TEXTURE_2D : static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face);
+    const FORMAT_GL& format = plain ? plain->Format() : cube->Format();
+    SURFACE_DESC desc;
+    if (Failed(plain ? plain->GetLevelDesc(level, desc) : cube->GetLevelDesc(level, desc)))
+        return false;
+    const int bytes = BytesPerPixel(desc.format);
+    if (bytes <= 0)
+        return false;
+    const std::size_t row = static_cast<std::size_t>(desc.width) * static_cast<std::size_t>(bytes);
+    std::vector<std::uint8_t> gl(row * desc.height);
+    glBindTexture(plain ? GL_TEXTURE_2D : GL_TEXTURE_CUBE_MAP, plain ? plain->Name() : cube->Name());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(target, static_cast<GLint>(level), format.format, format.type, gl.data());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    // A plain texture's GL rows run bottom up; cube faces are top row first.
+    out.resize(gl.size());
+    for (std::uint32_t y = 0; y < desc.height; ++y) {
+        const std::uint32_t from = plain ? desc.height - 1 - y : y;
+        std::memcpy(out.data() + y * row, gl.data() + from * row, row);
+    }
+    return true;
 }
 
 bool GetGlPipelineCounts(DEVICE& device, GL_PIPELINE_COUNTS& counts) {

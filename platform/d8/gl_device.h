@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/d8/d8_device.h"
 
@@ -30,6 +31,12 @@ std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why = nullptr);
 // BGRA words into `out` (width * height of them).
 void FinishGl();
 void ReadPixelsBgra(int width, int height, void* out);
+
+// The texels GL holds for one level of a texture of a GL device (face -1)
+// or of one face (0 to 5) of a cube, top row first, in the texture's own
+// byte layout; false for another back-end's texture, a compressed one or a
+// failed read.
+bool ReadGlTextureLevel(BASE_TEXTURE& texture, int face, std::uint32_t level, std::vector<std::uint8_t>& out);
 
 // What a GL device's emulated pipeline has done: draws, draws whose program
 // came from the cache, programs built (distinct state keys), uniforms sent. False for a

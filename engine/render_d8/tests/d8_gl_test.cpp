@@ -169,30 +169,7 @@ TEST_F(D8GlTest, RenormalisationCubeGivesBackTheLookedUpDirection) {
             }
         cube->UnlockRect(static_cast<D8::CUBEMAP_FACE>(face), 0);
     }
-    D8::MATRIX identity;
-    for (int i = 0; i < 4; ++i) identity.m[i * 5] = 1.0f;
-    for (D8::TRANSFORMSTATE t : {D8::TS_WORLD, D8::TS_VIEW, D8::TS_PROJECTION})
-        device->SetTransform(t, identity);
-    for (auto [state, value] : {std::pair{D8::RS_ZENABLE, 0u},
-                                {D8::RS_CULLMODE, D8::CULL_NONE},
-                                {D8::RS_LIGHTING, 0u},
-                                {D8::RS_ALPHABLENDENABLE, 0u},
-                                {D8::RS_FOGENABLE, 0u},
-                                {D8::RS_ALPHATESTENABLE, 0u},
-                                {D8::RS_STENCILENABLE, 0u}})
-        device->SetRenderState(state, value);
-    for (auto [type, value] :
-         {std::pair<D8::TEXTURESTAGESTATE, std::uint32_t>{D8::TSS_COLOROP, D8::TOP_SELECTARG1},
-          {D8::TSS_COLORARG1, D8::TA_TEXTURE},
-          {D8::TSS_ALPHAOP, D8::TOP_SELECTARG1},
-          {D8::TSS_ALPHAARG1, D8::TA_TEXTURE},
-          {D8::TSS_TEXCOORDINDEX, 0u},
-          {D8::TSS_TEXTURETRANSFORMFLAGS, 0u},
-          {D8::TSS_MAGFILTER, D8::TEXF_POINT},
-          {D8::TSS_MINFILTER, D8::TEXF_POINT},
-          {D8::TSS_MIPFILTER, D8::TEXF_NONE}})
-        device->SetTextureStageState(0, type, value);
-    device->SetTextureStageState(1, D8::TSS_COLOROP, D8::TOP_DISABLE);
+    SetUpTexelDraw(*device);
     device->SetTexture(0, cube.get());
     struct VERTEX {
         float x, y, z;

@@ -128,6 +128,37 @@ inline std::vector<std::uint8_t> MakeDds(int edge, int levels, std::size_t data)
     return file;
 }
 
+// Device states for drawing texels as they are: identity transforms; no
+// depth test, culling, lighting, blending, fog, alpha or stencil test;
+// stage 0 gives the texture's colour and alpha, point-sampled without
+// mipmaps, from coordinate set 0 untransformed; stage 1 off.
+inline void SetUpTexelDraw(D8::DEVICE& device) {
+    D8::MATRIX identity;
+    for (int i = 0; i < 4; ++i) identity.m[i * 5] = 1.0f;
+    for (D8::TRANSFORMSTATE t : {D8::TS_WORLD, D8::TS_VIEW, D8::TS_PROJECTION})
+        device.SetTransform(t, identity);
+    for (auto [state, value] : {std::pair{D8::RS_ZENABLE, 0u},
+                                {D8::RS_CULLMODE, D8::CULL_NONE},
+                                {D8::RS_LIGHTING, 0u},
+                                {D8::RS_ALPHABLENDENABLE, 0u},
+                                {D8::RS_FOGENABLE, 0u},
+                                {D8::RS_ALPHATESTENABLE, 0u},
+                                {D8::RS_STENCILENABLE, 0u}})
+        device.SetRenderState(state, value);
+    for (auto [type, value] :
+         {std::pair<D8::TEXTURESTAGESTATE, std::uint32_t>{D8::TSS_COLOROP, D8::TOP_SELECTARG1},
+          {D8::TSS_COLORARG1, D8::TA_TEXTURE},
+          {D8::TSS_ALPHAOP, D8::TOP_SELECTARG1},
+          {D8::TSS_ALPHAARG1, D8::TA_TEXTURE},
+          {D8::TSS_TEXCOORDINDEX, 0u},
+          {D8::TSS_TEXTURETRANSFORMFLAGS, 0u},
+          {D8::TSS_MAGFILTER, D8::TEXF_POINT},
+          {D8::TSS_MINFILTER, D8::TEXF_POINT},
+          {D8::TSS_MIPFILTER, D8::TEXF_NONE}})
+        device.SetTextureStageState(0, type, value);
+    device.SetTextureStageState(1, D8::TSS_COLOROP, D8::TOP_DISABLE);
+}
+
 inline float BitsToFloat(std::uint32_t bits) {
     float value;
     std::memcpy(&value, &bits, sizeof value);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/system/exception.h"
 #include "scene/keyword_file_factory.h"
 #include "scene/testing/bytes_stream.h"
 
@@ -142,14 +143,16 @@ GCPTR<VFS::ISTREAM> StreamOf(const std::string& bytes) {
 
 TEST(KeywordFileTest, TheFactoryReadsTextAndRefusesBinaryWithoutSections) {
     TABLE_FACTORY factory;
-    factory.Read(StreamOf(";F"));
+    factory.Read(StreamOf(";FAR"));
     factory.Read(StreamOf("Count 4\nName1 = \"a\""));
     EXPECT_EQ(factory.table.count, 4);
     EXPECT_STREQ(factory.table.name.c_str(), "a");
     EXPECT_THROW(factory.Read(StreamOf("FARS\1\0\0\0")), FARSH_LOAD::FL_EXCEPTION);
     EXPECT_THROW(factory.Read(StreamOf("Gravity 1")), FARSH_LOAD::FL_EXCEPTION);
-    EXPECT_EQ(factory.begun, 4);
-    EXPECT_EQ(factory.abandoned, 2);
+    // Shorter than the four bytes every such file starts with.
+    EXPECT_THROW(factory.Read(StreamOf(";F")), CORE::IOException);
+    EXPECT_EQ(factory.begun, 5);
+    EXPECT_EQ(factory.abandoned, 3);
 }
 
 }  // namespace
