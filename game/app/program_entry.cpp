@@ -11,6 +11,7 @@
 #include "app/game_seams.h"
 #include "app/library_search_path.h"
 #include "app/shutdown.h"
+#include "console/line_echo.h"
 #include "core/runtime/command_line.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
@@ -22,9 +23,10 @@ namespace {
 const char g_instance = 0;
 const void* g_instanceHandle = nullptr;
 
-// Headless runs have nobody to click a box: its text goes to standard error
-// and a question is answered No.
-void UseTextMessageBoxes() {
+// Headless runs have nobody to click a box or read the console: box texts
+// and console lines go to standard error, and a question is answered No.
+void UseTextOutput() {
+    CONSOLE::SetLineEcho([](const char* line) { std::fprintf(stderr, "%s\n", line); });
     platform::SetMessageBoxResponder(
         [](const std::string& caption, const std::string& text, platform::MESSAGE_BOX_KIND kind) {
             std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -83,7 +85,7 @@ std::string JoinCommandLine(int argc, char** argv) {
 
 int VexMain(int argc, char** argv) {
     if (IsHeadlessRequested())
-        UseTextMessageBoxes();
+        UseTextOutput();
     return RunGuarded(
         [&] {
             StartEngineModule(argc, argv);
