@@ -6,6 +6,7 @@
 
 #include "app/build_check.h"
 #include "app/chopper_application.h"
+#include "app/engine_parts.h"
 #include "app/fatal_log.h"
 #include "app/game_data.h"
 #include "app/game_seams.h"
@@ -84,6 +85,7 @@ std::string JoinCommandLine(int argc, char** argv) {
 }
 
 int VexMain(int argc, char** argv) {
+    InstallEngineParts();
     if (IsHeadlessRequested())
         UseTextOutput();
     return RunGuarded(
