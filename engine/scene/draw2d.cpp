@@ -147,7 +147,8 @@ void Create2DResources() {
     if (!renderer)
         return;
     r.geometric = new GEOMETRIC(nullptr, 1);
-    r.geometric->CreateVertexBuffer(0, MakeVertex2DFormat(), k2DBufferVertices, 1, 0);
+    // Triangle lists, the kind every renderer draws; lines switch it for their draw.
+    r.geometric->CreateVertexBuffer(PRIMITIVE_TRIANGLE_LIST, MakeVertex2DFormat(), k2DBufferVertices, 1, 0);
     r.shaderHolder = renderer->CreateShader("UNIVERSAL", nullptr);
     r.shader = dynamic_cast<SHADER_UNIVERSAL*>(r.shaderHolder.Get());
     r.plainPass = OneStagePass();
