@@ -36,9 +36,8 @@ struct INIT_COUNTER : subscriber2<CONSOLE::CONSOLE_INITIALIZATION_EVENT> {
 class EngineVariablesTest : public CONSOLE_LANGUAGE_TEST {
 protected:
     void TearDown() override {
-        for (const char* name : {"con_version", "con_open", "echomode", "bind_dir", "render_state",
-                                 "render_caps", "render_name", "xbox_emulation"})
-            CONSOLE::UnregisterVariables(name);
+        // What the start registered, the input variables of its event included.
+        CONSOLE::Shutdown();
         CONSOLE::Open(0);
         CONSOLE::UnregisterCoreConsoleItems();
         *CONSOLE::PadEmulationFlag() = 0;
