@@ -6,6 +6,7 @@
 
 #include "console/console_draw.h"
 #include "console/edit_line.h"
+#include "console/line_echo.h"
 #include "core/containers/array.h"
 
 namespace CONSOLE {
@@ -31,6 +32,8 @@ OUTPUT_STATE& State() {
     static OUTPUT_STATE state;
     return state;
 }
+
+LINE_ECHO g_lineEcho = nullptr;
 
 void EnsureLines(OUTPUT_STATE& state) {
     if (state.lines.IsEmpty()) {
@@ -67,7 +70,16 @@ void PrintfText(const char* format, ...) {
     va_end(args);
 }
 
+LINE_ECHO SetLineEcho(LINE_ECHO echo) {
+    LINE_ECHO previous = g_lineEcho;
+    g_lineEcho = echo;
+    return previous;
+}
+
 void AddLine(float red, float green, float blue, const char* text, int shownWhenClosed) {
+    if (g_lineEcho != nullptr) {
+        g_lineEcho(text);
+    }
     OUTPUT_STATE& state = State();
     EnsureLines(state);
     const int n = state.lines.Count();

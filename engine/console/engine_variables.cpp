@@ -2,6 +2,7 @@
 
 #include "console/bindings.h"
 #include "console/console_registry.h"
+#include "console/edit_line.h"
 #include "console/key_names.h"
 #include "console/render_reports.h"
 #include "console/wrappers.h"
@@ -22,8 +23,8 @@ CORE::STRING BuildBanner() {
 }
 
 // The console's own entries, removed by name at shut-down.
-const char* const kOwnEntries[] = {"xbox_emulation", "bind_dir",    "con_version", "echomode",
-                                   "render_state",   "render_caps", "render_name"};
+const char* const kOwnEntries[] = {"xbox_emulation", "bind_dir",     "con_version", "con_open",
+                                   "echomode",       "render_state", "render_caps", "render_name"};
 
 }  // namespace
 
@@ -45,6 +46,8 @@ void ClearQuitRequest() {
 
 void RegisterEngineVariables() {
     RegisterVariable("con_version", "", BIFUNCTIONAL_WRAPPER(IgnoreText, BuildBanner), 0, 0);
+    // The panel opened and closed by name, for bindings and scripts.
+    RegisterVariable("con_open", "console panel open", BIFUNCTIONAL_BOOL_WRAPPER(Open, IsOpen), 0, 0);
     RegisterVariable("echomode", "", BOOL_WRAPPER(&g_echoMode), 1, 0);
     RegisterVariable("bind_dir", "", BIFUNCTIONAL_WRAPPER(SetBindFolder, GetBindFolder), 1, 0);
     RegisterVariable("render_state", "", CALL_WRAPPER0(PrintRenderState), 0, 0);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "console/console_output.h"
 #include "core/runtime/settings.h"
 #include "core/system/debug_output.h"
+#include "platform/d8/gl_device.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_phong_textures.h"
@@ -97,6 +99,10 @@ D8_INTERFACE::~D8_INTERFACE() {
 
 void D8_INTERFACE::OnEvent(ENGINE_PREPARE_TO_FINALIZATION_EVENT*) {
     UnbindStageTextures();
+    // The run's report of what reached the OpenGL device.
+    D8::GL_PIPELINE_COUNTS counts;
+    if (device_ && D8::GetGlPipelineCounts(*device_, counts))
+        CONSOLE::PrintfInfo("d8: %llu draws on the device", static_cast<unsigned long long>(counts.draws));
 }
 
 void D8_INTERFACE::OnEvent(ENGINE_ENUMERATE_RESOURCES_EVENT*) {}

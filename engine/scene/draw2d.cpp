@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "console/console_output.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "scene/backlog_geometric.h"
+#include "scene/draw2d_counts.h"
 #include "scene/render_frontend.h"
 #include "scene/render_frontend_events.h"
 #include "scene/render_pass.h"
@@ -21,6 +23,7 @@ struct RESOURCES_2D {
     GCPTR<PASS> plainPass;
     GCPTR<PASS> texturedPass;
     TEXTURE_ANIMATION* logo = nullptr;
+    DRAW2D_COUNTS counts;
 };
 
 RESOURCES_2D& Resources() {
@@ -101,6 +104,10 @@ TEXTURE_ANIMATION*& GetLogoAnimation() {
     return Resources().logo;
 }
 
+const DRAW2D_COUNTS& Get2DCounts() {
+    return Resources().counts;
+}
+
 LOGO_SETTINGS& GetLogoSettings() {
     static LOGO_SETTINGS settings;
     return settings;
@@ -140,12 +147,14 @@ void Create2DResources() {
     if (!renderer)
         return;
     r.geometric = new GEOMETRIC(nullptr, 1);
-    r.geometric->CreateVertexBuffer(0, MakeVertex2DFormat(), k2DBufferVertices, 1, 0);
+    // Triangle lists, the kind every renderer draws; lines switch it for their draw.
+    r.geometric->CreateVertexBuffer(PRIMITIVE_TRIANGLE_LIST, MakeVertex2DFormat(), k2DBufferVertices, 1, 0);
     r.shaderHolder = renderer->CreateShader("UNIVERSAL", nullptr);
     r.shader = dynamic_cast<SHADER_UNIVERSAL*>(r.shaderHolder.Get());
     r.plainPass = OneStagePass();
     r.texturedPass = OneStagePass();
     r.texturedPass->stages[0].texture = new TEXTURE_ANIMATION;
+    r.counts = DRAW2D_COUNTS();
     if (r.shader) {
         r.shader->passes.Clear();
         r.shader->passes.Add(r.plainPass);
@@ -155,6 +164,9 @@ void Create2DResources() {
 
 void Release2DResources() {
     RESOURCES_2D& r = Resources();
+    if (r.counts.draws > 0)
+        CONSOLE::PrintfInfo("2d: %d draws, %d drawn by the renderer", r.counts.draws, r.counts.drawn);
+    r.counts = DRAW2D_COUNTS();
     r.geometric.Release();
     r.shader = nullptr;
     r.shaderHolder.Release();
@@ -242,7 +254,9 @@ void Draw2D(int disableFog, TEXTURE_ANIMATION* animation, int wrap, int depthTes
 
     r.shader->passes[0] = &pass;
     r.shader->OnPassesChanged(r.shader->passes, 0);
-    r.geometric->Render(r.shader);
+    ++r.counts.draws;
+    if (r.geometric->Render(r.shader) > 0)
+        ++r.counts.drawn;
 
     if (animation) {
         stage.texture->container.Release();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "console/line_echo.h"
 #include "core/runtime/command_line.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
@@ -12,6 +13,7 @@
 #include "prefs/game_data.h"
 #include "shell/build_check.h"
 #include "shell/chopper_application.h"
+#include "shell/engine_parts.h"
 #include "shell/fatal_log.h"
 #include "shell/game_seams.h"
 #include "shell/library_search_path.h"
@@ -22,9 +24,10 @@ namespace {
 const char g_instance = 0;
 const void* g_instanceHandle = nullptr;
 
-// Headless runs have nobody to click a box: its text goes to standard error
-// and a question is answered No.
-void UseTextMessageBoxes() {
+// Headless runs have nobody to click a box or read the console: box texts
+// and console lines go to standard error, and a question is answered No.
+void UseTextOutput() {
+    CONSOLE::SetLineEcho([](const char* line) { std::fprintf(stderr, "%s\n", line); });
     platform::SetMessageBoxResponder(
         [](const std::string& caption, const std::string& text, platform::MESSAGE_BOX_KIND kind) {
             std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -82,8 +85,9 @@ std::string JoinCommandLine(int argc, char** argv) {
 }
 
 int VexMain(int argc, char** argv) {
+    InstallEngineParts();
     if (IsHeadlessRequested())
-        UseTextMessageBoxes();
+        UseTextOutput();
     return RunGuarded(
         [&] {
             StartEngineModule(argc, argv);

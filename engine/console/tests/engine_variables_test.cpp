@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "console/command_language.h"
+#include "console/console_output.h"
 #include "console/core_console_items.h"
+#include "console/edit_line.h"
 #include "console/key_names.h"
+#include "console/line_echo.h"
 #include "console/render_reports.h"
+#include "console/start_script.h"
 #include "core/maths/algebra.h"
 #include "core/runtime/events.h"
+#include "core/runtime/settings.h"
 #include "core/runtime/version.h"
 #include "core/system/engine_clock.h"
 #include "language_test_support.h"
@@ -31,9 +36,9 @@ struct INIT_COUNTER : subscriber2<CONSOLE::CONSOLE_INITIALIZATION_EVENT> {
 class EngineVariablesTest : public CONSOLE_LANGUAGE_TEST {
 protected:
     void TearDown() override {
-        for (const char* name : {"con_version", "echomode", "bind_dir", "render_state", "render_caps",
-                                 "render_name", "xbox_emulation"})
-            CONSOLE::UnregisterVariables(name);
+        // What the start registered, the input variables of its event included.
+        CONSOLE::Shutdown();
+        CONSOLE::Open(0);
         CONSOLE::UnregisterCoreConsoleItems();
         *CONSOLE::PadEmulationFlag() = 0;
         *CONSOLE::EchoModeFlag() = 1;
@@ -55,6 +60,44 @@ TEST_F(EngineVariablesTest, StartUpRegistersTheConsoleEntries) {
     EXPECT_FALSE(CONSOLE::IsEchoModeOn());
     Execute("help echomode; help bind_dir; help render_caps", 1);
     EXPECT_EQ(Printed(), (Lines{"VS  echomode: ", "VS  bind_dir: ", "F   render_caps: "}));
+}
+
+TEST_F(EngineVariablesTest, ConOpenOpensAndClosesThePanel) {
+    CONSOLE::StartConsole();
+    TakePrinted();
+    Execute("con_open 1", 1);
+    EXPECT_EQ(CONSOLE::IsOpen(), 1);
+    EXPECT_EQ(ValueOf("con_open"), "TRUE");
+    Execute("con_open 0", 1);
+    EXPECT_EQ(CONSOLE::IsOpen(), 0);
+}
+
+TEST_F(EngineVariablesTest, TheStartScriptSettingNamesAQuotedExecLine) {
+    struct CASE {
+        const char* setting;
+        const char* line;
+    };
+    for (const CASE& c : {CASE{"", ""}, CASE{"start.cfg", "exec \"start.cfg\""},
+                          CASE{"my start; quit", "exec \"my start; quit\""}}) {
+        CORE::SetSetting("exec", c.setting);
+        EXPECT_EQ(std::string(CONSOLE::StartScriptLine()), c.line) << c.setting;
+    }
+    CORE::SetSetting("exec", "");
+}
+
+TEST_F(EngineVariablesTest, TheLineEchoSeesEveryPrintedLine) {
+    static std::vector<std::string> echoed;
+    echoed.clear();
+    const CONSOLE::LINE_ECHO previous =
+        CONSOLE::SetLineEcho([](const char* line) { echoed.push_back(line); });
+    CONSOLE::Printf("notice %d", 1);
+    CONSOLE::PrintfText("listing");
+    const int capacity = CONSOLE::GetCapacity();
+    CONSOLE::SetCapacity(0);  // no visible line: still echoed
+    CONSOLE::PrintfInfo("report");
+    CONSOLE::SetCapacity(capacity);
+    CONSOLE::SetLineEcho(previous);
+    EXPECT_EQ(echoed, (Lines{"notice 1", "listing", "report"}));
 }
 
 TEST_F(EngineVariablesTest, CoreItems) {

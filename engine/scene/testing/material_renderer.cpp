@@ -83,9 +83,13 @@ long long& MEMORY_VERTEX_BUFFER::LockCount() {
     return locks;
 }
 
-GCPTR<RENDER::VERTEX_BUFFER4> MEMORY_GEOMETRIC::CreateVertexBuffer(int, const RENDER::VERTEX_FORMAT& format,
+// The buffer's primitive kind starts as its content type, as a renderer's does.
+GCPTR<RENDER::VERTEX_BUFFER4> MEMORY_GEOMETRIC::CreateVertexBuffer(int contentType,
+                                                                   const RENDER::VERTEX_FORMAT& format,
                                                                    int count, int, int) {
-    GCPTR<RENDER::VERTEX_BUFFER4> buffer(new MEMORY_VERTEX_BUFFER(format, count));
+    auto* memory = new MEMORY_VERTEX_BUFFER(format, count);
+    memory->kind = contentType;
+    GCPTR<RENDER::VERTEX_BUFFER4> buffer(memory);
     buffers_.Add(buffer);
     return buffer;
 }

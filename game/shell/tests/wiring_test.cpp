@@ -1,0 +1,191 @@
+// The program wired whole: vexgame headless on the OpenGL renderer
+// (llvmpipe) in a child process, started from a scratch folder that holds
+// the data the build made, driven by a start script ("-exec=wiring.cfg")
+// whose console lines it echoes to standard error. Checked: what the engine
+// start registers answers in the console, the opened console is drawn, and
+// every 2D draw reaches the device (the run's reports at the renderer's
+// shut-down).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bitmaps/bitmap.h"
+#include "bitmaps/codec_registry.h"
+#include "platform/d8/gl_device.h"
+#include "shell/tests/app_test_support.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+#include "vfs/file_interfaces.h"
+#include "vfs/tests/vfs_test_support.h"
+#include "vfs/vfs.h"
+
+namespace {
+
+using APP_TEST::RUN;
+
+constexpr int kFrames = 5;
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class WiringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!D8::CreateGlDirect3D(&why))
+            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+        // The program opens the sound device: the null back-end, no sound card.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        ASSERT_FALSE(folder.Path().empty());
+        const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
+        ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
+        folder.Put("Data.o6", startupData);
+        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+    }
+
+    // Runs the program for kFrames frames with the script's lines run at the
+    // first frame; answers what it wrote.
+    RUN RunWithScript(const std::vector<std::string>& lines) {
+        std::string script;
+        for (const std::string& line : lines) script += line + "\r\n";
+        folder.Put("wiring.cfg", script);
+        RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                       {"-framelimit=" + std::to_string(kFrames), "-exec=wiring.cfg"});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run;
+    }
+
+    // The pixels of a PNG picture the program wrote into the folder.
+    std::vector<std::uint32_t> Picture(const std::string& name, int& width, int& height) {
+        const std::string bytes = folder.Get(name);
+        if (bytes.empty())
+            return {};
+        const CORE::STRING path("!MEM\\wiring\\picture.png");
+        {
+            GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile(path, VFS::CREATE | VFS::TRUNCATE);
+            VFS_TEST::WriteText(*file, bytes);
+        }
+        GCPTR<BITMAPIO::ONE_FRAME3> frame = BITMAPIO::OpenBitmapFile3(path)->GetFrame(0);
+        width = frame->GetWidth();
+        height = frame->GetHeight();
+        const BITMAPIO::PIXEL_BUFFER pixels = frame->GetPixels(ITF_A8R8G8B8);
+        return std::vector<std::uint32_t>(pixels.Pixels(), pixels.Pixels() + width * height);
+    }
+
+    TESTING::SCRATCH_FOLDER folder{"vexgame-wiring"};
+};
+
+// ---- every interface the program needs is installed ----
+//
+// (The program's interface tables come with the composition root; their
+// checks go here, one run asserting each table installed at start.)
+
+// ---- the registrations of the engine start answer in the console ----
+
+TEST_F(WiringTest, CaptureLensFlareAndExplorerItemsAnswerInTheConsole) {
+    // A variable answers with its value; "help" lists a command as
+    // "<kind and flags> <name>: <description>", the name at column 4.
+    struct CASE {
+        const char* line;
+        const char* answer;
+        std::size_t column;
+    };
+    const CASE cases[] = {
+        {"screenshot", "\"screenshot\" is \"", 0}, {"screenshot_ext", "\"screenshot_ext\" is \"", 0},
+        {"slideshow", "\"slideshow\" is \"", 0},   {"savemovie_codec", "\"savemovie_codec\" is \"", 0},
+        {"help savemovie", "savemovie: ", 4},      {"lens_", "\"lens_\" is \"", 0},
+        {"lens_size", "\"lens_size\" is \"", 0},   {"lens_steps", "\"lens_steps\" is \"", 0},
+        {"fe_list *", "File is not opened!", 0},   {"help fe_open", "fe_open: ", 4},
+        {"help fe_list", "fe_list: ", 4},          {"help fe_put", "fe_put: ", 4},
+        {"help fe_create", "fe_create: ", 4},      {"help fe_del", "fe_del: ", 4},
+    };
+    std::vector<std::string> script;
+    for (const CASE& c : cases) script.push_back(c.line);
+    const RUN run = RunWithScript(script);
+    const std::vector<std::string> lines = Lines(run.output);
+    for (const CASE& c : cases) {
+        bool answered = false;
+        for (const std::string& line : lines)
+            answered = answered || (line.size() > c.column &&
+                                    line.compare(c.column, std::string(c.answer).size(), c.answer) == 0);
+        EXPECT_TRUE(answered) << c.line << "\n" << run.output;
+        const std::string line(c.line);
+        const std::string name = line.substr(0, line.find(' '));
+        EXPECT_EQ(run.output.find(name + ": unknown command"), std::string::npos) << run.output;
+    }
+}
+
+// ---- the opened console is drawn ----
+
+// The same first frame with the console closed and open, taken by the
+// screenshot command: the panel changes (nearly) every pixel it covers and
+// nothing far outside it.
+TEST_F(WiringTest, TheOpenedConsoleIsDrawn) {
+    int width[2] = {}, height[2] = {};
+    std::vector<std::uint32_t> shots[2];
+    for (int open = 0; open < 2; ++open) {
+        RunWithScript({"screenshot_ext png", "con_open " + std::to_string(open), "screenshot 1"});
+        shots[open] = Picture("ss000000.png", width[open], height[open]);
+        ASSERT_FALSE(shots[open].empty()) << "no screenshot with the console " << (open ? "open" : "closed");
+        std::remove((folder.Path() + "/ss000000.png").c_str());
+    }
+    ASSERT_EQ(width[0], width[1]);
+    ASSERT_EQ(height[0], height[1]);
+    const int w = width[0], h = height[0];
+    // The panel spans x -0.95..0.55 and y 0.95..-0.55 in normalised screen
+    // coordinates (y up); measured a few pixels inside and outside its edges.
+    const auto column = [w](float x) { return static_cast<int>((x + 1) / 2 * static_cast<float>(w)); };
+    const auto row = [h](float y) { return static_cast<int>((1 - y) / 2 * static_cast<float>(h)); };
+    int inside = 0, insideChanged = 0, outside = 0, outsideChanged = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool changed = (shots[0][y * w + x] ^ shots[1][y * w + x]) & 0xFFFFFFu;
+            if (x > column(-0.93f) && x < column(0.53f) && y > row(0.93f) && y < row(-0.53f)) {
+                ++inside;
+                insideChanged += changed;
+            } else if (x > column(0.6f) || y > row(-0.6f)) {
+                ++outside;
+                outsideChanged += changed;
+            }
+        }
+    ASSERT_GT(inside, 0);
+    EXPECT_GT(insideChanged, inside * 9 / 10) << insideChanged << " of " << inside << " panel pixels changed";
+    EXPECT_LT(outsideChanged, outside / 10) << outsideChanged << " of " << outside << " pixels outside";
+}
+
+// ---- every 2D draw reaches the device ----
+
+// The reports of the renderer's shut-down: "2d: <draws> draws, <drawn> drawn
+// by the renderer" and "d8: <draws> draws on the device".
+TEST_F(WiringTest, Every2DDrawReachesTheOpenGlDevice) {
+    const RUN run = RunWithScript({"con_open 1"});
+    int draws2d = -1, drawn2d = -1;
+    unsigned long long deviceDraws = 0;
+    bool deviceReported = false;
+    for (const std::string& line : Lines(run.output)) {
+        std::sscanf(line.c_str(), "2d: %d draws, %d drawn by the renderer", &draws2d, &drawn2d);
+        deviceReported =
+            deviceReported || std::sscanf(line.c_str(), "d8: %llu draws on the device", &deviceDraws) == 1;
+    }
+    ASSERT_TRUE(deviceReported) << run.output;
+    ASSERT_GE(draws2d, kFrames) << "the console panel alone is one 2D draw a frame\n" << run.output;
+    EXPECT_EQ(drawn2d, draws2d) << run.output;
+    EXPECT_GE(deviceDraws, static_cast<unsigned long long>(draws2d)) << run.output;
+}
+
+}  // namespace
