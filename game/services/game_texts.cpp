@@ -199,12 +199,15 @@ int TEXT_LINES_FILE::Contains(const char* text) const {
 int TEXT_LINES_FILE::Add(const char* text) {
     if (*text == 0 || HasControlCharacter(text) || std::strchr(text, ';') != nullptr || Contains(text) != 0)
         return 0;
-    std::string added;
-    std::string present;
-    if (lines_.Count() == 0 && (!platform::ReadWholeFile(name_.c_str(), present) || present.empty()))
-        WriteCommentLines(added);
-    added.append(text).append("\n");
-    if (!platform::AppendToFile(name_.c_str(), added.data(), added.size()))
+    // The file as it stands with the line added, written aside and synced,
+    // then put in place.
+    std::string file;
+    if (!platform::ReadWholeFile(name_.c_str(), file) && platform::PathExists(name_.c_str()))
+        return 0;  // there but unreadable: left as it is
+    if (lines_.Count() == 0 && file.empty())
+        WriteCommentLines(file);
+    file.append(text).append("\n");
+    if (!platform::ReplaceWholeFile(name_.c_str(), file.data(), file.size(), ".new"))
         return 0;
     Load();
     return 1;
