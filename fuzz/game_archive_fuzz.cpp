@@ -1,12 +1,11 @@
 // The game's "PRF" archives: mounted by the read file system, every file of
-// every folder opened and read to its end.
-
-#include <cstdio>
-#include <fstream>
-#include <string>
+// every folder opened and read to its end; then the same bytes opened as a
+// folder of the file system by the archive recogniser, its tree listed and
+// every entry read.
 
 #include "files/read_file_system.h"
 #include "fuzz_engine.h"
+#include "vfs/recognisers.h"
 
 namespace {
 
@@ -27,11 +26,16 @@ void ReadFolder(const GAME::RFILE_SYSTEM::DIR_ENTRY* folder, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = FUZZ::RunFolder() + "/fuzz.all";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (GAME::RFILE_SYSTEM::Mount(path.c_str()) != 0)
+    FUZZ::FreshMemoryFolder();
+    const GCPTR<VFS::OFILE> file = FUZZ::PutFile("fuzz.all", data, size);
+    if (GAME::RFILE_SYSTEM::Mount("fuzz.all") != 0)
         ReadFolder(GAME::RFILE_SYSTEM::FindFolder(""), 0);
     GAME::RFILE_SYSTEM::UnmountAll();
+    try {
+        if (const GCPTR<VFS::ENUMERATOR> folder = VFS::OpenFileAsFolder(file))
+            FUZZ::ReadTree(*folder);
+    } catch (const CORE::Exception&) {
+        // a broken archive is refused with its reason
+    }
     return 0;
 }

@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     GAMEDATA::ARCHIVE_WRITER archive;
     archive.AddFile("x", GAMEDATA::Scrambled(input));
-    const std::string path = FUZZ::RunFolder() + "/texts.all";
-    GAMEDATA::WriteFileAtomically(path, archive.Write(1));
-    if (GAME::RFILE_SYSTEM::Mount(path.c_str()) != 0) {
+    FUZZ::FreshMemoryFolder();
+    const std::string bytes = archive.Write(1);
+    FUZZ::PutFile("texts.all", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (GAME::RFILE_SYSTEM::Mount("texts.all") != 0) {
         GAME::STRING_TABLE table("x");
         for (int n = 0; n < table.Count(); ++n)
             if (const char* text = table.GetString(n))

@@ -185,7 +185,8 @@ bool ResolveFilePath(const std::string& path, std::string& resolved) {
     return true;
 }
 
-FILE_HANDLE OpenFile(const std::string& path, unsigned access, unsigned share, DISPOSITION disposition) {
+FILE_HANDLE OpenFile(const std::string& path, unsigned access, unsigned share, DISPOSITION disposition,
+                     unsigned permissions) {
     RESOLVED found;
     if (!Resolve(path, found))
         return INVALID_FILE_HANDLE;
@@ -201,7 +202,7 @@ FILE_HANDLE OpenFile(const std::string& path, unsigned access, unsigned share, D
     if (disposition != DISPOSITION::OPEN_EXISTING)
         flags |= O_CREAT;
     int fd;
-    do fd = open(found.path.c_str(), flags, 0666);
+    do fd = open(found.path.c_str(), flags, static_cast<mode_t>(permissions));
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         FailErrno();

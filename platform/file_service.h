@@ -65,8 +65,10 @@ void PosixFromFileTime(std::uint64_t fileTime, std::int64_t& seconds, long& nano
 bool ResolveFilePath(const std::string& path, std::string& resolved);
 
 // Opens a file (not a folder: 5) for the access with the share modes; asks
-// for sequential reading. INVALID_FILE_HANDLE on failure.
-FILE_HANDLE OpenFile(const std::string& path, unsigned access, unsigned share, DISPOSITION disposition);
+// for sequential reading. A file it creates gets the permission bits
+// (less the process's mask). INVALID_FILE_HANDLE on failure.
+FILE_HANDLE OpenFile(const std::string& path, unsigned access, unsigned share, DISPOSITION disposition,
+                     unsigned permissions = 0666);
 bool CloseFile(FILE_HANDLE file);
 
 // Reads up to count bytes (fewer only at the end of the file) into buffer.

@@ -89,10 +89,10 @@ GCPTR<BITMAPI3> Sniff(const CORE::STRING& extension, const GCPTR<VFS::ISTREAM>& 
 // prefix + name for each prefix; a file that cannot be opened moves on.
 template <class OPEN>
 auto SearchPrefixes(const CORE::STRING& name, const CORE::ARRAY<CORE::STRING>& prefixes, const char* suffix,
-                    OPEN open) {
+                    OPEN opener) {
     for (const CORE::STRING& prefix : prefixes) {
         try {
-            return open(prefix + name);
+            return opener(prefix + name);
         } catch (const VFS::OpeningException&) {
         }
     }

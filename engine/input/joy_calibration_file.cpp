@@ -1,17 +1,15 @@
 #include "input/joy_calibration_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <string>
 
 #include "input/device_table.h"
 #include "input/peripherals.h"
+#include "platform/whole_files.h"
 
 namespace PERIPHERALS {
 
@@ -21,10 +19,26 @@ constexpr int kLineBuffer = 2048;  // a line is read up to 2047 characters
 constexpr const char* kAxisFormat = "x:%d,%d; y:%d,%d; r:%d,%d; z:%d,%d; u:%d,%d; v:%d,%d";
 constexpr int kVersion = 1;
 
-struct FILE_CLOSER {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// The lines of a file read whole, each up to 2047 characters (a longer
+// line goes on as the next one).
+struct LINE_SOURCE {
+    std::string text;
+    std::size_t position = 0;
+
+    bool Next(char (&line)[kLineBuffer]) {
+        if (position >= text.size())
+            return false;
+        std::size_t length = 0;
+        while (length < kLineBuffer - 1 && position < text.size()) {
+            const char ch = text[position++];
+            line[length++] = ch;
+            if (ch == '\n')
+                break;
+        }
+        line[length] = '\0';
+        return true;
+    }
 };
-using FILE_PTR = std::unique_ptr<std::FILE, FILE_CLOSER>;
 
 CORE::STRING& CalibrationFolder() {
     static CORE::STRING folder;
@@ -33,8 +47,8 @@ CORE::STRING& CalibrationFolder() {
 
 // Reads one line cut at its newline (and a carriage return before it);
 // false at the end of the file.
-bool ReadLine(std::FILE* file, char (&line)[kLineBuffer]) {
-    if (!std::fgets(line, kLineBuffer, file))
+bool ReadLine(LINE_SOURCE& file, char (&line)[kLineBuffer]) {
+    if (!file.Next(line))
         return false;
     line[std::strcspn(line, "\n")] = '\0';
     const std::size_t length = std::strlen(line);
@@ -43,13 +57,12 @@ bool ReadLine(std::FILE* file, char (&line)[kLineBuffer]) {
     return true;
 }
 
-bool WriteLine(std::FILE* file, const char* text) {
-    return std::fputs(text, file) >= 0 && std::fputs("\r\n", file) >= 0;
+void WriteLine(std::string& file, const char* text) {
+    file.append(text).append("\r\n");
 }
 
 bool Exists(const char* path) {
-    struct stat info;
-    return ::stat(path, &info) == 0;
+    return platform::PathExists(path);
 }
 
 // One end of a calibrated range: "%d" as the axis line writes it, refused
@@ -103,11 +116,6 @@ CORE::STRING FreeBackupName(const char* path) {
     return name;
 }
 
-// Flushes the stream and syncs its file to the disk; true when both worked.
-bool SyncFile(std::FILE* file) {
-    return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-}
-
 void CopyRangesToItem(const DEVICE& device, JOY_CALIBRATION_FILE::ITEM& item) {
     for (int axis = 0; axis < kAxisCount; ++axis) {
         item.ranges[axis][0] = device.axes[axis].minimum;
@@ -129,23 +137,23 @@ int JOY_CALIBRATION_FILE::Read(const char* path, int clearFirst) {
     readWhole_ = false;
     if (clearFirst)
         items.Clear();
-    FILE_PTR file(std::fopen(path, "rb"));
-    if (!file)
+    LINE_SOURCE file;
+    if (!platform::ReadWholeFile(path, file.text))
         return 0;
     char line[kLineBuffer];
     int version = 0;
-    if (!ReadLine(file.get(), line) || header != line)
+    if (!ReadLine(file, line) || header != line)
         return 0;
-    if (!ReadLine(file.get(), line) || std::sscanf(line, "ver.%d", &version) != 1 || version <= 0)
+    if (!ReadLine(file, line) || std::sscanf(line, "ver.%d", &version) != 1 || version <= 0)
         return 0;
     for (;;) {
         ITEM item;
-        if (!ReadLine(file.get(), line)) {
+        if (!ReadLine(file, line)) {
             readWhole_ = true;
             break;
         }
         item.name = line;
-        if (!ReadLine(file.get(), line))
+        if (!ReadLine(file, line))
             break;
         if (!ReadAxisLine(line, item))
             break;
@@ -155,30 +163,20 @@ int JOY_CALIBRATION_FILE::Read(const char* path, int clearFirst) {
 }
 
 int JOY_CALIBRATION_FILE::Write(const char* path) {
-    const CORE::STRING temporary = CORE::STRING(path) + ".tmp";
-    FILE_PTR file(std::fopen(temporary.c_str(), "wb"));
-    if (!file)
-        return 0;
-    bool written = std::fputs(header.c_str(), file.get()) >= 0 &&
-                   (header.Find('\n') >= 0 || std::fputs("\r\n", file.get()) >= 0);
+    std::string file = header.c_str();
+    if (header.Find('\n') < 0)
+        file.append("\r\n");
     CORE::STRING text;
-    written = written && WriteLine(file.get(), text.Format("ver.%d", kVersion).c_str());
+    WriteLine(file, text.Format("ver.%d", kVersion).c_str());
     for (const ITEM& item : items) {
-        if (!written)
-            break;
         const int* r = &item.ranges[0][0];
-        written = WriteLine(file.get(), item.name.c_str()) &&
-                  WriteLine(file.get(), text.Format(kAxisFormat, r[0], r[1], r[2], r[3], r[4], r[5], r[6],
-                                                    r[7], r[8], r[9], r[10], r[11])
-                                            .c_str());
+        WriteLine(file, item.name.c_str());
+        WriteLine(file, text.Format(kAxisFormat, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9],
+                                    r[10], r[11])
+                            .c_str());
     }
-    written = written && SyncFile(file.get());
-    written = std::fclose(file.release()) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    // Written aside, synced, then put in place: a crash keeps one whole file.
+    return platform::ReplaceWholeFile(path, file.data(), file.size(), ".tmp") ? 1 : 0;
 }
 
 int JOY_CALIBRATION_FILE::ApplyToDevices(DEVICE_TABLE& table, const char* path, int addMissing) {
@@ -210,7 +208,7 @@ int JOY_CALIBRATION_FILE::CollectFromDevices(const char* path, DEVICE_TABLE& tab
     if (exists && !ReadWhole()) {
         // Keep what could not be read rather than write over it.
         const CORE::STRING backup = FreeBackupName(path);
-        if (backup.IsEmpty() || std::rename(path, backup.c_str()) != 0) {
+        if (backup.IsEmpty() || platform::RenameOver(path, backup.c_str()) != 0) {
             items.Clear();
             return 0;
         }

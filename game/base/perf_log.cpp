@@ -1,9 +1,11 @@
 #include "base/perf_log.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "base/game_clock.h"
 #include "base/receivers.h"
+#include "platform/whole_files.h"
 
 namespace GAME {
 
@@ -13,6 +15,18 @@ bool g_firstUse = true;
 
 // The identity of the lap handler among the log's time events.
 const char kLapToken = 0;
+
+// Appends one formatted line; false when the log cannot be written.
+template <class... ARGS>
+bool AppendLine(const std::string& path, const char* format, ARGS... args) {
+    char line[512];
+    const int length = std::snprintf(line, sizeof line, format, args...);
+    if (length < 0)
+        return false;
+    const std::size_t size =
+        static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1;
+    return platform::AppendToFile(path, line, size, false);
+}
 
 }  // namespace
 
@@ -30,19 +44,16 @@ void PERF_LOG::ResetFirstUse() {
 void PERF_LOG::Start() {
     const std::string path = Path();
     if (g_firstUse) {
-        if (std::FILE* emptied = std::fopen(path.c_str(), "w"))
-            std::fclose(emptied);
+        platform::ReplaceWholeFile(path, "", 0);
         g_firstUse = false;
     }
     Stop();
-    file_ = std::fopen(path.c_str(), "a");
-    if (file_ == nullptr)
+    logging_ = AppendLine(path, ";Start: %u, LapLength=%u\n", GAME_TIME::RealNow(), lapLength_);
+    if (!logging_)
         return;
-    std::fprintf(file_, ";Start: %u, LapLength=%u\n", GAME_TIME::RealNow(), lapLength_);
-    std::fprintf(file_,
-                 ";FramesRendered, AvgFramesRendered, ObjectsLoaded, ObjectsRendered, PolygonsLoaded, "
-                 "PolygonsRendered, TexturesLoaded, TexturesRendered\n");
-    std::fflush(file_);
+    AppendLine(path, "%s",
+               ";FramesRendered, AvgFramesRendered, ObjectsLoaded, ObjectsRendered, PolygonsLoaded, "
+               "PolygonsRendered, TexturesLoaded, TexturesRendered\n");
     laps_ = 0;
     framesAtStart_ = statistics.framesRendered;
     framesAtLastLap_ = statistics.framesRendered;
@@ -53,25 +64,23 @@ void PERF_LOG::Start() {
 std::uint32_t PERF_LOG::OnLap() {
     ++laps_;
     RECEIVER<STATISTICS>::Send(statistics);
-    if (file_ != nullptr) {
+    if (logging_) {
         const STATISTICS& s = statistics;
-        std::fprintf(file_, "%u, %u,  %u, %u, %u, %u, %u, %u\n", s.framesRendered - framesAtLastLap_,
-                     (s.framesRendered - framesAtStart_) / laps_, s.objectsLoaded, s.objectsRendered,
-                     s.polygonsLoaded, s.polygonsRendered, s.texturesLoaded, s.texturesRendered);
-        std::fflush(file_);
+        AppendLine(Path(), "%u, %u,  %u, %u, %u, %u, %u, %u\n", s.framesRendered - framesAtLastLap_,
+                   (s.framesRendered - framesAtStart_) / laps_, s.objectsLoaded, s.objectsRendered,
+                   s.polygonsLoaded, s.polygonsRendered, s.texturesLoaded, s.texturesRendered);
     }
     framesAtLastLap_ = statistics.framesRendered;
     return GAME_TIME::State().frameBoundary + lapLength_;
 }
 
 void PERF_LOG::Stop() {
-    if (file_ == nullptr)
+    if (!logging_)
         return;
     TIME_EVENTS::Remove(this, &kLapToken, 0);
-    std::fprintf(file_, ";Stop: %u, Frames=%u\n", GAME_TIME::RealNow(),
-                 statistics.framesRendered - framesAtStart_);
-    std::fclose(file_);
-    file_ = nullptr;
+    AppendLine(Path(), ";Stop: %u, Frames=%u\n", GAME_TIME::RealNow(),
+               statistics.framesRendered - framesAtStart_);
+    logging_ = false;
 }
 
 }  // namespace GAME

@@ -51,7 +51,7 @@ public:
     // One lap: answers the next due time.
     std::uint32_t OnLap();
 
-    bool IsLogging() const { return file_ != nullptr; }
+    bool IsLogging() const { return logging_; }
     std::string Path() const { return folder_ + kFileName; }
 
     // Makes the next start the run's first again (tests).
@@ -61,7 +61,7 @@ public:
 
 private:
     std::string folder_;
-    std::FILE* file_ = nullptr;
+    bool logging_ = false;
     std::uint32_t laps_ = 0;
     std::uint32_t framesAtStart_ = 0;
     std::uint32_t framesAtLastLap_ = 0;

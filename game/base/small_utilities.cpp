@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "platform/whole_files.h"
 
 namespace GAME {
 
@@ -202,17 +205,13 @@ void MEMORY_PROBE::SetAvailableSource(AVAILABLE source) {
 }
 
 std::int64_t MEMORY_PROBE::SystemAvailableBytes() {
-    std::FILE* report = std::fopen("/proc/meminfo", "r");
-    if (report == nullptr)
+    std::string report;
+    if (!platform::ReadWholeFile("/proc/meminfo", report))
         return -1;
-    char line[256];
     std::int64_t kilobytes = -1;
-    while (std::fgets(line, sizeof line, report) != nullptr)
-        if (std::strncmp(line, "MemAvailable:", 13) == 0) {
-            kilobytes = std::strtoll(line + 13, nullptr, 10);
-            break;
-        }
-    std::fclose(report);
+    const std::size_t at = report.find("MemAvailable:");
+    if (at != std::string::npos && (at == 0 || report[at - 1] == '\n'))
+        kilobytes = std::strtoll(report.c_str() + at + 13, nullptr, 10);
     return kilobytes < 0 ? -1 : kilobytes * 1024;
 }
 

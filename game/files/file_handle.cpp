@@ -1,84 +1,73 @@
 #include "files/file_handle.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/file_service.h"
+#include "platform/file_sync.h"
 
 namespace GAME {
 
-int OpenFileHandle(int* handle, int /*permission*/, const char* name, int mode) {
-    int flags = O_RDONLY;
-    if (mode == kOpenCreate)
-        flags = O_RDWR | O_CREAT | O_TRUNC;
-    else if (mode == kOpenReadWrite)
-        flags = O_RDWR;
-    const int fd = ::open(name, flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    *handle = fd >= 0 ? fd : 0;
-    return fd >= 0 ? 1 : 0;
-}
-
-void CloseFileHandle(int handle) {
-    if (handle > 0)
-        ::close(handle);
-}
-
 namespace {
 
-template <class CALL>
-std::int64_t Transfer(std::int64_t length, CALL call) {
-    std::int64_t done = 0;
-    while (done < length) {
-        const ssize_t n = call(done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
+constexpr unsigned kShareAll = platform::SHARE_READ | platform::SHARE_WRITE;
+
+// Moves the file pointer to offset; false on a failure.
+bool SeekTo(int handle, std::int64_t offset) {
+    std::int64_t position = 0;
+    return platform::SeekFile(handle, offset, platform::SEEK_ORIGIN::BEGIN, position);
 }
 
 }  // namespace
 
+int OpenFileHandle(int* handle, int /*permission*/, const char* name, int mode) {
+    unsigned access = platform::ACCESS_READ;
+    platform::DISPOSITION disposition = platform::DISPOSITION::OPEN_EXISTING;
+    if (mode == kOpenCreate || mode == kOpenReadWrite)
+        access |= platform::ACCESS_WRITE;
+    if (mode == kOpenCreate)
+        disposition = platform::DISPOSITION::CREATE_ALWAYS;
+    const platform::FILE_HANDLE file = platform::OpenFile(name, access, kShareAll, disposition, 0600);
+    // 0 is the "no handle" of this interface: a handle 0 (standard input
+    // closed) is not used for a file.
+    if (file == 0) {
+        platform::CloseFile(file);
+        *handle = 0;
+        return 0;
+    }
+    *handle = file != platform::INVALID_FILE_HANDLE ? file : 0;
+    return *handle != 0 ? 1 : 0;
+}
+
+void CloseFileHandle(int handle) {
+    if (handle > 0)
+        platform::CloseFile(handle);
+}
+
 std::int64_t ReadAt(int handle, std::int64_t offset, void* buffer, std::int64_t length) {
-    return Transfer(length, [&](std::int64_t done) {
-        return ::pread(handle, static_cast<char*>(buffer) + done, static_cast<size_t>(length - done),
-                       static_cast<off_t>(offset + done));
-    });
+    std::size_t read = 0;
+    if (length < 0 || !SeekTo(handle, offset) ||
+        !platform::ReadFile(handle, buffer, static_cast<std::size_t>(length), read))
+        return -1;
+    return static_cast<std::int64_t>(read);
 }
 
 std::int64_t WriteAt(int handle, std::int64_t offset, const void* buffer, std::int64_t length) {
-    return Transfer(length, [&](std::int64_t done) {
-        return ::pwrite(handle, static_cast<const char*>(buffer) + done, static_cast<size_t>(length - done),
-                        static_cast<off_t>(offset + done));
-    });
+    std::size_t written = 0;
+    if (length < 0 || !SeekTo(handle, offset))
+        return -1;
+    const bool ok = platform::WriteFile(handle, buffer, static_cast<std::size_t>(length), written);
+    return ok || written > 0 ? static_cast<std::int64_t>(written) : -1;
 }
 
 std::int64_t FileSize(int handle) {
-    struct stat status {};
-    return ::fstat(handle, &status) == 0 ? static_cast<std::int64_t>(status.st_size) : -1;
+    std::uint64_t size = 0;
+    return platform::GetFileSize(handle, size) ? static_cast<std::int64_t>(size) : -1;
 }
 
 int SetFileSize(int handle, std::int64_t size) {
-    return ::ftruncate(handle, static_cast<off_t>(size)) == 0 ? 1 : 0;
+    return SeekTo(handle, size) && platform::SetEndOfFile(handle) ? 1 : 0;
 }
 
 int CommitFile(int handle) {
-    return ::fsync(handle) == 0 ? 1 : 0;
-}
-
-const unsigned char* MapFile(int handle, std::int64_t size) {
-    void* bytes = ::mmap(nullptr, static_cast<size_t>(size), PROT_READ, MAP_PRIVATE, handle, 0);
-    return bytes != MAP_FAILED ? static_cast<const unsigned char*>(bytes) : nullptr;
-}
-
-void UnmapFile(const unsigned char* bytes, std::int64_t size) {
-    if (bytes != nullptr)
-        ::munmap(const_cast<unsigned char*>(bytes), static_cast<size_t>(size));
+    return platform::SyncFileData(handle) == 0 ? 1 : 0;
 }
 
 }  // namespace GAME

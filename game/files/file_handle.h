@@ -1,7 +1,7 @@
 #pragma once
 
-// The run-time file handles under the game's archives and container: binary
-// opens, positioned reads and writes, size and commit.
+// The run-time file handles under the game's container, on the platform's
+// file service: binary opens, positioned reads and writes, size and commit.
 
 #include <cstdint>
 
@@ -24,8 +24,5 @@ std::int64_t FileSize(int handle);
 int SetFileSize(int handle, std::int64_t size);
 // 1 when the written data is on the storage device.
 int CommitFile(int handle);
-// A private read-only mapping of the first size bytes, or null.
-const unsigned char* MapFile(int handle, std::int64_t size);
-void UnmapFile(const unsigned char* bytes, std::int64_t size);
 
 }  // namespace GAME

@@ -1,12 +1,13 @@
 #include "files/game_texts.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "files/fatal_report.h"
+#include "files/game_files.h"
 #include "files/read_file_system.h"
+#include "platform/whole_files.h"
 
 namespace GAME {
 
@@ -39,8 +40,8 @@ bool HasControlCharacter(const char* text) {
     return false;
 }
 
-void WriteCommentLines(std::FILE* file) {
-    std::fprintf(file, ";%s\n;%s\n", GameText(6), GameText(7));
+void WriteCommentLines(std::string& file) {
+    file.append(";").append(GameText(6)).append("\n;").append(GameText(7)).append("\n");
 }
 
 }  // namespace
@@ -84,17 +85,26 @@ int TEXT_FILE::Open(const char* name, int mustExist) {
     Close();
     name_ = name;
     linesRead_ = 0;
-    file_ = std::fopen(name, "rb");
-    if (file_ == nullptr && mustExist != 0) {
+    position_ = ReadGameFile(name, text_) ? 0 : -1;
+    if (position_ < 0 && mustExist != 0) {
         SetErrorPlace("MNGRS\\TextFile", __LINE__, __DATE__);
         FatalError("Can't open text file '%s'", name);
     }
-    return file_ != nullptr ? 1 : 0;
+    return position_ >= 0 ? 1 : 0;
 }
 
 const char* TEXT_FILE::RawLine() {
-    if (file_ == nullptr || std::fgets(buffer_, kBufferSize - 1, file_) == nullptr)
+    // A line of at most kBufferSize - 2 characters; a longer one goes on as the next.
+    if (position_ < 0 || position_ >= text_.Count())
         return nullptr;
+    int taken = 0;
+    while (taken < kBufferSize - 2 && position_ < text_.Count()) {
+        const char ch = text_[position_++];
+        buffer_[taken++] = ch;
+        if (ch == '\n')
+            break;
+    }
+    buffer_[taken] = 0;
     std::size_t length = std::strlen(buffer_);
     if (length > 0 && buffer_[length - 1] == '\n')
         buffer_[--length] = 0;
@@ -124,8 +134,8 @@ const char* TEXT_FILE::NextLine(int skipComments) {
 }
 
 void TEXT_FILE::Rewind() {
-    if (file_ != nullptr)
-        std::rewind(file_);
+    if (position_ > 0)
+        position_ = 0;
     linesRead_ = 0;
 }
 
@@ -141,9 +151,8 @@ int TEXT_FILE::CountLines(int skipComments) {
 }
 
 void TEXT_FILE::Close() {
-    if (file_ != nullptr)
-        std::fclose(file_);
-    file_ = nullptr;
+    text_.Clear();
+    position_ = -1;
     name_.Empty();
 }
 
@@ -190,16 +199,16 @@ int TEXT_LINES_FILE::Contains(const char* text) const {
 int TEXT_LINES_FILE::Add(const char* text) {
     if (*text == 0 || HasControlCharacter(text) || std::strchr(text, ';') != nullptr || Contains(text) != 0)
         return 0;
-    std::FILE* file = std::fopen(name_.c_str(), "a+");
-    if (file == nullptr)
-        return 0;
-    std::fseek(file, 0, SEEK_END);
-    if (lines_.Count() == 0 && std::ftell(file) == 0)
+    // The file as it stands with the line added, written aside and synced,
+    // then put in place.
+    std::string file;
+    if (!platform::ReadWholeFile(name_.c_str(), file) && platform::PathExists(name_.c_str()))
+        return 0;  // there but unreadable: left as it is
+    if (lines_.Count() == 0 && file.empty())
         WriteCommentLines(file);
-    std::fprintf(file, "%s\n", text);
-    std::fflush(file);
-    ::fsync(fileno(file));
-    std::fclose(file);
+    file.append(text).append("\n");
+    if (!platform::ReplaceWholeFile(name_.c_str(), file.data(), file.size(), ".new"))
+        return 0;
     Load();
     return 1;
 }
@@ -208,20 +217,13 @@ int TEXT_LINES_FILE::Remove(const char* text) {
     if (Contains(text) == 0)
         return 0;
     // Written aside and synced, then put in place, so a crash keeps one whole list.
-    const CORE::STRING aside = name_ + ".new";
-    std::FILE* file = std::fopen(aside.c_str(), "w");
-    if (file == nullptr)
-        return 0;
+    std::string file;
     WriteCommentLines(file);
     for (const CORE::STRING& line : lines_)
         if (CompareBytes(line.c_str(), text) != 0)
-            std::fprintf(file, "%s\n", line.c_str());
-    const bool written = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    std::fclose(file);
-    if (!written || std::rename(aside.c_str(), name_.c_str()) != 0) {
-        std::remove(aside.c_str());
+            file.append(line.c_str()).append("\n");
+    if (!platform::ReplaceWholeFile(name_.c_str(), file.data(), file.size(), ".new"))
         return 0;
-    }
     Load();
     return 1;
 }

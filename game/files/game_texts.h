@@ -4,7 +4,6 @@
 // the object names of "OBJECTS"), the plain text-file reader of the
 // installation's editable files, and the quiet list ("quiet.txt").
 
-#include <cstdio>
 #include <initializer_list>
 
 #include "base/text_format.h"
@@ -49,7 +48,8 @@ public:
 private:
     const char* RawLine();
 
-    std::FILE* file_ = nullptr;
+    CORE::ARRAY<char> text_;  // the whole file, read at Open
+    int position_ = -1;       // -1: not open
     CORE::STRING name_;
     char buffer_[kBufferSize] = {};
     int linesRead_ = 0;

@@ -1,9 +1,8 @@
 #include "files/html_help_pages.h"
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "files/game_files.h"
 #include "platform/file_search.h"
 
 namespace GAME::HELP {
@@ -11,7 +10,7 @@ namespace GAME::HELP {
 namespace {
 
 constexpr std::size_t kLongestName = 200;
-constexpr long kLargestPage = 1 << 20;
+constexpr int kLargestPage = 1 << 20;
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -27,21 +26,11 @@ bool EqualNoCase(const std::string& a, const char* b) {
     return true;
 }
 
-struct CLOSE_FILE {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::unique_ptr<std::FILE, CLOSE_FILE> file(std::fopen(path.c_str(), "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+    CORE::ARRAY<char> bytes;
+    if (!ReadGameFile(path.c_str(), bytes, kLargestPage))
         return false;
-    const long size = std::ftell(file.get());
-    if (size < 0 || size > kLargestPage || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        return false;
-    text = std::move(bytes);
+    text.assign(bytes.data(), static_cast<std::size_t>(bytes.Count()));
     return true;
 }
 

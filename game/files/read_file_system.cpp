@@ -1,12 +1,13 @@
 #include "files/read_file_system.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "base/checksums.h"
-#include "core/system/byte_order.h"
-#include "files/file_handle.h"
-#include "files/word_scrambler.h"
+#include "core/system/exception.h"
+#include "core/text/path.h"
+#include "files/prf_archive.h"
+#include "platform/file_mapping.h"
+#include "vfs/vfs.h"
 
 namespace GAME {
 
@@ -19,99 +20,33 @@ struct RFILE_SYSTEM::ARCHIVE {
     ARCHIVE() = default;
     ARCHIVE(const ARCHIVE&) = delete;
     ARCHIVE& operator=(const ARCHIVE&) = delete;
-    ~ARCHIVE() { UnmapFile(mapped, size); }
+    ~ARCHIVE() { platform::UnmapFileView(mapped, static_cast<std::uint64_t>(size)); }
     const unsigned char* Bytes() const { return mapped != nullptr ? mapped : copy.get(); }
 };
 
 namespace {
 
-constexpr int kHeaderSize = 16;
-
-struct FOLDER_RECORD {
-    int parent;
-    const char* name;
-};
-struct FILE_RECORD {
-    std::int32_t offset;
-    std::int32_t size;
-    int folder;
-    const char* name;
-};
-
-// Answers the end of a name terminated before limit, or null.
-const char* NameEnd(const char* name, const char* limit) {
-    const void* end = std::memchr(name, 0, static_cast<std::size_t>(limit - name));
-    return static_cast<const char*>(end);
-}
-
-// The unscrambled tables of an archive, checked whole before anything is
-// mounted from them.
-struct TABLES {
-    std::unique_ptr<char[]> bytes;
-    std::int64_t length = 0;
-    CORE::ARRAY<FOLDER_RECORD> folders;
-    CORE::ARRAY<FILE_RECORD> files;
-
-    bool Parse(const unsigned char* archive, std::int64_t archiveSize, std::int64_t folderSize,
-               std::int64_t fileSize) {
-        length = folderSize + fileSize;
-        bytes.reset(new char[static_cast<std::size_t>(length) + 1]);
-        std::memcpy(bytes.get(), archive + archiveSize - length, static_cast<std::size_t>(length));
-        UnscrambleWords(bytes.get(), static_cast<std::size_t>(length));
-        return ParseFolders(bytes.get(), bytes.get() + folderSize) &&
-               ParseFiles(bytes.get() + folderSize, bytes.get() + length, archiveSize);
-    }
-
-    bool ParseFolders(const char* p, const char* end) {
-        while (p < end) {
-            if (end - p < 3 || folders.Count() >= RFILE_SYSTEM::kMaxFolders)
-                return false;
-            const auto parent =
-                static_cast<std::int16_t>(CORE::LoadLE16(reinterpret_cast<const unsigned char*>(p)));
-            const char* nameEnd = NameEnd(p + 2, end);
-            if (nameEnd == nullptr || parent < 0 || parent > folders.Count())
-                return false;
-            folders.Add(FOLDER_RECORD{parent, p + 2});
-            p = nameEnd + 1;
-        }
-        return true;
-    }
-
-    bool ParseFiles(const char* p, const char* end, std::int64_t archiveSize) {
-        while (p < end) {
-            if (end - p < 11)
-                return false;
-            const auto* u = reinterpret_cast<const unsigned char*>(p);
-            const std::int32_t offset = CORE::LoadLEInt32(u);
-            const std::int32_t size = CORE::LoadLEInt32(u + 4);
-            const auto folder = static_cast<std::int16_t>(CORE::LoadLE16(u + 8));
-            const char* nameEnd = NameEnd(p + 10, end);
-            if (nameEnd == nullptr || folder < 0 || folder > folders.Count())
-                return false;
-            if (size >= 0 && (offset < 0 || static_cast<std::int64_t>(offset) + size > archiveSize))
-                return false;
-            files.Add(FILE_RECORD{offset, size, folder, p + 10});
-            p = nameEnd + 1;
-        }
-        return true;
-    }
-};
-
+// The archive's bytes through the file system: read whole, or mapped when
+// asked and the file lies on disk. False when it is missing or unreadable.
 bool Load(const char* name, bool map, RFILE_SYSTEM::ARCHIVE& archive) {
-    int handle = 0;
-    if (OpenFileHandle(&handle, 0, name, kOpenRead) == 0)
-        return false;
-    archive.size = FileSize(handle);
-    bool good = archive.size >= kHeaderSize && archive.size <= 0x7FFFFFFF;
-    if (good && map) {
-        archive.mapped = MapFile(handle, archive.size);
-        good = archive.mapped != nullptr;
-    } else if (good) {
+    try {
+        const GCPTR<VFS::IFILE> file = VFS::OpenFile(VFS::FromWin32Path(CORE::STRING(name)), 0);
+        archive.size = file->GetSize();
+        if (archive.size < kPrfHeadSize)
+            return false;
+        if (map) {
+            archive.mapped =
+                platform::MapFileView(file->GetHandle(), static_cast<std::uint64_t>(archive.size));
+            if (archive.mapped != nullptr)
+                return true;
+        }
         archive.copy.reset(new unsigned char[static_cast<std::size_t>(archive.size)]);
-        good = ReadAt(handle, 0, archive.copy.get(), archive.size) == archive.size;
+        file->Seek(0);
+        file->ReadExactly(archive.copy.get(), static_cast<int>(archive.size));
+        return true;
+    } catch (const CORE::IOException&) {
+        return false;
     }
-    CloseFileHandle(handle);
-    return good;
 }
 
 CORE::STRING JoinPath(const RFILE_SYSTEM::DIR_ENTRY* folder, const char* name) {
@@ -141,8 +76,8 @@ struct ARCHIVE_MOUNT {
 
     RFILE_SYSTEM::DIR_ENTRY* Folder(int index) const { return index == 0 ? fs.root_ : byIndex[index - 1]; }
 
-    void AddFolders(const TABLES& tables) {
-        for (const FOLDER_RECORD& record : tables.folders) {
+    void AddFolders(const PRF_TABLES& tables) {
+        for (const PRF_FOLDER_RECORD& record : tables.Folders()) {
             RFILE_SYSTEM::DIR_ENTRY* parent = Folder(record.parent);
             const CORE::STRING path = JoinPath(parent, record.name);
             RFILE_SYSTEM::DIR_ENTRY* folder = fs.folders_.Find(Crc32NoCase(path.c_str()), path.c_str());
@@ -161,8 +96,8 @@ struct ARCHIVE_MOUNT {
         }
     }
 
-    void AddFiles(const TABLES& tables) {
-        for (const FILE_RECORD& record : tables.files) {
+    void AddFiles(const PRF_TABLES& tables) {
+        for (const PRF_FILE_RECORD& record : tables.Files()) {
             RFILE_SYSTEM::DIR_ENTRY* folder = Folder(record.folder);
             const CORE::STRING path = JoinPath(folder, record.name);
             const std::uint32_t hash = Crc32NoCase(path.c_str());
@@ -251,24 +186,23 @@ int RFILE_SYSTEM::Mount(const char* name) {
     auto archive = std::make_unique<ARCHIVE>();
     if (!Load(name, fs.map_, *archive))
         return 0;
-    const unsigned char* head = archive->Bytes();
-    if (std::memcmp(head, "PRF", 3) != 0 || head[3] != 3)
+    const unsigned char* bytes = archive->Bytes();
+    PRF_HEAD head;
+    if (!ReadPrfHead(bytes, head))
         return 0;
-    const std::int64_t folderSize = CORE::LoadLEInt32(head + 4);
-    const std::int64_t fileSize = CORE::LoadLEInt32(head + 8);
-    const std::uint32_t stamp = CORE::LoadLE32(head + 12);
-    if (fs.anyAccepted_ && static_cast<std::int64_t>(stamp) - fs.lastStamp_ < 0)
+    if (fs.anyAccepted_ && static_cast<std::int64_t>(head.stamp) - fs.lastStamp_ < 0)
         return 0;
-    if (fs.anyAccepted_ && stamp - fs.lastStamp_ > kLargestStampStep)
+    if (fs.anyAccepted_ && head.stamp - fs.lastStamp_ > kLargestStampStep)
         return 0;
-    if (folderSize < 0 || fileSize < 0 || kHeaderSize + folderSize + fileSize > archive->size)
+    if (CheckPrfTableSizes(head, archive->size) != nullptr)
         return 0;
-    TABLES tables;
-    if (!tables.Parse(head, archive->size, folderSize, fileSize))
+    const std::int64_t tablesSize = head.folderTableSize + head.fileTableSize;
+    PRF_TABLES tables;
+    if (tables.Read(bytes + archive->size - tablesSize, head, archive->size) != nullptr)
         return 0;
-    fs.lastStamp_ = stamp;
+    fs.lastStamp_ = head.stamp;
     fs.anyAccepted_ = true;
-    fs.archiveChecksum_ += Crc32Bytes(tables.bytes.get(), static_cast<std::size_t>(tables.length));
+    fs.archiveChecksum_ += Crc32Bytes(tables.Bytes(), static_cast<std::size_t>(tables.Length()));
     if (fs.root_ == nullptr) {
         fs.folderStore_.Add(std::make_unique<DIR_ENTRY>());
         fs.root_ = fs.folderStore_.Last().get();

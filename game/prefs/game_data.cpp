@@ -1,12 +1,11 @@
 #include "prefs/game_data.h"
 
-#include <unistd.h>
-
 #include "core/runtime/engine_module.h"
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
+#include "platform/whole_files.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void MountGameData(const std::string& programPath) {
     if (!programFolder.empty() && programFolder != StartFolder())
         platform::ChangeCurrentDirectory(programFolder);
     CORE::SetSetting("packedfile", kPackedFile);
-    if (::access(kPackedFile, R_OK) != 0)
+    if (!platform::CanReadFile(kPackedFile))
         CORE::FatalError("File %s not found", kPackedFile);
     CORE::SetSetting("vfsvtocpreload", "1");
     CORE::SetSetting("enablewater", "1");

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <vector>
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "files/game_files.h"
 #include "scene/render_frontend.h"
 #include "scene/texture_animation.h"
 #include "vfs/streams.h"
@@ -109,15 +109,9 @@ std::unique_ptr<TEXTURE_ANIMATION> DecodePicture(const unsigned char* data, int 
 }
 
 std::unique_ptr<TEXTURE_ANIMATION> LoadDiskPicture(const std::string& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    CORE::ARRAY<char> bytes;
+    if (!GAME::ReadGameFile(file.c_str(), bytes, static_cast<int>(kMaxDiskPictureBytes)) ||
+        bytes.Count() == 0)
         return nullptr;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > kMaxDiskPictureBytes)
-        return nullptr;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return nullptr;
-    return DecodePicture(bytes.data(), static_cast<int>(bytes.size()), file.c_str());
+    return DecodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.Count(), file.c_str());
 }

@@ -350,14 +350,12 @@ void CHAT_LOG::PrevColumn() {
         current_ = (current_ + mode_ - 1) % mode_;
 }
 
-void CHAT_LOG::Dump(std::FILE* file, int filter) const {
-    if (file == nullptr)
-        return;
+void CHAT_LOG::Dump(std::string& out, int filter) const {
     if (filter == -1)
         filter = GameConfig().writeLogs;
     const std::string arena = ChatLogSeams().arenaName ? ChatLogSeams().arenaName() : std::string();
     if (!arena.empty())
-        std::fputs(("      Current Arena: \"" + Blanked(arena.c_str()) + "\"\n").c_str(), file);
+        out += "      Current Arena: \"" + Blanked(arena.c_str()) + "\"\n";
     const std::string continuation = std::string(11, ' ') + (GameConfig().metric != 0 ? "" : "  ") + " ";
     for (int ring = 0; ring < mode_; ++ring) {
         const bool wanted = ring == 0 ? (filter == 2 || filter == 3) : (filter == 1 || filter == 3);
@@ -374,7 +372,7 @@ void CHAT_LOG::Dump(std::FILE* file, int filter) const {
                        " ";
             line += Blanked(lines.Line(age));
             line += '\n';
-            std::fputs(line.c_str(), file);
+            out += line;
         }
     }
 }

@@ -55,8 +55,9 @@ public:
     void NextColumn();
     void PrevColumn();
     void OnMouse(int x, int y, int buttonDown, int buttonEvent);
-    // filter: 1 chat, 2 events, 3 both; -1: the preferences' log setting.
-    void Dump(std::FILE* file, int filter = -1) const;
+    // Adds the lines to out. filter: 1 chat, 2 events, 3 both; -1: the
+    // preferences' log setting.
+    void Dump(std::string& out, int filter = -1) const;
 
     // The lines a message becomes at the log's text width.
     std::vector<std::string> SplitMessage(const char* text) const;

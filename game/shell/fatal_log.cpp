@@ -101,6 +101,7 @@ const char* FaultText(platform::FAULT_CODE code) {
 void WriteLog(const char* message, std::size_t length) {
     if (g_logPath[0] == '\0')
         return;
+    // raw file: signal path (only async-signal-safe calls here)
     const int fd = ::open(g_logPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return;

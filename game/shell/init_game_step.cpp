@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <new>
 
 #include "base/small_utilities.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
+#include "platform/file_service.h"
+#include "platform/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "scene/render_frontend.h"
@@ -208,11 +209,11 @@ std::vector<std::string> ListLoadingPictures(const std::string& folder) {
     std::vector<std::string> names;
     std::string diskFolder;
     if (OnDisk(folder, &diskFolder)) {
-        std::error_code error;
-        for (std::filesystem::directory_iterator it(diskFolder, error), end; !error && it != end;
-             it.increment(error))
-            if (it->is_regular_file(error) && IsJpegName(it->path().filename().string()))
-                names.push_back(it->path().filename().string());
+        std::vector<platform::FILE_DETAILS> entries;
+        platform::ListFolder(diskFolder, entries);
+        for (const platform::FILE_DETAILS& entry : entries)
+            if (!entry.directory && IsJpegName(entry.name))
+                names.push_back(entry.name);
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -356,7 +357,7 @@ void StepInitGame() {
     Call(StartSeams().installTypedWords);
     StartSound();
     RaiseProgressBarIdle(3);
-    std::remove("GameLog.txt");
+    platform::RemoveFile("GameLog.txt");
     Call(StartSeams().applySideColours);
     if (StartOptions().aiHost != 0 && StartOptions().network == 0 && StartOptions().hasAiGameList) {
         const CORE::STRING path = GAME::FillText("GameDefsAI\\%s.cfg", {StartOptions().aiGameList});

@@ -15,6 +15,7 @@
 #include "files/write_file_system.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "shell/chopper_application.h"
@@ -124,7 +125,7 @@ void ParseGameCommandLine(const std::vector<std::string>& arguments) {
     ApplyCommandLineOptions(arguments);
     char name[32];
     std::snprintf(name, sizeof name, "Data%02i.all", 0);
-    if (::access(name, R_OK) != 0)
+    if (!platform::CanReadFile(name))
         CORE::FatalError("Needed file %s is not exist", name);
     GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20);
     currentStep = &StepInitGame;

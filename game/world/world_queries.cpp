@@ -1,11 +1,14 @@
 #include "world/world_queries.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <list>
 #include <unordered_map>
 
 #include "base/game_clock.h"
 #include "base/text_format.h"
 #include "core/runtime/settings.h"
+#include "platform/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 
@@ -39,7 +42,7 @@ void ReleaseObject(OBJECT* object) {
 }
 
 struct ARENA_LOG {
-    std::FILE* file = nullptr;
+    std::string path;  // empty while the log is not open
     bool tried = false;
 };
 
@@ -52,13 +55,26 @@ bool GameName(std::string& name) {
     return Seams().gameName && Seams().gameName(name);
 }
 
-void WriteArenaLine(const char* word) {
+void WriteArenaLine(const char* word, bool sync) {
     std::string name;
-    const CORE::STRING clock = FormatClock(LocalTimeMinutes());
-    if (GameName(name))
-        std::fprintf(ArenaLog().file, "      %s %s \"%s\"\n", clock.c_str(), word, name.c_str());
-    else
-        std::fprintf(ArenaLog().file, "      %s %s Arena\n", clock.c_str(), word);
+    std::string line = std::string("      ") + FormatClock(LocalTimeMinutes()).c_str() + " " + word;
+    line += GameName(name) ? " \"" + name + "\"\n" : std::string(" Arena\n");
+    platform::AppendToFile(ArenaLog().path, line.data(), line.size(), sync);
+}
+
+// Appends the text to out when there is one.
+void Put(std::string* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Put(std::string* out, const char* format, ...) {
+    if (out == nullptr)
+        return;
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (length > 0)
+        out->append(text, static_cast<std::size_t>(length) < sizeof text ? static_cast<std::size_t>(length)
+                                                                         : sizeof text - 1);
 }
 
 std::unordered_map<std::int32_t, GAME_OBJECT_INFO>& ObjectTypes() {
@@ -177,36 +193,34 @@ void LogArenaEnter(int force) {
         return;
     std::string name;
     ARENA_LOG& log = ArenaLog();
-    if (log.file == nullptr) {
-        // A log that cannot be opened disables logging for the run.
+    if (log.path.empty()) {
+        // A log that cannot be made disables logging for the run.
         if (log.tried)
             return;
         log.tried = true;
-        log.file = std::fopen((GetWritableFolder() + "GameLog.txt").c_str(), "w+e");
-        if (log.file == nullptr)
+        const std::string path = GetWritableFolder() + "GameLog.txt";
+        if (!platform::ReplaceWholeFile(path, "", 0))
             return;
+        log.path = path;
     } else if (force == 0) {
         return;
     }
     if (GameName(name))
-        WriteArenaLine("Entering");
+        WriteArenaLine("Entering", false);
 }
 
 void LogArenaLeave() {
-    if (ArenaLog().file == nullptr)
+    if (ArenaLog().path.empty())
         return;
-    WriteArenaLine("Leaving");
-    std::fflush(ArenaLog().file);
+    WriteArenaLine("Leaving", true);
 }
 
 void CloseArenaLog() {
-    if (ArenaLog().file != nullptr)
-        std::fclose(ArenaLog().file);
     ArenaLog() = ARENA_LOG();
 }
 
 bool ArenaLogOpen() {
-    return ArenaLog().file != nullptr;
+    return !ArenaLog().path.empty();
 }
 
 void AddObjectType(const std::string& name, std::int32_t identifier, std::int32_t kind) {
@@ -224,8 +238,7 @@ void ClearObjectTypes() {
 
 void SERVER_FILE_WRITER::WriteObject(std::int32_t identifier, std::int32_t cost, std::int32_t kind,
                                      const std::string& name, int objectClass) {
-    if (file_ != nullptr)
-        std::fprintf(file_, "%3i:%s\n", identifier, name.c_str());
+    Put(out_, "%3i:%s\n", identifier, name.c_str());
     const int group = KindGroup(kind);
     if (group >= 0) {
         GROUP& g = stats_[objectClass].groups[group];
@@ -237,10 +250,10 @@ void SERVER_FILE_WRITER::WriteObject(std::int32_t identifier, std::int32_t cost,
 }
 
 void SERVER_FILE_WRITER::WriteWeaponRow(int a, int b, int c, const std::string& name, int index) {
-    if (file_ == nullptr)
+    if (out_ == nullptr)
         return;
-    std::fprintf(file_, " %3i  %3i  %5i %5i %5i  %-*s  %s\n", a, b, c, c, b < 2 ? 0 : c, nameWidth_,
-                 name.c_str(), ObjectTypeName(index).c_str());
+    Put(out_, " %3i  %3i  %5i %5i %5i  %-*s  %s\n", a, b, c, c, b < 2 ? 0 : c, nameWidth_, name.c_str(),
+        ObjectTypeName(index).c_str());
 }
 
 void SERVER_FILE_WRITER::WritePlaneCost(std::int32_t identifier, int index, const std::string& name,
@@ -252,9 +265,9 @@ void SERVER_FILE_WRITER::WritePlaneCost(std::int32_t identifier, int index, cons
     if (!planeNames_.insert(plain).second)
         ServerWriterTrace().push_back(
             GAME::FillText("Duplicate name (%s) of plane %i", {plain.c_str(), identifier}).c_str());
-    if (file_ != nullptr)
-        std::fprintf(file_, "%3i  %s  %-*s %i\n", identifier, ObjectTypeName(index).c_str(), nameWidth_,
-                     plain.c_str(), flag ? 1 : 0);
+    if (out_ != nullptr)
+        Put(out_, "%3i  %s  %-*s %i\n", identifier, ObjectTypeName(index).c_str(), nameWidth_, plain.c_str(),
+            flag ? 1 : 0);
 }
 
 std::vector<std::string>& ServerWriterTrace() {

@@ -94,8 +94,9 @@ public:
         GROUP groups[3];
     };
 
-    // file may be null (statistics and the object-type table only); not owned.
-    SERVER_FILE_WRITER(std::FILE* file, int nameWidth) : file_(file), nameWidth_(nameWidth) {}
+    // The lines are added to out, which may be null (statistics and the
+    // object-type table only); not owned.
+    SERVER_FILE_WRITER(std::string* out, int nameWidth) : out_(out), nameWidth_(nameWidth) {}
 
     void WriteObject(std::int32_t identifier, std::int32_t cost, std::int32_t kind, const std::string& name,
                      int objectClass);
@@ -105,7 +106,7 @@ public:
     const CLASS_STATS& Stats(int objectClass) { return stats_[objectClass]; }
 
 private:
-    std::FILE* file_;
+    std::string* out_;
     int nameWidth_;
     std::set<std::string> planeNames_;
     std::map<int, CLASS_STATS> stats_;

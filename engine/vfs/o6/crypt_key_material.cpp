@@ -1,12 +1,11 @@
 #include "vfs/o6/crypt_key_material.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/strings.h"
+#include "platform/file_service.h"
 #include "vfs/exceptions.h"
 
 namespace VFS {
@@ -63,15 +62,20 @@ WAKEUP<KEY_MATERIAL_CACHE, -3> cacheHolder;
 GCPTR<const KEY_MATERIAL> LoadKeyMaterial(const CORE::STRING& fileName) {
     if (fileName.IsEmpty())
         return new KEY_MATERIAL();
-    std::ifstream in(fileName.c_str(), std::ios::binary);
-    if (!in)
+    const platform::FILE_HANDLE file = platform::OpenFile(fileName.c_str(), platform::ACCESS_READ,
+                                                          platform::SHARE_READ | platform::SHARE_WRITE,
+                                                          platform::DISPOSITION::OPEN_EXISTING);
+    if (file == platform::INVALID_FILE_HANDLE)
         RaiseBadKeyFile(fileName, "cant open key material file");
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
-    if (static_cast<long long>(bytes.size()) != KEY_MATERIAL::kFileSize) {
-        const CORE::STRING what =
-            FormatMessage("key material file must hold %d bytes, it holds %lld", KEY_MATERIAL::kFileSize,
-                          static_cast<long long>(bytes.size()));
+    std::uint64_t size = 0;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(KEY_MATERIAL::kFileSize));
+    std::size_t read = 0;
+    const bool good = platform::GetFileSize(file, size) && size == bytes.size() &&
+                      platform::ReadFile(file, bytes.data(), bytes.size(), read) && read == bytes.size();
+    platform::CloseFile(file);
+    if (!good) {
+        const CORE::STRING what = FormatMessage("key material file must hold %d bytes, it holds %lld",
+                                                KEY_MATERIAL::kFileSize, static_cast<long long>(size));
         RaiseBadKeyFile(fileName, what.c_str());
     }
     return new KEY_MATERIAL(bytes.data());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -150,6 +151,13 @@ TEST_F(WriteFileSystem, ForeignSignatureReadsAsEmpty) {
     file.Close();
     Reopen();
     EXPECT_EQ(ReadAll("a"), "new");
+}
+
+TEST_F(WriteFileSystem, ANewContainerIsTheOwnersOnly) {
+    struct stat status {};
+    ASSERT_EQ(::stat(path_.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(Disk(), std::string("PWF\x01", 4) + std::string(12, '\0'));
 }
 
 TEST_F(WriteFileSystem, BrokenChainsAndLyingCountsAreDropped) {

@@ -35,15 +35,8 @@ protected:
         return lines;
     }
     static std::string DumpText(const CHAT_LOG& log, int filter) {
-        TESTING::SCRATCH_FOLDER folder("chat-log");
-        const std::string path = folder.Path() + "/log.txt";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        log.Dump(file, filter);
-        std::fclose(file);
-        std::FILE* in = std::fopen(path.c_str(), "rb");
         std::string text;
-        for (int c; (c = std::fgetc(in)) != EOF;) text += static_cast<char>(c);
-        std::fclose(in);
+        log.Dump(text, filter);
         return text;
     }
 

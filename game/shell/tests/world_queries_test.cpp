@@ -65,34 +65,26 @@ TEST_F(WorldQueriesTest, CollisionDefinitionNames) {
     EXPECT_EQ(second, "b.fab");
 }
 
-std::string Contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
-    return text;
-}
-
 TEST_F(WorldQueriesTest, TheSamePlaneNameTwiceGivesTwoLinesAndOneTrace) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
-    ASSERT_NE(file, nullptr);
+    std::string text;
     WorldQuerySeams().objectTypeName = [](int index) {
         return index == 1 ? std::string("Fighter") : std::string();
     };
-    SERVER_FILE_WRITER writer(file.get(), 8);
+    SERVER_FILE_WRITER writer(&text, 8);
     writer.WritePlaneCost(3, 1, "Bf 109", true);
     writer.WritePlaneCost(4, 1, "Bf 109", false);
-    EXPECT_EQ(Contents(file.get()), "  3  Fighter  Bf_109   1\n  4  Fighter  Bf_109   0\n");
+    EXPECT_EQ(text, "  3  Fighter  Bf_109   1\n  4  Fighter  Bf_109   0\n");
     EXPECT_EQ(ServerWriterTrace(), std::vector<std::string>{"Duplicate name (Bf_109) of plane 4"});
 }
 
 TEST_F(WorldQueriesTest, WrittenObjectsKeepStatisticsAndEnterTheTypeTable) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
-    SERVER_FILE_WRITER writer(file.get(), 8);
+    std::string text;
+    SERVER_FILE_WRITER writer(&text, 8);
     writer.WriteObject(12, 100, 0, "Tank", 2);
     writer.WriteObject(13, 51, 1, "Truck", 2);
     writer.WriteObject(14, 70, 7, "Ship", 2);
     writer.WriteObject(15, 999, 4, "Flak", 2);  // no group
-    EXPECT_EQ(Contents(file.get()), " 12:Tank\n 13:Truck\n 14:Ship\n 15:Flak\n");
+    EXPECT_EQ(text, " 12:Tank\n 13:Truck\n 14:Ship\n 15:Flak\n");
     const SERVER_FILE_WRITER::GROUP& g = writer.Stats(2).groups[0];
     EXPECT_EQ(g.sum, 151);
     EXPECT_EQ(g.count, 2);

@@ -24,6 +24,7 @@
 #include "core/bench/bench_compare.h"
 #include "files/read_file_system.h"
 #include "gamedata/archive_writer.h"
+#include "testing/engine_start.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -63,6 +64,7 @@ long ResidentKilobytes() {
 }
 
 void BM_MountArchives(benchmark::State& state) {
+    TESTING::StartEngineOnce();  // the archives are read through the file system
     const std::string pattern = ArchiveFolder(static_cast<int>(state.range(0))) + "/Data%02i.all";
     long readKb = 0, mapKb = 0;
     const auto mountAll = [&](bool map, long& residentKb) {
@@ -82,6 +84,7 @@ void BM_MountArchives(benchmark::State& state) {
 BENCHMARK(BM_MountArchives)->Arg(10)->Arg(100)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PathLookups(benchmark::State& state) {
+    TESTING::StartEngineOnce();
     const int files = static_cast<int>(state.range(0));
     RFILE_SYSTEM::MountAll((ArchiveFolder(files) + "/Data%02i.all").c_str(), 20);
     std::unordered_map<std::string, int> peer;

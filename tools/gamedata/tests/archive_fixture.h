@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/system/byte_order.h"
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
+#include "files/word_scrambler.h"
 #include "gamedata/archive_writer.h"
 #include "testing/scratch_folder.h"
 
@@ -41,5 +44,52 @@ protected:
 private:
     TESTING::SCRATCH_FOLDER folder_{"services-test"};
 };
+
+// The archive with its tables unscrambled, changed and scrambled again.
+inline std::string WithTables(std::string bytes, void (*change)(std::string& tables, int folderSize)) {
+    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int folderSize = CORE::LoadLEInt32(head + 4);
+    const int length = folderSize + CORE::LoadLEInt32(head + 8);
+    std::string tables = bytes.substr(bytes.size() - static_cast<std::size_t>(length));
+    GAME::UnscrambleWords(tables.data(), tables.size());
+    change(tables, folderSize);
+    GAME::ScrambleWords(tables.data(), tables.size());
+    return bytes.replace(bytes.size() - static_cast<std::size_t>(length), tables.size(), tables);
+}
+
+// The byte at of an archive's tables (the first file record starts at the
+// folder table's size: offset, size, folder).
+inline unsigned char* TableByte(std::string& tables, int at) {
+    return reinterpret_cast<unsigned char*>(&tables[static_cast<std::size_t>(at)]);
+}
+
+// The archive broken in each way its readers check; why is the reason they
+// give, null where the bytes are not taken for an archive at all.
+struct BROKEN_ARCHIVE {
+    const char* why;
+    std::string bytes;
+};
+inline std::vector<BROKEN_ARCHIVE> BrokenArchives(const std::string& good) {
+    const auto head32 = [&](int at, std::int32_t value) {
+        std::string bytes = good;
+        CORE::StoreLEInt32(reinterpret_cast<unsigned char*>(&bytes[static_cast<std::size_t>(at)]), value);
+        return bytes;
+    };
+    return {
+        {"file data past the end of the archive",
+         WithTables(good, [](std::string& t, int f) { CORE::StoreLEInt32(TableByte(t, f + 4), 999); })},
+        {"file data past the end of the archive",
+         WithTables(good, [](std::string& t, int f) { CORE::StoreLEInt32(TableByte(t, f), -8); })},
+        {"file folder out of range",
+         WithTables(good, [](std::string& t, int f) { CORE::StoreLE16(TableByte(t, f + 8), 7); })},
+        {"folder parent out of range",
+         WithTables(good, [](std::string& t, int) { CORE::StoreLE16(TableByte(t, 0), 2); })},
+        {"file name not terminated", WithTables(good, [](std::string& t, int) { t.back() = 'x'; })},
+        {"tables larger than the archive", head32(4, 0xFF)},
+        {"negative table size", head32(8, -1)},
+        {nullptr, good.substr(0, 10)},
+        {nullptr, "PRG" + good.substr(3)},
+    };
+}
 
 }  // namespace SERVICES_TESTING

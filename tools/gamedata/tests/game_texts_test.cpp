@@ -86,10 +86,12 @@ TEST_F(GameTexts, QuietListSortsAndRefusesBadNames) {
     EXPECT_EQ(quiet.Add(""), 0);
     EXPECT_EQ(Disk(path), before);
     EXPECT_EQ(quiet.Add("Eve"), 1);
+    EXPECT_EQ(Disk(path), before + "Eve\n") << "the file as it was, with the name added";
     EXPECT_EQ(quiet.Contains("Eve"), 1);
     EXPECT_EQ(quiet.Remove("Zed"), 1);
     EXPECT_EQ(Disk(path), ";\n;\nBob\nEve\nadam\n");
     EXPECT_EQ(quiet.Remove("Zed"), 0);
+    EXPECT_FALSE(std::ifstream(path + ".new").good()) << "nothing left aside";
 }
 
 TEST_F(GameTexts, QuietListStartsWithItsCommentLines) {

@@ -103,51 +103,15 @@ TEST_F(ReadFileSystem, PathsWithOneChecksumOpenTheirOwnFiles) {
     EXPECT_EQ(Read(other.c_str()), "other");
 }
 
-// The archive with its tables unscrambled, changed and scrambled again.
-std::string WithTables(std::string bytes, void (*change)(std::string& tables, int folderSize)) {
-    const auto* head = reinterpret_cast<const unsigned char*>(bytes.data());
-    const int folderSize = CORE::LoadLEInt32(head + 4);
-    const int length = folderSize + CORE::LoadLEInt32(head + 8);
-    std::string tables = bytes.substr(bytes.size() - static_cast<std::size_t>(length));
-    GAME::UnscrambleWords(tables.data(), tables.size());
-    change(tables, folderSize);
-    GAME::ScrambleWords(tables.data(), tables.size());
-    return bytes.replace(bytes.size() - static_cast<std::size_t>(length), tables.size(), tables);
-}
-
 TEST_F(ReadFileSystem, BrokenArchivesAreSkippedWhole) {
     ARCHIVE_WRITER archive;
     archive.AddFile("Folder\\a", "aaaa");
     archive.AddFile("b", "bbbb");
     const std::string good = archive.Write(5);
-    struct CASE {
-        const char* what;
-        std::string bytes;
-    };
-    const CASE cases[] = {
-        {"data past the end", WithTables(good,
-                                         [](std::string& t, int f) {
-                                             CORE::StoreLEInt32(reinterpret_cast<unsigned char*>(&t[f + 4]),
-                                                                999);
-                                         })},
-        {"negative offset",
-         WithTables(good, [](std::string& t,
-                             int f) { CORE::StoreLEInt32(reinterpret_cast<unsigned char*>(&t[f]), -8); })},
-        {"folder index out of range",
-         WithTables(good, [](std::string& t,
-                             int f) { CORE::StoreLE16(reinterpret_cast<unsigned char*>(&t[f + 8]), 7); })},
-        {"parent folder out of range",
-         WithTables(
-             good, [](std::string& t, int) { CORE::StoreLE16(reinterpret_cast<unsigned char*>(&t[0]), 2); })},
-        {"unterminated name", WithTables(good, [](std::string& t, int) { t.back() = 'x'; })},
-        {"tables larger than the file",
-         good.substr(0, 4) + std::string("\xff\x00\x00\x00", 4) + good.substr(8)},
-        {"short head", good.substr(0, 10)},
-        {"foreign signature", "PRG" + good.substr(3)},
-    };
-    for (const CASE& c : cases) {
-        EXPECT_EQ(RFILE_SYSTEM::Mount(Save("bad.all", c.bytes).c_str()), 0) << c.what;
-        EXPECT_EQ(Read("b"), "<missing>") << c.what;
+    for (const SERVICES_TESTING::BROKEN_ARCHIVE& c : SERVICES_TESTING::BrokenArchives(good)) {
+        const char* what = c.why != nullptr ? c.why : "not an archive";
+        EXPECT_EQ(RFILE_SYSTEM::Mount(Save("bad.all", c.bytes).c_str()), 0) << what;
+        EXPECT_EQ(Read("b"), "<missing>") << what;
     }
     EXPECT_EQ(RFILE_SYSTEM::Mount(Save("good.all", good).c_str()), 1);
     EXPECT_EQ(Read("folder\\A"), "aaaa");
