@@ -228,4 +228,10 @@ int MEMORY_PROBE::Reserve() {
     return wanted_ - held_;
 }
 
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name[0] == '!' || name.find("..") != std::string::npos)
+        return false;
+    return name.find_first_of("\\/:") == std::string::npos;
+}
+
 }  // namespace GAME

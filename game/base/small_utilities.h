@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Small tools shared by the game layer: a destructive tokenizer, a growable
 // byte buffer, thousands separators, character translation, the ring of text
 // lines of the logs and the game's table random generator.
@@ -110,5 +112,10 @@ private:
     int wanted_;
     int held_ = 0;
 };
+
+// Whether a name from outside may stand as a file name of the game's
+// folders: a plain name without folders, drive, parent steps or the "!"
+// prefix.
+bool IsPlainFileName(const std::string& name);
 
 }  // namespace GAME

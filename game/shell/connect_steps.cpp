@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "base/interfaces.h"
 #include "base/text_format.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/read_file_system.h"
+#include "mission/mission_runtime.h"
+#include "prefs/start_options.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 
 namespace {
@@ -64,10 +67,8 @@ std::vector<std::string> ListNames(const std::string& list) {
 }
 
 void CloseDialogsAndFilter() {
-    if (GameSeams().closeAllDialogs)
-        GameSeams().closeAllDialogs();
-    if (GameSeams().removeWaitingKeyFilter)
-        GameSeams().removeWaitingKeyFilter();
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
+    GAME::Use<MISSION_RUNTIME>().RemoveWaitingKeyFilter();
 }
 
 WAIT_BOX_TIMER& VersionTimer() {
@@ -157,8 +158,7 @@ std::string ChooseAiGame() {
 void StepConnect() {
     if (!Asks(StartSeams().startNetwork)) {
         DestroyProgressBar();
-        if (GameSeams().closeAllDialogs)
-            GameSeams().closeAllDialogs();
+        GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
         if (!Asks(StartSeams().cancelPressed))
             ShowFailureNotice(208);
         else

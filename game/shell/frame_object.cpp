@@ -2,10 +2,11 @@
 
 #include "core/runtime/factory.h"
 #include "core/runtime/wakeup.h"
+#include "prefs/start_options.h"
 #include "shell/frame_hooks.h"
+#include "shell/game_command_line.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
-#include "shell/start_options.h"
 
 namespace {
 

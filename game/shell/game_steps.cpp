@@ -2,9 +2,14 @@
 
 #include <cstring>
 
+#include "base/interfaces.h"
 #include "base/receivers.h"
 #include "console/engine_variables.h"
+#include "core/runtime/wakeup.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
+#include "mission/mission_runtime.h"
+#include "net/network_client.h"
 #include "platform/clock.h"
 #include "scene/draw2d.h"
 #include "scene/texture_animation.h"
@@ -27,11 +32,11 @@ void Call(const F& cell, ARGS... args) {
 }
 
 bool DialogOpen() {
-    return GameSeams().isDialogOpen && GameSeams().isDialogOpen();
+    return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
 }
 
 bool GameClientExists() {
-    return GameSeams().gameClientExists && GameSeams().gameClientExists();
+    return GAME::Use<NETWORK_CLIENT>().GameClientExists();
 }
 
 std::uint32_t Milliseconds() {
@@ -48,10 +53,8 @@ public:
     }
 };
 
-STANDING_PROGRESS_RECEIVER& StandingReceiver() {
-    static STANDING_PROGRESS_RECEIVER receiver;
-    return receiver;
-}
+// Stands from the start, so that a redraw finds it before any progress bar.
+WAKEUP<STANDING_PROGRESS_RECEIVER, 0> g_standingReceiver;
 
 struct STEP_ENTRY {
     const char* name;
@@ -61,12 +64,10 @@ struct STEP_ENTRY {
 }  // namespace
 
 void LeaveMission() {
-    if (GameSeams().leaveMission) {
-        GameSeams().leaveMission();
+    if (GAME::Use<MISSION_RUNTIME>().LeaveMission())
         return;
-    }
-    Call(GameSeams().closeAllDialogs);
-    Call(GameSeams().removeWaitingKeyFilter);
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
+    GAME::Use<MISSION_RUNTIME>().RemoveWaitingKeyFilter();
     CONSOLE::RequestQuit();
 }
 
@@ -79,7 +80,7 @@ void RunCurrentStep() {
     if (currentStep != nullptr)
         currentStep();
     if (GameClientExists())
-        Call(GameSeams().qlnkUpdate, 0);
+        GAME::Use<NETWORK_CLIENT>().Update(0);
 }
 
 std::unique_ptr<TEXTURE_ANIMATION>& LoadingPicture() {
@@ -98,7 +99,7 @@ void DrawLoadingScreen(const char* text, int present) {
                        uv[2], uv[3], 1, 0.0f, 0, 0, 5, 6, 5);
     if (text != nullptr)
         Call(GameSeams().drawLoadingText, text);
-    Call(GameSeams().updateCursorCapture);
+    GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
     if (present) {
         SCENE_FRAME::End("FillScr");
         SCENE_FRAME::Present();
@@ -113,14 +114,14 @@ void PumpInput() {
         if ((command.flags & GAME::KEY_CONTINUOUS) != 0 && command.handler != nullptr)
             command.handler(1);
     });
-    Call(GameSeams().processDialogs);
+    GAME::Use<DIALOG_TOOLKIT>().ProcessDialogs();
 }
 
 void KeepSessionAlive() {
     if (!GameClientExists())
         return;
-    Call(GameSeams().pollKeepAlive);
-    Call(GameSeams().flushStoredMessages);
+    GAME::Use<NETWORK_CLIENT>().PollKeepAlive();
+    GAME::Use<NETWORK_CLIENT>().FlushStoredMessages();
 }
 
 void QuitWithNotice() {
@@ -130,7 +131,7 @@ void QuitWithNotice() {
 }
 
 void ShowFailureNotice(int gameText) {
-    Call(GameSeams().openSimpleCancelDialog, GAME::GameText(gameText), 0xFF800000u);
+    GAME::Use<DIALOG_TOOLKIT>().OpenSimpleCancelDialog(GAME::GameText(gameText), 0xFF800000u);
     DrawLoadingScreen(nullptr, 0);
     currentStep = &StepNoticeThenQuit;
 }
@@ -139,23 +140,17 @@ void WaitBox(int gameText, WAIT_BOX_TIMER& timer) {
     if (!timer.started) {
         timer.started = true;
         timer.start = Milliseconds();
-        Call(GameSeams().installWaitingKeyFilter);
+        GAME::Use<MISSION_RUNTIME>().InstallWaitingKeyFilter();
         return;
     }
     KeepSessionAlive();
     const std::uint32_t seconds = (Milliseconds() - timer.start) / 1000;
     if (seconds > 2 && !DialogOpen())
-        Call(GameSeams().openConnectServerDialog, GAME::GameText(gameText), 30000);
+        GAME::Use<DIALOG_TOOLKIT>().OpenConnectServerDialog(GAME::GameText(gameText), 30000);
     PumpInput();
     if (seconds > 2 && !DialogOpen())
         QuitWithNotice();
-    Call(GameSeams().updateCursorCapture);
-}
-
-void RaiseProgressBarIdle(std::int32_t value) {
-    StandingReceiver();
-    PROGRESS_BAR_IDLE event{value};
-    GAME::RECEIVER<PROGRESS_BAR_IDLE>::Send(event);
+    GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
 }
 
 void StepNoticeThenQuit() {
@@ -207,6 +202,6 @@ GAME_STEP FindStep(const char* name) {
 }
 
 void NotifyPowerSuspend(int suspending) {
-    if (GameSeams().missionExists && GameSeams().missionExists())
-        Call(GameSeams().notifyMissionSuspend, suspending);
+    if (GAME::Use<MISSION_RUNTIME>().Exists())
+        GAME::Use<MISSION_RUNTIME>().NotifySuspend(suspending);
 }

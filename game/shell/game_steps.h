@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "base/loading_progress.h"
+
 #include <memory>
 
 class TEXTURE_ANIMATION;
@@ -43,13 +45,6 @@ struct WAIT_BOX_TIMER {
     std::uint32_t start = 0;
 };
 void WaitBox(int gameText, WAIT_BOX_TIMER& timer);
-
-// The loading-progress event: positive advances the bar, -1 fills it, 0
-// redraws it, -2 redraws it without the ground query.
-struct PROGRESS_BAR_IDLE {
-    std::int32_t value = 0;
-};
-void RaiseProgressBarIdle(std::int32_t value);
 
 // The steps.
 void StepInitGame();

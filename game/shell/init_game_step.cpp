@@ -8,13 +8,17 @@
 #include <memory>
 #include <new>
 
+#include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "base/text_format.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
+#include "net/network_client.h"
 #include "platform/file_service.h"
 #include "platform/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
+#include "prefs/start_options.h"
 #include "scene/render_frontend.h"
 #include "scene/render_variables.h"
 #include "scene/texture_animation.h"
@@ -29,7 +33,6 @@
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
@@ -251,9 +254,7 @@ int ProbeMemory(int blocks, int blockSize) {
 }
 
 bool IsPlainPictureName(const std::string& name) {
-    if (name.empty() || name[0] == '!' || name.find("..") != std::string::npos)
-        return false;
-    return name.find_first_of("\\/:") == std::string::npos;
+    return GAME::IsPlainFileName(name);
 }
 
 std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPicture, bool japanese,
@@ -375,7 +376,7 @@ void StepLowMemoryNotice() {
     DestroyProgressBar();
     PumpInput();
     DrawLoadingScreen(nullptr, 0);
-    if (GameSeams().isDialogOpen && GameSeams().isDialogOpen())
+    if (GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen())
         return;
     if (StartSeams().lowMemoryAnswer && StartSeams().lowMemoryAnswer() == 1) {
         QuitWithNotice();
@@ -387,7 +388,7 @@ void StepLowMemoryNotice() {
 void RestartVideoAndSound() {
     DrawLoadingScreen(GAME::GameText(180), 1);
     Call(StartSeams().unloadWorldOrMission);
-    Call(GameSeams().closeAllDialogs);
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
     int modeIndex = -1;
     int width = 0, height = 0, depth = 0, refresh = 0;
     if (ParseVideoMode(GameConfig().screenMode, width, height, depth, refresh)) {
@@ -428,7 +429,7 @@ void RestartVideoAndSound() {
     SetupTextureReduction(GameConfig().textureQuality);
     MakeScreenManager();
     BuildFontTable();
-    if (GameSeams().gameClientExists && GameSeams().gameClientExists() && StartOptions().aiHost == 0 &&
+    if (GAME::Use<NETWORK_CLIENT>().GameClientExists() && StartOptions().aiHost == 0 &&
         !Asks(StartSeams().stopSending) && StartSeams().send) {
         const std::uint8_t message = 65;
         StartSeams().send(&message, 1);

@@ -1,5 +1,5 @@
 #include "shell/program_entry.h"
-#include "shell/start_options.h"
+#include "prefs/start_options.h"
 
 #include <cstdio>
 #include <exception>
@@ -13,6 +13,7 @@
 #include "prefs/game_data.h"
 #include "shell/build_check.h"
 #include "shell/chopper_application.h"
+#include "shell/composition_root.h"
 #include "shell/engine_parts.h"
 #include "shell/fatal_log.h"
 #include "shell/game_seams.h"
@@ -92,8 +93,13 @@ int VexMain(int argc, char** argv) {
         [&] {
             StartEngineModule(argc, argv);
             PrepareFatalLog(GetWritableFolder());
+            SHELL::InstallGameInterfaces();
             if (!GameSeams().shutdownGame)
                 GameSeams().shutdownGame = &ShutdownGame;
         },
-        [&] { return RunApplication(JoinCommandLine(argc, argv)); }, StopEngineModule);
+        [&] { return RunApplication(JoinCommandLine(argc, argv)); },
+        [] {
+            StopEngineModule();
+            SHELL::RemoveGameInterfaces();
+        });
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/interfaces.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
+#include "mission/mission_runtime.h"
 #include "scene/draw2d.h"
 #include "scene/texture_animation.h"
 #include "screen2d/screen_manager.h"
@@ -55,8 +57,7 @@ void PROGRESS_BAR::OnIdle(std::int32_t step) {
     if (present && !SCENE_FRAME::IsOpen())
         SCENE_FRAME::Begin("ProgB 0");
     Draw();
-    if (GameSeams().updateCursorCapture)
-        GameSeams().updateCursorCapture();
+    GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
     if (present) {
         SCENE_FRAME::End("ProgB");
         SCENE_FRAME::Present();

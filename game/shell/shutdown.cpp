@@ -2,13 +2,20 @@
 
 #include <strings.h>
 
+#include "base/interfaces.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
+#include "film/film_player.h"
+#include "film/film_save.h"
+#include "mission/mission_runtime.h"
+#include "net/network_client.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
+#include "prefs/start_options.h"
 #include "scene/texture_animation.h"
 #include "screen2d/font_table.h"
 #include "screen2d/vex_screen_manager.h"
@@ -18,7 +25,6 @@
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "shell/transition_seams.h"
 #include "shell/transitions.h"
@@ -47,27 +53,27 @@ void FreeStartTexts() {
 void TakeDownStartState() {
     FreeStartTexts();
     CloseArenaLog();
-    Call(GameSeams().releaseImeSubscriber);
+    GAME::Use<DIALOG_TOOLKIT>().ReleaseImeSubscriber();
     ReleaseLoadingScreens();
     Call(TransitionSeams().destroyDynamicMissions);
     Call(TransitionSeams().destroyLobbyState);
     Call(ShutdownSeams().destroyShutDownInfo);
     MissionShutDownInfo().reset();
-    Call(GameSeams().closeAllDialogs);
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
     Call(ShutdownSeams().releasePreloads);
     ClearRenderChoiceList();
 }
 
 void TakeDownWorld() {
     if (Asks(ShutdownSeams().filmPlayerExists)) {
-        Call(TransitionSeams().stopFilmPlayback);
+        GAME::Use<FILM_PLAYER>().StopPlayback();
         Call(ShutdownSeams().deleteFilmPlayer);
     }
-    if (GameSeams().missionExists && GameSeams().missionExists())
+    if (GAME::Use<MISSION_RUNTIME>().Exists())
         Call(TransitionSeams().destroyMission);
     else
         Call(TransitionSeams().unloadWorld);
-    if (GameSeams().gameClientExists && GameSeams().gameClientExists())
+    if (GAME::Use<NETWORK_CLIENT>().GameClientExists())
         Call(TransitionSeams().closeNetwork);
     ClearObjectTypes();
     Call(ShutdownSeams().clearObjectTypeNames);

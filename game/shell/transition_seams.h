@@ -5,7 +5,7 @@
 // application layer. Each module fills its cells when it starts; tests fill
 // them with fakes. An empty cell does nothing and a query answers "no" (or 0).
 // A dialog opened through a cell stays open until its owner closes it and sets
-// screenExitCode; the steps ask GameSeams().isDialogOpen.
+// screenExitCode; the steps ask the dialog toolkit's IsDialogOpen.
 
 #include <array>
 #include <cstdint>
@@ -87,15 +87,8 @@ struct TRANSITION_SEAMS {
     std::function<void()> sendCode64;
     std::function<void()> closeNetwork;
 
-    // Film player.
-    // The 96-byte info block of a film file; false without a film.
-    std::function<bool(const char* path, std::array<std::uint8_t, 96>& info)> loadFilmInfo;
-    std::function<bool(const char* path)> startFilmPlayback;
-    std::function<void()> stopFilmPlayback;
-    std::function<bool(const char* path)> saveEditedFilm;
+    // Film player (its reading and playback are the interface FILM_PLAYER).
     GAME_STEP filmStep = nullptr;
-    // Renames a file (empty: the system's rename); 0 on success.
-    std::function<int(const char* from, const char* to)> renameFile;
 };
 
 TRANSITION_SEAMS& TransitionSeams();

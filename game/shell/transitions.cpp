@@ -3,18 +3,23 @@
 #include <cstring>
 
 #include "base/game_clock.h"
+#include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "controls/flight_keys.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
+#include "film/film_player.h"
+#include "film/film_save.h"
+#include "mission/mission_runtime.h"
+#include "net/network_client.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
+#include "prefs/start_options.h"
 #include "scene/texture_animation.h"
-#include "shell/film_save.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "shell/transition_seams.h"
 #include "world/world_queries.h"
@@ -54,15 +59,15 @@ bool AiHost() {
 }
 
 bool Session() {
-    return GameSeams().gameClientExists && GameSeams().gameClientExists();
+    return GAME::Use<NETWORK_CLIENT>().GameClientExists();
 }
 
 bool DialogOpen() {
-    return GameSeams().isDialogOpen && GameSeams().isDialogOpen();
+    return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
 }
 
 bool MissionExists() {
-    return Ask(GameSeams().missionExists, false);
+    return GAME::Use<MISSION_RUNTIME>().Exists();
 }
 
 bool HasGameDefinition() {
@@ -282,10 +287,6 @@ bool IsFilmHeader(const std::uint8_t* data, std::size_t size) {
     return data != nullptr && size >= 1 + kLength && std::memcmp(data + 1, kSignature, kLength) == 0;
 }
 
-bool IsPlainFilmName(const std::string& name) {
-    return IsPlainPictureName(name);
-}
-
 std::string FilmFolder() {
     return GetWritableFolder() + "FILM/";
 }
@@ -375,7 +376,7 @@ void StepLobby() {
     PumpInput();
     if (Session()) {
         KeepSessionAlive();
-        Call(GameSeams().qlnkUpdate, 0);
+        GAME::Use<NETWORK_CLIENT>().Update(0);
     }
     if (DialogOpen())
         return;
@@ -560,10 +561,10 @@ void StepPauseBetweenGames() {
         QuitWithNotice();
         return;
     }
-    Call(GameSeams().updateCursorCapture);
+    GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
     if (elapsed < length)
         return;
-    Call(GameSeams().closeAllDialogs);
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
     DrawLoadingScreen(GAME::GameText(179), 1);
     DrawLoadingScreen(GAME::GameText(179), 0);
     PauseTimer() = 0;
@@ -599,7 +600,7 @@ void StepOpenFilm() {
     std::array<std::uint8_t, 96> info{};
     bool playable = false;
     int terrain = 0;
-    if (IsPlainFilmName(FilmName()) && Seams().loadFilmInfo && Seams().loadFilmInfo(path.c_str(), info)) {
+    if (IsPlainFilmName(FilmName()) && GAME::Use<FILM_PLAYER>().LoadFilmInfo(path.c_str(), info)) {
         terrain = info[22];
         playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
                    Ask(Seams().terrainExists, false, terrain);
@@ -614,7 +615,7 @@ void StepOpenFilm() {
     }
     MakeProgressBar(kMissionTitle, Ask(Seams().countGroundObjects, 0, terrain) +
                                        10 * Ask(Seams().terrainCountsSum, 0, terrain) + kFilmBase);
-    if (Ask(Seams().startFilmPlayback, false, path.c_str()))
+    if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
         currentStep = Seams().filmStep;
     else
         EndFilmPlayback();
@@ -633,13 +634,13 @@ void EndFilmPlayback() {
     if (FilmEdited()) {
         FilmEdited() = false;
         if (!SaveEditedFilm(FilmFolder(), FilmName())) {
-            Call(Seams().stopFilmPlayback);
+            GAME::Use<FILM_PLAYER>().StopPlayback();
             Call(Seams().openNotice, GAME::GameText(1707), "", kNoticeColour);
             DrawLoadingScreen(nullptr, 0);
             currentStep = &StepFilmNotice;
             return;
         }
     }
-    Call(Seams().stopFilmPlayback);
+    GAME::Use<FILM_PLAYER>().StopPlayback();
     OpenFilmsTabOrLeave();
 }

@@ -40,8 +40,6 @@ bool ChooseQuickStartPlane();
 // Whether an info block is a film header (the signature "Film3Film3Film3"
 // at offset 1 of at least 8 bytes).
 bool IsFilmHeader(const std::uint8_t* data, std::size_t size);
-// A film name from outside is taken only as a plain file name.
-bool IsPlainFilmName(const std::string& name);
 // The film folder: the writable folder's "FILM/".
 std::string FilmFolder();
 

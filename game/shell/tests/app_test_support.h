@@ -18,28 +18,33 @@
 #include "controls/flight_keys.h"
 #include "core/runtime/settings.h"
 #include "core/system/fatal_error.h"
+#include "dialogs/testing/fake_dialog_toolkit.h"
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
+#include "film/testing/fake_film_player.h"
+#include "hud/chat_line.h"
+#include "hud/chat_log.h"
+#include "hud/choice_menus.h"
 #include "hud/map_view.h"
 #include "hud/map_world.h"
+#include "hud/testing/fake_event_log.h"
+#include "mission/testing/fake_mission_runtime.h"
+#include "net/testing/fake_network_client.h"
 #include "planes/gun_sound_film.h"
 #include "platform/message_box.h"
 #include "prefs/game_config.h"
+#include "prefs/start_options.h"
 #include "scene/render_variables.h"
 #include "scene/testing/fake_renderer.h"
+#include "screen2d/game_cursor.h"
 #include "screen2d/keyboard.h"
-#include "shell/chat_line.h"
-#include "shell/chat_log.h"
-#include "shell/choice_menus.h"
 #include "shell/chopper_application.h"
 #include "shell/frame_hooks.h"
-#include "shell/game_cursor.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/shutdown.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
@@ -47,6 +52,20 @@
 #include "world/world_queries.h"
 
 namespace APP_TEST {
+
+// The fakes of the interfaces the shell calls up through, installed for the
+// whole test program in place of the shell's stand-ins (interface_fakes.cpp).
+GAME_TESTING::FAKE_DIALOG_TOOLKIT& Dialogs();
+GAME_TESTING::FAKE_NETWORK_CLIENT& Network();
+GAME_TESTING::FAKE_MISSION_RUNTIME& Mission();
+GAME_TESTING::FAKE_EVENT_LOG& EventLog();
+GAME_TESTING::FAKE_FILM_PLAYER& FilmPlayer();
+// Every fake's cells emptied.
+void ClearFakes();
+// The fakes installed (as at the start of the test program) or removed with
+// the shell's interfaces.
+void InstallFakes();
+void RemoveFakes();
 
 // A fatal error's report, raised by the tests' fatal handler.
 struct FATAL_RAISED : std::runtime_error {
@@ -96,6 +115,7 @@ inline void ResetGameState() {
     GAME::RFILE_SYSTEM::UnmountAll();
     StartOptions() = START_OPTIONS();
     GameSeams() = GAME_SEAMS();
+    ClearFakes();
     StartSeams() = START_SEAMS();
     currentStep = resumeStep = nullptr;
     screenExitCode = 0;

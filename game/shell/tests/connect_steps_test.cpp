@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "prefs/start_options.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 
@@ -54,8 +54,8 @@ protected:
         s.setGameAccepted = [this](std::int32_t v) { accepted = v; };
         s.gameAccepted = [this] { return accepted; };
         s.report = [this](const char* m) { calls.push_back(std::string("report ") + m); };
-        GameSeams().leaveMission = [this] { calls.push_back("leave"); };
-        GameSeams().openSimpleCancelDialog = [this](const char*, std::uint32_t) {
+        APP_TEST::Mission().leaveMission = [this] { calls.push_back("leave"); };
+        APP_TEST::Dialogs().openSimpleCancelDialog = [this](const char*, std::uint32_t) {
             calls.push_back("failure");
         };
         GameSeams().milliseconds = [] { return 0u; };

@@ -1,4 +1,4 @@
-#include "shell/film_save.h"
+#include "film/film_save.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(FilmSaveTest, TheEditedCopyReplacesTheOriginalOnlyWhenFullyWritten) {
     std::string seenDuringWrite;
-    TransitionSeams().saveEditedFilm = [&](const char* path) {
+    APP_TEST::FilmPlayer().saveEditedFilm = [&](const char* path) {
         seenDuringWrite = ReadFile(original);
         WriteFile(path, "EDITED FILM, LONGER THAN BEFORE");
         return true;
@@ -70,12 +70,15 @@ TEST_F(FilmSaveTest, AFailedWriteOrRenameLeavesTheOriginalAndNoTemporaryFile) {
         int renameResult;
     };
     for (const CASE c : {CASE{false, 0}, CASE{true, -1}}) {
-        TransitionSeams().saveEditedFilm = [&](const char* path) {
+        APP_TEST::FilmPlayer().saveEditedFilm = [&](const char* path) {
             WriteFile(path, "HALF");
             return c.writeOk;
         };
-        TransitionSeams().renameFile = [&](const char*, const char*) { return c.renameResult; };
+        static int renameResult;
+        renameResult = c.renameResult;
+        const FILM_RENAME previous = SetFilmRename([](const char*, const char*) { return renameResult; });
         EXPECT_FALSE(SaveEditedFilm(folder, "raid.trk"));
+        SetFilmRename(previous);
         EXPECT_EQ(ReadFile(original), "ORIGINAL FILM");
         EXPECT_EQ(Names(folder), std::vector<std::string>{"raid.trk"});
     }
@@ -83,7 +86,7 @@ TEST_F(FilmSaveTest, AFailedWriteOrRenameLeavesTheOriginalAndNoTemporaryFile) {
 
 TEST_F(FilmSaveTest, NamesWithFoldersAreRefused) {
     bool asked = false;
-    TransitionSeams().saveEditedFilm = [&](const char*) { return asked = true; };
+    APP_TEST::FilmPlayer().saveEditedFilm = [&](const char*) { return asked = true; };
     for (const char* name : {"../raid.trk", "a/raid.trk", "a\\raid.trk", "C:raid.trk", "!raid.trk", ""})
         EXPECT_FALSE(SaveEditedFilm(folder, name)) << name;
     EXPECT_FALSE(asked);
@@ -98,9 +101,9 @@ TEST(FilmPlaybackEnd, AFailedSaveStopsThePlayerAndShowsTheNotice) {
     WriteFile(FilmFolder() + "raid.trk", "ORIGINAL FILM");
     std::vector<std::string> calls;
     bool open = false;
-    GameSeams().isDialogOpen = [&] { return open; };
-    TransitionSeams().saveEditedFilm = [](const char*) { return false; };
-    TransitionSeams().stopFilmPlayback = [&] { calls.push_back("stop"); };
+    APP_TEST::Dialogs().isDialogOpen = [&] { return open; };
+    APP_TEST::FilmPlayer().saveEditedFilm = [](const char*) { return false; };
+    APP_TEST::FilmPlayer().stopFilmPlayback = [&] { calls.push_back("stop"); };
     TransitionSeams().openNotice = [&](const char* first, const char*, std::uint32_t colour) {
         calls.push_back(std::string(first) + " " + std::to_string(colour));
         open = true;

@@ -25,26 +25,29 @@ struct FAKES {
 
     void Install() {
         GAME_SEAMS& s = GameSeams();
-        s.isDialogOpen = [this] { return dialogOpen; };
-        s.processDialogs = [this] {
+        GAME_TESTING::FAKE_DIALOG_TOOLKIT& d = APP_TEST::Dialogs();
+        GAME_TESTING::FAKE_NETWORK_CLIENT& n = APP_TEST::Network();
+        GAME_TESTING::FAKE_MISSION_RUNTIME& m = APP_TEST::Mission();
+        d.isDialogOpen = [this] { return dialogOpen; };
+        d.processDialogs = [this] {
             calls.push_back("dialogs");
             if (closeDialogOnPump)
                 dialogOpen = false;
         };
-        s.gameClientExists = [this] { return client; };
-        s.qlnkUpdate = [this](int n) { calls.push_back("qlnkUpdate " + std::to_string(n)); };
-        s.pollKeepAlive = [this] { calls.push_back("keepalive"); };
-        s.flushStoredMessages = [this] { calls.push_back("flush"); };
-        s.openConnectServerDialog = [this](const char*, int timeout) {
+        n.gameClientExists = [this] { return client; };
+        n.qlnkUpdate = [this](int n) { calls.push_back("qlnkUpdate " + std::to_string(n)); };
+        n.pollKeepAlive = [this] { calls.push_back("keepalive"); };
+        n.flushStoredMessages = [this] { calls.push_back("flush"); };
+        d.openConnectServerDialog = [this](const char*, int timeout) {
             calls.push_back("connect box " + std::to_string(timeout));
             dialogOpen = true;
         };
-        s.openSimpleCancelDialog = [this](const char*, std::uint32_t colour) {
+        d.openSimpleCancelDialog = [this](const char*, std::uint32_t colour) {
             calls.push_back("cancel box " + std::to_string(colour));
             dialogOpen = true;
         };
-        s.installWaitingKeyFilter = [this] { calls.push_back("filter"); };
-        s.leaveMission = [this] { calls.push_back("leave"); };
+        m.installWaitingKeyFilter = [this] { calls.push_back("filter"); };
+        m.leaveMission = [this] { calls.push_back("leave"); };
         s.milliseconds = [this] { return now; };
     }
     int Count(const std::string& call) const {

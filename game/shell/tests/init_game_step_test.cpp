@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "prefs/game_config.h"
+#include "prefs/start_options.h"
 #include "scene/render_frontend.h"
 #include "scene/render_variables.h"
 #include "scene/testing/fake_renderer.h"
@@ -19,7 +20,6 @@
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 
@@ -70,7 +70,7 @@ protected:
             calls.push_back(std::string("video ") + device + " " + std::to_string(mode));
             return true;
         };
-        GameSeams().leaveMission = note("leave");
+        APP_TEST::Mission().leaveMission = note("leave");
     }
     void TearDown() override {
         DestroyProgressBar();

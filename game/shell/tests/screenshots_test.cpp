@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "film/screenshots.h"
 #include "shell/game_seams.h"
-#include "shell/screenshots.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ protected:
         STARTED_APPLICATION::SetUp();
         SCREENSHOTS::ScreenshotCounter() = 0;
         SCREENSHOTS::FilmSlideCounter() = 0;
-        GameSeams().addEventLogLine = [this](const char* line) { log.emplace_back(line); };
     }
     void TearDown() override {
         SCREENSHOTS::ScreenshotCounter() = 0;
@@ -39,7 +38,7 @@ protected:
         fs::create_directories(path.parent_path());
         std::ofstream(path) << "taken";
     }
-    std::vector<std::string> log;
+    std::vector<std::string>& log = APP_TEST::EventLog().lines;
 };
 
 TEST_F(Screenshots, TheFolderIsMadeAndTheFrameSavedAsJpeg) {

@@ -40,7 +40,7 @@ TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
     StartSeams().startSound = [](const char*, float) {};
     StartSeams().buildFontTable = [] {};
     std::vector<std::string> calls;
-    GameSeams().missionExists = [] { return false; };
+    APP_TEST::Mission().missionExists = [] { return false; };
     TransitionSeams().unloadWorld = [&] { calls.push_back("unload world"); };
     TransitionSeams().destroyMission = [&] { calls.push_back("destroy mission"); };
     TransitionSeams().closeNetwork = [&] { calls.push_back("close network"); };
@@ -66,11 +66,11 @@ TEST(Shutdown, ThePartsGoDownInOrderEachOnlyWhenItExists) {
     StartSeams().buildFontTable = [] {};
     std::vector<std::string> calls;
     const auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
-    GameSeams().missionExists = [] { return true; };
-    GameSeams().gameClientExists = [] { return true; };
-    GameSeams().closeAllDialogs = note("close dialogs");
+    APP_TEST::Mission().missionExists = [] { return true; };
+    APP_TEST::Network().gameClientExists = [] { return true; };
+    APP_TEST::Dialogs().closeAllDialogs = note("close dialogs");
     ShutdownSeams().filmPlayerExists = [] { return true; };
-    TransitionSeams().stopFilmPlayback = note("stop film");
+    APP_TEST::FilmPlayer().stopFilmPlayback = note("stop film");
     ShutdownSeams().deleteFilmPlayer = note("delete film player");
     TransitionSeams().destroyMission = note("destroy mission");
     TransitionSeams().unloadWorld = note("unload world");

@@ -1,4 +1,5 @@
-#include "shell/start_options.h"
+#include "prefs/start_options.h"
+#include "shell/game_command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"
 #include "platform/codepage.h"
+#include "screen2d/ime_parsers.h"
 #include "shell/game_steps.h"
 #include "shell/tests/app_test_support.h"
 
@@ -69,14 +71,24 @@ TEST_F(StartOptionsTest, AFilmNameMatchesTheVexPattern) {
 }
 
 TEST_F(StartOptionsTest, JapanSwitchesTheTextsCodePageAndParser) {
-    static std::string parser;
-    GameSeams().selectImeParser = [](const char* name) { parser = name; };
     const START_OPTIONS o = Parse({"/Japan"});
     EXPECT_EQ(o.japanese, 1);
     EXPECT_EQ(o.japanese2, 1);
     EXPECT_TRUE(GAME::JapaneseTexts());
     EXPECT_EQ(platform::GetAnsiCodePage(), platform::kCodePageJapanese);
-    EXPECT_EQ(parser, "MIN");
+
+    // The command line then selects the input method and the dialogs' handling of it.
+    const std::string previous = CurrentImeParser() != nullptr ? CurrentImeParser()->GetName() : "NONE";
+    std::vector<std::string> handling;
+    APP_TEST::Dialogs().switchImeHandling = [&](int first, int second) {
+        handling.push_back(std::to_string(first) + "," + std::to_string(second));
+    };
+    ParseGameCommandLine({"vexgame", "/Japan"});
+    ASSERT_NE(CurrentImeParser(), nullptr);
+    EXPECT_STREQ(CurrentImeParser()->GetName(), "MIN");
+    EXPECT_EQ(handling, std::vector<std::string>{"0,0"});
+    SetCurrentImeParser(previous.c_str());
+    AppState().alwaysRun = 0;
 }
 
 TEST_F(StartOptionsTest, ParsingMountsTheArchivesAndStartsTheChain) {

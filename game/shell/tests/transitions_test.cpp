@@ -10,11 +10,11 @@
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
 #include "prefs/game_config.h"
+#include "prefs/start_options.h"
 #include "screen2d/keyboard.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
-#include "shell/start_options.h"
 #include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/transition_seams.h"
@@ -69,12 +69,15 @@ struct FAKES {
     }
 
     void Install() {
-        GAME_SEAMS& g = GameSeams();
-        g.isDialogOpen = [this] { return dialogOpen; };
-        g.gameClientExists = [this] { return session; };
-        g.missionExists = [this] { return mission; };
-        g.leaveMission = [this] { calls.push_back("leave"); };
-        g.openSimpleCancelDialog = [this](const char* text, std::uint32_t) {
+        GAME_TESTING::FAKE_DIALOG_TOOLKIT& d = APP_TEST::Dialogs();
+        GAME_TESTING::FAKE_NETWORK_CLIENT& n = APP_TEST::Network();
+        GAME_TESTING::FAKE_MISSION_RUNTIME& m = APP_TEST::Mission();
+        GAME_TESTING::FAKE_FILM_PLAYER& f = APP_TEST::FilmPlayer();
+        d.isDialogOpen = [this] { return dialogOpen; };
+        n.gameClientExists = [this] { return session; };
+        m.missionExists = [this] { return mission; };
+        m.leaveMission = [this] { calls.push_back("leave"); };
+        d.openSimpleCancelDialog = [this](const char* text, std::uint32_t) {
             Open(std::string("notice:") + text);
         };
         START_SEAMS& s = StartSeams();
@@ -131,16 +134,16 @@ struct FAKES {
         t.sendCode64 = [this] { calls.push_back("code 64"); };
         t.resetOnDisconnect = [this] { calls.push_back("reset on disconnect"); };
         t.terrainExists = [](int n) { return n == 5; };
-        t.loadFilmInfo = [this](const char* path, std::array<std::uint8_t, 96>& out) {
+        f.loadFilmInfo = [this](const char* path, std::array<std::uint8_t, 96>& out) {
             calls.push_back(std::string("film info:") + path);
             out = info;
             return filmInfo;
         };
-        t.startFilmPlayback = [this](const char* path) {
+        f.startFilmPlayback = [this](const char* path) {
             calls.push_back(std::string("play:") + path);
             return true;
         };
-        t.stopFilmPlayback = [this] { calls.push_back("stop film"); };
+        f.stopFilmPlayback = [this] { calls.push_back("stop film"); };
     }
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the start-up steps, the transitions and the screens ask of the dialog
+// toolkit (dialogs described in text files, stacked, drawn over the game),
+// which is still to come: the shell installs the toolkit's interface at start.
+
+#include <cstdint>
+
+struct DIALOG_TOOLKIT {
+    static constexpr const char* kInterfaceName = "DIALOG_TOOLKIT";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~DIALOG_TOOLKIT();
+
+    virtual bool IsDialogOpen() = 0;
+    virtual void ProcessDialogs() = 0;
+    virtual void CloseAllDialogs() = 0;
+    // The cancel box with its first line and text colour.
+    virtual void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) = 0;
+    // The wait box that closes itself after the time-out.
+    virtual void OpenConnectServerDialog(const char* text, int timeoutMs) = 0;
+    // The dialogs' subscriber of input-method events, and its handling mode.
+    virtual void CreateImeSubscriber() = 0;
+    virtual void ReleaseImeSubscriber() = 0;
+    virtual void SwitchImeHandling(int first, int second) = 0;
+    // How many bytes of the text fit in width with the font, double-byte
+    // characters kept whole (a toolkit without its own cut answers the whole
+    // length: the caller then cuts byte by byte).
+    virtual int JapaneseCut(const char* text, int width, int font) = 0;
+};

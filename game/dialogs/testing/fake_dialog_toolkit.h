@@ -1,0 +1,54 @@
+#pragma once
+
+// Test support: the dialog toolkit as cells a test fills; an empty cell
+// answers as no toolkit would (no dialog open, nothing done, no cut).
+
+#include <cstring>
+#include <functional>
+
+#include "dialogs/dialog_toolkit.h"
+
+namespace GAME_TESTING {
+
+struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
+    std::function<bool()> isDialogOpen;
+    std::function<void()> processDialogs;
+    std::function<void()> closeAllDialogs;
+    std::function<void(const char* line, std::uint32_t colour)> openSimpleCancelDialog;
+    std::function<void(const char* text, int timeoutMs)> openConnectServerDialog;
+    std::function<void()> createImeSubscriber;
+    std::function<void()> releaseImeSubscriber;
+    std::function<void(int, int)> switchImeHandling;
+    std::function<int(const char* text, int width, int font)> japaneseCut;
+
+    void Clear() { *this = FAKE_DIALOG_TOOLKIT(); }
+
+    bool IsDialogOpen() override { return isDialogOpen && isDialogOpen(); }
+    void ProcessDialogs() override { Call(processDialogs); }
+    void CloseAllDialogs() override { Call(closeAllDialogs); }
+    void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) override {
+        if (openSimpleCancelDialog)
+            openSimpleCancelDialog(line, colour);
+    }
+    void OpenConnectServerDialog(const char* text, int timeoutMs) override {
+        if (openConnectServerDialog)
+            openConnectServerDialog(text, timeoutMs);
+    }
+    void CreateImeSubscriber() override { Call(createImeSubscriber); }
+    void ReleaseImeSubscriber() override { Call(releaseImeSubscriber); }
+    void SwitchImeHandling(int first, int second) override {
+        if (switchImeHandling)
+            switchImeHandling(first, second);
+    }
+    int JapaneseCut(const char* text, int width, int font) override {
+        return japaneseCut ? japaneseCut(text, width, font) : static_cast<int>(std::strlen(text));
+    }
+
+private:
+    static void Call(const std::function<void()>& cell) {
+        if (cell)
+            cell();
+    }
+};
+
+}  // namespace GAME_TESTING

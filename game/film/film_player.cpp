@@ -1,0 +1,3 @@
+#include "film/film_player.h"
+
+FILM_PLAYER::~FILM_PLAYER() = default;

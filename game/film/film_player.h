@@ -1,0 +1,21 @@
+#pragma once
+
+// What the transitions, the shut-down and the film save ask of the film
+// player (film reading and playback, still to come): the shell installs its
+// interface at start.
+
+#include <array>
+#include <cstdint>
+
+struct FILM_PLAYER {
+    static constexpr const char* kInterfaceName = "FILM_PLAYER";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~FILM_PLAYER();
+
+    // The 96-byte info block of a film file; false without a film.
+    virtual bool LoadFilmInfo(const char* path, std::array<std::uint8_t, 96>& info) = 0;
+    virtual bool StartPlayback(const char* path) = 0;
+    virtual void StopPlayback() = 0;
+    // Writes the film being edited to path; false when there is none or it fails.
+    virtual bool SaveEditedFilm(const char* path) = 0;
+};

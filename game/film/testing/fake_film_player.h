@@ -1,0 +1,31 @@
+#pragma once
+
+// Test support: the film player as cells a test fills; an empty cell answers
+// as no player would (no film, nothing played or saved).
+
+#include <functional>
+
+#include "film/film_player.h"
+
+namespace GAME_TESTING {
+
+struct FAKE_FILM_PLAYER : FILM_PLAYER {
+    std::function<bool(const char* path, std::array<std::uint8_t, 96>& info)> loadFilmInfo;
+    std::function<bool(const char* path)> startFilmPlayback;
+    std::function<void()> stopFilmPlayback;
+    std::function<bool(const char* path)> saveEditedFilm;
+
+    void Clear() { *this = FAKE_FILM_PLAYER(); }
+
+    bool LoadFilmInfo(const char* path, std::array<std::uint8_t, 96>& info) override {
+        return loadFilmInfo && loadFilmInfo(path, info);
+    }
+    bool StartPlayback(const char* path) override { return startFilmPlayback && startFilmPlayback(path); }
+    void StopPlayback() override {
+        if (stopFilmPlayback)
+            stopFilmPlayback();
+    }
+    bool SaveEditedFilm(const char* path) override { return saveEditedFilm && saveEditedFilm(path); }
+};
+
+}  // namespace GAME_TESTING

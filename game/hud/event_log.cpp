@@ -1,0 +1,3 @@
+#include "hud/event_log.h"
+
+GAME_EVENT_LOG::~GAME_EVENT_LOG() = default;

@@ -1,0 +1,36 @@
+#include "hud/tests/hud_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include "base/interfaces.h"
+
+namespace HUD_TEST {
+
+GAME_TESTING::FAKE_MISSION_RUNTIME& Mission() {
+    static GAME_TESTING::FAKE_MISSION_RUNTIME fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_DIALOG_TOOLKIT& Dialogs() {
+    static GAME_TESTING::FAKE_DIALOG_TOOLKIT fake;
+    return fake;
+}
+
+namespace {
+
+class HUD_FAKES : public ::testing::Environment {
+public:
+    void SetUp() override {
+        GAME::Install<MISSION_RUNTIME>(Mission());
+        GAME::Install<DIALOG_TOOLKIT>(Dialogs());
+    }
+    void TearDown() override {
+        GAME::Remove<DIALOG_TOOLKIT>();
+        GAME::Remove<MISSION_RUNTIME>();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_fakes = ::testing::AddGlobalTestEnvironment(new HUD_FAKES);
+
+}  // namespace
+}  // namespace HUD_TEST

@@ -1,0 +1,3 @@
+#include "net/network_client.h"
+
+NETWORK_CLIENT::~NETWORK_CLIENT() = default;

@@ -1,0 +1,110 @@
+#include "shell/composition_root.h"
+
+#include <cstring>
+
+#include "base/interfaces.h"
+#include "dialogs/dialog_toolkit.h"
+#include "film/film_player.h"
+#include "film/screenshots.h"
+#include "hud/event_log.h"
+#include "mission/mission_runtime.h"
+#include "net/network_client.h"
+#include "screen2d/application_state.h"
+#include "shell/chopper_application.h"
+#include "shell/frame_hooks.h"
+
+namespace SHELL {
+namespace {
+
+// The running application's window.
+class RUNNING_APPLICATION : public APPLICATION_STATE {
+public:
+    bool IsActive() override { return AppState().active != 0; }
+    void* RenderWindow() override { return GetRenderWindow(); }
+};
+
+// The stand-ins of the subsystems still to come: what the program does
+// without them (no dialog open, no network client, no mission, no film).
+class NO_DIALOG_TOOLKIT : public DIALOG_TOOLKIT {
+public:
+    bool IsDialogOpen() override { return false; }
+    void ProcessDialogs() override {}
+    void CloseAllDialogs() override {}
+    void OpenSimpleCancelDialog(const char*, std::uint32_t) override {}
+    void OpenConnectServerDialog(const char*, int) override {}
+    void CreateImeSubscriber() override {}
+    void ReleaseImeSubscriber() override {}
+    void SwitchImeHandling(int, int) override {}
+    int JapaneseCut(const char* text, int, int) override { return static_cast<int>(std::strlen(text)); }
+};
+
+class NO_NETWORK_CLIENT : public NETWORK_CLIENT {
+public:
+    bool GameClientExists() override { return false; }
+    void Update(int) override {}
+    void PollKeepAlive() override {}
+    void FlushStoredMessages() override {}
+};
+
+class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
+public:
+    bool Exists() override { return false; }
+    void InstallWaitingKeyFilter() override {}
+    void RemoveWaitingKeyFilter() override {}
+    void UpdateCursorCapture() override {}
+    bool LeaveMission() override { return false; }
+    void NotifySuspend(int) override {}
+};
+
+// Without the screens' chat and event log, its lines are dropped.
+class NO_EVENT_LOG : public GAME_EVENT_LOG {
+public:
+    void AddLine(const char*) override {}
+};
+
+class NO_FILM_PLAYER : public FILM_PLAYER {
+public:
+    bool LoadFilmInfo(const char*, std::array<std::uint8_t, 96>&) override { return false; }
+    bool StartPlayback(const char*) override { return false; }
+    void StopPlayback() override {}
+    bool SaveEditedFilm(const char*) override { return false; }
+};
+
+struct PARTS {
+    RUNNING_APPLICATION application;
+    NO_DIALOG_TOOLKIT dialogs;
+    NO_NETWORK_CLIENT network;
+    NO_MISSION_RUNTIME mission;
+    NO_EVENT_LOG eventLog;
+    NO_FILM_PLAYER filmPlayer;
+};
+
+PARTS& Parts() {
+    static PARTS parts;
+    return parts;
+}
+
+}  // namespace
+
+void InstallGameInterfaces() {
+    PARTS& parts = Parts();
+    GAME::Install<APPLICATION_STATE>(parts.application);
+    GAME::Install<DIALOG_TOOLKIT>(parts.dialogs);
+    GAME::Install<NETWORK_CLIENT>(parts.network);
+    GAME::Install<MISSION_RUNTIME>(parts.mission);
+    GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
+    GAME::Install<FILM_PLAYER>(parts.filmPlayer);
+    FrameHooks().takeScreenshot = &SCREENSHOTS::TakeScreenshot;
+    FrameHooks().takeFilmSlide = &SCREENSHOTS::TakeFilmSlide;
+}
+
+void RemoveGameInterfaces() {
+    GAME::Remove<FILM_PLAYER>();
+    GAME::Remove<GAME_EVENT_LOG>();
+    GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<NETWORK_CLIENT>();
+    GAME::Remove<DIALOG_TOOLKIT>();
+    GAME::Remove<APPLICATION_STATE>();
+}
+
+}  // namespace SHELL

@@ -1,0 +1,44 @@
+#pragma once
+
+// The composition root: the shell builds the program in one written order
+// and installs, once, the interface of each subsystem that lower modules call
+// up through (GAME::Use<T>(), base/interfaces.h).
+//
+// The start order (VexMain, program_entry.cpp):
+//
+//   step  what                                         where
+//   1     text message boxes when headless             program_entry.cpp
+//   2     build check, plug-in search folders          build_check.h, library_search_path.h
+//   3     the game's data mount ("Data.o6")            prefs/game_data.h
+//   4     the engine's start-up levels (file system,   core/runtime/wakeup.h
+//         console registries, factories, the game's
+//         level-0 holders)
+//   5     the fatal log's folder                       fatal_log.h
+//   6     the game's interfaces, in the order of       InstallGameInterfaces (below)
+//         kGameInterfaces, and the frame's hooks
+//         that the shell fills (screenshots, slides)
+//   7     the application: window, renderer, engine    chopper_application.h
+//         start, the frame object "VEX" with its
+//         command line and first step, the loop
+//   8     the end: interfaces removed, engine stopped  RemoveGameInterfaces, StopEngineModule
+//
+// Subsystems still to come (the dialog toolkit, the network client, the
+// mission runtime, the screens' event log, the film player) are installed as
+// the shell's stand-ins for "that part is not there yet"; each is replaced by
+// the subsystem's own implementation when it lands.
+
+namespace SHELL {
+
+// The interfaces the start order installs, in their order.
+inline constexpr const char* kGameInterfaces[] = {
+    "APPLICATION_STATE", "DIALOG_TOOLKIT", "NETWORK_CLIENT",
+    "MISSION_RUNTIME",   "GAME_EVENT_LOG", "FILM_PLAYER",
+};
+
+// Step 6: installs every interface of kGameInterfaces and fills the frame's
+// hooks the shell owns. Fatal when one is installed already.
+void InstallGameInterfaces();
+// Step 8: removes them again.
+void RemoveGameInterfaces();
+
+}  // namespace SHELL

@@ -1,0 +1,42 @@
+#include "shell/composition_root.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "base/interfaces.h"
+#include "shell/frame_hooks.h"
+#include "shell/tests/app_test_support.h"
+
+namespace {
+
+std::set<std::string> InstalledNames() {
+    std::set<std::string> names;
+    for (int i = 0; i < GAME::INTERFACES::InstalledCount(); ++i)
+        names.insert(GAME::INTERFACES::InstalledName(i));
+    return names;
+}
+
+// The start order installs every interface the lower modules call up
+// through, and the frame's hooks the shell fills; the end takes them away.
+TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
+    APP_TEST::RemoveFakes();
+    const FRAME_HOOKS savedHooks = FrameHooks();
+    FrameHooks() = FRAME_HOOKS();
+    ASSERT_TRUE(InstalledNames().empty());
+
+    SHELL::InstallGameInterfaces();
+    const std::set<std::string> installed = InstalledNames();
+    for (const char* name : SHELL::kGameInterfaces) EXPECT_EQ(installed.count(name), 1u) << name;
+    EXPECT_EQ(installed.size(), std::size(SHELL::kGameInterfaces));
+    EXPECT_TRUE(FrameHooks().takeScreenshot);
+    EXPECT_TRUE(FrameHooks().takeFilmSlide);
+
+    SHELL::RemoveGameInterfaces();
+    EXPECT_TRUE(InstalledNames().empty());
+    FrameHooks() = savedHooks;
+    APP_TEST::InstallFakes();
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "base/interfaces.h"
+#include "shell/composition_root.h"
+#include "shell/tests/app_test_support.h"
+
+namespace APP_TEST {
+
+GAME_TESTING::FAKE_DIALOG_TOOLKIT& Dialogs() {
+    static GAME_TESTING::FAKE_DIALOG_TOOLKIT fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_NETWORK_CLIENT& Network() {
+    static GAME_TESTING::FAKE_NETWORK_CLIENT fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_MISSION_RUNTIME& Mission() {
+    static GAME_TESTING::FAKE_MISSION_RUNTIME fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_EVENT_LOG& EventLog() {
+    static GAME_TESTING::FAKE_EVENT_LOG fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_FILM_PLAYER& FilmPlayer() {
+    static GAME_TESTING::FAKE_FILM_PLAYER fake;
+    return fake;
+}
+
+void ClearFakes() {
+    Dialogs().Clear();
+    Network().Clear();
+    Mission().Clear();
+    EventLog().Clear();
+    FilmPlayer().Clear();
+}
+
+// The shell's own interfaces (the running application) as the start order
+// installs them, the subsystems still to come as fakes.
+void InstallFakes() {
+    SHELL::InstallGameInterfaces();
+    GAME::Remove<DIALOG_TOOLKIT>();
+    GAME::Remove<NETWORK_CLIENT>();
+    GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<GAME_EVENT_LOG>();
+    GAME::Remove<FILM_PLAYER>();
+    GAME::Install<DIALOG_TOOLKIT>(Dialogs());
+    GAME::Install<NETWORK_CLIENT>(Network());
+    GAME::Install<MISSION_RUNTIME>(Mission());
+    GAME::Install<GAME_EVENT_LOG>(EventLog());
+    GAME::Install<FILM_PLAYER>(FilmPlayer());
+}
+
+void RemoveFakes() {
+    SHELL::RemoveGameInterfaces();
+}
+
+namespace {
+
+class INTERFACE_FAKES : public ::testing::Environment {
+public:
+    void SetUp() override { InstallFakes(); }
+    void TearDown() override { RemoveFakes(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_fakes =
+    ::testing::AddGlobalTestEnvironment(new INTERFACE_FAKES);
+
+}  // namespace
+}  // namespace APP_TEST
