@@ -8,7 +8,7 @@
 // registrations).
 
 #include "core/containers/array.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 
 class CAM_CONTROLLER : public OBJECT_CONTROLLER {
 public:

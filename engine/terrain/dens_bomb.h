@@ -10,8 +10,8 @@
 
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/events.h"
-#include "scene/controller.h"
 
 struct DENS_BOMB_CONTROLLER_BORN_DIED_EVENT {
     int bombId = 0;

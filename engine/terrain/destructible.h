@@ -7,7 +7,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 
 class DESTRUCTIBLE : public OBJECTCONTROLLERQ<DESTRUCTIBLE> {
 public:

@@ -2,8 +2,8 @@
 
 #include "console/console_output.h"
 #include "core/system/exception.h"
+#include "render/record_names.h"
 #include "scene/corpus_loader.h"
-#include "scene/record_names.h"
 #include "scene/scene_object.h"
 
 namespace {

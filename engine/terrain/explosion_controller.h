@@ -10,7 +10,7 @@
 // WORLD_SPHERE_QUERY; a world without it has nothing in reach.
 
 #include "core/maths/vector.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 #include "scene/scene_object.h"
 
 // A world that lists its objects within a sphere.

@@ -29,9 +29,9 @@
 
 #include "core/containers/array.h"
 #include "core/containers/pooled_list.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/events.h"
-#include "scene/controller.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
 #include "scene/keyword_file_factory.h"
 #include "vfs/streams.h"
 

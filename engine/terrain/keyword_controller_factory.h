@@ -6,7 +6,7 @@
 // a key whose value is missing raises FARSH_LOAD::FL_EXCEPTION, and a key the
 // file must give but did not raises it too, naming the file and the key.
 
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 #include "scene/keyword_file_factory.h"
 
 namespace REGISTRY {

@@ -10,8 +10,8 @@
 
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
-#include "scene/controller.h"
 #include "scene/scene.h"
 #include "scene/scene_object.h"
 #include "scene/world.h"

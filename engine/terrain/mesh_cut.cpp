@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "core/maths/fast_math.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
+#include "render/render_frontend.h"
+#include "render/standard_material.h"
 #include "scene/lod.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_maths.h"
-#include "scene/standard_material.h"
 
 namespace {
 

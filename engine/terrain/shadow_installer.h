@@ -4,7 +4,7 @@
 // one-shot controller that adds a STENCIL_SHADOWS pass to the current world
 // on its first step and ends. Each installer adds a pass of its own.
 
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 
 class SHADOW_INSTALLER : public OBJECTCONTROLLERQ<SHADOW_INSTALLER> {
 public:

@@ -13,9 +13,9 @@
 // exist while any instance does.
 
 #include "core/containers/array.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
-#include "scene/controller.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
 #include "scene/scene_object.h"
 
 class TEXTURE_ANIMATION;

@@ -10,7 +10,7 @@
 //
 // A model whose file did not load leaves the controller doing nothing.
 
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 #include "scene/scene_object.h"
 #include "terrain/shadow_volume.h"
 

@@ -7,8 +7,8 @@
 #include "console/wrappers.h"
 #include "core/maths/color.h"
 #include "core/maths/fast_math.h"
+#include "render/render_frontend.h"
 #include "scene/info_panel.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 #include "terrain/stencil_shadow_object.h"
 

@@ -11,7 +11,7 @@
 // variables exist while any instance does.
 
 #include "core/text/strings.h"
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 #include "scene/world.h"
 #include "terrain/shadow_volume.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/events.h"
-#include "scene/controller.h"
 #include "scene/controller_list.h"
 #include "scene/scene_object.h"
 

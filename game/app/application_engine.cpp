@@ -21,10 +21,10 @@
 #include "input/console_input_handlers.h"
 #include "input/peripherals.h"
 #include "platform/message_box.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "scene/info_panel.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
 #include "services/keyboard.h"
 #include "setup/setup_events.h"
 

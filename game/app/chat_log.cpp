@@ -9,7 +9,7 @@
 #include "app/start_options.h"
 #include "app/vex_screen_manager.h"
 #include "platform/codepage.h"
-#include "scene/draw2d.h"
+#include "render/draw2d.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
 #include "services/screen_manager.h"

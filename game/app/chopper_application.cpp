@@ -15,7 +15,7 @@
 #include "core/runtime/settings.h"
 #include "core/system/engine_clock.h"
 #include "platform/message_box.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 
 using namespace WINDOW_MESSAGES;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/file_data.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 #include "services/cfg_file.h"
 
 bool IsEngineFontName(const char* fileName) {

@@ -10,11 +10,11 @@
 #include "console/wrappers.h"
 #include "core/maths/algebra.h"
 #include "core/system/engine_clock.h"
+#include "render/particle_system.h"
+#include "render/render_frontend.h"
+#include "render/render_variables.h"
 #include "scene/force_field.h"
 #include "scene/info_panel.h"
-#include "scene/particle_system.h"
-#include "scene/render_frontend.h"
-#include "scene/render_variables.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "app/game_picture.h"
 #include "app/vex_screen_manager.h"
 #include "platform/mouse_cursor.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "app/gun_base.h"
 #include "core/maths/matrix.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 
 class OBJECT;
 

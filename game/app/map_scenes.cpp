@@ -6,9 +6,9 @@
 #include "app/map_drawers.h"
 #include "app/map_world.h"
 #include "core/system/exception.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "services/screen_manager.h"
 
 namespace MAPI {

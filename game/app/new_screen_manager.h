@@ -14,7 +14,7 @@
 #include "app/text_queue.h"
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
-#include "scene/render_text.h"
+#include "render/render_text.h"
 #include "services/screen_manager.h"
 
 namespace RENDER {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
-#include "scene/backlog_geometric.h"
-#include "scene/render_frontend_events.h"
-#include "scene/render_pass.h"
-#include "scene/texture_animation.h"
+#include "render/backlog_geometric.h"
+#include "render/render_frontend_events.h"
+#include "render/render_pass.h"
+#include "render/texture_animation.h"
 #include "services/lock_processor.h"
 #include "services/receivers.h"
 

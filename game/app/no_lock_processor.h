@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "services/screen_controller.h"
 
 class TEXTURE_ANIMATION;

@@ -1,8 +1,8 @@
 #include "app/object_models.h"
 
 #include "app/texture_reduction.h"
+#include "render/render_frontend.h"
 #include "scene/corpus_loader.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/system/fatal_error.h"
 #include "input/peripherals.h"
 #include "platform/message_box.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "services/checksums.h"
 
 int RenderIsOpenGL = 0;

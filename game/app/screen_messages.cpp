@@ -5,7 +5,7 @@
 #include "app/game_seams.h"
 #include "app/start_options.h"
 #include "app/vex_screen_manager.h"
-#include "scene/draw2d.h"
+#include "render/draw2d.h"
 #include "services/game_clock.h"
 #include "services/screen_manager.h"
 

@@ -10,8 +10,8 @@
 #include "core/system/exception.h"
 #include "core/text/path.h"
 #include "platform/file_service.h"
-#include "scene/render_frontend.h"
-#include "scene/render_interface.h"
+#include "render/render_frontend.h"
+#include "render/render_interface.h"
 #include "vfs/vfs.h"
 
 namespace SCREENSHOTS {

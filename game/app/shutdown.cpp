@@ -19,7 +19,7 @@
 #include "app/world_queries.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 #include "services/game_texts.h"
 #include "services/read_file_system.h"
 #include "services/sound_sources.h"

@@ -14,7 +14,7 @@
 #include "app/start_seams.h"
 #include "app/transition_seams.h"
 #include "app/world_queries.h"
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 #include "services/game_clock.h"
 #include "services/game_texts.h"
 #include "services/small_utilities.h"

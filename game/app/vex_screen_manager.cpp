@@ -6,7 +6,7 @@
 #include "app/screen_preferences.h"
 #include "bitmaps/texture_format.h"
 #include "core/runtime/command_line.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "services/cfg_file.h"
 #include "services/checksums.h"
 #include "services/fatal_report.h"

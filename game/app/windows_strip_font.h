@@ -19,7 +19,7 @@
 
 #include "core/runtime/events.h"
 #include "gui/font2.h"
-#include "scene/render_frontend_events.h"
+#include "render/render_frontend_events.h"
 #include "services/logical_font.h"
 
 namespace RENDER {

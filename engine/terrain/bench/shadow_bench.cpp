@@ -20,11 +20,11 @@
 #include <memory>
 #include <vector>
 
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer_resources.h"
+#include "render/testing/material_renderer.h"
 #include "scene/mesh.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
-#include "scene/testing/fake_renderer_resources.h"
-#include "scene/testing/material_renderer.h"
 #include "terrain/mesh_cut.h"
 #include "terrain/shadow_volume.h"
 #include "terrain/static_shadow.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "scene/testing/fake_renderer.h"
+#include "render/testing/fake_renderer.h"
 
 namespace TERRAIN_TESTING {
 

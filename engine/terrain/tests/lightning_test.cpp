@@ -9,7 +9,7 @@
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "destruction_test_support.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "terrain/destructible.h"
 #include "terrain/shadow_installer.h"
 #include "terrain/stencil_shadows.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "scene/render_frontend.h"
-#include "scene/testing/fake_renderer_resources.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer_resources.h"
 
 namespace SHADOW_TEST {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/maths/vector.h"
+#include "render/testing/fake_renderer.h"
 #include "scene/mesh.h"
 #include "scene/scene_object.h"
-#include "scene/testing/fake_renderer.h"
 #include "scene/world.h"
 
 namespace SHADOW_TEST {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "shadow_test_support.h"
 #include "terrain/farsh_factory.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/d8/gl_device.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer_resources.h"
 #include "render_d8/d8_interface.h"
 #include "scene/mesh.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
-#include "scene/testing/fake_renderer_resources.h"
 #include "terrain/stencil_shadow_object.h"
 #include "terrain/stencil_shadows.h"
 #include "terrain/tests/shadow_test_support.h"

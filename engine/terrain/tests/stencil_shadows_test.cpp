@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "render/render_frontend.h"
 #include "scene/info_panel.h"
-#include "scene/render_frontend.h"
 #include "shadow_test_support.h"
 #include "terrain/farsh_factory.h"
 #include "terrain/stencil_shadow_object.h"

@@ -18,8 +18,8 @@
 #include "app/new_screen_manager.h"
 #include "bench_renderer.h"
 #include "core/containers/array.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 #include "services/game_clock.h"
 #include "testing/engine_start.h"
 

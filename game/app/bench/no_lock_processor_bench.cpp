@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/no_lock_processor.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "services/help_viewer.h"
 #include "testing/engine_start.h"
 

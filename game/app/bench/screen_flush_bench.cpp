@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/new_screen_manager.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "services/screen_font_simple.h"
 #include "services/screen_manager_lock.h"
 #include "testing/engine_start.h"

@@ -16,8 +16,8 @@
 #include "app/font_table.h"
 #include "app/new_screen_manager.h"
 #include "bench_renderer.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 
 namespace {
 

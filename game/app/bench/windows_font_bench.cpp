@@ -14,7 +14,7 @@
 #include "app/font_table.h"
 #include "app/windows_strip_font.h"
 #include "bench_renderer.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 
 namespace {
 

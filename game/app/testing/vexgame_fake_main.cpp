@@ -6,7 +6,7 @@
 
 #include "app/program_entry.h"
 #include "core/runtime/wakeup.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/testing/fake_renderer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "console/console_registry.h"
 #include "console/performance_counters.h"
 #include "core/system/exception.h"
+#include "render/render_frontend.h"
 #include "scene/info_panel.h"
-#include "scene/render_frontend.h"
 
 namespace {
 

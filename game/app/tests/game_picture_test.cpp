@@ -13,9 +13,9 @@
 #include "app/init_game_step.h"
 #include "app/tests/app_test_support.h"
 #include "app/tests/run_folder_mount.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
-#include "scene/texture_animation.h"
+#include "render/render_frontend.h"
+#include "render/testing/material_renderer.h"
+#include "render/texture_animation.h"
 #include "testing/scratch_folder.h"
 
 namespace {

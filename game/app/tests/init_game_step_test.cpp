@@ -17,10 +17,10 @@
 #include "app/start_options.h"
 #include "app/start_seams.h"
 #include "app/tests/app_test_support.h"
-#include "scene/render_frontend.h"
-#include "scene/render_variables.h"
-#include "scene/testing/fake_renderer.h"
-#include "scene/texture_animation.h"
+#include "render/render_frontend.h"
+#include "render/render_variables.h"
+#include "render/testing/fake_renderer.h"
+#include "render/texture_animation.h"
 #include "setup/render_setup.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "app/map_view.h"
 #include "app/tests/run_folder_mount.h"
 #include "map_test_support.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "screen_render_test_support.h"
 #include "testing/scratch_folder.h"
 

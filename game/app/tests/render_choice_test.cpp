@@ -10,8 +10,8 @@
 #include "app_test_support.h"
 #include "core/runtime/settings.h"
 #include "core/system/exception.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/windows_strip_font.h"
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
-#include "scene/testing/material_renderer.h"
+#include "render/testing/material_renderer.h"
 #include "screen_render_test_support.h"
 #include "services/read_file_system.h"
 #include "services/screen_manager_lock.h"
