@@ -55,6 +55,21 @@ function(oxlin_module name)
   oxlin_warnings(${name})
 endfunction()
 
+# oxlin_module_testing(<module> [DEPS <test-support libraries...>]): the
+# module's test support, <module>_testing from testing/*.cpp (fakes, recording
+# devices, file builders), linked by test programs and benchmarks only. It
+# links no module itself: the programs that use it link the modules whole.
+function(oxlin_module_testing module)
+  cmake_parse_arguments(S "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+  set(lib ${module}_testing)
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/engine ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${lib} PRIVATE $<TARGET_PROPERTY:core,INTERFACE_COMPILE_DEFINITIONS>)
+  target_link_libraries(${lib} PUBLIC ${S_DEPS})
+  oxlin_warnings(${lib})
+endfunction()
+
 # oxlin_module_tests(<module> [STARTED_ENGINE] [DEPS <modules...>]): one
 # GoogleTest binary from tests/*.cpp, registered with CTest. It links the
 # test-support library (engine/testing/), whose main points the configuration

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "fuzz_engine.h"
+#include "render/render_frontend.h"
 #include "scene/record_factory.h"
-#include "scene/render_frontend.h"
 #include "scene/render_object.h"
 #include "scene/scene_object.h"
 #include "scene/testing/mesh_test_renderer.h"

@@ -1,7 +1,7 @@
 #include "scene_object_records_fuzz.h"
 
-#include "scene/render_frontend.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 
 namespace FUZZ {
 

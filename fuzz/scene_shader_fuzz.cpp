@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fuzz_engine.h"
-#include "scene/shader_records.h"
-#include "scene/standard_material.h"
+#include "render/shader_records.h"
+#include "render/standard_material.h"
+#include "render/testing/fake_renderer_resources.h"
 #include "scene/testing/bytes_stream.h"
-#include "scene/testing/fake_renderer_resources.h"
 #include "scene_fuzz.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "fuzz_engine.h"
 #include "scene/testing/bytes_stream.h"
-#include "terrain/testing/three_parameter_factory.h"
+#include "scene/testing/three_parameter_factory.h"
 #include "terrain_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

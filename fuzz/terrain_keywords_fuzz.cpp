@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/runtime/controller.h"
 #include "fuzz_engine.h"
-#include "scene/controller.h"
 #include "scene/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 

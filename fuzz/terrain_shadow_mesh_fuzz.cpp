@@ -14,8 +14,8 @@
 #include "scene/scene_object.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene_fuzz.h"
-#include "terrain/mesh_cut.h"
-#include "terrain/shadow_volume.h"
+#include "worldfx/mesh_cut.h"
+#include "worldfx/shadow_volume.h"
 
 namespace {
 

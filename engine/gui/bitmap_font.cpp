@@ -13,9 +13,9 @@
 #include "core/system/exception.h"
 #include "core/text/path.h"
 #include "gui/font_table.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
+#include "render/render_frontend.h"
 #include "scene/record_factory.h"
-#include "scene/render_frontend.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
 

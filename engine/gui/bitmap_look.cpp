@@ -6,8 +6,8 @@
 #include "core/maths/animation_range.h"
 #include "core/maths/color.h"
 #include "gui/text_holder.h"
-#include "scene/draw2d.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/texture_animation.h"
 
 namespace GUI {
 

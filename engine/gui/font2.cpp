@@ -1,6 +1,6 @@
 #include "gui/font2.h"
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 
 namespace RENDER_TEXT {
 

@@ -13,7 +13,7 @@
 
 #include "core/runtime/referenceable.h"
 #include "gui/font2.h"
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 #include "vfs/streams.h"
 
 namespace RENDER_TEXT {

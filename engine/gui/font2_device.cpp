@@ -5,8 +5,8 @@
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
 #include "console/performance_counters.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "vfs/search_folders.h"
 
 namespace RENDER_TEXT {

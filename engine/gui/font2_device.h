@@ -14,9 +14,9 @@
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "gui/font2_data.h"
-#include "scene/backlog_geometric.h"
-#include "scene/render_frontend_events.h"
-#include "scene/render_interface.h"
+#include "render/backlog_geometric.h"
+#include "render/render_frontend_events.h"
+#include "render/render_interface.h"
 
 namespace RENDER_TEXT {
 

@@ -6,7 +6,7 @@
 #include "core/system/exception.h"
 #include "gui/bitmap_font.h"
 #include "gui/text_layout.h"
-#include "scene/render_frontend_events.h"
+#include "render/render_frontend_events.h"
 
 namespace RENDER_TEXT {
 

@@ -4,7 +4,7 @@
 
 #include "bitmaps/codec_registry.h"
 #include "console/console_output.h"
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 #include "vfs/search_folders.h"
 
 namespace GUI {

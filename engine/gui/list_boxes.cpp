@@ -7,7 +7,7 @@
 #include "console/console_output.h"
 #include "core/maths/color.h"
 #include "gui/editable_text.h"
-#include "scene/draw2d.h"
+#include "render/draw2d.h"
 
 namespace GUI {
 

@@ -5,7 +5,7 @@
 #include "core/runtime/wakeup.h"
 #include "gui/font_table.h"
 #include "gui/text_layout.h"
-#include "scene/render_text.h"
+#include "render/render_text.h"
 
 namespace RENDER_TEXT {
 

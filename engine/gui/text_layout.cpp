@@ -8,7 +8,7 @@
 #include "console/performance_counters.h"
 #include "gui/font_table.h"
 #include "gui/parse_argb.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 
 namespace RENDER_TEXT {
 

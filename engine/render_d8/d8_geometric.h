@@ -4,8 +4,8 @@
 // geometry into one non-indexed triangle list, or holds buffers its owner
 // fills, or draws segments of a shared buffer.
 
+#include "render/geometry_backlog.h"
 #include "render_d8/d8_vertex_buffer.h"
-#include "scene/geometry_backlog.h"
 
 namespace RENDER {
 

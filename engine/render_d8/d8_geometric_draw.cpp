@@ -1,9 +1,9 @@
 #include "render_d8/d8_geometric_draw.h"
 
 #include "console/performance_counters.h"
+#include "render/render_frontend.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_vertex_buffer.h"
-#include "scene/render_frontend.h"
 
 namespace RENDER {
 

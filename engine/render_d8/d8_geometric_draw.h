@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 
 namespace RENDER {
 

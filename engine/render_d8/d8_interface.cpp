@@ -6,14 +6,14 @@
 #include "core/runtime/settings.h"
 #include "core/system/debug_output.h"
 #include "platform/d8/gl_device.h"
+#include "render/backlog.h"
+#include "render/render_frontend.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_phong_textures.h"
 #include "render_d8/d8_shader_programs.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
-#include "scene/backlog.h"
-#include "scene/render_frontend.h"
 
 namespace RENDER {
 

@@ -6,11 +6,11 @@
 #include "console/performance_counters.h"
 #include "core/runtime/wakeup.h"
 #include "core/system/exception.h"
+#include "render/render_frontend.h"
+#include "render/render_variables.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_stage_setup.h"
 #include "render_d8/d8_variables.h"
-#include "scene/render_frontend.h"
-#include "scene/render_variables.h"
 #include "setup/render_setup.h"
 
 namespace RENDER {

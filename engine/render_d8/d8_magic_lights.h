@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "render/standard_material.h"
 #include "render_d8/d8_events.h"
-#include "scene/standard_material.h"
 
 namespace RENDER {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "scene/backlog.h"
-#include "scene/geometry_backlog.h"
+#include "render/backlog.h"
+#include "render/geometry_backlog.h"
 
 namespace RENDER {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "core/maths/matrix.h"
-#include "scene/particle_system.h"
-#include "scene/render_interface.h"
+#include "render/particle_system.h"
+#include "render/render_interface.h"
 
 namespace RENDER {
 

@@ -1,8 +1,8 @@
 #include "render_d8/d8_particle_system.h"
 
+#include "render/render_variables.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_particle_billboards.h"
-#include "scene/render_variables.h"
 
 namespace RENDER {
 

@@ -5,8 +5,8 @@
 // the particle records outgrow it, never shrunk). Clones start without one.
 
 #include "core/runtime/referenceable.h"
-#include "scene/particle_system.h"
-#include "scene/render_interface.h"
+#include "render/particle_system.h"
+#include "render/render_interface.h"
 
 namespace RENDER {
 

@@ -5,7 +5,7 @@
 // made once, with the colour and power of its first request, and lives until
 // the cache is cleared (every Open and the interface's end).
 
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 
 namespace RENDER {
 

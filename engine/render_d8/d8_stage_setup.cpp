@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "console/performance_counters.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "render_d8/d8_geometric_draw.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_magic_lights.h"
 #include "render_d8/d8_phong_textures.h"
 #include "render_d8/d8_variables.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
 
 namespace RENDER {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "scene/standard_material.h"
+#include "render/standard_material.h"
 
 namespace RENDER {
 

@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "console/performance_counters.h"
+#include "render/render_frontend.h"
+#include "render/render_variables.h"
 #include "render_d8/d8_geometric_draw.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_shader_programs.h"
 #include "render_d8/d8_stage_setup.h"
 #include "render_d8/d8_standard_draw.h"
 #include "render_d8/d8_variables.h"
-#include "scene/render_frontend.h"
-#include "scene/render_variables.h"
 
 namespace RENDER {
 

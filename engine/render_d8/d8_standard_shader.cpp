@@ -7,6 +7,9 @@
 #include "console/performance_counters.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "render/render_frontend.h"
+#include "render/render_variables.h"
+#include "render/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_magic_lights.h"
 #include "render_d8/d8_stage_setup.h"
@@ -14,9 +17,6 @@
 #include "render_d8/d8_variables.h"
 #include "render_d8/d8_vertex_buffer.h"
 #include "scene/active_lights.h"
-#include "scene/render_frontend.h"
-#include "scene/render_variables.h"
-#include "scene/texture_animation.h"
 #include "setup/render_setup.h"
 
 namespace RENDER {

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
+#include "render/standard_material.h"
 #include "render_d8/d8_shader_factory.h"
-#include "scene/standard_material.h"
 
 namespace RENDER {
 

@@ -7,11 +7,11 @@
 #include "bitmaps/mipmaps.h"
 #include "bitmaps/s3tc.h"
 
+#include "render/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_memory_retry.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_texture_sizes.h"
-#include "scene/texture_animation.h"
 #include "setup/render_setup.h"
 
 namespace RENDER {

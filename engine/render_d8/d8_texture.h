@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/d8/d8_device.h"
-#include "scene/backlog.h"
-#include "scene/render_interface.h"
+#include "render/backlog.h"
+#include "render/render_interface.h"
 
 namespace RENDER {
 

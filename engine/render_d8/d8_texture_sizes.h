@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/containers/array.h"
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 
 namespace RENDER {
 

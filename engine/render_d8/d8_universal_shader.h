@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "render/render_pass.h"
 #include "render_d8/d8_shader_factory.h"
-#include "scene/render_pass.h"
 
 namespace RENDER {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/system/fatal_error.h"
+#include "render/vertex_format.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_memory_retry.h"
 #include "render_d8/d8_variables.h"
-#include "scene/vertex_format.h"
 
 namespace RENDER {
 

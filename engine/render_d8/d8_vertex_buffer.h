@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/d8/d8_types.h"
+#include "render/render_interface.h"
 #include "render_d8/d8_events.h"
-#include "scene/render_interface.h"
 
 namespace RENDER {
 

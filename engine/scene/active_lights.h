@@ -7,7 +7,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 
 class LIGHTS {
 public:

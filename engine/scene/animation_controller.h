@@ -14,12 +14,12 @@
 #include <cmath>
 
 #include "core/containers/array.h"
+#include "core/runtime/controller.h"
+#include "core/runtime/period_controller.h"
 #include "core/runtime/referenceable.h"
 #include "core/system/engine_clock.h"
 #include "core/text/strings.h"
 #include "scene/animation_values.h"
-#include "scene/controller.h"
-#include "scene/period_controller.h"
 #include "vfs/streams.h"
 
 namespace ANIMATION_KEYS {

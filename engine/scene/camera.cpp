@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
+#include "render/record_reading.h"
+#include "render/render_frontend.h"
 #include "scene/record_factory.h"
-#include "scene/record_reading.h"
-#include "scene/render_frontend.h"
 #include "scene/scene.h"
 #include "vfs/stream_records.h"
 

@@ -3,7 +3,7 @@
 // The owned controller list of an object and the owning controller pointer.
 
 #include "core/containers/pooled_list.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 
 // Ordered list of owned controllers, nodes from chunks of 10.
 class CONTROLLER_LIST : public CORE::LIST<OBJECT_CONTROLLER*> {

@@ -1,9 +1,9 @@
 #include "scene/demiurg.h"
 
 #include "core/runtime/wakeup.h"
+#include "render/record_names.h"
+#include "render/record_reading.h"
 #include "scene/record_factory.h"
-#include "scene/record_names.h"
-#include "scene/record_reading.h"
 #include "scene/scene_object.h"
 #include "vfs/stream_records.h"
 

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "core/containers/array.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
 #include "scene/animation_controller.h"
-#include "scene/controller.h"
 
 class DEMIURG : public OBJECTCONTROLLERQ<DEMIURG> {
 public:

@@ -138,6 +138,15 @@ PARTICLE_FORCE_FIELD& GlobalWorldWind() {
     return *field;
 }
 
+namespace {
+
+[[maybe_unused]] const bool globalFieldsInstalled = [] {
+    GlobalParticleFields() = GLOBAL_PARTICLE_FIELDS{&GlobalPlanarGravity, &GlobalWorldWind};
+    return true;
+}();
+
+}  // namespace
+
 RFORCE_FIELD::RFORCE_FIELD(const CORE::STRING& objectName, const CORE::ARRAY<CORE::STRING>& patterns,
                            PARTICLE_FORCE_FIELD* forceField)
     : ROBJECT(objectName), names(patterns), field(forceField) {}

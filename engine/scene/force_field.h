@@ -7,7 +7,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
-#include "scene/particle_system.h"
+#include "render/particle_system.h"
 #include "scene/render_object.h"
 
 class PFF_PLANAR_GRAVITY : public PARTICLE_FORCE_FIELD {
@@ -75,6 +75,11 @@ public:
 
 // The environment wind (default (2, 0, 0), console "env_wind_speed") and
 // gravity (default (0, 0, -9.8)).
+// The global planar gravity (0, 0, -1) at 9.8 and the world wind, made on
+// first use; the particle systems' global-field cell names them.
+PARTICLE_FORCE_FIELD& GlobalPlanarGravity();
+PARTICLE_FORCE_FIELD& GlobalWorldWind();
+
 VECTOR3& EnvironmentWind();
 VECTOR3& EnvironmentGravity();
 void RegisterEnvironmentVariables();

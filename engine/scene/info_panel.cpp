@@ -5,7 +5,7 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "scene/render_text.h"
+#include "render/render_text.h"
 
 namespace {
 

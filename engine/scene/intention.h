@@ -12,7 +12,7 @@
 // with "allowuc", for one that could not be loaded.
 
 #include "core/containers/array.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 #include "scene/controller_list.h"
 
 class INTENTION : public OBJECTCONTROLLERQ<INTENTION> {

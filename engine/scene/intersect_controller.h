@@ -12,8 +12,8 @@
 
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
-#include "scene/controller.h"
 
 class INTERSECT_CONTROLLER : public OBJECTCONTROLLERQ<INTERSECT_CONTROLLER> {
 public:

@@ -2,10 +2,10 @@
 // and TrianglesPerCell.
 
 #include "core/runtime/wakeup.h"
+#include "render/record_names.h"
 #include "scene/corpus_loader.h"
 #include "scene/intersect_controller.h"
 #include "scene/keyword_file_factory.h"
-#include "scene/record_names.h"
 #include "scene/scene_object.h"
 
 namespace REGISTRY {

@@ -1,10 +1,10 @@
 #include "scene/light.h"
 
 #include "core/runtime/wakeup.h"
+#include "render/record_reading.h"
+#include "render/render_frontend.h"
 #include "scene/active_lights.h"
 #include "scene/record_factory.h"
-#include "scene/record_reading.h"
-#include "scene/render_frontend.h"
 #include "vfs/stream_records.h"
 
 RLIGHT::RLIGHT(const CORE::STRING& objectName, RENDER::LIGHT* light) : ROBJECT(objectName), light_(light) {

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
+#include "render/texture_animation.h"
 #include "scene/render_object.h"
-#include "scene/texture_animation.h"
 
 namespace VFS {
 class ISTREAM;

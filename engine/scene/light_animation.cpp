@@ -1,9 +1,9 @@
 #include "scene/light_animation.h"
 
 #include "core/runtime/wakeup.h"
+#include "render/render_interface.h"
 #include "scene/light.h"
 #include "scene/record_factory.h"
-#include "scene/render_interface.h"
 #include "scene/scene_object.h"
 
 LIGHT_ANIMATION::LIGHT_ANIMATION(const LIGHT_ANIMATION& other)

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/maths/frgb.h"
+#include "core/runtime/controller.h"
 #include "scene/animation_controller.h"
-#include "scene/controller.h"
 #include "scene/object_animation_control.h"
 
 class LIGHT_ANIMATION : public OBJECT_CONTROLLER {

@@ -8,8 +8,8 @@
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
 #include "core/text/path.h"
+#include "render/record_names.h"
 #include "scene/corpus_loader.h"
-#include "scene/record_names.h"
 #include "scene/scene_object.h"
 #include "scene/world.h"
 

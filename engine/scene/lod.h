@@ -10,7 +10,7 @@
 // LODC does.
 
 #include "core/containers/array.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 #include "scene/render_object.h"
 
 class LODC : public OBJECTCONTROLLERQ<LODC> {

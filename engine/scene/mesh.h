@@ -14,10 +14,10 @@
 #include "core/containers/array.h"
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
-#include "scene/backlog_geometric.h"
-#include "scene/geometry_backlog.h"
-#include "scene/render_frontend_events.h"
-#include "scene/render_interface.h"
+#include "render/backlog_geometric.h"
+#include "render/geometry_backlog.h"
+#include "render/render_frontend_events.h"
+#include "render/render_interface.h"
 #include "scene/render_object.h"
 
 class RMESH : public ROBJECT {

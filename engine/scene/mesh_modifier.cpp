@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
+#include "render/record_names.h"
+#include "render/record_reading.h"
 #include "scene/record_factory.h"
-#include "scene/record_names.h"
-#include "scene/record_reading.h"
 #include "vfs/stream_records.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "core/containers/array.h"
 #include "core/containers/pooled_list.h"
 #include "core/maths/vector.h"
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
 #include "scene/animation_controller.h"
-#include "scene/controller.h"
 #include "scene/object_animation_control.h"
 
 class MESH_MODIFIER : public CONTROLLABLE_ANIMATION {

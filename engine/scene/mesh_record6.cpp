@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "core/system/byte_order.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
+#include "render/record_reading.h"
+#include "render/render_frontend.h"
+#include "render/standard_material.h"
+#include "render/texture_animation.h"
 #include "scene/mesh.h"
-#include "scene/record_reading.h"
-#include "scene/render_frontend.h"
-#include "scene/standard_material.h"
-#include "scene/texture_animation.h"
 
 using namespace SCENE_RECORDS;
 

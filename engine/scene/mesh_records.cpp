@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "core/runtime/wakeup.h"
+#include "render/geometry_backlog.h"
+#include "render/record_names.h"
+#include "render/record_reading.h"
+#include "render/render_frontend.h"
+#include "render/standard_material.h"
 #include "scene/corpus_records.h"
-#include "scene/geometry_backlog.h"
 #include "scene/mesh.h"
 #include "scene/record_factory.h"
-#include "scene/record_names.h"
-#include "scene/record_reading.h"
-#include "scene/render_frontend.h"
-#include "scene/standard_material.h"
 #include "vfs/stream_records.h"
 
 using namespace SCENE_RECORDS;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
+#include "render/render_variables.h"
 #include "scene/record_factory.h"
-#include "scene/render_variables.h"
 #include "scene/scene_object.h"
 
 namespace {

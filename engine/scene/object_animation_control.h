@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "core/runtime/period_controller.h"
 #include "core/system/engine_clock.h"
-#include "scene/period_controller.h"
 #include "vfs/streams.h"
 
 class CONTROLLABLE_ANIMATION {

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "core/maths/random_table.h"
+#include "render/render_variables.h"
 #include "scene/camera.h"
-#include "scene/render_variables.h"
 
 namespace RENDER {
 

@@ -2,8 +2,9 @@
 
 #include "core/runtime/wakeup.h"
 #include "core/system/engine_clock.h"
-#include "scene/render_frontend.h"
-#include "scene/render_interface.h"
+#include "render/render_frontend.h"
+#include "render/render_interface.h"
+#include "scene/force_field.h"
 #include "scene/scene.h"
 #include "scene/scene_object.h"
 #include "scene/sound_object.h"

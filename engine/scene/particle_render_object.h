@@ -6,9 +6,9 @@
 // particle systems: C_ACTIVATE_PARTICLES switches emission of matching
 // systems, C_WAIT_END_PARTICLES removes an effect once its particles died.
 
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
-#include "scene/controller.h"
-#include "scene/particle_system.h"
+#include "render/particle_system.h"
 #include "scene/render_object.h"
 
 class RPARTICLE_SYSTEM : public ROBJECT {

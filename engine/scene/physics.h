@@ -12,7 +12,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
-#include "scene/controller.h"
+#include "core/runtime/controller.h"
 
 class PHYSICS;
 

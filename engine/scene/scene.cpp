@@ -6,12 +6,12 @@
 
 #include "console/performance_counters.h"
 #include "core/runtime/wakeup.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "scene/camera.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 #include "scene/scene_variables.h"
-#include "scene/texture_animation.h"
 
 namespace {
 

@@ -10,9 +10,7 @@
 namespace SCENE_MATHS {
 
 void TransformPoint(VECTOR3& out, const VECTOR3& v, const MATRIX4& m) {
-    VECTOR3 rotated;
-    TransformByMatrix3(rotated, v, m);
-    out.Vector3Set(rotated.x + m.m[3][0], rotated.y + m.m[3][1], rotated.z + m.m[3][2]);
+    ::TransformPoint(out, v, m);
 }
 
 void BoxCorners(VECTOR3 corners[8], const VECTOR3& min, const VECTOR3& max) {

@@ -4,9 +4,9 @@
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/system/exception.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 
 SCENE_VARIABLES& GetSceneVariables() {
     static SCENE_VARIABLES variables;

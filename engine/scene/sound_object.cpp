@@ -8,7 +8,7 @@
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
 #include "core/text/path.h"
-#include "scene/picture_names.h"
+#include "render/picture_names.h"
 #include "scene/record_factory.h"
 #include "setup/sound_manager.h"
 #include "vfs/exceptions.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "core/runtime/controller.h"
 #include "scene/animation_controller.h"
-#include "scene/controller.h"
 #include "scene/object_animation_control.h"
 #include "scene/render_object.h"
 

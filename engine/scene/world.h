@@ -12,8 +12,8 @@
 #include "core/containers/pooled_list.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
+#include "core/runtime/controller.h"
 #include "core/text/strings.h"
-#include "scene/controller.h"
 
 class OBJECT;
 class WORLD;

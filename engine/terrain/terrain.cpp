@@ -5,8 +5,8 @@
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/system/engine_clock.h"
+#include "render/render_variables.h"
 #include "scene/camera.h"
-#include "scene/render_variables.h"
 #include "terrain/grid_cover.h"
 
 using TERRAIN_GRID::FloorDivide;

@@ -6,7 +6,7 @@
 #include "core/system/byte_order.h"
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
-#include "scene/record_reading.h"
+#include "render/record_reading.h"
 #include "xobject/special_registry.h"
 
 using namespace SCENE_RECORDS;

@@ -5,7 +5,7 @@
 
 #include "core/runtime/wakeup.h"
 #include "core/system/byte_order.h"
-#include "scene/record_reading.h"
+#include "render/record_reading.h"
 #include "vfs/stream_records.h"
 #include "xobject/reader_factory.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 
 namespace {
 

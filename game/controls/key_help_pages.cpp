@@ -5,9 +5,9 @@
 
 #include "core/runtime/wakeup.h"
 #include "files/game_texts.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/keyboard.h"
 #include "screen2d/screen_manager.h"

@@ -11,7 +11,7 @@
 #include "platform/codepage.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
-#include "scene/draw2d.h"
+#include "render/draw2d.h"
 #include "screen2d/screen_manager.h"
 #include "screen2d/vex_screen_manager.h"
 

@@ -6,9 +6,9 @@
 #include "core/system/exception.h"
 #include "hud/map_drawers.h"
 #include "hud/map_world.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "screen2d/screen_manager.h"
 
 namespace MAPI {

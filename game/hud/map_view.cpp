@@ -11,9 +11,9 @@
 #include "hud/map_scenes.h"
 #include "hud/map_world.h"
 #include "hud/map_zones.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "screen2d/screen_manager.h"
 #include "screen2d/texture_reduction.h"
 

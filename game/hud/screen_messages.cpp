@@ -7,7 +7,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "mission/mission_runtime.h"
 #include "prefs/start_options.h"
-#include "scene/draw2d.h"
+#include "render/draw2d.h"
 #include "screen2d/screen_manager.h"
 #include "screen2d/vex_screen_manager.h"
 

@@ -8,8 +8,8 @@
 // "tangag" and "fire" of an anti-aircraft site.
 
 #include "core/maths/matrix.h"
+#include "core/runtime/controller.h"
 #include "planes/gun_base.h"
-#include "scene/controller.h"
 
 class OBJECT;
 

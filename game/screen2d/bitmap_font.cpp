@@ -1,6 +1,6 @@
 #include "screen2d/bitmap_font.h"
 
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 
 BITMAP_FONT::BITMAP_FONT() = default;
 BITMAP_FONT::~BITMAP_FONT() = default;

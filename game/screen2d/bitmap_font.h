@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/containers/array.h"
-#include "scene/render_interface.h"
+#include "render/render_interface.h"
 #include "screen2d/glyph_file.h"
 
 class TEXTURE_ANIMATION;

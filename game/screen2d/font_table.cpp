@@ -5,8 +5,8 @@
 
 #include "files/cfg_file.h"
 #include "files/file_data.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 
 bool IsEngineFontName(const char* fileName) {
     const char* dot = std::strrchr(fileName, '.');

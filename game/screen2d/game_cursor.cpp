@@ -5,9 +5,9 @@
 
 #include "base/interfaces.h"
 #include "platform/mouse_cursor.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/texture_animation.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/texture_animation.h"
 #include "screen2d/application_state.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/vex_screen_manager.h"

@@ -11,10 +11,10 @@
 #include "console/wrappers.h"
 #include "core/runtime/wakeup.h"
 #include "files/file_data.h"
-#include "scene/backlog_geometric.h"
-#include "scene/render_frontend.h"
-#include "scene/render_pass.h"
-#include "scene/texture_animation.h"
+#include "render/backlog_geometric.h"
+#include "render/render_frontend.h"
+#include "render/render_pass.h"
+#include "render/texture_animation.h"
 #include "screen2d/font_table.h"
 
 namespace {

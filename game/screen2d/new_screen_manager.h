@@ -12,7 +12,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
-#include "scene/render_text.h"
+#include "render/render_text.h"
 #include "screen2d/bitmap_font.h"
 #include "screen2d/screen_manager.h"
 #include "screen2d/text_queue.h"

@@ -5,10 +5,10 @@
 
 #include "base/receivers.h"
 #include "core/runtime/wakeup.h"
-#include "scene/backlog_geometric.h"
-#include "scene/render_frontend_events.h"
-#include "scene/render_pass.h"
-#include "scene/texture_animation.h"
+#include "render/backlog_geometric.h"
+#include "render/render_frontend_events.h"
+#include "render/render_pass.h"
+#include "render/texture_animation.h"
 #include "screen2d/lock_processor.h"
 
 namespace SCREEN_CONTROLLER {

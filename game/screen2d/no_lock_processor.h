@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "screen2d/screen_controller.h"
 
 class TEXTURE_ANIMATION;

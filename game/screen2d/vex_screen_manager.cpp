@@ -11,7 +11,7 @@
 #include "files/read_file_system.h"
 #include "files/text_buffer.h"
 #include "prefs/screen_preferences.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 
 int AdapterIsRadeon = 0;
 int AdapterIsKyro = 0;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/runtime/events.h"
-#include "scene/render_frontend_events.h"
+#include "render/render_frontend_events.h"
 #include "screen2d/screen_manager.h"
 
 class VEX_SCREEN_MANAGER : public subscriber2<RENDER::FRAMEBUFFERFORMAT_CHANGED> {

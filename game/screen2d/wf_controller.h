@@ -7,10 +7,10 @@
 // from the installed font table; without one (or without "WFont") nothing is
 // drawn.
 
+#include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "core/text/wstring.h"
-#include "scene/controller.h"
 #include "scene/world.h"
 
 // How a line of a Windows font is drawn.

@@ -20,7 +20,7 @@
 #include "base/logical_font.h"
 #include "core/runtime/events.h"
 #include "gui/font2.h"
-#include "scene/render_frontend_events.h"
+#include "render/render_frontend_events.h"
 
 namespace RENDER {
 class TEXTURE;

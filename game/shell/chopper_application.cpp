@@ -9,7 +9,7 @@
 #include "core/runtime/settings.h"
 #include "core/system/engine_clock.h"
 #include "platform/message_box.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "screen2d/keyboard_input.h"
 #include "shell/client_aspect.h"
 #include "shell/fatal_log.h"

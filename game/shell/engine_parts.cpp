@@ -3,13 +3,13 @@
 #include "console/console_output.h"
 #include "console/draw_interface.h"
 #include "core/system/exception.h"
+#include "render/capture.h"
+#include "render/console_draw_sink.h"
 #include "scene/camera.h"
-#include "scene/console_draw_sink.h"
+#include "scene/scene_explorer.h"
 #include "scene/world.h"
 #include "shell/frame_hooks.h"
-#include "terrain/capture.h"
-#include "terrain/lens_flare.h"
-#include "terrain/scene_explorer.h"
+#include "worldfx/lens_flare.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 
 namespace {
 

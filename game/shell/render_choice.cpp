@@ -10,7 +10,7 @@
 #include "input/peripherals.h"
 #include "platform/message_box.h"
 #include "prefs/screen_preferences.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "screen2d/vex_screen_manager.h"
 #include "shell/chopper_application.h"
 

@@ -16,7 +16,7 @@
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 #include "screen2d/font_table.h"
 #include "screen2d/vex_screen_manager.h"
 #include "shell/connect_steps.h"

@@ -15,7 +15,7 @@
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"

@@ -1,7 +1,7 @@
 #include "world/object_models.h"
 
+#include "render/render_frontend.h"
 #include "scene/corpus_loader.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 #include "screen2d/texture_reduction.h"
 

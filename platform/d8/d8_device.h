@@ -5,7 +5,7 @@
 // devices, and the device (DEVICE) with its states, transforms, lights,
 // material, textures, clear, present, reset and the lost-device test, and
 // its back buffer (SURFACE). Two back-ends implement it: OpenGL 3.3 core
-// (gl_device.h) and a recording fake (recording_device.h).
+// (gl_device.h) and a recording fake (testing/d8_recording_device.h, test support).
 //
 // Objects are shared: a texture or surface lives while someone holds it.
 // Every call answers a RESULT as the original device calls do.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/recording_draw_sink.h"
+#include "console/testing/recording_draw_sink.h"
 #include "input_test_support.h"
 
 namespace {

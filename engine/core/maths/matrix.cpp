@@ -207,6 +207,12 @@ void TransformByMatrix3(VECTOR3& out, const VECTOR3& v, const MATRIX4& m) {
                    v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2]);
 }
 
+void TransformPoint(VECTOR3& out, const VECTOR3& v, const MATRIX4& m) {
+    VECTOR3 rotated;
+    TransformByMatrix3(rotated, v, m);
+    out.Vector3Set(rotated.x + m.m[3][0], rotated.y + m.m[3][1], rotated.z + m.m[3][2]);
+}
+
 void BuildMatrixFromDirectionUp(MATRIX4& m, const VECTOR3& direction, const VECTOR3& up) {
     VECTOR3 side, forward, top;
     VectorCross(side, up, direction);

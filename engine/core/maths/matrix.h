@@ -52,6 +52,8 @@ void InitMatrix4x4(MATRIX4& m, float m00, float m01, float m02, float m03, float
 
 // out = v x (upper-left 3x3 of m): a direction transformed without translation.
 void TransformByMatrix3(VECTOR3& out, const VECTOR3& v, const MATRIX4& m);
+// out = v x m with the translation row: a point transformed (out may be v).
+void TransformPoint(VECTOR3& out, const VECTOR3& v, const MATRIX4& m);
 
 // Orientation looking along direction with the given up vector: row 0 =
 // normalised (up x direction), row 2 = normalised direction, row 1 = row 2 x

@@ -110,6 +110,16 @@ TEST(Vector, NormalizeKeepsTinyVectors) {
 
 // ------------------------------------------------------------------ matrices
 
+TEST(Matrix, TransformPointTurnsThenAddsTheTranslationRowInPlace) {
+    MATRIX4 m = MATRIX4::Identity;
+    m.m[0][0] = 0, m.m[0][1] = 1;   // x turns into y
+    m.m[1][0] = -1, m.m[1][1] = 0;  // y turns into -x
+    m.m[3][0] = 10, m.m[3][1] = 20, m.m[3][2] = 30;
+    VECTOR3 point{1, 2, 3};
+    TransformPoint(point, point, m);
+    ExpectVector(point, 8, 21, 33);
+}
+
 TEST(Matrix, RowVectorConventionAndProductOrder) {
     MATRIX4 t, r, tr, rt;
     t.SetTranslation({1, 0, 0});

@@ -14,10 +14,10 @@
 #include "core/runtime/events.h"
 #include "gui/bitmap_font.h"
 #include "gui/text_layout.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
+#include "render/testing/material_renderer.h"
+#include "render/texture_animation.h"
 #include "scene/testing/bytes_stream.h"
-#include "scene/testing/material_renderer.h"
-#include "scene/texture_animation.h"
 #include "testing/engine_start.h"
 #include "vfs/search_folders.h"
 

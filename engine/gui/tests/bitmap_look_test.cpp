@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "controls_test.h"
-#include "scene/texture_animation.h"
+#include "render/texture_animation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "font_bytes.h"
 #include "gui/bitmap_font.h"
 #include "gui/font_table.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
 #include "scene/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 #include "screen_test.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "gui/font2_data.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
-#include "scene/texture_animation.h"
+#include "render/render_frontend.h"
+#include "render/testing/material_renderer.h"
+#include "render/texture_animation.h"
 #include "vfs/search_folders.h"
 #include "vfs/vfs.h"
 

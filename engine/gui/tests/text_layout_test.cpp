@@ -9,7 +9,7 @@
 #include "fake_font.h"
 #include "gui/font_table.h"
 #include "gui/parse_argb.h"
-#include "scene/render_text.h"
+#include "render/render_text.h"
 #include "screen_test.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "console/key_codes.h"
 #include "console/key_dispatch.h"
 #include "console/key_names.h"
-#include "console/recording_draw_sink.h"
+#include "console/testing/recording_draw_sink.h"
 #include "core/runtime/events.h"
 #include "input/peripherals.h"
 

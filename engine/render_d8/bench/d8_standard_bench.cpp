@@ -17,12 +17,12 @@
 
 #include "platform/d8/gl_device.h"
 #include "platform/d8/shader_assembly.h"
+#include "render/texture_animation.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_shader_programs.h"
 #include "render_d8/d8_standard_shader.h"
 #include "render_d8/d8_vertex_buffer.h"
 #include "render_d8/tests/d8_test_geometric.h"
-#include "scene/texture_animation.h"
 #include "setup/render_setup.h"
 #include "testing/engine_start.h"
 

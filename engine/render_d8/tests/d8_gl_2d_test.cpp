@@ -8,9 +8,9 @@
 
 #include "core/containers/array.h"
 #include "platform/d8/gl_device.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 #include "render_d8/d8_interface.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
 
 namespace {
 

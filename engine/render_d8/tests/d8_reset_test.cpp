@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "d8_test_support.h"
+#include "render/backlog.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
-#include "scene/backlog.h"
 
 namespace {
 

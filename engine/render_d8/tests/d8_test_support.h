@@ -13,7 +13,7 @@
 
 #include "core/runtime/settings.h"
 #include "platform/d8/gl_device.h"
-#include "platform/d8/recording_device.h"
+#include "platform/testing/d8_recording_device.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_vertex_buffer.h"

@@ -3,9 +3,9 @@
 #include <vector>
 #include "bitmaps/texture_format.h"
 #include "d8_test_support.h"
+#include "render/geometry_backlog.h"
 #include "render_d8/d8_phong_textures.h"
 #include "render_d8/d8_texture.h"
-#include "scene/geometry_backlog.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "core/system/engine_clock.h"
 #include "engine_start.h"
+#include "render/texture_frames.h"
 #include "scene/animation_controller.h"
-#include "scene/texture_frames.h"
 
 namespace {
 

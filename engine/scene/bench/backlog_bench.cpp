@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/system/engine_clock.h"
-#include "scene/backlog.h"
-#include "scene/backlog_geometric.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/backlog.h"
+#include "render/backlog_geometric.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 #include "testing/engine_start.h"
 
 namespace {

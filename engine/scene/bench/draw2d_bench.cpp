@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine_start.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
+#include "render/testing/material_renderer.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "core/maths/random15.h"
 #include "core/system/engine_clock.h"
 #include "engine_start.h"
+#include "render/particle_system.h"
 #include "scene/force_field.h"
-#include "scene/particle_system.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "engine_start.h"
+#include "render/geometry_backlog.h"
+#include "render/render_frontend.h"
 #include "scene/camera.h"
 #include "scene/dummy_object.h"
-#include "scene/geometry_backlog.h"
 #include "scene/mesh.h"
 #include "scene/mesh_records.h"
-#include "scene/render_frontend.h"
 #include "scene/scene.h"
 #include "scene/scene_object.h"
 #include "scene/testing/mesh_record_builder.h"

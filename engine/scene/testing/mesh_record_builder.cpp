@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "scene/vertex_format.h"
+#include "render/vertex_format.h"
 
 namespace SCENE_TESTING {
 

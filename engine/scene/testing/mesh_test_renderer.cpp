@@ -4,8 +4,8 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "scene/geometry_backlog.h"
-#include "scene/render_frontend.h"
+#include "render/geometry_backlog.h"
+#include "render/render_frontend.h"
 #include "scene/scene_variables.h"
 #include "vfs/streams.h"
 

@@ -10,8 +10,8 @@
 //     RENDER::EnumerateInterfaces();
 //     RENDER::Setup("Mesh test renderer", -1, nullptr, RENDER::SETTINGS());
 
-#include "scene/testing/fake_renderer.h"
-#include "scene/testing/fake_renderer_resources.h"
+#include "render/testing/fake_renderer.h"
+#include "render/testing/fake_renderer_resources.h"
 
 namespace SCENE_TESTING {
 

@@ -7,7 +7,7 @@
 
 #include "core/memory/allocator.h"
 #include "material_test_support.h"
-#include "scene/draw2d.h"
+#include "render/draw2d.h"
 
 using RENDER::VERTEX2D;
 using SCENE_TESTING::DRAW;

@@ -8,8 +8,8 @@
 
 #include "core/runtime/factory.h"
 #include "core/system/engine_clock.h"
+#include "render/render_interface.h"
 #include "scene/light.h"
-#include "scene/render_interface.h"
 #include "scene/scene_object.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"

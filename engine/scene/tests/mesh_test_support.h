@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "scene/scene.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/mesh_test_renderer.h"

@@ -9,7 +9,7 @@
 
 #include "core/runtime/factory.h"
 #include "core/system/engine_clock.h"
-#include "scene/render_variables.h"
+#include "render/render_variables.h"
 #include "scene/scene_object.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"

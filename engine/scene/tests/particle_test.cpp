@@ -13,10 +13,10 @@
 #include "core/maths/random15.h"
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
-#include "render_test_support.h"
+#include "render/particle_system.h"
+#include "render/tests/render_test_support.h"
 #include "scene/force_field.h"
 #include "scene/particle_render_object.h"
-#include "scene/particle_system.h"
 #include "scene/record_factory.h"
 #include "scene/scene.h"
 #include "scene/scene_object.h"
@@ -510,3 +510,17 @@ TEST_F(ParticleRecordTest, AFieldMatchedByTwoNamesActsTwiceAndRecordsAreChecked)
     std::memcpy(&lying[17], &many, 2);
     EXPECT_NE(ErrorOf("RPFF_LIFT6", lying), "");
 }
+
+namespace {
+
+// The particle simulation lives below the scene; the scene's force fields
+// fill its global-field cell at start-up.
+TEST(ParticleGlobalFieldsTest, TheSceneInstallsItsGravityAndWorldWind) {
+    const GLOBAL_PARTICLE_FIELDS& fields = GlobalParticleFields();
+    ASSERT_NE(fields.planarGravity, nullptr);
+    ASSERT_NE(fields.worldWind, nullptr);
+    EXPECT_EQ(&fields.planarGravity(), &GlobalPlanarGravity());
+    EXPECT_EQ(&fields.worldWind(), &GlobalWorldWind());
+}
+
+}  // namespace

@@ -5,10 +5,10 @@
 
 #include "console/console_registry.h"
 #include "mesh_test_support.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 #include "scene/camera.h"
-#include "scene/draw2d.h"
 #include "scene/light.h"
-#include "scene/render_frontend.h"
 #include "scene/scene_object.h"
 #include "scene/scene_variables.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/controller.h"
 #include "core/system/exception.h"
-#include "scene/controller.h"
 #include "scene/render_object.h"
 #include "scene/scene_object.h"
 #include "scene/testing/object_file_builder.h"

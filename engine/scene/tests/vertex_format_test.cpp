@@ -5,12 +5,12 @@
 
 #include "core/runtime/events.h"
 #include "mesh_test_support.h"
-#include "scene/geometry_backlog.h"
+#include "render/geometry_backlog.h"
+#include "render/shared_vertex_buffers.h"
+#include "render/testing/fake_renderer_resources.h"
+#include "render/vertex_format.h"
 #include "scene/mesh.h"
 #include "scene/mesh_records.h"
-#include "scene/shared_vertex_buffers.h"
-#include "scene/testing/fake_renderer_resources.h"
-#include "scene/vertex_format.h"
 
 using namespace SCENE_TEST;
 using RENDER::VERTEX_FORMAT;

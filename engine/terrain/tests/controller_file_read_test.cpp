@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "core/runtime/controller.h"
 #include "core/runtime/factory.h"
 #include "core/system/exception.h"
-#include "scene/controller.h"
 #include "scene/testing/bytes_stream.h"
 
 namespace {

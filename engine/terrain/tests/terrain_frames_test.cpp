@@ -10,9 +10,9 @@
 
 #include "console/console_registry.h"
 #include "core/system/engine_clock.h"
+#include "render/render_variables.h"
 #include "scene/lod.h"
 #include "scene/mesh.h"
-#include "scene/render_variables.h"
 #include "scene/scene.h"
 #include "terrain/terrain.h"
 #include "terrain_test_support.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/system/exception.h"
+#include "render/vertex_format.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/shader_record_builder.h"
 #include "scene/testing/track_builder.h"
-#include "scene/vertex_format.h"
 #include "testing/corruption_sweep.h"
 #include "xobject/special_registry.h"
 #include "xobject_test_support.h"

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/system/byte_order.h"
+#include "render/render_frontend.h"
+#include "render/shared_vertex_buffers.h"
+#include "render/vertex_format.h"
 #include "scene/mesh.h"
 #include "scene/record_factory.h"
-#include "scene/render_frontend.h"
 #include "scene/render_object.h"
-#include "scene/shared_vertex_buffers.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/mesh_test_renderer.h"
 #include "scene/testing/object_file_builder.h"
-#include "scene/vertex_format.h"
 #include "vfs/open_flags.h"
 #include "xobject/mesh13_nodes.h"
 #include "xobject_test_support.h"

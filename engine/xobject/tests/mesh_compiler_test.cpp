@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "render/record_reading.h"
+#include "render/render_frontend.h"
+#include "render/vertex_format.h"
 #include "scene/mesh.h"
 #include "scene/record_factory.h"
-#include "scene/record_reading.h"
-#include "scene/render_frontend.h"
 #include "scene/testing/mesh_test_renderer.h"
-#include "scene/vertex_format.h"
 #include "vfs/open_flags.h"
 #include "xobject/mesh12_nodes.h"
 #include "xobject_test_support.h"

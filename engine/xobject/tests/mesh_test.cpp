@@ -12,11 +12,11 @@
 
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
+#include "render/vertex_format.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/shader_record_builder.h"
 #include "scene/testing/track_builder.h"
-#include "scene/vertex_format.h"
 #include "xobject/mesh_nodes.h"
 #include "xobject/special_registry.h"
 #include "xobject_test_support.h"

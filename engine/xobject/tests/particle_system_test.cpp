@@ -8,7 +8,7 @@
 
 #include "core/system/byte_order.h"
 #include "core/system/exception.h"
-#include "scene/shader_records.h"
+#include "render/shader_records.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
 #include "xobject/particle_system_reader.h"

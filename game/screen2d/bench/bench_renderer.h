@@ -3,8 +3,8 @@
 // The renderers of the benchmarks, on an engine started once for the
 // program: the material renderer (recording off), or the OpenGL one.
 
-#include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
+#include "render/render_frontend.h"
+#include "render/testing/material_renderer.h"
 #include "testing/engine_start.h"
 
 namespace APP_BENCH {

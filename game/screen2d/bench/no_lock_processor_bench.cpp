@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "screen2d/help_viewer.h"
 #include "screen2d/no_lock_processor.h"
 #include "testing/engine_start.h"

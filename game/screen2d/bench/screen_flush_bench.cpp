@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "screen2d/new_screen_manager.h"
 #include "screen2d/screen_font_simple.h"
 #include "screen2d/screen_manager_lock.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench_renderer.h"
-#include "scene/draw2d.h"
-#include "scene/render_frontend.h"
+#include "render/draw2d.h"
+#include "render/render_frontend.h"
 #include "screen2d/font_table.h"
 #include "screen2d/new_screen_manager.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_renderer.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "screen2d/font_table.h"
 #include "screen2d/windows_strip_font.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/receivers.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 #include "screen2d/new_screen_manager.h"
 
 namespace SCREEN_TEST {

@@ -9,7 +9,7 @@
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
 #include "files/read_file_system.h"
-#include "scene/testing/material_renderer.h"
+#include "render/testing/material_renderer.h"
 #include "screen2d/screen_manager_lock.h"
 #include "screen2d/windows_font_description.h"
 #include "screen2d/windows_strip_font.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/runtime/wakeup.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/testing/fake_renderer.h"
 #include "shell/program_entry.h"
 
 namespace {

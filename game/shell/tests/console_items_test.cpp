@@ -5,7 +5,7 @@
 #include "app_test_support.h"
 #include "console/command_language.h"
 #include "console/console_registry.h"
-#include "scene/render_frontend.h"
+#include "render/render_frontend.h"
 #include "shell/game_console_items.h"
 
 namespace {

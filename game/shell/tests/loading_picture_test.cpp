@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "scene/render_frontend.h"
-#include "scene/testing/material_renderer.h"
-#include "scene/texture_animation.h"
+#include "render/render_frontend.h"
+#include "render/testing/material_renderer.h"
+#include "render/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/tests/run_folder_mount.h"
 #include "shell/chopper_application.h"

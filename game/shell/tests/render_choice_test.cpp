@@ -8,8 +8,8 @@
 #include "core/runtime/settings.h"
 #include "core/system/exception.h"
 #include "prefs/screen_preferences.h"
-#include "scene/render_frontend.h"
-#include "scene/testing/fake_renderer.h"
+#include "render/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 #include "screen2d/vex_screen_manager.h"
 #include "shell/render_choice.h"
 

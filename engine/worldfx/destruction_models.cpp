@@ -1,0 +1,38 @@
+#include "worldfx/destruction_models.h"
+
+#include "console/console_output.h"
+#include "core/system/exception.h"
+#include "render/record_names.h"
+#include "scene/corpus_loader.h"
+#include "scene/scene_object.h"
+
+namespace {
+
+OBJECT* LoadCorpusModel(const CORE::STRING& fileName) {
+    return LoadCorpus(fileName, OBJECT::RootName(), OBJECT::RootIntentionName());
+}
+
+DATA_MODEL_LOADER& Loader() {
+    static DATA_MODEL_LOADER loader = &LoadCorpusModel;
+    return loader;
+}
+
+}  // namespace
+
+OBJECT* LoadDataModel(const CORE::STRING& fileName) {
+    const CORE::STRING checked = ResolveRecordName(CORE::STRING(), fileName);
+    return Loader()(checked);
+}
+
+OBJECT* TryLoadDataModel(const CORE::STRING& fileName) {
+    try {
+        return LoadDataModel(fileName);
+    } catch (const CORE::Exception& e) {
+        CONSOLE::Printf("%s: %s\n", fileName.c_str(), e.what());
+        return nullptr;
+    }
+}
+
+void SetDataModelLoader(DATA_MODEL_LOADER loader) {
+    Loader() = loader ? loader : &LoadCorpusModel;
+}
