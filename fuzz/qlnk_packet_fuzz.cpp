@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "qlnknet/channel/channel.h"
 #include "qlnknet/log/log.h"
