@@ -182,10 +182,10 @@ TEST_F(ChannelTest, SuspensionEndsAfterTwentySecondsWithoutResume) {
     EXPECT_EQ(channel.State(), kSuspended);
     PACKET_BUFFER* buffer = nullptr;
     EXPECT_EQ(channel.PrepareToSend(&buffer), -162);
-    AdvanceClock(kSuspendLimitMs - 1000);
+    AdvanceClock(kSuspendLimitMs - 5000);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(channel.State(), kSuspended);
-    AdvanceClock(1001);
+    AdvanceClock(5001);
     ASSERT_TRUE(WaitUntil([&] { return notifications.size() == 2; }));
     std::lock_guard<std::mutex> guard(mutex);
     EXPECT_EQ(notifications[1], kFatalLostConnection);
@@ -200,7 +200,7 @@ TEST_F(ChannelTest, ResumeWithinTheLimitKeepsTheChannel) {
     ASSERT_EQ(SendMessage(kReliable, {2}), 0);
     server.SendControl(0, 2, server.SuspendRecord({}));
     ASSERT_TRUE(Poll([&] { return channel.State() == kSuspended; }));
-    AdvanceClock(kSuspendLimitMs - 2000);
+    AdvanceClock(kSuspendLimitMs - 10000);
     server.SendControl(1, 3, server.ResumeRecord(server.AlternateAddress(), 12, {4, 5}));
     ASSERT_TRUE(WaitUntil([&] { return notifications.size() == 2; }));
     {

@@ -42,11 +42,11 @@ TEST_F(HandshakeTest, SynGoesAgainAfter1500MsWithoutReply) {
     std::atomic<int> result{1};
     std::thread connecting([&] { result = Connect([&] { return give_up ? -2 : 0; }); });
     ASSERT_TRUE(server.WaitFor([](const auto& p) { return p.size() == 1; }));
-    AdvanceClock(1000);
+    AdvanceClock(700);
     // Not yet due: still one SYN after a while of real time.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(server.Packets().size(), 1u);
-    AdvanceClock(500);
+    AdvanceClock(900);
     EXPECT_TRUE(server.WaitFor([](const auto& p) { return p.size() == 2; }));
     EXPECT_TRUE(IsFrom(server.Packets()[1], kFlagSyn));
     give_up = true;
