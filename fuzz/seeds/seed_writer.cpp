@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteTerrainKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
+        SEEDS::WriteQlnkPacketSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

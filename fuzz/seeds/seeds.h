@@ -38,5 +38,6 @@ void WriteTerrainKeywordSeeds();  // terrain_keywords
 void WriteWindowsFontSeeds();     // windows_font
 void WritePackedPositionSeeds();  // packed_positions, object_data
 void WriteHelpPageSeeds();        // help_page
+void WriteQlnkPacketSeeds();      // qlnk_packet
 
 }  // namespace SEEDS

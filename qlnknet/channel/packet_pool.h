@@ -1,0 +1,41 @@
+#pragma once
+
+// The pool of packet buffers: one block allocated when the network layer
+// starts, a free list under a lock of its own (held for one pop or push).
+
+#include <cstddef>
+#include <mutex>
+
+#include "qlnknet/channel/packet.h"
+
+namespace QLNK {
+
+class PACKET_POOL {
+public:
+    PACKET_POOL() = default;
+    ~PACKET_POOL();
+    PACKET_POOL(const PACKET_POOL&) = delete;
+    PACKET_POOL& operator=(const PACKET_POOL&) = delete;
+
+    // False when the block cannot be allocated.
+    bool Make(int count);
+    void Release();
+    // A cleared buffer, or none when the pool is empty.
+    PACKET_BUFFER* Take();
+    void Give(PACKET_BUFFER* buffer);
+    int FreeCount() const;
+    int Size() const { return count_; }
+
+private:
+    mutable std::mutex mutex_;
+    PACKET_BUFFER* block_ = nullptr;
+    PACKET_BUFFER* free_ = nullptr;
+    int count_ = 0;
+    int freeCount_ = 0;
+};
+
+// Marks the bytes of a buffer past its packet as unreadable (sanitizer
+// builds), so that a read past a received datagram is caught.
+void PoisonPastPacket(PACKET_BUFFER* buffer);
+
+}  // namespace QLNK

@@ -1,0 +1,310 @@
+#include "qlnknet/testing/session_server.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace QLNK_TESTING {
+
+using namespace QLNK;
+
+namespace {
+
+int OpenLoopback(sockaddr_in* address) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    local.sin_port = 0;
+    ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+    socklen_t length = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    *address = local;
+    return fd;
+}
+
+}  // namespace
+
+void FastParameters(std::uint32_t (&w)[kSynParameters]) {
+    for (std::uint32_t& word : w) word = 0;
+    w[5] = 50;     // most sends of one packet
+    w[6] = 60000;  // most time from the first send to a resend
+    w[7] = 20;     // shortest resend time
+    w[8] = 200;    // longest resend time
+    w[9] = 400;    // largest factor
+    w[10] = 150;   // smallest factor
+    w[11] = 25;    // step on a duplicate acknowledgement
+    w[12] = 5;     // step on a sample
+    w[13] = 4;     // timed-out resends per rise
+    w[14] = 10;    // step after them
+    w[15] = 10;
+    w[16] = 8;  // samples averaged
+}
+
+SESSION_SERVER::SESSION_SERVER() {
+    FastParameters(parameters);
+    main_.fd = OpenLoopback(&main_.address);
+    alternate_.fd = OpenLoopback(&alternate_.address);
+    thread_ = std::thread([this] { Run(); });
+}
+
+SESSION_SERVER::~SESSION_SERVER() {
+    stop_ = true;
+    thread_.join();
+    ::close(main_.fd);
+    ::close(alternate_.fd);
+}
+
+void SESSION_SERVER::SetFaults(const FAULTS& faults) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    faults_ = faults;
+    random_.seed(faults.seed);
+}
+
+void SESSION_SERVER::SetPacketHook(std::function<void(const SERVER_PACKET&)> hook) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    hook_ = std::move(hook);
+}
+
+void SESSION_SERVER::SetClient(const sockaddr_in& client) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    client_ = client;
+    clientKnown_ = true;
+}
+
+sockaddr_in SESSION_SERVER::Client() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return client_;
+}
+
+bool SESSION_SERVER::Chance(double share) {
+    return share > 0 && std::uniform_real_distribution<double>(0, 1)(random_) < share;
+}
+
+void SESSION_SERVER::Run() {
+    std::vector<std::uint8_t> datagram(2048);
+    while (!stop_) {
+        pollfd watched[2] = {{main_.fd, POLLIN, 0}, {alternate_.fd, POLLIN, 0}};
+        if (::poll(watched, 2, 20) <= 0)
+            continue;
+        for (int n = 0; n < 2; ++n) {
+            if (!(watched[n].revents & POLLIN))
+                continue;
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            const ssize_t got = ::recvfrom(watched[n].fd, datagram.data(), datagram.size(), MSG_DONTWAIT,
+                                           reinterpret_cast<sockaddr*>(&from), &length);
+            if (got > 0)
+                Take(std::vector<std::uint8_t>(datagram.begin(), datagram.begin() + got), from, n == 1);
+        }
+    }
+}
+
+void SESSION_SERVER::Take(const std::vector<std::uint8_t>& datagram, const sockaddr_in& from,
+                          bool toAlternate) {
+    if (datagram.size() < static_cast<std::size_t>(kHeaderBytes))
+        return;
+    SERVER_PACKET packet;
+    packet.header = ReadHeader(datagram.data());
+    packet.bytes = datagram;
+    packet.toAlternate = toAlternate;
+    std::function<void(const SERVER_PACKET&)> hook;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (Chance(faults_.loss))
+            return;
+        client_ = from;
+        clientKnown_ = true;
+        packets_.push_back(packet);
+        hook = hook_;
+    }
+    changed_.notify_all();
+    Answer(packet);
+    if (hook)
+        hook(packet);
+}
+
+void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
+    const HEADER& h = packet.header;
+    if (h.flags & kFlagSyn) {
+        if (!answerSyn)
+            return;
+        std::vector<std::uint8_t> section(kSynReplyBytes, 0);
+        Store32(section.data(), 3900000000u);
+        Store16(section.data() + 10, connection);
+        Store32(section.data() + 12, refuseProtocol ? 1u : 0u);
+        for (int i = 0; i < kSynParameters; ++i) Store32(section.data() + 16 + 4 * i, parameters[i]);
+        HEADER reply;
+        reply.flags = kFlagSyn;
+        Send(reply, section, packet.toAlternate);
+        return;
+    }
+    if (h.flags & kFlagFin) {
+        if (answerFin)
+            SendFin();
+        return;
+    }
+    if (!(h.flags & kFlagData) || (h.cls != kReliable && h.cls != kUrgent && h.cls != kControl))
+        return;
+    std::uint16_t expected = 0;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        WINDOW& window = windows_[h.cls];
+        const std::uint16_t offset = SeqDistance(window.expected, h.sequence);
+        const int headerLength = kHeaderBytes + SectionBytes(h.flags, true);
+        if (offset < 256 && !window.present[h.sequence] &&
+            packet.bytes.size() >= static_cast<std::size_t>(headerLength)) {
+            window.present[h.sequence] = true;
+            window.held[h.sequence].assign(packet.bytes.begin() + headerLength, packet.bytes.end());
+            while (window.present[window.expected]) {
+                delivered_[h.cls].push_back(std::move(window.held[window.expected]));
+                window.present[window.expected] = false;
+                window.expected = SeqAdd(window.expected, 1);
+            }
+        }
+        expected = window.expected;
+    }
+    changed_.notify_all();
+    if (!acknowledge)
+        return;
+    HEADER ack;
+    ack.connection = connection;
+    ack.flags = kFlagAck;
+    ack.ackClass = h.cls;
+    ack.ackSequence = h.sequence;
+    ack.nextExpected = expected;
+    Send(ack, {}, packet.toAlternate);
+}
+
+void SESSION_SERVER::Transmit(const std::vector<std::uint8_t>& datagram, bool fromAlternate) {
+    std::vector<std::pair<std::vector<std::uint8_t>, bool>> out;
+    sockaddr_in client{};
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (!clientKnown_)
+            return;
+        client = client_;
+        if (Chance(faults_.loss))
+            return;
+        if (heldBack_.empty() && Chance(faults_.reordering)) {
+            heldBack_ = datagram;
+            heldBackAlternate_ = fromAlternate;
+            return;
+        }
+        out.emplace_back(datagram, fromAlternate);
+        if (Chance(faults_.duplication))
+            out.emplace_back(datagram, fromAlternate);
+        if (!heldBack_.empty()) {
+            out.emplace_back(std::move(heldBack_), heldBackAlternate_);
+            heldBack_.clear();
+        }
+    }
+    for (const auto& [bytes, alternate] : out)
+        ::sendto(alternate ? alternate_.fd : main_.fd, bytes.data(), bytes.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&client), sizeof client);
+}
+
+void SESSION_SERVER::Send(const HEADER& header, const std::vector<std::uint8_t>& after, bool fromAlternate) {
+    std::vector<std::uint8_t> datagram(kHeaderBytes);
+    WriteHeader(datagram.data(), header);
+    datagram.insert(datagram.end(), after.begin(), after.end());
+    Transmit(datagram, fromAlternate);
+}
+
+void SESSION_SERVER::SendRaw(const std::vector<std::uint8_t>& datagram, bool fromAlternate) {
+    Transmit(datagram, fromAlternate);
+}
+
+void SESSION_SERVER::SendFin() {
+    HEADER fin;
+    fin.connection = connection;
+    fin.flags = kFlagFin;
+    Send(fin, {});
+}
+
+void SESSION_SERVER::SendStatusRequest(std::uint16_t sequence, std::uint32_t step, std::uint16_t sent,
+                                       std::uint16_t received) {
+    HEADER h;
+    h.connection = connection;
+    h.flags = kFlagData;
+    h.cls = kStatus;
+    h.sequence = sequence;
+    std::vector<std::uint8_t> payload(16, 0);
+    Store32(payload.data(), step);
+    Store16(payload.data() + 4, sent);
+    Store16(payload.data() + 6, received);
+    Send(h, payload);
+}
+
+void SESSION_SERVER::SendControl(std::uint16_t sequence, std::uint32_t command,
+                                 const std::vector<std::uint8_t>& record, bool fromAlternate,
+                                 std::uint16_t connectionNumber) {
+    HEADER h;
+    h.connection = connectionNumber ? connectionNumber : connection.load();
+    h.flags = kFlagData;
+    h.cls = kControl;
+    h.sequence = sequence;
+    std::vector<std::uint8_t> payload(4);
+    Store32(payload.data(), command);
+    payload.insert(payload.end(), record.begin(), record.end());
+    Send(h, payload, fromAlternate);
+}
+
+std::vector<std::uint8_t> SESSION_SERVER::SuspendRecord(const std::vector<std::uint8_t>& data) const {
+    std::vector<std::uint8_t> record(4, 0);
+    Store16(record.data() + 2, static_cast<std::uint16_t>(data.size()));
+    record.insert(record.end(), data.begin(), data.end());
+    return record;
+}
+
+std::vector<std::uint8_t> SESSION_SERVER::ResumeRecord(const sockaddr_in& address,
+                                                       std::uint16_t newConnection,
+                                                       const std::vector<std::uint8_t>& data) const {
+    std::vector<std::uint8_t> record(20, 0);
+    Store16(record.data(), AF_INET);
+    std::memcpy(record.data() + 2, &address.sin_port, 2);
+    std::memcpy(record.data() + 4, &address.sin_addr.s_addr, 4);
+    Store16(record.data() + 16, newConnection);
+    Store16(record.data() + 18, static_cast<std::uint16_t>(data.size()));
+    record.insert(record.end(), data.begin(), data.end());
+    return record;
+}
+
+void SESSION_SERVER::SendAddr(const sockaddr_in& address) {
+    HEADER h;
+    h.connection = connection;
+    h.flags = kFlagAddr;
+    std::vector<std::uint8_t> section(kAddrBytes, 0);
+    Store16(section.data(), AF_INET);
+    std::memcpy(section.data() + 2, &address.sin_port, 2);
+    std::memcpy(section.data() + 4, &address.sin_addr.s_addr, 4);
+    Send(h, section);
+}
+
+std::vector<SERVER_PACKET> SESSION_SERVER::Packets() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return packets_;
+}
+
+std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Delivered(int cls) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return delivered_[cls & 7];
+}
+
+bool SESSION_SERVER::WaitFor(const std::function<bool(const std::vector<SERVER_PACKET>&)>& condition,
+                             std::chrono::milliseconds bound) const {
+    std::unique_lock<std::mutex> guard(mutex_);
+    return changed_.wait_for(guard, bound, [&] { return condition(packets_); });
+}
+
+std::size_t SESSION_SERVER::Count(const std::function<bool(const SERVER_PACKET&)>& which) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    std::size_t n = 0;
+    for (const SERVER_PACKET& p : packets_) n += which(p) ? 1 : 0;
+    return n;
+}
+
+}  // namespace QLNK_TESTING
