@@ -1,6 +1,6 @@
 # Shared build rules of the project's modules.
 
-option(OXLIN_PRECOMPILED_HEADERS "Precompile GoogleTest and the standard headers for the test programs" OFF)
+option(OXLIN_PRECOMPILED_HEADERS "Precompile GoogleTest and the standard headers for the test programs" ON)
 
 # ccache caches compiles that use a precompiled header only when it may
 # ignore the header's time stamps and the macros __DATE__ and __TIME__ (which
@@ -87,24 +87,44 @@ function(oxlin_module_tests module)
   endforeach()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oxlin_warnings(${exe})
+  oxlin_test_optimisation(${exe})
   oxlin_test_precompiled_headers(${exe})
   oxlin_register_tests(${exe})
 endfunction()
 
+# Test sources are compiled for debugging rather than speed (-Og instead of
+# RelWithDebInfo's -O2): they are a third of the sources and the dearest to
+# compile, and a test's time goes to the code it tests, which keeps -O2.
+function(oxlin_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+endfunction()
+
 # oxlin_test_precompiled_headers(<target>): GoogleTest and the standard
-# headers most test sources use, parsed once per test program instead of once
-# per source (GoogleTest alone is some 100,000 lines). Project headers stay
-# out: a change to one would rebuild every test source of the program.
+# headers most test sources use (GoogleTest alone is some 100,000 lines),
+# parsed once for all test programs: they reuse the header precompiled for
+# oxlin_test_pch, which has their compile options. Project headers stay out:
+# a change to one would rebuild every test source.
 function(oxlin_test_precompiled_headers target)
   if(NOT OXLIN_PRECOMPILED_HEADERS)
     return()
   endif()
-  target_precompile_headers(${target} PRIVATE
-    <gtest/gtest.h> <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
-    <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
-    <string_view> <unordered_map> <utility> <vector>)
+  if(NOT TARGET oxlin_test_pch)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/empty.cpp.in ${PROJECT_BINARY_DIR}/oxlin_test_pch.cpp COPYONLY)
+    add_library(oxlin_test_pch OBJECT ${PROJECT_BINARY_DIR}/oxlin_test_pch.cpp)
+    target_link_libraries(oxlin_test_pch PRIVATE GTest::gtest)
+    oxlin_warnings(oxlin_test_pch)
+    oxlin_test_optimisation(oxlin_test_pch)
+    target_precompile_headers(oxlin_test_pch PRIVATE
+      <gtest/gtest.h> <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+      <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
+      <string_view> <unordered_map> <utility> <vector>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Without its time stamp the header can come from ccache.
+      target_compile_options(oxlin_test_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM oxlin_test_pch)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # Without its time stamp the header can come from ccache.
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
 endfunction()
