@@ -1,9 +1,16 @@
 # Shared build rules of the project's modules.
 
+option(OXLIN_PRECOMPILED_HEADERS "Precompile GoogleTest and the standard headers for the test programs" ON)
+
+# ccache caches compiles that use a precompiled header only when it may
+# ignore the header's time stamps and the macros __DATE__ and __TIME__ (which
+# no project source uses).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -95,7 +102,72 @@ function(oxlin_module_tests module)
   endforeach()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oxlin_warnings(${exe})
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 1200)
+  oxlin_test_optimisation(${exe})
+  oxlin_test_precompiled_headers(${exe})
+  oxlin_register_tests(${exe})
+endfunction()
+
+# Test sources are compiled for debugging rather than speed (-Og instead of
+# RelWithDebInfo's -O2): they are a third of the sources and the dearest to
+# compile, and a test's time goes to the code it tests, which keeps -O2.
+function(oxlin_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+endfunction()
+
+# oxlin_test_precompiled_headers(<target>): GoogleTest and the standard
+# headers most test sources use (GoogleTest alone is some 100,000 lines),
+# parsed once for all test programs: they reuse the header precompiled for
+# oxlin_test_pch, which has their compile options. Project headers stay out:
+# a change to one would rebuild every test source.
+function(oxlin_test_precompiled_headers target)
+  if(NOT OXLIN_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  if(NOT TARGET oxlin_test_pch)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/empty.cpp.in ${PROJECT_BINARY_DIR}/oxlin_test_pch.cpp COPYONLY)
+    add_library(oxlin_test_pch OBJECT ${PROJECT_BINARY_DIR}/oxlin_test_pch.cpp)
+    target_link_libraries(oxlin_test_pch PRIVATE GTest::gtest)
+    oxlin_warnings(oxlin_test_pch)
+    oxlin_test_optimisation(oxlin_test_pch)
+    target_precompile_headers(oxlin_test_pch PRIVATE
+      <gtest/gtest.h> <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+      <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream> <string>
+      <string_view> <unordered_map> <utility> <vector>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Without its time stamp the header can come from ccache.
+      target_compile_options(oxlin_test_pch PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM oxlin_test_pch)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
+# oxlin_register_tests(<test program>): registers the program's cases with
+# CTest after each build of it (cmake/OxlinTestDiscovery.cmake). Every case is
+# a test of its own, named Suite.Case as gtest_discover_tests names it, and
+# `ctest -R <case>` runs it alone; a full run runs each suite as one batch
+# process "<program>:<suite>" and the case tests then report the verdicts the
+# batch left (cases named by OXLIN_FRESH_PROCESS run alone). The fixture
+# "<program>_results" clears old verdicts before any of them runs.
+function(oxlin_register_tests exe)
+  set(results ${CMAKE_CURRENT_BINARY_DIR}/${exe}_results)
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_ctest.cmake)
+  add_custom_command(
+    TARGET ${exe} POST_BUILD
+    BYPRODUCTS ${ctest_file}
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${exe}> -D CTEST_FILE=${ctest_file} -D RESULTS=${results}
+            -D CASE_RUNNER=${PROJECT_SOURCE_DIR}/cmake/test_case.sh -D WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D TIMEOUT=1200 -D BATCH_TIMEOUT=3600 -D FIXTURE=${exe}_results
+            -P ${PROJECT_SOURCE_DIR}/cmake/OxlinTestDiscovery.cmake
+    VERBATIM)
+  add_test(NAME ${exe}:clear-results COMMAND ${CMAKE_COMMAND} -E rm -rf ${results})
+  set_tests_properties(${exe}:clear-results PROPERTIES FIXTURES_SETUP ${exe}_results)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake
+       "if(EXISTS \"${ctest_file}\")\n  include(\"${ctest_file}\")\nelse()\n"
+       "  add_test(${exe}_NOT_BUILT ${exe}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${exe}_include.cmake)
 endfunction()
 
 # oxlin_module_bench(<module>): one Google Benchmark program from bench/*.cpp.

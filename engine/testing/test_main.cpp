@@ -4,6 +4,8 @@
 // nothing running at exit reaches the user's configuration either. A death
 // test's child program (started again by a "threadsafe" death test) keeps
 // the folder of its parent, and a forked child never removes it.
+// With --oxlin_case_results=<folder> (CTest's batches) the program also
+// writes each case's verdict there (testing/case_results.h).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "testing/case_results.h"
 #include "testing/config_folder.h"
 
 namespace {
@@ -28,8 +31,11 @@ void RemoveConfigFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string caseResults = TESTING::TakeCaseResultsFlag(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
+        if (!caseResults.empty() && !TESTING::WriteCaseResultsTo(caseResults))
+            return 1;
         g_configFolder = TESTING::MakeTemporaryFolder("oxlin-config");
         TESTING::PointConfigFolderAt(g_configFolder);
         g_owner = ::getpid();

@@ -401,6 +401,10 @@ TEST(Allocator, ThreadsShareTheProcessHeap) {
     for (bool b : ok) EXPECT_TRUE(b);
 }
 
+// Where the exhaustion tests keep their block: a compiler may drop an
+// allocation whose result nobody uses, and with it the throw.
+[[maybe_unused]] static void* volatile g_keptBlock = nullptr;
+
 TEST(Allocator, OperatorNewForms) {
     struct alignas(64) WIDE {
         char bytes[64];
@@ -417,8 +421,8 @@ TEST(Allocator, OperatorNewForms) {
     EXPECT_EQ(CORE::RequestedSize(one), sizeof(int));
     EXPECT_GE(CORE::RequestedSize(wide), sizeof(WIDE));
     // Exhaustion throws (sanitizer allocators abort instead, so only here).
-    EXPECT_THROW((void)::operator new (~std::size_t{0} / 2), std::bad_alloc);
-    EXPECT_THROW((void)::operator new[](~std::size_t{0} / 2, std::align_val_t{64}), std::bad_alloc);
+    EXPECT_THROW(g_keptBlock = ::operator new (~std::size_t{0} / 2), std::bad_alloc);
+    EXPECT_THROW(g_keptBlock = ::operator new[](~std::size_t{0} / 2, std::align_val_t{64}), std::bad_alloc);
     EXPECT_EQ(::operator new (~std::size_t{0} / 2, std::nothrow), nullptr);
     EXPECT_EQ(::operator new (~std::size_t{0} / 2, std::align_val_t{64}, std::nothrow), nullptr);
 #endif
@@ -442,7 +446,7 @@ TEST(Allocator, NewHandlerRunsBeforeBadAlloc) {
         if (++calls == 3)
             std::set_new_handler(nullptr);
     });
-    EXPECT_THROW((void)::operator new (~std::size_t{0} / 2), std::bad_alloc);
+    EXPECT_THROW(g_keptBlock = ::operator new (~std::size_t{0} / 2), std::bad_alloc);
     EXPECT_EQ(calls, 3);
 }
 #endif
