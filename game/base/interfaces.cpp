@@ -76,4 +76,8 @@ const char* InstalledName(int index) {
     return index >= 0 && index < Table().count ? Table().entries[index].name : nullptr;
 }
 
+int InstalledVersion(int index) {
+    return index >= 0 && index < Table().count ? Table().entries[index].version : 0;
+}
+
 }  // namespace GAME::INTERFACES

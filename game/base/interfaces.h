@@ -34,6 +34,7 @@ void* Find(const char* name, int version);
 // The installed names in their order of installation (count, then each).
 int InstalledCount();
 const char* InstalledName(int index);
+int InstalledVersion(int index);
 
 }  // namespace INTERFACES
 

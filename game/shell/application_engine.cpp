@@ -12,6 +12,7 @@
 #include "core/system/engine_clock.h"
 #include "core/system/exception.h"
 #include "core/system/fatal_error.h"
+#include "film/screenshots.h"
 #include "input/console_input_handlers.h"
 #include "input/peripherals.h"
 #include "platform/message_box.h"
@@ -22,6 +23,7 @@
 #include "screen2d/keyboard.h"
 #include "setup/setup_events.h"
 #include "shell/chopper_application.h"
+#include "shell/engine_parts.h"
 #include "shell/frame_hooks.h"
 #include "shell/frame_object.h"
 #include "shell/game_console_items.h"
@@ -49,15 +51,11 @@ bool IsShowing() {
 // The console items and commands of the game and of its later parts.
 void RegisterConsoleItems() {
     RegisterGameConsoleItems();
-    CallHook(FrameHooks().registerCaptureCommands);
-    CallHook(FrameHooks().registerLensFlareSettings);
-    CallHook(FrameHooks().registerExplorerCommands);
+    RegisterEngineParts();
 }
 
 void UnregisterConsoleItems() {
-    CallHook(FrameHooks().unregisterExplorerCommands);
-    CallHook(FrameHooks().releaseLensFlare);
-    CallHook(FrameHooks().unregisterCaptureCommands);
+    UnregisterEngineParts();
     UnregisterGameConsoleItems();
 }
 
@@ -71,11 +69,8 @@ void PrepareScreen() {
 }
 
 void DrawFrameLensFlare() {
-    FRAME_HOOKS& hooks = FrameHooks();
-    if (!hooks.isWorldLoaded || !hooks.renderLensFlare || !hooks.isWorldLoaded() ||
-        !RENDER::IsSunLightEnabled())
-        return;
-    hooks.renderLensFlare(SunFlareMatrix(RENDER::GetSunLight().direction));
+    if (RENDER::IsSunLightEnabled())
+        DrawWorldLensFlare(SunFlareMatrix(RENDER::GetSunLight().direction));
 }
 
 void DrawPanel() {
@@ -87,14 +82,14 @@ void DrawPanel() {
 }
 
 void TakeRequestedPictures() {
-    FRAME_HOOKS& hooks = FrameHooks();
-    if (hooks.screenshotRequested) {
-        CallHook(hooks.takeScreenshot);
-        hooks.screenshotRequested = false;
+    FRAME_REQUESTS& requests = FrameRequests();
+    if (requests.screenshot) {
+        SCREENSHOTS::TakeScreenshot();
+        requests.screenshot = false;
     }
-    if (hooks.filmSlideRequested) {
-        CallHook(hooks.takeFilmSlide);
-        hooks.filmSlideRequested = false;
+    if (requests.filmSlide) {
+        SCREENSHOTS::TakeFilmSlide();
+        requests.filmSlide = false;
     }
 }
 
@@ -149,7 +144,7 @@ void CHOPPER_APPLICATION::Frame() {
     SCENE_FRAME::End("Genit");
     TakeRequestedPictures();
     SCENE_FRAME::Present();
-    CallHook(FrameHooks().captureFrame);
+    CaptureEngineFrame();
 }
 
 void CHOPPER_APPLICATION::Shutdown() {

@@ -13,8 +13,8 @@
 #include "screen2d/keyboard_input.h"
 #include "shell/client_aspect.h"
 #include "shell/fatal_log.h"
-#include "shell/frame_hooks.h"
 #include "shell/frame_object.h"
+#include "shell/game_steps.h"
 #include "shell/window_messages.h"
 
 using namespace WINDOW_MESSAGES;
@@ -217,9 +217,9 @@ std::intptr_t MainWindowProc(const WINDOW_MESSAGE& message) {
             break;
         case WM_POWERBROADCAST:
             if (message.wParam == PBT_APMSUSPEND)
-                CallHook(FrameHooks().systemSuspends);
+                NotifyPowerSuspend(1);
             else if (message.wParam == PBT_APMRESUMESUSPEND)
-                CallHook(FrameHooks().systemResumed);
+                NotifyPowerSuspend(0);
             break;
         default:
             break;

@@ -5,13 +5,11 @@
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "film/film_player.h"
-#include "film/screenshots.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "net/network_client.h"
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
-#include "shell/frame_hooks.h"
 
 namespace SHELL {
 namespace {
@@ -94,8 +92,6 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
-    FrameHooks().takeScreenshot = &SCREENSHOTS::TakeScreenshot;
-    FrameHooks().takeFilmSlide = &SCREENSHOTS::TakeFilmSlide;
 }
 
 void RemoveGameInterfaces() {

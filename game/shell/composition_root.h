@@ -15,8 +15,7 @@
 //         level-0 holders)
 //   5     the fatal log's folder                       fatal_log.h
 //   6     the game's interfaces, in the order of       InstallGameInterfaces (below)
-//         kGameInterfaces, and the frame's hooks
-//         that the shell fills (screenshots, slides)
+//         kGameInterfaces
 //   7     the application: window, renderer, engine    chopper_application.h
 //         start, the frame object "VEX" with its
 //         command line and first step, the loop
@@ -35,8 +34,8 @@ inline constexpr const char* kGameInterfaces[] = {
     "MISSION_RUNTIME",   "GAME_EVENT_LOG", "FILM_PLAYER",
 };
 
-// Step 6: installs every interface of kGameInterfaces and fills the frame's
-// hooks the shell owns. Fatal when one is installed already.
+// Step 6: installs every interface of kGameInterfaces. Fatal when one is
+// installed already.
 void InstallGameInterfaces();
 // Step 8: removes them again.
 void RemoveGameInterfaces();

@@ -8,7 +8,6 @@
 #include "scene/camera.h"
 #include "scene/scene_explorer.h"
 #include "scene/world.h"
-#include "shell/frame_hooks.h"
 #include "worldfx/lens_flare.h"
 
 namespace {
@@ -24,12 +23,23 @@ void RegisterLensFlare() {
     }
 }
 
-bool IsWorldLoaded() {
-    return WORLD::GetCurrent() != nullptr;
+}  // namespace
+
+void RegisterEngineParts() {
+    CAPTURE::RegisterCaptureCommands();
+    RegisterLensFlare();
+    FARSH_EXPLORER::RegisterConsoleCommands();
 }
 
-// Row 2 of the sun's matrix is the sun direction.
-void RenderFlare(const MATRIX4& sunMatrix) {
+void UnregisterEngineParts() {
+    FARSH_EXPLORER::UnregisterConsoleCommands();
+    ReleaseLensFlare();
+    CAPTURE::UnregisterCaptureCommands();
+}
+
+// Row 2 of the sun's matrix is the sun direction; drawn only while a world
+// is loaded.
+void DrawWorldLensFlare(const MATRIX4& sunMatrix) {
     WORLD* world = WORLD::GetCurrent();
     LENS_FLARE_VIEW view;
     if (world == nullptr || !world->GetCameraMatrix(view.world))
@@ -38,22 +48,10 @@ void RenderFlare(const MATRIX4& sunMatrix) {
     RenderLensFlare(view, VECTOR3{sunMatrix.m[2][0], sunMatrix.m[2][1], sunMatrix.m[2][2]});
 }
 
-void CaptureFrame() {
+void CaptureEngineFrame() {
     CAPTURE::CaptureFrame();
 }
 
-}  // namespace
-
 void InstallEngineParts() {
-    FRAME_HOOKS& hooks = FrameHooks();
-    hooks.registerCaptureCommands = &CAPTURE::RegisterCaptureCommands;
-    hooks.unregisterCaptureCommands = &CAPTURE::UnregisterCaptureCommands;
-    hooks.captureFrame = &CaptureFrame;
-    hooks.registerLensFlareSettings = &RegisterLensFlare;
-    hooks.releaseLensFlare = &ReleaseLensFlare;
-    hooks.isWorldLoaded = &IsWorldLoaded;
-    hooks.renderLensFlare = &RenderFlare;
-    hooks.registerExplorerCommands = &FARSH_EXPLORER::RegisterConsoleCommands;
-    hooks.unregisterExplorerCommands = &FARSH_EXPLORER::UnregisterConsoleCommands;
     CONSOLE::SetDrawSink(&RENDER::ConsoleDrawSink());
 }

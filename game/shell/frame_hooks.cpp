@@ -57,9 +57,9 @@ int IsOpen() {
 
 }  // namespace SCENE_FRAME
 
-FRAME_HOOKS& FrameHooks() {
-    static FRAME_HOOKS hooks;
-    return hooks;
+FRAME_REQUESTS& FrameRequests() {
+    static FRAME_REQUESTS requests;
+    return requests;
 }
 
 MATRIX4 SunFlareMatrix(const VECTOR3& s) {

@@ -3,7 +3,6 @@
 #include "core/runtime/factory.h"
 #include "core/runtime/wakeup.h"
 #include "prefs/start_options.h"
-#include "shell/frame_hooks.h"
 #include "shell/game_command_line.h"
 #include "shell/game_seams.h"
 #include "shell/game_steps.h"
@@ -13,10 +12,6 @@ namespace {
 // The game's frame object: no state of its own, the step machine is global.
 class VEX_TIPA_SCRIPT_CLASS : public TIPA_SCRIPT {
 public:
-    VEX_TIPA_SCRIPT_CLASS() {
-        FrameHooks().systemSuspends = [] { NotifyPowerSuspend(1); };
-        FrameHooks().systemResumed = [] { NotifyPowerSuspend(0); };
-    }
     ~VEX_TIPA_SCRIPT_CLASS() override { ShutdownGame(); }
     void ParseCommandLine() override { ParseGameCommandLine(ProgramArguments()); }
     void Step() override { RunCurrentStep(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/interfaces.h"
 #include "console/console_draw.h"
 #include "console/console_output.h"
 #include "console/console_registry.h"
@@ -23,6 +24,7 @@ using CONSOLE::RegisterVariable;
 
 // Removed in this order at shut-down.
 const char* const kPatterns[] = {"vfs_*",
+                                 "game_interfaces",
                                  "sun_dir",
                                  "sun_color",
                                  "con_font",
@@ -47,6 +49,14 @@ const char* const kPatterns[] = {"vfs_*",
                                  "efstat*",
                                  "part_maxdt",
                                  "sun"};
+
+// Lists the game's installed interfaces with their versions, in their order
+// of installation.
+void ListGameInterfaces() {
+    for (int i = 0; i < GAME::INTERFACES::InstalledCount(); ++i)
+        CONSOLE::Printf("interface %s version %d", GAME::INTERFACES::InstalledName(i),
+                        GAME::INTERFACES::InstalledVersion(i));
+}
 
 void VfsLogState() {
     CONSOLE::Printf("vfs: %d live folder and file objects", VFS::CountLiveObjects());
@@ -144,6 +154,8 @@ void RegisterGameConsoleItems() {
     v.vfsLogFlags = static_cast<unsigned>(VFS::GetLogFlags());
     RegisterVariable("vfs_log_flags", "", CONSOLE::INTEGRAL_NUMERIC_WRAPPER<unsigned>(&v.vfsLogFlags), 0, 0);
     RegisterVariable("vfs_log_state", "", CONSOLE::CALL_WRAPPER0(VfsLogState), 0, 0);
+    RegisterVariable("game_interfaces", "lists the installed game interfaces",
+                     CONSOLE::CALL_WRAPPER0(ListGameInterfaces), 0, 0);
     RegisterVariable("stable_fps", "",
                      CONSOLE::BIFUNCTIONAL_INTEGRAL_NUMERIC_WRAPPER<int>(SetStableFps, GetStableFps), 1, 0);
     RegisterVariable(

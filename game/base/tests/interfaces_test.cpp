@@ -81,7 +81,7 @@ TEST_F(InterfacesTest, FaultsEndInAFatalErrorNamingTheInterface) {
     EXPECT_EQ(GAME::Use<PROBE>().Answer(), 42);
 }
 
-TEST_F(InterfacesTest, InstalledNamesKeepTheirOrder) {
+TEST_F(InterfacesTest, InstalledNamesAndVersionsKeepTheirOrder) {
     PROBE_42 probe;
     const int before = GAME::INTERFACES::InstalledCount();
     GAME::Install<PROBE>(probe);
@@ -89,6 +89,9 @@ TEST_F(InterfacesTest, InstalledNamesKeepTheirOrder) {
     EXPECT_STREQ(GAME::INTERFACES::InstalledName(before), "TEST_PROBE");
     EXPECT_EQ(GAME::INTERFACES::InstalledName(before + 1), nullptr);
     EXPECT_EQ(GAME::INTERFACES::InstalledName(-1), nullptr);
+    EXPECT_EQ(GAME::INTERFACES::InstalledVersion(before), PROBE::kInterfaceVersion);
+    EXPECT_EQ(GAME::INTERFACES::InstalledVersion(before + 1), 0);
+    EXPECT_EQ(GAME::INTERFACES::InstalledVersion(-1), 0);
 }
 
 TEST_F(InterfacesTest, AScopedInterfaceStandsInAndGivesTheOldOneBack) {

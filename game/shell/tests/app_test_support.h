@@ -169,7 +169,7 @@ inline void ResetAppState() {
     app.window.reset();
     app.instanceLock.Release();
     ClearAppMessages();
-    FrameHooks() = FRAME_HOOKS();
+    FrameRequests() = FRAME_REQUESTS();
     CONSOLE::ClearQuitRequest();
 }
 

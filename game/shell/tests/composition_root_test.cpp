@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/interfaces.h"
-#include "shell/frame_hooks.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {
@@ -19,23 +18,18 @@ std::set<std::string> InstalledNames() {
 }
 
 // The start order installs every interface the lower modules call up
-// through, and the frame's hooks the shell fills; the end takes them away.
+// through; the end takes them away.
 TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
     APP_TEST::RemoveFakes();
-    const FRAME_HOOKS savedHooks = FrameHooks();
-    FrameHooks() = FRAME_HOOKS();
     ASSERT_TRUE(InstalledNames().empty());
 
     SHELL::InstallGameInterfaces();
     const std::set<std::string> installed = InstalledNames();
     for (const char* name : SHELL::kGameInterfaces) EXPECT_EQ(installed.count(name), 1u) << name;
     EXPECT_EQ(installed.size(), std::size(SHELL::kGameInterfaces));
-    EXPECT_TRUE(FrameHooks().takeScreenshot);
-    EXPECT_TRUE(FrameHooks().takeFilmSlide);
 
     SHELL::RemoveGameInterfaces();
     EXPECT_TRUE(InstalledNames().empty());
-    FrameHooks() = savedHooks;
     APP_TEST::InstallFakes();
 }
 

@@ -112,14 +112,15 @@ TEST_F(LoopTest, ActivationAndMinimisingAreTracked) {
 }
 
 TEST_F(LoopTest, PowerNoticesReachTheSuspendSeam) {
-    int suspends = 0, resumes = 0;
-    FrameHooks().systemSuspends = [&] { ++suspends; };
-    FrameHooks().systemResumed = [&] { ++resumes; };
+    std::vector<int> notices;
+    GAME_TESTING::FAKE_MISSION_RUNTIME& mission = APP_TEST::Mission();
+    mission.missionExists = [] { return true; };
+    mission.notifyMissionSuspend = [&](int suspending) { notices.push_back(suspending); };
     MainWindowProc(Message(WM_POWERBROADCAST, PBT_APMSUSPEND));
     MainWindowProc(Message(WM_POWERBROADCAST, PBT_APMRESUMESUSPEND));
     MainWindowProc(Message(WM_POWERBROADCAST, 0x000A));
-    EXPECT_EQ(suspends, 1);
-    EXPECT_EQ(resumes, 1);
+    mission.Clear();
+    EXPECT_EQ(notices, (std::vector<int>{1, 0}));
 }
 
 TEST_F(LoopTest, TheWindowAnswersScreenSaverCursorAndBackground) {

@@ -1,7 +1,8 @@
 // The program wired whole: vexgame headless on the OpenGL renderer
 // (llvmpipe) in a child process, started from a scratch folder that holds
 // the data the build made, driven by a start script ("-exec=wiring.cfg")
-// whose console lines it echoes to standard error. Checked: what the engine
+// whose console lines it echoes to standard error. Checked: every game
+// interface is installed, what the engine
 // start registers answers in the console, the opened console is drawn, and
 // every 2D draw reaches the device (the run's reports at the renderer's
 // shut-down).
@@ -17,7 +18,14 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "dialogs/dialog_toolkit.h"
+#include "film/film_player.h"
+#include "hud/event_log.h"
+#include "mission/mission_runtime.h"
+#include "net/network_client.h"
 #include "platform/d8/gl_device.h"
+#include "screen2d/application_state.h"
+#include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -91,9 +99,38 @@ protected:
 };
 
 // ---- every interface the program needs is installed ----
-//
-// (The program's interface tables come with the composition root; their
-// checks go here, one run asserting each table installed at start.)
+
+// "game_interfaces" lists each installed interface with its version, in the
+// start order's order; the running program answers with every one the
+// lower modules call up through, and no other.
+TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
+    struct CASE {
+        const char* name;
+        int version;
+    };
+    const CASE cases[] = {
+        {APPLICATION_STATE::kInterfaceName, APPLICATION_STATE::kInterfaceVersion},
+        {DIALOG_TOOLKIT::kInterfaceName, DIALOG_TOOLKIT::kInterfaceVersion},
+        {NETWORK_CLIENT::kInterfaceName, NETWORK_CLIENT::kInterfaceVersion},
+        {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
+        {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
+        {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
+    };
+    ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
+    const RUN run = RunWithScript({"game_interfaces"});
+    std::vector<std::string> listed;
+    for (const std::string& line : Lines(run.output)) {
+        if (line.rfind("interface ", 0) == 0)
+            listed.push_back(line);
+    }
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_STREQ(cases[i].name, SHELL::kGameInterfaces[i]);
+        expected.push_back(std::string("interface ") + cases[i].name + " version " +
+                           std::to_string(cases[i].version));
+    }
+    EXPECT_EQ(listed, expected) << run.output;
+}
 
 // ---- the registrations of the engine start answer in the console ----
 
