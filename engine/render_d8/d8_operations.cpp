@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "console/performance_counters.h"
+#include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
-#include "core/system/debug_output.h"
 #include "render/particle_budget.h"
 #include "render_d8/d8_geometric.h"
 #include "render_d8/d8_interface.h"

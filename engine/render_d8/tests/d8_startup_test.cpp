@@ -4,9 +4,9 @@
 
 #include "console/command_language.h"
 #include "console/console_registry.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/color.h"
 #include "core/maths/vector.h"
-#include "core/system/fatal_error.h"
 #include "d8_test_support.h"
 #include "render/render_frontend.h"
 #include "render/render_variables.h"
