@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "core/runtime/settings.h"
 #include "fuzz_engine.h"
 

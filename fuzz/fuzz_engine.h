@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/referenceable.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
 #include "vfs/file_interfaces.h"
 
 namespace FUZZ {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace FUZZ {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "fuzz_engine.h"
 #include "screen2d/windows_font_description.h"
 #include "screen2d/windows_screen_font.h"

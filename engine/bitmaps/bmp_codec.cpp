@@ -8,8 +8,8 @@
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/pixel_convert.h"
 #include "bitmaps/stream_byte_reader.h"
+#include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;

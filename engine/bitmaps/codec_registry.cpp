@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "bitmaps/bitmap_exceptions.h"
+#include "core/base/fatal_error.h"
 #include "core/containers/string_hash.h"
 #include "core/runtime/factory.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"

@@ -6,9 +6,9 @@
 #include "bitmaps/bitmap_exceptions.h"
 #include "bitmaps/codec_factory.h"
 #include "bitmaps/s3tc.h"
+#include "core/base/byte_order.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 using namespace BITMAPIO;

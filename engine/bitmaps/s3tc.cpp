@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 
 namespace {
 

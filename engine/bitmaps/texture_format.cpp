@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 namespace {
 

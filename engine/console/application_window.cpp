@@ -1,7 +1,7 @@
 #include "console/application_window.h"
 
 #include "console/application_parsers.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 using APPLICATION_PARSERS::Parsers;
 

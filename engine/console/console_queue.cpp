@@ -3,8 +3,8 @@
 #include "console/command_language.h"
 #include "console/console_output.h"
 #include "core/containers/array.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 
 namespace CONSOLE {
 

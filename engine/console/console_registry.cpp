@@ -1,8 +1,8 @@
 #include "console/console_registry.h"
 
 #include "console/wrappers.h"
+#include "core/base/fatal_error.h"
 #include "core/containers/string_hash.h"
-#include "core/system/fatal_error.h"
 #include "core/text/text.h"
 
 namespace CONSOLE {

@@ -4,8 +4,8 @@
 #include "console/console_registry.h"
 #include "console/engine_variables.h"
 #include "console/wrappers.h"
+#include "core/base/engine_clock.h"
 #include "core/maths/algebra.h"
-#include "core/system/engine_clock.h"
 
 namespace CONSOLE {
 

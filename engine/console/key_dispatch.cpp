@@ -9,7 +9,7 @@
 #include "console/key_codes.h"
 #include "console/key_names.h"
 #include "core/containers/array.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "platform/key_map.h"
 
 namespace CONSOLE {

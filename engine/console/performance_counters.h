@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 
 namespace CONSOLE {
 

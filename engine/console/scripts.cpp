@@ -7,7 +7,7 @@
 #include "console/engine_variables.h"
 #include "console/text_builder.h"
 #include "core/containers/array.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
 #include "vfs/path_syntax.h"

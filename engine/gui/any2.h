@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace GUI {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace RENDER_TEXT {
 

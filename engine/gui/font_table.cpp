@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "console/performance_counters.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "gui/bitmap_font.h"
 #include "gui/text_layout.h"
 #include "render/render_frontend_events.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/stream_records.h"
 #include "vfs/vfs.h"

@@ -1,6 +1,6 @@
 #include "gui/window_params.h"
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 namespace GUI {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/base/engine_clock.h"
 #include "core/containers/array.h"
-#include "core/system/engine_clock.h"
 #include "render/render_variables.h"
 
 namespace RENDER {

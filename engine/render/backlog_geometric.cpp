@@ -1,6 +1,6 @@
 #include "render/backlog_geometric.h"
 
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 #include "render/render_frontend.h"
 
 namespace RENDER {

@@ -4,8 +4,8 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "core/system/engine_clock.h"
-#include "core/system/exception.h"
+#include "core/base/engine_clock.h"
+#include "core/runtime/exception.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <numbers>
 
 #include "bitmaps/codec_registry.h"
+#include "core/base/byte_order.h"
 #include "core/containers/string_hash.h"
 #include "core/maths/animation_range.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
 #include "core/text/path.h"
 #include "render/particle_system.h"
 #include "render/picture_names.h"

@@ -5,8 +5,8 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "render/render_frontend_events.h"
 #include "render/texture_animation.h"
 

@@ -1,6 +1,6 @@
 #include "render/record_reading.h"
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/strings.h"
 
 namespace SCENE_RECORDS {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/base/byte_order.h"
 #include "core/maths/vector.h"
-#include "core/system/byte_order.h"
 #include "vfs/streams.h"
 
 namespace SCENE_RECORDS {

@@ -1,7 +1,7 @@
 #include "render/render_frontend.h"
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
-#include "core/system/fatal_error.h"
 #include "render/render_frontend_state.h"
 
 namespace RENDER {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/performance_counters.h"
+#include "core/base/engine_clock.h"
 #include "core/runtime/events.h"
-#include "core/system/engine_clock.h"
 #include "render/draw2d.h"
 #include "render/render_frontend_state.h"
 #include "render/render_variables.h"

@@ -33,6 +33,9 @@ struct RENDER_VARIABLES {
     int processMM = 1;
     int dontCalcOA = 0;
     int backlogRecreateFrames = 5;  // r_backlog_recreate_frames
+    // Registered by the renderer under kludge_*, read by the scene model.
+    int kludgeNopc = 0;  // kludge_nopc: no controller step
+    int kludgeNorm = 0;  // kludge_norm: meshes draw nothing
 };
 
 RENDER_VARIABLES& GetRenderVariables();

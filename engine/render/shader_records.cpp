@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/streams.h"
 
 namespace SHADER_RECORDS {

@@ -2,10 +2,10 @@
 
 #include "bitmaps/codec_registry.h"
 #include "console/performance_counters.h"
+#include "core/base/engine_clock.h"
 #include "core/containers/string_hash.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
 #include "core/text/path.h"
 #include "render/picture_names.h"
 #include "render/render_frontend.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bitmaps/codec_registry.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "render/render_frontend.h"
 #include "render/texture_animation.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace RENDER {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/system/debug_log.h"
-#include "core/system/fatal_error.h"
+#include "core/base/debug_log.h"
+#include "core/base/fatal_error.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
 #include "vfs/exceptions.h"

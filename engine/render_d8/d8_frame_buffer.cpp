@@ -9,8 +9,8 @@
 
 #include "bitmaps/pixel_convert.h"
 #include "console/performance_counters.h"
-#include "core/system/debug_output.h"
-#include "core/system/fatal_error.h"
+#include "core/base/debug_output.h"
+#include "core/base/fatal_error.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_texture.h"

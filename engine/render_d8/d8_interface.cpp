@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/console_output.h"
+#include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
-#include "core/system/debug_output.h"
 #include "platform/d8/gl_device.h"
 #include "render/backlog.h"
 #include "render/render_frontend.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "console/performance_counters.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "render/render_frontend.h"
 #include "render/render_variables.h"
 #include "render_d8/d8_interface.h"

@@ -7,8 +7,9 @@
 #include <cstring>
 
 #include "console/performance_counters.h"
+#include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
-#include "core/system/debug_output.h"
+#include "render/particle_budget.h"
 #include "render_d8/d8_geometric.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
@@ -17,7 +18,6 @@
 #include "render_d8/d8_stage_setup.h"
 #include "render_d8/d8_texture.h"
 #include "render_d8/d8_vertex_buffer.h"
-#include "scene/particle_budget.h"
 
 namespace RENDER {
 

@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "console/performance_counters.h"
+#include "render/particle_budget.h"
 #include "render/render_frontend.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_vertex_buffer.h"
-#include "scene/particle_budget.h"
 
 namespace RENDER {
 

@@ -1,6 +1,6 @@
 #include "render_d8/d8_shader_factory.h"
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace RENDER {
 

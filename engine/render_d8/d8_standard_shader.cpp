@@ -7,6 +7,7 @@
 #include "console/performance_counters.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
+#include "render/active_lights.h"
 #include "render/render_frontend.h"
 #include "render/render_variables.h"
 #include "render/texture_animation.h"
@@ -16,7 +17,6 @@
 #include "render_d8/d8_standard_draw.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/d8_vertex_buffer.h"
-#include "scene/active_lights.h"
 #include "setup/render_setup.h"
 
 namespace RENDER {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "bitmaps/mipmaps.h"
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
 #include "render_d8/d8_texture.h"

@@ -2,7 +2,7 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "scene/scene_variables.h"
+#include "render/render_variables.h"
 
 namespace RENDER {
 
@@ -47,10 +47,9 @@ void RegisterAll(D8_VARIABLES& v) {
     Register("d8_water_ambient", CONSOLE::FRGB_WRAPPER(v.waterAmbient));
     Register("kludge_abbl", BOOL(&v.allowBackBufferLocks), "allow backbuffer locks");
     Register("kludge_nor8", BOOL(&v.noDeviceGeometrics), "no D8_GEOMETRIC::RenderDVB");
-    // The scene keeps these two; the renderer only gives them their console names.
-    SCENE_VARIABLES& scene = GetSceneVariables();
-    Register("kludge_norm", BOOL(&scene.kludgeNorm), "no RMESH::Render");
-    Register("kludge_nopc", BOOL(&scene.kludgeNopc), "no SCENE::ProcessControllers");
+    RENDER::RENDER_VARIABLES& render = RENDER::GetRenderVariables();
+    Register("kludge_norm", BOOL(&render.kludgeNorm), "no RMESH::Render");
+    Register("kludge_nopc", BOOL(&render.kludgeNopc), "no SCENE::ProcessControllers");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "render/vertex_format.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_memory_retry.h"

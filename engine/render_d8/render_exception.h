@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace RENDER {
 

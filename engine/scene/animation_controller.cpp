@@ -1,6 +1,6 @@
 #include "scene/animation_controller.h"
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/exceptions.h"
 
 namespace ANIMATION_KEYS {

@@ -13,11 +13,11 @@
 
 #include <cmath>
 
+#include "core/base/engine_clock.h"
 #include "core/containers/array.h"
 #include "core/runtime/controller.h"
 #include "core/runtime/period_controller.h"
 #include "core/runtime/referenceable.h"
-#include "core/system/engine_clock.h"
 #include "core/text/strings.h"
 #include "scene/animation_values.h"
 #include "vfs/streams.h"

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/base/byte_order.h"
 #include "core/maths/frgb.h"
 #include "core/maths/matrix.h"
 #include "core/maths/quaternion.h"
 #include "core/maths/vector.h"
-#include "core/system/byte_order.h"
 
 // A scale along rotated axes: scale vector, then axis quaternion.
 using SCALENION = SCALE_VALUE;

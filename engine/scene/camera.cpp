@@ -48,11 +48,6 @@ MATRIX4& CAM_PARAMS_ORTHOGONAL::GetProjection(MATRIX4& out) {
     return out;
 }
 
-CAMERA_SETTINGS& GetCameraSettings() {
-    static CAMERA_SETTINGS settings;
-    return settings;
-}
-
 CAM_PARAMS*& CurrentProjectedCamera() {
     static CAM_PARAMS* current = nullptr;
     return current;

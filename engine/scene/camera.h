@@ -9,6 +9,7 @@
 
 #include "core/maths/matrix.h"
 #include "core/runtime/referenceable.h"
+#include "render/camera_settings.h"
 #include "scene/render_object.h"
 
 class CAM_PARAMS : public REFERENCEABLE {
@@ -41,17 +42,6 @@ public:
 
     MATRIX4& GetProjection(MATRIX4& out) override;
 };
-
-// The global camera settings: while the switch is on they replace near, far
-// and field of view of every camera without its own settings. The game
-// registers cm_fov, env_mindist and env_maxdist over these values.
-struct CAMERA_SETTINGS {
-    int globalSwitch = 1;
-    float fieldOfView = 45.0f;    // degrees, cm_fov
-    float minDistance = 66.0f;    // env_mindist
-    float maxDistance = 6666.0f;  // env_maxdist
-};
-CAMERA_SETTINGS& GetCameraSettings();
 
 // The parameters the scene chose for the frame (null: the first camera
 // bound in the frame wins).

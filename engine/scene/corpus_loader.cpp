@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "scene/intention.h"
 #include "scene/lod.h"
 #include "scene/record_factory.h"

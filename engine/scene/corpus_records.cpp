@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
 #include "core/text/path.h"
 #include "render/record_names.h"
 #include "scene/dummy_object.h"

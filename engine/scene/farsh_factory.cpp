@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "scene/record_factory.h"
 #include "vfs/stream_records.h"
 

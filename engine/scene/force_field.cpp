@@ -5,9 +5,9 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
+#include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
 #include "scene/particle_render_object.h"
 #include "scene/record_factory.h"
 #include "scene/scene_maths.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
 #include "render/record_names.h"
 #include "scene/lod.h"
 #include "scene/record_factory.h"

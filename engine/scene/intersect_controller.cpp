@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "scene/lod.h"
 #include "scene/mesh.h"
 #include "scene/object_animation_control.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "core/text/text.h"
 
 namespace FARSH_LOAD {

@@ -9,8 +9,8 @@
 
 #include "core/containers/function_ref.h"
 #include "core/maths/vector.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/referenceable.h"
-#include "core/system/exception.h"
 #include "core/text/strings.h"
 #include "vfs/streams.h"
 

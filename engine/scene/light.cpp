@@ -1,9 +1,9 @@
 #include "scene/light.h"
 
 #include "core/runtime/wakeup.h"
+#include "render/active_lights.h"
 #include "render/record_reading.h"
 #include "render/render_frontend.h"
-#include "scene/active_lights.h"
 #include "scene/record_factory.h"
 #include "vfs/stream_records.h"
 

@@ -2,11 +2,11 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/fast_math.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
 #include "core/text/path.h"
 #include "render/record_names.h"
 #include "scene/corpus_loader.h"

@@ -6,12 +6,12 @@
 #include "console/performance_counters.h"
 #include "console/wrappers.h"
 #include "core/memory/fixed_pool.h"
+#include "render/active_lights.h"
 #include "render/render_frontend.h"
-#include "scene/active_lights.h"
+#include "render/render_variables.h"
 #include "scene/camera.h"
 #include "scene/scene.h"
 #include "scene/scene_maths.h"
-#include "scene/scene_variables.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ void RMESH::DrawGroup(MATERIAL_GEOM& group, bool& worldSet, int transparent) {
 }
 
 void RMESH::RenderGroups(int t, int* out) {
-    if (GetSceneVariables().kludgeNorm != 0 || groups == nullptr)
+    if (RENDER::GetRenderVariables().kludgeNorm != 0 || groups == nullptr)
         return;
     CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_MESH_RENDER));
     bool worldSet = false;

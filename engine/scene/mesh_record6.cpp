@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "render/geometry_backlog.h"
 #include "render/record_reading.h"
 #include "render/render_frontend.h"

@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/period_controller.h"
-#include "core/system/engine_clock.h"
 #include "vfs/streams.h"
 
 class CONTROLLABLE_ANIMATION {

@@ -1,7 +1,7 @@
 #include "scene/particle_render_object.h"
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
 #include "render/render_frontend.h"
 #include "render/render_interface.h"
 #include "scene/force_field.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
 #include "scene/force_field.h"
 #include "scene/scene_object.h"
 #include "scene/world.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 #include "scene/keyword_file_factory.h"
 #include "scene/physics.h"
 

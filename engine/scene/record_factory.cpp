@@ -1,7 +1,7 @@
 #include "scene/record_factory.h"
 
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "core/text/path.h"
 #include "scene/scene_object.h"
 #include "vfs/exceptions.h"

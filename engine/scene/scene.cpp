@@ -8,6 +8,7 @@
 #include "core/runtime/wakeup.h"
 #include "render/draw2d.h"
 #include "render/render_frontend.h"
+#include "render/render_variables.h"
 #include "render/texture_animation.h"
 #include "scene/camera.h"
 #include "scene/scene_object.h"
@@ -295,7 +296,7 @@ void SCENE::CollectRoot(OBJECT* object) {
 }
 
 void SCENE::Visit(OBJECT* object, int clipWord, int include, const MATRIX4& parentWorld, int parentCached) {
-    if (!object->controllers.IsEmpty() && !GetSceneVariables().kludgeNopc) {
+    if (!object->controllers.IsEmpty() && !RENDER::GetRenderVariables().kludgeNopc) {
         CONSOLE::PERF_SCOPE timer(Counter(CONSOLE::PERF_SCENE_PROCESS_CONTROLLERS));
         for (auto* node = object->controllers.First(); node != nullptr; node = node->Next()) {
             if (node->value->Process(*object) == 0) {

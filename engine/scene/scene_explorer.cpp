@@ -5,7 +5,7 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "core/text/path.h"
 #include "core/text/text.h"
 #include "render/file_presence.h"

@@ -3,7 +3,7 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/draw2d.h"
 #include "render/render_frontend.h"
 #include "render/texture_animation.h"

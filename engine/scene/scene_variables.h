@@ -1,9 +1,7 @@
 #pragma once
 
 // The values behind the scene's console items (registered while a SCENE
-// exists), the logo names, and the two renderer switches the scene and the
-// meshes read (kludge_nopc, kludge_norm), which the renderer registers over
-// this storage.
+// exists) and the logo names.
 
 #include "core/text/strings.h"
 
@@ -19,8 +17,6 @@ struct SCENE_VARIABLES {
     float logoY = 0.7f;                     // logo_y
     CORE::STRING logoTexture;               // set by logo_texture
     CORE::STRING logoOpacity;               // set by logo_opacity
-    int kludgeNopc = 0;                     // kludge_nopc: no controller step
-    int kludgeNorm = 0;                     // kludge_norm: meshes draw nothing
 };
 
 SCENE_VARIABLES& GetSceneVariables();

@@ -3,10 +3,10 @@
 #include <bit>
 #include <memory>
 
+#include "core/base/byte_order.h"
+#include "core/base/engine_clock.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/engine_clock.h"
-#include "core/system/exception.h"
 #include "core/text/path.h"
 #include "render/picture_names.h"
 #include "scene/record_factory.h"

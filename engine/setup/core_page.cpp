@@ -1,9 +1,9 @@
 #include "setup/core_page.h"
 
+#include "core/base/debug_output.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/system_info.h"
 #include "core/runtime/version.h"
-#include "core/system/debug_output.h"
-#include "core/system/fatal_error.h"
-#include "core/system/system_info.h"
 
 namespace SETUP_DIALOG {
 

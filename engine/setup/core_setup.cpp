@@ -1,11 +1,11 @@
 // The "Core" subscriber of the set-up events: the processor-support library
 // (the maths acceleration level) and the debugger switch.
 
+#include "core/base/debug_output.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/algebra.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/debug_output.h"
-#include "core/system/fatal_error.h"
 #include "setup/core_page.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"

@@ -1,7 +1,7 @@
 #include "setup/render_setup.h"
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
-#include "core/system/fatal_error.h"
 
 namespace RENDER {
 

@@ -1,6 +1,6 @@
 #include "setup/settings_streams.h"
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 

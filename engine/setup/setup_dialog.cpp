@@ -1,8 +1,8 @@
 #include "setup/setup_dialog.h"
 
 #include "core/runtime/events.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "setup/setup_events.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"

@@ -4,7 +4,7 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "render/render_variables.h"
 #include "scene/camera.h"
 #include "terrain/grid_cover.h"

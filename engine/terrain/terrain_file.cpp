@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/stream_records.h"

@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstring>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/stream_openers.h"

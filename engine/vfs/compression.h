@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace ZLIB {
 

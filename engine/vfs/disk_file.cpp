@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 #include "platform/file_service.h"
 #include "platform/win_error.h"
 #include "vfs/disk_fs.h"

@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 // The file system's error classes and their raising helpers. Every failure of
 // the file system is one of these (all derive from CORE::IOException); a

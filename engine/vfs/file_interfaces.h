@@ -10,7 +10,7 @@
 #include "core/containers/array.h"
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
-#include "core/system/uid.h"
+#include "core/runtime/uid.h"
 #include "core/text/strings.h"
 #include "vfs/open_flags.h"
 

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"

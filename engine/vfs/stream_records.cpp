@@ -1,7 +1,7 @@
 #include "vfs/stream_records.h"
 
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
+#include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 
 namespace VFS {

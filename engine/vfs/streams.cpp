@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 #include "vfs/exceptions.h"
 
 namespace VFS {

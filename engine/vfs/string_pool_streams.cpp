@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/input_streams.h"
 #include "vfs/stream_openers.h"

@@ -1,8 +1,8 @@
 #include "vfs/vfs.h"
 
 #include "core/runtime/engine_module.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
-#include "core/system/exception.h"
 #include "vfs/exceptions.h"
 #include "vfs/folder_cache.h"
 #include "vfs/path_syntax.h"

@@ -1,10 +1,10 @@
 // Building and tearing down the tree at start-up level -1.
 
+#include "core/base/debug_output.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/file_system_start.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/debug_output.h"
-#include "core/system/fatal_error.h"
 #include "vfs/mounting_point.h"
 #include "vfs/root.h"
 #include "vfs/vfs.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/base/engine_clock.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/random15.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
-#include "core/system/fatal_error.h"
 #include "core/text/text.h"
 #include "scene/dummy_object.h"
 #include "scene/mesh.h"

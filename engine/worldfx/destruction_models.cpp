@@ -1,7 +1,7 @@
 #include "worldfx/destruction_models.h"
 
 #include "console/console_output.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/record_names.h"
 #include "scene/corpus_loader.h"
 #include "scene/scene_object.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
 #include "scene/particle_render_object.h"
 #include "scene/world.h"
 #include "worldfx/destructible.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "core/text/text.h"
 
 namespace REGISTRY {

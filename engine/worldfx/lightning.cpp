@@ -5,10 +5,10 @@
 
 #include "console/console_output.h"
 #include "console/console_registry.h"
+#include "core/base/engine_clock.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/random15.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
-#include "core/system/fatal_error.h"
 #include "render/render_frontend.h"
 #include "render/standard_material.h"
 #include "scene/light.h"

@@ -1,8 +1,8 @@
 #include "worldfx/stencil_shadow_object.h"
 
 #include "console/performance_counters.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "scene/corpus_loader.h"
 #include "scene/farsh_factory.h"
 

@@ -2,8 +2,8 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
+#include "core/base/engine_clock.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
 #include "scene/dummy_object.h"
 #include "scene/intersect_controller.h"
 #include "scene/particle_render_object.h"

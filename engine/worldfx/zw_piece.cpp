@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
-#include "core/system/engine_clock.h"
 #include "core/text/text.h"
 #include "scene/keyword_file.h"
 #include "scene/scene.h"

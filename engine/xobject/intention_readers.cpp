@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
 #include "render/record_names.h"
 #include "render/record_reading.h"
 #include "vfs/open_flags.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
 #include "render/geometry_backlog.h"
 #include "render/record_reading.h"
 #include "render/vertex_format.h"

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/base/fatal_error.h"
 #include "core/maths/fast_math.h"
-#include "core/system/fatal_error.h"
 #include "xobject/mesh12_nodes.h"
 #include "xobject/reader_host.h"
 #include "xobject/triangle_strips.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "render/record_reading.h"
 #include "xobject/special_registry.h"
 

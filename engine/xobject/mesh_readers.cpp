@@ -1,10 +1,10 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
 #include "render/geometry_backlog.h"
 #include "render/record_reading.h"
 #include "render/vertex_format.h"

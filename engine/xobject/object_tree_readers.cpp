@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
 #include "core/text/path.h"
 #include "render/record_names.h"
 #include "scene/corpus_records.h"

@@ -7,7 +7,7 @@
 // host is installed a quiet default answers: its texts go to the debug log,
 // it accepts no name and keeps the default settings.
 
-#include "core/system/debug_log.h"
+#include "core/base/debug_log.h"
 #include "core/text/strings.h"
 
 // The conversion settings the readers use. (The host's settings words of the

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
 #include "render/record_reading.h"
 #include "vfs/stream_records.h"
 #include "xobject/reader_factory.h"

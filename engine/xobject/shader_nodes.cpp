@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/byte_order.h"
 #include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "xobject/reader_factory.h"

@@ -2,9 +2,9 @@
 
 #include "core/containers/array.h"
 #include "core/containers/string_hash.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/object_readers_finalize.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "base/structure_types.h"
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "core/text/text.h"
 
 namespace OTI {

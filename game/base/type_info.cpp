@@ -6,10 +6,10 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "core/base/fatal_error.h"
 #include "core/containers/array.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 
 namespace OTI {
 

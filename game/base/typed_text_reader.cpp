@@ -4,7 +4,7 @@
 // are skipped; line numbers count line feeds.
 
 #include "base/type_info.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 namespace OTI {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/system/byte_order.h"
-#include "core/system/fatal_error.h"
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
 #include "core/text/text.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/stream_records.h"

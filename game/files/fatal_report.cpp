@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/text_format.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "files/text_buffer.h"
 
 namespace GAME {

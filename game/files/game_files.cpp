@@ -1,6 +1,6 @@
 #include "files/game_files.h"
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "vfs/vfs.h"
 

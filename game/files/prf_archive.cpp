@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/word_scrambler.h"
 
 namespace GAME {

@@ -1,7 +1,7 @@
 #include "files/prf_recogniser.h"
 
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "files/prf_archive.h"
 #include "files/prf_folder.h"
 #include "vfs/exceptions.h"

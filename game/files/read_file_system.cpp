@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/checksums.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "files/prf_archive.h"
 #include "platform/file_mapping.h"

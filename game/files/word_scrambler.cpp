@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 
 namespace GAME {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/checksums.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/file_handle.h"
 
 namespace GAME {

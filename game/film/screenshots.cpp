@@ -4,7 +4,7 @@
 
 #include "base/interfaces.h"
 #include "bitmaps/codec_registry.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "hud/event_log.h"
 #include "platform/file_service.h"

@@ -4,7 +4,7 @@
 
 #include "base/receivers.h"
 #include "console/console_registry.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "hud/map_world.h"
 #include "platform/display_bounds.h"
 #include "render/draw2d.h"

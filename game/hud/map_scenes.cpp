@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "hud/map_drawers.h"
 #include "hud/map_world.h"
 #include "render/draw2d.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/checksums.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
 #include "files/word_scrambler.h"

@@ -1,8 +1,8 @@
 #include "prefs/game_data.h"
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/settings.h"
-#include "core/system/fatal_error.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
 #include "platform/whole_files.h"

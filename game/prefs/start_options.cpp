@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "base/checksums.h"
-#include "core/system/debug_log.h"
+#include "core/base/debug_log.h"
 #include "core/text/text.h"
 #include "files/fatal_report.h"
 #include "platform/codepage.h"

@@ -1,7 +1,7 @@
 #include "screen2d/bitmap_sections.h"
 
-#include "core/system/debug_output.h"
-#include "core/system/exception.h"
+#include "core/base/debug_output.h"
+#include "core/runtime/exception.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/game_clock.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/fatal_report.h"
 #include "files/text_buffer.h"
 

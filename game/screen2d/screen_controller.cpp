@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "core/runtime/wakeup.h"
 #include "screen2d/screen_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/checksums.h"
 #include "bitmaps/texture_format.h"
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "files/cfg_file.h"
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"

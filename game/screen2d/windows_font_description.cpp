@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/type_info.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "files/read_file_system.h"
 #include "platform/codepage.h"
 #include "vfs/streams.h"

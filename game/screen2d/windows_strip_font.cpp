@@ -7,10 +7,10 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
+#include "core/base/engine_clock.h"
 #include "core/maths/color.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/engine_clock.h"
-#include "core/system/exception.h"
 #include "platform/truetype_text.h"
 #include "render/draw2d.h"
 #include "render/render_frontend.h"

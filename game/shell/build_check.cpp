@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/version.h"
-#include "core/system/fatal_error.h"
 #include "platform/message_box.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "console/engine_variables.h"
 #include "console/key_dispatch.h"
+#include "core/base/engine_clock.h"
 #include "core/runtime/settings.h"
-#include "core/system/engine_clock.h"
 #include "platform/message_box.h"
 #include "render/render_frontend.h"
 #include "screen2d/keyboard_input.h"

@@ -2,7 +2,7 @@
 
 #include "console/console_output.h"
 #include "console/draw_interface.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/capture.h"
 #include "render/console_draw_sink.h"
 #include "scene/camera.h"

@@ -4,7 +4,7 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"

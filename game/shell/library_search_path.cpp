@@ -4,7 +4,7 @@
 
 #include "core/runtime/plugins.h"
 #include "core/runtime/settings.h"
-#include "core/system/system_info.h"
+#include "core/runtime/system_info.h"
 
 namespace {
 

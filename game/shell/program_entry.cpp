@@ -5,10 +5,10 @@
 #include <exception>
 
 #include "console/line_echo.h"
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 #include "platform/message_box.h"
 #include "prefs/game_data.h"
 #include "shell/build_check.h"

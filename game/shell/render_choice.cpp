@@ -4,9 +4,9 @@
 
 #include "base/checksums.h"
 #include "console/command_language.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/algebra.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "input/peripherals.h"
 #include "platform/message_box.h"
 #include "prefs/screen_preferences.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "console/performance_counters.h"
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/info_panel.h"
 #include "scene/mesh.h"
 #include "shell/chopper_application.h"

@@ -23,8 +23,8 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "destruction_keywords.h"
 #include "glyph_atlas.h"
 #include "gui/bitmap_font.h"

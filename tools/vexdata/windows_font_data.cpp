@@ -4,8 +4,8 @@
 
 #include "base/logical_font.h"
 #include "base/type_info.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 
 namespace VEXDATA {
 

@@ -16,11 +16,11 @@
 #include "console/line_echo.h"
 #include "console/render_reports.h"
 #include "console/start_script.h"
+#include "core/base/engine_clock.h"
 #include "core/maths/algebra.h"
 #include "core/runtime/events.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/version.h"
-#include "core/system/engine_clock.h"
 #include "language_test_support.h"
 
 namespace {

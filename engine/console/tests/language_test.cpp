@@ -14,8 +14,8 @@
 #include "console/key_codes.h"
 #include "console/key_dispatch.h"
 #include "console/wrappers.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
-#include "core/system/exception.h"
 #include "language_test_support.h"
 
 namespace {

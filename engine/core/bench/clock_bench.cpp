@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
+#include "core/base/engine_clock.h"
 #include "core/bench/bench_compare.h"
-#include "core/system/engine_clock.h"
 
 namespace {
 

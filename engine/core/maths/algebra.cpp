@@ -1,7 +1,7 @@
 #include "core/maths/algebra.h"
 
+#include "core/base/cpu_features.h"
 #include "core/maths/matrix_routines.h"
-#include "core/system/cpu_features.h"
 
 namespace PIII_ALGEBRA {
 

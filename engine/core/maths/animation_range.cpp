@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <mutex>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "platform/virtual_memory.h"
 
 namespace CORE::ALLOC {

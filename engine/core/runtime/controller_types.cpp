@@ -1,6 +1,6 @@
+#include "core/base/fatal_error.h"
 #include "core/runtime/controller.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 
 namespace CONTROLLERQHELPERS {
 

@@ -3,8 +3,8 @@
 #include "core/containers/array.h"
 #include "core/runtime/plugins.h"
 #include "core/runtime/settings.h"
+#include "core/runtime/system_info.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/system_info.h"
 #include "core/text/path.h"
 #include "platform/change_directory.h"
 

@@ -1,9 +1,9 @@
 #include "core/runtime/factory.h"
 
+#include "core/base/fatal_error.h"
 #include "core/containers/string_hash.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
 
 namespace CORE {
 

@@ -1,6 +1,6 @@
 #include "core/runtime/period_controller.h"
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 
 PERIOD_CONTROLLER::PERIOD_CONTROLLER() {
     t0 = 0.0;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/runtime/exception.h"
 #include "core/runtime/referenceable.h"
-#include "core/system/exception.h"
 #include "core/text/strings.h"
 
 // A key of the stored settings (platform/settings_store.h, the registry's

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 #include "core/text/text.h"
 
 namespace CORE {

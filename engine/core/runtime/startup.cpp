@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "core/runtime/events.h"
 #include "core/runtime/plugins.h"
 #include "core/runtime/reader_description.h"
@@ -15,7 +15,6 @@ constexpr int kThunkRegistryLevel = -666666;
 
 CORE_HOOK earlyPluginHook = nullptr;
 CORE_HOOK finalShutdownHook = nullptr;
-CORE_HOOK preFatalHook = nullptr;
 
 }  // namespace
 
@@ -25,15 +24,6 @@ CORE_HOOK* EarlyPluginHook() {
 CORE_HOOK* FinalShutdownHook() {
     return &finalShutdownHook;
 }
-CORE_HOOK* PreFatalHook() {
-    return &preFatalHook;
-}
-
-void CallPreFatalHook() {
-    if (preFatalHook)
-        preFatalHook();
-}
-
 void WakeUpEarlyLevels() {
     if (WAKEUP_BASE::GetBaseline() != INT_MIN)
         return;

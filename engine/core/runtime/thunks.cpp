@@ -1,10 +1,10 @@
 #include "core/runtime/thunks.h"
 
+#include "core/base/fatal_error.h"
 #include "core/containers/string_hash.h"
 #include "core/memory/allocator.h"
 #include "core/runtime/static_object_notes.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 
 namespace CORE {
 

@@ -9,9 +9,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/base/debug_output.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
-#include "core/system/debug_output.h"
-#include "core/system/fatal_error.h"
 
 namespace CORE {
 

@@ -20,6 +20,8 @@
 
 #include <climits>
 
+#include "core/base/pre_fatal_hook.h"
+
 namespace CORE {
 class DLIST_NODE_BASE;
 class WAKEUP_REGISTRY;
@@ -153,11 +155,9 @@ void Startup();
 // the final shut-down hook and empties the last image-reader description.
 void Shutdown();
 
-// Hook slots set by the engine layer at its start and cleared at its end.
-using CORE_HOOK = void (*)();
+// Hook slots set by the engine layer at its start and cleared at its end
+// (the pre-fatal hook is in core/base/pre_fatal_hook.h).
 CORE_HOOK* EarlyPluginHook();    // called once before the first plug-in scan
 CORE_HOOK* FinalShutdownHook();  // called at the end of Shutdown
-CORE_HOOK* PreFatalHook();       // called by the default fatal handler
-void CallPreFatalHook();
 
 }  // namespace CORE

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/base/engine_clock.h"
 #include "core/maths/random_table.h"
-#include "core/system/engine_clock.h"
 #include "platform/clock.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,23 @@ TEST_F(CommandLineTest, ArgvIsCopied) {
     CORE::SetCommandLine(2, argv);
     second[1] = 'X';
     EXPECT_EQ(Arguments(), (std::vector<std::string>{"prog", "-name=5"}));
+}
+
+TEST_F(CommandLineTest, SwitchesMatchWithoutCaseAfterTheProgramPath) {
+    const struct {
+        const char* line;
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"prog -xperfctr", "-xperfctr", true},   {"prog -XPerfCtr", "-xperfctr", true},
+        {"-xperfctr other", "-xperfctr", false},  // the program path is no switch
+        {"prog -xperfctr2", "-xperfctr", false}, {"prog -xperf", "-xperfctr", false},
+        {"prog a -nocpuid b", "-nocpuid", true}, {"prog", "-nocpuid", false},
+    };
+    for (const auto& c : cases) {
+        CORE::SetCommandLine(c.line);
+        EXPECT_EQ(CORE::HasCommandLineSwitch(c.name), c.found) << c.line << " / " << c.name;
+    }
 }
 
 }  // namespace

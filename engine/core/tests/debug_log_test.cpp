@@ -1,4 +1,4 @@
-#include "core/system/debug_log.h"
+#include "core/base/debug_log.h"
 
 #include <gtest/gtest.h>
 

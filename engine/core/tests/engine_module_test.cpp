@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "core/runtime/events.h"
 #include "core/runtime/plugins.h"
 #include "core/runtime/settings.h"
+#include "core/runtime/system_info.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/system_info.h"
 
 namespace {
 

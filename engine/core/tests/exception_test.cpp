@@ -1,4 +1,4 @@
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 #include <gtest/gtest.h>
 

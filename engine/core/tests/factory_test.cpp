@@ -5,8 +5,8 @@
 #include <climits>
 #include <memory>
 
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/base/debug_output.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/debug_output.h"
 #include "platform/process.h"
 
 namespace {

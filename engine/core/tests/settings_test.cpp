@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "platform/settings_store.h"

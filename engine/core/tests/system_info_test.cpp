@@ -1,14 +1,14 @@
-#include "core/system/system_info.h"
+#include "core/runtime/system_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
+#include "core/base/cpu_features.h"
+#include "core/runtime/uid.h"
 #include "core/runtime/version.h"
-#include "core/system/cpu_features.h"
-#include "core/system/uid.h"
 #include "platform/system_info.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "core/text/text.h"
 #include "platform/current_directory.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "font_bytes.h"
 #include "scene/testing/bytes_stream.h"
 #include "screen_test.h"

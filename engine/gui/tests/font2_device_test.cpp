@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/events.h"
-#include "core/system/engine_clock.h"
 #include "font_bytes.h"
 #include "gui/bitmap_font.h"
 #include "gui/font_table.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "gui/font2_data.h"
 #include "scene/testing/bytes_stream.h"
 #include "screen_test.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "fake_font.h"
 #include "gui/font_table.h"
 #include "gui/parse_argb.h"

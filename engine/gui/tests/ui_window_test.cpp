@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "console/key_dispatch.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "test_window.h"
 #include "vfs/exceptions.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/testing/fake_renderer_resources.h"
 
 namespace RENDER_TESTING {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/console_registry.h"
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "render/backlog_geometric.h"
 #include "render/render_variables.h"
 #include "render/testing/fake_renderer_resources.h"

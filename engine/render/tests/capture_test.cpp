@@ -12,7 +12,7 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
 #include "render/capture_pictures.h"

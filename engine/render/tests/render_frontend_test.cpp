@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/render_reports.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "render/render_variables.h"
 #include "render/testing/fake_renderer.h"
 #include "render_test_support.h"

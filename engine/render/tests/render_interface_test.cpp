@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/render_pass.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render_test_support.h"

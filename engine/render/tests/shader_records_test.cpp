@@ -5,7 +5,7 @@
 
 #include <bit>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "render/shader_records.h"
 
 using namespace SHADER_RECORDS;

@@ -4,14 +4,14 @@
 
 #include "console/command_language.h"
 #include "console/console_registry.h"
+#include "core/base/fatal_error.h"
 #include "core/maths/color.h"
 #include "core/maths/vector.h"
-#include "core/system/fatal_error.h"
 #include "d8_test_support.h"
 #include "render/render_frontend.h"
+#include "render/render_variables.h"
 #include "render_d8/d8_creator.h"
 #include "render_d8/d8_variables.h"
-#include "scene/scene_variables.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 
@@ -67,7 +67,7 @@ TEST_F(D8Test, VariablesLiveWhileAnInterfaceDoes) {
 TEST_F(D8Test, MeshAndControllerSwitchesReachTheScene) {
     SCOPED_RECORDING_SOURCE recording(config);
     auto d8 = std::make_unique<RENDER::D8_INTERFACE>();
-    SCENE_VARIABLES& scene = GetSceneVariables();
+    const RENDER::RENDER_VARIABLES& scene = RENDER::GetRenderVariables();
     CONSOLE::Execute("kludge_norm 1", 1);
     CONSOLE::Execute("kludge_nopc 1", 1);
     EXPECT_EQ(scene.kludgeNorm, 1);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "d8_test_support.h"
 #include "render_d8/d8_cube_maps.h"
 #include "render_d8/d8_texture_sizes.h"

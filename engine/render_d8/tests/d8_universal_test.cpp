@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "d8_test_support.h"
 #include "render/render_frontend.h"
 #include "render_d8/d8_universal_shader.h"

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "d8_test_support.h"
 #include "render/geometry_backlog.h"
 #include "render/render_frontend.h"

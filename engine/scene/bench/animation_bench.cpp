@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "engine_start.h"
 #include "render/texture_frames.h"
 #include "scene/animation_controller.h"

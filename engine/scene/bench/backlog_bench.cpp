@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "render/backlog.h"
 #include "render/backlog_geometric.h"
 #include "render/render_frontend.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
-#include "core/system/engine_clock.h"
 #include "engine_start.h"
 #include "render/particle_system.h"
 #include "scene/force_field.h"

@@ -6,7 +6,7 @@
 #include "console/wrappers.h"
 #include "render/geometry_backlog.h"
 #include "render/render_frontend.h"
-#include "scene/scene_variables.h"
+#include "render/render_variables.h"
 #include "vfs/streams.h"
 
 namespace SCENE_TESTING {
@@ -30,7 +30,7 @@ int& LiveRenderers() {
 MESH_TEST_RENDERER::MESH_TEST_RENDERER(bool quiet, const RENDER_TESTING::FAKE_RENDERER_CONFIG& config)
     : FAKE_RENDERER(config), quiet_(quiet) {
     if (LiveRenderers()++ == 0) {
-        SCENE_VARIABLES& v = GetSceneVariables();
+        RENDER::RENDER_VARIABLES& v = RENDER::GetRenderVariables();
         CONSOLE::RegisterVariable("kludge_nopc", "no SCENE::ProcessControllers",
                                   CONSOLE::BOOL_WRAPPER(&v.kludgeNopc));
         CONSOLE::RegisterVariable("kludge_norm", "", CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&v.kludgeNorm));

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "scene/corpus_records.h"
 #include "vfs/open_flags.h"
 #include "vfs/stream_records.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/animation_controller.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "mesh_test_support.h"
-#include "scene/active_lights.h"
+#include "render/active_lights.h"
 #include "scene/camera.h"
 #include "scene/light.h"
 #include "scene/scene_object.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "scene/corpus_loader.h"
 #include "scene/corpus_records.h"

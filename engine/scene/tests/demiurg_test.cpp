@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/record_factory.h"
 #include "scene/scene_object.h"
 #include "scene/testing/object_file_builder.h"

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/fatal_error.h"
 #include "platform/display_mode.h"
 
 namespace {

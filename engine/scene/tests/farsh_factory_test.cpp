@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/three_parameter_factory.h"

@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
-#include "core/system/exception.h"
 #include "scene/scene_object.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/triangle_mesh_builder.h"

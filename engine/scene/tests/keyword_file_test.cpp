@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/keyword_file_factory.h"
 #include "scene/testing/bytes_stream.h"
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/factory.h"
-#include "core/system/engine_clock.h"
 #include "render/render_interface.h"
 #include "scene/light.h"
 #include "scene/scene_object.h"

@@ -8,7 +8,7 @@
 #include <cfloat>
 #include <memory>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/record_factory.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/track_builder.h"

@@ -7,6 +7,7 @@
 #include "console/console_registry.h"
 #include "mesh_test_support.h"
 #include "render/geometry_backlog.h"
+#include "render/render_variables.h"
 #include "render/standard_material.h"
 #include "render/testing/material_renderer.h"
 #include "render/vertex_format.h"
@@ -15,7 +16,6 @@
 #include "scene/mesh.h"
 #include "scene/mesh_records.h"
 #include "scene/scene_object.h"
-#include "scene/scene_variables.h"
 #include "vfs/exceptions.h"
 #include "vfs/vfs.h"
 
@@ -30,7 +30,7 @@ class MeshTest : public SceneFixture {
 protected:
     void TearDown() override {
         RENDER::SetBacklogMode(0);
-        GetSceneVariables().kludgeNorm = 0;
+        RENDER::GetRenderVariables().kludgeNorm = 0;
         SceneFixture::TearDown();
     }
     // Writes the record as a new entry and reads it through its factory.
@@ -408,7 +408,7 @@ TEST_F(MeshDrawTest, AClippedMeshOutsideTheFrustumDrawsNothing) {
 
 TEST_F(MeshDrawTest, KludgeNormStopsDrawingButNotTheBounds) {
     RMESH* mesh = AddMesh(-20);
-    GetSceneVariables().kludgeNorm = 1;
+    RENDER::GetRenderVariables().kludgeNorm = 1;
     mesh->worldMatrix = SCENE_TESTING::Translation(0, 0, -30);
     mesh->Attach(scene_.get(), mesh_.get());
     RENDER_TESTING::CallLog().Clear();

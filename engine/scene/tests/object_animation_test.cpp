@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "core/base/engine_clock.h"
 #include "core/runtime/factory.h"
-#include "core/system/engine_clock.h"
 #include "render/render_variables.h"
 #include "scene/scene_object.h"
 #include "scene/testing/bytes_stream.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
-#include "core/system/engine_clock.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/particle_system.h"
 #include "render/tests/render_test_support.h"
 #include "scene/force_field.h"

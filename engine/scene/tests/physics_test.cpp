@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/physics.h"
 #include "scene/record_factory.h"
 #include "scene/scene_object.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/runtime/controller.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/render_object.h"
 #include "scene/scene_object.h"
 #include "scene/testing/object_file_builder.h"

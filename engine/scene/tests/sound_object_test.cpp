@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/record_factory.h"
 #include "scene/sound_object.h"
 #include "scene/testing/bytes_stream.h"

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "core/text/path.h"
 #include "material_test_support.h"
 #include "vfs/exceptions.h"

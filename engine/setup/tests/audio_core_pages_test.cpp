@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/base/debug_output.h"
 #include "core/runtime/version.h"
-#include "core/system/debug_output.h"
 #include "setup/audio_page.h"
 #include "setup/core_page.h"
 #include "setup/sound_devices.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/render_reports.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"

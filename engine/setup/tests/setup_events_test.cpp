@@ -8,8 +8,8 @@
 #include <string>
 
 #include "console/console_output.h"
+#include "core/base/debug_output.h"
 #include "core/maths/algebra.h"
-#include "core/system/debug_output.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"
 #include "setup/setup_dialog.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
-#include "core/system/exception.h"
 #include "scene/testing/bytes_stream.h"
 #include "terrain/testing/terrain_file_builder.h"
 #include "terrain_test_support.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "console/console_registry.h"
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "render/render_variables.h"
 #include "scene/lod.h"
 #include "scene/mesh.h"

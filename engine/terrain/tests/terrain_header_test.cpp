@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/testing/bytes_stream.h"
 #include "terrain/terrain_file.h"
 

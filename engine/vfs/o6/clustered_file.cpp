@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 #include "vfs/exceptions.h"
 #include "vfs/o6/cluster_table.h"
 #include "vfs/o6/o6_errors.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/base/fatal_error.h"
 #include "core/runtime/factory.h"
-#include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/o6/o6_format.h"

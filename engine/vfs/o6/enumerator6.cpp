@@ -2,8 +2,8 @@
 
 #include <climits>
 
+#include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
-#include "core/system/debug_output.h"
 #include "core/text/text.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "testing/scratch_folder.h"
 #include "vfs/disk_fs.h"
 #include "vfs/exceptions.h"

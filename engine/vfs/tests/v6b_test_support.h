@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/open_flags.h"
 #include "vfs/vfs.h"

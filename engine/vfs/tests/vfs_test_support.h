@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/streams.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <utility>
 
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
 #include "core/containers/array.h"
-#include "core/system/byte_order.h"
-#include "core/system/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/file_sync.h"

@@ -7,7 +7,7 @@
 
 #include <climits>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"

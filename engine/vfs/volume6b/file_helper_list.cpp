@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "core/base/byte_order.h"
 #include "core/containers/array.h"
-#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/cluster_file.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/volume.h"
 

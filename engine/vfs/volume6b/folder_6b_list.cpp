@@ -1,7 +1,7 @@
 // FOLDER_6B::List: the files the fallback contributes, then the folder's own
 // children from the most recently created.
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "core/text/text.h"
 #include "vfs/volume6b/file_helper.h"

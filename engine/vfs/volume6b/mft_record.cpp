@@ -1,6 +1,6 @@
 #include "vfs/volume6b/mft_record.h"
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 
 namespace VFS6B {
 

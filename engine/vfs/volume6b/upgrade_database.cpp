@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/base/byte_order.h"
 #include "core/containers/array.h"
-#include "core/system/byte_order.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/system/byte_order.h"
-#include "core/system/fatal_error.h"
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/cluster_file.h"
 #include "vfs/volume6b/cluster_table.h"

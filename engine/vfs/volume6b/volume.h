@@ -31,7 +31,7 @@
 #include "core/containers/function_ref.h"
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
-#include "core/system/uid.h"
+#include "core/runtime/uid.h"
 #include "core/text/strings.h"
 #include "vfs/container_lock.h"
 #include "vfs/file_interfaces.h"

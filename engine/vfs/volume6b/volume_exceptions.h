@@ -2,7 +2,7 @@
 
 // The format errors of 6B volumes.
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace VFS6B {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/base/byte_order.h"
+#include "core/base/fatal_error.h"
 #include "core/containers/array.h"
 #include "core/runtime/settings.h"
-#include "core/system/byte_order.h"
-#include "core/system/fatal_error.h"
 #include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/byte_buffer.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/byte_order.h"
 #include "core/containers/array.h"
 #include "core/runtime/settings.h"
-#include "core/system/byte_order.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/cluster_file.h"

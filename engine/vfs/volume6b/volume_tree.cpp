@@ -1,8 +1,8 @@
 // The folder tree carried by the GSP nodes: parent, next sibling and first
 // child links, folder creation and removal.
 
+#include "core/base/fatal_error.h"
 #include "core/containers/array.h"
-#include "core/system/fatal_error.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/volume6b/volume.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/runtime/controller.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
-#include "core/system/exception.h"
 #include "scene/testing/bytes_stream.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
-#include "core/system/engine_clock.h"
 #include "scene/dummy_object.h"
 #include "scene/scene.h"
 #include "scene/scene_object.h"

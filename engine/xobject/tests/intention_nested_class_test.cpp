@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/testing/object_file_builder.h"
 #include "xobject/intention_readers.h"
 #include "xobject_test_support.h"

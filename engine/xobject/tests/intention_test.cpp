@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/track_builder.h"
 #include "vfs/open_flags.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "render/render_frontend.h"
 #include "render/shared_vertex_buffers.h"
 #include "render/vertex_format.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "render/vertex_format.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/object_file_builder.h"
 #include "vfs/exceptions.h"

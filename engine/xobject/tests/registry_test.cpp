@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "scene/testing/bytes_stream.h"
 #include "xobject/reader_factory.h"
 #include "xobject/render_object_readers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/shader_records.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"

@@ -1,7 +1,7 @@
 #include "xobject_test_support.h"
 
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "core/system/exception.h"
 #include "xobject/reader_factory.h"
 
 namespace XOBJECT_TEST {

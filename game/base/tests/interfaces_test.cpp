@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/testing/scoped_interface.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 namespace {
 

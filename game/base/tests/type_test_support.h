@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "core/base/fatal_error.h"
 #include "core/containers/array.h"
-#include "core/system/exception.h"
-#include "core/system/fatal_error.h"
+#include "core/runtime/exception.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/streams.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
 
 namespace SERVICES_TESTING {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/write_file_system.h"
 #include "testing/scratch_folder.h"
 

@@ -12,7 +12,7 @@
 #include "console/console_output.h"
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "screen2d/bitmap_sections.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "screen2d/screen_manager_lock.h"
 #include "screen2d/windows_font_description.h"
 #include "screen2d/windows_screen_font.h"

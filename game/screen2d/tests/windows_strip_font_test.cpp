@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/system/engine_clock.h"
-#include "core/system/exception.h"
+#include "core/base/engine_clock.h"
+#include "core/runtime/exception.h"
 #include "files/read_file_system.h"
 #include "render/testing/material_renderer.h"
 #include "screen2d/screen_manager_lock.h"

@@ -16,8 +16,8 @@
 
 #include "console/engine_variables.h"
 #include "controls/flight_keys.h"
+#include "core/base/fatal_error.h"
 #include "core/runtime/settings.h"
-#include "core/system/fatal_error.h"
 #include "dialogs/testing/fake_dialog_toolkit.h"
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"

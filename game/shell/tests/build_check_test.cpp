@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app_test_support.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "platform/message_box.h"
 #include "shell/build_check.h"
 #include "shell/library_search_path.h"

@@ -5,7 +5,7 @@
 #include "app_test_support.h"
 #include "console/console_registry.h"
 #include "console/performance_counters.h"
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 #include "render/render_frontend.h"
 #include "scene/info_panel.h"
 #include "shell/frame_object.h"

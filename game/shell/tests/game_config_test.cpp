@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/word_scrambler.h"
 #include "files/write_file_system.h"
 #include "prefs/game_data.h"

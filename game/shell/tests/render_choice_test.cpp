@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
-#include "core/system/exception.h"
 #include "prefs/screen_preferences.h"
 #include "render/render_frontend.h"
 #include "render/testing/fake_renderer.h"

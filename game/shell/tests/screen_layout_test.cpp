@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 #include "files/read_file_system.h"
 #include "prefs/screen_preferences.h"
 #include "screen2d/font_table.h"

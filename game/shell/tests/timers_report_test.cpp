@@ -8,7 +8,7 @@
 #include "app_test_support.h"
 #include "console/command_language.h"
 #include "console/performance_counters.h"
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 #include "scene/info_panel.h"
 #include "shell/game_console_items.h"
 #include "shell/timers_report.h"

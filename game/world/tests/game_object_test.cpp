@@ -8,7 +8,7 @@
 
 #include "base/game_clock.h"
 #include "base/packed_positions.h"
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
 #include "scene/scene_object.h"
 #include "world/area_grid.h"

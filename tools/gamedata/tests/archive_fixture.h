@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
 #include "files/word_scrambler.h"

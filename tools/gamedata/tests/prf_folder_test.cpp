@@ -5,7 +5,7 @@
 #include <string>
 
 #include "archive_fixture.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/vfs.h"

@@ -7,7 +7,7 @@
 
 #include "archive_fixture.h"
 #include "base/checksums.h"
-#include "core/system/byte_order.h"
+#include "core/base/byte_order.h"
 #include "files/word_scrambler.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/active_lights.h"
+#include "render/active_lights.h"
 
 #include <algorithm>
 #include <cmath>

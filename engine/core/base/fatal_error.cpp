@@ -1,10 +1,10 @@
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/runtime/wakeup.h"
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
+#include "core/base/pre_fatal_hook.h"
 #include "platform/process.h"
 
 namespace CORE {

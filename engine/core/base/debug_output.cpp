@@ -1,4 +1,4 @@
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 
 #include <cstdarg>
 #include <cstdio>

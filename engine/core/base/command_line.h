@@ -18,4 +18,8 @@ int GetArgc();
 // argv[0..GetArgc()-1], closed by a null entry. Valid until the next SetCommandLine.
 const char* const* GetArgv();
 
+// True when an argument after the program path equals the switch, ASCII
+// letters compared without regard to case.
+bool HasCommandLineSwitch(const char* name);
+
 }  // namespace CORE

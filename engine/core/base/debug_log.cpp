@@ -1,9 +1,9 @@
-#include "core/system/debug_log.h"
+#include "core/base/debug_log.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "core/system/debug_output.h"
+#include "core/base/debug_output.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/runtime/command_line.h"
+#include "core/base/command_line.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +71,22 @@ int GetArgc() {
 
 const char* const* GetArgv() {
     return Parsed().vector.data();
+}
+
+bool HasCommandLineSwitch(const char* name) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const char* const* arguments = GetArgv();
+    for (int i = 1; i < GetArgc(); ++i) {
+        const char* a = arguments[i];
+        const char* b = name;
+        while (*a != 0 && lower(*a) == lower(*b)) {
+            ++a;
+            ++b;
+        }
+        if (*a == 0 && *b == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace CORE

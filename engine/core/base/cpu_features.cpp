@@ -1,10 +1,9 @@
-#include "core/system/cpu_features.h"
+#include "core/base/cpu_features.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "core/runtime/command_line.h"
-#include "core/text/text.h"
+#include "core/base/command_line.h"
 #include "platform/system_info.h"
 
 namespace CORE {
@@ -25,12 +24,7 @@ CPU_RECORD cpu;
 // The switches are looked for among the arguments themselves, so that the
 // question can be asked before the settings exist.
 bool DetectionSwitchedOff() {
-    const char* const* argv = GetArgv();
-    for (int i = 1; i < GetArgc(); ++i) {
-        if (StrICmp(argv[i], "-nocpuid") == 0 || StrICmp(argv[i], "-xcpuid") == 0)
-            return true;
-    }
-    return false;
+    return HasCommandLineSwitch("-nocpuid") || HasCommandLineSwitch("-xcpuid");
 }
 
 void CopyRegister(char* to, std::uint32_t value) {

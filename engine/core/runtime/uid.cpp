@@ -1,6 +1,6 @@
-#include "core/system/uid.h"
+#include "core/runtime/uid.h"
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "platform/uuid.h"
 
 namespace CORE {

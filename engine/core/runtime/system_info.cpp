@@ -1,8 +1,8 @@
-#include "core/system/system_info.h"
+#include "core/runtime/system_info.h"
 
 #include <cerrno>
 
-#include "core/system/fatal_error.h"
+#include "core/base/fatal_error.h"
 #include "platform/process.h"
 #include "platform/system_info.h"
 

@@ -1,8 +1,7 @@
-#include "core/system/engine_clock.h"
+#include "core/base/engine_clock.h"
 
-#include "core/runtime/command_line.h"
-#include "core/system/cpu_features.h"
-#include "core/text/text.h"
+#include "core/base/command_line.h"
+#include "core/base/cpu_features.h"
 #include "platform/clock.h"
 
 constinit ENGINE_CLOCK g_EngineClock;
@@ -10,17 +9,6 @@ constinit ENGINE_CLOCK g_EngineClock;
 namespace {
 
 int g_stableFps = 0;
-
-// True when a command-line argument after the program path equals the switch
-// without regard to case.
-bool HasSwitch(const char* name) {
-    const int count = CORE::GetArgc();
-    const char* const* arguments = CORE::GetArgv();
-    for (int i = 1; i < count; ++i)
-        if (CORE::StrICmp(arguments[i], name) == 0)
-            return true;
-    return false;
-}
 
 // Starts the clock before the engine starts up.
 struct CLOCK_STARTER {
@@ -30,7 +18,7 @@ struct CLOCK_STARTER {
 }  // namespace
 
 void ENGINE_CLOCK::Init() {
-    Init(HasSwitch("-xperfctr"));
+    Init(CORE::HasCommandLineSwitch("-xperfctr"));
 }
 
 void ENGINE_CLOCK::Init(bool useMilliseconds) {

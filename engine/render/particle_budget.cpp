@@ -1,11 +1,11 @@
-#include "scene/particle_budget.h"
+#include "render/particle_budget.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "core/maths/random_table.h"
+#include "render/camera_settings.h"
 #include "render/render_variables.h"
-#include "scene/camera.h"
 
 namespace RENDER {
 

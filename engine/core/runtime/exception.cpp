@@ -1,4 +1,4 @@
-#include "core/system/exception.h"
+#include "core/runtime/exception.h"
 
 namespace CORE {
 

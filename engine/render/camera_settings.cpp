@@ -1,0 +1,6 @@
+#include "render/camera_settings.h"
+
+CAMERA_SETTINGS& GetCameraSettings() {
+    static CAMERA_SETTINGS settings;
+    return settings;
+}
