@@ -53,8 +53,11 @@ REPORT_STATE& State() {
                                 {s.errorFile, s.errorLine, s.errorDate});
         s.placeSet = false;
     }
-    if (s.hook != nullptr)
-        s.hook(title.c_str(), message, place.c_str());
+    // Without a hook the three texts go to the core themselves, so that the
+    // report still tells what happened.
+    if (s.hook == nullptr)
+        JoinedReport(title.c_str(), message, place.c_str());
+    s.hook(title.c_str(), message, place.c_str());
     CORE::FatalError("Fatal error happens");
 }
 
