@@ -55,9 +55,8 @@ REPORT_STATE& State() {
     }
     // Without a hook the three texts go to the core themselves, so that the
     // report still tells what happened.
-    if (s.hook == nullptr)
-        JoinedReport(title.c_str(), message, place.c_str());
-    s.hook(title.c_str(), message, place.c_str());
+    const REPORT_HOOK hook = s.hook != nullptr ? s.hook : &JoinedReport;
+    hook(title.c_str(), message, place.c_str());
     CORE::FatalError("Fatal error happens");
 }
 
