@@ -1,6 +1,7 @@
 // The "PWF" container of the write file system: opened, its entries read to
 // their end, one written, and everything read back after reopening.
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (GAME::WFILE_SYSTEM::Open(path.c_str()) == 0)
         return 0;
+    // An unreadable input was kept aside byte for byte: not needed here.
+    if (GAME::WFILE_SYSTEM::LastOpen() == GAME::WFILE_SYSTEM::OPENED::KeptAside)
+        std::remove(GAME::WFILE_SYSTEM::KeptAsidePath().c_str());
     for (const char* name : kNames) ReadAll(name);
     const std::string written(5000, 'w');
     {

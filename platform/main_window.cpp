@@ -7,6 +7,7 @@
 
 #include "platform/game_keys.h"
 #include "platform/mouse_cursor.h"
+#include "platform/stop_signals.h"
 #include "platform/text_input.h"
 
 namespace platform {
@@ -254,9 +255,16 @@ bool WaitWindowEvent(WINDOW_EVENT& event) {
         return true;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return false;
+    // The wait looks at the stop signals between slices: one that arrived
+    // closes the window as the user would.
     SDL_Event sdl;
-    if (SDL_WaitEvent(&sdl) == 0)
-        return false;
+    while (SDL_WaitEventTimeout(&sdl, 100) == 0) {
+        if (StopRequested()) {
+            event = WINDOW_EVENT{};
+            event.kind = WINDOW_EVENT_KIND::Close;
+            return true;
+        }
+    }
     event = Translate(sdl);
     return true;
 }

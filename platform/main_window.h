@@ -73,7 +73,8 @@ void GetScreenSize(int& width, int& height);
 
 // Takes the next window event without waiting; false when none waits.
 bool PollWindowEvent(WINDOW_EVENT& event);
-// Waits for the next window event; false when waiting failed.
+// Waits for the next window event; false when waiting failed. A stop signal
+// (platform/stop_signals.h) during the wait answers a Close event.
 bool WaitWindowEvent(WINDOW_EVENT& event);
 
 }  // namespace platform

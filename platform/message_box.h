@@ -14,8 +14,15 @@ enum class MESSAGE_BOX_KIND { Error, QuestionYesNo };
 enum class MESSAGE_BOX_ANSWER { Ok, Yes, No };
 
 // Shows the box and answers the button chosen (Ok for an error notice).
+// The box waits on a thread of its own while the caller watches for a stop
+// signal (platform/stop_signals.h): one that arrives, or came before, closes
+// the box and answers Ok for a notice and No for a question.
 MESSAGE_BOX_ANSWER ShowWindowMessageBox(const std::string& caption, const std::string& text,
                                         MESSAGE_BOX_KIND kind);
+
+// True when a window system is there to show boxes on (SDL's video is up,
+// or DISPLAY or WAYLAND_DISPLAY is set).
+bool HasWindowSystem();
 
 using MESSAGE_BOX_RESPONDER = std::function<MESSAGE_BOX_ANSWER(
     const std::string& caption, const std::string& text, MESSAGE_BOX_KIND kind)>;

@@ -6,19 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "platform/config_folder.h"
 
 namespace platform {
 
 std::string InstanceLockFolder() {
-    const char* override = std::getenv("OXLIN_CONFIG_HOME");
-    if (override != nullptr && *override != '\0')
-        return ConfigFolder();
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0')
-        return runtime;
     return ConfigFolder();
 }
 
@@ -26,6 +18,10 @@ bool SINGLE_INSTANCE_LOCK::Acquire(const std::string& folder, const std::string&
     Release();
     if (alreadyHeld != nullptr)
         *alreadyHeld = false;
+    // The folder and any missing parent (a fresh account has no ~/.config).
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1))
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
     ::mkdir(folder.c_str(), 0700);
     const std::string path = folder + "/" + name;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -8,9 +8,8 @@
 
 namespace platform {
 
-// The folder of the lock file: the configuration folder when
-// OXLIN_CONFIG_HOME points it somewhere (tests), else $XDG_RUNTIME_DIR, else
-// the configuration folder.
+// The folder of the lock file: the configuration folder (one rule for the
+// stored settings and the lock, whatever the environment lacks).
 std::string InstanceLockFolder();
 
 class SINGLE_INSTANCE_LOCK {

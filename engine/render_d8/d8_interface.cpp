@@ -265,6 +265,9 @@ void D8_INTERFACE::BuildPresentParameters(void* window) {
     parameters_.swapEffect = D8::SWAPEFFECT_DISCARD;
     parameters_.deviceWindow = window;
     parameters_.windowed = modeIndex_ < 0;
+    // VSync in a window: the device waits for the display's refresh.
+    if (parameters_.windowed && settings_.vsync)
+        parameters_.swapEffect = D8::SWAPEFFECT_COPY_VSYNC;
     parameters_.enableAutoDepthStencil = 1;
     lockableBackBuffer_ = settings_.lockableBackBuffer;
     if (lockableBackBuffer_)

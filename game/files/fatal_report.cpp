@@ -53,8 +53,10 @@ REPORT_STATE& State() {
                                 {s.errorFile, s.errorLine, s.errorDate});
         s.placeSet = false;
     }
-    if (s.hook != nullptr)
-        s.hook(title.c_str(), message, place.c_str());
+    // Without a hook the three texts go to the core themselves, so that the
+    // report still tells what happened.
+    const REPORT_HOOK hook = s.hook != nullptr ? s.hook : &JoinedReport;
+    hook(title.c_str(), message, place.c_str());
     CORE::FatalError("Fatal error happens");
 }
 

@@ -2,8 +2,9 @@
 
 // Fatal-error reports of the game layer: the caller sets the place, then
 // FatalError or ReportError builds a title from the bug table's texts, hands
-// title, message and place to the report hook and ends the program through
-// the core's fatal path. Nothing here returns.
+// title, message and place to the report hook (the joined report when none
+// is set) and ends the program through the core's fatal path. Nothing here
+// returns.
 
 #include "core/text/strings.h"
 

@@ -6,6 +6,7 @@
 #include "base/checksums.h"
 #include "core/base/byte_order.h"
 #include "files/file_handle.h"
+#include "platform/file_service.h"
 
 namespace GAME {
 
@@ -35,75 +36,142 @@ bool WFILE_SYSTEM::IsOpen() {
 void WFILE_SYSTEM::Reset() {
     entries_.Free();
     store_.Clear();
+    kept_.Clear();
     links_.Clear();
     blockCount_ = 0;
     freeHead_ = -1;
     dirty_ = false;
 }
 
+int WFILE_SYSTEM::EntryCount() const {
+    return entries_.Count() + kept_.Count();
+}
+
+namespace {
+
+// A new empty container: the header alone.
+int CreateContainer(int* handle, const char* name) {
+    if (OpenFileHandle(handle, 0600, name, kOpenCreate) == 0)
+        return 0;
+    unsigned char header[WFILE_SYSTEM::kHeaderSize] = {'P', 'W', 'F', 1};
+    if (WriteAt(*handle, 0, header, WFILE_SYSTEM::kHeaderSize) != WFILE_SYSTEM::kHeaderSize) {
+        CloseFileHandle(*handle);
+        *handle = 0;
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
 int WFILE_SYSTEM::Open(const char* name) {
     WFILE_SYSTEM& fs = Instance();
     if (fs.handle_ > 0)
         Close();
-    if (OpenFileHandle(&fs.handle_, 0, name, kOpenReadWrite) == 0) {
-        if (OpenFileHandle(&fs.handle_, 0600, name, kOpenCreate) == 0)
-            return 0;
-        unsigned char header[kHeaderSize] = {'P', 'W', 'F', 1};
-        WriteAt(fs.handle_, 0, header, kHeaderSize);
-    }
     fs.Reset();
-    fs.Load();
+    fs.keptAside_ = "";
+    fs.opened_ = OPENED::Unusable;
+    if (OpenFileHandle(&fs.handle_, 0, name, kOpenReadWrite) == 0) {
+        if (CreateContainer(&fs.handle_, name) == 0)
+            return 0;
+        fs.opened_ = OPENED::Created;
+        return 1;
+    }
+    if (fs.Load()) {
+        fs.opened_ = OPENED::Read;
+        return 1;
+    }
+    // Unreadable: the damaged file is kept, never written over.
+    CloseFileHandle(fs.handle_);
+    fs.handle_ = 0;
+    fs.Reset();
+    if (!fs.KeepAside(name) || CreateContainer(&fs.handle_, name) == 0)
+        return 0;
+    fs.opened_ = OPENED::KeptAside;
     return 1;
 }
 
-void WFILE_SYSTEM::Load() {
+WFILE_SYSTEM::OPENED WFILE_SYSTEM::LastOpen() {
+    return Instance().opened_;
+}
+
+const CORE::STRING& WFILE_SYSTEM::KeptAsidePath() {
+    return Instance().keptAside_;
+}
+
+bool WFILE_SYSTEM::KeepAside(const char* name) {
+    constexpr int kMostCopies = 1000;
+    for (int n = 0; n < kMostCopies; ++n) {
+        CORE::STRING target = CORE::STRING(name) + ".bad";
+        if (n > 0)
+            target = target + CORE::STRING().Format(".%d", n);
+        if (platform::MoveFile(name, target.c_str())) {
+            keptAside_ = target;
+            return true;
+        }
+        platform::FILE_DETAILS details;
+        if (!platform::GetFileDetails(target.c_str(), details))
+            return false;  // not for want of a free name
+    }
+    return false;
+}
+
+bool WFILE_SYSTEM::Load() {
     unsigned char header[kHeaderSize];
     const std::int64_t fileSize = FileSize(handle_);
+    if (fileSize == 0) {
+        // An empty file (made and never written) holds nothing to keep.
+        unsigned char fresh[kHeaderSize] = {'P', 'W', 'F', 1};
+        return WriteAt(handle_, 0, fresh, kHeaderSize) == kHeaderSize;
+    }
     if (ReadAt(handle_, 0, header, kHeaderSize) != kHeaderSize || std::memcmp(header, "PWF", 3) != 0 ||
         header[3] != 1)
-        return;
+        return false;
     const std::int64_t directorySize = CORE::LoadLEInt32(header + 4);
     const std::int64_t blocks = CORE::LoadLEInt32(header + 8);
     const int entryCount = static_cast<int>(CORE::LoadLE16(header + 12));
     if (directorySize < 0 || blocks < 0 ||
         BlockOffset(0) + blocks * kBlockSize + directorySize + 4 * blocks > fileSize)
-        return;
+        return false;
     const std::int64_t tableSize = directorySize + 4 * blocks;
     std::unique_ptr<unsigned char[]> table(new unsigned char[static_cast<std::size_t>(tableSize) + 1]);
     if (ReadAt(handle_, BlockOffset(static_cast<std::int32_t>(blocks)), table.get(), tableSize) != tableSize)
-        return;
+        return false;
     blockCount_ = static_cast<std::int32_t>(blocks);
+    // The links as stored: a broken entry's blocks keep theirs.
     links_.Resize(blockCount_);
-    for (std::int32_t k = 0; k < blockCount_; ++k) {
-        const std::int32_t link = CORE::LoadLEInt32(table.get() + directorySize + 4 * k);
-        links_[k] = link >= -1 && link < blockCount_ ? link : -2;  // -2: broken
-    }
+    for (std::int32_t k = 0; k < blockCount_; ++k)
+        links_[k] = CORE::LoadLEInt32(table.get() + directorySize + 4 * k);
     CORE::ARRAY<unsigned char> used(blockCount_);
     for (unsigned char& mark : used) mark = 0;
     const unsigned char* p = table.get();
     const unsigned char* end = p + directorySize;
-    for (int i = 0; i < entryCount && end - p > kEntryHead; ++i) {
+    for (int i = 0; i < entryCount; ++i) {
+        if (end - p <= kEntryHead)
+            return false;  // fewer records than counted
         const std::int32_t first = CORE::LoadLEInt32(p);
         std::int32_t size = CORE::LoadLEInt32(p + 4);
         const auto* nameEnd = static_cast<const unsigned char*>(
             std::memchr(p + kEntryHead, 0, static_cast<std::size_t>(end - p - kEntryHead)));
         if (nameEnd == nullptr)
-            break;
+            return false;
         const char* name = reinterpret_cast<const char*>(p + kEntryHead);
         p = nameEnd + 1;
         // The chain must stay inside the table, without loops or shared blocks.
         std::int64_t capacity = 0;
         bool good = first >= -1 && first < blockCount_ && size >= 0;
         for (std::int32_t b = first; good && b != -1;) {
-            good = b >= 0 && used[b] == 0;  // -2 marks a link out of range
+            good = b >= 0 && b < blockCount_ && used[b] == 0;
             if (good) {
                 used[b] = 1;
                 capacity += kBlockSize;
                 b = links_[b];
             }
         }
-        if (!good)
+        if (!good) {
+            kept_.Add(KEPT_RECORD{CORE::STRING(name), first, size});
             continue;
+        }
         if (size > capacity)
             size = static_cast<std::int32_t>(capacity);
         FILE_ENTRY* entry = Add(name);
@@ -112,10 +180,8 @@ void WFILE_SYSTEM::Load() {
         entry->firstBlock = first;
         entry->size = size;
     }
-    for (std::int32_t& link : links_)
-        if (link == -2)
-            link = -1;
     dirty_ = false;
+    return true;
 }
 
 void WFILE_SYSTEM::Flush() {
@@ -133,6 +199,15 @@ void WFILE_SYSTEM::Flush() {
         table.AppendRange(head, head + kEntryHead);
         const auto* name = reinterpret_cast<const unsigned char*>(entry->name.c_str());
         table.AppendRange(name, name + entry->name.Length() + 1);
+    }
+    for (const KEPT_RECORD& record : fs.kept_) {
+        unsigned char head[kEntryHead];
+        CORE::StoreLEInt32(head, record.firstBlock);
+        CORE::StoreLEInt32(head + 4, record.size);
+        table.AppendRange(head, head + kEntryHead);
+        const auto* name = reinterpret_cast<const unsigned char*>(record.name.c_str());
+        table.AppendRange(name, name + record.name.Length() + 1);
+        ++count;
     }
     const int directorySize = table.Count();
     for (std::int32_t link : fs.links_) {
@@ -175,7 +250,11 @@ WFILE_SYSTEM::FILE_ENTRY* WFILE_SYSTEM::Find(const char* name) {
 
 WFILE_SYSTEM::FILE_ENTRY* WFILE_SYSTEM::Add(const char* name) {
     WFILE_SYSTEM& fs = Instance();
-    if (fs.entries_.Count() >= kMaxEntries)
+    // A record kept from an unreadable entry gives way to the new entry.
+    for (int i = fs.kept_.Count() - 1; i >= 0; --i)
+        if (EqualNoCase(fs.kept_[i].name.c_str(), name) != 0)
+            fs.kept_.Erase(i);
+    if (fs.EntryCount() >= kMaxEntries)
         return nullptr;  // the header counts entries in 16 bits
     auto entry = std::make_unique<FILE_ENTRY>();
     entry->name = name;

@@ -28,10 +28,26 @@ public:
         bool MatchesKey(const CORE::STRING& key) const;
     };
 
+    // How the last Open found the container.
+    enum class OPENED {
+        Read,       // read as it was (or empty)
+        Created,    // there was none: a new one
+        KeptAside,  // unreadable: renamed to KeptAsidePath(), a new one made
+        Unusable,   // could neither be opened nor made (or kept aside): Open answered 0
+    };
+
     // Opens the container for reading and writing, creating it when it cannot
-    // be opened. A foreign container reads as empty; entries whose chains are
-    // broken are dropped.
+    // be opened. A container whose header cannot be read (a foreign
+    // signature or version, counts beyond the file, a cut file or directory)
+    // is never overwritten: it is renamed to "<name>.bad" (or "<name>.bad.N"
+    // when that exists) and a new one is made. An entry whose block chain is
+    // broken cannot be opened, but its directory record and blocks are kept
+    // as they are across every flush until the program makes an entry of
+    // that name anew.
     static int Open(const char* name);
+    static OPENED LastOpen();
+    // The damaged container's new name after OPENED::KeptAside, else "".
+    static const CORE::STRING& KeptAsidePath();
     static void Close();
     static void Flush();
     static void FlushIfDirty();
@@ -51,9 +67,20 @@ public:
     static std::int32_t BlockCount();
 
 private:
+    // A directory record kept as it was read (an entry that cannot be read).
+    struct KEPT_RECORD {
+        CORE::STRING name;
+        std::int32_t firstBlock = -1;
+        std::int32_t size = 0;
+    };
+
     static WFILE_SYSTEM& Instance();
-    void Load();
+    // False when the container cannot be read.
+    bool Load();
     void Reset();
+    // Renames the unreadable container aside; false when that fails.
+    bool KeepAside(const char* name);
+    int EntryCount() const;
 
     int handle_ = 0;
     bool dirty_ = false;
@@ -62,6 +89,9 @@ private:
     std::int32_t freeHead_ = -1;
     WHASH<FILE_ENTRY, CORE::STRING> entries_{32, 1};
     CORE::ARRAY<std::unique_ptr<FILE_ENTRY>> store_;
+    CORE::ARRAY<KEPT_RECORD> kept_;
+    OPENED opened_ = OPENED::Unusable;
+    CORE::STRING keptAside_;
 };
 
 // One entry of the container.

@@ -7,8 +7,8 @@
 
 #include <string>
 
-// Runs before the engine starts up. programPath is argument 0 of the command
-// line (empty: the folder does not change). A missing "Data.o6" is fatal
+// Runs before the engine starts up. programPath is the program's own file
+// (the real executable; empty: the folder does not change). A missing "Data.o6" is fatal
 // ("File %s not found").
 void MountGameData(const std::string& programPath);
 

@@ -9,6 +9,7 @@
 #include "core/base/engine_clock.h"
 #include "core/runtime/settings.h"
 #include "platform/message_box.h"
+#include "platform/stop_signals.h"
 #include "render/render_frontend.h"
 #include "screen2d/keyboard_input.h"
 #include "shell/client_aspect.h"
@@ -114,6 +115,14 @@ void CountFrame() {
     ++app.framesRun;
     if (app.frameLimit > 0 && app.framesRun >= app.frameLimit)
         CONSOLE::RequestQuit();
+}
+
+// A stop signal (SIGINT, SIGTERM) asks the same as the console's "quit":
+// the loop ends and the shut-down runs.
+bool IsQuitAsked() {
+    if (platform::StopRequested() && !CONSOLE::IsQuitRequested())
+        CONSOLE::RequestQuit();
+    return CONSOLE::IsQuitRequested();
 }
 
 void DestroyMainWindow() {
@@ -263,7 +272,7 @@ int CHOPPER_APPLICATION::Run() {
     APP_STATE& app = AppState();
     WINDOW_MESSAGE message;
     int lastCode = 0;
-    while (!CONSOLE::IsQuitRequested()) {
+    while (!IsQuitAsked()) {
         if (app.alwaysRun || (!app.minimised && app.active)) {
             if (PeekAppMessage(message)) {
                 lastCode = static_cast<int>(message.wParam);

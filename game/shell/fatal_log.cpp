@@ -22,6 +22,9 @@ constexpr int kAssertLine = 2061;
 // Filled at start; read by the signal handler, which must not allocate.
 char g_logPath[4096];
 char g_versionLine[256];
+// Set once WriteFatalErrorLog wrote its message: the fatal report that
+// follows leaves the log as it is.
+bool g_logWritten = false;
 
 // A bounded text builder that makes no library call beyond memcpy.
 struct LINE {
@@ -134,6 +137,7 @@ std::string FatalLogVersionLine() {
 void PrepareFatalLog(const std::string& folder) {
     std::snprintf(g_versionLine, sizeof g_versionLine, "%s", FatalLogVersionLine().c_str());
     std::snprintf(g_logPath, sizeof g_logPath, "%smessages.log", folder.c_str());
+    g_logWritten = false;
     platform::InstallFaultSignals(WriteFaultToLog);
 }
 
@@ -148,6 +152,7 @@ void WriteFatalErrorLog(const char* format, ...) {
     std::vsnprintf(message, sizeof message, format, args);
     va_end(args);
     WriteLog(message, std::strlen(message));
+    g_logWritten = true;
     // Before the command line installed the game's report hook, the joined
     // report still carries the message.
     const GAME::REPORT_HOOK hook = GAME::SetReportHook(nullptr);
@@ -155,6 +160,15 @@ void WriteFatalErrorLog(const char* format, ...) {
     GAME::SetErrorPlace(kPlace, kFatalLogLine, kBuildStamp);
     // The message is data: a '%' in it (a file name) is printed as it stands.
     GAME::FatalError("%s", message);
+}
+
+void WriteFatalTextToLog(const char* text) {
+    if (g_logWritten || text == nullptr)
+        return;
+    std::size_t length = std::strlen(text);
+    while (length > 0 && text[length - 1] == '\n') --length;
+    WriteLog(text, length);
+    g_logWritten = true;
 }
 
 void AssertFailed(const char* expression, const char* file, int line) {

@@ -27,6 +27,10 @@ const char* GetFatalLogPath();
 // cannot be opened) and reports the message as a fatal error.
 [[noreturn]] void WriteFatalErrorLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The final text of a fatal report into the log (its last line breaks
+// dropped), unless WriteFatalErrorLog already wrote this report's message.
+void WriteFatalTextToLog(const char* text);
+
 // A failed assertion of the on-screen window code, as a fatal error
 // "ASSERT %s in file %s line %i".
 [[noreturn]] void AssertFailed(const char* expression, const char* file, int line);

@@ -10,12 +10,14 @@
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 #include "platform/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
 #include "screen2d/ime_parsers.h"
 #include "shell/chopper_application.h"
+#include "shell/fatal_log.h"
 #include "shell/game_steps.h"
 
 void ParseGameCommandLine(const std::vector<std::string>& arguments) {
@@ -39,8 +41,30 @@ void ParseGameCommandLine(const std::vector<std::string>& arguments) {
 
 void LinkGameConfiguration() {
     GAME::TABLE_RANDOM::Reseed(platform::TickCount());
-    GAME::WFILE_SYSTEM::Open((GetWritableFolder() + "Configs.cnf").c_str());
+    OpenConfigContainer(GetWritableFolder() + "Configs.cnf");
     GameConfig().Load();
+}
+
+void OpenConfigContainer(const std::string& path) {
+    using GAME::WFILE_SYSTEM;
+    if (WFILE_SYSTEM::Open(path.c_str()) == 0) {
+        if (WFILE_SYSTEM::LastOpen() == WFILE_SYSTEM::OPENED::Unusable)
+            CORE::FatalError(
+                "The file %s can neither be opened nor made: its folder is missing or not writable, "
+                "or the damaged file cannot be renamed aside",
+                path.c_str());
+        return;
+    }
+    if (WFILE_SYSTEM::LastOpen() != WFILE_SYSTEM::OPENED::KeptAside)
+        return;
+    const std::string text = "The file " + path +
+                             " was damaged and could not be read. It is kept unchanged as " +
+                             WFILE_SYSTEM::KeptAsidePath().c_str() +
+                             "; a new one is made, and the preferences start from their defaults.";
+    // Headless, the box's text goes to standard error already.
+    if (!AppState().headless)
+        std::fprintf(stderr, "%s\n", text.c_str());
+    platform::ShowWindowMessageBox(GetGameTitle(), text, platform::MESSAGE_BOX_KIND::Error);
 }
 
 void ReportFatalToHook(const char* title, const char* message, const char* place) {

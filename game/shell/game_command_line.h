@@ -14,6 +14,11 @@ void ParseGameCommandLine(const std::vector<std::string>& arguments);
 // The frame object's set-up: reseeds the random table, opens "Configs.cnf"
 // in the writable folder and loads the preferences.
 void LinkGameConfiguration();
+// Opens the container at path. One that can neither be opened nor made is a
+// fatal error naming the file; a damaged one kept aside is told to the user
+// once (standard error and a message box, whose text goes to standard
+// error in a headless run).
+void OpenConfigContainer(const std::string& path);
 // The game's report hook: the three texts on three lines (cut at 1,023
 // bytes) to the core's fatal path.
 [[noreturn]] void ReportFatalToHook(const char* title, const char* message, const char* place);

@@ -10,15 +10,19 @@
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/stop_signals.h"
 #include "prefs/game_data.h"
 #include "shell/build_check.h"
 #include "shell/chopper_application.h"
 #include "shell/composition_root.h"
 #include "shell/engine_parts.h"
 #include "shell/fatal_log.h"
+#include "shell/fatal_notice.h"
 #include "shell/game_seams.h"
 #include "shell/library_search_path.h"
 #include "shell/shutdown.h"
+#include "shell/switch_values.h"
 
 namespace {
 
@@ -60,10 +64,22 @@ int RunGuarded(const std::function<void()>& start, const std::function<int()>& r
 void StartEngineModule(int argc, char** argv) {
     g_instanceHandle = &g_instance;
     CORE::SetCommandLine(argc, argv);
+    const std::string badSwitch = CheckSwitchValues(argc, argv);
+    if (!badSwitch.empty())
+        CORE::FatalError("%s", badSwitch.c_str());
     SetProgramArguments(argc, argv);
     CheckEngineBuilds("executable");
     BuildLibrarySearchPath();
-    MountGameData(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    // The program's folder is that of the real executable, however it was
+    // started (through PATH, a symbolic link, another folder); argument 0
+    // serves only when the system cannot tell.
+    std::string program = platform::ExecutablePath();
+    if (program.empty() && argc > 0 && argv[0] != nullptr)
+        program = argv[0];
+    // Until the writable folder is known (after the start-up), a fatal
+    // report is logged in the program's folder.
+    PrepareFatalLog(program.substr(0, program.rfind('/') + 1));
+    MountGameData(program);
     CORE::Startup();
 }
 
@@ -86,6 +102,8 @@ std::string JoinCommandLine(int argc, char** argv) {
 }
 
 int VexMain(int argc, char** argv) {
+    InstallFatalNotice();
+    platform::InstallStopSignals();
     InstallEngineParts();
     if (IsHeadlessRequested())
         UseTextOutput();

@@ -21,7 +21,8 @@ int VexMain(int argc, char** argv);
 int RunGuarded(const std::function<void()>& start, const std::function<int()>& run,
                const std::function<void()>& stop);
 
-// argument 0 is the program's path; the others form the command line.
+// The others than argument 0 form the command line; the program's folder is
+// that of its real executable (argument 0 only when that cannot be read).
 void StartEngineModule(int argc, char** argv);
 void StopEngineModule();
 

@@ -106,7 +106,10 @@ constexpr std::uint32_t CLEAR_STENCIL = 0x4;
 constexpr std::uint32_t LOCK_READONLY = 0x10;
 constexpr std::uint32_t PRESENTFLAG_LOCKABLE_BACKBUFFER = 0x1;
 constexpr std::uint32_t SWAPEFFECT_DISCARD = 1;
+// A windowed device that waits for the display's refresh when it presents.
+constexpr std::uint32_t SWAPEFFECT_COPY_VSYNC = 4;
 constexpr std::uint32_t PRESENT_INTERVAL_DEFAULT = 0;
+constexpr std::uint32_t PRESENT_INTERVAL_IMMEDIATE = 0x80000000u;
 
 // Render states.
 enum RENDERSTATE : std::uint32_t {

@@ -82,6 +82,7 @@ public:
     bool IsCurrent() const override { return eglGetCurrentContext() == context_; }
     void Swap() override {}
     bool DrawableSize(int&, int&) override { return false; }
+    void SetSwapInterval(int) override {}
 
 private:
     static EGLDisplay OpenDisplay() {
@@ -124,6 +125,8 @@ public:
     bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
     bool IsCurrent() const override { return SDL_GL_GetCurrentContext() == context_; }
     void Swap() override { SDL_GL_SwapWindow(window_); }
+    // A driver without swap control keeps its own pacing.
+    void SetSwapInterval(int interval) override { SDL_GL_SetSwapInterval(interval); }
     bool DrawableSize(int& width, int& height) override {
         SDL_GL_GetDrawableSize(window_, &width, &height);
         return true;

@@ -18,6 +18,9 @@ public:
     virtual void Swap() = 0;
     // The window's drawable size; false when headless.
     virtual bool DrawableSize(int& width, int& height) = 0;
+    // Paces Swap to the display's refresh (1) or not (0) where the driver
+    // offers it; a headless context has no swap and stays unpaced.
+    virtual void SetSwapInterval(int interval) = 0;
 };
 
 std::unique_ptr<CONTEXT_GL> CreateHeadlessContext(std::string* why);

@@ -19,6 +19,11 @@ namespace D8 {
 namespace {
 
 constexpr int kHeadlessWidth = 800;
+
+SWAP_INTERVAL_RECORDER& SwapIntervalRecorder() {
+    static SWAP_INTERVAL_RECORDER recorder = nullptr;
+    return recorder;
+}
 constexpr int kHeadlessHeight = 600;
 constexpr GLenum kMaxAnisotropy = 0x84FF;  // GL_MAX_TEXTURE_MAX_ANISOTROPY
 
@@ -397,6 +402,7 @@ public:
         glGenVertexArrays(1, &vertexArray_);
         glBindVertexArray(vertexArray_);
         pipeline_ = std::make_unique<FIXED_FUNCTION_GL>();
+        PaceSwaps(parameters);
         return MakeFrameBuffer(parameters);
     }
 
@@ -604,6 +610,7 @@ public:
     RESULT TestCooperativeLevel() override { return D8_OK; }
     RESULT Reset(PRESENT_PARAMETERS& parameters) override {
         context_->MakeCurrent();
+        PaceSwaps(parameters);
         DropFrameBuffer();
         return MakeFrameBuffer(parameters);
     }
@@ -659,6 +666,14 @@ private:
         glScissor(rect.left, static_cast<GLint>(height_) - rect.bottom, rect.right - rect.left,
                   rect.bottom - rect.top);
         glClear(mask);
+    }
+
+    // The swap interval the parameters ask for, handed to the context.
+    void PaceSwaps(const PRESENT_PARAMETERS& parameters) {
+        const int interval = SwapIntervalFor(parameters);
+        if (SWAP_INTERVAL_RECORDER recorder = SwapIntervalRecorder())
+            recorder(interval);
+        context_->SetSwapInterval(interval);
     }
 
     RESULT MakeFrameBuffer(PRESENT_PARAMETERS& parameters) {
@@ -978,6 +993,18 @@ private:
 };
 
 }  // namespace
+
+int SwapIntervalFor(const PRESENT_PARAMETERS& parameters) {
+    if (parameters.windowed)
+        return parameters.swapEffect == SWAPEFFECT_COPY_VSYNC ? 1 : 0;
+    return parameters.fullScreenPresentationInterval == PRESENT_INTERVAL_IMMEDIATE ? 0 : 1;
+}
+
+SWAP_INTERVAL_RECORDER SetSwapIntervalRecorder(SWAP_INTERVAL_RECORDER recorder) {
+    const SWAP_INTERVAL_RECORDER previous = SwapIntervalRecorder();
+    SwapIntervalRecorder() = recorder;
+    return previous;
+}
 
 std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why) {
     std::unique_ptr<CONTEXT_GL> context = CreateHeadlessContext(why);

@@ -26,6 +26,18 @@ namespace D8 {
 // unless the presentation parameters give a size.
 std::unique_ptr<DIRECT3D> CreateGlDirect3D(std::string* why = nullptr);
 
+// The swap interval a device asks its context for: windowed, 1 when the
+// swap effect is SWAPEFFECT_COPY_VSYNC (the renderer's VSync setting), else
+// 0; full screen, 0 only for PRESENT_INTERVAL_IMMEDIATE. A window's context
+// paces its swaps by it where the driver offers swap control; a headless
+// context has no swaps and stays unpaced.
+int SwapIntervalFor(const PRESENT_PARAMETERS& parameters);
+
+// Sees every interval a GL device asks for, when it is made and reset
+// (tests); answers the previous recorder. Null: none.
+using SWAP_INTERVAL_RECORDER = void (*)(int interval);
+SWAP_INTERVAL_RECORDER SetSwapIntervalRecorder(SWAP_INTERVAL_RECORDER recorder);
+
 // Plain GL calls on the current context, for measuring the renderer against
 // GL itself: waits for the pipeline, and reads the bottom-up frame buffer as
 // BGRA words into `out` (width * height of them).

@@ -1,9 +1,13 @@
 #include "platform/config_folder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "platform/single_instance.h"
 
 namespace {
 
@@ -12,10 +16,14 @@ protected:
     void SetUp() override {
         Save("OXLIN_CONFIG_HOME", saved_oxlin_);
         Save("XDG_CONFIG_HOME", saved_xdg_);
+        Save("HOME", saved_home_);
+        Save("XDG_RUNTIME_DIR", saved_runtime_);
     }
     void TearDown() override {
         Restore("OXLIN_CONFIG_HOME", saved_oxlin_);
         Restore("XDG_CONFIG_HOME", saved_xdg_);
+        Restore("HOME", saved_home_);
+        Restore("XDG_RUNTIME_DIR", saved_runtime_);
     }
 
 private:
@@ -29,7 +37,7 @@ private:
         else
             setenv(name, slot.c_str(), 1);
     }
-    std::string saved_oxlin_, saved_xdg_;
+    std::string saved_oxlin_, saved_xdg_, saved_home_, saved_runtime_;
 };
 
 TEST_F(ConfigFolderTest, OverrideWinsThenXdg) {
@@ -40,6 +48,30 @@ TEST_F(ConfigFolderTest, OverrideWinsThenXdg) {
     EXPECT_EQ(platform::ConfigFolder(), "/tmp/x/oxlin");
     setenv("XDG_CONFIG_HOME", "", 1);
     EXPECT_NE(platform::ConfigFolder().find("oxlin"), std::string::npos);
+}
+
+// Settings and the single-copy lock follow one rule, down to a process
+// started without HOME: then the password database names the home folder.
+TEST_F(ConfigFolderTest, WithoutHomeThePasswordDatabaseServesSettingsAndLockAlike) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    unsetenv("OXLIN_CONFIG_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("XDG_RUNTIME_DIR", "/tmp/runtime-elsewhere", 1);
+    struct CASE {
+        const char* home;
+        std::string expected;
+    };
+    for (const CASE& c : {CASE{"/home/pilot", "/home/pilot/.config/oxlin"},
+                          CASE{nullptr, std::string(user->pw_dir) + "/.config/oxlin"},
+                          CASE{"", std::string(user->pw_dir) + "/.config/oxlin"}}) {
+        if (c.home != nullptr)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
+        EXPECT_EQ(platform::ConfigFolder(), c.expected) << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(platform::InstanceLockFolder(), platform::ConfigFolder());
+    }
 }
 
 }  // namespace

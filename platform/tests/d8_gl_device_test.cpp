@@ -42,6 +42,26 @@ protected:
     std::shared_ptr<SURFACE> backBufferSurface;
 };
 
+TEST(GlSwapInterval, TheSwapIntervalFollowsThePresentationParameters) {
+    struct CASE {
+        std::uint32_t windowed;
+        std::uint32_t swapEffect;
+        std::uint32_t interval;
+        int expected;
+    };
+    for (const CASE& c : {CASE{1, SWAPEFFECT_COPY_VSYNC, PRESENT_INTERVAL_DEFAULT, 1},
+                          CASE{1, SWAPEFFECT_DISCARD, PRESENT_INTERVAL_DEFAULT, 0},
+                          CASE{0, SWAPEFFECT_DISCARD, PRESENT_INTERVAL_DEFAULT, 1},
+                          CASE{0, SWAPEFFECT_DISCARD, PRESENT_INTERVAL_IMMEDIATE, 0}}) {
+        PRESENT_PARAMETERS parameters;
+        parameters.windowed = c.windowed;
+        parameters.swapEffect = c.swapEffect;
+        parameters.fullScreenPresentationInterval = c.interval;
+        EXPECT_EQ(SwapIntervalFor(parameters), c.expected)
+            << c.windowed << " " << c.swapEffect << " " << c.interval;
+    }
+}
+
 TEST_F(GlDeviceTest, StatesFollowTheDeviceConventions) {
     Make(FMT_A8R8G8B8);
     if (IsSkipped())

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/base/byte_order.h"
 #include "files/write_file_system.h"
@@ -187,6 +189,160 @@ TEST_F(WriteFileSystem, BrokenChainsAndLyingCountsAreDropped) {
     SetDisk(disk);
     EXPECT_EQ(ReadAll("a"), "<missing>");
     EXPECT_EQ(ReadAll("b"), "<missing>");
+}
+
+// ---- damaged containers, written field by field ----
+
+struct FIXTURE_ENTRY {
+    std::int32_t first;
+    std::int32_t size;
+    std::string name;
+};
+
+// A container: header (with the counts given, or the true ones), the blocks,
+// the directory and the link table.
+std::string Container(const std::vector<std::string>& blocks, const std::vector<FIXTURE_ENTRY>& entries,
+                      const std::vector<std::int32_t>& links) {
+    std::string directory;
+    for (const FIXTURE_ENTRY& entry : entries) {
+        unsigned char head[8];
+        CORE::StoreLEInt32(head, entry.first);
+        CORE::StoreLEInt32(head + 4, entry.size);
+        directory.append(reinterpret_cast<const char*>(head), 8);
+        directory += entry.name;
+        directory += '\0';
+    }
+    unsigned char header[16] = {'P', 'W', 'F', 1};
+    CORE::StoreLEInt32(header + 4, static_cast<std::int32_t>(directory.size()));
+    CORE::StoreLEInt32(header + 8, static_cast<std::int32_t>(blocks.size()));
+    CORE::StoreLE16(header + 12, static_cast<std::uint32_t>(entries.size()));
+    std::string bytes(reinterpret_cast<const char*>(header), 16);
+    for (const std::string& block : blocks) {
+        std::string padded = block;
+        padded.resize(4096, '\0');
+        bytes += padded;
+    }
+    bytes += directory;
+    for (std::int32_t link : links) {
+        unsigned char word[4];
+        CORE::StoreLEInt32(word, link);
+        bytes.append(reinterpret_cast<const char*>(word), 4);
+    }
+    return bytes;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("<missing>");
+}
+
+TEST_F(WriteFileSystem, AnUnreadableContainerIsKeptAsideAndNeverOverwritten) {
+    const std::string good = Container({"prefs"}, {{0, 5, "vexgame.cnf"}}, {-1});
+    auto withField = [&](int offset, std::int32_t value, bool sixteen = false) {
+        std::string bytes = good;
+        auto* at = reinterpret_cast<unsigned char*>(bytes.data()) + offset;
+        if (sixteen)
+            CORE::StoreLE16(at, static_cast<std::uint32_t>(value));
+        else
+            CORE::StoreLEInt32(at, value);
+        return bytes;
+    };
+    struct CASE {
+        const char* what;
+        std::string bytes;
+    };
+    std::string foreign = good;
+    foreign[0] = 'X';
+    std::string version = good;
+    version[3] = 2;
+    const CASE cases[] = {
+        {"foreign signature", foreign},
+        {"another version", version},
+        {"block count beyond the file", withField(8, 1000)},
+        {"directory beyond the file", withField(4, 1 << 20)},
+        {"negative block count", withField(8, -1)},
+        {"more entries counted than recorded", withField(12, 3, true)},
+        {"cut inside the header", good.substr(0, 10)},
+        {"cut inside the link table", good.substr(0, good.size() - 2)},
+    };
+    const std::string fresh = std::string("PWF\x01", 4) + std::string(12, '\0');
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        WFILE_SYSTEM::Close();
+        for (const char* old : {".bad", ".bad.1", ".bad.2"}) std::remove((path_ + old).c_str());
+        // The first damaged container is kept as ".bad"; the next, with that
+        // name taken, as ".bad.1", the first left as it was.
+        for (const char* kept : {".bad", ".bad.1"}) {
+            SetDisk(c.bytes);
+            EXPECT_EQ(WFILE_SYSTEM::LastOpen(), WFILE_SYSTEM::OPENED::KeptAside);
+            EXPECT_EQ(std::string(WFILE_SYSTEM::KeptAsidePath().c_str()), path_ + kept);
+            EXPECT_EQ(FileBytes(path_ + kept), c.bytes);
+            EXPECT_EQ(Disk(), fresh);
+            EXPECT_EQ(ReadAll("vexgame.cnf"), "<missing>");
+        }
+        EXPECT_EQ(FileBytes(path_ + ".bad"), c.bytes);
+        // The new container works.
+        {
+            WFILE file;
+            file.Create("vexgame.cnf");
+            file.Write("new", 3);
+        }
+        Reopen();
+        EXPECT_EQ(WFILE_SYSTEM::LastOpen(), WFILE_SYSTEM::OPENED::Read);
+        EXPECT_EQ(ReadAll("vexgame.cnf"), "new");
+    }
+    // Readable ones are read in place: a good one, and an empty file.
+    SetDisk(good);
+    EXPECT_EQ(WFILE_SYSTEM::LastOpen(), WFILE_SYSTEM::OPENED::Read);
+    EXPECT_EQ(ReadAll("vexgame.cnf"), "prefs");
+    SetDisk("");
+    EXPECT_EQ(WFILE_SYSTEM::LastOpen(), WFILE_SYSTEM::OPENED::Read);
+    EXPECT_EQ(Disk(), fresh);
+}
+
+TEST_F(WriteFileSystem, AnEntryWithABrokenChainIsKeptUntilWrittenAnew) {
+    // "broken" starts on block 1, whose link is no block (-5).
+    SetDisk(Container({"abc", "keep me"}, {{0, 3, "good"}, {1, 5000, "broken"}}, {-1, -5}));
+    EXPECT_EQ(WFILE_SYSTEM::LastOpen(), WFILE_SYSTEM::OPENED::Read);
+    EXPECT_EQ(ReadAll("broken"), "<missing>");
+    EXPECT_EQ(ReadAll("good"), "abc");
+    // Saves that rewrite other entries and grow the container.
+    {
+        WFILE file;
+        file.Create("good");
+        file.Write(Pattern(9000).data(), 9000);
+    }
+    WFILE_SYSTEM::Flush();
+    Reopen();
+    EXPECT_EQ(ReadAll("good"), Pattern(9000));
+    // The broken record and its block are as they were, field by field.
+    const std::string disk = Disk();
+    const auto* head = reinterpret_cast<const unsigned char*>(disk.data());
+    const std::int32_t blocks = CORE::LoadLEInt32(head + 8);
+    const std::int32_t directorySize = CORE::LoadLEInt32(head + 4);
+    const std::size_t directoryAt = 16 + 4096 * static_cast<std::size_t>(blocks);
+    const std::string directory = disk.substr(directoryAt, static_cast<std::size_t>(directorySize));
+    const std::size_t name = directory.find(std::string("broken") + '\0');
+    ASSERT_NE(name, std::string::npos);
+    ASSERT_GE(name, 8u);
+    const auto* record = reinterpret_cast<const unsigned char*>(directory.data()) + name - 8;
+    EXPECT_EQ(CORE::LoadLEInt32(record), 1);
+    EXPECT_EQ(CORE::LoadLEInt32(record + 4), 5000);
+    EXPECT_EQ(CORE::LoadLE16(head + 12), 2u);
+    EXPECT_EQ(CORE::LoadLEInt32(head + directoryAt + directorySize + 4), -5) << "block 1's link";
+    EXPECT_EQ(ReadAll("broken"), "<missing>");
+    EXPECT_EQ(disk.substr(16 + 4096, 7), "keep me");
+    // Written anew, the entry replaces the kept record.
+    {
+        WFILE file;
+        file.Create("broken");
+        file.Write("new", 3);
+    }
+    Reopen();
+    EXPECT_EQ(ReadAll("broken"), "new");
+    const std::string after = Disk();
+    const auto* afterHead = reinterpret_cast<const unsigned char*>(after.data());
+    EXPECT_EQ(CORE::LoadLE16(afterHead + 12), 2u) << "one record of that name";
 }
 
 }  // namespace

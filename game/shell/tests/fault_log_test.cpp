@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "app_test_support.h"
+#include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
 #include "platform/fault_signals.h"
+#include "platform/message_box.h"
 #include "shell/fatal_log.h"
+#include "shell/fatal_notice.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -141,6 +146,89 @@ TEST(FatalLog, TheLogHoldsTheVersionLineAndTheMessage) {
     EXPECT_EQ(ReadText(folder.Path() + "/messages.log"),
               FatalLogVersionLine() + "Float overflow, address:0x1234\n");
     platform::RemoveFaultSignals();
+}
+
+// ---- a fatal error reaches the person who started the program: its own
+// text on standard error, in the fatal log and in the message box (each case
+// runs in a child process, which the report ends) ----
+
+class FatalNoticeTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+    std::string Logged() const {
+        const std::string log = ReadText(folder.Path() + "/messages.log");
+        const std::string version = FatalLogVersionLine();
+        return log.rfind(version, 0) == 0 ? log.substr(version.size()) : "<no log>";
+    }
+
+    TESTING::SCRATCH_FOLDER folder{"vexgame-fatal"};
+};
+
+TEST_F(FatalNoticeTest, TheTextGoesToStandardErrorTheLogAndTheBox) {
+    EXPECT_EXIT(
+        {
+            PrepareFatalLog(folder.Path() + "/");
+            platform::SetMessageBoxResponder(
+                [](const std::string& caption, const std::string& text, platform::MESSAGE_BOX_KIND) {
+                    std::fprintf(stderr, "box <%s> <%s>\n", caption.c_str(), text.c_str());
+                    return platform::MESSAGE_BOX_ANSWER::Ok;
+                });
+            ReportFatalText("File Data.o6 not found", true);
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(3),
+        "Fatal error: File Data.o6 not found\nbox <Skyrend 3.5> <File Data.o6 not found>");
+    EXPECT_EQ(Logged(), "File Data.o6 not found\n");
+}
+
+// Installed as the core's handler: the report ends the process with 3; a
+// headless run shows no box.
+TEST_F(FatalNoticeTest, AsTheCoresHandlerItEndsWithThreeAndNoBoxWhenHeadless) {
+    EXPECT_EXIT(
+        {
+            setenv("VEXGAME_HEADLESS", "1", 1);
+            PrepareFatalLog(folder.Path() + "/");
+            platform::SetMessageBoxResponder(
+                [](const std::string&, const std::string&, platform::MESSAGE_BOX_KIND) {
+                    std::fprintf(stderr, "a box\n");
+                    return platform::MESSAGE_BOX_ANSWER::Ok;
+                });
+            InstallFatalNotice();
+            CORE::FatalError("Needed file %s is not exist", "Data00.all");
+        },
+        ::testing::ExitedWithCode(3), "^Fatal error: Needed file Data00.all is not exist\n$");
+    EXPECT_EQ(Logged(), "Needed file Data00.all is not exist\n");
+}
+
+// A game report before the command line set its hook still carries its
+// message, never the bare "Fatal error happens".
+TEST_F(FatalNoticeTest, AGameReportWithoutHookTellsItsMessage) {
+    EXPECT_EXIT(
+        {
+            setenv("VEXGAME_HEADLESS", "1", 1);
+            PrepareFatalLog(folder.Path() + "/");
+            InstallFatalNotice();
+            GAME::SetReportHook(nullptr);
+            GAME::SetProgramName("Skyrend 3.5");
+            GAME::FatalError("Configs.cnf: lost %d", 3);
+        },
+        ::testing::ExitedWithCode(3),
+        "Fatal error: Exception in Skyrend 3.5 engine: .* error\nConfigs.cnf: lost 3\n");
+    EXPECT_NE(Logged().find("Configs.cnf: lost 3"), std::string::npos) << Logged();
+    EXPECT_EQ(Logged().find("Fatal error happens"), std::string::npos) << Logged();
+}
+
+// After the fatal log's own report, the handler leaves its message there.
+TEST_F(FatalNoticeTest, TheFatalLogsOwnReportKeepsItsMessage) {
+    EXPECT_EXIT(
+        {
+            setenv("VEXGAME_HEADLESS", "1", 1);
+            PrepareFatalLog(folder.Path() + "/");
+            InstallFatalNotice();
+            WriteFatalErrorLog("%s, address:0x%0X", "Stack overflow", 0x1F);
+        },
+        ::testing::ExitedWithCode(3), "Stack overflow, address:0x1F");
+    EXPECT_EQ(Logged(), "Stack overflow, address:0x1F\n");
 }
 
 }  // namespace

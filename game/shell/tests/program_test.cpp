@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#include "core/base/byte_order.h"
 
 #include "platform/d8/gl_device.h"
 #include "platform/single_instance.h"
@@ -68,6 +75,137 @@ TEST_F(ProgramTest, WithoutStartupDataTheStartIsFatal) {
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=1"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("File Data.o6 not found"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, AMalformedSwitchValueIsRefusedNamingTheSwitch) {
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=abc"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.output.find("Bad value of the switch -framelimit: \"abc\""), std::string::npos)
+        << run.output;
+}
+
+TEST_F(ProgramTest, AWriteFolderThatCannotHoldTheContainerIsFatalNamingTheFile) {
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=1", "-writefolder=/nonexistent/vex"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.output.find("The file /nonexistent/vex/Configs.cnf can neither be opened nor made"),
+              std::string::npos)
+        << run.output;
+}
+
+// Started through a symbolic link from elsewhere, or by its bare name (as
+// through PATH), the program still works in the folder of its executable.
+TEST_F(ProgramTest, TheProgramsFolderIsThatOfItsRealExecutable) {
+    const std::string placed = APP_TEST::PlaceProgram(VEXGAME_FAKE_PATH, folder.Path());
+    ASSERT_FALSE(placed.empty());
+    TESTING::SCRATCH_FOLDER elsewhere{"vexgame-link"};
+    const std::string link = elsewhere.Path() + "/vexgame";
+    ASSERT_EQ(::symlink(placed.c_str(), link.c_str()), 0);
+    struct CASE {
+        std::string path;
+        std::string argument0;
+    };
+    for (const CASE& c : {CASE{link, link}, CASE{placed, "vexgame"}}) {
+        const RUN run = APP_TEST::WaitProgram(
+            APP_TEST::StartProgram(c.path, c.argument0, elsewhere.Path(), {"-framelimit=2"}),
+            elsewhere.Path());
+        EXPECT_EQ(run.exitCode, 0) << c.argument0 << ": " << run.output;
+    }
+    EXPECT_EQ(folder.Get("Configs.cnf").rfind(std::string("PWF\x01", 4), 0), 0u) << "saved in its own folder";
+}
+
+// ---- the container of the game's files ----
+
+// A container with one entry whose chain is broken: it starts on block 0,
+// whose link points past the table.
+std::string ContainerWithBrokenEntry(const std::string& name, const std::string& blockText) {
+    unsigned char header[16] = {'P', 'W', 'F', 1};
+    const std::int32_t directorySize = static_cast<std::int32_t>(8 + name.size() + 1);
+    CORE::StoreLEInt32(header + 4, directorySize);
+    CORE::StoreLEInt32(header + 8, 1);
+    CORE::StoreLE16(header + 12, 1);
+    std::string bytes(reinterpret_cast<const char*>(header), 16);
+    std::string block = blockText;
+    block.resize(4096, '\0');
+    bytes += block;
+    unsigned char record[8];
+    CORE::StoreLEInt32(record, 0);
+    CORE::StoreLEInt32(record + 4, 6000);
+    bytes.append(reinterpret_cast<const char*>(record), 8);
+    bytes += name + '\0';
+    unsigned char link[4];
+    CORE::StoreLEInt32(link, 99);
+    bytes.append(reinterpret_cast<const char*>(link), 4);
+    return bytes;
+}
+
+TEST_F(ProgramTest, ADamagedContainerIsKeptAsideAndANewOneWorks) {
+    std::string damaged = ContainerWithBrokenEntry("vexgame.cnf", "the player's preferences");
+    damaged[0] = 'Q';  // a foreign signature
+    folder.Put("Configs.cnf", damaged);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=2"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(folder.Get("Configs.cnf.bad"), damaged);
+    EXPECT_NE(run.output.find("Configs.cnf.bad"), std::string::npos) << run.output;
+    const std::string fresh = folder.Get("Configs.cnf");
+    EXPECT_EQ(fresh.rfind(std::string("PWF\x01", 4), 0), 0u);
+    EXPECT_NE(fresh.find(std::string("vexgame.cnf") + '\0'), std::string::npos)
+        << "the preferences saved anew";
+    // The next run reads it without a word.
+    const RUN again = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=2"});
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.output.find("damaged"), std::string::npos) << again.output;
+    EXPECT_EQ(folder.Get("Configs.cnf.bad.1"), "");
+}
+
+TEST_F(ProgramTest, AnEntryWithABrokenChainSurvivesTheSaveAtExit) {
+    const std::string container = ContainerWithBrokenEntry("keepsake.dat", "kept bytes");
+    folder.Put("Configs.cnf", container);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=2"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string saved = folder.Get("Configs.cnf");
+    ASSERT_GT(saved.size(), 16u + 4096u);
+    const auto* head = reinterpret_cast<const unsigned char*>(saved.data());
+    const std::size_t directoryAt = 16 + 4096 * static_cast<std::size_t>(CORE::LoadLEInt32(head + 8));
+    const std::string directory =
+        saved.substr(directoryAt, static_cast<std::size_t>(CORE::LoadLEInt32(head + 4)));
+    const std::size_t name = directory.find(std::string("keepsake.dat") + '\0');
+    ASSERT_NE(name, std::string::npos) << "the record is still there";
+    ASSERT_GE(name, 8u);
+    const auto* record = reinterpret_cast<const unsigned char*>(directory.data()) + name - 8;
+    EXPECT_EQ(CORE::LoadLEInt32(record), 0);
+    EXPECT_EQ(CORE::LoadLEInt32(record + 4), 6000);
+    EXPECT_EQ(saved.substr(16, 10), "kept bytes");
+    EXPECT_NE(directory.find(std::string("vexgame.cnf") + '\0'), std::string::npos);
+}
+
+// ---- ending ----
+
+// Ctrl-C and SIGTERM during a run without a frame limit end it through the
+// normal shut-down: exit status 0, the preferences saved, the lock released.
+TEST_F(ProgramTest, AStopSignalEndsAnEndlessRunThroughTheShutDown) {
+    const std::string placed = APP_TEST::PlaceProgram(VEXGAME_FAKE_PATH, folder.Path());
+    ASSERT_FALSE(placed.empty());
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        std::remove((folder.Path() + "/Configs.cnf").c_str());
+        const pid_t child = APP_TEST::StartProgram(placed, placed, folder.Path(), {});
+        ASSERT_NE(child, 0);
+        // Frames run once the console is up.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (folder.Get("output.txt").find("con: initialized") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(::kill(child, signal), 0);
+        const RUN run = APP_TEST::WaitProgram(child, folder.Path());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(folder.Get("Configs.cnf").find(std::string("vexgame.cnf") + '\0'), std::string::npos)
+            << "the preferences were saved";
+        platform::SINGLE_INSTANCE_LOCK lock;
+        EXPECT_TRUE(lock.Acquire(platform::InstanceLockFolder(), kInstanceLockName))
+            << "the lock was released";
+    }
 }
 
 TEST_F(ProgramTest, ASecondCopyEndsWithThree) {
