@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
 #include "film/film_player.h"
+#include "flight/flight_commands.h"
+#include "flight/flight_setup.h"
+#include "flight/flight_views.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
 #include "ui/game_screens.h"
@@ -136,6 +142,128 @@ public:
     void UpdateCursorCapture() override {}
     bool LeaveMission() override { return false; }
     void NotifySuspend(int) override {}
+    void MakeMission() override {}
+    void RestartMission() override {}
+    void DestroyMission() override {}
+    int MissionTerrain() override { return -1; }
+    STEP MissionStep() override { return nullptr; }
+    bool ArenaEnded() override { return false; }
+    bool NoFreePlace() override { return false; }
+    int RecordedFilms() override { return 0; }
+    void ClearRecordedFilms() override {}
+    void DestroyDynamicMissions() override {}
+    void UnloadWorldOrMission() override {}
+};
+
+// Without pilots' records no pilot is current and nothing is saved.
+class NO_PILOT_RECORDS : public PILOT_RECORDS {
+public:
+    void LoadPilotFile() override {}
+    void MakeSideNames() override {}
+    void ApplySideColours() override {}
+    PILOT_CHOICE* CurrentPilot() override { return nullptr; }
+    bool SavePilot() override { return false; }
+    void DestroySideNames() override {}
+    void ClearPilotRecords() override {}
+};
+
+// Without plane types there is none to fly and nothing to load.
+class NO_PLANE_TYPES : public PLANE_TYPES {
+public:
+    void LoadWeaponTable(const char*) override {}
+    void LoadPlanesList() override {}
+    void AddParachuterType() override {}
+    int PlaneTypeCount() override { return 0; }
+    int PlaneTypeSide(int) override { return -1; }
+    void PreloadModels(int) override {}
+    void PreloadProjectiles() override {}
+    void ReleasePreloads() override {}
+    void ReleaseGameTables() override {}
+};
+
+// Without the flight's parts nothing is loaded or released.
+class NO_FLIGHT_SETUP : public FLIGHT_SETUP {
+public:
+    void LoadStringTables() override {}
+    void MakeReflectionsAndShader() override {}
+    void InitWeatherAndEffects() override {}
+    void RegisterFlightCommands() override {}
+    void InstallTypedWords() override {}
+    void ClearObjectTypeNames() override {}
+    void ClearTypedWordsAndChat() override {}
+    void ReleaseReflections() override {}
+};
+
+// Without a flight the key commands find no plane, no view and no screen
+// mode, and change nothing.
+class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
+public:
+    void RunCommand(int, int) override {}
+    void RunModeCommand(int, int, int) override {}
+    GAME::FLIGHT_PLANE PlayerPlane() override { return {}; }
+    bool PlayerObjectExists() override { return false; }
+    bool EngineRunning(int) override { return false; }
+    void StartEngine(int) override {}
+    void StopEngine(int) override {}
+    float ViewAngle() override { return 0.0f; }
+    void SetViewAngle(float) override {}
+    float MinimumViewAngle() override { return 0.0f; }
+    float MaximumViewAngle() override { return 0.0f; }
+    float DefaultViewAngle() override { return 0.0f; }
+    void RecordViewAngle(float) override {}
+    bool ScreenModesAllowed() override { return false; }
+    int ScreenMode() override { return 0; }
+    void SetScreenMode(int) override {}
+    void LeaveScreenMode() override {}
+    bool SessionRuns() override { return false; }
+    bool HasOwner() override { return false; }
+    bool TakeMapRequest() override { return false; }
+    bool MarkPlayerOnMapRule() override { return false; }
+    void MarkPlayerOnMap() override {}
+    void UnloadRenderBacklog() override {}
+    bool ClearExitNotice() override { return false; }
+    bool ClearSecondExitState() override { return false; }
+    bool ChoiceMenuOpen() override { return false; }
+    void CloseChoiceMenu() override {}
+    bool FlightPaused() override { return false; }
+    GAME::EXIT_RULES ExitRules() override { return {}; }
+    void StartExitCountdown(int) override {}
+    void StopExitCountdown() override {}
+    void SetExitNotice(int) override {}
+    void EndFlight(int) override {}
+    void DisplaySwitchChanged(int) override {}
+    int KeyPage() override { return 0; }
+    void SetKeyPage(int) override {}
+    bool KeyPageExists(int) override { return false; }
+    int ListStart() override { return 1; }
+    void SetListStart(int) override {}
+    int ListPosition() override { return 0; }
+    void SetListPosition(int) override {}
+    int ListPageSize() override { return 0; }
+    int ListCount() override { return 0; }
+};
+
+// Without the views nothing looks anywhere.
+class NO_FLIGHT_VIEWS : public FLIGHT_VIEWS {
+public:
+    bool Blocked() override { return false; }
+    void EnterLookMode() override {}
+    void LeaveLookMode() override {}
+    bool CockpitView() override { return false; }
+    bool LookRestricted() override { return false; }
+    void SetCockpitLook(float, float) override {}
+    void HandleViewKey(int, int) override {}
+    bool ExternalCameraFree() override { return false; }
+    void SetExternalCamera(float, float, bool) override {}
+    void RecordViewToFilm() override {}
+};
+
+// Without key layouts and device handling between games nothing is done.
+class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
+public:
+    void LoadKeyLayouts() override {}
+    void ReacquireInputDevice() override {}
+    void WriteInputDeviceReport() override {}
 };
 
 // Without the screens' chat and event log, its lines are dropped.
@@ -150,6 +278,10 @@ public:
     bool StartPlayback(const char*) override { return false; }
     void StopPlayback() override {}
     bool SaveEditedFilm(const char*) override { return false; }
+    void PrepareFilm() override {}
+    STEP FilmStep() override { return nullptr; }
+    bool Exists() override { return false; }
+    void DeletePlayer() override {}
 };
 
 struct PARTS {
@@ -160,6 +292,12 @@ struct PARTS {
     NO_GAME_DEFINITIONS definitions;
     NO_TERRAIN_WORLDS terrains;
     NO_WORLD_QUERIES worldQueries;
+    NO_PILOT_RECORDS pilots;
+    NO_PLANE_TYPES planes;
+    NO_FLIGHT_SETUP flightSetup;
+    NO_FLIGHT_COMMANDS flightCommands;
+    NO_FLIGHT_VIEWS flightViews;
+    NO_KEY_LAYOUTS keyLayouts;
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
@@ -181,6 +319,12 @@ void InstallGameInterfaces() {
     GAME::Install<GAME_DEFINITIONS>(parts.definitions);
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
     GAME::Install<WORLD_QUERIES>(parts.worldQueries);
+    GAME::Install<PILOT_RECORDS>(parts.pilots);
+    GAME::Install<PLANE_TYPES>(parts.planes);
+    GAME::Install<FLIGHT_SETUP>(parts.flightSetup);
+    GAME::Install<FLIGHT_COMMANDS>(parts.flightCommands);
+    GAME::Install<FLIGHT_VIEWS>(parts.flightViews);
+    GAME::Install<KEY_LAYOUTS>(parts.keyLayouts);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
@@ -190,6 +334,12 @@ void RemoveGameInterfaces() {
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<KEY_LAYOUTS>();
+    GAME::Remove<FLIGHT_VIEWS>();
+    GAME::Remove<FLIGHT_COMMANDS>();
+    GAME::Remove<FLIGHT_SETUP>();
+    GAME::Remove<PLANE_TYPES>();
+    GAME::Remove<PILOT_RECORDS>();
     GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<GAME_DEFINITIONS>();

@@ -13,7 +13,7 @@
 #include "prefs/start_options.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
-#include "shell/start_seams.h"
+#include "shell/start_services.h"
 #include "ui/game_screens.h"
 #include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
@@ -32,10 +32,7 @@ void PutInt(std::uint8_t* at, std::uint32_t value) {
 }
 
 void Report(const char* message) {
-    if (StartSeams().report)
-        StartSeams().report(message);
-    else
-        std::fprintf(stderr, "%s\n", message);
+    StartServices().Report(message);
 }
 
 void SendUnlessStopped(const std::uint8_t* bytes, int length) {
@@ -238,16 +235,4 @@ void StepWaitGameAccepted() {
     } else {
         WaitBox(169, AcceptTimer());
     }
-}
-
-bool CanOpenGameFile(const std::string& path) {
-    if (StartSeams().canOpen)
-        return StartSeams().canOpen(path.c_str());
-    GAME::RFILE file(path.c_str());
-    return file.IsOpen() != 0;
-}
-
-START_SEAMS& StartSeams() {
-    static START_SEAMS seams;
-    return seams;
 }

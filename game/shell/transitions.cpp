@@ -6,21 +6,23 @@
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "controls/flight_keys.h"
+#include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/film_player.h"
 #include "film/film_save.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
+#include "render/backlog.h"
 #include "render/texture_animation.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
-#include "shell/start_seams.h"
-#include "shell/transition_seams.h"
 #include "ui/game_screens.h"
 #include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
@@ -40,21 +42,6 @@ constexpr int kMissionTitle = 178;
 constexpr int kRestartTotal = 15;
 constexpr int kNewMissionBase = 61;
 constexpr int kFilmBase = 9;
-
-template <class F, class... ARGS>
-void Call(const F& cell, ARGS... args) {
-    if (cell)
-        cell(args...);
-}
-
-template <class R, class F, class... ARGS>
-R Ask(const F& cell, R none, ARGS... args) {
-    return cell ? cell(args...) : none;
-}
-
-TRANSITION_SEAMS& Seams() {
-    return TransitionSeams();
-}
 
 GAME_SCREENS& Screens() {
     return GAME::Use<GAME_SCREENS>();
@@ -84,8 +71,16 @@ bool DialogOpen() {
     return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
 }
 
+MISSION_RUNTIME& Mission() {
+    return GAME::Use<MISSION_RUNTIME>();
+}
+
+PLANE_TYPES& Planes() {
+    return GAME::Use<PLANE_TYPES>();
+}
+
 bool MissionExists() {
-    return GAME::Use<MISSION_RUNTIME>().Exists();
+    return Mission().Exists();
 }
 
 bool HasGameDefinition() {
@@ -98,16 +93,13 @@ int DefinitionTerrain() {
 
 void DestroyMissionOrUnloadWorld() {
     if (MissionExists())
-        Call(Seams().destroyMission);
+        Mission().DestroyMission();
     else
         Terrains().UnloadWorld();
 }
 
 void RestartVideo() {
-    if (Seams().restartVideoAndSound)
-        Seams().restartVideoAndSound();
-    else
-        RestartVideoAndSound();
+    RestartVideoAndSound();
 }
 
 bool HasShutDownText() {
@@ -115,7 +107,7 @@ bool HasShutDownText() {
 }
 
 int RecordedFilms() {
-    return Ask(Seams().recordedFilms, 0);
+    return Mission().RecordedFilms();
 }
 
 void OpenSaveFilmsThenResume(GAME_STEP resume) {
@@ -165,7 +157,7 @@ void OpenFilmsTabOrLeave() {
 
 void EnterArena() {
     Screens().ReleaseLobbyState();
-    Call(Seams().destroyDynamicMissions);
+    Mission().DestroyDynamicMissions();
     LogArenaEnter(0);
     MissionShutDownInfo() = std::string();
     Terrains().LoadWorld(DefinitionTerrain());
@@ -188,7 +180,7 @@ void EnterArena() {
 }
 
 bool Allowed(int plane, int side) {
-    return Ask(Seams().planeTypeSide, -1, plane) == side && Definitions().AllowsPlane(plane, side);
+    return Planes().PlaneTypeSide(plane) == side && Definitions().AllowsPlane(plane, side);
 }
 
 bool AnyPairAllowed(int planes) {
@@ -202,18 +194,13 @@ bool AnyPairAllowed(int planes) {
 void KeepChoice(int plane, int side) {
     ChosenPlane() = plane;
     ChosenSide() = side;
-    if (PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr))) {
+    if (PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot()) {
         pilot->side = side;
         pilot->planes[static_cast<std::size_t>(side)] = plane;
     }
 }
 
 }  // namespace
-
-TRANSITION_SEAMS& TransitionSeams() {
-    static TRANSITION_SEAMS seams;
-    return seams;
-}
 
 std::int32_t& ChosenPlane() {
     static std::int32_t plane = -1;
@@ -276,14 +263,14 @@ void SendGameCode(std::uint8_t code) {
 }
 
 bool ChooseQuickStartPlane() {
-    const int planes = Ask(Seams().planeTypeCount, 0);
+    const int planes = Planes().PlaneTypeCount();
     if (planes <= 0 || !AnyPairAllowed(planes)) {
         NoPlane();
         return false;
     }
     for (;;) {
         const int side = static_cast<int>(GAME::TABLE_RANDOM::Next() % kSides);
-        if (PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr)))
+        if (PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot())
             pilot->side = side;
         ChosenSide() = side;
         for (int i = 0; i < kPlaneTries; ++i) {
@@ -309,7 +296,6 @@ std::string FilmFolder() {
 }
 
 void ResetTransitionState() {
-    TransitionSeams() = TRANSITION_SEAMS();
     ChosenPlane() = -1;
     ChosenSide() = 0;
     FirstLobbyEntry() = 1;
@@ -322,8 +308,8 @@ void ResetTransitionState() {
 
 void StepEnterGame() {
     GAME::ReleaseHeldKeys();
-    Call(Seams().loadKeyLayouts);
-    Call(Seams().reacquireInputDevice);
+    GAME::Use<KEY_LAYOUTS>().LoadKeyLayouts();
+    GAME::Use<KEY_LAYOUTS>().ReacquireInputDevice();
     RaiseProgressBarIdle(1);
     if (ChosenPlane() < 0 && !AiHost()) {
         currentStep = &StepEnterLobby;
@@ -337,7 +323,7 @@ void StepEnterGame() {
             Definitions().ReadGameDefinition(path.c_str());
         }
         Terrains().LoadWorld(DefinitionTerrain());
-        Call(Seams().destroyDynamicMissions);
+        Mission().DestroyDynamicMissions();
         currentStep = &StepStartMission;
         RaiseProgressBarIdle(-1);
     }
@@ -446,7 +432,7 @@ void StepArena() {
             LogArenaLeave();
             if (MissionExists()) {
                 DrawLoadingScreen(GAME::GameText(182), 1);
-                Call(Seams().destroyMission);
+                Mission().DestroyMission();
             } else {
                 Terrains().UnloadWorld();
             }
@@ -463,7 +449,7 @@ void StepArena() {
             if (MissionExists()) {
                 DrawLoadingScreen(GAME::GameText(182), 1);
                 DrawLoadingScreen(GAME::GameText(182), 0);
-                Call(Seams().destroyMission);
+                Mission().DestroyMission();
             } else {
                 Terrains().UnloadWorld();
             }
@@ -475,7 +461,7 @@ void StepArena() {
             return;
         default: {
             SendGameCode(kStartsFlying);
-            const PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr));
+            const PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot();
             if (pilot != nullptr && pilot->side >= 0 && pilot->side < kSides &&
                 pilot->planes[static_cast<std::size_t>(pilot->side)] >= 0) {
                 ChosenPlane() = pilot->planes[static_cast<std::size_t>(pilot->side)];
@@ -499,22 +485,22 @@ void StepArenaResetNotice() {
 }
 
 void StepStartMission() {
-    Call(Seams().unloadBackloggedResources);
+    RENDER::UnloadBackloggedResources();
     DestroyProgressBar();
-    Call(Seams().writeInputDeviceReport);
+    GAME::Use<KEY_LAYOUTS>().WriteInputDeviceReport();
     const int terrain = DefinitionTerrain();
-    if (MissionExists() && Ask(Seams().missionTerrain, -1) == terrain) {
+    if (MissionExists() && Mission().MissionTerrain() == terrain) {
         MakeProgressBar(kMissionTitle, kRestartTotal);
-        Call(Seams().restartMission);
+        Mission().RestartMission();
     } else {
         if (MissionExists())
-            Call(Seams().destroyMission);
+            Mission().DestroyMission();
         const int total = kNewMissionBase + Terrains().CountGroundObjects(terrain) +
                           10 * Terrains().TerrainCountsSum(terrain);
         MakeProgressBar(kMissionTitle, total);
-        Call(Seams().makeMission);
+        Mission().MakeMission();
     }
-    currentStep = Seams().missionStep;
+    currentStep = Mission().MissionStep();
     RaiseProgressBarIdle(-2);
 }
 
@@ -525,7 +511,7 @@ void AfterFlight() {
         return;
     }
     const bool stopped = Network().SendingStopped();
-    if (!Ask(Seams().arenaEnded, false) && !stopped && !HasShutDownText()) {
+    if (!Mission().ArenaEnded() && !stopped && !HasShutDownText()) {
         if (RecordedFilms() > 0) {
             Screens().OpenSaveFilms();
             currentStep = &StepResumeAfterDialogs;
@@ -533,7 +519,7 @@ void AfterFlight() {
             LeaveMission();
         } else {
             NoPlane();
-            if (Ask(Seams().noFreePlace, false))
+            if (Mission().NoFreePlace())
                 Screens().OpenNoPlace();
             else
                 Screens().OpenPlaneHq();
@@ -600,7 +586,7 @@ void StepResumeAfterDialogs() {
     if (DialogOpen())
         return;
     DrawLoadingScreen(nullptr, 0);
-    Call(Seams().clearRecordedFilms);
+    Mission().ClearRecordedFilms();
     if (resumeStep != nullptr) {
         currentStep = resumeStep;
         resumeStep = nullptr;
@@ -633,7 +619,7 @@ void StepOpenFilm() {
     MakeProgressBar(kMissionTitle, Terrains().CountGroundObjects(terrain) +
                                        10 * Terrains().TerrainCountsSum(terrain) + kFilmBase);
     if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
-        currentStep = Seams().filmStep;
+        currentStep = GAME::Use<FILM_PLAYER>().FilmStep();
     else
         EndFilmPlayback();
     RaiseProgressBarIdle(-2);

@@ -17,6 +17,7 @@
 #include "base/game_clock.h"
 #include "console/engine_variables.h"
 #include "controls/flight_keys.h"
+#include "controls/testing/fake_key_layouts.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/settings.h"
 #include "dialogs/testing/fake_dialog_toolkit.h"
@@ -24,6 +25,9 @@
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
 #include "film/testing/fake_film_player.h"
+#include "flight/testing/fake_flight_commands.h"
+#include "flight/testing/fake_flight_setup.h"
+#include "flight/testing/fake_flight_views.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/choice_menus.h"
@@ -31,8 +35,10 @@
 #include "hud/map_world.h"
 #include "hud/testing/fake_event_log.h"
 #include "mission/testing/fake_mission_runtime.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "net/testing/fake_network_client.h"
 #include "planes/gun_sound_film.h"
+#include "planes/testing/fake_plane_types.h"
 #include "platform/message_box.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -45,7 +51,7 @@
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/shutdown.h"
-#include "shell/start_seams.h"
+#include "shell/tests/fake_start_services.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 #include "ui/testing/fake_game_screens.h"
@@ -65,9 +71,18 @@ GAME_TESTING::FAKE_GAME_SCREENS& Screens();
 GAME_TESTING::FAKE_GAME_DEFINITIONS& Definitions();
 GAME_TESTING::FAKE_TERRAIN_WORLDS& Terrains();
 GAME_TESTING::FAKE_WORLD_QUERIES& WorldQueries();
+GAME_TESTING::FAKE_PILOT_RECORDS& Pilots();
+GAME_TESTING::FAKE_PLANE_TYPES& Planes();
+GAME_TESTING::FAKE_FLIGHT_SETUP& FlightSetup();
+GAME_TESTING::FAKE_FLIGHT_COMMANDS& Flight();
+GAME_TESTING::FAKE_FLIGHT_VIEWS& Views();
+GAME_TESTING::FAKE_KEY_LAYOUTS& KeyLayouts();
 GAME_TESTING::FAKE_MISSION_RUNTIME& Mission();
 GAME_TESTING::FAKE_EVENT_LOG& EventLog();
 GAME_TESTING::FAKE_FILM_PLAYER& FilmPlayer();
+// The application's start services, in place of the game's for the whole
+// test program.
+FAKE_START_SERVICES& Services();
 // Every fake's cells emptied.
 void ClearFakes();
 // The fakes installed (as at the start of the test program) or removed with
@@ -124,7 +139,6 @@ inline void ResetGameState() {
     StartOptions() = START_OPTIONS();
     GAME::GAME_TIME::Reset();
     ClearFakes();
-    StartSeams() = START_SEAMS();
     currentStep = resumeStep = nullptr;
     screenExitCode = 0;
     GAME::KEYBOARD::Reset();
@@ -133,7 +147,6 @@ inline void ResetGameState() {
     GAME::SetReportHook(nullptr);
     ResetTransitionState();
     ResetWorldQueries();
-    ShutdownSeams() = SHUTDOWN_SEAMS();
     CameraUpdates() = CAMERA_UPDATES();
     QuietList().reset();
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;

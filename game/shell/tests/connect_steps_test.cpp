@@ -8,7 +8,6 @@
 
 #include "prefs/start_options.h"
 #include "shell/game_steps.h"
-#include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {
@@ -55,7 +54,7 @@ protected:
         APP_TEST::Terrains().loadWorld = [this](int terrain) {
             calls.push_back("world " + std::to_string(terrain));
         };
-        START_SEAMS& s = StartSeams();
+        APP_TEST::FAKE_START_SERVICES& s = APP_TEST::Services();
         s.canOpen = [this](const char* path) { return present.count(path) != 0; };
         s.report = [this](const char* m) { calls.push_back(std::string("report ") + m); };
         APP_TEST::Mission().leaveMission = [this] { calls.push_back("leave"); };

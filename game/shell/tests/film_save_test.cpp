@@ -11,7 +11,6 @@
 #include "files/game_texts.h"
 #include "shell/game_steps.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 

@@ -36,6 +36,41 @@ GAME_TESTING::FAKE_WORLD_QUERIES& WorldQueries() {
     return fake;
 }
 
+GAME_TESTING::FAKE_PILOT_RECORDS& Pilots() {
+    static GAME_TESTING::FAKE_PILOT_RECORDS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_PLANE_TYPES& Planes() {
+    static GAME_TESTING::FAKE_PLANE_TYPES fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_FLIGHT_SETUP& FlightSetup() {
+    static GAME_TESTING::FAKE_FLIGHT_SETUP fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_FLIGHT_COMMANDS& Flight() {
+    static GAME_TESTING::FAKE_FLIGHT_COMMANDS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_FLIGHT_VIEWS& Views() {
+    static GAME_TESTING::FAKE_FLIGHT_VIEWS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_KEY_LAYOUTS& KeyLayouts() {
+    static GAME_TESTING::FAKE_KEY_LAYOUTS fake;
+    return fake;
+}
+
+FAKE_START_SERVICES& Services() {
+    static FAKE_START_SERVICES fake;
+    return fake;
+}
+
 GAME_TESTING::FAKE_MISSION_RUNTIME& Mission() {
     static GAME_TESTING::FAKE_MISSION_RUNTIME fake;
     return fake;
@@ -58,6 +93,13 @@ void ClearFakes() {
     Definitions().Clear();
     Terrains().Clear();
     WorldQueries().Clear();
+    Pilots().Clear();
+    Planes().Clear();
+    FlightSetup().Clear();
+    Flight().Clear();
+    Views().Clear();
+    KeyLayouts().Clear();
+    Services().Clear();
     Mission().Clear();
     EventLog().Clear();
     FilmPlayer().Clear();
@@ -73,6 +115,12 @@ void InstallFakes() {
     GAME::Remove<GAME_DEFINITIONS>();
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<WORLD_QUERIES>();
+    GAME::Remove<PILOT_RECORDS>();
+    GAME::Remove<PLANE_TYPES>();
+    GAME::Remove<FLIGHT_SETUP>();
+    GAME::Remove<FLIGHT_COMMANDS>();
+    GAME::Remove<FLIGHT_VIEWS>();
+    GAME::Remove<KEY_LAYOUTS>();
     GAME::Remove<MISSION_RUNTIME>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<FILM_PLAYER>();
@@ -82,12 +130,20 @@ void InstallFakes() {
     GAME::Install<GAME_DEFINITIONS>(Definitions());
     GAME::Install<TERRAIN_WORLDS>(Terrains());
     GAME::Install<WORLD_QUERIES>(WorldQueries());
+    GAME::Install<PILOT_RECORDS>(Pilots());
+    GAME::Install<PLANE_TYPES>(Planes());
+    GAME::Install<FLIGHT_SETUP>(FlightSetup());
+    GAME::Install<FLIGHT_COMMANDS>(Flight());
+    GAME::Install<FLIGHT_VIEWS>(Views());
+    GAME::Install<KEY_LAYOUTS>(KeyLayouts());
     GAME::Install<MISSION_RUNTIME>(Mission());
+    SetStartServices(&Services());
     GAME::Install<GAME_EVENT_LOG>(EventLog());
     GAME::Install<FILM_PLAYER>(FilmPlayer());
 }
 
 void RemoveFakes() {
+    SetStartServices(nullptr);
     SHELL::RemoveGameInterfaces();
 }
 

@@ -14,9 +14,7 @@
 #include "screen2d/keyboard.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
-#include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
 
 namespace {
 
@@ -82,13 +80,13 @@ struct FAKES {
         n.send = [this](const std::uint8_t* bytes, int length) {
             sent.insert(sent.end(), bytes, bytes + length);
         };
-        START_SEAMS& s = StartSeams();
+        APP_TEST::FAKE_START_SERVICES& s = APP_TEST::Services();
         s.loadPicture = [](const char*, bool) { return false; };
         s.listPictures = [](const char*) { return std::vector<std::string>(); };
         GAME_TESTING::FAKE_GAME_SCREENS& sc = APP_TEST::Screens();
         GAME_TESTING::FAKE_GAME_DEFINITIONS& gd = APP_TEST::Definitions();
         GAME_TESTING::FAKE_TERRAIN_WORLDS& tw = APP_TEST::Terrains();
-        TRANSITION_SEAMS& t = TransitionSeams();
+        GAME_TESTING::FAKE_MISSION_RUNTIME& t = m;
         sc.openChoosePilot = [this] { Open("choose pilot"); };
         sc.openLobby = [this](int tab) { Open("lobby " + std::to_string(tab)); };
         sc.openLobbyFilmsTab = [this] { Open("films tab"); };
@@ -124,14 +122,14 @@ struct FAKES {
         tw.countGroundObjects = [](int) { return 100; };
         tw.terrainCountsSum = [](int) { return 4; };
         t.missionStep = &MissionStep;
-        t.filmStep = &FilmStep;
+        f.filmStep = &FilmStep;
         t.arenaEnded = [this] { return arenaEnded; };
         t.recordedFilms = [this] { return films; };
         t.clearRecordedFilms = [this] {
             calls.push_back("clear films");
             films = 0;
         };
-        t.currentPilot = [this] { return &pilot; };
+        APP_TEST::Pilots().currentPilot = [this] { return &pilot; };
         sc.requestArenaList = [this] { calls.push_back("arena list"); };
         n.sendCode64 = [this] { calls.push_back("code 64"); };
         n.resetOnDisconnect = [this] { calls.push_back("reset on disconnect"); };
@@ -246,7 +244,7 @@ std::pair<int, int> ExpectedQuickStart(int planes, int allowedPlane, int allowed
 }
 
 TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
-    TRANSITION_SEAMS& t = TransitionSeams();
+    GAME_TESTING::FAKE_PLANE_TYPES& t = APP_TEST::Planes();
     t.planeTypeCount = [] { return 6; };
     t.planeTypeSide = [](int type) { return type % 5; };
     APP_TEST::Definitions().allowsPlane = [](int plane, int side) { return plane == 3 && side == 3; };
@@ -267,7 +265,7 @@ TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
 }
 
 TEST_F(TransitionsTest, QuickStartWithNoAllowedPlaneOpensTheArenaMap) {
-    TRANSITION_SEAMS& t = TransitionSeams();
+    GAME_TESTING::FAKE_PLANE_TYPES& t = APP_TEST::Planes();
     t.planeTypeCount = [] { return 6; };
     t.planeTypeSide = [](int type) { return type % 5; };
     APP_TEST::Definitions().allowsPlane = [](int, int) { return false; };
