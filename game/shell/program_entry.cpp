@@ -19,7 +19,6 @@
 #include "shell/engine_parts.h"
 #include "shell/fatal_log.h"
 #include "shell/fatal_notice.h"
-#include "shell/game_seams.h"
 #include "shell/library_search_path.h"
 #include "shell/shutdown.h"
 #include "shell/switch_values.h"
@@ -112,8 +111,7 @@ int VexMain(int argc, char** argv) {
             StartEngineModule(argc, argv);
             PrepareFatalLog(GetWritableFolder());
             SHELL::InstallGameInterfaces();
-            if (!GameSeams().shutdownGame)
-                GameSeams().shutdownGame = &ShutdownGame;
+            ArmGameShutdown(true);
         },
         [&] { return RunApplication(JoinCommandLine(argc, argv)); },
         [] {
