@@ -1,6 +1,9 @@
 #include "shell/composition_root.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
@@ -10,6 +13,11 @@
 #include "net/network_client.h"
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_world/terrain_world_services.h"
+#include "world/terrain_worlds.h"
+#include "world/world_queries.h"
 
 namespace SHELL {
 namespace {
@@ -30,6 +38,9 @@ public:
     void CloseAllDialogs() override {}
     void OpenSimpleCancelDialog(const char*, std::uint32_t) override {}
     void OpenConnectServerDialog(const char*, int) override {}
+    bool CancelPressed() override { return false; }
+    void OpenLowMemoryNotice() override {}
+    int LowMemoryAnswer() override { return 0; }
     void CreateImeSubscriber() override {}
     void ReleaseImeSubscriber() override {}
     void SwitchImeHandling(int, int) override {}
@@ -42,6 +53,54 @@ public:
     void Update(int) override {}
     void PollKeepAlive() override {}
     void FlushStoredMessages() override {}
+    bool Start() override { return false; }
+    bool SendingStopped() override { return false; }
+    void Send(const std::uint8_t*, int) override {}
+    bool TimeSynchronised() override { return false; }
+    std::int32_t GameAccepted() override { return -1; }
+    void SetGameAccepted(std::int32_t) override {}
+    void RearmLobbyKeepAlive() override {}
+    void ResetOnDisconnect() override {}
+    void SendCode64() override {}
+    void Close() override {}
+    std::uint32_t SessionGameTime() override { return 0; }
+};
+
+// Without the game's screens, none opens.
+class NO_GAME_SCREENS : public GAME_SCREENS {
+public:
+    void OpenChoosePilot() override {}
+    void OpenLobby(int) override {}
+    void OpenLobbyFilmsTab() override {}
+    void OpenArenaMap() override {}
+    void OpenPlaneHq() override {}
+    void OpenNoPlace() override {}
+    void OpenGameReset(const char*) override {}
+    void OpenSaveFilms() override {}
+    void OpenSecondCancel(const char*, const char*, int, int) override {}
+    void OpenNotice(const char*, const char*, std::uint32_t) override {}
+    void OpenBadVersionDialog(int, int, int) override {}
+    void RestoreLobbyAfterVideoRestart() override {}
+    void RestoreArenaAfterVideoRestart() override {}
+    void ReleaseLobbyState() override {}
+    void DestroyLobbyState() override {}
+    void RequestArenaList() override {}
+    void RaiseStoredShutDown() override {}
+    void DestroyShutDownInfo() override {}
+};
+
+// Without game definitions none is current; reading one leaves the steps
+// going on as before.
+class NO_GAME_DEFINITIONS : public GAME_DEFINITIONS {
+public:
+    bool HasGameDefinition() override { return false; }
+    bool ReadGameDefinition(const char*) override { return true; }
+    std::vector<std::uint8_t> PackGameDefinition() override { return {}; }
+    std::string GameDefinitionPicture() override { return {}; }
+    int GameDefinitionTerrain() override { return 0; }
+    bool AllowsPlane(int, int) override { return false; }
+    void DeleteGameDefinition() override {}
+    bool GameName(std::string&) override { return false; }
 };
 
 class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
@@ -72,6 +131,10 @@ struct PARTS {
     RUNNING_APPLICATION application;
     NO_DIALOG_TOOLKIT dialogs;
     NO_NETWORK_CLIENT network;
+    NO_GAME_SCREENS screens;
+    NO_GAME_DEFINITIONS definitions;
+    TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
+    TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
@@ -89,6 +152,10 @@ void InstallGameInterfaces() {
     GAME::Install<APPLICATION_STATE>(parts.application);
     GAME::Install<DIALOG_TOOLKIT>(parts.dialogs);
     GAME::Install<NETWORK_CLIENT>(parts.network);
+    GAME::Install<GAME_SCREENS>(parts.screens);
+    GAME::Install<GAME_DEFINITIONS>(parts.definitions);
+    GAME::Install<TERRAIN_WORLDS>(parts.terrains);
+    GAME::Install<WORLD_QUERIES>(parts.worldQueries);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
@@ -98,6 +165,10 @@ void RemoveGameInterfaces() {
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<WORLD_QUERIES>();
+    GAME::Remove<TERRAIN_WORLDS>();
+    GAME::Remove<GAME_DEFINITIONS>();
+    GAME::Remove<GAME_SCREENS>();
     GAME::Remove<NETWORK_CLIENT>();
     GAME::Remove<DIALOG_TOOLKIT>();
     GAME::Remove<APPLICATION_STATE>();

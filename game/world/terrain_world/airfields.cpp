@@ -5,9 +5,9 @@
 
 #include "base/small_utilities.h"
 #include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_files.h"
-#include "world/world_queries.h"
 
 namespace TERRAIN_WORLD {
 
@@ -188,7 +188,8 @@ FLOAT_AF::FLOAT_AF(int airfieldId, int deckCamp, float x, float y, int heading, 
 
 void FLOAT_AF::PlaceAt(float x, float y, int heading) {
     origin = {x, y, 0};
-    origin.z = GetGroundHeight(origin);
+    TRN_WORLD* world = TRN_WORLD::Current();
+    origin.z = world != nullptr ? world->GetGroundHeight(origin) : 0.0f;
     // Divided by 32760, not 32768: films and server values rely on it.
     const double angle =
         static_cast<double>(heading) * 256.0 * 3.14159265358979323846 * 3.0525030525030525e-5;

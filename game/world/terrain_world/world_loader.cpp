@@ -208,6 +208,9 @@ int LoadWorld(int terrain, int lightLoad) {
     const TERRAIN_DESCRIPTION* description = FindTerrainDescription(terrain);
     if (description == nullptr)
         return lightLoad;
+    // Another terrain, or a second load of a fully loaded one, starts afresh.
+    if (t.terrain != 0 && (t.terrain != terrain || !t.lightLoad))
+        UnloadWorld();
     const bool previousLight = t.lightLoad;
     const bool full = lightLoad == 0;
     t.lightLoad = !full;
