@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console_registry.h"
+#include "files/read_file_system.h"
 #include "scene/world.h"
 #include "terrain/testing/terrain_file_builder.h"
 #include "terrain_world_test_support.h"
@@ -157,6 +158,30 @@ TEST_F(TerrainLoading, DescriptionsComeFromTheirFiles) {
     EXPECT_FALSE(TerrainExists(3));  // missing: all zero
     EXPECT_STREQ(FindTerrainDescription(5)->name, "short");
     EXPECT_EQ(FindTerrainDescription(41), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Terrain 1 of the game data: two scenes of different camps, one runway
+// airfield with its spots, placed objects, water along the west edge.
+TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    LoadTerrainDescriptions();
+    EXPECT_TRUE(TerrainExists(1));
+    EXPECT_EQ(GetTerrainCampMask(1), 1);
+    EXPECT_EQ(CountGroundObjects(1), 4);
+    LoadWorld(1, 1);
+    ASSERT_EQ(WorldTables().scenes.size(), 2u);
+    EXPECT_NE(WorldTables().scenes[0]->camp, WorldTables().scenes[1]->camp);
+    ASSERT_EQ(Airfields().size(), 1u);
+    EXPECT_EQ(Airfields()[0]->spotCount, 16);
+    EXPECT_EQ(GetSurfaceTypeAt({-4000, 0, 0}), 1);
+    EXPECT_EQ(GetTerritoryCampAt({-2000, 0, 0}), 0);
+    UnloadWorld();
+    for (int i = 0; i < kTerrainCount; ++i) TerrainDescriptions()[i] = TERRAIN_DESCRIPTION();
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace
