@@ -47,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountGroundObjects(1);
     GetTerrainCampMask(1);
     GetTerrainAirfieldSceneCount(1);
+    // The scene grid costs squares x scenes: worlds beyond 2^18 units (a
+    // 128 x 128 grid) are left out so that one input stays quick.
+    if (FindTerrainDescription(1)->sizeExponent > 18) {
+        WorldFileSource() = nullptr;
+        return 0;
+    }
     LoadWorld(1, 1);
     const float half = WorldTables().sizeExponent > 0 && WorldTables().sizeExponent < 30
                            ? static_cast<float>(1 << (WorldTables().sizeExponent - 1))
