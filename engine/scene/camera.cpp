@@ -58,7 +58,7 @@ int& BoundCameraCount() {
     return count;
 }
 
-RCAMERA::RCAMERA(const CORE::STRING& objectName, CAM_PARAMS_PROJECTED* cameraParameters)
+RCAMERA::RCAMERA(const CORE::STRING& objectName, CAM_PARAMS* cameraParameters)
     : ROBJECT(objectName), parameters(cameraParameters) {}
 
 const CORE::STRING& RCAMERA::GetTypeName() const {

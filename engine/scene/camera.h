@@ -51,7 +51,8 @@ int& BoundCameraCount();
 
 class RCAMERA : public ROBJECT {
 public:
-    RCAMERA(const CORE::STRING& objectName, CAM_PARAMS_PROJECTED* parameters);
+    // Perspective or parallel parameters (null allowed).
+    RCAMERA(const CORE::STRING& objectName, CAM_PARAMS* parameters);
 
     // Copies share the parameter block.
     ROBJECT* Clone() const override { return new RCAMERA(*this); }
@@ -61,7 +62,10 @@ public:
     void Attach(SCENE* newScene, OBJECT* newOwner) override;
     void Detach() override;
 
-    GCPTR<CAM_PARAMS_PROJECTED> parameters;
+    // The perspective parameters, or null for parallel ones.
+    CAM_PARAMS_PROJECTED* Projected() const { return dynamic_cast<CAM_PARAMS_PROJECTED*>(parameters.Get()); }
+
+    GCPTR<CAM_PARAMS> parameters;
 
 protected:
     RCAMERA(const RCAMERA&) = default;

@@ -33,6 +33,7 @@ void WriteGlyphFileSeeds();       // glyph_file
 void WriteSoundSeeds();           // game_wave
 void WritePreferencesSeeds();     // game_preferences
 void WriteSurfaceTypeMapSeeds();  // surface_type_map
+void WriteWorldTableSeeds();      // world_tables
 void WriteMapCoordSeeds();        // map_coords
 void WriteTerrainKeywordSeeds();  // terrain_keywords
 void WriteWindowsFontSeeds();     // windows_font

@@ -21,6 +21,7 @@
 #include "shell/chopper_application.h"
 #include "ui/game_screens.h"
 #include "world/game_definitions.h"
+#include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
@@ -106,32 +107,6 @@ public:
     bool AllowsPlane(int, int) override { return false; }
     void DeleteGameDefinition() override {}
     bool GameName(std::string&) override { return false; }
-};
-
-// Without terrain worlds no terrain exists and none loads.
-class NO_TERRAIN_WORLDS : public TERRAIN_WORLDS {
-public:
-    void LoadTerrainDescriptions() override {}
-    void LoadWorld(int) override {}
-    void UnloadWorld() override {}
-    bool TerrainExists(int) override { return false; }
-    int CountGroundObjects(int) override { return 0; }
-    int TerrainCountsSum(int) override { return 0; }
-};
-
-// Without a loaded world the queries answer flat ground at the origin.
-class NO_WORLD_QUERIES : public WORLD_QUERIES {
-public:
-    bool WorldLoaded() override { return false; }
-    float TerrainIntersect(const VECTOR3&, VECTOR3&) override { return 0.0f; }
-    float TerrainHeight(const VECTOR3&, float) override { return 0.0f; }
-    float SurfaceHeight(const VECTOR3&, float, VECTOR3&) override { return 0.0f; }
-    VECTOR3 CameraPosition() override { return {0.0f, 0.0f, 0.0f}; }
-    void DropRemovalList() override {}
-    int FileSystemLargeFlag() override { return 0; }
-    int RootLargeVtoc() override { return 0; }
-    void ReleaseSceneObject(OBJECT*) override {}
-    std::string ObjectTypeName(int) override { return {}; }
 };
 
 class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
@@ -290,8 +265,8 @@ struct PARTS {
     NO_NETWORK_CLIENT network;
     NO_GAME_SCREENS screens;
     NO_GAME_DEFINITIONS definitions;
-    NO_TERRAIN_WORLDS terrains;
-    NO_WORLD_QUERIES worldQueries;
+    TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
+    TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
     NO_PILOT_RECORDS pilots;
     NO_PLANE_TYPES planes;
     NO_FLIGHT_SETUP flightSetup;

@@ -1,5 +1,9 @@
 #include "world/camera_controllers.h"
 
+#include <cmath>
+
+#include "scene/scene_object.h"
+
 int GAME_CAM_CONTROLLER::Process(OBJECT& owner) {
     UpdateCamera(owner);
     return 1;
@@ -8,4 +12,27 @@ int GAME_CAM_CONTROLLER::Process(OBJECT& owner) {
 CAMERA_UPDATES& CameraUpdates() {
     static CAMERA_UPDATES updates;
     return updates;
+}
+
+OBJECT_CONTROLLER* PRIBOR_CAMERA_CONTROLLER::Clone() const {
+    auto* copy = new PRIBOR_CAMERA_CONTROLLER(*this);
+    copy->attached = 0;
+    return copy;
+}
+
+const CORE::STRING& PRIBOR_CAMERA_CONTROLLER::GetTypeName() const {
+    static const CORE::STRING name(kTypeName);
+    return name;
+}
+
+void PRIBOR_CAMERA_CONTROLLER::UpdateCamera(OBJECT& owner) {
+    const float angle = -1.5707964f;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    MATRIX4 local = MATRIX4::Identity;
+    local.m[1][1] = c;
+    local.m[1][2] = s;
+    local.m[2][1] = -s;
+    local.m[2][2] = c;
+    owner.SetLocalMatrix(local);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The controllers that move the view, map and bomb-sight cameras every
-// frame. Each runs its camera's update (installed by the view code) and
-// answers 1; the engine's camera-controller base keeps the list of attached
+// The controllers that move the view, map and bomb-sight cameras and the
+// world's cockpit, gunner, objects and instrument cameras every frame. Each runs its camera's update
+// (installed by the view code) and answers 1; the engine's camera-controller base keeps the list of attached
 // camera controllers.
 
 #include <functional>
@@ -14,6 +14,9 @@ struct CAMERA_UPDATES {
     std::function<void(OBJECT&)> view;
     std::function<void(OBJECT&)> map;
     std::function<void(OBJECT&)> bombSight;
+    std::function<void(OBJECT&)> cockpit;
+    std::function<void(OBJECT&)> gunner;
+    std::function<void(OBJECT&)> objects;
 };
 CAMERA_UPDATES& CameraUpdates();
 
@@ -66,4 +69,34 @@ class BOMBARDIR_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<BOMBARDIR_CAME
 public:
     static constexpr const char kTypeName[] = "BOMBARDIR_CAMERA";
     static constexpr auto kUpdate = &CAMERA_UPDATES::bombSight;
+};
+
+class CBN_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<CBN_CAMERA_CONTROLLER> {
+public:
+    static constexpr const char kTypeName[] = "CBN_CAMERA";
+    static constexpr auto kUpdate = &CAMERA_UPDATES::cockpit;
+};
+
+class GUNNER_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<GUNNER_CAMERA_CONTROLLER> {
+public:
+    static constexpr const char kTypeName[] = "GUNNER_CAMERA";
+    static constexpr auto kUpdate = &CAMERA_UPDATES::gunner;
+};
+
+class OBJECTS_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<OBJECTS_CAMERA_CONTROLLER> {
+public:
+    static constexpr const char kTypeName[] = "OBJECTS_CAMERA";
+    static constexpr auto kUpdate = &CAMERA_UPDATES::objects;
+};
+
+// The instrument camera: fixed, looking straight down its own axis (a turn
+// of -90 degrees about x, no translation).
+class PRIBOR_CAMERA_CONTROLLER : public GAME_CAM_CONTROLLER {
+public:
+    static constexpr const char kTypeName[] = "PRIBOR_CAMERA";
+    OBJECT_CONTROLLER* Clone() const override;
+    const CORE::STRING& GetTypeName() const override;
+
+private:
+    void UpdateCamera(OBJECT& owner) override;
 };

@@ -28,6 +28,7 @@
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
 #include "help_pages.h"
+#include "terrain_one.h"
 #include "windows_font_data.h"
 
 namespace {
@@ -131,6 +132,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         }
         archive.AddFile(storedName, stored);
     }
+    for (const auto& [name, bytes] : VEXDATA::TerrainOneFiles()) archive.AddFile(name, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;

@@ -61,22 +61,22 @@ TEST_F(CameraTest, ACamera6RecordGivesItsScaleAndTheGlobalSettingsOverrideIt) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetTypeName(), "RCAMERA6");
     EXPECT_EQ(camera->name, "cam");
-    EXPECT_NEAR(camera->parameters->scale, 1.0f, 1e-6);
-    EXPECT_EQ(camera->parameters->autoAspect, 1);
+    EXPECT_NEAR(camera->Projected()->scale, 1.0f, 1e-6);
+    EXPECT_EQ(camera->Projected()->autoAspect, 1);
     MATRIX4 m;
-    camera->parameters->GetProjection(m);
+    camera->Projected()->GetProjection(m);
     EXPECT_FLOAT_EQ(m.m[0][0], 1.0f / std::tan(45.0f * 0.0027777778f * 3.14159265f));
     EXPECT_FLOAT_EQ(m.m[2][2], 6666.0f / (6666.0f - 66.0f));
     EXPECT_FLOAT_EQ(m.m[3][2], -66.0f * 6666.0f / (6666.0f - 66.0f));
     EXPECT_FLOAT_EQ(m.m[2][3], 1.0f);
     const RENDER::SCREEN_RECT& rect = RENDER::GetScreenRect();
     EXPECT_FLOAT_EQ(m.m[1][1], m.m[0][0] * (rect.right - rect.left) / (rect.bottom - rect.top));
-    camera->parameters->ownSettings = 1;
-    camera->parameters->autoAspect = 0;
-    camera->parameters->nearDistance = 1.0f;
-    camera->parameters->farDistance = 1000.0f;
-    camera->parameters->scale = 1.0f;
-    camera->parameters->GetProjection(m);
+    camera->Projected()->ownSettings = 1;
+    camera->Projected()->autoAspect = 0;
+    camera->Projected()->nearDistance = 1.0f;
+    camera->Projected()->farDistance = 1000.0f;
+    camera->Projected()->scale = 1.0f;
+    camera->Projected()->GetProjection(m);
     EXPECT_FLOAT_EQ(m.m[0][0], 1.0f);
     EXPECT_FLOAT_EQ(m.m[2][2], 1000.0f / 999.0f);
 }
@@ -90,10 +90,10 @@ TEST_F(CameraTest, CopiesOfACameraShareOneParameterBlock) {
     std::unique_ptr<RCAMERA> camera(NewCamera());
     std::unique_ptr<ROBJECT> copy(camera->Clone());
     std::unique_ptr<ROBJECT> copy2(copy->Clone());
-    camera->parameters->scale = 3.0f;
-    EXPECT_FLOAT_EQ(static_cast<RCAMERA*>(copy.get())->parameters->scale, 3.0f);
-    EXPECT_FLOAT_EQ(static_cast<RCAMERA*>(copy2.get())->parameters->scale, 3.0f);
-    EXPECT_EQ(camera->parameters->GetRefCount(), 3);
+    camera->Projected()->scale = 3.0f;
+    EXPECT_FLOAT_EQ(static_cast<RCAMERA*>(copy.get())->Projected()->scale, 3.0f);
+    EXPECT_FLOAT_EQ(static_cast<RCAMERA*>(copy2.get())->Projected()->scale, 3.0f);
+    EXPECT_EQ(camera->Projected()->GetRefCount(), 3);
 }
 
 TEST(CameraParametersTest, OrthogonalAndDefaultProjections) {

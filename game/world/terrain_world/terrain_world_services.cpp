@@ -1,0 +1,86 @@
+#include "world/terrain_world/terrain_world_services.h"
+
+#include "core/base/debug_log.h"
+#include "scene/scene.h"
+#include "scene/scene_object.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_world.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace TERRAIN_WORLD {
+
+void TERRAIN_WORLD_LOADER::LoadTerrainDescriptions() {
+    TERRAIN_WORLD::LoadTerrainDescriptions();
+}
+
+void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
+    TERRAIN_WORLD::LoadWorld(terrain, 0);
+    const WORLD_TABLES& t = WorldTables();
+    DebugLogPrintf(nullptr, "Terrain %i loaded: %i scenes, %i airfields, %i ground objects\n", t.terrain,
+                   static_cast<int>(t.scenes.size()), static_cast<int>(Airfields().size()),
+                   t.groundObjectsCounted);
+}
+
+void TERRAIN_WORLD_LOADER::UnloadWorld() {
+    TERRAIN_WORLD::UnloadWorld();
+}
+
+bool TERRAIN_WORLD_LOADER::TerrainExists(int terrain) {
+    return TERRAIN_WORLD::TerrainExists(terrain);
+}
+
+int TERRAIN_WORLD_LOADER::CountGroundObjects(int terrain) {
+    return TERRAIN_WORLD::CountGroundObjects(terrain);
+}
+
+int TERRAIN_WORLD_LOADER::TerrainCountsSum(int terrain) {
+    return GetTerrainAirfieldSceneCount(terrain);
+}
+
+bool TERRAIN_WORLD_QUERIES::WorldLoaded() {
+    return TERRAIN_WORLD::WorldLoaded();
+}
+
+float TERRAIN_WORLD_QUERIES::TerrainIntersect(const VECTOR3& point, VECTOR3& normal) {
+    TRN_WORLD* world = TRN_WORLD::Current();
+    normal = {0, 0, 1};
+    int surface = 0;
+    return world != nullptr ? world->GetGroundHeightNormal(point, normal, surface) : 0.0f;
+}
+
+float TERRAIN_WORLD_QUERIES::TerrainHeight(const VECTOR3& point, float) {
+    TRN_WORLD* world = TRN_WORLD::Current();
+    return world != nullptr ? world->GetGroundHeight(point) : 0.0f;
+}
+
+float TERRAIN_WORLD_QUERIES::SurfaceHeight(const VECTOR3& point, float extra, VECTOR3& normal) {
+    (void)extra;
+    return TerrainIntersect(point, normal);
+}
+
+VECTOR3 TERRAIN_WORLD_QUERIES::CameraPosition() {
+    TRN_WORLD* world = TRN_WORLD::Current();
+    MATRIX4 camera;
+    if (world == nullptr || !world->GetCameraMatrix(camera))
+        return {0, 0, 0};
+    return {camera.m[3][0], camera.m[3][1], camera.m[3][2]};
+}
+
+void TERRAIN_WORLD_QUERIES::DropRemovalList() {
+    if (TRN_WORLD* world = TRN_WORLD::Current())
+        SCENE::FlushPendingChanges(world->MainScene());
+}
+
+void TERRAIN_WORLD_QUERIES::ReleaseSceneObject(OBJECT* object) {
+    delete object;
+}
+
+std::string TERRAIN_WORLD_QUERIES::ObjectTypeName(int index) {
+    const WORLD_TABLES& t = WorldTables();
+    if (index < 0 || static_cast<std::size_t>(index) >= t.objectTypes.size())
+        return {};
+    return t.objectTypes[static_cast<std::size_t>(index)].name;
+}
+
+}  // namespace TERRAIN_WORLD

@@ -1,0 +1,103 @@
+#include "world/terrain_world/trn_scene.h"
+
+#include <algorithm>
+
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/vector_ops.h"
+#include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace TERRAIN_WORLD {
+
+TRN_SCENE::TRN_SCENE(int sceneIndex, const SCENE_INSTANCE& sceneRecord, const SCENE_TYPE* sceneType)
+    : index(sceneIndex), record(&sceneRecord), type(sceneType) {
+    camp = WorldRules().campTranslation[sceneRecord.campCode & 15];
+    initialCamp = camp;
+}
+
+void TRN_SCENE::SetCamp(int newCamp) {
+    if (newCamp == camp)
+        return;
+    camp = newCamp;
+    for (STATIC_AF* airfield : airfields)
+        if (airfield->camp != newCamp)
+            airfield->ChangeCamp(newCamp);
+    DropTerritoryGrid();
+}
+
+void TRN_SCENE::RemoveAirfield(STATIC_AF* airfield) {
+    airfields.erase(std::remove(airfields.begin(), airfields.end(), airfield), airfields.end());
+}
+
+STATIC_AF* TRN_SCENE::GetAirfield(int n) const {
+    return n >= 0 && n < static_cast<int>(airfields.size()) ? airfields[static_cast<std::size_t>(n)]
+                                                            : nullptr;
+}
+
+bool TRN_SCENE::HasAirfield(const AIRFIELD* airfield) const {
+    return std::find(airfields.begin(), airfields.end(), airfield) != airfields.end();
+}
+
+float TRN_SCENE::Radius() const {
+    return type != nullptr ? type->radius : 0.0f;
+}
+
+int TRN_SCENE::Kind() const {
+    return type != nullptr ? type->kind : -1;
+}
+
+const VECTOR3& TRN_SCENE::Centre() const {
+    return record->centre;
+}
+
+namespace {
+
+// The nearest scene passing the test; a strictly smaller distance wins, so
+// the lowest index wins ties.
+template <class TEST>
+TRN_SCENE* Nearest(const VECTOR3& p, TEST test) {
+    TRN_SCENE* best = nullptr;
+    float bestDistance = 0;
+    for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes) {
+        if (!test(*scene))
+            continue;
+        const float d = Distance(p, scene->Centre());
+        if (best == nullptr || d < bestDistance) {
+            best = scene.get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool InMask(int mask, int bit) {
+    return bit >= 0 && bit < 31 && (mask & (1 << bit)) != 0;
+}
+
+}  // namespace
+
+int CountScenes(int campMask, int kindMask) {
+    int count = 0;
+    for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes)
+        if (InMask(campMask, scene->camp) && InMask(kindMask, scene->Kind()))
+            ++count;
+    return count;
+}
+
+TRN_SCENE* FindSceneContaining(const VECTOR3& p) {
+    for (const std::unique_ptr<TRN_SCENE>& scene : WorldTables().scenes)
+        if (scene->Radius() >= Distance(p, scene->Centre()))
+            return scene.get();
+    return nullptr;
+}
+
+TRN_SCENE* FindNearestScene(const VECTOR3& p, int camp) {
+    return Nearest(p, [camp](const TRN_SCENE& s) { return camp == -1 || s.camp == camp; });
+}
+
+TRN_SCENE* FindNearestSceneOfKind(const VECTOR3& p, int kind, int camp) {
+    return Nearest(
+        p, [kind, camp](const TRN_SCENE& s) { return s.Kind() == kind && (camp == -1 || s.camp == camp); });
+}
+
+}  // namespace TERRAIN_WORLD

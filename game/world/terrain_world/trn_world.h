@@ -1,0 +1,73 @@
+#pragma once
+
+// TRN_WORLD: the loaded terrain world as the engine sees it. It owns the
+// engine terrain (read from the terrain's "TerrainWorld" file), the main
+// scene that holds it, and the four overlay scenes (cockpit, instruments,
+// gunner, objects) with their cameras and camera controllers. The render
+// front-end draws it each frame; game parts ask it for ground heights and
+// segment hits. A world without a terrain file answers height 0 and no hit.
+
+#include <memory>
+#include <vector>
+
+#include "core/text/strings.h"
+#include "scene/world.h"
+#include "terrain/terrain.h"
+
+class OBJECT;
+class SCENE;
+
+namespace TERRAIN_WORLD {
+
+class TRN_WORLD : public WORLD {
+public:
+    // The camera objects of the overlay scenes, in this order.
+    enum CAMERA_SLOT {
+        kCockpitCamera,
+        kGunnerCamera,
+        kInstrumentCamera1,
+        kInstrumentCamera2,
+        kObjectsCamera
+    };
+
+    explicit TRN_WORLD(const CORE::STRING& terrainWorldPath);
+    ~TRN_WORLD() override;
+
+    float GetGroundHeight(const VECTOR3& point) override;
+    float GetGroundHeightNormal(const VECTOR3& point, VECTOR3& normal, int& surface) override;
+    // No hit (and no terrain search) when the two ends are the same point.
+    bool IntersectSegment(const VECTOR3& start, const VECTOR3& end, VECTOR3& point, VECTOR3& normal,
+                          int& surface) override;
+    void RenderFrame() override;
+    bool GetCameraMatrix(MATRIX4& out) const override;
+
+    // Heights of moving objects that keep the face last found.
+    float GetGroundHeightCached(const VECTOR3& point, OTERRAIN::HEIGHT_CACHE& cache);
+    float GetGroundHeightNormalCached(const VECTOR3& point, OTERRAIN::HEIGHT_CACHE& cache, VECTOR3& normal);
+    // Builds the terrain's squares around the point out to the radius.
+    void PreloadTerrainAround(const VECTOR3& point, float radius);
+    // The radii PreloadTerrainAround asks for: 500, 1000 ... below radius + 500.
+    static std::vector<float> PreloadRadii(float radius);
+
+    OTERRAIN* Terrain() const { return terrain_.get(); }
+    SCENE& MainScene() const { return *main_; }
+    SCENE& CockpitScene() const { return *cockpit_; }
+    SCENE& InstrumentScene() const { return *instrument_; }
+    SCENE& GunnerScene() const { return *gunner_; }
+    SCENE& ObjectsScene() const { return *objects_; }
+    OBJECT* Camera(CAMERA_SLOT slot) const { return cameras_[slot]; }
+
+    // The world of the last full load, or null.
+    static TRN_WORLD* Current();
+
+private:
+    void MakeCamera(SCENE& scene, CAMERA_SLOT slot, const char* name, CAM_PARAMS* parameters,
+                    const OBJECT_CONTROLLER& controller);
+    void ReadTerrain(const CORE::STRING& path);
+
+    std::unique_ptr<SCENE> main_, objects_, cockpit_, gunner_, instrument_;
+    std::unique_ptr<OTERRAIN> terrain_;
+    OBJECT* cameras_[5] = {};  // owned
+};
+
+}  // namespace TERRAIN_WORLD

@@ -1,0 +1,313 @@
+// Loading and unloading the terrain world.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/loading_progress.h"
+#include "console/command_language.h"
+#include "console/console_registry.h"
+#include "core/runtime/exception.h"
+#include "scene/scene_object.h"
+#include "world/object_models.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_fog.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/trn_world.h"
+#include "world/terrain_world/vector_ops.h"
+#include "world/terrain_world/world_loader.h"
+#include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
+#include "worldfx/stencil_shadows.h"
+
+namespace TERRAIN_WORLD {
+
+namespace {
+
+// Scene indices share a grid cell with the water bit.
+constexpr std::size_t kMostScenes = 0x7FFF;
+// The world-texture category of models loaded for the world.
+constexpr int kWorldTextures = 2;
+
+void SetVariable(const char* name, const std::string& value) {
+    if (CONSOLE::REGISTER_VARIABLE* variable = CONSOLE::FindVariable(name))
+        variable->Invoke(value.c_str());
+}
+
+MATRIX4 PlacementMatrix(const TRN_OBJECT_RECORD& record) {
+    VECTOR3 forward = record.forward;
+    VECTOR3 up = record.up;
+    VectorNormalizeTo(forward, forward);
+    VectorNormalizeTo(up, up);
+    VECTOR3 across;
+    VectorCross(across, forward, up);
+    MATRIX4 m = MATRIX4::Identity;
+    const VECTOR3 rows[4] = {across, forward, up, record.position};
+    for (int r = 0; r < 4; ++r) {
+        m.m[r][0] = rows[r].x;
+        m.m[r][1] = rows[r].y;
+        m.m[r][2] = rows[r].z;
+    }
+    return m;
+}
+
+bool ModelExtents(const char* model, float& width, float& length) {
+    try {
+        std::unique_ptr<OBJECT> object(OBJECT_MODELS::Current().Load(model, kWorldTextures));
+        if (!object)
+            return false;
+        VECTOR3 corners[8];
+        float radius = 0;
+        VECTOR3 centre;
+        if (object->UpdateBounds(corners, radius, centre) == 0)
+            return false;
+        width = corners[4].x - corners[0].x;
+        length = corners[1].y - corners[0].y;
+        return true;
+    } catch (const CORE::Exception&) {
+        return false;
+    }
+}
+
+RUNWAY_EXTENTS& Extents() {
+    static RUNWAY_EXTENTS extents = &ModelExtents;
+    return extents;
+}
+
+void ReadTypeTables(WORLD_TABLES& t) {
+    t.sceneTypes =
+        DecodeTable<SCENE_TYPE, DecodeSceneType>(ReadWorldFile(TerrainFilePath(t.terrain, "table.gst")));
+    t.airfieldTypes = DecodeTable<AIRFIELD_TYPE, DecodeAirfieldType>(
+        ReadWorldFile(TerrainFilePath(t.terrain, "table.gat")));
+    t.objectTypes = DecodeTable<TRN_OBJECT_TYPE, DecodeObjectType>(
+        ReadWorldFile(TerrainFilePath(t.terrain, "table.got")));
+    t.typesLoaded = true;
+}
+
+void ReadTypeMap(WORLD_TABLES& t) {
+    t.typeMapBytes = ReadWorldFile(TerrainFilePath(t.terrain, "TypeMap.sft"));
+    if (t.typeMap.Attach(t.typeMapBytes.data(), t.typeMapBytes.size())) {
+        const std::vector<std::uint8_t>& b = t.typeMapBytes;
+        for (int i = 0; i < 4; ++i) {
+            std::uint32_t bits = 0;
+            for (int k = 3; k >= 0; --k) bits = (bits << 8) | b[static_cast<std::size_t>(20 + 4 * i + k)];
+            std::memcpy(&t.typeMapRect[i], &bits, 4);
+        }
+    }
+    t.typeMapLoaded = true;
+}
+
+const SCENE_TYPE* SceneTypeOf(const WORLD_TABLES& t, const SCENE_INSTANCE& record) {
+    return record.type >= 0 && static_cast<std::size_t>(record.type) < t.sceneTypes.size()
+               ? &t.sceneTypes[static_cast<std::size_t>(record.type)]
+               : nullptr;
+}
+
+const TRN_OBJECT_TYPE* ObjectTypeOf(const WORLD_TABLES& t, const TRN_OBJECT_RECORD& record) {
+    return record.type >= 0 && static_cast<std::size_t>(record.type) < t.objectTypes.size()
+               ? &t.objectTypes[static_cast<std::size_t>(record.type)]
+               : nullptr;
+}
+
+// A record naming a scene outside the table is unusable; -1 is no scene.
+bool SceneIndexValid(const WORLD_TABLES& t, const TRN_OBJECT_RECORD& record) {
+    return record.scene == -1 ||
+           (record.scene >= 0 && static_cast<std::size_t>(record.scene) < t.scenes.size());
+}
+
+void MakeWorld(WORLD_TABLES& t) {
+    OTERRAIN_VARIABLES& terrainVariables = GetTerrainVariables();
+    terrainVariables.backwardHideObjectDistance = -500.0f;
+    terrainVariables.forwardHideObjectDistance = 10000.0f;
+    {
+        MODEL_LOAD_SCOPE textures(kWorldTextures);
+        auto* world = new TRN_WORLD(TerrainWorldPath(t.terrain).c_str());
+        WORLD::SetCurrent(world);
+        world->AddController(STENCIL_SHADOWS());
+        world->AddController(TRN_FOG());
+    }
+    for (int level = 1; level <= 5; ++level) {
+        char line[48];
+        std::snprintf(line, sizeof(line), "oterrain_lodvd%i %u", level,
+                      90000u + 9000u * static_cast<unsigned>(level - 1));
+        CONSOLE::Execute(line, 1);
+    }
+    const WORLD_RULES& rules = WorldRules();
+    SetVariable("novops_auto_enable", "1");
+    SetVariable("novops_auto_distance",
+                NovopsAutoDistance(rules.terrainDetails, rules.terrainDetailsMaximum));
+    CONSOLE::Execute("stencil_shadows_volume_len 800", 1);
+    SetVariable("stencil_shadows_visible_dist", "999");
+    const float maxHeight =
+        rules.hasGameDefinition && rules.overcast ? 0.0f : t.description->baseHeight + 800.0f;
+    char height[32];
+    std::snprintf(height, sizeof(height), "%g", static_cast<double>(maxHeight));
+    SetVariable("stencil_shadows_max_height", height);
+    SetVariable("stencil_shadows_showvolume", "0");
+    RaiseProgressBarIdle(5);
+    t.worldCreated = true;
+}
+
+void MakeRunways(WORLD_TABLES& t) {
+    for (const TRN_OBJECT_RECORD& record : t.objectRecords) {
+        const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
+        if (type == nullptr || type->value >= 0 || !SceneIndexValid(t, record))
+            continue;
+        TRN_SCENE* scene =
+            record.scene >= 0 ? t.scenes[static_cast<std::size_t>(record.scene)].get() : nullptr;
+        const AIRFIELD_TYPE* airfieldType = nullptr;
+        if (scene != nullptr && scene->type != nullptr && scene->type->airfieldType >= 0 &&
+            static_cast<std::size_t>(scene->type->airfieldType) < t.airfieldTypes.size())
+            airfieldType = &t.airfieldTypes[static_cast<std::size_t>(scene->type->airfieldType)];
+        float width = 0, length = 0;
+        if (!Extents() || !Extents()(type->model, width, length))
+            width = length = 0;
+        CreateStaticAirfield(scene, airfieldType, PlacementMatrix(record), width, length);
+        RaiseProgressBarIdle(1);
+    }
+}
+
+}  // namespace
+
+WORLD_TABLES& WorldTables() {
+    static WORLD_TABLES tables;
+    return tables;
+}
+
+WORLD_RULES& WorldRules() {
+    static WORLD_RULES rules;
+    return rules;
+}
+
+RUNWAY_EXTENTS& RunwayExtents() {
+    return Extents();
+}
+
+std::string& TerrainWorldFolder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string TerrainWorldPath(int terrain) {
+    return TerrainWorldFolder() + TerrainFilePath(terrain, "Trn.o6\\TerrainWorld");
+}
+
+std::string NovopsAutoDistance(int value, int maximum) {
+    if (maximum <= 0 || value >= maximum)
+        return "100000";
+    return std::to_string(5000 + 25000 * static_cast<long long>(value) / maximum);
+}
+
+bool WorldLoaded() {
+    return WorldTables().terrain != 0;
+}
+
+int LoadWorld(int terrain, int lightLoad) {
+    WORLD_TABLES& t = WorldTables();
+    const TERRAIN_DESCRIPTION* description = FindTerrainDescription(terrain);
+    if (description == nullptr)
+        return lightLoad;
+    // Another terrain, or a second load of a fully loaded one, starts afresh.
+    if (t.terrain != 0 && (t.terrain != terrain || !t.lightLoad))
+        UnloadWorld();
+    const bool previousLight = t.lightLoad;
+    const bool full = lightLoad == 0;
+    t.lightLoad = !full;
+    t.terrain = terrain;
+    t.description = description;
+    t.sizeExponent = description->sizeExponent;
+    t.sideRelation = WorldRules().allianceFlag == 0;
+    if (!t.typeMapLoaded)
+        ReadTypeMap(t);
+    if (!t.typesLoaded)
+        ReadTypeTables(t);
+    if (full && !t.worldCreated)
+        MakeWorld(t);
+    if (!previousLight) {
+        ResetAirfieldNumbering();
+        t.sceneRecords = DecodeTable<SCENE_INSTANCE, DecodeSceneInstance>(
+            ReadWorldFile(TerrainFilePath(terrain, "table.gsi")));
+        if (t.sceneRecords.size() > kMostScenes)
+            t.sceneRecords.resize(kMostScenes);
+        t.objectRecords = DecodeTable<TRN_OBJECT_RECORD, DecodeObjectRecord>(
+            ReadWorldFile(TerrainFilePath(terrain, "table.goi")));
+        t.instancesLoaded = true;
+    }
+    TRN_WORLD* world = full ? TRN_WORLD::Current() : nullptr;
+    for (std::size_t i = 0; i < t.sceneRecords.size(); ++i) {
+        const SCENE_INSTANCE& record = t.sceneRecords[i];
+        const SCENE_TYPE* type = SceneTypeOf(t, record);
+        if (world != nullptr && type != nullptr && type->airfieldType >= 0) {
+            world->PreloadTerrainAround(record.centre, 4000.0f);
+            RaiseProgressBarIdle(10);
+        }
+        if (!previousLight)
+            t.scenes.push_back(std::make_unique<TRN_SCENE>(static_cast<int>(i), record, type));
+    }
+    if (!t.objectRecords.empty()) {
+        t.largestObjectHeight = 0;
+        if (!previousLight)
+            MakeRunways(t);
+        // Ground objects of the normal kind come with their own module; a
+        // full load walks and counts them.
+        t.groundObjectsCounted = 0;
+        for (const TRN_OBJECT_RECORD& record : t.objectRecords) {
+            const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
+            if (type == nullptr || type->value < 0 || !SceneIndexValid(t, record))
+                continue;
+            if (full)
+                ++t.groundObjectsCounted;
+            RaiseProgressBarIdle(1);
+        }
+        SortAirfields();
+    }
+    if (t.sceneGrid.empty())
+        BuildSceneGrid();
+    ApplyPendingSceneStates();
+    if (full)
+        RaiseProgressBarIdle(10);
+    return lightLoad;
+}
+
+void ApplyPendingSceneStates() {
+    WORLD_TABLES& t = WorldTables();
+    if (t.pendingSceneStates.empty() || t.scenes.empty())
+        return;
+    const std::size_t count = std::min(t.pendingSceneStates.size(), t.scenes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t state = t.pendingSceneStates[i];
+        t.scenes[i]->SetCamp(state & 7);
+        t.scenes[i]->serverState = static_cast<std::int8_t>(state) >> 3;
+    }
+    t.pendingSceneStates.clear();
+}
+
+void UnloadWorld() {
+    WORLD_TABLES& t = WorldTables();
+    ClearAirfields();
+    t.scenes.clear();
+    t.sceneRecords.clear();
+    t.objectRecords.clear();
+    t.instancesLoaded = false;
+    t.terrain = 0;
+    t.territoryGrid.clear();
+    t.sceneGrid.clear();
+    t.gridSize = 0;
+    t.sceneTypes.clear();
+    t.airfieldTypes.clear();
+    t.objectTypes.clear();
+    t.typesLoaded = false;
+    if (t.worldCreated && WORLD::GetCurrent() != nullptr)
+        WORLD::DestroyCurrent();
+    t.typeMap.Detach();
+    t.typeMapBytes.clear();
+    t.typeMapLoaded = false;
+    t.worldCreated = false;
+    t.lightLoad = false;
+    t.description = nullptr;
+    t.sizeExponent = 0;
+    t.groundObjectsCounted = 0;
+}
+
+}  // namespace TERRAIN_WORLD

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the terrain world takes from the game definition and the video
+// settings. The shell fills it from the current game definition before a
+// load; the defaults stand for "no game definition".
+
+#include <cstdint>
+
+namespace TERRAIN_WORLD {
+
+struct WORLD_RULES {
+    bool hasGameDefinition = false;
+    // Set when fewer than two camp groups are given: sides are not hostile.
+    int allianceFlag = 0;
+    // The cloud type is its third choice (overcast): fixed fog end and
+    // densities, no stencil-shadow height.
+    bool overcast = false;
+    bool rain = false;
+    // Camp of each camp code (bits 0-3 of a scene record's camp code).
+    int campTranslation[16] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0};
+    // Camp colour codes of camps 0 to 4 (the territory grid's bytes).
+    int campColours[5] = {1, 2, 3, 4, 5};
+    int buildingsScore = 100;
+    // Terrain details of the video settings (value of maximum).
+    int terrainDetails = 10;
+    int terrainDetailsMaximum = 10;
+    bool shadersSupported = false;
+    // The view's screen mode (2: the full-screen map), kept by the views.
+    int screenMode = 0;
+};
+
+WORLD_RULES& WorldRules();
+
+}  // namespace TERRAIN_WORLD

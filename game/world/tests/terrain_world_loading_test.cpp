@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "console/console_registry.h"
+#include "files/read_file_system.h"
+#include "scene/world.h"
+#include "terrain/testing/terrain_file_builder.h"
+#include "terrain_world_test_support.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/trn_world.h"
+#include "worldfx/stencil_shadows.h"
+
+namespace {
+
+using namespace TERRAIN_WORLD_TEST;
+
+constexpr int kTerrain = 7;
+
+std::string Value(const char* name) {
+    CONSOLE::REGISTER_VARIABLE* variable = CONSOLE::FindVariable(name);
+    return variable != nullptr ? variable->GetValue().c_str() : "(none)";
+}
+
+class TerrainLoading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TerrainDescriptions()[kTerrain - 1] = Description(13, 120.0f);
+        files.Put(kTerrain, "table.gst",
+                  EncodeTable<SCENE_TYPE>({SceneType(2000, 0, 0), SceneType(1000, 2, -1)}, EncodeSceneType));
+        AIRFIELD_TYPE airfield;
+        airfield.spotCount = 8;
+        airfield.spotSpacing = 20;
+        airfield.rowDepth = 10;
+        files.Put(kTerrain, "table.gat", EncodeTable<AIRFIELD_TYPE>({airfield}, EncodeAirfieldType));
+        files.Put(kTerrain, "table.got",
+                  EncodeTable<TRN_OBJECT_TYPE>({ObjectType("runway.o6", -1), ObjectType("house.o6", 10)},
+                                               EncodeObjectType));
+        files.Put(kTerrain, "table.gsi",
+                  EncodeTable<SCENE_INSTANCE>({Scene(0, 0, {-1000, 0, 0}), Scene(1, 1, {1500, 1500, 0}),
+                                               Scene(9, 0, {0, 0, 0})},  // names no scene type
+                                              EncodeSceneInstance));
+        files.Put(kTerrain, "table.goi",
+                  EncodeTable<TRN_OBJECT_RECORD>({Placed(0, 0, {-1000, 0, 0}), Placed(1, 0, {-900, 100, 0}),
+                                                  Placed(1, 1, {1500, 1400, 0}), Placed(5, 0, {0, 0, 0}),
+                                                  Placed(1, 40, {0, 0, 0})},  // out-of-table type and scene
+                                                 EncodeObjectRecord));
+        RunwayExtents() = [](const char*, float& width, float& length) {
+            width = 40;
+            length = 600;
+            return true;
+        };
+        TerrainWorldFolder() = "!MEM\\terrain_loading\\";
+        const TERRAIN_TESTING::TERRAIN flat =
+            TERRAIN_TESTING::FlatTerrain({-4096, -4096, 0}, {4096, 4096, 255}, 2, 2, 3, 3, 10);
+        TERRAIN_TESTING::WriteTerrainFiles("!MEM\\terrain_loading\\" + TerrainFilePath(kTerrain, "Trn.o6"), 9,
+                                           flat, flat);
+    }
+    void TearDown() override {
+        UnloadWorld();
+        TerrainWorldFolder().clear();
+    }
+
+    FILES files;
+};
+
+TEST_F(TerrainLoading, AFullLoadMakesTheWorldWithItsSettings) {
+    WorldRules().terrainDetails = 5;
+    WorldRules().terrainDetailsMaximum = 10;
+    LoadWorld(kTerrain, 0);
+    ASSERT_NE(TRN_WORLD::Current(), nullptr);
+    ASSERT_NE(TRN_WORLD::Current()->Terrain(), nullptr);
+    EXPECT_TRUE(WorldTables().worldCreated);
+    EXPECT_EQ(Value("oterrain_lodvd1"), "90000");
+    EXPECT_EQ(Value("oterrain_lodvd3"), "108000");
+    EXPECT_EQ(Value("oterrain_lodvd5"), "126000");
+    EXPECT_FLOAT_EQ(GetStencilShadowsVariables().maxHeight, 920.0f);
+    EXPECT_FLOAT_EQ(GetStencilShadowsVariables().volumeLen, 800.0f);
+    EXPECT_EQ(Value("fog_mindist"), "0");  // registered with the fog controller
+    EXPECT_EQ(WorldTables().scenes.size(), 3u);
+    EXPECT_EQ(Airfields().size(), 1u);
+    EXPECT_EQ(WorldTables().groundObjectsCounted, 2);
+
+    UnloadWorld();
+    EXPECT_EQ(WORLD::GetCurrent(), nullptr);
+    EXPECT_EQ(CONSOLE::FindVariable("fog"), nullptr);
+    EXPECT_TRUE(Airfields().empty());
+    EXPECT_FALSE(WorldLoaded());
+}
+
+TEST_F(TerrainLoading, NovopsDistanceFollowsTheTerrainDetails) {
+    EXPECT_EQ(NovopsAutoDistance(5, 10), "17500");
+    EXPECT_EQ(NovopsAutoDistance(10, 10), "100000");
+    EXPECT_EQ(NovopsAutoDistance(0, 10), "5000");
+}
+
+TEST_F(TerrainLoading, OvercastSkiesCastNoStencilShadowHeight) {
+    WorldRules().hasGameDefinition = true;
+    WorldRules().overcast = true;
+    LoadWorld(kTerrain, 0);
+    EXPECT_FLOAT_EQ(GetStencilShadowsVariables().maxHeight, 0.0f);
+}
+
+TEST_F(TerrainLoading, ALightLoadThenAFullLoadKeepsTheScenes) {
+    EXPECT_EQ(LoadWorld(kTerrain, 1), 1);
+    EXPECT_EQ(WORLD::GetCurrent(), nullptr);
+    EXPECT_EQ(WorldTables().groundObjectsCounted, 0);
+    ASSERT_EQ(WorldTables().scenes.size(), 3u);
+    const TRN_SCENE* first = WorldTables().scenes[0].get();
+    const AIRFIELD* airfield = Airfields()[0].get();
+    EXPECT_EQ(LoadWorld(kTerrain, 0), 0);
+    ASSERT_EQ(WorldTables().scenes.size(), 3u);
+    EXPECT_EQ(WorldTables().scenes[0].get(), first);
+    ASSERT_EQ(Airfields().size(), 1u);
+    EXPECT_EQ(Airfields()[0].get(), airfield);
+    EXPECT_NE(TRN_WORLD::Current(), nullptr);
+    EXPECT_EQ(WorldTables().groundObjectsCounted, 2);
+}
+
+TEST_F(TerrainLoading, RecordsNamingNothingAreSkipped) {
+    LoadWorld(kTerrain, 1);
+    EXPECT_EQ(WorldTables().scenes[2]->type, nullptr);
+    EXPECT_EQ(FindSceneContaining({0, 0, 0}), WorldTables().scenes[0].get());
+    const AIRFIELD& runway = *Airfields()[0];
+    EXPECT_EQ(runway.scene, WorldTables().scenes[0].get());
+    EXPECT_EQ(runway.spotCount, 8);
+    EXPECT_EQ(runway.kind, 1);
+}
+
+TEST_F(TerrainLoading, MissingTablesGiveZeroCounts) {
+    files.files.clear();
+    TerrainDescriptions()[kTerrain - 1] = Description(13);
+    LoadWorld(kTerrain, 1);
+    EXPECT_TRUE(WorldLoaded());
+    EXPECT_TRUE(WorldTables().scenes.empty());
+    EXPECT_TRUE(WorldTables().sceneTypes.empty());
+    EXPECT_EQ(CountGroundObjects(kTerrain), 0);
+    EXPECT_EQ(GetSurfaceTypeAt({0, 0, 0}), 0);
+}
+
+TEST_F(TerrainLoading, PartialRecordsAreLeftOut) {
+    files.files[TerrainFilePath(kTerrain, "table.goi")] += std::string(43, '\1');
+    EXPECT_EQ(CountGroundObjects(kTerrain), 5);
+    EXPECT_EQ(CountGroundObjects(0), 0);
+    EXPECT_EQ(CountGroundObjects(41), 0);
+}
+
+TEST_F(TerrainLoading, DescriptionsComeFromTheirFiles) {
+    TERRAIN_DESCRIPTION d = Description(14);
+    d.airfieldScenes[0] = 2;
+    d.airfieldScenes[3] = 1;
+    files.Put(2, "TrnDescr.dat", EncodeDescription(d));
+    files.Put(5, "TrnDescr.dat", "short");
+    LoadTerrainDescriptions();
+    EXPECT_STREQ(FindTerrainDescription(2)->name, "Test terrain");
+    EXPECT_EQ(FindTerrainDescription(2)->sizeExponent, 14);
+    EXPECT_EQ(GetTerrainCampMask(2), 0b1001);
+    EXPECT_EQ(GetTerrainAirfieldSceneCount(2), 3);
+    EXPECT_TRUE(TerrainExists(2));
+    EXPECT_FALSE(TerrainExists(3));  // missing: all zero
+    EXPECT_STREQ(FindTerrainDescription(5)->name, "short");
+    EXPECT_EQ(FindTerrainDescription(41), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Terrain 1 of the game data: two scenes of different camps, one runway
+// airfield with its spots, placed objects, water along the west edge.
+TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    LoadTerrainDescriptions();
+    EXPECT_TRUE(TerrainExists(1));
+    EXPECT_EQ(GetTerrainCampMask(1), 1);
+    EXPECT_EQ(CountGroundObjects(1), 4);
+    LoadWorld(1, 1);
+    ASSERT_EQ(WorldTables().scenes.size(), 2u);
+    EXPECT_NE(WorldTables().scenes[0]->camp, WorldTables().scenes[1]->camp);
+    ASSERT_EQ(Airfields().size(), 1u);
+    EXPECT_EQ(Airfields()[0]->spotCount, 16);
+    EXPECT_EQ(GetSurfaceTypeAt({-4000, 0, 0}), 1);
+    EXPECT_EQ(GetTerritoryCampAt({-2000, 0, 0}), 0);
+    UnloadWorld();
+    for (int i = 0; i < kTerrainCount; ++i) TerrainDescriptions()[i] = TERRAIN_DESCRIPTION();
+    GAME::RFILE_SYSTEM::UnmountAll();
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "console/console_registry.h"
+#include "render/render_frontend.h"
+#include "scene/camera.h"
+#include "scene/camera_controller.h"
+#include "scene/scene_object.h"
+#include "world/terrain_world/trn_fog.h"
+#include "world/terrain_world/trn_world.h"
+#include "world/terrain_world/world_rules.h"
+
+namespace {
+
+using namespace TERRAIN_WORLD;
+
+// A world without a terrain file: everything but the ground.
+std::unique_ptr<TRN_WORLD> GroundlessWorld() {
+    return std::make_unique<TRN_WORLD>("!MEM\\no_such_terrain\\TerrainWorld");
+}
+
+MATRIX4 Projection(const TRN_WORLD& world, TRN_WORLD::CAMERA_SLOT slot) {
+    auto* camera = dynamic_cast<RCAMERA*>(world.Camera(slot)->robject);
+    MATRIX4 m;
+    camera->parameters->GetProjection(m);
+    return m;
+}
+
+TEST(TerrainWorldObject, ASegmentWithoutLengthHitsNothing) {
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    VECTOR3 point{7, 7, 7}, normal{7, 7, 7};
+    int surface = 5;
+    EXPECT_FALSE(world->IntersectSegment({10, 20, 30}, {10, 20, 30.000005f}, point, normal, surface));
+    EXPECT_EQ(surface, 0);
+    EXPECT_FLOAT_EQ(point.x, 7.0f);  // untouched
+    EXPECT_FLOAT_EQ(world->GetGroundHeight({0, 0, 100}), 0.0f);
+}
+
+TEST(TerrainWorldObject, PreloadingAsksForRingsOf500Units) {
+    EXPECT_EQ(TRN_WORLD::PreloadRadii(4000),
+              (std::vector<float>{500, 1000, 1500, 2000, 2500, 3000, 3500, 4000}));
+    EXPECT_TRUE(TRN_WORLD::PreloadRadii(0).empty());
+    EXPECT_EQ(TRN_WORLD::PreloadRadii(1), (std::vector<float>{500}));
+}
+
+TEST(TerrainWorldObject, OverlayCamerasProjectWithTheirOwnPlanes) {
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    const MATRIX4 cockpit = Projection(*world, TRN_WORLD::kCockpitCamera);
+    EXPECT_NEAR(cockpit.m[2][2], 50.0f / 49.9f, 1e-5f);
+    EXPECT_NEAR(cockpit.m[3][2], -5.0f / 49.9f, 1e-5f);
+    EXPECT_FLOAT_EQ(cockpit.m[2][3], 1.0f);
+    EXPECT_FLOAT_EQ(cockpit.m[3][3], 0.0f);
+    const MATRIX4 instrument = Projection(*world, TRN_WORLD::kInstrumentCamera1);
+    EXPECT_NEAR(instrument.m[2][2], 1.0f / 4.9f, 1e-6f);
+    EXPECT_NEAR(instrument.m[3][2], -0.1f / 4.9f, 1e-6f);
+    EXPECT_NEAR(instrument.m[0][0], 0.6666667f, 1e-6f);
+    EXPECT_FLOAT_EQ(instrument.m[3][3], 1.0f);
+    EXPECT_NEAR(Projection(*world, TRN_WORLD::kInstrumentCamera2).m[1][1], 0.5925926f, 1e-6f);
+    EXPECT_NEAR(Projection(*world, TRN_WORLD::kGunnerCamera).m[3][2], -4000.0f / 3999.0f, 1e-5f);
+    EXPECT_EQ(world->InstrumentScene().GetCameras().Count(), 2);
+}
+
+TEST(TerrainWorldObject, CameraConsoleItemsLiveWhileAnyCameraControllerDoes) {
+    ASSERT_EQ(CONSOLE::FindVariable("cm_forward"), nullptr);
+    {
+        std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+        EXPECT_NE(CONSOLE::FindVariable("cm_forward"), nullptr);
+        EXPECT_EQ(CAM_CONTROLLER::Attached().Count(), 5);
+        {
+            std::unique_ptr<TRN_WORLD> second = GroundlessWorld();
+            EXPECT_EQ(CAM_CONTROLLER::Attached().Count(), 10);
+        }
+        EXPECT_NE(CONSOLE::FindVariable("cm_forward"), nullptr);
+    }
+    EXPECT_EQ(CONSOLE::FindVariable("cm_forward"), nullptr);
+    EXPECT_EQ(CAM_CONTROLLER::Attached().Count(), 0);
+}
+
+TEST(TerrainWorldObject, TheInstrumentCameraLooksDownItsAxis) {
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    OBJECT* camera = world->Camera(TRN_WORLD::kInstrumentCamera1);
+    for (OBJECT_CONTROLLER* controller : camera->controllers) controller->Process(*camera);
+    EXPECT_NEAR(camera->localMatrix.m[1][2], -1.0f, 1e-6f);
+    EXPECT_NEAR(camera->localMatrix.m[2][1], 1.0f, 1e-6f);
+    EXPECT_NEAR(camera->localMatrix.m[1][1], 0.0f, 1e-6f);
+    EXPECT_NEAR(camera->localMatrix.m[3][0], 0.0f, 1e-6f);
+}
+
+class TerrainFog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WorldRules() = WORLD_RULES();
+        fog = std::make_unique<TRN_FOG>();
+        world = GroundlessWorld();
+    }
+    void TearDown() override {
+        fog.reset();
+        WorldRules() = WORLD_RULES();
+    }
+    void Set(const char* name, const char* value) { CONSOLE::FindVariable(name)->Invoke(value); }
+
+    std::unique_ptr<TRN_FOG> fog;
+    std::unique_ptr<TRN_WORLD> world;
+};
+
+TEST_F(TerrainFog, SmallChangesStayAwayFromTheRenderer) {
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.00023f);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().start, 0.2f);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().end, 0.999f);
+    Set("fog_density", "0.000235");
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.00023f);
+    Set("fog_density", "0.00033");
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.00033f);
+    Set("fog", "0");
+    fog->Process(*world);
+    EXPECT_EQ(RENDER::IsFogEnabled(), 0);
+}
+
+TEST_F(TerrainFog, OvercastSkiesFixTheFogEndAndDensity) {
+    WorldRules().hasGameDefinition = true;
+    WorldRules().overcast = true;
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().end, 0.8f);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.00025f);
+    Set("fog_maxdist", "0.5");
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().end, 0.8f);
+    WorldRules().rain = true;
+    MarkFogForReset();
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.0004f);
+}
+
+TEST_F(TerrainFog, TheNextWorldStartsFromTheDefaults) {
+    fog->Process(*world);
+    Set("fog_density", "0.5");
+    Set("fog_mindist", "0.4");
+    fog->Process(*world);
+    std::unique_ptr<WORLD_CONTROLLER> clone(fog->Clone());
+    fog.reset();
+    EXPECT_NE(CONSOLE::FindVariable("fog"), nullptr);  // the clone holds them
+    clone.reset();
+    EXPECT_EQ(CONSOLE::FindVariable("fog"), nullptr);
+    fog = std::make_unique<TRN_FOG>();
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.00023f);
+    EXPECT_EQ(CONSOLE::FindVariable("fog_mindist")->GetValue(), CORE::STRING("0.2"));
+    EXPECT_EQ(CONSOLE::FindVariable("fog_maxdist")->GetValue(), CORE::STRING("0.999"));
+}
+
+TEST_F(TerrainFog, TheFullScreenMapLeavesTheFogAsItWas) {
+    fog->Process(*world);
+    Set("fog_density", "0.01");
+    WorldRules().screenMode = 2;
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.00023f);
+    WorldRules().screenMode = 0;
+    fog->Process(*world);
+    EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "terrain_one.h"
+
+#include <cstring>
+
+#include "world/surface_type_map_writer.h"
+#include "world/terrain_world/world_file_writer.h"
+
+namespace VEXDATA {
+
+namespace {
+
+using namespace TERRAIN_WORLD;
+
+template <std::size_t N>
+void Name(char (&out)[N], const char* text) {
+    std::strncpy(out, text, N - 1);
+}
+
+TRN_OBJECT_RECORD Placed(int type, int scene, VECTOR3 position) {
+    TRN_OBJECT_RECORD r;
+    r.type = type;
+    r.scene = scene;
+    r.position = position;
+    return r;
+}
+
+// 16 x 16 cells over the world: sea (1) along the west edge, a lake (6),
+// forest (5) north of the town, fields (3) elsewhere.
+std::string TypeMap() {
+    SURFACE_TYPE_FILE::MAP map;
+    map.width = 16;
+    map.height = 16;
+    map.world[0] = -4096;
+    map.world[1] = 4096;
+    map.world[2] = -4096;
+    map.world[3] = 4096;
+    map.cells.assign(256, 3);
+    for (int row = 0; row < 16; ++row) {
+        map.cells[static_cast<std::size_t>(row * 16)] = 1;
+        map.cells[static_cast<std::size_t>(row * 16 + 1)] = 1;
+    }
+    map.cells[5 * 16 + 8] = 6;
+    for (int column = 10; column < 14; ++column) map.cells[static_cast<std::size_t>(13 * 16 + column)] = 5;
+    map.blockRoots.assign(3, 0);
+    return SURFACE_TYPE_FILE::Write(map);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
+    TERRAIN_DESCRIPTION d;
+    Name(d.name, "Channel coast");
+    d.sizeExponent = 13;
+    d.mapLeft = -4096;
+    d.mapBottom = -4096;
+    d.mapWidth = 8192;
+    d.mapHeight = 8192;
+    d.baseHeight = 0;
+    d.airfieldScenes[0] = 1;
+
+    SCENE_TYPE airbase, town;
+    Name(airbase.name, "Airbase");
+    airbase.radius = 1500;
+    airbase.kind = 0;
+    airbase.airfieldType = 0;
+    Name(town.name, "Town");
+    town.radius = 1000;
+    town.kind = 2;
+    town.airfieldType = -1;
+
+    AIRFIELD_TYPE field;
+    field.spotCount = 16;
+    field.spotSpacing = 30;
+    field.rowDepth = 20;
+
+    TRN_OBJECT_TYPE runway, hangar, house;
+    Name(runway.name, "Runway");
+    Name(runway.model, "Runway.o6");
+    runway.value = -1;
+    Name(hangar.name, "Hangar");
+    Name(hangar.model, "Hangar.o6");
+    Name(hangar.destroyedModel, "HangarRuin.o6");
+    hangar.value = 50;
+    hangar.strength = 400;
+    Name(house.name, "House");
+    Name(house.model, "House.o6");
+    Name(house.destroyedModel, "HouseRuin.o6");
+    house.value = 10;
+    house.strength = 100;
+
+    SCENE_INSTANCE base, village;
+    base.type = 0;
+    base.campCode = 0;
+    base.centre = {-2000, 0, 0};
+    base.producerRadius = 1500;
+    village.type = 1;
+    village.campCode = 1;
+    village.centre = {2000, 1500, 0};
+    village.producerRadius = 1000;
+
+    const std::string folder = "Trn01\\";
+    return {
+        {folder + "TrnDescr.dat", EncodeDescription(d)},
+        {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town}, EncodeSceneType)},
+        {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
+        {folder + "table.got", EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house}, EncodeObjectType)},
+        {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village}, EncodeSceneInstance)},
+        {folder + "table.goi",
+         EncodeTable<TRN_OBJECT_RECORD>({Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}),
+                                         Placed(2, 1, {1950, 1450, 0}), Placed(2, 1, {2080, 1560, 0})},
+                                        EncodeObjectRecord)},
+        {folder + "TypeMap.sft", TypeMap()},
+    };
+}
+
+}  // namespace VEXDATA

@@ -1,0 +1,16 @@
+#pragma once
+
+// Terrain 1 of the game data: the description "Trn01\TrnDescr.dat" (an
+// 8192-unit world), the five tables (an airbase of camp 0 with one runway
+// airfield and its spots, a town of camp 1, a few placed objects) and the
+// surface type map, as archive paths and bytes.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace VEXDATA {
+
+std::vector<std::pair<std::string, std::string>> TerrainOneFiles();
+
+}  // namespace VEXDATA
