@@ -4,6 +4,7 @@
 // system (films, saved arenas). The handle is -1 while closed: 0 is a valid
 // descriptor.
 
+#include "files/file_handle.h"
 #include "files/vfile.h"
 
 namespace GAME {
@@ -11,7 +12,7 @@ namespace GAME {
 class EFILE : public VFILE {
 public:
     EFILE() = default;
-    // Opens with the modes of OpenFileHandle (file_handle.h): 0 read-only,
+    // Opens with the modes of FILE_OPEN_MODE (file_handle.h): 0 read-only,
     // 1 create or truncate (owner read and write only), 2 read and write.
     EFILE(const char* path, int mode) { Open(path, mode); }
     ~EFILE() override { Close(); }

@@ -5,11 +5,13 @@
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "film/film_player.h"
+#include "flight/physics_options.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "net/network_client.h"
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
+#include "world/defs/plane_names.h"
 
 namespace SHELL {
 namespace {
@@ -68,6 +70,28 @@ public:
     bool SaveEditedFilm(const char*) override { return false; }
 };
 
+// Without the flight model an option set is its level alone: the level in
+// the low bits of the first word and the record version 2.
+class NO_FLIGHT_MODEL : public PHYSICS_OPTIONS {
+public:
+    PACKED_PHYSICS_OPTIONS Defaults(int level) override {
+        PACKED_PHYSICS_OPTIONS form{};
+        form[0] = static_cast<std::uint8_t>(level == 0 || level == 1 ? level : 2);
+        form[4] = 2;
+        return form;
+    }
+    PACKED_PHYSICS_OPTIONS LoadLevel(int level) override { return Defaults(level); }
+    PACKED_PHYSICS_OPTIONS ReadFile(const char*, const PACKED_PHYSICS_OPTIONS& over) override { return over; }
+};
+
+// Without the planes module no plane type is listed.
+class NO_PLANE_TYPES : public PLANE_TYPE_LIST {
+public:
+    int PlaneTypeCount() override { return 0; }
+    const char* PlaneTypeName(int) override { return nullptr; }
+    int PlaneTypeCountry(int) override { return -1; }
+};
+
 struct PARTS {
     RUNNING_APPLICATION application;
     NO_DIALOG_TOOLKIT dialogs;
@@ -75,6 +99,8 @@ struct PARTS {
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
+    NO_FLIGHT_MODEL flightModel;
+    NO_PLANE_TYPES planeTypes;
 };
 
 PARTS& Parts() {
@@ -92,9 +118,13 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
+    GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
+    GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
 }
 
 void RemoveGameInterfaces() {
+    GAME::Remove<PLANE_TYPE_LIST>();
+    GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();

@@ -22,7 +22,8 @@
 //   8     the end: interfaces removed, engine stopped  RemoveGameInterfaces, StopEngineModule
 //
 // Subsystems still to come (the dialog toolkit, the network client, the
-// mission runtime, the screens' event log, the film player) are installed as
+// mission runtime, the screens' event log, the film player, the flight
+// model's option sets, the plane-type list) are installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
@@ -30,8 +31,8 @@ namespace SHELL {
 
 // The interfaces the start order installs, in their order.
 inline constexpr const char* kGameInterfaces[] = {
-    "APPLICATION_STATE", "DIALOG_TOOLKIT", "NETWORK_CLIENT",
-    "MISSION_RUNTIME",   "GAME_EVENT_LOG", "FILM_PLAYER",
+    "APPLICATION_STATE", "DIALOG_TOOLKIT", "NETWORK_CLIENT",  "MISSION_RUNTIME",
+    "GAME_EVENT_LOG",    "FILM_PLAYER",    "PHYSICS_OPTIONS", "PLANE_TYPE_LIST",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

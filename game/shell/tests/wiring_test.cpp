@@ -20,6 +20,7 @@
 #include "bitmaps/codec_registry.h"
 #include "dialogs/dialog_toolkit.h"
 #include "film/film_player.h"
+#include "flight/physics_options.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "net/network_client.h"
@@ -32,6 +33,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/defs/plane_names.h"
 
 namespace {
 
@@ -115,6 +117,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
+        {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
+        {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

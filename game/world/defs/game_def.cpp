@@ -4,6 +4,8 @@
 
 #include "base/game_clock.h"
 #include "base/interfaces.h"
+#include "core/base/debug_log.h"
+#include "files/cfg_file.h"
 
 namespace {
 
@@ -114,4 +116,15 @@ GAME_DEF* CurrentGameDef() {
 
 void SetCurrentGameDef(std::unique_ptr<GAME_DEF> definition) {
     Current() = std::move(definition);
+}
+
+bool ReadCurrentGameDef(const char* path) {
+    GAME::CFG_FILE file(path);
+    const bool found = file.Size() > 0;
+    std::unique_ptr<GAME_DEF> definition = GAME_DEF::ReadConfig(file, path);
+    DebugLogPrintf(nullptr, "Game definition %s%s: \"%s\", terrain %i, packed %i bytes",
+                   path != nullptr ? path : "", found ? "" : " (missing, defaults)", definition->name.c_str(),
+                   definition->terrain, definition->Packed().Count());
+    SetCurrentGameDef(std::move(definition));
+    return found;
 }

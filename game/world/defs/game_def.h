@@ -210,3 +210,7 @@ void SetCalendarClock(std::uint32_t (*clock)());
 // The program's current game definition (null while none).
 GAME_DEF* CurrentGameDef();
 void SetCurrentGameDef(std::unique_ptr<GAME_DEF> definition);
+// Reads the file as the current definition and notes its name, terrain and
+// packed length in the debug log; false when the file was missing (the
+// definition of defaults is current then).
+bool ReadCurrentGameDef(const char* path);
