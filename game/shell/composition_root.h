@@ -21,9 +21,11 @@
 //         command line and first step, the loop
 //   8     the end: interfaces removed, engine stopped  RemoveGameInterfaces, StopEngineModule
 //
-// Subsystems still to come (the dialog toolkit, the network client, the
-// mission runtime, the screens' event log, the film player, the flight
-// model's option sets, the plane-type list) are installed as
+// The game definitions are the world's own (world/defs). Subsystems still
+// to come (the dialog toolkit, the network client, the screens, the terrain
+// worlds and their queries, the mission runtime, the screens' event log, the
+// film player, the flight model's option sets, the plane-type list) are
+// installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
@@ -31,7 +33,8 @@ namespace SHELL {
 
 // The interfaces the start order installs, in their order.
 inline constexpr const char* kGameInterfaces[] = {
-    "APPLICATION_STATE", "DIALOG_TOOLKIT", "NETWORK_CLIENT",  "MISSION_RUNTIME",
+    "APPLICATION_STATE", "DIALOG_TOOLKIT", "NETWORK_CLIENT",  "GAME_SCREENS",
+    "GAME_DEFINITIONS",  "TERRAIN_WORLDS", "WORLD_QUERIES",   "MISSION_RUNTIME",
     "GAME_EVENT_LOG",    "FILM_PLAYER",    "PHYSICS_OPTIONS", "PLANE_TYPE_LIST",
 };
 

@@ -29,7 +29,6 @@
 #include "setup/render_setup.h"
 #include "shell/chopper_application.h"
 #include "shell/connect_steps.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
@@ -37,6 +36,8 @@
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "vfs/vfs.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 
 namespace {
 
@@ -47,10 +48,6 @@ template <class F, class... ARGS>
 void Call(const F& cell, ARGS... args) {
     if (cell)
         cell(args...);
-}
-
-bool Asks(const std::function<bool()>& cell) {
-    return cell && cell();
 }
 
 bool FirstStartAfterUpdate() {
@@ -164,7 +161,7 @@ void RunMemoryProbe() {
 
 void ChooseBranch() {
     if (LowMemoryShortfall() != 0) {
-        Call(StartSeams().openLowMemoryNotice);
+        GAME::Use<DIALOG_TOOLKIT>().OpenLowMemoryNotice();
         screenExitCode = 1;
         currentStep = &StepLowMemoryNotice;
     } else if (StartOptions().hasFilm) {
@@ -278,8 +275,7 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
 void LoadLoadingPictures(int start) {
     const std::string shots = GAME::FillText("!unc\\%sScrShot", {GetStartFolder().c_str()}).c_str();
     const std::vector<std::string> screenshots = ListLoadingPictures(shots);
-    const std::string definition =
-        StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
+    const std::string definition = GAME::Use<GAME_DEFINITIONS>().GameDefinitionPicture();
     std::vector<std::string> backgrounds;
     std::uint32_t random = 0;
     if (!screenshots.empty() || (start == 0 && definition.empty())) {
@@ -337,7 +333,7 @@ void StepInitGame() {
         sideNamesMade = true;
         Call(StartSeams().makeSideNames);
     }
-    Call(StartSeams().loadTerrainDescriptions);
+    GAME::Use<TERRAIN_WORLDS>().LoadTerrainDescriptions();
     RaiseProgressBarIdle(1);
     LoadWeaponTables();
     Call(StartSeams().loadPlanesList);
@@ -378,7 +374,7 @@ void StepLowMemoryNotice() {
     DrawLoadingScreen(nullptr, 0);
     if (GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen())
         return;
-    if (StartSeams().lowMemoryAnswer && StartSeams().lowMemoryAnswer() == 1) {
+    if (GAME::Use<DIALOG_TOOLKIT>().LowMemoryAnswer() == 1) {
         QuitWithNotice();
         return;
     }
@@ -429,10 +425,10 @@ void RestartVideoAndSound() {
     SetupTextureReduction(GameConfig().textureQuality);
     MakeScreenManager();
     BuildFontTable();
-    if (GAME::Use<NETWORK_CLIENT>().GameClientExists() && StartOptions().aiHost == 0 &&
-        !Asks(StartSeams().stopSending) && StartSeams().send) {
+    NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+    if (network.GameClientExists() && StartOptions().aiHost == 0 && !network.SendingStopped()) {
         const std::uint8_t message = 65;
-        StartSeams().send(&message, 1);
+        network.Send(&message, 1);
     }
     LoadLoadingPictures(0);
     MakeProgressBar(181, 270);

@@ -19,8 +19,6 @@
 #include "shell/composition_root.h"
 #include "shell/engine_parts.h"
 #include "shell/fatal_log.h"
-#include "shell/game_definition_cells.h"
-#include "shell/game_seams.h"
 #include "shell/library_search_path.h"
 #include "shell/shutdown.h"
 
@@ -118,9 +116,7 @@ int VexMain(int argc, char** argv) {
             StartEngineModule(argc, argv);
             PrepareFatalLog(GetWritableFolder());
             SHELL::InstallGameInterfaces();
-            SHELL::FillGameDefinitionCells();
-            if (!GameSeams().shutdownGame)
-                GameSeams().shutdownGame = &ShutdownGame;
+            ArmGameShutdown(true);
         },
         [&] { return RunApplication(JoinCommandLine(argc, argv)); },
         [] {

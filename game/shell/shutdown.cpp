@@ -20,7 +20,6 @@
 #include "screen2d/font_table.h"
 #include "screen2d/vex_screen_manager.h"
 #include "shell/connect_steps.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
@@ -29,6 +28,9 @@
 #include "shell/transition_seams.h"
 #include "shell/transitions.h"
 #include "sound/sound_sources.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -56,8 +58,8 @@ void TakeDownStartState() {
     GAME::Use<DIALOG_TOOLKIT>().ReleaseImeSubscriber();
     ReleaseLoadingScreens();
     Call(TransitionSeams().destroyDynamicMissions);
-    Call(TransitionSeams().destroyLobbyState);
-    Call(ShutdownSeams().destroyShutDownInfo);
+    GAME::Use<GAME_SCREENS>().DestroyLobbyState();
+    GAME::Use<GAME_SCREENS>().DestroyShutDownInfo();
     MissionShutDownInfo().reset();
     GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
     Call(ShutdownSeams().releasePreloads);
@@ -72,12 +74,12 @@ void TakeDownWorld() {
     if (GAME::Use<MISSION_RUNTIME>().Exists())
         Call(TransitionSeams().destroyMission);
     else
-        Call(TransitionSeams().unloadWorld);
+        GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
     if (GAME::Use<NETWORK_CLIENT>().GameClientExists())
-        Call(TransitionSeams().closeNetwork);
+        GAME::Use<NETWORK_CLIENT>().Close();
     ClearObjectTypes();
     Call(ShutdownSeams().clearObjectTypeNames);
-    Call(TransitionSeams().deleteGameDefinition);
+    GAME::Use<GAME_DEFINITIONS>().DeleteGameDefinition();
     GAME::FreeGameTexts();
 }
 
@@ -115,6 +117,18 @@ void SavePreferencesAndCloseFiles() {
 SHUTDOWN_SEAMS& ShutdownSeams() {
     static SHUTDOWN_SEAMS seams;
     return seams;
+}
+
+namespace {
+bool g_shutdownArmed = false;
+}  // namespace
+
+void ArmGameShutdown(bool armed) {
+    g_shutdownArmed = armed;
+}
+
+bool GameShutdownArmed() {
+    return g_shutdownArmed;
 }
 
 void ShutdownGame() {

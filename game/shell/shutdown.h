@@ -10,7 +10,6 @@
 
 // The parts above the application layer that the shut-down takes down.
 struct SHUTDOWN_SEAMS {
-    std::function<void()> destroyShutDownInfo;
     std::function<void()> releasePreloads;  // both preload lists
     std::function<bool()> filmPlayerExists;
     std::function<void()> deleteFilmPlayer;
@@ -29,8 +28,11 @@ struct SHUTDOWN_SEAMS {
 
 SHUTDOWN_SEAMS& ShutdownSeams();
 
-// VEX_TIPA_SCRIPT_CLASS::ShutdownGame.
+// Run by the frame object's deletion once the program's start armed it
+// (applications started by tests without the game's start leave it off).
 void ShutdownGame();
+void ArmGameShutdown(bool armed);
+bool GameShutdownArmed();
 
 // Makes startFolder (ending with '/') the current folder again when the
 // current folder differs from it (compared without case); an empty start

@@ -16,7 +16,6 @@ struct START_SEAMS {
     std::function<void()> loadStringTables;
     std::function<void()> loadPilotFile;
     std::function<void()> makeSideNames;
-    std::function<void()> loadTerrainDescriptions;
     std::function<void(const char* path)> loadWeaponTable;  // "LoadRocketTable" for the rockets
     std::function<void()> loadPlanesList;
     std::function<void()> initWeatherAndEffects;
@@ -27,10 +26,7 @@ struct START_SEAMS {
     std::function<void()> installTypedWords;
     std::function<void()> makeReflectionsAndShader;
     std::function<void()> applySideColours;
-    std::function<void()> openLowMemoryNotice;
     std::function<void()> prepareFilm;
-    // The low-memory notice's answer (1: quit).
-    std::function<int()> lowMemoryAnswer;
     // Video restart: the mission or the world goes, the preload is released,
     // the video mode changes (false: it could not), the preferences reload.
     std::function<void()> unloadWorldOrMission;
@@ -53,25 +49,10 @@ struct START_SEAMS {
     std::function<bool(const char* path, bool defaultPicture)> loadPicture;
     // The picture files of a folder matching "*.jpg", in listing order.
     std::function<std::vector<std::string>(const char* folder)> listPictures;
-    // The current game definition's background picture name (empty: none).
-    std::function<std::string()> gameDefinitionPicture;
 
-    // Network game client.
-    std::function<bool()> startNetwork;  // VNET::Start(0)
-    std::function<bool()> stopSending;
-    std::function<void(const std::uint8_t* bytes, int length)> send;
-    std::function<bool()> timeSynchronised;  // the library's time state answers 0
-    std::function<bool()> cancelPressed;     // a wait box's cancel button was pressed
-    std::function<std::int32_t()> gameAccepted;
-    std::function<void(std::int32_t)> setGameAccepted;
-    std::function<void()> rearmLobbyKeepAlive;
-    std::function<void(int client, int protocol, int data)> openBadVersionDialog;
-    // Game definitions: whether a path opens for reading (empty: the read file
-    // system), reading it as the current one, its packed form and its world.
+    // Whether a path opens for reading (empty: the read file system), and
+    // the report of a game definition too long to offer (empty: standard error).
     std::function<bool(const char* path)> canOpen;
-    std::function<bool(const char* path)> readGameDefinition;
-    std::function<std::vector<std::uint8_t>()> packGameDefinition;
-    std::function<void()> loadWorld;
     std::function<void(const char* message)> report;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the lobby, arena, flight and film steps need of the screens, the
-// world, the mission runtime, the planes and the film player above the
-// application layer. Each module fills its cells when it starts; tests fill
+// What the lobby, arena, flight and film steps need of the mission runtime,
+// the planes and the film player above the application layer (the screens,
+// the game definitions, the terrain worlds and the network client are
+// interfaces the shell installs). Each module fills its cells when it starts; tests fill
 // them with fakes. An empty cell does nothing and a query answers "no" (or 0).
 // A dialog opened through a cell stays open until its owner closes it and sets
 // screenExitCode; the steps ask the dialog toolkit's IsDialogOpen.
@@ -22,47 +23,17 @@ struct PILOT_CHOICE {
 };
 
 struct TRANSITION_SEAMS {
-    // Screens.
-    std::function<void()> openChoosePilot;
-    std::function<void(int tab)> openLobby;  // 1: arenas tab
-    std::function<void()> openLobbyFilmsTab;
-    std::function<void()> openArenaMap;
-    std::function<void()> openPlaneHq;
-    std::function<void()> openNoPlace;
-    std::function<void(const char* text)> openGameReset;
-    std::function<void()> openSaveFilms;
-    std::function<void(const char* first, const char* second, int timeoutMs, int argument)> openSecondCancel;
-    // The cancel box with two lines and a text colour.
-    std::function<void(const char* first, const char* second, std::uint32_t colour)> openNotice;
-    std::function<void()> restoreLobbyAfterVideoRestart;
-    std::function<void()> restoreArenaAfterVideoRestart;
     std::function<void()> restartVideoAndSound;  // empty: the game's own
 
-    // Lobby state, dynamic missions and the announced arena shut-down.
-    std::function<void()> releaseLobbyState;  // the game list, then the state
-    std::function<void()> destroyLobbyState;
-    std::function<void()> requestArenaList;
+    // Dynamic missions.
     std::function<void()> destroyDynamicMissions;
-    std::function<void()> raiseStoredShutDown;  // re-raised once and cleared
 
     // Input.
     std::function<void()> loadKeyLayouts;
     std::function<void()> reacquireInputDevice;
     std::function<void()> writeInputDeviceReport;
 
-    // Game definition and world.
-    std::function<bool()> hasGameDefinition;
-    std::function<bool(const char* path)> readGameDefinition;
-    std::function<int()> gameDefinitionTerrain;
-    // Whether the current definition allows a plane type for a side.
-    std::function<bool(int plane, int side)> allowsPlane;
-    std::function<void()> deleteGameDefinition;
-    std::function<void(int terrain)> loadWorld;
-    std::function<void()> unloadWorld;
-    std::function<bool(int terrain)> terrainExists;
-    std::function<int(int terrain)> countGroundObjects;
-    // The sum of the first five counts of the terrain's description.
-    std::function<int(int terrain)> terrainCountsSum;
+    // Renderer.
     std::function<void()> unloadBackloggedResources;
 
     // Mission runtime.
@@ -81,11 +52,6 @@ struct TRANSITION_SEAMS {
     // Planes.
     std::function<int()> planeTypeCount;
     std::function<int(int type)> planeTypeSide;
-
-    // Network game client.
-    std::function<void()> resetOnDisconnect;
-    std::function<void()> sendCode64;
-    std::function<void()> closeNetwork;
 
     // Film player (its reading and playback are the interface FILM_PLAYER).
     GAME_STEP filmStep = nullptr;

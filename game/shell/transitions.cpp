@@ -16,12 +16,14 @@
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
 #include "render/texture_animation.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
 #include "shell/start_seams.h"
 #include "shell/transition_seams.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -54,6 +56,22 @@ TRANSITION_SEAMS& Seams() {
     return TransitionSeams();
 }
 
+GAME_SCREENS& Screens() {
+    return GAME::Use<GAME_SCREENS>();
+}
+
+GAME_DEFINITIONS& Definitions() {
+    return GAME::Use<GAME_DEFINITIONS>();
+}
+
+TERRAIN_WORLDS& Terrains() {
+    return GAME::Use<TERRAIN_WORLDS>();
+}
+
+NETWORK_CLIENT& Network() {
+    return GAME::Use<NETWORK_CLIENT>();
+}
+
 bool AiHost() {
     return StartOptions().aiHost != 0;
 }
@@ -71,18 +89,18 @@ bool MissionExists() {
 }
 
 bool HasGameDefinition() {
-    return Ask(Seams().hasGameDefinition, false);
+    return Definitions().HasGameDefinition();
 }
 
 int DefinitionTerrain() {
-    return Ask(Seams().gameDefinitionTerrain, 0);
+    return Definitions().GameDefinitionTerrain();
 }
 
 void DestroyMissionOrUnloadWorld() {
     if (MissionExists())
         Call(Seams().destroyMission);
     else
-        Call(Seams().unloadWorld);
+        Terrains().UnloadWorld();
 }
 
 void RestartVideo() {
@@ -101,7 +119,7 @@ int RecordedFilms() {
 }
 
 void OpenSaveFilmsThenResume(GAME_STEP resume) {
-    Call(Seams().openSaveFilms);
+    Screens().OpenSaveFilms();
     resumeStep = resume;
     currentStep = &StepResumeAfterDialogs;
 }
@@ -110,7 +128,7 @@ void OpenSaveFilmsThenResume(GAME_STEP resume) {
 // else back to the start of the game.
 void ResetNoticeOrEnterGame() {
     if (HasShutDownText()) {
-        Call(Seams().openGameReset, MissionShutDownInfo()->c_str());
+        Screens().OpenGameReset(MissionShutDownInfo()->c_str());
         currentStep = &StepArenaResetNotice;
     } else {
         currentStep = &StepEnterGame;
@@ -121,10 +139,10 @@ void ResetNoticeOrEnterGame() {
 // Leaving a session's arena: the arena state goes, the lobby is told, and the
 // lobby's data is awaited.
 void TellLobbyArenaLeft(bool pause) {
-    Call(Seams().requestArenaList);
+    Screens().RequestArenaList();
     if (!Session())
         return;
-    Call(Seams().sendCode64);
+    Network().SendCode64();
     if (!AiHost())
         LobbyDataWaitStamp() = TransitionNow();
     if (pause)
@@ -140,17 +158,17 @@ void OpenFilmsTabOrLeave() {
         LeaveMission();
         return;
     }
-    Call(Seams().openLobbyFilmsTab);
+    Screens().OpenLobbyFilmsTab();
     currentStep = &StepLobby;
     DrawLoadingScreen(nullptr, 0);
 }
 
 void EnterArena() {
-    Call(Seams().releaseLobbyState);
+    Screens().ReleaseLobbyState();
     Call(Seams().destroyDynamicMissions);
     LogArenaEnter(0);
     MissionShutDownInfo() = std::string();
-    Call(Seams().loadWorld, DefinitionTerrain());
+    Terrains().LoadWorld(DefinitionTerrain());
     PictureBackground().reset();
     LoadLoadingPictures(0);
     if (Session() && !AiHost())
@@ -163,14 +181,14 @@ void EnterArena() {
             return;
         }
     }
-    Call(Seams().openArenaMap);
-    Call(Seams().raiseStoredShutDown);
+    Screens().OpenArenaMap();
+    Screens().RaiseStoredShutDown();
     DrawLoadingScreen(nullptr, 0);
     currentStep = &StepArena;
 }
 
 bool Allowed(int plane, int side) {
-    return Ask(Seams().planeTypeSide, -1, plane) == side && Ask(Seams().allowsPlane, false, plane, side);
+    return Ask(Seams().planeTypeSide, -1, plane) == side && Definitions().AllowsPlane(plane, side);
 }
 
 bool AnyPairAllowed(int planes) {
@@ -252,10 +270,9 @@ void TransitionSleep(std::uint32_t milliseconds) {
 void SendGameCode(std::uint8_t code) {
     if (!Session())
         return;
-    if (StartSeams().stopSending && StartSeams().stopSending())
+    if (Network().SendingStopped())
         return;
-    if (StartSeams().send)
-        StartSeams().send(&code, 1);
+    Network().Send(&code, 1);
 }
 
 bool ChooseQuickStartPlane() {
@@ -317,9 +334,9 @@ void StepEnterGame() {
         if (!HasGameDefinition()) {
             const std::string path = StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str()
                                                                   : "GameDefsAI\\TeamCombat.cfg";
-            Call(Seams().readGameDefinition, path.c_str());
+            Definitions().ReadGameDefinition(path.c_str());
         }
-        Call(Seams().loadWorld, DefinitionTerrain());
+        Terrains().LoadWorld(DefinitionTerrain());
         Call(Seams().destroyDynamicMissions);
         currentStep = &StepStartMission;
         RaiseProgressBarIdle(-1);
@@ -330,7 +347,7 @@ void StepEnterGame() {
 void StepEnterLobby() {
     if (FirstLobbyEntry() != 0) {
         RaiseProgressBarIdle(1);
-        Call(Seams().openChoosePilot);
+        Screens().OpenChoosePilot();
         FirstLobbyEntry() = 0;
         currentStep = &StepChoosePilot;
         RaiseProgressBarIdle(-2);
@@ -345,7 +362,7 @@ void StepEnterLobby() {
             return;
         }
     }
-    Call(Seams().openLobby, 1);
+    Screens().OpenLobby(1);
     RaiseProgressBarIdle(-2);
     currentStep = &StepLobby;
 }
@@ -365,7 +382,7 @@ void StepChoosePilot() {
             QuitWithNotice();
             return;
         default:
-            Call(Seams().openLobby, Session() && StartOptions().quickStart != 0 ? 1 : 0);
+            Screens().OpenLobby(Session() && StartOptions().quickStart != 0 ? 1 : 0);
             currentStep = &StepLobby;
             DrawLoadingScreen(nullptr, 0);
     }
@@ -383,10 +400,10 @@ void StepLobby() {
     switch (screenExitCode) {
         case 4:
             RestartVideo();
-            Call(Seams().restoreLobbyAfterVideoRestart);
+            Screens().RestoreLobbyAfterVideoRestart();
             return;
         case 2:
-            Call(Seams().openChoosePilot);
+            Screens().OpenChoosePilot();
             currentStep = &StepChoosePilot;
             DrawLoadingScreen(nullptr, 0);
             return;
@@ -413,10 +430,10 @@ void StepArena() {
         case 4:
             RestartVideo();
             if (HasGameDefinition()) {
-                Call(Seams().loadWorld, DefinitionTerrain());
+                Terrains().LoadWorld(DefinitionTerrain());
                 SendGameCode(kVideoRestartedInArena);
             }
-            Call(Seams().restoreArenaAfterVideoRestart);
+            Screens().RestoreArenaAfterVideoRestart();
             return;
         case 1:
             DrawLoadingScreen(GAME::GameText(177), 1);
@@ -431,28 +448,28 @@ void StepArena() {
                 DrawLoadingScreen(GAME::GameText(182), 1);
                 Call(Seams().destroyMission);
             } else {
-                Call(Seams().unloadWorld);
+                Terrains().UnloadWorld();
             }
             if (Session())
-                Call(Seams().resetOnDisconnect);
-            Call(Seams().deleteGameDefinition);
+                Network().ResetOnDisconnect();
+            Definitions().DeleteGameDefinition();
             NoPlane();
             DrawLoadingScreen(GAME::GameText(182), 0);
             ResetNoticeOrEnterGame();
             return;
         case 1211:
             LogArenaLeave();
-            Call(Seams().destroyLobbyState);
+            Screens().DestroyLobbyState();
             if (MissionExists()) {
                 DrawLoadingScreen(GAME::GameText(182), 1);
                 DrawLoadingScreen(GAME::GameText(182), 0);
                 Call(Seams().destroyMission);
             } else {
-                Call(Seams().unloadWorld);
+                Terrains().UnloadWorld();
             }
-            Call(Seams().deleteGameDefinition);
+            Definitions().DeleteGameDefinition();
             if (Session())
-                Call(Seams().resetOnDisconnect);
+                Network().ResetOnDisconnect();
             TellLobbyArenaLeft(true);
             ResetNoticeOrEnterGame();
             return;
@@ -492,8 +509,8 @@ void StepStartMission() {
     } else {
         if (MissionExists())
             Call(Seams().destroyMission);
-        const int total = kNewMissionBase + Ask(Seams().countGroundObjects, 0, terrain) +
-                          10 * Ask(Seams().terrainCountsSum, 0, terrain);
+        const int total = kNewMissionBase + Terrains().CountGroundObjects(terrain) +
+                          10 * Terrains().TerrainCountsSum(terrain);
         MakeProgressBar(kMissionTitle, total);
         Call(Seams().makeMission);
     }
@@ -507,33 +524,33 @@ void AfterFlight() {
         LeaveMission();
         return;
     }
-    const bool stopped = StartSeams().stopSending && StartSeams().stopSending();
+    const bool stopped = Network().SendingStopped();
     if (!Ask(Seams().arenaEnded, false) && !stopped && !HasShutDownText()) {
         if (RecordedFilms() > 0) {
-            Call(Seams().openSaveFilms);
+            Screens().OpenSaveFilms();
             currentStep = &StepResumeAfterDialogs;
         } else if (AiHost()) {
             LeaveMission();
         } else {
             NoPlane();
             if (Ask(Seams().noFreePlace, false))
-                Call(Seams().openNoPlace);
+                Screens().OpenNoPlace();
             else
-                Call(Seams().openPlaneHq);
+                Screens().OpenPlaneHq();
             currentStep = &StepArena;
         }
     } else {
         DestroyMissionOrUnloadWorld();
         if (Session())
-            Call(Seams().resetOnDisconnect);
-        Call(Seams().deleteGameDefinition);
+            Network().ResetOnDisconnect();
+        Definitions().DeleteGameDefinition();
         NoPlane();
         if (!AiHost())
-            Call(Seams().destroyLobbyState);
+            Screens().DestroyLobbyState();
         TellLobbyArenaLeft(true);
         currentStep = AiHost() ? &StepPauseBetweenGames : &StepEnterGame;
         if (!AiHost() && HasShutDownText()) {
-            Call(Seams().openGameReset, MissionShutDownInfo()->c_str());
+            Screens().OpenGameReset(MissionShutDownInfo()->c_str());
             currentStep = &StepArenaResetNotice;
         } else if (RecordedFilms() > 0) {
             OpenSaveFilmsThenResume(currentStep);
@@ -545,8 +562,8 @@ void AfterFlight() {
 void StepPauseBetweenGames() {
     const std::uint32_t length = AiHost() ? 90 : 120;
     if (PauseTimer() == 0) {
-        Call(Seams().openSecondCancel, GAME::GameText(AiHost() ? 183 : 184), "",
-             static_cast<int>(length * 1000), 1);
+        Screens().OpenSecondCancel(GAME::GameText(AiHost() ? 183 : 184), "", static_cast<int>(length * 1000),
+                                   1);
         PauseTimer() = TransitionNow();
         // A clock reading of 0 still marks a running pause.
         if (PauseTimer() == 0)
@@ -569,9 +586,9 @@ void StepPauseBetweenGames() {
     DrawLoadingScreen(GAME::GameText(179), 0);
     PauseTimer() = 0;
     if (AiHost() && StartOptions().reconnect != 0) {
-        Call(Seams().deleteGameDefinition);
+        Definitions().DeleteGameDefinition();
         if (Session())
-            Call(Seams().closeNetwork);
+            Network().Close();
         currentStep = &StepConnect;
     } else {
         currentStep = &StepLoadGameDefinitions;
@@ -595,7 +612,7 @@ void StepResumeAfterDialogs() {
 
 void StepOpenFilm() {
     DestroyProgressBar();
-    Call(Seams().deleteGameDefinition);
+    Definitions().DeleteGameDefinition();
     const std::string path = FilmFolder() + FilmName();
     std::array<std::uint8_t, 96> info{};
     bool playable = false;
@@ -603,18 +620,18 @@ void StepOpenFilm() {
     if (IsPlainFilmName(FilmName()) && GAME::Use<FILM_PLAYER>().LoadFilmInfo(path.c_str(), info)) {
         terrain = info[22];
         playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
-                   Ask(Seams().terrainExists, false, terrain);
+                   Terrains().TerrainExists(terrain);
     }
     if (!playable) {
         const CORE::STRING first = GAME::FillGameText(237, {path.c_str()});
-        Call(Seams().openNotice, first.c_str(), GAME::GameText(238), kNoticeColour);
+        Screens().OpenNotice(first.c_str(), GAME::GameText(238), kNoticeColour);
         DrawLoadingScreen(nullptr, 0);
         currentStep = &StepFilmNotice;
         RaiseProgressBarIdle(-2);
         return;
     }
-    MakeProgressBar(kMissionTitle, Ask(Seams().countGroundObjects, 0, terrain) +
-                                       10 * Ask(Seams().terrainCountsSum, 0, terrain) + kFilmBase);
+    MakeProgressBar(kMissionTitle, Terrains().CountGroundObjects(terrain) +
+                                       10 * Terrains().TerrainCountsSum(terrain) + kFilmBase);
     if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
         currentStep = Seams().filmStep;
     else
@@ -630,12 +647,12 @@ void StepFilmNotice() {
 }
 
 void EndFilmPlayback() {
-    Call(Seams().deleteGameDefinition);
+    Definitions().DeleteGameDefinition();
     if (FilmEdited()) {
         FilmEdited() = false;
         if (!SaveEditedFilm(FilmFolder(), FilmName())) {
             GAME::Use<FILM_PLAYER>().StopPlayback();
-            Call(Seams().openNotice, GAME::GameText(1707), "", kNoticeColour);
+            Screens().OpenNotice(GAME::GameText(1707), "", kNoticeColour);
             DrawLoadingScreen(nullptr, 0);
             currentStep = &StepFilmNotice;
             return;

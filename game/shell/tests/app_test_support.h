@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_clock.h"
 #include "console/engine_variables.h"
 #include "controls/flight_keys.h"
 #include "core/base/fatal_error.h"
@@ -41,14 +42,17 @@
 #include "screen2d/keyboard.h"
 #include "shell/chopper_application.h"
 #include "shell/frame_hooks.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/shutdown.h"
 #include "shell/start_seams.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
+#include "ui/testing/fake_game_screens.h"
 #include "world/camera_controllers.h"
+#include "world/testing/fake_game_definitions.h"
+#include "world/testing/fake_terrain_worlds.h"
+#include "world/testing/fake_world_queries.h"
 #include "world/world_queries.h"
 
 namespace APP_TEST {
@@ -57,6 +61,10 @@ namespace APP_TEST {
 // whole test program in place of the shell's stand-ins (interface_fakes.cpp).
 GAME_TESTING::FAKE_DIALOG_TOOLKIT& Dialogs();
 GAME_TESTING::FAKE_NETWORK_CLIENT& Network();
+GAME_TESTING::FAKE_GAME_SCREENS& Screens();
+GAME_TESTING::FAKE_GAME_DEFINITIONS& Definitions();
+GAME_TESTING::FAKE_TERRAIN_WORLDS& Terrains();
+GAME_TESTING::FAKE_WORLD_QUERIES& WorldQueries();
 GAME_TESTING::FAKE_MISSION_RUNTIME& Mission();
 GAME_TESTING::FAKE_EVENT_LOG& EventLog();
 GAME_TESTING::FAKE_FILM_PLAYER& FilmPlayer();
@@ -114,7 +122,7 @@ inline void ResetGameState() {
     GAME::WFILE_SYSTEM::Close();
     GAME::RFILE_SYSTEM::UnmountAll();
     StartOptions() = START_OPTIONS();
-    GameSeams() = GAME_SEAMS();
+    GAME::GAME_TIME::Reset();
     ClearFakes();
     StartSeams() = START_SEAMS();
     currentStep = resumeStep = nullptr;
@@ -131,7 +139,6 @@ inline void ResetGameState() {
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
     GAME::ResetKeyCommandState();
     ResetChatLineState();
-    ResetChatLogState();
     ResetChoiceMenusState();
     ResetGameCursorState();
     GunViewState() = nullptr;

@@ -16,7 +16,6 @@
 #include "render/testing/fake_renderer.h"
 #include "render/texture_animation.h"
 #include "setup/render_setup.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
@@ -36,7 +35,6 @@ protected:
         s.buildFontTable = note("font table");
         s.loadPilotFile = note("pilots");
         s.makeSideNames = note("side names");
-        s.loadTerrainDescriptions = note("terrains");
         s.loadWeaponTable = [this](const char* path) { calls.push_back(path); };
         s.loadPlanesList = note("planes");
         s.initWeatherAndEffects = note("effects");
@@ -44,7 +42,6 @@ protected:
         s.registerFlightCommands = note("flight commands");
         s.preloadModels = [this](int enabled) { calls.push_back("preload " + std::to_string(enabled)); };
         s.preloadProjectiles = note("projectiles");
-        s.openLowMemoryNotice = note("low memory notice");
         s.prepareFilm = note("film");
         s.startSound = [this](const char* device, float volume) {
             calls.push_back(std::string("sound ") + device + " " +
@@ -71,6 +68,8 @@ protected:
             return true;
         };
         APP_TEST::Mission().leaveMission = note("leave");
+        APP_TEST::Terrains().loadTerrainDescriptions = note("terrains");
+        APP_TEST::Dialogs().openLowMemoryNotice = note("low memory notice");
     }
     void TearDown() override {
         DestroyProgressBar();
@@ -126,7 +125,7 @@ TEST_F(InitGameTest, AShortfallOfOneBlockOpensTheNotice) {
     EXPECT_EQ(currentStep, &StepLowMemoryNotice);
     EXPECT_EQ(screenExitCode, 1);
 
-    StartSeams().lowMemoryAnswer = [] { return 0; };
+    APP_TEST::Dialogs().lowMemoryAnswer = [] { return 0; };
     StepLowMemoryNotice();
     EXPECT_EQ(CurrentProgressBar(), nullptr);
     EXPECT_EQ(currentStep, &StepEnterGame);

@@ -16,6 +16,26 @@ GAME_TESTING::FAKE_NETWORK_CLIENT& Network() {
     return fake;
 }
 
+GAME_TESTING::FAKE_GAME_SCREENS& Screens() {
+    static GAME_TESTING::FAKE_GAME_SCREENS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_GAME_DEFINITIONS& Definitions() {
+    static GAME_TESTING::FAKE_GAME_DEFINITIONS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_TERRAIN_WORLDS& Terrains() {
+    static GAME_TESTING::FAKE_TERRAIN_WORLDS fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_WORLD_QUERIES& WorldQueries() {
+    static GAME_TESTING::FAKE_WORLD_QUERIES fake;
+    return fake;
+}
+
 GAME_TESTING::FAKE_MISSION_RUNTIME& Mission() {
     static GAME_TESTING::FAKE_MISSION_RUNTIME fake;
     return fake;
@@ -34,6 +54,10 @@ GAME_TESTING::FAKE_FILM_PLAYER& FilmPlayer() {
 void ClearFakes() {
     Dialogs().Clear();
     Network().Clear();
+    Screens().Clear();
+    Definitions().Clear();
+    Terrains().Clear();
+    WorldQueries().Clear();
     Mission().Clear();
     EventLog().Clear();
     FilmPlayer().Clear();
@@ -45,11 +69,19 @@ void InstallFakes() {
     SHELL::InstallGameInterfaces();
     GAME::Remove<DIALOG_TOOLKIT>();
     GAME::Remove<NETWORK_CLIENT>();
+    GAME::Remove<GAME_SCREENS>();
+    GAME::Remove<GAME_DEFINITIONS>();
+    GAME::Remove<TERRAIN_WORLDS>();
+    GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<MISSION_RUNTIME>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Install<DIALOG_TOOLKIT>(Dialogs());
     GAME::Install<NETWORK_CLIENT>(Network());
+    GAME::Install<GAME_SCREENS>(Screens());
+    GAME::Install<GAME_DEFINITIONS>(Definitions());
+    GAME::Install<TERRAIN_WORLDS>(Terrains());
+    GAME::Install<WORLD_QUERIES>(WorldQueries());
     GAME::Install<MISSION_RUNTIME>(Mission());
     GAME::Install<GAME_EVENT_LOG>(EventLog());
     GAME::Install<FILM_PLAYER>(FilmPlayer());

@@ -13,7 +13,6 @@
 #include "platform/fault_signals.h"
 #include "prefs/game_config.h"
 #include "shell/fatal_log.h"
-#include "shell/game_seams.h"
 #include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/transition_seams.h"
@@ -41,9 +40,9 @@ TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
     StartSeams().buildFontTable = [] {};
     std::vector<std::string> calls;
     APP_TEST::Mission().missionExists = [] { return false; };
-    TransitionSeams().unloadWorld = [&] { calls.push_back("unload world"); };
+    APP_TEST::Terrains().unloadWorld = [&] { calls.push_back("unload world"); };
     TransitionSeams().destroyMission = [&] { calls.push_back("destroy mission"); };
-    TransitionSeams().closeNetwork = [&] { calls.push_back("close network"); };
+    APP_TEST::Network().closeNetwork = [&] { calls.push_back("close network"); };
     ShutdownSeams().savePilot = [&] {
         calls.push_back("pilot");
         return true;
@@ -73,9 +72,9 @@ TEST(Shutdown, ThePartsGoDownInOrderEachOnlyWhenItExists) {
     APP_TEST::FilmPlayer().stopFilmPlayback = note("stop film");
     ShutdownSeams().deleteFilmPlayer = note("delete film player");
     TransitionSeams().destroyMission = note("destroy mission");
-    TransitionSeams().unloadWorld = note("unload world");
-    TransitionSeams().closeNetwork = note("close network");
-    TransitionSeams().deleteGameDefinition = note("delete definition");
+    APP_TEST::Terrains().unloadWorld = note("unload world");
+    APP_TEST::Network().closeNetwork = note("close network");
+    APP_TEST::Definitions().deleteGameDefinition = note("delete definition");
     ShutdownSeams().savePilot = [&] {
         calls.push_back("pilot");
         return true;

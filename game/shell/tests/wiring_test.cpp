@@ -30,10 +30,14 @@
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
+#include "ui/game_screens.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
 #include "world/defs/plane_names.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -114,6 +118,10 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {APPLICATION_STATE::kInterfaceName, APPLICATION_STATE::kInterfaceVersion},
         {DIALOG_TOOLKIT::kInterfaceName, DIALOG_TOOLKIT::kInterfaceVersion},
         {NETWORK_CLIENT::kInterfaceName, NETWORK_CLIENT::kInterfaceVersion},
+        {GAME_SCREENS::kInterfaceName, GAME_SCREENS::kInterfaceVersion},
+        {GAME_DEFINITIONS::kInterfaceName, GAME_DEFINITIONS::kInterfaceVersion},
+        {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
+        {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
