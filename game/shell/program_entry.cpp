@@ -21,6 +21,8 @@
 #include "shell/fatal_log.h"
 #include "shell/library_search_path.h"
 #include "shell/shutdown.h"
+#include "shell/start_seams.h"
+#include "world/defs/camp_alliances.h"
 
 namespace {
 
@@ -56,6 +58,15 @@ void UseDebugLogOutput() {
     const char* value = std::getenv("VEXGAME_DEBUG_LOG");
     if (value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0)
         SetDebugLog(&log);
+}
+
+// The camp-name table: made once by the first initialisation step, destroyed
+// at the game's shut-down (cells that tests filled stay theirs).
+void FillSideNameCells() {
+    if (!StartSeams().makeSideNames)
+        StartSeams().makeSideNames = &MakeCampNameTable;
+    if (!ShutdownSeams().destroySideNames)
+        ShutdownSeams().destroySideNames = &DestroyCampNameTable;
 }
 
 }  // namespace
@@ -117,6 +128,7 @@ int VexMain(int argc, char** argv) {
             PrepareFatalLog(GetWritableFolder());
             SHELL::InstallGameInterfaces();
             ArmGameShutdown(true);
+            FillSideNameCells();
         },
         [&] { return RunApplication(JoinCommandLine(argc, argv)); },
         [] {

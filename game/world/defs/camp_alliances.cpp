@@ -1,6 +1,7 @@
 #include "world/defs/camp_alliances.h"
 
 #include <cstring>
+#include <memory>
 
 #include "base/checksums.h"
 #include "files/fatal_report.h"
@@ -12,6 +13,11 @@ void LoadNameFile(GAME::STRING_TABLE& names) {
 }
 
 CAMP_ALLIANCES::NAMES_LOADER namesLoader = nullptr;
+
+std::unique_ptr<CAMP_ALLIANCES>& NameTable() {
+    static std::unique_ptr<CAMP_ALLIANCES> table;
+    return table;
+}
 
 bool IsSeparator(char c) {
     return c == '-' || c == ' ' || c == ',';
@@ -94,4 +100,16 @@ const char* CAMP_ALLIANCES::CampName(int camp, bool second) const {
     if (camp < 0 || camp >= kCamps)
         return nullptr;
     return names_.GetString(second ? 32 + camp : camp);
+}
+
+CAMP_ALLIANCES* CampNameTable() {
+    return NameTable().get();
+}
+
+void MakeCampNameTable() {
+    NameTable() = std::make_unique<CAMP_ALLIANCES>();
+}
+
+void DestroyCampNameTable() {
+    NameTable().reset();
 }

@@ -52,3 +52,9 @@ private:
     CORE::STRING text_;
     GAME::STRING_TABLE names_;
 };
+
+// The program's camp-name table, made once at start from the camp-name file
+// (null before and after).
+CAMP_ALLIANCES* CampNameTable();
+void MakeCampNameTable();
+void DestroyCampNameTable();

@@ -88,4 +88,13 @@ TEST_F(CampAlliancesTest, FindCampByNameIgnoresCaseAndStopsAtTheEighthLine) {
     EXPECT_EQ(camps.FindCampByName(nullptr), -1);
 }
 
+TEST_F(CampAlliancesTest, TheProgramsNameTableLivesFromMakingToDestroying) {
+    EXPECT_EQ(CampNameTable(), nullptr);
+    MakeCampNameTable();
+    ASSERT_NE(CampNameTable(), nullptr);
+    EXPECT_EQ(CampNameTable()->FindCampByName("gb"), 1);
+    DestroyCampNameTable();
+    EXPECT_EQ(CampNameTable(), nullptr);
+}
+
 }  // namespace
