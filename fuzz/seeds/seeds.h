@@ -39,6 +39,7 @@ void WriteTerrainKeywordSeeds();  // terrain_keywords
 void WriteWindowsFontSeeds();     // windows_font
 void WritePackedPositionSeeds();  // packed_positions, object_data
 void WriteHelpPageSeeds();        // help_page
+void WriteGameDefinitionSeeds();  // game_definition, cost_table
 void WriteQlnkPacketSeeds();      // qlnk_packet
 
 }  // namespace SEEDS

@@ -24,7 +24,8 @@ bool CFG_FILE::SECTION::MatchesKey(const char* const& key) const {
 }
 
 CFG_FILE::CFG_FILE(const char* name) {
-    if (LoadFile(name, 1) != 0)
+    // A null name, like a missing file, gives a file without sections.
+    if (name != nullptr && LoadFile(name, 1) != 0)
         Parse();
 }
 

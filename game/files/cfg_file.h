@@ -29,7 +29,7 @@ public:
     };
 
     CFG_FILE() = default;
-    // A missing file gives a configuration without sections.
+    // A missing file (or a null name) gives a configuration without sections.
     explicit CFG_FILE(const char* name);
     // Parses plain bytes (a file's unscrambled content).
     void ParsePlain(const void* data, int size);
@@ -39,6 +39,10 @@ public:
     void SetSection(const char* name, const char* pattern = "*");
     int FindNext();
     const KEY* CurrentKey() const { return key_; }
+    // The current section's keys in the order of their lines (none without
+    // a current section), repeated names included.
+    int KeyCount() const { return section_ != nullptr ? section_->store.Count() : 0; }
+    const KEY* KeyAt(int index) const { return section_->store[index].get(); }
 
     const char* GetString(const char* name, const char* defaultText) const;
     const char* GetStringOrNull(const char* name) const;

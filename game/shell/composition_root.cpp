@@ -12,6 +12,7 @@
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
+#include "flight/physics_options.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
@@ -20,6 +21,9 @@
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
 #include "ui/game_screens.h"
+#include "world/defs/camp_alliances.h"
+#include "world/defs/current_definitions.h"
+#include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -95,18 +99,26 @@ public:
     void DestroyShutDownInfo() override {}
 };
 
-// Without game definitions none is current; reading one leaves the steps
-// going on as before.
-class NO_GAME_DEFINITIONS : public GAME_DEFINITIONS {
+// Without the flight model an option set is its level alone: the level in
+// the low bits of the first word and the record version 2.
+class NO_FLIGHT_MODEL : public PHYSICS_OPTIONS {
 public:
-    bool HasGameDefinition() override { return false; }
-    bool ReadGameDefinition(const char*) override { return true; }
-    std::vector<std::uint8_t> PackGameDefinition() override { return {}; }
-    std::string GameDefinitionPicture() override { return {}; }
-    int GameDefinitionTerrain() override { return 0; }
-    bool AllowsPlane(int, int) override { return false; }
-    void DeleteGameDefinition() override {}
-    bool GameName(std::string&) override { return false; }
+    PACKED_PHYSICS_OPTIONS Defaults(int level) override {
+        PACKED_PHYSICS_OPTIONS form{};
+        form[0] = static_cast<std::uint8_t>(level == 0 || level == 1 ? level : 2);
+        form[4] = 2;
+        return form;
+    }
+    PACKED_PHYSICS_OPTIONS LoadLevel(int level) override { return Defaults(level); }
+    PACKED_PHYSICS_OPTIONS ReadFile(const char*, const PACKED_PHYSICS_OPTIONS& over) override { return over; }
+};
+
+// Without the planes module no plane type is listed.
+class NO_PLANE_TYPE_LIST : public PLANE_TYPE_LIST {
+public:
+    int PlaneTypeCount() override { return 0; }
+    const char* PlaneTypeName(int) override { return nullptr; }
+    int PlaneTypeCountry(int) override { return -1; }
 };
 
 class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
@@ -130,15 +142,16 @@ public:
     void UnloadWorldOrMission() override {}
 };
 
-// Without pilots' records no pilot is current and nothing is saved.
+// Without pilots' records no pilot is current and nothing is saved; the side
+// names are the camp-name table of the game definitions.
 class NO_PILOT_RECORDS : public PILOT_RECORDS {
 public:
     void LoadPilotFile() override {}
-    void MakeSideNames() override {}
+    void MakeSideNames() override { MakeCampNameTable(); }
     void ApplySideColours() override {}
     PILOT_CHOICE* CurrentPilot() override { return nullptr; }
     bool SavePilot() override { return false; }
-    void DestroySideNames() override {}
+    void DestroySideNames() override { DestroyCampNameTable(); }
     void ClearPilotRecords() override {}
 };
 
@@ -264,7 +277,7 @@ struct PARTS {
     NO_DIALOG_TOOLKIT dialogs;
     NO_NETWORK_CLIENT network;
     NO_GAME_SCREENS screens;
-    NO_GAME_DEFINITIONS definitions;
+    CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
     NO_PILOT_RECORDS pilots;
@@ -276,6 +289,8 @@ struct PARTS {
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
+    NO_FLIGHT_MODEL flightModel;
+    NO_PLANE_TYPE_LIST planeTypes;
 };
 
 PARTS& Parts() {
@@ -303,9 +318,13 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
+    GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
+    GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
 }
 
 void RemoveGameInterfaces() {
+    GAME::Remove<PLANE_TYPE_LIST>();
+    GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();

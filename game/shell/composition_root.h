@@ -21,11 +21,12 @@
 //         command line and first step, the loop
 //   8     the end: interfaces removed, engine stopped  RemoveGameInterfaces, StopEngineModule
 //
-// Subsystems still to come (the dialog toolkit, the network client, the
-// screens, the game definitions, the terrain worlds and their queries, the
-// pilots' records, the plane types, the flight's parts, commands and views,
-// the key layouts, the mission runtime, the screens' event log, the film
-// player) are installed as
+// The game definitions (world/defs) and the terrain worlds with their queries
+// (world/terrain_world) are the world's own. Subsystems still to come (the
+// dialog toolkit, the network client, the screens, the pilots' records, the
+// plane types and the plane-type list, the flight's parts, commands, views and
+// option sets, the key layouts, the mission runtime, the screens' event log,
+// the film player) are installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
@@ -37,6 +38,7 @@ inline constexpr const char* kGameInterfaces[] = {
     "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",   "PILOT_RECORDS",
     "PLANE_TYPES",       "FLIGHT_SETUP",    "FLIGHT_COMMANDS", "FLIGHT_VIEWS",
     "KEY_LAYOUTS",       "MISSION_RUNTIME", "GAME_EVENT_LOG",  "FILM_PLAYER",
+    "PHYSICS_OPTIONS",   "PLANE_TYPE_LIST",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

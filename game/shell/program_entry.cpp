@@ -2,10 +2,13 @@
 #include "prefs/start_options.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "console/line_echo.h"
 #include "core/base/command_line.h"
+#include "core/base/debug_log.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
@@ -38,6 +41,25 @@ void UseTextOutput() {
             return kind == platform::MESSAGE_BOX_KIND::Error ? platform::MESSAGE_BOX_ANSWER::Ok
                                                              : platform::MESSAGE_BOX_ANSWER::No;
         });
+}
+
+// The debug log on standard error, one line per text: asked for with
+// VEXGAME_DEBUG_LOG=1 (the log goes nowhere otherwise).
+class STDERR_DEBUG_LOG final : public DEBUG_LOG {
+public:
+    void Write(const char* text) override {
+        const std::size_t length = std::strlen(text);
+        std::fputs(text, stderr);
+        if (length == 0 || text[length - 1] != '\n')
+            std::fputc('\n', stderr);
+    }
+};
+
+void UseDebugLogOutput() {
+    static STDERR_DEBUG_LOG log;
+    const char* value = std::getenv("VEXGAME_DEBUG_LOG");
+    if (value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0)
+        SetDebugLog(&log);
 }
 
 }  // namespace
@@ -106,6 +128,7 @@ int VexMain(int argc, char** argv) {
     InstallEngineParts();
     if (IsHeadlessRequested())
         UseTextOutput();
+    UseDebugLogOutput();
     return RunGuarded(
         [&] {
             StartEngineModule(argc, argv);

@@ -70,6 +70,21 @@ TEST_F(ProgramTest, HeadlessOnOpenGlRunsFramesAndEndsWithZero) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The offline AI host reads its game definition from the game data and makes
+// it the current one; the debug log, asked for, names it.
+TEST_F(ProgramTest, OfflineAiHostReadsItsGameDefinition) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t line =
+        run.output.find("Game definition GameDefsAI\\TeamCombat.cfg: \"Team Combat\", terrain 1");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    const std::size_t packed = run.output.find("packed ", line);
+    ASSERT_NE(packed, std::string::npos);
+    EXPECT_GT(std::atoi(run.output.c_str() + packed + 7), 100) << run.output.substr(line, 120);
+}
+
 TEST_F(ProgramTest, WithoutStartupDataTheStartIsFatal) {
     std::remove((folder.Path() + "/Data.o6").c_str());
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=1"});

@@ -24,6 +24,7 @@
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
+#include "flight/physics_options.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
@@ -39,6 +40,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
@@ -135,6 +137,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
+        {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
+        {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

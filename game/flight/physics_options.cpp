@@ -1,0 +1,3 @@
+#include "flight/physics_options.h"
+
+PHYSICS_OPTIONS::~PHYSICS_OPTIONS() = default;

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "files/read_file_system.h"
+#include "shell/tests/app_test_support.h"
+#include "world/defs/current_definitions.h"
+#include "world/defs/game_def.h"
+#include "world/defs/plane_names.h"
+
+namespace {
+
+// The program's game definitions answer from the current definition, read
+// from the game data the build made.
+TEST(GameDefinitions, AnswerFromTheCurrentDefinition) {
+    APP_TEST::GAME_FOLDER folder;
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    CURRENT_GAME_DEFINITIONS definitions;
+    EXPECT_FALSE(definitions.HasGameDefinition());
+    EXPECT_TRUE(definitions.PackGameDefinition().empty());
+    std::string name = "kept";
+    EXPECT_FALSE(definitions.GameName(name));
+
+    ASSERT_TRUE(definitions.ReadGameDefinition("GameDefsAI\\TeamCombat.cfg"));
+    EXPECT_TRUE(definitions.HasGameDefinition());
+    EXPECT_EQ(definitions.GameDefinitionTerrain(), 1);
+    EXPECT_FALSE(definitions.AllowsPlane(0, 0));  // no plane types listed
+    EXPECT_EQ(definitions.GameDefinitionPicture(), "");
+    const std::vector<std::uint8_t> packed = definitions.PackGameDefinition();
+    const std::unique_ptr<GAME_DEF> back =
+        GAME_DEF::SetFromPacked(packed.data(), static_cast<int>(packed.size()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->name.c_str(), "Team Combat");
+    EXPECT_STREQ(back->camps->Text().c_str(), "012-34");
+    EXPECT_EQ(back->camps->FindCampByName("ge"), 3);
+    EXPECT_TRUE(definitions.GameName(name));
+    EXPECT_EQ(name, "Team Combat");
+
+    ASSERT_TRUE(definitions.ReadGameDefinition("GameDefs\\Channel.cfg"));
+    EXPECT_EQ(CurrentGameDef()->timeZone, 240);
+    EXPECT_FALSE(definitions.ReadGameDefinition("GameDefsAI\\Missing.cfg"));
+    EXPECT_STREQ(CurrentGameDef()->name.c_str(), "The game");
+    definitions.DeleteGameDefinition();
+    EXPECT_FALSE(definitions.HasGameDefinition());
+    PLANE_NAMES::ClearPlaneNames();
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "world/defs/current_definitions.h"
+
+#include "world/defs/game_def.h"
+
+bool CURRENT_GAME_DEFINITIONS::HasGameDefinition() {
+    return CurrentGameDef() != nullptr;
+}
+
+bool CURRENT_GAME_DEFINITIONS::ReadGameDefinition(const char* path) {
+    return ReadCurrentGameDef(path);
+}
+
+std::vector<std::uint8_t> CURRENT_GAME_DEFINITIONS::PackGameDefinition() {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr)
+        return {};
+    return std::vector<std::uint8_t>(definition->Packed().begin(), definition->Packed().end());
+}
+
+std::string CURRENT_GAME_DEFINITIONS::GameDefinitionPicture() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr ? definition->backgroundName.c_str() : "";
+}
+
+int CURRENT_GAME_DEFINITIONS::GameDefinitionTerrain() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr ? definition->terrain : 0;
+}
+
+bool CURRENT_GAME_DEFINITIONS::AllowsPlane(int plane, int side) {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->AllowsPlane(plane, side);
+}
+
+void CURRENT_GAME_DEFINITIONS::DeleteGameDefinition() {
+    SetCurrentGameDef(nullptr);
+}
+
+bool CURRENT_GAME_DEFINITIONS::GameName(std::string& name) {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr)
+        return false;
+    name = definition->name.c_str();
+    return true;
+}
