@@ -1,20 +1,20 @@
 # Fuzz targets: libFuzzer programs (Clang's -fsanitize=fuzzer) over every
 # reader of outside data, built when OXLIN_FUZZ is ON (the asan preset; they
-# need Clang and the sanitizers). The targets link copies of the module
-# libraries compiled with coverage hooks (-fsanitize=fuzzer-no-link), so the
-# fuzzer sees which paths an input reaches, while the test programs keep the
-# plain libraries (the hooks would double the time of the heavier tests).
+# need Clang and the sanitizers). The module libraries of such a build are
+# compiled with libFuzzer's coverage hooks (-fsanitize=fuzzer-no-link, see
+# oxlin_module), so the fuzzer sees which paths an input reaches, and the test
+# programs link the same libraries: one compile of each module serves both
+# (the sanitizer runtime answers the hooks in the test programs).
 #
 # oxlin_fuzz_module(<module>)
-#   makes <module>_fuzz, the module's library compiled again with the hooks,
-#   its module dependencies replaced by their copies (made once each).
+#   makes <module>_fuzz, the name the fuzz programs link the module by.
 #
 # oxlin_fuzz_target(<name> SOURCES <files...> DEPS <modules...> [DEFINITIONS <defines...>])
 #   makes the program fuzz_<name> (in <build>/fuzz) from the sources and the
 #   shared fuzz engine (fuzz/fuzz_engine.h, which brings vfs, core and
-#   platform), the copies of the modules above those linked whole. Its
-#   seed corpus, <build>/fuzz/corpus/<name>, is written at build time by the
-#   seed writer with the project's own writers. scripts/fuzz-smoke runs them.
+#   platform), the modules above those linked whole. Its seed corpus,
+#   <build>/fuzz/corpus/<name>, is written at build time by the seed writer
+#   with the project's own writers. scripts/fuzz-smoke runs them.
 
 option(OXLIN_FUZZ "Build the libFuzzer targets under fuzz/ (Clang)" OFF)
 
@@ -28,33 +28,9 @@ if(OXLIN_FUZZ)
 endif()
 
 function(oxlin_fuzz_module module)
-  set(copy ${module}_fuzz)
-  if(TARGET ${copy})
-    return()
+  if(NOT TARGET ${module}_fuzz)
+    add_library(${module}_fuzz ALIAS ${module})
   endif()
-  get_target_property(sources ${module} SOURCES)
-  add_library(${copy} STATIC ${sources})
-  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
-    get_target_property(value ${module} ${property})
-    if(value)
-      set_property(TARGET ${copy} APPEND PROPERTY ${property} ${value})
-    endif()
-    get_target_property(value ${module} INTERFACE_${property})
-    if(value)
-      set_property(TARGET ${copy} APPEND PROPERTY INTERFACE_${property} ${value})
-    endif()
-  endforeach()
-  target_compile_options(${copy} PRIVATE -fsanitize=fuzzer-no-link)
-  get_target_property(libraries ${module} LINK_LIBRARIES)
-  foreach(library IN LISTS libraries)
-    if(library MATCHES "^\\$<LINK_LIBRARY:WHOLE_ARCHIVE,(.+)>$")
-      set(dependency ${CMAKE_MATCH_1})
-      oxlin_fuzz_module(${dependency})
-      target_link_libraries(${copy} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dependency}_fuzz>")
-    elseif(library)
-      target_link_libraries(${copy} PUBLIC ${library})
-    endif()
-  endforeach()
 endfunction()
 
 function(oxlin_fuzz_target name)

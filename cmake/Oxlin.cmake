@@ -60,6 +60,9 @@ function(oxlin_module name)
     target_link_libraries(${name} PUBLIC ${M_LIBS})
   endif()
   oxlin_warnings(${name})
+  if(OXLIN_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # oxlin_module_testing(<module> [DEPS <test-support libraries...>]): the
