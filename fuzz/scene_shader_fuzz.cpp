@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz_engine.h"
-#include "render/shader_records.h"
-#include "render/standard_material.h"
+#include "render/shaders/shader_records.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene_fuzz.h"

@@ -4,7 +4,7 @@
 // back to a memory folder file and read again.
 
 #include "fuzz_engine.h"
-#include "scene/scene_explorer.h"
+#include "scene/controllers/scene_explorer.h"
 #include "scene/testing/bytes_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

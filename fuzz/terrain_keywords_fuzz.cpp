@@ -8,7 +8,7 @@
 
 #include "core/runtime/controller.h"
 #include "fuzz_engine.h"
-#include "scene/record_factory.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "fuzz_engine.h"
-#include "scene/mesh.h"
-#include "scene/record_factory.h"
-#include "scene/scene_object.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene_fuzz.h"
 #include "worldfx/mesh_cut.h"

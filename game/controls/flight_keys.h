@@ -12,7 +12,7 @@
 
 #include "controls/key_def.h"
 #include "core/text/strings.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace GAME {
 

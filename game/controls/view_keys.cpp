@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "controls/key_tables.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace GAME {
 

@@ -9,7 +9,7 @@
 #include "mission/mission_runtime.h"
 #include "net/network_client.h"
 #include "screen2d/application_state.h"
-#include "shell/chopper_application.h"
+#include "shell/application/chopper_application.h"
 
 namespace SHELL {
 namespace {

@@ -2,7 +2,7 @@
 // untextured 2D quad, the text through the text seam with the console's
 // colour, scale and mode; nothing while no renderer runs.
 
-#include "render/console_draw_sink.h"
+#include "render/frontend/console_draw_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "material_test_support.h"
-#include "render/render_text.h"
+#include "render/drawing/render_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/memory/allocator.h"
 #include "material_test_support.h"
-#include "render/draw2d.h"
+#include "render/drawing/draw2d.h"
 
 using RENDER::VERTEX2D;
 using SCENE_TESTING::DRAW;

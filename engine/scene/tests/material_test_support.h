@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "render/render_frontend.h"
-#include "render/standard_material.h"
+#include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "scene_test_support.h"
 #include "vfs/search_folders.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "material_test_support.h"
-#include "render/particle_system.h"
-#include "render/podlo_settings.h"
+#include "render/particles/particle_system.h"
+#include "render/shaders/podlo_settings.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "core/runtime/controller.h"
 #include "core/runtime/exception.h"
-#include "scene/render_object.h"
-#include "scene/scene_object.h"
+#include "scene/objects/render_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/object_file_builder.h"
 
 namespace SCENE_TEST {

@@ -6,7 +6,7 @@
 
 #include "core/maths/animation_range.h"
 #include "material_test_support.h"
-#include "render/render_variables.h"
+#include "render/frontend/render_variables.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
 #include "testing/corruption_sweep.h"

@@ -5,7 +5,7 @@
 
 #include "bitmaps/bitmap_exceptions.h"
 #include "material_test_support.h"
-#include "render/texture_loading.h"
+#include "render/textures/texture_loading.h"
 
 using SCENE_TESTING::PIXEL_TEXTURE;
 

@@ -15,7 +15,7 @@
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/tests/overlay_screen.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

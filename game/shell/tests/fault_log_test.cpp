@@ -8,7 +8,7 @@
 #include "app_test_support.h"
 #include "files/fatal_report.h"
 #include "platform/fault_signals.h"
-#include "shell/fatal_log.h"
+#include "shell/application/fatal_log.h"
 #include "testing/scratch_folder.h"
 
 namespace {

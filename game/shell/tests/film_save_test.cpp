@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "files/game_texts.h"
-#include "shell/game_seams.h"
-#include "shell/game_steps.h"
+#include "shell/frame/game_seams.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/transition_seams.h"
+#include "shell/steps/transitions.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
-#include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 
 namespace {

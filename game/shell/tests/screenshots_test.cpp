@@ -6,7 +6,7 @@
 
 #include "app_test_support.h"
 #include "film/screenshots.h"
-#include "shell/game_seams.h"
+#include "shell/frame/game_seams.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/transitions.h"
+#include "shell/steps/transitions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
-#include "screen2d/keyboard.h"
-#include "shell/game_seams.h"
-#include "shell/game_steps.h"
-#include "shell/progress_bar.h"
-#include "shell/start_seams.h"
+#include "screen2d/keys/keyboard.h"
+#include "shell/frame/game_seams.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/progress_bar.h"
+#include "shell/steps/start_seams.h"
+#include "shell/steps/transition_seams.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
 
 namespace {
 

@@ -1,0 +1,646 @@
+#include "shell/steps/transitions.h"
+
+#include <cstring>
+
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "base/small_utilities.h"
+#include "controls/flight_keys.h"
+#include "dialogs/dialog_toolkit.h"
+#include "files/game_texts.h"
+#include "film/film_player.h"
+#include "film/film_save.h"
+#include "mission/mission_runtime.h"
+#include "net/network_client.h"
+#include "prefs/game_config.h"
+#include "prefs/game_data.h"
+#include "prefs/start_options.h"
+#include "render/textures/texture_animation.h"
+#include "shell/frame/game_seams.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/init_game_step.h"
+#include "shell/steps/progress_bar.h"
+#include "shell/steps/start_seams.h"
+#include "shell/steps/transition_seams.h"
+#include "world/world_queries.h"
+
+namespace {
+
+constexpr std::uint8_t kArenaEntered = 65;
+constexpr std::uint8_t kStartsFlying = 77;
+constexpr std::uint8_t kVideoRestartedInArena = 42;
+constexpr std::uint32_t kLobbyDataWaitMs = 10000;
+constexpr std::uint32_t kShutDownPauseMs = 500;
+constexpr std::uint32_t kNoticeColour = 0xFF400000u;
+constexpr int kSides = 5;
+constexpr int kPlaneTries = 10;
+constexpr int kMissionTitle = 178;
+constexpr int kRestartTotal = 15;
+constexpr int kNewMissionBase = 61;
+constexpr int kFilmBase = 9;
+
+template <class F, class... ARGS>
+void Call(const F& cell, ARGS... args) {
+    if (cell)
+        cell(args...);
+}
+
+template <class R, class F, class... ARGS>
+R Ask(const F& cell, R none, ARGS... args) {
+    return cell ? cell(args...) : none;
+}
+
+TRANSITION_SEAMS& Seams() {
+    return TransitionSeams();
+}
+
+bool AiHost() {
+    return StartOptions().aiHost != 0;
+}
+
+bool Session() {
+    return GAME::Use<NETWORK_CLIENT>().GameClientExists();
+}
+
+bool DialogOpen() {
+    return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
+}
+
+bool MissionExists() {
+    return GAME::Use<MISSION_RUNTIME>().Exists();
+}
+
+bool HasGameDefinition() {
+    return Ask(Seams().hasGameDefinition, false);
+}
+
+int DefinitionTerrain() {
+    return Ask(Seams().gameDefinitionTerrain, 0);
+}
+
+void DestroyMissionOrUnloadWorld() {
+    if (MissionExists())
+        Call(Seams().destroyMission);
+    else
+        Call(Seams().unloadWorld);
+}
+
+void RestartVideo() {
+    if (Seams().restartVideoAndSound)
+        Seams().restartVideoAndSound();
+    else
+        RestartVideoAndSound();
+}
+
+bool HasShutDownText() {
+    return MissionShutDownInfo().has_value() && !MissionShutDownInfo()->empty();
+}
+
+int RecordedFilms() {
+    return Ask(Seams().recordedFilms, 0);
+}
+
+void OpenSaveFilmsThenResume(GAME_STEP resume) {
+    Call(Seams().openSaveFilms);
+    resumeStep = resume;
+    currentStep = &StepResumeAfterDialogs;
+}
+
+// After the arena was left: the reset notice when a shut-down was announced,
+// else back to the start of the game.
+void ResetNoticeOrEnterGame() {
+    if (HasShutDownText()) {
+        Call(Seams().openGameReset, MissionShutDownInfo()->c_str());
+        currentStep = &StepArenaResetNotice;
+    } else {
+        currentStep = &StepEnterGame;
+    }
+    DrawLoadingScreen(nullptr, 0);
+}
+
+// Leaving a session's arena: the arena state goes, the lobby is told, and the
+// lobby's data is awaited.
+void TellLobbyArenaLeft(bool pause) {
+    Call(Seams().requestArenaList);
+    if (!Session())
+        return;
+    Call(Seams().sendCode64);
+    if (!AiHost())
+        LobbyDataWaitStamp() = TransitionNow();
+    if (pause)
+        TransitionSleep(kShutDownPauseMs);
+}
+
+void NoPlane() {
+    ChosenPlane() = -1;
+}
+
+void OpenFilmsTabOrLeave() {
+    if (FilmFromCommandLine()) {
+        LeaveMission();
+        return;
+    }
+    Call(Seams().openLobbyFilmsTab);
+    currentStep = &StepLobby;
+    DrawLoadingScreen(nullptr, 0);
+}
+
+void EnterArena() {
+    Call(Seams().releaseLobbyState);
+    Call(Seams().destroyDynamicMissions);
+    LogArenaEnter(0);
+    MissionShutDownInfo() = std::string();
+    Call(Seams().loadWorld, DefinitionTerrain());
+    PictureBackground().reset();
+    LoadLoadingPictures(0);
+    if (Session() && !AiHost())
+        SendGameCode(kArenaEntered);
+    if (Session() && StartOptions().quickStart != 0) {
+        SendGameCode(kStartsFlying);
+        if (ChooseQuickStartPlane()) {
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepStartMission;
+            return;
+        }
+    }
+    Call(Seams().openArenaMap);
+    Call(Seams().raiseStoredShutDown);
+    DrawLoadingScreen(nullptr, 0);
+    currentStep = &StepArena;
+}
+
+bool Allowed(int plane, int side) {
+    return Ask(Seams().planeTypeSide, -1, plane) == side && Ask(Seams().allowsPlane, false, plane, side);
+}
+
+bool AnyPairAllowed(int planes) {
+    for (int side = 0; side < kSides; ++side)
+        for (int plane = 0; plane < planes; ++plane)
+            if (Allowed(plane, side))
+                return true;
+    return false;
+}
+
+void KeepChoice(int plane, int side) {
+    ChosenPlane() = plane;
+    ChosenSide() = side;
+    if (PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr))) {
+        pilot->side = side;
+        pilot->planes[static_cast<std::size_t>(side)] = plane;
+    }
+}
+
+}  // namespace
+
+TRANSITION_SEAMS& TransitionSeams() {
+    static TRANSITION_SEAMS seams;
+    return seams;
+}
+
+std::int32_t& ChosenPlane() {
+    static std::int32_t plane = -1;
+    return plane;
+}
+
+std::int32_t& ChosenSide() {
+    static std::int32_t side = 0;
+    return side;
+}
+
+std::int32_t& FirstLobbyEntry() {
+    static std::int32_t first = 1;
+    return first;
+}
+
+std::uint32_t& LobbyDataWaitStamp() {
+    static std::uint32_t stamp = 0;
+    return stamp;
+}
+
+std::optional<std::string>& MissionShutDownInfo() {
+    static std::optional<std::string> info;
+    return info;
+}
+
+std::uint32_t& PauseTimer() {
+    static std::uint32_t timer = 0;
+    return timer;
+}
+
+std::string& FilmName() {
+    static std::string name;
+    return name;
+}
+
+bool& FilmEdited() {
+    static bool edited = false;
+    return edited;
+}
+
+bool FilmFromCommandLine() {
+    return StartOptions().hasFilm;
+}
+
+std::uint32_t TransitionNow() {
+    return GAME::GAME_TIME::RealNow();
+}
+
+void TransitionSleep(std::uint32_t milliseconds) {
+    GAME::GAME_TIME::SleepReal(milliseconds);
+}
+
+void SendGameCode(std::uint8_t code) {
+    if (!Session())
+        return;
+    if (StartSeams().stopSending && StartSeams().stopSending())
+        return;
+    if (StartSeams().send)
+        StartSeams().send(&code, 1);
+}
+
+bool ChooseQuickStartPlane() {
+    const int planes = Ask(Seams().planeTypeCount, 0);
+    if (planes <= 0 || !AnyPairAllowed(planes)) {
+        NoPlane();
+        return false;
+    }
+    for (;;) {
+        const int side = static_cast<int>(GAME::TABLE_RANDOM::Next() % kSides);
+        if (PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr)))
+            pilot->side = side;
+        ChosenSide() = side;
+        for (int i = 0; i < kPlaneTries; ++i) {
+            const int plane =
+                static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
+            ChosenPlane() = plane;
+            if (Allowed(plane, side)) {
+                KeepChoice(plane, side);
+                return true;
+            }
+        }
+    }
+}
+
+bool IsFilmHeader(const std::uint8_t* data, std::size_t size) {
+    static const char kSignature[] = "Film3Film3Film3";
+    constexpr std::size_t kLength = sizeof kSignature - 1;
+    return data != nullptr && size >= 1 + kLength && std::memcmp(data + 1, kSignature, kLength) == 0;
+}
+
+std::string FilmFolder() {
+    return GetWritableFolder() + "FILM/";
+}
+
+void ResetTransitionState() {
+    TransitionSeams() = TRANSITION_SEAMS();
+    ChosenPlane() = -1;
+    ChosenSide() = 0;
+    FirstLobbyEntry() = 1;
+    LobbyDataWaitStamp() = 0;
+    MissionShutDownInfo().reset();
+    PauseTimer() = 0;
+    FilmName().clear();
+    FilmEdited() = false;
+}
+
+void StepEnterGame() {
+    GAME::ReleaseHeldKeys();
+    Call(Seams().loadKeyLayouts);
+    Call(Seams().reacquireInputDevice);
+    RaiseProgressBarIdle(1);
+    if (ChosenPlane() < 0 && !AiHost()) {
+        currentStep = &StepEnterLobby;
+    } else if (Session()) {
+        currentStep = &StepStartMission;
+        RaiseProgressBarIdle(-1);
+    } else {
+        if (!HasGameDefinition()) {
+            const std::string path = StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str()
+                                                                  : "GameDefsAI\\TeamCombat.cfg";
+            Call(Seams().readGameDefinition, path.c_str());
+        }
+        Call(Seams().loadWorld, DefinitionTerrain());
+        Call(Seams().destroyDynamicMissions);
+        currentStep = &StepStartMission;
+        RaiseProgressBarIdle(-1);
+    }
+    RaiseProgressBarIdle(-2);
+}
+
+void StepEnterLobby() {
+    if (FirstLobbyEntry() != 0) {
+        RaiseProgressBarIdle(1);
+        Call(Seams().openChoosePilot);
+        FirstLobbyEntry() = 0;
+        currentStep = &StepChoosePilot;
+        RaiseProgressBarIdle(-2);
+        return;
+    }
+    if (Session()) {
+        KeepSessionAlive();
+        if (LobbyDataWaitStamp() != 0) {
+            if (TransitionNow() - LobbyDataWaitStamp() > kLobbyDataWaitMs)
+                ShowFailureNotice(208);
+            RaiseProgressBarIdle(-2);
+            return;
+        }
+    }
+    Call(Seams().openLobby, 1);
+    RaiseProgressBarIdle(-2);
+    currentStep = &StepLobby;
+}
+
+void StepChoosePilot() {
+    DestroyProgressBar();
+    PumpInput();
+    KeepSessionAlive();
+    if (DialogOpen())
+        return;
+    switch (screenExitCode) {
+        case 3:
+            ShowFailureNotice(208);
+            return;
+        case 1:
+        case 2:
+            QuitWithNotice();
+            return;
+        default:
+            Call(Seams().openLobby, Session() && StartOptions().quickStart != 0 ? 1 : 0);
+            currentStep = &StepLobby;
+            DrawLoadingScreen(nullptr, 0);
+    }
+}
+
+void StepLobby() {
+    DestroyProgressBar();
+    PumpInput();
+    if (Session()) {
+        KeepSessionAlive();
+        GAME::Use<NETWORK_CLIENT>().Update(0);
+    }
+    if (DialogOpen())
+        return;
+    switch (screenExitCode) {
+        case 4:
+            RestartVideo();
+            Call(Seams().restoreLobbyAfterVideoRestart);
+            return;
+        case 2:
+            Call(Seams().openChoosePilot);
+            currentStep = &StepChoosePilot;
+            DrawLoadingScreen(nullptr, 0);
+            return;
+        case 3:
+            DrawLoadingScreen(nullptr, 0);
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepOpenFilm;
+            return;
+        case 0:
+            EnterArena();
+            return;
+        default:
+            QuitWithNotice();
+    }
+}
+
+void StepArena() {
+    PumpInput();
+    KeepSessionAlive();
+    if (DialogOpen())
+        return;
+    GameConfig().Save();
+    switch (screenExitCode) {
+        case 4:
+            RestartVideo();
+            if (HasGameDefinition()) {
+                Call(Seams().loadWorld, DefinitionTerrain());
+                SendGameCode(kVideoRestartedInArena);
+            }
+            Call(Seams().restoreArenaAfterVideoRestart);
+            return;
+        case 1:
+            DrawLoadingScreen(GAME::GameText(177), 1);
+            DrawLoadingScreen(GAME::GameText(177), 0);
+            LogArenaLeave();
+            DestroyMissionOrUnloadWorld();
+            LeaveMission();
+            return;
+        case 2:
+            LogArenaLeave();
+            if (MissionExists()) {
+                DrawLoadingScreen(GAME::GameText(182), 1);
+                Call(Seams().destroyMission);
+            } else {
+                Call(Seams().unloadWorld);
+            }
+            if (Session())
+                Call(Seams().resetOnDisconnect);
+            Call(Seams().deleteGameDefinition);
+            NoPlane();
+            DrawLoadingScreen(GAME::GameText(182), 0);
+            ResetNoticeOrEnterGame();
+            return;
+        case 1211:
+            LogArenaLeave();
+            Call(Seams().destroyLobbyState);
+            if (MissionExists()) {
+                DrawLoadingScreen(GAME::GameText(182), 1);
+                DrawLoadingScreen(GAME::GameText(182), 0);
+                Call(Seams().destroyMission);
+            } else {
+                Call(Seams().unloadWorld);
+            }
+            Call(Seams().deleteGameDefinition);
+            if (Session())
+                Call(Seams().resetOnDisconnect);
+            TellLobbyArenaLeft(true);
+            ResetNoticeOrEnterGame();
+            return;
+        default: {
+            SendGameCode(kStartsFlying);
+            const PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr));
+            if (pilot != nullptr && pilot->side >= 0 && pilot->side < kSides &&
+                pilot->planes[static_cast<std::size_t>(pilot->side)] >= 0) {
+                ChosenPlane() = pilot->planes[static_cast<std::size_t>(pilot->side)];
+                ChosenSide() = pilot->side;
+            }
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepStartMission;
+        }
+    }
+}
+
+void StepArenaResetNotice() {
+    PumpInput();
+    KeepSessionAlive();
+    if (DialogOpen())
+        return;
+    currentStep = &StepEnterGame;
+    if (RecordedFilms() > 0)
+        OpenSaveFilmsThenResume(&StepEnterGame);
+    DrawLoadingScreen(nullptr, 0);
+}
+
+void StepStartMission() {
+    Call(Seams().unloadBackloggedResources);
+    DestroyProgressBar();
+    Call(Seams().writeInputDeviceReport);
+    const int terrain = DefinitionTerrain();
+    if (MissionExists() && Ask(Seams().missionTerrain, -1) == terrain) {
+        MakeProgressBar(kMissionTitle, kRestartTotal);
+        Call(Seams().restartMission);
+    } else {
+        if (MissionExists())
+            Call(Seams().destroyMission);
+        const int total = kNewMissionBase + Ask(Seams().countGroundObjects, 0, terrain) +
+                          10 * Ask(Seams().terrainCountsSum, 0, terrain);
+        MakeProgressBar(kMissionTitle, total);
+        Call(Seams().makeMission);
+    }
+    currentStep = Seams().missionStep;
+    RaiseProgressBarIdle(-2);
+}
+
+void AfterFlight() {
+    DrawLoadingScreen(nullptr, 0);
+    if (AiHost() && StartOptions().exitAfterGame != 0) {
+        LeaveMission();
+        return;
+    }
+    const bool stopped = StartSeams().stopSending && StartSeams().stopSending();
+    if (!Ask(Seams().arenaEnded, false) && !stopped && !HasShutDownText()) {
+        if (RecordedFilms() > 0) {
+            Call(Seams().openSaveFilms);
+            currentStep = &StepResumeAfterDialogs;
+        } else if (AiHost()) {
+            LeaveMission();
+        } else {
+            NoPlane();
+            if (Ask(Seams().noFreePlace, false))
+                Call(Seams().openNoPlace);
+            else
+                Call(Seams().openPlaneHq);
+            currentStep = &StepArena;
+        }
+    } else {
+        DestroyMissionOrUnloadWorld();
+        if (Session())
+            Call(Seams().resetOnDisconnect);
+        Call(Seams().deleteGameDefinition);
+        NoPlane();
+        if (!AiHost())
+            Call(Seams().destroyLobbyState);
+        TellLobbyArenaLeft(true);
+        currentStep = AiHost() ? &StepPauseBetweenGames : &StepEnterGame;
+        if (!AiHost() && HasShutDownText()) {
+            Call(Seams().openGameReset, MissionShutDownInfo()->c_str());
+            currentStep = &StepArenaResetNotice;
+        } else if (RecordedFilms() > 0) {
+            OpenSaveFilmsThenResume(currentStep);
+        }
+    }
+    DrawLoadingScreen(nullptr, 0);
+}
+
+void StepPauseBetweenGames() {
+    const std::uint32_t length = AiHost() ? 90 : 120;
+    if (PauseTimer() == 0) {
+        Call(Seams().openSecondCancel, GAME::GameText(AiHost() ? 183 : 184), "",
+             static_cast<int>(length * 1000), 1);
+        PauseTimer() = TransitionNow();
+        // A clock reading of 0 still marks a running pause.
+        if (PauseTimer() == 0)
+            PauseTimer() = 1;
+        return;
+    }
+    KeepSessionAlive();
+    const std::uint32_t elapsed = (TransitionNow() - PauseTimer()) / 1000;
+    PumpInput();
+    if (!DialogOpen()) {
+        PauseTimer() = 0;
+        QuitWithNotice();
+        return;
+    }
+    GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
+    if (elapsed < length)
+        return;
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
+    DrawLoadingScreen(GAME::GameText(179), 1);
+    DrawLoadingScreen(GAME::GameText(179), 0);
+    PauseTimer() = 0;
+    if (AiHost() && StartOptions().reconnect != 0) {
+        Call(Seams().deleteGameDefinition);
+        if (Session())
+            Call(Seams().closeNetwork);
+        currentStep = &StepConnect;
+    } else {
+        currentStep = &StepLoadGameDefinitions;
+    }
+}
+
+void StepResumeAfterDialogs() {
+    PumpInput();
+    if (DialogOpen())
+        return;
+    DrawLoadingScreen(nullptr, 0);
+    Call(Seams().clearRecordedFilms);
+    if (resumeStep != nullptr) {
+        currentStep = resumeStep;
+        resumeStep = nullptr;
+        currentStep();
+    } else {
+        AfterFlight();
+    }
+}
+
+void StepOpenFilm() {
+    DestroyProgressBar();
+    Call(Seams().deleteGameDefinition);
+    const std::string path = FilmFolder() + FilmName();
+    std::array<std::uint8_t, 96> info{};
+    bool playable = false;
+    int terrain = 0;
+    if (IsPlainFilmName(FilmName()) && GAME::Use<FILM_PLAYER>().LoadFilmInfo(path.c_str(), info)) {
+        terrain = info[22];
+        playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
+                   Ask(Seams().terrainExists, false, terrain);
+    }
+    if (!playable) {
+        const CORE::STRING first = GAME::FillGameText(237, {path.c_str()});
+        Call(Seams().openNotice, first.c_str(), GAME::GameText(238), kNoticeColour);
+        DrawLoadingScreen(nullptr, 0);
+        currentStep = &StepFilmNotice;
+        RaiseProgressBarIdle(-2);
+        return;
+    }
+    MakeProgressBar(kMissionTitle, Ask(Seams().countGroundObjects, 0, terrain) +
+                                       10 * Ask(Seams().terrainCountsSum, 0, terrain) + kFilmBase);
+    if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
+        currentStep = Seams().filmStep;
+    else
+        EndFilmPlayback();
+    RaiseProgressBarIdle(-2);
+}
+
+void StepFilmNotice() {
+    PumpInput();
+    if (DialogOpen())
+        return;
+    OpenFilmsTabOrLeave();
+}
+
+void EndFilmPlayback() {
+    Call(Seams().deleteGameDefinition);
+    if (FilmEdited()) {
+        FilmEdited() = false;
+        if (!SaveEditedFilm(FilmFolder(), FilmName())) {
+            GAME::Use<FILM_PLAYER>().StopPlayback();
+            Call(Seams().openNotice, GAME::GameText(1707), "", kNoticeColour);
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepFilmNotice;
+            return;
+        }
+    }
+    GAME::Use<FILM_PLAYER>().StopPlayback();
+    OpenFilmsTabOrLeave();
+}
