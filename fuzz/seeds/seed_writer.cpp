@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteSurfaceTypeMapSeeds();
         SEEDS::WriteHelpPageSeeds();
         SEEDS::WriteMapCoordSeeds();
-        SEEDS::WriteTerrainKeywordSeeds();
+        SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteQlnkPacketSeeds();
