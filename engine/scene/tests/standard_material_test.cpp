@@ -20,10 +20,10 @@ using MAPPING = SHADER_STANDARD::MATERIAL::MAPPING;
 
 namespace {
 
-class StandardMaterialTest : public MaterialTest {
+class StandardMaterialTest : public MaterialFileTest {
 protected:
     void SetUp() override {
-        MaterialTest::SetUp();
+        MaterialFileTest::SetUp();
         SCENE_TESTING::WriteSolidPicture(In("d.tga"), 2, 2, 0xFF808080u);
         SCENE_TESTING::WriteSolidPicture(In("o.tga"), 2, 2, 0xFFFFFFFFu);
     }

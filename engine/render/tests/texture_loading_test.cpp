@@ -93,7 +93,7 @@ TEST_F(TextureLoadingTest, ConversionsForCodesTheDeviceLacks) {
 TEST_F(TextureLoadingTest, UnknownCodesAndUnfittablePicturesAreRefused) {
     PIXEL_TEXTURE texture;
     const std::uint32_t pixel = 0;
-    EXPECT_EQ(SCENE_TEST::MessageOf<BITMAPIO::UnsupportedTextureInternalFormat>([&] {
+    EXPECT_EQ(RENDER_TEST::MessageOf<BITMAPIO::UnsupportedTextureInternalFormat>([&] {
                   RENDER::LoadBitmap(texture, ITF_X8B8G8R8, 1, 1, 1, 0, &pixel, 0, nullptr, nullptr);
               }),
               std::string("texture []: [") + GetItfName(ITF_X8B8G8R8).c_str() + "] is unsupported");

@@ -107,7 +107,7 @@ TEST_F(TextureAnimationTest, SameNameTakesItsOwnLuminanceAsAlpha) {
 }
 
 TEST_F(TextureAnimationTest, AMissingPairRaisesCantOpenFile) {
-    EXPECT_EQ(SCENE_TEST::MessageOf<VFS::FileNotFoundException>(
+    EXPECT_EQ(RENDER_TEST::MessageOf<VFS::FileNotFoundException>(
                   [&] { TEXTURE_ANIMATION::FindPrototype(Desc("c", "a")); }),
               "c or a: cant open file");
     EXPECT_EQ(TEXTURE_ANIMATION::GetPrototypeCount(), 0);
@@ -117,7 +117,7 @@ TEST_F(TextureAnimationTest, NamesLeavingTheSearchFoldersAreRefused) {
     WriteSolidPicture(In("c.tga"), 1, 1, 0xFFFFFFFFu);
     const char* names[] = {"..\\c.tga", "x\\..\\..\\c.tga", "\\c.tga", "/c.tga", "c:\\c.tga", "!MEM\\c.tga"};
     for (const char* name : names) {
-        EXPECT_EQ(SCENE_TEST::MessageOf<VFS::FileNotFoundException>(
+        EXPECT_EQ(RENDER_TEST::MessageOf<VFS::FileNotFoundException>(
                       [&] { TEXTURE_ANIMATION::FindPrototype(Desc(name, "")); }),
                   std::string(CORE::NormalizePathLower(name).c_str()) + " or : cant open file")
             << name;
