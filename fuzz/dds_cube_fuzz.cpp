@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz_engine.h"
-#include "render_d8/d8_cube_maps.h"
+#include "render_d8/textures/d8_cube_maps.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_engine.h"
-#include "gui/font2_data.h"
+#include "gui/fonts/font2_data.h"
 #include "scene/testing/bytes_stream.h"
 
 namespace {

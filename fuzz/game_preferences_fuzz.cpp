@@ -7,7 +7,7 @@
 
 #include "fuzz_engine.h"
 #include "prefs/game_config.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_engine.h"
-#include "screen2d/glyph_file.h"
-#include "screen2d/screen_font_simple.h"
+#include "screen2d/fonts/glyph_file.h"
+#include "screen2d/fonts/screen_font_simple.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GAME::GLYPH_FILE glyphs;

@@ -4,13 +4,13 @@
 // control class takes the same parameters and a few keys.
 
 #include "fuzz_engine.h"
-#include "gui/bitmap_buttons.h"
-#include "gui/editable_text.h"
-#include "gui/holder_window.h"
-#include "gui/list_boxes.h"
-#include "gui/passive_bitmaps.h"
-#include "gui/sliders.h"
-#include "gui/window_description.h"
+#include "gui/widgets/bitmap_buttons.h"
+#include "gui/widgets/editable_text.h"
+#include "gui/widgets/holder_window.h"
+#include "gui/widgets/list_boxes.h"
+#include "gui/widgets/passive_bitmaps.h"
+#include "gui/widgets/sliders.h"
+#include "gui/windows/window_description.h"
 #include "scene/testing/bytes_stream.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "files/html_help_pages.h"
 #include "fuzz_engine.h"
-#include "screen2d/help_viewer.h"
+#include "screen2d/help/help_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)

@@ -7,8 +7,8 @@
 
 #include "core/runtime/factory.h"
 #include "fuzz_engine.h"
-#include "scene/mesh_modifier.h"
-#include "scene/scene_object.h"
+#include "scene/meshes/mesh_modifier.h"
+#include "scene/objects/scene_object.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 

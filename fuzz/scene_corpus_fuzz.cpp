@@ -3,8 +3,8 @@
 // cameras, lights) and the INTENTION6 entry with its controllers.
 
 #include "fuzz_engine.h"
-#include "scene/corpus_loader.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 #include "scene_fuzz.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/open_flags.h"

@@ -4,7 +4,7 @@
 // object, which resolves its particle names.
 
 #include "fuzz_engine.h"
-#include "scene/force_field.h"
+#include "scene/particles/force_field.h"
 #include "scene_object_records_fuzz.h"
 
 namespace {

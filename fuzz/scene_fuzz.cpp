@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "fuzz_engine.h"
-#include "render/render_frontend.h"
-#include "scene/record_factory.h"
-#include "scene/render_object.h"
-#include "scene/scene_object.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/objects/render_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/mesh_test_renderer.h"
 
 namespace FUZZ {

@@ -4,7 +4,7 @@
 
 #include "core/maths/vector.h"
 #include "fuzz_engine.h"
-#include "scene/keyword_file.h"
+#include "scene/records/keyword_file.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 

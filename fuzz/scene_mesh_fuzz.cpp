@@ -9,11 +9,11 @@
 #include <string>
 
 #include "fuzz_engine.h"
-#include "render/geometry_backlog.h"
-#include "render/shared_vertex_buffers.h"
-#include "scene/mesh.h"
-#include "scene/record_factory.h"
-#include "scene/render_object.h"
+#include "render/device/geometry_backlog.h"
+#include "render/device/shared_vertex_buffers.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/render_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene_fuzz.h"
 

@@ -1,6 +1,6 @@
 #include "scene_object_records_fuzz.h"
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 
 namespace FUZZ {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/record_factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 
 namespace FUZZ {

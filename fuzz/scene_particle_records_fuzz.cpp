@@ -4,8 +4,8 @@
 
 #include "core/maths/matrix.h"
 #include "fuzz_engine.h"
-#include "render/particle_system.h"
-#include "scene/particle_render_object.h"
+#include "render/particles/particle_system.h"
+#include "scene/particles/particle_render_object.h"
 #include "scene_object_records_fuzz.h"
 
 namespace {

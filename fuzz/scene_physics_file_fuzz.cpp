@@ -6,7 +6,7 @@
 
 #include "core/runtime/factory.h"
 #include "fuzz_engine.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"
 

@@ -2,8 +2,8 @@
 // sound opens in every sound folder. What reads is cloned and prepared once.
 
 #include "fuzz_engine.h"
-#include "scene/sound_object.h"
 #include "scene/testing/recording_sound.h"
+#include "scene/view/sound_object.h"
 #include "scene_object_records_fuzz.h"
 #include "vfs/search_folders.h"
 

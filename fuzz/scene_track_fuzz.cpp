@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fuzz_engine.h"
-#include "scene/animation_controller.h"
 #include "scene/testing/bytes_stream.h"
+#include "scene/tracks/animation_controller.h"
 #include "scene_fuzz.h"
 
 namespace {

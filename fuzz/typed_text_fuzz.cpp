@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/logical_font.h"
-#include "base/type_info.h"
+#include "base/types/logical_font.h"
+#include "base/types/type_info.h"
 #include "fuzz_engine.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "core/base/fatal_error.h"
 #include "core/runtime/exception.h"
 #include "fuzz_engine.h"
-#include "screen2d/windows_font_description.h"
-#include "screen2d/windows_screen_font.h"
+#include "screen2d/fonts/windows_font_description.h"
+#include "screen2d/fonts/windows_screen_font.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/runtime/events.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 
 namespace VFS {
 class ISTREAM;

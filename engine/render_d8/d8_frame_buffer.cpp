@@ -13,9 +13,9 @@
 #include "core/base/fatal_error.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
-#include "render_d8/d8_texture.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
+#include "render_d8/textures/d8_texture.h"
 
 namespace RENDER {
 

@@ -6,14 +6,14 @@
 #include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
 #include "platform/d8/gl_device.h"
-#include "render/backlog.h"
-#include "render/render_frontend.h"
+#include "render/device/backlog.h"
+#include "render/frontend/render_frontend.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_names.h"
-#include "render_d8/d8_phong_textures.h"
-#include "render_d8/d8_shader_programs.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
+#include "render_d8/shaders/d8_phong_textures.h"
+#include "render_d8/shaders/d8_shader_programs.h"
 
 namespace RENDER {
 

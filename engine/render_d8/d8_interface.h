@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "platform/d8/d8_device.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 #include "render_d8/d8_events.h"
 
 namespace RENDER {

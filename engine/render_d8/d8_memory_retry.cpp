@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "render/backlog.h"
-#include "render/geometry_backlog.h"
+#include "render/device/backlog.h"
+#include "render/device/geometry_backlog.h"
 
 namespace RENDER {
 

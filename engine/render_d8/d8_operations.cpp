@@ -9,15 +9,15 @@
 #include "console/performance_counters.h"
 #include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
-#include "render/particle_budget.h"
-#include "render_d8/d8_geometric.h"
+#include "render/particles/particle_budget.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
-#include "render_d8/d8_particle_system.h"
-#include "render_d8/d8_shader_factory.h"
-#include "render_d8/d8_stage_setup.h"
-#include "render_d8/d8_texture.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render_d8/geometry/d8_geometric.h"
+#include "render_d8/geometry/d8_particle_system.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
+#include "render_d8/shaders/d8_shader_factory.h"
+#include "render_d8/shaders/d8_stage_setup.h"
+#include "render_d8/textures/d8_texture.h"
 
 namespace RENDER {
 

@@ -2,7 +2,7 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "render/render_variables.h"
+#include "render/frontend/render_variables.h"
 
 namespace RENDER {
 

@@ -5,8 +5,8 @@
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "core/base/engine_clock.h"
-#include "render/render_variables.h"
-#include "scene/camera.h"
+#include "render/frontend/render_variables.h"
+#include "scene/view/camera.h"
 #include "terrain/grid_cover.h"
 
 using TERRAIN_GRID::FloorDivide;

@@ -18,10 +18,10 @@
 #include "core/containers/pooled_list.h"
 #include "core/maths/matrix.h"
 #include "core/text/strings.h"
-#include "scene/intersect_controller.h"
-#include "scene/record_factory.h"
-#include "scene/scene.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/record_factory.h"
+#include "scene/view/intersect_controller.h"
+#include "scene/view/scene.h"
 #include "vfs/streams.h"
 
 class CAM_PARAMS;

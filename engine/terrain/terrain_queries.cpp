@@ -3,7 +3,7 @@
 
 #include "console/console_output.h"
 #include "core/maths/fast_math.h"
-#include "scene/corpus_loader.h"
+#include "scene/records/corpus_loader.h"
 #include "terrain/grid_cover.h"
 #include "terrain/terrain.h"
 

@@ -1,9 +1,9 @@
 // Building the models of squares and of the objects placed on them, once,
 // from the shared prototypes of their files.
 
-#include "scene/corpus_loader.h"
-#include "scene/dummy_object.h"
-#include "scene/lod.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/records/corpus_loader.h"
+#include "scene/view/lod.h"
 #include "terrain/terrain.h"
 
 namespace {

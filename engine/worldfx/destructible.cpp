@@ -2,7 +2,7 @@
 
 #include "core/maths/random15.h"
 #include "core/runtime/wakeup.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "worldfx/keyword_controller_factory.h"
 
 ARMOR::ARMOR(float amount, float variation) {

@@ -2,9 +2,9 @@
 
 #include "console/console_output.h"
 #include "core/runtime/exception.h"
-#include "render/record_names.h"
-#include "scene/corpus_loader.h"
-#include "scene/scene_object.h"
+#include "render/records/record_names.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/base/engine_clock.h"
 #include "core/runtime/wakeup.h"
-#include "scene/particle_render_object.h"
-#include "scene/world.h"
+#include "scene/particles/particle_render_object.h"
+#include "scene/view/world.h"
 #include "worldfx/destructible.h"
 #include "worldfx/keyword_controller_factory.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/maths/vector.h"
 #include "core/runtime/controller.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 
 // A world that lists its objects within a sphere.
 class WORLD_SPHERE_QUERY {

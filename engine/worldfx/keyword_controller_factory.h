@@ -7,7 +7,7 @@
 // file must give but did not raises it too, naming the file and the key.
 
 #include "core/runtime/controller.h"
-#include "scene/keyword_file_factory.h"
+#include "scene/records/keyword_file_factory.h"
 
 namespace REGISTRY {
 

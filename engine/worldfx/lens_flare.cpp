@@ -10,11 +10,11 @@
 #include "console/wrappers.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "render/render_frontend_events.h"
-#include "render/texture_animation.h"
-#include "scene/camera.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "render/frontend/render_frontend_events.h"
+#include "render/textures/texture_animation.h"
+#include "scene/view/camera.h"
 
 namespace {
 

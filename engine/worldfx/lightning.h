@@ -12,9 +12,9 @@
 #include "core/maths/vector.h"
 #include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
-#include "scene/scene.h"
-#include "scene/scene_object.h"
-#include "scene/world.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/scene.h"
+#include "scene/view/world.h"
 
 class RSOUND;
 

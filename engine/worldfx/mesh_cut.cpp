@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "core/maths/fast_math.h"
-#include "render/geometry_backlog.h"
-#include "render/render_frontend.h"
-#include "render/standard_material.h"
-#include "scene/lod.h"
-#include "scene/scene_maths.h"
+#include "render/device/geometry_backlog.h"
+#include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
+#include "scene/objects/scene_maths.h"
+#include "scene/view/lod.h"
 
 namespace {
 

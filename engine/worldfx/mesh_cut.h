@@ -13,8 +13,8 @@
 // Scratch arrays are program-wide and reused (game thread only).
 
 #include "core/containers/array.h"
-#include "scene/mesh.h"
-#include "scene/scene_object.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
 
 namespace MESH_CUT {
 

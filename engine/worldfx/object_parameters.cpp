@@ -1,8 +1,8 @@
 #include "worldfx/object_parameters.h"
 
 #include "core/text/text.h"
-#include "scene/keyword_file.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/keyword_file.h"
 
 const CORE::STRING* FindObjectParameter(const OBJECT& object, const char* name) {
     const CORE::STRING* found = nullptr;

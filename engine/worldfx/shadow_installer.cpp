@@ -1,8 +1,8 @@
 #include "worldfx/shadow_installer.h"
 
 #include "core/runtime/wakeup.h"
-#include "scene/record_factory.h"
-#include "scene/world.h"
+#include "scene/records/record_factory.h"
+#include "scene/view/world.h"
 #include "worldfx/stencil_shadows.h"
 
 int SHADOW_INSTALLER::Process(OBJECT&) {

@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "core/maths/fast_math.h"
-#include "render/render_frontend.h"
-#include "render/standard_material.h"
-#include "scene/mesh.h"
-#include "scene/scene_object.h"
+#include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
 #include "core/runtime/referenceable.h"
-#include "render/backlog_geometric.h"
+#include "render/device/backlog_geometric.h"
 
 class OBJECT;
 

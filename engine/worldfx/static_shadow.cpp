@@ -8,13 +8,13 @@
 #include "console/wrappers.h"
 #include "core/maths/fast_math.h"
 #include "core/runtime/wakeup.h"
-#include "render/render_frontend.h"
-#include "render/standard_material.h"
-#include "render/texture_animation.h"
-#include "scene/farsh_factory.h"
-#include "scene/mesh.h"
-#include "scene/scene_maths.h"
-#include "scene/world.h"
+#include "render/frontend/render_frontend.h"
+#include "render/shaders/standard_material.h"
+#include "render/textures/texture_animation.h"
+#include "scene/controllers/farsh_factory.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_maths.h"
+#include "scene/view/world.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "core/containers/array.h"
 #include "core/runtime/controller.h"
 #include "core/runtime/referenceable.h"
-#include "render/geometry_backlog.h"
-#include "scene/scene_object.h"
+#include "render/device/geometry_backlog.h"
+#include "scene/objects/scene_object.h"
 
 class TEXTURE_ANIMATION;
 

@@ -3,8 +3,8 @@
 #include "console/performance_counters.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "scene/corpus_loader.h"
-#include "scene/farsh_factory.h"
+#include "scene/controllers/farsh_factory.h"
+#include "scene/records/corpus_loader.h"
 
 namespace {
 

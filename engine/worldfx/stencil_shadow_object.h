@@ -11,7 +11,7 @@
 // A model whose file did not load leaves the controller doing nothing.
 
 #include "core/runtime/controller.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "worldfx/shadow_volume.h"
 
 // One entry of the shadow list.

@@ -7,9 +7,9 @@
 #include "console/wrappers.h"
 #include "core/maths/color.h"
 #include "core/maths/fast_math.h"
-#include "render/render_frontend.h"
-#include "scene/info_panel.h"
-#include "scene/scene_object.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/controllers/info_panel.h"
+#include "scene/objects/scene_object.h"
 #include "worldfx/stencil_shadow_object.h"
 
 namespace {

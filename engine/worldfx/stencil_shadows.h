@@ -11,8 +11,8 @@
 // variables exist while any instance does.
 
 #include "core/text/strings.h"
-#include "render/render_interface.h"
-#include "scene/world.h"
+#include "render/device/render_interface.h"
+#include "scene/view/world.h"
 #include "worldfx/shadow_volume.h"
 
 struct STENCIL_SHADOWS_VARIABLES {

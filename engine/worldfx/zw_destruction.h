@@ -13,8 +13,8 @@
 #include "core/maths/vector.h"
 #include "core/runtime/controller.h"
 #include "core/runtime/events.h"
-#include "scene/controller_list.h"
-#include "scene/scene_object.h"
+#include "scene/objects/controller_list.h"
+#include "scene/objects/scene_object.h"
 
 // "C_ZW_PATH" (keyword file, key "path"): marks a ZW root and gives the
 // folder of the piece files; on a root it preloads the group files.

@@ -5,7 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "render/record_reading.h"
+#include "render/records/record_reading.h"
 #include "vfs/stream_records.h"
 #include "xobject/reader_factory.h"
 #include "xobject/reader_host.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/containers/array.h"
-#include "scene/animation_values.h"
+#include "scene/tracks/animation_values.h"
 #include "xobject/reader_nodes.h"
 
 // Bytes of one key in the file: a float time and the value.

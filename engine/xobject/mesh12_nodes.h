@@ -14,7 +14,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 #include "xobject/mesh_geometry_io.h"
 #include "xobject/mesh_nodes.h"
 #include "xobject/reader_nodes.h"

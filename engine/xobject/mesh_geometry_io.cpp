@@ -6,7 +6,7 @@
 #include "core/base/byte_order.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/exception.h"
-#include "render/record_reading.h"
+#include "render/records/record_reading.h"
 #include "xobject/special_registry.h"
 
 using namespace SCENE_RECORDS;

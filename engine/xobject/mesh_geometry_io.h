@@ -11,7 +11,7 @@
 
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 #include "vfs/streams.h"
 #include "xobject/shader_nodes.h"
 

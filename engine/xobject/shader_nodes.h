@@ -11,7 +11,7 @@
 #include "core/containers/array.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "vfs/streams.h"
 
 // The optional extra table of a material: 17 entries.

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 
 namespace {
 

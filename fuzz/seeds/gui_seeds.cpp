@@ -83,8 +83,8 @@ void WriteGuiSeeds() {
     Put16(intention, 2);
     Put32(intention, 2);
     Put32(intention, static_cast<std::uint32_t>(-1));
-    Save("terrain_intention", "two_entries", intention);
-    Save("terrain_intention", "empty", std::string(2, '\0'));
+    Save("scene_explorer_intention", "two_entries", intention);
+    Save("scene_explorer_intention", "empty", std::string(2, '\0'));
 }
 
 }  // namespace SEEDS

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz_engine.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/object_file_builder.h"
@@ -147,14 +147,14 @@ void WriteShaderSeeds() {
     // Choice: reader (low two bits) and generation or class (the rest).
     for (int generation = 0; generation < 3; ++generation) {
         const std::string g = std::to_string(generation);
-        Save("scene_shader", "read" + g, Selected(0 + 4 * generation, bodies[generation]));
-        Save("scene_shader", "decode" + g, Selected(1 + 4 * generation, bodies[generation]));
-        Save("scene_shader", "standard" + g, Selected(2 + 4 * generation, bodies[generation]));
-        Save("scene_shader", "named" + g, Selected(2 + 4 * generation, named[generation]));
+        Save("render_shader", "read" + g, Selected(0 + 4 * generation, bodies[generation]));
+        Save("render_shader", "decode" + g, Selected(1 + 4 * generation, bodies[generation]));
+        Save("render_shader", "standard" + g, Selected(2 + 4 * generation, bodies[generation]));
+        Save("render_shader", "named" + g, Selected(2 + 4 * generation, named[generation]));
     }
     const int classBodies[] = {0, 1, 2, 2, 2, 0};
     for (int c = 0; c < 6; ++c)
-        Save("scene_shader", "record" + std::to_string(c), Selected(3 + 4 * c, bodies[classBodies[c]]));
+        Save("render_shader", "record" + std::to_string(c), Selected(3 + 4 * c, bodies[classBodies[c]]));
 }
 
 void WriteMeshSeeds() {

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldTableSeeds();
         SEEDS::WriteHelpPageSeeds();
         SEEDS::WriteMapCoordSeeds();
-        SEEDS::WriteTerrainKeywordSeeds();
+        SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteQlnkPacketSeeds();

@@ -68,13 +68,13 @@ void WriteTerrainSeeds() {
              pick + TERRAIN_TESTING::EncodeTerrain(
                         version, TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {1, 1, 1}, 0, 0, 0, 0), names));
     }
-    Save("terrain_farsh", "named", Int32(2) + Int32(0x40400000) + Int32(7));
-    Save("terrain_farsh", "empty_name", Int32(-1) + Int32(0) + Int32(-1));
+    Save("scene_farsh", "named", Int32(2) + Int32(0x40400000) + Int32(7));
+    Save("scene_farsh", "empty_name", Int32(-1) + Int32(0) + Int32(-1));
     std::vector<std::string> recordPool = FUZZ::RecordPool();
     const auto records = SCENE_TESTING::PoolInto(recordPool);
     for (int generation = 10; generation <= 13; ++generation) {
         const char pick = static_cast<char>((generation - 9) | (generation << 4));
-        Save("terrain_shadow_mesh", "cube" + std::to_string(generation),
+        Save("worldfx_shadow_mesh", "cube" + std::to_string(generation),
              pick + SCENE_TESTING::EncodeMesh(ShadowMesh(generation), records));
     }
 }

@@ -2,8 +2,8 @@
 // description as the type model prints them, and lines in every delimiter
 // form with comments.
 
-#include "base/logical_font.h"
-#include "base/type_info.h"
+#include "base/types/logical_font.h"
+#include "base/types/type_info.h"
 #include "seeds.h"
 
 namespace SEEDS {

@@ -6,7 +6,7 @@
 
 #include "../xobject_families.h"
 #include "../xobject_input.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/object_file_builder.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "base/game_clock.h"
-#include "base/receivers.h"
+#include "base/events/game_clock.h"
+#include "base/events/receivers.h"
 #include "platform/whole_files.h"
 
 namespace GAME {

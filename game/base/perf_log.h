@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/time_events.h"
+#include "base/events/time_events.h"
 
 namespace GAME {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "controls/key_tables.h"
 #include "controls/view_keys.h"

@@ -13,7 +13,7 @@
 #include "controls/key_def.h"
 #include "core/text/strings.h"
 #include "flight/flight_commands.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace GAME {
 

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "core/containers/array.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace GAME {
 

@@ -5,13 +5,13 @@
 
 #include "core/runtime/wakeup.h"
 #include "files/game_texts.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
-#include "screen2d/keyboard.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/keys/keyboard.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace GAME {
 

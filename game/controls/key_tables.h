@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "controls/key_def.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace GAME {
 

@@ -5,7 +5,7 @@
 #include "base/interfaces.h"
 #include "controls/key_tables.h"
 #include "flight/flight_views.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace GAME {
 

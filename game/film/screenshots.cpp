@@ -9,8 +9,8 @@
 #include "hud/event_log.h"
 #include "platform/file_service.h"
 #include "prefs/game_data.h"
-#include "render/render_frontend.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
+#include "render/frontend/render_frontend.h"
 #include "vfs/vfs.h"
 
 namespace SCREENSHOTS {

@@ -4,12 +4,12 @@
 #include <array>
 #include <cstring>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "platform/codepage.h"
 #include "prefs/start_options.h"
-#include "screen2d/keyboard.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/keys/keyboard.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "base/receivers.h"
+#include "base/events/receivers.h"
 #include "core/text/strings.h"
 
 class SCREEN_MANAGER;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
@@ -13,9 +13,9 @@
 #include "platform/codepage.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
-#include "render/draw2d.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "render/drawing/draw2d.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 #include "world/game_definitions.h"
 
 namespace {

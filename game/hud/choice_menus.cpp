@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "files/game_texts.h"
 #include "hud/chat_line.h"
 #include "prefs/game_config.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
-#include "base/receivers.h"
+#include "base/events/receivers.h"
 #include "console/console_registry.h"
 #include "core/runtime/exception.h"
 #include "hud/map_world.h"
 #include "platform/display_bounds.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "render/render_frontend_events.h"
-#include "render/texture_animation.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "render/frontend/render_frontend_events.h"
+#include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
 
 namespace MAPI {
 

@@ -6,7 +6,7 @@
 #include "hud/map_coords.h"
 #include "hud/map_drawers.h"
 #include "hud/map_world.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
 #include "screen2d/texture_reduction.h"
 
 namespace MAPI {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "hud/map_world.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
 
 namespace MAPI {
 

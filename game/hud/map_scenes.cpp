@@ -6,10 +6,10 @@
 #include "core/runtime/exception.h"
 #include "hud/map_drawers.h"
 #include "hud/map_world.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
-#include "screen2d/screen_manager.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
+#include "screen2d/managers/screen_manager.h"
 
 namespace MAPI {
 

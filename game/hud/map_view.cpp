@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "files/fatal_report.h"
 #include "hud/map_drawers.h"
 #include "hud/map_grid.h"
@@ -11,10 +11,10 @@
 #include "hud/map_scenes.h"
 #include "hud/map_world.h"
 #include "hud/map_zones.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
-#include "screen2d/screen_manager.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
+#include "screen2d/managers/screen_manager.h"
 #include "screen2d/texture_reduction.h"
 
 namespace MAPI {

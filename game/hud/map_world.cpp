@@ -1,6 +1,6 @@
 #include "hud/map_world.h"
 
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace MAPI {
 

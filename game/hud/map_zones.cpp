@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/text_format.h"
 #include "files/game_texts.h"
 #include "hud/map_coords.h"
 #include "hud/map_scenes.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
 
 namespace MAPI {
 

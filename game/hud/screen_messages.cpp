@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "mission/mission_runtime.h"
 #include "prefs/start_options.h"
-#include "render/draw2d.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "render/drawing/draw2d.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

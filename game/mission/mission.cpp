@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/loading_progress.h"
+#include "base/events/loading_progress.h"
 #include "core/runtime/settings.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"

@@ -1,6 +1,6 @@
 #include "net/session_clock.h"
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 
 namespace NET {
 

@@ -1,9 +1,9 @@
 #include "planes/gun_part_controllers.h"
 
 #include "core/runtime/wakeup.h"
-#include "scene/particle_render_object.h"
-#include "scene/scene_object.h"
-#include "scene/sound_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/particles/particle_render_object.h"
+#include "scene/view/sound_object.h"
 
 namespace {
 

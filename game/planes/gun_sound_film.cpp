@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "world/engine_effects.h"
 
 namespace SOUND = GAME::SOUND;

@@ -5,12 +5,12 @@
 
 #include "base/interfaces.h"
 #include "platform/mouse_cursor.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
 #include "screen2d/application_state.h"
 #include "screen2d/game_picture.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
 #include "files/game_files.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
 #include "vfs/streams.h"
 
 namespace {

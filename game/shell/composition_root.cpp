@@ -19,7 +19,7 @@
 #include "net/network_client.h"
 #include "planes/plane_types.h"
 #include "screen2d/application_state.h"
-#include "shell/chopper_application.h"
+#include "shell/application/chopper_application.h"
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"

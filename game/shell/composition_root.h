@@ -34,11 +34,10 @@ namespace SHELL {
 
 // The interfaces the start order installs, in their order.
 inline constexpr const char* kGameInterfaces[] = {
-    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",  "GAME_SCREENS",
-    "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",   "PILOT_RECORDS",
-    "PLANE_TYPES",       "FLIGHT_SETUP",    "FLIGHT_COMMANDS", "FLIGHT_VIEWS",
-    "KEY_LAYOUTS",       "MISSION_RUNTIME", "GAME_EVENT_LOG",  "FILM_PLAYER",
-    "PHYSICS_OPTIONS",   "PLANE_TYPE_LIST",
+    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",  "GAME_SCREENS",    "GAME_DEFINITIONS",
+    "TERRAIN_WORLDS",    "WORLD_QUERIES",   "PILOT_RECORDS",   "PLANE_TYPES",     "FLIGHT_SETUP",
+    "FLIGHT_COMMANDS",   "FLIGHT_VIEWS",    "KEY_LAYOUTS",     "MISSION_RUNTIME", "GAME_EVENT_LOG",
+    "FILM_PLAYER",       "PHYSICS_OPTIONS", "PLANE_TYPE_LIST",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

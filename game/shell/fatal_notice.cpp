@@ -7,8 +7,8 @@
 #include "core/base/fatal_error.h"
 #include "core/base/pre_fatal_hook.h"
 #include "platform/message_box.h"
-#include "shell/chopper_application.h"
-#include "shell/fatal_log.h"
+#include "shell/application/chopper_application.h"
+#include "shell/application/fatal_log.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
-#include "render/render_frontend.h"
-#include "screen2d/font_table.h"
-#include "screen2d/vex_screen_manager.h"
-#include "shell/chopper_application.h"
-#include "shell/init_game_step.h"
+#include "render/frontend/render_frontend.h"
+#include "screen2d/fonts/font_table.h"
+#include "screen2d/managers/vex_screen_manager.h"
+#include "shell/application/chopper_application.h"
+#include "shell/steps/init_game_step.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 

@@ -13,7 +13,7 @@
 //   SOUND::UpdateSources();        // each frame
 //   SOUND::Done();
 
-#include "base/time_events.h"
+#include "base/events/time_events.h"
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
 #include "sound/sound_channels.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 
 int GAME_CAM_CONTROLLER::Process(OBJECT& owner) {
     UpdateCamera(owner);

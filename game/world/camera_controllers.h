@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "scene/camera_controller.h"
+#include "scene/controllers/camera_controller.h"
 
 // The camera updates of the view code (empty: nothing moves).
 struct CAMERA_UPDATES {

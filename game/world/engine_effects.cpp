@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/packed_positions.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/events/game_clock.h"
 #include "base/fast_maths.h"
-#include "base/game_clock.h"
 #include "base/packed_positions.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "world/area_grid.h"
 #include "world/engine_effects.h"
 

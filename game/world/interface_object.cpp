@@ -5,13 +5,13 @@
 #include <map>
 #include <numbers>
 
+#include "base/events/game_clock.h"
 #include "base/fast_maths.h"
-#include "base/game_clock.h"
 #include "prefs/game_config.h"
-#include "scene/corpus_loader.h"
-#include "scene/intersect_controller.h"
-#include "scene/lod.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
+#include "scene/view/intersect_controller.h"
+#include "scene/view/lod.h"
 #include "world/object_models.h"
 
 namespace {

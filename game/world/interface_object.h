@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/time_events.h"
+#include "base/events/time_events.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
 #include "world/cell_table.h"

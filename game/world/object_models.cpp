@@ -1,8 +1,8 @@
 #include "world/object_models.h"
 
-#include "render/render_frontend.h"
-#include "scene/corpus_loader.h"
-#include "scene/scene_object.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 #include "screen2d/texture_reduction.h"
 
 namespace {

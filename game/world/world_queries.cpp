@@ -5,7 +5,7 @@
 #include <list>
 #include <unordered_map>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "base/text_format.h"
 #include "core/runtime/settings.h"

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "base/logical_font.h"
-#include "base/type_info.h"
+#include "base/types/logical_font.h"
+#include "base/types/type_info.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/wakeup.h"
 

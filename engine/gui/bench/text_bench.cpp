@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/runtime/events.h"
-#include "gui/bitmap_font.h"
-#include "gui/text_layout.h"
-#include "render/render_frontend.h"
+#include "gui/fonts/bitmap_font.h"
+#include "gui/fonts/text_layout.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "scene/testing/bytes_stream.h"
 #include "testing/engine_start.h"
 #include "vfs/search_folders.h"

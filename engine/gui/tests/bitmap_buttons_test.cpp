@@ -1,6 +1,6 @@
 // Buttons: the look by state, radio groups, check boxes bound to console variables.
 
-#include "gui/bitmap_buttons.h"
+#include "gui/widgets/bitmap_buttons.h"
 
 #include <gtest/gtest.h>
 

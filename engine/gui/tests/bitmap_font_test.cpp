@@ -1,11 +1,11 @@
-#include "gui/bitmap_font.h"
+#include "gui/fonts/bitmap_font.h"
 
 #include <gtest/gtest.h>
 
 #include "console/console_registry.h"
 #include "font_bytes.h"
-#include "gui/font_table.h"
-#include "scene/record_factory.h"
+#include "gui/fonts/font_table.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 #include "vfs/exceptions.h"
 

@@ -1,12 +1,12 @@
 // Bitmap looks: keyword tables, the quad's vertices and opacity, the
 // animation controller made by "src" with the timing given before it.
 
-#include "gui/bitmap_look.h"
+#include "gui/widgets/bitmap_look.h"
 
 #include <gtest/gtest.h>
 
 #include "controls_test.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fake_font.h"
-#include "gui/font_table.h"
-#include "gui/ui_window.h"
+#include "gui/fonts/font_table.h"
+#include "gui/windows/ui_window.h"
 #include "screen_test.h"
 #include "test_window.h"
 

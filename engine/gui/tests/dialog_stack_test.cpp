@@ -1,4 +1,4 @@
-#include "gui/dialog_stack.h"
+#include "gui/windows/dialog_stack.h"
 
 #include <gtest/gtest.h>
 

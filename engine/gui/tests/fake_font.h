@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/font2.h"
+#include "gui/fonts/font2.h"
 
 namespace GUI_TEST {
 

@@ -1,4 +1,4 @@
-#include "gui/font2_data.h"
+#include "gui/fonts/font2_data.h"
 
 #include <gtest/gtest.h>
 

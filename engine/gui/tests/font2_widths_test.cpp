@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/runtime/exception.h"
-#include "gui/font2_data.h"
+#include "gui/fonts/font2_data.h"
 #include "scene/testing/bytes_stream.h"
 #include "screen_test.h"
 

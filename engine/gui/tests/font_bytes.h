@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "gui/font2_data.h"
+#include "gui/fonts/font2_data.h"
 
 namespace FONTS_TEST {
 

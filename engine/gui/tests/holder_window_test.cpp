@@ -1,6 +1,6 @@
 // The holder hands the mouse to the child bound to the mask colour under the point.
 
-#include "gui/holder_window.h"
+#include "gui/widgets/holder_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // List boxes: scrolling limits, keys, clicks by row, the drop-down list's
 // open and close, the multi-column list's events.
 
-#include "gui/list_boxes.h"
+#include "gui/widgets/list_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include "controls_test.h"
-#include "gui/editable_text.h"
+#include "gui/widgets/editable_text.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "gui/font2_data.h"
-#include "render/render_frontend.h"
+#include "gui/fonts/font2_data.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "vfs/search_folders.h"
 #include "vfs/vfs.h"
 

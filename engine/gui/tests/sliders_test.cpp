@@ -1,16 +1,16 @@
 // Sliders and scrollers with their linked windows, scroll and drop-down
 // buttons, the progress bar and the frame.
 
-#include "gui/sliders.h"
+#include "gui/widgets/sliders.h"
 
 #include <gtest/gtest.h>
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "controls_test.h"
-#include "gui/editable_text.h"
-#include "gui/list_boxes.h"
-#include "gui/passive_bitmaps.h"
+#include "gui/widgets/editable_text.h"
+#include "gui/widgets/list_boxes.h"
+#include "gui/widgets/passive_bitmaps.h"
 #include "input/console_input_handlers.h"
 #include "input/peripherals.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/ui_window.h"
+#include "gui/windows/ui_window.h"
 
 namespace GUI_TESTING {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "controls_test.h"
-#include "gui/editable_text.h"
-#include "gui/static_texts.h"
+#include "gui/widgets/editable_text.h"
+#include "gui/widgets/static_texts.h"
 
 namespace {
 

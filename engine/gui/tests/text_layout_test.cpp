@@ -1,4 +1,4 @@
-#include "gui/text_layout.h"
+#include "gui/fonts/text_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "core/runtime/exception.h"
 #include "fake_font.h"
-#include "gui/font_table.h"
-#include "gui/parse_argb.h"
-#include "render/render_text.h"
+#include "gui/fonts/font_table.h"
+#include "gui/fonts/parse_argb.h"
+#include "render/drawing/render_text.h"
 #include "screen_test.h"
 
 namespace {

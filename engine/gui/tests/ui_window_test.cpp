@@ -1,4 +1,4 @@
-#include "gui/ui_window.h"
+#include "gui/windows/ui_window.h"
 
 #include <gtest/gtest.h>
 

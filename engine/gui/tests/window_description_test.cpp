@@ -1,4 +1,4 @@
-#include "gui/window_description.h"
+#include "gui/windows/window_description.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/runtime/events.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 #include "setup/render_setup.h"
 
 namespace RENDER_TESTING {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "render/particle_system.h"
-#include "render/render_interface.h"
-#include "render/standard_material.h"
+#include "render/device/render_interface.h"
+#include "render/particles/particle_system.h"
+#include "render/shaders/standard_material.h"
 
 namespace RENDER_TESTING {
 

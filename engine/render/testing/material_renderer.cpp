@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "bitmaps/codec_registry.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "render/render_pass.h"
-#include "render/standard_material.h"
+#include "render/shaders/render_pass.h"
+#include "render/shaders/standard_material.h"
 #include "render/testing/fake_renderer.h"
 #include "render/testing/fake_renderer_resources.h"
 

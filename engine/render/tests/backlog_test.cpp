@@ -1,7 +1,7 @@
 // Backlogged resources: accounting against the budget, trimming, unloading
 // and recreation after a device reset, and the geometric built on them.
 
-#include "render/backlog.h"
+#include "render/device/backlog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "console/console_registry.h"
 #include "core/base/engine_clock.h"
-#include "render/backlog_geometric.h"
-#include "render/render_variables.h"
+#include "render/device/backlog_geometric.h"
+#include "render/frontend/render_variables.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "render/capture.h"
+#include "render/capture/capture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "core/base/byte_order.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
-#include "render/capture_pictures.h"
+#include "render/capture/capture_pictures.h"
 #include "render/testing/frame_renderer.h"
 #include "testing/scratch_folder.h"
 

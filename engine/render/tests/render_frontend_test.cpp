@@ -2,7 +2,7 @@
 // clamping the settings, the state it sends and keeps, the frame, colours,
 // texture limits and its life-cycle events.
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "console/render_reports.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/exception.h"
-#include "render/render_variables.h"
+#include "render/frontend/render_variables.h"
 #include "render/testing/fake_renderer.h"
 #include "render_test_support.h"
 

@@ -1,14 +1,14 @@
 // The behaviour every renderer shares (the interface's base) and the
 // recording renderer's resources as later tests rely on them.
 
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/runtime/exception.h"
-#include "render/render_pass.h"
+#include "render/shaders/render_pass.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 
 class RenderTest : public ::testing::Test {

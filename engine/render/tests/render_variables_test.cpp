@@ -1,7 +1,7 @@
 // The render console variables: registered with their flags, removed by
 // their patterns.
 
-#include "render/render_variables.h"
+#include "render/frontend/render_variables.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <bit>
 
 #include "core/base/byte_order.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 
 using namespace SHADER_RECORDS;
 

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "d8_test_support.h"
-#include "render_d8/d8_geometric.h"
+#include "render_d8/geometry/d8_geometric.h"
 
 namespace {
 

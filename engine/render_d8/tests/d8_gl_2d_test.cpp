@@ -8,8 +8,8 @@
 
 #include "core/containers/array.h"
 #include "platform/d8/gl_device.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
 #include "render_d8/d8_interface.h"
 
 namespace {

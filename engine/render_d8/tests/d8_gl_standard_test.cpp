@@ -6,10 +6,10 @@
 
 #include "d8_test_support.h"
 #include "platform/d8/gl_device.h"
-#include "render/texture_animation.h"
-#include "render_d8/d8_shader_programs.h"
-#include "render_d8/d8_standard_shader.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render/textures/texture_animation.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
+#include "render_d8/shaders/d8_shader_programs.h"
+#include "render_d8/shaders/d8_standard_shader.h"
 #include "setup/render_setup.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "d8_test_support.h"
 #include "platform/d8/gl_device.h"
-#include "render_d8/d8_cube_maps.h"
-#include "render_d8/d8_texture.h"
+#include "render_d8/textures/d8_cube_maps.h"
+#include "render_d8/textures/d8_texture.h"
 
 namespace {
 

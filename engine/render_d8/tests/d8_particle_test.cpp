@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "d8_test_support.h"
-#include "render/particle_budget.h"
-#include "render/render_frontend.h"
-#include "render/render_variables.h"
-#include "render_d8/d8_particle_billboards.h"
-#include "render_d8/d8_particle_system.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render/frontend/render_frontend.h"
+#include "render/frontend/render_variables.h"
+#include "render/particles/particle_budget.h"
+#include "render_d8/geometry/d8_particle_billboards.h"
+#include "render_d8/geometry/d8_particle_system.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "console/console_registry.h"
 #include "d8_test_support.h"
-#include "render_d8/d8_podlo_shader.h"
+#include "render_d8/shaders/d8_podlo_shader.h"
 
 namespace {
 

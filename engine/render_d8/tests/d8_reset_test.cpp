@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "d8_test_support.h"
-#include "render/backlog.h"
+#include "render/device/backlog.h"
 #include "render_d8/d8_variables.h"
 #include "render_d8/render_exception.h"
 

@@ -6,14 +6,14 @@
 
 #include "d8_test_support.h"
 #include "platform/d8/shader_assembly.h"
-#include "render/render_frontend.h"
-#include "render/render_variables.h"
-#include "render/texture_animation.h"
-#include "render_d8/d8_magic_lights.h"
-#include "render_d8/d8_shader_programs.h"
-#include "render_d8/d8_standard_shader.h"
+#include "render/frontend/render_frontend.h"
+#include "render/frontend/render_variables.h"
+#include "render/textures/texture_animation.h"
 #include "render_d8/d8_variables.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
+#include "render_d8/shaders/d8_magic_lights.h"
+#include "render_d8/shaders/d8_shader_programs.h"
+#include "render_d8/shaders/d8_standard_shader.h"
 #include "setup/render_setup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 // A geometric for the renderer's tests and benchmarks (no test framework).
 
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 
 // A geometric that holds the buffers and description it is given.
 class TEST_GEOMETRIC : public RENDER::BGEOMETRIC {

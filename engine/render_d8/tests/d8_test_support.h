@@ -16,7 +16,7 @@
 #include "platform/testing/d8_recording_device.h"
 #include "render_d8/d8_device_source.h"
 #include "render_d8/d8_interface.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
 #include "render_d8/tests/d8_test_geometric.h"
 
 // An interface probed on the OpenGL back-end, or null (and why) without a

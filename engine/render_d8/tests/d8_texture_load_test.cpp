@@ -3,9 +3,9 @@
 #include <vector>
 #include "bitmaps/texture_format.h"
 #include "d8_test_support.h"
-#include "render/geometry_backlog.h"
-#include "render_d8/d8_phong_textures.h"
-#include "render_d8/d8_texture.h"
+#include "render/device/geometry_backlog.h"
+#include "render_d8/shaders/d8_phong_textures.h"
+#include "render_d8/textures/d8_texture.h"
 
 namespace {
 

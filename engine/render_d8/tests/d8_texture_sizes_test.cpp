@@ -7,8 +7,8 @@
 
 #include "core/base/fatal_error.h"
 #include "d8_test_support.h"
-#include "render_d8/d8_cube_maps.h"
-#include "render_d8/d8_texture_sizes.h"
+#include "render_d8/textures/d8_cube_maps.h"
+#include "render_d8/textures/d8_texture_sizes.h"
 
 namespace {
 

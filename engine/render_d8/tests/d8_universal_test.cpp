@@ -2,9 +2,9 @@
 
 #include "core/runtime/exception.h"
 #include "d8_test_support.h"
-#include "render/render_frontend.h"
-#include "render_d8/d8_universal_shader.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render/frontend/render_frontend.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
+#include "render_d8/shaders/d8_universal_shader.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "core/base/fatal_error.h"
 #include "d8_test_support.h"
-#include "render/geometry_backlog.h"
-#include "render/render_frontend.h"
-#include "render_d8/d8_geometric_draw.h"
+#include "render/device/geometry_backlog.h"
+#include "render/frontend/render_frontend.h"
 #include "render_d8/d8_variables.h"
-#include "render_d8/d8_vertex_buffer.h"
+#include "render_d8/geometry/d8_geometric_draw.h"
+#include "render_d8/geometry/d8_vertex_buffer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "d8_test_support.h"
-#include "render_d8/d8_texture.h"
+#include "render_d8/textures/d8_texture.h"
 
 namespace {
 

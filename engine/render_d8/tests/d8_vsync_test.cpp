@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/d8/gl_device.h"
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render_d8/d8_interface.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "d8_test_support.h"
 #include "platform/d8/gl_device.h"
-#include "render/render_frontend.h"
-#include "render/texture_animation.h"
-#include "render_d8/d8_texture.h"
+#include "render/frontend/render_frontend.h"
+#include "render/textures/texture_animation.h"
+#include "render_d8/textures/d8_texture.h"
 #include "setup/render_setup.h"
 #include "vfs/open_flags.h"
 #include "vfs/search_folders.h"

@@ -16,8 +16,8 @@
 
 #include "core/base/engine_clock.h"
 #include "engine_start.h"
-#include "render/texture_frames.h"
-#include "scene/animation_controller.h"
+#include "render/textures/texture_frames.h"
+#include "scene/tracks/animation_controller.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/base/engine_clock.h"
-#include "render/backlog.h"
-#include "render/backlog_geometric.h"
-#include "render/render_frontend.h"
+#include "render/device/backlog.h"
+#include "render/device/backlog_geometric.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 #include "testing/engine_start.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "scene/controller_list.h"
-#include "scene/corpus_loader.h"
-#include "scene/dummy_object.h"
-#include "scene/record_factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/controller_list.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/object_file_builder.h"
 #include "testing/engine_start.h"
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine_start.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine_start.h"
-#include "scene/intersect_controller.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
+#include "scene/view/intersect_controller.h"
 
 namespace {
 

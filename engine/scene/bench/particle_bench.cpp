@@ -15,8 +15,8 @@
 #include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
 #include "engine_start.h"
-#include "render/particle_system.h"
-#include "scene/force_field.h"
+#include "render/particles/particle_system.h"
+#include "scene/particles/force_field.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "engine_start.h"
-#include "render/geometry_backlog.h"
-#include "render/render_frontend.h"
-#include "scene/camera.h"
-#include "scene/dummy_object.h"
-#include "scene/mesh.h"
-#include "scene/mesh_records.h"
-#include "scene/scene.h"
-#include "scene/scene_object.h"
+#include "render/device/geometry_backlog.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/meshes/mesh.h"
+#include "scene/meshes/mesh_records.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/mesh_test_renderer.h"
+#include "scene/view/camera.h"
+#include "scene/view/scene.h"
 #include "vfs/vfs.h"
 
 namespace {

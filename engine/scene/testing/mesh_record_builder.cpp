@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "render/vertex_format.h"
+#include "render/device/vertex_format.h"
 
 namespace SCENE_TESTING {
 

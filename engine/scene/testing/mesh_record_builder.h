@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/maths/vector.h"
-#include "render/render_interface.h"
+#include "render/device/render_interface.h"
 #include "scene/testing/object_file_builder.h"
 
 namespace SCENE_TESTING {

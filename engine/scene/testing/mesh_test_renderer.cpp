@@ -4,9 +4,9 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "render/geometry_backlog.h"
-#include "render/render_frontend.h"
-#include "render/render_variables.h"
+#include "render/device/geometry_backlog.h"
+#include "render/frontend/render_frontend.h"
+#include "render/frontend/render_variables.h"
 #include "vfs/streams.h"
 
 namespace SCENE_TESTING {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/base/byte_order.h"
-#include "scene/corpus_records.h"
+#include "scene/records/corpus_records.h"
 #include "vfs/open_flags.h"
 #include "vfs/stream_records.h"
 #include "vfs/vfs.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "scene/testing/object_file_builder.h"
 
 namespace SCENE_TESTING {

@@ -7,8 +7,8 @@
 
 #include <utility>
 
-#include "scene/farsh_factory.h"
-#include "scene/intention.h"
+#include "scene/controllers/farsh_factory.h"
+#include "scene/controllers/intention.h"
 
 namespace TERRAIN_TESTING {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/maths/vector.h"
-#include "scene/mesh.h"
+#include "scene/meshes/mesh.h"
 
 namespace SCENE_TESTING {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/engine_clock.h"
-#include "scene/animation_controller.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"
+#include "scene/tracks/animation_controller.h"
 #include "scene_test_support.h"
 #include "testing/corruption_sweep.h"
 #include "vfs/vfs.h"

@@ -1,4 +1,4 @@
-#include "scene/camera_controller.h"
+#include "scene/controllers/camera_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console_registry.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 
 namespace {
 

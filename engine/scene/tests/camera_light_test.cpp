@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "mesh_test_support.h"
-#include "render/active_lights.h"
-#include "scene/camera.h"
-#include "scene/light.h"
-#include "scene/scene_object.h"
+#include "render/frontend/active_lights.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
+#include "scene/view/light.h"
 
 using namespace SCENE_TEST;
 

@@ -1,6 +1,6 @@
 // A second translation unit that compiles CONTROLLERQ for the same classes.
 
-#include "scene/intention.h"
+#include "scene/controllers/intention.h"
 #include "scene_test_support.h"
 
 namespace SCENE_TEST {

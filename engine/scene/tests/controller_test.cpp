@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/controller_list.h"
-#include "scene/intention.h"
+#include "scene/controllers/intention.h"
+#include "scene/objects/controller_list.h"
 #include "scene_test_support.h"
 
 using SCENE_TEST::Log;

@@ -1,15 +1,15 @@
 // Demiurg timelines: placing controllers on matching objects as keys are
 // reached.
 
-#include "scene/demiurg.h"
+#include "scene/records/demiurg.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/base/engine_clock.h"
-#include "scene/record_factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/track_builder.h"
 #include "scene_test_support.h"

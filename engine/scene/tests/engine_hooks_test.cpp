@@ -1,6 +1,6 @@
 // The engine's hooks in the core and its version line.
 
-#include "scene/engine_hooks.h"
+#include "scene/objects/engine_hooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Controller factories with named parameters: keyword text, the binary form
 // through the string pool, text forms and the program's farsh-factory list.
 
-#include "scene/farsh_factory.h"
+#include "scene/controllers/farsh_factory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/corpus_loader.h"
-#include "scene/dummy_object.h"
-#include "scene/intention.h"
+#include "scene/controllers/intention.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/records/corpus_loader.h"
 #include "scene_test_support.h"
 
 using SCENE_TEST::ControllersOf;

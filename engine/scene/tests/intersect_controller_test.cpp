@@ -1,7 +1,7 @@
 // The intersection controller: segment hits on the triangle grid, sides,
 // mirroring, removal, heights, the double-precision retry and moving parts.
 
-#include "scene/intersect_controller.h"
+#include "scene/view/intersect_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 #include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/triangle_mesh_builder.h"
-#include "scene/visibility_controller.h"
+#include "scene/tracks/visibility_controller.h"
 #include "vfs/exceptions.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Keyword text files: lines, tokens, the value readers and their errors.
 
-#include "scene/keyword_file.h"
+#include "scene/records/keyword_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/runtime/exception.h"
-#include "scene/keyword_file_factory.h"
+#include "scene/records/keyword_file_factory.h"
 #include "scene/testing/bytes_stream.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Light animation: radius, colour and intensity written into the device light.
 
-#include "scene/light_animation.h"
+#include "scene/tracks/light_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 #include "core/base/engine_clock.h"
 #include "core/runtime/factory.h"
-#include "render/render_interface.h"
-#include "scene/light.h"
-#include "scene/scene_object.h"
+#include "render/device/render_interface.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"
+#include "scene/view/light.h"
 #include "scene_test_support.h"
 
 namespace {

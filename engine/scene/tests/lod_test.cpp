@@ -1,7 +1,7 @@
 // Level of detail: choosing levels by camera distance, markers, hiding,
 // copies, the keyword file and the console variables.
 
-#include "scene/lod.h"
+#include "scene/view/lod.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "console/console_registry.h"
 #include "core/runtime/factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/bytes_stream.h"
-#include "scene/world.h"
+#include "scene/view/world.h"
 #include "scene_test_support.h"
 
 namespace {

@@ -1,53 +1,23 @@
 #pragma once
 
-// A fixture for the texture, material and 2D tests: a MATERIAL_RENDERER set
-// up as the current renderer, the test's memory folder as the current
-// picture search folder, and no prototype, renderer or search folder left
-// behind.
+// The render front-end's material fixture with object files: records are
+// written as entries of object files in the test's memory folder, beside the
+// pictures they name.
 
-#include <memory>
+#include <deque>
 #include <string>
 
-#include "render/render_frontend.h"
-#include "render/standard_material.h"
-#include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
+#include "render/tests/material_test_support.h"
+#include "scene/testing/object_file_builder.h"
 #include "scene_test_support.h"
-#include "vfs/search_folders.h"
 
-class MaterialTest : public SCENE_TEST::OBJECT_FILE_TEST {
+class MaterialFileTest : public MaterialTest {
 protected:
-    void SetUp() override {
-        OBJECT_FILE_TEST::SetUp();
-        TEXTURE_ANIMATION::ClearPrototypes();
-        VFS::PushSearchPath(Folder().c_str());
+    SCENE_TESTING::OBJECT_FILE& File(const std::string& name) {
+        objectFiles_.emplace_back(PathOf(name).c_str());
+        return objectFiles_.back();
     }
-    void TearDown() override {
-        VFS::PopSearchPath();
-        TEXTURE_ANIMATION::ClearPrototypes();
-        RENDER::Shutdown();
-        factory_.reset();
-        // Other suites count the live resources.
-        EXPECT_TRUE(RENDER::SHADER_STANDARD::MATERIAL::MAPPING::ReleaseShared());
-        OBJECT_FILE_TEST::TearDown();
-    }
-
-    // Sets up a renderer with the configuration.
-    SCENE_TESTING::MATERIAL_RENDERER& StartRenderer(
-        const SCENE_TESTING::MATERIAL_RENDERER_CONFIG& config = SCENE_TESTING::MATERIAL_RENDERER_CONFIG()) {
-        factory_ = std::make_unique<SCENE_TESTING::MATERIAL_RENDERER_FACTORY>(config);
-        RENDER::EnumerateInterfaces();
-        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
-        return SCENE_TESTING::MATERIAL_RENDERER::Current();
-    }
-
-    // The test's memory folder with its trailing separator (the search folder).
-    std::string Folder() const {
-        std::string path = PathOf("x").c_str();
-        return path.substr(0, path.size() - 1);
-    }
-    std::string In(const std::string& name) const { return Folder() + name; }
 
 private:
-    std::unique_ptr<SCENE_TESTING::MATERIAL_RENDERER_FACTORY> factory_;
+    std::deque<SCENE_TESTING::OBJECT_FILE> objectFiles_;
 };

@@ -1,7 +1,7 @@
 // Mesh modifiers: vertex-animation files, their timeline and the stack that
 // forwards animation control.
 
-#include "scene/mesh_modifier.h"
+#include "scene/meshes/mesh_modifier.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/base/engine_clock.h"
-#include "scene/record_factory.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/track_builder.h"
 #include "scene_test_support.h"

@@ -1,7 +1,7 @@
 #include "mesh_test_support.h"
 
-#include "scene/record_factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/record_factory.h"
 #include "vfs/vfs.h"
 
 namespace SCENE_TEST {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "render/render_frontend.h"
-#include "scene/scene.h"
+#include "render/frontend/render_frontend.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/mesh_test_renderer.h"
-#include "scene/world.h"
+#include "scene/view/scene.h"
+#include "scene/view/world.h"
 #include "scene_test_support.h"
 
 namespace SCENE_TEST {

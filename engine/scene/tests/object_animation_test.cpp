@@ -1,7 +1,7 @@
 // Object animation and the visibility controller: constant animations
 // applied on attach, the visibility takeover, posing and playing.
 
-#include "scene/object_animation.h"
+#include "scene/tracks/object_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "core/base/engine_clock.h"
 #include "core/runtime/factory.h"
-#include "render/render_variables.h"
-#include "scene/scene_object.h"
+#include "render/frontend/render_variables.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/track_builder.h"
 #include "scene_test_support.h"

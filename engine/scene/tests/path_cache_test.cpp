@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/dummy_object.h"
-#include "scene/record_factory.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/records/record_factory.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/base/engine_clock.h"
-#include "scene/physics.h"
-#include "scene/record_factory.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/particles/physics.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
-#include "scene/world.h"
+#include "scene/view/world.h"
 
 namespace {
 

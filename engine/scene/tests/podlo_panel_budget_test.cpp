@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "console/console_registry.h"
-#include "render/particle_budget.h"
-#include "render/podlo_settings.h"
-#include "render/render_text.h"
-#include "render/render_variables.h"
-#include "scene/camera.h"
-#include "scene/info_panel.h"
+#include "render/drawing/render_text.h"
+#include "render/frontend/render_variables.h"
+#include "render/particles/particle_budget.h"
+#include "render/shaders/podlo_settings.h"
+#include "scene/controllers/info_panel.h"
+#include "scene/view/camera.h"
 
 namespace {
 

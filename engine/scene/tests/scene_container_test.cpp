@@ -5,12 +5,12 @@
 
 #include "console/console_registry.h"
 #include "mesh_test_support.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "scene/camera.h"
-#include "scene/light.h"
-#include "scene/scene_object.h"
-#include "scene/scene_variables.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
+#include "scene/view/light.h"
+#include "scene/view/scene_variables.h"
 
 using namespace SCENE_TEST;
 

@@ -1,4 +1,4 @@
-#include "scene/scene_explorer.h"
+#include "scene/controllers/scene_explorer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "console/console_output.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
-#include "scene/farsh_factory.h"
-#include "scene/intention.h"
+#include "scene/controllers/farsh_factory.h"
+#include "scene/controllers/intention.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/three_parameter_factory.h"
 #include "testing/scratch_folder.h"

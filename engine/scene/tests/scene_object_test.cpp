@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "scene/dummy_object.h"
-#include "scene/scene_object.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene_test_support.h"
 
 using SCENE_TEST::Log;

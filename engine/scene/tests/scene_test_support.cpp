@@ -2,9 +2,9 @@
 
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "scene/corpus_loader.h"
-#include "scene/lod.h"
-#include "scene/record_factory.h"
+#include "scene/records/corpus_loader.h"
+#include "scene/records/record_factory.h"
+#include "scene/view/lod.h"
 #include "vfs/search_folders.h"
 #include "vfs/vfs.h"
 

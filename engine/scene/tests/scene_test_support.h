@@ -11,8 +11,9 @@
 
 #include "core/runtime/controller.h"
 #include "core/runtime/exception.h"
-#include "scene/render_object.h"
-#include "scene/scene_object.h"
+#include "render/tests/exception_message.h"
+#include "scene/objects/render_object.h"
+#include "scene/objects/scene_object.h"
 #include "scene/testing/object_file_builder.h"
 
 namespace SCENE_TEST {
@@ -71,16 +72,7 @@ public:
     float radius = 0.0f;
 };
 
-// The message of the exception of type E that call raises ("" for none).
-template <class E, class CALL>
-std::string MessageOf(CALL call) {
-    try {
-        call();
-    } catch (const E& error) {
-        return error.Message().c_str();
-    }
-    return "";
-}
+using RENDER_TEST::MessageOf;
 
 // Object files "!MEM\\scene\\<run>.<suite>.<test>\\<name>" in memory, one folder per test run
 // (the prototype caches keep what a run loaded).

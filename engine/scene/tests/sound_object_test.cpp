@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/base/engine_clock.h"
-#include "scene/record_factory.h"
-#include "scene/sound_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/recording_sound.h"
+#include "scene/view/sound_object.h"
 #include "scene_test_support.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"

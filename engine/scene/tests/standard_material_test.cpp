@@ -6,7 +6,7 @@
 
 #include "core/maths/animation_range.h"
 #include "material_test_support.h"
-#include "render/render_variables.h"
+#include "render/frontend/render_variables.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
 #include "testing/corruption_sweep.h"
@@ -20,10 +20,10 @@ using MAPPING = SHADER_STANDARD::MATERIAL::MAPPING;
 
 namespace {
 
-class StandardMaterialTest : public MaterialTest {
+class StandardMaterialTest : public MaterialFileTest {
 protected:
     void SetUp() override {
-        MaterialTest::SetUp();
+        MaterialFileTest::SetUp();
         SCENE_TESTING::WriteSolidPicture(In("d.tga"), 2, 2, 0xFF808080u);
         SCENE_TESTING::WriteSolidPicture(In("o.tga"), 2, 2, 0xFFFFFFFFu);
     }

@@ -5,12 +5,12 @@
 
 #include "core/runtime/events.h"
 #include "mesh_test_support.h"
-#include "render/geometry_backlog.h"
-#include "render/shared_vertex_buffers.h"
+#include "render/device/geometry_backlog.h"
+#include "render/device/shared_vertex_buffers.h"
+#include "render/device/vertex_format.h"
 #include "render/testing/fake_renderer_resources.h"
-#include "render/vertex_format.h"
-#include "scene/mesh.h"
-#include "scene/mesh_records.h"
+#include "scene/meshes/mesh.h"
+#include "scene/meshes/mesh_records.h"
 
 using namespace SCENE_TEST;
 using RENDER::VERTEX_FORMAT;

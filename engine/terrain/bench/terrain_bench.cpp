@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "core/memory/allocator.h"
-#include "scene/camera.h"
-#include "scene/record_factory.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/triangle_mesh_builder.h"
+#include "scene/view/camera.h"
 #include "terrain/terrain.h"
 #include "testing/engine_start.h"
 

@@ -10,10 +10,10 @@
 
 #include "console/console_registry.h"
 #include "core/base/engine_clock.h"
-#include "render/render_variables.h"
-#include "scene/lod.h"
-#include "scene/mesh.h"
-#include "scene/scene.h"
+#include "render/frontend/render_variables.h"
+#include "scene/meshes/mesh.h"
+#include "scene/view/lod.h"
+#include "scene/view/scene.h"
 #include "terrain/terrain.h"
 #include "terrain_test_support.h"
 

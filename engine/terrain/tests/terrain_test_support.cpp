@@ -1,6 +1,6 @@
 #include "terrain_test_support.h"
 
-#include "scene/record_factory.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/triangle_mesh_builder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/camera.h"
+#include "scene/view/camera.h"
 #include "terrain/terrain.h"
 
 namespace TERRAIN_TEST {

@@ -20,11 +20,11 @@
 #include <memory>
 #include <vector>
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render/testing/material_renderer.h"
-#include "scene/mesh.h"
-#include "scene/scene_object.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
 #include "testing/engine_start.h"
 #include "worldfx/mesh_cut.h"
 #include "worldfx/shadow_volume.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "destruction_test_support.h"
-#include "scene/keyword_file.h"
-#include "scene/particle_render_object.h"
+#include "scene/particles/particle_render_object.h"
+#include "scene/records/keyword_file.h"
 #include "worldfx/destructible.h"
 #include "worldfx/explosion_controller.h"
 #include "worldfx/lightning.h"

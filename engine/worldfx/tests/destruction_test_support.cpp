@@ -1,6 +1,6 @@
 #include "destruction_test_support.h"
 
-#include "scene/record_factory.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/bytes_stream.h"
 #include "vfs/exceptions.h"
 #include "worldfx/destruction_models.h"

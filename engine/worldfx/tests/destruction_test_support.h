@@ -13,10 +13,10 @@
 
 #include "core/base/engine_clock.h"
 #include "core/maths/random15.h"
-#include "scene/dummy_object.h"
-#include "scene/scene.h"
-#include "scene/scene_object.h"
-#include "scene/world.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/scene.h"
+#include "scene/view/world.h"
 #include "worldfx/explosion_controller.h"
 
 namespace DESTRUCTION_TEST {

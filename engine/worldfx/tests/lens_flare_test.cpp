@@ -12,10 +12,10 @@
 
 #include "console/console_registry.h"
 #include "core/runtime/settings.h"
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
-#include "scene/camera.h"
+#include "render/textures/texture_animation.h"
+#include "scene/view/camera.h"
 #include "vfs/search_folders.h"
 #include "vfs/vfs.h"
 

@@ -9,7 +9,7 @@
 #include "console/console_registry.h"
 #include "console/wrappers.h"
 #include "destruction_test_support.h"
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "worldfx/destructible.h"
 #include "worldfx/shadow_installer.h"
 #include "worldfx/stencil_shadows.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "scene/lod.h"
+#include "scene/view/lod.h"
 #include "shadow_test_support.h"
 
 namespace {

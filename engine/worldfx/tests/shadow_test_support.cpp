@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer_resources.h"
 
 namespace SHADOW_TEST {

@@ -9,9 +9,9 @@
 
 #include "core/maths/vector.h"
 #include "render/testing/fake_renderer.h"
-#include "scene/mesh.h"
-#include "scene/scene_object.h"
-#include "scene/world.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/world.h"
 
 namespace SHADOW_TEST {
 

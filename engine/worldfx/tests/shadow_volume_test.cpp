@@ -8,7 +8,7 @@
 #include <map>
 #include <tuple>
 
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "shadow_test_support.h"
 
 namespace {

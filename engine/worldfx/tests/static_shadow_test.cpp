@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "render/render_frontend.h"
-#include "scene/farsh_factory.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/controllers/farsh_factory.h"
 #include "shadow_test_support.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/d8/gl_device.h"
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render_d8/d8_interface.h"
-#include "scene/mesh.h"
-#include "scene/scene_object.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
 #include "worldfx/stencil_shadow_object.h"
 #include "worldfx/stencil_shadows.h"
 #include "worldfx/tests/shadow_test_support.h"

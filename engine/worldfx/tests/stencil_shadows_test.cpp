@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "render/render_frontend.h"
-#include "scene/farsh_factory.h"
-#include "scene/info_panel.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/controllers/farsh_factory.h"
+#include "scene/controllers/info_panel.h"
 #include "shadow_test_support.h"
 #include "worldfx/stencil_shadow_object.h"
 

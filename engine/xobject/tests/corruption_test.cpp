@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/runtime/exception.h"
-#include "render/vertex_format.h"
+#include "render/device/vertex_format.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/object_file_builder.h"

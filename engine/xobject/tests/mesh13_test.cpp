@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/base/byte_order.h"
-#include "render/render_frontend.h"
-#include "render/shared_vertex_buffers.h"
-#include "render/vertex_format.h"
-#include "scene/mesh.h"
-#include "scene/record_factory.h"
-#include "scene/render_object.h"
+#include "render/device/shared_vertex_buffers.h"
+#include "render/device/vertex_format.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/render_object.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/mesh_test_renderer.h"
 #include "scene/testing/object_file_builder.h"

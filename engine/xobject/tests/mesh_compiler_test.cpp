@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "render/record_reading.h"
-#include "render/render_frontend.h"
-#include "render/vertex_format.h"
-#include "scene/mesh.h"
-#include "scene/record_factory.h"
+#include "render/device/vertex_format.h"
+#include "render/frontend/render_frontend.h"
+#include "render/records/record_reading.h"
+#include "scene/meshes/mesh.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/mesh_test_renderer.h"
 #include "vfs/open_flags.h"
 #include "xobject/mesh12_nodes.h"

@@ -12,7 +12,7 @@
 
 #include "core/base/fatal_error.h"
 #include "core/runtime/exception.h"
-#include "render/vertex_format.h"
+#include "render/device/vertex_format.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/mesh_record_builder.h"
 #include "scene/testing/shader_record_builder.h"

@@ -8,7 +8,7 @@
 
 #include "core/base/byte_order.h"
 #include "core/runtime/exception.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
 #include "xobject/particle_system_reader.h"

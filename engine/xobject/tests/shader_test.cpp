@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/runtime/exception.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
 #include "xobject/shader_nodes.h"

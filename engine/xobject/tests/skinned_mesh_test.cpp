@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/runtime/exception.h"
-#include "render/shader_records.h"
+#include "render/shaders/shader_records.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/shader_record_builder.h"
 #include "scene/testing/track_builder.h"

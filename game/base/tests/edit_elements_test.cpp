@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "base/edit_elements.h"
-#include "base/logical_font.h"
-#include "base/structure_types.h"
+#include "base/types/edit_elements.h"
+#include "base/types/logical_font.h"
+#include "base/types/structure_types.h"
 #include "fake_controls.h"
 #include "platform/settings_store.h"
 

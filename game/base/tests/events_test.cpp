@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
-#include "base/named_events.h"
-#include "base/receivers.h"
-#include "base/time_events.h"
+#include "base/events/game_clock.h"
+#include "base/events/named_events.h"
+#include "base/events/receivers.h"
+#include "base/events/time_events.h"
 
 namespace {
 

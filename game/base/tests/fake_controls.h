@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "base/win_controls.h"
-#include "base/win_edit_line.h"
+#include "base/types/win_controls.h"
+#include "base/types/win_edit_line.h"
 
 namespace OTI::TESTING {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/logical_font.h"
-#include "base/type_info.h"
+#include "base/types/logical_font.h"
+#include "base/types/type_info.h"
 #include "type_test_support.h"
 #include "vfs/tests/vfs_test_support.h"
 

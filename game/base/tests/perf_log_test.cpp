@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
+#include "base/events/receivers.h"
+#include "base/events/time_events.h"
 #include "base/perf_log.h"
-#include "base/receivers.h"
-#include "base/time_events.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "base/logical_font.h"
-#include "base/structure_types.h"
-#include "base/type_info.h"
+#include "base/types/logical_font.h"
+#include "base/types/structure_types.h"
+#include "base/types/type_info.h"
 #include "core/runtime/events.h"
 #include "type_test_support.h"
 #include "vfs/tests/vfs_test_support.h"

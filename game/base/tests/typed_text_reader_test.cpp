@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "base/logical_font.h"
-#include "base/structure_types.h"
-#include "base/type_info.h"
+#include "base/types/logical_font.h"
+#include "base/types/structure_types.h"
+#include "base/types/type_info.h"
 #include "type_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/value_wrappers.h"
+#include "base/types/value_wrappers.h"
 #include "type_test_support.h"
 #include "vfs/tests/vfs_test_support.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "base/win_edit_line.h"
+#include "base/types/win_edit_line.h"
 #include "fake_controls.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <memory>
 
-#include "base/logical_font.h"
-#include "base/structure_types.h"
-#include "base/type_info.h"
-#include "base/win_elements.h"
+#include "base/types/logical_font.h"
+#include "base/types/structure_types.h"
+#include "base/types/type_info.h"
+#include "base/types/win_elements.h"
 
 namespace {
 

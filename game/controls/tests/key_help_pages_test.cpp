@@ -7,9 +7,9 @@
 
 #include "controls/key_help_pages.h"
 #include "hud/tests/overlay_screen.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/tests/run_folder_mount.h"
-#include "screen2d/vex_screen_manager.h"
 
 namespace {
 

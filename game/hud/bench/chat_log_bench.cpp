@@ -19,7 +19,7 @@
 #include "hud/tests/overlay_screen.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "net/testing/fake_network_client.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 #include "world/testing/fake_game_definitions.h"
 
 namespace {

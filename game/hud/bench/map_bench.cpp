@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "core/containers/array.h"
 #include "hud/map_view.h"
 #include "hud/map_world.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
 #include "screen2d/bench/bench_renderer.h"
-#include "screen2d/new_screen_manager.h"
+#include "screen2d/managers/new_screen_manager.h"
 #include "testing/engine_start.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "hud/tests/overlay_screen.h"
 #include "prefs/start_options.h"
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "hud/tests/hud_fakes.h"
 #include "hud/tests/overlay_screen.h"
 #include "prefs/game_config.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "hud/tests/overlay_screen.h"

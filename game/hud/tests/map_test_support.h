@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "hud/map_view.h"
 #include "hud/map_world.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
 
 namespace MAP_TEST {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "hud/chat_line.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace APP_TEST {
 

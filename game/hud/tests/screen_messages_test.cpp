@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "hud/tests/hud_fakes.h"
 #include "hud/tests/overlay_screen.h"
 #include "prefs/start_options.h"
-#include "screen2d/screen_manager.h"
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mission/mission_registry.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "net/session_clock.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "planes/gun_part_controllers.h"
 #include "planes/gun_sound_film.h"
-#include "scene/particle_render_object.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/particles/particle_render_object.h"
 #include "sound/sound_sources.h"
 #include "world/engine_effects.h"
 

@@ -3,7 +3,7 @@
 // The renderers of the benchmarks, on an engine started once for the
 // program: the material renderer (recording off), or the OpenGL one.
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
 #include "testing/engine_start.h"
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "render/render_frontend.h"
-#include "screen2d/help_viewer.h"
-#include "screen2d/no_lock_processor.h"
+#include "render/frontend/render_frontend.h"
+#include "screen2d/help/help_viewer.h"
+#include "screen2d/managers/no_lock_processor.h"
 #include "testing/engine_start.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "render/render_frontend.h"
-#include "screen2d/new_screen_manager.h"
-#include "screen2d/screen_font_simple.h"
-#include "screen2d/screen_manager_lock.h"
+#include "render/frontend/render_frontend.h"
+#include "screen2d/fonts/screen_font_simple.h"
+#include "screen2d/managers/new_screen_manager.h"
+#include "screen2d/managers/screen_manager_lock.h"
 #include "testing/engine_start.h"
 
 namespace {

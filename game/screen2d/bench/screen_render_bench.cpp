@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "bench_renderer.h"
-#include "render/draw2d.h"
-#include "render/render_frontend.h"
-#include "screen2d/font_table.h"
-#include "screen2d/new_screen_manager.h"
+#include "render/drawing/draw2d.h"
+#include "render/frontend/render_frontend.h"
+#include "screen2d/fonts/font_table.h"
+#include "screen2d/managers/new_screen_manager.h"
 
 namespace {
 

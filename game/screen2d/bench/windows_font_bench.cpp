@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench_renderer.h"
-#include "render/render_frontend.h"
-#include "screen2d/font_table.h"
-#include "screen2d/windows_strip_font.h"
+#include "render/frontend/render_frontend.h"
+#include "screen2d/fonts/font_table.h"
+#include "screen2d/fonts/windows_strip_font.h"
 
 namespace {
 

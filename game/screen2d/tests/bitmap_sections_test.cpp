@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/runtime/exception.h"
-#include "screen2d/bitmap_sections.h"
+#include "screen2d/fonts/bitmap_sections.h"
 
 namespace {
 

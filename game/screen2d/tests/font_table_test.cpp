@@ -1,6 +1,6 @@
 #include <string>
 
-#include "screen2d/font_table.h"
+#include "screen2d/fonts/font_table.h"
 #include "screen_render_test_support.h"
 
 namespace {

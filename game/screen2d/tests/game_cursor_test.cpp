@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen2d/vex_screen_manager.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 

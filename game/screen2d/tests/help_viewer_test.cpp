@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/html_help_pages.h"
-#include "screen2d/help_viewer.h"
+#include "screen2d/help/help_viewer.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "console/console_registry.h"
 #include "files/html_help_pages.h"
 #include "platform/key_map.h"
-#include "screen2d/help_viewer.h"
-#include "screen2d/html_help.h"
-#include "screen2d/screen_controller.h"
-#include "screen2d/screen_controller_console_items.h"
+#include "screen2d/help/help_viewer.h"
+#include "screen2d/help/html_help.h"
+#include "screen2d/managers/screen_controller.h"
+#include "screen2d/managers/screen_controller_console_items.h"
 #include "testing/scratch_folder.h"
 
 namespace {

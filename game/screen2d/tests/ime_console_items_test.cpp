@@ -2,8 +2,8 @@
 
 #include "console/console_registry.h"
 #include "platform/text_input.h"
-#include "screen2d/ime_console_items.h"
-#include "screen2d/ime_parsers.h"
+#include "screen2d/keys/ime_console_items.h"
+#include "screen2d/keys/ime_parsers.h"
 
 namespace {
 

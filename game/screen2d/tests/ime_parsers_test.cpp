@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/text_input.h"
-#include "screen2d/ime_parsers.h"
+#include "screen2d/keys/ime_parsers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screen2d/keyboard.h"
+#include "screen2d/keys/keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/command_table.h"
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "files/text_buffer.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "console/console_registry.h"
-#include "screen2d/lock_processor.h"
-#include "screen2d/no_lock_processor.h"
-#include "screen2d/screen_controller_console_items.h"
+#include "screen2d/managers/lock_processor.h"
+#include "screen2d/managers/no_lock_processor.h"
+#include "screen2d/managers/screen_controller_console_items.h"
 #include "screen_render_test_support.h"
 
 namespace {

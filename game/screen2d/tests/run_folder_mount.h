@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/text/path.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/vfs.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "screen2d/lock_processor.h"
-#include "screen2d/screen_controller.h"
-#include "screen2d/screen_manager.h"
+#include "screen2d/managers/lock_processor.h"
+#include "screen2d/managers/screen_controller.h"
+#include "screen2d/managers/screen_manager.h"
 
 namespace {
 

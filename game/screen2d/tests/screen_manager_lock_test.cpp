@@ -6,8 +6,8 @@
 
 #include "files/fatal_report.h"
 #include "files/tests/fatal_catcher.h"
-#include "screen2d/screen_font_simple.h"
-#include "screen2d/screen_manager_lock.h"
+#include "screen2d/fonts/screen_font_simple.h"
+#include "screen2d/managers/screen_manager_lock.h"
 
 namespace {
 

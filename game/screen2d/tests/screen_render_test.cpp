@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "screen2d/new_screen_manager.h"
+#include "screen2d/managers/new_screen_manager.h"
 #include "screen_render_test_support.h"
 
 namespace {

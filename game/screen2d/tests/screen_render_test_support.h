@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "base/receivers.h"
-#include "render/render_frontend.h"
+#include "base/events/receivers.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
-#include "screen2d/new_screen_manager.h"
+#include "screen2d/managers/new_screen_manager.h"
 
 namespace SCREEN_TEST {
 

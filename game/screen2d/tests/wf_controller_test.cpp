@@ -7,8 +7,8 @@
 
 #include "console/command_language.h"
 #include "console/console_registry.h"
-#include "scene/world.h"
-#include "screen2d/wf_controller.h"
+#include "scene/view/world.h"
+#include "screen2d/fonts/wf_controller.h"
 
 namespace {
 

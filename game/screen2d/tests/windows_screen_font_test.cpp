@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/runtime/exception.h"
-#include "screen2d/screen_manager_lock.h"
-#include "screen2d/windows_font_description.h"
-#include "screen2d/windows_screen_font.h"
+#include "screen2d/fonts/windows_font_description.h"
+#include "screen2d/fonts/windows_screen_font.h"
+#include "screen2d/managers/screen_manager_lock.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams.h"
 #include "vfs/vfs.h"

@@ -6,7 +6,7 @@
 
 #include "core/runtime/wakeup.h"
 #include "render/testing/fake_renderer.h"
-#include "shell/program_entry.h"
+#include "shell/application/program_entry.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app_test_support.h"
 #include "core/base/fatal_error.h"
 #include "platform/message_box.h"
-#include "shell/build_check.h"
-#include "shell/library_search_path.h"
+#include "shell/application/build_check.h"
+#include "shell/application/library_search_path.h"
 
 namespace {
 

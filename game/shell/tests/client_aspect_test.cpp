@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/client_aspect.h"
+#include "shell/application/client_aspect.h"
 
 namespace {
 

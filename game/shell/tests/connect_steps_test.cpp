@@ -1,4 +1,4 @@
-#include "shell/connect_steps.h"
+#include "shell/steps/connect_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "prefs/start_options.h"
-#include "shell/game_steps.h"
+#include "shell/steps/game_steps.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "app_test_support.h"
 #include "console/command_language.h"
 #include "console/console_registry.h"
-#include "render/render_frontend.h"
-#include "shell/game_console_items.h"
+#include "render/frontend/render_frontend.h"
+#include "shell/frame/game_console_items.h"
 
 namespace {
 

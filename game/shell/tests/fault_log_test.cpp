@@ -12,7 +12,7 @@
 #include "files/fatal_report.h"
 #include "platform/fault_signals.h"
 #include "platform/message_box.h"
-#include "shell/fatal_log.h"
+#include "shell/application/fatal_log.h"
 #include "shell/fatal_notice.h"
 #include "testing/scratch_folder.h"
 

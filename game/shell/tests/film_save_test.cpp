@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "files/game_texts.h"
-#include "shell/game_steps.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/transitions.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app_test_support.h"
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "controls/key_tables.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "hud/map_view.h"
 #include "prefs/game_config.h"
-#include "shell/game_steps.h"
+#include "shell/steps/game_steps.h"
 #include "sound/sound_channels.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include "console/console_registry.h"
 #include "console/performance_counters.h"
 #include "core/runtime/exception.h"
-#include "render/render_frontend.h"
-#include "scene/info_panel.h"
-#include "shell/frame_object.h"
-#include "shell/game_console_items.h"
-#include "shell/render_choice.h"
-#include "shell/window_messages.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/controllers/info_panel.h"
+#include "shell/application/render_choice.h"
+#include "shell/application/window_messages.h"
+#include "shell/frame/frame_object.h"
+#include "shell/frame/game_console_items.h"
 
 namespace {
 

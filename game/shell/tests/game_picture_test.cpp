@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/tests/run_folder_mount.h"
-#include "shell/init_game_step.h"
+#include "shell/steps/init_game_step.h"
 #include "shell/tests/app_test_support.h"
 #include "testing/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "shell/game_steps.h"
+#include "shell/steps/game_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/key_map.h"
-#include "screen2d/keyboard.h"
-#include "screen2d/keyboard_input.h"
-#include "shell/frame_hooks.h"
-#include "shell/frame_object.h"
+#include "screen2d/keys/keyboard.h"
+#include "screen2d/keys/keyboard_input.h"
+#include "shell/frame/frame_hooks.h"
+#include "shell/frame/frame_object.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/init_game_step.h"
+#include "shell/steps/init_game_step.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
-#include "render/render_frontend.h"
-#include "render/render_variables.h"
+#include "render/frontend/render_frontend.h"
+#include "render/frontend/render_variables.h"
 #include "render/testing/fake_renderer.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "setup/render_setup.h"
-#include "shell/game_steps.h"
-#include "shell/progress_bar.h"
-#include "shell/render_choice.h"
+#include "shell/application/render_choice.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/progress_bar.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"
-#include "render/texture_animation.h"
+#include "render/textures/texture_animation.h"
 #include "screen2d/game_picture.h"
 #include "screen2d/tests/run_folder_mount.h"
-#include "shell/chopper_application.h"
-#include "shell/game_steps.h"
-#include "shell/init_game_step.h"
-#include "shell/progress_bar.h"
+#include "shell/application/chopper_application.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/init_game_step.h"
+#include "shell/steps/progress_bar.h"
 #include "shell/tests/app_test_support.h"
 #include "testing/scratch_folder.h"
 

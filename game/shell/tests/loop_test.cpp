@@ -8,9 +8,9 @@
 #include "core/runtime/events.h"
 #include "platform/single_instance.h"
 #include "setup/setup_events.h"
-#include "shell/chopper_application.h"
-#include "shell/program_entry.h"
-#include "shell/window_messages.h"
+#include "shell/application/chopper_application.h"
+#include "shell/application/program_entry.h"
+#include "shell/application/window_messages.h"
 
 namespace {
 

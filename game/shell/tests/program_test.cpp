@@ -17,7 +17,7 @@
 
 #include "platform/d8/gl_device.h"
 #include "platform/single_instance.h"
-#include "shell/chopper_application.h"
+#include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"

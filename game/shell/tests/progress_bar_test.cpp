@@ -1,4 +1,4 @@
-#include "shell/progress_bar.h"
+#include "shell/steps/progress_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
 #include "prefs/screen_preferences.h"
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
-#include "screen2d/vex_screen_manager.h"
-#include "shell/render_choice.h"
+#include "screen2d/managers/vex_screen_manager.h"
+#include "shell/application/render_choice.h"
 
 namespace {
 

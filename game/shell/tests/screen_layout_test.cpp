@@ -6,13 +6,13 @@
 #include "core/base/command_line.h"
 #include "files/read_file_system.h"
 #include "prefs/screen_preferences.h"
-#include "screen2d/font_table.h"
-#include "screen2d/new_screen_manager.h"
-#include "screen2d/screen_manager_lock.h"
+#include "screen2d/fonts/font_table.h"
+#include "screen2d/managers/new_screen_manager.h"
+#include "screen2d/managers/screen_manager_lock.h"
+#include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/tests/screen_render_test_support.h"
 #include "screen2d/texture_reduction.h"
-#include "screen2d/vex_screen_manager.h"
-#include "shell/frame_hooks.h"
+#include "shell/frame/frame_hooks.h"
 
 namespace {
 

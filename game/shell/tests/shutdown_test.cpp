@@ -1,4 +1,4 @@
-#include "shell/shutdown.h"
+#include "shell/steps/shutdown.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "platform/current_directory.h"
 #include "platform/fault_signals.h"
 #include "prefs/game_config.h"
-#include "shell/fatal_log.h"
+#include "shell/application/fatal_log.h"
+#include "shell/steps/transitions.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 #include "world/world_queries.h"
 

@@ -1,5 +1,5 @@
 #include "prefs/start_options.h"
-#include "shell/game_command_line.h"
+#include "shell/frame/game_command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"
 #include "platform/codepage.h"
-#include "screen2d/ime_parsers.h"
-#include "shell/game_steps.h"
+#include "screen2d/keys/ime_parsers.h"
+#include "shell/steps/game_steps.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "console/command_language.h"
 #include "console/performance_counters.h"
 #include "core/base/engine_clock.h"
-#include "scene/info_panel.h"
-#include "shell/game_console_items.h"
-#include "shell/timers_report.h"
+#include "scene/controllers/info_panel.h"
+#include "shell/frame/game_console_items.h"
+#include "shell/frame/timers_report.h"
 
 namespace {
 

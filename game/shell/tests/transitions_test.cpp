@@ -1,4 +1,4 @@
-#include "shell/transitions.h"
+#include "shell/steps/transitions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
-#include "screen2d/keyboard.h"
-#include "shell/game_steps.h"
-#include "shell/progress_bar.h"
+#include "screen2d/keys/keyboard.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/progress_bar.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {

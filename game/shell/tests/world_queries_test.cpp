@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "prefs/game_config.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "shell/tests/app_test_support.h"
 #include "world/camera_controllers.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "base/time_events.h"
+#include "base/events/time_events.h"
 #include "sound/sound_sources.h"
 
 namespace {

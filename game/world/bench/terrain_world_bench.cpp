@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/record_factory.h"
+#include "scene/records/record_factory.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "terrain/terrain.h"
 #include "testing/engine_start.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "files/cfg_file.h"

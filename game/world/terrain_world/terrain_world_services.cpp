@@ -1,8 +1,8 @@
 #include "world/terrain_world/terrain_world_services.h"
 
 #include "core/base/debug_log.h"
-#include "scene/scene.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/scene.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"

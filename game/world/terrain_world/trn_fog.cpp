@@ -5,7 +5,7 @@
 
 #include "console/console_registry.h"
 #include "console/wrappers.h"
-#include "render/render_frontend.h"
+#include "render/frontend/render_frontend.h"
 #include "world/terrain_world/world_rules.h"
 
 namespace TERRAIN_WORLD {

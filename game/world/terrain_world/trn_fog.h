@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "scene/world.h"
+#include "scene/view/world.h"
 
 namespace TERRAIN_WORLD {
 

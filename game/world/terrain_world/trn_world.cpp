@@ -4,9 +4,9 @@
 
 #include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
-#include "scene/camera.h"
-#include "scene/scene.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
+#include "scene/view/scene.h"
 #include "vfs/vfs.h"
 #include "world/camera_controllers.h"
 #include "world/terrain_world/world_rules.h"

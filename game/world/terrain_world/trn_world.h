@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/text/strings.h"
-#include "scene/world.h"
+#include "scene/view/world.h"
 #include "terrain/terrain.h"
 
 class OBJECT;

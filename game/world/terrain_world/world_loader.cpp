@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "base/loading_progress.h"
+#include "base/events/loading_progress.h"
 #include "console/command_language.h"
 #include "console/console_registry.h"
 #include "core/runtime/exception.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_fog.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
 #include "world/game_object.h"
 #include "world/interface_object.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "base/game_clock.h"
+#include "base/events/game_clock.h"
 #include "base/packed_positions.h"
 #include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "world/area_grid.h"
 #include "world/game_object.h"
 #include "world_object_test_support.h"

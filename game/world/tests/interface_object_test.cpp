@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
+#include "base/events/time_events.h"
 #include "base/fast_maths.h"
-#include "base/game_clock.h"
-#include "base/time_events.h"
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "screen2d/texture_reduction.h"
 #include "world/interface_object.h"
 #include "world_object_test_support.h"

@@ -2,7 +2,7 @@
 
 #include "console/console_registry.h"
 #include "files/read_file_system.h"
-#include "scene/world.h"
+#include "scene/view/world.h"
 #include "terrain/testing/terrain_file_builder.h"
 #include "terrain_world_test_support.h"
 #include "world/terrain_world/trn_scene.h"

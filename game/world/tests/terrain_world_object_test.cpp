@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "console/console_registry.h"
-#include "render/render_frontend.h"
-#include "scene/camera.h"
-#include "scene/camera_controller.h"
-#include "scene/scene_object.h"
+#include "render/frontend/render_frontend.h"
+#include "scene/controllers/camera_controller.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_rules.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_object.h"
+#include "scene/objects/scene_object.h"
 #include "screen2d/texture_reduction.h"
 #include "world/game_object.h"
 #include "world/object_models.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "base/checksums.h"
-#include "base/game_clock.h"
-#include "base/time_events.h"
+#include "base/events/game_clock.h"
+#include "base/events/time_events.h"
 #include "core/bench/bench_compare.h"
 #include "files/read_file_system.h"
 #include "gamedata/archive_writer.h"

@@ -7,7 +7,7 @@
 #include "files/cfg_file.h"
 #include "files/read_file_system.h"
 #include "files/text_buffer.h"
-#include "screen2d/glyph_file.h"
+#include "screen2d/fonts/glyph_file.h"
 
 namespace {
 

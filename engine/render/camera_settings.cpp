@@ -1,6 +1,0 @@
-#include "render/camera_settings.h"
-
-CAMERA_SETTINGS& GetCameraSettings() {
-    static CAMERA_SETTINGS settings;
-    return settings;
-}

@@ -1,8 +1,0 @@
-#include "base/loading_progress.h"
-
-#include "base/receivers.h"
-
-void RaiseProgressBarIdle(std::int32_t value) {
-    PROGRESS_BAR_IDLE event{value};
-    GAME::RECEIVER<PROGRESS_BAR_IDLE>::Send(event);
-}

@@ -1,0 +1,78 @@
+#pragma once
+
+// The start-up step machine: the game's whole life is one chain of step
+// functions. currentStep runs once per frame; a step either leaves it alone
+// (and runs again next frame) or sets the step that runs from the next frame
+// on. After the step, network messages are delivered while a game client
+// exists. The lobby, arena, flight and film steps are in transitions.cpp.
+
+#include <cstdint>
+
+#include "base/events/loading_progress.h"
+
+#include <memory>
+
+class TEXTURE_ANIMATION;
+
+using GAME_STEP = void (*)();
+
+extern GAME_STEP currentStep;
+extern GAME_STEP resumeStep;
+// How the lobby and arena screens closed: 0 go on, 1 quit, 2 back, 3 film or
+// cancelled, 4 video or sound changed, 1211 arena shut down.
+extern std::int32_t screenExitCode;
+
+// The frame object's step: the current step, then the network delivery.
+void RunCurrentStep();
+
+// One loading frame: the loading picture over the whole screen and the text
+// (none: no text); with present set the picture goes on the screen at once.
+void DrawLoadingScreen(const char* text, int present);
+// The default loading picture (set by the game's initialisation).
+std::unique_ptr<TEXTURE_ANIMATION>& LoadingPicture();
+
+// Shared step mechanics.
+void PumpInput();
+void KeepSessionAlive();
+void QuitWithNotice();
+// Leaves the mission; the program ends.
+void LeaveMission();
+void ShowFailureNotice(int gameText);
+
+// The wait box's timer: zero until the first call.
+struct WAIT_BOX_TIMER {
+    bool started = false;
+    std::uint32_t start = 0;
+};
+void WaitBox(int gameText, WAIT_BOX_TIMER& timer);
+
+// The steps.
+void StepInitGame();
+void StepLowMemoryNotice();
+void StepNoticeThenQuit();
+void StepConnect();
+void StepCheckServerVersion();
+void StepLoadGameDefinitions();
+void StepWaitGameAccepted();
+void StepEnterGame();
+void StepEnterLobby();
+void StepChoosePilot();
+void StepLobby();
+void StepArena();
+void StepArenaResetNotice();
+void StepStartMission();
+void StepPauseBetweenGames();
+void StepResumeAfterDialogs();
+void StepOpenFilm();
+void StepFilmNotice();
+// Called by steps and the mission runtime; not steps themselves.
+void AfterFlight();
+void EndFilmPlayback();
+
+// The name of a step of the catalogue ("" for another function).
+const char* StepName(GAME_STEP step);
+// The step of that name, or null.
+GAME_STEP FindStep(const char* name);
+
+// The system announces a suspend (1) or the resume after it (0).
+void NotifyPowerSuspend(int suspending);

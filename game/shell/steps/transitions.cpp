@@ -1,0 +1,649 @@
+#include "shell/steps/transitions.h"
+
+#include <cstring>
+
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "base/small_utilities.h"
+#include "controls/flight_keys.h"
+#include "controls/key_layouts.h"
+#include "dialogs/dialog_toolkit.h"
+#include "files/game_texts.h"
+#include "film/film_player.h"
+#include "film/film_save.h"
+#include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
+#include "net/network_client.h"
+#include "planes/plane_types.h"
+#include "prefs/game_config.h"
+#include "prefs/game_data.h"
+#include "prefs/start_options.h"
+#include "render/device/backlog.h"
+#include "render/textures/texture_animation.h"
+#include "shell/steps/game_steps.h"
+#include "shell/steps/init_game_step.h"
+#include "shell/steps/progress_bar.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
+#include "world/world_queries.h"
+
+namespace {
+
+constexpr std::uint8_t kArenaEntered = 65;
+constexpr std::uint8_t kStartsFlying = 77;
+constexpr std::uint8_t kVideoRestartedInArena = 42;
+constexpr std::uint32_t kLobbyDataWaitMs = 10000;
+constexpr std::uint32_t kShutDownPauseMs = 500;
+constexpr std::uint32_t kNoticeColour = 0xFF400000u;
+constexpr int kSides = 5;
+constexpr int kPlaneTries = 10;
+constexpr int kMissionTitle = 178;
+constexpr int kRestartTotal = 15;
+constexpr int kNewMissionBase = 61;
+constexpr int kFilmBase = 9;
+
+GAME_SCREENS& Screens() {
+    return GAME::Use<GAME_SCREENS>();
+}
+
+GAME_DEFINITIONS& Definitions() {
+    return GAME::Use<GAME_DEFINITIONS>();
+}
+
+TERRAIN_WORLDS& Terrains() {
+    return GAME::Use<TERRAIN_WORLDS>();
+}
+
+NETWORK_CLIENT& Network() {
+    return GAME::Use<NETWORK_CLIENT>();
+}
+
+bool AiHost() {
+    return StartOptions().aiHost != 0;
+}
+
+bool Session() {
+    return GAME::Use<NETWORK_CLIENT>().GameClientExists();
+}
+
+bool DialogOpen() {
+    return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
+}
+
+MISSION_RUNTIME& Mission() {
+    return GAME::Use<MISSION_RUNTIME>();
+}
+
+PLANE_TYPES& Planes() {
+    return GAME::Use<PLANE_TYPES>();
+}
+
+bool MissionExists() {
+    return Mission().Exists();
+}
+
+bool HasGameDefinition() {
+    return Definitions().HasGameDefinition();
+}
+
+int DefinitionTerrain() {
+    return Definitions().GameDefinitionTerrain();
+}
+
+void DestroyMissionOrUnloadWorld() {
+    if (MissionExists())
+        Mission().DestroyMission();
+    else
+        Terrains().UnloadWorld();
+}
+
+void RestartVideo() {
+    RestartVideoAndSound();
+}
+
+bool HasShutDownText() {
+    return MissionShutDownInfo().has_value() && !MissionShutDownInfo()->empty();
+}
+
+int RecordedFilms() {
+    return Mission().RecordedFilms();
+}
+
+void OpenSaveFilmsThenResume(GAME_STEP resume) {
+    Screens().OpenSaveFilms();
+    resumeStep = resume;
+    currentStep = &StepResumeAfterDialogs;
+}
+
+// After the arena was left: the reset notice when a shut-down was announced,
+// else back to the start of the game.
+void ResetNoticeOrEnterGame() {
+    if (HasShutDownText()) {
+        Screens().OpenGameReset(MissionShutDownInfo()->c_str());
+        currentStep = &StepArenaResetNotice;
+    } else {
+        currentStep = &StepEnterGame;
+    }
+    DrawLoadingScreen(nullptr, 0);
+}
+
+// Leaving a session's arena: the arena state goes, the lobby is told, and the
+// lobby's data is awaited.
+void TellLobbyArenaLeft(bool pause) {
+    Screens().RequestArenaList();
+    if (!Session())
+        return;
+    Network().SendCode64();
+    if (!AiHost())
+        LobbyDataWaitStamp() = TransitionNow();
+    if (pause)
+        TransitionSleep(kShutDownPauseMs);
+}
+
+void NoPlane() {
+    ChosenPlane() = -1;
+}
+
+void OpenFilmsTabOrLeave() {
+    if (FilmFromCommandLine()) {
+        LeaveMission();
+        return;
+    }
+    Screens().OpenLobbyFilmsTab();
+    currentStep = &StepLobby;
+    DrawLoadingScreen(nullptr, 0);
+}
+
+void EnterArena() {
+    Screens().ReleaseLobbyState();
+    Mission().DestroyDynamicMissions();
+    LogArenaEnter(0);
+    MissionShutDownInfo() = std::string();
+    Terrains().LoadWorld(DefinitionTerrain());
+    PictureBackground().reset();
+    LoadLoadingPictures(0);
+    if (Session() && !AiHost())
+        SendGameCode(kArenaEntered);
+    if (Session() && StartOptions().quickStart != 0) {
+        SendGameCode(kStartsFlying);
+        if (ChooseQuickStartPlane()) {
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepStartMission;
+            return;
+        }
+    }
+    Screens().OpenArenaMap();
+    Screens().RaiseStoredShutDown();
+    DrawLoadingScreen(nullptr, 0);
+    currentStep = &StepArena;
+}
+
+bool Allowed(int plane, int side) {
+    return Planes().PlaneTypeSide(plane) == side && Definitions().AllowsPlane(plane, side);
+}
+
+bool AnyPairAllowed(int planes) {
+    for (int side = 0; side < kSides; ++side)
+        for (int plane = 0; plane < planes; ++plane)
+            if (Allowed(plane, side))
+                return true;
+    return false;
+}
+
+void KeepChoice(int plane, int side) {
+    ChosenPlane() = plane;
+    ChosenSide() = side;
+    if (PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot()) {
+        pilot->side = side;
+        pilot->planes[static_cast<std::size_t>(side)] = plane;
+    }
+}
+
+}  // namespace
+
+std::int32_t& ChosenPlane() {
+    static std::int32_t plane = -1;
+    return plane;
+}
+
+std::int32_t& ChosenSide() {
+    static std::int32_t side = 0;
+    return side;
+}
+
+std::int32_t& FirstLobbyEntry() {
+    static std::int32_t first = 1;
+    return first;
+}
+
+std::uint32_t& LobbyDataWaitStamp() {
+    static std::uint32_t stamp = 0;
+    return stamp;
+}
+
+std::optional<std::string>& MissionShutDownInfo() {
+    static std::optional<std::string> info;
+    return info;
+}
+
+std::uint32_t& PauseTimer() {
+    static std::uint32_t timer = 0;
+    return timer;
+}
+
+std::string& FilmName() {
+    static std::string name;
+    return name;
+}
+
+bool& FilmEdited() {
+    static bool edited = false;
+    return edited;
+}
+
+bool FilmFromCommandLine() {
+    return StartOptions().hasFilm;
+}
+
+std::uint32_t TransitionNow() {
+    return GAME::GAME_TIME::RealNow();
+}
+
+void TransitionSleep(std::uint32_t milliseconds) {
+    GAME::GAME_TIME::SleepReal(milliseconds);
+}
+
+void SendGameCode(std::uint8_t code) {
+    if (!Session())
+        return;
+    if (Network().SendingStopped())
+        return;
+    Network().Send(&code, 1);
+}
+
+bool ChooseQuickStartPlane() {
+    const int planes = Planes().PlaneTypeCount();
+    if (planes <= 0 || !AnyPairAllowed(planes)) {
+        NoPlane();
+        return false;
+    }
+    for (;;) {
+        const int side = static_cast<int>(GAME::TABLE_RANDOM::Next() % kSides);
+        if (PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot())
+            pilot->side = side;
+        ChosenSide() = side;
+        for (int i = 0; i < kPlaneTries; ++i) {
+            const int plane =
+                static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(planes));
+            ChosenPlane() = plane;
+            if (Allowed(plane, side)) {
+                KeepChoice(plane, side);
+                return true;
+            }
+        }
+    }
+}
+
+bool IsFilmHeader(const std::uint8_t* data, std::size_t size) {
+    static const char kSignature[] = "Film3Film3Film3";
+    constexpr std::size_t kLength = sizeof kSignature - 1;
+    return data != nullptr && size >= 1 + kLength && std::memcmp(data + 1, kSignature, kLength) == 0;
+}
+
+std::string FilmFolder() {
+    return GetWritableFolder() + "FILM/";
+}
+
+void ResetTransitionState() {
+    ChosenPlane() = -1;
+    ChosenSide() = 0;
+    FirstLobbyEntry() = 1;
+    LobbyDataWaitStamp() = 0;
+    MissionShutDownInfo().reset();
+    PauseTimer() = 0;
+    FilmName().clear();
+    FilmEdited() = false;
+}
+
+void StepEnterGame() {
+    GAME::ReleaseHeldKeys();
+    GAME::Use<KEY_LAYOUTS>().LoadKeyLayouts();
+    GAME::Use<KEY_LAYOUTS>().ReacquireInputDevice();
+    RaiseProgressBarIdle(1);
+    if (ChosenPlane() < 0 && !AiHost()) {
+        currentStep = &StepEnterLobby;
+    } else if (Session()) {
+        currentStep = &StepStartMission;
+        RaiseProgressBarIdle(-1);
+    } else {
+        if (!HasGameDefinition()) {
+            const std::string path = StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str()
+                                                                  : "GameDefsAI\\TeamCombat.cfg";
+            Definitions().ReadGameDefinition(path.c_str());
+        }
+        Terrains().LoadWorld(DefinitionTerrain());
+        Mission().DestroyDynamicMissions();
+        currentStep = &StepStartMission;
+        RaiseProgressBarIdle(-1);
+    }
+    RaiseProgressBarIdle(-2);
+}
+
+void StepEnterLobby() {
+    if (FirstLobbyEntry() != 0) {
+        RaiseProgressBarIdle(1);
+        Screens().OpenChoosePilot();
+        FirstLobbyEntry() = 0;
+        currentStep = &StepChoosePilot;
+        RaiseProgressBarIdle(-2);
+        return;
+    }
+    if (Session()) {
+        KeepSessionAlive();
+        if (LobbyDataWaitStamp() != 0) {
+            if (TransitionNow() - LobbyDataWaitStamp() > kLobbyDataWaitMs)
+                ShowFailureNotice(208);
+            RaiseProgressBarIdle(-2);
+            return;
+        }
+    }
+    Screens().OpenLobby(1);
+    RaiseProgressBarIdle(-2);
+    currentStep = &StepLobby;
+}
+
+void StepChoosePilot() {
+    DestroyProgressBar();
+    PumpInput();
+    KeepSessionAlive();
+    if (DialogOpen())
+        return;
+    switch (screenExitCode) {
+        case 3:
+            ShowFailureNotice(208);
+            return;
+        case 1:
+        case 2:
+            QuitWithNotice();
+            return;
+        default:
+            Screens().OpenLobby(Session() && StartOptions().quickStart != 0 ? 1 : 0);
+            currentStep = &StepLobby;
+            DrawLoadingScreen(nullptr, 0);
+    }
+}
+
+void StepLobby() {
+    DestroyProgressBar();
+    PumpInput();
+    if (Session()) {
+        KeepSessionAlive();
+        GAME::Use<NETWORK_CLIENT>().Update(0);
+    }
+    if (DialogOpen())
+        return;
+    switch (screenExitCode) {
+        case 4:
+            RestartVideo();
+            Screens().RestoreLobbyAfterVideoRestart();
+            return;
+        case 2:
+            Screens().OpenChoosePilot();
+            currentStep = &StepChoosePilot;
+            DrawLoadingScreen(nullptr, 0);
+            return;
+        case 3:
+            DrawLoadingScreen(nullptr, 0);
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepOpenFilm;
+            return;
+        case 0:
+            EnterArena();
+            return;
+        default:
+            QuitWithNotice();
+    }
+}
+
+void StepArena() {
+    PumpInput();
+    KeepSessionAlive();
+    if (DialogOpen())
+        return;
+    GameConfig().Save();
+    switch (screenExitCode) {
+        case 4:
+            RestartVideo();
+            if (HasGameDefinition()) {
+                Terrains().LoadWorld(DefinitionTerrain());
+                SendGameCode(kVideoRestartedInArena);
+            }
+            Screens().RestoreArenaAfterVideoRestart();
+            return;
+        case 1:
+            DrawLoadingScreen(GAME::GameText(177), 1);
+            DrawLoadingScreen(GAME::GameText(177), 0);
+            LogArenaLeave();
+            DestroyMissionOrUnloadWorld();
+            LeaveMission();
+            return;
+        case 2:
+            LogArenaLeave();
+            if (MissionExists()) {
+                DrawLoadingScreen(GAME::GameText(182), 1);
+                Mission().DestroyMission();
+            } else {
+                Terrains().UnloadWorld();
+            }
+            if (Session())
+                Network().ResetOnDisconnect();
+            Definitions().DeleteGameDefinition();
+            NoPlane();
+            DrawLoadingScreen(GAME::GameText(182), 0);
+            ResetNoticeOrEnterGame();
+            return;
+        case 1211:
+            LogArenaLeave();
+            Screens().DestroyLobbyState();
+            if (MissionExists()) {
+                DrawLoadingScreen(GAME::GameText(182), 1);
+                DrawLoadingScreen(GAME::GameText(182), 0);
+                Mission().DestroyMission();
+            } else {
+                Terrains().UnloadWorld();
+            }
+            Definitions().DeleteGameDefinition();
+            if (Session())
+                Network().ResetOnDisconnect();
+            TellLobbyArenaLeft(true);
+            ResetNoticeOrEnterGame();
+            return;
+        default: {
+            SendGameCode(kStartsFlying);
+            const PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot();
+            if (pilot != nullptr && pilot->side >= 0 && pilot->side < kSides &&
+                pilot->planes[static_cast<std::size_t>(pilot->side)] >= 0) {
+                ChosenPlane() = pilot->planes[static_cast<std::size_t>(pilot->side)];
+                ChosenSide() = pilot->side;
+            }
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepStartMission;
+        }
+    }
+}
+
+void StepArenaResetNotice() {
+    PumpInput();
+    KeepSessionAlive();
+    if (DialogOpen())
+        return;
+    currentStep = &StepEnterGame;
+    if (RecordedFilms() > 0)
+        OpenSaveFilmsThenResume(&StepEnterGame);
+    DrawLoadingScreen(nullptr, 0);
+}
+
+void StepStartMission() {
+    RENDER::UnloadBackloggedResources();
+    DestroyProgressBar();
+    GAME::Use<KEY_LAYOUTS>().WriteInputDeviceReport();
+    const int terrain = DefinitionTerrain();
+    if (MissionExists() && Mission().MissionTerrain() == terrain) {
+        MakeProgressBar(kMissionTitle, kRestartTotal);
+        Mission().RestartMission();
+    } else {
+        if (MissionExists())
+            Mission().DestroyMission();
+        const int total = kNewMissionBase + Terrains().CountGroundObjects(terrain) +
+                          10 * Terrains().TerrainCountsSum(terrain);
+        MakeProgressBar(kMissionTitle, total);
+        Mission().MakeMission();
+    }
+    currentStep = Mission().MissionStep();
+    RaiseProgressBarIdle(-2);
+}
+
+void AfterFlight() {
+    DrawLoadingScreen(nullptr, 0);
+    if (AiHost() && StartOptions().exitAfterGame != 0) {
+        LeaveMission();
+        return;
+    }
+    const bool stopped = Network().SendingStopped();
+    if (!Mission().ArenaEnded() && !stopped && !HasShutDownText()) {
+        if (RecordedFilms() > 0) {
+            Screens().OpenSaveFilms();
+            currentStep = &StepResumeAfterDialogs;
+        } else if (AiHost()) {
+            LeaveMission();
+        } else {
+            NoPlane();
+            if (Mission().NoFreePlace())
+                Screens().OpenNoPlace();
+            else
+                Screens().OpenPlaneHq();
+            currentStep = &StepArena;
+        }
+    } else {
+        DestroyMissionOrUnloadWorld();
+        if (Session())
+            Network().ResetOnDisconnect();
+        Definitions().DeleteGameDefinition();
+        NoPlane();
+        if (!AiHost())
+            Screens().DestroyLobbyState();
+        TellLobbyArenaLeft(true);
+        currentStep = AiHost() ? &StepPauseBetweenGames : &StepEnterGame;
+        if (!AiHost() && HasShutDownText()) {
+            Screens().OpenGameReset(MissionShutDownInfo()->c_str());
+            currentStep = &StepArenaResetNotice;
+        } else if (RecordedFilms() > 0) {
+            OpenSaveFilmsThenResume(currentStep);
+        }
+    }
+    DrawLoadingScreen(nullptr, 0);
+}
+
+void StepPauseBetweenGames() {
+    const std::uint32_t length = AiHost() ? 90 : 120;
+    if (PauseTimer() == 0) {
+        Screens().OpenSecondCancel(GAME::GameText(AiHost() ? 183 : 184), "", static_cast<int>(length * 1000),
+                                   1);
+        PauseTimer() = TransitionNow();
+        // A clock reading of 0 still marks a running pause.
+        if (PauseTimer() == 0)
+            PauseTimer() = 1;
+        return;
+    }
+    KeepSessionAlive();
+    const std::uint32_t elapsed = (TransitionNow() - PauseTimer()) / 1000;
+    PumpInput();
+    if (!DialogOpen()) {
+        PauseTimer() = 0;
+        QuitWithNotice();
+        return;
+    }
+    GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
+    if (elapsed < length)
+        return;
+    GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
+    DrawLoadingScreen(GAME::GameText(179), 1);
+    DrawLoadingScreen(GAME::GameText(179), 0);
+    PauseTimer() = 0;
+    if (AiHost() && StartOptions().reconnect != 0) {
+        Definitions().DeleteGameDefinition();
+        if (Session())
+            Network().Close();
+        currentStep = &StepConnect;
+    } else {
+        currentStep = &StepLoadGameDefinitions;
+    }
+}
+
+void StepResumeAfterDialogs() {
+    PumpInput();
+    if (DialogOpen())
+        return;
+    DrawLoadingScreen(nullptr, 0);
+    Mission().ClearRecordedFilms();
+    if (resumeStep != nullptr) {
+        currentStep = resumeStep;
+        resumeStep = nullptr;
+        currentStep();
+    } else {
+        AfterFlight();
+    }
+}
+
+void StepOpenFilm() {
+    DestroyProgressBar();
+    Definitions().DeleteGameDefinition();
+    const std::string path = FilmFolder() + FilmName();
+    std::array<std::uint8_t, 96> info{};
+    bool playable = false;
+    int terrain = 0;
+    if (IsPlainFilmName(FilmName()) && GAME::Use<FILM_PLAYER>().LoadFilmInfo(path.c_str(), info)) {
+        terrain = info[22];
+        playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
+                   Terrains().TerrainExists(terrain);
+    }
+    if (!playable) {
+        const CORE::STRING first = GAME::FillGameText(237, {path.c_str()});
+        Screens().OpenNotice(first.c_str(), GAME::GameText(238), kNoticeColour);
+        DrawLoadingScreen(nullptr, 0);
+        currentStep = &StepFilmNotice;
+        RaiseProgressBarIdle(-2);
+        return;
+    }
+    MakeProgressBar(kMissionTitle, Terrains().CountGroundObjects(terrain) +
+                                       10 * Terrains().TerrainCountsSum(terrain) + kFilmBase);
+    if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
+        currentStep = GAME::Use<FILM_PLAYER>().FilmStep();
+    else
+        EndFilmPlayback();
+    RaiseProgressBarIdle(-2);
+}
+
+void StepFilmNotice() {
+    PumpInput();
+    if (DialogOpen())
+        return;
+    OpenFilmsTabOrLeave();
+}
+
+void EndFilmPlayback() {
+    Definitions().DeleteGameDefinition();
+    if (FilmEdited()) {
+        FilmEdited() = false;
+        if (!SaveEditedFilm(FilmFolder(), FilmName())) {
+            GAME::Use<FILM_PLAYER>().StopPlayback();
+            Screens().OpenNotice(GAME::GameText(1707), "", kNoticeColour);
+            DrawLoadingScreen(nullptr, 0);
+            currentStep = &StepFilmNotice;
+            return;
+        }
+    }
+    GAME::Use<FILM_PLAYER>().StopPlayback();
+    OpenFilmsTabOrLeave();
+}
