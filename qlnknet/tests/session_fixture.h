@@ -74,6 +74,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
+    // Waits for a condition no delivery announces (the server's records); bounded.
+    template <typename CONDITION>
+    static bool Poll(CONDITION condition, std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+        const auto end = std::chrono::steady_clock::now() + bound;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
     bool Got(int command) const {
         for (const RECEIVED& r : received)
             if (r.command == command)
