@@ -39,5 +39,6 @@ void WriteWindowsFontSeeds();     // windows_font
 void WritePackedPositionSeeds();  // packed_positions, object_data
 void WriteHelpPageSeeds();        // help_page
 void WriteQlnkPacketSeeds();      // qlnk_packet
+void WriteQlnkSessionSeeds();     // qlnk_messages, qlnk_large, qlnk_ticket
 
 }  // namespace SEEDS
