@@ -62,6 +62,7 @@ TEST_F(LargeTest, FileGoesInBlocksOf1440AndTheRest) {
     ASSERT_EQ(qlnkSendFile(0, 5, (folder.Path() + "/outgoing.bin").c_str()), 0);
     EXPECT_EQ(qlnkSendLargeMessage(0, 6, "x", 1), -111);  // one at a time
     ASSERT_TRUE(PumpUntil([&] { return Got(kNoteOutComplete); }));
+    ASSERT_TRUE(Poll([&] { return server.LargeComplete(); }));  // the last block sent may still travel
     EXPECT_TRUE(Got(kNoteOutAccepted));
     EXPECT_EQ(BlockLengths(server), (std::vector<std::uint32_t>{1440, 1}));
     const Bytes got = server.LargeReceived();
@@ -76,6 +77,7 @@ TEST_F(LargeTest, MemoryGoesAndTheNextMayFollow) {
     for (std::size_t i = 0; i < message.size(); ++i) message[i] = static_cast<std::uint8_t>(i);
     ASSERT_EQ(qlnkSendLargeMessage(0, 1, message.data(), static_cast<std::uint32_t>(message.size())), 0);
     ASSERT_TRUE(PumpUntil([&] { return Got(kNoteOutComplete); }));
+    ASSERT_TRUE(Poll([&] { return server.LargeComplete(); }));
     EXPECT_EQ(server.LargeReceived(), message);
     EXPECT_EQ(qlnkSendLargeMessage(0, 2, message.data(), 10), 0);
 }
