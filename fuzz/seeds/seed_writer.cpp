@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
+        SEEDS::WriteQlnkSessionSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -41,5 +41,6 @@ void WritePackedPositionSeeds();  // packed_positions, object_data
 void WriteHelpPageSeeds();        // help_page
 void WriteGameDefinitionSeeds();  // game_definition, cost_table
 void WriteQlnkPacketSeeds();      // qlnk_packet
+void WriteQlnkSessionSeeds();     // qlnk_messages, qlnk_large, qlnk_ticket
 
 }  // namespace SEEDS

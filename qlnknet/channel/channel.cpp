@@ -49,7 +49,80 @@ int BindUdp(std::uint16_t port, bool keep, int* error) {
 
 }  // namespace
 
-CHANNEL::CHANNEL(LOG& log) : log_(log) {}
+CHANNEL::CHANNEL(LOG& log) : log_(log) {
+    time_.SetSender([this](std::uint16_t index) { return SendTimeRequest(index); });
+}
+
+int CHANNEL::SendTimeRequest(std::uint16_t index) {
+    // A 12-byte packet of its own: the header with flag TIME and the request section.
+    std::uint8_t packet[kHeaderBytes + kTimeRequestBytes] = {};
+    HEADER h;
+    h.connection = connection_;
+    h.flags = kFlagTime;
+    WriteHeader(packet, h);
+    Store16(packet + kHeaderBytes, index);
+    if (socket_ < 0)
+        return -101;
+    return SendRaw(packet, sizeof packet, nullptr);
+}
+
+int CHANNEL::InitializeTimeSync(int level, const WAIT_HOOK& hook) {
+    {
+        QLNK_LOCKED(locked);
+        if (!locked)
+            return -144;
+        timeEvent_.Reset();
+        const int begun = time_.Begin(level, Now(), LocalNtpValue());
+        if (level <= 0 || begun != 0)
+            return begun;
+    }
+    std::uint32_t deadline = Now() + (rtt_.resendTime > 0 ? rtt_.resendTime : 1000);
+    for (;;) {
+        {
+            QLNK_LOCKED(locked);
+            const int state = time_.State();
+            if (state == kTimeSampling || state == kTimeSynchronised || state == kTimeSuspended)
+                return 0;
+        }
+        if (timeEvent_.Wait(50) == 0) {
+            log_.Category(kLogTimeSync, "IOCInitializeTimeSynchronization :: Synchronization complete!\n");
+            continue;
+        }
+        if (hook) {
+            if (const int stop = hook(); stop != 0)
+                return stop;
+        }
+        if (!Reached(Now(), deadline))
+            continue;
+        QLNK_LOCKED(locked);
+        if (!locked)
+            return -144;
+        const int result = time_.FirstSyncDeadline(Now(), LocalNtpValue(), [this] { MoveToNextPort(); });
+        if (result < 0)
+            return result;
+        deadline = Now() + (rtt_.resendTime > 0 ? rtt_.resendTime : 1000);
+    }
+}
+
+std::uint64_t CHANNEL::NetworkTime() {
+    QLNK_LOCKED(locked);
+    return time_.NetworkTime(LocalNtpValue());
+}
+
+std::uint32_t CHANNEL::NetworkMilliseconds() {
+    QLNK_LOCKED(locked);
+    return time_.Milliseconds(time_.NetworkTime(LocalNtpValue()));
+}
+
+int CHANNEL::TimeState() {
+    QLNK_LOCKED(locked);
+    return time_.State();
+}
+
+void CHANNEL::WithTimeSync(const std::function<void(TIME_SYNC&)>& use) {
+    QLNK_LOCKED(locked);
+    use(time_);
+}
 
 CHANNEL::~CHANNEL() {
     receiver_.Stop(&log_);
@@ -67,6 +140,7 @@ int CHANNEL::Start(std::uint16_t basePort, int bufferCount, DELIVER deliver, NOT
     notify_ = std::move(notify);
     state_ = kNeverConnected;
     started_ = true;
+    time_.Reset();
     ResetConnectionState();
     log_.Write("Network Initialized\n");
     return 0;
@@ -79,6 +153,7 @@ int CHANNEL::Stop() {
     CloseSocket();
     {
         QLNK_LOCKED(locked);
+        ResetLarge();
         for (SEND_QUEUE* q : {&reliableQueue_, &urgentQueue_, &controlQueue_, &largeQueue_}) q->Clear(pool_);
         for (RECEIVE_WINDOW* w : {&reliableWindow_, &urgentWindow_, &controlWindow_}) w->Clear(pool_);
     }
@@ -100,6 +175,22 @@ void CHANNEL::ResetConnectionState() {
     statusPeriods_ = 0;
     lastStatusAt_ = Now();
     refused_ = false;
+    time_.NewConnection();
+    ResetLarge();
+}
+
+bool CHANNEL::PauseUnlocked(std::uint32_t ms) {
+    if (receiver_.StopRequested())
+        return false;
+    const bool held = lock_.HeldByCaller();
+    if (held)
+        lock_.Give();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (held) {
+        if (const int taken = lock_.Take(); taken != 0)
+            LogLockFailure(log_, taken, false, __FILE__, __LINE__);
+    }
+    return !receiver_.StopRequested();
 }
 
 int CHANNEL::TakeSocketError() {

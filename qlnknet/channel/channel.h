@@ -11,12 +11,15 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "qlnknet/channel/large_transfer.h"
 #include "qlnknet/channel/packet.h"
 #include "qlnknet/channel/packet_pool.h"
 #include "qlnknet/channel/receive_window.h"
 #include "qlnknet/channel/rtt_estimator.h"
 #include "qlnknet/channel/send_queue.h"
+#include "qlnknet/channel/time_sync.h"
 #include "qlnknet/system/channel_lock.h"
 #include "qlnknet/system/event.h"
 #include "qlnknet/system/worker_thread.h"
@@ -102,6 +105,11 @@ public:
     // Gives back a prepared buffer that is not sent.
     void GiveBack(PACKET_BUFFER* buffer) { pool_.Give(buffer); }
 
+    // From the channel's hooks: lets the channel lock go (when the caller holds
+    // it) for that long and takes it again; false when the receive thread is
+    // asked to stop, so that a hook waiting for room gives up.
+    bool PauseUnlocked(std::uint32_t ms);
+
     int State() const { return state_.load(); }
     std::uint16_t LocalPort() const { return localPort_.load(); }
     std::uint16_t Connection() const { return connection_; }
@@ -111,6 +119,24 @@ public:
     CONNECTION_STATUS Status();
     PACKET_POOL& Pool() { return pool_; }
     RTT_ESTIMATOR Estimator();
+
+    // The network clock. The first synchronisation (during connect): 0 or a
+    // negative result (the hook's, or -109 when requests overflow).
+    int InitializeTimeSync(int level, const WAIT_HOOK& hook);
+    // The network time (32.32 since 1900) and its millisecond count; the state.
+    std::uint64_t NetworkTime();
+    std::uint32_t NetworkMilliseconds();
+    int TimeState();
+    // Large transfers. Where received files go, and the largest total taken.
+    void SetDownloadFolder(const std::string& folder) { downloadFolder_ = folder; }
+    void SetMostLargeBytes(std::uint32_t bytes) { mostLargeBytes_ = bytes; }
+    // Starts an outgoing transfer of memory (kept by the caller until the
+    // end) or of a file: 0, -111 (one is active), -151 (no file), -109/-110/-162, a send error.
+    int SendLarge(std::uint16_t number, const void* data, std::uint32_t length);
+    int SendLargeFile(std::uint16_t number, const std::string& path);
+
+    // Runs a TIME_SYNC call under the channel lock (tests).
+    void WithTimeSync(const std::function<void(TIME_SYNC&)>& use);
 
     // Tests and the fuzz target: a connected channel without a handshake or a
     // receive thread (the socket is bound, sends go to the server address),
@@ -138,6 +164,7 @@ private:
     void StopChannel(std::uint16_t code);
     void ResetConnectionState();
     void Notify(std::uint16_t code, const std::uint8_t* data, int length);
+    int SendTimeRequest(std::uint16_t index);
 
     // packet_processing.cpp
     void ProcessPacket(PACKET_BUFFER* buffer, const sockaddr_in& from);
@@ -156,6 +183,26 @@ private:
     bool ReceiveStandard(PACKET_BUFFER* buffer, std::uint16_t sequence);
     bool Deliver(PACKET_BUFFER* buffer);
     SEND_QUEUE* QueueOf(int cls);
+
+    // large.cpp
+    int SendLargePacket(const std::uint8_t* payload, int length);
+    int StartLarge(LARGE_OUTGOING outgoing);
+    void ReceiveLarge(PACKET_BUFFER* buffer, std::uint16_t sequence);
+    void LargeOk(const std::uint8_t* p, int n);
+    void LargeBegin(const std::uint8_t* p, int n);
+    int BeginDestination(const std::uint8_t* p, int n);
+    void LargeData(const std::uint8_t* p, int n);
+    void LargeAbort(const std::uint8_t* p, int n);
+    void LargeSenderStep();
+    void FailIncoming(int error, bool sendAbort);
+    void FailOutgoing(int error);
+    void ResetIncoming();
+    void ResetOutgoing();
+    void SuspendLarge();
+    void ResetLarge();
+    void NotifyProgress(std::uint16_t code, std::uint16_t number, std::uint16_t flags, std::uint32_t done,
+                        std::uint32_t total, const void* pointer, const std::string& path);
+    void NotifyError(std::uint16_t code, std::uint16_t number, std::uint16_t flags, int error);
 
     // control_status.cpp
     bool ReceiveControl(PACKET_BUFFER* buffer, std::uint16_t sequence, bool fromOld);
@@ -207,6 +254,13 @@ private:
         std::uint16_t nextExpected = 0;
     } pendingAck_;
     RTT_ESTIMATOR rtt_;
+    TIME_SYNC time_{log_};
+    LARGE_OUTGOING largeOut_;
+    LARGE_INCOMING largeIn_;
+    LARGE_WINDOW largeWindow_;
+    std::string downloadFolder_;
+    std::uint32_t mostLargeBytes_ = kDefaultMostLargeBytes;
+    EVENT timeEvent_;
     std::uint16_t standardNext_ = 0;  // 10-bit counter
     std::uint16_t standardExpected_ = 0;
 

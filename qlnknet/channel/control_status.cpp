@@ -110,6 +110,8 @@ void CHANNEL::Suspend(const std::uint8_t* record, int length) {
     log_.Category(kLogChannel, "Suspend Channel\n");
     state_ = kSuspended;
     suspendedAt_ = Now();
+    time_.Suspend();
+    SuspendLarge();
     Notify(kNotifySuspend, record + 8, n);
 }
 
@@ -152,9 +154,10 @@ void CHANNEL::Resume(const std::uint8_t* record, int length) {
         }
     }
     SetConnection(statusReply_, connection_);
-    largeQueue_.Clear(pool_);
+    ResetLarge();
     controlQueue_.Clear(pool_);
     SendControl(kStatusCommand, statusReply_ + kHeaderBytes, kStatusReplyBytes - kHeaderBytes);
+    time_.Resume(Now(), LocalNtpValue());
     Notify(kNotifyResume, record + 24, n);
 }
 
@@ -212,6 +215,7 @@ void CHANNEL::ReceiveStatus(const PACKET_BUFFER* buffer, std::uint16_t sequence)
         Store32(statusReply_ + 28, period_.bytesSent);
         Store32(statusReply_ + 32, period_.bytesReceived);
         serverTimeSteps_ += Load32(request);
+        time_.AdvanceServerBase(Load32(request));
         UpdateConnectionStatus(Load16(request + 4), Load16(request + 6));
         period_ = CHANNEL_STATS{};
     }

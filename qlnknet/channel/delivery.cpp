@@ -295,6 +295,13 @@ int CHANNEL::ResendTick() {
         if (result < shortest)
             shortest = result;
     }
+    if (const int timed = time_.Tick(Now(), lastSend_, lastReceive_, LocalNtpValue()); timed < 0)
+        return timed;
+    if (largeOut_.state == 1) {
+        LargeSenderStep();
+        if (largeOut_.state == 1)
+            return 1;  // the next blocks go at the next turn
+    }
     return shortest > 0 ? shortest : 1;
 }
 

@@ -1,5 +1,6 @@
 #include "qlnknet/channel/packet_pool.h"
 
+#include <cstdint>
 #include <new>
 
 #include "qlnknet/system/memory.h"
@@ -72,6 +73,16 @@ void PACKET_POOL::Give(PACKET_BUFFER* buffer) {
     buffer->next = free_;
     free_ = buffer;
     ++freeCount_;
+}
+
+bool PACKET_POOL::Owns(const void* address) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (!block_)
+        return false;
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    const auto first = reinterpret_cast<std::uintptr_t>(block_);
+    const std::uintptr_t size = sizeof(PACKET_BUFFER);
+    return at >= first && at < first + size * static_cast<std::uintptr_t>(count_) && (at - first) % size == 0;
 }
 
 int PACKET_POOL::FreeCount() const {

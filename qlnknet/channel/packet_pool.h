@@ -24,6 +24,8 @@ public:
     PACKET_BUFFER* Take();
     void Give(PACKET_BUFFER* buffer);
     int FreeCount() const;
+    // True when the address is the start of one of the pool's buffers.
+    bool Owns(const void* address) const;
     int Size() const { return count_; }
 
 private:

@@ -97,8 +97,12 @@ void CHANNEL::ProcessPacket(PACKET_BUFFER* buffer, const sockaddr_in& from) {
         Acknowledge(h.ackClass, h.ackSequence, h.nextExpected);
     }
     int offset = kHeaderBytes;
-    if (h.flags & kFlagTime)
-        offset += kTimeReplyBytes;  // the network clock reads it (time synchronisation)
+    if (h.flags & kFlagTime) {
+        time_.OnReply(buffer->packet + offset, lastStatusSequence_, Now(), LocalNtpValue());
+        if (time_.TakeCompleted())
+            timeEvent_.Signal();
+        offset += kTimeReplyBytes;
+    }
     if (h.flags & kFlagAddr) {
         const sockaddr_in to = ReadAddressSection(buffer->packet + offset);
         if (to.sin_port != server_.sin_port)
@@ -132,7 +136,8 @@ void CHANNEL::ProcessPacket(PACKET_BUFFER* buffer, const sockaddr_in& from) {
                 ReceiveStatus(buffer, h.sequence);
                 break;
             case kLarge:
-                break;  // large transfers are not carried by this library yet
+                ReceiveLarge(buffer, h.sequence);
+                break;
             default:
                 log_.Category(kLogAddress, "[Input] Received unknown Message DATA Type %u.\n", h.cls);
                 break;
@@ -146,11 +151,15 @@ bool CHANNEL::ReceiveSynReply(const std::uint8_t* section) {
     log_.Category(kLogChannel, "RecvSYNReply\n");
     serverBaseSeconds_ = Load32(section);
     serverBaseFraction_ = Load32(section + 4);
+    time_.SetServerBase(serverBaseSeconds_, serverBaseFraction_);
     const std::uint16_t connection = Load16(section + 10);
     const std::uint32_t flags = Load32(section + 12);
     for (int i = 0; i < kSynParameters; ++i) synParameters_[i] = Load32(section + 16 + 4 * i);
     connection_ = previousConnection_ = connection;
     refused_ = (flags & 1u) != 0;
+    // The server may send right behind its SYN reply: from here the channel takes data.
+    if (!refused_)
+        state_ = kConnected;
     synEvent_.Signal();
     log_.Category(kLogChannel, "RecvSYNReply complete - Connected? %d\n", refused_ ? 0 : 1);
     return !refused_;

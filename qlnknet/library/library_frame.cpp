@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "qlnknet/library/library_state.h"
+#include "qlnknet/log/config_file.h"
 #include "qlnknet/log/result_texts.h"
 #include "qlnknet/system/clock.h"
 #include "qlnknet/system/memory.h"
@@ -32,6 +33,13 @@ void LIBRARY::Reset() {
     std::memset(loginRecord, 0, sizeof loginRecord);
     loginPresent = false;
     lastSystemError = 0;
+    state = kNotConnected;
+    inProgress = false;
+    infoPending = false;
+    appSpaceId = 0xFFFF;
+    inputQueue.Free();
+    replySlot.Cancel();
+    list = MESSAGE_LIST{};
     opened = false;
 }
 
@@ -96,11 +104,21 @@ int qlnkOpen(const QLNK_API_VERSION* apiVersion, void* hModule, const char* szMo
     }
     QLNK::SetMemoryFunctions(pOLS ? pOLS->allocate : nullptr, pOLS ? pOLS->release : nullptr);
     QLNK::StartClock();
-    const int started = lib.channel.Start(QLNK::kBasePort, QLNK::kPoolBuffers, nullptr, nullptr);
+    const int started = lib.channel.Start(
+        QLNK::kBasePort, QLNK::kPoolBuffers,
+        [&lib](QLNK::PACKET_BUFFER* buffer) { return QLNK::OnPacketRecv(lib, buffer); },
+        [&lib](std::uint16_t code, const std::uint8_t* data, int length) {
+            QLNK::OnChannelNotify(lib, code, data, length);
+        });
     if (started != 0) {
         lib.lastSystemError = lib.channel.TakeSocketError();
         return QLNK::Returns("qlnkOpen", started);
     }
+    // Received files go only below the module path, in "Downloads/".
+    lib.channel.SetDownloadFolder(path + "Downloads/");
+    const int most = QLNK::ReadConfigInt(path + "qlnknet.ini", "LIMITS", "MaxLargeSize",
+                                         static_cast<int>(QLNK::kDefaultMostLargeBytes));
+    lib.channel.SetMostLargeBytes(most > 0 ? static_cast<std::uint32_t>(most) : QLNK::kDefaultMostLargeBytes);
     lib.opened = true;
     lib.log.Write("Library Opened.\n");
     return QLNK::Returns("qlnkOpen", 0);
@@ -111,6 +129,10 @@ int qlnkClose(void) {
     lib.log.Category(QLNK::kLogCalls, "qlnkClose\n");
     lib.channel.Close(nullptr);
     lib.channel.Stop();
+    lib.inputQueue.Free();
+    lib.replySlot.Cancel();
+    lib.list = QLNK::MESSAGE_LIST{};
+    lib.state = QLNK::kNotConnected;
     lib.opened = false;
     QLNK::Returns("qlnkClose", 0);
     lib.log.Close();
@@ -177,7 +199,7 @@ int qlnkSystem(int nCmd, void* pBuffer, int cbLength) {
             else if (nCmd == 1027)
                 lib.timeSyncLevel = *value;
             else if (nCmd == 9001)
-                *value = 0;  // the input queue is empty: nothing is queued for delivery yet
+                *value = lib.inputQueue.Count();
             else
                 lib.backgroundMessaging = *value != 0;
             break;

@@ -2,12 +2,15 @@
 
 // The state of the one library instance behind the exports.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
 #include "qlnknet/channel/channel.h"
 #include "qlnknet/log/log.h"
 #include "qlnknet/qlnknet.h"
+#include "qlnknet/session/input_queue.h"
+#include "qlnknet/session/reply_slot.h"
 
 namespace QLNK {
 
@@ -16,6 +19,24 @@ inline constexpr std::uint32_t kLibraryApiLevel = 14;
 inline constexpr int kLoginRecordBytes = 2172;
 inline constexpr int kMostFilters = 8;
 inline constexpr int kMostMessageBytes = 1452;
+
+// The library's connection state (beside the channel's).
+enum CONNECTION_STATE : int {
+    kNotConnected = 0,
+    kSessionConnected = 1,
+    kInAppSpace = 2,
+    kLeftAppSpace = 3,
+    kConnectionLost = 4,
+    kServerShutDown = 5,
+};
+
+// The one message list of the connection.
+struct MESSAGE_LIST {
+    bool inUse = false;
+    int priority = 0;
+    PACKET_BUFFER* buffer = nullptr;
+    int used = 0;  // bytes of entries after the word
+};
 
 struct LIBRARY {
     LOG log;
@@ -34,11 +55,28 @@ struct LIBRARY {
     bool loginPresent = false;
     int lastSystemError = 0;
 
+    std::atomic<int> state{kNotConnected};
+    std::atomic<bool> inProgress{false};
+    std::atomic<bool> infoPending{false};
+    std::uint16_t appSpaceId = 0xFFFF;
+    INPUT_QUEUE inputQueue;
+    REPLY_SLOT replySlot;
+    MESSAGE_LIST list;
+
     // Back to the state of a library never opened (the channel stopped).
     void Reset();
 };
 
 LIBRARY& Library();
+
+// The channel's two hooks (receive_dispatch.cpp): every complete incoming
+// message, and the channel's own notifications.
+bool OnPacketRecv(LIBRARY& lib, PACKET_BUFFER* buffer);
+void OnChannelNotify(LIBRARY& lib, std::uint16_t code, const std::uint8_t* data, int length);
+// Queues a notification of the library for delivery (kind APPSPACE).
+void QueueNotification(LIBRARY& lib, std::uint16_t code, const std::uint8_t* data, int length);
+// Delivers up to that many queued messages (delivery.cpp); qlnkUpdate's result.
+int DeliverQueued(LIBRARY& lib, int most);
 
 // The version word as "%02u.%03u" takes it: major bits 16-23, minor bits 4-15.
 inline unsigned VersionMajor(std::uint32_t word) {

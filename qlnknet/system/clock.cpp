@@ -58,6 +58,11 @@ NTP_TIME LocalNtpTime() {
     return NtpFromCounter(g_notedSeconds.load(), MonotonicNs() - g_startNs.load(), 1000000000u);
 }
 
+std::uint64_t LocalNtpValue() {
+    const NTP_TIME t = LocalNtpTime();
+    return static_cast<std::uint64_t>(t.seconds) << 32 | t.fraction;
+}
+
 UTC_TIME UtcNow() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);

@@ -22,6 +22,8 @@ struct NTP_TIME {
 };
 // The local NTP time: noted calendar seconds plus the elapsed high-resolution count.
 NTP_TIME LocalNtpTime();
+// The same as one 32.32 number.
+std::uint64_t LocalNtpValue();
 // The two ways of turning an elapsed time into NTP time: by a counter of the
 // given frequency, and by milliseconds (the form without a counter).
 NTP_TIME NtpFromCounter(std::uint32_t notedSeconds, std::uint64_t elapsedCounts, std::uint64_t frequency);

@@ -133,23 +133,47 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
         if (!answerSyn)
             return;
         std::vector<std::uint8_t> section(kSynReplyBytes, 0);
-        Store32(section.data(), 3900000000u);
+        Store32(section.data(), baseSeconds);
         Store16(section.data() + 10, connection);
         Store32(section.data() + 12, refuseProtocol ? 1u : 0u);
         for (int i = 0; i < kSynParameters; ++i) Store32(section.data() + 16 + 4 * i, parameters[i]);
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            for (WINDOW& window : windows_) {
+                window.expected = 0;
+                window.present.assign(512, false);
+            }
+            reliableNext_ = largeNext_ = 0;
+            synAt_ = std::chrono::steady_clock::now();
+        }
         HEADER reply;
         reply.flags = kFlagSyn;
         Send(reply, section, packet.toAlternate);
+        // A connect record (message word 0x36400001 after the SYN section) is answered.
+        const std::size_t record = kHeaderBytes + kSynBytes;
+        if (packet.bytes.size() >= record + 4 && Load32(packet.bytes.data() + record) == 0x36400001u &&
+            connectReply != 0) {
+            std::vector<std::uint8_t> data;
+            if (connectReply == 101) {
+                data.resize(4);
+                Store32(data.data(), static_cast<std::uint32_t>(connectRefusal.load()));
+            }
+            SendMessage(0, static_cast<std::uint16_t>(connectReply.load()), data);
+        }
         return;
     }
+    if (h.flags & kFlagTime)
+        AnswerTime(packet);
     if (h.flags & kFlagFin) {
         if (answerFin)
             SendFin();
         return;
     }
-    if (!(h.flags & kFlagData) || (h.cls != kReliable && h.cls != kUrgent && h.cls != kControl))
+    if (!(h.flags & kFlagData) ||
+        (h.cls != kReliable && h.cls != kUrgent && h.cls != kControl && h.cls != kLarge))
         return;
     std::uint16_t expected = 0;
+    std::vector<std::vector<std::uint8_t>> fresh;
     {
         std::lock_guard<std::mutex> guard(mutex_);
         WINDOW& window = windows_[h.cls];
@@ -160,6 +184,7 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
             window.present[h.sequence] = true;
             window.held[h.sequence].assign(packet.bytes.begin() + headerLength, packet.bytes.end());
             while (window.present[window.expected]) {
+                fresh.push_back(window.held[window.expected]);
                 delivered_[h.cls].push_back(std::move(window.held[window.expected]));
                 window.present[window.expected] = false;
                 window.expected = SeqAdd(window.expected, 1);
@@ -168,15 +193,235 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
         expected = window.expected;
     }
     changed_.notify_all();
-    if (!acknowledge)
+    if (acknowledge) {
+        HEADER ack;
+        ack.connection = connection;
+        ack.flags = kFlagAck;
+        ack.ackClass = h.cls;
+        ack.ackSequence = h.sequence;
+        ack.nextExpected = expected;
+        Send(ack, {}, packet.toAlternate);
+    }
+    for (const std::vector<std::uint8_t>& payload : fresh) {
+        if (h.cls == kLarge)
+            TakeLarge(payload);
+        else if (h.cls == kReliable)
+            AnswerMessage(h.cls, payload);
+    }
+}
+
+void SESSION_SERVER::AnswerTime(const SERVER_PACKET& packet) {
+    const std::size_t at = kHeaderBytes;
+    if (packet.bytes.size() < at + kTimeRequestBytes)
         return;
-    HEADER ack;
-    ack.connection = connection;
-    ack.flags = kFlagAck;
-    ack.ackClass = h.cls;
-    ack.ackSequence = h.sequence;
-    ack.nextExpected = expected;
-    Send(ack, {}, packet.toAlternate);
+    std::function<std::uint32_t()> clock;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        ++timeRequests_;
+        clock = clock_;
+    }
+    changed_.notify_all();
+    if (!answerTime)
+        return;
+    const std::uint16_t index = Load16(packet.bytes.data() + at);
+    std::uint32_t ms = 0;
+    if (clock) {
+        ms = clock();
+    } else {
+        std::lock_guard<std::mutex> guard(mutex_);
+        ms = static_cast<std::uint32_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - synAt_)
+                .count());
+    }
+    HEADER reply;
+    reply.connection = connection;
+    reply.flags = kFlagTime;
+    std::vector<std::uint8_t> section(kTimeReplyBytes, 0);
+    Store32(section.data(), (ms & 0x3FFFFu) | heldMs.load() << 18);
+    Store16(section.data() + 4, statusIndex);
+    Store16(section.data() + 6, index);
+    Send(reply, section, packet.toAlternate);
+}
+
+std::vector<std::uint8_t> SESSION_SERVER::MessagePayload(std::uint32_t kind, std::uint16_t command,
+                                                         const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> payload(4);
+    Store32(payload.data(), static_cast<std::uint32_t>(data.size()) << 20 | (kind & 15u) << 16 | command);
+    payload.insert(payload.end(), data.begin(), data.end());
+    return payload;
+}
+
+void SESSION_SERVER::SendMessage(std::uint32_t kind, std::uint16_t command,
+                                 const std::vector<std::uint8_t>& data) {
+    SendReliable(MessagePayload(kind, command, data));
+}
+
+void SESSION_SERVER::SendReliable(const std::vector<std::uint8_t>& payload) {
+    HEADER h;
+    h.connection = connection;
+    h.flags = kFlagData;
+    h.cls = kReliable;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        h.sequence = reliableNext_;
+        reliableNext_ = SeqAdd(reliableNext_, 1);
+    }
+    Send(h, payload);
+}
+
+void SESSION_SERVER::SendLarge(const std::vector<std::uint8_t>& payload, int sequence) {
+    HEADER h;
+    h.connection = connection;
+    h.flags = kFlagData;
+    h.cls = kLarge;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (sequence < 0) {
+            h.sequence = largeNext_;
+            largeNext_ = SeqAdd(largeNext_, 1);
+        } else {
+            h.sequence = static_cast<std::uint16_t>(sequence & 511);
+        }
+    }
+    Send(h, payload);
+}
+
+void SESSION_SERVER::SetRequestHook(
+    std::function<bool(std::uint32_t, const std::vector<std::uint8_t>&)> hook) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    requestHook_ = std::move(hook);
+}
+
+std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Requests() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return requests_;
+}
+
+void SESSION_SERVER::SetClock(std::function<std::uint32_t()> clockMs) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    clock_ = std::move(clockMs);
+}
+
+std::size_t SESSION_SERVER::TimeRequests() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return timeRequests_;
+}
+
+void SESSION_SERVER::AnswerMessage(int, const std::vector<std::uint8_t>& payload) {
+    if (payload.size() < 4)
+        return;
+    const std::uint32_t word = Load32(payload.data());
+    const std::uint32_t kind = (word >> 16) & 15u;
+    if (kind > 1)
+        return;  // application messages are only recorded (Delivered)
+    const std::vector<std::uint8_t> data(payload.begin() + 4, payload.end());
+    std::function<bool(std::uint32_t, const std::vector<std::uint8_t>&)> hook;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        requests_.push_back(payload);
+        hook = requestHook_;
+    }
+    changed_.notify_all();
+    if (hook && hook(word, data))
+        return;
+    if (!answerRequests)
+        return;
+    const std::uint16_t command = static_cast<std::uint16_t>(word);
+    if (kind == 1) {
+        SendMessage(0, 100, {});
+        return;
+    }
+    switch (command) {
+        case 2:
+        case 5:
+            SendMessage(0, 100, {});
+            break;
+        case 3: {
+            std::vector<std::uint8_t> record(36, 0);
+            Store16(record.data() + 32, 5);
+            Store16(record.data() + 34, 1);
+            SendMessage(0, 103, record);
+            SendMessage(0, 106, {0, 0, 0, 0});
+            break;
+        }
+        case 4: {
+            std::vector<std::uint8_t> number(2, 0);
+            if (data.size() >= 2)
+                number.assign(data.begin(), data.begin() + 2);
+            SendMessage(0, 100, number);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SESSION_SERVER::TakeLarge(const std::vector<std::uint8_t>& p) {
+    if (p.size() < 2)
+        return;
+    const std::uint16_t type = Load16(p.data());
+    if (type == 2 && p.size() >= 16) {
+        std::vector<std::uint8_t> reply(8, 0);
+        reply[2] = p[4];
+        reply[3] = p[5];
+        if (!acceptLarge) {
+            Store16(reply.data(), 1);
+            Store32(reply.data() + 4, static_cast<std::uint32_t>(largeRefusal.load()));
+            SendLarge(reply);
+            return;
+        }
+        bool done = false;
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            largeTotal_ = Load32(p.data() + 8);
+            largeBytes_.assign(largeTotal_, 0);
+            largeGot_ = 0;
+            largeName_.clear();
+            const std::uint32_t nameBytes = Load32(p.data() + 12);
+            if (nameBytes > 0 && p.size() >= 16 + nameBytes)
+                largeName_.assign(reinterpret_cast<const char*>(p.data() + 16), nameBytes - 1);
+            largeDone_ = done = largeTotal_ == 0;
+        }
+        Store16(reply.data(), 0);
+        Store16(reply.data() + 4, 1);
+        reply.resize(6);
+        SendLarge(reply);
+        if (done)
+            SendLarge({0, 3, p[4], p[5]});
+        return;
+    }
+    if (type == 4 && p.size() >= 12) {
+        const std::uint32_t offset = Load32(p.data() + 4);
+        const std::uint32_t length = Load32(p.data() + 8);
+        bool done = false;
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            if (p.size() >= 12 + static_cast<std::size_t>(length) &&
+                static_cast<std::uint64_t>(offset) + length <= largeBytes_.size())
+                std::copy(p.begin() + 12, p.begin() + 12 + length, largeBytes_.begin() + offset);
+            largeGot_ += length;
+            done = !largeDone_ && largeGot_ >= largeTotal_;
+            largeDone_ = largeDone_ || done;
+        }
+        changed_.notify_all();
+        if (done)
+            SendLarge({0, 3, 0, 0});
+    }
+}
+
+std::vector<std::uint8_t> SESSION_SERVER::LargeReceived() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return largeBytes_;
+}
+
+std::string SESSION_SERVER::LargeName() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return largeName_;
+}
+
+bool SESSION_SERVER::LargeComplete() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return largeDone_;
 }
 
 void SESSION_SERVER::Transmit(const std::vector<std::uint8_t>& datagram, bool fromAlternate) {

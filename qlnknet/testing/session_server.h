@@ -5,7 +5,10 @@
 // own receive windows, FIN answers, and packets sent on request (FIN,
 // STATUS requests, CONTROL commands, ADDR sections, raw bytes). Loss,
 // duplication and reordering are injected inside the server, on what it
-// receives and what it sends.
+// receives and what it sends. Above the channel it answers the client's
+// system messages (connect, disconnect, information, enter and exit,
+// driver messages), stamps TIME replies from a clock the test controls, and
+// takes and sends LARGE transfers.
 
 #include <netinet/in.h>
 
@@ -16,6 +19,7 @@
 #include <functional>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -77,6 +81,44 @@ public:
                                            const std::vector<std::uint8_t>& data) const;
     void SendAddr(const sockaddr_in& address);
 
+    // Messages to the client over RELIABLE, numbered by the server (from 0 at each SYN).
+    void SendReliable(const std::vector<std::uint8_t>& payload);
+    // A message: the word (kind, command, length) and the data.
+    void SendMessage(std::uint32_t kind, std::uint16_t command, const std::vector<std::uint8_t>& data);
+    static std::vector<std::uint8_t> MessagePayload(std::uint32_t kind, std::uint16_t command,
+                                                    const std::vector<std::uint8_t>& data);
+
+    // System replies: the reply to the connect record (100, 102, 101 with
+    // connectRefusal, or 0 for none), and whether requests are answered.
+    std::atomic<int> connectReply{100};
+    std::atomic<int> connectRefusal{-65};
+    std::atomic<bool> answerRequests{true};
+    // Replaces the answer to the client's system and driver messages (word, data);
+    // true when it answered.
+    void SetRequestHook(std::function<bool(std::uint32_t, const std::vector<std::uint8_t>&)> hook);
+    // Payloads of system and driver messages the client sent, in order.
+    std::vector<std::vector<std::uint8_t>> Requests() const;
+
+    // TIME: the SYN reply's base seconds, the server clock (milliseconds after
+    // the base; by default real time since the SYN), the milliseconds a request
+    // is held, the status index stamped, and whether requests are answered.
+    std::atomic<std::uint32_t> baseSeconds{3900000000u};
+    std::atomic<std::uint32_t> heldMs{0};
+    std::atomic<std::uint16_t> statusIndex{511};
+    std::atomic<bool> answerTime{true};
+    void SetClock(std::function<std::uint32_t()> clockMs);
+    std::size_t TimeRequests() const;
+
+    // LARGE: transfers from the client are accepted (OK) or refused (ERROR
+    // with largeRefusal); the bytes of the last completed or running one.
+    std::atomic<bool> acceptLarge{true};
+    std::atomic<int> largeRefusal{-152};
+    std::vector<std::uint8_t> LargeReceived() const;
+    std::string LargeName() const;
+    bool LargeComplete() const;
+    // A LARGE packet to the client: numbered by the server, or with the given sequence.
+    void SendLarge(const std::vector<std::uint8_t>& payload, int sequence = -1);
+
     // What arrived.
     std::vector<SERVER_PACKET> Packets() const;
     // Payloads of RELIABLE (or URGENT) data put in order by the server's window.
@@ -98,6 +140,9 @@ private:
     };
 
     void Run();
+    void AnswerTime(const SERVER_PACKET& packet);
+    void AnswerMessage(int cls, const std::vector<std::uint8_t>& payload);
+    void TakeLarge(const std::vector<std::uint8_t>& payload);
     void Take(const std::vector<std::uint8_t>& datagram, const sockaddr_in& from, bool toAlternate);
     void Answer(const SERVER_PACKET& packet);
     void Transmit(const std::vector<std::uint8_t>& datagram, bool fromAlternate);
@@ -116,6 +161,18 @@ private:
     std::vector<std::uint8_t> heldBack_;
     bool heldBackAlternate_ = false;
     std::function<void(const SERVER_PACKET&)> hook_;
+    std::function<bool(std::uint32_t, const std::vector<std::uint8_t>&)> requestHook_;
+    std::function<std::uint32_t()> clock_;
+    std::chrono::steady_clock::time_point synAt_ = std::chrono::steady_clock::now();
+    std::vector<std::vector<std::uint8_t>> requests_;
+    std::size_t timeRequests_ = 0;
+    std::uint16_t reliableNext_ = 0;
+    std::uint16_t largeNext_ = 0;
+    std::vector<std::uint8_t> largeBytes_;
+    std::string largeName_;
+    std::uint32_t largeTotal_ = 0;
+    std::uint64_t largeGot_ = 0;
+    bool largeDone_ = false;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

@@ -58,6 +58,7 @@ TEST_F(DeliveryTest, SendMessageExportGivesTheSameRefusal) {
     ASSERT_EQ(qlnkOpen(&api, nullptr, "/nonexistent/", nullptr), 0);
     server.acknowledge = false;
     ASSERT_EQ(Library().channel.AttachForTesting(server.Address(), 7, server.parameters), 0);
+    Library().state = kSessionConnected;  // as a completed connect leaves it
     server.SetClient([&] {
         sockaddr_in client = server.Address();
         client.sin_port = htons(Library().channel.LocalPort());
