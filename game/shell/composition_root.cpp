@@ -3,13 +3,21 @@
 #include <cstring>
 
 #include "base/interfaces.h"
+#include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
+#include "dialogs/game_toolkit_host.h"
+#include "dialogs/message_dialog.h"
+#include "files/game_texts.h"
 #include "film/film_player.h"
+#include "film/screenshots.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "net/network_client.h"
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
+#include "shell/start_seams.h"
+#include "ui/game_dialog_toolkit.h"
+#include "ui/lobby_boxes.h"
 
 namespace SHELL {
 namespace {
@@ -22,20 +30,7 @@ public:
 };
 
 // The stand-ins of the subsystems still to come: what the program does
-// without them (no dialog open, no network client, no mission, no film).
-class NO_DIALOG_TOOLKIT : public DIALOG_TOOLKIT {
-public:
-    bool IsDialogOpen() override { return false; }
-    void ProcessDialogs() override {}
-    void CloseAllDialogs() override {}
-    void OpenSimpleCancelDialog(const char*, std::uint32_t) override {}
-    void OpenConnectServerDialog(const char*, int) override {}
-    void CreateImeSubscriber() override {}
-    void ReleaseImeSubscriber() override {}
-    void SwitchImeHandling(int, int) override {}
-    int JapaneseCut(const char* text, int, int) override { return static_cast<int>(std::strlen(text)); }
-};
-
+// without them (no network client, no mission, no film).
 class NO_NETWORK_CLIENT : public NETWORK_CLIENT {
 public:
     bool GameClientExists() override { return false; }
@@ -70,7 +65,7 @@ public:
 
 struct PARTS {
     RUNNING_APPLICATION application;
-    NO_DIALOG_TOOLKIT dialogs;
+    UI::GAME_DIALOG_TOOLKIT dialogs;
     NO_NETWORK_CLIENT network;
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
@@ -92,9 +87,29 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
+    // The toolkit's host asks the parts above it for the cursor capture
+    // and the screenshots.
+    UI::GameHostCells().updateCursorCapture = [] {
+        if (GAME::IsInstalled<MISSION_RUNTIME>())
+            GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
+    };
+    UI::GameHostCells().takeScreenshot = [] { SCREENSHOTS::TakeScreenshot(); };
+    START_SEAMS& start = StartSeams();
+    if (!start.cancelPressed)
+        start.cancelPressed = [] { return UI::CancelButtonPressed(); };
+    if (!start.openLowMemoryNotice)
+        start.openLowMemoryNotice = [] {
+            auto* notice =
+                new UI::MESSAGE_DIALOG(GAME::GameText(1637), GAME::GameText(1639), GAME::GameText(1638), 1);
+            notice->colour = 0x80FF8080u;
+        };
+    if (!start.lowMemoryAnswer)
+        start.lowMemoryAnswer = [] { return UI::MessageDialogAnswer(); };
 }
 
 void RemoveGameInterfaces() {
+    UI::CloseAllDialogs();
+    UI::GameHostCells() = UI::GAME_HOST_CELLS();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
