@@ -6,6 +6,7 @@
 #include "base/interfaces.h"
 #include "base/time_events.h"
 #include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
 #include "dialogs/toolkit_host.h"
 #include "files/fatal_report.h"
 #include "platform/mouse_cursor.h"
@@ -29,6 +30,10 @@ SCREEN_MANAGER* ScreenManager() {
 class GAME_TOOLKIT_HOST final : public TOOLKIT_HOST {
 public:
     PIXEL_RECT ScreenRect() override {
+        // Without a window (the headless mode) nothing reports a client
+        // area: the screen is the frame buffer the screen manager lays out.
+        if (Window() == nullptr && ScreenLayout().width > 0 && ScreenLayout().height > 0)
+            return PIXEL_RECT{0, 0, ScreenLayout().width, ScreenLayout().height};
         const RENDER::SCREEN_RECT& r = RENDER::GetScreenRect();
         if (r.right <= r.left || r.bottom <= r.top)
             return PIXEL_RECT{};
@@ -74,7 +79,12 @@ public:
         TEXTURE_ANIMATION_DESC desc;
         desc.colorName = file;
         desc.alphaName = alphaFile;
-        return TEXTURE_ANIMATION::Create(desc);
+        // A picture that does not load is asked for again at the next draw.
+        try {
+            return TEXTURE_ANIMATION::Create(desc);
+        } catch (const CORE::Exception&) {
+            return nullptr;
+        }
     }
     TEXTURE_ANIMATION* ClonePicture(const TEXTURE_ANIMATION* picture) override {
         return TEXTURE_ANIMATION::Clone(picture);

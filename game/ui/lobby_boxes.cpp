@@ -1,5 +1,7 @@
 #include "ui/lobby_boxes.h"
 
+#include "dialogs/toolkit_host.h"
+
 namespace UI {
 namespace {
 
@@ -14,6 +16,7 @@ bool& CancelButtonPressed() {
 
 int SIMPLE_CANCEL_DIALOG::CANCEL_BUTTON::OnClick() {
     CancelButtonPressed() = true;
+    Host().Trace("cancel pressed");
     return 0;
 }
 
