@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteQlnkPacketSeeds();
+        SEEDS::WriteDialogDescriptionSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;
