@@ -94,6 +94,8 @@ void InstallGameInterfaces() {
             GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
     };
     UI::GameHostCells().takeScreenshot = [] { SCREENSHOTS::TakeScreenshot(); };
+    // An open choice menu takes its keys through the toolkit's hooks.
+    UI::InstallProgramKeyHooks();
     START_SEAMS& start = StartSeams();
     if (!start.cancelPressed)
         start.cancelPressed = [] { return UI::CancelButtonPressed(); };
@@ -109,6 +111,7 @@ void InstallGameInterfaces() {
 
 void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
+    UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();

@@ -239,3 +239,28 @@ TEST_F(DialogStack, MouseOutsideTheScreenHidesTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogStack, ProgramKeyHooksSitInTheKeyboardChain) {
+    static std::vector<int> typed;
+    typed.clear();
+    UI::DialogKeyHooks().keyFilter = [](int code, int) { return code == 2 ? 1 : 0; };
+    UI::DialogKeyHooks().characterHandler = [](int c) { typed.push_back(c); };
+    UI::InstallProgramKeyHooks();
+    ASSERT_NE(host.keyFilter, nullptr);
+    EXPECT_EQ(host.keyFilter(2, 1), 1);
+    EXPECT_EQ(host.keyFilter(3, 1), 0);
+    host.Char('5');
+    EXPECT_EQ(typed, std::vector<int>{'5'});
+    // A dialog without keyboard capture passes keys on to the hooks.
+    auto* dialog = new RECORDING_DIALOG("d");
+    dialog->SetKeyboardCapture(0);
+    EXPECT_EQ(host.keyFilter(2, 1), 1);
+    UI::CloseAllDialogs();
+    UI::RemoveProgramKeyHooks();
+    EXPECT_EQ(host.keyFilter, nullptr);
+    UI::DialogKeyHooks() = UI::DIALOG_KEY_HOOKS();
+}
+
+}  // namespace
