@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/config_folder.h"
+#include "platform/whole_files.h"
 
 namespace platform {
 
@@ -241,45 +242,13 @@ mode_t ModeFor(const std::string& path) {
     return S_IRUSR | S_IWUSR;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
-
-// Makes the rename itself survive a crash.
-void SyncFolder(const std::string& path) {
-    const int fd = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes the lines to a temporary file beside path with path's mode, syncs
-// it, then renames it over path.
+// Writes the lines beside path with path's mode, syncs them, then renames
+// them over path.
 bool WriteFileAtomically(const std::string& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text.append(line).push_back('\n');
-    const mode_t mode = ModeFor(path);
-    const std::string temp = path + ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (ok)
-        SyncFolder(path);
-    else
-        std::remove(temp.c_str());
+    const bool ok = ReplaceWholeFile(path, text.data(), text.size(), ".tmp." + std::to_string(::getpid()),
+                                     static_cast<int>(ModeFor(path)));
     g_cache.Invalidate();
     return ok;
 }

@@ -65,13 +65,15 @@ bool CanReadFile(const std::string& path) {
     return ::access(path.c_str(), R_OK) == 0;
 }
 
-bool ReplaceWholeFile(const std::string& path, const void* bytes, std::size_t size,
-                      const std::string& aside) {
+bool ReplaceWholeFile(const std::string& path, const void* bytes, std::size_t size, const std::string& aside,
+                      int mode) {
     const std::string temporary = path + aside;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const mode_t created = mode == kMaskedFileMode ? 0666 : S_IRUSR | S_IWUSR;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, created);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, bytes, size) && ::fsync(fd) == 0;
+    bool ok = (mode == kMaskedFileMode || ::fchmod(fd, static_cast<mode_t>(mode)) == 0) &&
+              WriteAll(fd, bytes, size) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {

@@ -18,11 +18,17 @@ bool PathExists(const std::string& path);
 // True when the file exists and this process may read it.
 bool CanReadFile(const std::string& path);
 
-// Writes the bytes to path + aside (replacing an older one), syncs it, then
+// The permission bits of a replaced file: the process's file-creation mask
+// decides (readable and writable by all, masked).
+inline constexpr int kMaskedFileMode = -1;
+
+// Writes the bytes to path + aside (replacing an older one) with the
+// permission bits mode (kMaskedFileMode: as the creation mask allows; any
+// other is given to the file before a byte is written), syncs it, then
 // renames it over path and syncs the folder. False on any failure, with the
 // aside file removed and path untouched.
 bool ReplaceWholeFile(const std::string& path, const void* bytes, std::size_t size,
-                      const std::string& aside = ".tmp");
+                      const std::string& aside = ".tmp", int mode = kMaskedFileMode);
 // Appends the bytes at the end of the file (made when missing); with sync
 // they are on the device when it returns.
 bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, bool sync = true);

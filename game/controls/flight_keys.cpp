@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/game_clock.h"
+#include "base/interfaces.h"
 #include "controls/key_tables.h"
 #include "controls/view_keys.h"
 #include "files/game_texts.h"
+#include "hud/event_log.h"
 #include "hud/map_view.h"
 #include "prefs/game_config.h"
 #include "prefs/input_device_prefs.h"
@@ -43,9 +45,8 @@ FLIGHT_KEY_STATE& State() {
     return state;
 }
 
-template <class R, class F, class... A>
-R Ask(const F& cell, R neutral, A... args) {
-    return cell ? cell(args...) : neutral;
+FLIGHT_COMMANDS& Flight() {
+    return Use<FLIGHT_COMMANDS>();
 }
 
 template <class F, class... A>
@@ -95,7 +96,7 @@ int FindOpenMode(int screenMode) {
 }
 
 FLIGHT_PLANE PlayerPlane() {
-    return Ask(FlightKeySeams().playerPlane, FLIGHT_PLANE{});
+    return Flight().PlayerPlane();
 }
 
 // The plane takes engine commands: ready, and neither of the two blocking status bits.
@@ -104,23 +105,21 @@ bool EnginesAvailable(const FLIGHT_PLANE& plane) {
 }
 
 void StartOrStop(int engine) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (Ask(seams.engineRunning, false, engine))
-        Tell(seams.stopEngine, engine);
+    if (Flight().EngineRunning(engine))
+        Flight().StopEngine(engine);
     else
-        Tell(seams.startEngine, engine);
+        Flight().StartEngine(engine);
 }
 
 void StartOrStopAll(int engineCount) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
     FLIGHT_KEY_STATE& state = State();
     int direction = -state.lastAllEngines;
     if (state.lastAllEngines == 0) {
         int running = 0;
-        for (int i = 0; i < engineCount; ++i) running += Ask(seams.engineRunning, false, i) ? 1 : 0;
+        for (int i = 0; i < engineCount; ++i) running += Flight().EngineRunning(i) ? 1 : 0;
         direction = running == engineCount && engineCount > 0 ? -1 : 1;
     }
-    for (int i = 0; i < engineCount; ++i) Tell(direction > 0 ? seams.startEngine : seams.stopEngine, i);
+    for (int i = 0; i < engineCount; ++i) direction > 0 ? Flight().StartEngine(i) : Flight().StopEngine(i);
     state.lastAllEngines = direction;
 }
 
@@ -132,10 +131,7 @@ void ChangeEffectsVolume(int step) {
     GAME_CONFIG& config = GameConfig();
     MoveVolume(config.effectsVolume, step);
     const float level = static_cast<float>(config.effectsVolume) / 100.0f;
-    if (FlightKeySeams().setWaveVolume)
-        FlightKeySeams().setWaveVolume(level);
-    else
-        SOUND::SetWaveVolume(level);
+    SOUND::SetWaveVolume(level);
 }
 
 void ChangeEngineVolume(int step) {
@@ -146,13 +142,12 @@ void ChangeEngineVolume(int step) {
 
 void ToggleSwitch(std::int32_t& value, int command) {
     value = value != 0 ? 0 : 1;
-    Tell(FlightKeySeams().displaySwitchChanged, command);
+    Flight().DisplaySwitchChanged(command);
 }
 
 void SetViewAngle(float angle) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    Tell(seams.setViewAngle, angle);
-    Tell(seams.recordViewAngle, angle);
+    Flight().SetViewAngle(angle);
+    Flight().RecordViewAngle(angle);
 }
 
 void ChangeMapScale(bool zoomIn, bool all) {
@@ -163,11 +158,10 @@ void ChangeMapScale(bool zoomIn, bool all) {
 }
 
 bool ModeCommandAllowed(int command) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    const bool session = Ask(seams.sessionRuns, false);
+    const bool session = Flight().SessionRuns();
     switch (command) {
         case 404:
-            return session && Ask(seams.hasOwner, false);
+            return session && Flight().HasOwner();
         case 407:
         case 408:
             return session;
@@ -183,23 +177,22 @@ void UnloadBacklogWhenDue() {
         return;
     state.backlogUnloaded = true;
     state.backlogTime = now;
-    Tell(FlightKeySeams().unloadRenderBacklog);
+    Flight().UnloadRenderBacklog();
 }
 
 // The exit of a plane that leaves early: a request soon after the start
 // counts down, any other sets a notice and the flight goes on.
 void ExitEarly(const EXIT_RULES& rules) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
     if (rules.earlyExitRule && rules.startTimeKnown) {
         const std::uint32_t limit =
             rules.flightStart +
             static_cast<std::uint32_t>((rules.startDelayMinutes + rules.shootDelayMinutes) * 60000);
         if (static_cast<std::int32_t>(GAME_TIME::Now() - limit) < 0) {
-            Tell(seams.startExitCountdown, 3000);
+            Flight().StartExitCountdown(3000);
             return;
         }
     }
-    Tell(seams.setExitNotice, 5000);
+    Flight().SetExitNotice(5000);
 }
 
 bool LeavesEarly(const FLIGHT_PLANE& plane, const EXIT_RULES& rules) {
@@ -209,41 +202,30 @@ bool LeavesEarly(const FLIGHT_PLANE& plane, const EXIT_RULES& rules) {
 }
 
 void ExitPlayerObject() {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (!Ask(seams.playerObjectExists, false)) {
-        Tell(seams.startExitCountdown, 1000);
+    if (!Flight().PlayerObjectExists()) {
+        Flight().StartExitCountdown(1000);
         return;
     }
     const FLIGHT_PLANE plane = PlayerPlane();
     if (plane.exists && (plane.status & kPlaneStatusBit4) != 0) {
-        Tell(seams.startExitCountdown, 1);
+        Flight().StartExitCountdown(1);
         return;
     }
     const bool standing = plane.exists && !plane.flying && plane.speed <= 0.05f && plane.health == 0 &&
                           (plane.status & (kPlaneStatusBit4 | kPlaneStatusBit16)) == 0;
     if (standing && (plane.surfaceType == 4 || plane.homeAirfieldType < 0 || plane.homeAirfieldType == 4)) {
-        Tell(seams.endFlight, 16);
+        Flight().EndFlight(16);
         return;
     }
-    if (plane.exists && plane.integrityHigh && plane.hasAttacker && Ask(seams.sessionRuns, false)) {
-        Tell(seams.stopExitCountdown);
-        Tell(seams.setExitNotice, 3000);
+    if (plane.exists && plane.integrityHigh && plane.hasAttacker && Flight().SessionRuns()) {
+        Flight().StopExitCountdown();
+        Flight().SetExitNotice(3000);
         return;
     }
-    Tell(seams.startExitCountdown, 3000);
+    Flight().StartExitCountdown(3000);
 }
 
 }  // namespace
-
-FLIGHT_KEY_SEAMS& FlightKeySeams() {
-    static FLIGHT_KEY_SEAMS seams;
-    return seams;
-}
-
-SCREEN_PAGES& ScreenPages() {
-    static SCREEN_PAGES pages;
-    return pages;
-}
 
 void ReleaseHeldKeys() {
     for (int code = 1; code < kKeyCodeCount; ++code) {
@@ -410,78 +392,67 @@ void EngineVolumeDown(int) {
 }
 
 void NarrowView(int) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (!seams.viewAngle)
-        return;
-    const float angle = seams.viewAngle();
-    const float minimum = Ask(seams.minimumViewAngle, angle);
+    const float angle = Flight().ViewAngle();
+    const float minimum = Flight().MinimumViewAngle();
     if (angle > minimum)
         SetViewAngle(std::max(minimum, angle - kViewAngleStep));
 }
 
 void WidenView(int) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (!seams.viewAngle)
-        return;
-    const float angle = seams.viewAngle();
-    const float maximum = Ask(seams.maximumViewAngle, angle);
+    const float angle = Flight().ViewAngle();
+    const float maximum = Flight().MaximumViewAngle();
     if (angle < maximum)
         SetViewAngle(std::min(maximum, angle + kViewAngleStep));
 }
 
 void ViewToMinimum(int) {
-    if (FlightKeySeams().minimumViewAngle)
-        SetViewAngle(FlightKeySeams().minimumViewAngle());
+    SetViewAngle(Flight().MinimumViewAngle());
 }
 
 void ViewToDefault(int) {
-    if (FlightKeySeams().defaultViewAngle)
-        SetViewAngle(FlightKeySeams().defaultViewAngle());
+    SetViewAngle(Flight().DefaultViewAngle());
 }
 
 void ToggleScreenMode(int command, int mode) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (!Ask(seams.screenModesAllowed, false) || !ModeCommandAllowed(command))
+    if (!Flight().ScreenModesAllowed() || !ModeCommandAllowed(command))
         return;
-    if (Ask(seams.screenMode, 0) == mode)
-        Tell(seams.leaveScreenMode);
+    if (Flight().ScreenMode() == mode)
+        Flight().LeaveScreenMode();
     else
-        Tell(seams.setScreenMode, mode);
+        Flight().SetScreenMode(mode);
 }
 
 void MapScreenCommand(int) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (!Ask(seams.screenModesAllowed, false))
+    if (!Flight().ScreenModesAllowed())
         return;
-    if (Ask(seams.takeMapRequest, false)) {
-        if (Ask(seams.sessionRuns, false) && Ask(seams.markPlayerOnMapRule, false))
-            Tell(seams.markPlayerOnMap);
+    if (Flight().TakeMapRequest()) {
+        if (Flight().SessionRuns() && Flight().MarkPlayerOnMapRule())
+            Flight().MarkPlayerOnMap();
         UnloadBacklogWhenDue();
     }
     ToggleScreenMode(402, kMapScreenMode);
 }
 
 void ExitCommand(int) {
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
-    if (Ask(seams.clearExitNotice, false) || Ask(seams.clearSecondExitState, false))
+    if (Flight().ClearExitNotice() || Flight().ClearSecondExitState())
         return;
-    if (Ask(seams.screenMode, 0) != 0) {
-        Tell(seams.leaveScreenMode);
+    if (Flight().ScreenMode() != 0) {
+        Flight().LeaveScreenMode();
         return;
     }
     if (GameSpeed() != 1) {
         GAME_TIME::SetSpeed(1);
         return;
     }
-    if (Ask(seams.choiceMenuOpen, false)) {
-        Tell(seams.closeChoiceMenu);
+    if (Flight().ChoiceMenuOpen()) {
+        Flight().CloseChoiceMenu();
         return;
     }
-    if (Ask(seams.flightPaused, false))
+    if (Flight().FlightPaused())
         return;
     const FLIGHT_PLANE plane = PlayerPlane();
-    const EXIT_RULES rules = Ask(seams.exitRules, EXIT_RULES{});
-    if (plane.exists && Ask(seams.sessionRuns, false) && rules.exitRule && LeavesEarly(plane, rules)) {
+    const EXIT_RULES rules = Flight().ExitRules();
+    if (plane.exists && Flight().SessionRuns() && rules.exitRule && LeavesEarly(plane, rules)) {
         ExitEarly(rules);
         return;
     }
@@ -512,38 +483,33 @@ void NextColourScheme(int) {
     GAME_CONFIG& config = GameConfig();
     config.colourScheme =
         config.colourScheme >= 0 && config.colourScheme < kColourSchemes - 1 ? config.colourScheme + 1 : 0;
-    Tell(FlightKeySeams().displaySwitchChanged, 321);
-    if (FlightKeySeams().logEvent)
-        FlightKeySeams().logEvent(FillGameText(245, {config.colourScheme}).c_str());
+    Flight().DisplaySwitchChanged(321);
+    Use<GAME_EVENT_LOG>().AddLine(FillGameText(245, {config.colourScheme}).c_str());
 }
 
 void PreviousKeyPage(int) {
-    SCREEN_PAGES& pages = ScreenPages();
-    const int page = Ask(pages.keyPage, 0);
+    const int page = Flight().KeyPage();
     if (page > 0)
-        Tell(pages.setKeyPage, page - 1);
+        Flight().SetKeyPage(page - 1);
 }
 
 void NextKeyPage(int) {
-    SCREEN_PAGES& pages = ScreenPages();
-    const int page = Ask(pages.keyPage, 0);
-    if (Ask(pages.keyPageExists, false, page + 1))
-        Tell(pages.setKeyPage, page + 1);
+    const int page = Flight().KeyPage();
+    if (Flight().KeyPageExists(page + 1))
+        Flight().SetKeyPage(page + 1);
 }
 
 void ListPageBack(int) {
-    SCREEN_PAGES& pages = ScreenPages();
-    const int start = Ask(pages.listStart, 1);
+    const int start = Flight().ListStart();
     if (start > 1)
-        Tell(pages.setListStart, std::max(1, start - Ask(pages.listPageSize, 0)));
+        Flight().SetListStart(std::max(1, start - Flight().ListPageSize()));
 }
 
 void ListPageForward(int) {
-    SCREEN_PAGES& pages = ScreenPages();
-    const int start = Ask(pages.listStart, 1);
-    const int size = Ask(pages.listPageSize, 0);
-    if (size > 0 && start + size <= Ask(pages.listCount, 0))
-        Tell(pages.setListStart, start + size);
+    const int start = Flight().ListStart();
+    const int size = Flight().ListPageSize();
+    if (size > 0 && start + size <= Flight().ListCount())
+        Flight().SetListStart(start + size);
 }
 
 int MovedListPosition(int position, int command, int pageSize, int count) {
@@ -573,12 +539,11 @@ int MovedListPosition(int position, int command, int pageSize, int count) {
 }
 
 void MoveListPosition(int command) {
-    SCREEN_PAGES& pages = ScreenPages();
     if (command == 1020 || command == 1021)
-        Tell(FlightKeySeams().runModeCommand, kListScreenMode, command, KEY_EVENT_PRESS);
-    const int position = MovedListPosition(Ask(pages.listPosition, 0), command, Ask(pages.listPageSize, 0),
-                                           Ask(pages.listCount, 0));
-    Tell(pages.setListPosition, position);
+        Flight().RunModeCommand(kListScreenMode, command, KEY_EVENT_PRESS);
+    const int position =
+        MovedListPosition(Flight().ListPosition(), command, Flight().ListPageSize(), Flight().ListCount());
+    Flight().SetListPosition(position);
 }
 
 int GameSpeed() {
@@ -586,7 +551,7 @@ int GameSpeed() {
 }
 
 void ToggleGameSpeed(int) {
-    if (Ask(FlightKeySeams().sessionRuns, false))
+    if (Flight().SessionRuns())
         return;
     GAME_TIME::SetSpeed(GameSpeed() != 1 ? 1 : State().lastSpeed);
 }
@@ -637,9 +602,6 @@ void ResetKeyCommandState() {
     FLIGHT_KEYS::Reset();
     VIEW_KEYS::Reset();
     ResetInputDevicePrefs();
-    FlightKeySeams() = FLIGHT_KEY_SEAMS();
-    ScreenPages() = SCREEN_PAGES();
-    ViewKeySeams() = VIEW_KEY_SEAMS();
     KeyHelpHooks() = KEY_HELP_HOOKS();
     FlightMouseButtonDown(0) = FlightMouseButtonDown(1) = 0;
     UnlinkEntries(FlightKeyDefs());

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/interfaces.h"
 #include "controls/key_tables.h"
+#include "flight/flight_views.h"
 #include "screen2d/keyboard.h"
 
 namespace GAME {
@@ -23,15 +25,8 @@ VIEW_KEY_STATE& State() {
     return state;
 }
 
-template <class F>
-bool Ask(const F& cell) {
-    return cell && cell();
-}
-
-template <class F, class... A>
-void Tell(const F& cell, A... args) {
-    if (cell)
-        cell(args...);
+FLIGHT_VIEWS& Views() {
+    return Use<FLIGHT_VIEWS>();
 }
 
 struct MASK_DIRECTIONS {
@@ -54,27 +49,21 @@ constexpr MASK_DIRECTIONS kMaskDirections[] = {
 // clang-format on
 
 void ApplyView(float heading, float pitch) {
-    VIEW_KEY_SEAMS& seams = ViewKeySeams();
-    if (Ask(seams.cockpitView)) {
-        if (Ask(seams.lookRestricted))
+    if (Views().CockpitView()) {
+        if (Views().LookRestricted())
             return;
-        Tell(seams.setCockpitLook, heading, pitch);
+        Views().SetCockpitLook(heading, pitch);
         const int code = heading == 0.0f && pitch == 0.0f ? VIEW_KEYS::kLookStraightAhead : VIEW_KEYS::kLook;
-        Tell(seams.handleViewKey, code, 0);
-    } else if (Ask(seams.externalCameraFree)) {
-        Tell(seams.setExternalCamera, heading, pitch, std::fabs(heading - kPi) < 0.00001f);
+        Views().HandleViewKey(code, 0);
+    } else if (Views().ExternalCameraFree()) {
+        Views().SetExternalCamera(heading, pitch, std::fabs(heading - kPi) < 0.00001f);
     } else {
         return;
     }
-    Tell(seams.recordViewToFilm);
+    Views().RecordViewToFilm();
 }
 
 }  // namespace
-
-VIEW_KEY_SEAMS& ViewKeySeams() {
-    static VIEW_KEY_SEAMS seams;
-    return seams;
-}
 
 namespace VIEW_KEYS {
 
@@ -167,20 +156,19 @@ void ResolveViewDirectionKeys() {
     if (!state.changed)
         return;
     state.changed = false;
-    VIEW_KEY_SEAMS& seams = ViewKeySeams();
-    if (Ask(seams.blocked)) {
+    if (Views().Blocked()) {
         state.held = 0;
         state.applied = 0;
-        Tell(seams.leaveLookMode);
+        Views().LeaveLookMode();
         return;
     }
     const bool ctrl = KEYBOARD::IsKeyDown(KEYS::CTRL);
     const int directions = VIEW_KEYS::CancelOpposites(VIEW_KEYS::DirectionsOfMask(state.held, ctrl));
     if (directions != 0 && state.applied == 0)
-        Tell(seams.enterLookMode);
+        Views().EnterLookMode();
     if (directions == 0 && state.applied != 0) {
         state.applied = 0;
-        Tell(seams.leaveLookMode);
+        Views().LeaveLookMode();
         return;
     }
     state.applied = directions;

@@ -1,31 +1,12 @@
 #pragma once
 
 // The nine view-direction keys (numeric keypad and joystick hat): held keys
-// make one direction of the pilot's head, resolved once per mission frame.
+// make one direction of the pilot's head, resolved once per mission frame and
+// handed to the flight's views (FLIGHT_VIEWS).
 
 #include <cstdint>
-#include <functional>
 
 namespace GAME {
-
-// What the view keys need of the mission, the cockpit views and the film.
-struct VIEW_KEY_SEAMS {
-    // The mission's blocking flag (it also forbids screen-mode changes).
-    std::function<bool()> blocked;
-    std::function<void()> enterLookMode;
-    std::function<void()> leaveLookMode;
-    // True in the cockpit views, false with the external camera.
-    std::function<bool()> cockpitView;
-    // The game definition restricts the look and the player's plane is in that state.
-    std::function<bool()> lookRestricted;
-    std::function<void(float heading, float pitch)> setCockpitLook;
-    std::function<void(int code, int kind)> handleViewKey;
-    // False while a camera mode is active (the external camera is not moved then).
-    std::function<bool()> externalCameraFree;
-    std::function<void(float heading, float pitch, bool lookBack)> setExternalCamera;
-    std::function<void()> recordViewToFilm;
-};
-VIEW_KEY_SEAMS& ViewKeySeams();
 
 namespace VIEW_KEYS {
 // Direction bits.

@@ -8,7 +8,7 @@
 
 struct DIALOG_TOOLKIT {
     static constexpr const char* kInterfaceName = "DIALOG_TOOLKIT";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~DIALOG_TOOLKIT();
 
     virtual bool IsDialogOpen() = 0;
@@ -18,6 +18,11 @@ struct DIALOG_TOOLKIT {
     virtual void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) = 0;
     // The wait box that closes itself after the time-out.
     virtual void OpenConnectServerDialog(const char* text, int timeoutMs) = 0;
+    // True once a wait box's cancel button was pressed.
+    virtual bool CancelPressed() = 0;
+    // The notice of too little memory at start, and its answer (1: quit).
+    virtual void OpenLowMemoryNotice() = 0;
+    virtual int LowMemoryAnswer() = 0;
     // The dialogs' subscriber of input-method events, and its handling mode.
     virtual void CreateImeSubscriber() = 0;
     virtual void ReleaseImeSubscriber() = 0;

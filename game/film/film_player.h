@@ -1,7 +1,7 @@
 #pragma once
 
-// What the transitions, the shut-down and the film save ask of the film
-// player (film reading and playback, still to come): the shell installs its
+// What the start-up steps, the transitions, the shut-down and the film save
+// ask of the film player (film reading and playback, still to come): the shell installs its
 // interface at start.
 
 #include <array>
@@ -9,7 +9,7 @@
 
 struct FILM_PLAYER {
     static constexpr const char* kInterfaceName = "FILM_PLAYER";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~FILM_PLAYER();
 
     // The 96-byte info block of a film file; false without a film.
@@ -18,4 +18,12 @@ struct FILM_PLAYER {
     virtual void StopPlayback() = 0;
     // Writes the film being edited to path; false when there is none or it fails.
     virtual bool SaveEditedFilm(const char* path) = 0;
+    // The film named on the command line made ready before its step.
+    virtual void PrepareFilm() = 0;
+    // The step the playback runs as (null: none, the steps stop).
+    using STEP = void (*)();
+    virtual STEP FilmStep() = 0;
+    // Whether the player exists, and deleting it at the end.
+    virtual bool Exists() = 0;
+    virtual void DeletePlayer() = 0;
 };

@@ -5,15 +5,18 @@
 
 #include "base/game_clock.h"
 #include "base/interfaces.h"
+#include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "hud/chat_line.h"
 #include "mission/mission_runtime.h"
+#include "net/network_client.h"
 #include "platform/codepage.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "render/draw2d.h"
 #include "screen2d/screen_manager.h"
 #include "screen2d/vex_screen_manager.h"
+#include "world/game_definitions.h"
 
 namespace {
 
@@ -58,15 +61,6 @@ std::string Blanked(const char* text) {
 }
 
 }  // namespace
-
-CHAT_LOG_SEAMS& ChatLogSeams() {
-    static CHAT_LOG_SEAMS seams;
-    return seams;
-}
-
-void ResetChatLogState() {
-    ChatLogSeams() = CHAT_LOG_SEAMS();
-}
 
 int ChatLogModeFromPreferences() {
     return GameConfig().showLog != 0 ? 2 : 3;
@@ -176,13 +170,15 @@ std::vector<std::string> CHAT_LOG::SplitMessage(const char* message) const {
         if (static_cast<int>(lines.size()) < kLineSlots)
             lines.push_back(line.substr(0, static_cast<std::size_t>(maxLine)));
     };
-    const bool japanese = StartOptions().japanese != 0 && ChatLogSeams().japaneseLineLength;
+    const bool japanese = StartOptions().japanese != 0;
     while (!text.empty() && static_cast<int>(lines.size()) < kLineSlots) {
         const int length = static_cast<int>(text.size());
-        if (japanese) {
-            const int take =
-                std::clamp(ChatLogSeams().japaneseLineLength(text.c_str(), textWidth_, TextFont()), 0,
-                           std::min(length, maxLine));
+        // The toolkit's breaker for double-byte text; a toolkit that answers
+        // the whole text leaves the cut to the log's own split below.
+        const int cut =
+            japanese ? GAME::Use<DIALOG_TOOLKIT>().JapaneseCut(text.c_str(), textWidth_, TextFont()) : length;
+        if (cut < length) {
+            const int take = std::clamp(cut, 0, std::min(length, maxLine));
             if (take == 0)
                 break;
             put(text.substr(0, static_cast<std::size_t>(take)));
@@ -230,8 +226,8 @@ void CHAT_LOG::AddMessage(int stamp, int kind, int colour, const char* text) {
     std::uint32_t gameTime = 0;
     if (inMission)
         gameTime = GAME::GAME_TIME::Now();
-    else if (ChatLogSeams().sessionGameTime)
-        gameTime = ChatLogSeams().sessionGameTime();
+    else
+        gameTime = GAME::Use<NETWORK_CLIENT>().SessionGameTime();
     CHAT_LOG_LINE_HEADER header{colour == 0 ? 15 : colour, stamp, kind, static_cast<std::int32_t>(gameTime)};
     for (const std::string& line : SplitMessage(text)) {
         if (line.empty())
@@ -260,7 +256,7 @@ void CHAT_LOG::Draw() {
     screen->DrawVLine(W / 2, T - 2, H - (T - 2), kTitleColour);
     if (mode_ == 3)
         screen->DrawHLine(T + (H - T - 3) / 2, W / 2, W / 2, kTitleColour);
-    const int minute = ChatLogSeams().minuteOfDay ? ChatLogSeams().minuteOfDay() : LocalTimeMinutes();
+    const int minute = LocalTimeMinutes();
     const CORE::STRING title = GAME::FillGameText(5, {FormatClock(minute), FormatDateTime(nullptr)});
     screen->DrawText(TextFont(), kTitleColour, 4, 3, title.c_str());
     for (int ring = 0; ring < mode_; ++ring) {
@@ -354,8 +350,8 @@ void CHAT_LOG::PrevColumn() {
 void CHAT_LOG::Dump(std::string& out, int filter) const {
     if (filter == -1)
         filter = GameConfig().writeLogs;
-    const std::string arena = ChatLogSeams().arenaName ? ChatLogSeams().arenaName() : std::string();
-    if (!arena.empty())
+    std::string arena;
+    if (GAME::Use<GAME_DEFINITIONS>().GameName(arena) && !arena.empty())
         out += "      Current Arena: \"" + Blanked(arena.c_str()) + "\"\n";
     const std::string continuation = std::string(11, ' ') + (GameConfig().metric != 0 ? "" : "  ") + " ";
     for (int ring = 0; ring < mode_; ++ring) {

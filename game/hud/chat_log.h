@@ -4,29 +4,17 @@
 // events and one or two of chat, each a ring of the newest 256 lines with its
 // own scroll bar. Messages are split to the column's width when added; a new
 // log made from an old one (screen or column change) carries the old lines.
-// Chat and names from the network are data: drawn and written as text.
+// Chat and names from the network are data: drawn and written as text. The
+// session's game time, the arena's name and the cut of double-byte text come
+// from the network client, the game definitions and the dialog toolkit.
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/small_utilities.h"
-
-// What the log needs of the parts above the application layer; empty cells
-// answer 0 (no session time, no arena name) or the local clock.
-struct CHAT_LOG_SEAMS {
-    std::function<std::uint32_t()> sessionGameTime;
-    std::function<int()> minuteOfDay;
-    // The current game definition's name; empty: no definition.
-    std::function<std::string()> arenaName;
-    // The dialog toolkit's line breaker for double-byte text: the bytes of
-    // text that fit in width (empty cell: the log's own split).
-    std::function<int(const char* text, int width, int font)> japaneseLineLength;
-};
-CHAT_LOG_SEAMS& ChatLogSeams();
 
 // The 16 bytes kept before each line's text.
 struct CHAT_LOG_LINE_HEADER {
@@ -106,4 +94,3 @@ private:
 // The log's column mode from the preferences (2 when the one-chat-column
 // setting is on, else 3).
 int ChatLogModeFromPreferences();
-void ResetChatLogState();

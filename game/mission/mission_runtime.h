@@ -6,7 +6,7 @@
 
 struct MISSION_RUNTIME {
     static constexpr const char* kInterfaceName = "MISSION_RUNTIME";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~MISSION_RUNTIME();
 
     // True while a mission runs.
@@ -22,4 +22,23 @@ struct MISSION_RUNTIME {
     virtual bool LeaveMission() = 0;
     // The system suspends (1) or resumes (0): the mission pauses its sound.
     virtual void NotifySuspend(int suspending) = 0;
+
+    // Making the mission on the loaded world, restarting it on the same
+    // terrain, destroying it; the terrain it was made on (-1: none).
+    virtual void MakeMission() = 0;
+    virtual void RestartMission() = 0;
+    virtual void DestroyMission() = 0;
+    virtual int MissionTerrain() = 0;
+    // The step the flight runs as (null: none, the steps stop).
+    using STEP = void (*)();
+    virtual STEP MissionStep() = 0;
+    // The mission's two end-of-game flags: the arena ended, no free place.
+    virtual bool ArenaEnded() = 0;
+    virtual bool NoFreePlace() = 0;
+    // The films recorded during the flight, and forgetting them.
+    virtual int RecordedFilms() = 0;
+    virtual void ClearRecordedFilms() = 0;
+    virtual void DestroyDynamicMissions() = 0;
+    // Before a video restart: the mission goes, or the world when none runs.
+    virtual void UnloadWorldOrMission() = 0;
 };

@@ -4,9 +4,11 @@
 // network client library and the game client (still to come): the shell
 // installs their interface at start.
 
+#include <cstdint>
+
 struct NETWORK_CLIENT {
     static constexpr const char* kInterfaceName = "NETWORK_CLIENT";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~NETWORK_CLIENT();
 
     // True while the game client exists (a session is open or opening).
@@ -15,4 +17,23 @@ struct NETWORK_CLIENT {
     virtual void Update(int wait) = 0;
     virtual void PollKeepAlive() = 0;
     virtual void FlushStoredMessages() = 0;
+
+    // Starts the client library and the game client (false: no connection).
+    virtual bool Start() = 0;
+    // True while sending is stopped (the connection is going down).
+    virtual bool SendingStopped() = 0;
+    virtual void Send(const std::uint8_t* bytes, int length) = 0;
+    // True once the session's clock is synchronised with the server's.
+    virtual bool TimeSynchronised() = 0;
+    // The server's answer to the offered game: -1 none yet, 0 refused, 1 accepted.
+    virtual std::int32_t GameAccepted() = 0;
+    virtual void SetGameAccepted(std::int32_t accepted) = 0;
+    virtual void RearmLobbyKeepAlive() = 0;
+    // The game client's state after leaving an arena's session.
+    virtual void ResetOnDisconnect() = 0;
+    // Tells the lobby the arena was left.
+    virtual void SendCode64() = 0;
+    virtual void Close() = 0;
+    // The session's game time in milliseconds (0 without a session).
+    virtual std::uint32_t SessionGameTime() = 0;
 };

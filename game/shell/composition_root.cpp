@@ -1,23 +1,32 @@
 #include "shell/composition_root.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/interfaces.h"
+#include "controls/key_layouts.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
-#include "dialogs/message_dialog.h"
-#include "files/game_texts.h"
 #include "film/film_player.h"
 #include "film/screenshots.h"
+#include "flight/flight_commands.h"
+#include "flight/flight_setup.h"
+#include "flight/flight_views.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "screen2d/application_state.h"
 #include "shell/chopper_application.h"
-#include "shell/start_seams.h"
 #include "ui/game_dialog_toolkit.h"
-#include "ui/lobby_boxes.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
+#include "world/world_queries.h"
 
 namespace SHELL {
 namespace {
@@ -37,6 +46,80 @@ public:
     void Update(int) override {}
     void PollKeepAlive() override {}
     void FlushStoredMessages() override {}
+    bool Start() override { return false; }
+    bool SendingStopped() override { return false; }
+    void Send(const std::uint8_t*, int) override {}
+    bool TimeSynchronised() override { return false; }
+    std::int32_t GameAccepted() override { return -1; }
+    void SetGameAccepted(std::int32_t) override {}
+    void RearmLobbyKeepAlive() override {}
+    void ResetOnDisconnect() override {}
+    void SendCode64() override {}
+    void Close() override {}
+    std::uint32_t SessionGameTime() override { return 0; }
+};
+
+// Without the game's screens, none opens.
+class NO_GAME_SCREENS : public GAME_SCREENS {
+public:
+    void OpenChoosePilot() override {}
+    void OpenLobby(int) override {}
+    void OpenLobbyFilmsTab() override {}
+    void OpenArenaMap() override {}
+    void OpenPlaneHq() override {}
+    void OpenNoPlace() override {}
+    void OpenGameReset(const char*) override {}
+    void OpenSaveFilms() override {}
+    void OpenSecondCancel(const char*, const char*, int, int) override {}
+    void OpenNotice(const char*, const char*, std::uint32_t) override {}
+    void OpenBadVersionDialog(int, int, int) override {}
+    void RestoreLobbyAfterVideoRestart() override {}
+    void RestoreArenaAfterVideoRestart() override {}
+    void ReleaseLobbyState() override {}
+    void DestroyLobbyState() override {}
+    void RequestArenaList() override {}
+    void RaiseStoredShutDown() override {}
+    void DestroyShutDownInfo() override {}
+};
+
+// Without game definitions none is current; reading one leaves the steps
+// going on as before.
+class NO_GAME_DEFINITIONS : public GAME_DEFINITIONS {
+public:
+    bool HasGameDefinition() override { return false; }
+    bool ReadGameDefinition(const char*) override { return true; }
+    std::vector<std::uint8_t> PackGameDefinition() override { return {}; }
+    std::string GameDefinitionPicture() override { return {}; }
+    int GameDefinitionTerrain() override { return 0; }
+    bool AllowsPlane(int, int) override { return false; }
+    void DeleteGameDefinition() override {}
+    bool GameName(std::string&) override { return false; }
+};
+
+// Without terrain worlds no terrain exists and none loads.
+class NO_TERRAIN_WORLDS : public TERRAIN_WORLDS {
+public:
+    void LoadTerrainDescriptions() override {}
+    void LoadWorld(int) override {}
+    void UnloadWorld() override {}
+    bool TerrainExists(int) override { return false; }
+    int CountGroundObjects(int) override { return 0; }
+    int TerrainCountsSum(int) override { return 0; }
+};
+
+// Without a loaded world the queries answer flat ground at the origin.
+class NO_WORLD_QUERIES : public WORLD_QUERIES {
+public:
+    bool WorldLoaded() override { return false; }
+    float TerrainIntersect(const VECTOR3&, VECTOR3&) override { return 0.0f; }
+    float TerrainHeight(const VECTOR3&, float) override { return 0.0f; }
+    float SurfaceHeight(const VECTOR3&, float, VECTOR3&) override { return 0.0f; }
+    VECTOR3 CameraPosition() override { return {0.0f, 0.0f, 0.0f}; }
+    void DropRemovalList() override {}
+    int FileSystemLargeFlag() override { return 0; }
+    int RootLargeVtoc() override { return 0; }
+    void ReleaseSceneObject(OBJECT*) override {}
+    std::string ObjectTypeName(int) override { return {}; }
 };
 
 class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
@@ -47,6 +130,128 @@ public:
     void UpdateCursorCapture() override {}
     bool LeaveMission() override { return false; }
     void NotifySuspend(int) override {}
+    void MakeMission() override {}
+    void RestartMission() override {}
+    void DestroyMission() override {}
+    int MissionTerrain() override { return -1; }
+    STEP MissionStep() override { return nullptr; }
+    bool ArenaEnded() override { return false; }
+    bool NoFreePlace() override { return false; }
+    int RecordedFilms() override { return 0; }
+    void ClearRecordedFilms() override {}
+    void DestroyDynamicMissions() override {}
+    void UnloadWorldOrMission() override {}
+};
+
+// Without pilots' records no pilot is current and nothing is saved.
+class NO_PILOT_RECORDS : public PILOT_RECORDS {
+public:
+    void LoadPilotFile() override {}
+    void MakeSideNames() override {}
+    void ApplySideColours() override {}
+    PILOT_CHOICE* CurrentPilot() override { return nullptr; }
+    bool SavePilot() override { return false; }
+    void DestroySideNames() override {}
+    void ClearPilotRecords() override {}
+};
+
+// Without plane types there is none to fly and nothing to load.
+class NO_PLANE_TYPES : public PLANE_TYPES {
+public:
+    void LoadWeaponTable(const char*) override {}
+    void LoadPlanesList() override {}
+    void AddParachuterType() override {}
+    int PlaneTypeCount() override { return 0; }
+    int PlaneTypeSide(int) override { return -1; }
+    void PreloadModels(int) override {}
+    void PreloadProjectiles() override {}
+    void ReleasePreloads() override {}
+    void ReleaseGameTables() override {}
+};
+
+// Without the flight's parts nothing is loaded or released.
+class NO_FLIGHT_SETUP : public FLIGHT_SETUP {
+public:
+    void LoadStringTables() override {}
+    void MakeReflectionsAndShader() override {}
+    void InitWeatherAndEffects() override {}
+    void RegisterFlightCommands() override {}
+    void InstallTypedWords() override {}
+    void ClearObjectTypeNames() override {}
+    void ClearTypedWordsAndChat() override {}
+    void ReleaseReflections() override {}
+};
+
+// Without a flight the key commands find no plane, no view and no screen
+// mode, and change nothing.
+class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
+public:
+    void RunCommand(int, int) override {}
+    void RunModeCommand(int, int, int) override {}
+    GAME::FLIGHT_PLANE PlayerPlane() override { return {}; }
+    bool PlayerObjectExists() override { return false; }
+    bool EngineRunning(int) override { return false; }
+    void StartEngine(int) override {}
+    void StopEngine(int) override {}
+    float ViewAngle() override { return 0.0f; }
+    void SetViewAngle(float) override {}
+    float MinimumViewAngle() override { return 0.0f; }
+    float MaximumViewAngle() override { return 0.0f; }
+    float DefaultViewAngle() override { return 0.0f; }
+    void RecordViewAngle(float) override {}
+    bool ScreenModesAllowed() override { return false; }
+    int ScreenMode() override { return 0; }
+    void SetScreenMode(int) override {}
+    void LeaveScreenMode() override {}
+    bool SessionRuns() override { return false; }
+    bool HasOwner() override { return false; }
+    bool TakeMapRequest() override { return false; }
+    bool MarkPlayerOnMapRule() override { return false; }
+    void MarkPlayerOnMap() override {}
+    void UnloadRenderBacklog() override {}
+    bool ClearExitNotice() override { return false; }
+    bool ClearSecondExitState() override { return false; }
+    bool ChoiceMenuOpen() override { return false; }
+    void CloseChoiceMenu() override {}
+    bool FlightPaused() override { return false; }
+    GAME::EXIT_RULES ExitRules() override { return {}; }
+    void StartExitCountdown(int) override {}
+    void StopExitCountdown() override {}
+    void SetExitNotice(int) override {}
+    void EndFlight(int) override {}
+    void DisplaySwitchChanged(int) override {}
+    int KeyPage() override { return 0; }
+    void SetKeyPage(int) override {}
+    bool KeyPageExists(int) override { return false; }
+    int ListStart() override { return 1; }
+    void SetListStart(int) override {}
+    int ListPosition() override { return 0; }
+    void SetListPosition(int) override {}
+    int ListPageSize() override { return 0; }
+    int ListCount() override { return 0; }
+};
+
+// Without the views nothing looks anywhere.
+class NO_FLIGHT_VIEWS : public FLIGHT_VIEWS {
+public:
+    bool Blocked() override { return false; }
+    void EnterLookMode() override {}
+    void LeaveLookMode() override {}
+    bool CockpitView() override { return false; }
+    bool LookRestricted() override { return false; }
+    void SetCockpitLook(float, float) override {}
+    void HandleViewKey(int, int) override {}
+    bool ExternalCameraFree() override { return false; }
+    void SetExternalCamera(float, float, bool) override {}
+    void RecordViewToFilm() override {}
+};
+
+// Without key layouts and device handling between games nothing is done.
+class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
+public:
+    void LoadKeyLayouts() override {}
+    void ReacquireInputDevice() override {}
+    void WriteInputDeviceReport() override {}
 };
 
 // Without the screens' chat and event log, its lines are dropped.
@@ -61,12 +266,26 @@ public:
     bool StartPlayback(const char*) override { return false; }
     void StopPlayback() override {}
     bool SaveEditedFilm(const char*) override { return false; }
+    void PrepareFilm() override {}
+    STEP FilmStep() override { return nullptr; }
+    bool Exists() override { return false; }
+    void DeletePlayer() override {}
 };
 
 struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
     NO_NETWORK_CLIENT network;
+    NO_GAME_SCREENS screens;
+    NO_GAME_DEFINITIONS definitions;
+    NO_TERRAIN_WORLDS terrains;
+    NO_WORLD_QUERIES worldQueries;
+    NO_PILOT_RECORDS pilots;
+    NO_PLANE_TYPES planes;
+    NO_FLIGHT_SETUP flightSetup;
+    NO_FLIGHT_COMMANDS flightCommands;
+    NO_FLIGHT_VIEWS flightViews;
+    NO_KEY_LAYOUTS keyLayouts;
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
@@ -84,6 +303,16 @@ void InstallGameInterfaces() {
     GAME::Install<APPLICATION_STATE>(parts.application);
     GAME::Install<DIALOG_TOOLKIT>(parts.dialogs);
     GAME::Install<NETWORK_CLIENT>(parts.network);
+    GAME::Install<GAME_SCREENS>(parts.screens);
+    GAME::Install<GAME_DEFINITIONS>(parts.definitions);
+    GAME::Install<TERRAIN_WORLDS>(parts.terrains);
+    GAME::Install<WORLD_QUERIES>(parts.worldQueries);
+    GAME::Install<PILOT_RECORDS>(parts.pilots);
+    GAME::Install<PLANE_TYPES>(parts.planes);
+    GAME::Install<FLIGHT_SETUP>(parts.flightSetup);
+    GAME::Install<FLIGHT_COMMANDS>(parts.flightCommands);
+    GAME::Install<FLIGHT_VIEWS>(parts.flightViews);
+    GAME::Install<KEY_LAYOUTS>(parts.keyLayouts);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
@@ -96,17 +325,6 @@ void InstallGameInterfaces() {
     UI::GameHostCells().takeScreenshot = [] { SCREENSHOTS::TakeScreenshot(); };
     // An open choice menu takes its keys through the toolkit's hooks.
     UI::InstallProgramKeyHooks();
-    START_SEAMS& start = StartSeams();
-    if (!start.cancelPressed)
-        start.cancelPressed = [] { return UI::CancelButtonPressed(); };
-    if (!start.openLowMemoryNotice)
-        start.openLowMemoryNotice = [] {
-            auto* notice =
-                new UI::MESSAGE_DIALOG(GAME::GameText(1637), GAME::GameText(1639), GAME::GameText(1638), 1);
-            notice->colour = 0x80FF8080u;
-        };
-    if (!start.lowMemoryAnswer)
-        start.lowMemoryAnswer = [] { return UI::MessageDialogAnswer(); };
 }
 
 void RemoveGameInterfaces() {
@@ -116,6 +334,16 @@ void RemoveGameInterfaces() {
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<KEY_LAYOUTS>();
+    GAME::Remove<FLIGHT_VIEWS>();
+    GAME::Remove<FLIGHT_COMMANDS>();
+    GAME::Remove<FLIGHT_SETUP>();
+    GAME::Remove<PLANE_TYPES>();
+    GAME::Remove<PILOT_RECORDS>();
+    GAME::Remove<WORLD_QUERIES>();
+    GAME::Remove<TERRAIN_WORLDS>();
+    GAME::Remove<GAME_DEFINITIONS>();
+    GAME::Remove<GAME_SCREENS>();
     GAME::Remove<NETWORK_CLIENT>();
     GAME::Remove<DIALOG_TOOLKIT>();
     GAME::Remove<APPLICATION_STATE>();

@@ -22,7 +22,10 @@
 //   8     the end: interfaces removed, engine stopped  RemoveGameInterfaces, StopEngineModule
 //
 // Subsystems still to come (the dialog toolkit, the network client, the
-// mission runtime, the screens' event log, the film player) are installed as
+// screens, the game definitions, the terrain worlds and their queries, the
+// pilots' records, the plane types, the flight's parts, commands and views,
+// the key layouts, the mission runtime, the screens' event log, the film
+// player) are installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
@@ -30,8 +33,10 @@ namespace SHELL {
 
 // The interfaces the start order installs, in their order.
 inline constexpr const char* kGameInterfaces[] = {
-    "APPLICATION_STATE", "DIALOG_TOOLKIT", "NETWORK_CLIENT",
-    "MISSION_RUNTIME",   "GAME_EVENT_LOG", "FILM_PLAYER",
+    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",  "GAME_SCREENS",
+    "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",   "PILOT_RECORDS",
+    "PLANE_TYPES",       "FLIGHT_SETUP",    "FLIGHT_COMMANDS", "FLIGHT_VIEWS",
+    "KEY_LAYOUTS",       "MISSION_RUNTIME", "GAME_EVENT_LOG",  "FILM_PLAYER",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

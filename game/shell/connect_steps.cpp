@@ -9,11 +9,14 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/read_file_system.h"
 #include "mission/mission_runtime.h"
+#include "net/network_client.h"
 #include "prefs/start_options.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
-#include "shell/start_seams.h"
+#include "shell/start_services.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 
 namespace {
 
@@ -28,20 +31,14 @@ void PutInt(std::uint8_t* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-bool Asks(const std::function<bool()>& cell) {
-    return cell && cell();
-}
-
 void Report(const char* message) {
-    if (StartSeams().report)
-        StartSeams().report(message);
-    else
-        std::fprintf(stderr, "%s\n", message);
+    StartServices().Report(message);
 }
 
 void SendUnlessStopped(const std::uint8_t* bytes, int length) {
-    if (!Asks(StartSeams().stopSending) && StartSeams().send)
-        StartSeams().send(bytes, length);
+    NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+    if (!network.SendingStopped())
+        network.Send(bytes, length);
 }
 
 bool IsSeparator(char c) {
@@ -156,10 +153,10 @@ std::string ChooseAiGame() {
 }
 
 void StepConnect() {
-    if (!Asks(StartSeams().startNetwork)) {
+    if (!GAME::Use<NETWORK_CLIENT>().Start()) {
         DestroyProgressBar();
         GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
-        if (!Asks(StartSeams().cancelPressed))
+        if (!GAME::Use<DIALOG_TOOLKIT>().CancelPressed())
             ShowFailureNotice(208);
         else
             QuitWithNotice();
@@ -174,14 +171,15 @@ void StepConnect() {
 }
 
 void StepCheckServerVersion() {
-    if (AnswerField(VersionAnswer(), kRequiredClient) != 0 && Asks(StartSeams().timeSynchronised)) {
+    if (AnswerField(VersionAnswer(), kRequiredClient) != 0 &&
+        GAME::Use<NETWORK_CLIENT>().TimeSynchronised()) {
         CloseDialogsAndFilter();
         if (VersionsMatch(VersionAnswer(), ClientDataVersion())) {
             currentStep = &StepLoadGameDefinitions;
             VersionTimer() = {};
         } else {
-            if (StartSeams().openBadVersionDialog)
-                StartSeams().openBadVersionDialog(kClientVersion, kServerProtocol, ClientDataVersion());
+            GAME::Use<GAME_SCREENS>().OpenBadVersionDialog(kClientVersion, kServerProtocol,
+                                                           ClientDataVersion());
             currentStep = &StepNoticeThenQuit;
         }
     } else {
@@ -201,17 +199,15 @@ void StepLoadGameDefinitions() {
         LeaveMission();
         return;
     }
-    if (StartSeams().setGameAccepted)
-        StartSeams().setGameAccepted(-1);
+    GAME::Use<NETWORK_CLIENT>().SetGameAccepted(-1);
     const CORE::STRING path = GAME::FillText("GameDefsAI\\%s.cfg", {name.c_str()});
-    if (StartSeams().readGameDefinition && !StartSeams().readGameDefinition(path.c_str())) {
+    GAME_DEFINITIONS& definitions = GAME::Use<GAME_DEFINITIONS>();
+    if (!definitions.ReadGameDefinition(path.c_str())) {
         LeaveMission();
         return;
     }
-    if (StartSeams().loadWorld)
-        StartSeams().loadWorld();
-    const std::vector<std::uint8_t> packed =
-        StartSeams().packGameDefinition ? StartSeams().packGameDefinition() : std::vector<std::uint8_t>{};
+    GAME::Use<TERRAIN_WORLDS>().LoadWorld(definitions.GameDefinitionTerrain());
+    const std::vector<std::uint8_t> packed = definitions.PackGameDefinition();
     if (static_cast<int>(packed.size()) > kGameDefinitionBuffer - 1) {
         Report(GAME::FillText("The game definition %s is too long to offer (%i bytes)",
                               {name.c_str(), static_cast<int>(packed.size())})
@@ -224,13 +220,12 @@ void StepLoadGameDefinitions() {
     message.push_back(kGameDefinitionMessage);
     message.insert(message.end(), packed.begin(), packed.end());
     SendUnlessStopped(message.data(), static_cast<int>(message.size()));
-    if (StartSeams().rearmLobbyKeepAlive)
-        StartSeams().rearmLobbyKeepAlive();
+    GAME::Use<NETWORK_CLIENT>().RearmLobbyKeepAlive();
     currentStep = &StepWaitGameAccepted;
 }
 
 void StepWaitGameAccepted() {
-    const std::int32_t accepted = StartSeams().gameAccepted ? StartSeams().gameAccepted() : -1;
+    const std::int32_t accepted = GAME::Use<NETWORK_CLIENT>().GameAccepted();
     if (accepted > 0) {
         currentStep = &StepEnterGame;
         CloseDialogsAndFilter();
@@ -240,16 +235,4 @@ void StepWaitGameAccepted() {
     } else {
         WaitBox(169, AcceptTimer());
     }
-}
-
-bool CanOpenGameFile(const std::string& path) {
-    if (StartSeams().canOpen)
-        return StartSeams().canOpen(path.c_str());
-    GAME::RFILE file(path.c_str());
-    return file.IsOpen() != 0;
-}
-
-START_SEAMS& StartSeams() {
-    static START_SEAMS seams;
-    return seams;
 }

@@ -4,23 +4,20 @@
 #include "core/runtime/wakeup.h"
 #include "prefs/start_options.h"
 #include "shell/game_command_line.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
+#include "shell/shutdown.h"
 
 namespace {
 
 // The game's frame object: no state of its own, the step machine is global.
 class VEX_TIPA_SCRIPT_CLASS : public TIPA_SCRIPT {
 public:
-    ~VEX_TIPA_SCRIPT_CLASS() override { ShutdownGame(); }
+    ~VEX_TIPA_SCRIPT_CLASS() override {
+        if (GameShutdownArmed())
+            ShutdownGame();
+    }
     void ParseCommandLine() override { ParseGameCommandLine(ProgramArguments()); }
     void Step() override { RunCurrentStep(); }
-
-private:
-    static void ShutdownGame() {
-        if (GameSeams().shutdownGame)
-            GameSeams().shutdownGame();
-    }
 };
 
 class VEX_TIPA_SCRIPT_FACTORY : public CORE::CFACTORY<TIPA_SCRIPT> {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/game_clock.h"
 #include "base/interfaces.h"
 #include "base/receivers.h"
 #include "console/engine_variables.h"
@@ -16,7 +17,6 @@
 #include "screen2d/keyboard.h"
 #include "shell/chopper_application.h"
 #include "shell/frame_hooks.h"
-#include "shell/game_seams.h"
 #include "shell/progress_bar.h"
 
 GAME_STEP currentStep = nullptr;
@@ -24,12 +24,6 @@ GAME_STEP resumeStep = nullptr;
 std::int32_t screenExitCode = 0;
 
 namespace {
-
-template <class F, class... ARGS>
-void Call(const F& cell, ARGS... args) {
-    if (cell)
-        cell(args...);
-}
 
 bool DialogOpen() {
     return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
@@ -40,7 +34,7 @@ bool GameClientExists() {
 }
 
 std::uint32_t Milliseconds() {
-    return GameSeams().milliseconds ? GameSeams().milliseconds() : platform::TickCount();
+    return GAME::GAME_TIME::SystemNow();
 }
 
 // Without a progress bar, a redraw without the ground query draws the loading
@@ -71,11 +65,6 @@ void LeaveMission() {
     CONSOLE::RequestQuit();
 }
 
-GAME_SEAMS& GameSeams() {
-    static GAME_SEAMS seams;
-    return seams;
-}
-
 void RunCurrentStep() {
     if (currentStep != nullptr)
         currentStep();
@@ -98,7 +87,7 @@ void DrawLoadingScreen(const char* text, int present) {
     RENDER::DrawQuad2D(-1.005f, 1.005f, 1.005f, -1.005f, LoadingPicture().get(), 0xFFFFFFFF, uv[0], uv[1],
                        uv[2], uv[3], 1, 0.0f, 0, 0, 5, 6, 5);
     if (text != nullptr)
-        Call(GameSeams().drawLoadingText, text);
+        DrawLoadingText(text);
     GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
     if (present) {
         SCENE_FRAME::End("FillScr");

@@ -13,7 +13,12 @@
 #include "base/text_format.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
+#include "film/film_player.h"
+#include "flight/flight_setup.h"
+#include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "platform/file_service.h"
 #include "platform/whole_files.h"
 #include "prefs/game_config.h"
@@ -29,29 +34,20 @@
 #include "setup/render_setup.h"
 #include "shell/chopper_application.h"
 #include "shell/connect_steps.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
-#include "shell/start_seams.h"
+#include "shell/start_services.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "vfs/vfs.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 
 namespace {
 
 constexpr std::int32_t kInitTotal = 362;
 constexpr std::int32_t kProbeUnits = 11;
-
-template <class F, class... ARGS>
-void Call(const F& cell, ARGS... args) {
-    if (cell)
-        cell(args...);
-}
-
-bool Asks(const std::function<bool()>& cell) {
-    return cell && cell();
-}
 
 bool FirstStartAfterUpdate() {
     return GameConfig().protocol != kServerProtocol;
@@ -62,44 +58,26 @@ bool Japanese() {
 }
 
 void MakeScreenManager() {
-    if (StartSeams().makeScreenManager)
-        StartSeams().makeScreenManager();
-    else
-        InitScreenManager();
+    StartServices().MakeScreenManager();
 }
 
 void LoadStringTables() {
-    if (StartSeams().loadGameTexts)
-        StartSeams().loadGameTexts();
-    else
-        GAME::LoadGameTexts();
-    Call(StartSeams().loadStringTables);
+    StartServices().LoadGameTexts();
+    GAME::Use<FLIGHT_SETUP>().LoadStringTables();
 }
 
 void BuildFontTable() {
-    if (StartSeams().buildFontTable)
-        StartSeams().buildFontTable();
-    else
-        GetFontTable().Load(Japanese() ? "FONTS\\FontsJ.cfg" : "FONTS\\Fonts.cfg");
-    Call(StartSeams().makeReflectionsAndShader);
+    StartServices().BuildFontTable(Japanese());
+    GAME::Use<FLIGHT_SETUP>().MakeReflectionsAndShader();
 }
 
 void StartSound() {
     const float volume = static_cast<float>(GameConfig().effectsVolume) * 0.01f;
-    if (StartSeams().startSound) {
-        StartSeams().startSound(GameConfig().audioDriver, volume);
-        return;
-    }
-    GAME::SOUND::Init(GameConfig().audioDriver, "SOUNDS\\Sounds.str", 1, 22050, 2, AppState().mainWindow);
-    GAME::SOUND::SetWaveVolume(volume);
+    StartServices().StartSound(GameConfig().audioDriver, volume);
 }
 
-// Textures beyond 256 x 256 in both directions.
 bool SupportsLargeTextures() {
-    if (StartSeams().supportsLargeTextures)
-        return StartSeams().supportsLargeTextures();
-    RENDER::INTERFACE* renderer = RENDER::GetInterface();
-    return renderer != nullptr && renderer->GetMaxTextureSize() > 256;
+    return StartServices().SupportsLargeTextures();
 }
 
 // The preferences' reflections and gloss switches reach the render front-end:
@@ -114,19 +92,15 @@ void HandRenderSettings() {
 }
 
 void CheckRenderFeatures() {
-    const bool reflections = StartSeams().supportsReflections ? StartSeams().supportsReflections()
-                                                              : RENDER::SupportsReflectionsAndLightmaps();
-    if (!reflections)
+    if (!StartServices().SupportsReflections())
         GameConfig().reflections = 0;
-    const bool gloss =
-        StartSeams().supportsGlossMaps ? StartSeams().supportsGlossMaps() : RENDER::SupportsGlossMaps();
-    if (!gloss)
+    if (!StartServices().SupportsGlossMaps())
         GameConfig().gloss = 0;
     HandRenderSettings();
 }
 
 void SetTextureLevelLimit() {
-    int highest = StartSeams().highestTextureLevel ? StartSeams().highestTextureLevel() : 0;
+    int highest = StartServices().HighestTextureLevel();
     if (RenderIsOpenGL && highest < 8)
         highest = 8;
     GameConfig().textureLevelMax = highest;
@@ -135,8 +109,8 @@ void SetTextureLevelLimit() {
 }
 
 void Preload() {
-    Call(StartSeams().preloadModels, StartOptions().preload);
-    Call(StartSeams().preloadProjectiles);
+    GAME::Use<PLANE_TYPES>().PreloadModels(StartOptions().preload);
+    GAME::Use<PLANE_TYPES>().PreloadProjectiles();
 }
 
 void LoadWeaponTables() {
@@ -144,7 +118,7 @@ void LoadWeaponTables() {
                                          "PLANES\\WPN\\FUELTBL.TBF", "PLANES\\WPN\\TORPTBL.TBT",
                                          "PLANES\\WPN\\GUNSTBL.TBG"};
     for (const char* table : tables) {
-        Call(StartSeams().loadWeaponTable, table);
+        GAME::Use<PLANE_TYPES>().LoadWeaponTable(table);
         RaiseProgressBarIdle(3);
     }
 }
@@ -155,8 +129,7 @@ void RunMemoryProbe() {
         return;
     ProgressExtraLine() = GAME::GameText(244);
     RaiseProgressBarIdle(1);
-    LowMemoryShortfall() = StartSeams().probeMemory ? StartSeams().probeMemory(kProbeBlocks, kProbeBlockSize)
-                                                    : ProbeMemory(kProbeBlocks, kProbeBlockSize);
+    LowMemoryShortfall() = StartServices().ProbeMemory(kProbeBlocks, kProbeBlockSize);
     RaiseProgressBarIdle(5);
     RaiseProgressBarIdle(5);
     ProgressExtraLine().clear();
@@ -164,11 +137,11 @@ void RunMemoryProbe() {
 
 void ChooseBranch() {
     if (LowMemoryShortfall() != 0) {
-        Call(StartSeams().openLowMemoryNotice);
+        GAME::Use<DIALOG_TOOLKIT>().OpenLowMemoryNotice();
         screenExitCode = 1;
         currentStep = &StepLowMemoryNotice;
     } else if (StartOptions().hasFilm) {
-        Call(StartSeams().prepareFilm);
+        GAME::Use<FILM_PLAYER>().PrepareFilm();
         currentStep = &StepOpenFilm;
     } else {
         currentStep = StartOptions().network != 0 ? &StepConnect : &StepEnterGame;
@@ -192,8 +165,10 @@ bool OnDisk(const std::string& path, std::string* file) {
 }  // namespace
 
 bool LoadLoadingPicture(const std::string& path, bool defaultPicture) {
-    if (StartSeams().loadPicture)
-        return StartSeams().loadPicture(path.c_str(), defaultPicture);
+    return StartServices().LoadPicture(path.c_str(), defaultPicture);
+}
+
+bool LoadLoadingPictureFile(const std::string& path, bool defaultPicture) {
     // The game's pictures come through the texture loader, the screenshots
     // from the disk; a missing or unreadable picture is skipped.
     std::string file;
@@ -207,8 +182,10 @@ bool LoadLoadingPicture(const std::string& path, bool defaultPicture) {
 }
 
 std::vector<std::string> ListLoadingPictures(const std::string& folder) {
-    if (StartSeams().listPictures)
-        return StartSeams().listPictures(folder.c_str());
+    return StartServices().ListPictures(folder.c_str());
+}
+
+std::vector<std::string> ListPictureFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::string diskFolder;
     if (OnDisk(folder, &diskFolder)) {
@@ -278,8 +255,7 @@ std::string ChooseLoadingPicture(bool start, const std::string& gameDefinitionPi
 void LoadLoadingPictures(int start) {
     const std::string shots = GAME::FillText("!unc\\%sScrShot", {GetStartFolder().c_str()}).c_str();
     const std::vector<std::string> screenshots = ListLoadingPictures(shots);
-    const std::string definition =
-        StartSeams().gameDefinitionPicture ? StartSeams().gameDefinitionPicture() : "";
+    const std::string definition = GAME::Use<GAME_DEFINITIONS>().GameDefinitionPicture();
     std::vector<std::string> backgrounds;
     std::uint32_t random = 0;
     if (!screenshots.empty() || (start == 0 && definition.empty())) {
@@ -330,22 +306,22 @@ void StepInitGame() {
     RunMemoryProbe();
     SetupTextureReduction(GameConfig().textureQuality);
     RaiseProgressBarIdle(1);
-    Call(StartSeams().loadPilotFile);
+    GAME::Use<PILOT_RECORDS>().LoadPilotFile();
     RaiseProgressBarIdle(1);
     static bool sideNamesMade = false;
     if (!sideNamesMade) {
         sideNamesMade = true;
-        Call(StartSeams().makeSideNames);
+        GAME::Use<PILOT_RECORDS>().MakeSideNames();
     }
-    Call(StartSeams().loadTerrainDescriptions);
+    GAME::Use<TERRAIN_WORLDS>().LoadTerrainDescriptions();
     RaiseProgressBarIdle(1);
     LoadWeaponTables();
-    Call(StartSeams().loadPlanesList);
+    GAME::Use<PLANE_TYPES>().LoadPlanesList();
     RaiseProgressBarIdle(10);
-    Call(StartSeams().initWeatherAndEffects);
+    GAME::Use<FLIGHT_SETUP>().InitWeatherAndEffects();
     RaiseProgressBarIdle(3);
-    Call(StartSeams().addParachuterType);
-    Call(StartSeams().registerFlightCommands);
+    GAME::Use<PLANE_TYPES>().AddParachuterType();
+    GAME::Use<FLIGHT_SETUP>().RegisterFlightCommands();
     RaiseProgressBarIdle(3);
     if (StartOptions().network == 0)
         StartOptions().preload = 0;
@@ -355,11 +331,11 @@ void StepInitGame() {
     RaiseProgressBarIdle(3);
     CheckRenderFeatures();
     SetTextureLevelLimit();
-    Call(StartSeams().installTypedWords);
+    GAME::Use<FLIGHT_SETUP>().InstallTypedWords();
     StartSound();
     RaiseProgressBarIdle(3);
     platform::RemoveFile("GameLog.txt");
-    Call(StartSeams().applySideColours);
+    GAME::Use<PILOT_RECORDS>().ApplySideColours();
     if (StartOptions().aiHost != 0 && StartOptions().network == 0 && StartOptions().hasAiGameList) {
         const CORE::STRING path = GAME::FillText("GameDefsAI\\%s.cfg", {StartOptions().aiGameList});
         StartOptions().aiGameList = path;
@@ -378,7 +354,7 @@ void StepLowMemoryNotice() {
     DrawLoadingScreen(nullptr, 0);
     if (GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen())
         return;
-    if (StartSeams().lowMemoryAnswer && StartSeams().lowMemoryAnswer() == 1) {
+    if (GAME::Use<DIALOG_TOOLKIT>().LowMemoryAnswer() == 1) {
         QuitWithNotice();
         return;
     }
@@ -387,7 +363,7 @@ void StepLowMemoryNotice() {
 
 void RestartVideoAndSound() {
     DrawLoadingScreen(GAME::GameText(180), 1);
-    Call(StartSeams().unloadWorldOrMission);
+    GAME::Use<MISSION_RUNTIME>().UnloadWorldOrMission();
     GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
     int modeIndex = -1;
     int width = 0, height = 0, depth = 0, refresh = 0;
@@ -407,32 +383,27 @@ void RestartVideoAndSound() {
     }
     LoadingPicture().reset();
     PictureBackground().reset();
-    Call(StartSeams().releasePreload);
-    if (!StartSeams().startSound)
-        GAME::SOUND::Done();
-    if (!StartSeams().buildFontTable)
-        GetFontTable().Clear();
-    if (!StartSeams().makeScreenManager)
-        DoneScreenManager();
+    GAME::Use<PLANE_TYPES>().ReleasePreloads();
+    StartServices().StopSound();
+    StartServices().ClearFontTable();
+    StartServices().DoneScreenManager();
     HandRenderSettings();
     SetRenderNameFlags(GameConfig().renderDevice);
-    const bool changed = StartSeams().changeVideoMode
-                             ? StartSeams().changeVideoMode(GameConfig().renderDevice, modeIndex)
-                             : false;
+    const bool changed = StartServices().ChangeVideoMode(GameConfig().renderDevice, modeIndex);
     if (changed) {
         SetRenderNameFlags(GameConfig().renderDevice);
         CheckRenderFeatures();
     } else {
-        Call(StartSeams().reloadPreferences);
+        StartServices().ReloadPreferences();
         SetRenderNameFlags(GameConfig().renderDevice);
     }
     SetupTextureReduction(GameConfig().textureQuality);
     MakeScreenManager();
     BuildFontTable();
-    if (GAME::Use<NETWORK_CLIENT>().GameClientExists() && StartOptions().aiHost == 0 &&
-        !Asks(StartSeams().stopSending) && StartSeams().send) {
+    NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+    if (network.GameClientExists() && StartOptions().aiHost == 0 && !network.SendingStopped()) {
         const std::uint8_t message = 65;
-        StartSeams().send(&message, 1);
+        network.Send(&message, 1);
     }
     LoadLoadingPictures(0);
     MakeProgressBar(181, 270);

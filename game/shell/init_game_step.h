@@ -42,6 +42,10 @@ std::vector<std::string> ListLoadingPictures(const std::string& folder);
 // default loading picture or the picture background; false when it does not
 // load (a missing or broken picture is no error).
 bool LoadLoadingPicture(const std::string& path, bool defaultPicture);
+// The game's own loading and listing of those pictures (the start services'
+// answers unless a test replaces them).
+bool LoadLoadingPictureFile(const std::string& path, bool defaultPicture);
+std::vector<std::string> ListPictureFiles(const std::string& folder);
 // The player's quiet list ("quiet.txt" of the installation folder), made by
 // the initialisation step and kept until shut-down; null before.
 std::unique_ptr<GAME::TEXT_LINES_FILE>& QuietList();

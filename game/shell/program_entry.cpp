@@ -17,7 +17,6 @@
 #include "shell/composition_root.h"
 #include "shell/engine_parts.h"
 #include "shell/fatal_log.h"
-#include "shell/game_seams.h"
 #include "shell/library_search_path.h"
 #include "shell/shutdown.h"
 
@@ -103,8 +102,7 @@ int VexMain(int argc, char** argv) {
             StartEngineModule(argc, argv);
             PrepareFatalLog(GetWritableFolder());
             SHELL::InstallGameInterfaces();
-            if (!GameSeams().shutdownGame)
-                GameSeams().shutdownGame = &ShutdownGame;
+            ArmGameShutdown(true);
         },
         [&] { return RunApplication(JoinCommandLine(argc, argv)); },
         [] {

@@ -12,7 +12,6 @@
 #include "screen2d/vex_screen_manager.h"
 #include "shell/chopper_application.h"
 #include "shell/frame_hooks.h"
-#include "shell/game_seams.h"
 
 namespace {
 
@@ -91,6 +90,15 @@ void PROGRESS_BAR::Draw() {
     DrawCentred(*screen, font, kBarColour, y - 2 * fontHeight, GAME::GameText(title_));
     if (!ProgressExtraLine().empty())
         DrawCentred(*screen, font, kBarColour, H / 2, ProgressExtraLine().c_str());
+}
+
+void DrawLoadingText(const char* text) {
+    VEX_SCREEN_MANAGER* vex = GetVexScreenManager();
+    SCREEN_MANAGER* screen = vex != nullptr ? vex->Processor() : nullptr;
+    if (screen == nullptr)
+        return;
+    const int font = ScreenLayout().loadingFont;
+    DrawCentred(*screen, font, kBarColour, (ScreenLayout().height - screen->GetFontHeight(font)) / 2, text);
 }
 
 PROGRESS_BAR* CurrentProgressBar() {

@@ -38,5 +38,8 @@ void MakeProgressBar(int title, std::int32_t total);
 void DestroyProgressBar();
 // The optional extra line drawn at the middle of the screen.
 std::string& ProgressExtraLine();
+// Draws the text centred on the loading line (the middle of the screen) with
+// the screen manager's loading font; nothing without a screen manager.
+void DrawLoadingText(const char* text);
 // The picture background drawn by the bar (the default loading picture when empty).
 std::unique_ptr<TEXTURE_ANIMATION>& PictureBackground();

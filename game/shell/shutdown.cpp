@@ -9,8 +9,11 @@
 #include "files/write_file_system.h"
 #include "film/film_player.h"
 #include "film/film_save.h"
+#include "flight/flight_setup.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "platform/change_directory.h"
 #include "platform/current_directory.h"
 #include "prefs/game_config.h"
@@ -20,28 +23,19 @@
 #include "screen2d/font_table.h"
 #include "screen2d/vex_screen_manager.h"
 #include "shell/connect_steps.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
-#include "shell/start_seams.h"
-#include "shell/transition_seams.h"
+#include "shell/start_services.h"
 #include "shell/transitions.h"
 #include "sound/sound_sources.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
 namespace {
-
-template <class F>
-void Call(const F& cell) {
-    if (cell)
-        cell();
-}
-
-bool Asks(const std::function<bool()>& cell) {
-    return cell && cell();
-}
 
 void FreeStartTexts() {
     StartOptions().aiGameList = CORE::STRING();
@@ -55,50 +49,48 @@ void TakeDownStartState() {
     CloseArenaLog();
     GAME::Use<DIALOG_TOOLKIT>().ReleaseImeSubscriber();
     ReleaseLoadingScreens();
-    Call(TransitionSeams().destroyDynamicMissions);
-    Call(TransitionSeams().destroyLobbyState);
-    Call(ShutdownSeams().destroyShutDownInfo);
+    GAME::Use<MISSION_RUNTIME>().DestroyDynamicMissions();
+    GAME::Use<GAME_SCREENS>().DestroyLobbyState();
+    GAME::Use<GAME_SCREENS>().DestroyShutDownInfo();
     MissionShutDownInfo().reset();
     GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs();
-    Call(ShutdownSeams().releasePreloads);
+    GAME::Use<PLANE_TYPES>().ReleasePreloads();
     ClearRenderChoiceList();
 }
 
 void TakeDownWorld() {
-    if (Asks(ShutdownSeams().filmPlayerExists)) {
-        GAME::Use<FILM_PLAYER>().StopPlayback();
-        Call(ShutdownSeams().deleteFilmPlayer);
+    FILM_PLAYER& film = GAME::Use<FILM_PLAYER>();
+    if (film.Exists()) {
+        film.StopPlayback();
+        film.DeletePlayer();
     }
     if (GAME::Use<MISSION_RUNTIME>().Exists())
-        Call(TransitionSeams().destroyMission);
+        GAME::Use<MISSION_RUNTIME>().DestroyMission();
     else
-        Call(TransitionSeams().unloadWorld);
+        GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
     if (GAME::Use<NETWORK_CLIENT>().GameClientExists())
-        Call(TransitionSeams().closeNetwork);
+        GAME::Use<NETWORK_CLIENT>().Close();
     ClearObjectTypes();
-    Call(ShutdownSeams().clearObjectTypeNames);
-    Call(TransitionSeams().deleteGameDefinition);
+    GAME::Use<FLIGHT_SETUP>().ClearObjectTypeNames();
+    GAME::Use<GAME_DEFINITIONS>().DeleteGameDefinition();
     GAME::FreeGameTexts();
 }
 
 void SavePlayerFiles() {
-    if (ShutdownSeams().savePilot)
-        ShutdownSeams().savePilot();
-    Call(ShutdownSeams().destroySideNames);
-    Call(ShutdownSeams().clearPilotRecords);
+    PILOT_RECORDS& pilots = GAME::Use<PILOT_RECORDS>();
+    pilots.SavePilot();
+    pilots.DestroySideNames();
+    pilots.ClearPilotRecords();
 }
 
 void ReleaseServices() {
-    if (!StartSeams().makeScreenManager)
-        DoneScreenManager();
-    Call(ShutdownSeams().releaseGameTables);
-    if (!StartSeams().startSound)
-        GAME::SOUND::Done();
-    Call(ShutdownSeams().clearTypedWordsAndChat);
+    StartServices().DoneScreenManager();
+    GAME::Use<PLANE_TYPES>().ReleaseGameTables();
+    StartServices().StopSound();
+    GAME::Use<FLIGHT_SETUP>().ClearTypedWordsAndChat();
     QuietList().reset();
-    if (!StartSeams().buildFontTable)
-        GetFontTable().Clear();
-    Call(ShutdownSeams().releaseReflections);
+    StartServices().ClearFontTable();
+    GAME::Use<FLIGHT_SETUP>().ReleaseReflections();
 }
 
 void SavePreferencesAndCloseFiles() {
@@ -112,9 +104,16 @@ void SavePreferencesAndCloseFiles() {
 
 }  // namespace
 
-SHUTDOWN_SEAMS& ShutdownSeams() {
-    static SHUTDOWN_SEAMS seams;
-    return seams;
+namespace {
+bool g_shutdownArmed = false;
+}  // namespace
+
+void ArmGameShutdown(bool armed) {
+    g_shutdownArmed = armed;
+}
+
+bool GameShutdownArmed() {
+    return g_shutdownArmed;
 }
 
 void ShutdownGame() {

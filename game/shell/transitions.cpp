@@ -6,22 +6,26 @@
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "controls/flight_keys.h"
+#include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/film_player.h"
 #include "film/film_save.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
+#include "render/backlog.h"
 #include "render/texture_animation.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/progress_bar.h"
-#include "shell/start_seams.h"
-#include "shell/transition_seams.h"
+#include "ui/game_screens.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
 namespace {
@@ -39,19 +43,20 @@ constexpr int kRestartTotal = 15;
 constexpr int kNewMissionBase = 61;
 constexpr int kFilmBase = 9;
 
-template <class F, class... ARGS>
-void Call(const F& cell, ARGS... args) {
-    if (cell)
-        cell(args...);
+GAME_SCREENS& Screens() {
+    return GAME::Use<GAME_SCREENS>();
 }
 
-template <class R, class F, class... ARGS>
-R Ask(const F& cell, R none, ARGS... args) {
-    return cell ? cell(args...) : none;
+GAME_DEFINITIONS& Definitions() {
+    return GAME::Use<GAME_DEFINITIONS>();
 }
 
-TRANSITION_SEAMS& Seams() {
-    return TransitionSeams();
+TERRAIN_WORLDS& Terrains() {
+    return GAME::Use<TERRAIN_WORLDS>();
+}
+
+NETWORK_CLIENT& Network() {
+    return GAME::Use<NETWORK_CLIENT>();
 }
 
 bool AiHost() {
@@ -66,30 +71,35 @@ bool DialogOpen() {
     return GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
 }
 
+MISSION_RUNTIME& Mission() {
+    return GAME::Use<MISSION_RUNTIME>();
+}
+
+PLANE_TYPES& Planes() {
+    return GAME::Use<PLANE_TYPES>();
+}
+
 bool MissionExists() {
-    return GAME::Use<MISSION_RUNTIME>().Exists();
+    return Mission().Exists();
 }
 
 bool HasGameDefinition() {
-    return Ask(Seams().hasGameDefinition, false);
+    return Definitions().HasGameDefinition();
 }
 
 int DefinitionTerrain() {
-    return Ask(Seams().gameDefinitionTerrain, 0);
+    return Definitions().GameDefinitionTerrain();
 }
 
 void DestroyMissionOrUnloadWorld() {
     if (MissionExists())
-        Call(Seams().destroyMission);
+        Mission().DestroyMission();
     else
-        Call(Seams().unloadWorld);
+        Terrains().UnloadWorld();
 }
 
 void RestartVideo() {
-    if (Seams().restartVideoAndSound)
-        Seams().restartVideoAndSound();
-    else
-        RestartVideoAndSound();
+    RestartVideoAndSound();
 }
 
 bool HasShutDownText() {
@@ -97,11 +107,11 @@ bool HasShutDownText() {
 }
 
 int RecordedFilms() {
-    return Ask(Seams().recordedFilms, 0);
+    return Mission().RecordedFilms();
 }
 
 void OpenSaveFilmsThenResume(GAME_STEP resume) {
-    Call(Seams().openSaveFilms);
+    Screens().OpenSaveFilms();
     resumeStep = resume;
     currentStep = &StepResumeAfterDialogs;
 }
@@ -110,7 +120,7 @@ void OpenSaveFilmsThenResume(GAME_STEP resume) {
 // else back to the start of the game.
 void ResetNoticeOrEnterGame() {
     if (HasShutDownText()) {
-        Call(Seams().openGameReset, MissionShutDownInfo()->c_str());
+        Screens().OpenGameReset(MissionShutDownInfo()->c_str());
         currentStep = &StepArenaResetNotice;
     } else {
         currentStep = &StepEnterGame;
@@ -121,10 +131,10 @@ void ResetNoticeOrEnterGame() {
 // Leaving a session's arena: the arena state goes, the lobby is told, and the
 // lobby's data is awaited.
 void TellLobbyArenaLeft(bool pause) {
-    Call(Seams().requestArenaList);
+    Screens().RequestArenaList();
     if (!Session())
         return;
-    Call(Seams().sendCode64);
+    Network().SendCode64();
     if (!AiHost())
         LobbyDataWaitStamp() = TransitionNow();
     if (pause)
@@ -140,17 +150,17 @@ void OpenFilmsTabOrLeave() {
         LeaveMission();
         return;
     }
-    Call(Seams().openLobbyFilmsTab);
+    Screens().OpenLobbyFilmsTab();
     currentStep = &StepLobby;
     DrawLoadingScreen(nullptr, 0);
 }
 
 void EnterArena() {
-    Call(Seams().releaseLobbyState);
-    Call(Seams().destroyDynamicMissions);
+    Screens().ReleaseLobbyState();
+    Mission().DestroyDynamicMissions();
     LogArenaEnter(0);
     MissionShutDownInfo() = std::string();
-    Call(Seams().loadWorld, DefinitionTerrain());
+    Terrains().LoadWorld(DefinitionTerrain());
     PictureBackground().reset();
     LoadLoadingPictures(0);
     if (Session() && !AiHost())
@@ -163,14 +173,14 @@ void EnterArena() {
             return;
         }
     }
-    Call(Seams().openArenaMap);
-    Call(Seams().raiseStoredShutDown);
+    Screens().OpenArenaMap();
+    Screens().RaiseStoredShutDown();
     DrawLoadingScreen(nullptr, 0);
     currentStep = &StepArena;
 }
 
 bool Allowed(int plane, int side) {
-    return Ask(Seams().planeTypeSide, -1, plane) == side && Ask(Seams().allowsPlane, false, plane, side);
+    return Planes().PlaneTypeSide(plane) == side && Definitions().AllowsPlane(plane, side);
 }
 
 bool AnyPairAllowed(int planes) {
@@ -184,18 +194,13 @@ bool AnyPairAllowed(int planes) {
 void KeepChoice(int plane, int side) {
     ChosenPlane() = plane;
     ChosenSide() = side;
-    if (PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr))) {
+    if (PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot()) {
         pilot->side = side;
         pilot->planes[static_cast<std::size_t>(side)] = plane;
     }
 }
 
 }  // namespace
-
-TRANSITION_SEAMS& TransitionSeams() {
-    static TRANSITION_SEAMS seams;
-    return seams;
-}
 
 std::int32_t& ChosenPlane() {
     static std::int32_t plane = -1;
@@ -252,21 +257,20 @@ void TransitionSleep(std::uint32_t milliseconds) {
 void SendGameCode(std::uint8_t code) {
     if (!Session())
         return;
-    if (StartSeams().stopSending && StartSeams().stopSending())
+    if (Network().SendingStopped())
         return;
-    if (StartSeams().send)
-        StartSeams().send(&code, 1);
+    Network().Send(&code, 1);
 }
 
 bool ChooseQuickStartPlane() {
-    const int planes = Ask(Seams().planeTypeCount, 0);
+    const int planes = Planes().PlaneTypeCount();
     if (planes <= 0 || !AnyPairAllowed(planes)) {
         NoPlane();
         return false;
     }
     for (;;) {
         const int side = static_cast<int>(GAME::TABLE_RANDOM::Next() % kSides);
-        if (PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr)))
+        if (PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot())
             pilot->side = side;
         ChosenSide() = side;
         for (int i = 0; i < kPlaneTries; ++i) {
@@ -292,7 +296,6 @@ std::string FilmFolder() {
 }
 
 void ResetTransitionState() {
-    TransitionSeams() = TRANSITION_SEAMS();
     ChosenPlane() = -1;
     ChosenSide() = 0;
     FirstLobbyEntry() = 1;
@@ -305,8 +308,8 @@ void ResetTransitionState() {
 
 void StepEnterGame() {
     GAME::ReleaseHeldKeys();
-    Call(Seams().loadKeyLayouts);
-    Call(Seams().reacquireInputDevice);
+    GAME::Use<KEY_LAYOUTS>().LoadKeyLayouts();
+    GAME::Use<KEY_LAYOUTS>().ReacquireInputDevice();
     RaiseProgressBarIdle(1);
     if (ChosenPlane() < 0 && !AiHost()) {
         currentStep = &StepEnterLobby;
@@ -317,10 +320,10 @@ void StepEnterGame() {
         if (!HasGameDefinition()) {
             const std::string path = StartOptions().hasAiGameList ? StartOptions().aiGameList.c_str()
                                                                   : "GameDefsAI\\TeamCombat.cfg";
-            Call(Seams().readGameDefinition, path.c_str());
+            Definitions().ReadGameDefinition(path.c_str());
         }
-        Call(Seams().loadWorld, DefinitionTerrain());
-        Call(Seams().destroyDynamicMissions);
+        Terrains().LoadWorld(DefinitionTerrain());
+        Mission().DestroyDynamicMissions();
         currentStep = &StepStartMission;
         RaiseProgressBarIdle(-1);
     }
@@ -330,7 +333,7 @@ void StepEnterGame() {
 void StepEnterLobby() {
     if (FirstLobbyEntry() != 0) {
         RaiseProgressBarIdle(1);
-        Call(Seams().openChoosePilot);
+        Screens().OpenChoosePilot();
         FirstLobbyEntry() = 0;
         currentStep = &StepChoosePilot;
         RaiseProgressBarIdle(-2);
@@ -345,7 +348,7 @@ void StepEnterLobby() {
             return;
         }
     }
-    Call(Seams().openLobby, 1);
+    Screens().OpenLobby(1);
     RaiseProgressBarIdle(-2);
     currentStep = &StepLobby;
 }
@@ -365,7 +368,7 @@ void StepChoosePilot() {
             QuitWithNotice();
             return;
         default:
-            Call(Seams().openLobby, Session() && StartOptions().quickStart != 0 ? 1 : 0);
+            Screens().OpenLobby(Session() && StartOptions().quickStart != 0 ? 1 : 0);
             currentStep = &StepLobby;
             DrawLoadingScreen(nullptr, 0);
     }
@@ -383,10 +386,10 @@ void StepLobby() {
     switch (screenExitCode) {
         case 4:
             RestartVideo();
-            Call(Seams().restoreLobbyAfterVideoRestart);
+            Screens().RestoreLobbyAfterVideoRestart();
             return;
         case 2:
-            Call(Seams().openChoosePilot);
+            Screens().OpenChoosePilot();
             currentStep = &StepChoosePilot;
             DrawLoadingScreen(nullptr, 0);
             return;
@@ -413,10 +416,10 @@ void StepArena() {
         case 4:
             RestartVideo();
             if (HasGameDefinition()) {
-                Call(Seams().loadWorld, DefinitionTerrain());
+                Terrains().LoadWorld(DefinitionTerrain());
                 SendGameCode(kVideoRestartedInArena);
             }
-            Call(Seams().restoreArenaAfterVideoRestart);
+            Screens().RestoreArenaAfterVideoRestart();
             return;
         case 1:
             DrawLoadingScreen(GAME::GameText(177), 1);
@@ -429,36 +432,36 @@ void StepArena() {
             LogArenaLeave();
             if (MissionExists()) {
                 DrawLoadingScreen(GAME::GameText(182), 1);
-                Call(Seams().destroyMission);
+                Mission().DestroyMission();
             } else {
-                Call(Seams().unloadWorld);
+                Terrains().UnloadWorld();
             }
             if (Session())
-                Call(Seams().resetOnDisconnect);
-            Call(Seams().deleteGameDefinition);
+                Network().ResetOnDisconnect();
+            Definitions().DeleteGameDefinition();
             NoPlane();
             DrawLoadingScreen(GAME::GameText(182), 0);
             ResetNoticeOrEnterGame();
             return;
         case 1211:
             LogArenaLeave();
-            Call(Seams().destroyLobbyState);
+            Screens().DestroyLobbyState();
             if (MissionExists()) {
                 DrawLoadingScreen(GAME::GameText(182), 1);
                 DrawLoadingScreen(GAME::GameText(182), 0);
-                Call(Seams().destroyMission);
+                Mission().DestroyMission();
             } else {
-                Call(Seams().unloadWorld);
+                Terrains().UnloadWorld();
             }
-            Call(Seams().deleteGameDefinition);
+            Definitions().DeleteGameDefinition();
             if (Session())
-                Call(Seams().resetOnDisconnect);
+                Network().ResetOnDisconnect();
             TellLobbyArenaLeft(true);
             ResetNoticeOrEnterGame();
             return;
         default: {
             SendGameCode(kStartsFlying);
-            const PILOT_CHOICE* pilot = Ask(Seams().currentPilot, static_cast<PILOT_CHOICE*>(nullptr));
+            const PILOT_CHOICE* pilot = GAME::Use<PILOT_RECORDS>().CurrentPilot();
             if (pilot != nullptr && pilot->side >= 0 && pilot->side < kSides &&
                 pilot->planes[static_cast<std::size_t>(pilot->side)] >= 0) {
                 ChosenPlane() = pilot->planes[static_cast<std::size_t>(pilot->side)];
@@ -482,22 +485,22 @@ void StepArenaResetNotice() {
 }
 
 void StepStartMission() {
-    Call(Seams().unloadBackloggedResources);
+    RENDER::UnloadBackloggedResources();
     DestroyProgressBar();
-    Call(Seams().writeInputDeviceReport);
+    GAME::Use<KEY_LAYOUTS>().WriteInputDeviceReport();
     const int terrain = DefinitionTerrain();
-    if (MissionExists() && Ask(Seams().missionTerrain, -1) == terrain) {
+    if (MissionExists() && Mission().MissionTerrain() == terrain) {
         MakeProgressBar(kMissionTitle, kRestartTotal);
-        Call(Seams().restartMission);
+        Mission().RestartMission();
     } else {
         if (MissionExists())
-            Call(Seams().destroyMission);
-        const int total = kNewMissionBase + Ask(Seams().countGroundObjects, 0, terrain) +
-                          10 * Ask(Seams().terrainCountsSum, 0, terrain);
+            Mission().DestroyMission();
+        const int total = kNewMissionBase + Terrains().CountGroundObjects(terrain) +
+                          10 * Terrains().TerrainCountsSum(terrain);
         MakeProgressBar(kMissionTitle, total);
-        Call(Seams().makeMission);
+        Mission().MakeMission();
     }
-    currentStep = Seams().missionStep;
+    currentStep = Mission().MissionStep();
     RaiseProgressBarIdle(-2);
 }
 
@@ -507,33 +510,33 @@ void AfterFlight() {
         LeaveMission();
         return;
     }
-    const bool stopped = StartSeams().stopSending && StartSeams().stopSending();
-    if (!Ask(Seams().arenaEnded, false) && !stopped && !HasShutDownText()) {
+    const bool stopped = Network().SendingStopped();
+    if (!Mission().ArenaEnded() && !stopped && !HasShutDownText()) {
         if (RecordedFilms() > 0) {
-            Call(Seams().openSaveFilms);
+            Screens().OpenSaveFilms();
             currentStep = &StepResumeAfterDialogs;
         } else if (AiHost()) {
             LeaveMission();
         } else {
             NoPlane();
-            if (Ask(Seams().noFreePlace, false))
-                Call(Seams().openNoPlace);
+            if (Mission().NoFreePlace())
+                Screens().OpenNoPlace();
             else
-                Call(Seams().openPlaneHq);
+                Screens().OpenPlaneHq();
             currentStep = &StepArena;
         }
     } else {
         DestroyMissionOrUnloadWorld();
         if (Session())
-            Call(Seams().resetOnDisconnect);
-        Call(Seams().deleteGameDefinition);
+            Network().ResetOnDisconnect();
+        Definitions().DeleteGameDefinition();
         NoPlane();
         if (!AiHost())
-            Call(Seams().destroyLobbyState);
+            Screens().DestroyLobbyState();
         TellLobbyArenaLeft(true);
         currentStep = AiHost() ? &StepPauseBetweenGames : &StepEnterGame;
         if (!AiHost() && HasShutDownText()) {
-            Call(Seams().openGameReset, MissionShutDownInfo()->c_str());
+            Screens().OpenGameReset(MissionShutDownInfo()->c_str());
             currentStep = &StepArenaResetNotice;
         } else if (RecordedFilms() > 0) {
             OpenSaveFilmsThenResume(currentStep);
@@ -545,8 +548,8 @@ void AfterFlight() {
 void StepPauseBetweenGames() {
     const std::uint32_t length = AiHost() ? 90 : 120;
     if (PauseTimer() == 0) {
-        Call(Seams().openSecondCancel, GAME::GameText(AiHost() ? 183 : 184), "",
-             static_cast<int>(length * 1000), 1);
+        Screens().OpenSecondCancel(GAME::GameText(AiHost() ? 183 : 184), "", static_cast<int>(length * 1000),
+                                   1);
         PauseTimer() = TransitionNow();
         // A clock reading of 0 still marks a running pause.
         if (PauseTimer() == 0)
@@ -569,9 +572,9 @@ void StepPauseBetweenGames() {
     DrawLoadingScreen(GAME::GameText(179), 0);
     PauseTimer() = 0;
     if (AiHost() && StartOptions().reconnect != 0) {
-        Call(Seams().deleteGameDefinition);
+        Definitions().DeleteGameDefinition();
         if (Session())
-            Call(Seams().closeNetwork);
+            Network().Close();
         currentStep = &StepConnect;
     } else {
         currentStep = &StepLoadGameDefinitions;
@@ -583,7 +586,7 @@ void StepResumeAfterDialogs() {
     if (DialogOpen())
         return;
     DrawLoadingScreen(nullptr, 0);
-    Call(Seams().clearRecordedFilms);
+    Mission().ClearRecordedFilms();
     if (resumeStep != nullptr) {
         currentStep = resumeStep;
         resumeStep = nullptr;
@@ -595,7 +598,7 @@ void StepResumeAfterDialogs() {
 
 void StepOpenFilm() {
     DestroyProgressBar();
-    Call(Seams().deleteGameDefinition);
+    Definitions().DeleteGameDefinition();
     const std::string path = FilmFolder() + FilmName();
     std::array<std::uint8_t, 96> info{};
     bool playable = false;
@@ -603,20 +606,20 @@ void StepOpenFilm() {
     if (IsPlainFilmName(FilmName()) && GAME::Use<FILM_PLAYER>().LoadFilmInfo(path.c_str(), info)) {
         terrain = info[22];
         playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
-                   Ask(Seams().terrainExists, false, terrain);
+                   Terrains().TerrainExists(terrain);
     }
     if (!playable) {
         const CORE::STRING first = GAME::FillGameText(237, {path.c_str()});
-        Call(Seams().openNotice, first.c_str(), GAME::GameText(238), kNoticeColour);
+        Screens().OpenNotice(first.c_str(), GAME::GameText(238), kNoticeColour);
         DrawLoadingScreen(nullptr, 0);
         currentStep = &StepFilmNotice;
         RaiseProgressBarIdle(-2);
         return;
     }
-    MakeProgressBar(kMissionTitle, Ask(Seams().countGroundObjects, 0, terrain) +
-                                       10 * Ask(Seams().terrainCountsSum, 0, terrain) + kFilmBase);
+    MakeProgressBar(kMissionTitle, Terrains().CountGroundObjects(terrain) +
+                                       10 * Terrains().TerrainCountsSum(terrain) + kFilmBase);
     if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
-        currentStep = Seams().filmStep;
+        currentStep = GAME::Use<FILM_PLAYER>().FilmStep();
     else
         EndFilmPlayback();
     RaiseProgressBarIdle(-2);
@@ -630,12 +633,12 @@ void StepFilmNotice() {
 }
 
 void EndFilmPlayback() {
-    Call(Seams().deleteGameDefinition);
+    Definitions().DeleteGameDefinition();
     if (FilmEdited()) {
         FilmEdited() = false;
         if (!SaveEditedFilm(FilmFolder(), FilmName())) {
             GAME::Use<FILM_PLAYER>().StopPlayback();
-            Call(Seams().openNotice, GAME::GameText(1707), "", kNoticeColour);
+            Screens().OpenNotice(GAME::GameText(1707), "", kNoticeColour);
             DrawLoadingScreen(nullptr, 0);
             currentStep = &StepFilmNotice;
             return;

@@ -299,10 +299,19 @@ void Restore() {}
 void Close() {}
 }  // namespace MIXER
 
+namespace {
+float g_waveVolume = 1.0f;
+}  // namespace
+
 void SetWaveVolume(float level) {
+    g_waveVolume = std::clamp(level, 0.0f, 1.0f);
     if (platform::SoundOutput* output = CHANNEL_INTERFACE::Output(); output != nullptr) {
-        output->SetListenerGain(std::clamp(level, 0.0f, 1.0f));
+        output->SetListenerGain(g_waveVolume);
     }
+}
+
+float WaveVolume() {
+    return g_waveVolume;
 }
 
 }  // namespace GAME::SOUND

@@ -151,7 +151,9 @@ void Restore();
 void Close();
 }  // namespace MIXER
 
-// The game's volume slider (0..1): the overall gain of the device.
+// The game's volume slider (0..1): the overall gain of the device; the level
+// last set is kept (1 before any), with or without a device.
 void SetWaveVolume(float level);
+float WaveVolume();
 
 }  // namespace GAME::SOUND

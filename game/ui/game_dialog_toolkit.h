@@ -15,6 +15,11 @@ public:
     void CloseAllDialogs() override;
     void OpenSimpleCancelDialog(const char* line, std::uint32_t colour) override;
     void OpenConnectServerDialog(const char* text, int timeoutMs) override;
+    bool CancelPressed() override;
+    // A message box (game text 1637) with the buttons "quit" (1, game text
+    // 1639) and "go on" (2, game text 1638).
+    void OpenLowMemoryNotice() override;
+    int LowMemoryAnswer() override;
     void CreateImeSubscriber() override {}
     void ReleaseImeSubscriber() override {}
     void SwitchImeHandling(int, int) override {}

@@ -6,20 +6,22 @@
 #include <unordered_map>
 
 #include "base/game_clock.h"
+#include "base/interfaces.h"
 #include "base/text_format.h"
 #include "core/runtime/settings.h"
 #include "platform/whole_files.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
+#include "world/game_definitions.h"
 
 namespace {
 
-WORLD_QUERY_SEAMS& Seams() {
-    return WorldQuerySeams();
+WORLD_QUERIES& Queries() {
+    return GAME::Use<WORLD_QUERIES>();
 }
 
 bool WorldLoaded() {
-    return Seams().worldLoaded && Seams().worldLoaded();
+    return Queries().WorldLoaded();
 }
 
 float NotBelowZero(float height) {
@@ -37,8 +39,7 @@ std::list<TIMED_SCENE_OBJECT>& TimedObjects() {
 }
 
 void ReleaseObject(OBJECT* object) {
-    if (Seams().releaseSceneObject)
-        Seams().releaseSceneObject(object);
+    Queries().ReleaseSceneObject(object);
 }
 
 struct ARENA_LOG {
@@ -52,7 +53,7 @@ ARENA_LOG& ArenaLog() {
 }
 
 bool GameName(std::string& name) {
-    return Seams().gameName && Seams().gameName(name);
+    return GAME::Use<GAME_DEFINITIONS>().GameName(name);
 }
 
 void WriteArenaLine(const char* word, bool sync) {
@@ -99,15 +100,12 @@ int KindGroup(std::int32_t kind) {
 }
 
 std::string ObjectTypeName(int index) {
-    return Seams().objectTypeName ? Seams().objectTypeName(index) : std::string();
+    return Queries().ObjectTypeName(index);
 }
 
 }  // namespace
 
-WORLD_QUERY_SEAMS& WorldQuerySeams() {
-    static WORLD_QUERY_SEAMS seams;
-    return seams;
-}
+WORLD_QUERIES::~WORLD_QUERIES() = default;
 
 float GetGroundHeight(const VECTOR3& point) {
     VECTOR3 normal{0.0f, 0.0f, 1.0f};
@@ -116,40 +114,40 @@ float GetGroundHeight(const VECTOR3& point) {
 
 float GetGroundHeightAndNormal(const VECTOR3& point, VECTOR3& normal) {
     normal = {0.0f, 0.0f, 1.0f};
-    if (!WorldLoaded() || !Seams().terrainIntersect)
+    if (!WorldLoaded())
         return 0.0f;
-    return NotBelowZero(Seams().terrainIntersect(point, normal));
+    return NotBelowZero(Queries().TerrainIntersect(point, normal));
 }
 
 float GetGroundHeightAboveZero(const VECTOR3& point, float extra) {
-    if (!WorldLoaded() || !Seams().terrainHeight)
+    if (!WorldLoaded())
         return 0.0f;
-    return NotBelowZero(Seams().terrainHeight(point, extra));
+    return NotBelowZero(Queries().TerrainHeight(point, extra));
 }
 
 float GetSurfaceHeightAndNormal(const VECTOR3& point, float extra, VECTOR3& normal) {
     normal = {0.0f, 0.0f, 1.0f};
-    if (!WorldLoaded() || !Seams().surfaceHeight)
+    if (!WorldLoaded())
         return 0.0f;
-    return NotBelowZero(Seams().surfaceHeight(point, extra, normal));
+    return NotBelowZero(Queries().SurfaceHeight(point, extra, normal));
 }
 
 VECTOR3 GetCameraPosition() {
-    if (!WorldLoaded() || !Seams().cameraPosition)
+    if (!WorldLoaded())
         return {0.0f, 0.0f, 0.0f};
-    return Seams().cameraPosition();
+    return Queries().CameraPosition();
 }
 
 void CleanWorldScene() {
-    if (WorldLoaded() && Seams().dropRemovalList)
-        Seams().dropRemovalList();
+    if (WorldLoaded())
+        Queries().DropRemovalList();
 }
 
 int IsLargeVtoc() {
-    if (Seams().fileSystemLargeFlag && Seams().fileSystemLargeFlag() != 0)
+    if (Queries().FileSystemLargeFlag() != 0)
         return 1;
-    if (CORE::GetBoolSetting("largevtoc", 0) != 0 && Seams().rootLargeVtoc)
-        return Seams().rootLargeVtoc();
+    if (CORE::GetBoolSetting("largevtoc", 0) != 0)
+        return Queries().RootLargeVtoc();
     return 0;
 }
 
@@ -276,7 +274,6 @@ std::vector<std::string>& ServerWriterTrace() {
 }
 
 void ResetWorldQueries() {
-    WorldQuerySeams() = WORLD_QUERY_SEAMS();
     TimedObjects().clear();
     CloseArenaLog();
     ClearObjectTypes();

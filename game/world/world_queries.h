@@ -5,11 +5,10 @@
 // names, the timed scene objects, the arena log "GameLog.txt", the writer of
 // the server's object and cost tables and the program-wide table of object
 // types by identifier. The world and the views sit above this module and
-// answer through WorldQuerySeams().
+// answer through WORLD_QUERIES; the game's name comes from GAME_DEFINITIONS.
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,26 +19,28 @@
 
 class OBJECT;
 
-struct WORLD_QUERY_SEAMS {
-    std::function<bool()> worldLoaded;
-    // The terrain's segment intersection under the point (normal out).
-    std::function<float(const VECTOR3& point, VECTOR3& normal)> terrainIntersect;
-    std::function<float(const VECTOR3& point, float extra)> terrainHeight;
-    // The camera-dependent landscape's height and normal.
-    std::function<float(const VECTOR3& point, float extra, VECTOR3& normal)> surfaceHeight;
-    std::function<VECTOR3()> cameraPosition;
-    std::function<void()> dropRemovalList;
-    std::function<int()> fileSystemLargeFlag;
-    std::function<int()> rootLargeVtoc;
-    // Destroys a scene object and gives it back to the object pool.
-    std::function<void(OBJECT* object)> releaseSceneObject;
-    // The current game definition's name (false: none).
-    std::function<bool(std::string& name)> gameName;
-    // The text of an index of the world's object-type name list.
-    std::function<std::string(int index)> objectTypeName;
-};
+// What the queries ask of the loaded world, the views and the file system
+// above this module: the shell installs their interface at start.
+struct WORLD_QUERIES {
+    static constexpr const char* kInterfaceName = "WORLD_QUERIES";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~WORLD_QUERIES();
 
-WORLD_QUERY_SEAMS& WorldQuerySeams();
+    virtual bool WorldLoaded() = 0;
+    // The terrain's segment intersection under the point (normal out).
+    virtual float TerrainIntersect(const VECTOR3& point, VECTOR3& normal) = 0;
+    virtual float TerrainHeight(const VECTOR3& point, float extra) = 0;
+    // The camera-dependent landscape's height and normal.
+    virtual float SurfaceHeight(const VECTOR3& point, float extra, VECTOR3& normal) = 0;
+    virtual VECTOR3 CameraPosition() = 0;
+    virtual void DropRemovalList() = 0;
+    virtual int FileSystemLargeFlag() = 0;
+    virtual int RootLargeVtoc() = 0;
+    // Destroys a scene object and gives it back to the object pool.
+    virtual void ReleaseSceneObject(OBJECT* object) = 0;
+    // The text of an index of the world's object-type name list.
+    virtual std::string ObjectTypeName(int index) = 0;
+};
 
 float GetGroundHeight(const VECTOR3& point);
 float GetGroundHeightAndNormal(const VECTOR3& point, VECTOR3& normal);

@@ -45,6 +45,25 @@ TEST_F(WholeFilesTest, ReplacingWritesAsideThenSwitches) {
     EXPECT_FALSE(platform::PathExists(Path("none")));
 }
 
+// A given mode is the file's whatever the creation mask; without one the
+// mask decides.
+TEST_F(WholeFilesTest, ReplacingGivesTheFileItsMode) {
+    const std::string path = Path("settings.reg");
+    const mode_t previousMask = ::umask(022);
+    const struct {
+        int mode;
+        mode_t expected;
+    } cases[] = {{0600, 0600}, {0640, 0640}, {0777, 0777}, {platform::kMaskedFileMode, 0644}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::ReplaceWholeFile(path, "k=v\n", 4, ".tmp", c.mode)) << c.mode;
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expected) << c.mode;
+        EXPECT_EQ(Read(path), "k=v\n");
+    }
+    ::umask(previousMask);
+}
+
 TEST_F(WholeFilesTest, AppendingMakesTheFileAndAddsAtItsEnd) {
     const std::string path = Path("log.txt");
     for (bool sync : {true, false}) ASSERT_TRUE(platform::AppendToFile(path, "ab", 2, sync));

@@ -16,6 +16,9 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     std::function<void()> closeAllDialogs;
     std::function<void(const char* line, std::uint32_t colour)> openSimpleCancelDialog;
     std::function<void(const char* text, int timeoutMs)> openConnectServerDialog;
+    std::function<bool()> cancelPressed;
+    std::function<void()> openLowMemoryNotice;
+    std::function<int()> lowMemoryAnswer;
     std::function<void()> createImeSubscriber;
     std::function<void()> releaseImeSubscriber;
     std::function<void(int, int)> switchImeHandling;
@@ -34,6 +37,9 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
         if (openConnectServerDialog)
             openConnectServerDialog(text, timeoutMs);
     }
+    bool CancelPressed() override { return cancelPressed && cancelPressed(); }
+    void OpenLowMemoryNotice() override { Call(openLowMemoryNotice); }
+    int LowMemoryAnswer() override { return lowMemoryAnswer ? lowMemoryAnswer() : 0; }
     void CreateImeSubscriber() override { Call(createImeSubscriber); }
     void ReleaseImeSubscriber() override { Call(releaseImeSubscriber); }
     void SwitchImeHandling(int first, int second) override {

@@ -14,6 +14,10 @@ struct FAKE_FILM_PLAYER : FILM_PLAYER {
     std::function<bool(const char* path)> startFilmPlayback;
     std::function<void()> stopFilmPlayback;
     std::function<bool(const char* path)> saveEditedFilm;
+    std::function<void()> prepareFilm;
+    STEP filmStep = nullptr;
+    std::function<bool()> filmPlayerExists;
+    std::function<void()> deleteFilmPlayer;
 
     void Clear() { *this = FAKE_FILM_PLAYER(); }
 
@@ -26,6 +30,16 @@ struct FAKE_FILM_PLAYER : FILM_PLAYER {
             stopFilmPlayback();
     }
     bool SaveEditedFilm(const char* path) override { return saveEditedFilm && saveEditedFilm(path); }
+    void PrepareFilm() override {
+        if (prepareFilm)
+            prepareFilm();
+    }
+    STEP FilmStep() override { return filmStep; }
+    bool Exists() override { return filmPlayerExists && filmPlayerExists(); }
+    void DeletePlayer() override {
+        if (deleteFilmPlayer)
+            deleteFilmPlayer();
+    }
 };
 
 }  // namespace GAME_TESTING

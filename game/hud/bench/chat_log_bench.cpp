@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "base/interfaces.h"
+#include "dialogs/testing/fake_dialog_toolkit.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/tests/overlay_screen.h"
+#include "mission/testing/fake_mission_runtime.h"
+#include "net/testing/fake_network_client.h"
 #include "screen2d/vex_screen_manager.h"
+#include "world/testing/fake_game_definitions.h"
 
 namespace {
 
@@ -67,7 +72,24 @@ double PeerSeconds(const std::vector<std::string>& messages, int lineWidth) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / kRounds;
 }
 
+// The interfaces the log asks (no mission, no session, no definition), installed once.
+void InstallLogFakes() {
+    static GAME_TESTING::FAKE_MISSION_RUNTIME mission;
+    static GAME_TESTING::FAKE_NETWORK_CLIENT network;
+    static GAME_TESTING::FAKE_GAME_DEFINITIONS definitions;
+    static GAME_TESTING::FAKE_DIALOG_TOOLKIT dialogs;
+    static const bool installed = [] {
+        GAME::Install<MISSION_RUNTIME>(mission);
+        GAME::Install<NETWORK_CLIENT>(network);
+        GAME::Install<GAME_DEFINITIONS>(definitions);
+        GAME::Install<DIALOG_TOOLKIT>(dialogs);
+        return true;
+    }();
+    (void)installed;
+}
+
 void BM_ChatLogWrapAndRecreate(benchmark::State& state) {
+    InstallLogFakes();
     APP_TEST::OVERLAY_SCREEN screen;
     screen.charWidth = kCharWidth;
     SetOverlayScreen(&screen);

@@ -20,14 +20,15 @@ namespace {
 class ChatLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetChatLogState();
         GameConfig() = GAME_CONFIG();
-        ChatLogSeams().sessionGameTime = [this] { return time_; };
+        HUD_TEST::Network().sessionGameTime = [this] { return time_; };
     }
     void TearDown() override {
-        ResetChatLogState();
         GameConfig() = GAME_CONFIG();
         HUD_TEST::Mission().Clear();
+        HUD_TEST::Network().Clear();
+        HUD_TEST::Definitions().Clear();
+        HUD_TEST::Dialogs().Clear();
     }
     static std::vector<std::string> Lines(const CHAT_LOG& log, int ring) {
         std::vector<std::string> lines;
@@ -117,7 +118,10 @@ TEST_F(ChatLogTest, KindsChooseTheColumnAndTheDumpNamesThem) {
 }
 
 TEST_F(ChatLogTest, DumpFilterAndDataSafety) {
-    ChatLogSeams().arenaName = [] { return std::string("Arena\n1"); };
+    HUD_TEST::Definitions().gameName = [](std::string& name) {
+        name = "Arena\n1";
+        return true;
+    };
     CHAT_LOG log(1, 2);
     log.AddMessage(0, 0, 0, std::string(41, 'e').c_str());
     log.AddMessage(1, 1, 0, "chat\r\nEVENT 00:00am fake");
@@ -125,7 +129,7 @@ TEST_F(ChatLogTest, DumpFilterAndDataSafety) {
                                     "\n" + std::string(14, ' ') + "ee\n");
     GameConfig().metric = 1;
     EXPECT_EQ(DumpText(log, 1), "      Current Arena: \"Arena 1\"\nCHAT  00:01 chat  EVENT 00:00am fake\n");
-    ChatLogSeams().arenaName = nullptr;
+    HUD_TEST::Definitions().gameName = nullptr;
     GameConfig().writeLogs = 2;
     EXPECT_EQ(DumpText(log, -1),
               "EVENT 00:00 " + std::string(39, 'e') + "\n" + std::string(12, ' ') + "ee\n");
@@ -206,7 +210,7 @@ TEST_F(ChatLogTest, JapaneseTextIsSplitByTheToolkitOrCutAtWholeCharacters) {
     EXPECT_EQ(log.SplitMessage(text.c_str()), (std::vector<std::string>{std::string(38, 'a'),
                                                                         "\x82\xa0"
                                                                         "bb"}));
-    ChatLogSeams().japaneseLineLength = [](const char*, int width, int) { return width / 100; };
+    HUD_TEST::Dialogs().japaneseCut = [](const char*, int width, int) { return width / 100; };
     EXPECT_EQ(log.SplitMessage("abcdefg"), (std::vector<std::string>{"abc", "def", "g"}));
     StartOptions() = START_OPTIONS();
 }

@@ -16,6 +16,16 @@ GAME_TESTING::FAKE_DIALOG_TOOLKIT& Dialogs() {
     return fake;
 }
 
+GAME_TESTING::FAKE_NETWORK_CLIENT& Network() {
+    static GAME_TESTING::FAKE_NETWORK_CLIENT fake;
+    return fake;
+}
+
+GAME_TESTING::FAKE_GAME_DEFINITIONS& Definitions() {
+    static GAME_TESTING::FAKE_GAME_DEFINITIONS fake;
+    return fake;
+}
+
 namespace {
 
 class HUD_FAKES : public ::testing::Environment {
@@ -23,8 +33,12 @@ public:
     void SetUp() override {
         GAME::Install<MISSION_RUNTIME>(Mission());
         GAME::Install<DIALOG_TOOLKIT>(Dialogs());
+        GAME::Install<NETWORK_CLIENT>(Network());
+        GAME::Install<GAME_DEFINITIONS>(Definitions());
     }
     void TearDown() override {
+        GAME::Remove<GAME_DEFINITIONS>();
+        GAME::Remove<NETWORK_CLIENT>();
         GAME::Remove<DIALOG_TOOLKIT>();
         GAME::Remove<MISSION_RUNTIME>();
     }

@@ -16,6 +16,17 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
     std::function<void()> updateCursorCapture;
     std::function<void()> leaveMission;
     std::function<void(int suspending)> notifyMissionSuspend;
+    std::function<void()> makeMission;
+    std::function<void()> restartMission;
+    std::function<void()> destroyMission;
+    std::function<int()> missionTerrain;
+    STEP missionStep = nullptr;
+    std::function<bool()> arenaEnded;
+    std::function<bool()> noFreePlace;
+    std::function<int()> recordedFilms;
+    std::function<void()> clearRecordedFilms;
+    std::function<void()> destroyDynamicMissions;
+    std::function<void()> unloadWorldOrMission;
 
     void Clear() { *this = FAKE_MISSION_RUNTIME(); }
 
@@ -33,6 +44,17 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
         if (notifyMissionSuspend)
             notifyMissionSuspend(suspending);
     }
+    void MakeMission() override { Call(makeMission); }
+    void RestartMission() override { Call(restartMission); }
+    void DestroyMission() override { Call(destroyMission); }
+    int MissionTerrain() override { return missionTerrain ? missionTerrain() : -1; }
+    STEP MissionStep() override { return missionStep; }
+    bool ArenaEnded() override { return arenaEnded && arenaEnded(); }
+    bool NoFreePlace() override { return noFreePlace && noFreePlace(); }
+    int RecordedFilms() override { return recordedFilms ? recordedFilms() : 0; }
+    void ClearRecordedFilms() override { Call(clearRecordedFilms); }
+    void DestroyDynamicMissions() override { Call(destroyDynamicMissions); }
+    void UnloadWorldOrMission() override { Call(unloadWorldOrMission); }
 
 private:
     static void Call(const std::function<void()>& cell) {

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "base/game_clock.h"
 #include "console/engine_variables.h"
 #include "controls/flight_keys.h"
+#include "controls/testing/fake_key_layouts.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/settings.h"
 #include "dialogs/testing/fake_dialog_toolkit.h"
@@ -23,6 +25,9 @@
 #include "files/read_file_system.h"
 #include "files/write_file_system.h"
 #include "film/testing/fake_film_player.h"
+#include "flight/testing/fake_flight_commands.h"
+#include "flight/testing/fake_flight_setup.h"
+#include "flight/testing/fake_flight_views.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
 #include "hud/choice_menus.h"
@@ -30,8 +35,10 @@
 #include "hud/map_world.h"
 #include "hud/testing/fake_event_log.h"
 #include "mission/testing/fake_mission_runtime.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "net/testing/fake_network_client.h"
 #include "planes/gun_sound_film.h"
+#include "planes/testing/fake_plane_types.h"
 #include "platform/message_box.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -41,14 +48,17 @@
 #include "screen2d/keyboard.h"
 #include "shell/chopper_application.h"
 #include "shell/frame_hooks.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/init_game_step.h"
 #include "shell/shutdown.h"
-#include "shell/start_seams.h"
+#include "shell/tests/fake_start_services.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
+#include "ui/testing/fake_game_screens.h"
 #include "world/camera_controllers.h"
+#include "world/testing/fake_game_definitions.h"
+#include "world/testing/fake_terrain_worlds.h"
+#include "world/testing/fake_world_queries.h"
 #include "world/world_queries.h"
 
 namespace APP_TEST {
@@ -57,9 +67,22 @@ namespace APP_TEST {
 // whole test program in place of the shell's stand-ins (interface_fakes.cpp).
 GAME_TESTING::FAKE_DIALOG_TOOLKIT& Dialogs();
 GAME_TESTING::FAKE_NETWORK_CLIENT& Network();
+GAME_TESTING::FAKE_GAME_SCREENS& Screens();
+GAME_TESTING::FAKE_GAME_DEFINITIONS& Definitions();
+GAME_TESTING::FAKE_TERRAIN_WORLDS& Terrains();
+GAME_TESTING::FAKE_WORLD_QUERIES& WorldQueries();
+GAME_TESTING::FAKE_PILOT_RECORDS& Pilots();
+GAME_TESTING::FAKE_PLANE_TYPES& Planes();
+GAME_TESTING::FAKE_FLIGHT_SETUP& FlightSetup();
+GAME_TESTING::FAKE_FLIGHT_COMMANDS& Flight();
+GAME_TESTING::FAKE_FLIGHT_VIEWS& Views();
+GAME_TESTING::FAKE_KEY_LAYOUTS& KeyLayouts();
 GAME_TESTING::FAKE_MISSION_RUNTIME& Mission();
 GAME_TESTING::FAKE_EVENT_LOG& EventLog();
 GAME_TESTING::FAKE_FILM_PLAYER& FilmPlayer();
+// The application's start services, in place of the game's for the whole
+// test program.
+FAKE_START_SERVICES& Services();
 // Every fake's cells emptied.
 void ClearFakes();
 // The fakes installed (as at the start of the test program) or removed with
@@ -114,9 +137,8 @@ inline void ResetGameState() {
     GAME::WFILE_SYSTEM::Close();
     GAME::RFILE_SYSTEM::UnmountAll();
     StartOptions() = START_OPTIONS();
-    GameSeams() = GAME_SEAMS();
+    GAME::GAME_TIME::Reset();
     ClearFakes();
-    StartSeams() = START_SEAMS();
     currentStep = resumeStep = nullptr;
     screenExitCode = 0;
     GAME::KEYBOARD::Reset();
@@ -125,13 +147,11 @@ inline void ResetGameState() {
     GAME::SetReportHook(nullptr);
     ResetTransitionState();
     ResetWorldQueries();
-    ShutdownSeams() = SHUTDOWN_SEAMS();
     CameraUpdates() = CAMERA_UPDATES();
     QuietList().reset();
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
     GAME::ResetKeyCommandState();
     ResetChatLineState();
-    ResetChatLogState();
     ResetChoiceMenusState();
     ResetGameCursorState();
     GunViewState() = nullptr;

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "prefs/start_options.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
-#include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {
@@ -36,29 +34,34 @@ VERSION_RECORD Answer(std::int32_t client, std::int32_t lowProtocol, std::int32_
 class ConnectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        START_SEAMS& s = StartSeams();
-        s.startNetwork = [this] { return networkStarts; };
-        s.send = [this](const std::uint8_t* bytes, int length) { sent.emplace_back(bytes, bytes + length); };
-        s.timeSynchronised = [this] { return synchronised; };
-        s.openBadVersionDialog = [this](int client, int protocol, int data) {
+        GAME_TESTING::FAKE_NETWORK_CLIENT& n = APP_TEST::Network();
+        n.startNetwork = [this] { return networkStarts; };
+        n.send = [this](const std::uint8_t* bytes, int length) { sent.emplace_back(bytes, bytes + length); };
+        n.timeSynchronised = [this] { return synchronised; };
+        n.setGameAccepted = [this](std::int32_t v) { accepted = v; };
+        n.gameAccepted = [this] { return accepted; };
+        APP_TEST::Screens().openBadVersionDialog = [this](int client, int protocol, int data) {
             calls.push_back("bad version " + std::to_string(client) + " " + std::to_string(protocol) + " " +
                             std::to_string(data));
         };
-        s.canOpen = [this](const char* path) { return present.count(path) != 0; };
-        s.readGameDefinition = [this](const char* path) {
+        GAME_TESTING::FAKE_GAME_DEFINITIONS& d = APP_TEST::Definitions();
+        d.readGameDefinition = [this](const char* path) {
             calls.push_back(std::string("read ") + path);
             return true;
         };
-        s.packGameDefinition = [this] { return packed; };
-        s.loadWorld = [this] { calls.push_back("world"); };
-        s.setGameAccepted = [this](std::int32_t v) { accepted = v; };
-        s.gameAccepted = [this] { return accepted; };
+        d.packGameDefinition = [this] { return packed; };
+        d.gameDefinitionTerrain = [] { return 12; };
+        APP_TEST::Terrains().loadWorld = [this](int terrain) {
+            calls.push_back("world " + std::to_string(terrain));
+        };
+        APP_TEST::FAKE_START_SERVICES& s = APP_TEST::Services();
+        s.canOpen = [this](const char* path) { return present.count(path) != 0; };
         s.report = [this](const char* m) { calls.push_back(std::string("report ") + m); };
         APP_TEST::Mission().leaveMission = [this] { calls.push_back("leave"); };
         APP_TEST::Dialogs().openSimpleCancelDialog = [this](const char*, std::uint32_t) {
             calls.push_back("failure");
         };
-        GameSeams().milliseconds = [] { return 0u; };
+        GAME::GAME_TIME::SetSystemClock([] { return 0u; }, nullptr);
         LastAiGame().clear();
         ClientDataVersion() = 1000;
     }
@@ -148,7 +151,7 @@ TEST_F(ConnectTest, NoConnectionShowsTheFailureNoticeAndStopSendingSendsNothing)
     EXPECT_EQ(currentStep, &StepNoticeThenQuit);
 
     networkStarts = true;
-    StartSeams().stopSending = [] { return true; };
+    APP_TEST::Network().stopSending = [] { return true; };
     StepConnect();
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(currentStep, &StepCheckServerVersion);
@@ -178,7 +181,7 @@ TEST_F(ConnectTest, TheOfferIsMessage214AndWaitsForAcceptance) {
     accepted = 5;
     ASSERT_EQ(Offer(), "Arena1");
     EXPECT_EQ(accepted, -1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"read GameDefsAI\\Arena1.cfg", "world"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"read GameDefsAI\\Arena1.cfg", "world 12"}));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{214, 1, 2, 3}));
 

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "files/game_texts.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 
@@ -104,11 +102,11 @@ TEST(FilmPlaybackEnd, AFailedSaveStopsThePlayerAndShowsTheNotice) {
     APP_TEST::Dialogs().isDialogOpen = [&] { return open; };
     APP_TEST::FilmPlayer().saveEditedFilm = [](const char*) { return false; };
     APP_TEST::FilmPlayer().stopFilmPlayback = [&] { calls.push_back("stop"); };
-    TransitionSeams().openNotice = [&](const char* first, const char*, std::uint32_t colour) {
+    APP_TEST::Screens().openNotice = [&](const char* first, const char*, std::uint32_t colour) {
         calls.push_back(std::string(first) + " " + std::to_string(colour));
         open = true;
     };
-    TransitionSeams().openLobbyFilmsTab = [&] { calls.push_back("films tab"); };
+    APP_TEST::Screens().openLobbyFilmsTab = [&] { calls.push_back("films tab"); };
     FilmName() = "raid.trk";
     FilmEdited() = true;
     EndFilmPlayback();

@@ -14,6 +14,7 @@
 #include "hud/map_view.h"
 #include "prefs/game_config.h"
 #include "shell/game_steps.h"
+#include "sound/sound_channels.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         APP_TEST::ResetGameState();
         GAME_TIME::Reset();
-        FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
+        GAME_TESTING::FAKE_FLIGHT_COMMANDS& seams = APP_TEST::Flight();
         seams.runCommand = [this](int id, int event) { commands.push_back(id * 10 + event); };
         seams.runModeCommand = [this](int mode, int id, int event) {
             commands.push_back(mode * 100000 + id * 10 + event);
@@ -54,7 +55,6 @@ protected:
         seams.engineRunning = [this](int e) { return running[e]; };
         seams.startEngine = [this](int e) { running[e] = true; };
         seams.stopEngine = [this](int e) { running[e] = false; };
-        seams.setWaveVolume = [this](float v) { waveVolume = v; };
         seams.screenModesAllowed = [this] { return modesAllowed; };
         seams.screenMode = [this] { return screenMode; };
         seams.setScreenMode = [this](int m) { screenMode = m; };
@@ -88,7 +88,6 @@ protected:
     FLIGHT_PLANE plane;
     bool playerObject = true;
     bool running[4] = {};
-    float waveVolume = -1;
     bool modesAllowed = true;
     int screenMode = 0;
     bool session = false;
@@ -221,14 +220,14 @@ TEST_F(FlightKeysTest, VolumesStayWithinTheirRange) {
     config.effectsVolume = 100;
     Press({ALT, EQUALS});
     EXPECT_EQ(config.effectsVolume, 100);
-    EXPECT_FLOAT_EQ(waveVolume, 1.0f);
+    EXPECT_FLOAT_EQ(SOUND::WaveVolume(), 1.0f);
     Press({ALT, MINUS});
     EXPECT_EQ(config.effectsVolume, 95);
-    EXPECT_FLOAT_EQ(waveVolume, 0.95f);
+    EXPECT_FLOAT_EQ(SOUND::WaveVolume(), 0.95f);
     config.effectsVolume = 0;
     Press({ALT, MINUS});
     EXPECT_EQ(config.effectsVolume, 0);
-    EXPECT_FLOAT_EQ(waveVolume, 0.0f);
+    EXPECT_FLOAT_EQ(SOUND::WaveVolume(), 0.0f);
 
     config.engineVolume = 50;
     Press({CTRL, ALT, EQUALS});  // effects silent: the engine volume stays
@@ -307,7 +306,7 @@ TEST_F(FlightKeysTest, MapCommandUnloadsTheBacklogAtMostEveryFiveMinutes) {
     GAME_TIME::SetSystemClock([] { return now; }, nullptr);
     int unloads = 0, marks = 0;
     bool request = true;
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS& seams = APP_TEST::Flight();
     seams.takeMapRequest = [&] { return std::exchange(request, false); };
     seams.unloadRenderBacklog = [&] { ++unloads; };
     seams.markPlayerOnMapRule = [] { return true; };
@@ -334,7 +333,7 @@ TEST_F(FlightKeysTest, MapCommandUnloadsTheBacklogAtMostEveryFiveMinutes) {
 TEST_F(FlightKeysTest, ExitCommandTakesTheFirstCaseThatApplies) {
     Attach();
     bool notice = true;
-    FlightKeySeams().clearExitNotice = [&] { return std::exchange(notice, false); };
+    APP_TEST::Flight().clearExitNotice = [&] { return std::exchange(notice, false); };
     Press({ESC});
     EXPECT_TRUE(exits.empty());
     screenMode = 2;
@@ -375,7 +374,7 @@ TEST_F(FlightKeysTest, ExitCommandWaitsForPauseAndMenus) {
     GAME_TIME::SetSpeed(3);
     bool menu = true;
     bool paused = true;
-    FLIGHT_KEY_SEAMS& seams = FlightKeySeams();
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS& seams = APP_TEST::Flight();
     seams.choiceMenuOpen = [&] { return menu; };
     seams.closeChoiceMenu = [&] { menu = false; };
     seams.flightPaused = [&] { return paused; };
@@ -394,9 +393,8 @@ TEST_F(FlightKeysTest, ExitCommandWaitsForPauseAndMenus) {
 
 TEST_F(FlightKeysTest, DisplaySwitchesOfThePreferences) {
     std::vector<int> changed;
-    std::vector<std::string> logged;
-    FlightKeySeams().displaySwitchChanged = [&](int id) { changed.push_back(id); };
-    FlightKeySeams().logEvent = [&](const char* text) { logged.emplace_back(text); };
+    APP_TEST::Flight().displaySwitchChanged = [&](int id) { changed.push_back(id); };
+    const std::vector<std::string>& logged = APP_TEST::EventLog().lines;
     Attach();
     GAME_CONFIG& config = GameConfig();
     config.mapRanges = 1;
@@ -456,7 +454,7 @@ TEST_F(FlightKeysTest, MouseButtonsKeepTheirState) {
 
 TEST_F(FlightKeysTest, ListAndPageKeys) {
     int page = 0, start = 1, position = 5, size = 10, count = 25;
-    SCREEN_PAGES& pages = ScreenPages();
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS& pages = APP_TEST::Flight();
     pages.keyPage = [&] { return page; };
     pages.setKeyPage = [&](int p) { page = p; };
     pages.keyPageExists = [](int p) { return p <= 1; };
@@ -556,10 +554,10 @@ TEST_F(FlightKeyTextsTest, KeysTextJoinsEveryChordOfTheLayout) {
 }
 
 TEST_F(FlightKeyTextsTest, TheColourSchemeIsLoggedWithItsNumber) {
-    std::string logged;
-    FlightKeySeams().logEvent = [&](const char* text) { logged = text; };
     GameConfig().colourScheme = 0;
     FLIGHT_KEYS::NextColourScheme(KEY_EVENT_PRESS);
+    ASSERT_EQ(APP_TEST::EventLog().lines.size(), 1u);
+    const std::string& logged = APP_TEST::EventLog().lines[0];
     EXPECT_EQ(logged, FillText(GameText(245), {1}).c_str());
     EXPECT_NE(logged.find('1'), std::string::npos);
 }

@@ -10,21 +10,21 @@
 #include "screen2d/keyboard_input.h"
 #include "shell/frame_hooks.h"
 #include "shell/frame_object.h"
-#include "shell/game_seams.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {
+
+// The wait boxes' clock.
+std::uint32_t g_now = 0;
 
 // The neighbours of the steps as fakes that note what was asked of them.
 struct FAKES {
     bool dialogOpen = false;
     bool client = false;
     bool closeDialogOnPump = false;
-    std::uint32_t now = 0;
     std::vector<std::string> calls;
 
     void Install() {
-        GAME_SEAMS& s = GameSeams();
         GAME_TESTING::FAKE_DIALOG_TOOLKIT& d = APP_TEST::Dialogs();
         GAME_TESTING::FAKE_NETWORK_CLIENT& n = APP_TEST::Network();
         GAME_TESTING::FAKE_MISSION_RUNTIME& m = APP_TEST::Mission();
@@ -48,7 +48,8 @@ struct FAKES {
         };
         m.installWaitingKeyFilter = [this] { calls.push_back("filter"); };
         m.leaveMission = [this] { calls.push_back("leave"); };
-        s.milliseconds = [this] { return now; };
+        g_now = 0;
+        GAME::GAME_TIME::SetSystemClock([] { return g_now; }, nullptr);
     }
     int Count(const std::string& call) const {
         int n = 0;
@@ -89,15 +90,15 @@ TEST_F(StepsTest, TheStepRunsThenTheNetworkOnlyWithAClient) {
 
 TEST_F(StepsTest, WaitBoxOpensOnlyAfterThreeWholeSeconds) {
     fakes.client = true;
-    fakes.now = 0xFFFFF000u;  // the tick count wraps while waiting
+    g_now = 0xFFFFF000u;  // the tick count wraps while waiting
     WAIT_BOX_TIMER timer;
     WaitBox(168, timer);
     EXPECT_EQ(fakes.calls, (std::vector<std::string>{"filter"}));
-    fakes.now += 2999;
+    g_now += 2999;
     WaitBox(168, timer);
     EXPECT_EQ(fakes.Count("connect box 30000"), 0);
     EXPECT_EQ(fakes.Count("keepalive"), 1);
-    fakes.now += 1;
+    g_now += 1;
     WaitBox(168, timer);
     WaitBox(168, timer);
     EXPECT_EQ(fakes.Count("connect box 30000"), 1);

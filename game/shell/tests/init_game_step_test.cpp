@@ -16,11 +16,9 @@
 #include "render/testing/fake_renderer.h"
 #include "render/texture_animation.h"
 #include "setup/render_setup.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
 #include "shell/render_choice.h"
-#include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {
@@ -29,23 +27,23 @@ namespace {
 class InitGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        START_SEAMS& s = StartSeams();
+        APP_TEST::FAKE_START_SERVICES& s = APP_TEST::Services();
+        GAME_TESTING::FAKE_PILOT_RECORDS& pilots = APP_TEST::Pilots();
+        GAME_TESTING::FAKE_PLANE_TYPES& planes = APP_TEST::Planes();
         auto note = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         s.makeScreenManager = note("screen manager");
         s.loadGameTexts = note("texts");
         s.buildFontTable = note("font table");
-        s.loadPilotFile = note("pilots");
-        s.makeSideNames = note("side names");
-        s.loadTerrainDescriptions = note("terrains");
-        s.loadWeaponTable = [this](const char* path) { calls.push_back(path); };
-        s.loadPlanesList = note("planes");
-        s.initWeatherAndEffects = note("effects");
-        s.addParachuterType = note("parachuter");
-        s.registerFlightCommands = note("flight commands");
-        s.preloadModels = [this](int enabled) { calls.push_back("preload " + std::to_string(enabled)); };
-        s.preloadProjectiles = note("projectiles");
-        s.openLowMemoryNotice = note("low memory notice");
-        s.prepareFilm = note("film");
+        pilots.loadPilotFile = note("pilots");
+        pilots.makeSideNames = note("side names");
+        planes.loadWeaponTable = [this](const char* path) { calls.push_back(path); };
+        planes.loadPlanesList = note("planes");
+        APP_TEST::FlightSetup().initWeatherAndEffects = note("effects");
+        planes.addParachuterType = note("parachuter");
+        APP_TEST::FlightSetup().registerFlightCommands = note("flight commands");
+        planes.preloadModels = [this](int enabled) { calls.push_back("preload " + std::to_string(enabled)); };
+        planes.preloadProjectiles = note("projectiles");
+        APP_TEST::FilmPlayer().prepareFilm = note("film");
         s.startSound = [this](const char* device, float volume) {
             calls.push_back(std::string("sound ") + device + " " +
                             std::to_string(static_cast<int>(volume * 100)));
@@ -71,6 +69,8 @@ protected:
             return true;
         };
         APP_TEST::Mission().leaveMission = note("leave");
+        APP_TEST::Terrains().loadTerrainDescriptions = note("terrains");
+        APP_TEST::Dialogs().openLowMemoryNotice = note("low memory notice");
     }
     void TearDown() override {
         DestroyProgressBar();
@@ -126,7 +126,7 @@ TEST_F(InitGameTest, AShortfallOfOneBlockOpensTheNotice) {
     EXPECT_EQ(currentStep, &StepLowMemoryNotice);
     EXPECT_EQ(screenExitCode, 1);
 
-    StartSeams().lowMemoryAnswer = [] { return 0; };
+    APP_TEST::Dialogs().lowMemoryAnswer = [] { return 0; };
     StepLowMemoryNotice();
     EXPECT_EQ(CurrentProgressBar(), nullptr);
     EXPECT_EQ(currentStep, &StepEnterGame);
@@ -143,7 +143,7 @@ TEST_F(InitGameTest, LargeTexturesChooseTheScreenRenderOnTheFirstStartOnly) {
 }
 
 TEST_F(InitGameTest, WithoutAnAnswerTheRenderersTextureSizeDecides) {
-    StartSeams().supportsLargeTextures = nullptr;
+    APP_TEST::Services().supportsLargeTextures = nullptr;
     for (const int size : {256, 2048}) {
         RENDER_TESTING::FAKE_RENDERER_CONFIG config;
         config.caps.maxTextureSize = size;
@@ -161,7 +161,7 @@ TEST_F(InitGameTest, WithoutAnAnswerTheRenderersTextureSizeDecides) {
 
 TEST_F(InitGameTest, TheRenderSwitchesReachTheFrontEnd) {
     GameConfig().protocol = 157;
-    StartSeams().supportsGlossMaps = [] { return false; };
+    APP_TEST::Services().supportsGlossMaps = [] { return false; };
     StepInitGame();
     EXPECT_EQ(GameConfig().gloss, 0);
     EXPECT_EQ(RENDER::GetSettings().glossiness, 0);
@@ -171,7 +171,7 @@ TEST_F(InitGameTest, TheRenderSwitchesReachTheFrontEnd) {
     // The video restart hands the preferences over before the renderer opens again.
     GameConfig().gloss = 1;
     GameConfig().reflections = 0;
-    StartSeams().changeVideoMode = [this](const char*, int) {
+    APP_TEST::Services().changeVideoMode = [this](const char*, int) {
         calls.push_back("video " + std::to_string(RENDER::GetSettings().reflectionsAndPhong) +
                         std::to_string(RENDER::GetSettings().glossiness));
         return false;

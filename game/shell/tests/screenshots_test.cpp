@@ -6,7 +6,6 @@
 
 #include "app_test_support.h"
 #include "film/screenshots.h"
-#include "shell/game_seams.h"
 
 namespace {
 

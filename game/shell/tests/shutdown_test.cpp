@@ -13,10 +13,7 @@
 #include "platform/fault_signals.h"
 #include "prefs/game_config.h"
 #include "shell/fatal_log.h"
-#include "shell/game_seams.h"
-#include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
 #include "shell/transitions.h"
 #include "testing/scratch_folder.h"
 #include "world/world_queries.h"
@@ -36,15 +33,15 @@ TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
     ASSERT_EQ(GAME::WFILE_SYSTEM::Open(container.c_str()), 1);
     GameConfig().protocol = 0;
     // The application's own services are left to their tests.
-    StartSeams().makeScreenManager = [] {};
-    StartSeams().startSound = [](const char*, float) {};
-    StartSeams().buildFontTable = [] {};
+    APP_TEST::Services().makeScreenManager = [] {};
+    APP_TEST::Services().startSound = [](const char*, float) {};
+    APP_TEST::Services().buildFontTable = [] {};
     std::vector<std::string> calls;
     APP_TEST::Mission().missionExists = [] { return false; };
-    TransitionSeams().unloadWorld = [&] { calls.push_back("unload world"); };
-    TransitionSeams().destroyMission = [&] { calls.push_back("destroy mission"); };
-    TransitionSeams().closeNetwork = [&] { calls.push_back("close network"); };
-    ShutdownSeams().savePilot = [&] {
+    APP_TEST::Terrains().unloadWorld = [&] { calls.push_back("unload world"); };
+    APP_TEST::Mission().destroyMission = [&] { calls.push_back("destroy mission"); };
+    APP_TEST::Network().closeNetwork = [&] { calls.push_back("close network"); };
+    APP_TEST::Pilots().savePilot = [&] {
         calls.push_back("pilot");
         return true;
     };
@@ -61,27 +58,27 @@ TEST(Shutdown, AfterAFailedConnectTheWorldIsUnloadedAndThePreferencesWritten) {
 
 TEST(Shutdown, ThePartsGoDownInOrderEachOnlyWhenItExists) {
     APP_TEST::GAME_FOLDER game;
-    StartSeams().makeScreenManager = [] {};
-    StartSeams().startSound = [](const char*, float) {};
-    StartSeams().buildFontTable = [] {};
+    APP_TEST::Services().makeScreenManager = [] {};
+    APP_TEST::Services().startSound = [](const char*, float) {};
+    APP_TEST::Services().buildFontTable = [] {};
     std::vector<std::string> calls;
     const auto note = [&](const char* what) { return [&calls, what] { calls.push_back(what); }; };
     APP_TEST::Mission().missionExists = [] { return true; };
     APP_TEST::Network().gameClientExists = [] { return true; };
     APP_TEST::Dialogs().closeAllDialogs = note("close dialogs");
-    ShutdownSeams().filmPlayerExists = [] { return true; };
+    APP_TEST::FilmPlayer().filmPlayerExists = [] { return true; };
     APP_TEST::FilmPlayer().stopFilmPlayback = note("stop film");
-    ShutdownSeams().deleteFilmPlayer = note("delete film player");
-    TransitionSeams().destroyMission = note("destroy mission");
-    TransitionSeams().unloadWorld = note("unload world");
-    TransitionSeams().closeNetwork = note("close network");
-    TransitionSeams().deleteGameDefinition = note("delete definition");
-    ShutdownSeams().savePilot = [&] {
+    APP_TEST::FilmPlayer().deleteFilmPlayer = note("delete film player");
+    APP_TEST::Mission().destroyMission = note("destroy mission");
+    APP_TEST::Terrains().unloadWorld = note("unload world");
+    APP_TEST::Network().closeNetwork = note("close network");
+    APP_TEST::Definitions().deleteGameDefinition = note("delete definition");
+    APP_TEST::Pilots().savePilot = [&] {
         calls.push_back("pilot");
         return true;
     };
-    ShutdownSeams().clearPilotRecords = note("pilot records");
-    ShutdownSeams().releaseGameTables = note("game tables");
+    APP_TEST::Pilots().clearPilotRecords = note("pilot records");
+    APP_TEST::Planes().releaseGameTables = note("game tables");
     MissionShutDownInfo() = std::string("reset");
     ShutdownGame();
     EXPECT_EQ(calls, (std::vector<std::string>{"close dialogs", "stop film", "delete film player",

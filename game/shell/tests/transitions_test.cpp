@@ -12,12 +12,9 @@
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/keyboard.h"
-#include "shell/game_seams.h"
 #include "shell/game_steps.h"
 #include "shell/progress_bar.h"
-#include "shell/start_seams.h"
 #include "shell/tests/app_test_support.h"
-#include "shell/transition_seams.h"
 
 namespace {
 
@@ -80,35 +77,38 @@ struct FAKES {
         d.openSimpleCancelDialog = [this](const char* text, std::uint32_t) {
             Open(std::string("notice:") + text);
         };
-        START_SEAMS& s = StartSeams();
-        s.send = [this](const std::uint8_t* bytes, int length) {
+        n.send = [this](const std::uint8_t* bytes, int length) {
             sent.insert(sent.end(), bytes, bytes + length);
         };
+        APP_TEST::FAKE_START_SERVICES& s = APP_TEST::Services();
         s.loadPicture = [](const char*, bool) { return false; };
         s.listPictures = [](const char*) { return std::vector<std::string>(); };
-        TRANSITION_SEAMS& t = TransitionSeams();
-        t.openChoosePilot = [this] { Open("choose pilot"); };
-        t.openLobby = [this](int tab) { Open("lobby " + std::to_string(tab)); };
-        t.openLobbyFilmsTab = [this] { Open("films tab"); };
-        t.openArenaMap = [this] { Open("arena map"); };
-        t.openPlaneHq = [this] { Open("plane hq"); };
-        t.openNoPlace = [this] { Open("no place"); };
-        t.openGameReset = [this](const char* text) { Open(std::string("reset:") + text); };
-        t.openSaveFilms = [this] { Open("save films"); };
-        t.openSecondCancel = [this](const char* first, const char*, int timeout, int) {
+        GAME_TESTING::FAKE_GAME_SCREENS& sc = APP_TEST::Screens();
+        GAME_TESTING::FAKE_GAME_DEFINITIONS& gd = APP_TEST::Definitions();
+        GAME_TESTING::FAKE_TERRAIN_WORLDS& tw = APP_TEST::Terrains();
+        GAME_TESTING::FAKE_MISSION_RUNTIME& t = m;
+        sc.openChoosePilot = [this] { Open("choose pilot"); };
+        sc.openLobby = [this](int tab) { Open("lobby " + std::to_string(tab)); };
+        sc.openLobbyFilmsTab = [this] { Open("films tab"); };
+        sc.openArenaMap = [this] { Open("arena map"); };
+        sc.openPlaneHq = [this] { Open("plane hq"); };
+        sc.openNoPlace = [this] { Open("no place"); };
+        sc.openGameReset = [this](const char* text) { Open(std::string("reset:") + text); };
+        sc.openSaveFilms = [this] { Open("save films"); };
+        sc.openSecondCancel = [this](const char* first, const char*, int timeout, int) {
             Open(std::string("pause:") + first + " " + std::to_string(timeout));
         };
-        t.openNotice = [this](const char* first, const char* second, std::uint32_t) {
+        sc.openNotice = [this](const char* first, const char* second, std::uint32_t) {
             Open(std::string("notice:") + first + "|" + second);
         };
-        t.hasGameDefinition = [this] { return definition; };
-        t.gameDefinitionTerrain = [this] { return terrain; };
-        t.deleteGameDefinition = [this] {
+        gd.hasGameDefinition = [this] { return definition; };
+        gd.gameDefinitionTerrain = [this] { return terrain; };
+        gd.deleteGameDefinition = [this] {
             calls.push_back("delete definition");
             definition = false;
         };
-        t.loadWorld = [this](int n) { calls.push_back("load world " + std::to_string(n)); };
-        t.unloadWorld = [this] { calls.push_back("unload world"); };
+        tw.loadWorld = [this](int n) { calls.push_back("load world " + std::to_string(n)); };
+        tw.unloadWorld = [this] { calls.push_back("unload world"); };
         t.missionTerrain = [this] { return missionTerrain; };
         t.makeMission = [this] {
             calls.push_back("make mission");
@@ -119,21 +119,21 @@ struct FAKES {
             calls.push_back("destroy mission");
             mission = false;
         };
-        t.countGroundObjects = [](int) { return 100; };
-        t.terrainCountsSum = [](int) { return 4; };
+        tw.countGroundObjects = [](int) { return 100; };
+        tw.terrainCountsSum = [](int) { return 4; };
         t.missionStep = &MissionStep;
-        t.filmStep = &FilmStep;
+        f.filmStep = &FilmStep;
         t.arenaEnded = [this] { return arenaEnded; };
         t.recordedFilms = [this] { return films; };
         t.clearRecordedFilms = [this] {
             calls.push_back("clear films");
             films = 0;
         };
-        t.currentPilot = [this] { return &pilot; };
-        t.requestArenaList = [this] { calls.push_back("arena list"); };
-        t.sendCode64 = [this] { calls.push_back("code 64"); };
-        t.resetOnDisconnect = [this] { calls.push_back("reset on disconnect"); };
-        t.terrainExists = [](int n) { return n == 5; };
+        APP_TEST::Pilots().currentPilot = [this] { return &pilot; };
+        sc.requestArenaList = [this] { calls.push_back("arena list"); };
+        n.sendCode64 = [this] { calls.push_back("code 64"); };
+        n.resetOnDisconnect = [this] { calls.push_back("reset on disconnect"); };
+        tw.terrainExists = [](int n) { return n == 5; };
         f.loadFilmInfo = [this](const char* path, std::array<std::uint8_t, 96>& out) {
             calls.push_back(std::string("film info:") + path);
             out = info;
@@ -244,10 +244,10 @@ std::pair<int, int> ExpectedQuickStart(int planes, int allowedPlane, int allowed
 }
 
 TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
-    TRANSITION_SEAMS& t = TransitionSeams();
+    GAME_TESTING::FAKE_PLANE_TYPES& t = APP_TEST::Planes();
     t.planeTypeCount = [] { return 6; };
     t.planeTypeSide = [](int type) { return type % 5; };
-    t.allowsPlane = [](int plane, int side) { return plane == 3 && side == 3; };
+    APP_TEST::Definitions().allowsPlane = [](int plane, int side) { return plane == 3 && side == 3; };
     for (std::uint32_t seed : {1u, 77u, 4242u}) {
         GAME::TABLE_RANDOM::Seed(seed);
         const std::pair<int, int> expected = ExpectedQuickStart(6, 3, 3);
@@ -265,10 +265,10 @@ TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
 }
 
 TEST_F(TransitionsTest, QuickStartWithNoAllowedPlaneOpensTheArenaMap) {
-    TRANSITION_SEAMS& t = TransitionSeams();
+    GAME_TESTING::FAKE_PLANE_TYPES& t = APP_TEST::Planes();
     t.planeTypeCount = [] { return 6; };
     t.planeTypeSide = [](int type) { return type % 5; };
-    t.allowsPlane = [](int, int) { return false; };
+    APP_TEST::Definitions().allowsPlane = [](int, int) { return false; };
     fakes.session = true;
     StartOptions().quickStart = 1;
     currentStep = &StepLobby;

@@ -20,7 +20,7 @@ class ViewKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         APP_TEST::ResetGameState();
-        VIEW_KEY_SEAMS& seams = ViewKeySeams();
+        GAME_TESTING::FAKE_FLIGHT_VIEWS& seams = APP_TEST::Views();
         seams.blocked = [this] { return blocked; };
         seams.enterLookMode = [this] { calls.push_back("enter"); };
         seams.leaveLookMode = [this] { calls.push_back("leave"); };

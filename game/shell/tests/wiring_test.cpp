@@ -18,20 +18,30 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
 #include "film/film_player.h"
+#include "flight/flight_commands.h"
+#include "flight/flight_setup.h"
+#include "flight/flight_views.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_records.h"
 #include "net/network_client.h"
+#include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
 #include "screen2d/application_state.h"
 #include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
+#include "ui/game_screens.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/game_definitions.h"
+#include "world/terrain_worlds.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -112,6 +122,16 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {APPLICATION_STATE::kInterfaceName, APPLICATION_STATE::kInterfaceVersion},
         {DIALOG_TOOLKIT::kInterfaceName, DIALOG_TOOLKIT::kInterfaceVersion},
         {NETWORK_CLIENT::kInterfaceName, NETWORK_CLIENT::kInterfaceVersion},
+        {GAME_SCREENS::kInterfaceName, GAME_SCREENS::kInterfaceVersion},
+        {GAME_DEFINITIONS::kInterfaceName, GAME_DEFINITIONS::kInterfaceVersion},
+        {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
+        {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},
+        {PILOT_RECORDS::kInterfaceName, PILOT_RECORDS::kInterfaceVersion},
+        {PLANE_TYPES::kInterfaceName, PLANE_TYPES::kInterfaceVersion},
+        {FLIGHT_SETUP::kInterfaceName, FLIGHT_SETUP::kInterfaceVersion},
+        {FLIGHT_COMMANDS::kInterfaceName, FLIGHT_COMMANDS::kInterfaceVersion},
+        {FLIGHT_VIEWS::kInterfaceName, FLIGHT_VIEWS::kInterfaceVersion},
+        {KEY_LAYOUTS::kInterfaceName, KEY_LAYOUTS::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},

@@ -31,13 +31,13 @@ TEST_F(WorldQueriesTest, GroundHeightsAreNeverBelowZero) {
     EXPECT_EQ(GetGroundHeightAndNormal(point, normal), 0.0f) << "no world";
     EXPECT_EQ(normal.z, 1.0f);
     float terrain = -35.0f;  // the sea bed
-    WorldQuerySeams().worldLoaded = [] { return true; };
-    WorldQuerySeams().terrainIntersect = [&](const VECTOR3&, VECTOR3& n) {
+    APP_TEST::WorldQueries().worldLoaded = [] { return true; };
+    APP_TEST::WorldQueries().terrainIntersect = [&](const VECTOR3&, VECTOR3& n) {
         n = {0.6f, 0.0f, 0.8f};
         return terrain;
     };
-    WorldQuerySeams().terrainHeight = [&](const VECTOR3&, float) { return terrain; };
-    WorldQuerySeams().surfaceHeight = [&](const VECTOR3&, float, VECTOR3&) { return terrain; };
+    APP_TEST::WorldQueries().terrainHeight = [&](const VECTOR3&, float) { return terrain; };
+    APP_TEST::WorldQueries().surfaceHeight = [&](const VECTOR3&, float, VECTOR3&) { return terrain; };
     EXPECT_EQ(GetGroundHeight(point), 0.0f);
     EXPECT_EQ(GetGroundHeightAboveZero(point, 1.0f), 0.0f);
     EXPECT_EQ(GetSurfaceHeightAndNormal(point, 1.0f, normal), 0.0f);
@@ -67,7 +67,7 @@ TEST_F(WorldQueriesTest, CollisionDefinitionNames) {
 
 TEST_F(WorldQueriesTest, TheSamePlaneNameTwiceGivesTwoLinesAndOneTrace) {
     std::string text;
-    WorldQuerySeams().objectTypeName = [](int index) {
+    APP_TEST::WorldQueries().objectTypeName = [](int index) {
         return index == 1 ? std::string("Fighter") : std::string();
     };
     SERVER_FILE_WRITER writer(&text, 8);
@@ -106,7 +106,7 @@ TEST_F(WorldQueriesTest, TheArenaLogWritesEnteringAndLeavingLines) {
     APP_TEST::GAME_FOLDER game;
     std::string name = "Battle of Britain";
     bool definition = true;
-    WorldQuerySeams().gameName = [&](std::string& out) {
+    APP_TEST::Definitions().gameName = [&](std::string& out) {
         out = name;
         return definition;
     };
@@ -128,7 +128,7 @@ TEST_F(WorldQueriesTest, TheArenaLogWritesEnteringAndLeavingLines) {
 
 TEST_F(WorldQueriesTest, TimedSceneObjectsGoWhenTheirTimeIsPast) {
     std::vector<OBJECT*> released;
-    WorldQuerySeams().releaseSceneObject = [&](OBJECT* object) { released.push_back(object); };
+    APP_TEST::WorldQueries().releaseSceneObject = [&](OBJECT* object) { released.push_back(object); };
     OBJECT* const a = reinterpret_cast<OBJECT*>(0x10);
     OBJECT* const b = reinterpret_cast<OBJECT*>(0x20);
     OBJECT* const c = reinterpret_cast<OBJECT*>(0x30);

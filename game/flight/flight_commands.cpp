@@ -1,0 +1,3 @@
+#include "flight/flight_commands.h"
+
+FLIGHT_COMMANDS::~FLIGHT_COMMANDS() = default;

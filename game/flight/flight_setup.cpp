@@ -1,0 +1,3 @@
+#include "flight/flight_setup.h"
+
+FLIGHT_SETUP::~FLIGHT_SETUP() = default;

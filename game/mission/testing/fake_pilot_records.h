@@ -1,0 +1,38 @@
+#pragma once
+
+// Test support: the pilots' records as cells a test fills; an empty cell
+// answers as no pilot would (none current, nothing saved).
+
+#include <functional>
+
+#include "mission/pilot_records.h"
+
+namespace GAME_TESTING {
+
+struct FAKE_PILOT_RECORDS : PILOT_RECORDS {
+    std::function<void()> loadPilotFile;
+    std::function<void()> makeSideNames;
+    std::function<void()> applySideColours;
+    std::function<PILOT_CHOICE*()> currentPilot;
+    std::function<bool()> savePilot;
+    std::function<void()> destroySideNames;
+    std::function<void()> clearPilotRecords;
+
+    void Clear() { *this = FAKE_PILOT_RECORDS(); }
+
+    void LoadPilotFile() override { Call(loadPilotFile); }
+    void MakeSideNames() override { Call(makeSideNames); }
+    void ApplySideColours() override { Call(applySideColours); }
+    PILOT_CHOICE* CurrentPilot() override { return currentPilot ? currentPilot() : nullptr; }
+    bool SavePilot() override { return savePilot && savePilot(); }
+    void DestroySideNames() override { Call(destroySideNames); }
+    void ClearPilotRecords() override { Call(clearPilotRecords); }
+
+private:
+    static void Call(const std::function<void()>& cell) {
+        if (cell)
+            cell();
+    }
+};
+
+}  // namespace GAME_TESTING

@@ -1,0 +1,3 @@
+#include "planes/plane_types.h"
+
+PLANE_TYPES::~PLANE_TYPES() = default;

@@ -1,0 +1,3 @@
+#include "world/terrain_worlds.h"
+
+TERRAIN_WORLDS::~TERRAIN_WORLDS() = default;

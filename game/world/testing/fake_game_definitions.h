@@ -1,0 +1,47 @@
+#pragma once
+
+// Test support: the game definitions as cells a test fills; an empty cell
+// answers as no definition would (none current, nothing allowed, no name),
+// and a read succeeds.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "world/game_definitions.h"
+
+namespace GAME_TESTING {
+
+struct FAKE_GAME_DEFINITIONS : GAME_DEFINITIONS {
+    std::function<bool()> hasGameDefinition;
+    std::function<bool(const char* path)> readGameDefinition;
+    std::function<std::vector<std::uint8_t>()> packGameDefinition;
+    std::function<std::string()> gameDefinitionPicture;
+    std::function<int()> gameDefinitionTerrain;
+    std::function<bool(int plane, int side)> allowsPlane;
+    std::function<void()> deleteGameDefinition;
+    std::function<bool(std::string& name)> gameName;
+
+    void Clear() { *this = FAKE_GAME_DEFINITIONS(); }
+
+    bool HasGameDefinition() override { return hasGameDefinition && hasGameDefinition(); }
+    bool ReadGameDefinition(const char* path) override {
+        return !readGameDefinition || readGameDefinition(path);
+    }
+    std::vector<std::uint8_t> PackGameDefinition() override {
+        return packGameDefinition ? packGameDefinition() : std::vector<std::uint8_t>();
+    }
+    std::string GameDefinitionPicture() override {
+        return gameDefinitionPicture ? gameDefinitionPicture() : std::string();
+    }
+    int GameDefinitionTerrain() override { return gameDefinitionTerrain ? gameDefinitionTerrain() : 0; }
+    bool AllowsPlane(int plane, int side) override { return allowsPlane && allowsPlane(plane, side); }
+    void DeleteGameDefinition() override {
+        if (deleteGameDefinition)
+            deleteGameDefinition();
+    }
+    bool GameName(std::string& name) override { return gameName && gameName(name); }
+};
+
+}  // namespace GAME_TESTING
