@@ -7,6 +7,7 @@
 
 #include "platform/game_keys.h"
 #include "platform/mouse_cursor.h"
+#include "platform/scripted_input.h"
 #include "platform/stop_signals.h"
 #include "platform/text_input.h"
 
@@ -239,7 +240,7 @@ void GetScreenSize(int& width, int& height) {
 }
 
 bool PollWindowEvent(WINDOW_EVENT& event) {
-    if (TakePending(event))
+    if (TakePending(event) || TakeScriptedEvent(event))
         return true;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return false;

@@ -13,6 +13,17 @@ struct RELATIVE_CURSOR {
     int y = 0;
 };
 
+struct SCRIPTED_CURSOR {
+    bool set = false;
+    int x = 0;
+    int y = 0;
+};
+
+SCRIPTED_CURSOR& Scripted() {
+    static SCRIPTED_CURSOR cursor;
+    return cursor;
+}
+
 RELATIVE_CURSOR& Relative() {
     static RELATIVE_CURSOR cursor;
     return cursor;
@@ -28,8 +39,11 @@ bool WarpingRefused() {
 
 bool GetWindowCursor(void* window, int* x, int* y) {
     auto* sdlWindow = static_cast<SDL_Window*>(window);
-    if (sdlWindow == nullptr)
-        return false;
+    if (sdlWindow == nullptr) {
+        *x = Scripted().x;
+        *y = Scripted().y;
+        return Scripted().set;
+    }
     RELATIVE_CURSOR& relative = Relative();
     if (relative.on) {
         int dx = 0, dy = 0;
@@ -48,10 +62,25 @@ bool GetWindowCursor(void* window, int* x, int* y) {
     return true;
 }
 
+void SetScriptedCursor(int x, int y) {
+    Scripted() = SCRIPTED_CURSOR{true, x, y};
+}
+
+void ForgetScriptedCursor() {
+    Scripted() = SCRIPTED_CURSOR{};
+}
+
+bool IsNumLockOn() {
+    return (SDL_GetModState() & KMOD_NUM) != 0;
+}
+
 void WarpWindowCursor(void* window, int x, int y) {
     auto* sdlWindow = static_cast<SDL_Window*>(window);
-    if (sdlWindow == nullptr)
+    if (sdlWindow == nullptr) {
+        if (Scripted().set)
+            SetScriptedCursor(x, y);
         return;
+    }
     RELATIVE_CURSOR& relative = Relative();
     if (!relative.on && WarpingRefused()) {
         relative.on = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;

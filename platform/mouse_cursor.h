@@ -10,10 +10,16 @@
 namespace platform {
 
 // The cursor relative to the client area's top-left corner (it may lie
-// outside the area); false without a window.
+// outside the area). Without a window (the headless mode) the scripted
+// cursor, false until a script moved it.
 bool GetWindowCursor(void* window, int* x, int* y);
-// Puts the cursor at the client point.
+// Puts the cursor at the client point (the scripted cursor without a window).
 void WarpWindowCursor(void* window, int x, int y);
+// The headless mode's cursor, moved by scripted input; Forget removes it.
+void SetScriptedCursor(int x, int y);
+void ForgetScriptedCursor();
+// Whether the NumLock key is toggled on (false without a keyboard).
+bool IsNumLockOn();
 // Whether positions come from relative motion (warping refused).
 bool CursorInRelativeMode();
 // Leaves relative mode (the window goes or the game cursor is released).

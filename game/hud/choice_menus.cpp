@@ -47,11 +47,6 @@ std::string CutToScreen(SCREEN_MANAGER& screen, int font, int x, std::string tex
 
 }  // namespace
 
-DIALOG_KEY_HOOKS& DialogKeyHooks() {
-    static DIALOG_KEY_HOOKS hooks;
-    return hooks;
-}
-
 CHOICE_MENUS& ChoiceMenus() {
     static CHOICE_MENUS menus;
     return menus;

@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_stack.h"
+
 // The dialog toolkit's program-wide keyboard hooks, which an open menu
 // occupies: the character handler gets the character of each key press, the
 // key filter answers non-zero for the keys the handler wants.
-struct DIALOG_KEY_HOOKS {
-    void (*characterHandler)(int character) = nullptr;
-    int (*keyFilter)(int code, int pressed) = nullptr;
-};
-DIALOG_KEY_HOOKS& DialogKeyHooks();
+using DIALOG_KEY_HOOKS = UI::DIALOG_KEY_HOOKS;
+inline DIALOG_KEY_HOOKS& DialogKeyHooks() {
+    return UI::DialogKeyHooks();
+}
 
 struct CHOICE_MENU_ITEM {
     std::string text;

@@ -7,8 +7,11 @@
 
 #include "base/interfaces.h"
 #include "controls/key_layouts.h"
+#include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
+#include "dialogs/game_toolkit_host.h"
 #include "film/film_player.h"
+#include "film/screenshots.h"
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
@@ -20,6 +23,7 @@
 #include "planes/plane_types.h"
 #include "screen2d/application_state.h"
 #include "shell/application/chopper_application.h"
+#include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
@@ -40,23 +44,7 @@ public:
 };
 
 // The stand-ins of the subsystems still to come: what the program does
-// without them (no dialog open, no network client, no mission, no film).
-class NO_DIALOG_TOOLKIT : public DIALOG_TOOLKIT {
-public:
-    bool IsDialogOpen() override { return false; }
-    void ProcessDialogs() override {}
-    void CloseAllDialogs() override {}
-    void OpenSimpleCancelDialog(const char*, std::uint32_t) override {}
-    void OpenConnectServerDialog(const char*, int) override {}
-    bool CancelPressed() override { return false; }
-    void OpenLowMemoryNotice() override {}
-    int LowMemoryAnswer() override { return 0; }
-    void CreateImeSubscriber() override {}
-    void ReleaseImeSubscriber() override {}
-    void SwitchImeHandling(int, int) override {}
-    int JapaneseCut(const char* text, int, int) override { return static_cast<int>(std::strlen(text)); }
-};
-
+// without them (no network client, no mission, no film).
 class NO_NETWORK_CLIENT : public NETWORK_CLIENT {
 public:
     bool GameClientExists() override { return false; }
@@ -274,7 +262,7 @@ public:
 
 struct PARTS {
     RUNNING_APPLICATION application;
-    NO_DIALOG_TOOLKIT dialogs;
+    UI::GAME_DIALOG_TOOLKIT dialogs;
     NO_NETWORK_CLIENT network;
     NO_GAME_SCREENS screens;
     CURRENT_GAME_DEFINITIONS definitions;
@@ -320,9 +308,21 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
+    // The toolkit's host asks the parts above it for the cursor capture
+    // and the screenshots.
+    UI::GameHostCells().updateCursorCapture = [] {
+        if (GAME::IsInstalled<MISSION_RUNTIME>())
+            GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
+    };
+    UI::GameHostCells().takeScreenshot = [] { SCREENSHOTS::TakeScreenshot(); };
+    // An open choice menu takes its keys through the toolkit's hooks.
+    UI::InstallProgramKeyHooks();
 }
 
 void RemoveGameInterfaces() {
+    UI::CloseAllDialogs();
+    UI::RemoveProgramKeyHooks();
+    UI::GameHostCells() = UI::GAME_HOST_CELLS();
     GAME::Remove<PLANE_TYPE_LIST>();
     GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();

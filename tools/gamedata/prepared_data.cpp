@@ -159,11 +159,40 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = Scrambled(PlainConfig(sections));
+    } else if (IsLineFileSource(name)) {
+        *storedName = name;
+        *stored = Scrambled(PlainLines(SplitSourceLines(bytes)));
     } else {
         *storedName = name;
         *stored = bytes;
     }
     return true;
+}
+
+std::vector<std::string> SplitSourceLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool IsLineFileSource(const std::string& name) {
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash == std::string::npos || !EndsWith(name, "_dlg.txt"))
+        return false;
+    const std::size_t folderStart = name.find_last_of("/\\", slash - 1);
+    const std::string folder = name.substr(folderStart == std::string::npos ? 0 : folderStart + 1,
+                                           slash - (folderStart == std::string::npos ? 0 : folderStart + 1));
+    return folder == "Dlgs" || folder == "DlgsJ";
 }
 
 }  // namespace GAMEDATA

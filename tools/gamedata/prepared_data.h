@@ -37,6 +37,12 @@ std::string Scrambled(std::string plain);
 bool ParseStringSource(const std::string& text, std::vector<STRING_ENTRY>* entries, std::string* error);
 bool ParseConfigSource(const std::string& text, std::vector<CFG_SECTION>* sections, std::string* error);
 
+// Lines of a source text (a carriage return before a newline dropped).
+std::vector<std::string> SplitSourceLines(const std::string& text);
+// Dialog descriptions ("Dlgs/*_dlg.txt", "DlgsJ/*_dlg.txt") are line files:
+// prepared as zero-terminated lines and scrambled, under the same name.
+bool IsLineFileSource(const std::string& name);
+
 // The stored form of a source file by its name ("a.str.txt" -> "a.str");
 // other files as they stand. false with a message on a fault.
 bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::string* storedName,

@@ -9,6 +9,7 @@
 #include "core/base/engine_clock.h"
 #include "core/runtime/settings.h"
 #include "platform/message_box.h"
+#include "platform/scripted_input.h"
 #include "platform/stop_signals.h"
 #include "render/frontend/render_frontend.h"
 #include "screen2d/keys/keyboard_input.h"
@@ -113,6 +114,7 @@ std::intptr_t ParserPass(const WINDOW_MESSAGE& message) {
 void CountFrame() {
     APP_STATE& app = AppState();
     ++app.framesRun;
+    platform::SetScriptedFrame(app.framesRun);
     if (app.frameLimit > 0 && app.framesRun >= app.frameLimit)
         CONSOLE::RequestQuit();
 }
@@ -313,6 +315,12 @@ void CHOPPER_APPLICATION::CreateMainWindow() {
     const int height = CORE::GetIntSetting("winh", 480);
     const int width = CORE::GetIntSetting("winw", 640);
     if (app.headless) {
+        // Scripted input, when a script is named, drives the headless run.
+        const char* script = std::getenv("VEXGAME_INPUT_SCRIPT");
+        std::string scriptError;
+        if (script != nullptr && *script != '\0' && !platform::LoadScriptedInput(script, &scriptError))
+            platform::ShowWindowMessageBox(GetGameTitle(), "Scripted input ignored: " + scriptError,
+                                           platform::MESSAGE_BOX_KIND::Error);
         // No window: the application is active from the start.
         MainWindowProc(WINDOW_MESSAGE{HeadlessWindowHandle(), WM_CREATE, 0, 0});
         MainWindowProc(WINDOW_MESSAGE{HeadlessWindowHandle(), WM_ACTIVATEAPP, 1, 0});

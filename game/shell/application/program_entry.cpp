@@ -1,4 +1,5 @@
 #include "shell/application/program_entry.h"
+#include "core/base/debug_log.h"
 #include "prefs/start_options.h"
 
 #include <cstdio>
@@ -8,7 +9,6 @@
 
 #include "console/line_echo.h"
 #include "core/base/command_line.h"
-#include "core/base/debug_log.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
@@ -33,7 +33,15 @@ const void* g_instanceHandle = nullptr;
 
 // Headless runs have nobody to click a box or read the console: box texts
 // and console lines go to standard error, and a question is answered No.
+// The debug log of a run without a desktop: standard error.
+class ERROR_OUTPUT_LOG : public DEBUG_LOG {
+public:
+    void Write(const char* text) override { std::fputs(text, stderr); }
+};
+
 void UseTextOutput() {
+    static ERROR_OUTPUT_LOG debugLog;
+    SetDebugLog(&debugLog);
     CONSOLE::SetLineEcho([](const char* line) { std::fprintf(stderr, "%s\n", line); });
     platform::SetMessageBoxResponder(
         [](const std::string& caption, const std::string& text, platform::MESSAGE_BOX_KIND kind) {

@@ -85,6 +85,33 @@ TEST_F(ProgramTest, OfflineAiHostReadsItsGameDefinition) {
     EXPECT_GT(std::atoi(run.output.c_str() + packed + 7), 100) << run.output.substr(line, 120);
 }
 
+// With "/Net" and no server the failure notice opens in a real box; a
+// scripted click on its button (the box's cancel button at units 399, 337:
+// pixels 320, 270 of the 640 x 480 headless screen) closes it and the program
+// ends long before its frame limit.
+TEST_F(ProgramTest, NetworkFailureNoticeClosesOnAScriptedClick) {
+    folder.Put("input.txt",
+               "# frame event\n1 move 320 270\n30 press 0\n31 release 0\n90 press 0\n91 release 0\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=5000"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t opened = run.output.find("dialog opened: SIMPLE_CANCEL");
+    const std::size_t pressed = run.output.find("cancel pressed");
+    EXPECT_NE(opened, std::string::npos) << run.output;
+    EXPECT_NE(pressed, std::string::npos) << run.output;
+    EXPECT_LT(opened, pressed) << run.output;
+}
+
+TEST_F(ProgramTest, ABadInputScriptIsReportedAndIgnored) {
+    folder.Put("input.txt", "1 jump 3\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("input.txt:1: not an input event: 1 jump 3"), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, WithoutStartupDataTheStartIsFatal) {
     std::remove((folder.Path() + "/Data.o6").c_str());
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=1"});

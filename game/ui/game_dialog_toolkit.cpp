@@ -1,0 +1,51 @@
+#include "ui/game_dialog_toolkit.h"
+
+#include <cstring>
+
+#include "dialogs/dialog_stack.h"
+#include "dialogs/message_dialog.h"
+#include "files/game_texts.h"
+#include "ui/lobby_boxes.h"
+
+namespace UI {
+
+bool GAME_DIALOG_TOOLKIT::IsDialogOpen() {
+    return UI::IsDialogOpen();
+}
+
+void GAME_DIALOG_TOOLKIT::ProcessDialogs() {
+    UI::ProcessDialogs();
+}
+
+void GAME_DIALOG_TOOLKIT::CloseAllDialogs() {
+    UI::CloseAllDialogs();
+}
+
+void GAME_DIALOG_TOOLKIT::OpenSimpleCancelDialog(const char* line, std::uint32_t colour) {
+    auto* box = new SIMPLE_CANCEL_DIALOG(0);
+    box->line1.SetText(line != nullptr ? line : "");
+    box->borderColour = colour;
+}
+
+void GAME_DIALOG_TOOLKIT::OpenConnectServerDialog(const char* text, int timeoutMs) {
+    new CONNECT_SERVER_DIALOG(text != nullptr ? text : "", timeoutMs);
+}
+
+bool GAME_DIALOG_TOOLKIT::CancelPressed() {
+    return CancelButtonPressed();
+}
+
+void GAME_DIALOG_TOOLKIT::OpenLowMemoryNotice() {
+    auto* notice = new MESSAGE_DIALOG(GAME::GameText(1637), GAME::GameText(1639), GAME::GameText(1638), 1);
+    notice->colour = 0x80FF8080u;
+}
+
+int GAME_DIALOG_TOOLKIT::LowMemoryAnswer() {
+    return MessageDialogAnswer();
+}
+
+int GAME_DIALOG_TOOLKIT::JapaneseCut(const char* text, int, int) {
+    return static_cast<int>(std::strlen(text));
+}
+
+}  // namespace UI

@@ -1,0 +1,71 @@
+#include "platform/scripted_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/mouse_cursor.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+using platform::WINDOW_EVENT;
+using platform::WINDOW_EVENT_KIND;
+
+class ScriptedInput : public ::testing::Test {
+protected:
+    void TearDown() override {
+        platform::ClearScriptedInput();
+        platform::ForgetScriptedCursor();
+    }
+    bool Load(const std::string& text, std::string* why = nullptr) {
+        scratch_.Put("input.txt", text);
+        return platform::LoadScriptedInput(scratch_.Path() + "/input.txt", why);
+    }
+    std::vector<WINDOW_EVENT> Due(int frame) {
+        platform::SetScriptedFrame(frame);
+        std::vector<WINDOW_EVENT> out;
+        WINDOW_EVENT event;
+        while (platform::TakeScriptedEvent(event)) out.push_back(event);
+        return out;
+    }
+    TESTING::SCRATCH_FOLDER scratch_{"scripted-input"};
+};
+
+TEST_F(ScriptedInput, EventsComeOutFrameByFrame) {
+    ASSERT_TRUE(
+        Load("# a comment\n\n2 move 30 40\n2 press 0\n3 release 0\n3 key 40\n3 keyup 40\n4 char 13\n"
+             "4 wheel -2\n"));
+    EXPECT_TRUE(Due(1).empty());
+    int x = 0, y = 0;
+    EXPECT_FALSE(platform::GetWindowCursor(nullptr, &x, &y));
+    const std::vector<WINDOW_EVENT> second = Due(2);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[1].kind, WINDOW_EVENT_KIND::MouseButtonDown);
+    ASSERT_TRUE(platform::GetWindowCursor(nullptr, &x, &y));
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
+    const std::vector<WINDOW_EVENT> rest = Due(10);
+    ASSERT_EQ(rest.size(), 5u);
+    const WINDOW_EVENT_KIND kinds[] = {WINDOW_EVENT_KIND::MouseButtonUp, WINDOW_EVENT_KIND::KeyDown,
+                                       WINDOW_EVENT_KIND::KeyUp, WINDOW_EVENT_KIND::Character,
+                                       WINDOW_EVENT_KIND::MouseWheel};
+    for (std::size_t i = 0; i < rest.size(); ++i) EXPECT_EQ(rest[i].kind, kinds[i]) << i;
+    EXPECT_EQ(rest[3].a, 13);
+    EXPECT_EQ(rest[4].a, -2);
+}
+
+TEST_F(ScriptedInput, BadLinesAreRefusedWithTheirNumber) {
+    const char* bad[] = {"1 jump 3", "x press 0", "1 press 3", "1 char 300", "1 move 5", "-1 key 4", "1 key"};
+    for (const char* line : bad) {
+        std::string why;
+        EXPECT_FALSE(Load(std::string("1 press 0\n") + line + "\n", &why)) << line;
+        EXPECT_NE(why.find("input.txt:2: not an input event"), std::string::npos) << why;
+    }
+    std::string why;
+    EXPECT_FALSE(platform::LoadScriptedInput("/nonexistent/input.txt", &why));
+    EXPECT_NE(why.find("cannot read"), std::string::npos);
+}
+
+}  // namespace
