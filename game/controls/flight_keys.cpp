@@ -4,6 +4,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "controls/view_keys.h"
 #include "files/game_texts.h"
@@ -47,12 +48,6 @@ FLIGHT_KEY_STATE& State() {
 
 FLIGHT_COMMANDS& Flight() {
     return Use<FLIGHT_COMMANDS>();
-}
-
-template <class F, class... A>
-void Tell(const F& cell, A... args) {
-    if (cell)
-        cell(args...);
 }
 
 std::uint32_t SortedChord(const KEYBOARD_LAYOUT::KEY_RECORD& record) {
@@ -241,8 +236,7 @@ void AttachFlightKeys(const KEYBOARD_LAYOUT::KEY_RECORD* layout, const KEY_COMMA
     LinkEntries(layout, commands, table);
     KEY_BINDING::AttachTable(layout, commands);
     State().attached = ATTACHED_FLIGHT_KEYS{layout, commands, table, groups};
-    if (KeyHelpHooks().layOutPages)
-        KeyHelpHooks().layOutPages(table, groups);
+    LayOutKeyHelpPages(table, groups);
 }
 
 void DetachFlightKeys(const KEYBOARD_LAYOUT::KEY_RECORD* layout, const KEY_COMMAND* commands,
@@ -251,7 +245,7 @@ void DetachFlightKeys(const KEYBOARD_LAYOUT::KEY_RECORD* layout, const KEY_COMMA
     while (!State().openModes.IsEmpty()) DetachModeKeys(State().openModes[0].screenMode);
     UnlinkEntries(table);
     KEY_BINDING::DetachTable(layout, commands);
-    Tell(KeyHelpHooks().release);
+    ReleaseKeyHelp();
     State().attached = ATTACHED_FLIGHT_KEYS{};
 }
 
@@ -260,8 +254,7 @@ void RefreshFlightKeyDefs(KEY_DEF* table) {
     if (attached.table == nullptr || attached.table != table)
         return;
     LinkEntries(attached.layout, attached.commands, table);
-    if (KeyHelpHooks().layOutPages)
-        KeyHelpHooks().layOutPages(table, attached.groups);
+    LayOutKeyHelpPages(table, attached.groups);
 }
 
 bool FlightKeysAttached() {
@@ -602,7 +595,7 @@ void ResetKeyCommandState() {
     FLIGHT_KEYS::Reset();
     VIEW_KEYS::Reset();
     ResetInputDevicePrefs();
-    KeyHelpHooks() = KEY_HELP_HOOKS();
+    ReleaseKeyHelp();
     FlightMouseButtonDown(0) = FlightMouseButtonDown(1) = 0;
     UnlinkEntries(FlightKeyDefs());
     UnlinkEntries(MapModeKeys().defs);

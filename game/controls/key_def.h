@@ -10,7 +10,6 @@
 // without a name (the mouse-button states) therefore stand last.
 
 #include <cstdint>
-#include <functional>
 
 #include "core/containers/array.h"
 #include "screen2d/keys/keyboard.h"
@@ -82,14 +81,5 @@ inline constexpr KEY_GROUP kMissionKeyGroups[] = {
 inline constexpr KEY_GROUP kLobbyKeyGroups[] = {
     {1, 610}, {2, 620}, {3, 612}, {4, 617}, {5, 613}, {6, 614}, {7, 621}, {8, 622}, {9, 623}, {-1, -1},
 };
-
-// The key help pages' layout of a table, made when a table is attached or its
-// layout changes and released when it is detached. Filled by the key help
-// pages; empty cells do nothing.
-struct KEY_HELP_HOOKS {
-    std::function<void(KEY_DEF* table, KEY_GROUP_LIST groups)> layOutPages;
-    std::function<void()> release;
-};
-KEY_HELP_HOOKS& KeyHelpHooks();
 
 }  // namespace GAME

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/runtime/wakeup.h"
 #include "files/game_texts.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
@@ -256,17 +255,6 @@ struct COLUMNS_PASS {
 
     int screenTop() const { return screen.GetFontHeight(ScreenLayout().loadingFont) + 14; }
 };
-
-// The pages' cells of the flight keys, filled at start.
-class KEY_HELP_HOOKS_INSTALLER {
-public:
-    KEY_HELP_HOOKS_INSTALLER() {
-        KeyHelpHooks().layOutPages = &LayOutKeyHelpPages;
-        KeyHelpHooks().release = &ReleaseKeyHelp;
-    }
-};
-
-WAKEUP<KEY_HELP_HOOKS_INSTALLER, 0> g_keyHelpHooks;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 struct DIALOG_TOOLKIT {
     static constexpr const char* kInterfaceName = "DIALOG_TOOLKIT";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~DIALOG_TOOLKIT();
 
     virtual bool IsDialogOpen() = 0;
@@ -27,6 +27,9 @@ struct DIALOG_TOOLKIT {
     virtual void CreateImeSubscriber() = 0;
     virtual void ReleaseImeSubscriber() = 0;
     virtual void SwitchImeHandling(int first, int second) = 0;
+    // The input-method window the chat line types through while it is open.
+    virtual void OpenInputMethod() = 0;
+    virtual void CloseInputMethod() = 0;
     // How many bytes of the text fit in width with the font, double-byte
     // characters kept whole (a toolkit without its own cut answers the whole
     // length: the caller then cuts byte by byte).

@@ -45,7 +45,7 @@ struct EXIT_RULES {
 
 struct FLIGHT_COMMANDS {
     static constexpr const char* kInterfaceName = "FLIGHT_COMMANDS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~FLIGHT_COMMANDS();
 
     // A command whose effect the flight carries out (id, 2 press / 4 release).
@@ -74,6 +74,8 @@ struct FLIGHT_COMMANDS {
     virtual int ScreenMode() = 0;
     virtual void SetScreenMode(int mode) = 0;
     virtual void LeaveScreenMode() = 0;
+    // The flight input's mouse buttons all up (the game cursor left the picture).
+    virtual void ReleaseMouseButtons() = 0;
     virtual bool SessionRuns() = 0;
     virtual bool HasOwner() = 0;
     // The map screen's extras: a pending map request (cleared by taking it),

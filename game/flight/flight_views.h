@@ -2,11 +2,17 @@
 
 // What the view-direction keys ask of the cockpit views, the external camera
 // and the film, which are still to come: the shell installs their interface
-// at start.
+// at start. The game's camera controllers move their cameras through it
+// every frame.
+
+class OBJECT;
+
+// The cameras the view code moves.
+enum class VIEW_CAMERA { kView, kMap, kBombSight, kCockpit, kGunner, kObjects };
 
 struct FLIGHT_VIEWS {
     static constexpr const char* kInterfaceName = "FLIGHT_VIEWS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~FLIGHT_VIEWS();
 
     // The mission's blocking flag (it also forbids screen-mode changes).
@@ -23,4 +29,6 @@ struct FLIGHT_VIEWS {
     virtual bool ExternalCameraFree() = 0;
     virtual void SetExternalCamera(float heading, float pitch, bool lookBack) = 0;
     virtual void RecordViewToFilm() = 0;
+    // Moves the camera of that kind held by the owner.
+    virtual void UpdateCamera(VIEW_CAMERA camera, OBJECT& owner) = 0;
 };

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "dialogs/dialog_toolkit.h"
+#include "mission/mission_runtime.h"
 #include "platform/codepage.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"
@@ -30,7 +33,6 @@ struct CHAT_LINE_STATE {
     CHAT_LINE line;
     std::array<std::vector<std::string>, CHAT_LINE::kHistoryChannels> history;
     std::unique_ptr<CHAT_IME_SUBSCRIBER> ime;
-    CHAT_LINE_SEAMS seams;
     SCREEN_MANAGER* screen = nullptr;
 };
 
@@ -245,10 +247,6 @@ void Type(int character) {
 
 }  // namespace
 
-CHAT_LINE_SEAMS& ChatLineSeams() {
-    return State().seams;
-}
-
 const CHAT_LINE& ChatLine() {
     return Line();
 }
@@ -288,7 +286,7 @@ int StartChatLine(const char* initialText, const char* prompt, int maximumLength
     GAME::KEYBOARD::SetCharHook(hook);
     if (hook != nullptr && hook != ChatLineCharacter)
         return 0;
-    const int mode = ChatLineSeams().playMode ? ChatLineSeams().playMode() : 0;
+    const int mode = GAME::Use<MISSION_RUNTIME>().PlayMode();
     if (mode != 1 && mode != 5 && mode != 8)
         return 0;
     CHAT_LINE& line = Line();
@@ -310,8 +308,7 @@ int StartChatLine(const char* initialText, const char* prompt, int maximumLength
     line.cursor = Length();
     line.atEnd = 1;
     if (ChatUsesJapaneseInput()) {
-        if (ChatLineSeams().openInputMethod)
-            ChatLineSeams().openInputMethod();
+        GAME::Use<DIALOG_TOOLKIT>().OpenInputMethod();
         if (State().ime == nullptr)
             State().ime = std::make_unique<CHAT_IME_SUBSCRIBER>();
     }
@@ -325,8 +322,8 @@ int StopChatLine() {
     GAME::KEYBOARD::SetCharHook(nullptr);
     GAME::KEYBOARD::SetKeyFilter(nullptr);
     GAME::KEYBOARD::SetSequencesEnabled(true);
-    if (ChatUsesJapaneseInput() && ChatLineSeams().closeInputMethod)
-        ChatLineSeams().closeInputMethod();
+    if (ChatUsesJapaneseInput())
+        GAME::Use<DIALOG_TOOLKIT>().CloseInputMethod();
     State().ime.reset();
     return 1;
 }
@@ -454,7 +451,6 @@ void ResetChatLineState() {
     ClearChatHistory();
     CHAT_LINE_STATE& state = State();
     state.line = CHAT_LINE();
-    state.seams = CHAT_LINE_SEAMS();
     state.screen = nullptr;
 }
 

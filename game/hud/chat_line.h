@@ -39,15 +39,6 @@ using CHAT_LINE_CALLBACK = std::function<void(const char* text, int key)>;
 using CHAT_HISTORY_MENU_HANDLER = std::function<int(const CHAT_LINE_CALLBACK& callback,
                                                     const std::vector<std::string>& history, int colour)>;
 
-// What the line needs of the parts above the application layer. Empty cells
-// answer play mode 0 (the line stays closed) and do nothing.
-struct CHAT_LINE_SEAMS {
-    std::function<int()> playMode;  // the flight state's play mode
-    std::function<void()> openInputMethod;
-    std::function<void()> closeInputMethod;
-};
-CHAT_LINE_SEAMS& ChatLineSeams();
-
 // The line's state, read by the tests and the drawing.
 struct CHAT_LINE {
     static constexpr int kTextSize = 256;

@@ -6,7 +6,7 @@
 
 struct MISSION_RUNTIME {
     static constexpr const char* kInterfaceName = "MISSION_RUNTIME";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~MISSION_RUNTIME();
 
     // True while a mission runs.
@@ -41,4 +41,6 @@ struct MISSION_RUNTIME {
     virtual void DestroyDynamicMissions() = 0;
     // Before a video restart: the mission goes, or the world when none runs.
     virtual void UnloadWorldOrMission() = 0;
+    // The flight state's play mode (0: no flight; the chat line opens only in some).
+    virtual int PlayMode() = 0;
 };

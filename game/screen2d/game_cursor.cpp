@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/interfaces.h"
+#include "flight/flight_commands.h"
 #include "platform/mouse_cursor.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
@@ -75,8 +76,7 @@ void GAME_CURSOR::Update() {
         cursorY >= rect.bottom) {
         inside = 0;
         dx = dy = 0;
-        if (GameCursorSeams().clearFlightButtons)
-            GameCursorSeams().clearFlightButtons();
+        GAME::Use<FLIGHT_COMMANDS>().ReleaseMouseButtons();
         return;
     }
     int px = cursorX - rect.left, py = cursorY - rect.top;

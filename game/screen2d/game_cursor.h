@@ -14,14 +14,13 @@ class TEXTURE_ANIMATION;
 
 // What the cursor reads and moves. Empty cells: the application's active
 // state, the render front-end's screen rectangle, the main window's system
-// cursor; tests put a fake cursor in them.
+// cursor; tests put a fake cursor in them. When the cursor leaves the picture
+// the flight's mouse buttons are released (FLIGHT_COMMANDS).
 struct GAME_CURSOR_SEAMS {
     std::function<bool()> isActive;
     std::function<CONSOLE::SCREEN_RECT()> screenRect;
     std::function<bool(int* x, int* y)> getPosition;  // window client pixels
     std::function<void(int x, int y)> setPosition;
-    // The flight input's mouse-button states, cleared when the cursor leaves.
-    std::function<void()> clearFlightButtons;
     // Loads a colour picture with its alpha picture (null when missing).
     std::function<TEXTURE_ANIMATION*(const char* colour, const char* alpha)> loadPicture;
 };

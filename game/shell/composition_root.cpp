@@ -128,6 +128,7 @@ public:
     void ClearRecordedFilms() override {}
     void DestroyDynamicMissions() override {}
     void UnloadWorldOrMission() override {}
+    int PlayMode() override { return 0; }
 };
 
 // Without pilots' records no pilot is current and nothing is saved; the side
@@ -191,6 +192,7 @@ public:
     int ScreenMode() override { return 0; }
     void SetScreenMode(int) override {}
     void LeaveScreenMode() override {}
+    void ReleaseMouseButtons() override {}
     bool SessionRuns() override { return false; }
     bool HasOwner() override { return false; }
     bool TakeMapRequest() override { return false; }
@@ -219,7 +221,7 @@ public:
     int ListCount() override { return 0; }
 };
 
-// Without the views nothing looks anywhere.
+// Without the views nothing looks anywhere and no camera moves.
 class NO_FLIGHT_VIEWS : public FLIGHT_VIEWS {
 public:
     bool Blocked() override { return false; }
@@ -232,6 +234,7 @@ public:
     bool ExternalCameraFree() override { return false; }
     void SetExternalCamera(float, float, bool) override {}
     void RecordViewToFilm() override {}
+    void UpdateCamera(VIEW_CAMERA, OBJECT&) override {}
 };
 
 // Without key layouts and device handling between games nothing is done.

@@ -23,6 +23,9 @@ public:
     void CreateImeSubscriber() override {}
     void ReleaseImeSubscriber() override {}
     void SwitchImeHandling(int, int) override {}
+    // No input-method window of the game's own yet: the chat line types without one.
+    void OpenInputMethod() override {}
+    void CloseInputMethod() override {}
     int JapaneseCut(const char* text, int width, int font) override;
 };
 

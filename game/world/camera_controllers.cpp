@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/interfaces.h"
 #include "scene/objects/scene_object.h"
 
 int GAME_CAM_CONTROLLER::Process(OBJECT& owner) {
@@ -9,9 +10,8 @@ int GAME_CAM_CONTROLLER::Process(OBJECT& owner) {
     return 1;
 }
 
-CAMERA_UPDATES& CameraUpdates() {
-    static CAMERA_UPDATES updates;
-    return updates;
+void UpdateViewCamera(VIEW_CAMERA camera, OBJECT& owner) {
+    GAME::Use<FLIGHT_VIEWS>().UpdateCamera(camera, owner);
 }
 
 OBJECT_CONTROLLER* PRIBOR_CAMERA_CONTROLLER::Clone() const {

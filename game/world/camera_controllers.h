@@ -5,20 +5,11 @@
 // (installed by the view code) and answers 1; the engine's camera-controller base keeps the list of attached
 // camera controllers.
 
-#include <functional>
-
+#include "flight/flight_views.h"
 #include "scene/controllers/camera_controller.h"
 
-// The camera updates of the view code (empty: nothing moves).
-struct CAMERA_UPDATES {
-    std::function<void(OBJECT&)> view;
-    std::function<void(OBJECT&)> map;
-    std::function<void(OBJECT&)> bombSight;
-    std::function<void(OBJECT&)> cockpit;
-    std::function<void(OBJECT&)> gunner;
-    std::function<void(OBJECT&)> objects;
-};
-CAMERA_UPDATES& CameraUpdates();
+// Runs the view code's update of that camera.
+void UpdateViewCamera(VIEW_CAMERA camera, OBJECT& owner);
 
 // The game's camera controllers: the base's two words, copied by a clone.
 class GAME_CAM_CONTROLLER : public CAM_CONTROLLER {
@@ -31,7 +22,7 @@ protected:
     virtual void UpdateCamera(OBJECT& owner) = 0;
 };
 
-// One kind: T names its type (kTypeName) and its update (kUpdate).
+// One kind: T names its type (kTypeName) and its camera (kCamera).
 template <class T>
 class CAMERA_CONTROLLER_KIND : public GAME_CAM_CONTROLLER {
 public:
@@ -46,47 +37,43 @@ public:
     }
 
 private:
-    void UpdateCamera(OBJECT& owner) override {
-        const std::function<void(OBJECT&)>& update = CameraUpdates().*T::kUpdate;
-        if (update)
-            update(owner);
-    }
+    void UpdateCamera(OBJECT& owner) override { UpdateViewCamera(T::kCamera, owner); }
 };
 
 class VIEW_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<VIEW_CAMERA_CONTROLLER> {
 public:
     static constexpr const char kTypeName[] = "VIEW_CAMERA";
-    static constexpr auto kUpdate = &CAMERA_UPDATES::view;
+    static constexpr VIEW_CAMERA kCamera = VIEW_CAMERA::kView;
 };
 
 class MAP_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<MAP_CAMERA_CONTROLLER> {
 public:
     static constexpr const char kTypeName[] = "MAP_CAMERA";
-    static constexpr auto kUpdate = &CAMERA_UPDATES::map;
+    static constexpr VIEW_CAMERA kCamera = VIEW_CAMERA::kMap;
 };
 
 class BOMBARDIR_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<BOMBARDIR_CAMERA_CONTROLLER> {
 public:
     static constexpr const char kTypeName[] = "BOMBARDIR_CAMERA";
-    static constexpr auto kUpdate = &CAMERA_UPDATES::bombSight;
+    static constexpr VIEW_CAMERA kCamera = VIEW_CAMERA::kBombSight;
 };
 
 class CBN_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<CBN_CAMERA_CONTROLLER> {
 public:
     static constexpr const char kTypeName[] = "CBN_CAMERA";
-    static constexpr auto kUpdate = &CAMERA_UPDATES::cockpit;
+    static constexpr VIEW_CAMERA kCamera = VIEW_CAMERA::kCockpit;
 };
 
 class GUNNER_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<GUNNER_CAMERA_CONTROLLER> {
 public:
     static constexpr const char kTypeName[] = "GUNNER_CAMERA";
-    static constexpr auto kUpdate = &CAMERA_UPDATES::gunner;
+    static constexpr VIEW_CAMERA kCamera = VIEW_CAMERA::kGunner;
 };
 
 class OBJECTS_CAMERA_CONTROLLER : public CAMERA_CONTROLLER_KIND<OBJECTS_CAMERA_CONTROLLER> {
 public:
     static constexpr const char kTypeName[] = "OBJECTS_CAMERA";
-    static constexpr auto kUpdate = &CAMERA_UPDATES::objects;
+    static constexpr VIEW_CAMERA kCamera = VIEW_CAMERA::kObjects;
 };
 
 // The instrument camera: fixed, looking straight down its own axis (a turn

@@ -22,6 +22,8 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     std::function<void()> createImeSubscriber;
     std::function<void()> releaseImeSubscriber;
     std::function<void(int, int)> switchImeHandling;
+    std::function<void()> openInputMethod;
+    std::function<void()> closeInputMethod;
     std::function<int(const char* text, int width, int font)> japaneseCut;
 
     void Clear() { *this = FAKE_DIALOG_TOOLKIT(); }
@@ -42,6 +44,8 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     int LowMemoryAnswer() override { return lowMemoryAnswer ? lowMemoryAnswer() : 0; }
     void CreateImeSubscriber() override { Call(createImeSubscriber); }
     void ReleaseImeSubscriber() override { Call(releaseImeSubscriber); }
+    void OpenInputMethod() override { Call(openInputMethod); }
+    void CloseInputMethod() override { Call(closeInputMethod); }
     void SwitchImeHandling(int first, int second) override {
         if (switchImeHandling)
             switchImeHandling(first, second);

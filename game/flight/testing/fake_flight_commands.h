@@ -28,6 +28,7 @@ struct FAKE_FLIGHT_COMMANDS : FLIGHT_COMMANDS {
     std::function<int()> screenMode;
     std::function<void(int mode)> setScreenMode;
     std::function<void()> leaveScreenMode;
+    std::function<void()> releaseMouseButtons;
     std::function<bool()> sessionRuns;
     std::function<bool()> hasOwner;
     std::function<bool()> takeMapRequest;
@@ -76,6 +77,7 @@ struct FAKE_FLIGHT_COMMANDS : FLIGHT_COMMANDS {
     int ScreenMode() override { return Ask(screenMode, 0); }
     void SetScreenMode(int mode) override { Call(setScreenMode, mode); }
     void LeaveScreenMode() override { Call(leaveScreenMode); }
+    void ReleaseMouseButtons() override { Call(releaseMouseButtons); }
     bool SessionRuns() override { return Ask(sessionRuns, false); }
     bool HasOwner() override { return Ask(hasOwner, false); }
     bool TakeMapRequest() override { return Ask(takeMapRequest, false); }

@@ -2,7 +2,7 @@
 
 // Test support: the flight's views as cells a test fills; an empty cell
 // answers as no view would (not blocked, no cockpit, no free camera, nothing
-// done).
+// done, no camera moved).
 
 #include <functional>
 
@@ -21,6 +21,7 @@ struct FAKE_FLIGHT_VIEWS : FLIGHT_VIEWS {
     std::function<bool()> externalCameraFree;
     std::function<void(float heading, float pitch, bool lookBack)> setExternalCamera;
     std::function<void()> recordViewToFilm;
+    std::function<void(VIEW_CAMERA camera, OBJECT& owner)> updateCamera;
 
     void Clear() { *this = FAKE_FLIGHT_VIEWS(); }
 
@@ -36,6 +37,10 @@ struct FAKE_FLIGHT_VIEWS : FLIGHT_VIEWS {
         Call(setExternalCamera, heading, pitch, lookBack);
     }
     void RecordViewToFilm() override { Call(recordViewToFilm); }
+    void UpdateCamera(VIEW_CAMERA camera, OBJECT& owner) override {
+        if (updateCamera)
+            updateCamera(camera, owner);
+    }
 
 private:
     static bool Asks(const std::function<bool()>& cell) { return cell && cell(); }

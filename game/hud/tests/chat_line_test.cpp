@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
+#include "hud/tests/hud_fakes.h"
 #include "hud/tests/overlay_screen.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"
@@ -22,9 +23,11 @@ protected:
         ResetChatLineState();
         GAME::KEYBOARD::Reset();
         SetOverlayScreen(&overlay_.screen);
-        ChatLineSeams().playMode = [this] { return playMode_; };
+        HUD_TEST::Mission().playMode = [this] { return playMode_; };
     }
     void TearDown() override {
+        HUD_TEST::Mission().Clear();
+        HUD_TEST::Dialogs().Clear();
         ResetChatLineState();
         GAME::KEYBOARD::Reset();
         StartOptions() = START_OPTIONS();
@@ -223,8 +226,8 @@ TEST_F(ChatLineTest, CursorBlinksByTheGameClock) {
 TEST_F(ChatLineTest, JapaneseInputMovesOverWholeCharacters) {
     StartOptions().japanese = 1;
     int opened = 0, closedIme = 0;
-    ChatLineSeams().openInputMethod = [&] { ++opened; };
-    ChatLineSeams().closeInputMethod = [&] { ++closedIme; };
+    HUD_TEST::Dialogs().openInputMethod = [&] { ++opened; };
+    HUD_TEST::Dialogs().closeInputMethod = [&] { ++closedIme; };
     // "a", a double-byte character, "b".
     const std::string text =
         "a\x82\xa0"

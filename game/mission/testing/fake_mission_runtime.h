@@ -27,10 +27,12 @@ struct FAKE_MISSION_RUNTIME : MISSION_RUNTIME {
     std::function<void()> clearRecordedFilms;
     std::function<void()> destroyDynamicMissions;
     std::function<void()> unloadWorldOrMission;
+    std::function<int()> playMode;
 
     void Clear() { *this = FAKE_MISSION_RUNTIME(); }
 
     bool Exists() override { return missionExists && missionExists(); }
+    int PlayMode() override { return playMode ? playMode() : 0; }
     void InstallWaitingKeyFilter() override { Call(installWaitingKeyFilter); }
     void RemoveWaitingKeyFilter() override { Call(removeWaitingKeyFilter); }
     void UpdateCursorCapture() override { Call(updateCursorCapture); }

@@ -16,6 +16,7 @@
 #include "render/shaders/render_pass.h"
 #include "render/textures/texture_animation.h"
 #include "screen2d/fonts/font_table.h"
+#include "screen2d/managers/screen_controller.h"
 
 namespace {
 
@@ -264,8 +265,7 @@ void NEW_SCREEN_MANAGER::Discard() {
 void NEW_SCREEN_MANAGER::Flush() {
     for (int batch = 0; batch < kBatchCount; ++batch) FlushBatch(batch);
     GetFontTable().DrawQueuedText(info_.width, info_.height);
-    if (ScreenControllerHooks().processNoLock)
-        ScreenControllerHooks().processNoLock();
+    SCREEN_CONTROLLER::ProcessNoLock();
     centreKnown_ = false;
 }
 

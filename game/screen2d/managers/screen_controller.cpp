@@ -25,8 +25,9 @@ bool IsLive(const ON_SCREEN_WINDOW* window) {
     return window != nullptr && window->IsAlive();
 }
 
-// The locked frame buffer of the locking manager as a context.
-void ProcessLockHook(const SCREEN_INFO& info) {
+}  // namespace
+
+void ProcessLockedScreen(const SCREEN_INFO& info) {
     LOCK_SCREEN_PROCESSOR_CONTEXT frame;
     frame.format = info.pixelShift == 2 ? 0x08283848u : info.greenMask == 0x3E0 ? 0x01253545u : 0x00253645u;
     frame.first = info.address;
@@ -36,25 +37,17 @@ void ProcessLockHook(const SCREEN_INFO& info) {
     ProcessLock(frame);
 }
 
-// The screen managers reach the controller through their hooks.
-struct HOOKS_FILLER {
-    HOOKS_FILLER() {
-        SCREEN_CONTROLLER_HOOKS& hooks = ScreenControllerHooks();
-        hooks.init = &Init;
-        hooks.release = &Release;
-        hooks.processLock = &ProcessLockHook;
-        hooks.processNoLock = &ProcessNoLock;
-        hooks.isLockAccessDisabled = &IsLockAccessDisabled;
-    }
-    ~HOOKS_FILLER() {
-        Release();
-        ScreenControllerHooks() = SCREEN_CONTROLLER_HOOKS();
-    }
-    HOOKS_FILLER(const HOOKS_FILLER&) = delete;
-    HOOKS_FILLER& operator=(const HOOKS_FILLER&) = delete;
+namespace {
+
+// The processor goes at the program's end.
+struct PROCESSOR_RELEASER {
+    PROCESSOR_RELEASER() = default;
+    ~PROCESSOR_RELEASER() { Release(); }
+    PROCESSOR_RELEASER(const PROCESSOR_RELEASER&) = delete;
+    PROCESSOR_RELEASER& operator=(const PROCESSOR_RELEASER&) = delete;
 };
 
-WAKEUP<HOOKS_FILLER, 0> hooksFiller;
+WAKEUP<PROCESSOR_RELEASER, 0> processorReleaser;
 
 }  // namespace
 

@@ -16,6 +16,8 @@
 #include "screen2d/managers/factory_registry.h"
 #include "screen2d/managers/on_screen_window.h"
 
+struct SCREEN_INFO;
+
 namespace SCREEN_CONTROLLER {
 
 struct SCREEN_PROCESSOR_CONTEXT {
@@ -71,6 +73,8 @@ SCREEN_PROCESSOR* GetProcessor();
 // Runs the processor; nothing without one.
 void ProcessNoLock();
 void ProcessLock(const LOCK_SCREEN_PROCESSOR_CONTEXT& frame);
+// The locking screen manager's frame buffer after its flush.
+void ProcessLockedScreen(const SCREEN_INFO& info);
 // Whether a word after the program name is "-DisableLockAccess" (any case).
 // Read from the command line each time, so a changed command line counts.
 bool IsLockAccessDisabled();

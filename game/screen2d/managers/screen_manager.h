@@ -79,14 +79,3 @@ public:
     virtual void Draw32(std::uint8_t* address, int pitch, const char* text, std::uint32_t pixel) = 0;
     virtual void Draw16(std::uint8_t* address, int pitch, const char* text, std::uint16_t pixel) = 0;
 };
-
-// What the on-screen window layer does at the end of a flush; empty until
-// that layer exists. processLock draws into the locked frame buffer.
-struct SCREEN_CONTROLLER_HOOKS {
-    void (*init)(const char* method) = nullptr;
-    void (*release)() = nullptr;
-    void (*processLock)(const SCREEN_INFO& info) = nullptr;
-    void (*processNoLock)() = nullptr;
-    bool (*isLockAccessDisabled)() = nullptr;
-};
-SCREEN_CONTROLLER_HOOKS& ScreenControllerHooks();

@@ -6,6 +6,7 @@
 
 #include "core/runtime/wakeup.h"
 #include "files/fatal_report.h"
+#include "screen2d/managers/screen_controller.h"
 
 namespace {
 
@@ -523,13 +524,7 @@ void SCREEN_MANAGER_LOCK::Flush() {
             Replay<std::uint16_t>([](const COLOR& c) { return c.pixel555; });
         else
             Replay<std::uint16_t>([](const COLOR& c) { return c.pixel565; });
-        if (ScreenControllerHooks().processLock)
-            ScreenControllerHooks().processLock(info_);
+        SCREEN_CONTROLLER::ProcessLockedScreen(info_);
     }
     used_ = 0;
-}
-
-SCREEN_CONTROLLER_HOOKS& ScreenControllerHooks() {
-    static SCREEN_CONTROLLER_HOOKS hooks;
-    return hooks;
 }

@@ -12,6 +12,7 @@
 #include "files/text_buffer.h"
 #include "prefs/screen_preferences.h"
 #include "render/frontend/render_frontend.h"
+#include "screen2d/managers/screen_controller.h"
 
 int AdapterIsRadeon = 0;
 int AdapterIsKyro = 0;
@@ -46,18 +47,6 @@ constexpr int kColumnTables[10][11] = {
     {2, 70, 145, 220, 295, 230, 375},
 };
 constexpr int kColumnCounts[10] = {9, 9, 5, 5, 5, 8, 11, 9, 5, 7};
-
-// The screen controller's answer, else the command line's
-// "-DisableLockAccess" (any case).
-bool LockAccessDisabled() {
-    if (ScreenControllerHooks().isLockAccessDisabled)
-        return ScreenControllerHooks().isLockAccessDisabled();
-    const char* const* argv = CORE::GetArgv();
-    for (int i = 1; i < CORE::GetArgc(); ++i)
-        if (GAME::EqualNoCase(argv[i], "-DisableLockAccess"))
-            return true;
-    return false;
-}
 
 void SelectLayoutTables(SCREEN_LAYOUT& layout, bool enlarged) {
     for (int t = 0; t < 10; ++t) {
@@ -101,12 +90,11 @@ void RecalcLayout(int width, int height) {
 }
 
 VEX_SCREEN_MANAGER::VEX_SCREEN_MANAGER() {
-    const bool render =
-        AdapterIsRadeon || AdapterIsKyro || LockAccessDisabled() || ScreenPreferences().ScreenRender() != 0;
+    const bool render = AdapterIsRadeon || AdapterIsKyro || SCREEN_CONTROLLER::IsLockAccessDisabled() ||
+                        ScreenPreferences().ScreenRender() != 0;
     processorName_ = render ? "ScreenRender" : "ScreenLock";
     processor_.reset(W3::FACTORY::CreateAs<SCREEN_MANAGER>(SCREEN_MANAGER::kFamily, processorName_));
-    if (ScreenControllerHooks().init)
-        ScreenControllerHooks().init(render ? "NoLock" : "Lock");
+    SCREEN_CONTROLLER::Init(render ? SCREEN_CONTROLLER::kNoLock : SCREEN_CONTROLLER::kLock);
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     RENDER::FRAMEBUFFER_INFO info;
     if (renderer && renderer->GetFrameBufferInfo(info))
@@ -114,8 +102,7 @@ VEX_SCREEN_MANAGER::VEX_SCREEN_MANAGER() {
 }
 
 VEX_SCREEN_MANAGER::~VEX_SCREEN_MANAGER() {
-    if (ScreenControllerHooks().release)
-        ScreenControllerHooks().release();
+    SCREEN_CONTROLLER::Release();
 }
 
 void VEX_SCREEN_MANAGER::OnEvent(RENDER::FRAMEBUFFERFORMAT_CHANGED* event) {

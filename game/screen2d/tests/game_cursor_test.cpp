@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/interfaces.h"
+#include "flight/testing/fake_flight_commands.h"
 #include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
@@ -29,12 +31,14 @@ protected:
             return true;
         };
         seams.setPosition = [this](int x, int y) { fake_.x = x, fake_.y = y, ++fake_.warps; };
-        seams.clearFlightButtons = [this] { ++fake_.buttonClears; };
         seams.loadPicture = [](const char*, const char*) -> TEXTURE_ANIMATION* { return nullptr; };
+        flight_.releaseMouseButtons = [this] { ++fake_.buttonClears; };
+        GAME::Install<FLIGHT_COMMANDS>(flight_);
         cursor_ = std::make_unique<GAME_CURSOR>();
     }
     void TearDown() override {
         cursor_.reset();
+        GAME::Remove<FLIGHT_COMMANDS>();
         ResetGameCursorState();
         ScreenLayout() = saved_;
     }
@@ -46,6 +50,7 @@ protected:
 
     SCREEN_LAYOUT saved_;
     FAKE_CURSOR fake_;
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS flight_;
     std::unique_ptr<GAME_CURSOR> cursor_;
 };
 

@@ -177,13 +177,12 @@ TEST_F(ScreenController, TheLockingManagerRunsTheProcessorAfterItsFlush) {
     auto window = Window({0, 0, 8, 8});
     SC::AttachScreenWindow(window);
     SC::SetEnabled(1);
-    ASSERT_NE(ScreenControllerHooks().processLock, nullptr);
     SCREEN_INFO info;
     info.address = reinterpret_cast<std::uint8_t*>(frame.data());
     info.width = 64;
     info.height = 48;
     info.pitch = 128;
-    ScreenControllerHooks().processLock(info);
+    SC::ProcessLockedScreen(info);
     EXPECT_EQ(window->paints, 1);
     EXPECT_EQ(frame[64 * 7 + 7], 0x0707);
 }

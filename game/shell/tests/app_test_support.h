@@ -147,7 +147,6 @@ inline void ResetGameState() {
     GAME::SetReportHook(nullptr);
     ResetTransitionState();
     ResetWorldQueries();
-    CameraUpdates() = CAMERA_UPDATES();
     QuietList().reset();
     RENDER::GetRenderVariables().noRefl = RENDER::GetRenderVariables().noGloss = 0;
     GAME::ResetKeyCommandState();

@@ -8,10 +8,12 @@
 
 #include "app_test_support.h"
 #include "base/events/game_clock.h"
+#include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "hud/map_view.h"
+#include "hud/tests/overlay_screen.h"
 #include "prefs/game_config.h"
 #include "shell/steps/game_steps.h"
 #include "sound/sound_channels.h"
@@ -73,6 +75,7 @@ protected:
         plane.engineCount = 2;
     }
     void TearDown() override {
+        KeyHelpDrawing() = KEY_HELP_DRAWING();
         APP_TEST::ResetGameState();
         GAME_TIME::Reset();
     }
@@ -124,16 +127,14 @@ TEST_F(FlightKeysTest, TablesHoldEveryCommandWithItsDefinitionAndChords) {
 }
 
 TEST_F(FlightKeysTest, AttachLinksEntriesAndBindsTheLayout) {
-    std::vector<std::pair<KEY_DEF*, KEY_GROUP_LIST>> laidOut;
-    int released = 0;
-    KeyHelpHooks().layOutPages = [&](KEY_DEF* t, KEY_GROUP_LIST g) { laidOut.emplace_back(t, g); };
-    KeyHelpHooks().release = [&] { ++released; };
+    // The key help pages are laid out on a screen of fixed fonts.
+    APP_TEST::OVERLAY_SCREEN screen;
+    KeyHelpDrawing().screen = &screen;
     KEYBOARD::KeyDown(F3);  // held from before the flight: released by the attach
     Attach();
     EXPECT_FALSE(KEYBOARD::IsKeyDown(F3));
     EXPECT_TRUE(FlightKeysAttached());
-    ASSERT_EQ(laidOut.size(), 1u);
-    EXPECT_EQ(laidOut[0].second, kMissionKeyGroups);
+    EXPECT_TRUE(KeyHelpPageExists(0));
     const KEY_DEF& flaps = FlightKeyDefs()[8];
     ASSERT_EQ(flaps.id, 109);
     EXPECT_EQ(flaps.command, FindFlightCommand(109));
@@ -149,16 +150,17 @@ TEST_F(FlightKeysTest, AttachLinksEntriesAndBindsTheLayout) {
     KEYBOARD::KeyUp(SPACE);
     EXPECT_EQ(commands.back(), 1704);
 
+    ReleaseKeyHelp();
     RefreshFlightKeyDefs(FlightKeyDefs());
-    EXPECT_EQ(laidOut.size(), 2u);
+    EXPECT_TRUE(KeyHelpPageExists(0));
     DetachFlightKeys(FlightDefaultLayout(), FlightCommands(), FlightKeyDefs());
     EXPECT_FALSE(FlightKeysAttached());
-    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(KeyHelpPageExists(0));
     EXPECT_EQ(flaps.command, nullptr);
     EXPECT_TRUE(flaps.chords.IsEmpty());
     EXPECT_TRUE(KEYBOARD::AllBindings().IsEmpty());
     RefreshFlightKeyDefs(FlightKeyDefs());
-    EXPECT_EQ(laidOut.size(), 2u);
+    EXPECT_FALSE(KeyHelpPageExists(0));
 }
 
 TEST_F(FlightKeysTest, MapModeTakesEqualsForTheScaleAndGivesItBack) {

@@ -148,15 +148,22 @@ TEST_F(WorldQueriesTest, TimedSceneObjectsGoWhenTheirTimeIsPast) {
 TEST_F(WorldQueriesTest, CameraControllersRunTheirUpdatesAndCloneTheirWords) {
     std::unique_ptr<OBJECT> owner(new OBJECT);
     std::vector<std::string> updates;
-    CameraUpdates().view = [&](OBJECT&) { updates.push_back("view"); };
-    CameraUpdates().bombSight = [&](OBJECT&) { updates.push_back("bomb"); };
+    APP_TEST::Views().updateCamera = [&](VIEW_CAMERA camera, OBJECT& moved) {
+        EXPECT_EQ(&moved, owner.get());
+        if (camera == VIEW_CAMERA::kView)
+            updates.push_back("view");
+        else if (camera == VIEW_CAMERA::kBombSight)
+            updates.push_back("bomb");
+        else if (camera == VIEW_CAMERA::kMap)
+            updates.push_back("map");
+    };
     VIEW_CAMERA_CONTROLLER view;
     MAP_CAMERA_CONTROLLER map;
     BOMBARDIR_CAMERA_CONTROLLER bomb;
     EXPECT_EQ(view.Process(*owner), 1);
     EXPECT_EQ(map.Process(*owner), 1);
     EXPECT_EQ(bomb.Process(*owner), 1);
-    EXPECT_EQ(updates, (std::vector<std::string>{"view", "bomb"}));
+    EXPECT_EQ(updates, (std::vector<std::string>{"view", "map", "bomb"}));
     EXPECT_STREQ(view.GetTypeName().c_str(), "VIEW_CAMERA");
     EXPECT_STREQ(map.GetTypeName().c_str(), "MAP_CAMERA");
     EXPECT_STREQ(bomb.GetTypeName().c_str(), "BOMBARDIR_CAMERA");
