@@ -19,7 +19,9 @@ namespace {
 
 class WorldQueriesTest : public ::testing::Test {
 protected:
+    // The fakes' cells go too: they hold the cases' locals.
     void TearDown() override {
+        APP_TEST::ClearFakes();
         ResetWorldQueries();
         GAME::GAME_TIME::Reset();
     }
