@@ -15,7 +15,7 @@ using UI_TESTING::RECORDING_HOST;
 
 class COUNTING_BUTTON : public UI::BUTTON_UP_REACTION {
 public:
-    COUNTING_BUTTON() : BUTTON_UP_REACTION(UI::RECT{100, 100, 199, 130}, 1) {}
+    COUNTING_BUTTON() : BUTTON_UP_REACTION(UI::RECT{100, 100, 199, 130}, 1) { owned = 1; }
     int OnClick() override {
         ++clicks;
         return 1;
@@ -27,6 +27,7 @@ TEST(StaticText, IndentCountsOnlyForLeftAlignment) {
     RECORDING_HOST host;
     auto* dialog = new UI::DIALOG(UI::RECT{0, 0, 799, 599});
     auto* text = new UI::STATIC_TEXT(UI::RECT{100, 100, 300, 120}, 1);
+    text->owned = 1;
     text->SetText("hi");
     text->indent = 10;
     dialog->Process(1);
@@ -65,6 +66,7 @@ TEST(TexturedButton, StateTexturesOnlyReplaceANormalTexture) {
     dialog->colour = 0;
     dialog->cursor.visible = 0;
     auto* button = new UI::BUTTON_TEXTURED(UI::RECT{0, 0, 99, 30}, 1);
+    button->owned = 1;
     button->pressedTexture.file = "pressed.tga";
     button->pressed = 1;
     dialog->Process(1);

@@ -84,6 +84,7 @@ TEST(DescriptionFile, ControlsAndTheirKeys) {
     RECORDING_HOST host;
     auto* dialog = new UI::DIALOG("D");
     auto* member = new UI::BUTTON_TEXTURED_UP_REACTION("ok");
+    member->owned = 1;
     Read(*dialog,
          "Dialog D\n"
          "BorderColorDrawFocus 255 0 0 128\n"

@@ -20,7 +20,10 @@ std::vector<std::string>& Calls() {
 // A control that records its handlers.
 class PROBE : public UI::CONTROL {
 public:
-    explicit PROBE(const UI::RECT& rect, int wantsKeyboard = 0) : CONTROL(rect, 1), wants(wantsKeyboard) {}
+    // Owned by the dialog, as a dialog's member controls are.
+    explicit PROBE(const UI::RECT& rect, int wantsKeyboard = 0) : CONTROL(rect, 1), wants(wantsKeyboard) {
+        owned = 1;
+    }
     int OnLeftButtonDown(int, int) override { return Note("down"); }
     int OnLeftButtonUp(int, int) override { return Note("up"); }
     int OnDoubleClick(int, int) override { return Note("double"); }

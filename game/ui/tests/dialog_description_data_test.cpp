@@ -42,7 +42,8 @@ public:
     public:
         COUNTING_BUTTON() : BUTTON_UP_REACTION("Go") {}
         int OnClick() override { return ++clicks < 2 ? 1 : 0; }
-        int clicks = 0;
+        // Kept outside the button: the second click closes (deletes) the dialog.
+        static inline int clicks = 0;
     };
     TEST_DIALOG() : DIALOG("TEST") {}
     void OnClose() override { ++closes; }
@@ -74,6 +75,7 @@ TEST_F(DialogArchive, PreparedDescriptionIsReadFromTheMountedArchive) {
 
     RECORDING_HOST host;
     TEST_DIALOG::closes = 0;
+    TEST_DIALOG::COUNTING_BUTTON::clicks = 0;
     auto* dialog = new TEST_DIALOG();
     dialog->LoadFromFile("Test_dlg.txt");
     EXPECT_EQ(dialog->left, 100);
@@ -86,14 +88,14 @@ TEST_F(DialogArchive, PreparedDescriptionIsReadFromTheMountedArchive) {
     EXPECT_EQ(dialog->focused, &dialog->go);
     host.Char(13);
     UI::ProcessDialogs();
-    EXPECT_EQ(dialog->go.clicks, 1);
+    EXPECT_EQ(TEST_DIALOG::COUNTING_BUTTON::clicks, 1);
     // The button's centre in pixels (800 x 600: a unit is a pixel).
     host.MoveMouse(100 + 200, 100 + 165);
     host.Key(250, 1);
     UI::ProcessDialogs();
     host.Key(250, 0);
     UI::ProcessDialogs();
-    EXPECT_EQ(dialog->go.clicks, 2);
+    EXPECT_EQ(TEST_DIALOG::COUNTING_BUTTON::clicks, 2);
     EXPECT_FALSE(UI::IsDialogOpen());
     EXPECT_EQ(TEST_DIALOG::closes, 1);
 
