@@ -84,7 +84,6 @@ TEST(DescriptionFile, ControlsAndTheirKeys) {
     RECORDING_HOST host;
     auto* dialog = new UI::DIALOG("D");
     auto* member = new UI::BUTTON_TEXTURED_UP_REACTION("ok");
-    member->owned = 1;
     Read(*dialog,
          "Dialog D\n"
          "BorderColorDrawFocus 255 0 0 128\n"
@@ -114,6 +113,8 @@ TEST(DescriptionFile, ControlsAndTheirKeys) {
     EXPECT_EQ(member->alignment, UI::kAlignRight);
     EXPECT_EQ(member->owned, 0);
     UI::CloseAllDialogs();
+    // The dialog left its member control to the test that made it.
+    delete member;
 }
 
 TEST(DescriptionFile, FatalErrors) {
