@@ -13,11 +13,14 @@ namespace UI {
 int ArgInt(const char* text) {
     if (text == nullptr)
         return 0;
+    // Description numbers are units, colours, counts and text numbers: bounded
+    // here, any sum of them (a rectangle moved, sized or put on screen) stays
+    // inside int whatever a file says.
     const long value = std::strtol(text, nullptr, 10);
-    if (value > 0x7FFFFFFFL)
-        return 0x7FFFFFFF;
-    if (value < -0x7FFFFFFFL - 1)
-        return -0x7FFFFFFF - 1;
+    if (value > kArgIntLimit)
+        return kArgIntLimit;
+    if (value < -kArgIntLimit)
+        return -kArgIntLimit;
     return static_cast<int>(value);
 }
 

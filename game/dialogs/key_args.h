@@ -19,6 +19,8 @@ struct KEY_ARGS {
     const char* operator[](int i) const { return i >= 0 && i < count ? arg[i] : nullptr; }
 };
 
+// A decimal number, bounded to +-kArgIntLimit.
+inline constexpr int kArgIntLimit = 1000000;
 int ArgInt(const char* text);
 // A decimal number or a fraction n/d; a zero denominator reads as 0.
 float ArgFraction(const char* text);

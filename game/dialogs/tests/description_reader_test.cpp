@@ -60,6 +60,9 @@ TEST(DescriptionFile, DefinesAndKeys) {
         {"define names are case-sensitive",
          "#define pos 1,2,3,4\nDialog D\nPosition POS\nEndDialog\n",
          {0, 0, 0, 0}},
+        {"numbers past the bounds are held at them, so no sum of them overflows",
+         "Dialog D\nPosition 130 -9999999999 2147483647 10\nEndDialog\n",
+         {130, -UI::kArgIntLimit, UI::kArgIntLimit, 10}},
     };
     for (const CASE& c : cases) {
         RECORDING_HOST host;
