@@ -13,11 +13,6 @@ namespace {
 
 constexpr char kMark[12] = {'C', 'u', 's', 't', 'o', 'm', ' ', 'A', 'r', 'e', 'n', 'a'};
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 }  // namespace
 
 CORE::ARRAY<std::uint8_t> Bytes(const GAME_DEF& definition) {
@@ -50,19 +45,9 @@ std::unique_ptr<GAME_DEF> FromBytes(const std::uint8_t* bytes, int length, RESUL
 bool Write(const char* path, GAME_DEF& definition) {
     definition.Pack();
     const CORE::ARRAY<std::uint8_t> bytes = Bytes(definition);
-    const std::string target(path);
-    const std::string aside = target + ".tmp";
-    GAME::EFILE file(aside.c_str(), GAME::kOpenCreate);
-    bool ok =
-        file.IsOpen() != 0 && file.Write(bytes.data(), bytes.Count()) == bytes.Count() && file.Commit() != 0;
-    file.Close();
-    ok = ok && platform::RenameOver(aside, target) == 0;
-    if (!ok) {
-        platform::RemoveFile(aside);
-        return false;
-    }
-    platform::SyncFolder(FolderOf(target));
-    return true;
+    // Written aside, synced and switched, readable by the owner alone: the
+    // form carries the arena's password.
+    return platform::ReplaceWholeFile(path, bytes.data(), bytes.Count(), ".tmp", 0600);
 }
 
 std::unique_ptr<GAME_DEF> Read(const char* path, RESULT* result) {
