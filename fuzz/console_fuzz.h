@@ -4,10 +4,10 @@
 // and putting back the console state an input may change, so that every
 // input starts alike.
 
-#include "console/bindings.h"
-#include "console/command_language.h"
-#include "console/console_output.h"
-#include "console/console_queue.h"
+#include "console/keys/bindings.h"
+#include "console/language/command_language.h"
+#include "console/language/console_queue.h"
+#include "console/output/console_output.h"
 
 namespace FUZZ {
 

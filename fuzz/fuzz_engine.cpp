@@ -3,12 +3,12 @@
 #include <stdlib.h>
 
 #include "core/runtime/wakeup.h"
-#include "platform/input_devices.h"
+#include "platform/devices/input_devices.h"
 #include "testing/config_folder.h"
 #include "testing/scratch_folder.h"
 #include "vfs/memory_fs.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace FUZZ {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "fuzz_engine.h"
-#include "platform/sound_output.h"
+#include "platform/media/sound_output.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "sound/sound_wave.h"

@@ -1,8 +1,8 @@
 // Key-binding files (the scripts "savebindings" writes): read with "exec",
 // written again from the bindings made, and that file read once more.
 
-#include "console/bindings.h"
-#include "console/scripts.h"
+#include "console/keys/bindings.h"
+#include "console/language/scripts.h"
 #include "console_fuzz.h"
 #include "fuzz_engine.h"
 

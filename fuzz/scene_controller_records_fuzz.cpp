@@ -9,7 +9,7 @@
 #include "fuzz_engine.h"
 #include "scene/meshes/mesh_modifier.h"
 #include "scene/objects/scene_object.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::StartEngine();
-    static TERRAIN_TESTING::THREE_PARAMETER_FACTORY factory("C_FUZZ_FARSH", {"", 1.0f, 0});
+    static SCENE_TESTING::THREE_PARAMETER_FACTORY factory("C_FUZZ_FARSH", {"", 1.0f, 0});
     GCPTR<VFS::ISTREAM> stream(new SCENE_TESTING::BYTES_ISTREAM(
         "FARS" + std::string(reinterpret_cast<const char*>(data), size), FUZZ::TerrainPool()));
     try {

@@ -5,7 +5,7 @@
 #include "core/maths/vector.h"
 #include "fuzz_engine.h"
 #include "scene/records/keyword_file.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include "core/runtime/factory.h"
 #include "fuzz_engine.h"
 #include "scene/objects/scene_object.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_engine.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "bitmaps/bitmap_exceptions.h"
 #include "core/runtime/settings.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace BITMAPIO {
 

@@ -10,7 +10,7 @@
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace BITMAPIO {

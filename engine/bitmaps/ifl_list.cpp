@@ -11,7 +11,7 @@
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 using namespace BITMAPIO;
 

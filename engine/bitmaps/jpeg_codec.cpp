@@ -5,7 +5,7 @@
 #include "bitmaps/jpeg_stream_io.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 using namespace BITMAPIO;
 

@@ -3,7 +3,7 @@
 #include <jerror.h>
 
 #include "bitmaps/image_library_jump.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace BITMAPIO {
 

@@ -9,7 +9,7 @@
 #include "core/base/byte_order.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 using namespace BITMAPIO;
 

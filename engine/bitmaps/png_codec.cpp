@@ -12,7 +12,7 @@
 #include "bitmaps/image_library_jump.h"
 #include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 using namespace BITMAPIO;
 

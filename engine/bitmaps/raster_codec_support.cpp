@@ -4,7 +4,7 @@
 #include <cstdarg>
 
 #include "bitmaps/bitmap_exceptions.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace BITMAPIO {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace BITMAPIO {
 

@@ -8,7 +8,7 @@
 #include "bitmaps/stream_byte_reader.h"
 #include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 using namespace BITMAPIO;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/console_input_variables.h"
-#include "console/draw_interface.h"
-#include "console/input_path.h"
-#include "console/key_codes.h"
-#include "console/key_dispatch.h"
-#include "console/key_names.h"
+#include "console/keys/console_input_variables.h"
+#include "console/keys/input_path.h"
+#include "console/keys/key_codes.h"
+#include "console/keys/key_dispatch.h"
+#include "console/keys/key_names.h"
+#include "console/output/draw_interface.h"
 #include "core/runtime/wakeup.h"
 #include "input/peripherals.h"
 

@@ -6,8 +6,8 @@
 #include "input/force_feedback_internal.h"
 #include "input/peripheral_events.h"
 #include "input/peripherals_state.h"
-#include "platform/haptics.h"
-#include "platform/input_devices.h"
+#include "platform/devices/haptics.h"
+#include "platform/devices/input_devices.h"
 
 namespace PERIPHERALS {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/text/strings.h"
-#include "platform/input_devices.h"
+#include "platform/devices/input_devices.h"
 
 namespace platform {
 class HAPTIC_DEVICE;

@@ -4,7 +4,7 @@
 // rudder pedals are recognised, SDL having no such kind) and the table of
 // known controllers with their fixed ranges and force-feedback traits.
 
-#include "platform/input_devices.h"
+#include "platform/devices/input_devices.h"
 
 namespace CORE {
 class STRING;

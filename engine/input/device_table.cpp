@@ -1,7 +1,7 @@
 #include "input/device_table.h"
 
 #include "input/device_names.h"
-#include "platform/haptics.h"
+#include "platform/devices/haptics.h"
 
 namespace PERIPHERALS {
 

@@ -15,8 +15,8 @@
 #include "input/force_feedback_state.h"
 #include "input/peripheral_events.h"
 #include "input/peripherals.h"
-#include "platform/clock.h"
-#include "platform/haptics.h"
+#include "platform/devices/haptics.h"
+#include "platform/system/clock.h"
 
 namespace PERIPHERALS {
 

@@ -9,7 +9,7 @@
 
 #include "input/device_table.h"
 #include "input/peripherals.h"
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 namespace PERIPHERALS {
 

@@ -4,7 +4,7 @@
 
 #include "input/peripheral_events.h"
 #include "input/peripherals_state.h"
-#include "platform/input_devices.h"
+#include "platform/devices/input_devices.h"
 
 namespace PERIPHERALS {
 

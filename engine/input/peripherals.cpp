@@ -8,8 +8,8 @@
 #include "input/joy_calibration_file.h"
 #include "input/peripheral_events.h"
 #include "input/peripherals_state.h"
-#include "platform/haptics.h"
-#include "platform/input_devices.h"
+#include "platform/devices/haptics.h"
+#include "platform/devices/input_devices.h"
 
 namespace PERIPHERALS {
 

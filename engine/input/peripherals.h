@@ -12,7 +12,7 @@
 // Device choices are kept by name; the last entry of each role list is the
 // "none" entry ("No joystick", "No rudder", "No throttle", "No mouse").
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/containers/array.h"
 #include "core/text/strings.h"
 

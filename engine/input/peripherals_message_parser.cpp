@@ -1,7 +1,7 @@
 // The input devices' window-message parser: activation of the application's
 // window takes the devices again, deactivation lets them go.
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/runtime/wakeup.h"
 #include "input/peripherals.h"
 

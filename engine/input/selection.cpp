@@ -3,7 +3,7 @@
 
 #include "input/force_feedback_internal.h"
 #include "input/peripherals_state.h"
-#include "platform/input_devices.h"
+#include "platform/devices/input_devices.h"
 
 namespace PERIPHERALS {
 

@@ -3,7 +3,7 @@
 
 #include "input/device.h"
 #include "input/force_feedback_state.h"
-#include "platform/haptics.h"
+#include "platform/devices/haptics.h"
 
 namespace PERIPHERALS {
 

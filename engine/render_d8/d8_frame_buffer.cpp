@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "bitmaps/pixel_convert.h"
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/base/debug_output.h"
 #include "core/base/fatal_error.h"
 #include "render_d8/d8_interface.h"

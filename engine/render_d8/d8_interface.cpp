@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
 #include "platform/d8/gl_device.h"

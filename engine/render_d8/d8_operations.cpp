@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/base/debug_output.h"
 #include "core/runtime/settings.h"
 #include "render/particles/particle_budget.h"

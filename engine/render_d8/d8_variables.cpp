@@ -1,7 +1,7 @@
 #include "render_d8/d8_variables.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "render/frontend/render_variables.h"
 
 namespace RENDER {

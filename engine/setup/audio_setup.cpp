@@ -1,7 +1,7 @@
 // The "Audio" subscriber of the set-up events: the sound output device.
 
-#include "console/application_window.h"
-#include "console/console_output.h"
+#include "console/output/console_output.h"
+#include "console/window/application_window.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "setup/audio_page.h"

@@ -6,7 +6,7 @@
 // audio device, so opening always fails: the device id stays -1 and no
 // track is ever played.
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/containers/array.h"
 
 namespace CD_AUDIO {

@@ -1,8 +1,8 @@
 // The "Input devices" subscriber of the set-up events: mouse, joystick,
 // rudder and throttle by name, and the force-feedback switch.
 
-#include "console/application_window.h"
-#include "console/console_output.h"
+#include "console/output/console_output.h"
+#include "console/window/application_window.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "input/peripherals.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "setup/stream_fields.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace RENDER {
 

@@ -1,7 +1,7 @@
 #include "setup/settings_streams.h"
 
 #include "core/runtime/exception.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace SUBSYSTEMS_SETUP {

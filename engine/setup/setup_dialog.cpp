@@ -4,7 +4,7 @@
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "setup/setup_events.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace SETUP_DIALOG {

@@ -5,7 +5,7 @@
 // enumerates; each device carries the creator of its sound manager. The
 // factory and device lists live from start-up level -555 to the calm-down.
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/containers/array.h"
 #include "core/text/strings.h"
 

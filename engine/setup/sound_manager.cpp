@@ -1,14 +1,14 @@
 #include "setup/sound_manager.h"
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
+#include "console/output/console_output.h"
 #include "core/containers/string_hash.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/path.h"
 #include "setup/cd_audio.h"
 #include "setup/mixer_volumes.h"
 #include "setup/sound_devices.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

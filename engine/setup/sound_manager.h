@@ -12,7 +12,7 @@
 //   GCPTR<SOUND_3D> engine = SOUND_MANAGER::GetSound3D("sounds\\engine.wav");
 //   SOUND_MANAGER::Stop();
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "setup/sound_objects.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SETTINGS_STREAM {
 

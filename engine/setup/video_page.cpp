@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "console/render_reports.h"
+#include "console/output/render_reports.h"
 
 namespace SETUP_DIALOG {
 

@@ -1,7 +1,7 @@
 // The "Video" subscriber of the set-up events: the renderer, its display mode
 // and the render settings.
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "setup/render_setup.h"
@@ -9,7 +9,7 @@
 #include "setup/setup_choices.h"
 #include "setup/stream_fields.h"
 #include "setup/video_page.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SUBSYSTEMS_SETUP {
 namespace RENDER_SETUP_PAGE {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/base/engine_clock.h"
 #include "render/frontend/render_variables.h"
 #include "scene/view/camera.h"

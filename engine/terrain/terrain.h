@@ -22,7 +22,7 @@
 #include "scene/records/record_factory.h"
 #include "scene/view/intersect_controller.h"
 #include "scene/view/scene.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 class CAM_PARAMS;
 class TERRAIN_INPUT;

@@ -8,7 +8,7 @@
 #include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Ground heights, surface normals and segment hits of the terrain, and the
 // models the world places on it.
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/maths/fast_math.h"
 #include "scene/records/corpus_loader.h"
 #include "terrain/grid_cover.h"

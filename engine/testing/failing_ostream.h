@@ -4,7 +4,7 @@
 // "<name>: disk full" (an I/O error) on the write that would pass it. It
 // stores nothing: for checking that writers pass a stream's errors on.
 
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace TESTING {
 

@@ -1,7 +1,7 @@
 #include "testing/started_engine.h"
 
 #include "core/runtime/wakeup.h"
-#include "platform/input_devices.h"
+#include "platform/devices/input_devices.h"
 
 namespace TESTING {
 

@@ -8,10 +8,10 @@
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
 #include "vfs/folder_cache.h"
-#include "vfs/input_streams.h"
 #include "vfs/mounting_point.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
+#include "vfs/streams/input_streams.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
 

@@ -8,7 +8,7 @@
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
 #include "vfs/root.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace VFS {
 

@@ -1,6 +1,6 @@
 #include "worldfx/destruction_models.h"
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/runtime/exception.h"
 #include "render/records/record_names.h"
 #include "scene/objects/scene_object.h"

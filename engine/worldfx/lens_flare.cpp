@@ -6,8 +6,8 @@
 #include <memory>
 #include <numbers>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "render/drawing/draw2d.h"

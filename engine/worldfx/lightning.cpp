@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
+#include "console/output/console_output.h"
 #include "core/base/engine_clock.h"
 #include "core/base/fatal_error.h"
 #include "core/maths/random15.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/maths/fast_math.h"
 #include "core/runtime/wakeup.h"
 #include "render/frontend/render_frontend.h"

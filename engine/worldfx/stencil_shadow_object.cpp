@@ -1,6 +1,6 @@
 #include "worldfx/stencil_shadow_object.h"
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "scene/controllers/farsh_factory.h"

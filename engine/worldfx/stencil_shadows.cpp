@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/console_registry.h"
-#include "console/performance_counters.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/performance_counters.h"
 #include "core/maths/color.h"
 #include "core/maths/fast_math.h"
 #include "render/frontend/render_frontend.h"

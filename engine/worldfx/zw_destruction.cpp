@@ -1,7 +1,7 @@
 #include "worldfx/zw_destruction.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/base/engine_clock.h"
 #include "core/runtime/wakeup.h"
 #include "scene/objects/dummy_object.h"

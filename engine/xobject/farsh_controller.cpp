@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "xobject/reader_host.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "render/records/record_names.h"
 #include "render/records/record_reading.h"
 #include "vfs/open_flags.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 #include "xobject/farsh_controller.h"
 #include "xobject/mesh_geometry_io.h"

@@ -6,7 +6,7 @@
 #include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
 #include "render/records/record_reading.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "xobject/reader_factory.h"
 #include "xobject/reader_host.h"
 

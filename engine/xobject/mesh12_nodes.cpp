@@ -12,7 +12,7 @@
 #include "render/device/vertex_format.h"
 #include "render/records/record_reading.h"
 #include "vfs/open_flags.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 #include "xobject/reader_factory.h"
 #include "xobject/reader_host.h"

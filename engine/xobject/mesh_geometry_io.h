@@ -12,7 +12,7 @@
 #include "core/containers/array.h"
 #include "core/maths/vector.h"
 #include "render/device/render_interface.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "xobject/shader_nodes.h"
 
 inline constexpr float kFarAway = 3.4028235e38f;

@@ -9,7 +9,7 @@
 #include "render/device/vertex_format.h"
 #include "render/records/record_reading.h"
 #include "scene/meshes/mesh.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "xobject/mesh_geometry_io.h"
 #include "xobject/mesh_nodes.h"
 #include "xobject/reader_factory.h"

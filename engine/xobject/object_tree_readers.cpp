@@ -10,7 +10,7 @@
 #include "scene/records/record_factory.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 #include "xobject/mesh13_nodes.h"
 #include "xobject/reader_factory.h"

@@ -5,7 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "core/runtime/wakeup.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "xobject/reader_factory.h"
 
 namespace {

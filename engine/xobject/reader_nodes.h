@@ -11,7 +11,7 @@
 #include "core/maths/matrix.h"
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 class XROBJECT : public REFERENCEABLE {
 public:

@@ -12,7 +12,7 @@
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "render/shaders/shader_records.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 // The optional extra table of a material: 17 entries.
 struct XSHADER_EXTRA_ENTRY {

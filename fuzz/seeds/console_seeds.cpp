@@ -2,10 +2,10 @@
 // write, after a few variables and bindings were made, and a script of
 // the language's statement forms.
 
-#include "console/bindings.h"
-#include "console/command_language.h"
-#include "console/console_queue.h"
-#include "console/scripts.h"
+#include "console/keys/bindings.h"
+#include "console/language/command_language.h"
+#include "console/language/console_queue.h"
+#include "console/language/scripts.h"
 #include "console_fuzz.h"
 #include "fuzz_engine.h"
 #include "seeds.h"

@@ -9,7 +9,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 #include "vfs/volume6b/folder_6b.h"
 

@@ -7,7 +7,7 @@
 
 #include "fuzz_engine.h"
 #include "input/joy_calibration_file.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "seeds.h"
 
 namespace SEEDS {

@@ -5,7 +5,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/receivers.h"
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 namespace GAME {
 

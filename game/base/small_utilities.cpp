@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 namespace GAME {
 

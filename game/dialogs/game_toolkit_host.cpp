@@ -9,7 +9,7 @@
 #include "core/runtime/exception.h"
 #include "dialogs/toolkit_host.h"
 #include "files/fatal_report.h"
-#include "platform/mouse_cursor.h"
+#include "platform/devices/mouse_cursor.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "files/file_handle.h"
-#include "platform/file_service.h"
-#include "platform/file_sync.h"
+#include "platform/storage/file_service.h"
+#include "platform/storage/file_sync.h"
 
 namespace GAME {
 

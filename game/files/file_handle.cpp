@@ -1,7 +1,7 @@
 #include "files/file_handle.h"
 
-#include "platform/file_service.h"
-#include "platform/file_sync.h"
+#include "platform/storage/file_service.h"
+#include "platform/storage/file_sync.h"
 
 namespace GAME {
 

@@ -7,7 +7,7 @@
 #include "files/fatal_report.h"
 #include "files/game_files.h"
 #include "files/read_file_system.h"
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 namespace GAME {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "files/game_files.h"
-#include "platform/file_search.h"
+#include "platform/storage/file_search.h"
 
 namespace GAME::HELP {
 

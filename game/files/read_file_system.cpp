@@ -6,7 +6,7 @@
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "files/prf_archive.h"
-#include "platform/file_mapping.h"
+#include "platform/storage/file_mapping.h"
 #include "vfs/vfs.h"
 
 namespace GAME {

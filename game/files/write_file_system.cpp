@@ -6,7 +6,7 @@
 #include "base/checksums.h"
 #include "core/base/byte_order.h"
 #include "files/file_handle.h"
-#include "platform/file_service.h"
+#include "platform/storage/file_service.h"
 
 namespace GAME {
 

@@ -3,7 +3,7 @@
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "film/film_player.h"
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 namespace {
 

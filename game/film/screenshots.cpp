@@ -7,7 +7,7 @@
 #include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "hud/event_log.h"
-#include "platform/file_service.h"
+#include "platform/storage/file_service.h"
 #include "prefs/game_data.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"

@@ -9,7 +9,7 @@
 // line "%s. Too many screenshots". The shell puts them in the frame's hooks, which run them when asked.
 
 #include "core/text/strings.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SCREENSHOTS {
 

@@ -8,7 +8,7 @@
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "mission/mission_runtime.h"
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/screen_manager.h"

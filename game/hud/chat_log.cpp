@@ -10,7 +10,7 @@
 #include "hud/chat_line.h"
 #include "mission/mission_runtime.h"
 #include "net/network_client.h"
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "render/drawing/draw2d.h"

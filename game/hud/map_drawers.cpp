@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "base/events/receivers.h"
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "core/runtime/exception.h"
 #include "hud/map_world.h"
-#include "platform/display_bounds.h"
+#include "platform/display/display_bounds.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/frontend/render_frontend_events.h"

@@ -3,9 +3,9 @@
 #include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/settings.h"
-#include "platform/change_directory.h"
-#include "platform/current_directory.h"
-#include "platform/whole_files.h"
+#include "platform/storage/change_directory.h"
+#include "platform/storage/current_directory.h"
+#include "platform/storage/whole_files.h"
 
 namespace {
 

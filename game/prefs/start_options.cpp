@@ -7,7 +7,7 @@
 #include "core/base/debug_log.h"
 #include "core/text/text.h"
 #include "files/fatal_report.h"
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "base/interfaces.h"
 #include "flight/flight_commands.h"
-#include "platform/mouse_cursor.h"
+#include "platform/devices/mouse_cursor.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "console/draw_interface.h"
+#include "console/output/draw_interface.h"
 
 class TEXTURE_ANIMATION;
 

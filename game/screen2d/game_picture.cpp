@@ -10,7 +10,7 @@
 #include "files/game_files.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace {
 

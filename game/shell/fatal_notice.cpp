@@ -6,7 +6,7 @@
 
 #include "core/base/fatal_error.h"
 #include "core/base/pre_fatal_hook.h"
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/fatal_log.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/checksums.h"
 #include "files/fatal_report.h"
-#include "platform/sound_output.h"
+#include "platform/media/sound_output.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
+#include "console/output/console_output.h"
 #include "files/text_buffer.h"
 
 namespace GAME_SETTINGS {

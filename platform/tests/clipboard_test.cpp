@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "platform/clipboard.h"
-#include "platform/codepage.h"
+#include "platform/display/clipboard.h"
+#include "platform/system/codepage.h"
 
 namespace {
 

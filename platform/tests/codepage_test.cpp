@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 #include <gtest/gtest.h>
 

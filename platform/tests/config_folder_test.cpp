@@ -1,4 +1,4 @@
-#include "platform/config_folder.h"
+#include "platform/storage/config_folder.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/single_instance.h"
+#include "platform/system/single_instance.h"
 
 namespace {
 

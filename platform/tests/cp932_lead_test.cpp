@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace {
 

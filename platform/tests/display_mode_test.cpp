@@ -1,4 +1,4 @@
-#include "platform/display_mode.h"
+#include "platform/display/display_mode.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/process.h"
+#include "platform/system/process.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Share modes and the sole-writer lock across processes (open-file-description
 // locks), and syncing a file's data.
 
-#include "platform/file_lock.h"
+#include "platform/storage/file_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/file_service.h"
-#include "platform/file_sync.h"
-#include "platform/win_error.h"
+#include "platform/storage/file_service.h"
+#include "platform/storage/file_sync.h"
+#include "platform/storage/win_error.h"
 #include "testing/scratch_folder.h"
 
 namespace {

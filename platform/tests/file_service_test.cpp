@@ -1,6 +1,6 @@
 // The file service: case-blind paths, share modes, Windows error numbers, file times.
 
-#include "platform/file_service.h"
+#include "platform/storage/file_service.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/win_error.h"
+#include "platform/storage/win_error.h"
 #include "testing/scratch_folder.h"
 
 namespace fs = std::filesystem;

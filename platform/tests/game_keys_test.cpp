@@ -1,11 +1,11 @@
-#include "platform/game_keys.h"
+#include "platform/devices/game_keys.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/codepage.h"
-#include "platform/key_map.h"
-#include "platform/main_window.h"
+#include "platform/devices/key_map.h"
+#include "platform/display/main_window.h"
+#include "platform/system/codepage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/haptics_sdl_effect.h"
+#include "platform/devices/haptics_sdl_effect.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/haptics.h"
-#include "platform/input_devices.h"
-#include "platform/virtual_joysticks.h"
+#include "platform/devices/haptics.h"
+#include "platform/devices/input_devices.h"
+#include "platform/devices/virtual_joysticks.h"
 
 namespace {
 

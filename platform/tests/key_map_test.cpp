@@ -1,4 +1,4 @@
-#include "platform/key_map.h"
+#include "platform/devices/key_map.h"
 
 #include <gtest/gtest.h>
 

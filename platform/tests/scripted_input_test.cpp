@@ -1,11 +1,11 @@
-#include "platform/scripted_input.h"
+#include "platform/devices/scripted_input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/mouse_cursor.h"
+#include "platform/devices/mouse_cursor.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

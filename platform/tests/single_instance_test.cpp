@@ -1,7 +1,7 @@
 // The single-copy lock: one holder at a time, released with its holder, and
 // never taken through a symbolic link.
 
-#include "platform/single_instance.h"
+#include "platform/system/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

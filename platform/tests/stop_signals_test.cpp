@@ -1,4 +1,4 @@
-#include "platform/stop_signals.h"
+#include "platform/system/stop_signals.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 
 namespace {
 

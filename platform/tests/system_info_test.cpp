@@ -1,11 +1,11 @@
-#include "platform/system_info.h"
+#include "platform/system/system_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "platform/uuid.h"
+#include "platform/system/uuid.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/truetype_text.h"
+#include "platform/display/truetype_text.h"
 
 namespace {
 

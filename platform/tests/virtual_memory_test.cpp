@@ -1,4 +1,4 @@
-#include "platform/virtual_memory.h"
+#include "platform/system/virtual_memory.h"
 
 #include <gtest/gtest.h>
 

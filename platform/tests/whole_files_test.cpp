@@ -1,6 +1,6 @@
 // Whole-file reads and the synced write-aside replacement of small files.
 
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_service.h"
+#include "platform/storage/file_service.h"
 #include "testing/scratch_folder.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "vfs/o6/enumerator6.h"
 #include "vfs/o6/main_file_mount.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bitmaps/bitmap.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace VEXDATA {
 

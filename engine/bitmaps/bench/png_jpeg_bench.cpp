@@ -22,7 +22,7 @@
 #include "core/bench/bench_compare.h"
 #include "core/containers/array.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "bitmaps/ox_texture.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
 

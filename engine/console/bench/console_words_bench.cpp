@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/command_language.h"
+#include "console/language/command_language.h"
 #include "core/bench/bench_compare.h"
 #include "core/text/strings.h"
 

@@ -13,10 +13,10 @@
 #include <iterator>
 #include <string>
 
-#include "console/command_language.h"
-#include "console/console_registry.h"
-#include "console/engine_variables.h"
-#include "console/wrappers.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/engine_variables.h"
+#include "console/language/wrappers.h"
 #include "testing/engine_start.h"
 #include "testing/scratch_folder.h"
 #include "vfs/vfs.h"

@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "console/command_language.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/bench/bench_compare.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // A DRAW_SINK that only records what it is asked to draw, for tests and tools
 // that check the console's output without a renderer.
 
-#include "console/draw_interface.h"
+#include "console/output/draw_interface.h"
 #include "core/containers/array.h"
 
 namespace CONSOLE {

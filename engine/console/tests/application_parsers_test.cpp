@@ -1,10 +1,10 @@
 // The application pointer and the window-message parser list.
 
-#include "console/application_parsers.h"
+#include "console/window/application_parsers.h"
 
 #include <gtest/gtest.h>
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "console/bindings.h"
+#include "console/keys/bindings.h"
 
 #include <gtest/gtest.h>
 
-#include "console/key_codes.h"
+#include "console/keys/key_codes.h"
 #include "input_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "console/console_draw.h"
+#include "console/output/console_draw.h"
 
 #include <gtest/gtest.h>
 

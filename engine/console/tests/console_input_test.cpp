@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "console/application_window.h"
-#include "console/console_input_variables.h"
-#include "console/console_registry.h"
-#include "console/input_path.h"
-#include "console/special_message_parser.h"
+#include "console/keys/console_input_variables.h"
+#include "console/keys/input_path.h"
+#include "console/language/console_registry.h"
+#include "console/window/application_window.h"
+#include "console/window/special_message_parser.h"
 #include "core/runtime/settings.h"
 #include "language_test_support.h"
 

@@ -1,6 +1,6 @@
 // Performance counters: nesting and the frame statistics report.
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 
 namespace {
 

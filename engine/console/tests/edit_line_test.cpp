@@ -1,12 +1,12 @@
-#include "console/edit_line.h"
+#include "console/output/edit_line.h"
 
 #include <gtest/gtest.h>
 
-#include "console/console_queue.h"
-#include "console/console_registry.h"
-#include "console/engine_variables.h"
-#include "console/key_codes.h"
-#include "console/wrappers.h"
+#include "console/keys/key_codes.h"
+#include "console/language/console_queue.h"
+#include "console/language/console_registry.h"
+#include "console/language/engine_variables.h"
+#include "console/language/wrappers.h"
 #include "input_test_support.h"
 
 namespace {

@@ -1,21 +1,21 @@
 // Console start-up entries, the core items the application registers, and
 // the render reports.
 
-#include "console/engine_variables.h"
+#include "console/language/engine_variables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/command_language.h"
-#include "console/console_output.h"
-#include "console/core_console_items.h"
-#include "console/edit_line.h"
-#include "console/key_names.h"
-#include "console/line_echo.h"
-#include "console/render_reports.h"
-#include "console/start_script.h"
+#include "console/keys/key_names.h"
+#include "console/language/command_language.h"
+#include "console/language/core_console_items.h"
+#include "console/language/start_script.h"
+#include "console/output/console_output.h"
+#include "console/output/edit_line.h"
+#include "console/output/line_echo.h"
+#include "console/output/render_reports.h"
 #include "core/base/engine_clock.h"
 #include "core/maths/algebra.h"
 #include "core/runtime/events.h"

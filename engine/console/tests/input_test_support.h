@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "console/bindings.h"
-#include "console/console_output.h"
-#include "console/console_queue.h"
-#include "console/draw_interface.h"
-#include "console/edit_line.h"
-#include "console/engine_variables.h"
-#include "console/gui_hooks.h"
-#include "console/input_path.h"
-#include "console/key_dispatch.h"
-#include "console/key_names.h"
+#include "console/keys/bindings.h"
+#include "console/keys/gui_hooks.h"
+#include "console/keys/input_path.h"
+#include "console/keys/key_dispatch.h"
+#include "console/keys/key_names.h"
+#include "console/language/console_queue.h"
+#include "console/language/engine_variables.h"
+#include "console/output/console_output.h"
+#include "console/output/draw_interface.h"
+#include "console/output/edit_line.h"
 
 class CONSOLE_INPUT_TEST : public ::testing::Test {
 protected:

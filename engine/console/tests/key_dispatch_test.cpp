@@ -1,12 +1,12 @@
-#include "console/key_dispatch.h"
+#include "console/keys/key_dispatch.h"
 
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
-#include "console/key_codes.h"
-#include "console/wrappers.h"
+#include "console/keys/key_codes.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "input_test_support.h"
-#include "platform/key_map.h"
+#include "platform/devices/key_map.h"
 
 namespace {
 

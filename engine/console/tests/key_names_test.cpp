@@ -1,10 +1,10 @@
-#include "console/key_names.h"
+#include "console/keys/key_names.h"
 
 #include <gtest/gtest.h>
 
-#include "console/key_codes.h"
+#include "console/keys/key_codes.h"
 #include "input_test_support.h"
-#include "platform/key_map.h"
+#include "platform/devices/key_map.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "console/builtin_commands.h"
-#include "console/command_language.h"
-#include "console/console_queue.h"
-#include "console/engine_variables.h"
-#include "console/key_codes.h"
-#include "console/key_dispatch.h"
-#include "console/wrappers.h"
+#include "console/keys/key_codes.h"
+#include "console/keys/key_dispatch.h"
+#include "console/language/builtin_commands.h"
+#include "console/language/command_language.h"
+#include "console/language/console_queue.h"
+#include "console/language/engine_variables.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
 #include "language_test_support.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "console/bindings.h"
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/engine_variables.h"
+#include "console/keys/bindings.h"
+#include "console/language/console_registry.h"
+#include "console/language/engine_variables.h"
+#include "console/output/console_output.h"
 
 class CONSOLE_LANGUAGE_TEST : public ::testing::Test {
 protected:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/text/text.h"
 #include "language_test_support.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console_registry.h"
-#include "console/engine_variables.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/engine_variables.h"
+#include "console/language/wrappers.h"
 #include "language_test_support.h"
 
 namespace {

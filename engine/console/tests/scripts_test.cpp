@@ -1,7 +1,7 @@
 // Console scripts: exec, its search folders, line ends, and the scripts
 // written by saveall and savebindings.
 
-#include "console/scripts.h"
+#include "console/language/scripts.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,19 +12,19 @@
 #include <tuple>
 #include <vector>
 
-#include "console/command_language.h"
-#include "console/engine_variables.h"
-#include "console/key_codes.h"
-#include "console/key_dispatch.h"
-#include "console/key_names.h"
-#include "console/wrappers.h"
+#include "console/keys/key_codes.h"
+#include "console/keys/key_dispatch.h"
+#include "console/keys/key_names.h"
+#include "console/language/command_language.h"
+#include "console/language/engine_variables.h"
+#include "console/language/wrappers.h"
 #include "language_test_support.h"
 #include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/open_flags.h"
 #include "vfs/search_folders.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

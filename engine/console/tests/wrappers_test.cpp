@@ -1,6 +1,6 @@
 // The console wrappers: how each kind reads its text and prints its value.
 
-#include "console/wrappers.h"
+#include "console/language/wrappers.h"
 
 #include <gtest/gtest.h>
 

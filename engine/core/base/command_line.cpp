@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
+#include "platform/system/command_line.h"
 
 namespace CORE {
 

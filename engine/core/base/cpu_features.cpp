@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/base/command_line.h"
-#include "platform/system_info.h"
+#include "platform/system/system_info.h"
 
 namespace CORE {
 

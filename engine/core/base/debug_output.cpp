@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/process.h"
+#include "platform/system/process.h"
 
 namespace CORE {
 

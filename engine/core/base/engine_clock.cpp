@@ -2,7 +2,7 @@
 
 #include "core/base/command_line.h"
 #include "core/base/cpu_features.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 constinit ENGINE_CLOCK g_EngineClock;
 

@@ -5,7 +5,7 @@
 
 #include "core/base/debug_output.h"
 #include "core/base/pre_fatal_hook.h"
-#include "platform/process.h"
+#include "platform/system/process.h"
 
 namespace CORE {
 

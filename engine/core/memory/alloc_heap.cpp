@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "core/base/fatal_error.h"
-#include "platform/virtual_memory.h"
+#include "platform/system/virtual_memory.h"
 
 namespace CORE::ALLOC {
 

@@ -6,7 +6,7 @@
 #include "core/runtime/system_info.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/path.h"
-#include "platform/change_directory.h"
+#include "platform/storage/change_directory.h"
 
 namespace CORE {
 

@@ -5,7 +5,7 @@
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/path.h"
-#include "platform/file_search.h"
+#include "platform/storage/file_search.h"
 
 namespace CORE {
 

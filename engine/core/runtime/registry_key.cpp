@@ -1,6 +1,6 @@
 #include "core/runtime/registry_key.h"
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 WIN32_REGISTRY_KEY_HELPER::WIN32_REGISTRY_KEY_HELPER(const CORE::STRING& path, bool create) : path_(path) {
     const bool exists =

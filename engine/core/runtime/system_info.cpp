@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "core/base/fatal_error.h"
-#include "platform/process.h"
-#include "platform/system_info.h"
+#include "platform/system/process.h"
+#include "platform/system/system_info.h"
 
 namespace CORE {
 

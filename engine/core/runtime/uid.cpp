@@ -1,7 +1,7 @@
 #include "core/runtime/uid.h"
 
 #include "core/base/fatal_error.h"
-#include "platform/uuid.h"
+#include "platform/system/uuid.h"
 
 namespace CORE {
 

@@ -7,7 +7,7 @@
 
 #include "core/base/engine_clock.h"
 #include "core/maths/random_table.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 namespace {
 

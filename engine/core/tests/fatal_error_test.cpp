@@ -6,7 +6,7 @@
 
 #include "core/base/debug_output.h"
 #include "core/runtime/wakeup.h"
-#include "platform/process.h"
+#include "platform/system/process.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/current_directory.h"
+#include "platform/storage/current_directory.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "core/base/command_line.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace {
 

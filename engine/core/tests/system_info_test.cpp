@@ -9,7 +9,7 @@
 #include "core/base/cpu_features.h"
 #include "core/runtime/uid.h"
 #include "core/runtime/version.h"
-#include "platform/system_info.h"
+#include "platform/system/system_info.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/base/fatal_error.h"
 #include "core/text/text.h"
-#include "platform/current_directory.h"
+#include "platform/storage/current_directory.h"
 
 namespace CORE {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace CORE {
 

@@ -4,7 +4,7 @@
 
 #include "core/text/text_buffer.h"
 #include "core/text/wide_format.h"
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 
 namespace CORE {
 

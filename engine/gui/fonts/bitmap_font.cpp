@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "console/console_registry.h"
-#include "console/performance_counters.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/performance_counters.h"
 #include "core/base/engine_clock.h"
 #include "core/maths/color.h"
 #include "core/runtime/exception.h"

@@ -14,7 +14,7 @@
 #include "core/runtime/referenceable.h"
 #include "gui/fonts/font2.h"
 #include "render/device/render_interface.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace RENDER_TEXT {
 

@@ -4,7 +4,7 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "vfs/search_folders.h"

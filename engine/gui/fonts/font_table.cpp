@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/exception.h"
 #include "gui/fonts/bitmap_font.h"
 #include "gui/fonts/text_layout.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "gui/fonts/font_table.h"
 #include "gui/fonts/parse_argb.h"
 #include "render/frontend/render_frontend.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "controls_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "font_bytes.h"
 #include "gui/fonts/font_table.h"
 #include "scene/records/record_factory.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "console/bindings.h"
-#include "console/command_language.h"
+#include "console/keys/bindings.h"
+#include "console/language/command_language.h"
 #include "test_window.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "controls_test.h"
 #include "gui/widgets/editable_text.h"
 #include "gui/widgets/list_boxes.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/key_dispatch.h"
+#include "console/keys/key_dispatch.h"
 #include "core/base/fatal_error.h"
 #include "test_window.h"
 #include "vfs/exceptions.h"

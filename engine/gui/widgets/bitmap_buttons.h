@@ -86,7 +86,7 @@ void WriteBoundVariables(const UIWND& window, const char* patternParameter, cons
 
 }  // namespace GUI
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 
 template <class CALL>
 void GUI::ForBoundVariables(const UIWND& window, const char* patternParameter, CALL call) {

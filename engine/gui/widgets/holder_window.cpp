@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bitmaps/codec_registry.h"
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "render/textures/texture_animation.h"
 #include "vfs/search_folders.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/maths/color.h"
 #include "gui/widgets/editable_text.h"
 #include "render/drawing/draw2d.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "gui/fonts/font_table.h"
 #include "gui/fonts/text_layout.h"
 #include "gui/windows/ui_window.h"

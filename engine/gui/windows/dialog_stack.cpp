@@ -1,8 +1,8 @@
 #include "gui/windows/dialog_stack.h"
 
-#include "console/bindings.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/keys/bindings.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/wakeup.h"
 
 namespace GUI {

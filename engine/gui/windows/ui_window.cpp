@@ -1,8 +1,8 @@
 #include "gui/windows/ui_window.h"
 
-#include "console/command_language.h"
-#include "console/console_output.h"
-#include "console/gui_hooks.h"
+#include "console/keys/gui_hooks.h"
+#include "console/language/command_language.h"
+#include "console/output/console_output.h"
 #include "core/runtime/thunks.h"
 #include "core/runtime/wakeup.h"
 #include "gui/windows/dialog_stack.h"

@@ -4,7 +4,7 @@
 
 #include "core/base/byte_order.h"
 #include "vfs/exceptions.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 
 namespace GUI {

@@ -15,7 +15,7 @@
 
 #include "gui/windows/ui_window.h"
 #include "scene/records/record_factory.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace GUI {
 

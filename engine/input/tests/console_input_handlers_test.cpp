@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "console/console_input_variables.h"
-#include "console/draw_interface.h"
-#include "console/input_path.h"
-#include "console/key_codes.h"
-#include "console/key_dispatch.h"
-#include "console/key_names.h"
+#include "console/keys/console_input_variables.h"
+#include "console/keys/input_path.h"
+#include "console/keys/key_codes.h"
+#include "console/keys/key_dispatch.h"
+#include "console/keys/key_names.h"
+#include "console/output/draw_interface.h"
 #include "console/testing/recording_draw_sink.h"
 #include "core/runtime/events.h"
 #include "input/peripherals.h"

@@ -3,7 +3,7 @@
 
 #include "input/device.h"
 #include "input_test_support.h"
-#include "platform/virtual_joysticks.h"
+#include "platform/devices/virtual_joysticks.h"
 
 namespace {
 

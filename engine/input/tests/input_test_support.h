@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/runtime/events.h"
 #include "input/force_feedback.h"
 #include "input/joy_calibration_file.h"
 #include "input/peripheral_events.h"
 #include "input/peripherals.h"
-#include "platform/haptics.h"
+#include "platform/devices/haptics.h"
 #include "testing/scratch_folder.h"
 
 namespace input_test {

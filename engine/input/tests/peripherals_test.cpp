@@ -7,7 +7,7 @@
 #include "input/device_names.h"
 #include "input/device_table.h"
 #include "input_test_support.h"
-#include "platform/virtual_joysticks.h"
+#include "platform/devices/virtual_joysticks.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "console/command_language.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/bench/bench_compare.h"
-#include "platform/avi_writer.h"
-#include "platform/change_directory.h"
-#include "platform/current_directory.h"
+#include "platform/media/avi_writer.h"
+#include "platform/storage/change_directory.h"
+#include "platform/storage/current_directory.h"
 #include "render/capture/capture.h"
 #include "render/capture/capture_pictures.h"
 #include "render/testing/frame_renderer.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using PATTERN_RENDERER = TERRAIN_TESTING::FRAME_RENDERER;
+using PATTERN_RENDERER = RENDER_TESTING::FRAME_RENDERER;
 
 // The capture runs inside a scratch folder made the current one; the
 // recording goes on for the whole benchmark line.

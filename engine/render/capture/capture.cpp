@@ -4,18 +4,18 @@
 #include <memory>
 
 #include "bitmaps/codec_registry.h"
-#include "console/command_language.h"
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/text/text.h"
-#include "platform/avi_writer.h"
+#include "platform/media/avi_writer.h"
 #include "render/capture/capture_pictures.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
 #include "render/records/file_presence.h"
 #include "vfs/exceptions.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace CAPTURE {

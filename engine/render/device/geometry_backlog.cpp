@@ -11,7 +11,7 @@
 #include "render/records/record_names.h"
 #include "render/records/record_reading.h"
 #include "render/textures/texture_animation.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 
 namespace RENDER {

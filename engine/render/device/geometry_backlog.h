@@ -17,7 +17,7 @@
 #include "core/text/strings.h"
 #include "render/device/backlog.h"
 #include "render/device/render_interface.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 class TEXTURE_ANIMATION;
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "bitmaps/texture_format.h"
-#include "console/draw_interface.h"
+#include "console/output/draw_interface.h"
 #include "core/containers/array.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "render/device/backlog_geometric.h"

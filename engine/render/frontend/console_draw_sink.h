@@ -7,7 +7,7 @@
 //
 //     CONSOLE::SetDrawSink(&RENDER::ConsoleDrawSink());
 
-#include "console/draw_interface.h"
+#include "console/output/draw_interface.h"
 
 namespace RENDER {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/base/engine_clock.h"
 #include "core/runtime/events.h"
 #include "render/drawing/draw2d.h"

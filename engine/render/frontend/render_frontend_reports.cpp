@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "console/render_reports.h"
+#include "console/output/render_reports.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
 #include "render/frontend/render_frontend.h"

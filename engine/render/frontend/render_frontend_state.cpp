@@ -2,7 +2,7 @@
 // current renderer (when there is one).
 
 #include "render/frontend/render_frontend_state.h"
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 
 namespace RENDER {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/base/engine_clock.h"
 #include "core/runtime/exception.h"
 

@@ -19,7 +19,7 @@
 #include "render/textures/texture_animation.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/base/byte_order.h"
 #include "core/maths/vector.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SCENE_RECORDS {
 

@@ -11,7 +11,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/shaders/standard_material.h"
 #include "render/textures/texture_animation.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace RENDER {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "render/frontend/render_frontend_events.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/base/byte_order.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SHADER_RECORDS {
 

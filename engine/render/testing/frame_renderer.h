@@ -8,7 +8,7 @@
 
 #include "render/testing/fake_renderer.h"
 
-namespace TERRAIN_TESTING {
+namespace RENDER_TESTING {
 
 inline std::uint32_t FramePixel(int x, int y) {
     return 0xFF000000u | static_cast<std::uint32_t>(x & 0xFF) | static_cast<std::uint32_t>(y & 0xFF) << 8 |
@@ -38,4 +38,4 @@ public:
     }
 };
 
-}  // namespace TERRAIN_TESTING
+}  // namespace RENDER_TESTING

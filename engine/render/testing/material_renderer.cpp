@@ -7,7 +7,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace SCENE_TESTING {

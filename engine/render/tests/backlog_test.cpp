@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "core/base/engine_clock.h"
 #include "render/device/backlog_geometric.h"
 #include "render/frontend/render_variables.h"

@@ -8,21 +8,21 @@
 #include <string>
 
 #include "bitmaps/codec_registry.h"
-#include "console/command_language.h"
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/base/byte_order.h"
-#include "platform/change_directory.h"
-#include "platform/current_directory.h"
+#include "platform/storage/change_directory.h"
+#include "platform/storage/current_directory.h"
 #include "render/capture/capture_pictures.h"
 #include "render/testing/frame_renderer.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
-using TERRAIN_TESTING::FRAME_RENDERER;
-using TERRAIN_TESTING::FramePixel;
+using RENDER_TESTING::FRAME_RENDERER;
+using RENDER_TESTING::FramePixel;
 
 long long g_freeBytes = 0;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/render_reports.h"
+#include "console/output/render_reports.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/exception.h"
 #include "render/frontend/render_variables.h"

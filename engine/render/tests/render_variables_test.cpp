@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "render/textures/texture_animation.h"
 
 #include "bitmaps/codec_registry.h"
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/base/engine_clock.h"
 #include "core/containers/string_hash.h"
 #include "core/runtime/settings.h"

@@ -1,6 +1,6 @@
 #include "render_d8/geometry/d8_geometric_draw.h"
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "render/frontend/render_frontend.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/geometry/d8_vertex_buffer.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "render/frontend/render_frontend.h"
 #include "render/particles/particle_budget.h"
 #include "render_d8/d8_interface.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "render/frontend/render_frontend.h"

@@ -1,8 +1,8 @@
 #include "render_d8/shaders/d8_podlo_shader.h"
 
-#include "console/console_registry.h"
-#include "console/performance_counters.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/wakeup.h"
 
 namespace RENDER {

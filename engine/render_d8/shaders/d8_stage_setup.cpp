@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "render_d8/d8_interface.h"

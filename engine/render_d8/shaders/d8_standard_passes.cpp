@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "render/frontend/render_frontend.h"
 #include "render/frontend/render_variables.h"
 #include "render_d8/d8_interface.h"

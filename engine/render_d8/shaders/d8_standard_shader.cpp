@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
 #include "render/frontend/active_lights.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/wakeup.h"
 #include "render_d8/d8_interface.h"
 #include "render_d8/geometry/d8_geometric_draw.h"

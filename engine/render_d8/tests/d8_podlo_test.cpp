@@ -1,4 +1,4 @@
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "d8_test_support.h"
 #include "render_d8/shaders/d8_podlo_shader.h"
 

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/command_language.h"
-#include "console/console_registry.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
 #include "core/base/fatal_error.h"
 #include "core/maths/color.h"
 #include "core/maths/vector.h"
@@ -12,7 +12,7 @@
 #include "render/frontend/render_variables.h"
 #include "render_d8/d8_creator.h"
 #include "render_d8/d8_variables.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

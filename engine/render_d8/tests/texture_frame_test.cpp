@@ -17,7 +17,7 @@
 #include "setup/render_setup.h"
 #include "vfs/open_flags.h"
 #include "vfs/search_folders.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

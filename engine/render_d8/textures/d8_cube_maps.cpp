@@ -9,7 +9,7 @@
 #include "render_d8/d8_interface.h"
 #include "render_d8/d8_names.h"
 #include "vfs/exceptions.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace RENDER {

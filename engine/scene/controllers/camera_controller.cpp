@@ -1,7 +1,7 @@
 #include "scene/controllers/camera_controller.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/base/byte_order.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace REGISTRY {
 

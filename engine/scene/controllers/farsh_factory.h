@@ -33,7 +33,7 @@
 #include "core/runtime/events.h"
 #include "render/device/geometry_backlog.h"
 #include "scene/records/keyword_file_factory.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace REGISTRY {
 

@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "render/drawing/render_text.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "scene/records/record_factory.h"
 #include "scene/view/lod.h"
 #include "vfs/exceptions.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

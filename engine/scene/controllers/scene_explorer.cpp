@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/base/byte_order.h"
 #include "core/text/path.h"
 #include "core/text/text.h"
@@ -14,8 +14,8 @@
 #include "scene/records/record_factory.h"
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
-#include "vfs/stream_records.h"
-#include "vfs/streams.h"
+#include "vfs/streams/stream_records.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace FARSH_EXPLORER {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "console/console_registry.h"
-#include "console/performance_counters.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/performance_counters.h"
 #include "core/memory/fixed_pool.h"
 #include "render/frontend/active_lights.h"
 #include "render/frontend/render_frontend.h"

@@ -7,7 +7,7 @@
 #include "render/records/record_names.h"
 #include "render/records/record_reading.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

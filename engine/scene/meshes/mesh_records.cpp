@@ -11,7 +11,7 @@
 #include "scene/meshes/mesh.h"
 #include "scene/records/corpus_records.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 using namespace SCENE_RECORDS;
 

@@ -10,7 +10,7 @@
 // CORE::IOException naming the stream with nothing left behind.
 
 #include "core/text/strings.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 class RMESH;
 class ROBJECT;

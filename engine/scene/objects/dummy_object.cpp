@@ -3,7 +3,7 @@
 #include "core/memory/fixed_pool.h"
 #include "core/runtime/wakeup.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/runtime/version.h"
 #include "core/runtime/wakeup.h"
-#include "platform/display_mode.h"
+#include "platform/display/display_mode.h"
 
 namespace ENGINE {
 

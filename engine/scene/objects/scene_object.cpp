@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/memory/fixed_pool.h"
 #include "core/text/text.h"
 #include "scene/objects/scene_maths.h"

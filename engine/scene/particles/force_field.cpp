@@ -3,8 +3,8 @@
 #include <bit>
 #include <cmath>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/base/byte_order.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
@@ -12,7 +12,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/particles/particle_render_object.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

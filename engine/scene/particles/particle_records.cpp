@@ -5,7 +5,7 @@
 #include "render/particles/particle_system.h"
 #include "scene/particles/particle_render_object.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

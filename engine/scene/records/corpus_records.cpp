@@ -14,7 +14,7 @@
 #include "vfs/exceptions.h"
 #include "vfs/path_syntax.h"
 #include "vfs/search_folders.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

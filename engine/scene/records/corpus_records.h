@@ -8,7 +8,7 @@
 
 #include "core/maths/matrix.h"
 #include "core/text/strings.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 class OBJECT;
 class ROBJECT;

@@ -26,7 +26,7 @@
 #include "core/containers/array.h"
 #include "core/containers/string_hash.h"
 #include "core/runtime/factory.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace REGISTRY {

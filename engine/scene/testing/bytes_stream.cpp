@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "vfs/exceptions.h"
-#include "vfs/input_streams.h"
+#include "vfs/streams/input_streams.h"
 
 namespace SCENE_TESTING {
 

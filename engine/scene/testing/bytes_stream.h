@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SCENE_TESTING {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "render/device/geometry_backlog.h"
 #include "render/frontend/render_frontend.h"
 #include "render/frontend/render_variables.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace SCENE_TESTING {
 

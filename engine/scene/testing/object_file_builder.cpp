@@ -5,7 +5,7 @@
 #include "core/base/byte_order.h"
 #include "scene/records/corpus_records.h"
 #include "vfs/open_flags.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 
 namespace SCENE_TESTING {

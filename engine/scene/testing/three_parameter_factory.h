@@ -10,7 +10,7 @@
 #include "scene/controllers/farsh_factory.h"
 #include "scene/controllers/intention.h"
 
-namespace TERRAIN_TESTING {
+namespace SCENE_TESTING {
 
 struct THREE_PARAMETERS {
     CORE::STRING name;
@@ -40,4 +40,4 @@ private:
     THREE_PARAMETERS values_;
 };
 
-}  // namespace TERRAIN_TESTING
+}  // namespace SCENE_TESTING

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "scene/objects/scene_object.h"
 
 namespace {

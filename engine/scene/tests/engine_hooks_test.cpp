@@ -11,7 +11,7 @@
 #include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
 #include "core/runtime/wakeup.h"
-#include "platform/display_mode.h"
+#include "platform/display/display_mode.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "scene/testing/three_parameter_factory.h"
 #include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
-#include "vfs/input_streams.h"
+#include "vfs/streams/input_streams.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -34,7 +34,7 @@ public:
     int count = 0;
 };
 
-class TEST_FARSH_FACTORY : public TERRAIN_TESTING::THREE_PARAMETER_FACTORY {
+class TEST_FARSH_FACTORY : public SCENE_TESTING::THREE_PARAMETER_FACTORY {
 public:
     TEST_FARSH_FACTORY() : THREE_PARAMETER_FACTORY("C_TEST_FARSH", {"default", 1.0f, 7}) {}
     OBJECT_CONTROLLER* CreateController() override {

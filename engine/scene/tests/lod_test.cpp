@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "core/runtime/factory.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/bytes_stream.h"

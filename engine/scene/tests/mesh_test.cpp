@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "mesh_test_support.h"
 #include "render/device/geometry_backlog.h"
 #include "render/device/vertex_format.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "render/drawing/render_text.h"
 #include "render/frontend/render_variables.h"
 #include "render/particles/particle_budget.h"

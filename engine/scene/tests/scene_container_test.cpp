@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "mesh_test_support.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"

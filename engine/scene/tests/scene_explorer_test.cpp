@@ -5,24 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "console/command_language.h"
-#include "console/console_output.h"
-#include "platform/change_directory.h"
-#include "platform/current_directory.h"
+#include "console/language/command_language.h"
+#include "console/output/console_output.h"
+#include "platform/storage/change_directory.h"
+#include "platform/storage/current_directory.h"
 #include "scene/controllers/farsh_factory.h"
 #include "scene/controllers/intention.h"
 #include "scene/testing/object_file_builder.h"
 #include "scene/testing/three_parameter_factory.h"
 #include "testing/scratch_folder.h"
 #include "vfs/exceptions.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-class EXPLORED_FACTORY : public TERRAIN_TESTING::THREE_PARAMETER_FACTORY {
+class EXPLORED_FACTORY : public SCENE_TESTING::THREE_PARAMETER_FACTORY {
 public:
     EXPLORED_FACTORY() : THREE_PARAMETER_FACTORY("C_EXPLORED", {"", 1.0f, 3}) {}
 };

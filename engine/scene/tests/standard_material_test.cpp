@@ -10,7 +10,7 @@
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/shader_record_builder.h"
 #include "testing/corruption_sweep.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 using RENDER::SHADER_STANDARD;

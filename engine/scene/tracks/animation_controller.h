@@ -20,7 +20,7 @@
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
 #include "scene/tracks/animation_values.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace ANIMATION_KEYS {
 

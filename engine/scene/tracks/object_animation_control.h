@@ -10,7 +10,7 @@
 
 #include "core/base/engine_clock.h"
 #include "core/runtime/period_controller.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 class CONTROLLABLE_ANIMATION {
 public:

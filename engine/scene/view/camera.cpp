@@ -7,7 +7,7 @@
 #include "render/records/record_reading.h"
 #include "scene/records/record_factory.h"
 #include "scene/view/scene.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 MATRIX4& CAM_PARAMS::GetProjection(MATRIX4& out) {
     out = MATRIX4::Identity;

@@ -5,7 +5,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/records/record_reading.h"
 #include "scene/records/record_factory.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 RLIGHT::RLIGHT(const CORE::STRING& objectName, RENDER::LIGHT* light) : ROBJECT(objectName), light_(light) {
     if (light_ != nullptr)

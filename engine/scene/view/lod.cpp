@@ -1,7 +1,7 @@
 #include "scene/view/lod.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/base/fatal_error.h"
 #include "core/maths/fast_math.h"
 #include "core/runtime/exception.h"

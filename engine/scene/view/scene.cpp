@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/wakeup.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"

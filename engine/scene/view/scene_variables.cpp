@@ -1,8 +1,8 @@
 #include "scene/view/scene_variables.h"
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/runtime/exception.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"

@@ -13,7 +13,7 @@
 #include "setup/sound_manager.h"
 #include "vfs/exceptions.h"
 #include "vfs/search_folders.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scene/view/world.h"
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 
 namespace {
 

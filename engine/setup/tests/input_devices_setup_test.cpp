@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "console/application_window.h"
-#include "console/console_output.h"
+#include "console/output/console_output.h"
+#include "console/window/application_window.h"
 #include "input/peripherals.h"
-#include "platform/virtual_joysticks.h"
+#include "platform/devices/virtual_joysticks.h"
 #include "setup/input_devices_page.h"
 #include "setup/settings_streams.h"
 #include "setup/setup_choices.h"
 #include "setup/setup_dialog.h"
 #include "setup/setup_events.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "console/render_reports.h"
+#include "console/output/render_reports.h"
 #include "core/runtime/exception.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "console/console_output.h"
+#include "console/output/console_output.h"
 #include "core/base/debug_output.h"
 #include "core/maths/algebra.h"
 #include "setup/settings_streams.h"
@@ -17,7 +17,7 @@
 #include "setup/stream_fields.h"
 #include "setup_test_support.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

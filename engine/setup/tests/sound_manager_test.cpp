@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "console/application_window.h"
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
+#include "console/window/application_window.h"
 #include "setup/cd_audio.h"
 #include "setup/mixer_volumes.h"
 #include "setup/sound_devices.h"

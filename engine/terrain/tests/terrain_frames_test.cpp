@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "core/base/engine_clock.h"
 #include "render/frontend/render_variables.h"
 #include "scene/meshes/mesh.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "vfs/compression.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/compression.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

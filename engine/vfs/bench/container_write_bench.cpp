@@ -15,7 +15,7 @@
 
 #include "bench_support.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/volume6b/folder_6b.h"
 

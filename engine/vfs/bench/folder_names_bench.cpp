@@ -15,7 +15,7 @@
 #include "bench_support.h"
 #include "peer_timing.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/open_flags.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

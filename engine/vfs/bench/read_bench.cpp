@@ -7,8 +7,8 @@
 
 #include "bench_support.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
-#include "vfs/streams.h"
+#include "vfs/disk/disk_fs.h"
+#include "vfs/streams/streams.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/volume6b/folder_6b.h"
 

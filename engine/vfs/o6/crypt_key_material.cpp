@@ -5,7 +5,7 @@
 #include "core/runtime/settings.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/strings.h"
-#include "platform/file_service.h"
+#include "platform/storage/file_service.h"
 #include "vfs/exceptions.h"
 
 namespace VFS {

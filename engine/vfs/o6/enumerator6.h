@@ -25,7 +25,7 @@
 // container); FlushCache drops the sub-folders nobody else holds, so a
 // top-level folder is closed by flushing it and releasing it.
 
-#include "vfs/container_lock.h"
+#include "vfs/disk/container_lock.h"
 #include "vfs/file_interfaces.h"
 
 namespace VFS {

@@ -8,11 +8,11 @@
 #include <type_traits>
 
 #include "pool_test_support.h"
-#include "vfs/compressed_streams.h"
-#include "vfs/compression.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
-#include "vfs/stream_openers.h"
+#include "vfs/streams/compressed_streams.h"
+#include "vfs/streams/compression.h"
+#include "vfs/streams/stream_openers.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

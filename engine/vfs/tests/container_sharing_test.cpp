@@ -9,7 +9,7 @@
 #include "fault_test_support.h"
 #include "o6_test_support.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/o6/enumerator6.h"
 #include "vfs/volume6b/folder_6b.h"

@@ -11,7 +11,7 @@
 
 #include "core/runtime/exception.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
 #include "vfs/recognisers.h"

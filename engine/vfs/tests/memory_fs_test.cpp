@@ -4,7 +4,7 @@
 
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

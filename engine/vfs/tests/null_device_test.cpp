@@ -5,7 +5,7 @@
 #include "vfs/exceptions.h"
 #include "vfs/mounting_point.h"
 #include "vfs/null_device.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

@@ -9,7 +9,7 @@
 #include "testing/failing_file.h"
 #include "testing/scratch_folder.h"
 #include "testing/stop_at_every_byte.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_adaptor.h"
 #include "vfs/o6/cluster_table.h"

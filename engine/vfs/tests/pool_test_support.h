@@ -3,7 +3,7 @@
 // Helpers of the compressed and string-pool stream tests.
 
 #include "testing/plain_folder.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 #include <string>
 

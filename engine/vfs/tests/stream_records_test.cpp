@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

@@ -7,9 +7,9 @@
 
 #include "testing/failing_file.h"
 #include "vfs/exceptions.h"
-#include "vfs/input_streams.h"
-#include "vfs/output_streams.h"
-#include "vfs/stream_openers.h"
+#include "vfs/streams/input_streams.h"
+#include "vfs/streams/output_streams.h"
+#include "vfs/streams/stream_openers.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

@@ -8,11 +8,11 @@
 
 #include "pool_test_support.h"
 #include "testing/scratch_folder.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/memory_fs.h"
-#include "vfs/stream_openers.h"
-#include "vfs/string_pool_streams.h"
+#include "vfs/streams/stream_openers.h"
+#include "vfs/streams/string_pool_streams.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/text/path.h"
 #include "testing/scratch_folder.h"
+#include "vfs/disk/unc_fs.h"
 #include "vfs/exceptions.h"
-#include "vfs/unc_fs.h"
 #include "vfs/vfs.h"
 #include "vfs_test_support.h"
 

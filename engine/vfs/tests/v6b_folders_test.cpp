@@ -9,7 +9,7 @@
 #include "core/runtime/settings.h"
 #include "testing/scratch_folder.h"
 #include "v6b_folder_test_support.h"
-#include "vfs/disk_fs.h"
+#include "vfs/disk/disk_fs.h"
 #include "vfs/exceptions.h"
 #include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/recognisers.h"

@@ -8,7 +8,7 @@
 
 #include "core/runtime/exception.h"
 #include "vfs/file_interfaces.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace VFS_TEST {
 

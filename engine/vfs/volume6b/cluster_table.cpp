@@ -8,9 +8,9 @@
 #include "core/base/byte_order.h"
 #include "core/base/fatal_error.h"
 #include "core/containers/array.h"
+#include "vfs/disk/file_sync.h"
 #include "vfs/exceptions.h"
 #include "vfs/file_interfaces.h"
-#include "vfs/file_sync.h"
 #include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/volume_exceptions.h"
 

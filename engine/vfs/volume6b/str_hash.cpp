@@ -1,7 +1,7 @@
 #include "vfs/volume6b/str_hash.h"
 
-#include "vfs/compression.h"
 #include "vfs/exceptions.h"
+#include "vfs/streams/compression.h"
 
 namespace VFS6B {
 

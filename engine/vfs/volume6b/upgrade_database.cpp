@@ -7,7 +7,7 @@
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/folder_6b.h"
 

@@ -33,7 +33,7 @@
 #include "core/runtime/referenceable.h"
 #include "core/runtime/uid.h"
 #include "core/text/strings.h"
-#include "vfs/container_lock.h"
+#include "vfs/disk/container_lock.h"
 #include "vfs/file_interfaces.h"
 #include "vfs/volume6b/byte_buffer.h"
 #include "vfs/volume6b/mft_record.h"

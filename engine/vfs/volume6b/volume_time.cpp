@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "platform/file_service.h"
+#include "platform/storage/file_service.h"
 #include "vfs/volume6b/volume.h"
 
 namespace VFS6B {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "core/runtime/settings.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/material_renderer.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "destruction_test_support.h"
 #include "render/frontend/render_frontend.h"
 #include "worldfx/destructible.h"

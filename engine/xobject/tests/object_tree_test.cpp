@@ -10,7 +10,7 @@
 #include "scene/testing/bytes_stream.h"
 #include "scene/testing/object_file_builder.h"
 #include "vfs/exceptions.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 #include "xobject/object_tree_readers.h"
 #include "xobject/render_object_readers.h"

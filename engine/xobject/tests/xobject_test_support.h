@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/containers/array.h"
-#include "vfs/stream_records.h"
-#include "vfs/streams.h"
+#include "vfs/streams/stream_records.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 #include "xobject/reader_host.h"
 #include "xobject/shader_nodes.h"

@@ -2,7 +2,7 @@
 
 #include <time.h>
 
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 
 namespace GAME {
 

@@ -14,7 +14,7 @@
 #include "base/types/logical_font.h"
 #include "base/types/structure_types.h"
 #include "fake_controls.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace {
 

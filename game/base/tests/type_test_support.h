@@ -15,7 +15,7 @@
 #include "core/containers/array.h"
 #include "core/runtime/exception.h"
 #include "vfs/file_interfaces.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace TYPE_TEST {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/types/win_edit_line.h"
-#include "platform/clipboard.h"
+#include "platform/display/clipboard.h"
 
 namespace OTI {
 

@@ -12,7 +12,7 @@
 
 #include "core/runtime/referenceable.h"
 #include "core/text/strings.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace OTI {
 

@@ -6,7 +6,7 @@
 #include "core/base/fatal_error.h"
 #include "core/text/text.h"
 #include "vfs/file_interfaces.h"
-#include "vfs/stream_records.h"
+#include "vfs/streams/stream_records.h"
 
 namespace OTI {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/types/win_elements.h"
-#include "platform/process.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
+#include "platform/system/process.h"
 
 namespace OTI {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
 #include "core/base/fatal_error.h"
 #include "files/fatal_report.h"
 #include "files/game_texts.h"

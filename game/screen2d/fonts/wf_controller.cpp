@@ -1,7 +1,7 @@
 #include "screen2d/fonts/wf_controller.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/wakeup.h"
 #include "core/text/text.h"
 

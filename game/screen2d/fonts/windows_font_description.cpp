@@ -6,8 +6,8 @@
 #include "base/types/type_info.h"
 #include "core/runtime/exception.h"
 #include "files/read_file_system.h"
-#include "platform/codepage.h"
-#include "vfs/streams.h"
+#include "platform/system/codepage.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace GAME {

@@ -9,7 +9,7 @@
 
 #include "base/types/logical_font.h"
 #include "core/text/strings.h"
-#include "platform/truetype_text.h"
+#include "platform/display/truetype_text.h"
 
 namespace VFS {
 class ISTREAM;

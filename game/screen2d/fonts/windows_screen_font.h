@@ -10,7 +10,7 @@
 
 #include "base/types/logical_font.h"
 #include "core/runtime/referenceable.h"
-#include "platform/truetype_text.h"
+#include "platform/display/truetype_text.h"
 #include "screen2d/fonts/bitmap_sections.h"
 #include "screen2d/managers/screen_manager.h"
 

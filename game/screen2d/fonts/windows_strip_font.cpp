@@ -5,20 +5,20 @@
 #include <cstring>
 #include <utility>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/base/engine_clock.h"
 #include "core/maths/color.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
-#include "platform/truetype_text.h"
+#include "platform/display/truetype_text.h"
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "scene/records/record_factory.h"
 #include "screen2d/fonts/bitmap_sections.h"
 #include "screen2d/fonts/windows_font_description.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 
 namespace RENDER_TEXT {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/truetype_text.h"
+#include "platform/display/truetype_text.h"
 
 namespace GAME {
 

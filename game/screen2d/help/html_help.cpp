@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/runtime/wakeup.h"
 #include "files/html_help_pages.h"
-#include "platform/current_directory.h"
-#include "platform/game_keys.h"
+#include "platform/devices/game_keys.h"
+#include "platform/storage/current_directory.h"
 #include "screen2d/help/help_viewer.h"
 #include "screen2d/managers/screen_controller.h"
 

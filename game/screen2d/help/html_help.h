@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/main_window.h"
+#include "platform/display/main_window.h"
 #include "screen2d/managers/on_screen_window.h"
 
 namespace HTML_HELPER {

@@ -4,8 +4,8 @@
 
 #include "screen2d/keys/ime_console_items.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/wakeup.h"
 #include "screen2d/keys/ime_parsers.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/wakeup.h"
-#include "platform/text_input.h"
+#include "platform/display/text_input.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/game_keys.h"
-#include "platform/key_map.h"
+#include "platform/devices/game_keys.h"
+#include "platform/devices/key_map.h"
 #include "screen2d/help/html_help.h"
 #include "screen2d/keys/keyboard.h"
 

@@ -5,6 +5,6 @@
 // once per frame. Auto-repeated key presses are left out; a wheel notch of
 // any size is a press and a release of 253 (forward) or 254 (backward).
 
-#include "platform/main_window.h"
+#include "platform/display/main_window.h"
 
 void QueueGameInput(const platform::WINDOW_EVENT& event);

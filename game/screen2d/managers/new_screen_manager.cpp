@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/events/receivers.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/wakeup.h"
 #include "files/file_data.h"
 #include "render/device/backlog_geometric.h"

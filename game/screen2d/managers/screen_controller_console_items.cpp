@@ -3,8 +3,8 @@
 
 #include "screen2d/managers/screen_controller_console_items.h"
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "core/runtime/wakeup.h"
 #include "screen2d/managers/screen_controller.h"
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "console/application_window.h"
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
+#include "console/window/application_window.h"
 #include "files/html_help_pages.h"
-#include "platform/key_map.h"
+#include "platform/devices/key_map.h"
 #include "screen2d/help/help_viewer.h"
 #include "screen2d/help/html_help.h"
 #include "screen2d/managers/screen_controller.h"

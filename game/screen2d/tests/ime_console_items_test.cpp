@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
-#include "platform/text_input.h"
+#include "console/language/console_registry.h"
+#include "platform/display/text_input.h"
 #include "screen2d/keys/ime_console_items.h"
 #include "screen2d/keys/ime_parsers.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_input.h"
+#include "platform/display/text_input.h"
 #include "screen2d/keys/ime_parsers.h"
 
 namespace {

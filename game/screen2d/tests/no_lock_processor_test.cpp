@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "screen2d/managers/lock_processor.h"
 #include "screen2d/managers/no_lock_processor.h"
 #include "screen2d/managers/screen_controller_console_items.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "console/command_language.h"
-#include "console/console_registry.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
 #include "scene/view/world.h"
 #include "screen2d/fonts/wf_controller.h"
 

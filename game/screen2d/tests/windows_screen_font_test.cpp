@@ -14,7 +14,7 @@
 #include "screen2d/fonts/windows_screen_font.h"
 #include "screen2d/managers/screen_manager_lock.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

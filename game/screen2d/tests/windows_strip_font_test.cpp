@@ -15,7 +15,7 @@
 #include "screen2d/managers/screen_manager_lock.h"
 #include "screen_render_test_support.h"
 #include "vfs/open_flags.h"
-#include "vfs/streams.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "console/console_draw.h"
-#include "console/console_output.h"
-#include "console/console_queue.h"
-#include "console/engine_variables.h"
-#include "console/performance_counters.h"
+#include "console/language/console_queue.h"
+#include "console/language/engine_variables.h"
+#include "console/output/console_draw.h"
+#include "console/output/console_output.h"
+#include "console/output/performance_counters.h"
 #include "core/base/engine_clock.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/events.h"
@@ -15,7 +15,7 @@
 #include "film/screenshots.h"
 #include "input/console_input_handlers.h"
 #include "input/peripherals.h"
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 #include "render/device/geometry_backlog.h"
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"

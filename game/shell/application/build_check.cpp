@@ -5,7 +5,7 @@
 
 #include "core/base/fatal_error.h"
 #include "core/runtime/version.h"
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 
 namespace {
 

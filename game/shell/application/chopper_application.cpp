@@ -4,13 +4,13 @@
 #include <cstring>
 #include <deque>
 
-#include "console/engine_variables.h"
-#include "console/key_dispatch.h"
+#include "console/keys/key_dispatch.h"
+#include "console/language/engine_variables.h"
 #include "core/base/engine_clock.h"
 #include "core/runtime/settings.h"
-#include "platform/message_box.h"
-#include "platform/scripted_input.h"
-#include "platform/stop_signals.h"
+#include "platform/devices/scripted_input.h"
+#include "platform/display/message_box.h"
+#include "platform/system/stop_signals.h"
 #include "render/frontend/render_frontend.h"
 #include "screen2d/keys/keyboard_input.h"
 #include "shell/application/client_aspect.h"

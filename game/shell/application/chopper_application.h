@@ -17,10 +17,10 @@
 #include <memory>
 #include <string>
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 #include "core/text/strings.h"
-#include "platform/main_window.h"
-#include "platform/single_instance.h"
+#include "platform/display/main_window.h"
+#include "platform/system/single_instance.h"
 
 class TIPA_SCRIPT;
 struct FRAME_RATE_COUNTER;

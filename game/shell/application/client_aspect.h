@@ -5,7 +5,7 @@
 // area gets the new rectangle, and the move's own events run the rule again
 // until it settles.
 
-#include "platform/main_window.h"
+#include "platform/display/main_window.h"
 
 struct CLIENT_ASPECT_STEP {
     bool settled = false;  // the rectangle is on screen and 4:3 already

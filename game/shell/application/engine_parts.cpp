@@ -1,7 +1,7 @@
 #include "shell/application/engine_parts.h"
 
-#include "console/console_output.h"
-#include "console/draw_interface.h"
+#include "console/output/console_output.h"
+#include "console/output/draw_interface.h"
 #include "core/runtime/exception.h"
 #include "render/capture/capture.h"
 #include "render/frontend/console_draw_sink.h"

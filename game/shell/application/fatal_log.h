@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/fault_signals.h"
+#include "platform/system/fault_signals.h"
 
 // "Skyrend 3.5".
 const char* GetGameTitle();

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <exception>
 
-#include "console/line_echo.h"
+#include "console/output/line_echo.h"
 #include "core/base/command_line.h"
 #include "core/base/fatal_error.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/wakeup.h"
-#include "platform/message_box.h"
-#include "platform/process.h"
-#include "platform/stop_signals.h"
+#include "platform/display/message_box.h"
+#include "platform/system/process.h"
+#include "platform/system/stop_signals.h"
 #include "prefs/game_data.h"
 #include "shell/application/build_check.h"
 #include "shell/application/chopper_application.h"

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "base/checksums.h"
-#include "console/command_language.h"
+#include "console/language/command_language.h"
 #include "core/base/fatal_error.h"
 #include "core/maths/algebra.h"
 #include "core/runtime/exception.h"
 #include "input/peripherals.h"
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 #include "prefs/screen_preferences.h"
 #include "render/frontend/render_frontend.h"
 #include "screen2d/managers/vex_screen_manager.h"

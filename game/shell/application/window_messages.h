@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "console/application_window.h"
+#include "console/window/application_window.h"
 
 namespace WINDOW_MESSAGES {
 constexpr unsigned WM_CREATE = 0x0001;

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "base/interfaces.h"
-#include "console/console_draw.h"
-#include "console/console_output.h"
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_draw.h"
+#include "console/output/console_output.h"
 #include "core/base/engine_clock.h"
 #include "core/maths/algebra.h"
 #include "render/frontend/render_frontend.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/performance_counters.h"
+#include "console/output/performance_counters.h"
 #include "core/base/engine_clock.h"
 #include "scene/controllers/info_panel.h"
 #include "scene/meshes/mesh.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
-#include "console/engine_variables.h"
+#include "console/language/engine_variables.h"
 #include "controls/flight_keys.h"
 #include "controls/testing/fake_key_layouts.h"
 #include "core/base/fatal_error.h"
@@ -39,7 +39,7 @@
 #include "net/testing/fake_network_client.h"
 #include "planes/gun_sound_film.h"
 #include "planes/testing/fake_plane_types.h"
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "render/frontend/render_variables.h"

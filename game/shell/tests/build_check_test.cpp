@@ -5,7 +5,7 @@
 
 #include "app_test_support.h"
 #include "core/base/fatal_error.h"
-#include "platform/message_box.h"
+#include "platform/display/message_box.h"
 #include "shell/application/build_check.h"
 #include "shell/application/library_search_path.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app_test_support.h"
-#include "console/command_language.h"
-#include "console/console_registry.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
 #include "render/frontend/render_frontend.h"
 #include "shell/frame/game_console_items.h"
 

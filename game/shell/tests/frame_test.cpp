@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app_test_support.h"
-#include "console/console_registry.h"
-#include "console/performance_counters.h"
+#include "console/language/console_registry.h"
+#include "console/output/performance_counters.h"
 #include "core/runtime/exception.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/controllers/info_panel.h"

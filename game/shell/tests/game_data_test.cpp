@@ -7,7 +7,7 @@
 #include "app_test_support.h"
 #include "core/runtime/engine_module.h"
 #include "core/runtime/settings.h"
-#include "platform/current_directory.h"
+#include "platform/storage/current_directory.h"
 #include "prefs/game_data.h"
 #include "testing/scratch_folder.h"
 

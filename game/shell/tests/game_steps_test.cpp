@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_map.h"
+#include "platform/devices/key_map.h"
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/keys/keyboard_input.h"
 #include "shell/frame/frame_hooks.h"

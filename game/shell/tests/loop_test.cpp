@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app_test_support.h"
-#include "console/console_queue.h"
+#include "console/language/console_queue.h"
 #include "core/runtime/events.h"
-#include "platform/single_instance.h"
+#include "platform/system/single_instance.h"
 #include "setup/setup_events.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/program_entry.h"

@@ -16,7 +16,7 @@
 #include "core/base/byte_order.h"
 
 #include "platform/d8/gl_device.h"
-#include "platform/single_instance.h"
+#include "platform/system/single_instance.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"

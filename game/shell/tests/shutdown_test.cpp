@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "files/fatal_report.h"
-#include "platform/current_directory.h"
-#include "platform/fault_signals.h"
+#include "platform/storage/current_directory.h"
+#include "platform/system/fault_signals.h"
 #include "prefs/game_config.h"
 #include "shell/application/fatal_log.h"
 #include "shell/steps/transitions.h"

@@ -9,7 +9,7 @@
 
 #include "files/fatal_report.h"
 #include "files/read_file_system.h"
-#include "platform/codepage.h"
+#include "platform/system/codepage.h"
 #include "screen2d/keys/ime_parsers.h"
 #include "shell/steps/game_steps.h"
 #include "shell/tests/app_test_support.h"

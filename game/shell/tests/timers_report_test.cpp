@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "app_test_support.h"
-#include "console/command_language.h"
-#include "console/performance_counters.h"
+#include "console/language/command_language.h"
+#include "console/output/performance_counters.h"
 #include "core/base/engine_clock.h"
 #include "scene/controllers/info_panel.h"
 #include "shell/frame/game_console_items.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/tests/fatal_catcher.h"
-#include "platform/sound_output.h"
+#include "platform/media/sound_output.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "sound/sound_wave.h"

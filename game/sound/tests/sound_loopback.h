@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sound_output.h"
+#include "platform/media/sound_output.h"
 #include "sound/sound_channels.h"
 
 namespace SERVICES_TESTING {

@@ -5,7 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "files/efile.h"
-#include "platform/whole_files.h"
+#include "platform/storage/whole_files.h"
 
 namespace ARENA_FILE {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/shared_block.h"
+#include "platform/system/shared_block.h"
 
 class SHARED_STATUS_BLOCK {
 public:

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "console/console_registry.h"
-#include "console/wrappers.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
 #include "render/frontend/render_frontend.h"
 #include "world/terrain_world/world_rules.h"
 

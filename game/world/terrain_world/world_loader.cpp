@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "base/events/loading_progress.h"
-#include "console/command_language.h"
-#include "console/console_registry.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
 #include "core/runtime/exception.h"
 #include "scene/objects/scene_object.h"
 #include "world/object_models.h"

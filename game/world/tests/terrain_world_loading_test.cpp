@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "files/read_file_system.h"
 #include "scene/view/world.h"
 #include "terrain/testing/terrain_file_builder.h"

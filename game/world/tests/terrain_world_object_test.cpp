@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/console_registry.h"
+#include "console/language/console_registry.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/controllers/camera_controller.h"
 #include "scene/objects/scene_object.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+// Scripted input of the headless mode: window events read from a text file
+// and handed out through PollWindowEvent, frame by frame. One event a line,
+// "<frame> <event> [arguments]"; blank lines and lines starting with '#' are
+// skipped:
+//
+//     10 move 400 300      the cursor to the client point (pixels)
+//     11 press 0           mouse button down (0 left, 1 right, 2 middle)
+//     12 release 0
+//     13 key 28            key down by SDL scancode; "keyup" for its release
+//     13 char 13           a typed character (0-255)
+//     14 wheel 1           wheel notches
+//
+// Events of a frame come out once the program has reached that frame.
+
+#include <string>
+
+#include "platform/display/main_window.h"
+
+namespace platform {
+
+// Reads the script; false with the reason (the line) when it cannot.
+bool LoadScriptedInput(const std::string& path, std::string* why);
+// The frame the program is in (events of this frame and earlier are due).
+void SetScriptedFrame(int frame);
+// The next due event; a move also places the scripted cursor.
+bool TakeScriptedEvent(WINDOW_EVENT& event);
+void ClearScriptedInput();
+
+}  // namespace platform
