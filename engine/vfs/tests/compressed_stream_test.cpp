@@ -2,6 +2,7 @@
 // compressing writer and the one-shot zlib routines.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <functional>
 #include <string>
@@ -283,6 +284,39 @@ TEST(CompressionRoutinesTest, RoundTripAndFailuresCarryTheZlibCode) {
     EXPECT_EQ(ZLIB::Crc32(0, "123456789", 9), 0xCBF43926u);
     EXPECT_EQ(ZLIB::Crc32(ZLIB::Crc32(0, "1234", 4), "56789", 5), 0xCBF43926u);
     EXPECT_EQ(ZLIB::Crc32(7, "", 0), 7u);
+}
+
+// The deflate state is kept between calls: each call, whatever came before
+// it (a larger input, another level, a failure), gives compress2's bytes.
+TEST(CompressionRoutinesTest, RepeatedCallsGiveTheBytesOfOneShotCompression) {
+    std::string large;
+    for (int i = 0; i < 20000; ++i) large += static_cast<char>('a' + (i * 7 + i / 13) % 26);
+    const struct {
+        std::string input;
+        int level;
+        int capacity;  // 0: room enough
+    } calls[] = {{large, 9, 0}, {"tiny", 1, 0}, {large, 6, 8}, {std::string(5000, 'x'), 6, 0}, {"", 0, 0}};
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.input.size());
+        const int room = call.capacity ? call.capacity : static_cast<int>(compressBound(call.input.size()));
+        std::string ours(static_cast<std::size_t>(room) + 16, '\xAB');
+        std::string theirs(static_cast<std::size_t>(room), '\0');
+        uLongf theirLength = static_cast<uLongf>(room);
+        const int theirCode =
+            compress2(reinterpret_cast<Bytef*>(theirs.data()), &theirLength,
+                      reinterpret_cast<const Bytef*>(call.input.data()), call.input.size(), call.level);
+        if (theirCode != Z_OK) {
+            EXPECT_THROW(ZLIB::Compress(ours.data(), room, call.input.data(),
+                                        static_cast<int>(call.input.size()), call.level),
+                         ZLIB::CompressionException);
+        } else {
+            const int length = ZLIB::Compress(ours.data(), room, call.input.data(),
+                                              static_cast<int>(call.input.size()), call.level);
+            EXPECT_EQ(ours.substr(0, static_cast<std::size_t>(length)), theirs.substr(0, theirLength));
+        }
+        EXPECT_EQ(ours.substr(static_cast<std::size_t>(room)),
+                  std::string(16, '\xAB'));  // nothing past the room
+    }
 }
 
 }  // namespace
