@@ -42,8 +42,10 @@
 #include "vfs/vfs.h"
 #include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
+#include "world/scene_sirens.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
+#include "world/world_sky.h"
 
 namespace {
 
@@ -128,6 +130,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {GAME_DEFINITIONS::kInterfaceName, GAME_DEFINITIONS::kInterfaceVersion},
         {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
         {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},
+        {WORLD_SKY::kInterfaceName, WORLD_SKY::kInterfaceVersion},
+        {SCENE_SIRENS::kInterfaceName, SCENE_SIRENS::kInterfaceVersion},
         {PILOT_RECORDS::kInterfaceName, PILOT_RECORDS::kInterfaceVersion},
         {PLANE_TYPES::kInterfaceName, PLANE_TYPES::kInterfaceVersion},
         {FLIGHT_SETUP::kInterfaceName, FLIGHT_SETUP::kInterfaceVersion},
