@@ -9,6 +9,7 @@
 #include "scene/view/scene.h"
 #include "vfs/vfs.h"
 #include "world/camera_controllers.h"
+#include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/world_rules.h"
 
 namespace TERRAIN_WORLD {
@@ -57,6 +58,11 @@ TRN_WORLD::TRN_WORLD(const CORE::STRING& terrainWorldPath)
     MakeCamera(*objects_, kObjectsCamera, "OBJECTS_CAMERA", Projected(1.0f, 4000.0f),
                OBJECTS_CAMERA_CONTROLLER());
     ReadTerrain(terrainWorldPath);
+    ResetWeather();
+}
+
+void TRN_WORLD::ResetWeather() {
+    MarkFogForReset();
     const WORLD_RULES& rules = WorldRules();
     rain_ = rules.hasGameDefinition && rules.overcast && rules.rain;
 }

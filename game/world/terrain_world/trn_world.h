@@ -69,6 +69,11 @@ public:
     void DrawScreenTint();
     // The tint's colour: each component times 255, rounded, clamped to 0..255.
     static std::uint32_t TintColour(const float rgba[4]);
+    // The arena's weather changed: the fog starts again from the weather's
+    // defaults and the rain follows the rules again.
+    void ResetWeather();
+    // The weather is taken away: no rain.
+    void RemoveWeather() { rain_ = false; }
     // Whether RenderFrame lights the world with the sky's sun.
     void ShowSun(int show) { showSun_ = show; }
     bool HasRain() const { return rain_; }

@@ -241,8 +241,16 @@ TEST_F(TerrainWorldPasses, RainFallsOnlyInOvercastRainyGames) {
         world->RenderRainPass();
         EXPECT_EQ(sky.draws.size(), c.falls ? 1u : 0u);
     }
-    sky.draws.clear();
+    // The weather changes with the arena's options.
     std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    world->RemoveWeather();
+    EXPECT_FALSE(world->HasRain());
+    WorldRules().hasGameDefinition = true;
+    FogState().reset = 0;
+    world->ResetWeather();
+    EXPECT_TRUE(world->HasRain());
+    EXPECT_EQ(FogState().reset, 1);
+    sky.draws.clear();
     world->RenderFrame();
     world->DrawSunGlare();
     EXPECT_EQ(sky.draws, std::vector<std::string>{"glare 0 0 0"});
