@@ -9,7 +9,7 @@
 #include "scene/testing/mesh_record_builder.h"
 #include "scene_fuzz.h"
 #include "seeds.h"
-#include "terrain/testing/terrain_file_builder.h"
+#include "terrain/terrain_file_writer.h"
 #include "terrain_fuzz.h"
 
 namespace SEEDS {
@@ -18,10 +18,10 @@ namespace {
 
 // A 2 x 1 terrain with meshes, a tagged object and a loose one, whose names
 // come from the targets' pool.
-TERRAIN_TESTING::TERRAIN Terrain() {
-    TERRAIN_TESTING::TERRAIN terrain = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 1, 3, 2, 9);
+TERRAIN_WRITER::TERRAIN Terrain() {
+    TERRAIN_WRITER::TERRAIN terrain = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 1, 3, 2, 9);
     terrain.squares[0].meshes = {"fine.msh", "coarse.msh"};
-    TERRAIN_TESTING::PLACED house;
+    TERRAIN_WRITER::PLACED house;
     house.model = "house.o6";
     house.controller = "smoke.txt";
     house.tags = {"night"};
@@ -63,10 +63,10 @@ void WriteTerrainSeeds() {
     for (int version : {7, 8, 9}) {
         const char pick = static_cast<char>(version - 7);
         Save("terrain_file", "v" + std::to_string(version),
-             pick + TERRAIN_TESTING::EncodeTerrain(version, Terrain(), names));
+             pick + TERRAIN_WRITER::EncodeTerrain(version, Terrain(), names));
         Save("terrain_file", "v" + std::to_string(version) + "_empty",
-             pick + TERRAIN_TESTING::EncodeTerrain(
-                        version, TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {1, 1, 1}, 0, 0, 0, 0), names));
+             pick + TERRAIN_WRITER::EncodeTerrain(
+                        version, TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {1, 1, 1}, 0, 0, 0, 0), names));
     }
     Save("scene_farsh", "named", Int32(2) + Int32(0x40400000) + Int32(7));
     Save("scene_farsh", "empty_name", Int32(-1) + Int32(0) + Int32(-1));

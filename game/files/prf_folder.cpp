@@ -5,8 +5,10 @@
 #include "core/text/text.h"
 #include "files/prf_archive.h"
 #include "vfs/exceptions.h"
+#include "vfs/ofile_adaptor_for_ifile.h"
 #include "vfs/path_syntax.h"
 #include "vfs/path_walk.h"
+#include "vfs/recognisers.h"
 
 namespace GAME {
 
@@ -263,8 +265,15 @@ GCPTR<VFS::ENUMERATOR> PRF_FOLDER::OpenFolder(const CORE::STRING& name, int) {
     if (GCPTR<VFS::ENUMERATOR> dot = OpenDotFolder(name))
         return dot;
     const int folder = tree_->FindFolder(folder_, name.c_str());
-    if (folder < 0)
+    if (folder < 0) {
+        // A folder file stored in the archive ("Trn01\Trn.o6") opens, read
+        // only, as the folder it holds.
+        if (VFS::IsFolderFileName(name, 1) && tree_->FindFile(folder_, name.c_str()) >= 0)
+            if (GCPTR<VFS::ENUMERATOR> inside =
+                    VFS::OpenFileAsFolder(new VFS::OFILE_ADAPTOR_FOR_IFILE(OpenFile(name, 0))))
+                return inside;
         VFS::RaiseOpening("%s: no such folder (%s)", ChildName(name).c_str(), FILE_SYSTEM_NAME);
+    }
     return new PRF_FOLDER(tree_, folder, Self(), tree_->Folder(folder).name);
 }
 

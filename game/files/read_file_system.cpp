@@ -227,6 +227,11 @@ RFILE_SYSTEM::FILE_ENTRY* RFILE_SYSTEM::FindFile(const char* path) {
     return Instance().files_.Find(Crc32NoCase(path), path);
 }
 
+CORE::STRING RFILE_SYSTEM::ArchiveNameOf(const char* path) {
+    const FILE_ENTRY* entry = FindFile(path);
+    return entry != nullptr && entry->archive != nullptr ? entry->archive->name : CORE::STRING();
+}
+
 RFILE_SYSTEM::DIR_ENTRY* RFILE_SYSTEM::FindFolder(const char* path) {
     if (path == nullptr || *path == 0)
         return Instance().root_;

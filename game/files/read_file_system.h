@@ -53,6 +53,9 @@ public:
 
     static FILE_ENTRY* FindFile(const char* path);
     static DIR_ENTRY* FindFolder(const char* path);
+    // The name the archive that holds the file was mounted with (empty when
+    // no archive holds it): the file system opens "<name>\<path>" as well.
+    static CORE::STRING ArchiveNameOf(const char* path);
     static std::uint32_t ArchiveChecksum();
 
 private:

@@ -29,9 +29,11 @@
 #include "world/defs/current_definitions.h"
 #include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
+#include "world/scene_sirens.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
+#include "world/world_sky.h"
 
 namespace SHELL {
 namespace {
@@ -263,6 +265,27 @@ public:
     void DeletePlayer() override {}
 };
 
+// No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
+// glare and no rain drawn.
+class NO_WORLD_SKY : public WORLD_SKY {
+public:
+    bool Sun(SUN&) override { return false; }
+    std::uint32_t CockpitAmbient(std::uint32_t ambient) override { return ambient; }
+    void Tint(float rgba[4]) override { rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0.0f; }
+    void DrawSunGlare(const MATRIX4&) override {}
+    void DrawRain(const MATRIX4&) override {}
+};
+
+// No sounds, mission or film for the sirens yet: silent, at time 0.
+class NO_SCENE_SIRENS : public SCENE_SIRENS {
+public:
+    int Now() override { return 0; }
+    bool MissionRuns() override { return false; }
+    int StartSound(TERRAIN_WORLD::TRN_SCENE&, int, const VECTOR3&) override { return 0; }
+    void DeleteSound(int) override {}
+    void RecordSiren(int, bool) override {}
+};
+
 struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
@@ -271,6 +294,8 @@ struct PARTS {
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
+    NO_WORLD_SKY sky;
+    NO_SCENE_SIRENS sirens;
     NO_PILOT_RECORDS pilots;
     NO_PLANE_TYPES planes;
     NO_FLIGHT_SETUP flightSetup;
@@ -300,6 +325,8 @@ void InstallGameInterfaces() {
     GAME::Install<GAME_DEFINITIONS>(parts.definitions);
     GAME::Install<TERRAIN_WORLDS>(parts.terrains);
     GAME::Install<WORLD_QUERIES>(parts.worldQueries);
+    GAME::Install<WORLD_SKY>(parts.sky);
+    GAME::Install<SCENE_SIRENS>(parts.sirens);
     GAME::Install<PILOT_RECORDS>(parts.pilots);
     GAME::Install<PLANE_TYPES>(parts.planes);
     GAME::Install<FLIGHT_SETUP>(parts.flightSetup);
@@ -337,6 +364,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<FLIGHT_SETUP>();
     GAME::Remove<PLANE_TYPES>();
     GAME::Remove<PILOT_RECORDS>();
+    GAME::Remove<SCENE_SIRENS>();
+    GAME::Remove<WORLD_SKY>();
     GAME::Remove<WORLD_QUERIES>();
     GAME::Remove<TERRAIN_WORLDS>();
     GAME::Remove<GAME_DEFINITIONS>();

@@ -10,7 +10,7 @@
 
 struct GAME_DEFINITIONS {
     static constexpr const char* kInterfaceName = "GAME_DEFINITIONS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~GAME_DEFINITIONS();
 
     // True while a game definition is current.
@@ -28,4 +28,16 @@ struct GAME_DEFINITIONS {
     virtual void DeleteGameDefinition() = 0;
     // The current definition's name (false: none).
     virtual bool GameName(std::string& name) = 0;
+
+    // What a loaded terrain world follows of the current definition; without
+    // one, a definition's defaults. 1 when the camps text gives fewer than
+    // two groups (no side is hostile to another).
+    virtual int AllianceFlag() = 0;
+    // The cloud type (its choices from 0; 2 is overcast) and the rain switch.
+    virtual int CloudsType() = 0;
+    virtual bool Rain() = 0;
+    // The camp that camp (0 to 7) becomes; any other camp stays itself.
+    virtual int CampTranslation(int camp) = 0;
+    // The buildings' share of a camp's score, in percent.
+    virtual int BuildingsScore() = 0;
 };

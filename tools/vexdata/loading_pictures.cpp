@@ -1,15 +1,11 @@
 #include "loading_pictures.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "bitmaps/bmp_codec.h"
 #include "bitmaps/jpeg_codec.h"
-#include "core/runtime/settings.h"
-#include "core/runtime/wakeup.h"
+#include "engine_session.h"
 #include "map_icons.h"
 #include "picture_bytes.h"
 
@@ -48,49 +44,10 @@ std::string EncodeBmp(const std::vector<std::uint32_t>& pixels, int width, int h
     return EncodePicture(*writer, width, height, copy);
 }
 
-// The codec runs on the started engine core and reads its quality from the
-// engine settings, whose store lives in
-// the configuration folder: the tool gives them a scratch folder of its own
-// for the time of the encoding, so that building the data touches no user's
-// settings.
-class SCRATCH_SETTINGS {
-public:
-    SCRATCH_SETTINGS() {
-        if (const char* old = std::getenv("OXLIN_CONFIG_HOME"))
-            previous_ = old, hadPrevious_ = true;
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexdata-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            folder_ = pattern;
-        if (!folder_.empty())
-            setenv("OXLIN_CONFIG_HOME", folder_.c_str(), 1);
-        CORE::Startup();
-        subsets_ = std::make_unique<CORE::MATRICES_FINALIZATOR>();
-    }
-    ~SCRATCH_SETTINGS() {
-        subsets_.reset();
-        CORE::Shutdown();
-        if (hadPrevious_)
-            setenv("OXLIN_CONFIG_HOME", previous_.c_str(), 1);
-        else
-            unsetenv("OXLIN_CONFIG_HOME");
-        std::error_code ignored;
-        if (!folder_.empty())
-            std::filesystem::remove_all(folder_, ignored);
-    }
-    SCRATCH_SETTINGS(const SCRATCH_SETTINGS&) = delete;
-    SCRATCH_SETTINGS& operator=(const SCRATCH_SETTINGS&) = delete;
-
-private:
-    std::string previous_;
-    bool hadPrevious_ = false;
-    std::string folder_;
-    std::unique_ptr<CORE::MATRICES_FINALIZATOR> subsets_;
-};
-
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MakeLoadingPictures() {
-    SCRATCH_SETTINGS settings;
+    ENGINE_SESSION engine;
     static const PICTURE pictures[] = {
         {"BackPictGames\\main_1.jpg", 0x203858, 0x8098B0},
         {"BackPictGamesJ\\main_1.jpg", 0x203858, 0x8098B0},

@@ -1,7 +1,16 @@
 #include "terrain_one.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
+#include "core/text/path.h"
+#include "engine_session.h"
+#include "terrain/terrain_file_writer.h"
+#include "vfs/vfs.h"
 #include "world/surface_type_map_writer.h"
 #include "world/terrain_world/world_file_writer.h"
 
@@ -43,6 +52,39 @@ std::string TypeMap() {
     for (int column = 10; column < 14; ++column) map.cells[static_cast<std::size_t>(13 * 16 + column)] = 5;
     map.blockRoots.assign(3, 0);
     return SURFACE_TYPE_FILE::Write(map);
+}
+
+// The ground: 8 x 8 squares of 1024 units without models over 17 x 17
+// height samples, flat at the base height but for a hill in the north-east (rows
+// count from the south).
+TERRAIN_WRITER::TERRAIN Ground() {
+    TERRAIN_WRITER::TERRAIN ground =
+        TERRAIN_WRITER::FlatTerrain({-4096, -4096, 0}, {4096, 4096, 255}, 8, 8, 17, 17);
+    for (int row = 11; row < 16; ++row)
+        for (int column = 11; column < 16; ++column) {
+            const int rise = 4 - std::max(std::abs(row - 13), std::abs(column - 13));
+            ground.samples[static_cast<std::size_t>(row * 17 + column)] =
+                static_cast<unsigned char>(rise * 40);
+        }
+    return ground;
+}
+
+// "Trn.o6": the folder file holding "TerrainWorld" and its shadow, made by
+// the file system's own writer in the session's scratch folder and read
+// back whole.
+std::string TerrainWorldFolderFile() {
+    ENGINE_SESSION engine;
+    if (engine.ScratchFolder().empty())
+        throw std::runtime_error("no scratch folder for the terrain world");
+    const std::string file = engine.ScratchFolder() + "/Trn.o6";
+    const TERRAIN_WRITER::TERRAIN ground = Ground();
+    TERRAIN_WRITER::WriteTerrainFiles(VFS::FromWin32Path(file.c_str()).c_str(), 9, ground, ground);
+    VFS::FlushFolderCaches();
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.empty())
+        throw std::runtime_error("the terrain world was not written");
+    return bytes;
 }
 
 }  // namespace
@@ -110,6 +152,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
                                          Placed(2, 1, {1950, 1450, 0}), Placed(2, 1, {2080, 1560, 0})},
                                         EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
+        {folder + "Trn.o6", TerrainWorldFolderFile()},
     };
 }
 

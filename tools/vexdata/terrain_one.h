@@ -2,8 +2,10 @@
 
 // Terrain 1 of the game data: the description "Trn01\TrnDescr.dat" (an
 // 8192-unit world), the five tables (an airbase of camp 0 with one runway
-// airfield and its spots, a town of camp 1, a few placed objects) and the
-// surface type map, as archive paths and bytes.
+// airfield and its spots, a town of camp 1, a few placed objects), the
+// surface type map and the ground "Trn.o6\TerrainWorld", as archive paths
+// and bytes. Starts and stops the engine core for the ground: called while
+// nothing else of the tool has it started.
 
 #include <string>
 #include <utility>

@@ -92,6 +92,14 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     }
     std::sort(files.begin(), files.end());
     GAMEDATA::ARCHIVE_WRITER archive;
+    // Made first: the ground is written on the started engine core.
+    std::vector<std::pair<std::string, std::string>> terrainOne;
+    try {
+        terrainOne = VEXDATA::TerrainOneFiles();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vexdata: terrain 1: %s\n", error.what());
+        return 1;
+    }
     const VEXDATA::TYPE_MODEL types;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
@@ -132,7 +140,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         }
         archive.AddFile(storedName, stored);
     }
-    for (const auto& [name, bytes] : VEXDATA::TerrainOneFiles()) archive.AddFile(name, bytes);
+    for (const auto& [name, bytes] : terrainOne) archive.AddFile(name, bytes);
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;

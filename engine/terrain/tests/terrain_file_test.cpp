@@ -11,18 +11,18 @@
 #include "core/runtime/exception.h"
 #include "core/runtime/factory.h"
 #include "scene/testing/bytes_stream.h"
-#include "terrain/testing/terrain_file_builder.h"
+#include "terrain/terrain_file_writer.h"
 #include "terrain_test_support.h"
 #include "testing/corruption_sweep.h"
 #include "vfs/vfs.h"
 
 namespace {
 
-using TERRAIN_TESTING::PLACED;
+using TERRAIN_WRITER::PLACED;
 
 // A 2 x 2 terrain over [0, 200] x [0, 100] with 4 x 2 samples.
-TERRAIN_TESTING::TERRAIN Sample() {
-    TERRAIN_TESTING::TERRAIN terrain = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 2, 4, 2, 7);
+TERRAIN_WRITER::TERRAIN Sample() {
+    TERRAIN_WRITER::TERRAIN terrain = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 2, 4, 2, 7);
     terrain.samples[5] = 200;
     terrain.squares[3].base = 12.5f;
     terrain.squares[3].meshes = {"fine.msh", "coarse.msh"};
@@ -43,10 +43,10 @@ TERRAIN_TESTING::TERRAIN Sample() {
 }
 
 // The terrain of an O6 file pair read through the registered factory.
-std::unique_ptr<OTERRAIN> ReadPair(int version, const TERRAIN_TESTING::TERRAIN& main,
-                                   const TERRAIN_TESTING::TERRAIN& shadow) {
+std::unique_ptr<OTERRAIN> ReadPair(int version, const TERRAIN_WRITER::TERRAIN& main,
+                                   const TERRAIN_WRITER::TERRAIN& shadow) {
     const std::string path = TERRAIN_TEST::FreshFolder() + "Trn.o6";
-    TERRAIN_TESTING::WriteTerrainFiles(path, version, main, shadow);
+    TERRAIN_WRITER::WriteTerrainFiles(path, version, main, shadow);
     GCPTR<VFS::ISTREAM> stream = VFS::OpenInputStream((path + "\\TerrainWorld").c_str());
     return std::unique_ptr<OTERRAIN>(
         CORE::CreateObjectAs<OTERRAIN>(stream->GetFolderClass(), stream->GetFolderClass6(), stream));
@@ -102,13 +102,13 @@ TEST(TerrainFileTest, EachVersionReadsSquaresObjectsAndLooseObjects) {
 
 TEST(TerrainFileTest, AVersion7TagIndexOfMinusOneMeansNoTag) {
     for (int index : {-1, 0}) {
-        TERRAIN_TESTING::TERRAIN terrain = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {10, 10, 10}, 1, 1, 1, 1);
+        TERRAIN_WRITER::TERRAIN terrain = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {10, 10, 10}, 1, 1, 1, 1);
         PLACED object;
         object.model = "a.o6";
         object.tagIndex7 = index;
         terrain.squares[0].objects.push_back(object);
         std::vector<std::string> pool;  // the model takes index 0, which the tag may name too
-        const std::string bytes = TERRAIN_TESTING::EncodeTerrain(7, terrain, SCENE_TESTING::PoolInto(pool));
+        const std::string bytes = TERRAIN_WRITER::EncodeTerrain(7, terrain, SCENE_TESTING::PoolInto(pool));
         OTERRAIN read;
         ReadBytes(OTERRAIN::LOADTERWORLDOBJECT7(), bytes, pool, read);
         EXPECT_EQ(read.squares[0].objects.First()->value->tags.Count(), index == -1 ? 0 : 1);
@@ -116,7 +116,7 @@ TEST(TerrainFileTest, AVersion7TagIndexOfMinusOneMeansNoTag) {
 }
 
 TEST(TerrainFileTest, AnEmptyGridStillReadsItsLooseObjects) {
-    TERRAIN_TESTING::TERRAIN terrain = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {10, 10, 10}, 0, 0, 0, 0);
+    TERRAIN_WRITER::TERRAIN terrain = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {10, 10, 10}, 0, 0, 0, 0);
     PLACED loose;
     loose.model = "rock.o6";
     terrain.loose = {loose, loose};
@@ -128,16 +128,16 @@ TEST(TerrainFileTest, AnEmptyGridStillReadsItsLooseObjects) {
 }
 
 TEST(TerrainFileTest, BoxesWithinATenthPass) {
-    TERRAIN_TESTING::TERRAIN shadow = Sample();
+    TERRAIN_WRITER::TERRAIN shadow = Sample();
     shadow.max.y += 0.05f;
     EXPECT_NE(ReadPair(8, Sample(), shadow), nullptr);
 }
 
 TEST(TerrainFileDeathTest, AShadowThatDoesNotMatchIsFatal) {
-    TERRAIN_TESTING::TERRAIN box = Sample(), heights = Sample(), squares = Sample();
+    TERRAIN_WRITER::TERRAIN box = Sample(), heights = Sample(), squares = Sample();
     box.min.x = 0.1f;
-    heights = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 2, 4, 3);
-    squares = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 1, 4, 2);
+    heights = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 2, 4, 3);
+    squares = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {200, 100, 50}, 2, 1, 4, 2);
     EXPECT_EXIT(ReadPair(9, Sample(), box), ::testing::ExitedWithCode(3),
                 "Main terrain box is not equal shadow terrain box !");
     EXPECT_EXIT(ReadPair(9, Sample(), heights), ::testing::ExitedWithCode(3),
@@ -148,7 +148,7 @@ TEST(TerrainFileDeathTest, AShadowThatDoesNotMatchIsFatal) {
 
 TEST(TerrainFileTest, DamagedFilesRaiseInputErrorsNamingTheFile) {
     std::vector<std::string> pool;
-    const std::string bytes = TERRAIN_TESTING::EncodeTerrain(9, Sample(), SCENE_TESTING::PoolInto(pool));
+    const std::string bytes = TERRAIN_WRITER::EncodeTerrain(9, Sample(), SCENE_TESTING::PoolInto(pool));
     const OTERRAIN::LOADTERWORLDOBJECT9 reader;
     TESTING::ForEachTruncation(bytes, [&](const std::string& cut, std::size_t) {
         OTERRAIN terrain;
@@ -175,18 +175,18 @@ TEST(TerrainFileTest, DamagedFilesRaiseInputErrorsNamingTheFile) {
 }
 
 TEST(TerrainFileTest, SquaresWithoutMeshesOrWithMoreThanSixAreHandled) {
-    TERRAIN_TESTING::TERRAIN terrain = TERRAIN_TESTING::FlatTerrain({0, 0, 0}, {10, 10, 10}, 1, 1, 1, 1);
+    TERRAIN_WRITER::TERRAIN terrain = TERRAIN_WRITER::FlatTerrain({0, 0, 0}, {10, 10, 10}, 1, 1, 1, 1);
     std::vector<std::string> pool;
     OTERRAIN read;
     ReadBytes(OTERRAIN::LOADTERWORLDOBJECT9(),
-              TERRAIN_TESTING::EncodeTerrain(9, terrain, SCENE_TESTING::PoolInto(pool)), pool, read);
+              TERRAIN_WRITER::EncodeTerrain(9, terrain, SCENE_TESTING::PoolInto(pool)), pool, read);
     read.squares[0].BuildModel(read.folder);
     EXPECT_EQ(read.squares[0].model, nullptr);
 
     terrain.squares[0].meshes = {"1", "2", "3", "4", "5", "6", "7"};
     EXPECT_THROW(
         ReadBytes(OTERRAIN::LOADTERWORLDOBJECT9(),
-                  TERRAIN_TESTING::EncodeTerrain(9, terrain, SCENE_TESTING::PoolInto(pool)), pool, read),
+                  TERRAIN_WRITER::EncodeTerrain(9, terrain, SCENE_TESTING::PoolInto(pool)), pool, read),
         CORE::IOException);
 }
 

@@ -20,6 +20,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/textures/texture_animation.h"
 #include "scene/controllers/info_panel.h"
+#include "scene/view/world.h"
 #include "screen2d/keys/keyboard.h"
 #include "setup/setup_events.h"
 #include "shell/application/chopper_application.h"
@@ -127,8 +128,12 @@ void CHOPPER_APPLICATION::Frame() {
                                      PERIPHERALS::g_Hat);
     CONSOLE::PollInput();
     CONSOLE::RunQueue();
-    if (IsShowing())
+    if (IsShowing()) {
         SCENE_FRAME::Begin("Genit");
+        // The loaded world first (nothing without one): the game's screens
+        // and the console draw over it.
+        WORLD::RenderCurrentFrame();
+    }
     if (app.frameObject) {
         CONSOLE::PERF_SCOPE scope(CONSOLE::GetPerfCounter(CONSOLE::PERF_TIPA_SCRIPT_OGC));
         app.frameObject->Step();

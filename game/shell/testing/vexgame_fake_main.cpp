@@ -1,8 +1,14 @@
 // vexgame on the recording renderer: the whole program (entry, data mount,
 // engine start, loop, shut-down) without a graphics device, for the tests'
-// headless start. The OpenGL renderer is switched off ("-xd8render").
+// headless start. The OpenGL renderer is switched off ("-xd8render"). With
+// VEXGAME_CALL_LOG set, the renderer's calls are written to that file, one
+// a line, when the program ends.
 
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include "platform/storage/whole_files.h"
 
 #include "core/runtime/wakeup.h"
 #include "render/testing/fake_renderer.h"
@@ -32,5 +38,11 @@ int main(int argc, char** argv) {
     char noGlRenderer[] = "-xd8render";
     arguments.push_back(noGlRenderer);
     arguments.push_back(nullptr);
-    return VexMain(argc + 1, arguments.data());
+    const int code = VexMain(argc + 1, arguments.data());
+    if (const char* path = std::getenv("VEXGAME_CALL_LOG")) {
+        std::string lines;
+        for (const std::string& line : RENDER_TESTING::CallLog().Lines()) lines += line + "\n";
+        platform::ReplaceWholeFile(path, lines.data(), lines.size());
+    }
+    return code;
 }

@@ -18,6 +18,12 @@ TEST(GameDefinitions, AnswerFromTheCurrentDefinition) {
     EXPECT_TRUE(definitions.PackGameDefinition().empty());
     std::string name = "kept";
     EXPECT_FALSE(definitions.GameName(name));
+    // Without a definition the world follows a definition's defaults.
+    EXPECT_EQ(definitions.AllianceFlag(), 0);
+    EXPECT_EQ(definitions.CloudsType(), 0);
+    EXPECT_FALSE(definitions.Rain());
+    EXPECT_EQ(definitions.CampTranslation(4), 4);
+    EXPECT_EQ(definitions.BuildingsScore(), 100);
 
     ASSERT_TRUE(definitions.ReadGameDefinition("GameDefsAI\\TeamCombat.cfg"));
     EXPECT_TRUE(definitions.HasGameDefinition());
@@ -33,6 +39,18 @@ TEST(GameDefinitions, AnswerFromTheCurrentDefinition) {
     EXPECT_EQ(back->camps->FindCampByName("ge"), 3);
     EXPECT_TRUE(definitions.GameName(name));
     EXPECT_EQ(name, "Team Combat");
+    // Two camp groups: the sides fight; the weather and translation as read.
+    EXPECT_EQ(definitions.AllianceFlag(), 0);
+    EXPECT_EQ(definitions.CloudsType(), CurrentGameDef()->cloudsType);
+    EXPECT_FALSE(definitions.Rain());
+    CurrentGameDef()->translation[2] = 0;
+    EXPECT_EQ(definitions.CampTranslation(2), 0);
+    EXPECT_EQ(definitions.CampTranslation(3), 3);
+    EXPECT_EQ(definitions.CampTranslation(8), 8) << "outside the table";
+    EXPECT_EQ(definitions.CampTranslation(-1), -1);
+    CurrentGameDef()->camps->SetText("01234");
+    CurrentGameDef()->camps->Parse();
+    EXPECT_EQ(definitions.AllianceFlag(), 1) << "one group";
 
     ASSERT_TRUE(definitions.ReadGameDefinition("GameDefs\\Channel.cfg"));
     EXPECT_EQ(CurrentGameDef()->timeZone, 240);

@@ -85,6 +85,38 @@ TEST_F(ProgramTest, OfflineAiHostReadsItsGameDefinition) {
     EXPECT_GT(std::atoi(run.output.c_str() + packed + 7), 100) << run.output.substr(line, 120);
 }
 
+// The offline AI host loads its game definition's terrain fully, draws the
+// world's frames through the renderer and unloads it at shut-down. Each
+// world frame begins with the fog controller's clear of colour, depth and
+// stencil (the front-end's own clear leaves the stencil alone) and the
+// fog set once from the weather's defaults.
+TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const std::string calls = folder.Path() + "/calls.txt";
+    setenv("VEXGAME_CALL_LOG", calls.c_str(), 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_CALL_LOG");
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t loaded = run.output.find("Terrain 1 loaded: 2 scenes, 1 airfields, 3 ground objects");
+    const std::size_t unloaded = run.output.find("Terrain 1 unloaded");
+    ASSERT_NE(loaded, std::string::npos) << run.output;
+    ASSERT_NE(unloaded, std::string::npos) << run.output;
+    EXPECT_LT(loaded, unloaded);
+    EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
+
+    std::ifstream in(calls);
+    int worldClears = 0, fogSettings = 0, fogOn = 0;
+    for (std::string line; std::getline(in, line);) {
+        worldClears += line.rfind("Clear(1, 1, 1, ", 0) == 0;
+        fogSettings += line.rfind("SetFog(", 0) == 0;
+        fogOn += line == "EnableFog(1)";
+    }
+    EXPECT_GT(worldClears, 5) << "the world draws its frames";
+    EXPECT_GE(fogSettings, 1);
+    EXPECT_GE(fogOn, 1);
+}
+
 // With "/Net" and no server the failure notice opens in a real box; a
 // scripted click on its button (the box's cancel button at units 399, 337:
 // pixels 320, 270 of the 640 x 480 headless screen) closes it and the program

@@ -5,7 +5,8 @@
 // interface is installed, what the engine
 // start registers answers in the console, the opened console is drawn, and
 // every 2D draw reaches the device (the run's reports at the renderer's
-// shut-down).
+// shut-down), and the offline AI host's terrain is loaded, drawn and
+// unloaded.
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,10 @@
 #include "vfs/vfs.h"
 #include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
+#include "world/scene_sirens.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
+#include "world/world_sky.h"
 
 namespace {
 
@@ -128,6 +131,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {GAME_DEFINITIONS::kInterfaceName, GAME_DEFINITIONS::kInterfaceVersion},
         {TERRAIN_WORLDS::kInterfaceName, TERRAIN_WORLDS::kInterfaceVersion},
         {WORLD_QUERIES::kInterfaceName, WORLD_QUERIES::kInterfaceVersion},
+        {WORLD_SKY::kInterfaceName, WORLD_SKY::kInterfaceVersion},
+        {SCENE_SIRENS::kInterfaceName, SCENE_SIRENS::kInterfaceVersion},
         {PILOT_RECORDS::kInterfaceName, PILOT_RECORDS::kInterfaceVersion},
         {PLANE_TYPES::kInterfaceName, PLANE_TYPES::kInterfaceVersion},
         {FLIGHT_SETUP::kInterfaceName, FLIGHT_SETUP::kInterfaceVersion},
@@ -247,6 +252,23 @@ TEST_F(WiringTest, Every2DDrawReachesTheOpenGlDevice) {
     ASSERT_GE(draws2d, kFrames) << "the console panel alone is one 2D draw a frame\n" << run.output;
     EXPECT_EQ(drawn2d, draws2d) << run.output;
     EXPECT_GE(deviceDraws, static_cast<unsigned long long>(draws2d)) << run.output;
+}
+
+// ---- the AI host's terrain is loaded, drawn and unloaded ----
+
+// The offline AI host on the OpenGL device: terrain 1 is loaded fully (its
+// ground found in the game data's archive), its world drawn through the
+// device every frame, and the terrain unloaded at shut-down.
+TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                         {"-framelimit=" + std::to_string(kFrames), "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t loaded = run.output.find("Terrain 1 loaded: 2 scenes, 1 airfields");
+    ASSERT_NE(loaded, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -43,3 +43,37 @@ bool CURRENT_GAME_DEFINITIONS::GameName(std::string& name) {
     name = definition->name.c_str();
     return true;
 }
+
+namespace {
+
+// The current definition's rules, or a definition's defaults.
+const GAME_DEF_RULES& Rules() {
+    static const GAME_DEF_RULES defaults;
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr ? *definition : defaults;
+}
+
+}  // namespace
+
+int CURRENT_GAME_DEFINITIONS::AllianceFlag() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->camps != nullptr ? definition->camps->fewerThanTwoGroups : 0;
+}
+
+int CURRENT_GAME_DEFINITIONS::CloudsType() {
+    return Rules().cloudsType;
+}
+
+bool CURRENT_GAME_DEFINITIONS::Rain() {
+    return Rules().rain != 0;
+}
+
+int CURRENT_GAME_DEFINITIONS::CampTranslation(int camp) {
+    if (camp < 0 || camp >= CAMP_ALLIANCES::kCamps)
+        return camp;
+    return Rules().translation[camp];
+}
+
+int CURRENT_GAME_DEFINITIONS::BuildingsScore() {
+    return Rules().buildingsScore;
+}

@@ -17,4 +17,9 @@ public:
     bool AllowsPlane(int plane, int side) override;
     void DeleteGameDefinition() override;
     bool GameName(std::string& name) override;
+    int AllianceFlag() override;
+    int CloudsType() override;
+    bool Rain() override;
+    int CampTranslation(int camp) override;
+    int BuildingsScore() override;
 };

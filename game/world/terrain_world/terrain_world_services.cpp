@@ -1,11 +1,14 @@
 #include "world/terrain_world/terrain_world_services.h"
 
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
+#include "world/game_definitions.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace TERRAIN_WORLD {
@@ -14,7 +17,19 @@ void TERRAIN_WORLD_LOADER::LoadTerrainDescriptions() {
     TERRAIN_WORLD::LoadTerrainDescriptions();
 }
 
+void FillWorldRules(GAME_DEFINITIONS& definitions) {
+    WORLD_RULES& rules = WorldRules();
+    rules.hasGameDefinition = definitions.HasGameDefinition();
+    rules.allianceFlag = definitions.AllianceFlag();
+    rules.overcast = definitions.CloudsType() == 2;
+    rules.rain = definitions.Rain();
+    // Camp codes 8 to 15 name no camp of the definition: they keep theirs.
+    for (int code = 0; code < 8; ++code) rules.campTranslation[code] = definitions.CampTranslation(code);
+    rules.buildingsScore = definitions.BuildingsScore();
+}
+
 void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
+    FillWorldRules(GAME::Use<GAME_DEFINITIONS>());
     TERRAIN_WORLD::LoadWorld(terrain, 0);
     const WORLD_TABLES& t = WorldTables();
     DebugLogPrintf(nullptr, "Terrain %i loaded: %i scenes, %i airfields, %i ground objects\n", t.terrain,
@@ -23,7 +38,10 @@ void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
 }
 
 void TERRAIN_WORLD_LOADER::UnloadWorld() {
+    const int terrain = WorldTables().terrain;
     TERRAIN_WORLD::UnloadWorld();
+    if (terrain != 0)
+        DebugLogPrintf(nullptr, "Terrain %i unloaded\n", terrain);
 }
 
 bool TERRAIN_WORLD_LOADER::TerrainExists(int terrain) {

@@ -7,7 +7,13 @@
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 
+struct GAME_DEFINITIONS;
+
 namespace TERRAIN_WORLD {
+
+// The world rules (world_rules.h) of the definitions' current game; the
+// loader's full load takes them first.
+void FillWorldRules(GAME_DEFINITIONS& definitions);
 
 class TERRAIN_WORLD_LOADER : public TERRAIN_WORLDS {
 public:

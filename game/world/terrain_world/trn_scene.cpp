@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/interfaces.h"
+#include "world/scene_sirens.h"
+
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_rules.h"
@@ -13,6 +16,13 @@ TRN_SCENE::TRN_SCENE(int sceneIndex, const SCENE_INSTANCE& sceneRecord, const SC
     : index(sceneIndex), record(&sceneRecord), type(sceneType) {
     camp = WorldRules().campTranslation[sceneRecord.campCode & 15];
     initialCamp = camp;
+    if (GAME::IsInstalled<SCENE_SIRENS>())
+        sirenHold = GAME::Use<SCENE_SIRENS>().Now();
+}
+
+TRN_SCENE::~TRN_SCENE() {
+    if (sirenSound != 0 && GAME::IsInstalled<SCENE_SIRENS>())
+        GAME::Use<SCENE_SIRENS>().DeleteSound(sirenSound);
 }
 
 void TRN_SCENE::SetCamp(int newCamp) {

@@ -4,6 +4,9 @@
 // listed in "table.gsi", with its camp, centre and radius and the static
 // airfields made from its runways. The loader makes one per record, in
 // index order, and deletes them at unload; the queries below walk them.
+// While its anti-aircraft guns fire, a scene sounds an air-raid siren
+// (through SCENE_SIRENS): rising, looping while any gun fires, falling once
+// the last has stopped and a 5-second hold has passed.
 
 #include <vector>
 
@@ -22,6 +25,8 @@ public:
     TRN_SCENE(int sceneIndex, const SCENE_INSTANCE& sceneRecord, const SCENE_TYPE* sceneType);
     TRN_SCENE(const TRN_SCENE&) = delete;
     TRN_SCENE& operator=(const TRN_SCENE&) = delete;
+    // Deletes the siren's sound.
+    ~TRN_SCENE();
 
     // Changes the camp of the scene and of its airfields; the territory
     // grid is dropped.
@@ -35,6 +40,16 @@ public:
     int Kind() const;
     const VECTOR3& Centre() const;
 
+    // The siren's sounds: rising, falling and the loop between.
+    enum SIREN_SOUND { kSirenRise = 4, kSirenFall = 5, kSirenLoop = 6 };
+    // A gun of the scene starts firing.
+    void StartSiren();
+    // A gun stopped (gunStopped not 0), or the regular step while the siren
+    // may sound.
+    void UpdateSiren(int gunStopped);
+    // The sound module: the siren's sound ended by itself.
+    void SirenSoundFinished();
+
     int index;
     int camp = 0;
     int initialCamp = 0;
@@ -42,6 +57,14 @@ public:
     const SCENE_INSTANCE* record;
     const SCENE_TYPE* type;
     std::vector<STATIC_AF*> airfields;  // not owned
+    int sirenCount = 0;                 // guns firing now
+    int sirenHold = 0;                  // game time the siren sounds on until
+    int sirenRestart = 0;               // rise again at the next step
+    int sirenSound = 0;                 // the playing source, 0 silent
+    int sirenSoundNumber = 0;           // SIREN_SOUND of that source
+
+private:
+    void StartSirenSound(int sound);
 };
 
 // Queries over the loaded scenes; null or 0 when none qualifies.

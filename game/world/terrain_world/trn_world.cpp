@@ -9,6 +9,7 @@
 #include "scene/view/scene.h"
 #include "vfs/vfs.h"
 #include "world/camera_controllers.h"
+#include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/world_rules.h"
 
 namespace TERRAIN_WORLD {
@@ -57,6 +58,13 @@ TRN_WORLD::TRN_WORLD(const CORE::STRING& terrainWorldPath)
     MakeCamera(*objects_, kObjectsCamera, "OBJECTS_CAMERA", Projected(1.0f, 4000.0f),
                OBJECTS_CAMERA_CONTROLLER());
     ReadTerrain(terrainWorldPath);
+    ResetWeather();
+}
+
+void TRN_WORLD::ResetWeather() {
+    MarkFogForReset();
+    const WORLD_RULES& rules = WorldRules();
+    rain_ = rules.hasGameDefinition && rules.overcast && rules.rain;
 }
 
 void TRN_WORLD::MakeCamera(SCENE& scene, CAMERA_SLOT slot, const char* name, CAM_PARAMS* parameters,
@@ -153,15 +161,18 @@ void TRN_WORLD::PreloadTerrainAround(const VECTOR3& point, float radius) {
 }
 
 void TRN_WORLD::RenderFrame() {
+    if (showSun_ != 0)
+        LightWithTheSun();
     SCENE::FlushPendingChanges(*main_);
     main_->currentCamera = 0;
     main_->Render(0);
     if (WorldRules().screenMode != 2)
         objects_->Render(0);
+    lastCamera_ = main_->GetCameraMatrix();
 }
 
 bool TRN_WORLD::GetCameraMatrix(MATRIX4& out) const {
-    out = main_->GetCameraMatrix();
+    out = (cameraOverride_ != nullptr ? cameraOverride_ : main_.get())->GetCameraMatrix();
     return true;
 }
 

@@ -6,7 +6,11 @@
 // gunner, objects) with their cameras and camera controllers. The render
 // front-end draws it each frame; game parts ask it for ground heights and
 // segment hits. A world without a terrain file answers height 0 and no hit.
+// The sky (WORLD_SKY) gives each frame its sun; the mission frame and the
+// film player draw the overlay passes after the frame, in the order
+// rain, cockpit, gunner, instruments, sun glare, screen tint.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +53,42 @@ public:
     // The radii PreloadTerrainAround asks for: 500, 1000 ... below radius + 500.
     static std::vector<float> PreloadRadii(float radius);
 
+    // ---- the overlay passes ----
+    // Nothing unless the world was made with rain (an overcast, rainy game).
+    void RenderRainPass();
+    // The cockpit scene over the frame, lit by the sky's cockpit ambient; in
+    // the cockpit-only view the viewed model is hidden for the pass.
+    void RenderCockpitPass(OBJECT* viewedModel, bool cockpitOnly);
+    // The gunner scene, the viewed model hidden for the pass.
+    void RenderGunnerPass(OBJECT* viewedModel);
+    // The instrument scene through its first camera when the instrument
+    // view is on, else its second.
+    void RenderInstrumentPass(bool instrumentView);
+    void DrawSunGlare();
+    // One untextured quad over the screen in the sky's tint; none at alpha 0.
+    void DrawScreenTint();
+    // The tint's colour: each component times 255, rounded, clamped to 0..255.
+    static std::uint32_t TintColour(const float rgba[4]);
+    // The arena's weather changed: the fog starts again from the weather's
+    // defaults and the rain follows the rules again.
+    void ResetWeather();
+    // The weather is taken away: no rain.
+    void RemoveWeather() { rain_ = false; }
+    // Whether RenderFrame lights the world with the sky's sun.
+    void ShowSun(int show) { showSun_ = show; }
+    bool HasRain() const { return rain_; }
+
+    // ---- objects of the overlay scenes ----
+    void AddOverlayObject(OBJECT* object);     // cockpit scene; null ignored
+    void RemoveOverlayObject(OBJECT* object);  // null ignored
+    // Adds the object to the gunner scene unless it is the one added last.
+    void SetGunnerObject(OBJECT* object);
+    void ClearGunnerObject();
+    void AddInstrumentObject(OBJECT* object);
+    void RemoveInstrumentObject(OBJECT* object);
+    void AddObjectsSceneObject(OBJECT* object);
+    void RemoveObjectsSceneObject(OBJECT* object);
+
     OTERRAIN* Terrain() const { return terrain_.get(); }
     SCENE& MainScene() const { return *main_; }
     SCENE& CockpitScene() const { return *cockpit_; }
@@ -64,10 +104,19 @@ private:
     void MakeCamera(SCENE& scene, CAMERA_SLOT slot, const char* name, CAM_PARAMS* parameters,
                     const OBJECT_CONTROLLER& controller);
     void ReadTerrain(const CORE::STRING& path);
+    void LightWithTheSun();
+    // Renders the overlay scene over a cleared depth buffer, its camera
+    // counting as the world's meanwhile, the model hidden when given.
+    void RenderOverlay(SCENE& scene, OBJECT* hiddenModel);
 
     std::unique_ptr<SCENE> main_, objects_, cockpit_, gunner_, instrument_;
     std::unique_ptr<OTERRAIN> terrain_;
     OBJECT* cameras_[5] = {};  // owned
+    SCENE* cameraOverride_ = nullptr;
+    OBJECT* gunnerObject_ = nullptr;  // not owned
+    MATRIX4 lastCamera_ = MATRIX4::Identity;
+    int showSun_ = 1;
+    bool rain_ = false;
 };
 
 }  // namespace TERRAIN_WORLD

@@ -9,6 +9,8 @@
 #include "console/language/command_language.h"
 #include "console/language/console_registry.h"
 #include "core/runtime/exception.h"
+#include "core/text/path.h"
+#include "files/read_file_system.h"
 #include "scene/objects/scene_object.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
@@ -190,7 +192,15 @@ std::string& TerrainWorldFolder() {
 }
 
 std::string TerrainWorldPath(int terrain) {
-    return TerrainWorldFolder() + TerrainFilePath(terrain, "Trn.o6\\TerrainWorld");
+    const std::string inside = TerrainFilePath(terrain, "Trn.o6\\TerrainWorld");
+    if (!TerrainWorldFolder().empty() || inside.empty())
+        return TerrainWorldFolder() + inside;
+    // The archive of the game data that holds the terrain's folder file.
+    const CORE::STRING archive =
+        GAME::RFILE_SYSTEM::ArchiveNameOf(TerrainFilePath(terrain, "Trn.o6").c_str());
+    if (archive.Length() == 0)
+        return inside;
+    return VFS::FromWin32Path(archive + "\\" + inside.c_str()).c_str();
 }
 
 std::string NovopsAutoDistance(int value, int maximum) {

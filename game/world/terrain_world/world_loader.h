@@ -8,7 +8,8 @@
 
 namespace TERRAIN_WORLD {
 
-// Put before "Trn%02i\Trn.o6\TerrainWorld" (empty: the file system's root).
+// Put before "Trn%02i\Trn.o6\TerrainWorld" (empty: inside the archive of
+// the read file system that holds "Trn%02i\Trn.o6", else the root).
 std::string& TerrainWorldFolder();
 std::string TerrainWorldPath(int terrain);
 

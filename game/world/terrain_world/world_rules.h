@@ -1,8 +1,10 @@
 #pragma once
 
 // What the terrain world takes from the game definition and the video
-// settings. The shell fills it from the current game definition before a
-// load; the defaults stand for "no game definition".
+// settings. The loader's full load fills the definition's part from the
+// game definitions (FillWorldRules); the defaults stand for "no game
+// definition", and the video settings' part keeps its defaults until the
+// views and the video settings set it.
 
 #include <cstdint>
 

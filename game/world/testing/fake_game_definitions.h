@@ -1,8 +1,8 @@
 #pragma once
 
 // Test support: the game definitions as cells a test fills; an empty cell
-// answers as no definition would (none current, nothing allowed, no name),
-// and a read succeeds.
+// answers as no definition would (none current, nothing allowed, no name,
+// the definition's defaults for the world), and a read succeeds.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +22,11 @@ struct FAKE_GAME_DEFINITIONS : GAME_DEFINITIONS {
     std::function<bool(int plane, int side)> allowsPlane;
     std::function<void()> deleteGameDefinition;
     std::function<bool(std::string& name)> gameName;
+    std::function<int()> allianceFlag;
+    std::function<int()> cloudsType;
+    std::function<bool()> rain;
+    std::function<int(int camp)> campTranslation;
+    std::function<int()> buildingsScore;
 
     void Clear() { *this = FAKE_GAME_DEFINITIONS(); }
 
@@ -42,6 +47,11 @@ struct FAKE_GAME_DEFINITIONS : GAME_DEFINITIONS {
             deleteGameDefinition();
     }
     bool GameName(std::string& name) override { return gameName && gameName(name); }
+    int AllianceFlag() override { return allianceFlag ? allianceFlag() : 0; }
+    int CloudsType() override { return cloudsType ? cloudsType() : 0; }
+    bool Rain() override { return rain && rain(); }
+    int CampTranslation(int camp) override { return campTranslation ? campTranslation(camp) : camp; }
+    int BuildingsScore() override { return buildingsScore ? buildingsScore() : 100; }
 };
 
 }  // namespace GAME_TESTING

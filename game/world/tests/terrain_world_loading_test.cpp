@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "console/language/console_registry.h"
+#include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "scene/view/world.h"
-#include "terrain/testing/terrain_file_builder.h"
+#include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
+#include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
+#include "world/testing/fake_game_definitions.h"
 #include "worldfx/stencil_shadows.h"
 
 namespace {
@@ -49,10 +52,10 @@ protected:
             return true;
         };
         TerrainWorldFolder() = "!MEM\\terrain_loading\\";
-        const TERRAIN_TESTING::TERRAIN flat =
-            TERRAIN_TESTING::FlatTerrain({-4096, -4096, 0}, {4096, 4096, 255}, 2, 2, 3, 3, 10);
-        TERRAIN_TESTING::WriteTerrainFiles("!MEM\\terrain_loading\\" + TerrainFilePath(kTerrain, "Trn.o6"), 9,
-                                           flat, flat);
+        const TERRAIN_WRITER::TERRAIN flat =
+            TERRAIN_WRITER::FlatTerrain({-4096, -4096, 0}, {4096, 4096, 255}, 2, 2, 3, 3, 10);
+        TERRAIN_WRITER::WriteTerrainFiles("!MEM\\terrain_loading\\" + TerrainFilePath(kTerrain, "Trn.o6"), 9,
+                                          flat, flat);
     }
     void TearDown() override {
         UnloadWorld();
@@ -84,6 +87,41 @@ TEST_F(TerrainLoading, AFullLoadMakesTheWorldWithItsSettings) {
     EXPECT_EQ(CONSOLE::FindVariable("fog"), nullptr);
     EXPECT_TRUE(Airfields().empty());
     EXPECT_FALSE(WorldLoaded());
+}
+
+// The loader's rules from the game definitions: the overcast sky is the
+// third cloud type; camp codes beyond the definition's eight camps keep
+// their own translation.
+TEST_F(TerrainLoading, TheRulesComeFromTheGameDefinition) {
+    GAME_TESTING::FAKE_GAME_DEFINITIONS definitions;
+    definitions.hasGameDefinition = [] { return true; };
+    definitions.allianceFlag = [] { return 1; };
+    definitions.rain = [] { return true; };
+    definitions.campTranslation = [](int camp) { return camp == 2 ? 0 : camp == 0 ? 2 : camp; };
+    definitions.buildingsScore = [] { return 40; };
+    const int tenth = WorldRules().campTranslation[10];
+    struct CASE {
+        int cloudsType;
+        bool overcast;
+    };
+    for (const CASE c : {CASE{1, false}, CASE{2, true}, CASE{3, false}}) {
+        definitions.cloudsType = [&c] { return c.cloudsType; };
+        FillWorldRules(definitions);
+        const WORLD_RULES& rules = WorldRules();
+        EXPECT_EQ(rules.overcast, c.overcast) << c.cloudsType;
+        EXPECT_TRUE(rules.hasGameDefinition);
+        EXPECT_EQ(rules.allianceFlag, 1);
+        EXPECT_TRUE(rules.rain);
+        EXPECT_EQ(rules.campTranslation[0], 2);
+        EXPECT_EQ(rules.campTranslation[2], 0);
+        EXPECT_EQ(rules.campTranslation[4], 4);
+        EXPECT_EQ(rules.campTranslation[10], tenth);
+        EXPECT_EQ(rules.buildingsScore, 40);
+    }
+    // One camp group: the sides are not hostile, no territory answers.
+    LoadWorld(kTerrain, 1);
+    EXPECT_EQ(GetTerritoryCampAt({-1000, 0, 0}), -1);
+    WorldRules() = WORLD_RULES();
 }
 
 TEST_F(TerrainLoading, NovopsDistanceFollowsTheTerrainDetails) {
@@ -178,8 +216,25 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     ASSERT_EQ(Airfields().size(), 1u);
     EXPECT_EQ(Airfields()[0]->spotCount, 16);
     EXPECT_EQ(GetSurfaceTypeAt({-4000, 0, 0}), 1);
+    // Its surface types are named by the game texts.
+    GAME::LoadGameTexts();
+    EXPECT_EQ(GetSurfaceTypeName(GetSurfaceTypeAt({-4000, 0, 0})), "Water");
+    EXPECT_EQ(GetSurfaceTypeName(GetSurfaceTypeAt({0, 0, 0})), "Fields");
+    EXPECT_EQ(GetSurfaceTypeName(GetSurfaceTypeAt({2000, 3000, 0})), "Forest");
+    GAME::FreeGameTexts();
     EXPECT_EQ(GetTerritoryCampAt({-2000, 0, 0}), 0);
+    // The full load finds the ground inside the archive: flat at the base
+    // height, with a hill in the north-east.
+    LoadWorld(1, 0);
+    TRN_WORLD* world = TRN_WORLD::Current();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->Terrain(), nullptr) << TerrainWorldPath(1);
+    EXPECT_EQ(Value("oterrain_lodvd1"), "90000");
+    EXPECT_EQ(Value("oterrain_lodvd5"), "126000");
+    EXPECT_FLOAT_EQ(world->GetGroundHeight({-2000, 0, 500}), 0.0f);
+    EXPECT_GT(world->GetGroundHeight({2600, 2600, 500}), 100.0f);
     UnloadWorld();
+    EXPECT_EQ(WORLD::GetCurrent(), nullptr);
     for (int i = 0; i < kTerrainCount; ++i) TerrainDescriptions()[i] = TERRAIN_DESCRIPTION();
     GAME::RFILE_SYSTEM::UnmountAll();
 }

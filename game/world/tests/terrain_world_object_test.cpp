@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/interfaces.h"
+
 #include "console/language/console_registry.h"
+#include "flight/testing/fake_flight_views.h"
 #include "render/frontend/render_frontend.h"
 #include "scene/controllers/camera_controller.h"
 #include "scene/objects/scene_object.h"
@@ -8,6 +11,7 @@
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/testing/fake_world_sky.h"
 
 namespace {
 
@@ -159,6 +163,128 @@ TEST_F(TerrainFog, TheFullScreenMapLeavesTheFogAsItWas) {
     WorldRules().screenMode = 0;
     fog->Process(*world);
     EXPECT_FLOAT_EQ(RENDER::GetFog().density, 0.01f);
+}
+
+// The world's sun and overlay passes, with the sky a recording.
+class TerrainWorldPasses : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WorldRules() = WORLD_RULES();
+        GAME::Install<WORLD_SKY>(sky);
+        GAME::Install<FLIGHT_VIEWS>(views);  // the overlay cameras' controllers ask them
+    }
+    void TearDown() override {
+        GAME::Remove<FLIGHT_VIEWS>();
+        GAME::Remove<WORLD_SKY>();
+        WorldRules() = WORLD_RULES();
+    }
+
+    GAME_TESTING::FAKE_WORLD_SKY sky;
+    GAME_TESTING::FAKE_FLIGHT_VIEWS views;
+};
+
+TEST_F(TerrainWorldPasses, TheSkysSunLightsTheFrame) {
+    struct CASE {
+        VECTOR3 colour;
+        int sunLight;
+    };
+    for (const CASE c : {CASE{{0.5f, 0.2f, 0.1f}, 1}, CASE{{0.1f, 0.1f, 0.05f}, 0}}) {
+        sky.sun = [&c](WORLD_SKY::SUN& sun) {
+            sun.direction = {0, 0.6f, -0.8f};
+            sun.colour = c.colour;
+            sun.ambient = 0xFF202030u;
+            return true;
+        };
+        std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+        world->RenderFrame();
+        EXPECT_EQ(RENDER::IsSunLightEnabled(), c.sunLight) << c.colour.x;
+        EXPECT_EQ(RENDER::GetAmbientColor(), 0xFF202030u);
+        EXPECT_FLOAT_EQ(RENDER::GetSunLight().direction.y, -0.6f);
+        EXPECT_FLOAT_EQ(RENDER::GetSunLight().direction.z, 0.8f);
+        EXPECT_FLOAT_EQ(RENDER::GetSunLight().color.x, c.colour.x);
+    }
+    // A hidden sun leaves the light alone.
+    RENDER::SetAmbientColor(0xFF666666u);
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    world->ShowSun(0);
+    world->RenderFrame();
+    EXPECT_EQ(RENDER::GetAmbientColor(), 0xFF666666u);
+}
+
+TEST_F(TerrainWorldPasses, CockpitAmbientLastsForItsPassOnly) {
+    sky.cockpitAmbient = [](std::uint32_t) { return 0xFF101010u; };
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    RENDER::SetAmbientColor(0xFF808080u);
+    OBJECT model;
+    world->RenderCockpitPass(&model, true);
+    world->RenderGunnerPass(&model);
+    EXPECT_EQ(RENDER::GetAmbientColor(), 0xFF808080u);
+    EXPECT_FALSE(model.IsHidden());
+    world->RenderInstrumentPass(false);
+    EXPECT_EQ(world->InstrumentScene().currentCamera, 1);
+    world->RenderInstrumentPass(true);
+    EXPECT_EQ(world->InstrumentScene().currentCamera, 0);
+}
+
+TEST_F(TerrainWorldPasses, RainFallsOnlyInOvercastRainyGames) {
+    struct CASE {
+        bool definition, overcast, rain, falls;
+    };
+    for (const CASE c : {CASE{true, true, true, true}, CASE{true, false, true, false},
+                         CASE{true, true, false, false}, CASE{false, true, true, false}}) {
+        WorldRules().hasGameDefinition = c.definition;
+        WorldRules().overcast = c.overcast;
+        WorldRules().rain = c.rain;
+        sky.draws.clear();
+        std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+        EXPECT_EQ(world->HasRain(), c.falls);
+        world->RenderRainPass();
+        EXPECT_EQ(sky.draws.size(), c.falls ? 1u : 0u);
+    }
+    // The weather changes with the arena's options.
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    world->RemoveWeather();
+    EXPECT_FALSE(world->HasRain());
+    WorldRules().hasGameDefinition = true;
+    FogState().reset = 0;
+    world->ResetWeather();
+    EXPECT_TRUE(world->HasRain());
+    EXPECT_EQ(FogState().reset, 1);
+    sky.draws.clear();
+    world->RenderFrame();
+    world->DrawSunGlare();
+    EXPECT_EQ(sky.draws, std::vector<std::string>{"glare 0 0 0"});
+}
+
+TEST_F(TerrainWorldPasses, TheTintIsRoundedAndClamped) {
+    struct CASE {
+        float rgba[4];
+        std::uint32_t colour;
+    };
+    const CASE cases[] = {
+        {{1.0f, 0.5f, 0.0f, 1.0f}, 0xFFFF8000u},
+        {{1.2f, -0.3f, 0.001f, 0.25f}, 0x40FF0000u},
+        {{0.0f, 0.0f, 0.0f, 0.0f}, 0x00000000u},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(TRN_WORLD::TintColour(c.rgba), c.colour) << c.rgba[0];
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    world->DrawScreenTint();  // alpha 0: nothing to draw
+}
+
+TEST_F(TerrainWorldPasses, TheGunnerObjectIsAddedOnce) {
+    std::unique_ptr<TRN_WORLD> world = GroundlessWorld();
+    const int cameras = world->GunnerScene().GetObjects().Count();
+    OBJECT gunner, other;
+    world->SetGunnerObject(&gunner);
+    world->SetGunnerObject(&gunner);
+    EXPECT_EQ(world->GunnerScene().GetObjects().Count(), cameras + 1);
+    world->ClearGunnerObject();
+    EXPECT_EQ(world->GunnerScene().GetObjects().Count(), cameras);
+    world->SetGunnerObject(&other);
+    world->ClearGunnerObject();
+    world->AddOverlayObject(nullptr);
+    world->RemoveOverlayObject(nullptr);
+    EXPECT_EQ(world->CockpitScene().GetObjects().Count(), 1);
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 
 #include "archive_fixture.h"
 #include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
 #include "core/text/path.h"
 #include "vfs/exceptions.h"
+#include "vfs/file_interfaces.h"
+#include "vfs/open_flags.h"
+#include "vfs/recognisers.h"
+#include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -131,6 +136,41 @@ TEST_F(PrfFolder, BrokenArchivesSayWhyAndStayAsTheyAre) {
 }
 
 // Both doors to an archive give the same bytes.
+// An O6 folder file made by the file system's own writer, with one file.
+std::string FolderFileBytes(const std::string& inside, const std::string& text) {
+    GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile("!MEM\\prf\\inner.o6", VFS::CREATE | VFS::TRUNCATE);
+    {
+        GCPTR<VFS::ENUMERATOR> folder = VFS::CreateFolderFile(file, 0);
+        GCPTR<VFS::OFILE> entry = folder->CreateFile(inside.c_str(), VFS::CREATE | VFS::TRUNCATE);
+        entry->Write(text.data(), static_cast<int>(text.size()));
+        entry.Release();
+        folder->FlushCache();
+    }
+    std::string bytes(static_cast<std::size_t>(file->GetSize()), '\0');
+    file->Seek(0);
+    bytes.resize(static_cast<std::size_t>(file->Read(bytes.data(), file->GetSize())));
+    return bytes;
+}
+
+// A folder file stored in an archive opens as the folder it holds, read
+// only; a stored file of another kind, or one that only has the name, does
+// not.
+TEST_F(PrfFolder, StoredFolderFilesOpenAsFolders) {
+    ARCHIVE_WRITER archive;
+    archive.AddFile("Trn01\\Trn.o6", FolderFileBytes("TerrainWorld", "ground"));
+    archive.AddFile("Trn01\\fake.o6", "not a folder file at all");
+    archive.AddFile("Trn01\\plain.bin", "plain");
+    Save("Data00.all", archive.Write(7));
+    EXPECT_EQ(ReadEntry("Data00.all", "Trn01\\Trn.o6\\TerrainWorld"), "ground");
+    EXPECT_EQ(ReadEntry("Data00.all", "trn01\\TRN.O6\\terrainworld"), "ground");
+    EXPECT_THROW(VFS::OpenOutputStream(Entry("Data00.all", "Trn01\\Trn.o6\\New"), VFS::CREATE),
+                 CORE::Exception);
+    EXPECT_THROW(ReadEntry("Data00.all", "Trn01\\Trn.o6\\Missing"), VFS::OpeningException);
+    EXPECT_THROW(ReadEntry("Data00.all", "Trn01\\fake.o6\\TerrainWorld"), CORE::Exception);
+    EXPECT_THROW(ReadEntry("Data00.all", "Trn01\\plain.bin\\x"), VFS::OpeningException);
+    EXPECT_THROW(ReadEntry("Data00.all", "Trn01\\gone.o6\\x"), VFS::OpeningException);
+}
+
 TEST_F(PrfFolder, TheReadFileSystemReadsTheSameEntries) {
     ARCHIVE_WRITER archive;
     archive.AddFile("SYS\\buttons.str", "buttons");

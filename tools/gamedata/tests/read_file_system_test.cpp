@@ -40,6 +40,11 @@ TEST_F(ReadFileSystem, LaterArchivesReplaceAndDelete) {
     EXPECT_EQ(std::string(file->path.c_str()), "TXT\\a.str");
     EXPECT_EQ(find.Next(), nullptr);
     EXPECT_EQ(find.Begin("nowhere", "*"), nullptr);
+    // The archive a file comes from, by the name it was mounted with.
+    EXPECT_EQ(std::string(RFILE_SYSTEM::ArchiveNameOf("txt\\A.STR").c_str()), Folder() + "/Data01.all");
+    EXPECT_EQ(std::string(RFILE_SYSTEM::ArchiveNameOf("SYS\\bug.str").c_str()), Folder() + "/Data00.all");
+    EXPECT_EQ(RFILE_SYSTEM::ArchiveNameOf("TXT\\b.str").Length(), 0) << "deleted by the later archive";
+    EXPECT_EQ(RFILE_SYSTEM::ArchiveNameOf("TXT").Length(), 0) << "a folder";
 }
 
 TEST_F(ReadFileSystem, StampsMustFollowWithinAYear) {

@@ -1,17 +1,21 @@
 #pragma once
 
-// Builders of "TerrainWorld" files for the terrain tests, benchmarks and fuzz
-// seeds: the bytes of a terrain of record version 7, 8 or 9 with its
-// strings put into a string pool, and the writing of a main file with the
-// "Shadow.O6\TerrainWorld" beside it into the engine's file system.
+// Writers of "TerrainWorld" files: the bytes of a terrain of record version
+// 7, 8 or 9 with its strings put into a string pool, and the writing of a
+// main file with the "Shadow.O6\TerrainWorld" beside it into the engine's
+// file system. The data tool makes the game's terrains with them; tests,
+// benchmarks and fuzz seeds make theirs.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/maths/matrix.h"
-#include "scene/testing/object_file_builder.h"
 
-namespace TERRAIN_TESTING {
+namespace TERRAIN_WRITER {
+
+// Turns a string into its index in the entry's string pool (-1 for "").
+using POOL = std::function<int(const std::string&)>;
 
 struct PLACED {
     MATRIX4 matrix = MATRIX4::Identity;  // relative to the square's centre in a square
@@ -45,11 +49,11 @@ struct TERRAIN {
 TERRAIN FlatTerrain(VECTOR3 min, VECTOR3 max, int w, int h, int hx, int hy, unsigned char sample = 0);
 
 // The file's bytes; strings go through pool.
-std::string EncodeTerrain(int version, const TERRAIN& terrain, const SCENE_TESTING::POOL& pool);
+std::string EncodeTerrain(int version, const TERRAIN& terrain, const POOL& pool);
 
 // Writes the entry "TerrainWorld" (category TERRAIN, class TERWORLD<version>)
 // of the O6 folder file at path ("!MEM\trn1\Trn.o6") and the same entry of
 // the folder file "Shadow.O6" inside it, each with its own string pool.
 void WriteTerrainFiles(const std::string& path, int version, const TERRAIN& main, const TERRAIN& shadow);
 
-}  // namespace TERRAIN_TESTING
+}  // namespace TERRAIN_WRITER
