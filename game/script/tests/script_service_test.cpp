@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "console/console_registry.h"
 #include "script/host_table.h"
 #include "script/script_service.h"
 #include "script/script_vm.h"
@@ -41,6 +42,13 @@ std::uint32_t FakeClock() {
 
 std::vector<std::string> g_seen;
 MSN_SCRIPT* g_service = nullptr;
+int g_exits = 0;
+
+// Host 22 (no words): counts the exit functions that ran.
+std::int32_t CountExit(SCRIPT_VM&, const std::int32_t*) {
+    ++g_exits;
+    return 0;
+}
 
 // Host 20 (one word, a result of 0): records the string argument's text and
 // count as the handler saw them.
@@ -69,20 +77,23 @@ protected:
         service.OnMissionConstructed();
         SCRIPT::RegisterHostFunction(20, 6, &SeeString);
         SCRIPT::RegisterHostFunction(21, 6, &AskServer);
+        SCRIPT::RegisterHostFunction(22, 0, &CountExit);
+        g_exits = 0;
     }
     void TearDown() override {
         service.OnMissionDestroyed(true);
         GAME::Remove<SCRIPT_MISSION>();
     }
 
-    // A script that counts its ~main calls in static word 0 and ends after
-    // the given pushes; handlers named "h" see their string argument.
+    // A script whose ~main counts in static word 0 and through host 22, and
+    // that ends after the given pushes; handlers named "h" see their string
+    // argument.
     static SCRIPT_IMAGE Script(int pushes, bool handler) {
         ASSEMBLER a;
         for (int i = 0; i < pushes; ++i) a.Push(i).Op(kDrop).U16(4);
         a.Op(kEnd);
         const std::uint16_t exit = a.Here();
-        a.Op(kFromStatic).Var(0, 4).Push(1).Op(kAdd).Op(kToStatic).Var(0, 4).Op(kReturn);
+        a.Op(kFromStatic).Var(0, 4).Push(1).Op(kAdd).Op(kToStatic).Var(0, 4).Op(kHost).U16(22).Op(kReturn);
         if (handler) {
             const std::uint16_t h = a.Here();
             a.Op(kFromFrame).Var(8, 4).Op(kHost).U16(20).Op(kReturn);
@@ -114,12 +125,15 @@ TEST_F(SERVICE, AStepwiseScriptLeavesOnTheFrameItEndsAndAModuleStays) {
         service.RunScripts();
         EXPECT_EQ(service.ScriptCount(), 2) << frame;
     }
+    EXPECT_EQ(g_exits, 0);
     service.RunScripts();
     EXPECT_EQ(service.ScriptCount(), 1);
     EXPECT_EQ(service.Script(0), module);
+    EXPECT_EQ(g_exits, 1);  // the step script's ~main ran on the frame it ended
     EXPECT_EQ(mission.updates, 5);
     service.StopAll();
     EXPECT_EQ(service.ScriptCount(), 0);
+    EXPECT_EQ(g_exits, 2);  // and the module's when all stopped
     // Ids keep counting.
     EXPECT_EQ(service.Start("module"), 1);
 }
@@ -185,6 +199,8 @@ TEST_F(SERVICE, AModuleThatAsksWhileLoadingGetsZero) {
 TEST_F(SERVICE, AFaultDropsOnlyItsScript) {
     ASSEMBLER bad;
     bad.Push(1).Push(0).Op(kDiv).Op(kEnd);
+    bad.Export("~main", bad.Here(), 255);
+    bad.Op(kHost).U16(22).Op(kReturn);
     Sources()["bad"] = bad.Image();
     Sources()["good"] = Script(10, false);
     service.CompileAndRun("good");
@@ -193,6 +209,7 @@ TEST_F(SERVICE, AFaultDropsOnlyItsScript) {
     ASSERT_EQ(service.ScriptCount(), 1);
     EXPECT_EQ(service.Script(0)->Name(), "good");
     EXPECT_EQ(service.Script(0)->Fault(), "");
+    EXPECT_EQ(g_exits, 0);  // a script that faulted runs no exit function
 }
 
 TEST_F(SERVICE, TheClockRoundsToTheNearestSecond) {
@@ -244,4 +261,28 @@ TEST(ScriptServiceLife, DestroyingTheMissionStopsEveryScriptAndEmptiesTheHostTab
     EXPECT_EQ(service.Side(0).side, -1);
     EXPECT_EQ(mission.deletes, 1);
     GAME::Remove<SCRIPT_MISSION>();
+}
+
+TEST(ScriptServiceCommands, RunScriptAndStopAllScriptsDriveTheProgramsService) {
+    MSN_SCRIPT& service = SCRIPT::MissionScripts();
+    service.SetCompiler(&FakeCompile);
+    Sources().clear();
+    Sources()["loop"] = ASSEMBLER().Op(kJump).U16(0).Image();
+    SCRIPT::RegisterScriptCommands();
+    CONSOLE::REGISTER_VARIABLE* run = CONSOLE::FindVariable("RunScript");
+    CONSOLE::REGISTER_VARIABLE* stop = CONSOLE::FindVariable("StopAllScripts");
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(stop, nullptr);
+    run->Invoke("loop");  // no mission: nothing starts
+    EXPECT_EQ(service.ScriptCount(), 0);
+    service.OnMissionConstructed();
+    run->Invoke("loop");
+    run->Invoke("missing");
+    EXPECT_EQ(service.ScriptCount(), 1);
+    stop->Invoke("");
+    EXPECT_EQ(service.ScriptCount(), 0);
+    service.OnMissionDestroyed(true);
+    SCRIPT::UnregisterScriptCommands();
+    EXPECT_EQ(CONSOLE::FindVariable("RunScript"), nullptr);
+    service.SetCompiler(nullptr);
 }
