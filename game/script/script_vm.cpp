@@ -333,7 +333,7 @@ SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 StopF(" Script:\"%s\" operand stack overrun ip=%u sp=%d", name_.c_str(), ip_, sp_);
                 good = false;
             }
-            if (good) {
+            if (good && size > 0) {
                 std::memmove(stack_ + sp_, static_.data() + start, size);
                 sp_ += size;
             }
