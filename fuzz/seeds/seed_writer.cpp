@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
+        SEEDS::WriteScriptSeeds();
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();

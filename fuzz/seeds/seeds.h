@@ -37,6 +37,7 @@ void WriteWorldTableSeeds();         // world_tables
 void WriteMapCoordSeeds();           // map_coords
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
+void WriteScriptSeeds();             // script
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table

@@ -22,6 +22,8 @@
 #include "net/network_client.h"
 #include "planes/plane_types.h"
 #include "screen2d/application_state.h"
+#include "script/message_stream.h"
+#include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
 #include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
@@ -285,6 +287,18 @@ public:
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
 };
+// Without the mission runtime scripts have made no dynamic missions.
+class NO_SCRIPT_MISSION : public SCRIPT_MISSION {
+public:
+    void UpdateDynamicMissions() override {}
+    void DeleteDynamicMissions() override {}
+};
+
+// A line the scripts print goes to the screens' event log.
+void LogScriptLine(const char* line) {
+    if (GAME::IsInstalled<GAME_EVENT_LOG>())
+        GAME::Use<GAME_EVENT_LOG>().AddLine(line);
+}
 
 struct PARTS {
     RUNNING_APPLICATION application;
@@ -307,6 +321,7 @@ struct PARTS {
     NO_FILM_PLAYER filmPlayer;
     NO_FLIGHT_MODEL flightModel;
     NO_PLANE_TYPE_LIST planeTypes;
+    NO_SCRIPT_MISSION scriptMission;
 };
 
 PARTS& Parts() {
@@ -338,6 +353,8 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
+    GAME::Install<SCRIPT_MISSION>(parts.scriptMission);
+    SCRIPT::LogGameEventCell() = &LogScriptLine;
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] {
@@ -353,6 +370,8 @@ void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
+    SCRIPT::LogGameEventCell() = nullptr;
+    GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PLANE_TYPE_LIST>();
     GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();

@@ -27,7 +27,7 @@
 // sirens' sounds, the pilots' records, the
 // plane types and the plane-type list, the flight's parts, commands, views and
 // option sets, the key layouts, the mission runtime, the screens' event log,
-// the film player) are installed as
+// the film player, what the mission scripts ask of the mission) are installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
@@ -39,6 +39,7 @@ inline constexpr const char* kGameInterfaces[] = {
     "TERRAIN_WORLDS",    "WORLD_QUERIES",  "WORLD_SKY",       "SCENE_SIRENS",    "PILOT_RECORDS",
     "PLANE_TYPES",       "FLIGHT_SETUP",   "FLIGHT_COMMANDS", "FLIGHT_VIEWS",    "KEY_LAYOUTS",
     "MISSION_RUNTIME",   "GAME_EVENT_LOG", "FILM_PLAYER",     "PHYSICS_OPTIONS", "PLANE_TYPE_LIST",
+    "SCRIPT_MISSION",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

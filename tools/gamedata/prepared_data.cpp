@@ -187,7 +187,12 @@ std::vector<std::string> SplitSourceLines(const std::string& text) {
 
 bool IsLineFileSource(const std::string& name) {
     const std::size_t slash = name.find_last_of("/\\");
-    if (slash == std::string::npos || !EndsWith(name, "_dlg.txt"))
+    if (slash == std::string::npos)
+        return false;
+    // Mission script sources: every file of the top folder "SCRIPTS".
+    if (name.find_first_of("/\\") == slash && name.compare(0, slash, "SCRIPTS") == 0)
+        return true;
+    if (!EndsWith(name, "_dlg.txt"))
         return false;
     const std::size_t folderStart = name.find_last_of("/\\", slash - 1);
     const std::string folder = name.substr(folderStart == std::string::npos ? 0 : folderStart + 1,

@@ -39,8 +39,9 @@ bool ParseConfigSource(const std::string& text, std::vector<CFG_SECTION>* sectio
 
 // Lines of a source text (a carriage return before a newline dropped).
 std::vector<std::string> SplitSourceLines(const std::string& text);
-// Dialog descriptions ("Dlgs/*_dlg.txt", "DlgsJ/*_dlg.txt") are line files:
-// prepared as zero-terminated lines and scrambled, under the same name.
+// Dialog descriptions ("Dlgs/*_dlg.txt", "DlgsJ/*_dlg.txt") and mission
+// script sources ("SCRIPTS/*") are line files: prepared as zero-terminated
+// lines and scrambled, under the same name.
 bool IsLineFileSource(const std::string& name);
 
 // The stored form of a source file by its name ("a.str.txt" -> "a.str");

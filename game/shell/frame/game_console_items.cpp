@@ -15,6 +15,7 @@
 #include "render/particles/particle_system.h"
 #include "scene/controllers/info_panel.h"
 #include "scene/particles/force_field.h"
+#include "script/script_service.h"
 #include "shell/frame/timers_report.h"
 #include "vfs/vfs.h"
 
@@ -193,10 +194,13 @@ void RegisterGameConsoleItems() {
     RegisterVariable("sun_dir", "", CONSOLE::BIFUNCTIONAL_WRAPPER(SetSunDirectionText, GetSunDirectionText),
                      1, 0);
     RegisterVariable("sun_color", "", CONSOLE::BIFUNCTIONAL_WRAPPER(SetSunColorText, GetSunColorText), 1, 0);
+    // "RunScript" and "StopAllScripts" start and stop mission scripts.
+    SCRIPT::RegisterScriptCommands();
 }
 
 void UnregisterGameConsoleItems() {
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
+    SCRIPT::UnregisterScriptCommands();
     UnregisterRenderVariables();
     UnregisterEnvironmentVariables();
 }

@@ -33,6 +33,7 @@
 #include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
 #include "screen2d/application_state.h"
+#include "script/script_mission.h"
 #include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -144,6 +145,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
         {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
+        {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
@@ -179,6 +181,7 @@ TEST_F(WiringTest, CaptureLensFlareAndExplorerItemsAnswerInTheConsole) {
         {"fe_list *", "File is not opened!", 0},   {"help fe_open", "fe_open: ", 4},
         {"help fe_list", "fe_list: ", 4},          {"help fe_put", "fe_put: ", 4},
         {"help fe_create", "fe_create: ", 4},      {"help fe_del", "fe_del: ", 4},
+        {"help RunScript", "RunScript: ", 4},      {"help StopAllScripts", "StopAllScripts: ", 4},
     };
     std::vector<std::string> script;
     for (const CASE& c : cases) script.push_back(c.line);

@@ -67,6 +67,13 @@ TEST(PreparedData, SourceTexts) {
     EXPECT_EQ(name, "TXT\\a.cfg");
     ASSERT_TRUE(GAMEDATA::PrepareSourceFile("raw.bin", "bytes", &name, &stored, &error));
     EXPECT_EQ(stored, "bytes");
+    // Mission script sources are scrambled line files; a deeper folder is not
+    // the script folder.
+    ASSERT_TRUE(GAMEDATA::PrepareSourceFile("SCRIPTS\\a.scr", "int x;\r\nx\n", &name, &stored, &error));
+    EXPECT_EQ(name, "SCRIPTS\\a.scr");
+    EXPECT_EQ(stored, GAMEDATA::Scrambled(GAMEDATA::PlainLines({"int x;", "x"})));
+    EXPECT_FALSE(GAMEDATA::IsLineFileSource("TXT\\SCRIPTS\\a.scr"));
+    EXPECT_FALSE(GAMEDATA::IsLineFileSource("SCRIPTS\\deeper\\a.scr"));
 }
 
 }  // namespace

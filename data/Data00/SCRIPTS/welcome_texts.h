@@ -1,0 +1,1 @@
+#define WELCOME "Welcome to the mission"
