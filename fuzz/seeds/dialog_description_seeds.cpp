@@ -36,6 +36,9 @@ void WriteDialogDescriptionSeeds() {
          "NewControl SLIDER_HORIZONTAL\nPosition 10 300 210 320\nScrollRange 0 0\nEndControl\n"
          "NewControl PROGRESS_BAR\nPosition 10 330 210 350\nProgressRange 5 5\nFillColor 1 2 3\nEndControl\n"
          "NewControl TAB_CONTROL\nPosition 10 360 310 380\nItems a b^c d\nThickness -1\nEndControl\n"
+         "NewControl LIST_BOX\nPositionParameters 10 400 300 3 18\nAddString a^b 5\nAddString c\n"
+         "TextColorNumbers 4 7\nNewVerticalScroller 15\nEndControl\nThicknessRecalcElemOnScreen 2 1\n"
+         "EndControl\n"
          "EndDialog\n");
 }
 

@@ -6,8 +6,10 @@
 #include "dialogs/buttons.h"
 #include "dialogs/controls/button_spinner.h"
 #include "dialogs/controls/check_boxes.h"
+#include "dialogs/controls/combo_box.h"
 #include "dialogs/controls/edit_boxes.h"
 #include "dialogs/controls/group_box.h"
+#include "dialogs/controls/list_box.h"
 #include "dialogs/controls/scrollers.h"
 #include "dialogs/controls/sliders.h"
 #include "dialogs/controls/tab_control.h"
@@ -61,6 +63,8 @@ CORE::ARRAY<CONTROL_TYPE>& Types() {
         t.Add(CONTROL_TYPE{"SLIDER_VERTICAL", &Make<SLIDER_VERTICAL>});
         t.Add(CONTROL_TYPE{"PROGRESS_BAR", &Make<PROGRESS_BAR>});
         t.Add(CONTROL_TYPE{"TAB_CONTROL", &Make<TAB_CONTROL>});
+        t.Add(CONTROL_TYPE{"LIST_BOX", &Make<LIST_BOX>});
+        t.Add(CONTROL_TYPE{"COMBO_BOX", &Make<COMBO_BOX>});
         return t;
     }();
     return types;
