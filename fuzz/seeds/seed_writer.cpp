@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();
         SEEDS::WriteDialogDescriptionSeeds();
+        SEEDS::WriteMultibyteTextSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -60,5 +60,6 @@ void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteHelpPageSeeds();           // help_page
 void WriteQlnkPacketSeeds();         // qlnk_packet
 void WriteDialogDescriptionSeeds();  // dialog_description
+void WriteMultibyteTextSeeds();      // multibyte_text
 
 }  // namespace SEEDS

@@ -74,6 +74,18 @@ RECT BASE_CNTR::ScreenRect() const {
     return RECT{ClientToScreenX(left), ClientToScreenY(top), ClientToScreenX(right), ClientToScreenY(bottom)};
 }
 
+RECT BASE_CNTR::ClientToScreen(const RECT& r) const {
+    return RECT{ClientToScreenX(r.left), ClientToScreenY(r.top), ClientToScreenX(r.right),
+                ClientToScreenY(r.bottom)};
+}
+
+void BASE_CNTR::FillWithBackground(const RECT& screen) {
+    if (background.HasFile())
+        background.DrawUnits(screen);
+    else
+        FillRect(colour, screen);
+}
+
 void BASE_CNTR::MoveTo(int x, int y) {
     right += x - left;
     bottom += y - top;

@@ -73,6 +73,10 @@ public:
     void SetRect(const RECT& rect);
     // The rectangle in screen units (through the client conversions).
     RECT ScreenRect() const;
+    // A client rectangle in screen units.
+    RECT ClientToScreen(const RECT& r) const;
+    // The background picture over a screen rectangle, or the colour without one.
+    void FillWithBackground(const RECT& screen);
 
     int left = -1, top = -1, right = -1, bottom = -1;
     int enabled = 1;
@@ -114,6 +118,12 @@ public:
     virtual int GetTextAreaWidth() const { return 0; }
     virtual int OnPressChange(int, int, int) { return 1; }
     virtual int OnChanged() { return 1; }
+    // The input method's composition, for the focused control of the top
+    // dialog in the Japanese setting (text in the code page, cursor in bytes).
+    virtual int OnImeStartComposition() { return 1; }
+    virtual int OnImeChangeComposition(const char*, int) { return 1; }
+    virtual int OnImeFinishComposition(const char*) { return 1; }
+    virtual int OnImeCancelComposition() { return 1; }
 
     DIALOG* GetDialog() const;
     CONTROL* GetRootControl();

@@ -4,6 +4,15 @@
 #include <string>
 
 #include "dialogs/buttons.h"
+#include "dialogs/controls/button_spinner.h"
+#include "dialogs/controls/check_boxes.h"
+#include "dialogs/controls/combo_box.h"
+#include "dialogs/controls/edit_boxes.h"
+#include "dialogs/controls/group_box.h"
+#include "dialogs/controls/list_box.h"
+#include "dialogs/controls/scrollers.h"
+#include "dialogs/controls/sliders.h"
+#include "dialogs/controls/tab_control.h"
 #include "dialogs/dialog.h"
 #include "dialogs/drawing.h"
 #include "dialogs/key_args.h"
@@ -39,6 +48,23 @@ CORE::ARRAY<CONTROL_TYPE>& Types() {
         t.Add(CONTROL_TYPE{"BUTTON_DOWN_REACTION", &Make<BUTTON_DOWN_REACTION>});
         t.Add(CONTROL_TYPE{"BUTTON_TEXTURED_UP_REACTION", &Make<BUTTON_TEXTURED_UP_REACTION>});
         t.Add(CONTROL_TYPE{"BUTTON_TEXTURED_DOWN_REACTION", &Make<BUTTON_TEXTURED_DOWN_REACTION>});
+        t.Add(CONTROL_TYPE{"SIMPLE_EDIT_BOX", &Make<SIMPLE_EDIT_BOX>});
+        t.Add(CONTROL_TYPE{"SIMPLE_DIGITAL_EDIT_BOX", &Make<SIMPLE_DIGITAL_EDIT_BOX>});
+        t.Add(CONTROL_TYPE{"EDIT_BOX", &Make<EDIT_BOX>});
+        t.Add(CONTROL_TYPE{"DIGITAL_EDIT_BOX", &Make<DIGITAL_EDIT_BOX>});
+        t.Add(CONTROL_TYPE{"CHECK_BOX", &Make<CHECK_BOX>});
+        t.Add(CONTROL_TYPE{"RADIO_BUTTONS", &Make<RADIO_BUTTONS>});
+        t.Add(CONTROL_TYPE{"GROUP_BOX", &Make<GROUP_BOX>});
+        t.Add(CONTROL_TYPE{"BUTTON_SPINNER", &Make<BUTTON_SPINNER>});
+        t.Add(CONTROL_TYPE{"VERTICAL_SCROLLER", &Make<VERTICAL_SCROLLER>});
+        t.Add(CONTROL_TYPE{"UP_BUTTON_FOR_SCROLLER", &Make<UP_BUTTON_FOR_SCROLLER>});
+        t.Add(CONTROL_TYPE{"DOWN_BUTTON_FOR_SCROLLER", &Make<DOWN_BUTTON_FOR_SCROLLER>});
+        t.Add(CONTROL_TYPE{"SLIDER_HORIZONTAL", &Make<SLIDER_HORIZONTAL>});
+        t.Add(CONTROL_TYPE{"SLIDER_VERTICAL", &Make<SLIDER_VERTICAL>});
+        t.Add(CONTROL_TYPE{"PROGRESS_BAR", &Make<PROGRESS_BAR>});
+        t.Add(CONTROL_TYPE{"TAB_CONTROL", &Make<TAB_CONTROL>});
+        t.Add(CONTROL_TYPE{"LIST_BOX", &Make<LIST_BOX>});
+        t.Add(CONTROL_TYPE{"COMBO_BOX", &Make<COMBO_BOX>});
         return t;
     }();
     return types;

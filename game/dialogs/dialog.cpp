@@ -6,6 +6,7 @@
 
 #include "dialogs/description_reader.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/text/ime_composition.h"
 #include "dialogs/toolkit_host.h"
 #include "dialogs/units.h"
 
@@ -91,6 +92,8 @@ void DIALOG::Open() {
     visible = 1;
     if (previous != nullptr)
         previous->cursor.Hide();
+    if (JapaneseMode())
+        ImeCancelComposition();
     std::string line = "dialog opened: ";
     line += name.IsEmpty() ? "(unnamed)" : name.c_str();
     Host().Trace(line.c_str());
@@ -170,6 +173,34 @@ void DIALOG::Process(int flag) {
         screenshotRequest = 0;
     }
     cursor.Draw();
+}
+
+// The focused control of the top dialog, when composition reaches it.
+static CONTROL* ImeTarget(DIALOG& dialog) {
+    if (!JapaneseMode() || TopDialog() != &dialog || !dialog.enabled)
+        return nullptr;
+    CONTROL* c = dialog.focused;
+    return c != nullptr && c->enabled ? c : nullptr;
+}
+
+void DIALOG::Receive(DLG_IME_EVENT_START_COMPOSITION&) {
+    if (CONTROL* c = ImeTarget(*this))
+        c->OnImeStartComposition();
+}
+
+void DIALOG::Receive(DLG_IME_EVENT_CHANGE_COMPOSITION& event) {
+    if (CONTROL* c = ImeTarget(*this))
+        c->OnImeChangeComposition(event.text.c_str(), event.cursor);
+}
+
+void DIALOG::Receive(DLG_IME_EVENT_FINISH_COMPOSITION& event) {
+    if (CONTROL* c = ImeTarget(*this))
+        c->OnImeFinishComposition(event.text.c_str());
+}
+
+void DIALOG::Receive(DLG_IME_EVENT_CANCEL_COMPOSITION&) {
+    if (CONTROL* c = ImeTarget(*this))
+        c->OnImeCancelComposition();
 }
 
 void DIALOG::DrawFocusFrame(std::uint32_t frameColour, CONTROL* control, int margin, int frameThickness) {

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 
+#include "base/events/receivers.h"
 #include "core/containers/array.h"
 #include "dialogs/control.h"
+#include "dialogs/text/ime_events.h"
 
 namespace UI {
 
@@ -29,7 +31,11 @@ struct DIALOG_CURSOR {
     int visible = 1;
 };
 
-class DIALOG : public BASE_CNTR {
+class DIALOG : public BASE_CNTR,
+               public GAME::RECEIVER<DLG_IME_EVENT_START_COMPOSITION>,
+               public GAME::RECEIVER<DLG_IME_EVENT_CHANGE_COMPOSITION>,
+               public GAME::RECEIVER<DLG_IME_EVENT_FINISH_COMPOSITION>,
+               public GAME::RECEIVER<DLG_IME_EVENT_CANCEL_COMPOSITION> {
 public:
     DIALOG();
     explicit DIALOG(const RECT& rect);
@@ -40,6 +46,11 @@ public:
     int ReadKey(const char* key, const KEY_ARGS& args, GAME::TEXT_READER& reader,
                 DEFINE_TABLE& defines) override;
     void Process(int flag) override;
+    // The composition events, handed to the focused control (see control.h).
+    void Receive(DLG_IME_EVENT_START_COMPOSITION& event) override;
+    void Receive(DLG_IME_EVENT_CHANGE_COMPOSITION& event) override;
+    void Receive(DLG_IME_EVENT_FINISH_COMPOSITION& event) override;
+    void Receive(DLG_IME_EVENT_CANCEL_COMPOSITION& event) override;
 
     int OnMouseMove(int x, int y) override;
     int OnDoubleClick(int x, int y) override;

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog.h"
 #include "dialogs/drawing.h"
+#include "dialogs/text/ime_composition.h"
 #include "dialogs/toolkit_host.h"
 
 namespace UI {
@@ -55,6 +56,7 @@ void StartToolkit() {
     s.leftShift = s.rightShift = 0;
     s.screenWindowMode = 0;
     ReadKeyRepeatTimes();
+    ImeSetState(1, 1);
     Host().ResetSoundListener();
     Host().ToolkitUp(true);
 }
@@ -70,6 +72,7 @@ void ShutdownToolkit() {
     EmptyQueues();
     SetInputCapture(0);
     ClearSpriteBatch();
+    ImeRelease();
     s.up = false;
     Host().ToolkitUp(false);
 }
@@ -408,6 +411,7 @@ void ResetToolkit() {
     s.screenWindowMode = 0;
     ClearSpriteBatch();
     SetKeyRepeatTimes(500, 200);
+    ResetIme();
 }
 
 }  // namespace UI

@@ -1,14 +1,15 @@
 #pragma once
 
 // What the start-up steps, the transitions and the screens ask of the dialog
-// toolkit (dialogs described in text files, stacked, drawn over the game),
-// which is still to come: the shell installs the toolkit's interface at start.
+// toolkit (dialogs described in text files, stacked, drawn over the game,
+// the input method's composition, Japanese line breaking): the shell
+// installs the toolkit's interface at start.
 
 #include <cstdint>
 
 struct DIALOG_TOOLKIT {
     static constexpr const char* kInterfaceName = "DIALOG_TOOLKIT";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~DIALOG_TOOLKIT();
 
     virtual bool IsDialogOpen() = 0;
@@ -34,4 +35,8 @@ struct DIALOG_TOOLKIT {
     // characters kept whole (a toolkit without its own cut answers the whole
     // length: the caller then cuts byte by byte).
     virtual int JapaneseCut(const char* text, int width, int font) = 0;
+    // The bytes the first line of width takes by the Japanese line-breaking
+    // rules, the blanks before the next line included (the whole length
+    // when all fits; at least one character).
+    virtual int JapaneseLineLength(const char* text, int width, int font) = 0;
 };

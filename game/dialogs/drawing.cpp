@@ -169,6 +169,16 @@ int GetTextWidth(int font, const char* text) {
     return PixelsToUnitsX(Host().TextWidth(AdjustFontNumber(font), text));
 }
 
+void FillPixels(int x, int y, int width, int height, int colour) {
+    FlushSpriteBatch();
+    Host().FillPixels(x, y, width, height, colour);
+}
+
+void DrawLinePixels(int x1, int y1, int x2, int y2, int colour) {
+    FlushSpriteBatch();
+    Host().DrawLinePixels(x1, y1, x2, y2, colour);
+}
+
 void DrawText(int font, int colour, int x, int y, const char* text) {
     DrawTextPixels(font, colour, UnitsToPixelsX(x), UnitsToPixelsY(y), text);
 }

@@ -102,6 +102,14 @@ public:
         if (SCREEN_MANAGER* manager = ScreenManager())
             manager->DrawText(font, colour, x, y, text);
     }
+    void FillPixels(int x, int y, int width, int height, int colour) override {
+        if (SCREEN_MANAGER* manager = ScreenManager())
+            manager->FillRect(x, y, width, height, colour);
+    }
+    void DrawLinePixels(int x1, int y1, int x2, int y2, int colour) override {
+        if (SCREEN_MANAGER* manager = ScreenManager())
+            manager->DrawLine(x1, y1, x2, y2, colour);
+    }
     void FireDueTimedEvents(std::uint32_t now) override {
         if (static_cast<std::int32_t>(GAME::TIME_EVENTS::NextDueTime() - now) <= 0)
             GAME::TIME_EVENTS::Dispatch(now);

@@ -2,6 +2,7 @@
 
 #include "dialogs/drawing.h"
 #include "dialogs/toolkit_host.h"
+#include "dialogs/units.h"
 
 namespace UI {
 
@@ -55,6 +56,11 @@ void TEXTURE_DESC::Load() {
     TEXTURE_ANIMATION* loaded = Host().LoadPicture(file.c_str(), alphaFile.c_str());
     Release();
     picture_ = loaded;
+}
+
+void TEXTURE_DESC::DrawUnits(const RECT& s) {
+    Draw(UnitsToNdcX(static_cast<float>(s.left)), UnitsToNdcY(static_cast<float>(s.top)),
+         UnitsToNdcX(static_cast<float>(s.right)), UnitsToNdcY(static_cast<float>(s.bottom)));
 }
 
 void TEXTURE_DESC::Draw(float x1, float y1, float x2, float y2) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/text/strings.h"
+#include "dialogs/drawing.h"
 
 class TEXTURE_ANIMATION;
 
@@ -29,6 +30,8 @@ public:
     // Flushes the batch, then one textured rectangle over the NDC edges
     // (pushed out at the screen borders as the fills are).
     void Draw(float x1, float y1, float x2, float y2);
+    // The same over a rectangle of screen units.
+    void DrawUnits(const RECT& screen);
     TEXTURE_ANIMATION* Picture() const { return picture_; }
 
     CORE::STRING file;

@@ -74,6 +74,9 @@ public:
     virtual int TextWidth(int font, const char* text) = 0;
     virtual int FontHeight(int font) = 0;
     virtual void DrawText(int font, int colour, int x, int y, const char* text) = 0;
+    // A filled rectangle and a line of pixels in a palette colour.
+    virtual void FillPixels(int x, int y, int width, int height, int colour) = 0;
+    virtual void DrawLinePixels(int x1, int y1, int x2, int y2, int colour) = 0;
 
     // Fires the game clock's events due at now, when any is due.
     virtual void FireDueTimedEvents(std::uint32_t now) = 0;

@@ -16,21 +16,9 @@
 
 #include "base/events/receivers.h"
 #include "core/text/strings.h"
+#include "dialogs/text/ime_events.h"
 
 class SCREEN_MANAGER;
-
-// The dialog toolkit's composition events (texts in the program's code page).
-namespace UI {
-struct DLG_IME_EVENT_START_COMPOSITION {};
-struct DLG_IME_EVENT_CHANGE_COMPOSITION {
-    CORE::STRING text;
-    int cursor = 0;
-};
-struct DLG_IME_EVENT_FINISH_COMPOSITION {
-    CORE::STRING text;
-};
-struct DLG_IME_EVENT_CANCEL_COMPOSITION {};
-}  // namespace UI
 
 // (text, terminating character: 13 Enter, 27 Escape).
 using CHAT_LINE_CALLBACK = std::function<void(const char* text, int key)>;

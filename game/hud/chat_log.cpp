@@ -173,10 +173,11 @@ std::vector<std::string> CHAT_LOG::SplitMessage(const char* message) const {
     const bool japanese = StartOptions().japanese != 0;
     while (!text.empty() && static_cast<int>(lines.size()) < kLineSlots) {
         const int length = static_cast<int>(text.size());
-        // The toolkit's breaker for double-byte text; a toolkit that answers
-        // the whole text leaves the cut to the log's own split below.
+        // The toolkit's Japanese line breaker; a toolkit that answers the
+        // whole text leaves the cut to the log's own split below.
         const int cut =
-            japanese ? GAME::Use<DIALOG_TOOLKIT>().JapaneseCut(text.c_str(), textWidth_, TextFont()) : length;
+            japanese ? GAME::Use<DIALOG_TOOLKIT>().JapaneseLineLength(text.c_str(), textWidth_, TextFont())
+                     : length;
         if (cut < length) {
             const int take = std::clamp(cut, 0, std::min(length, maxLine));
             if (take == 0)

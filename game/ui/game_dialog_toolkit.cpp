@@ -4,6 +4,9 @@
 
 #include "dialogs/dialog_stack.h"
 #include "dialogs/message_dialog.h"
+#include "dialogs/text/ime_composition.h"
+#include "dialogs/text/multibyte_text.h"
+#include "dialogs/toolkit_host.h"
 #include "files/game_texts.h"
 #include "ui/lobby_boxes.h"
 
@@ -44,8 +47,36 @@ int GAME_DIALOG_TOOLKIT::LowMemoryAnswer() {
     return MessageDialogAnswer();
 }
 
-int GAME_DIALOG_TOOLKIT::JapaneseCut(const char* text, int, int) {
-    return static_cast<int>(std::strlen(text));
+void GAME_DIALOG_TOOLKIT::CreateImeSubscriber() {
+    UI::CreateImeSubscriber();
+}
+
+void GAME_DIALOG_TOOLKIT::ReleaseImeSubscriber() {
+    UI::ReleaseImeSubscriber();
+}
+
+void GAME_DIALOG_TOOLKIT::SwitchImeHandling(int first, int second) {
+    ImeAttach();
+    ImeSetState(first, second);
+    Host().Trace("input-method handling on");
+}
+
+void GAME_DIALOG_TOOLKIT::OpenInputMethod() {
+    ImeSetState(1, 1);
+}
+
+void GAME_DIALOG_TOOLKIT::CloseInputMethod() {
+    ImeRelease();
+}
+
+int GAME_DIALOG_TOOLKIT::JapaneseCut(const char* text, int width, int font) {
+    SetJapaneseMode(Host().JapaneseLanguage());
+    return CountFittingBytes(text, width, font);
+}
+
+int GAME_DIALOG_TOOLKIT::JapaneseLineLength(const char* text, int width, int font) {
+    SetJapaneseMode(Host().JapaneseLanguage());
+    return UI::JapaneseLineLength(text, width, font);
 }
 
 }  // namespace UI

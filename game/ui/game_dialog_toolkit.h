@@ -20,13 +20,17 @@ public:
     // 1639) and "go on" (2, game text 1638).
     void OpenLowMemoryNotice() override;
     int LowMemoryAnswer() override;
-    void CreateImeSubscriber() override {}
-    void ReleaseImeSubscriber() override {}
-    void SwitchImeHandling(int, int) override {}
-    // No input-method window of the game's own yet: the chat line types without one.
-    void OpenInputMethod() override {}
-    void CloseInputMethod() override {}
+    void CreateImeSubscriber() override;
+    void ReleaseImeSubscriber() override;
+    // Manages the input method from now on and sets its state (restore, cancel).
+    void SwitchImeHandling(int first, int second) override;
+    // The input method opened as it was last left, composition cancelled;
+    // closed again with its state remembered.
+    void OpenInputMethod() override;
+    void CloseInputMethod() override;
+    // Whole characters that fit (double-byte ones kept whole), at least none.
     int JapaneseCut(const char* text, int width, int font) override;
+    int JapaneseLineLength(const char* text, int width, int font) override;
 };
 
 }  // namespace UI

@@ -238,6 +238,14 @@ int WideToJapanese(const char16_t* source, int length, char* target, int capacit
 
 }  // namespace
 
+char16_t BestFitNarrow(char16_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        return static_cast<char16_t>(c - 0xFF01 + 0x21);
+    if (c == 0x3000)
+        return u' ';
+    return c;
+}
+
 bool IsJapaneseLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }

@@ -32,6 +32,11 @@ int WideToMultiByte(unsigned codePage, const char16_t* source, int length, char*
 int MultiByteToWide(const char* source, int length, char16_t* target, int capacity);
 int WideToMultiByte(const char16_t* source, int length, char* target, int capacity, char defaultChar = '?');
 
+// The best-fit narrowing the system applies on a conversion to a code page
+// that lacks the character: the full-width ASCII forms (U+FF01-U+FF5E) and
+// the ideographic space become their ASCII characters; others stay.
+char16_t BestFitNarrow(char16_t c);
+
 // The lead bytes of code page 932's double-byte characters (0x81-0x9F,
 // 0xE0-0xFC): the one table the whole program steps through Japanese text by.
 bool IsJapaneseLeadByte(unsigned char byte);

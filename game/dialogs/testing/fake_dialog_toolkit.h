@@ -25,6 +25,7 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     std::function<void()> openInputMethod;
     std::function<void()> closeInputMethod;
     std::function<int(const char* text, int width, int font)> japaneseCut;
+    std::function<int(const char* text, int width, int font)> japaneseLineLength;
 
     void Clear() { *this = FAKE_DIALOG_TOOLKIT(); }
 
@@ -52,6 +53,10 @@ struct FAKE_DIALOG_TOOLKIT : DIALOG_TOOLKIT {
     }
     int JapaneseCut(const char* text, int width, int font) override {
         return japaneseCut ? japaneseCut(text, width, font) : static_cast<int>(std::strlen(text));
+    }
+    int JapaneseLineLength(const char* text, int width, int font) override {
+        return japaneseLineLength ? japaneseLineLength(text, width, font)
+                                  : static_cast<int>(std::strlen(text));
     }
 
 private:

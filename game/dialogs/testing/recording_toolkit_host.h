@@ -99,6 +99,14 @@ public:
         Log("text " + std::to_string(font) + " " + std::to_string(colour) + " " + std::to_string(x) + " " +
             std::to_string(y) + " " + text);
     }
+    void FillPixels(int x, int y, int width, int height, int colour) override {
+        Log("fill " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+            std::to_string(height) + " " + std::to_string(colour));
+    }
+    void DrawLinePixels(int x1, int y1, int x2, int y2, int colour) override {
+        Log("line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+            std::to_string(y2) + " " + std::to_string(colour));
+    }
     void FireDueTimedEvents(std::uint32_t time) override { Log("timed " + std::to_string(time)); }
     void UpdateSounds() override { Log("sounds"); }
     void ResetSoundListener() override { Log("listener"); }

@@ -4,6 +4,13 @@
 #include <string>
 
 #include "dialogs/buttons.h"
+#include "dialogs/controls/button_spinner.h"
+#include "dialogs/controls/check_boxes.h"
+#include "dialogs/controls/edit_boxes.h"
+#include "dialogs/controls/group_box.h"
+#include "dialogs/controls/scrollers.h"
+#include "dialogs/controls/sliders.h"
+#include "dialogs/controls/tab_control.h"
 #include "dialogs/description_reader.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
@@ -156,6 +163,56 @@ TEST(DescriptionFile, TokenizerIsReentrant) {
     EXPECT_EQ(a.Next(UI::kTokenDelimiters, true), nullptr);
     UI::TOKENIZER kept("a\\,b");
     EXPECT_STREQ(kept.Next(UI::kTokenDelimiters, false), "a\\,b");
+}
+
+}  // namespace
+
+namespace {
+
+// Every control kind of the toolkit is made by its type keyword, with its keys.
+TEST(DescriptionFile, TheTypeKeywordsMakeEveryControlKind) {
+    RECORDING_HOST host;
+    auto* dialog = new UI::DIALOG("D");
+    Read(*dialog,
+         "Dialog D\n"
+         "NewControl EDIT_BOX Name\nPosition 10 10 200 30\nMaxStringLength 4\nOnlyAsciiImeInput\nEndControl\n"
+         "NewControl CHECK_BOX Check\nCheckColorNumber 3\nEndControl\n"
+         "NewControl RADIO_BUTTONS Radio\nButton 10 100 30 120\nButton 40 100 60 120\nEndControl\n"
+         "NewControl GROUP_BOX Group\nTextString A^group\nEndControl\n"
+         "NewControl BUTTON_SPINNER Spin\nPressPauseTime 300\nPressRunTime 50\nEndControl\n"
+         "NewControl VERTICAL_SCROLLER Scroll\nPosition 400 10 415 209\nNewButtonUp\nPressReactionTime 70\n"
+         "EndControl\nEndControl\n"
+         "NewControl SLIDER_VERTICAL Slide\nScrollRange 0 10\nPageLength 3\nEndControl\n"
+         "NewControl PROGRESS_BAR Bar\nProgressRange 0 5\nEndControl\n"
+         "NewControl TAB_CONTROL Tabs\nItems one two^words\nItems three\nEndControl\n"
+         "NewControl SIMPLE_EDIT_BOX Simple\nEndControl\nNewControl DIGITAL_EDIT_BOX Digits\nEndControl\n"
+         "NewControl SIMPLE_DIGITAL_EDIT_BOX SimpleDigits\nEndControl\n"
+         "NewControl SLIDER_HORIZONTAL Across\nEndControl\n"
+         "EndDialog\n");
+    auto* edit = dynamic_cast<UI::EDIT_BOX*>(dialog->FindControl("Name"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength, 4);
+    EXPECT_EQ(edit->onlySingleByte, 1);
+    EXPECT_EQ(dynamic_cast<UI::CHECK_BOX*>(dialog->FindControl("Check"))->checkColour, 3);
+    EXPECT_EQ(dynamic_cast<UI::RADIO_BUTTONS*>(dialog->FindControl("Radio"))->buttons.Count(), 2);
+    EXPECT_STREQ(dynamic_cast<UI::GROUP_BOX*>(dialog->FindControl("Group"))->caption.GetText().c_str(),
+                 "A group");
+    EXPECT_EQ(dynamic_cast<UI::BUTTON_SPINNER*>(dialog->FindControl("Spin"))->firstDelay, 300);
+    auto* scroller = dynamic_cast<UI::VERTICAL_SCROLLER*>(dialog->FindControl("Scroll"));
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_NE(scroller->upButton, nullptr);
+    EXPECT_EQ(scroller->upButton->reactionTime, 70);
+    EXPECT_EQ(dynamic_cast<UI::SLIDER_BASE*>(dialog->FindControl("Slide"))->maximum, 10);
+    EXPECT_EQ(dynamic_cast<UI::PROGRESS_BAR*>(dialog->FindControl("Bar"))->maximum, 5);
+    auto* tabs = dynamic_cast<UI::TAB_CONTROL*>(dialog->FindControl("Tabs"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->items.Count(), 3);
+    EXPECT_STREQ(tabs->items[1].caption.c_str(), "two words");
+    for (const char* name : {"Simple", "Digits", "SimpleDigits", "Across"})
+        EXPECT_NE(dialog->FindControl(name), nullptr) << name;
+    // The dialog draws them all and closes with its members.
+    UI::ProcessDialogs();
+    UI::CloseAllDialogs();
 }
 
 }  // namespace

@@ -210,8 +210,9 @@ TEST_F(ChatLogTest, JapaneseTextIsSplitByTheToolkitOrCutAtWholeCharacters) {
     EXPECT_EQ(log.SplitMessage(text.c_str()), (std::vector<std::string>{std::string(38, 'a'),
                                                                         "\x82\xa0"
                                                                         "bb"}));
-    HUD_TEST::Dialogs().japaneseCut = [](const char*, int width, int) { return width / 100; };
+    HUD_TEST::Dialogs().japaneseLineLength = [](const char*, int width, int) { return width / 100; };
     EXPECT_EQ(log.SplitMessage("abcdefg"), (std::vector<std::string>{"abc", "def", "g"}));
+    HUD_TEST::Dialogs().japaneseLineLength = nullptr;
     StartOptions() = START_OPTIONS();
 }
 

@@ -23,11 +23,11 @@
 void ParseGameCommandLine(const std::vector<std::string>& arguments) {
     GAME::SetProgramName("Skyrend 3.5");
     GAME::SetReportHook(&ReportFatalToHook);
-    GAME::Use<DIALOG_TOOLKIT>().CreateImeSubscriber();
     AppState().alwaysRun = 1;
     StartOptions().clientKind = 2;
     ApplyCommandLineOptions(arguments);
     if (StartOptions().japanese != 0) {
+        GAME::Use<DIALOG_TOOLKIT>().CreateImeSubscriber();
         SetCurrentImeParser("MIN");
         GAME::Use<DIALOG_TOOLKIT>().SwitchImeHandling(0, 0);
     }

@@ -117,6 +117,20 @@ TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
     EXPECT_GE(fogOn, 1);
 }
 
+// "/Japan" makes the dialogs' input-method subscriber and switches their
+// handling of the input method on at start; the debug log tells both.
+TEST_F(ProgramTest, JapaneseStartSwitchesTheDialogsInputMethodHandlingOn) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5", "/Japan"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t created = run.output.find("input-method subscriber created");
+    const std::size_t on = run.output.find("input-method handling on");
+    ASSERT_NE(created, std::string::npos) << run.output;
+    ASSERT_NE(on, std::string::npos) << run.output;
+    EXPECT_LT(created, on);
+}
+
 // With "/Net" and no server the failure notice opens in a real box; a
 // scripted click on its button (the box's cancel button at units 399, 337:
 // pixels 320, 270 of the 640 x 480 headless screen) closes it and the program

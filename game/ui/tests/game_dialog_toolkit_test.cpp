@@ -5,6 +5,8 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/testing/recording_toolkit_host.h"
+#include "dialogs/text/ime_composition.h"
+#include "screen2d/keys/ime_parsers.h"
 
 namespace {
 
@@ -35,6 +37,50 @@ TEST(GameDialogToolkit, LowMemoryNoticeAnswers) {
         EXPECT_FALSE(toolkit.IsDialogOpen()) << c.button;
         EXPECT_EQ(toolkit.LowMemoryAnswer(), c.answer) << c.button;
     }
+}
+
+// The screen messages' cut and the chat log's breaker keep double-byte
+// characters whole in the Japanese setting (the recording host's font: 8
+// pixels a byte), whether or not a dialog brought the toolkit up.
+TEST(GameDialogToolkit, JapaneseCutsKeepDoubleByteCharactersWhole) {
+    UI_TESTING::RECORDING_HOST host;
+    UI::GAME_DIALOG_TOOLKIT toolkit;
+    host.japanese = true;
+    const char* text = "a\x82\xa0\x82\xa2 bc";
+    EXPECT_EQ(toolkit.JapaneseCut(text, 16, 1), 1);
+    EXPECT_EQ(toolkit.JapaneseCut(text, 24, 1), 3);
+    EXPECT_EQ(toolkit.JapaneseCut(text, 1000, 1), 8);
+    EXPECT_EQ(toolkit.JapaneseLineLength(text, 40, 1), 6);
+    host.japanese = false;
+    EXPECT_EQ(toolkit.JapaneseCut(text, 16, 1), 2);
+    UI::SetJapaneseMode(false);
+}
+
+// The start of the Japanese setting: the subscriber once, then the input
+// method managed from there on (the chat line opens and closes it).
+TEST(GameDialogToolkit, InputMethodHandlingIsSwitchedOnAndTheSubscriberMadeOnce) {
+    UI_TESTING::RECORDING_HOST host;
+    UI::GAME_DIALOG_TOOLKIT toolkit;
+    IME_PARSER_MIN parser;
+    UI::SetImeParser(&parser);
+    toolkit.CreateImeSubscriber();
+    UI::IME_SUBSCRIBER* first = UI::ImeSubscriber();
+    ASSERT_NE(first, nullptr);
+    toolkit.CreateImeSubscriber();
+    EXPECT_EQ(UI::ImeSubscriber(), first);
+    EXPECT_FALSE(UI::ImeManaged());
+    parser.Open();
+    toolkit.SwitchImeHandling(0, 0);
+    EXPECT_TRUE(UI::ImeManaged());
+    EXPECT_EQ(host.Count("trace input-method"), 2);
+    toolkit.CloseInputMethod();
+    EXPECT_FALSE(parser.IsOpen());
+    toolkit.OpenInputMethod();
+    EXPECT_TRUE(parser.IsOpen());
+    toolkit.ReleaseImeSubscriber();
+    EXPECT_EQ(UI::ImeSubscriber(), nullptr);
+    UI::SetImeParser(nullptr);
+    parser.Close();
 }
 
 }  // namespace
