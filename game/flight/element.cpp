@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flight/fast_maths.h"
+#include "flight/fuel_tank.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
 #include "flight/plane_physics.h"
@@ -68,6 +69,8 @@ int RecordSize(std::int32_t recordType) {
 PLN_ELEM* MakeRecordElement(std::int32_t recordType, PLN_ELEM* parentElement, PLN_PHYS* ownerModel) {
     if (recordType < kElemWing || recordType > kElemGearLeg)
         return nullptr;
+    if (recordType == kElemFuelTank)
+        return new PLN_FUEL(parentElement, ownerModel);
     // The element classes take over their types as they come; until then an
     // element of the base class holds the record.
     PLN_ELEM* element = new PLN_ELEM(parentElement, ownerModel, kElemPlaceholder);
