@@ -33,6 +33,11 @@ float DistanceToLineXZ(const VECTOR3& p, const VECTOR3& a, const VECTOR3& b);
 // Twice the area of the triangle a, b, c in the x-z plane.
 float TwiceAreaXZ(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c);
 
+// 1 / x, 0 for 0 (an inverse stored beside a value that may be missing).
+inline float InverseOrZero(float x) {
+    return x != 0.0f ? 1.0f / x : 0.0f;
+}
+
 inline float Sign(float x) {
     return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
 }

@@ -66,10 +66,6 @@ void Adopt(PLN_ELEM& element, PLN_PHYS& root) {
     }
 }
 
-float InverseOrZero(float value) {
-    return value != 0.0f ? 1.0f / value : 0.0f;
-}
-
 }  // namespace
 
 PLN_PHYS::PLN_PHYS(const PLN_PHYS_DATA* typeData) : PLN_ELEM(nullptr, nullptr, kElemFlightModel) {
@@ -327,9 +323,9 @@ void PLN_PHYS::TakeInertias() {
     yawInertia = 0.4f * data->Float(AT::kInertiaYaw);
     rollInertia = data->Float(AT::kInertiaRoll);
     pitchInertia = data->Float(AT::kInertiaPitch);
-    inverseYawInertia = InverseOrZero(yawInertia);
-    inverseRollInertia = InverseOrZero(rollInertia);
-    inversePitchInertia = InverseOrZero(pitchInertia);
+    inverseYawInertia = FLIGHT::InverseOrZero(yawInertia);
+    inverseRollInertia = FLIGHT::InverseOrZero(rollInertia);
+    inversePitchInertia = FLIGHT::InverseOrZero(pitchInertia);
 }
 
 void PLN_PHYS::SetIntactSections() {
@@ -393,7 +389,7 @@ bool PLN_PHYS::Setup(const PLN_PHYS_DATA* typeData) {
     if (fuelLoad > capacity)
         fuelLoad = capacity;
     fuel = fuelInTanks = totalFuel = fuelAndLoadB = fuelLoad;
-    fuelCapacityInv = capacity != 0.0f ? 1.0f / capacity : InverseOrZero(fuelLoad);
+    fuelCapacityInv = capacity != 0.0f ? 1.0f / capacity : FLIGHT::InverseOrZero(fuelLoad);
     MatchFuelGroups();
 
     if (!MakeEngines() || !MakeMounting())
@@ -454,7 +450,7 @@ void PLN_PHYS::ResetState() {
     negativeGLoad = 0.0f;
     UpdateMassAndFuel();
     mass = data->Float(AT::kEmptyMass);
-    inverseMass = InverseOrZero(mass);
+    inverseMass = FLIGHT::InverseOrZero(mass);
     if (mounting_ != nullptr)
         mounting_->ResetMounting();
     for (float& m : cargoMass) m = 0.0f;
@@ -468,7 +464,7 @@ void PLN_PHYS::UpdateMassAndFuel() {
         fuel = 1.0f;
     fuelInTanks = fuel;
     fuelAndLoadB = fuel + initialDropTankFuel[0] + initialDropTankFuel[1] + initialDropTankFuel[2];
-    fuelCapacityInv = capacity != 0.0f ? 1.0f / capacity : InverseOrZero(fuelLoad);
+    fuelCapacityInv = capacity != 0.0f ? 1.0f / capacity : FLIGHT::InverseOrZero(fuelLoad);
     bool flagA = false, flagB = false;
     float* cap = fuelGroupCapacity;
     float* content = fuelGroupContent;

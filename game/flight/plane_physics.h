@@ -119,6 +119,22 @@ struct PLN_PHYS_FIELDS {
     float flightTime = 0.0f;
     FLIGHT::ATTITUDE attitude;
 
+    // Velocities and air data (world axes unless body is said).
+    VECTOR3 groundVelocity{0.0f, 0.0f, 0.0f};
+    VECTOR3 airVelocity{0.0f, 0.0f, 0.0f};
+    VECTOR3 bodyVelocity{0.0f, 0.0f, 0.0f};
+    float groundSpeed = 0.0f;
+    float speedOfSound = 340.0f;
+    float mach = 0.0f;
+    float weight = 0.0f;
+
+    // Forces of the step that the load factor reads (N).
+    float tailLift = 0.0f, leftWingLift = 0.0f, rightWingLift = 0.0f;
+    float finSideForce = 0.0f, rudderSideForce = 0.0f, groundSideLoad = 0.0f;
+    VECTOR3 force{0.0f, 0.0f, 0.0f};
+    float wheelDragTotal = 0.0f;
+    float rollInput = 0.0f;
+
     // Load factor.
     float lateralLoad = 0.0f, loadFactor = 0.0f, longitudinalLoad = 0.0f;
     float smoothedLoad = 1.0f;
@@ -172,6 +188,22 @@ public:
     void RegisterFuelTank(PLN_FUEL* tank);
 
     PLN_MOUNTING* Mounting() const { return mounting_.get(); }
+
+    // Option switching: mode 0..2 (another is 3; bit 0 realistic, bit 1
+    // simulated here); without options the realistic or arcade defaults
+    // with the fuel switch flagA and the ammunition multiplier valueB.
+    void ConfigureOptions(int mode, const PLN_PHYS_OPTIONS* options, int flagA, int valueB);
+    void ApplyOptions(const PLN_PHYS_OPTIONS& options, int flagA, int valueB);
+    // On the ground: ground-mode bits 0x100 (mode 2) or 0x200 (mode 1); answers groundFlags.
+    std::uint16_t SetGroundMode(int mode);
+    // A plane on a moving deck; true when it stands on the ground.
+    bool SetPlatformMotion(const VECTOR3& velocity, const VECTOR3& axis, bool flagA, bool flagB);
+    void ClearPlatformMotion();
+    // The inertias (and for the wings the ailerons and condition) after damage.
+    void UpdateFuselageDamageEffects();
+    void UpdateWingDamageEffects();
+    // The load vector, its smoothed length and the ring of 50 (two steps in eight).
+    void UpdateLoadFactor();
 
 private:
     bool CheckData(const PLN_PHYS_DATA& d);
