@@ -191,13 +191,13 @@ TEST_F(PhysData, LoadReadsTheTypesFileAndReleases) {
 
 TEST_F(PhysData, AMissingShortOrBadlyNamedTypeIsFatal) {
     MountImage("PLANES\\PHYS\\SHORT_P.TXP", std::string(956, '\0'));
-    const char* const names[] = {"T", "SHORT", "..\\SHORT", "", "A B", std::string(65, 'A').c_str()};
+    const std::string names[] = {"T", "SHORT", "..\\SHORT", "", "A B", std::string(65, 'A')};
     const std::string expected[] = {
         "Invalid physics data:T",         "Invalid physics data:SHORT",
         "Invalid physics data:..\\SHORT", "Invalid physics data:",
         "Invalid physics data:A B",       "Invalid physics data:" + std::string(64, 'A')};
     for (int i = 0; i < 6; ++i) {
-        const std::string name = i == 5 ? std::string(65, 'A') : names[i];
+        const std::string& name = names[i];
         const SERVICES_TESTING::FATAL_REPORT report = SERVICES_TESTING::CatchFatal([&] {
             PLN_PHYS_DATA_FILE file;
             file.Load(name.c_str());
