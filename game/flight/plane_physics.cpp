@@ -437,7 +437,7 @@ void PLN_PHYS::ResetState() {
     lowAltitude = 1.0f;
     airDensity = 1.225f;
     groundGrip = 1.0f;
-    stepCount = 0;
+    stepCount = airSteps = groundSteps = 0;
     flightTime = 0.0f;
     TakeTypeAreas();
     TakeInertias();

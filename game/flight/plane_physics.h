@@ -116,6 +116,8 @@ struct PLN_PHYS_FIELDS {
     float airDensity = 1.225f;
     float stepLength = 0.02f;
     std::uint32_t stepCount = 0;
+    std::uint32_t airSteps = 0;
+    std::uint32_t groundSteps = 0;
     float flightTime = 0.0f;
     FLIGHT::ATTITUDE attitude;
 
@@ -202,6 +204,9 @@ public:
     // The inertias (and for the wings the ailerons and condition) after damage.
     void UpdateFuselageDamageEffects();
     void UpdateWingDamageEffects();
+    // Adds n to the step counters (a replica correcting its time); a
+    // counter not larger than |n| of a negative n becomes 0.
+    void ShiftStepCounters(int n);
     // The load vector, its smoothed length and the ring of 50 (two steps in eight).
     void UpdateLoadFactor();
 

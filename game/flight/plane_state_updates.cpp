@@ -140,6 +140,22 @@ void PLN_PHYS::UpdateWingDamageEffects() {
         condition = 0.0f;
 }
 
+void PLN_PHYS::ShiftStepCounters(int n) {
+    if (n == 0)
+        return;
+    if (n > 0) {
+        const auto add = static_cast<std::uint32_t>(n);
+        stepCount += add;
+        fireSteps += add;
+        (flightState == 1 || flightState == 2 ? airSteps : groundSteps) += add;
+    } else {
+        const std::uint32_t less = static_cast<std::uint32_t>(-static_cast<std::int64_t>(n));
+        for (std::uint32_t* counter : {&stepCount, &fireSteps, &airSteps, &groundSteps})
+            *counter = *counter > less ? *counter - less : 0u;
+    }
+    flightTime = static_cast<float>(stepCount) * stepLength;
+}
+
 void PLN_PHYS::UpdateLoadFactor() {
     const float inverseWeight = FLIGHT::InverseOrZero(weight);
     if (flightState == 1 || flightState == 2) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "flight/atmosphere.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
@@ -109,6 +111,26 @@ TEST(PlaneStateUpdates, TheLoadRingTakesTwoStepsInEight) {
     model.flightState = 0;  // on the ground: the pitch's cosine
     model.UpdateLoadFactor();
     EXPECT_EQ(model.loadFactor, 1.0f);
+}
+
+TEST(PlaneStateUpdates, StepCountersShift) {
+    PLN_PHYS model;
+    model.stepCount = 3;
+    model.fireSteps = 10;
+    model.groundSteps = 2;
+    model.ShiftStepCounters(-5);
+    EXPECT_EQ(model.stepCount, 0u);
+    EXPECT_EQ(model.fireSteps, 5u);
+    EXPECT_EQ(model.groundSteps, 0u);
+    EXPECT_EQ(model.flightTime, 0.0f);
+    model.flightState = 1;
+    model.ShiftStepCounters(50);
+    EXPECT_EQ(model.stepCount, 50u);
+    EXPECT_EQ(model.airSteps, 50u);
+    EXPECT_EQ(model.groundSteps, 0u);
+    EXPECT_FLOAT_EQ(model.flightTime, 1.0f);
+    model.ShiftStepCounters(std::numeric_limits<int>::min());
+    EXPECT_EQ(model.stepCount, 0u);
 }
 
 TEST(PlaneStateUpdates, InertiasAndConditionAfterWingDamage) {
