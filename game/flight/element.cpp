@@ -197,7 +197,9 @@ bool PLN_ELEM::ApplyHit(float damage, int, const VECTOR3*) {
                 child->Destroy();
         return true;
     }
-    float loss = damage * static_cast<float>(100 - 5 * OwnerPlaneClass()) / static_cast<float>(hitPoints);
+    // In floats: a plane class read from data may be any number.
+    const float planeClass = static_cast<float>(OwnerPlaneClass());
+    float loss = damage * (100.0f - 5.0f * planeClass) / static_cast<float>(hitPoints);
     if (!(loss > 0.1f))
         loss = 0.1f;
     strength -= loss;
@@ -237,7 +239,7 @@ bool PLN_ELEM::ApplyBlast(float damage, int kind, const VECTOR3* point) {
     if (OwnerInvulnerable() || !(damage > 0.0f))
         return false;
     const int threshold = static_cast<int>(FLIGHT::Draw() % 100u);
-    const float nearness = static_cast<float>(OwnerPlaneClass() + 1) * 0.1f;
+    const float nearness = (static_cast<float>(OwnerPlaneClass()) + 1.0f) * 0.1f;
     const int count = childCount;
     int sum = 0;
     bool childHit = false;

@@ -175,7 +175,7 @@ bool PLN_PHYS::CheckData(const PLN_PHYS_DATA& d) {
     const int positives[] = {AT::kEmptyMass, AT::kInertiaYaw, AT::kInertiaRoll, AT::kInertiaPitch,
                              AT::kWingArea,  AT::kSpan,       AT::kStallSpeed,  AT::kCruiseSpeed};
     bool good = d.Holds(0, PHYS_FIELD::kHeaderSize) && d.ElementCount() <= kMaxChildren &&
-                d.Uint8(AT::kEngineCount) <= kEngineSlots;
+                d.Uint8(AT::kEngineCount) <= kEngineSlots && d.PlaneClass() >= 0 && d.PlaneClass() <= 5;
     for (const int at : positives) good = good && d.Float(at) > 0.0f && d.Float(at) < 1e30f;
     if (!good)
         FLIGHT::SetPhysicsError(FLIGHT::kInvalidSourceData);

@@ -81,6 +81,8 @@ TEST_F(PlaneSetup, ErrorCodesOfAFailedSetUp) {
     negativeInertia.Set("inertiaRoll", -1);
     PHYS_DATA_WRITER noCruise = Type();
     noCruise.Set("cruiseSpeed", 0);
+    PHYS_DATA_WRITER unknownClass = Type();
+    unknownClass.Set("planeClass", 6);
     PHYS_DATA_WRITER manyElements = Type();
     for (int i = 0; i < 14; ++i) manyElements.AddElement(Element(6, static_cast<std::uint16_t>(i)));
     const CASE cases[] = {
@@ -90,6 +92,7 @@ TEST_F(PlaneSetup, ErrorCodesOfAFailedSetUp) {
         {"no empty mass", noMass, FLIGHT::kInvalidSourceData},
         {"a negative inertia", negativeInertia, FLIGHT::kInvalidSourceData},
         {"no cruise speed", noCruise, FLIGHT::kInvalidSourceData},
+        {"plane class 6", unknownClass, FLIGHT::kInvalidSourceData},
         {"17 top-level elements", manyElements, FLIGHT::kInvalidSourceData},
     };
     for (const CASE& c : cases) {
