@@ -163,9 +163,9 @@ public:
     // Builds the model from a type's data: the element tree, the undercarriage
     // times, the fuel groups, the engines and the mounting, then the reset.
     // False with an error code (FLIGHT::PhysicsErrorCode) on failure: -6 no
-    // data, -1 data out of its bounds (element or engine counts, masses,
-    // inertias, areas, speeds not positive), -4 an unknown element type, -5
-    // an unknown mounting type.
+    // data, -1 data out of its bounds (element or engine counts, a plane class
+    // outside 0 .. 5, masses, inertias, areas, speeds not positive), -4 an
+    // unknown element type, -5 an unknown mounting type.
     bool Setup(const PLN_PHYS_DATA* typeData);
     // The dynamic state back to a plane just set up.
     void ResetState();
