@@ -8,6 +8,7 @@
 #include "files/write_file_system.h"
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
+#include "gamedata/phys_data_writer.h"
 #include "gamedata/prepared_data.h"
 #include "seeds.h"
 
@@ -54,9 +55,36 @@ void WriteTextSeeds() {
     Save("game_texts", "lines.txt", GAMEDATA::PlainLines({"one", "", "three"}));
 }
 
+// A plane type's physics data: a wing with a gun, the fuselage with a tank,
+// and a type with a record under every top-level slot.
+void WritePhysicsSeeds() {
+    GAMEDATA::PHYS_DATA_WRITER writer;
+    writer.Set("planeClass", 1);
+    GAMEDATA::PHYS_ELEMENT wing, gun, fuselage, tank;
+    wing.type = 2, wing.id = 1;
+    gun.type = 5, gun.id = 1;
+    gun.tail["gunClass"] = {1};
+    wing.children = {gun};
+    fuselage.type = 3;
+    tank.type = 4, tank.id = 0x800;
+    tank.SetParamFloat(100.0f);
+    fuselage.children = {tank};
+    writer.AddElement(wing);
+    writer.AddElement(fuselage);
+    writer.SetMounting(GAMEDATA::PHYS_MOUNTING{});
+    std::string image, error;
+    if (writer.Write(&image, &error))
+        Save("physics_tree", "small.txp", image);
+    GAMEDATA::PHYS_DATA_WRITER full;
+    for (int i = 0; i < 16; ++i) full.AddElement(i % 2 == 0 ? wing : fuselage);
+    if (full.Write(&image, &error))
+        Save("physics_tree", "full.txp", image);
+}
+
 }  // namespace
 
 void WriteGameDataSeeds() {
+    WritePhysicsSeeds();
     WriteArchiveSeeds();
     WriteContainerSeeds();
     WriteTextSeeds();

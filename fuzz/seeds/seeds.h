@@ -27,7 +27,7 @@ void WriteTypedTextSeeds();          // typed_text
 void WriteRendererSeeds();           // dds_cube
 void WriteFontSeeds();               // font2
 void WriteGuiSeeds();                // gui_window_description, scene_explorer_intention
-void WriteGameDataSeeds();           // game_archive, game_container, game_texts
+void WriteGameDataSeeds();           // game_archive, game_container, game_texts, physics_tree
 void WriteTerrainSeeds();            // terrain_file, scene_farsh, worldfx_shadow_mesh
 void WriteGlyphFileSeeds();          // glyph_file
 void WriteSoundSeeds();              // game_wave
@@ -47,7 +47,7 @@ void WriteTypedTextSeeds();          // typed_text
 void WriteRendererSeeds();           // dds_cube
 void WriteFontSeeds();               // font2
 void WriteGuiSeeds();                // gui_window_description, terrain_intention
-void WriteGameDataSeeds();           // game_archive, game_container, game_texts
+void WriteGameDataSeeds();           // game_archive, game_container, game_texts, physics_tree
 void WriteTerrainSeeds();            // terrain_file, terrain_farsh, terrain_shadow_mesh
 void WriteGlyphFileSeeds();          // glyph_file
 void WriteSoundSeeds();              // game_wave

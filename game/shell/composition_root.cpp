@@ -16,6 +16,7 @@
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
+#include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
@@ -89,20 +90,6 @@ public:
     void RequestArenaList() override {}
     void RaiseStoredShutDown() override {}
     void DestroyShutDownInfo() override {}
-};
-
-// Without the flight model an option set is its level alone: the level in
-// the low bits of the first word and the record version 2.
-class NO_FLIGHT_MODEL : public PHYSICS_OPTIONS {
-public:
-    PACKED_PHYSICS_OPTIONS Defaults(int level) override {
-        PACKED_PHYSICS_OPTIONS form{};
-        form[0] = static_cast<std::uint8_t>(level == 0 || level == 1 ? level : 2);
-        form[4] = 2;
-        return form;
-    }
-    PACKED_PHYSICS_OPTIONS LoadLevel(int level) override { return Defaults(level); }
-    PACKED_PHYSICS_OPTIONS ReadFile(const char*, const PACKED_PHYSICS_OPTIONS& over) override { return over; }
 };
 
 // Without the planes module no plane type is listed.
@@ -319,7 +306,7 @@ struct PARTS {
     NO_MISSION_RUNTIME mission;
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
-    NO_FLIGHT_MODEL flightModel;
+    REALISM_OPTION_SETS flightModel;
     NO_PLANE_TYPE_LIST planeTypes;
     NO_SCRIPT_MISSION scriptMission;
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/word_scrambler.h"
+#include "gamedata/phys_data_writer.h"
 
 namespace GAMEDATA {
 
@@ -159,6 +160,12 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = Scrambled(PlainConfig(sections));
+    } else if (EndsWith(name, ".phys.txt")) {
+        // A plane type's physics data: "<type>.phys.txt" becomes "<type>_P.TXP".
+        PHYS_DATA_WRITER writer;
+        if (!ParsePhysSource(bytes, &writer, error) || !writer.Write(stored, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 9) + "_P.TXP";
     } else if (IsLineFileSource(name)) {
         *storedName = name;
         *stored = Scrambled(PlainLines(SplitSourceLines(bytes)));

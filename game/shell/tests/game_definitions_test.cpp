@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/read_file_system.h"
+#include "flight/realism_options.h"
 #include "shell/tests/app_test_support.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
@@ -51,6 +52,17 @@ TEST(GameDefinitions, AnswerFromTheCurrentDefinition) {
     CurrentGameDef()->camps->SetText("01234");
     CurrentGameDef()->camps->Parse();
     EXPECT_EQ(definitions.AllianceFlag(), 1) << "one group";
+    // Its three realism option sets, read from the option files it names.
+    const float overspeeds[3] = {1.5f, 1.1f, 1.0f};
+    const float gForces[3] = {0.75f, 0.8f, 1.0f};
+    for (int level = 0; level < 3; ++level) {
+        PLN_PHYS_OPTIONS options;
+        options.Unpack(back->physics[level]);
+        EXPECT_EQ(options.level, level);
+        EXPECT_FLOAT_EQ(options.overspeed, overspeeds[level]);
+        EXPECT_FLOAT_EQ(options.gForce, gForces[level]);
+        EXPECT_EQ(back->physics[level][4], 2);  // the packed form's version
+    }
 
     ASSERT_TRUE(definitions.ReadGameDefinition("GameDefs\\Channel.cfg"));
     EXPECT_EQ(CurrentGameDef()->timeZone, 240);

@@ -1,0 +1,225 @@
+#pragma once
+
+// The flight model of one plane: the root of its element tree (type 18) and
+// its own owner, the realism options it runs under (its second base), the
+// type's physics data, its engines, undercarriage mounting, fuel groups and
+// the state the step advances. The plane and the film plane derive from it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "flight/attitude_angles.h"
+#include "flight/element.h"
+#include "flight/realism_options.h"
+
+class PLN_MOUNTING;
+class PLN_FUEL;
+
+// The model's own plain fields (copied whole with the model).
+struct PLN_PHYS_FIELDS {
+    static constexpr int kEngineSlots = 4;
+    static constexpr int kTankSlots = 4;
+    static constexpr int kSections = 9;
+    static constexpr int kLoadRing = 50;
+
+    // Links (pointers into the model's own tree).
+    PLN_ELEM* engines[kEngineSlots] = {};
+    std::uint8_t engineCount = 0;
+    std::int32_t engineKind = 0;      // 2 jet, else propeller
+    std::uint8_t enginesOnWings = 0;  // the data's value; 2 with three engines
+    PLN_FUEL* fuelTanks[kTankSlots] = {};
+    std::uint8_t fuelTankCount = 0;
+    float cargoValue = 100.0f;
+
+    // Modes.
+    std::int32_t simMode = 0;
+    std::uint8_t realisticModel = 0;
+    std::uint8_t fuelBurn = 0;
+    std::uint8_t fullLoad = 0;
+    bool invulnerable = false;
+    std::int32_t flightState = 0;  // 0 rolling, 1 flying, 2 stalled, 3 standing, 4 and above finished
+
+    // Damage.
+    int planeClass = 0;  // 0 fighter, 1 to 4 bombers, 5 transport
+    float condition = 100.0f;
+    float pilotHealth = 100.0f;
+    std::int16_t crewAlive = 0;
+    std::uint32_t stateFlags = 0;
+    std::uint32_t lostPartsMask = 0;
+    std::uint32_t fireSteps = 0;
+    VECTOR3 effectPositions[8] = {};
+    float pendingSectionValues[kSections] = {};
+    float sectionValues[kSections] = {};
+    std::uint16_t pendingSectionMask = 0;
+    std::uint16_t brokenSectionMask = 0;
+    std::uint16_t everBrokenSectionMask = 0;
+
+    // Mass.
+    float mass = 0.0f;
+    float inverseMass = 1.0f;
+    float yawInertia = 0.0f, rollInertia = 0.0f, pitchInertia = 0.0f;
+    float inverseYawInertia = 0.0f, inverseRollInertia = 0.0f, inversePitchInertia = 0.0f;
+    float leftWingArea = 0.0f, rightWingArea = 0.0f;
+    float leftAileronArea = 0.0f, rightAileronArea = 0.0f;
+    float leftStabilizerArea = 0.0f, rightStabilizerArea = 0.0f;
+    float finAreas[3] = {};  // centre, left, right
+    float flapEffectiveness = 1.0f;
+
+    // Fuel: groups in the order A, B, D, C.
+    float fuelLoad = 0.0f;
+    float fuel = 0.0f;
+    float fuelGroupCapacity[4] = {};
+    float fuelGroupContent[4] = {};
+    float fuelInTanks = 0.0f;
+    float totalFuel = 0.0f;
+    float fuelAndLoadB = 0.0f;
+    float fuelCapacityInv = 0.0f;
+    std::uint8_t fuelLayout = 0;
+    float dropTankFuel[3] = {};
+    float initialDropTankFuel[3] = {};
+
+    // Undercarriage.
+    std::int16_t gearTimes[3] = {};
+    float gearRates[3] = {};
+
+    // Deck and ground.
+    VECTOR3 platformVelocity{0.0f, 0.0f, 0.0f};
+    VECTOR3 platformAxis{0.0f, 0.0f, 1.0f};
+    float deckHeight = 0.0f;
+    std::uint8_t onShipDeck = 0;
+    std::uint16_t groundFlags = 0;
+    float groundHeight = 0.0f;
+    VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};
+    float lowAltitude = 1.0f;
+    float groundGrip = 1.0f;
+    VECTOR3 surfaceRelVelocityWorld{0.0f, 0.0f, 0.0f};
+    VECTOR3 surfaceRelVelocity{0.0f, 0.0f, 0.0f};
+    float surfaceSpeed = 0.0f;
+    VECTOR3 windVelocity{0.0f, 0.0f, 0.0f};  // world; "wind" is the realism switch
+
+    // Type copies.
+    float groundForceScale = 0.0f;
+    std::uint8_t flapStageCount = 0;
+    float stallSpeed = 0.0f, inverseStallSpeed = 0.0f;
+    float cruiseSpeed = 0.0f, inverseCruiseSpeed = 0.0f;
+    float inverseSpan = 0.0f;
+    float inverseWingArea = 0.0f;
+    std::uint8_t hasElevatorTrimmer = 0, hasRudderTrimmer = 0, hasAileronTrimmer = 0, autoTrim = 0;
+    float stallAngles[4] = {};
+    float inducedDragFactor = 0.0f;
+    float fuelUseFactor = 0.0f;
+    std::int16_t group1Convergence = 0, group2Convergence = 0;
+    float tailPointOffset = 0.0f;
+
+    // Atmosphere, timing and attitude.
+    float airDensity = 1.225f;
+    float stepLength = 0.02f;
+    std::uint32_t stepCount = 0;
+    std::uint32_t airSteps = 0;
+    std::uint32_t groundSteps = 0;
+    float flightTime = 0.0f;
+    FLIGHT::ATTITUDE attitude;
+
+    // Velocities and air data (world axes unless body is said).
+    VECTOR3 groundVelocity{0.0f, 0.0f, 0.0f};
+    VECTOR3 airVelocity{0.0f, 0.0f, 0.0f};
+    VECTOR3 bodyVelocity{0.0f, 0.0f, 0.0f};
+    float groundSpeed = 0.0f;
+    float speedOfSound = 340.0f;
+    float mach = 0.0f;
+    float weight = 0.0f;
+
+    // Forces of the step that the load factor reads (N).
+    float tailLift = 0.0f, leftWingLift = 0.0f, rightWingLift = 0.0f;
+    float finSideForce = 0.0f, rudderSideForce = 0.0f, groundSideLoad = 0.0f;
+    VECTOR3 force{0.0f, 0.0f, 0.0f};
+    float wheelDragTotal = 0.0f;
+    float rollInput = 0.0f;
+
+    // Load factor.
+    float lateralLoad = 0.0f, loadFactor = 0.0f, longitudinalLoad = 0.0f;
+    float smoothedLoad = 1.0f;
+    float loadRing[kLoadRing] = {};
+    std::int8_t loadRingPos = 0;
+    float averageLoadFactor = 1.0f;
+
+    // Crew, cargo and payload release.
+    std::int32_t settleSteps = 0;
+    float negativeGLoad = 0.0f;
+    float cargoMass[3] = {};
+    std::int32_t cargoKind = 0;
+    std::int32_t bombSalvo = 1, bombsLeftInSalvo = 1, bombInterval = 5;
+};
+
+class PLN_PHYS : public PLN_ELEM, public PLN_PHYS_OPTIONS, public PLN_PHYS_FIELDS {
+public:
+    // Realistic options; no data until Setup (or the data given).
+    explicit PLN_PHYS(const PLN_PHYS_DATA* typeData = nullptr);
+    PLN_PHYS(const PLN_PHYS& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel);
+    ~PLN_PHYS() override;
+    PLN_ELEM* Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const override;
+
+    // Builds the model from a type's data: the element tree, the undercarriage
+    // times, the fuel groups, the engines and the mounting, then the reset.
+    // False with an error code (FLIGHT::PhysicsErrorCode) on failure: -6 no
+    // data, -1 data out of its bounds (element or engine counts, a plane class
+    // outside 0 .. 5, masses, inertias, areas, speeds not positive), -4 an
+    // unknown element type, -5 an unknown mounting type.
+    bool Setup(const PLN_PHYS_DATA* typeData);
+    // The dynamic state back to a plane just set up.
+    void ResetState();
+    // Deletes the tree, the mounting and the engine slots.
+    void RemoveParts();
+    // The fuel on board spread over the groups (and kept within 1 .. capacity).
+    void UpdateMassAndFuel();
+    // The text of the last set-up error.
+    std::string GetErrorText() const;
+
+    // Repair with recomputeMass: the tree, the engines and the mounting, then
+    // the model's damage state cleared.
+    void Repair(int recomputeMass) override;
+    bool IsDamaged() const override;
+    PLN_ELEM* FindDescendant(std::int32_t wantedType, std::uint16_t wantedId) override;
+
+    // The element tree of the data's top-level records below this model.
+    bool BuildElementTree();
+    // Enters an engine in the first empty slot; false when all are taken.
+    bool EnterEngine(PLN_ELEM* engine);
+    // A fuel tank's build: its capacity into its group, the tank into the list.
+    void RegisterFuelTank(PLN_FUEL* tank);
+
+    PLN_MOUNTING* Mounting() const { return mounting_.get(); }
+
+    // Option switching: mode 0..2 (another is 3; bit 0 realistic, bit 1
+    // simulated here); without options the realistic or arcade defaults
+    // with the fuel switch flagA and the ammunition multiplier valueB.
+    void ConfigureOptions(int mode, const PLN_PHYS_OPTIONS* options, int flagA, int valueB);
+    void ApplyOptions(const PLN_PHYS_OPTIONS& options, int flagA, int valueB);
+    // On the ground: ground-mode bits 0x100 (mode 2) or 0x200 (mode 1); answers groundFlags.
+    std::uint16_t SetGroundMode(int mode);
+    // A plane on a moving deck; true when it stands on the ground.
+    bool SetPlatformMotion(const VECTOR3& velocity, const VECTOR3& axis, bool flagA, bool flagB);
+    void ClearPlatformMotion();
+    // The inertias (and for the wings the ailerons and condition) after damage.
+    void UpdateFuselageDamageEffects();
+    void UpdateWingDamageEffects();
+    // Adds n to the step counters (a replica correcting its time); a
+    // counter not larger than |n| of a negative n becomes 0.
+    void ShiftStepCounters(int n);
+    // The load vector, its smoothed length and the ring of 50 (two steps in eight).
+    void UpdateLoadFactor();
+
+private:
+    bool CheckData(const PLN_PHYS_DATA& d);
+    void SpreadGearTimes();
+    void RegroupFourTanks();
+    void MatchFuelGroups();
+    bool MakeEngines();
+    bool MakeMounting();
+    void TakeTypeAreas();
+    void TakeInertias();
+    void SetIntactSections();
+
+    std::unique_ptr<PLN_MOUNTING> mounting_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+// Physics data images made with the data tool's writer, mounted in an
+// archive or held in memory, and scripted random draws.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "flight/phys_data.h"
+#include "flight/random_draws.h"
+#include "gamedata/phys_data_writer.h"
+
+namespace FLIGHT_TESTING {
+
+// Answers the scripted words in order while it lives (then the table random again).
+class SCRIPTED_DRAWS {
+public:
+    explicit SCRIPTED_DRAWS(std::vector<std::uint32_t> words) {
+        Words() = std::move(words);
+        Next() = 0;
+        previous_ = FLIGHT::SetDrawSource([]() -> std::uint32_t {
+            const std::size_t at = Next()++;
+            return at < Words().size() ? Words()[at] : 0u;
+        });
+    }
+    ~SCRIPTED_DRAWS() { FLIGHT::SetDrawSource(previous_); }
+    SCRIPTED_DRAWS(const SCRIPTED_DRAWS&) = delete;
+    SCRIPTED_DRAWS& operator=(const SCRIPTED_DRAWS&) = delete;
+    static std::size_t Taken() { return Next(); }
+
+private:
+    static std::vector<std::uint32_t>& Words() {
+        static std::vector<std::uint32_t> words;
+        return words;
+    }
+    static std::size_t& Next() {
+        static std::size_t next = 0;
+        return next;
+    }
+    FLIGHT::DRAW_SOURCE previous_;
+};
+
+inline GAMEDATA::PHYS_ELEMENT Element(std::int32_t type, std::uint16_t id, std::uint8_t hitChance = 25) {
+    GAMEDATA::PHYS_ELEMENT e;
+    e.type = type;
+    e.id = id;
+    e.hitChance = hitChance;
+    return e;
+}
+
+inline std::string Image(const GAMEDATA::PHYS_DATA_WRITER& writer) {
+    std::string image, error;
+    EXPECT_TRUE(writer.Write(&image, &error)) << error;
+    return image;
+}
+
+inline PLN_PHYS_DATA View(const std::string& image) {
+    PLN_PHYS_DATA data;
+    data.bytes = reinterpret_cast<const unsigned char*>(image.data());
+    data.size = image.size();
+    return data;
+}
+
+}  // namespace FLIGHT_TESTING
