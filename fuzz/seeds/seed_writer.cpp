@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();
+        SEEDS::WriteNetSeeds();
         SEEDS::WriteDialogDescriptionSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());

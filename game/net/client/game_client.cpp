@@ -71,6 +71,9 @@ VNET::VNET(LIBRARY& library, const OPTIONS& options)
 
 VNET::~VNET() {
     DeleteAllClients();
+    // Remote objects of clients never announced go with the client too.
+    const std::vector<OBJECT*> remaining = RemoteObjects();
+    for (OBJECT* object : remaining) DeleteObject(object);
     if (TheClient() == this)
         TheClient() = nullptr;
 }
