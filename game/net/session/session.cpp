@@ -120,6 +120,8 @@ void SESSION::Send(const std::uint8_t* message, int length) {
     // [1][code][fragments still to come][up to 1449 bytes]
     const int body = length - 1;
     const int pieces = (body + kFragmentData - 1) / kFragmentData;
+    if (pieces > 256)
+        return;  // the count of fragments to come is one byte
     std::uint8_t fragment[kMaxPacket];
     fragment[0] = 1;
     fragment[1] = message[0];
