@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();
+        SEEDS::WriteNetSeeds();
         SEEDS::WriteDialogDescriptionSeeds();
         SEEDS::WriteMultibyteTextSeeds();
     } catch (const CORE::Exception& error) {

@@ -39,6 +39,7 @@ void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script
 void WritePackedPositionSeeds();     // packed_positions, object_data
+void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table
 void WriteQlnkPacketSeeds();         // qlnk_packet
@@ -57,6 +58,7 @@ void WriteMapCoordSeeds();           // map_coords
 void WriteTerrainKeywordSeeds();     // terrain_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WritePackedPositionSeeds();     // packed_positions, object_data
+void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteQlnkPacketSeeds();         // qlnk_packet
 void WriteDialogDescriptionSeeds();  // dialog_description

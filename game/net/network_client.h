@@ -1,14 +1,14 @@
 #pragma once
 
 // What the start-up steps, the transitions and the shut-down ask of the
-// network client library and the game client (still to come): the shell
-// installs their interface at start.
+// network client library and the game client: the shell installs their
+// interface at start (net/client/game_network_client.h).
 
 #include <cstdint>
 
 struct NETWORK_CLIENT {
     static constexpr const char* kInterfaceName = "NETWORK_CLIENT";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~NETWORK_CLIENT();
 
     // True while the game client exists (a session is open or opening).
@@ -22,6 +22,8 @@ struct NETWORK_CLIENT {
     virtual bool Start() = 0;
     // True while sending is stopped (the connection is going down).
     virtual bool SendingStopped() = 0;
+    // True while the service has suspended the channel (messages are stored).
+    virtual bool SendingSuspended() = 0;
     virtual void Send(const std::uint8_t* bytes, int length) = 0;
     // True once the session's clock is synchronised with the server's.
     virtual bool TimeSynchronised() = 0;

@@ -1,5 +1,7 @@
 #include "net/session_clock.h"
 
+#include "net/session/session.h"
+
 #include "base/events/game_clock.h"
 
 namespace NET {
@@ -40,9 +42,9 @@ int SESSION::SyncTick(std::uint32_t frameLength, std::uint32_t* frameCount, std:
     return 1;
 }
 
-void InstallSessionClock(SESSION_CLOCK* clock) {
+void InstallSessionClock(SESSION_CLOCK* clock, std::uint32_t (*realTime)()) {
     Installed() = clock;
-    GAME::GAME_TIME::SetRealTimeHook(&SessionMilliseconds);
+    GAME::GAME_TIME::SetRealTimeHook(realTime != nullptr ? realTime : &SessionMilliseconds);
     GAME::GAME_TIME::SetSyncTickHook(&SESSION::SyncTick);
 }
 

@@ -18,16 +18,11 @@ public:
 // The network time in milliseconds: seconds x 1000 plus fraction x 1000 / 2^32.
 std::uint64_t NetworkMilliseconds(std::uint32_t seconds, std::uint32_t fraction);
 
-// Makes the clock the game clock's real-time hook and its frame-count source.
-void InstallSessionClock(SESSION_CLOCK* clock);
+// Makes the clock the game clock's real-time source (realTime, or the
+// clock's milliseconds when null) and its frame-count source
+// (SESSION::SyncTick, in net/session/session.h).
+void InstallSessionClock(SESSION_CLOCK* clock, std::uint32_t (*realTime)() = nullptr);
 void RemoveSessionClock();
-
-struct SESSION {
-    // 1 with the frame count T / frameLength and T rounded down to a whole
-    // frame (low 32 bits each) when the synchronised time is available;
-    // 0 with the outputs untouched otherwise.
-    static int SyncTick(std::uint32_t frameLength, std::uint32_t* frameCount, std::uint32_t* time);
-};
 
 // A session clock set by hand.
 class FAKE_SESSION_CLOCK : public SESSION_CLOCK {

@@ -1,5 +1,6 @@
 #include "shell/composition_root.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,18 +21,28 @@
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
+#include "net/client/game_network_client.h"
+#include "net/hooks/connection_wait.h"
+#include "net/hooks/mission_exit.h"
+#include "net/hooks/object_makers.h"
+#include "net/hooks/server_text_log.h"
 #include "net/network_client.h"
 #include "planes/plane_types.h"
+#include "platform/system/process.h"
+#include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
+#include "shell/start_services.h"
+#include "shell/steps/progress_bar.h"
 #include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
+#include "world/game_object.h"
 #include "world/scene_sirens.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_worlds.h"
@@ -48,25 +59,87 @@ public:
     void* RenderWindow() override { return GetRenderWindow(); }
 };
 
-// The stand-ins of the subsystems still to come: what the program does
-// without them (no network client, no mission, no film).
-class NO_NETWORK_CLIENT : public NETWORK_CLIENT {
+// The game client's options, read when it starts (after the command line).
+NET::VNET::OPTIONS NetworkOptions() {
+    NET::VNET::OPTIONS options;
+    const START_OPTIONS& start = StartOptions();
+    options.aiHost = start.aiHost != 0;
+    options.packetsPerSecond = start.packetsPerSecond;
+    options.notImportant = start.notImportant != 0;
+    // The library keeps its files, and finds the ticket, in the program's folder.
+    const std::string program = platform::ExecutablePath();
+    const std::size_t slash = program.rfind('/');
+    options.libraryFolder = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+    return options;
+}
+
+// The connection wait of the game client on the dialog toolkit.
+class TOOLKIT_CONNECTION_WAIT : public CONNECTION_WAIT {
 public:
-    bool GameClientExists() override { return false; }
-    void Update(int) override {}
-    void PollKeepAlive() override {}
-    void FlushStoredMessages() override {}
-    bool Start() override { return false; }
-    bool SendingStopped() override { return false; }
-    void Send(const std::uint8_t*, int) override {}
-    bool TimeSynchronised() override { return false; }
-    std::int32_t GameAccepted() override { return -1; }
-    void SetGameAccepted(std::int32_t) override {}
-    void RearmLobbyKeepAlive() override {}
-    void ResetOnDisconnect() override {}
-    void SendCode64() override {}
-    void Close() override {}
-    std::uint32_t SessionGameTime() override { return 0; }
+    void DeleteProgressBar() override { ::DestroyProgressBar(); }
+    bool WindowActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
+    bool RunWaitBox() override {
+        DIALOG_TOOLKIT& toolkit = GAME::Use<DIALOG_TOOLKIT>();
+        if (!toolkit.IsDialogOpen())
+            toolkit.OpenConnectServerDialog("", 0);
+        toolkit.ProcessDialogs();
+        return toolkit.IsDialogOpen();
+    }
+    void CloseAllDialogs() override { GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs(); }
+};
+
+// Without a mission the exit request is reported.
+class REPORTED_MISSION_EXIT : public MISSION_EXIT {
+public:
+    void RequestMissionExit(const char* text, int textNumber) override {
+        const std::string line = text != nullptr
+                                     ? std::string("Connection lost:") + text
+                                     : "Connection lost (text " + std::to_string(textNumber) + ")";
+        StartServices().Report(line.c_str());
+    }
+};
+
+// The server's texts go to the screens' event log.
+class EVENT_LOG_SERVER_TEXTS : public SERVER_TEXT_LOG {
+public:
+    void AddServerText(const char* text, int) override { GAME::Use<GAME_EVENT_LOG>().AddLine(text); }
+};
+
+// Without the planes and surface units no object of a creation record is made.
+class NO_OBJECT_MAKERS : public NETWORK_OBJECT_MAKERS {
+public:
+    MADE MakeObject(int, int, bool, int, int, const std::uint8_t*, int) override { return {}; }
+    void RemoveObject(NET::OBJECT* object) override { delete object; }
+};
+
+// The world's game objects reach the session through the network client;
+// the mission's part keeps its neutral answers until the mission runtime lands.
+class WORLD_OBJECT_SERVICES : public GAME_OBJECT_SERVICES {
+public:
+    bool SessionExists() override { return GAME::Use<NETWORK_CLIENT>().GameClientExists(); }
+    bool SendingSuspended() override { return GAME::Use<NETWORK_CLIENT>().SendingSuspended(); }
+    void SendObjectData(GAME_OBJECT& object, int kind, const std::vector<std::uint8_t>& data) override {
+        std::vector<std::uint8_t> message(data.size() + 4);
+        message[0] = 12;
+        message[1] = static_cast<std::uint8_t>(kind);
+        message[2] = static_cast<std::uint8_t>(object.Number());
+        message[3] = static_cast<std::uint8_t>(object.Number() >> 8);
+        std::copy(data.begin(), data.end(), message.begin() + 4);
+        Send(message);
+    }
+    void Send(const std::vector<std::uint8_t>& message) override {
+        NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+        if (!message.empty() && !network.SendingStopped())
+            network.Send(message.data(), static_cast<int>(message.size()));
+    }
+    GAME_OBJECT* PlayerObject() override { return nullptr; }
+    int PlayerClient() override { return -1; }
+    void RequestMissionExit(int, bool) override {}
+    bool RestorePlayerPlane() override { return false; }
+    void EndFlight(int) override {}
+    bool AreSidesHostile(int a, int b) override { return a != b; }
+    void StartSmoke(GAME_OBJECT&, int, int, const VECTOR3&) override {}
+    void RemoveSmoke(GAME_OBJECT&, int) override {}
 };
 
 // Without the game's screens, none opens.
@@ -290,7 +363,8 @@ void LogScriptLine(const char* line) {
 struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
-    NO_NETWORK_CLIENT network;
+    NET::QLNK_LIBRARY library;
+    NET::GAME_NETWORK_CLIENT network{library, &NetworkOptions};
     NO_GAME_SCREENS screens;
     CURRENT_GAME_DEFINITIONS definitions;
     TERRAIN_WORLD::TERRAIN_WORLD_LOADER terrains;
@@ -309,6 +383,11 @@ struct PARTS {
     REALISM_OPTION_SETS flightModel;
     NO_PLANE_TYPE_LIST planeTypes;
     NO_SCRIPT_MISSION scriptMission;
+    TOOLKIT_CONNECTION_WAIT connectionWait;
+    REPORTED_MISSION_EXIT missionExit;
+    EVENT_LOG_SERVER_TEXTS serverTexts;
+    NO_OBJECT_MAKERS objectMakers;
+    WORLD_OBJECT_SERVICES objectServices;
 };
 
 PARTS& Parts() {
@@ -342,6 +421,11 @@ void InstallGameInterfaces() {
     GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
     GAME::Install<SCRIPT_MISSION>(parts.scriptMission);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
+    GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
+    GAME::Install<MISSION_EXIT>(parts.missionExit);
+    GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
+    GAME::Install<NETWORK_OBJECT_MAKERS>(parts.objectMakers);
+    GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] {
@@ -357,6 +441,11 @@ void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
+    GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    GAME::Remove<NETWORK_OBJECT_MAKERS>();
+    GAME::Remove<SERVER_TEXT_LOG>();
+    GAME::Remove<MISSION_EXIT>();
+    GAME::Remove<CONNECTION_WAIT>();
     SCRIPT::LogGameEventCell() = nullptr;
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PLANE_TYPE_LIST>();

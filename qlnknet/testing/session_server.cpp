@@ -243,6 +243,17 @@ void SESSION_SERVER::AnswerTime(const SERVER_PACKET& packet) {
     Send(reply, section, packet.toAlternate);
 }
 
+void SESSION_SERVER::SetApplicationHook(
+    std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> hook) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    applicationHook_ = std::move(hook);
+}
+
+std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Applications() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return applications_;
+}
+
 std::vector<std::uint8_t> SESSION_SERVER::MessagePayload(std::uint32_t kind, std::uint16_t command,
                                                          const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> payload(4);
@@ -312,9 +323,21 @@ void SESSION_SERVER::AnswerMessage(int, const std::vector<std::uint8_t>& payload
         return;
     const std::uint32_t word = Load32(payload.data());
     const std::uint32_t kind = (word >> 16) & 15u;
-    if (kind > 1)
-        return;  // application messages are only recorded (Delivered)
     const std::vector<std::uint8_t> data(payload.begin() + 4, payload.end());
+    if (kind == 2) {
+        std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> game;
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            applications_.push_back(data);
+            game = applicationHook_;
+        }
+        changed_.notify_all();
+        if (game)
+            game(static_cast<std::uint16_t>(word), data);
+        return;
+    }
+    if (kind > 2)
+        return;
     std::function<bool(std::uint32_t, const std::vector<std::uint8_t>&)> hook;
     {
         std::lock_guard<std::mutex> guard(mutex_);

@@ -99,6 +99,15 @@ public:
     // Payloads of system and driver messages the client sent, in order.
     std::vector<std::vector<std::uint8_t>> Requests() const;
 
+    // The game side: application-space messages (command, data) the client
+    // sent, in order, and a hook called for each on the server's thread (it
+    // may answer with SendApplication).
+    void SetApplicationHook(std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> hook);
+    std::vector<std::vector<std::uint8_t>> Applications() const;
+    void SendApplication(std::uint16_t command, const std::vector<std::uint8_t>& data) {
+        SendMessage(2, command, data);
+    }
+
     // TIME: the SYN reply's base seconds, the server clock (milliseconds after
     // the base; by default real time since the SYN), the milliseconds a request
     // is held, the status index stamped, and whether requests are answered.
@@ -165,6 +174,8 @@ private:
     std::function<std::uint32_t()> clock_;
     std::chrono::steady_clock::time_point synAt_ = std::chrono::steady_clock::now();
     std::vector<std::vector<std::uint8_t>> requests_;
+    std::vector<std::vector<std::uint8_t>> applications_;
+    std::function<void(std::uint16_t, const std::vector<std::uint8_t>&)> applicationHook_;
     std::size_t timeRequests_ = 0;
     std::uint16_t reliableNext_ = 0;
     std::uint16_t largeNext_ = 0;

@@ -17,6 +17,7 @@ struct FAKE_NETWORK_CLIENT : NETWORK_CLIENT {
     std::function<void()> flushStoredMessages;
     std::function<bool()> startNetwork;
     std::function<bool()> stopSending;
+    std::function<bool()> sendingSuspended;
     std::function<void(const std::uint8_t* bytes, int length)> send;
     std::function<bool()> timeSynchronised;
     std::function<std::int32_t()> gameAccepted;
@@ -38,6 +39,7 @@ struct FAKE_NETWORK_CLIENT : NETWORK_CLIENT {
     void FlushStoredMessages() override { Call(flushStoredMessages); }
     bool Start() override { return startNetwork && startNetwork(); }
     bool SendingStopped() override { return stopSending && stopSending(); }
+    bool SendingSuspended() override { return sendingSuspended && sendingSuspended(); }
     void Send(const std::uint8_t* bytes, int length) override {
         if (send)
             send(bytes, length);

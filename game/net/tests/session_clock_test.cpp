@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/events/game_clock.h"
+#include "net/session/session.h"
 #include "net/session_clock.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/read_file_system.h"
 #include "mission/mission_runtime.h"
+#include "net/client/version_answer.h"
 #include "net/network_client.h"
 #include "prefs/start_options.h"
 #include "shell/start_services.h"
@@ -86,8 +87,8 @@ std::int32_t& ClientDataVersion() {
 }
 
 VERSION_RECORD& VersionAnswer() {
-    static VERSION_RECORD answer{};
-    return answer;
+    // The game client copies the server's answer (message 222) there.
+    return NET::VersionAnswerBuffer();
 }
 
 std::string& LastAiGame() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include <thread>
 
 #include "core/base/byte_order.h"
+#include "net/session/session.h"
+#include "qlnknet/testing/session_server.h"
 
 #include "platform/d8/gl_device.h"
 #include "platform/system/single_instance.h"
@@ -147,6 +150,60 @@ TEST_F(ProgramTest, NetworkFailureNoticeClosesOnAScriptedClick) {
     EXPECT_NE(opened, std::string::npos) << run.output;
     EXPECT_NE(pressed, std::string::npos) << run.output;
     EXPECT_LT(opened, pressed) << run.output;
+}
+
+// With "/Net" and a ticket naming the test session server the program
+// connects, enters the application space as "als", announces its version
+// (message 222), gets a matching answer, and at the frame limit leaves the
+// space, disconnects and ends the channel.
+TEST_F(ProgramTest, NetworkStartConnectsAnnouncesItsVersionAndLeavesCleanly) {
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        if (data.empty() || data[0] != 222)
+            return;
+        std::vector<std::uint8_t> answer(33, 0);
+        answer[0] = 222;
+        const struct {
+            int offset;
+            std::uint32_t value;
+        } fields[] = {{1, 109}, {5, 157}, {9, 1000}, {17, 150}, {21, 0}};
+        for (const auto& field : fields)
+            for (int b = 0; b < 4; ++b)
+                answer[static_cast<std::size_t>(field.offset + b)] =
+                    static_cast<std::uint8_t>(field.value >> (8 * b));
+        server.SendApplication(0, answer);
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=200"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::ifstream(folder.Path() + "/ticket.tiv").good());
+
+    const std::vector<QLNK_TESTING::SERVER_PACKET> packets = server.Packets();
+    ASSERT_FALSE(packets.empty()) << run.output;
+    // The packet header's SYN (with the connect record) first, FIN last.
+    constexpr std::uint32_t kSyn = 1u << 12, kFin = 1u << 11;
+    EXPECT_NE(packets.front().header.flags & kSyn, 0u);
+    EXPECT_NE(packets.back().header.flags & kFin, 0u);
+    // The system requests in order: enter (as "als"), exit, disconnect.
+    std::vector<int> commands;
+    for (const std::vector<std::uint8_t>& request : server.Requests()) {
+        // The message word, in network order: the command in its low 16 bits.
+        const std::uint32_t word =
+            static_cast<std::uint32_t>(request[0]) << 24 | request[1] << 16 | request[2] << 8 | request[3];
+        commands.push_back(static_cast<int>(word & 0xFFFF));
+        if ((word & 0xFFFF) == 4) {
+            EXPECT_STREQ(reinterpret_cast<const char*>(request.data() + 48), "als");
+        }
+    }
+    EXPECT_EQ(commands, (std::vector<int>{4, 5, 2})) << run.output;
+    // Message 222 with the client version 109 and the server protocol 157.
+    const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
+    ASSERT_FALSE(messages.empty());
+    ASSERT_EQ(messages.front().size(), 33u);
+    EXPECT_EQ(messages.front()[0], 222);
+    EXPECT_EQ(messages.front()[1], 109);
+    EXPECT_EQ(messages.front()[5], 157);
 }
 
 TEST_F(ProgramTest, ABadInputScriptIsReportedAndIgnored) {

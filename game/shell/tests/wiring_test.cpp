@@ -29,6 +29,10 @@
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
+#include "net/hooks/connection_wait.h"
+#include "net/hooks/mission_exit.h"
+#include "net/hooks/object_makers.h"
+#include "net/hooks/server_text_log.h"
 #include "net/network_client.h"
 #include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
@@ -146,6 +150,10 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
         {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
         {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
+        {CONNECTION_WAIT::kInterfaceName, CONNECTION_WAIT::kInterfaceVersion},
+        {MISSION_EXIT::kInterfaceName, MISSION_EXIT::kInterfaceVersion},
+        {SERVER_TEXT_LOG::kInterfaceName, SERVER_TEXT_LOG::kInterfaceVersion},
+        {NETWORK_OBJECT_MAKERS::kInterfaceName, NETWORK_OBJECT_MAKERS::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

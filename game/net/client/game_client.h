@@ -1,0 +1,101 @@
+#pragma once
+
+// VNET, the game's network client: the session's game messages (codes 20
+// and above) dispatched through a 256-entry handler table filled by two
+// handler sets (normal player or AI host), the creator of clients and
+// objects the server announces, the connection's progress, loss and server
+// texts, and the program-wide network state.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/client/gamer_client.h"
+#include "net/session/session.h"
+
+namespace NET {
+
+class VNET : public SESSION, public OBJECT_CLIENT_CREATOR {
+public:
+    using HANDLER = void (*)(VNET& client, const std::uint8_t* message, int length);
+    static constexpr int kLostTextSize = 1024;
+    static constexpr int kLostConnectionText = 176;
+    static constexpr int kWaitBoxDelay = 2000;
+
+    struct OPTIONS {
+        bool aiHost = false;
+        int packetsPerSecond = 4;  // 1 to 15
+        bool notImportant = false;
+        std::string libraryFolder;
+    };
+
+    VNET(LIBRARY& library, const OPTIONS& options);
+    ~VNET() override;
+
+    // The one game client while connected (null otherwise).
+    static VNET* Instance();
+    // Makes the client and connects; null (nothing left behind) on failure.
+    static VNET* StartClient(LIBRARY& library, const OPTIONS& options);
+    // Reset, close and delete the client.
+    static void StopClient();
+
+    void Reset();
+    void InstallHandlers();
+    void InstallModeHandlers();
+    HANDLER Handler(int code) const;
+    void SetHandler(int code, HANDLER handler);
+
+    void OnGameMessage(const std::uint8_t* message, int length) override;
+    int GetCoordRecordLength(const std::uint8_t* entry, int available) override;
+    int OnConnectionNotification(int state) override;
+    void OnConnectionLost(int reason, const std::uint8_t* text, int length) override;
+    void OnServerText(const std::uint8_t* text, int length) override;
+
+    OBJECT* CreateObject(const std::uint8_t* numbers, const std::uint8_t* record) override;
+    void DeleteObject(OBJECT* object) override;
+    void CreateClient(const std::uint8_t* number, const std::uint8_t* record) override;
+    void DeleteClient(CLIENT* client) override;
+
+    GAMER_CLIENT* GetGamerClient(int index) const;
+    OBJECT* GetObject(int number) const { return Object(number); }
+    void SetObjectName(int number, const char* text);
+    const char* ObjectName(int number) const;
+
+    // Sends unless the connection was lost.
+    void SendGame(const std::uint8_t* message, int length);
+
+    bool AiHost() const { return aiHost_; }
+    bool StopSending() const { return stopSending_; }
+    bool ServerTextFlag() const { return serverTextFlag_; }
+    std::uint32_t LastReceiveTime() const { return lastReceive_; }
+    std::int32_t GameAccepted() const { return gameAccepted_; }
+    void SetGameAccepted(std::int32_t accepted) { gameAccepted_ = accepted; }
+    int LobbyPlayerIndex() const { return lobbyIndex_; }
+    int ArenaPlayerIndex() const { return arenaIndex_; }
+    // Notes the millisecond clock as the last receive time.
+    void NoteReceive();
+
+protected:
+    // The library's callback inside a guard: a C++ exception is written to
+    // the message log and the callback answers 0.
+    int OnCallback(int command, void* data, std::int32_t length) override;
+
+private:
+    bool aiHost_;
+    bool stopSending_ = false;
+    bool serverTextFlag_ = false;
+    std::uint32_t lastReceive_ = 0;
+    std::uint32_t waitStart_ = 0;
+    std::uint32_t waitSeconds_ = 0;
+    std::int32_t gameAccepted_ = -1;
+    int lobbyIndex_ = -2;
+    int playerIdSlot_ = -1;
+    int arenaIndex_ = -1;
+    std::vector<std::string> objectNames_;
+};
+
+// An AI plane's "(n)" number rewritten with its object number: only when
+// the character after '(' is a digit.
+std::string RenumberAiName(const std::string& name, int number);
+
+}  // namespace NET

@@ -1,0 +1,21 @@
+#include "net/testing/fake_hooks.h"
+
+#include "base/interfaces.h"
+
+namespace NET_TESTING {
+
+FAKE_HOOKS::FAKE_HOOKS() {
+    GAME::Install<CONNECTION_WAIT>(wait);
+    GAME::Install<MISSION_EXIT>(exit);
+    GAME::Install<SERVER_TEXT_LOG>(log);
+    GAME::Install<NETWORK_OBJECT_MAKERS>(makers);
+}
+
+FAKE_HOOKS::~FAKE_HOOKS() {
+    GAME::Remove<NETWORK_OBJECT_MAKERS>();
+    GAME::Remove<SERVER_TEXT_LOG>();
+    GAME::Remove<MISSION_EXIT>();
+    GAME::Remove<CONNECTION_WAIT>();
+}
+
+}  // namespace NET_TESTING
