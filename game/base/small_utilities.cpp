@@ -151,14 +151,9 @@ void LINE_RING::SetScrollFromThumb(int track, int position) {
 
 namespace {
 
-struct RANDOM_STATE {
-    std::uint32_t words[TABLE_RANDOM::kWords] = {};
-    int position = 0;
-};
-
-RANDOM_STATE& Random() {
-    static RANDOM_STATE state;
-    return state;
+TABLE_RANDOM_RING& Random() {
+    static TABLE_RANDOM_RING ring;
+    return ring;
 }
 
 MEMORY_PROBE::AVAILABLE& AvailableSource() {
@@ -168,18 +163,25 @@ MEMORY_PROBE::AVAILABLE& AvailableSource() {
 
 }  // namespace
 
+void TABLE_RANDOM_RING::Seed(std::uint32_t value) {
+    words_[0] = value & 0x7FFFFFFFu;
+    position_ = static_cast<int>(value % kWords);
+    for (int i = 1; i < kWords; ++i) words_[i] = (words_[i - 1] * 4093u + 23u) & 0x7FFFFFFFu;
+}
+
+std::uint32_t TABLE_RANDOM_RING::Next() {
+    position_ = position_ == kWords - 1 ? 0 : position_ + 1;
+    const int tap = position_ >= 21 ? position_ - 21 : position_ + kWords - 21;
+    words_[position_] ^= words_[tap];
+    return words_[position_];
+}
+
 void TABLE_RANDOM::Seed(std::uint32_t value) {
-    RANDOM_STATE& r = Random();
-    r.words[0] = value & 0x7FFFFFFFu;
-    r.position = static_cast<int>(value % kWords);
-    for (int i = 1; i < kWords; ++i) r.words[i] = (r.words[i - 1] * 4093u + 23u) & 0x7FFFFFFFu;
+    Random().Seed(value);
 }
 
 std::uint32_t TABLE_RANDOM::Next() {
-    RANDOM_STATE& r = Random();
-    r.position = (r.position + 1) % kWords;
-    r.words[r.position] ^= r.words[(r.position + kWords - 21) % kWords];
-    return r.words[r.position];
+    return Random().Next();
 }
 
 void TABLE_RANDOM::Reseed(std::uint32_t now) {
@@ -189,15 +191,15 @@ void TABLE_RANDOM::Reseed(std::uint32_t now) {
 }
 
 void TABLE_RANDOM::ResetPosition() {
-    Random().position = 0;
+    Random().ResetPosition();
 }
 
 std::uint32_t TABLE_RANDOM::Word(int index) {
-    return Random().words[index];
+    return Random().Word(index);
 }
 
 int TABLE_RANDOM::Position() {
-    return Random().position;
+    return Random().Position();
 }
 
 void MEMORY_PROBE::SetAvailableSource(AVAILABLE source) {

@@ -79,10 +79,30 @@ private:
     int prefixSize_;
 };
 
-// The table random generator: 47 words of 31 bits and a position.
-class TABLE_RANDOM {
+// A ring of 47 XOR-feedback words with taps 21 apart: x(n) = x(n - 47) XOR
+// x(n - 21). A zero ring (never seeded) answers 0 for ever. Callers that need
+// a repeatable sequence keep their own ring seeded with a fixed value.
+class TABLE_RANDOM_RING {
 public:
     static constexpr int kWords = 47;
+    // Word 0 is the seed's low 31 bits, each next word the previous one times
+    // 4093 plus 23 (low 31 bits); the position is the seed mod 47.
+    void Seed(std::uint32_t value);
+    // Advances the position; the word there takes in the word 21 places behind.
+    std::uint32_t Next();
+    std::uint32_t Word(int index) const { return words_[index]; }
+    int Position() const { return position_; }
+    void ResetPosition() { position_ = 0; }
+
+private:
+    std::uint32_t words_[kWords] = {};
+    int position_ = 0;
+};
+
+// The table random generator: the program's one shared ring.
+class TABLE_RANDOM {
+public:
+    static constexpr int kWords = TABLE_RANDOM_RING::kWords;
     static void Seed(std::uint32_t value);
     // Seeds from the system millisecond clock and steps the ring.
     static void Reseed(std::uint32_t now);

@@ -102,6 +102,40 @@ TEST(SmallUtilities, TableRandomSeed) {
     EXPECT_EQ(TABLE_RANDOM::Position(), 0);
 }
 
+TEST(SmallUtilities, TableRandomRingNeverSeededAnswersZero) {
+    TABLE_RANDOM_RING ring;
+    for (int i = 0; i < 3 * TABLE_RANDOM_RING::kWords; ++i) ASSERT_EQ(ring.Next(), 0u) << i;
+}
+
+TEST(SmallUtilities, TableRandomRingWrapsAtTheLastWord) {
+    TABLE_RANDOM_RING ring;
+    ring.Seed(45);  // position 45
+    ASSERT_EQ(ring.Position(), 45);
+    const std::uint32_t w46 = ring.Word(46) ^ ring.Word(25);
+    EXPECT_EQ(ring.Next(), w46);
+    EXPECT_EQ(ring.Position(), 46);
+    const std::uint32_t w0 = ring.Word(0) ^ ring.Word(26);
+    EXPECT_EQ(ring.Next(), w0);
+    EXPECT_EQ(ring.Position(), 0);
+    // Below the tap distance the word 26 places ahead feeds back.
+    const std::uint32_t w1 = ring.Word(1) ^ ring.Word(27);
+    EXPECT_EQ(ring.Next(), w1);
+}
+
+TEST(SmallUtilities, TableRandomRingMatchesTheLaggedRecurrence) {
+    // Two rings with one seed give one sequence, and every value is the one
+    // 47 draws back XOR the one 21 draws back.
+    TABLE_RANDOM_RING a, b;
+    a.Seed(0x9E3779B9u);
+    b.Seed(0x9E3779B9u);
+    std::uint32_t values[200];
+    for (std::uint32_t& v : values) {
+        v = a.Next();
+        ASSERT_EQ(v, b.Next());
+    }
+    for (int n = 47; n < 200; ++n) ASSERT_EQ(values[n], values[n - 47] ^ values[n - 21]) << n;
+}
+
 std::int64_t g_available = 0;
 
 TEST(SmallUtilities, MemoryProbeCountsAvailableBlocks) {
