@@ -1,0 +1,26 @@
+// A plane type's record (".pli") from arbitrary bytes: the fixed fields, the
+// string lengths and the names after them. A read outside the bytes is a
+// finding; every name read must end inside them.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fuzz_engine.h"
+#include "planes/plane_type_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 1 << 16)
+        return 0;
+    // A copy of exactly the input's size, so a read past it is caught.
+    const std::vector<unsigned char> bytes(data, data + size);
+    PLANES::PLANE_TYPE_RECORD record;
+    std::string error;
+    if (PLANES::ReadPlaneTypeRecord(bytes.data(), static_cast<int>(bytes.size()), record, error)) {
+        for (const char* name : {record.modelName, record.displayName, record.shortName,
+                                 record.secondModelName, record.extraName, record.shadowName})
+            if (name != nullptr)
+                (void)std::strlen(name);
+    }
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "planes/plane_type_list.h"
+
+#include <algorithm>
+
+#include "files/fatal_report.h"
+#include "files/text_buffer.h"
+
+namespace PLANES {
+namespace {
+
+bool ReadGameFile(const std::string& name, std::vector<unsigned char>& bytes) {
+    GAME::TEXT_BUFFER buffer;
+    if (buffer.LoadFile(name.c_str(), 1) == 0)
+        return false;
+    bytes.assign(buffer.Data(), buffer.Data() + buffer.Size());
+    return true;
+}
+
+}  // namespace
+
+int PLN_INFO::ListIndex() const {
+    return static_cast<std::int16_t>(bytes[kListIndexOffset] | bytes[kListIndexOffset + 1] << 8);
+}
+
+PLANE_TYPE_TABLE::PLANE_TYPE_TABLE(FILE_SOURCE source, bool japanese)
+    : source_(source ? std::move(source) : FILE_SOURCE(&ReadGameFile)), japanese_(japanese) {}
+
+PLANE_TYPE_TABLE::~PLANE_TYPE_TABLE() = default;
+
+std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
+    auto info = std::make_unique<PLN_INFO>();
+    info->key = key.substr(0, 7);
+    const std::string file = "PLANES\\LIST\\" + key + ".pli";
+    if (!source_(file, info->bytes))
+        GAME::FatalError("Plane type record missing! (file %s)", file.c_str());
+    std::string error;
+    if (!ReadPlaneTypeRecord(info->bytes.data(), static_cast<int>(info->bytes.size()), info->record, error))
+        GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
+    info->unitName = info->record.displayName;
+    std::replace(info->unitName.begin(), info->unitName.end(), ' ', '_');
+    const std::string doc = std::string(japanese_ ? "PLANES\\DESCRJ\\" : "PLANES\\DESCR\\") + key + ".doc";
+    if (!source_(doc, info->description))
+        info->description.clear();
+    return info;
+}
+
+void PLANE_TYPE_TABLE::LoadPlanesList() {
+    if (loaded_)
+        return;
+    std::vector<unsigned char> list;
+    if (!source_(kPlanesListFile, list))
+        GAME::FatalError("No planes' definitions found! (file %s)", kPlanesListFile);
+    // Zero-terminated keys; a last key without its terminator ends at the end.
+    std::vector<std::string> keys;
+    for (std::size_t at = 0; at < list.size();) {
+        std::size_t end = at;
+        while (end < list.size() && list[end] != 0) ++end;
+        keys.emplace_back(reinterpret_cast<const char*>(list.data() + at), end - at);
+        at = end + 1;
+    }
+    if (keys.size() > static_cast<std::size_t>(kMaxPlaneTypes))
+        GAME::FatalError("More than %d plane types! (file %s)", kMaxPlaneTypes, kPlanesListFile);
+    // Built aside: a refused list leaves the tables as they were.
+    std::vector<std::unique_ptr<PLN_INFO>> types;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].empty())
+            GAME::FatalError("Empty plane type key %zu! (file %s)", i, kPlanesListFile);
+        std::unique_ptr<PLN_INFO> info = LoadType(keys[i]);
+        info->bytes[kListIndexOffset] = static_cast<unsigned char>(i & 0xFF);
+        info->bytes[kListIndexOffset + 1] = static_cast<unsigned char>(i >> 8);
+        types.push_back(std::move(info));
+    }
+    std::vector<const PLN_INFO*> sorted;
+    for (const auto& info : types) sorted.push_back(info.get());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const PLN_INFO* a, const PLN_INFO* b) { return a->record.orderKey < b->record.orderKey; });
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i]->record.orderKey == sorted[i - 1]->record.orderKey)
+            GAME::FatalError("Plane types %s and %s share display key %d! (file %s)",
+                             sorted[i - 1]->key.c_str(), sorted[i]->key.c_str(), sorted[i]->record.orderKey,
+                             kPlanesListFile);
+    }
+    types_ = std::move(types);
+    sorted_ = std::move(sorted);
+    nameCounters_.assign(types_.size(), 0);
+    loaded_ = true;
+}
+
+void PLANE_TYPE_TABLE::UnloadPlanesList() {
+    sorted_.clear();
+    types_.clear();
+    nameCounters_.clear();
+    loaded_ = false;
+}
+
+int PLANE_TYPE_TABLE::FindPlaneTypeIndex(int typeId) const {
+    for (std::size_t i = 0; i < types_.size(); ++i)
+        if (types_[i]->record.typeId == typeId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int PLANE_TYPE_TABLE::GetPlaneTypeIdByCode(int networkCode) const {
+    for (const auto& info : types_)
+        if (info->record.networkCode == networkCode)
+            return info->record.typeId;
+    return -1;
+}
+
+const PLN_INFO* PLANE_TYPE_TABLE::GetPlaneTypeInfo(int typeId) const {
+    return ByIndex(FindPlaneTypeIndex(typeId));
+}
+
+int PLANE_TYPE_TABLE::GetPlaneTypeCountry(int typeId) const {
+    const PLN_INFO* info = GetPlaneTypeInfo(typeId);
+    return info != nullptr ? info->record.country : -1;
+}
+
+const char* PLANE_TYPE_TABLE::GetPlaneTypeName(int typeId) const {
+    const PLN_INFO* info = GetPlaneTypeInfo(typeId);
+    return info != nullptr ? info->record.modelName : nullptr;
+}
+
+const char* PLANE_TYPE_TABLE::GetPlaneTypeSecondModelName(int typeId) const {
+    const PLN_INFO* info = GetPlaneTypeInfo(typeId);
+    return info != nullptr ? info->record.secondModelName : nullptr;
+}
+
+const PLN_INFO* PLANE_TYPE_TABLE::ByIndex(int index) const {
+    return index >= 0 && index < static_cast<int>(types_.size())
+               ? types_[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+
+const PLN_INFO* PLANE_TYPE_TABLE::BySortedPosition(int position) const {
+    return position >= 0 && position < static_cast<int>(sorted_.size())
+               ? sorted_[static_cast<std::size_t>(position)]
+               : nullptr;
+}
+
+const char* PLANE_TYPE_TABLE::PlaneTypeName(int index) {
+    const PLN_INFO* info = ByIndex(index);
+    return info != nullptr ? info->record.displayName : nullptr;
+}
+
+int PLANE_TYPE_TABLE::PlaneTypeCountry(int index) {
+    const PLN_INFO* info = ByIndex(index);
+    return info != nullptr ? info->record.country : -1;
+}
+
+}  // namespace PLANES

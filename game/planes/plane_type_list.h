@@ -1,0 +1,79 @@
+#pragma once
+
+// The plane types: "PLANES\Planes.txt" lists the type keys (zero-terminated,
+// one after another) and each key K has its record "PLANES\LIST\K.pli" and an
+// optional description "PLANES\DESCR\K.doc" ("DESCRJ" with the Japanese
+// texts). The list is loaded once; its types are known by list index, by
+// type id and by network code, and in the order of their display keys.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "planes/plane_type_record.h"
+#include "world/defs/plane_names.h"
+
+namespace PLANES {
+
+inline constexpr int kMaxPlaneTypes = 128;
+inline constexpr const char* kPlanesListFile = "PLANES\\Planes.txt";
+
+// One plane type: its record with the names in it and the unit name.
+struct PLN_INFO {
+    std::string key;                   // the first seven characters of the type key
+    std::vector<unsigned char> bytes;  // the record, kept for the whole run
+    PLANE_TYPE_RECORD record;
+    std::string unitName;                    // the display name, blanks as '_'
+    std::vector<unsigned char> description;  // empty when the type has none
+
+    int ListIndex() const;
+};
+
+class PLANE_TYPE_TABLE : public PLANE_TYPE_LIST {
+public:
+    // Reads a whole file (unscrambled) into bytes; false when it is missing.
+    using FILE_SOURCE = std::function<bool(const std::string& name, std::vector<unsigned char>& bytes)>;
+
+    // Without a source the files come from the game's read file system.
+    explicit PLANE_TYPE_TABLE(FILE_SOURCE source = nullptr, bool japanese = false);
+    ~PLANE_TYPE_TABLE() override;
+
+    // Reads the list and every type; later calls do nothing. A missing list,
+    // an empty key, more than 128 keys, a missing or refused record or two
+    // equal display keys end the program with a fatal report naming the file.
+    void LoadPlanesList();
+    void UnloadPlanesList();
+    bool Loaded() const { return loaded_; }
+
+    int FindPlaneTypeIndex(int typeId) const;
+    int GetPlaneTypeIdByCode(int networkCode) const;
+    // Null for an unknown type id.
+    const PLN_INFO* GetPlaneTypeInfo(int typeId) const;
+    int GetPlaneTypeCountry(int typeId) const;                  // -1 when unknown
+    const char* GetPlaneTypeName(int typeId) const;             // model name, null when unknown
+    const char* GetPlaneTypeSecondModelName(int typeId) const;  // null when unknown
+
+    const PLN_INFO* ByIndex(int index) const;
+    // The types in ascending order of their display keys.
+    const PLN_INFO* BySortedPosition(int position) const;
+    // The next name counter of a type (planes name themselves "Name(n)").
+    int& NameCounter(int index) { return nameCounters_[static_cast<std::size_t>(index)]; }
+
+    // PLANE_TYPE_LIST: the display name and default country by list index.
+    int PlaneTypeCount() override { return static_cast<int>(types_.size()); }
+    const char* PlaneTypeName(int index) override;
+    int PlaneTypeCountry(int index) override;
+
+private:
+    std::unique_ptr<PLN_INFO> LoadType(const std::string& key);
+
+    FILE_SOURCE source_;
+    bool japanese_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<PLN_INFO>> types_;
+    std::vector<const PLN_INFO*> sorted_;
+    std::vector<int> nameCounters_;
+};
+
+}  // namespace PLANES

@@ -1,0 +1,42 @@
+#pragma once
+
+// The fixed record of a plane type (a ".pli" file, unscrambled): the fields
+// the type list reads and the names that follow the record, as views into
+// the record's bytes.
+
+#include <cstdint>
+#include <string>
+
+namespace PLANES {
+
+inline constexpr int kRecordStrings = 1112;  // where string 0 starts
+inline constexpr int kListIndexOffset = 8;
+
+struct PLANE_TYPE_RECORD {
+    std::int32_t typeId = 0;
+    std::int32_t country = 0;
+    std::uint16_t flags = 0;
+    std::int16_t networkCode = 0;
+    std::int16_t cost = 0;
+    std::int16_t orderKey = 0;
+    const char* modelName = nullptr;
+    const char* displayName = nullptr;
+    const char* shortName = nullptr;
+    const char* secondModelName = nullptr;
+    const char* extraName = nullptr;   // string 4, the cockpit description; null when absent
+    const char* shadowName = nullptr;  // string 5, null when absent
+};
+
+// Reads the record of size bytes. The names point into data, which must
+// outlive the record. False with the refused field named in error when the
+// record is shorter than its fields, a string runs past its end or is not
+// terminated where its length says, or a file name is not a relative name
+// inside the data tree.
+bool ReadPlaneTypeRecord(const unsigned char* data, int size, PLANE_TYPE_RECORD& record, std::string& error);
+
+// Whether a name from a type record may stand for a file inside the data
+// tree: not empty, no parent steps, not absolute, no drive and no file
+// system host prefix ("!UNC\" and the like).
+bool IsRelativeDataName(const char* name);
+
+}  // namespace PLANES

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "files/tests/fatal_catcher.h"
+#include "planes/plane_type_list.h"
+
+namespace {
+
+using PLANES::PLANE_TYPE_RECORD;
+using PLANES::PLANE_TYPE_TABLE;
+
+void Put16(std::vector<unsigned char>& b, int at, int v) {
+    b[static_cast<std::size_t>(at)] = static_cast<unsigned char>(v & 0xFF);
+    b[static_cast<std::size_t>(at) + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+}
+
+void Put32(std::vector<unsigned char>& b, int at, int v) {
+    Put16(b, at, v & 0xFFFF);
+    Put16(b, at + 2, (v >> 16) & 0xFFFF);
+}
+
+struct RECORD_SPEC {
+    int typeId = 7;
+    int country = 3;
+    int code = 12;
+    int orderKey = 0;
+    std::vector<std::string> names = {"MODEL", "Display Name", "Short", "MODEL2"};
+    std::string extra;   // string 4, absent when empty
+    std::string shadow;  // string 5, absent when empty
+};
+
+std::vector<unsigned char> MakeRecord(const RECORD_SPEC& spec) {
+    std::vector<unsigned char> b(PLANES::kRecordStrings, 0);
+    Put32(b, 0, spec.typeId);
+    Put32(b, 4, spec.country);
+    Put16(b, 8, 99);  // the loader overwrites the list index
+    Put16(b, 12, spec.code);
+    Put16(b, 22, spec.orderKey);
+    std::vector<std::string> strings = spec.names;
+    if (!spec.extra.empty())
+        strings.push_back(spec.extra);
+    for (int i = 0; i < 4; ++i)
+        Put16(b, 528 + 2 * i, static_cast<int>(spec.names[static_cast<std::size_t>(i)].size()) + 1);
+    Put16(b, 536, spec.extra.empty() ? 0 : static_cast<int>(spec.extra.size()) + 1);
+    Put16(b, 538, spec.shadow.empty() ? 0 : 1);
+    if (!spec.shadow.empty())
+        strings.push_back(spec.shadow);
+    for (const std::string& s : strings) {
+        b.insert(b.end(), s.begin(), s.end());
+        b.push_back(0);
+    }
+    return b;
+}
+
+bool Read(const std::vector<unsigned char>& bytes, PLANE_TYPE_RECORD& record, std::string& error) {
+    return PLANES::ReadPlaneTypeRecord(bytes.data(), static_cast<int>(bytes.size()), record, error);
+}
+
+TEST(PlaneTypeRecord, StringsFollowTheFixedFieldsInTurn) {
+    RECORD_SPEC spec;
+    spec.extra = "COCKPIT";
+    spec.shadow = "SHADOW";
+    const std::vector<unsigned char> bytes = MakeRecord(spec);
+    PLANE_TYPE_RECORD r;
+    std::string error;
+    ASSERT_TRUE(Read(bytes, r, error)) << error;
+    const char* base = reinterpret_cast<const char*>(bytes.data());
+    EXPECT_EQ(r.modelName, base + 1112);
+    EXPECT_EQ(r.displayName, base + 1112 + 6);
+    EXPECT_STREQ(r.shortName, "Short");
+    EXPECT_STREQ(r.secondModelName, "MODEL2");
+    EXPECT_STREQ(r.extraName, "COCKPIT");
+    EXPECT_STREQ(r.shadowName, "SHADOW");
+    EXPECT_EQ(r.typeId, 7);
+    EXPECT_EQ(r.country, 3);
+    EXPECT_EQ(r.networkCode, 12);
+
+    // Without string 4 the shadow name follows string 3; without the flag at
+    // 538 there is no shadow even when bytes follow.
+    spec.extra.clear();
+    const std::vector<unsigned char> noExtra = MakeRecord(spec);
+    ASSERT_TRUE(Read(noExtra, r, error)) << error;
+    EXPECT_EQ(r.extraName, nullptr);
+    EXPECT_STREQ(r.shadowName, "SHADOW");
+    std::vector<unsigned char> noShadow = noExtra;
+    Put16(noShadow, 538, 0);
+    ASSERT_TRUE(Read(noShadow, r, error)) << error;
+    EXPECT_EQ(r.shadowName, nullptr);
+}
+
+TEST(PlaneTypeRecord, RefusesRecordsCutShortOrNamesLeavingTheDataTree) {
+    RECORD_SPEC spec;
+    spec.shadow = "SHADOW";
+    const std::vector<unsigned char> whole = MakeRecord(spec);
+    PLANE_TYPE_RECORD r;
+    std::string error;
+    // Cut anywhere inside the fields or the strings.
+    for (std::size_t size : {std::size_t{0}, std::size_t{1111}, std::size_t{1113}, whole.size() - 1}) {
+        const std::vector<unsigned char> cut(whole.begin(),
+                                             whole.begin() + static_cast<std::ptrdiff_t>(size));
+        EXPECT_FALSE(Read(cut, r, error)) << size;
+        EXPECT_FALSE(error.empty());
+    }
+    // A length pointing past the end, a negative one, one not ending on the terminator.
+    for (int length : {4000, -3, 0, 3}) {
+        std::vector<unsigned char> bad = whole;
+        Put16(bad, 530, length);
+        EXPECT_FALSE(Read(bad, r, error)) << length;
+        EXPECT_NE(error.find("display name"), std::string::npos) << error;
+    }
+    for (const char* name : {"..\\x", "A/../../etc", "/abs", "\\abs", "!UNC\\host\\x", "C:x", ""}) {
+        RECORD_SPEC bad = spec;
+        bad.names[0] = name;
+        EXPECT_FALSE(Read(MakeRecord(bad), r, error)) << name;
+        if (name[0] != 0) {
+            bad = spec;
+            bad.shadow = name;
+            EXPECT_FALSE(Read(MakeRecord(bad), r, error)) << name;
+        }
+    }
+    EXPECT_TRUE(PLANES::IsRelativeDataName("PLANES\\MODEL..X"));
+}
+
+struct FILES {
+    std::map<std::string, std::vector<unsigned char>> files;
+    PLANE_TYPE_TABLE::FILE_SOURCE Source() {
+        return [this](const std::string& name, std::vector<unsigned char>& bytes) {
+            auto it = files.find(name);
+            if (it == files.end())
+                return false;
+            bytes = it->second;
+            return true;
+        };
+    }
+    void List(const std::vector<std::string>& keys) {
+        std::vector<unsigned char>& list = files["PLANES\\Planes.txt"];
+        list.clear();
+        for (const std::string& k : keys) {
+            list.insert(list.end(), k.begin(), k.end());
+            list.push_back(0);
+        }
+    }
+    void Type(const std::string& key, RECORD_SPEC spec) {
+        files["PLANES\\LIST\\" + key + ".pli"] = MakeRecord(spec);
+    }
+};
+
+FILES ThreeTypes() {
+    FILES f;
+    f.List({"AAA", "BBB", "CCC"});
+    RECORD_SPEC a, b, c;
+    a.typeId = 100, a.orderKey = 30, a.code = 5, a.names[1] = "Alpha One";
+    b.typeId = 200, b.orderKey = 10, b.code = 6, b.country = 0;
+    c.typeId = 300, c.orderKey = 20, c.code = 7;
+    f.Type("AAA", a);
+    f.Type("BBB", b);
+    f.Type("CCC", c);
+    return f;
+}
+
+std::vector<std::string> Snapshot(const PLANE_TYPE_TABLE& table) {
+    std::vector<std::string> out;
+    for (int i = 0; table.ByIndex(i) != nullptr; ++i)
+        out.push_back(table.ByIndex(i)->key + ":" + std::to_string(table.ByIndex(i)->ListIndex()));
+    for (int i = 0; table.BySortedPosition(i) != nullptr; ++i) out.push_back(table.BySortedPosition(i)->key);
+    return out;
+}
+
+TEST(PlaneTypeList, IndexesInFileOrderAndSortsByDisplayKey) {
+    FILES f = ThreeTypes();
+    f.files["PLANES\\DESCR\\BBB.doc"] = {'a', 0, 'b', 0};
+    PLANE_TYPE_TABLE table(f.Source());
+    table.LoadPlanesList();
+    const std::vector<std::string> expected = {"AAA:0", "BBB:1", "CCC:2", "BBB", "CCC", "AAA"};
+    EXPECT_EQ(Snapshot(table), expected);
+    EXPECT_EQ(table.PlaneTypeCount(), 3);
+    EXPECT_EQ(table.FindPlaneTypeIndex(300), 2);
+    EXPECT_EQ(table.FindPlaneTypeIndex(301), -1);
+    EXPECT_EQ(table.GetPlaneTypeIdByCode(6), 200);
+    EXPECT_EQ(table.GetPlaneTypeIdByCode(8), -1);
+    EXPECT_EQ(table.GetPlaneTypeCountry(200), 0);
+    EXPECT_EQ(table.GetPlaneTypeCountry(999), -1);
+    EXPECT_STREQ(table.GetPlaneTypeName(100), "MODEL");
+    EXPECT_STREQ(table.GetPlaneTypeSecondModelName(100), "MODEL2");
+    EXPECT_EQ(table.GetPlaneTypeInfo(999), nullptr);
+    EXPECT_EQ(table.GetPlaneTypeInfo(100)->unitName, "Alpha_One");
+    EXPECT_STREQ(table.PlaneTypeName(0), "Alpha One");
+    EXPECT_EQ(table.PlaneTypeCountry(1), 0);
+    EXPECT_EQ(table.PlaneTypeName(3), nullptr);
+    EXPECT_EQ(table.GetPlaneTypeInfo(200)->description.size(), 4u);
+    EXPECT_TRUE(table.GetPlaneTypeInfo(100)->description.empty());
+    EXPECT_EQ(table.NameCounter(2), 0);
+
+    // A second load changes nothing; unload and load rebuild the same tables.
+    table.NameCounter(0) = 5;
+    table.LoadPlanesList();
+    EXPECT_EQ(Snapshot(table), expected);
+    EXPECT_EQ(table.NameCounter(0), 5);
+    table.UnloadPlanesList();
+    EXPECT_EQ(table.PlaneTypeCount(), 0);
+    EXPECT_EQ(table.FindPlaneTypeIndex(100), -1);
+    table.LoadPlanesList();
+    EXPECT_EQ(Snapshot(table), expected);
+    EXPECT_EQ(table.NameCounter(0), 0);
+}
+
+TEST(PlaneTypeList, JapaneseTextsReadTheirOwnDescriptions) {
+    FILES f = ThreeTypes();
+    f.files["PLANES\\DESCR\\AAA.doc"] = {'e', 0};
+    f.files["PLANES\\DESCRJ\\AAA.doc"] = {'j', 'j', 0};
+    PLANE_TYPE_TABLE table(f.Source(), true);
+    table.LoadPlanesList();
+    EXPECT_EQ(table.GetPlaneTypeInfo(100)->description.size(), 3u);
+}
+
+TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {
+    struct CASE {
+        const char* what;
+        std::function<void(FILES&)> spoil;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {"missing list", [](FILES& f) { f.files.erase("PLANES\\Planes.txt"); },
+         "No planes' definitions found! (file PLANES\\Planes.txt)"},
+        {"missing record", [](FILES& f) { f.files.erase("PLANES\\LIST\\BBB.pli"); }, "PLANES\\LIST\\BBB.pli"},
+        {"short record", [](FILES& f) { f.files["PLANES\\LIST\\CCC.pli"].resize(1130); },
+         "PLANES\\LIST\\CCC.pli"},
+        {"equal display keys", [](FILES& f) { Put16(f.files["PLANES\\LIST\\CCC.pli"], 22, 30); },
+         "display key 30"},
+        {"empty key",
+         [](FILES& f) {
+             f.List({"AAA", "", "CCC"});
+         },
+         "Empty plane type key 1"},
+        {"too many keys", [](FILES& f) { f.List(std::vector<std::string>(129, "AAA")); }, "More than 128"},
+    };
+    for (const CASE& c : cases) {
+        FILES f = ThreeTypes();
+        c.spoil(f);
+        PLANE_TYPE_TABLE table(f.Source());
+        const SERVICES_TESTING::FATAL_REPORT report =
+            SERVICES_TESTING::CatchFatal([&] { table.LoadPlanesList(); });
+        EXPECT_NE(report.message.find(c.text), std::string::npos) << c.what << ": " << report.message;
+        EXPECT_FALSE(table.Loaded()) << c.what;
+        EXPECT_EQ(table.PlaneTypeCount(), 0) << c.what;
+    }
+}
+
+}  // namespace
