@@ -38,7 +38,9 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
         GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
     info->unitName = info->record.displayName;
     std::replace(info->unitName.begin(), info->unitName.end(), ' ', '_');
-    const std::string doc = std::string(japanese_ ? "PLANES\\DESCRJ\\" : "PLANES\\DESCR\\") + key + ".doc";
+    const std::string doc =
+        std::string(japanese_ || GAME::JapaneseTexts() ? "PLANES\\DESCRJ\\" : "PLANES\\DESCR\\") + key +
+        ".doc";
     if (!source_(doc, info->description))
         info->description.clear();
     return info;

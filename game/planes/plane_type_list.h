@@ -35,7 +35,9 @@ public:
     // Reads a whole file (unscrambled) into bytes; false when it is missing.
     using FILE_SOURCE = std::function<bool(const std::string& name, std::vector<unsigned char>& bytes)>;
 
-    // Without a source the files come from the game's read file system.
+    // Without a source the files come from the game's read file system; the
+    // Japanese descriptions are read when asked here or when the game's
+    // Japanese texts are on at load.
     explicit PLANE_TYPE_TABLE(FILE_SOURCE source = nullptr, bool japanese = false);
     ~PLANE_TYPE_TABLE() override;
 

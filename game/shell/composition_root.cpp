@@ -27,6 +27,7 @@
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
 #include "net/network_client.h"
+#include "planes/plane_type_list.h"
 #include "planes/plane_types.h"
 #include "platform/system/process.h"
 #include "prefs/start_options.h"
@@ -163,14 +164,6 @@ public:
     void RequestArenaList() override {}
     void RaiseStoredShutDown() override {}
     void DestroyShutDownInfo() override {}
-};
-
-// Without the planes module no plane type is listed.
-class NO_PLANE_TYPE_LIST : public PLANE_TYPE_LIST {
-public:
-    int PlaneTypeCount() override { return 0; }
-    const char* PlaneTypeName(int) override { return nullptr; }
-    int PlaneTypeCountry(int) override { return -1; }
 };
 
 class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
@@ -381,7 +374,7 @@ struct PARTS {
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
     REALISM_OPTION_SETS flightModel;
-    NO_PLANE_TYPE_LIST planeTypes;
+    PLANES::PLANE_TYPE_TABLE planeTypes;
     NO_SCRIPT_MISSION scriptMission;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
