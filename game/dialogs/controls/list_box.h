@@ -142,6 +142,7 @@ public:
     int useElementAlignment = 0;
     int indent = 0;
     int columnCount = 1;
+    VALUET<int> valueHolder;
     CORE::ARRAY<int> columnStarts;
     TEXTURE_DESC elementTexture;
     TEXTURE_DESC selectedElementTexture;
