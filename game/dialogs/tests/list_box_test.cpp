@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,29 @@ TEST_F(FormattedLists, WordsWrapAndAWordWiderThanTheRowIsSplitAtWholeCharacters)
     list->AddWrappedText("first", 0, 0, 0, 0, 5, 0);
     EXPECT_EQ(Rows(*list)[0], "   first");
     EXPECT_EQ(list->elements[0].userValue, 5);
+}
+
+TEST_F(FormattedLists, ALongParagraphKeepsEveryWordInOrderWithinTheRowWidth) {
+    auto* list = Place(new UI::LIST_BOX_FORMATTED(4, 20, 1));
+    std::vector<std::string> words;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        words.push_back(std::string(static_cast<std::size_t>(1 + i % 9), static_cast<char>('a' + i % 26)));
+        text += words.back() + (i % 7 == 0 ? "  \t" : " ");
+    }
+    list->AddText(text.c_str(), 0);
+    std::vector<std::string> placed;
+    for (const std::string& row : Rows(*list)) {
+        EXPECT_LE(row.size(), 24u) << row;
+        std::size_t p = 0;
+        while (p < row.size()) {
+            const std::size_t q = std::min(row.find(' ', p), row.size());
+            if (q > p)
+                placed.push_back(row.substr(p, q - p));
+            p = q + 1;
+        }
+    }
+    EXPECT_EQ(placed, words);
 }
 
 TEST_F(FormattedLists, DocumentTextSplitsIntoParagraphs) {
