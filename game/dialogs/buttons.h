@@ -28,6 +28,7 @@ public:
     std::uint32_t darkColour = 0xFF000000u;
     std::uint32_t middleColour = 0xFF808080u;
     std::uint32_t lightColour = 0xFFFFFFFFu;
+    VALUET<bool> valueHolder;
 
 protected:
     // OnClick, then OnChanged when it went on.

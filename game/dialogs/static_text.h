@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "dialogs/control.h"
+#include "dialogs/value.h"
 
 namespace UI {
 
@@ -43,6 +44,7 @@ public:
     int textColour = 0;
     int indent = 0;
     CORE::STRING text;
+    VALUET<CORE::STRING> valueHolder;
 
 protected:
     // The text width and height for one font number.

@@ -9,6 +9,7 @@
 // concrete sliders place and draw the crawler and fill the abstract steps.
 
 #include "dialogs/control.h"
+#include "dialogs/value.h"
 
 namespace UI {
 
@@ -64,6 +65,7 @@ public:
     int dragging = 0;
     int grabOffset = 0;
     SUB_CONTROL<CONTROL> crawler;
+    VALUET<double> valueHolder;
 };
 
 }  // namespace UI

@@ -8,6 +8,7 @@
 
 #include "core/containers/array.h"
 #include "dialogs/control.h"
+#include "dialogs/value.h"
 
 namespace UI {
 
@@ -30,6 +31,7 @@ public:
     int SetChecked(int state, int notify);
 
     int checked = 0;
+    VALUET<bool> valueHolder;
     TEXTURE_DESC checkTexture;
     int checkColour = 0;
 
@@ -67,6 +69,7 @@ public:
 
     CORE::ARRAY<ONE_BUTTON> buttons;
     int selected = -1;
+    VALUET<int> valueHolder;
 
 private:
     // The next enabled button from the selection in the direction, wrapping;

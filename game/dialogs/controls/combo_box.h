@@ -114,6 +114,7 @@ public:
     BUTTON_FOR_COMBO_BOX* button = nullptr;
     LIST_BOX_FOR_COMBO_BOX* list = nullptr;
     int opensUpwards = 0;
+    VALUET<CORE::STRING> valueHolder;
 
 private:
     void Init();

@@ -35,6 +35,7 @@ public:
     int caretWidth = 3;
     std::uint32_t caretBlinkTime = 500;
     int rightHalf = 0;
+    VALUET<CORE::STRING> valueHolder;
     CORE::STRING savedText;
     std::uint32_t focusTime = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "dialogs/text/multibyte_text.h"
 #include "dialogs/units.h"
@@ -68,18 +69,22 @@ void LIST_BOX_FORMATTED::AddWrappedText(const char* text, std::uint32_t back, st
         AddElem(index++, row.c_str(), back, selectedBack, textColourNumber, selectedTextColourNumber,
                 userValue, 1, kAlignLeft, 0);
     };
-    std::string rest = text != nullptr ? text : "";
+    std::string buffer = text != nullptr ? text : "";
     if (JapaneseMode()) {
         CORE::STRING narrow;
         int cursor = 0;
-        NormalizeDoubleByteText(narrow, cursor, rest.c_str(), 0);
-        rest = narrow.c_str();
+        NormalizeDoubleByteText(narrow, cursor, buffer.c_str(), 0);
+        buffer = narrow.c_str();
     }
+    // The text not yet placed: a view into the buffer whose front moves on
+    // as words are placed, so a long paragraph is read once.
+    std::string_view rest = buffer;
+    auto drop = [&](std::size_t n) { rest.remove_prefix(std::min(n, rest.size())); };
     auto isSpecial = [&](char c) { return specialSpaceEnabled && c == specialSpaceSymbol; };
     auto trimFront = [&](bool specialsToo) {
         std::size_t i = 0;
         while (i < rest.size() && (IsBlank(rest[i]) || (specialsToo && isSpecial(rest[i])))) ++i;
-        rest.erase(0, i);
+        rest.remove_prefix(i);
     };
     // The next word: after the blanks, any special symbols, then up to the
     // next blank or special symbol (double-byte characters whole).
@@ -89,8 +94,8 @@ void LIST_BOX_FORMATTED::AddWrappedText(const char* text, std::uint32_t back, st
         const std::size_t start = p;
         while (p < rest.size() && isSpecial(rest[p])) ++p;
         while (p < rest.size() && !IsBlank(rest[p]) && !isSpecial(rest[p]))
-            p += static_cast<std::size_t>(std::max(MbCharLength(rest.c_str() + p), 1));
-        return rest.substr(start, std::min(p, rest.size()) - start);
+            p += static_cast<std::size_t>(std::max(MbCharLength(rest.data() + p), 1));
+        return std::string(rest.substr(start, std::min(p, rest.size()) - start));
     };
     trimFront(false);
     if (rest.empty()) {
@@ -128,7 +133,7 @@ void LIST_BOX_FORMATTED::AddWrappedText(const char* text, std::uint32_t back, st
                 if (m != 0 && m != static_cast<int>(w.size())) {
                     addRow(before + w.substr(0, static_cast<std::size_t>(m)));
                     trimFront(true);
-                    rest.erase(0, static_cast<std::size_t>(m));
+                    drop(static_cast<std::size_t>(m));
                     row = prefix;
                     atStart = true;
                     word = w.substr(static_cast<std::size_t>(m));
@@ -150,7 +155,7 @@ void LIST_BOX_FORMATTED::AddWrappedText(const char* text, std::uint32_t back, st
                     n += static_cast<std::size_t>(std::max(MbCharLength(candidate.c_str() + n), 1));
                 addRow(candidate.substr(0, n));
                 trimFront(true);
-                rest.erase(0, std::min(n - row.size(), rest.size()));
+                drop(n - row.size());
                 row = prefix;
                 word = nextWord();
                 continue;
@@ -166,7 +171,7 @@ void LIST_BOX_FORMATTED::AddWrappedText(const char* text, std::uint32_t back, st
         while (p < rest.size() && IsBlank(rest[p])) ++p;
         p += word.size();
         while (p < rest.size() && IsBlank(rest[p])) ++p;
-        rest.erase(0, std::min(p, rest.size()));
+        drop(p);
         word = nextWord();
     }
     if (!atStart && !row.empty() && row != prefix)

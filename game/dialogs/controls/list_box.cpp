@@ -730,6 +730,15 @@ void LIST_BOX::DrawElem(int row) {
         DrawColumnText(row, e.texts[c].c_str(), align, c);
 }
 
+void LIST_BOX::DrawCellTexture(TEXTURE_DESC& texture, int row, int column, int scrollerShown) {
+    if (row < 0 || row >= std::min(visibleRows, Count()))
+        return;
+    RECT cell = GetCellRect(row, column);
+    if (column == columnCount - 1 && (scrollerShown || (scroller != nullptr && scroller->visible)))
+        cell.right -= scrollerWidth;
+    texture.DrawUnits(ClientToScreen(cell));
+}
+
 namespace {
 
 int TextColourOf(const LIST_BOX& list, const LIST_BOX_ELEM& e) {

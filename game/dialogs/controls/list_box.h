@@ -117,6 +117,10 @@ public:
     RECT GetCellRect(int row, int column) const;
     int RowAtY(int y) const;
     void DrawElem(int row);
+    // Draws a picture over a cell of a visible row (an icon in a cell); the
+    // last column gives up the scroller's width once more when the scroller
+    // is shown or said to be.
+    void DrawCellTexture(TEXTURE_DESC& texture, int row, int column, int scrollerShown);
     void UpdateScroller();
     void RecalcRows();
     int Count() const { return elements.Count(); }
@@ -142,6 +146,7 @@ public:
     int useElementAlignment = 0;
     int indent = 0;
     int columnCount = 1;
+    VALUET<int> valueHolder;
     CORE::ARRAY<int> columnStarts;
     TEXTURE_DESC elementTexture;
     TEXTURE_DESC selectedElementTexture;

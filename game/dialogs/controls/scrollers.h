@@ -126,6 +126,7 @@ public:
     float crawlerWidthProportion = 1.0f;
     float crawlerHeightProportion = 0.2f;
     int dragging = 0;
+    VALUET<int> valueHolder;
 
 protected:
     void ReplaceButton(BUTTON_FOR_SCROLLER*& slot, BUTTON_FOR_SCROLLER* button);

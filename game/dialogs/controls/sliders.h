@@ -67,6 +67,7 @@ public:
     int dragStart = 0;
     int dragCurrent = 0;
     int startPosition = 0;
+    VALUET<int> valueHolder;
 
 private:
     void Init();

@@ -9,6 +9,7 @@
 
 #include "core/containers/array.h"
 #include "dialogs/control.h"
+#include "dialogs/value.h"
 
 namespace UI {
 
@@ -59,6 +60,7 @@ public:
     TEXTURE_DESC itemPicture;
     TEXTURE_DESC selectedItemPicture;
     int perItemColours = 0;
+    VALUET<int> valueHolder;
 
 private:
     void Init();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,28 @@ TEST_F(ListBox, TheSelectionFollowsItsElementThroughInsertsAndRemovals) {
     int anchor = 0;
     list->AddString("p", reinterpret_cast<std::intptr_t>(&anchor));
     EXPECT_EQ(list->FindElemByData(reinterpret_cast<std::intptr_t>(&anchor)), list->Count() - 1);
+}
+
+TEST_F(ListBox, ACellPictureDrawsOnlyOnVisibleRowsAndTheLastColumnClearsTheScroller) {
+    NOTING_LIST* list = Make(4, 2);
+    auto* scroller = new UI::VERTICAL_SCROLLER_FOR_LIST_BOX(1, 1);
+    list->SetScroller(scroller, 16);
+    UI::TEXTURE_DESC icon("icon.bmp", "", 0, 0, 1, 1, 255);
+    auto quadRight = [&](int row, int shown) {
+        host.log.clear();
+        list->DrawCellTexture(icon, row, 0, shown);
+        const std::vector<std::string> quads = host.Lines("quad");
+        if (quads.empty())
+            return -100.0f;
+        float x1 = 0, y1 = 0, x2 = 0;
+        std::sscanf(quads[0].c_str(), "quad %f %f %f", &x1, &y1, &x2);
+        return x2;
+    };
+    const float plain = quadRight(1, 0);
+    // 16 units of 800 across -1..1.
+    EXPECT_NEAR(plain - quadRight(1, 1), 0.04f, 1e-4f);
+    EXPECT_EQ(quadRight(2, 0), -100.0f);  // only two elements
+    EXPECT_EQ(quadRight(-1, 0), -100.0f);
 }
 
 TEST_F(ListBox, TheScrollerShowsOnceTheElementsOutnumberTheRows) {
@@ -236,6 +260,29 @@ TEST_F(FormattedLists, WordsWrapAndAWordWiderThanTheRowIsSplitAtWholeCharacters)
     list->AddWrappedText("first", 0, 0, 0, 0, 5, 0);
     EXPECT_EQ(Rows(*list)[0], "   first");
     EXPECT_EQ(list->elements[0].userValue, 5);
+}
+
+TEST_F(FormattedLists, ALongParagraphKeepsEveryWordInOrderWithinTheRowWidth) {
+    auto* list = Place(new UI::LIST_BOX_FORMATTED(4, 20, 1));
+    std::vector<std::string> words;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        words.push_back(std::string(static_cast<std::size_t>(1 + i % 9), static_cast<char>('a' + i % 26)));
+        text += words.back() + (i % 7 == 0 ? "  \t" : " ");
+    }
+    list->AddText(text.c_str(), 0);
+    std::vector<std::string> placed;
+    for (const std::string& row : Rows(*list)) {
+        EXPECT_LE(row.size(), 24u) << row;
+        std::size_t p = 0;
+        while (p < row.size()) {
+            const std::size_t q = std::min(row.find(' ', p), row.size());
+            if (q > p)
+                placed.push_back(row.substr(p, q - p));
+            p = q + 1;
+        }
+    }
+    EXPECT_EQ(placed, words);
 }
 
 TEST_F(FormattedLists, DocumentTextSplitsIntoParagraphs) {
