@@ -126,6 +126,15 @@ struct PLN_PHYS_FIELDS {
     VECTOR3 airVelocity{0.0f, 0.0f, 0.0f};
     VECTOR3 bodyVelocity{0.0f, 0.0f, 0.0f};
     float groundSpeed = 0.0f;
+    double position[3] = {};
+    float heightAboveGround = 0.0f;
+    VECTOR3 angularVelocity{0.0f, 0.0f, 0.0f};  // body: x pitch, y yaw, z roll rate (rad/s)
+    float thrust = 0.0f;
+    float trueAirspeed = 0.0f, indicatedAirspeed = 0.0f, rotationRate = 0.0f;
+    VECTOR3 airflow{0.0f, 0.0f, 0.0f};  // body; z with the propeller wash
+    float airflowSpeed = 0.0f, airflowSpeedSquared = 0.0f;
+    float dynamicPressure = 0.0f;
+    float angleOfAttack = 0.0f, sideslip = 0.0f;
     float speedOfSound = 340.0f;
     float mach = 0.0f;
     float weight = 0.0f;
@@ -209,6 +218,18 @@ public:
     void ShiftStepCounters(int n);
     // The load vector, its smoothed length and the ring of 50 (two steps in eight).
     void UpdateLoadFactor();
+
+    // Velocity setters (world, body, forward along the body z axis): the
+    // other velocities follow (the wind counts while flying), a density the
+    // atmosphere cannot give becomes 1.0, then the air data.
+    void SetWorldVelocity(const VECTOR3& v);
+    void SetBodyVelocity(const VECTOR3& v);
+    void SetForwardSpeed(float speed);
+    // The velocity over the ground or the deck, level and in the heading's frame.
+    void UpdateAirVelocity();
+    // Airspeeds, the airflow with the propeller wash, angle of attack,
+    // sideslip and dynamic pressure (kept below 0.001 m/s of airflow).
+    void UpdateAirData();
 
 private:
     bool CheckData(const PLN_PHYS_DATA& d);
