@@ -14,8 +14,11 @@ constexpr int kPropwashSpeed = 732;
 constexpr float kIndicatedFactor = 0.8161473f;  // near 1 / 1.225
 }  // namespace
 
+float PLN_PHYS::TypeFloat(int offset) const {
+    return data != nullptr ? data->Float(offset) : 0.0f;
+}
+
 void PLN_PHYS::UpdateAirData() {
-    const auto typeFloat = [this](int offset) { return data != nullptr ? data->Float(offset) : 0.0f; };
     rotationRate = std::sqrt(angularVelocity.x * angularVelocity.x + angularVelocity.y * angularVelocity.y +
                              angularVelocity.z * angularVelocity.z);
     const VECTOR3& v = bodyVelocity;
@@ -24,7 +27,7 @@ void PLN_PHYS::UpdateAirData() {
     const bool propellerThrust = engineKind != 2 && thrust > 0.0f;
     float vz = v.z;
     if (propellerThrust)
-        vz += typeFloat(kPropwashSpeed) * thrust * 0.2f;
+        vz += TypeFloat(kPropwashSpeed) * thrust * 0.2f;
     airflow = VECTOR3{v.x, v.y, vz};
     airflowSpeedSquared = v.x * v.x + v.y * v.y + vz * vz;
     airflowSpeed = std::sqrt(airflowSpeedSquared);
@@ -38,7 +41,7 @@ void PLN_PHYS::UpdateAirData() {
     float vx = v.x;
     if (realisticModel != 0 && torque != 0 && propellerThrust)
         vx -= static_cast<float>(data != nullptr ? data->Int32(kTorqueDirection) : 0) *
-              typeFloat(kPropwashSlip) * thrust * 0.2f;
+              TypeFloat(kPropwashSlip) * thrust * 0.2f;
     sideslip = std::atan2(vx, vz);
     if (stallSpeed < indicatedAirspeed && indicatedAirspeed < 200.0f) {
         const float f = (1.0f - 0.005f * indicatedAirspeed) * 0.05f;

@@ -135,6 +135,15 @@ struct PLN_PHYS_FIELDS {
     float airflowSpeed = 0.0f, airflowSpeedSquared = 0.0f;
     float dynamicPressure = 0.0f;
     float angleOfAttack = 0.0f, sideslip = 0.0f;
+    float effectiveMach = 0.0f;
+
+    // Wing aerodynamics of the step.
+    float stallAnglePos = 0.0f, stallAngleNeg = 0.0f;
+    float flapLift = 0.0f;
+    float liftCoefficient = 0.0f;
+    float stallTime = 0.0f;
+    std::uint8_t diveBrakesOut = 0;
+    std::uint8_t stalled = 0, buffeting = 0, stallWarning = 0;
     float speedOfSound = 340.0f;
     float mach = 0.0f;
     float weight = 0.0f;
@@ -230,8 +239,15 @@ public:
     // Airspeeds, the airflow with the propeller wash, angle of attack,
     // sideslip and dynamic pressure (kept below 0.001 m/s of airflow).
     void UpdateAirData();
+    // The normal (cn, along body y) and axial (ca, backwards along body z)
+    // coefficients of a wing at angle of attack a with the flap increment f
+    // and the base drag d0, over the whole circle; true while the flow is
+    // attached (the linear range and reversed flow).
+    bool WingCoefficients(float a, float f, float d0, float& cn, float& ca);
 
 private:
+    // A float of the type's data; 0 without data.
+    float TypeFloat(int offset) const;
     bool CheckData(const PLN_PHYS_DATA& d);
     void SpreadGearTimes();
     void RegroupFourTanks();
