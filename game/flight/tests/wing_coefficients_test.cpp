@@ -18,16 +18,10 @@ constexpr float kDegree = 0.017453292f;
 class WingCoefficients : public ::testing::Test {
 protected:
     void SetUp() override {
-        GAMEDATA::PHYS_DATA_WRITER w;
-        for (const char* name : {"emptyMass", "inertiaYaw", "inertiaRoll", "inertiaPitch"}) w.Set(name, 2000);
-        w.Set("wingArea", 16);
-        w.Set("span", 10);
-        w.Set("stallSpeed", 45);
-        w.Set("cruiseSpeed", 110);
+        GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
         w.Set("liftSlope", 5.0);
         w.Set("inducedDragFactor", 0.05);
         w.Set("spinFactor", 1.0);
-        w.SetMounting(GAMEDATA::PHYS_MOUNTING{});
         image_ = FLIGHT_TESTING::Image(w);
         data_ = FLIGHT_TESTING::View(image_);
         ASSERT_TRUE(model_.Setup(&data_));
