@@ -8,7 +8,6 @@
 #include "flight/plane_physics.h"
 
 namespace {
-constexpr int kTorqueDirection = 256;
 constexpr int kPropwashSlip = 736;
 constexpr int kPropwashSpeed = 732;
 constexpr float kIndicatedFactor = 0.8161473f;  // near 1 / 1.225
@@ -16,6 +15,14 @@ constexpr float kIndicatedFactor = 0.8161473f;  // near 1 / 1.225
 
 float PLN_PHYS::TypeFloat(int offset) const {
     return data != nullptr ? data->Float(offset) : 0.0f;
+}
+
+std::uint8_t PLN_PHYS::TypeByte(int offset) const {
+    return data != nullptr ? data->Uint8(offset) : 0;
+}
+
+std::int32_t PLN_PHYS::TypeInt(int offset) const {
+    return data != nullptr ? data->Int32(offset) : 0;
 }
 
 void PLN_PHYS::UpdateAirData() {
@@ -40,8 +47,8 @@ void PLN_PHYS::UpdateAirData() {
         angleOfAttack = -angleOfAttack;
     float vx = v.x;
     if (realisticModel != 0 && torque != 0 && propellerThrust)
-        vx -= static_cast<float>(data != nullptr ? data->Int32(kTorqueDirection) : 0) *
-              TypeFloat(kPropwashSlip) * thrust * 0.2f;
+        vx -= static_cast<float>(TypeInt(PHYS_FIELD::kTorqueDirection)) * TypeFloat(kPropwashSlip) * thrust *
+              0.2f;
     sideslip = std::atan2(vx, vz);
     if (stallSpeed < indicatedAirspeed && indicatedAirspeed < 200.0f) {
         const float f = (1.0f - 0.005f * indicatedAirspeed) * 0.05f;

@@ -126,7 +126,7 @@ struct PLN_PHYS_FIELDS {
     VECTOR3 airVelocity{0.0f, 0.0f, 0.0f};
     VECTOR3 bodyVelocity{0.0f, 0.0f, 0.0f};
     float groundSpeed = 0.0f;
-    double position[3] = {};
+    double worldPosition[3] = {};  // the plane's place (the element position is the body one)
     float heightAboveGround = 0.0f;
     VECTOR3 angularVelocity{0.0f, 0.0f, 0.0f};  // body: x pitch, y yaw, z roll rate (rad/s)
     float thrust = 0.0f;
@@ -144,6 +144,16 @@ struct PLN_PHYS_FIELDS {
     float stallTime = 0.0f;
     std::uint8_t diveBrakesOut = 0;
     std::uint8_t stalled = 0, buffeting = 0, stallWarning = 0;
+    float slatFraction = 0.0f;
+    float leftWingAngle = 0.0f, rightWingAngle = 0.0f;
+    float lift = 0.0f, leftWingDrag = 0.0f, rightWingDrag = 0.0f, drag = 0.0f;
+
+    // Flaps and undercarriage as the controls leave them.
+    float flapDeflection = 0.0f;  // rad
+    float flapFraction = 0.0f;    // 0 .. 1 of full flaps
+    std::int32_t flapTargetStage = 0;
+    float flapMotion = 0.0f;
+    std::int16_t gearPosition = 0;
     float speedOfSound = 340.0f;
     float mach = 0.0f;
     float weight = 0.0f;
@@ -244,10 +254,21 @@ public:
     // and the base drag d0, over the whole circle; true while the flow is
     // attached (the linear range and reversed flow).
     bool WingCoefficients(float a, float f, float d0, float& cn, float& ca);
+    // Lift and drag of the two wings (one surface below the realistic
+    // level), the flap, slat and propeller-wash stall angles, the fin's side
+    // force and the drag it adds.
+    void ComputeWingForces();
 
 private:
     // A float of the type's data; 0 without data.
     float TypeFloat(int offset) const;
+    std::uint8_t TypeByte(int offset) const;
+    std::int32_t TypeInt(int offset) const;
+    float BaseDragCoefficient();
+    void StallAnglesOfTheStep();
+    bool OneSurfaceForces(float a0);
+    bool TwoWingForces(float a0, float uL, float uR);
+    void FinForce();
     bool CheckData(const PLN_PHYS_DATA& d);
     void SpreadGearTimes();
     void RegroupFourTanks();

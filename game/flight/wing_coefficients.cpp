@@ -12,13 +12,10 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDegree = kPi / 180.0f;
 constexpr int kCompressibilityDrag = 384;
-constexpr int kWingIncidence = 388;
 constexpr int kMachFactor = 400;
 constexpr int kZeroLiftAngle = 664;
 constexpr int kLiftSlope = 668;
 constexpr int kPropwashLift = 728;
-constexpr int kHasDiveBrakes = 828;
-constexpr int kSpinFactor = 836;
 
 constexpr float kStallMargin = 0.0488692f;           // 2.8 degrees
 constexpr float kMarginPerCriticalAOA = 0.0122173f;  // 0.7 degrees
@@ -31,9 +28,9 @@ bool PLN_PHYS::WingCoefficients(float a, float f, float d0, float& cn, float& ca
     float k = TypeFloat(kLiftSlope);
     if (engineKind != 2 && thrust > 0.0f)
         k += TypeFloat(kPropwashLift) * thrust;
-    if (diveBrakesOut != 0 && data != nullptr && data->Uint8(kHasDiveBrakes) != 0)
+    if (diveBrakesOut != 0 && TypeByte(PHYS_FIELD::kHasDiveBrakes) != 0)
         k *= 1.01f;
-    const float ab = a - TypeFloat(kWingIncidence);
+    const float ab = a - TypeFloat(PHYS_FIELD::kWingIncidence);
     const float s = std::sin(ab);
     const float c = std::cos(ab);
     const float zeroLift = TypeFloat(kZeroLiftAngle);
@@ -103,7 +100,7 @@ bool PLN_PHYS::WingCoefficients(float a, float f, float d0, float& cn, float& ca
     else if (x < -kPi)
         x += 2.0f * kPi;
     const float sx = std::sin(x);
-    const float spin = TypeFloat(kSpinFactor);
+    const float spin = TypeFloat(PHYS_FIELD::kSpinFactor);
     float g, cs;
     if (x > 0.0f) {
         g = x <= 0.5f * kPi ? 0.95f - sx * spin * 0.55f : 0.9f - sx * spin * 0.5f;

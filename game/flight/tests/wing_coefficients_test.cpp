@@ -5,38 +5,20 @@
 
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
-#include "flight_test_support.h"
+#include "plain_wing_fixture.h"
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
-
-// A model over a type with a plain wing: slope 5 per radian, zero lift at
-// 0 degrees, stall angles 15 and -12 degrees. (With a negative zero-lift
+// Stall angles 15 and -12 degrees. (With a negative zero-lift
 // angle the lift just past the negative stall is a little larger than at it:
 // the post-stall lift counts from the stall angle alone.)
-class WingCoefficients : public ::testing::Test {
+class WingCoefficients : public FLIGHT_TESTING::PLAIN_WING_FIXTURE {
 protected:
     void SetUp() override {
-        GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
-        w.Set("liftSlope", 5.0);
-        w.Set("inducedDragFactor", 0.05);
-        w.Set("spinFactor", 1.0);
-        image_ = FLIGHT_TESTING::Image(w);
-        data_ = FLIGHT_TESTING::View(image_);
-        ASSERT_TRUE(model_.Setup(&data_));
-        model_.flightState = 1;
+        SetUpOver(PlainWing());
         model_.stallAnglePos = 15.0f * kDegree;
         model_.stallAngleNeg = -12.0f * kDegree;
     }
-    void Level(int level) {
-        model_.level = level;
-        model_.realisticModel = level == 2 ? 1 : 0;
-    }
-
-    std::string image_;
-    PLN_PHYS_DATA data_;
-    PLN_PHYS model_;
 };
 
 TEST_F(WingCoefficients, AtTheStallAngleTheFlowIsStillAttached) {
