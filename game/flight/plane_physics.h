@@ -172,6 +172,18 @@ struct PLN_PHYS_FIELDS {
     std::int8_t loadRingPos = 0;
     float averageLoadFactor = 1.0f;
 
+    // Stepping.
+    std::uint8_t simulatedLocally = 0;
+    float previousHeightAboveGround = 0.0f;
+    double referencePoint[3] = {};
+    std::uint8_t autoFlapsEnabled = 0;
+    std::uint8_t noFuelUse = 0;
+    std::uint8_t restartPending = 0;
+    std::int32_t spinDirection = 0;
+    float rackLoadMass[3] = {};
+    float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
+    std::int32_t paratrooperCount = 0;
+
     // Crew, cargo and payload release.
     std::int32_t settleSteps = 0;
     float negativeGLoad = 0.0f;
@@ -179,6 +191,18 @@ struct PLN_PHYS_FIELDS {
     std::int32_t cargoKind = 0;
     std::int32_t bombSalvo = 1, bombsLeftInSalvo = 1, bombInterval = 5;
 };
+
+// The step's state flags.
+namespace PLN_STATE {
+constexpr std::uint32_t kOutOfControl = 0x1;
+constexpr std::uint32_t kPilotWounded = 0x2;
+constexpr std::uint32_t kPilotDead = 0x4;
+constexpr std::uint32_t kBurnOutSparesPilot = 0x8;
+constexpr std::uint32_t kFlightOver = 0x10;
+constexpr std::uint32_t kAirframeBroken = 0x80;
+constexpr std::uint32_t kFires = 0x1f00;
+constexpr std::uint32_t kFlapsJammed = 0x10000;
+}  // namespace PLN_STATE
 
 class PLN_PHYS : public PLN_ELEM, public PLN_PHYS_OPTIONS, public PLN_PHYS_FIELDS {
 public:
@@ -254,10 +278,77 @@ public:
     // and the base drag d0, over the whole circle; true while the flow is
     // attached (the linear range and reversed flow).
     bool WingCoefficients(float a, float f, float d0, float& cn, float& ca);
+    // The atmosphere, speed of sound and Mach numbers at the plane's altitude.
+    void UpdateAtmosphere();
+    void UpdateMachNumbers();
+    // The mass of the step: empty mass, fuel (burnt for n steps), payload.
+    void UpdateStepMass(int burnSteps, bool stopEnginesWhenEmpty);
+    // The integration, stall and overspeed checks that end a flying sub-step.
+    bool IntegrateFlightStep();
     // Lift and drag of the two wings (one surface below the realistic
     // level), the flap, slat and propeller-wash stall angles, the fin's side
     // force and the drag it adds.
     void ComputeWingForces();
+
+    // One 0.02 s step of a plane simulated here; false when the flight has
+    // ended (finished state, FLIGHT_OVER, an empty engine slot, no mounting).
+    bool Step();
+    // One step of a plane simulated elsewhere: dead reckoning, the full
+    // aerodynamics every 10th step; false for a model without a mounting.
+    bool StepReplica();
+    // Moves a replicated plane n steps on (back for a negative n).
+    void Extrapolate(int n);
+    // Takes the fuel of n steps, drop tanks first, then the groups in order.
+    void BurnFuel(int n);
+    // Takes kg of fuel in the burn order.
+    void BurnFuelMass(float kg);
+    // Between flying (1) and stalled flight (2); answers the state.
+    std::int32_t UpdateStallState();
+    // The summed fuel flow of the engines (kg/s); id 0 all of them.
+    float GetFuelFlow(int id) const;
+    // The engines' thrust into thrust; false when a slot within the engine count is empty.
+    bool UpdateEngineThrust();
+    // position - refForward x forward - refUp x up.
+    void UpdateReferencePoint();
+
+    // The damage commit of the step; the plane overrides it.
+    virtual void CommitDamage(int kind, int value);
+
+    // The state sub-steps.
+    bool StepOnGround();
+    bool StepInFlight();
+    bool StepStalled();
+    bool StepAtRest();
+
+    // Operations the step runs in order whose workings come with the
+    // controls, the tail, the moments, the integration, the ground model
+    // and coming to rest; they do nothing yet.
+    void UpdateControlSurfaces();
+    void AutoTrimAll();
+    void AssembleForces();
+    void ComputeMoments();
+    void ComputeStalledForces();
+    void ComputeStalledMoments();
+    void IntegrateVelocity();
+    void IntegrateRates();
+    void IntegrateAttitude(int renormalise);
+    void IntegratePosition();
+    void CheckOverspeed();
+    void UpdateNeutralsAndLoads();
+    void ComputeGroundForces();
+    void ApplyGroundReactions();
+    void IntegrateGroundVelocity();
+    void IntegrateGroundRotation();
+    void IntegrateGroundPosition();
+    void FinishGroundStep();
+    void HoldOnGroundStep();
+    void DampRestPitch();
+    void KeepAboveGround();
+    void FilterPitchInput(float command, int commanded);
+    void FilterRollInput(float command, int commanded);
+    void FilterYawInput(float command, int commanded);
+    void StopEngine(int id);
+    void RestartEngines();
 
 private:
     // A float of the type's data; 0 without data.

@@ -43,11 +43,12 @@ bool PLN_PHYS::WingCoefficients(float a, float f, float d0, float& cn, float& ca
         ca = (std::fabs(s) + 1.0f) * cd * std::fabs(c) - s * cl;
         const float margin =
             realisticModel != 0 ? kStallMargin : kStallMargin + (criticalAOA - 1.0f) * kMarginPerCriticalAOA;
+        // A stall angle of 0 (no data) gives no buffet instead of 1 / 0.
         float r = -1.0f;
         if (a >= 0.0f && a >= stallAnglePos - margin)
-            r = (a - stallAnglePos + margin) / stallAnglePos;
+            r = (a - stallAnglePos + margin) * FLIGHT::InverseOrZero(stallAnglePos);
         else if (a < 0.0f && a <= stallAngleNeg + margin)
-            r = (a - stallAngleNeg - margin) / stallAngleNeg;
+            r = (a - stallAngleNeg - margin) * FLIGHT::InverseOrZero(stallAngleNeg);
         if (r >= 0.0f) {
             cn *= 1.0f - 0.4f * r;
             buffeting = flying ? 1 : 0;
