@@ -183,6 +183,7 @@ struct PLN_PHYS_FIELDS {
     float rackLoadMass[3] = {};
     float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
     std::int32_t paratrooperCount = 0;
+    float throttleCommand = 0.0f;
 
     // Crew, cargo and payload release.
     std::int32_t settleSteps = 0;
@@ -289,6 +290,13 @@ public:
     // level), the flap, slat and propeller-wash stall angles, the fin's side
     // force and the drag it adds.
     void ComputeWingForces();
+
+    // Places the plane: state 1 in the air (level along the given forward
+    // axis, the given velocity or the cruise speed), state 0 on the ground
+    // at its rest pitch (on the deck it stood on with keepPlatform). 0 without
+    // a position, for another state or a model whose set-up failed.
+    int PlaceFlightModel(int state, const double* position, const VECTOR3* forward, const VECTOR3* up,
+                         const VECTOR3* velocity, bool keepPlatform);
 
     // One 0.02 s step of a plane simulated here; false when the flight has
     // ended (finished state, FLIGHT_OVER, an empty engine slot, no mounting).
