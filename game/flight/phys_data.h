@@ -21,6 +21,12 @@ constexpr int kMountingRecord = 888;
 constexpr int kElementRecords = 892;  // 16 int32
 constexpr int kElementCount = 956;    // uint8
 constexpr int kHeaderSize = 957;
+// Fields more than one of the wing's operations reads.
+constexpr int kTorqueDirection = 256;  // int32
+constexpr int kWingArea = 376;
+constexpr int kWingIncidence = 388;
+constexpr int kHasDiveBrakes = 828;  // uint8
+constexpr int kSpinFactor = 836;
 
 // Element records: the base part, the 16 child offsets, then the class's tail.
 constexpr int kRecordType = 0;

@@ -126,6 +126,34 @@ struct PLN_PHYS_FIELDS {
     VECTOR3 airVelocity{0.0f, 0.0f, 0.0f};
     VECTOR3 bodyVelocity{0.0f, 0.0f, 0.0f};
     float groundSpeed = 0.0f;
+    double worldPosition[3] = {};  // the plane's place (the element position is the body one)
+    float heightAboveGround = 0.0f;
+    VECTOR3 angularVelocity{0.0f, 0.0f, 0.0f};  // body: x pitch, y yaw, z roll rate (rad/s)
+    float thrust = 0.0f;
+    float trueAirspeed = 0.0f, indicatedAirspeed = 0.0f, rotationRate = 0.0f;
+    VECTOR3 airflow{0.0f, 0.0f, 0.0f};  // body; z with the propeller wash
+    float airflowSpeed = 0.0f, airflowSpeedSquared = 0.0f;
+    float dynamicPressure = 0.0f;
+    float angleOfAttack = 0.0f, sideslip = 0.0f;
+    float effectiveMach = 0.0f;
+
+    // Wing aerodynamics of the step.
+    float stallAnglePos = 0.0f, stallAngleNeg = 0.0f;
+    float flapLift = 0.0f;
+    float liftCoefficient = 0.0f;
+    float stallTime = 0.0f;
+    std::uint8_t diveBrakesOut = 0;
+    std::uint8_t stalled = 0, buffeting = 0, stallWarning = 0;
+    float slatFraction = 0.0f;
+    float leftWingAngle = 0.0f, rightWingAngle = 0.0f;
+    float lift = 0.0f, leftWingDrag = 0.0f, rightWingDrag = 0.0f, drag = 0.0f;
+
+    // Flaps and undercarriage as the controls leave them.
+    float flapDeflection = 0.0f;  // rad
+    float flapFraction = 0.0f;    // 0 .. 1 of full flaps
+    std::int32_t flapTargetStage = 0;
+    float flapMotion = 0.0f;
+    std::int16_t gearPosition = 0;
     float speedOfSound = 340.0f;
     float mach = 0.0f;
     float weight = 0.0f;
@@ -144,6 +172,19 @@ struct PLN_PHYS_FIELDS {
     std::int8_t loadRingPos = 0;
     float averageLoadFactor = 1.0f;
 
+    // Stepping.
+    std::uint8_t simulatedLocally = 0;
+    float previousHeightAboveGround = 0.0f;
+    double referencePoint[3] = {};
+    std::uint8_t autoFlapsEnabled = 0;
+    std::uint8_t noFuelUse = 0;
+    std::uint8_t restartPending = 0;
+    std::int32_t spinDirection = 0;
+    float rackLoadMass[3] = {};
+    float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
+    std::int32_t paratrooperCount = 0;
+    float throttleCommand = 0.0f;
+
     // Crew, cargo and payload release.
     std::int32_t settleSteps = 0;
     float negativeGLoad = 0.0f;
@@ -151,6 +192,18 @@ struct PLN_PHYS_FIELDS {
     std::int32_t cargoKind = 0;
     std::int32_t bombSalvo = 1, bombsLeftInSalvo = 1, bombInterval = 5;
 };
+
+// The step's state flags.
+namespace PLN_STATE {
+constexpr std::uint32_t kOutOfControl = 0x1;
+constexpr std::uint32_t kPilotWounded = 0x2;
+constexpr std::uint32_t kPilotDead = 0x4;
+constexpr std::uint32_t kBurnOutSparesPilot = 0x8;
+constexpr std::uint32_t kFlightOver = 0x10;
+constexpr std::uint32_t kAirframeBroken = 0x80;
+constexpr std::uint32_t kFires = 0x1f00;
+constexpr std::uint32_t kFlapsJammed = 0x10000;
+}  // namespace PLN_STATE
 
 class PLN_PHYS : public PLN_ELEM, public PLN_PHYS_OPTIONS, public PLN_PHYS_FIELDS {
 public:
@@ -210,7 +263,111 @@ public:
     // The load vector, its smoothed length and the ring of 50 (two steps in eight).
     void UpdateLoadFactor();
 
+    // Velocity setters (world, body, forward along the body z axis): the
+    // other velocities follow (the wind counts while flying), a density the
+    // atmosphere cannot give becomes 1.0, then the air data.
+    void SetWorldVelocity(const VECTOR3& v);
+    void SetBodyVelocity(const VECTOR3& v);
+    void SetForwardSpeed(float speed);
+    // The velocity over the ground or the deck, level and in the heading's frame.
+    void UpdateAirVelocity();
+    // Airspeeds, the airflow with the propeller wash, angle of attack,
+    // sideslip and dynamic pressure (kept below 0.001 m/s of airflow).
+    void UpdateAirData();
+    // The normal (cn, along body y) and axial (ca, backwards along body z)
+    // coefficients of a wing at angle of attack a with the flap increment f
+    // and the base drag d0, over the whole circle; true while the flow is
+    // attached (the linear range and reversed flow).
+    bool WingCoefficients(float a, float f, float d0, float& cn, float& ca);
+    // The atmosphere, speed of sound and Mach numbers at the plane's altitude.
+    void UpdateAtmosphere();
+    void UpdateMachNumbers();
+    // The mass of the step: empty mass, fuel (burnt for n steps), payload.
+    void UpdateStepMass(int burnSteps, bool stopEnginesWhenEmpty);
+    // The integration, stall and overspeed checks that end a flying sub-step.
+    bool IntegrateFlightStep();
+    // Lift and drag of the two wings (one surface below the realistic
+    // level), the flap, slat and propeller-wash stall angles, the fin's side
+    // force and the drag it adds.
+    void ComputeWingForces();
+
+    // Places the plane: state 1 in the air (level along the given forward
+    // axis, the given velocity or the cruise speed), state 0 on the ground
+    // at its rest pitch (on the deck it stood on with keepPlatform). 0 without
+    // a position, for another state or a model whose set-up failed.
+    int PlaceFlightModel(int state, const double* position, const VECTOR3* forward, const VECTOR3* up,
+                         const VECTOR3* velocity, bool keepPlatform);
+
+    // One 0.02 s step of a plane simulated here; false when the flight has
+    // ended (finished state, FLIGHT_OVER, an empty engine slot, no mounting).
+    bool Step();
+    // One step of a plane simulated elsewhere: dead reckoning, the full
+    // aerodynamics every 10th step; false for a model without a mounting.
+    bool StepReplica();
+    // Moves a replicated plane n steps on (back for a negative n).
+    void Extrapolate(int n);
+    // Takes the fuel of n steps, drop tanks first, then the groups in order.
+    void BurnFuel(int n);
+    // Takes kg of fuel in the burn order.
+    void BurnFuelMass(float kg);
+    // Between flying (1) and stalled flight (2); answers the state.
+    std::int32_t UpdateStallState();
+    // The summed fuel flow of the engines (kg/s); id 0 all of them.
+    float GetFuelFlow(int id) const;
+    // The engines' thrust into thrust; false when a slot within the engine count is empty.
+    bool UpdateEngineThrust();
+    // position - refForward x forward - refUp x up.
+    void UpdateReferencePoint();
+
+    // The damage commit of the step; the plane overrides it.
+    virtual void CommitDamage(int kind, int value);
+
+    // The state sub-steps.
+    bool StepOnGround();
+    bool StepInFlight();
+    bool StepStalled();
+    bool StepAtRest();
+
+    // Operations the step runs in order whose workings come with the
+    // controls, the tail, the moments, the integration, the ground model
+    // and coming to rest; they do nothing yet.
+    void UpdateControlSurfaces();
+    void AutoTrimAll();
+    void AssembleForces();
+    void ComputeMoments();
+    void ComputeStalledForces();
+    void ComputeStalledMoments();
+    void IntegrateVelocity();
+    void IntegrateRates();
+    void IntegrateAttitude(int renormalise);
+    void IntegratePosition();
+    void CheckOverspeed();
+    void UpdateNeutralsAndLoads();
+    void ComputeGroundForces();
+    void ApplyGroundReactions();
+    void IntegrateGroundVelocity();
+    void IntegrateGroundRotation();
+    void IntegrateGroundPosition();
+    void FinishGroundStep();
+    void HoldOnGroundStep();
+    void DampRestPitch();
+    void KeepAboveGround();
+    void FilterPitchInput(float command, int commanded);
+    void FilterRollInput(float command, int commanded);
+    void FilterYawInput(float command, int commanded);
+    void StopEngine(int id);
+    void RestartEngines();
+
 private:
+    // A float of the type's data; 0 without data.
+    float TypeFloat(int offset) const;
+    std::uint8_t TypeByte(int offset) const;
+    std::int32_t TypeInt(int offset) const;
+    float BaseDragCoefficient();
+    void StallAnglesOfTheStep();
+    bool OneSurfaceForces(float a0);
+    bool TwoWingForces(float a0, float uL, float uR);
+    void FinForce();
     bool CheckData(const PLN_PHYS_DATA& d);
     void SpreadGearTimes();
     void RegroupFourTanks();

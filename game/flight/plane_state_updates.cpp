@@ -76,6 +76,7 @@ bool PLN_PHYS::SetPlatformMotion(const VECTOR3& velocity, const VECTOR3& axis, b
     const bool onGround = flightState == 0 || flightState == 3;
     if (onGround)
         groundFlags |= 0x100;
+    UpdateAirVelocity();
     return onGround;
 }
 

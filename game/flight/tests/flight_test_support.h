@@ -51,6 +51,20 @@ inline GAMEDATA::PHYS_ELEMENT Element(std::int32_t type, std::uint16_t id, std::
     return e;
 }
 
+// A type set-up accepts: the given empty mass and inertias, a 16 m2 wing of
+// 10 m span, stall and cruise speeds 45 and 110 m/s, a two-point mounting.
+inline GAMEDATA::PHYS_DATA_WRITER BasicType(double massAndInertias) {
+    GAMEDATA::PHYS_DATA_WRITER w;
+    for (const char* name : {"emptyMass", "inertiaYaw", "inertiaRoll", "inertiaPitch"})
+        w.Set(name, massAndInertias);
+    w.Set("wingArea", 16);
+    w.Set("span", 10);
+    w.Set("stallSpeed", 45);
+    w.Set("cruiseSpeed", 110);
+    w.SetMounting(GAMEDATA::PHYS_MOUNTING{});
+    return w;
+}
+
 inline std::string Image(const GAMEDATA::PHYS_DATA_WRITER& writer) {
     std::string image, error;
     EXPECT_TRUE(writer.Write(&image, &error)) << error;

@@ -134,15 +134,9 @@ TEST(PlaneStateUpdates, StepCountersShift) {
 }
 
 TEST(PlaneStateUpdates, InertiasAndConditionAfterWingDamage) {
-    GAMEDATA::PHYS_DATA_WRITER w;
-    for (const char* name : {"emptyMass", "inertiaYaw", "inertiaRoll", "inertiaPitch"}) w.Set(name, 1000);
-    w.Set("wingArea", 16);
-    w.Set("span", 10);
-    w.Set("stallSpeed", 45);
-    w.Set("cruiseSpeed", 110);
+    GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(1000);
     w.Set("aileronEffect", 1.2);
     w.Set("wingArm", 2.4);
-    w.SetMounting(GAMEDATA::PHYS_MOUNTING{});
     const std::string image = FLIGHT_TESTING::Image(w);
     const PLN_PHYS_DATA data = FLIGHT_TESTING::View(image);
     PLN_PHYS model;

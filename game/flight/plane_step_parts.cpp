@@ -1,0 +1,49 @@
+// The operations the step calls whose workings come with the controls, the
+// tail, the moments, the integration, the ground model and coming to rest.
+// So far they leave the state as it is.
+
+#include "flight/plane_physics.h"
+
+void PLN_PHYS::UpdateControlSurfaces() {}
+void PLN_PHYS::AutoTrimAll() {}
+void PLN_PHYS::AssembleForces() {}
+void PLN_PHYS::ComputeMoments() {}
+void PLN_PHYS::ComputeStalledForces() {}
+void PLN_PHYS::ComputeStalledMoments() {}
+void PLN_PHYS::IntegrateVelocity() {}
+void PLN_PHYS::IntegrateRates() {}
+void PLN_PHYS::IntegrateAttitude(int) {}
+void PLN_PHYS::IntegratePosition() {}
+void PLN_PHYS::CheckOverspeed() {}
+void PLN_PHYS::UpdateNeutralsAndLoads() {}
+void PLN_PHYS::ComputeGroundForces() {}
+void PLN_PHYS::ApplyGroundReactions() {}
+void PLN_PHYS::IntegrateGroundVelocity() {}
+void PLN_PHYS::IntegrateGroundRotation() {}
+void PLN_PHYS::IntegrateGroundPosition() {}
+void PLN_PHYS::FinishGroundStep() {}
+void PLN_PHYS::HoldOnGroundStep() {}
+void PLN_PHYS::DampRestPitch() {}
+void PLN_PHYS::KeepAboveGround() {}
+void PLN_PHYS::FilterPitchInput(float, int) {}
+void PLN_PHYS::FilterRollInput(float, int) {}
+void PLN_PHYS::FilterYawInput(float, int) {}
+void PLN_PHYS::StopEngine(int) {}
+void PLN_PHYS::RestartEngines() {}
+void PLN_PHYS::CommitDamage(int, int) {}
+
+bool PLN_PHYS::StepAtRest() {
+    return Mounting() != nullptr && flightState <= 3;
+}
+
+float PLN_PHYS::GetFuelFlow(int) const {
+    return 0.0f;
+}
+
+bool PLN_PHYS::UpdateEngineThrust() {
+    thrust = 0.0f;
+    for (int i = 0; i < engineCount && i < kEngineSlots; ++i)
+        if (engines[i] == nullptr)
+            return false;
+    return true;
+}
