@@ -62,6 +62,23 @@ void WriteNetSeeds() {
     version[1] = 109;
     Save("net_game_messages", "normal", Framed(0, {version, {40, 1, 2}, {60, 0}, {90}, {67}}));
     Save("net_game_messages", "ai_host", Framed(1, {{59, 1}, {105, 2, 3}, {123, 0}}));
+    // The lobby's traffic: probes, a join refused then accepted, the lobby
+    // record in both lengths and the player id slot, with short forms.
+    const std::vector<Bytes> lobby = {
+        {67, 9, 9},
+        {89, 1, 2, 3, 4},
+        {89, 1},
+        {201, 0xFD, 0xFF, 0xFF, 0xFF, 4, 0, 0, 0},
+        {201, 3, 0, 0, 0, 9, 0, 0, 0},
+        {201, 3},
+        {218, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0},
+        {218, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0},
+        {218, 1, 0},
+        {214, 42, 0, 0, 0},
+        {214},
+    };
+    Save("net_game_messages", "lobby_normal", Framed(0, lobby));
+    Save("net_game_messages", "lobby_ai_host", Framed(1, lobby));
 }
 
 }  // namespace SEEDS

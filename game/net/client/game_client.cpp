@@ -9,6 +9,7 @@
 #include "base/events/loading_progress.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "net/client/message_bytes.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -23,15 +24,6 @@ VNET::HANDLER g_handlers[256] = {};
 VNET*& TheClient() {
     static VNET* client = nullptr;
     return client;
-}
-
-std::uint16_t U16(const std::uint8_t* at) {
-    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
-}
-
-std::uint32_t U32(const std::uint8_t* at) {
-    return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-           static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
 
 // A text field of at most size bytes, up to its terminator.

@@ -72,6 +72,33 @@ public:
     void SetGameAccepted(std::int32_t accepted) { gameAccepted_ = accepted; }
     int LobbyPlayerIndex() const { return lobbyIndex_; }
     int ArenaPlayerIndex() const { return arenaIndex_; }
+    int PlayerIdSlot() const { return playerIdSlot_; }
+    void SetPlayerIdSlot(int value) { playerIdSlot_ = value; }
+
+    // The lobby record of message 218: index, a value, the privilege flag and,
+    // in the longer form, two values kept for the arena screens.
+    struct LOBBY_RECORD {
+        std::int32_t valueB = 0;
+        bool privileged = false;
+        std::int32_t arenaValues[2] = {0, 0};
+    };
+    const LOBBY_RECORD& Lobby() const { return lobby_; }
+    void StoreLobbyRecord(const std::uint8_t* message, int length);
+
+    // The keep-alive: while due (millisecond clock, 0 off), message 67 goes
+    // once a second. PollKeepAlive first flushes the packed frame traffic.
+    void PollKeepAlive();
+    void ArmKeepAlive();
+    void StopKeepAlive() { keepAliveDue_ = 0; }
+    std::uint32_t KeepAliveDue() const { return keepAliveDue_; }
+    // Tells the lobby the arena was left and re-arms the keep-alive.
+    void SendCode64();
+    // Asks to join the arena of the game id (negated for the AI host) under
+    // the pilot's name (at most 31 characters) and squadron; the arena index
+    // is -2 (pending) until message 201 answers.
+    void SendCode200(const char* pilotName, std::int32_t gameId, int squadronId);
+    // Message 201: the join's answer (a negative index is a refusal).
+    void OnJoinConfirm(const std::uint8_t* message, int length);
     // Notes the millisecond clock as the last receive time.
     void NoteReceive();
 
@@ -91,6 +118,8 @@ private:
     int lobbyIndex_ = -2;
     int playerIdSlot_ = -1;
     int arenaIndex_ = -1;
+    std::uint32_t keepAliveDue_ = 0;
+    LOBBY_RECORD lobby_;
     std::vector<std::string> objectNames_;
 };
 

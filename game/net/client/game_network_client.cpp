@@ -16,6 +16,16 @@ void GAME_NETWORK_CLIENT::Update(int wait) {
         library_.Update(wait);
 }
 
+void GAME_NETWORK_CLIENT::PollKeepAlive() {
+    if (VNET* client = VNET::Instance())
+        client->PollKeepAlive();
+}
+
+void GAME_NETWORK_CLIENT::RearmLobbyKeepAlive() {
+    if (VNET* client = VNET::Instance())
+        client->ArmKeepAlive();
+}
+
 void GAME_NETWORK_CLIENT::FlushStoredMessages() {
     if (VNET* client = VNET::Instance())
         client->FlushStoredMessages();
@@ -64,8 +74,8 @@ void GAME_NETWORK_CLIENT::ResetOnDisconnect() {
 }
 
 void GAME_NETWORK_CLIENT::SendCode64() {
-    const std::uint8_t message[1] = {64};
-    Send(message, 1);
+    if (VNET* client = VNET::Instance())
+        client->SendCode64();
 }
 
 void GAME_NETWORK_CLIENT::Close() {

@@ -19,7 +19,7 @@ public:
 
     bool GameClientExists() override;
     void Update(int wait) override;
-    void PollKeepAlive() override {}
+    void PollKeepAlive() override;
     void FlushStoredMessages() override;
     bool Start() override;
     bool SendingStopped() override;
@@ -28,7 +28,7 @@ public:
     bool TimeSynchronised() override;
     std::int32_t GameAccepted() override;
     void SetGameAccepted(std::int32_t accepted) override;
-    void RearmLobbyKeepAlive() override {}
+    void RearmLobbyKeepAlive() override;
     void ResetOnDisconnect() override;
     void SendCode64() override;
     void Close() override;

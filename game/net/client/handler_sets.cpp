@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "net/client/game_client.h"
+#include "net/client/message_bytes.h"
 #include "net/client/version_answer.h"
 
 namespace NET {
@@ -21,6 +22,35 @@ void OnVersionAnswer(VNET&, const std::uint8_t* message, int length) {
     if (length < kVersionAnswerLength)
         return;
     std::memcpy(VersionAnswerBuffer().data(), message, kVersionAnswerLength);
+}
+
+// 67: the server's keep-alive probe, echoed unchanged.
+void OnKeepAlive(VNET& client, const std::uint8_t* message, int length) {
+    client.SendGame(message, length);
+}
+
+// 89: a time probe, answered with its value and the library's local clock.
+void OnTimeProbe(VNET& client, const std::uint8_t* message, int length) {
+    if (length < 5)
+        return;
+    std::uint8_t answer[9] = {89};
+    std::memcpy(answer + 1, message + 1, 4);
+    PutU32(answer + 5, client.Library().GetTime());
+    client.SendGame(answer, sizeof answer);
+}
+
+void OnJoinAnswer(VNET& client, const std::uint8_t* message, int length) {
+    client.OnJoinConfirm(message, length);
+}
+
+// 214: the player id slot.
+void OnPlayerIdSlot(VNET& client, const std::uint8_t* message, int length) {
+    if (length >= 5)
+        client.SetPlayerIdSlot(static_cast<std::int32_t>(U32(message + 1)));
+}
+
+void OnLobbyRecord(VNET& client, const std::uint8_t* message, int length) {
+    client.StoreLobbyRecord(message, length);
 }
 
 void Set(VNET& client, std::initializer_list<int> codes, VNET::HANDLER handler) {
@@ -47,6 +77,11 @@ void VNET::InstallHandlers() {
     SetRange(*this, 222, 226, &Accepted);
     SetRange(*this, 231, 234, &Accepted);
     SetHandler(222, &OnVersionAnswer);
+    SetHandler(67, &OnKeepAlive);
+    SetHandler(89, &OnTimeProbe);
+    SetHandler(201, &OnJoinAnswer);
+    SetHandler(214, &OnPlayerIdSlot);
+    SetHandler(218, &OnLobbyRecord);
     SetHandler(40, aiHost_ ? nullptr : &Accepted);
     Set(*this, {46, 98, 100, 101, 117, 200}, nullptr);
 }
