@@ -1,0 +1,51 @@
+#pragma once
+
+// The record of the end of the player's flight, shared by the mission's
+// steps: the flight-end code (result 1..9 in the low 4 bits, kLeaveMission
+// to leave), the countdowns, the result text and view, the result display.
+
+#include <cstdint>
+#include <string>
+
+namespace MISSION {
+
+struct FLIGHT_END_STATE {
+    static constexpr int kLeaveMission = 0x10;
+    static constexpr int kRelocate = 9;
+
+    int code = 0;
+    int resultSettled = 0;
+    int noFurtherFlight = 0;
+    // Milliseconds; running while above 0.
+    std::int32_t exitCountdown = 0;
+    std::int32_t exitMessageCountdown = 0;
+    std::int32_t leaveCountdown = 0;
+    int exitFlagA = 0;
+    int noHomeAirfield = 0;
+    int restartFlag = 0;
+    int ghost = 0;
+    int lag = 0;
+    int crashReason = 0;
+    // Key capture: the first key pressed while capture is on (0: none).
+    int capturing = 0;
+    int capturedKey = 0;
+    std::string resultText;
+    // Result view chosen by the flight's end.
+    int outsideView = 0;
+    int secondView = 0;
+    int waterLanding = 0;
+    // Result display, in tick time (deadline 0: none).
+    std::int32_t deadline = 0;
+    std::int32_t totalDisplay = 0;
+    std::int32_t waitStart = 0;
+    int resultFirstFrame = 1;
+    int shortened = 0;
+
+    int Result() const { return code & 0x0F; }
+    bool AnyLeaveReason() const {
+        return noFurtherFlight != 0 || exitCountdown > 0 || leaveCountdown > 0 || exitFlagA != 0 ||
+               noHomeAirfield != 0;
+    }
+};
+
+}  // namespace MISSION

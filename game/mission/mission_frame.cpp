@@ -1,0 +1,143 @@
+#include "mission/mission_frame.h"
+
+#include "base/events/game_clock.h"
+#include "base/text_format.h"
+#include "mission/mission_flight.h"
+
+namespace MISSION {
+
+namespace {
+constexpr int kExitText = 29;
+constexpr int kShortFlightText = 223;
+constexpr int kShortFlightMessageMs = 10000;
+}  // namespace
+
+MISSION_FLIGHT::~MISSION_FLIGHT() = default;
+
+MISSION_FRAME::MISSION_FRAME(MISSION_FLIGHT& flight) : flight_(flight) {}
+
+void MISSION_FRAME::RunMissionStep() {
+    if (step_ != nullptr)
+        (this->*step_)();
+}
+
+void MISSION_FRAME::BeginMission() {
+    step_ = &MISSION_FRAME::StartMissionFrame;
+    firstFrame_ = 1;
+}
+
+void MISSION_FRAME::StartMissionFrame() {
+    flight_.PrepareMission();
+    GAME::GAME_TIME::Start(kTickMilliseconds);
+    endedFrames_ = 0;
+    if (end_.ghost != 0 && flight_.PlayerExists())
+        flight_.RestorePlane();
+    ResetFlightFrame();
+}
+
+void MISSION_FRAME::ResetFlightFrame() {
+    const int previousCode = end_.code;
+    end_.code = 0;
+    end_.resultSettled = 0;
+    flightActive_ = 1;
+    end_.restartFlag = previousCode != FLIGHT_END_STATE::kRelocate ? 1 : 0;
+    end_.exitMessageCountdown = 0;
+    end_.leaveCountdown = 0;
+    end_.crashReason = 0;
+    end_.outsideView = 0;
+    end_.secondView = 0;
+    end_.waterLanding = 0;
+    flight_.PrepareFlight(firstFrame_);
+    step_ = &MISSION_FRAME::UpdateMissionFrame;
+    normalFrames_ = 0;
+    UpdateMissionFrame();
+    firstFrame_ = 0;
+}
+
+void MISSION_FRAME::UpdateMissionFrame() {
+    int ticks = 0;
+    int excess = 0;
+    ++framesRun_;
+    if (paused_) {
+        flight_.DispatchKeys();
+    } else {
+        ticks = static_cast<int>(GAME::GAME_TIME::WaitNextFrame() / kTickMilliseconds);
+        if (firstFrame_ != 0)
+            ticks = 1;
+        end_.lag = ticks > kLagTicks ? 1 : 0;
+        if (ticks > kMaxTicksPerFrame) {
+            excess = ticks - kMaxTicksPerFrame;
+            ticks = kMaxTicksPerFrame;
+        }
+        if (flightActive_ != previousActive_) {
+            previousActive_ = flightActive_;
+            ticks = 1;
+        }
+        flight_.AdvanceProductionClock(kTickMilliseconds * ticks);
+        tickBudget_ = kTickBudget * ticks < 1 ? kTickBudget : kTickBudget * ticks;
+        flight_.DispatchKeys();
+        frameTimes_.Add(static_cast<float>(ticks * kTickMilliseconds));
+        fpsTenths_ = frameTimes_.FpsTenths(1.0F);
+    }
+    lastTicks_ = ticks;
+    lastExcess_ = excess;
+    if (!paused_) {
+        RunTicks(ticks, excess);
+        flight_.FrameWork();
+    }
+    if (step_ == &MISSION_FRAME::UpdateMissionFrame && flightActive_ != 0 && end_.code != 0) {
+        FlightEndedFrame();
+        return;
+    }
+    ++normalFrames_;
+    if (flight_.ApplicationActive())
+        flight_.DrawFrame(fpsTenths_);
+    if (!paused_)
+        flight_.UpdateMissionTimers();
+    else
+        flight_.DrawPauseText();
+}
+
+void MISSION_FRAME::RunTicks(int ticks, int excess) {
+    if (flightActive_ != 0 && end_.code != 0)
+        return;
+    const bool online = flight_.Online();
+    if (online)
+        flight_.StartRemoteSteps(ticks);
+    if (excess > 0 && flight_.PlayerExists())
+        flight_.CatchUpPlayer(excess);
+    for (int i = 0; i < ticks; ++i) {
+        tickTime_ += kTickMilliseconds;
+        ++tickNumber_;
+        ++ticksRun_;
+        flight_.CheckPlayerPlaneCollisions();
+        flight_.CheckPlayerGroundCollisions();
+        flight_.CheckProjectileProximity();
+        if (flightActive_ != 0 && end_.code != 0)
+            break;
+    }
+    if (online)
+        flight_.EndRemoteSteps();
+}
+
+void MISSION_FRAME::FlightEndedFrame() {
+    if (flight_.ApplicationActive() && (end_.code & FLIGHT_END_STATE::kLeaveMission) != 0 &&
+        end_.exitMessageCountdown <= 0) {
+        const int seconds = (end_.leaveCountdown + 500) / 1000;
+        CORE::STRING line = GAME::FillText(flight_.GameText(kExitText).c_str(), {seconds});
+        std::string text(line.c_str());
+        if (seconds == 0 && !text.empty())
+            text.pop_back();
+        flight_.ShowExitLine(text);
+    }
+    ++endedFrames_;
+    if (normalFrames_ < 3) {
+        if (endedFrames_ == 3)
+            end_.code |= FLIGHT_END_STATE::kLeaveMission;
+        else if (endedFrames_ == 2)
+            flight_.ShowTimedMessage(flight_.GameText(kShortFlightText), kShortFlightMessageMs);
+    }
+    EndFlightStep();
+}
+
+}  // namespace MISSION

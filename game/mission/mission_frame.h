@@ -1,0 +1,98 @@
+#pragma once
+
+// The mission's frame: the chain of mission steps that RunMissionStep calls
+// once a frame. StartMissionFrame prepares the mission and hands over to
+// ResetFlightFrame, which makes UpdateMissionFrame the step: it runs whole
+// 20 ms ticks (at most 50 a frame, the rest to the player's catch-up step),
+// the per-tick checks, the per-frame work and the picture, and watches for
+// the flight's end. The end, result and continue steps follow the flight;
+// EndMissionFlying hands back to the screens, LeaveMission ends the run.
+
+#include <cstdint>
+
+#include "mission/flight_end_state.h"
+#include "mission/frame_time_average.h"
+
+namespace MISSION {
+
+struct MISSION_FLIGHT;
+
+class MISSION_FRAME {
+public:
+    static constexpr int kTickMilliseconds = 20;
+    static constexpr int kMaxTicksPerFrame = 50;
+    static constexpr int kLagTicks = 25;
+    static constexpr int kTickBudget = 32;
+    static constexpr int kEscapeKey = 1;
+
+    explicit MISSION_FRAME(MISSION_FLIGHT& flight);
+
+    using STEP = void (MISSION_FRAME::*)();
+    // Calls the current step (none: nothing).
+    void RunMissionStep();
+    bool HasStep() const { return step_ != nullptr; }
+    bool StepIs(STEP step) const { return step_ == step; }
+    // The mission is made: its first step is StartMissionFrame.
+    void BeginMission();
+
+    void StartMissionFrame();
+    void ResetFlightFrame();
+    void UpdateMissionFrame();
+    void EndFlightStep();
+    void FlightResultStep();
+    void ContinuePromptStep();
+    void EndMissionFlying();
+    void LeaveMission();
+
+    // Key capture: the first key pressed while it is on is kept.
+    void StartKeyCapture();
+    void StopKeyCapture();
+    // The capture filter's answer for a pressed key (true: swallowed).
+    bool CaptureKey(int key);
+
+    FLIGHT_END_STATE& End() { return end_; }
+    void SetPaused(bool paused) { paused_ = paused; }
+    void SetFirstFrame() { firstFrame_ = 1; }
+    void SetFlightActive(int active) { flightActive_ = active; }
+    int FlightActive() const { return flightActive_; }
+
+    // The last frame's figures.
+    int LastTicks() const { return lastTicks_; }
+    int LastExcess() const { return lastExcess_; }
+    int TickBudget() const { return tickBudget_; }
+    int FpsTenths() const { return fpsTenths_; }
+    std::int32_t TickTime() const { return tickTime_; }
+    std::uint32_t TickNumber() const { return tickNumber_; }
+    std::uint32_t NormalFrames() const { return normalFrames_; }
+    std::uint32_t EndedFrames() const { return endedFrames_; }
+    std::uint32_t FramesRun() const { return framesRun_; }
+    std::uint32_t TicksRun() const { return ticksRun_; }
+
+private:
+    void RunTicks(int ticks, int excess);
+    void FlightEndedFrame();
+    void BeginNewFlight();
+
+    MISSION_FLIGHT& flight_;
+    STEP step_ = nullptr;
+    FLIGHT_END_STATE end_;
+    FRAME_TIME_AVERAGE frameTimes_;
+    bool paused_ = false;
+    int firstFrame_ = 1;
+    int flightActive_ = 0;
+    int previousActive_ = 0;
+    int lastTicks_ = 0;
+    int lastExcess_ = 0;
+    int tickBudget_ = kTickBudget;
+    int fpsTenths_ = 0;
+    std::int32_t tickTime_ = 0;
+    std::uint32_t tickNumber_ = 0;
+    std::uint32_t normalFrames_ = 0;
+    std::uint32_t endedFrames_ = 0;
+    std::uint32_t framesRun_ = 0;
+    std::uint32_t ticksRun_ = 0;
+    bool promptStarted_ = false;
+    std::int32_t promptStart_ = 0;
+};
+
+}  // namespace MISSION

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/events/game_clock.h"
+#include "mission/frame_time_average.h"
+#include "mission/mission_frame.h"
+#include "mission/testing/fake_mission_flight.h"
+
+namespace {
+
+using MISSION::FLIGHT_END_STATE;
+using MISSION::MISSION_FRAME;
+
+std::uint32_t& ClockNow() {
+    static std::uint32_t now = 0;
+    return now;
+}
+std::uint32_t FakeNow() {
+    return ClockNow();
+}
+void FakeSleep(std::uint32_t ms) {
+    ClockNow() += ms;
+}
+
+class MissionFrameTest : public ::testing::Test {
+protected:
+    MissionFrameTest() {
+        ClockNow() = 1000;
+        GAME::GAME_TIME::SetSystemClock(&FakeNow, &FakeSleep);
+        flight.texts[29] = "Leaving in %d.";
+        flight.texts[223] = "Too short";
+        flight.texts[243] = "%d";
+        flight.texts[152] = "Waiting ";
+    }
+    ~MissionFrameTest() override { GAME::GAME_TIME::Reset(); }
+
+    // Makes the mission and runs its first frame (the flight's first tick).
+    void Begin() {
+        frame.BeginMission();
+        frame.RunMissionStep();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) frame.RunMissionStep();
+    }
+    // Ends the flight with the code and runs the frame that sees it.
+    void EndFlight(int code) {
+        frame.End().code = code;
+        frame.RunMissionStep();
+    }
+
+    GAME_TESTING::FAKE_MISSION_FLIGHT flight;
+    MISSION_FRAME frame{flight};
+};
+
+TEST_F(MissionFrameTest, StallRunsFiftyTicksAndPassesTheRestToTheCatchUpStep) {
+    Begin();
+    EXPECT_EQ(frame.LastTicks(), 1);
+    Frames(1);
+    EXPECT_EQ(frame.LastTicks(), 1);
+    EXPECT_EQ(frame.End().lag, 0);
+    const int production = flight.productionMs;
+    const int checked = flight.ticksChecked;
+
+    ClockNow() += 100 * 20;
+    Frames(1);
+    EXPECT_EQ(frame.End().lag, 1);
+    EXPECT_EQ(frame.LastTicks(), 50);
+    EXPECT_EQ(flight.catchUpTicks, 50);
+    EXPECT_EQ(flight.productionMs - production, 1000);
+    EXPECT_EQ(flight.ticksChecked - checked, 50);
+    EXPECT_EQ(frame.TickBudget(), 1600);
+}
+
+TEST_F(MissionFrameTest, FirstFrameAndFlightActiveChangeRunOneTick) {
+    ClockNow() += 3000;
+    Begin();
+    EXPECT_EQ(frame.LastTicks(), 1);
+    EXPECT_EQ(flight.catchUpTicks, 0);
+
+    ClockNow() += 200;
+    frame.SetFlightActive(0);
+    Frames(1);
+    EXPECT_EQ(frame.LastTicks(), 1);
+    ClockNow() += 200;
+    Frames(1);
+    EXPECT_EQ(frame.LastTicks(), 10);
+}
+
+TEST_F(MissionFrameTest, PausedMissionDispatchesKeysButRunsNoTicksOrTimers) {
+    Begin();
+    const int checked = flight.ticksChecked;
+    const int timers = flight.timerUpdates;
+    const int keys = flight.keyDispatches;
+    const std::int32_t tickTime = frame.TickTime();
+    frame.SetPaused(true);
+    ClockNow() += 500;
+    Frames(2);
+    EXPECT_EQ(flight.keyDispatches - keys, 2);
+    EXPECT_EQ(flight.ticksChecked, checked);
+    EXPECT_EQ(flight.timerUpdates, timers);
+    EXPECT_EQ(frame.TickTime(), tickTime);
+    EXPECT_EQ(flight.Count("DrawPauseText"), 2);
+}
+
+TEST(FrameTimeAverage, FramesPerSecondInTenths) {
+    struct CASE {
+        float frameMs;
+        float average;
+        int tenths;
+    };
+    const CASE cases[] = {
+        {20.0F, 20.0F, 500}, {50.0F, 50.0F, 200}, {0.0F, 1.0F, 999},  // an average of 0 counts as 1.0
+        {5.0F, 5.0F, 999},                                            // capped
+        {30.0F, 30.0F, 333},
+    };
+    for (const CASE& c : cases) {
+        MISSION::FRAME_TIME_AVERAGE ring;
+        for (int i = 0; i < MISSION::FRAME_TIME_AVERAGE::kEntries; ++i) ring.Add(c.frameMs);
+        EXPECT_FLOAT_EQ(ring.Average(), c.average) << c.frameMs;
+        EXPECT_EQ(ring.FpsTenths(1.0F), c.tenths) << c.frameMs;
+    }
+    MISSION::FRAME_TIME_AVERAGE fresh;
+    EXPECT_EQ(fresh.FpsTenths(1.0F), 200);
+}
+
+TEST_F(MissionFrameTest, FlightsEndingAtOnceShowTheWarningThenLeave) {
+    Begin();
+    EndFlight(1);  // first ended frame: a new flight follows
+    EXPECT_TRUE(frame.StepIs(&MISSION_FRAME::ResetFlightFrame));
+    EXPECT_TRUE(flight.timedMessages.empty());
+    Frames(1);  // the new flight's first frame
+    EndFlight(1);
+    ASSERT_EQ(flight.timedMessages.size(), 1U);
+    EXPECT_EQ(flight.timedMessages[0].first, "Too short");
+    EXPECT_EQ(flight.timedMessages[0].second, 10000);
+    EXPECT_EQ(flight.Count("SelectScreenAfterMission"), 0);
+    Frames(1);
+    EndFlight(1);
+    EXPECT_EQ(flight.Count("SelectScreenAfterMission"), 1);
+    EXPECT_FALSE(frame.HasStep());
+}
+
+TEST_F(MissionFrameTest, ExitLineShowsTheLeaveCountdownSeconds) {
+    struct CASE {
+        std::int32_t leaveMs;
+        const char* line;
+    };
+    const CASE cases[] = {{0, "Leaving in 0"}, {2600, "Leaving in 3."}, {400, "Leaving in 0"}};
+    for (const CASE& c : cases) {
+        GAME_TESTING::FAKE_MISSION_FLIGHT f;
+        f.texts[29] = "Leaving in %d.";
+        MISSION_FRAME m(f);
+        m.BeginMission();
+        m.RunMissionStep();
+        m.End().leaveCountdown = c.leaveMs;
+        m.End().code = FLIGHT_END_STATE::kLeaveMission;
+        m.RunMissionStep();
+        ASSERT_EQ(f.exitLines.size(), 1U) << c.leaveMs;
+        EXPECT_EQ(f.exitLines[0], c.line);
+        EXPECT_EQ(f.Count("SelectScreenAfterMission"), 1);
+    }
+}
+
+// Runs frames until the tick time reaches the moment or the steps stop.
+void RunUntil(MISSION_FRAME& frame, std::int32_t tickTime) {
+    while (frame.HasStep() && frame.TickTime() < tickTime) frame.RunMissionStep();
+}
+
+TEST_F(MissionFrameTest, KeyShortensOrEndsTheResultDisplay) {
+    struct CASE {
+        std::int32_t keyAfterMs;
+        bool displayGoesOn;
+    };
+    const CASE cases[] = {{1000, true}, {4000, true}, {4020, false}, {7000, false}};
+    for (const CASE& c : cases) {
+        GAME_TESTING::FAKE_MISSION_FLIGHT f;
+        MISSION_FRAME m(f);
+        m.BeginMission();
+        m.RunMissionStep();
+        m.End().outsideView = 1;
+        m.End().code = 1;
+        m.RunMissionStep();
+        ASSERT_TRUE(m.StepIs(&MISSION_FRAME::FlightResultStep));
+        // The display's 8000 ms run from the frame that saw the flight end.
+        const std::int32_t start = m.End().deadline - 8000;
+        EXPECT_EQ(m.TickTime() - start, 20);
+        RunUntil(m, start + c.keyAfterMs - 20);
+        EXPECT_TRUE(m.CaptureKey(30));
+        m.RunMissionStep();
+        if (c.displayGoesOn) {
+            EXPECT_EQ(m.End().deadline, m.TickTime() + 2000) << c.keyAfterMs;
+            EXPECT_TRUE(m.StepIs(&MISSION_FRAME::FlightResultStep));
+            const std::int32_t deadline = m.End().deadline;
+            m.CaptureKey(31);
+            m.RunMissionStep();
+            EXPECT_EQ(m.End().deadline, deadline) << "a second key changes nothing";
+        } else {
+            EXPECT_TRUE(m.StepIs(&MISSION_FRAME::ResetFlightFrame)) << c.keyAfterMs;
+        }
+    }
+}
+
+TEST_F(MissionFrameTest, ContinuePromptCountsDownAndEscapeLeaves) {
+    flight.asksToContinue = true;
+    Begin();
+    EndFlight(1);
+    ASSERT_TRUE(frame.StepIs(&MISSION_FRAME::ContinuePromptStep));
+    const std::int32_t start = frame.TickTime();
+    RunUntil(frame, start + 5020);
+    std::vector<std::string> shown;
+    for (const std::string& line : flight.centredLines)
+        if (shown.empty() || shown.back() != line)
+            shown.push_back(line);
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+
+    GAME_TESTING::FAKE_MISSION_FLIGHT f;
+    f.asksToContinue = true;
+    MISSION_FRAME m(f);
+    m.BeginMission();
+    m.RunMissionStep();
+    m.End().code = 1;
+    m.RunMissionStep();
+    m.RunMissionStep();
+    m.CaptureKey(MISSION_FRAME::kEscapeKey);
+    m.RunMissionStep();
+    EXPECT_FALSE(m.HasStep());
+    EXPECT_EQ(f.Count("SelectScreenAfterMission"), 1);
+    EXPECT_EQ(f.Count("PlaceForNextFlight"), 0);
+}
+
+TEST_F(MissionFrameTest, PromptWithoutKeyFliesOnAfterFiveSeconds) {
+    flight.asksToContinue = true;
+    Begin();
+    frame.End().resultText = "Shot down";
+    EndFlight(1);
+    RunUntil(frame, frame.TickTime() + 5100);
+    EXPECT_TRUE(frame.StepIs(&MISSION_FRAME::ResetFlightFrame) ||
+                frame.StepIs(&MISSION_FRAME::UpdateMissionFrame));
+    EXPECT_EQ(flight.Count("PlaceForNextFlight"), 1);
+    ASSERT_EQ(flight.loggedEvents.size(), 1U);
+    EXPECT_EQ(flight.loggedEvents[0].second, 12);
+}
+
+TEST_F(MissionFrameTest, ServerWaitCountsItsFifteenSecondsDownThenLeaves) {
+    flight.online = true;
+    flight.waitingForServer = true;
+    Begin();
+    EndFlight(1);
+    const std::int32_t start = frame.TickTime();
+    RunUntil(frame, start + 15100);
+    ASSERT_FALSE(flight.centredLines.empty());
+    EXPECT_EQ(flight.centredLines.front(), "Waiting 15");
+    EXPECT_EQ(flight.centredLines.back(), "Waiting 0");
+    EXPECT_FALSE(frame.HasStep());
+    EXPECT_EQ(flight.Count("SelectScreenAfterMission"), 1);
+}
+
+TEST_F(MissionFrameTest, EscapeGivesUpTheServerWaitAtOnce) {
+    flight.online = true;
+    flight.waitingForServer = true;
+    Begin();
+    EndFlight(1);
+    Frames(3);
+    EXPECT_TRUE(frame.HasStep());
+    frame.CaptureKey(MISSION_FRAME::kEscapeKey);
+    Frames(1);
+    EXPECT_FALSE(frame.HasStep());
+}
+
+TEST_F(MissionFrameTest, KeyCaptureGoesInAndOutThroughTheFilterOnce) {
+    EXPECT_FALSE(frame.CaptureKey(5));
+    frame.StartKeyCapture();
+    frame.StartKeyCapture();
+    EXPECT_TRUE(frame.CaptureKey(5));
+    EXPECT_TRUE(frame.CaptureKey(6));
+    EXPECT_EQ(frame.End().capturedKey, 5);
+    frame.StopKeyCapture();
+    frame.StopKeyCapture();
+    EXPECT_EQ(flight.Count("InstallKeyCapture"), 1);
+    EXPECT_EQ(flight.Count("RemoveKeyCapture"), 1);
+}
+
+TEST_F(MissionFrameTest, LeaveMissionClosesAndQuits) {
+    Begin();
+    frame.StartKeyCapture();
+    frame.LeaveMission();
+    EXPECT_EQ(flight.Count("RemoveKeyCapture"), 1);
+    EXPECT_EQ(flight.Count("CloseForQuit"), 1);
+}
+
+}  // namespace
