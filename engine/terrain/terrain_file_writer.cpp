@@ -1,8 +1,6 @@
 #include "terrain/terrain_file_writer.h"
 
-#include <cstring>
-
-#include "core/base/byte_order.h"
+#include "core/base/byte_appends.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
@@ -12,21 +10,15 @@ namespace TERRAIN_WRITER {
 namespace {
 
 void PutInt16(std::string& out, int value) {
-    unsigned char bytes[2];
-    CORE::StoreLE16(bytes, static_cast<std::uint32_t>(value));
-    out.append(reinterpret_cast<const char*>(bytes), 2);
+    CORE::AppendLE16(out, static_cast<std::uint32_t>(value));
 }
 
 void PutInt32(std::string& out, int value) {
-    unsigned char bytes[4];
-    CORE::StoreLEInt32(bytes, value);
-    out.append(reinterpret_cast<const char*>(bytes), 4);
+    CORE::AppendLE32(out, static_cast<std::uint32_t>(value));
 }
 
 void PutFloat(std::string& out, float value) {
-    int bits;
-    std::memcpy(&bits, &value, 4);
-    PutInt32(out, bits);
+    CORE::AppendLEFloat(out, value);
 }
 
 void PutVector(std::string& out, const VECTOR3& v) {

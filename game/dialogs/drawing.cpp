@@ -5,6 +5,7 @@
 
 #include "dialogs/toolkit_host.h"
 #include "dialogs/units.h"
+#include "platform/system/codepage.h"
 
 namespace UI {
 namespace {
@@ -40,7 +41,8 @@ float BarWidth(int thickness, int inPixels, float onePixel, float unitsPerScreen
 
 // Byte length of the character starting at text[i].
 int CharLength(const std::string& text, std::size_t i) {
-    if (Japanese() && IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size())
+    if (Japanese() && i + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[i])) &&
+        platform::IsJapaneseTrailByte(static_cast<unsigned char>(text[i + 1])))
         return 2;
     return 1;
 }
@@ -61,7 +63,7 @@ void SetJapaneseMode(bool on) {
 }
 
 bool IsLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+    return platform::IsJapaneseLeadByte(c);
 }
 
 void PushOutEdges(float& x1, float& y1, float& x2, float& y2) {

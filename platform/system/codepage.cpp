@@ -250,6 +250,10 @@ bool IsJapaneseLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+bool IsJapaneseTrailByte(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
 bool IsSupportedCodePage(unsigned codePage) {
     return codePage == kCodePageCyrillic || codePage == kCodePageJapanese;
 }
@@ -294,7 +298,9 @@ int WideToMultiByte(const char16_t* source, int length, char* target, int capaci
 int JapaneseCharSize(const char* text, int at, int end) {
     if (at >= end)
         return 0;
-    return IsJapaneseLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < end ? 2 : 1;
+    const bool whole = at + 1 < end && IsJapaneseLeadByte(static_cast<unsigned char>(text[at])) &&
+                       IsJapaneseTrailByte(static_cast<unsigned char>(text[at + 1]));
+    return whole ? 2 : 1;
 }
 
 int JapanesePreviousChar(const char* text, int at) {

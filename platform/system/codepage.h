@@ -40,8 +40,10 @@ char16_t BestFitNarrow(char16_t c);
 // The lead bytes of code page 932's double-byte characters (0x81-0x9F,
 // 0xE0-0xFC): the one table the whole program steps through Japanese text by.
 bool IsJapaneseLeadByte(unsigned char byte);
+// True for a byte that can end a double-byte character (0x40 to 0xFC but 0x7F).
+bool IsJapaneseTrailByte(unsigned char byte);
 // The bytes of the character at text[at] (1, or 2 for a lead byte followed
-// by a byte before end), and the start of the character before at.
+// by a trail byte before end), and the start of the character before at.
 int JapaneseCharSize(const char* text, int at, int end);
 int JapanesePreviousChar(const char* text, int at);
 

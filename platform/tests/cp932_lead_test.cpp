@@ -24,6 +24,10 @@ TEST(Cp932LeadBytes, TableAndWholeCharacterSteps) {
     EXPECT_EQ(platform::JapanesePreviousChar(text.c_str(), 3), 1);
     EXPECT_EQ(platform::JapanesePreviousChar(text.c_str(), 1), 0);
     EXPECT_EQ(platform::JapanesePreviousChar(text.c_str(), 0), 0);
+    // A lead byte followed by a byte that cannot end a character stands alone.
+    for (const char* bad : {"\x88 ", "\x88\x7F", "\x88\x3F", "\x88\xFD"})
+        EXPECT_EQ(platform::JapaneseCharSize(bad, 0, 2), 1)
+            << static_cast<int>(static_cast<unsigned char>(bad[1]));
 }
 
 }  // namespace

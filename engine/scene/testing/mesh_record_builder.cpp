@@ -1,18 +1,10 @@
 #include "scene/testing/mesh_record_builder.h"
 
-#include <cstring>
-
 #include "render/device/vertex_format.h"
 
 namespace SCENE_TESTING {
 
 namespace {
-
-void PutFloat(std::string& out, float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    PutInt32(out, static_cast<int>(bits));
-}
 
 void PutVector(std::string& out, const VECTOR3& v) {
     PutFloat(out, v.x);

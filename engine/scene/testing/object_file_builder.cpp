@@ -1,8 +1,6 @@
 #include "scene/testing/object_file_builder.h"
 
-#include <cstring>
-
-#include "core/base/byte_order.h"
+#include "core/base/byte_appends.h"
 #include "scene/records/corpus_records.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams/stream_records.h"
@@ -11,23 +9,19 @@
 namespace SCENE_TESTING {
 
 void PutInt16(std::string& out, int value) {
-    unsigned char bytes[2];
-    CORE::StoreLE16(bytes, static_cast<std::uint32_t>(value));
-    out.append(reinterpret_cast<const char*>(bytes), 2);
+    CORE::AppendLE16(out, static_cast<std::uint32_t>(value));
 }
 
 void PutInt32(std::string& out, int value) {
-    unsigned char bytes[4];
-    CORE::StoreLEInt32(bytes, value);
-    out.append(reinterpret_cast<const char*>(bytes), 4);
+    CORE::AppendLE32(out, static_cast<std::uint32_t>(value));
+}
+
+void PutFloat(std::string& out, float value) {
+    CORE::AppendLEFloat(out, value);
 }
 
 void PutMatrix(std::string& out, const MATRIX4& m) {
-    for (int i = 0; i < 16; ++i) {
-        std::uint32_t word;
-        std::memcpy(&word, &m.m[i / 4][i % 4], 4);
-        PutInt32(out, static_cast<int>(word));
-    }
+    for (int i = 0; i < 16; ++i) CORE::AppendLEFloat(out, m.m[i / 4][i % 4]);
 }
 
 MATRIX4 Translation(float x, float y, float z) {

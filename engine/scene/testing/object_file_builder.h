@@ -20,6 +20,7 @@ using POOL = std::function<int(const std::string&)>;
 // Little-endian field writers.
 void PutInt16(std::string& out, int value);
 void PutInt32(std::string& out, int value);
+void PutFloat(std::string& out, float value);
 void PutMatrix(std::string& out, const MATRIX4& m);
 
 // A translation matrix.

@@ -1,15 +1,8 @@
 #include "scene/testing/track_builder.h"
 
-#include <bit>
 #include <cstdint>
 
-#include "scene/testing/object_file_builder.h"
-
 namespace SCENE_TESTING {
-
-void PutFloat(std::string& out, float value) {
-    PutInt32(out, static_cast<int>(std::bit_cast<std::uint32_t>(value)));
-}
 
 namespace {
 

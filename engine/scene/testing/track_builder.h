@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace SCENE_TESTING {
+#include "scene/testing/object_file_builder.h"  // the field writers
 
-void PutFloat(std::string& out, float value);
+namespace SCENE_TESTING {
 
 struct FLOAT_KEY {
     float time;

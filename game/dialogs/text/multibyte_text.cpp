@@ -74,9 +74,8 @@ std::size_t LeadingBlanks(const std::string& text) {
 int MbCharLength(const char* text) {
     if (text == nullptr || *text == '\0')
         return 0;
-    const auto trail = static_cast<unsigned char>(text[1]);
     if (JapaneseMode() && platform::IsJapaneseLeadByte(static_cast<unsigned char>(text[0])) &&
-        trail >= 0x40 && trail != 0x7F && trail <= 0xFC)
+        platform::IsJapaneseTrailByte(static_cast<unsigned char>(text[1])))
         return 2;
     return 1;
 }
