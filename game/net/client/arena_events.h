@@ -186,6 +186,11 @@ struct EVENT_SCENE_TAG_MESSAGE {
     int count = 0;
     const std::uint8_t* records = nullptr;
 };
+// The production of scenes the map asked for: count records of 41 bytes.
+struct EVENT_SCENE_TAG_PRODUCTION_MESSAGE {
+    int count = 0;
+    const std::uint8_t* records = nullptr;
+};
 struct EVENT_CHANGE_AIRFIELD_AVAILABLE {
     std::int32_t airfield = 0;
     std::int32_t state = 0;

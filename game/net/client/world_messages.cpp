@@ -345,6 +345,15 @@ void OnObjectPlaces(VNET&, const std::uint8_t* message, int length) {
     World().SetObjectPlaces(entries.data(), static_cast<int>(entries.size()));
 }
 
+// 71: the answer to the map's production request (a player's side; the
+// AI host's computing of it is still to come).
+void OnSceneProduction(VNET& client, const std::uint8_t* message, int length) {
+    if (client.AiHost() || length < 7)
+        return;
+    EVENT_SCENE_TAG_PRODUCTION_MESSAGE event{(length - 7) / 41, message + 7};
+    Raise(event);
+}
+
 void OnMissionEndFlag(VNET&, const std::uint8_t* message, int length) {
     if (length >= 2 && message[1] == 0 && !World().MissionExitRequested())
         ShutDown(187, "", 0, 1);
@@ -426,22 +435,18 @@ void OnScriptAnswer(VNET&, const std::uint8_t* message, int length) {
 }  // namespace
 
 void AddWorldHandlers(HANDLER_LIST& list) {
-    list.insert(list.end(), {{26, &OnMissionGroups},       {34, &OnMapMarker},
-                             {35, &OnGameDefinition},      {38, &OnSceneScriptEvent},
-                             {40, &OnCampProduction},      {41, &OnSceneCaptured},
-                             {42, &OnSceneStates},         {43, &OnCampState},
-                             {45, &OnCampTotals},          {47, &OnCampWon},
-                             {48, &OnPlayerWon},           {49, &OnDynamicMissionNames},
-                             {50, &OnDynamicMission},      {52, &OnCraters},
-                             {54, &OnFloatAirfieldGone},   {56, &OnSceneServerState},
-                             {57, &OnFriendlyObjects},     {65, &OnShipPlaces},
-                             {69, &OnObjectStates},        {70, &OnObjectPlaces},
-                             {74, &OnMissionEndFlag},      {77, &OnPlaneTypes},
-                             {78, &OnAirfieldState},       {82, &OnStartScript},
-                             {87, &OnServerShutDown},      {92, &OnFlightStart},
-                             {96, &OnCostTable},           {99, &OnMissionConfirmed},
-                             {103, &OnDynamicMissionList}, {108, &OnDeliveries},
-                             {119, &OnStorageQuestion},    {122, &OnScriptAnswer}});
+    list.insert(list.end(),
+                {{26, &OnMissionGroups},    {34, &OnMapMarker},        {35, &OnGameDefinition},
+                 {38, &OnSceneScriptEvent}, {40, &OnCampProduction},   {41, &OnSceneCaptured},
+                 {42, &OnSceneStates},      {43, &OnCampState},        {45, &OnCampTotals},
+                 {47, &OnCampWon},          {48, &OnPlayerWon},        {49, &OnDynamicMissionNames},
+                 {50, &OnDynamicMission},   {52, &OnCraters},          {54, &OnFloatAirfieldGone},
+                 {56, &OnSceneServerState}, {57, &OnFriendlyObjects},  {65, &OnShipPlaces},
+                 {69, &OnObjectStates},     {70, &OnObjectPlaces},     {71, &OnSceneProduction},
+                 {74, &OnMissionEndFlag},   {77, &OnPlaneTypes},       {78, &OnAirfieldState},
+                 {82, &OnStartScript},      {87, &OnServerShutDown},   {92, &OnFlightStart},
+                 {96, &OnCostTable},        {99, &OnMissionConfirmed}, {103, &OnDynamicMissionList},
+                 {108, &OnDeliveries},      {119, &OnStorageQuestion}, {122, &OnScriptAnswer}});
 }
 
 }  // namespace NET

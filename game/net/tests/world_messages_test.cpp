@@ -188,6 +188,19 @@ TEST_F(WorldMessagesTest, SceneScriptEventsReachTheAiHostsScripts) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"script event 2 1 AI 3", "script event 1 4 Red 3"}));
 }
 
+TEST_F(WorldMessagesTest, SceneProductionAnswerCountsWholeRecords) {
+    EVENTS<NET::EVENT_SCENE_TAG_PRODUCTION_MESSAGE> events;
+    BYTES message(7 + 2 * 41 + 40, 0);
+    message[0] = 71;
+    Receive(message);
+    Receive(BYTES{71, 1, 2});
+    ASSERT_EQ(events.got.size(), 1u);
+    EXPECT_EQ(events.got[0].count, 2);
+    client.reset();
+    Receive(message, true);
+    EXPECT_EQ(events.got.size(), 1u) << "the AI host computes, it is not told";
+}
+
 TEST_F(WorldMessagesTest, ScriptNamesArePlainBaseNames) {
     struct CASE {
         const char* name;
