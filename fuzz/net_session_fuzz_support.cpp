@@ -34,6 +34,7 @@ void RunMessages(const std::uint8_t* data, std::size_t size, DELIVER deliver) {
         client.UpdateRemoteObjects(1);
         client.ClearTickMarks();
         client.FlushFrame();
+        client.Batches().FlushTimedBatches();
         client.DiscardQueuedObjects();
     }
     hooks.makers.made.clear();
@@ -42,6 +43,8 @@ void RunMessages(const std::uint8_t* data, std::size_t size, DELIVER deliver) {
     hooks.exit.exits.clear();
     hooks.log.lines.clear();
     hooks.log.colours.clear();
+    hooks.screens = NET_TESTING::FAKE_ARENA_SCREENS();
+    hooks.world = NET_TESTING::FAKE_WORLD_MESSAGES();
 }
 
 }  // namespace NET_FUZZ

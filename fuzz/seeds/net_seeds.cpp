@@ -79,6 +79,146 @@ void WriteNetSeeds() {
     };
     Save("net_game_messages", "lobby_normal", Framed(0, lobby));
     Save("net_game_messages", "lobby_ai_host", Framed(1, lobby));
+
+    // The lobby's and arena list's answers: lists with an empty name, cut
+    // records, texts without their end.
+    Bytes counts(21, 0);
+    counts[0] = 213;
+    counts[1] = 9;
+    counts.insert(counts.end(), {'o', 'n', 'e', 0, 't', 'w', 'o', 0, 'x'});
+    const std::vector<Bytes> answers = {
+        {202, 'n', 'e', 'w', 's'},
+        {203, 1, 'A', 0, 2, 0, 3, 'B', 0},
+        {204, 1, 2, 'N'},
+        {205, 'S', 0, 'h', 'i'},
+        {206, 1, 0, 0, 0, 2, 0, 0, 0, 'a', 0, 'b', 0, 1, 5, 0},
+        {208, 0, 0, 0, 0, 2, 9},
+        {209, 5, 0, 0, 0},
+        {210, 42, 0, 0, 0, 7, 0, 0, 0xAB, 'n', 0, 'm', 0, 43, 0, 0, 0, 0, 0, 0, 0, 'c'},
+        {211, 1, 42, 0, 0, 0, 7, 0, 0, 0, 'n', 0, 'm', 0},
+        {211, 0, 42, 0, 0, 0},
+        {212, 1, 0, 0, 0, 9, 9, 9},
+        counts,
+        {216, 0, 0, 0, 0, 1},
+        {217, 5, 0, 0, 0, 'a', 0, 'b'},
+        {219, 1, 0, 0, 0},
+        {220, 0, 1, 0, 0, 0},
+        {220, 0, 0xFC, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0},
+        {223, 1, 0, 0, 0, 0},
+        {224, 3, 0, 0, 0, 0, 'p', 0, 0, 'q'},
+        {225, 'a', 0, 'b', 0},
+        {226, 0, 'n', 0},
+        {228, 0, 0xFB, 0xFF, 0xFF, 0xFF, 'n', 0},
+        {229, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0},
+        {231, 0, 'o', 0},
+        {232, 9, 0, 0, 0, 1},
+        {234, 'q'},
+        {58, 7, 0x10, 1, 9},
+        {61, 2, 1, 0, 0, 0},
+        {116, 1},
+        {116},
+    };
+    Save("net_game_messages", "arena_lists_normal", Framed(0, answers));
+    Save("net_game_messages", "arena_lists_ai_host", Framed(1, answers));
+
+    // The arena's people: players in and out, chat on each kind of
+    // channel, statistics, private messages and receipts, administration.
+    Bytes statistics(46, 1);
+    statistics[0] = 25;
+    Bytes privateMessage(66, 0);
+    privateMessage[0] = 97;
+    privateMessage[2] = 'A';
+    privateMessage.push_back('t');
+    Bytes receipt = privateMessage;
+    receipt[0] = 233;
+    receipt[1] = 0x83;
+    const std::vector<Bytes> people = {
+        {62, 7, 0, 0, 0, 0x21, 'A', 'n', 'n', 0, 8, 0, 0, 0, 15, 'B', 0},
+        {62, 7, 0, 0, 0, 0x03, 'A', 0},
+        {20, 3, 7, 0, 0, 0, 0, 0, 0, 0, 'h', 'i', 0},
+        {20, 4, 7, 0, 0, 0, 0, 0, 0, 0, 0xE0, 'x'},
+        {20, 0, 8, 0, 0, 0, 1, 0, 0, 0, 'y', 0},
+        {21, 0, 0, 7, 0, 0, 0, 't'},
+        statistics,
+        {27, 1, 0, 0, 0, 'W', 0, 2, 0},
+        {63, 7, 0, 0, 0, 15, 1, 8, 0, 0, 0, 1, 3, 9},
+        {66, 0, 's', 'y', 's', 0},
+        {121, 0, 0, '%', 's', '%', 'n'},
+        {85, 0, 0, 0, 0},
+        {86, 10, 0, 0, 0},
+        {88, 7, 0, 0, 0, 4, 5},
+        {91, 1, 0, 0, 0, 7, 0, 0, 0, 'B', 0},
+        privateMessage,
+        receipt,
+        {97, 0, 'A'},
+    };
+    Save("net_game_messages", "players_normal", Framed(0, people));
+    Save("net_game_messages", "players_ai_host", Framed(1, people));
+
+    // The world's messages: whole and partial records, indices past their
+    // tables, a script name that is not plain.
+    Bytes groups(1 + 14 + 3, 0);
+    groups[0] = 26;
+    groups[1] = 0xFF;
+    groups[2] = 0xF8;
+    Bytes camp(102, 1);
+    camp[0] = 43;
+    camp[1] = 2;
+    Bytes production(42, 2);
+    production[0] = 40;
+    Bytes totals(62, 3);
+    totals[0] = 45;
+    totals[1] = 4;
+    Bytes planeTypes(257, 1);
+    planeTypes[0] = 77;
+    Bytes ships(21, 0);
+    ships[0] = 65;
+    ships[3] = 0x12;
+    const std::vector<Bytes> world = {
+        groups,
+        {26},
+        {34, 1, 1, 2, 3, 4, 5, 6, 7},
+        {35, 1, 2, 3},
+        {38, 1, 0, 3, 0, 'd', 0},
+        {38, 2, 0, 0xFF, 0xFF},
+        production,
+        {41, 1, 0, 2},
+        {42, 1, 2, 3},
+        camp,
+        totals,
+        {47, 1},
+        {48, 0xFF, 0xFF},
+        {48, 3, 0},
+        {49, 'a', 0, 'b'},
+        {50, 1, 2, 3, 9, 0, 0, 0, 'm', 0},
+        {50, 0, 2, 3, 9, 0, 0, 0},
+        {52, 5, 0, 1, 0, 0, 0, 1, 2, 3, 4, 5},
+        {52, 0x00, 0x10, 0, 0, 0, 0, 1, 2, 3, 4},
+        {54, 7},
+        {56, 1, 0, 1},
+        {57, 0, 0, 0x80, 0x3F, 0, 0, 0, 0, 1, 2, 3, 0xF4, 9},
+        ships,
+        {69, 1, 2, 3, 4},
+        {70, 1, 2, 3, 4, 5, 6, 7},
+        {71, 1, 0, 0, 0, 2, 0, 9, 9},
+        {74, 0},
+        {74, 1},
+        planeTypes,
+        {78, 1, 2, 0, 1},
+        {82, 'a', '.', 'm', 's', 'n', 0},
+        {82, '.', '.', '/', 'x'},
+        {87},
+        {92, 1, 0, 0, 0},
+        {96, 0, 1, 2, 3},
+        {99, 0xF0, 0xFF, 0xFF, 0xFF},
+        {99, 1, 0, 0, 0},
+        {103, 1, 0, 0, 0, 2, 0, 0, 0, 'm', 0, 5},
+        {108, 0, 0, 3, 1},
+        {119, 1, 0, 2, 0},
+        {122, 1, 0, 5, 0, 0, 0},
+    };
+    Save("net_game_messages", "world_normal", Framed(0, world));
+    Save("net_game_messages", "world_ai_host", Framed(1, world));
 }
 
 }  // namespace SEEDS

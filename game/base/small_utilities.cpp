@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/storage/whole_files.h"
 
@@ -178,6 +179,13 @@ std::uint32_t TABLE_RANDOM_RING::Next() {
 
 void TABLE_RANDOM::Seed(std::uint32_t value) {
     Random().Seed(value);
+}
+
+std::int32_t TABLE_RANDOM::Range(std::int32_t a, std::int32_t b) {
+    if (a > b)
+        std::swap(a, b);
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a) + 1;
+    return static_cast<std::int32_t>(a + static_cast<std::int64_t>(Next() % span));
 }
 
 std::uint32_t TABLE_RANDOM::Next() {

@@ -109,6 +109,8 @@ public:
     static void ResetPosition();
     // Advances the position; the word there takes in the word 21 places behind.
     static std::uint32_t Next();
+    // A draw from lo to hi, both included (the bounds in either order).
+    static std::int32_t Range(std::int32_t a, std::int32_t b);
     static std::uint32_t Word(int index);
     static int Position();
 };

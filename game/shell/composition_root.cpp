@@ -8,6 +8,7 @@
 
 #include "base/interfaces.h"
 #include "controls/key_layouts.h"
+#include "core/base/debug_log.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
@@ -22,10 +23,12 @@
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
+#include "net/hooks/arena_screens.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_types.h"
@@ -35,6 +38,7 @@
 #include "script/message_stream.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
+#include "shell/arena_world_messages.h"
 #include "shell/start_services.h"
 #include "shell/steps/progress_bar.h"
 #include "ui/game_dialog_toolkit.h"
@@ -104,6 +108,28 @@ public:
 class EVENT_LOG_SERVER_TEXTS : public SERVER_TEXT_LOG {
 public:
     void AddServerText(const char* text, int) override { GAME::Use<GAME_EVENT_LOG>().AddLine(text); }
+};
+
+// Until the lobby and arena screens land no dialog waits for an answer and
+// no mission runs; the lines go to the event log.
+class EVENT_LOG_ARENA_SCREENS : public ARENA_SCREENS {
+public:
+    bool IsOnTop(DIALOG) override { return false; }
+    void ShowNews(const char*, int) override {}
+    void SquadronCreated(int) override {}
+    void SquadronRefused(int, int) override {}
+    void PasswordAnswer(int) override {}
+    void SquadronMembers(int, const std::vector<std::string>&) override {}
+    void MemberRemovalAnswer(DIALOG, int) override {}
+    bool IsIgnored(const std::string&) override { return false; }
+    bool MissionRunning() override { return false; }
+    int PlaneCamp() override { return -1; }
+    bool AreSidesHostile(int, int) override { return false; }
+    int SideGroup(int) override { return -1; }
+    void LogLine(const char* text, int, int) override { GAME::Use<GAME_EVENT_LOG>().AddLine(text); }
+    void ShowMessage(const char*, int) override {}
+    void ShowTextMessage(int, const std::string&, int) override {}
+    void LogText(int, const std::string&, int) override {}
 };
 
 // Without the planes and surface units no object of a creation record is made.
@@ -303,9 +329,10 @@ public:
 };
 
 // Without the screens' chat and event log, its lines are dropped.
+// Until the screens' event log lands its lines go to the debug log.
 class NO_EVENT_LOG : public GAME_EVENT_LOG {
 public:
-    void AddLine(const char*) override {}
+    void AddLine(const char* text) override { DebugLogPrintf(nullptr, "event log: %s\n", text); }
 };
 
 class NO_FILM_PLAYER : public FILM_PLAYER {
@@ -380,6 +407,8 @@ struct PARTS {
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
     NO_OBJECT_MAKERS objectMakers;
+    EVENT_LOG_ARENA_SCREENS arenaScreens;
+    SHELL::ARENA_WORLD_MESSAGES worldMessages;
     WORLD_OBJECT_SERVICES objectServices;
 };
 
@@ -418,6 +447,8 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_EXIT>(parts.missionExit);
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.objectMakers);
+    GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
+    GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
@@ -435,6 +466,8 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();
     GAME::Remove<MISSION_EXIT>();

@@ -41,6 +41,7 @@ inline constexpr const char* kGameInterfaces[] = {
     "PLANE_TYPES",       "FLIGHT_SETUP",    "FLIGHT_COMMANDS", "FLIGHT_VIEWS",    "KEY_LAYOUTS",
     "MISSION_RUNTIME",   "GAME_EVENT_LOG",  "FILM_PLAYER",     "PHYSICS_OPTIONS", "PLANE_TYPE_LIST",
     "SCRIPT_MISSION",    "CONNECTION_WAIT", "MISSION_EXIT",    "SERVER_TEXT_LOG", "NETWORK_OBJECT_MAKERS",
+    "ARENA_SCREENS",     "WORLD_MESSAGES",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

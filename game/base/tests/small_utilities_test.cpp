@@ -102,6 +102,24 @@ TEST(SmallUtilities, TableRandomSeed) {
     EXPECT_EQ(TABLE_RANDOM::Position(), 0);
 }
 
+// Bounds in either order, both reachable; the widest span does not overflow.
+TEST(SmallUtilities, TableRandomRangeStaysWithinItsBounds) {
+    TABLE_RANDOM::Seed(1234);
+    bool low = false;
+    bool high = false;
+    for (int i = 0; i < 400; ++i) {
+        const std::int32_t value = TABLE_RANDOM::Range(5, 2);
+        ASSERT_GE(value, 2);
+        ASSERT_LE(value, 5);
+        low = low || value == 2;
+        high = high || value == 5;
+    }
+    EXPECT_TRUE(low && high);
+    EXPECT_EQ(TABLE_RANDOM::Range(7, 7), 7);
+    // The widest span (checked for overflow by the sanitiser build).
+    (void)TABLE_RANDOM::Range(INT32_MIN, INT32_MAX);
+}
+
 TEST(SmallUtilities, TableRandomRingNeverSeededAnswersZero) {
     TABLE_RANDOM_RING ring;
     for (int i = 0; i < 3 * TABLE_RANDOM_RING::kWords; ++i) ASSERT_EQ(ring.Next(), 0u) << i;

@@ -101,6 +101,8 @@ void VNET::Reset() {
     InstallHandlers();
     DeleteAllClients();
     for (std::string& name : objectNames_) name.clear();
+    arena_.players.Clear();
+    batches_.Clear();
     arenaIndex_ = -1;
     ResetBuffers();
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "net/client/arena_state.h"
+#include "net/client/batches.h"
 #include "net/client/gamer_client.h"
 #include "net/session/session.h"
 
@@ -102,6 +104,45 @@ public:
     // Notes the millisecond clock as the last receive time.
     void NoteReceive();
 
+    // The lobby and arena state kept between messages.
+    ARENA_STATE& Arena() { return arena_; }
+    // The batched traffic of the arena.
+    GAME_BATCHES& Batches() { return batches_; }
+    // Clears what belongs to one arena (batches, due times, the world's
+    // arena tables), marks the arena as just joined and re-arms the keep-alive.
+    void ResetArenaState();
+
+    // Requests of the lobby and arena screens (nothing leaves after the
+    // connection is lost). Texts are cut to fit their fields with a zero.
+    void SendCode(int code);
+    void SendCodeValue(int code, std::int32_t value);
+    void SendLobbyChat(const char* text);
+    void SendSquadronJoin(std::int32_t squadronId, const char* password);
+    void SendSquadronQuit();
+    void SendCode213(std::int32_t arenaId);
+    // 216 (password) or 223 (motto): the old and the new text.
+    void SendSquadronTexts(int code, std::int32_t squadronId, const char* oldText, const char* newText);
+    void SendRemoveMember(std::int32_t squadronId, const char* name);
+    void SendCode220(int value, const char* arenaName, const std::uint8_t* definition, int length);
+    // 226 (create), 227 (delete) or 228 (select) a pilot name.
+    void SendPilotName(int code, const char* name);
+    void SendCode229(std::int32_t a, std::int32_t b);
+    void SendCode231(const char* oldName, const char* newName);
+    void SendCode58(const std::uint8_t* planeTypes, int count);
+    void SendCode68(int value);
+
+    // Chat, texts, statistics and administration.
+    void SendChat(int channel, const char* text);
+    void SendPlayerText(int value, const char* text);
+    void SendCode66Text(const char* text, int camp);
+    void SendCode121Text(const char* text, int value, int camp);
+    void SendCode25(std::int32_t clientId, int arenaIndex);
+    // 85 (ban) or 86 (gag) a pilot. The server must check the sender's
+    // rights: the privilege flag only decides which commands are offered.
+    void SendAdminCommand(int code, const char* pilotName, std::int32_t value, std::int32_t duration);
+    // The GAMER_CLIENT of the arena player index that is ours, if any.
+    GAMER_CLIENT* OwnGamerClient() const;
+
 protected:
     // The library's callback inside a guard: a C++ exception is written to
     // the message log and the callback answers 0.
@@ -120,6 +161,8 @@ private:
     int arenaIndex_ = -1;
     std::uint32_t keepAliveDue_ = 0;
     LOBBY_RECORD lobby_;
+    ARENA_STATE arena_;
+    GAME_BATCHES batches_{*this};
     std::vector<std::string> objectNames_;
 };
 

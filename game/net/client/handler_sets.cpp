@@ -1,7 +1,7 @@
 // The two handler sets of the game client's table: codes handled in both
 // modes, and those set by mode (the other mode gets an empty entry).
 // Handlers of codes whose payloads have no reader yet accept the message
-// and do nothing with it.
+// and do nothing with it; the families' readers replace them.
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +9,7 @@
 
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
+#include "net/client/message_handlers.h"
 #include "net/client/version_answer.h"
 
 namespace NET {
@@ -53,6 +54,20 @@ void OnLobbyRecord(VNET& client, const std::uint8_t* message, int length) {
     client.StoreLobbyRecord(message, length);
 }
 
+// The families' handlers, where the mode's set handles their codes.
+void InstallFamilyHandlers(VNET& client) {
+    static const HANDLER_LIST handlers = [] {
+        HANDLER_LIST list;
+        AddLobbyHandlers(list);
+        AddPlayerHandlers(list);
+        AddWorldHandlers(list);
+        return list;
+    }();
+    for (const auto& [code, handler] : handlers)
+        if (client.Handler(code) != nullptr)
+            client.SetHandler(code, handler);
+}
+
 void Set(VNET& client, std::initializer_list<int> codes, VNET::HANDLER handler) {
     for (int code : codes) client.SetHandler(code, handler);
 }
@@ -84,6 +99,7 @@ void VNET::InstallHandlers() {
     SetHandler(218, &OnLobbyRecord);
     SetHandler(40, aiHost_ ? nullptr : &Accepted);
     Set(*this, {46, 98, 100, 101, 117, 200}, nullptr);
+    InstallFamilyHandlers(*this);
 }
 
 void VNET::InstallModeHandlers() {
@@ -95,6 +111,7 @@ void VNET::InstallModeHandlers() {
     Set(*this, {60, 107, 108, 114, 120}, normal);
     Set(*this, {59, 105, 106, 111, 112, 113, 115, 118, 119}, aiHost);
     Set(*this, {24, 31, 32, 37, 44, 53, 109, 110}, nullptr);
+    InstallFamilyHandlers(*this);
 }
 
 }  // namespace NET

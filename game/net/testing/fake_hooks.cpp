@@ -9,9 +9,13 @@ FAKE_HOOKS::FAKE_HOOKS() {
     GAME::Install<MISSION_EXIT>(exit);
     GAME::Install<SERVER_TEXT_LOG>(log);
     GAME::Install<NETWORK_OBJECT_MAKERS>(makers);
+    GAME::Install<ARENA_SCREENS>(screens);
+    GAME::Install<WORLD_MESSAGES>(world);
 }
 
 FAKE_HOOKS::~FAKE_HOOKS() {
+    GAME::Remove<WORLD_MESSAGES>();
+    GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();
     GAME::Remove<MISSION_EXIT>();

@@ -1,17 +1,19 @@
 #pragma once
 
 // Test support: recording fakes of what the game client asks of the
-// dialogs, the mission, the event log and the object makers. FAKE_HOOKS
-// installs all four for its lifetime.
+// dialogs, the mission, the event log, the object makers and the screens.
+// FAKE_HOOKS installs them all for its lifetime.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "net/hooks/arena_screens.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/world_messages.h"
 #include "net/session/net_objects.h"
 
 namespace NET_TESTING {
@@ -103,6 +105,145 @@ struct FAKE_OBJECT_MAKERS : NETWORK_OBJECT_MAKERS {
     std::vector<std::string>* log = nullptr;
 };
 
+// Records what the handlers hand the screens; the dialog on top, the
+// ignore list, the mission and the plane's camp are set by the test.
+struct FAKE_ARENA_SCREENS : ARENA_SCREENS {
+    bool IsOnTop(DIALOG dialog) override { return onTop == dialog; }
+    void ShowNews(const char* text, int length) override {
+        calls.push_back("news " + std::string(text, static_cast<std::size_t>(length)));
+    }
+    void SquadronCreated(int squadronId) override {
+        calls.push_back("created " + std::to_string(squadronId));
+    }
+    void SquadronRefused(int firstText, int secondText) override {
+        calls.push_back("refused " + std::to_string(firstText) + " " + std::to_string(secondText));
+    }
+    void PasswordAnswer(int squadronId) override {
+        calls.push_back("password " + std::to_string(squadronId));
+    }
+    void SquadronMembers(int squadronId, const std::vector<std::string>& names) override {
+        std::string line = "members " + std::to_string(squadronId);
+        for (const std::string& name : names) line += " " + name;
+        calls.push_back(line);
+    }
+    void MemberRemovalAnswer(DIALOG dialog, int result) override {
+        calls.push_back("removal " + std::to_string(dialog) + " " + std::to_string(result));
+    }
+    bool IsIgnored(const std::string& name) override {
+        for (const std::string& ignored : ignoredNames)
+            if (ignored == name)
+                return true;
+        return false;
+    }
+    bool MissionRunning() override { return missionRunning; }
+    int PlaneCamp() override { return planeCamp; }
+    bool AreSidesHostile(int campA, int campB) override { return campA != campB; }
+    int SideGroup(int camp) override { return camp + 10; }
+    void LogLine(const char* text, int colour, int kind) override {
+        lines.push_back(text);
+        lineColours.push_back(colour);
+        lineKinds.push_back(kind);
+    }
+    void ShowMessage(const char* text, int milliseconds) override {
+        calls.push_back("message " + std::string(text) + " " + std::to_string(milliseconds));
+    }
+    void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) override {
+        calls.push_back("text " + std::to_string(textNumber) + " " + argument + " " +
+                        std::to_string(milliseconds));
+    }
+    void LogText(int textNumber, const std::string& argument, int colour) override {
+        calls.push_back("log " + std::to_string(textNumber) + " " + argument + " " + std::to_string(colour));
+    }
+    int onTop = -1;
+    std::vector<std::string> ignoredNames;
+    bool missionRunning = false;
+    int planeCamp = -1;
+    std::vector<std::string> calls;
+    std::vector<std::string> lines;
+    std::vector<int> lineColours;
+    std::vector<int> lineKinds;
+};
+
+// Records what the handlers hand the world, one line per call; the loaded
+// state, the scene count and the storage states are set by the test.
+struct FAKE_WORLD_MESSAGES : WORLD_MESSAGES {
+    bool ScenesLoaded() override { return scenesLoaded; }
+    bool WorldLoaded() override { return worldLoaded; }
+    int SceneCount() override { return sceneCount; }
+    bool MissionExitRequested() override { return exitRequested; }
+    bool LastIsWinner() override { return false; }
+    void ClearArena() override { Note("clear arena", 0); }
+    void SetGameDefinition(const std::uint8_t*, int length) override { Note("definition", length); }
+    void SetCampWords(int camp, int first, const std::int32_t* words, int count) override {
+        for (int i = 0; i < count; ++i)
+            if (camp >= 0 && camp < kCamps && first + i >= 0 && first + i < kCampWords)
+                campWords[camp][first + i] = words[i];
+        Note("camp " + std::to_string(camp) + " " + std::to_string(first), count);
+    }
+    void SetMissionGroups(const MISSION_GROUP* list, int count) override {
+        groups.assign(list, list + count);
+        Note("groups", count);
+    }
+    void SetMapMarker(int kind, const float*) override { Note("marker", kind); }
+    void SceneScriptEvent(int event, int camp, int scene, const std::string& text) override {
+        Note("script event " + std::to_string(event) + " " + std::to_string(camp) + " " + text, scene);
+    }
+    void SceneCaptured(int scene, int camp) override { Note("captured " + std::to_string(scene), camp); }
+    void SetSceneServerState(int scene, int value) override {
+        Note("scene state " + std::to_string(scene), value);
+    }
+    void SetSceneStates(const std::uint8_t*, int length) override { Note("scene states", length); }
+    void ReplaceCraters(int sector, std::uint32_t, const std::uint32_t*, int count) override {
+        Note("craters " + std::to_string(sector), count);
+    }
+    void DeleteFloatAirfield(int airfield) override { Note("airfield gone", airfield); }
+    void SetFriendlyObjects(const MAP_ENTRY* list, int count) override {
+        entries.assign(list, list + count);
+        Note("friendly", count);
+    }
+    void SetObjectPlaces(const MAP_ENTRY* list, int count) override {
+        entries.assign(list, list + count);
+        Note("places", count);
+    }
+    void PlaceShips(const SHIP_PLACE* list, int count) override {
+        ships.assign(list, list + count);
+        Note("ships", count);
+    }
+    void ApplyObjectStates(const std::uint8_t*, int count) override { Note("object states", count); }
+    void SetPlaneTypes(const std::uint16_t*, int count) override { Note("plane types", count); }
+    bool SetAirfieldState(int airfield, int, int state) override {
+        Note("airfield " + std::to_string(airfield), state);
+        return true;
+    }
+    void StartScript(const std::string& name) override { Note("script " + name, 0); }
+    void ResumeScript(int key, std::int32_t value) override { Note("resume " + std::to_string(key), value); }
+    void SetFlightStart(std::uint32_t time) override { Note("flight start", static_cast<int>(time)); }
+    void ReadCostTable(const std::uint8_t*, int length) override { Note("cost table", length); }
+    void ConfirmDynamicMission(std::uint32_t id) override { Note("confirm", static_cast<int>(id)); }
+    int SceneStorageState(int scene) override {
+        return scene >= 0 && scene < static_cast<int>(storage.size())
+                   ? storage[static_cast<std::size_t>(scene)]
+                   : -1;
+    }
+    void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) override {
+        Note("shut down " + std::to_string(textNumber) + " " + argument + " " + std::to_string(exitFlag) +
+                 " " + std::to_string(showFlag),
+             0);
+    }
+    void Note(const std::string& what, int value) { calls.push_back(what + " " + std::to_string(value)); }
+
+    bool scenesLoaded = true;
+    bool worldLoaded = true;
+    int sceneCount = 10;
+    bool exitRequested = false;
+    std::vector<int> storage;
+    std::int32_t campWords[kCamps][kCampWords] = {};
+    std::vector<MISSION_GROUP> groups;
+    std::vector<MAP_ENTRY> entries;
+    std::vector<SHIP_PLACE> ships;
+    std::vector<std::string> calls;
+};
+
 class FAKE_HOOKS {
 public:
     FAKE_HOOKS();
@@ -114,6 +255,8 @@ public:
     FAKE_MISSION_EXIT exit;
     FAKE_SERVER_TEXT_LOG log;
     FAKE_OBJECT_MAKERS makers;
+    FAKE_ARENA_SCREENS screens;
+    FAKE_WORLD_MESSAGES world;
 };
 
 }  // namespace NET_TESTING

@@ -47,6 +47,21 @@ std::string StartupDataBytes() {
     return VFS_TEST::ReadAll(*file);
 }
 
+// The server's answer to message 222 that the client's version check accepts.
+std::vector<std::uint8_t> MatchingVersionAnswer() {
+    std::vector<std::uint8_t> answer(33, 0);
+    answer[0] = 222;
+    const struct {
+        int offset;
+        std::uint32_t value;
+    } fields[] = {{1, 109}, {5, 157}, {9, 1000}, {17, 150}, {21, 0}};
+    for (const auto& field : fields)
+        for (int b = 0; b < 4; ++b)
+            answer[static_cast<std::size_t>(field.offset + b)] =
+                static_cast<std::uint8_t>(field.value >> (8 * b));
+    return answer;
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -159,19 +174,8 @@ TEST_F(ProgramTest, NetworkFailureNoticeClosesOnAScriptedClick) {
 TEST_F(ProgramTest, NetworkStartConnectsAnnouncesItsVersionAndLeavesCleanly) {
     QLNK_TESTING::SESSION_SERVER server;
     server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
-        if (data.empty() || data[0] != 222)
-            return;
-        std::vector<std::uint8_t> answer(33, 0);
-        answer[0] = 222;
-        const struct {
-            int offset;
-            std::uint32_t value;
-        } fields[] = {{1, 109}, {5, 157}, {9, 1000}, {17, 150}, {21, 0}};
-        for (const auto& field : fields)
-            for (int b = 0; b < 4; ++b)
-                answer[static_cast<std::size_t>(field.offset + b)] =
-                    static_cast<std::uint8_t>(field.value >> (8 * b));
-        server.SendApplication(0, answer);
+        if (!data.empty() && data[0] == 222)
+            server.SendApplication(0, MatchingVersionAnswer());
     });
     const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
@@ -204,6 +208,70 @@ TEST_F(ProgramTest, NetworkStartConnectsAnnouncesItsVersionAndLeavesCleanly) {
     EXPECT_EQ(messages.front()[0], 222);
     EXPECT_EQ(messages.front()[1], 109);
     EXPECT_EQ(messages.front()[5], 157);
+}
+
+// After the version check the session stays alive in the lobby: the
+// server's keep-alive probe comes back unchanged, its time probe is answered
+// with the library's clock, its text reaches the event log, and a bundle
+// carrying a refused join and a private message reaches their handlers (a
+// keep-alive at once, a receipt).
+TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
+    QLNK_TESTING::SESSION_SERVER server;
+    server.SetApplicationHook([&server](std::uint16_t, const std::vector<std::uint8_t>& data) {
+        if (data.empty() || data[0] != 222)
+            return;
+        server.SendApplication(0, MatchingVersionAnswer());
+        server.SendApplication(0, {67, 5, 6, 7});
+        server.SendApplication(0, {89, 1, 2, 3, 4});
+        const std::string text = "Server says %s hello";
+        std::vector<std::uint8_t> serverText{66, 0};
+        serverText.insert(serverText.end(), text.begin(), text.end());
+        serverText.push_back(0);
+        server.SendApplication(0, serverText);
+        std::vector<std::uint8_t> privateMessage(66, 0);
+        privateMessage[0] = 97;
+        privateMessage[2] = 'A';
+        privateMessage.insert(privateMessage.end(), {'h', 'i', 0});
+        std::vector<std::uint8_t> refused{201, 0xFD, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+        std::vector<std::uint8_t> bundle{13};
+        for (std::vector<std::uint8_t>* entry : {&refused, &privateMessage}) {
+            bundle.push_back(static_cast<std::uint8_t>(entry->size()));
+            bundle.push_back(static_cast<std::uint8_t>(entry->size() >> 8));
+            bundle.insert(bundle.end(), entry->begin(), entry->end());
+        }
+        server.SendApplication(0, bundle);
+    });
+    const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+    ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=200"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("event log: Server says %s hello"), std::string::npos) << run.output;
+
+    const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
+    auto sent = [&messages](const std::vector<std::uint8_t>& wanted) {
+        for (const std::vector<std::uint8_t>& message : messages)
+            if (message == wanted)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(sent({67, 5, 6, 7})) << "the probe echoed unchanged";
+    EXPECT_TRUE(sent({67})) << "the refused join's keep-alive";
+    bool timeAnswer = false;
+    bool receipt = false;
+    for (const std::vector<std::uint8_t>& message : messages) {
+        if (message.size() == 9 && message[0] == 89) {
+            EXPECT_EQ(std::vector<std::uint8_t>(message.begin() + 1, message.begin() + 5),
+                      (std::vector<std::uint8_t>{1, 2, 3, 4}));
+            timeAnswer = true;
+        }
+        if (message.size() == 66 && message[1] == 131) {
+            EXPECT_EQ(message[0], 233) << "no game definition in the lobby";
+            EXPECT_EQ(message[34], 'A');
+            receipt = true;
+        }
+    }
+    EXPECT_TRUE(timeAnswer);
+    EXPECT_TRUE(receipt);
 }
 
 TEST_F(ProgramTest, ABadInputScriptIsReportedAndIgnored) {

@@ -29,10 +29,12 @@
 #include "hud/event_log.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
+#include "net/hooks/arena_screens.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
@@ -154,6 +156,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_EXIT::kInterfaceName, MISSION_EXIT::kInterfaceVersion},
         {SERVER_TEXT_LOG::kInterfaceName, SERVER_TEXT_LOG::kInterfaceVersion},
         {NETWORK_OBJECT_MAKERS::kInterfaceName, NETWORK_OBJECT_MAKERS::kInterfaceVersion},
+        {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
+        {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the game client keeps of the lobby and the arena between messages:
+// the remote players by client id, the squadron names, the pilot's name and
+// squadron, the gag value, the arena-usable flag and the join marks.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace NET {
+
+// A person in the arena as the chat, kill messages and side colours see him.
+struct REMOTE_PLAYER {
+    std::string name;
+    std::int32_t clientId = 0;
+    std::int32_t camp = -1;       // -1 none, 0-4 a camp
+    std::int32_t sideGroup = -1;  // the camp's group, -1 without a camp
+    std::int32_t shown = 1;       // 0: on the ignore list, lines not shown
+    std::int32_t privilege = 0;
+};
+
+class REMOTE_PLAYER_TABLE {
+public:
+    REMOTE_PLAYER* Find(std::int32_t clientId) const {
+        const auto found = players_.find(clientId);
+        return found != players_.end() ? found->second.get() : nullptr;
+    }
+    REMOTE_PLAYER& Insert(std::unique_ptr<REMOTE_PLAYER> player) {
+        auto& slot = players_[player->clientId];
+        slot = std::move(player);
+        return *slot;
+    }
+    void Remove(std::int32_t clientId) { players_.erase(clientId); }
+    void Clear() { players_.clear(); }
+    std::size_t Size() const { return players_.size(); }
+
+private:
+    std::map<std::int32_t, std::unique_ptr<REMOTE_PLAYER>> players_;
+};
+
+struct ARENA_STATE {
+    REMOTE_PLAYER_TABLE players;
+    bool playersChanged = false;
+    // Appended to by every squadron name list; the readers take them.
+    std::vector<std::pair<std::int32_t, std::string>> squadronNames;
+    std::int32_t arenaUsable = 1;
+    std::int32_t gag = 0;
+    std::int32_t pilotSquadron = 0;
+    std::string pilotName;
+    bool justJoined = false;
+    bool gameDefinitionCurrent = false;
+    std::string lastChatSender;
+};
+
+}  // namespace NET

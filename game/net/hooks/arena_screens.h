@@ -1,0 +1,62 @@
+#pragma once
+
+// What the game client asks of the screens beyond the events it raises: the
+// dialogs that wait for an answer (only while on top of the dialog stack),
+// the ignore list, whether a mission runs, the player's camp, and lines for
+// the chat and event log and the on-screen messages (texts always as text,
+// never as a format). The shell installs it.
+
+#include <string>
+#include <vector>
+
+struct ARENA_SCREENS {
+    static constexpr const char* kInterfaceName = "ARENA_SCREENS";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~ARENA_SCREENS();
+
+    enum DIALOG {
+        kNewsDialog,
+        kCreateSquadronDialog,
+        kEnterPasswordDialog,
+        kDisplayMembersDialog,
+        kLastRemoveMembersDialog,
+        kRemoveMemberDialog,
+        kLobbyTabFrame,
+    };
+    // Colours of the log lines: 0 and up a colour of the palette, the
+    // negative ones the colour set's roles.
+    enum COLOUR {
+        kOwnColour = -1,
+        kSquadronColour = -2,
+        kHostileColour = -3,
+        kFriendlyColour = -4,
+        kNoPlaneColour = -5,
+        kSystemColour = -6,
+    };
+
+    virtual bool IsOnTop(DIALOG dialog) = 0;
+    virtual void ShowNews(const char* text, int length) = 0;
+    // The squadron made (the dialog tells its id and all dialogs close), or
+    // refused with one or two string-table texts (second -1: none).
+    virtual void SquadronCreated(int squadronId) = 0;
+    virtual void SquadronRefused(int firstText, int secondText) = 0;
+    // 0: the password was wrong.
+    virtual void PasswordAnswer(int squadronId) = 0;
+    // The members dialog on top, when it shows that squadron, takes the names.
+    virtual void SquadronMembers(int squadronId, const std::vector<std::string>& names) = 0;
+    virtual void MemberRemovalAnswer(DIALOG dialog, int result) = 0;
+
+    virtual bool IsIgnored(const std::string& name) = 0;
+    virtual bool MissionRunning() = 0;
+    // The camp of the player's plane, -1 without one.
+    virtual int PlaneCamp() = 0;
+    virtual bool AreSidesHostile(int campA, int campB) = 0;
+    virtual int SideGroup(int camp) = 0;
+
+    // kind 2: a line of a hostile sender, 1 any other.
+    virtual void LogLine(const char* text, int colour, int kind) = 0;
+    virtual void ShowMessage(const char* text, int milliseconds) = 0;
+    // A string-table text, formatted with the argument when it has a "%s".
+    virtual void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) = 0;
+    virtual void LogText(int textNumber, const std::string& argument, int colour) = 0;
+};

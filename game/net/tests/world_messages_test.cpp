@@ -1,0 +1,219 @@
+// The server's picture of the world: what reaches the world and what is
+// refused for being short, out of range or unsafe.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "net/client/message_handlers.h"
+#include "net/tests/arena_fixture.h"
+
+namespace {
+
+using namespace NET_TESTS;
+
+class WorldMessagesTest : public ArenaFixture {
+protected:
+    std::vector<std::string>& Calls() { return hooks.world.calls; }
+};
+
+TEST_F(WorldMessagesTest, MissionGroupsAreRebuiltWholeFromTheirRecords) {
+    Receive(BYTES{26});
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"groups 0"})) << "length 1 empties the list";
+    // Size 15 (none), kind 4, sub-kind 2, values 5 and 3; points in units of 10.24.
+    const std::uint16_t word = 15 << 12 | 4 << 9 | 2 << 6 | 5 << 3 | 3;
+    BYTES message{26};
+    AppendU16(message, word);
+    message.push_back(9);
+    message.push_back(8);
+    for (std::uint32_t value : {100u, 0xFFFFu, 0u, 1u}) AppendU16(message, value);
+    AppendU16(message, 77);
+    message.push_back(1);  // a partial record
+    Receive(message);
+    ASSERT_EQ(hooks.world.groups.size(), 1u);
+    const WORLD_MESSAGES::MISSION_GROUP& group = hooks.world.groups[0];
+    EXPECT_EQ(group.sizeClass, -1);
+    EXPECT_EQ(group.kind, 4);
+    EXPECT_EQ(group.subKind, 2);
+    EXPECT_EQ(group.values[0], 5);
+    EXPECT_EQ(group.values[1], 3);
+    EXPECT_EQ(group.type, 9);
+    EXPECT_EQ(group.second, 8);
+    EXPECT_FLOAT_EQ(group.points[0][0], 1024.0f);
+    EXPECT_FLOAT_EQ(group.points[0][1], -10.24f);
+    EXPECT_FLOAT_EQ(group.points[1][1], 10.24f);
+    EXPECT_EQ(group.group, 77);
+}
+
+// Each row: a message the world must not see (too short, out of range,
+// without a world or scenes, or a flag that says nothing is to be done).
+TEST_F(WorldMessagesTest, ShortOrOutOfRangeMessagesChangeNothing) {
+    struct CASE {
+        const char* what;
+        BYTES message;
+        bool aiHost;
+    };
+    BYTES craters{52, 0x00, 0x10, 0, 0, 0, 0, 1, 2, 3, 4};  // sector 4096
+    BYTES ships(10, 0);
+    ships[0] = 65;
+    BYTES unsafe{82};
+    AppendText(unsafe, "../evil");
+    BYTES campPast(102, 0);
+    campPast[0] = 43;
+    campPast[1] = 5;
+    BYTES separator{82};
+    AppendText(separator, "dir/script");
+    const CASE cases[] = {
+        {"ships without a whole record", ships, false},
+        {"end flag 1", BYTES{74, 1}, false},
+        {"dynamic mission id at the top", BYTES{99, 0xF0, 0xFF, 0xFF, 0xFF}, false},
+        {"sector past 4095", craters, false},
+        {"scene past the table", BYTES{41, 10, 0, 1}, false},
+        {"scene state past the table", BYTES{56, 0xFF, 0xFF, 1}, false},
+        {"scene event past the table", BYTES{38, 1, 0, 10, 0}, true},
+        {"camp past 4", campPast, false},
+        {"short camp record", BYTES{43, 1, 2, 3}, false},
+        {"short plane type table", BYTES{77, 1, 2}, false},
+        {"script name with a parent step", unsafe, false},
+        {"script name with a folder", separator, false},
+        {"empty script name", BYTES{82}, false},
+        {"flight start 0", BYTES{92, 0, 0, 0, 0}, false},
+    };
+    for (const CASE& c : cases) {
+        client.reset();
+        Calls().clear();
+        Receive(c.message, c.aiHost);
+        EXPECT_TRUE(Calls().empty()) << c.what << ": " << (Calls().empty() ? "" : Calls()[0]);
+        EXPECT_TRUE(TakeSent().empty()) << c.what;
+    }
+}
+
+TEST_F(WorldMessagesTest, WorldLessShipsAndSceneLessEventsAreIgnored) {
+    hooks.world.worldLoaded = false;
+    BYTES ships(11, 0);
+    ships[0] = 65;
+    Receive(ships);
+    hooks.world.scenesLoaded = false;
+    Receive(BYTES{41, 1, 0, 2});
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(WorldMessagesTest, StorageQuestionIsAnsweredOnlyForAScenesStorage) {
+    hooks.world.storage = {-1, 7};
+    Receive(BYTES{119, 3, 0, 0, 0}, true);
+    EXPECT_TRUE(TakeSent().empty()) << "scene without storage";
+    Receive(BYTES{119, 3, 0, 1, 0}, true);
+    EXPECT_EQ(TakeSent(), (std::vector<BYTES>{{120, 3, 0, 7}}));
+    Receive(BYTES{119, 3, 0, 0x10, 0}, true);
+    EXPECT_TRUE(TakeSent().empty()) << "past the scene table";
+}
+
+TEST_F(WorldMessagesTest, CampRecordsFillTheirWordsAndMarks) {
+    BYTES message(102, 0);
+    message[0] = 43;
+    message[1] = 2;
+    for (int word = 0; word < 22; ++word)
+        message[static_cast<std::size_t>(2 + 4 * word)] = static_cast<std::uint8_t>(word + 1);
+    message[90] = 50;
+    message[94] = 51;
+    message[98] = 52;
+    Receive(message);
+    const std::int32_t* words = hooks.world.campWords[2];
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[21], 22);
+    EXPECT_EQ(words[22], 50);
+    EXPECT_EQ(words[23], 51);
+    EXPECT_EQ(words[36], 52);
+    EXPECT_EQ(words[37], 1);
+    EXPECT_EQ(words[38], 0);
+    EXPECT_EQ(words[39], 1);
+}
+
+TEST_F(WorldMessagesTest, MapEntriesUnpackTheirWords) {
+    BYTES friendly{57};
+    const float origin[2] = {1000.0f, -500.0f};
+    for (float value : origin) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        AppendU32(friendly, bits);
+    }
+    // Camp 3, flagged, x -1 (x 64), y 2 (x 64), height 5 (x 16).
+    AppendU32(friendly, 3u << 29 | 1u << 28 | 0x3FFu << 18 | 2u << 8 | 5u);
+    friendly.push_back(0);  // a partial entry
+    Receive(friendly);
+    ASSERT_EQ(hooks.world.entries.size(), 1u);
+    const WORLD_MESSAGES::MAP_ENTRY& entry = hooks.world.entries[0];
+    EXPECT_EQ(entry.camp, 3);
+    EXPECT_EQ(entry.flag, 1);
+    EXPECT_FLOAT_EQ(entry.position[0], 936.0f);
+    EXPECT_FLOAT_EQ(entry.position[1], -372.0f);
+    EXPECT_FLOAT_EQ(entry.position[2], 80.0f);
+
+    // x -2 (x 32), y -1 (x 32), height (256 + 3) x 16, camp 2, key 9.
+    BYTES places{70};
+    AppendU32(places, static_cast<std::uint32_t>(-2) << 18 | 0x3FFFu << 4 | 2u << 1 | 1u);
+    places.push_back(9);
+    places.push_back(3);
+    Receive(places);
+    ASSERT_EQ(hooks.world.entries.size(), 1u);
+    EXPECT_FLOAT_EQ(hooks.world.entries[0].position[0], -64.0f);
+    EXPECT_FLOAT_EQ(hooks.world.entries[0].position[1], -32.0f);
+    EXPECT_FLOAT_EQ(hooks.world.entries[0].position[2], 259.0f * 16);
+    EXPECT_EQ(hooks.world.entries[0].camp, 2);
+    EXPECT_EQ(hooks.world.entries[0].key, 9);
+}
+
+TEST_F(WorldMessagesTest, ShutDownsAreRaisedAndEndARunningMission) {
+    EVENTS<NET::EVENT_MISSION_SHUT_DOWN> events;
+    Receive(BYTES{87});
+    EXPECT_TRUE(Calls().empty()) << "no mission";
+    hooks.screens.missionRunning = true;
+    Receive(BYTES{74, 0});
+    Receive(BYTES{48, 0xFF, 0xFF});
+    hooks.world.exitRequested = true;
+    Receive(BYTES{47, 1});
+    ASSERT_EQ(events.got.size(), 3u);
+    EXPECT_EQ(events.got[0].textNumber, 224);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"shut down 187  0 1 0", "shut down 235  1 0 0"}));
+}
+
+// Only the AI host runs the scene scripts; an empty text names the AI.
+TEST_F(WorldMessagesTest, SceneScriptEventsReachTheAiHostsScripts) {
+    Receive(BYTES{38, 2, 1, 3, 0});
+    EXPECT_TRUE(Calls().empty());
+    client.reset();
+    Receive(BYTES{38, 2, 1, 3, 0}, true);
+    Receive(BYTES{38, 1, 4, 3, 0, 'R', 'e', 'd'}, true);
+    Receive(BYTES{38, 3, 4, 3, 0}, true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"script event 2 1 AI 3", "script event 1 4 Red 3"}));
+}
+
+TEST_F(WorldMessagesTest, SceneProductionAnswerCountsWholeRecords) {
+    EVENTS<NET::EVENT_SCENE_TAG_PRODUCTION_MESSAGE> events;
+    BYTES message(7 + 2 * 41 + 40, 0);
+    message[0] = 71;
+    Receive(message);
+    Receive(BYTES{71, 1, 2});
+    ASSERT_EQ(events.got.size(), 1u);
+    EXPECT_EQ(events.got[0].count, 2);
+    client.reset();
+    Receive(message, true);
+    EXPECT_EQ(events.got.size(), 1u) << "the AI host computes, it is not told";
+}
+
+TEST_F(WorldMessagesTest, ScriptNamesArePlainBaseNames) {
+    struct CASE {
+        const char* name;
+        bool accepted;
+    };
+    const CASE cases[] = {{"attack_1.msn", true}, {"A-b.c", true}, {"..", false},  {"a..b", false},
+                          {"a/b", false},         {"a\\b", false}, {"C:x", false}, {"", false},
+                          {"a b", false},         {"\xE0", false}};
+    for (const CASE& c : cases) EXPECT_EQ(NET::IsMissionScriptName(c.name), c.accepted) << c.name;
+    BYTES message{82};
+    AppendText(message, "attack_1.msn");
+    Receive(message);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"script attack_1.msn 0"}));
+}
+
+}  // namespace

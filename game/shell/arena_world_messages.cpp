@@ -1,0 +1,162 @@
+#include "shell/arena_world_messages.h"
+
+#include <vector>
+
+#include "base/interfaces.h"
+#include "net/hooks/mission_exit.h"
+#include "script/script_service.h"
+#include "world/arena_tables.h"
+#include "world/defs/cost_table.h"
+#include "world/defs/game_def.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace SHELL {
+
+namespace {
+
+std::vector<ARENA_TABLES::MAP_ENTRY> MapEntries(const WORLD_MESSAGES::MAP_ENTRY* entries, int count) {
+    std::vector<ARENA_TABLES::MAP_ENTRY> out;
+    for (int i = 0; i < count; ++i) {
+        ARENA_TABLES::MAP_ENTRY entry;
+        entry.flag = entries[i].flag;
+        entry.iconKind = entries[i].flag != 0 ? 2 : 1;
+        entry.camp = entries[i].camp;
+        for (int axis = 0; axis < 3; ++axis) entry.position[axis] = entries[i].position[axis];
+        entry.key = entries[i].key;
+        out.push_back(entry);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ARENA_WORLD_MESSAGES::ScenesLoaded() {
+    return !TERRAIN_WORLD::WorldTables().scenes.empty();
+}
+
+bool ARENA_WORLD_MESSAGES::WorldLoaded() {
+    return TERRAIN_WORLD::WorldTables().worldCreated;
+}
+
+int ARENA_WORLD_MESSAGES::SceneCount() {
+    return static_cast<int>(TERRAIN_WORLD::WorldTables().scenes.size());
+}
+
+bool ARENA_WORLD_MESSAGES::MissionExitRequested() {
+    return false;
+}
+
+bool ARENA_WORLD_MESSAGES::LastIsWinner() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->lastIsWinner != 0;
+}
+
+void ARENA_WORLD_MESSAGES::ClearArena() {
+    ArenaTables().ClearArena();
+}
+
+void ARENA_WORLD_MESSAGES::SetGameDefinition(const std::uint8_t* bytes, int length) {
+    if (std::unique_ptr<GAME_DEF> definition = GAME_DEF::SetFromPacked(bytes, length))
+        SetCurrentGameDef(std::move(definition));
+}
+
+void ARENA_WORLD_MESSAGES::SetCampWords(int camp, int first, const std::int32_t* words, int count) {
+    ArenaTables().SetCampWords(camp, first, words, count);
+}
+
+void ARENA_WORLD_MESSAGES::SetMissionGroups(const MISSION_GROUP* groups, int count) {
+    std::vector<ARENA_TABLES::MISSION_GROUP>& list = ArenaTables().MissionGroups();
+    list.clear();
+    for (int i = 0; i < count; ++i) {
+        const MISSION_GROUP& from = groups[i];
+        ARENA_TABLES::MISSION_GROUP group;
+        group.sizeClass = from.sizeClass;
+        group.kind = from.kind;
+        group.subKind = from.subKind;
+        group.values[0] = from.values[0];
+        group.values[1] = from.values[1];
+        group.type = from.type;
+        group.second = from.second;
+        for (int point = 0; point < 2; ++point) {
+            group.points[point][0] = from.points[point][0];
+            group.points[point][1] = from.points[point][1];
+        }
+        group.group = from.group;
+        list.push_back(group);
+    }
+}
+
+void ARENA_WORLD_MESSAGES::SetMapMarker(int kind, const float position[3]) {
+    ArenaTables().SetMapMarker(kind, position);
+}
+
+void ARENA_WORLD_MESSAGES::SceneScriptEvent(int event, int camp, int scene, const std::string& text) {
+    SCRIPT::MSN_SCRIPT& scripts = SCRIPT::MissionScripts();
+    if (scripts.Active())
+        scripts.CallHandlerString(event == 1 ? "defense_scene" : "attack_scene", scene, camp, text.c_str());
+}
+
+void ARENA_WORLD_MESSAGES::SceneCaptured(int, int) {}
+
+void ARENA_WORLD_MESSAGES::SetSceneServerState(int, int) {}
+
+void ARENA_WORLD_MESSAGES::SetSceneStates(const std::uint8_t* blob, int length) {
+    ArenaTables().SetSceneStates(blob, length);
+}
+
+void ARENA_WORLD_MESSAGES::ReplaceCraters(int, std::uint32_t, const std::uint32_t*, int) {}
+
+void ARENA_WORLD_MESSAGES::DeleteFloatAirfield(int) {}
+
+void ARENA_WORLD_MESSAGES::SetFriendlyObjects(const MAP_ENTRY* entries, int count) {
+    ArenaTables().FriendlyObjects() = MapEntries(entries, count);
+}
+
+void ARENA_WORLD_MESSAGES::SetObjectPlaces(const MAP_ENTRY* entries, int count) {
+    ArenaTables().ObjectPlaces() = MapEntries(entries, count);
+}
+
+void ARENA_WORLD_MESSAGES::PlaceShips(const SHIP_PLACE*, int) {}
+
+void ARENA_WORLD_MESSAGES::ApplyObjectStates(const std::uint8_t*, int) {}
+
+void ARENA_WORLD_MESSAGES::SetPlaneTypes(const std::uint16_t* entries, int count) {
+    ArenaTables().SetPlaneTypes(entries, count);
+}
+
+bool ARENA_WORLD_MESSAGES::SetAirfieldState(int, int, int) {
+    return false;
+}
+
+void ARENA_WORLD_MESSAGES::StartScript(const std::string& name) {
+    SCRIPT::MSN_SCRIPT& scripts = SCRIPT::MissionScripts();
+    if (scripts.Active())
+        scripts.CompileAndRunFromServer(name.c_str());
+}
+
+void ARENA_WORLD_MESSAGES::ResumeScript(int key, std::int32_t value) {
+    SCRIPT::MissionScripts().AnswerScriptRequest(key, value);
+}
+
+void ARENA_WORLD_MESSAGES::SetFlightStart(std::uint32_t time) {
+    ArenaTables().SetFlightStart(time);
+}
+
+void ARENA_WORLD_MESSAGES::ReadCostTable(const std::uint8_t* bytes, int length) {
+    std::vector<std::uint8_t> message{COST_TABLE::kMessageCode};
+    if (length > 0)
+        message.insert(message.end(), bytes, bytes + length);
+    ReplaceCostTable(message.data(), static_cast<int>(message.size()));
+}
+
+void ARENA_WORLD_MESSAGES::ConfirmDynamicMission(std::uint32_t) {}
+
+int ARENA_WORLD_MESSAGES::SceneStorageState(int) {
+    return -1;
+}
+
+void ARENA_WORLD_MESSAGES::RequestShutDown(int textNumber, const std::string&, int, int) {
+    GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, textNumber);
+}
+
+}  // namespace SHELL
