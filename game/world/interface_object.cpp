@@ -254,6 +254,7 @@ void INTERFACE_OBJECT::SwitchToAttachedModel(bool on) {
     const CORE::STRING& name = on ? attachedCollisionName_ : collisionName_;
     if (!name.IsEmpty()) {
         ReplaceCollisionDef(definition_, name.c_str());
+        DropCut();
         ComputeSize();
     }
     OBJECT_MODELS& models = OBJECT_MODELS::Current();
@@ -280,6 +281,7 @@ void INTERFACE_OBJECT::SwitchToAttachedModel(bool on) {
 void INTERFACE_OBJECT::ReloadModel() {
     if (!collisionName_.IsEmpty())
         ReplaceCollisionDef(definition_, collisionName_.c_str());
+    DropCut();
     OBJECT_MODELS& models = OBJECT_MODELS::Current();
     const bool stopped = model_ != nullptr && models.IsActiveFor(*model_);
     const bool wasShown = shown_;
@@ -477,6 +479,16 @@ void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) c
                             d.x * m[1][0] + d.y * m[1][1] + d.z * m[1][2],
                             d.x * m[2][0] + d.y * m[2][1] + d.z * m[2][2]};
     for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(local[k] * 100.0f);
+}
+
+void INTERFACE_OBJECT::MoveContactPoint(const COLLISION_POINT& point, std::int32_t out[3]) const {
+    if (partner_ == nullptr || partner_->model_ == nullptr || model_ == nullptr) {
+        COLLISION_OBJECT::MoveContactPoint(point, out);
+        return;
+    }
+    int moved[3];
+    TransformPartnerPoint(VECTOR3{point.position[0], point.position[1], point.position[2]}, moved);
+    for (int k = 0; k < 3; ++k) out[k] = moved[k];
 }
 
 bool INTERFACE_OBJECT::ProjectOnMap(const MATRIX4& mapMatrix, int width, int height, int left, int top,
