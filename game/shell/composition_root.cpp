@@ -19,6 +19,7 @@
 #include "flight/physics_options.h"
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
+#include "hud/map_coords.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
@@ -42,6 +43,7 @@
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/plane_names.h"
+#include "world/dynamic_missions.h"
 #include "world/game_definitions.h"
 #include "world/game_object.h"
 #include "world/scene_sirens.h"
@@ -419,6 +421,9 @@ void InstallGameInterfaces() {
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.objectMakers);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
+    // The dynamic missions' texts name their targets by the map's grid.
+    DYNAMIC_MISSION::SetGridReference(
+        [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] {
@@ -434,6 +439,7 @@ void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
+    DYNAMIC_MISSION::SetGridReference(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<NETWORK_OBJECT_MAKERS>();
     GAME::Remove<SERVER_TEXT_LOG>();

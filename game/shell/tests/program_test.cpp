@@ -106,6 +106,12 @@ TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
     ASSERT_NE(loaded, std::string::npos) << run.output;
     ASSERT_NE(unloaded, std::string::npos) << run.output;
     EXPECT_LT(loaded, unloaded);
+    // The ground objects stand with their collision definitions (a hangar,
+    // two houses sharing one, a wind sock) and go with the terrain.
+    EXPECT_NE(run.output.find("Ground objects made: 4, 0 with a model, 3 collision definitions", loaded),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Ground objects removed: 4,", loaded), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
 
     std::ifstream in(calls);

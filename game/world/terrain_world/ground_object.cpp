@@ -306,6 +306,13 @@ void TRN_OBJECT::RepairDamaged(std::uint32_t frameStep) {
     for (TRN_OBJECT* object : damaged) object->RepairStep(frameStep);
 }
 
+TRN_OBJECT* TRN_OBJECT::Find(int number) {
+    for (const auto& object : WorldTables().groundObjects)
+        if (object->Number() == number)
+            return object.get();
+    return nullptr;
+}
+
 int TRN_OBJECT::DamagedCount() {
     return DamagedList().Count();
 }

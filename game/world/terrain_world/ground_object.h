@@ -116,6 +116,9 @@ public:
     // Repairs every damaged object by one frame step.
     static void RepairDamaged(std::uint32_t frameStep);
     static int DamagedCount();
+    // The object of a number (its record's index) in the loaded world; null
+    // when there is none (the server's messages name objects this way).
+    static TRN_OBJECT* Find(int number);
 
     int Number() const { return number_; }
     int Camp() const;

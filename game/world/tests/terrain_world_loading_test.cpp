@@ -243,6 +243,8 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
         EXPECT_EQ(object->CollisionDef()->BoxCount(), 1) << object->ModelName();
     }
     EXPECT_EQ(objects[0]->Number(), 1);
+    EXPECT_EQ(TRN_OBJECT::Find(1), objects[0].get());
+    EXPECT_EQ(TRN_OBJECT::Find(0), nullptr);                            // the runway
     EXPECT_EQ(objects[1]->CollisionDef(), objects[2]->CollisionDef());  // the two houses
     EXPECT_EQ(objects[1]->CollisionDef()->refCount, 2);
     EXPECT_EQ(objects[3]->Type().objectClass, TRN_OBJECT::kWindSock);
