@@ -35,8 +35,14 @@ std::map<int, INTERFACE_OBJECT::HIT_SUBSCRIBER>& Subscribers() {
     return subscribers;
 }
 
+// The definitions decide: the other's contact points in this object's boxes
+// (planes install a test with their parts' alive flags as the mask).
+int ContactTest(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other, bool /*plane*/) {
+    return self.TouchedBy(other, nullptr);
+}
+
 INTERFACE_OBJECT::COLLISION_TEST& CollisionTest() {
-    static INTERFACE_OBJECT::COLLISION_TEST test = nullptr;
+    static INTERFACE_OBJECT::COLLISION_TEST test = &ContactTest;
     return test;
 }
 
