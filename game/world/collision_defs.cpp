@@ -124,7 +124,8 @@ int COLLISION_OBJECT::PointHit(const float point[3]) {
     return 1;
 }
 
-void COLLISION_OBJECT::MoveContactPoint(const COLLISION_POINT& point, std::int32_t out[3]) const {
+void COLLISION_OBJECT::MoveContactPoint(const COLLISION_OBJECT& /*other*/, const COLLISION_POINT& point,
+                                        std::int32_t out[3]) const {
     for (int k = 0; k < 3; ++k) out[k] = static_cast<std::int32_t>(point.position[k] * 100.0f);
 }
 
@@ -135,7 +136,7 @@ int COLLISION_OBJECT::TouchedBy(const COLLISION_OBJECT& other, const COLLISION_P
         return 0;
     COLLISION_QUERY& q = Query();
     for (const COLLISION_POINT& point : theirs->points) {
-        MoveContactPoint(point, q.point);
+        MoveContactPoint(other, point, q.point);
         const COLLISION_BOX* box =
             mask != nullptr ? held->FindBoxAtMasked(q.point, *mask) : held->FindBoxAt(q.point);
         if (box != nullptr) {

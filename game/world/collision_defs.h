@@ -137,9 +137,10 @@ public:
     // The other's contact points moved into this frame, in order: the first
     // inside a box (of the mask's parts) sets the hit box, part and point id.
     int TouchedBy(const COLLISION_OBJECT& other, const COLLISION_PART_MASK* mask);
-    // A contact point of another object in this object's frame, x 100,
+    // A contact point of the other object in this object's frame, x 100,
     // truncated. Here both frames are one (objects without a model).
-    virtual void MoveContactPoint(const COLLISION_POINT& point, std::int32_t out[3]) const;
+    virtual void MoveContactPoint(const COLLISION_OBJECT& other, const COLLISION_POINT& point,
+                                  std::int32_t out[3]) const;
 
 protected:
     void DropCut() { cut_.reset(); }

@@ -473,10 +473,13 @@ int INTERFACE_OBJECT::CollidesWith(INTERFACE_OBJECT& other) {
 }
 
 void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) const {
-    const OBJECT& partner = *partner_->model_;
+    PointFrom(*partner_, point, out);
+}
+
+void INTERFACE_OBJECT::PointFrom(const INTERFACE_OBJECT& other, const VECTOR3& point, int out[3]) const {
     VECTOR3 world;
-    TransformByMatrix3(world, point, partner.localMatrix);
-    world.VectorAdd(partner_->ModelPosition());
+    TransformByMatrix3(world, point, other.model_->localMatrix);
+    world.VectorAdd(other.ModelPosition());
     VECTOR3 d;
     VectorDifference(d, world, ModelPosition());
     const float(*m)[4] = model_->localMatrix.m;
@@ -487,13 +490,15 @@ void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) c
     for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(local[k] * 100.0f);
 }
 
-void INTERFACE_OBJECT::MoveContactPoint(const COLLISION_POINT& point, std::int32_t out[3]) const {
-    if (partner_ == nullptr || partner_->model_ == nullptr || model_ == nullptr) {
-        COLLISION_OBJECT::MoveContactPoint(point, out);
+void INTERFACE_OBJECT::MoveContactPoint(const COLLISION_OBJECT& other, const COLLISION_POINT& point,
+                                        std::int32_t out[3]) const {
+    const auto* object = dynamic_cast<const INTERFACE_OBJECT*>(&other);
+    if (object == nullptr || object->model_ == nullptr || model_ == nullptr) {
+        COLLISION_OBJECT::MoveContactPoint(other, point, out);
         return;
     }
     int moved[3];
-    TransformPartnerPoint(VECTOR3{point.position[0], point.position[1], point.position[2]}, moved);
+    PointFrom(*object, VECTOR3{point.position[0], point.position[1], point.position[2]}, moved);
     for (int k = 0; k < 3; ++k) out[k] = moved[k];
 }
 

@@ -243,6 +243,8 @@ TEST_F(InterfaceObject, CollisionsByDefaultTestTheContactPoints) {
     EXPECT_EQ(COLLISION_OBJECT::Query().hitPointId, 21);
     EXPECT_EQ(COLLISION_OBJECT::Query().hitPart, 3);
     EXPECT_EQ(wall.CollidesWith(far), 0);  // within reach, but its point is outside
+    // A direct test moves the points of the object given, not of the last partner.
+    EXPECT_EQ(wall.TouchedBy(near, nullptr), 1);
     COLLISION_OBJECT::SetLoader(savedLoader);
 }
 
