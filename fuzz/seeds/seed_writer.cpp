@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteGlyphFileSeeds();
         SEEDS::WritePreferencesSeeds();
         SEEDS::WriteSurfaceTypeMapSeeds();
+        SEEDS::WriteCollisionFileSeeds();
         SEEDS::WriteWorldTableSeeds();
         SEEDS::WriteHelpPageSeeds();
         SEEDS::WriteMapCoordSeeds();

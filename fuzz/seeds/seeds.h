@@ -33,6 +33,7 @@ void WriteGlyphFileSeeds();          // glyph_file
 void WriteSoundSeeds();              // game_wave
 void WritePreferencesSeeds();        // game_preferences
 void WriteSurfaceTypeMapSeeds();     // surface_type_map
+void WriteCollisionFileSeeds();      // collision_file
 void WriteWorldTableSeeds();         // world_tables
 void WriteMapCoordSeeds();           // map_coords
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords

@@ -3,6 +3,7 @@
 #include "base/events/game_clock.h"
 #include "base/text_format.h"
 #include "mission/mission_flight.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace MISSION {
 
@@ -84,6 +85,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
     if (!paused_) {
         RunTicks(ticks, excess);
         flight_.FrameWork();
+        // The damaged ground objects are repaired by the frame's time.
+        TERRAIN_WORLD::TRN_OBJECT::RepairDamaged(static_cast<std::uint32_t>(ticks * kTickMilliseconds));
     }
     if (step_ == &MISSION_FRAME::UpdateMissionFrame && flightActive_ != 0 && end_.code != 0) {
         FlightEndedFrame();

@@ -20,6 +20,7 @@
 #include "flight/physics_options.h"
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
+#include "hud/map_coords.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
@@ -46,6 +47,7 @@
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/plane_names.h"
+#include "world/dynamic_missions.h"
 #include "world/game_definitions.h"
 #include "world/game_object.h"
 #include "world/scene_sirens.h"
@@ -450,6 +452,9 @@ void InstallGameInterfaces() {
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
+    // The dynamic missions' texts name their targets by the map's grid.
+    DYNAMIC_MISSION::SetGridReference(
+        [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] {
@@ -465,6 +470,7 @@ void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
+    DYNAMIC_MISSION::SetGridReference(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();

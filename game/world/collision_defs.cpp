@@ -1,6 +1,7 @@
 #include "world/collision_defs.h"
 
 #include "base/checksums.h"
+#include "files/read_file_system.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ DEF_HASH& Hash() {
 }
 
 COLLISION_OBJECT::LOADER& Loader() {
-    static COLLISION_OBJECT::LOADER loader = nullptr;
+    static COLLISION_OBJECT::LOADER loader = &COLLISION_OBJECT::ReadFromFileSystem;
     return loader;
 }
 
@@ -41,6 +42,13 @@ COLLISION_OBJECT::LOADER COLLISION_OBJECT::SetLoader(LOADER loader) {
     const LOADER previous = Loader();
     Loader() = loader;
     return previous;
+}
+
+void COLLISION_OBJECT::ReadFromFileSystem(const char* name, OBJECT_DEF& definition) {
+    GAME::RFILE file(name);
+    if (file.IsOpen() == 0 || file.GetSize() <= 0)
+        return;
+    definition.Read(file.Data(), static_cast<std::size_t>(file.GetSize()));
 }
 
 COLLISION_OBJECT::OBJECT_DEF* COLLISION_OBJECT::FindCollisionDef(const char* name) {
@@ -82,6 +90,63 @@ void COLLISION_OBJECT::ReleaseCollisionDef(OBJECT_DEF* definition) {
 
 int COLLISION_OBJECT::DefinitionCount() {
     return Hash().Count();
+}
+
+COLLISION_QUERY& COLLISION_OBJECT::Query() {
+    static COLLISION_QUERY query;
+    return query;
+}
+
+void COLLISION_OBJECT::CutAcrossX(float a, float b, int side) {
+    if (const OBJECT_DEF* held = ActiveDef())
+        cut_ = OBJECT_DEF::MakeCutAcrossX(*held, a, b, side);
+}
+
+void COLLISION_OBJECT::CutAcrossY(float a, float b) {
+    if (const OBJECT_DEF* held = ActiveDef())
+        cut_ = OBJECT_DEF::MakeCutAcrossY(*held, a, b);
+}
+
+void COLLISION_OBJECT::CutAcrossZ(float a, float b, int side, float c) {
+    if (const OBJECT_DEF* held = ActiveDef())
+        cut_ = OBJECT_DEF::MakeCutAcrossZ(*held, a, b, side, c);
+}
+
+int COLLISION_OBJECT::PointHit(const float point[3]) {
+    COLLISION_QUERY& q = Query();
+    for (int k = 0; k < 3; ++k) q.point[k] = static_cast<std::int32_t>(point[k] * 100.0f);
+    const OBJECT_DEF* held = ActiveDef();
+    const COLLISION_BOX* box = held != nullptr ? held->FindBoxAt(q.point) : nullptr;
+    if (box == nullptr)
+        return 0;
+    q.hitBox = box;
+    q.hitPart = box->part;
+    return 1;
+}
+
+void COLLISION_OBJECT::MoveContactPoint(const COLLISION_OBJECT& /*other*/, const COLLISION_POINT& point,
+                                        std::int32_t out[3]) const {
+    for (int k = 0; k < 3; ++k) out[k] = static_cast<std::int32_t>(point.position[k] * 100.0f);
+}
+
+int COLLISION_OBJECT::TouchedBy(const COLLISION_OBJECT& other, const COLLISION_PART_MASK* mask) {
+    const OBJECT_DEF* held = ActiveDef();
+    const OBJECT_DEF* theirs = other.ActiveDef();
+    if (held == nullptr || theirs == nullptr)
+        return 0;
+    COLLISION_QUERY& q = Query();
+    for (const COLLISION_POINT& point : theirs->points) {
+        MoveContactPoint(other, point, q.point);
+        const COLLISION_BOX* box =
+            mask != nullptr ? held->FindBoxAtMasked(q.point, *mask) : held->FindBoxAt(q.point);
+        if (box != nullptr) {
+            q.hitBox = box;
+            q.hitPart = box->part;
+            q.hitPointId = point.id;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 COLLISION_OBJECT::~COLLISION_OBJECT() {

@@ -35,8 +35,14 @@ std::map<int, INTERFACE_OBJECT::HIT_SUBSCRIBER>& Subscribers() {
     return subscribers;
 }
 
+// The definitions decide: the other's contact points in this object's boxes
+// (planes install a test with their parts' alive flags as the mask).
+int ContactTest(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other, bool /*plane*/) {
+    return self.TouchedBy(other, nullptr);
+}
+
 INTERFACE_OBJECT::COLLISION_TEST& CollisionTest() {
-    static INTERFACE_OBJECT::COLLISION_TEST test = nullptr;
+    static INTERFACE_OBJECT::COLLISION_TEST test = &ContactTest;
     return test;
 }
 
@@ -254,6 +260,7 @@ void INTERFACE_OBJECT::SwitchToAttachedModel(bool on) {
     const CORE::STRING& name = on ? attachedCollisionName_ : collisionName_;
     if (!name.IsEmpty()) {
         ReplaceCollisionDef(definition_, name.c_str());
+        DropCut();
         ComputeSize();
     }
     OBJECT_MODELS& models = OBJECT_MODELS::Current();
@@ -280,6 +287,7 @@ void INTERFACE_OBJECT::SwitchToAttachedModel(bool on) {
 void INTERFACE_OBJECT::ReloadModel() {
     if (!collisionName_.IsEmpty())
         ReplaceCollisionDef(definition_, collisionName_.c_str());
+    DropCut();
     OBJECT_MODELS& models = OBJECT_MODELS::Current();
     const bool stopped = model_ != nullptr && models.IsActiveFor(*model_);
     const bool wasShown = shown_;
@@ -465,10 +473,13 @@ int INTERFACE_OBJECT::CollidesWith(INTERFACE_OBJECT& other) {
 }
 
 void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) const {
-    const OBJECT& partner = *partner_->model_;
+    PointFrom(*partner_, point, out);
+}
+
+void INTERFACE_OBJECT::PointFrom(const INTERFACE_OBJECT& other, const VECTOR3& point, int out[3]) const {
     VECTOR3 world;
-    TransformByMatrix3(world, point, partner.localMatrix);
-    world.VectorAdd(partner_->ModelPosition());
+    TransformByMatrix3(world, point, other.model_->localMatrix);
+    world.VectorAdd(other.ModelPosition());
     VECTOR3 d;
     VectorDifference(d, world, ModelPosition());
     const float(*m)[4] = model_->localMatrix.m;
@@ -477,6 +488,18 @@ void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) c
                             d.x * m[1][0] + d.y * m[1][1] + d.z * m[1][2],
                             d.x * m[2][0] + d.y * m[2][1] + d.z * m[2][2]};
     for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(local[k] * 100.0f);
+}
+
+void INTERFACE_OBJECT::MoveContactPoint(const COLLISION_OBJECT& other, const COLLISION_POINT& point,
+                                        std::int32_t out[3]) const {
+    const auto* object = dynamic_cast<const INTERFACE_OBJECT*>(&other);
+    if (object == nullptr || object->model_ == nullptr || model_ == nullptr) {
+        COLLISION_OBJECT::MoveContactPoint(other, point, out);
+        return;
+    }
+    int moved[3];
+    PointFrom(*object, VECTOR3{point.position[0], point.position[1], point.position[2]}, moved);
+    for (int k = 0; k < 3; ++k) out[k] = moved[k];
 }
 
 bool INTERFACE_OBJECT::ProjectOnMap(const MATRIX4& mapMatrix, int width, int height, int left, int top,

@@ -169,6 +169,11 @@ public:
     static COLLISION_TEST SetCollisionTest(COLLISION_TEST test);
     // A point of the partner's model frame in this model's frame, x 100, truncated.
     void TransformPartnerPoint(const VECTOR3& point, int out[3]) const;
+    // The other object's contact point through both models' frames.
+    void MoveContactPoint(const COLLISION_OBJECT& other, const COLLISION_POINT& point,
+                          std::int32_t out[3]) const override;
+    // A point of the other's model frame in this model's frame, x 100, truncated.
+    void PointFrom(const INTERFACE_OBJECT& other, const VECTOR3& point, int out[3]) const;
 
     // Projects the model position (height from GetAltitude) through the
     // map's matrix into a view of the given pixels; the mark of half-size h

@@ -11,6 +11,7 @@
 #include "engine_session.h"
 #include "terrain/terrain_file_writer.h"
 #include "vfs/vfs.h"
+#include "world/collision_file_writer.h"
 #include "world/surface_type_map_writer.h"
 #include "world/terrain_world/world_file_writer.h"
 
@@ -87,6 +88,16 @@ std::string TerrainWorldFolderFile() {
     return bytes;
 }
 
+// A collision file of one box standing on the ground, with a contact point
+// at each lower corner.
+std::string StandingBox(float halfWidth, float halfDepth, float height) {
+    const COLLISION_FILE::BOX box{0, {-halfWidth, halfWidth, -halfDepth, halfDepth, 0, height}};
+    std::vector<COLLISION_FILE::POINT> corners;
+    for (int i = 0; i < 4; ++i)
+        corners.push_back({{i % 2 == 0 ? -halfWidth : halfWidth, i < 2 ? -halfDepth : halfDepth, 0}, i});
+    return COLLISION_FILE::Write(box, {box}, corners);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
@@ -115,7 +126,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     field.spotSpacing = 30;
     field.rowDepth = 20;
 
-    TRN_OBJECT_TYPE runway, hangar, house;
+    TRN_OBJECT_TYPE runway, hangar, house, sock;
     Name(runway.name, "Runway");
     Name(runway.model, "Runway.o6");
     runway.value = -1;
@@ -129,6 +140,10 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     Name(house.destroyedModel, "HouseRuin.o6");
     house.value = 10;
     house.strength = 100;
+    Name(sock.name, "Wind sock");
+    Name(sock.model, "WindSock.o6");
+    sock.value = 0;
+    sock.objectClass = 4;
 
     SCENE_INSTANCE base, village;
     base.type = 0;
@@ -145,14 +160,21 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
         {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town}, EncodeSceneType)},
         {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
-        {folder + "table.got", EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house}, EncodeObjectType)},
+        {folder + "table.got", EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock}, EncodeObjectType)},
         {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village}, EncodeSceneInstance)},
         {folder + "table.goi",
-         EncodeTable<TRN_OBJECT_RECORD>({Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}),
-                                         Placed(2, 1, {1950, 1450, 0}), Placed(2, 1, {2080, 1560, 0})},
-                                        EncodeObjectRecord)},
+         EncodeTable<TRN_OBJECT_RECORD>(
+             {Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}), Placed(2, 1, {1950, 1450, 0}),
+              Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0})},
+             EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
         {folder + "Trn.o6", TerrainWorldFolderFile()},
+        // The ground objects' collision files, named after their models.
+        {"Hangar.fab", StandingBox(20, 15, 12)},
+        {"HangarRuin.fab", StandingBox(20, 15, 3)},
+        {"House.fab", StandingBox(6, 5, 7)},
+        {"HouseRuin.fab", StandingBox(6, 5, 2)},
+        {"WindSock.fab", StandingBox(0.5f, 0.5f, 6)},
     };
 }
 

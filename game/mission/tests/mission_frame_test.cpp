@@ -9,6 +9,8 @@
 #include "mission/frame_time_average.h"
 #include "mission/mission_frame.h"
 #include "mission/testing/fake_mission_flight.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_files.h"
 
 namespace {
 
@@ -88,6 +90,24 @@ TEST_F(MissionFrameTest, FirstFrameAndFlightActiveChangeRunOneTick) {
     ClockNow() += 200;
     Frames(1);
     EXPECT_EQ(frame.LastTicks(), 10);
+}
+
+TEST_F(MissionFrameTest, EachFrameRepairsTheDamagedGroundObjectsByItsTime) {
+    TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+    type.strength = 100;
+    type.repairRate = 60;  // a point a second at the full rate
+    TERRAIN_WORLD::TRN_OBJECT_RECORD record;
+    TERRAIN_WORLD::TRN_OBJECT object(0, record, type, nullptr);
+    object.TakeDamage(10, nullptr, 1);
+    Begin();
+    const float before = object.Damage();
+    ClockNow() += 1000;
+    Frames(1);
+    EXPECT_NEAR(before - object.Damage(), 1.0f, 1e-3f);
+    frame.SetPaused(true);
+    ClockNow() += 1000;
+    Frames(1);
+    EXPECT_NEAR(before - object.Damage(), 1.0f, 1e-3f);  // a paused mission repairs nothing
 }
 
 TEST_F(MissionFrameTest, PausedMissionDispatchesKeysButRunsNoTicksOrTimers) {

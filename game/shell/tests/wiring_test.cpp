@@ -283,6 +283,13 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     const std::size_t loaded = run.output.find("Terrain 1 loaded: 2 scenes, 1 airfields");
     ASSERT_NE(loaded, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
+    // Its ground objects are made with their collision definitions at the
+    // load and taken down before the terrain goes.
+    const std::size_t made = run.output.find("Ground objects made: 4,", loaded);
+    EXPECT_NE(made, std::string::npos) << run.output;
+    const std::size_t removed = run.output.find("Ground objects removed: 4,", loaded);
+    EXPECT_NE(removed, std::string::npos) << run.output;
+    EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
 }
 

@@ -6,12 +6,23 @@
 #include "scene/view/scene.h"
 #include "world/game_definitions.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace TERRAIN_WORLD {
+
+namespace {
+
+int ModelCount(const WORLD_TABLES& t) {
+    int count = 0;
+    for (const auto& object : t.groundObjects) count += object->Model() != nullptr ? 1 : 0;
+    return count;
+}
+
+}  // namespace
 
 void TERRAIN_WORLD_LOADER::LoadTerrainDescriptions() {
     TERRAIN_WORLD::LoadTerrainDescriptions();
@@ -26,6 +37,7 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     // Camp codes 8 to 15 name no camp of the definition: they keep theirs.
     for (int code = 0; code < 8; ++code) rules.campTranslation[code] = definitions.CampTranslation(code);
     rules.buildingsScore = definitions.BuildingsScore();
+    BuildingRules().score = rules.buildingsScore;
 }
 
 void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
@@ -35,11 +47,18 @@ void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
     DebugLogPrintf(nullptr, "Terrain %i loaded: %i scenes, %i airfields, %i ground objects\n", t.terrain,
                    static_cast<int>(t.scenes.size()), static_cast<int>(Airfields().size()),
                    t.groundObjectsCounted);
+    DebugLogPrintf(nullptr, "Ground objects made: %i, %i with a model, %i collision definitions\n",
+                   static_cast<int>(t.groundObjects.size()), ModelCount(t),
+                   COLLISION_OBJECT::DefinitionCount());
 }
 
 void TERRAIN_WORLD_LOADER::UnloadWorld() {
     const int terrain = WorldTables().terrain;
+    const int objects = static_cast<int>(WorldTables().groundObjects.size());
     TERRAIN_WORLD::UnloadWorld();
+    if (objects != 0)
+        DebugLogPrintf(nullptr, "Ground objects removed: %i, %i collision definitions left\n", objects,
+                       COLLISION_OBJECT::DefinitionCount());
     if (terrain != 0)
         DebugLogPrintf(nullptr, "Terrain %i unloaded\n", terrain);
 }

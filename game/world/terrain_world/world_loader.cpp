@@ -14,6 +14,8 @@
 #include "scene/objects/scene_object.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/terrain_object_world.h"
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
@@ -172,6 +174,11 @@ void MakeRunways(WORLD_TABLES& t) {
 
 }  // namespace
 
+TERRAIN_OBJECT_WORLD& TerrainObjectWorld() {
+    static TERRAIN_OBJECT_WORLD world;
+    return world;
+}
+
 WORLD_TABLES& WorldTables() {
     static WORLD_TABLES tables;
     return tables;
@@ -262,12 +269,25 @@ int LoadWorld(int terrain, int lightLoad) {
         // Ground objects of the normal kind come with their own module; a
         // full load walks and counts them.
         t.groundObjectsCounted = 0;
-        for (const TRN_OBJECT_RECORD& record : t.objectRecords) {
+        const bool makeObjects = full && t.groundObjects.empty();
+        // The objects' models go into this world's scene unless another
+        // world of objects is installed.
+        if (makeObjects && OBJECT_WORLD::Current() == nullptr)
+            OBJECT_WORLD::SetCurrent(&TerrainObjectWorld());
+        for (std::size_t i = 0; i < t.objectRecords.size(); ++i) {
+            const TRN_OBJECT_RECORD& record = t.objectRecords[i];
             const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
             if (type == nullptr || type->value < 0 || !SceneIndexValid(t, record))
                 continue;
             if (full)
                 ++t.groundObjectsCounted;
+            // Anti-aircraft sites come with their own kind of object.
+            if (makeObjects && type->antiAircraft == 0) {
+                TRN_SCENE* scene =
+                    record.scene >= 0 ? t.scenes[static_cast<std::size_t>(record.scene)].get() : nullptr;
+                t.groundObjects.push_back(
+                    std::make_unique<TRN_OBJECT>(static_cast<int>(i), record, *type, scene));
+            }
             RaiseProgressBarIdle(1);
         }
         SortAirfields();
@@ -295,6 +315,11 @@ void ApplyPendingSceneStates() {
 
 void UnloadWorld() {
     WORLD_TABLES& t = WorldTables();
+    // The objects go before the scenes they name and the world their models live in.
+    t.groundObjects.clear();
+    TerrainObjectWorld().Clear();
+    if (OBJECT_WORLD::Current() == &TerrainObjectWorld())
+        OBJECT_WORLD::SetCurrent(nullptr);
     ClearAirfields();
     t.scenes.clear();
     t.sceneRecords.clear();

@@ -21,6 +21,7 @@
 namespace TERRAIN_WORLD {
 
 class TRN_SCENE;
+class TRN_OBJECT;
 
 struct WORLD_TABLES {
     int terrain = 0;
@@ -52,10 +53,15 @@ struct WORLD_TABLES {
     bool sideRelation = false;
     float largestObjectHeight = 0;
     int groundObjectsCounted = 0;  // non-runway objects a full load walked
+    // The ground objects a full load made, by record order.
+    std::vector<std::unique_ptr<TRN_OBJECT>> groundObjects;
     std::vector<std::uint8_t> pendingSceneStates;
 };
 
 WORLD_TABLES& WorldTables();
+class TERRAIN_OBJECT_WORLD;
+// The scene lists of the objects of a full load (terrain_object_world.h).
+TERRAIN_OBJECT_WORLD& TerrainObjectWorld();
 
 // Loads the terrain (light: 1) and answers the light-load flag.
 int LoadWorld(int terrain, int lightLoad);

@@ -11,6 +11,7 @@
 #include "base/fast_maths.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/texture_reduction.h"
+#include "world/collision_file_writer.h"
 #include "world/interface_object.h"
 #include "world_object_test_support.h"
 
@@ -219,6 +220,32 @@ TEST_F(InterfaceObject, CollisionsRejectByTheSizesFirst) {
     EXPECT_EQ(point[2], 25);
     COLLISION_OBJECT::SetLoader(savedLoader);
     INTERFACE_OBJECT::SetCollisionTest(saved);
+}
+
+// Without a test of its own the objects' definitions decide: the other's
+// contact points, moved through both models' frames, in this one's boxes.
+TEST_F(InterfaceObject, CollisionsByDefaultTestTheContactPoints) {
+    const auto savedLoader =
+        COLLISION_OBJECT::SetLoader([](const char* name, COLLISION_OBJECT::OBJECT_DEF& def) {
+            // "wall": a box 2 wide around x 0; "probe": one contact point 1 ahead in x.
+            const COLLISION_FILE::BOX wall{3, {-1, 1, -5, 5, 0, 4}};
+            const std::string bytes =
+                std::string(name) == "wall.col"
+                    ? COLLISION_FILE::Write(wall, {wall}, {})
+                    : COLLISION_FILE::Write(COLLISION_FILE::BOX{0, {-1, 1, -1, 1, 0, 1}}, {},
+                                            {COLLISION_FILE::POINT{{1, 0, 0.5f}, 21}});
+            def.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        });
+    TARGET wall(ModelAt(0, 0, 0), "m.o6", "wall.col", 0, false);
+    TARGET near(ModelAt(-1.5f, 0, 0), "m.o6", "probe.col", 0, false);
+    TARGET far(ModelAt(-2.5f, 0, 0), "m.o6", "probe.col", 0, false);
+    EXPECT_EQ(wall.CollidesWith(near), 1);
+    EXPECT_EQ(COLLISION_OBJECT::Query().hitPointId, 21);
+    EXPECT_EQ(COLLISION_OBJECT::Query().hitPart, 3);
+    EXPECT_EQ(wall.CollidesWith(far), 0);  // within reach, but its point is outside
+    // A direct test moves the points of the object given, not of the last partner.
+    EXPECT_EQ(wall.TouchedBy(near, nullptr), 1);
+    COLLISION_OBJECT::SetLoader(savedLoader);
 }
 
 TEST_F(InterfaceObject, MapMarksInsideTheViewOrItsMiddle) {

@@ -6,6 +6,7 @@
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
+#include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/trn_world.h"
@@ -209,7 +210,7 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));
     EXPECT_EQ(GetTerrainCampMask(1), 1);
-    EXPECT_EQ(CountGroundObjects(1), 4);
+    EXPECT_EQ(CountGroundObjects(1), 5);
     LoadWorld(1, 1);
     ASSERT_EQ(WorldTables().scenes.size(), 2u);
     EXPECT_NE(WorldTables().scenes[0]->camp, WorldTables().scenes[1]->camp);
@@ -233,7 +234,25 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_EQ(Value("oterrain_lodvd5"), "126000");
     EXPECT_FLOAT_EQ(world->GetGroundHeight({-2000, 0, 500}), 0.0f);
     EXPECT_GT(world->GetGroundHeight({2600, 2600, 500}), 100.0f);
+    // Its ground objects (all but the runway) stand with the collision
+    // definitions of their models, the hangar's shared by nobody else.
+    const auto& objects = WorldTables().groundObjects;
+    ASSERT_EQ(objects.size(), 4u);
+    for (const auto& object : objects) {
+        ASSERT_NE(object->CollisionDef(), nullptr);
+        EXPECT_EQ(object->CollisionDef()->BoxCount(), 1) << object->ModelName();
+    }
+    EXPECT_EQ(objects[0]->Number(), 1);
+    EXPECT_EQ(TRN_OBJECT::Find(1), objects[0].get());
+    EXPECT_EQ(TRN_OBJECT::Find(0), nullptr);                            // the runway
+    EXPECT_EQ(objects[1]->CollisionDef(), objects[2]->CollisionDef());  // the two houses
+    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 2);
+    EXPECT_EQ(objects[3]->Type().objectClass, TRN_OBJECT::kWindSock);
+    const float inHangar[3] = {5.0f, 5.0f, 6.0f};
+    EXPECT_EQ(objects[0]->PointHit(inHangar), 1);
     UnloadWorld();
+    EXPECT_TRUE(WorldTables().groundObjects.empty());
+    EXPECT_EQ(COLLISION_OBJECT::FindCollisionDef("Hangar.fab"), nullptr);
     EXPECT_EQ(WORLD::GetCurrent(), nullptr);
     for (int i = 0; i < kTerrainCount; ++i) TerrainDescriptions()[i] = TERRAIN_DESCRIPTION();
     GAME::RFILE_SYSTEM::UnmountAll();

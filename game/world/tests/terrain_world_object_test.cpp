@@ -99,6 +99,8 @@ protected:
     void TearDown() override {
         fog.reset();
         WorldRules() = WORLD_RULES();
+        // The shared fog state goes back to a fresh program's for the tests after.
+        FogState() = FOG_STATE();
     }
     void Set(const char* name, const char* value) { CONSOLE::FindVariable(name)->Invoke(value); }
 

@@ -1,0 +1,348 @@
+#include "world/terrain_world/ground_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/events/game_clock.h"
+#include "base/events/time_events.h"
+#include "core/text/text.h"
+#include "files/fatal_report.h"
+#include "scene/objects/scene_object.h"
+#include "world/engine_effects.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/wind_sock.h"
+#include "world/world_queries.h"
+
+namespace TERRAIN_WORLD {
+
+namespace {
+
+// The token of the objects' timed events (burning over, collapse).
+const char kTimerToken = 0;
+// The hide key of the model not shown (the intact one or the ruin).
+const char kRuinKey = 0;
+
+GROUND_OBJECT_SERVICES& StandIn() {
+    static GROUND_OBJECT_SERVICES services;
+    return services;
+}
+
+GROUND_OBJECT_SERVICES*& Installed() {
+    static GROUND_OBJECT_SERVICES* services = nullptr;
+    return services;
+}
+
+CORE::ARRAY<TRN_OBJECT*>& DamagedList() {
+    static CORE::ARRAY<TRN_OBJECT*> list;
+    return list;
+}
+
+constexpr int kSecondsOfSmoke = 60;
+
+}  // namespace
+
+BUILDING_RULES& BuildingRules() {
+    static BUILDING_RULES rules;
+    return rules;
+}
+
+void GROUND_OBJECT_SERVICES::ObjectEffect(int kind, const VECTOR3& point, int parameter) {
+    OXLIN_INTERFACE::StartEffectWithParameter(point, parameter, kind);
+}
+
+GROUND_OBJECT_SERVICES& GROUND_OBJECT_SERVICES::Current() {
+    return Installed() != nullptr ? *Installed() : StandIn();
+}
+
+void GROUND_OBJECT_SERVICES::SetCurrent(GROUND_OBJECT_SERVICES* services) {
+    Installed() = services;
+}
+
+TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type,
+                       TRN_SCENE* scene)
+    : INTERFACE_OBJECT(
+          type.model, CollisionDefinitionName(type.model).c_str(), 32,
+          INTERFACE_OBJECT::PlacementMatrix(OBJECT_PLACEMENT{record.position, record.forward, record.up})),
+      number_(number),
+      type_(&type),
+      scene_(scene),
+      position_(record.position) {
+    tree_ = CORE::MatchWildcardNoCase("*derevo*", type.model);
+    OBJECT* model = Model();
+    if (type.objectClass == kWindSock && model != nullptr)
+        model->controllers.AddAttached(WIND_SOCK_DRAW_CNTRL(), false, *model);
+    // Extents from the collision bounds, else the model's own box.
+    float lo[3] = {}, hi[3] = {};
+    if (const OBJECT_DEF* def = ActiveDef(); def != nullptr && def->maximum[2] > def->minimum[2]) {
+        std::copy(def->minimum, def->minimum + 3, lo);
+        std::copy(def->maximum, def->maximum + 3, hi);
+    } else if (model != nullptr) {
+        const VECTOR3& a = model->corners[0];
+        const VECTOR3& b = model->corners[7];
+        lo[0] = a.x, lo[1] = a.y, lo[2] = a.z;
+        hi[0] = b.x, hi[1] = b.y, hi[2] = b.z;
+    }
+    WORLD_TABLES& tables = WorldTables();
+    tables.largestObjectHeight = std::max(tables.largestObjectHeight, hi[2] - lo[2]);
+    aimHeight_ = std::min((lo[2] + hi[2]) / 2.0f, 5.0f);
+    const float size = std::max(hi[0] - lo[0], hi[1] - lo[1]);
+    if (type.objectClass == kBurns) {
+        smokeKind_ = 38;
+        destructionKind_ = size < 25.0f ? 16 : 17;
+    } else {
+        smokeKind_ = size < 25.0f ? 35 : size < 50.0f ? 36 : 37;
+        destructionKind_ = size < 25.0f ? 28 : size < 50.0f ? 29 : 30;
+    }
+    if (type.production >= 0 && WorldRules().hasGameDefinition && type.production / 1000 > 2)
+        GAME::FatalError("Incorrect Production Number %i", type.production);
+}
+
+TRN_OBJECT::~TRN_OBJECT() {
+    LeaveDamaged();
+    if (pendingTimer_)
+        GAME::TIME_EVENTS::RemoveMatching(this, &kTimerToken, 0);
+}
+
+int TRN_OBJECT::Camp() const {
+    return scene_ != nullptr ? scene_->camp : -1;
+}
+
+int TRN_OBJECT::ScaledStrength() const {
+    return type_->strength * BuildingRules().life / 100;
+}
+
+void TRN_OBJECT::JoinDamaged() {
+    if (damaged_)
+        return;
+    damaged_ = true;
+    DamagedList().Add(this);
+}
+
+void TRN_OBJECT::LeaveDamaged() {
+    if (!damaged_)
+        return;
+    damaged_ = false;
+    auto& list = DamagedList();
+    for (int i = 0; i < list.Count(); ++i)
+        if (list[i] == this) {
+            list.Erase(i);
+            break;
+        }
+}
+
+int TRN_OBJECT::TakeDamage(float damage, GROUND_ATTACKER* attacker, int attackerCamp) {
+    const BUILDING_RULES& rules = BuildingRules();
+    if (type_->antiAircraft != 0 && rules.invincibleAA)
+        return 0;
+    if (ScaledStrength() <= 0 || damage < 1.0f)
+        return 0;
+    damage -= static_cast<float>(type_->armour * rules.armour / 100);
+    if (damage < 1.0f)
+        return 0;
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    if (services.NetworkGame()) {
+        if (attacker != nullptr) {
+            if (attacker->NetworkId() >= 0)
+                services.QueueDamage(attacker->NetworkId(), number_, static_cast<int>(damage));
+        } else if (attackerCamp != Camp()) {
+            services.QueueDamage(-attackerCamp - 1, number_, static_cast<int>(damage));
+        }
+        return 1;
+    }
+    JoinDamaged();
+    damage_ += damage;
+    if (destroyed_ || damage_ < static_cast<float>(ScaledStrength()))
+        return 1;
+    Destroy(0);
+    if (type_->objectClass == kCollapses)
+        return 1;
+    if (attacker != nullptr && attacker->IsPlayers())
+        services.PlayerDestroyed(*this);
+    if (type_->objectClass == kBurns) {
+        StartBurning(attacker);
+        return 1;
+    }
+    if (scene_ != nullptr) {
+        services.ObjectEffect(destructionKind_, position_, 43);
+        services.SmokeEffect(position_, kSecondsOfSmoke, smokeKind_);
+    } else {
+        services.ObjectEffect(42, position_, 78);
+    }
+    return 1;
+}
+
+int TRN_OBJECT::OnProjectileHit(const GROUND_HIT& hit) {
+    const BUILDING_RULES& rules = BuildingRules();
+    if (type_->antiAircraft != 0 && rules.invincibleAA)
+        return 0;
+    if (hit.shooterClass >= 3 && hit.shooterClass <= 5 && !hit.hostile)
+        return 0;
+    if (hit.noDamage || ScaledStrength() <= 0 || hit.damage < 1.0f)
+        return 0;
+    if (hit.owner != nullptr && hit.owner->IsPlayers() && Camp() != -1) {
+        if (rules.buildingDamage >= 1) {
+            const float back = static_cast<float>(rules.buildingDamage) * hit.damage / 100.0f;
+            if (back >= 1.0f)
+                hit.owner->TakeHit(back);
+            return 0;
+        }
+        if (!hit.hostile) {
+            const bool spared =
+                type_->objectClass == kCollapses || tree_ || (hit.shellOrBullet && hit.subKind == 1);
+            if (!spared) {
+                const float base = hit.shellOrBullet ? hit.damage : hit.damage / 4.0f;
+                const float back = base * static_cast<float>(rules.friendlyDamage) / 100.0f;
+                if (back >= 1.0f)
+                    hit.owner->TakeHit(back);
+            }
+            return 0;
+        }
+    }
+    if (TakeDamage(hit.damage, hit.owner, hit.side) != 0 && hit.owner != nullptr)
+        hit.owner->OnHitCounted(*this);
+    return 0;
+}
+
+void TRN_OBJECT::ShowRuin(bool on) {
+    if (type_->destroyedModel[0] == '\0' || ruinShown_ == on)
+        return;
+    if (on && AttachedModel() == nullptr)
+        LoadAttachedModel(type_->destroyedModel, CollisionDefinitionName(type_->destroyedModel).c_str());
+    SwitchToAttachedModel(on);
+    // The world keeps both models in its scene: the one not shown is hidden.
+    if (Model() != nullptr)
+        Model()->SetHiddenBy(on, &kRuinKey);
+    if (AttachedModel() != nullptr)
+        AttachedModel()->SetHiddenBy(!on, &kRuinKey);
+    ruinShown_ = on;
+}
+
+int TRN_OBJECT::Destroy(int quiet) {
+    if (destroyed_)
+        return 0;
+    destroyed_ = true;
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    if (type_->destroyedModel[0] != '\0') {
+        if (type_->objectClass == kCollapses && quiet == 0) {
+            GAME::TIME_EVENTS::Add(this, &kTimerToken, kCollapse,
+                                   GAME::GAME_TIME::GetFrameTime() + kCollapseDelay,
+                                   [this](int code) { return OnTimer(code); });
+            pendingTimer_ = true;
+        } else {
+            services.FilmDestroyed(number_, 1);
+            ShowRuin(true);
+        }
+    }
+    if (type_->objectClass == kCollapses && quiet == 0) {
+        VECTOR3 point = position_;
+        point.z +=
+            0.15f * (ActiveDef() != nullptr ? ActiveDef()->maximum[2] - ActiveDef()->minimum[2] : 0.0f);
+        services.ObjectEffect(41, point, -1);
+    }
+    return 1;
+}
+
+int TRN_OBJECT::Restore() {
+    if (!destroyed_)
+        return 0;
+    destroyed_ = false;
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    services.FilmDestroyed(number_, 0);
+    ShowRuin(false);
+    if (pendingTimer_) {
+        if (type_->objectClass == kBurns)
+            services.FilmBurning(number_, 0);
+        GAME::TIME_EVENTS::Remove(this, &kTimerToken,
+                                  type_->objectClass == kCollapses ? kCollapse : kBurningOver);
+        pendingTimer_ = false;
+    }
+    return 1;
+}
+
+void TRN_OBJECT::ApplyDamage(int destroyed, int age, int burning) {
+    if (destroyed == 0) {
+        Restore();
+        return;
+    }
+    if (destroyed_)
+        return;
+    const int elapsed = age * 1024;
+    Destroy(elapsed >= 2000 ? 1 : 0);
+    if (type_->objectClass == kCollapses)
+        return;
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    if (burning != 0 && type_->objectClass == kBurns) {
+        if (GROUND_ATTACKER* player = services.PlayerAttacker()) {
+            StartBurning(player);
+            return;
+        }
+    }
+    if (scene_ != nullptr) {
+        if (elapsed < 2000)
+            services.ObjectEffect(destructionKind_, position_, 43);
+        if (elapsed / 1000 < kSecondsOfSmoke)
+            services.SmokeEffect(position_, kSecondsOfSmoke - elapsed / 1000, smokeKind_);
+    } else if (elapsed < 2000) {
+        services.ObjectEffect(42, position_, 78);
+    }
+}
+
+void TRN_OBJECT::RepairStep(std::uint32_t frameStep) {
+    damage_ -= static_cast<float>(type_->repairRate) * static_cast<float>(BuildingRules().repairRate) *
+               static_cast<float>(frameStep) * 0.01f / 60000.0f;
+    if (damage_ > 0.0f)
+        return;
+    Restore();
+    damage_ = 0.0f;
+    LeaveDamaged();
+}
+
+void TRN_OBJECT::RepairDamaged(std::uint32_t frameStep) {
+    // A copy: repaired objects leave the list while it is walked.
+    const CORE::ARRAY<TRN_OBJECT*> damaged = DamagedList();
+    for (TRN_OBJECT* object : damaged) object->RepairStep(frameStep);
+}
+
+TRN_OBJECT* TRN_OBJECT::Find(int number) {
+    for (const auto& object : WorldTables().groundObjects)
+        if (object->Number() == number)
+            return object.get();
+    return nullptr;
+}
+
+int TRN_OBJECT::DamagedCount() {
+    return DamagedList().Count();
+}
+
+void TRN_OBJECT::StartBurning(GROUND_ATTACKER* /*attacker*/) {
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    const OBJECT_DEF* def = ActiveDef();
+    const float size = def != nullptr
+                           ? std::max(def->maximum[0] - def->minimum[0], def->maximum[1] - def->minimum[1])
+                           : 0.0f;
+    services.SmokeEffect(position_, 10, size < 25.0f ? 39 : 40);
+    GAME::TIME_EVENTS::Add(this, &kTimerToken, kBurningOver, GAME::GAME_TIME::GetFrameTime() + kBurnTime,
+                           [this](int code) { return OnTimer(code); });
+    pendingTimer_ = true;
+    services.FilmBurning(number_, 1);
+}
+
+std::uint32_t TRN_OBJECT::OnTimer(int code) {
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    if (code == kBurningOver) {
+        services.ObjectEffect(destructionKind_, position_, 43);
+        services.SmokeEffect(position_, kSecondsOfSmoke, smokeKind_);
+        services.FilmBurning(number_, 0);
+    } else if (code == kCollapse) {
+        ShowRuin(true);
+        services.FilmDestroyed(number_, 1);
+    }
+    pendingTimer_ = false;
+    GAME::TIME_EVENTS::Remove(this, &kTimerToken, code);
+    return 0;
+}
+
+}  // namespace TERRAIN_WORLD

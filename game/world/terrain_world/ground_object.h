@@ -1,0 +1,162 @@
+#pragma once
+
+// TRN_OBJECT: one placed ground object of a terrain world (a building,
+// hangar, depot, bridge, tree, wind sock...). It is a visible interface
+// object with its model and shared collision definition; it takes damage,
+// burns (class 1), collapses some time after its destruction (class 2), is
+// destroyed with its ruin model shown, is repaired over time and comes back.
+// Wind socks (class 4) carry the wind-sock controller.
+//
+// Without a game server the damage is decided here; in a network game every
+// hit is only reported (GROUND_OBJECT_SERVICES::QueueDamage) and the object
+// changes state when the server's state arrives (ApplyDamage). What the
+// object asks of the parts above the world (the session, the effects, the
+// film writer, the player) goes through GROUND_OBJECT_SERVICES.
+
+#include <cstdint>
+
+#include "core/maths/vector.h"
+#include "world/interface_object.h"
+
+namespace TERRAIN_WORLD {
+
+class TRN_SCENE;
+struct TRN_OBJECT_TYPE;
+struct TRN_OBJECT_RECORD;
+class TRN_OBJECT;
+
+// The game definition's rules for buildings, in percent, and its switches.
+struct BUILDING_RULES {
+    int armour = 100;      // BuildingsArmor
+    int life = 100;        // BuildingsLife
+    int repairRate = 100;  // BuildingsRepairRate
+    int score = 100;       // BuildingsScore
+    bool invincibleAA = false;
+    int buildingDamage = 0;   // share of a friendly hit the player's plane takes instead
+    int friendlyDamage = 50;  // share of a friendly hit the player's plane takes
+};
+BUILDING_RULES& BuildingRules();
+
+// Who fired: a plane, a gun or a unit that owns projectiles.
+class GROUND_ATTACKER {
+public:
+    virtual ~GROUND_ATTACKER() = default;
+    // Negative: nothing is reported for it.
+    virtual int NetworkId() const = 0;
+    virtual bool IsPlayers() const = 0;
+    // The attacker itself is hit (friendly fire coming back).
+    virtual void TakeHit(float /*damage*/) {}
+    // A hit of the attacker counted on the object.
+    virtual void OnHitCounted(TRN_OBJECT& /*object*/) {}
+};
+
+// A projectile's hit as the ground object sees it.
+struct GROUND_HIT {
+    float damage = 0;
+    GROUND_ATTACKER* owner = nullptr;
+    int side = -1;
+    bool hostile = true;  // the projectile's side is hostile to the object's camp
+    int shooterClass = 0;
+    bool noDamage = false;
+    bool shellOrBullet = false;
+    int subKind = 0;
+};
+
+class GROUND_OBJECT_SERVICES {
+public:
+    virtual ~GROUND_OBJECT_SERVICES() = default;
+    // A game server decides the damage.
+    virtual bool NetworkGame() { return false; }
+    // The damage report of the game messages' batch (attacker id, or
+    // -camp - 1 without an attacker).
+    virtual void QueueDamage(int /*attacker*/, int /*objectNumber*/, int /*damage*/) {}
+    // An effect of a kind at a point with a parameter, and a smoke point.
+    virtual void ObjectEffect(int kind, const VECTOR3& point, int parameter);
+    virtual void SmokeEffect(const VECTOR3& /*point*/, int /*seconds*/, int /*kind*/) {}
+    // The film records of a destroyed and of a burning object.
+    virtual void FilmDestroyed(int /*number*/, int /*on*/) {}
+    virtual void FilmBurning(int /*number*/, int /*on*/) {}
+    // The player destroyed the object (score and event log).
+    virtual void PlayerDestroyed(TRN_OBJECT& /*object*/) {}
+    // The player's plane as the attacker of a burning object (null: none).
+    virtual GROUND_ATTACKER* PlayerAttacker() { return nullptr; }
+
+    // The stand-in until the owner installs its own (local play, effects
+    // through the engine's effects).
+    static GROUND_OBJECT_SERVICES& Current();
+    static void SetCurrent(GROUND_OBJECT_SERVICES* services);
+};
+
+class TRN_OBJECT : public INTERFACE_OBJECT {
+public:
+    enum CLASS { kPlain = 0, kBurns = 1, kCollapses = 2, kWindSock = 4 };
+    enum TIMER { kBurningOver = 1, kCollapse = 2 };
+    static constexpr std::uint32_t kBurnTime = 10000;
+    static constexpr std::uint32_t kCollapseDelay = 15000;
+    static constexpr int kObjectKind = 13;
+
+    // The model placed at the record, its collision definition from the
+    // model's name. A production number of an unknown kind is fatal.
+    TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type, TRN_SCENE* scene);
+    ~TRN_OBJECT() override;
+
+    int GetObjectType() const override { return kObjectKind; }
+
+    // 1 when the damage counted, 0 when refused.
+    int TakeDamage(float damage, GROUND_ATTACKER* attacker, int attackerCamp);
+    // A projectile's hit: friendly fire and the projectile's own rules first.
+    int OnProjectileHit(const GROUND_HIT& hit);
+    int Destroy(int quiet);
+    int Restore();
+    // A state from the server: age in units of 1024 ms.
+    void ApplyDamage(int destroyed, int age, int burning);
+    // The repair of one frame step (ms); restored and out of the damaged
+    // list once the damage is gone.
+    void RepairStep(std::uint32_t frameStep);
+    // Repairs every damaged object by one frame step.
+    static void RepairDamaged(std::uint32_t frameStep);
+    static int DamagedCount();
+    // The object of a number (its record's index) in the loaded world; null
+    // when there is none (the server's messages name objects this way).
+    static TRN_OBJECT* Find(int number);
+
+    int Number() const { return number_; }
+    int Camp() const;
+    const TRN_OBJECT_TYPE& Type() const { return *type_; }
+    bool IsDestroyed() const { return destroyed_; }
+    bool IsDamaged() const { return damaged_; }
+    bool IsTree() const { return tree_; }
+    bool TimerPending() const { return pendingTimer_; }
+    bool IsRuinShown() const { return ruinShown_; }
+    float Damage() const { return damage_; }
+    float AimHeight() const { return aimHeight_; }
+    int SmokeKind() const { return smokeKind_; }
+    int DestructionKind() const { return destructionKind_; }
+    VECTOR3 Position() const { return position_; }
+    // The strength after BuildingsLife.
+    int ScaledStrength() const;
+
+private:
+    void StartBurning(GROUND_ATTACKER* attacker);
+    std::uint32_t OnTimer(int code);
+    // The ruin model shown (on) or the intact one.
+    void ShowRuin(bool on);
+    void JoinDamaged();
+    void LeaveDamaged();
+
+    int number_;
+    const TRN_OBJECT_TYPE* type_;
+    TRN_SCENE* scene_;
+    VECTOR3 position_;
+    bool damaged_ = false;
+    bool tree_ = false;
+    int smokeKind_ = 0;
+    int destructionKind_ = 0;
+    bool destroyed_ = false;
+    float damage_ = 0;
+    float aimHeight_ = 0;
+    bool pendingTimer_ = false;
+    bool ruinShown_ = false;
+};
+
+}  // namespace TERRAIN_WORLD

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/events/game_clock.h"
+#include "base/events/time_events.h"
+#include "core/base/fatal_error.h"
+#include "scene/objects/dummy_object.h"
+#include "scene/objects/scene_object.h"
+#include "world/collision_file_writer.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_rules.h"
+#include "world/testing/recording_ground_services.h"
+#include "world/wind_sock.h"
+#include "world_object_test_support.h"
+
+namespace {
+
+using namespace TERRAIN_WORLD;
+
+// Places every model the objects ask for and keeps it.
+class PLACING_WORLD : public OBJECT_WORLD {
+public:
+    PLACING_WORLD() { SetCurrent(this); }
+    ~PLACING_WORLD() override { SetCurrent(nullptr); }
+    PLACING_WORLD(const PLACING_WORLD&) = delete;
+    PLACING_WORLD& operator=(const PLACING_WORLD&) = delete;
+    void AddCamDependedObject(OBJECT*) override {}
+    void DeleteCamDependedObject(OBJECT*, bool) override {}
+    void AddSecondSceneObject(OBJECT*) override {}
+    void DeleteSecondSceneObject(OBJECT*, bool) override {}
+    OBJECT* CreateObjectModel(const char* name, const MATRIX4& matrix) override {
+        placed.emplace_back(new OBJECT(matrix));
+        if (std::strstr(name, "sock") != nullptr)
+            placed.back()->AdoptChild(new OBJECT())->SetRenderObject(new RDUMMY("Rudder"));
+        return placed.back().get();
+    }
+    std::vector<std::unique_ptr<OBJECT>> placed;
+};
+
+// A player's plane or gun.
+class ATTACKER : public GROUND_ATTACKER {
+public:
+    int id = 4;
+    bool players = true;
+    std::vector<float> taken;
+    int counted = 0;
+    int NetworkId() const override { return id; }
+    bool IsPlayers() const override { return players; }
+    void TakeHit(float damage) override { taken.push_back(damage); }
+    void OnHitCounted(TRN_OBJECT&) override { ++counted; }
+};
+
+// Every collision file: a box 20 wide, 10 deep and 8 high.
+void BoxDefinition(const char*, COLLISION_OBJECT::OBJECT_DEF& def) {
+    const COLLISION_FILE::BOX root{0, {-10, 10, -5, 5, 0, 8}};
+    const std::string bytes = COLLISION_FILE::Write(root, {root}, {});
+    def.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+class GroundObject : public testing::Test {
+protected:
+    void SetUp() override {
+        savedLoader = COLLISION_OBJECT::SetLoader(&BoxDefinition);
+        BuildingRules() = BUILDING_RULES();
+        WorldRules() = WORLD_RULES();
+        GAME::TIME_EVENTS::Reset();
+        sceneRecord.campCode = 1;
+        scene = std::make_unique<TRN_SCENE>(0, sceneRecord, nullptr);
+        record.position = VECTOR3{100, 200, 0};
+    }
+    void TearDown() override {
+        GAME::TIME_EVENTS::Reset();
+        COLLISION_OBJECT::SetLoader(savedLoader);
+    }
+    TRN_OBJECT_TYPE Type(int armour, int strength, int objectClass = 0, const char* ruin = "") {
+        TRN_OBJECT_TYPE t;
+        std::strcpy(t.model, "hangar.o6");
+        std::strcpy(t.destroyedModel, ruin);
+        t.armour = armour;
+        t.strength = strength;
+        t.objectClass = static_cast<std::uint8_t>(objectClass);
+        t.repairRate = 60;
+        return t;
+    }
+    void RunTimedEvents(std::uint32_t after) {
+        GAME::TIME_EVENTS::Dispatch(GAME::GAME_TIME::GetFrameTime() + after);
+    }
+
+    COLLISION_OBJECT::LOADER savedLoader = nullptr;
+    PLACING_WORLD world;
+    WORLD_OBJECT_TEST::RECORDING_MODELS models;
+    RECORDING_GROUND_SERVICES services;
+    SCENE_INSTANCE sceneRecord;
+    std::unique_ptr<TRN_SCENE> scene;
+    TRN_OBJECT_RECORD record;
+};
+
+TEST_F(GroundObject, RefusesDamageBelowOneAfterArmourAndWhenIndestructible) {
+    const struct {
+        const char* name;
+        int armour, strength, life, armourRule;
+        float damage;
+        int antiAircraft;
+        bool invincibleAA;
+        int counted;
+    } cases[] = {
+        {"1.5 against armour 1", 1, 100, 100, 100, 1.5f, 0, false, 0},
+        {"2.5 against armour 1", 1, 100, 100, 100, 2.5f, 0, false, 1},
+        {"armour halved by the rule", 2, 100, 100, 50, 2.5f, 0, false, 1},
+        {"below one point", 0, 100, 100, 100, 0.9f, 0, false, 0},
+        {"strength 0", 0, 0, 100, 100, 50.0f, 0, false, 0},
+        {"BuildingsLife 0", 0, 100, 0, 100, 50.0f, 0, false, 0},
+        {"invincible anti-aircraft", 0, 100, 100, 100, 50.0f, 1, true, 0},
+        {"anti-aircraft when allowed", 0, 100, 100, 100, 50.0f, 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildingRules().life = c.life;
+        BuildingRules().armour = c.armourRule;
+        BuildingRules().invincibleAA = c.invincibleAA;
+        TRN_OBJECT_TYPE type = Type(c.armour, c.strength);
+        type.antiAircraft = c.antiAircraft;
+        TRN_OBJECT object(1, record, type, scene.get());
+        EXPECT_EQ(object.TakeDamage(c.damage, nullptr, 0), c.counted);
+        EXPECT_EQ(object.IsDamaged(), c.counted == 1);
+    }
+}
+
+TEST_F(GroundObject, DestructionShowsItsEffectsAndCreditsThePlayer) {
+    const TRN_OBJECT_TYPE type = Type(0, 10);
+    TRN_OBJECT object(7, record, type, scene.get());
+    EXPECT_EQ(object.SmokeKind(), 35);  // 20 units wide: a small object
+    EXPECT_EQ(object.DestructionKind(), 28);
+    EXPECT_FLOAT_EQ(object.AimHeight(), 4.0f);
+    ATTACKER player;
+    EXPECT_EQ(object.TakeDamage(6, &player, 0), 1);
+    EXPECT_FALSE(object.IsDestroyed());
+    EXPECT_EQ(object.TakeDamage(6, &player, 0), 1);
+    EXPECT_TRUE(object.IsDestroyed());
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"player destroyed 7", "effect 28 100 200 43",
+                                                        "smoke 100 200 60 35"}));
+    // Without a scene the plain explosion stands in.
+    services.calls.clear();
+    TRN_OBJECT lone(8, record, type, nullptr);
+    lone.TakeDamage(20, nullptr, 0);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"effect 42 100 200 78"}));
+}
+
+TEST_F(GroundObject, StateFromTheServerByAge) {
+    const TRN_OBJECT_TYPE type = Type(0, 10);
+    {
+        TRN_OBJECT object(1, record, type, scene.get());
+        object.ApplyDamage(1, 1, 0);  // 1024 ms ago
+        EXPECT_EQ(services.calls, (std::vector<std::string>{"effect 28 100 200 43", "smoke 100 200 59 35"}));
+        object.ApplyDamage(1, 1, 0);  // already destroyed: nothing more
+        EXPECT_EQ(services.calls.size(), 2u);
+        object.ApplyDamage(0, 0, 0);
+        EXPECT_FALSE(object.IsDestroyed());
+    }
+    services.calls.clear();
+    TRN_OBJECT old(2, record, type, scene.get());
+    old.ApplyDamage(1, 60, 0);
+    EXPECT_TRUE(old.IsDestroyed());
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(GroundObject, PlayersFriendlyFireHurtsThePlaneInstead) {
+    const TRN_OBJECT_TYPE type = Type(0, 1000);
+    TRN_OBJECT object(1, record, type, scene.get());
+    ATTACKER player;
+    GROUND_HIT hit;
+    hit.owner = &player;
+    hit.damage = 40;
+    hit.hostile = true;
+    BuildingRules().buildingDamage = 50;
+    object.OnProjectileHit(hit);
+    EXPECT_EQ(player.taken, (std::vector<float>{20.0f}));
+    EXPECT_FLOAT_EQ(object.Damage(), 0.0f);
+
+    BuildingRules().buildingDamage = 0;
+    BuildingRules().friendlyDamage = 50;
+    player.taken.clear();
+    hit.hostile = false;
+    object.OnProjectileHit(hit);  // a bomb: quartered, then halved
+    hit.shellOrBullet = true;
+    object.OnProjectileHit(hit);  // a shell: halved
+    hit.subKind = 1;
+    object.OnProjectileHit(hit);  // a sub-kind 1 shell spares the plane
+    EXPECT_EQ(player.taken, (std::vector<float>{5.0f, 20.0f}));
+    EXPECT_FLOAT_EQ(object.Damage(), 0.0f);
+
+    hit.hostile = true;
+    object.OnProjectileHit(hit);
+    EXPECT_FLOAT_EQ(object.Damage(), 40.0f);
+    EXPECT_EQ(player.counted, 1);
+}
+
+TEST_F(GroundObject, CollapsingObjectShowsItsRuinLater) {
+    const TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kCollapses, "ruin.o6");
+    TRN_OBJECT object(3, record, type, scene.get());
+    object.TakeDamage(50, nullptr, 0);
+    EXPECT_TRUE(object.IsDestroyed());
+    EXPECT_FALSE(object.IsRuinShown());
+    EXPECT_TRUE(object.TimerPending());
+    RunTimedEvents(14999);
+    EXPECT_FALSE(object.IsRuinShown());
+    RunTimedEvents(15000);
+    EXPECT_TRUE(object.IsRuinShown());
+    EXPECT_FALSE(object.TimerPending());
+    EXPECT_EQ(services.calls.back(), "film destroyed 3 1");
+
+    TRN_OBJECT quiet(4, record, type, scene.get());
+    quiet.Destroy(1);
+    EXPECT_TRUE(quiet.IsRuinShown());
+    EXPECT_FALSE(quiet.TimerPending());
+    ASSERT_NE(quiet.AttachedModel(), nullptr);
+    EXPECT_TRUE(quiet.Model()->IsHidden());
+    EXPECT_FALSE(quiet.AttachedModel()->IsHidden());
+    quiet.Restore();
+    EXPECT_FALSE(quiet.IsRuinShown());
+    EXPECT_FALSE(quiet.Model()->IsHidden());
+    EXPECT_TRUE(quiet.AttachedModel()->IsHidden());
+}
+
+TEST_F(GroundObject, ObjectsCollapsingAtOneTimeAllCollapse) {
+    const TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kCollapses, "ruin.o6");
+    TRN_OBJECT first(1, record, type, scene.get());
+    TRN_OBJECT second(2, record, type, scene.get());
+    first.TakeDamage(50, nullptr, 0);
+    second.TakeDamage(50, nullptr, 0);
+    const std::uint32_t due = GAME::TIME_EVENTS::NextDueTime();
+    // A later event never raises the earliest due time.
+    TRN_OBJECT later(3, record, type, scene.get());
+    GAME::GAME_TIME::State().frameTime += 1000;
+    later.TakeDamage(50, nullptr, 0);
+    EXPECT_EQ(GAME::TIME_EVENTS::NextDueTime(), due);
+    GAME::GAME_TIME::State().frameTime -= 1000;
+    RunTimedEvents(15000);
+    EXPECT_TRUE(first.IsRuinShown());
+    EXPECT_TRUE(second.IsRuinShown());
+    EXPECT_FALSE(later.IsRuinShown());
+}
+
+TEST_F(GroundObject, BurningObjectBurnsTenSecondsAndRestoreCancelsIt) {
+    const TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kBurns);
+    TRN_OBJECT object(5, record, type, scene.get());
+    EXPECT_EQ(object.SmokeKind(), 38);
+    EXPECT_EQ(object.DestructionKind(), 16);
+    object.TakeDamage(50, nullptr, 0);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"smoke 100 200 10 39", "film burning 5 1"}));
+    services.calls.clear();
+    RunTimedEvents(10000);
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"effect 16 100 200 43", "smoke 100 200 60 38", "film burning 5 0"}));
+    TRN_OBJECT again(6, record, type, scene.get());
+    again.TakeDamage(50, nullptr, 0);
+    again.Restore();
+    EXPECT_FALSE(again.TimerPending());
+    services.calls.clear();
+    RunTimedEvents(10000);
+    EXPECT_TRUE(services.calls.empty());
+}
+
+TEST_F(GroundObject, RepairBringsItBackAndAnotherHitRejoinsTheList) {
+    const TRN_OBJECT_TYPE type = Type(0, 10);
+    TRN_OBJECT object(1, record, type, scene.get());
+    object.TakeDamage(20, nullptr, 0);
+    ASSERT_TRUE(object.IsDestroyed());
+    EXPECT_EQ(TRN_OBJECT::DamagedCount(), 1);
+    // 60 points a minute at 100 %: 19 of 20 points in 19 s.
+    TRN_OBJECT::RepairDamaged(19000);
+    EXPECT_TRUE(object.IsDestroyed());
+    EXPECT_NEAR(object.Damage(), 1.0f, 1e-3f);
+    TRN_OBJECT::RepairDamaged(1000);
+    EXPECT_FALSE(object.IsDestroyed());
+    EXPECT_FALSE(object.IsDamaged());
+    EXPECT_EQ(TRN_OBJECT::DamagedCount(), 0);
+    object.TakeDamage(3, nullptr, 0);
+    EXPECT_TRUE(object.IsDamaged());
+    EXPECT_EQ(TRN_OBJECT::DamagedCount(), 1);
+}
+
+TEST_F(GroundObject, NetworkGameOnlyReportsTheDamage) {
+    services.network = true;
+    const TRN_OBJECT_TYPE type = Type(1, 10);
+    TRN_OBJECT object(9, record, type, scene.get());
+    ATTACKER attacker;
+    attacker.id = 12;
+    EXPECT_EQ(object.TakeDamage(30.7f, &attacker, 0), 1);
+    attacker.id = -1;
+    object.TakeDamage(30, &attacker, 0);
+    object.TakeDamage(30, nullptr, object.Camp());  // its own camp: nothing
+    object.TakeDamage(30, nullptr, 3);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"damage 12 9 29", "damage -4 9 29"}));
+    EXPECT_FALSE(object.IsDestroyed());
+    EXPECT_FALSE(object.IsDamaged());
+}
+
+TEST_F(GroundObject, WindSockAndTreeAreKnownByTheirModel) {
+    TRN_OBJECT_TYPE sock = Type(0, 10, TRN_OBJECT::kWindSock);
+    std::strcpy(sock.model, "windsock.o6");
+    TRN_OBJECT object(1, record, sock, scene.get());
+    ASSERT_NE(object.Model(), nullptr);
+    OBJECT::CONTROLLERS found;
+    object.Model()->CollectControllers("WIND_SOCK_DRAW_CNTRL", found);
+    ASSERT_EQ(found.Count(), 1);
+    EXPECT_NE(static_cast<WIND_SOCK_DRAW_CNTRL*>(found[0])->Rudder(), nullptr);
+
+    TRN_OBJECT_TYPE tree = Type(0, 10);
+    std::strcpy(tree.model, "BigDerevo2.o6");
+    EXPECT_TRUE(TRN_OBJECT(2, record, tree, scene.get()).IsTree());
+    EXPECT_FALSE(object.IsTree());
+}
+
+TEST_F(GroundObject, UnknownProductionNumberIsFatal) {
+    WorldRules().hasGameDefinition = true;
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.production = 2005;
+    const auto previous = CORE::SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
+    EXPECT_NO_THROW(TRN_OBJECT(1, record, type, scene.get()));
+    type.production = 3001;
+    std::string message;
+    try {
+        TRN_OBJECT object(1, record, type, scene.get());
+    } catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    CORE::SetFatalHandler(previous);
+    EXPECT_NE(message.find("Incorrect Production Number 3001"), std::string::npos) << message;
+}
+
+}  // namespace
