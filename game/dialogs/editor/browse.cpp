@@ -56,8 +56,8 @@ CORE::STRING GetFolderOf(const char* name) {
     return slash == std::string::npos ? CORE::STRING("") : CORE::STRING(s.substr(0, slash + 1).c_str());
 }
 
-BROWSE::BROWSE(const char* folder, const char* fileName, int showFoldersFlag) : showFolders(showFoldersFlag) {
-    name = "BROWSE";
+BROWSE::BROWSE(const char* folder, const char* fileName, int showFoldersFlag)
+    : DIALOG("BROWSE"), showFolders(showFoldersFlag) {
     BROWSE_STATE& state = Browse();
     state.accepted = 0;
     std::string f = folder != nullptr ? folder : "";
@@ -171,9 +171,7 @@ SET_TEXTURE_FILE::SET_TEXTURE_FILE(TEXTURE_DESC* edited, int alphaFlag)
                      .c_str(),
                  alphaFlag ? edited->alphaFile.c_str() : edited->file.c_str(), 1),
       target(edited),
-      alpha(alphaFlag) {
-    name = "SET_TEXTURE_FILE";
-}
+      alpha(alphaFlag) {}
 
 SET_TEXTURE_FILE::~SET_TEXTURE_FILE() {
     if (!Browse().accepted)

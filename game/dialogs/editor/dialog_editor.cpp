@@ -146,8 +146,8 @@ int OpenDialogEditor(DIALOG* dialog, int x, int y) {
 
 // ---- the editing layer ----
 
-DIALOG_EDITOR::DIALOG_EDITOR(DIALOG* editedDialog, const RECT& rect) : DIALOG(rect) {
-    name = "DIALOG_EDITOR";
+DIALOG_EDITOR::DIALOG_EDITOR(DIALOG* editedDialog, const RECT& rect) : DIALOG("DIALOG_EDITOR") {
+    SetRect(rect);
     target = editedDialog != nullptr ? editedDialog : this;
     EDITOR_STATE& editor = Editor();
     editor.selected = nullptr;
@@ -336,8 +336,7 @@ DIALOG_EDITOR_MENU* MakeEditorMenu(int x, int y) {
     return new DIALOG_EDITOR_MENU(x, y);
 }
 
-DIALOG_EDITOR_MENU::DIALOG_EDITOR_MENU(int x, int y) {
-    name = "DIALOG_EDITOR_MENU";
+DIALOG_EDITOR_MENU::DIALOG_EDITOR_MENU(int x, int y) : DIALOG("DIALOG_EDITOR_MENU") {
     EDITOR_STATE& editor = Editor();
     editor.menuOpen = 1;
     editor.noMenu = 0;
@@ -378,7 +377,6 @@ int DIALOG_EDITOR_MENU::OnUncovered() {
 
 SET_TEXTURE_RECTANGLE::SET_TEXTURE_RECTANGLE(TEXTURE_DESC* editedDesc)
     : DIALOG_EDITOR(nullptr, RECT{0, 0, 799, 599}), edited(editedDesc) {
-    name = "SET_TEXTURE_RECTANGLE";
     background = *edited;
     background.leftU = background.topV = 0.0f;
     background.rightU = background.bottomV = 1.0f;

@@ -41,8 +41,8 @@ void SetUpEditorInput(DIALOG& window, EDIT_BOX_& input, const char* text) {
 }
 
 SET_COLOR_EDITOR::SET_COLOR_EDITOR(BASE_CNTR* selection, CONTROL* menuButton)
-    : DIALOG(menuButton->ScreenRect()), target(selection), button(menuButton) {
-    name = "SET_COLOR_EDITOR";
+    : DIALOG("SET_COLOR_EDITOR"), target(selection), button(menuButton) {
+    SetRect(menuButton->ScreenRect());
     input = new EDITOR_INPUT<SET_COLOR_EDITOR>(this);
     const std::uint32_t c = target->colour;
     char text[64];
@@ -54,8 +54,8 @@ void SET_COLOR_EDITOR::Apply() {
     target->colour = ParseEditorColour(input->text.c_str());
 }
 
-SET_TEXT_EDITOR::SET_TEXT_EDITOR(BASE_CNTR* selection) : DIALOG(selection->ScreenRect()), target(selection) {
-    name = "SET_TEXT_EDITOR";
+SET_TEXT_EDITOR::SET_TEXT_EDITOR(BASE_CNTR* selection) : DIALOG("SET_TEXT_EDITOR"), target(selection) {
+    SetRect(selection->ScreenRect());
     input = new EDITOR_INPUT<SET_TEXT_EDITOR>(this);
     auto* label = dynamic_cast<STATIC_TEXT*>(target);
     SetUpEditorInput(*this, *input, label != nullptr ? label->GetTrimmedText().c_str() : "");
