@@ -109,6 +109,15 @@ TEST_F(MultiLineEdit, TheEscapeThatCancelsACompositionDoesNotCancelTheEdit) {
     EXPECT_EQ(box->caret, 3);
     box->OnKeyDown(75, 1);  // keys do nothing while composing
     EXPECT_EQ(box->caret, 3);
+    // The composed part is underlined in opaque blue.
+    auto blueVertices = [] {
+        int n = 0;
+        for (const RENDER::VERTEX2D& v : UI::SpriteBatch()) n += v.color == 0xFF0000FFu ? 1 : 0;
+        return n;
+    };
+    UI::ClearSpriteBatch();
+    box->Draw();
+    EXPECT_EQ(blueVertices(), 6);
     box->OnImeCancelComposition();
     EXPECT_STREQ(box->text.c_str(), "ab");
     EXPECT_EQ(box->caret, 2);
