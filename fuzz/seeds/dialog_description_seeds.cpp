@@ -1,7 +1,7 @@
 // Seeds of the dialog descriptions: the notice boxes' form (defines, a new
 // control, keys of members), and one with escapes, fractions and every
 // member addressed, and one making a control of every kind with its keys;
-// and the multibyte text seeds.
+// and the multibyte text and multi-line edit seeds.
 
 #include "seeds.h"
 
@@ -48,6 +48,13 @@ void WriteMultibyteTextSeeds() {
          std::string("\x21") + "\x82\xa0\x82\xa0\x81\x69\x82\xa0 ab\x81\x42 \x82\x60\x82\x60\x88\x9f\t\xb1");
     Save("multibyte_text", "plain", std::string("\x20") + "words of a line  and a verylongwordthatneverfits");
     Save("multibyte_text", "narrow", std::string("\x01") + "\x82\x20\x82");
+}
+
+void WriteMultilineEditSeeds() {
+    // First byte: bit 0 the Japanese setting, the rest the width / 4 less 3.
+    Save("multiline_edit", "paragraphs", std::string("\x20") + "ab (cdefghij\nab, cdefghijk\n\n0x10,20");
+    Save("multiline_edit", "japanese", std::string("\x09") + "\x82\xa0\x82\xa0 ab\x81\x42\n\x82\x60(x) \x82");
+    Save("multiline_edit", "colour", std::string("\x02") + "255;0;0");
 }
 
 }  // namespace SEEDS

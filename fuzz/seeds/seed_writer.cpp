@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteNetSeeds();
         SEEDS::WriteDialogDescriptionSeeds();
         SEEDS::WriteMultibyteTextSeeds();
+        SEEDS::WriteMultilineEditSeeds();
     } catch (const CORE::Exception& error) {
         std::fprintf(stderr, "fuzz_seed_writer: %s\n", error.Message().c_str());
         return 1;

@@ -64,5 +64,6 @@ void WriteHelpPageSeeds();           // help_page
 void WriteQlnkPacketSeeds();         // qlnk_packet
 void WriteDialogDescriptionSeeds();  // dialog_description
 void WriteMultibyteTextSeeds();      // multibyte_text
+void WriteMultilineEditSeeds();      // multiline_edit
 
 }  // namespace SEEDS

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog.h"
 #include "dialogs/drawing.h"
+#include "dialogs/editor/dialog_editor.h"
 #include "dialogs/text/ime_composition.h"
 #include "dialogs/toolkit_host.h"
 
@@ -316,6 +317,9 @@ void SetScreenWindowMode(int flag) {
 
 int FilterKey(int code, int down) {
     TOOLKIT_STATE& s = State();
+    // The dialog editor's trigger, only while its switch is on.
+    if (EditorSwitch() && code == Editor().triggerCode && down && OpenDialogEditor(TopDialog(), -1, -1))
+        return 1;
     if (code >= 250 && code <= 252) {
         int& state = s.buttons[code - 250];
         if ((down != 0) == (state != 0))

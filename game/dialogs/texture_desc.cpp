@@ -58,6 +58,13 @@ void TEXTURE_DESC::Load() {
     picture_ = loaded;
 }
 
+void TEXTURE_DESC::ClearAlpha() {
+    if (alphaFile.IsEmpty())
+        return;
+    alphaFile = "";
+    Load();
+}
+
 void TEXTURE_DESC::DrawUnits(const RECT& s) {
     Draw(UnitsToNdcX(static_cast<float>(s.left)), UnitsToNdcY(static_cast<float>(s.top)),
          UnitsToNdcX(static_cast<float>(s.right)), UnitsToNdcY(static_cast<float>(s.bottom)));

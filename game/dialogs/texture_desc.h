@@ -27,6 +27,9 @@ public:
     // Drops the loaded picture (a new one loads at the next draw).
     void Release();
     void Load();
+    // Without an alpha file from now on (the picture made anew from the
+    // file alone); nothing when there is none.
+    void ClearAlpha();
     // Flushes the batch, then one textured rectangle over the NDC edges
     // (pushed out at the screen borders as the fills are).
     void Draw(float x1, float y1, float x2, float y2);

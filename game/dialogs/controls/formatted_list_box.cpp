@@ -212,6 +212,13 @@ void TEXT_BOX::AddDocumentText(const char* text, int length, int textColourNumbe
     add(s.substr(start));
 }
 
+int TEXT_BOX::NeedsRewrap() const {
+    return fontNumber != recordedFontNumber || GetTextAreaWidth() != recordedTextAreaWidth ||
+                   layoutSetting != recordedLayoutSetting
+               ? 1
+               : 0;
+}
+
 void TEXT_BOX::AddTextFromFile(const char* path, int textColourNumber) {
     GAME::TEXT_READER reader;
     if (!reader.Open(path) || reader.Size() == 0)

@@ -46,7 +46,21 @@ public:
     // The lines of a game text file, each ending a line; nothing when it cannot be read.
     void AddTextFromFile(const char* path, int textColourNumber);
 
+    // What the splitter cuts paragraphs at and what counts as blank.
+    virtual const char* ParagraphSeparator() const { return "\n\n"; }
+    virtual const char* BlankCharacters() const { return " \t\r\n\f"; }
+    // 1 when the font, the text area's width or the layout setting differs
+    // from the recorded one, so that a screen fills the box again.
+    virtual int NeedsRewrap() const;
+
+    // Kept by the screens that fill the box.
+    CORE::ARRAY<CORE::STRING> screenTexts;
     int layoutSetting = 5;
+    // Recorded by the screens when they fill the box; the toolkit never
+    // updates them.
+    int recordedFontNumber = 0;
+    int recordedTextAreaWidth = 0;
+    int recordedLayoutSetting = 0;
 };
 
 }  // namespace UI

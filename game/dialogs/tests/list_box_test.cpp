@@ -305,3 +305,39 @@ TEST_F(FormattedLists, DocumentTextSplitsIntoParagraphs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormattedLists, ATextBoxAsksForARewrapWhenWhatItWasFilledForChanges) {
+    auto* box = Place(new UI::TEXT_BOX(4, 20, 1));
+    EXPECT_STREQ(box->ParagraphSeparator(), "\n\n");
+    EXPECT_STREQ(box->BlankCharacters(), " \t\r\n\f");
+    // Nothing recorded yet: the box's own font, width and layout differ from 0.
+    EXPECT_EQ(box->NeedsRewrap(), 1);
+    box->recordedFontNumber = box->fontNumber;
+    box->recordedTextAreaWidth = box->GetTextAreaWidth();
+    box->recordedLayoutSetting = box->layoutSetting;
+    EXPECT_EQ(box->NeedsRewrap(), 0);
+    struct CASE {
+        const char* what;
+        void (*change)(UI::TEXT_BOX&);
+    };
+    const CASE cases[] = {
+        {"another font", [](UI::TEXT_BOX& b) { b.fontNumber += 1; }},
+        {"a wider box", [](UI::TEXT_BOX& b) { b.SetSize(b.right - b.left + 41, b.bottom - b.top + 1); }},
+        {"another layout", [](UI::TEXT_BOX& b) { b.layoutSetting = 6; }},
+    };
+    for (const CASE& c : cases) {
+        UI::TEXT_BOX& b = *box;
+        const int font = b.fontNumber, layout = b.layoutSetting;
+        const int width = b.right - b.left + 1, height = b.bottom - b.top + 1;
+        c.change(b);
+        EXPECT_EQ(b.NeedsRewrap(), 1) << c.what;
+        b.fontNumber = font;
+        b.layoutSetting = layout;
+        b.SetSize(width, height);
+        EXPECT_EQ(b.NeedsRewrap(), 0) << c.what;
+    }
+}
+
+}  // namespace

@@ -293,4 +293,25 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
 }
 
+// ---- the dialog editor stays shut in the program ----
+
+// The program over the network failure notice: the right button, the
+// dialog editor's trigger, pressed twice over the notice opens no dialog,
+// since nothing in the program turns the editor's switch on.
+TEST_F(WiringTest, TheEditorsTriggerOpensNoEditor) {
+    folder.Put("input.txt",
+               "# frame event\n1 move 320 270\n30 press 1\n31 release 1\n40 press 1\n41 release 1\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"/Net", "-framelimit=120"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    int opened = 0;
+    for (const std::string& line : Lines(run.output))
+        if (line.find("dialog opened: ") != std::string::npos) {
+            ++opened;
+            EXPECT_NE(line.find("dialog opened: SIMPLE_CANCEL"), std::string::npos) << line;
+        }
+    EXPECT_EQ(opened, 1) << run.output;
+}
+
 }  // namespace
