@@ -360,6 +360,8 @@ public:
     // Wing and tail forces, the elements' own, thrust and gravity into the
     // body force, each component within its limit (NaN and overflow to 0).
     void AssembleForces();
+    // The pitch, yaw and roll moments of the step into moment (within their
+    // limits, NaN and overflow to 0); a trimmed plane's small moments are held at 0.
     void ComputeMoments();
     void ComputeStalledForces();
     void ComputeStalledMoments();

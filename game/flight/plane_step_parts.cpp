@@ -6,7 +6,6 @@
 
 void PLN_PHYS::UpdateControlSurfaces() {}
 void PLN_PHYS::AutoTrimAll() {}
-void PLN_PHYS::ComputeMoments() {}
 void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
 void PLN_PHYS::CheckOverspeed() {}

@@ -43,7 +43,14 @@ TEST_F(PlaneFlight, FiveHundredStepsInTheAirOnEachLevel) {
         const float fuelBefore = plane.totalFuel;
         ASSERT_EQ(plane.Run(500), 500);
         EXPECT_EQ(plane.FirstNonFinite(), nullptr);
-        EXPECT_EQ(plane.flightState, 1);
+        // Without the engine's thrust yet the plane glides: still in the
+        // air, flying or stalled, having come down and moved on.
+        EXPECT_TRUE(plane.flightState == 1 || plane.flightState == 2) << plane.flightState;
+        EXPECT_LT(plane.worldPosition[1], 2000.0);
+        EXPECT_GT(plane.worldPosition[1], 1000.0);
+        EXPECT_GT(
+            plane.worldPosition[0] * plane.worldPosition[0] + plane.worldPosition[2] * plane.worldPosition[2],
+            300.0 * 300.0);
         EXPECT_EQ(plane.stepCount, 500u);
         EXPECT_FLOAT_EQ(plane.flightTime, 10.0f);
         EXPECT_TRUE(plane.EngineAt(0)->IsRunning());
