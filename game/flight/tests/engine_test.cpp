@@ -16,7 +16,7 @@ using FLIGHT_TESTING::SCRIPTED_DRAWS;
 constexpr std::uint32_t kEnginesLost = 0x20;
 
 // A type of n propeller engines of 100 hit points.
-class Engines : public ::testing::Test {
+class Engines : public FLIGHT_TESTING::TYPE_TEST {
 protected:
     void SetUpEngines(int count, double killChance = 0.0, double groundThrottle = 0.2) {
         GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
@@ -33,14 +33,8 @@ protected:
         w.Set("boostThrottle", 1.1);
         w.Set("nominalTemperature", 85);
         w.Set("maxTemperature", 115);
-        image_ = FLIGHT_TESTING::Image(w);
-        data_ = FLIGHT_TESTING::View(image_);
-        ASSERT_TRUE(model_.Setup(&data_));
+        SetUpModel(w);
     }
-
-    std::string image_;
-    PLN_PHYS_DATA data_;
-    PLN_PHYS model_;
 };
 
 TEST_F(Engines, AHitKillsOnlyAboveSixAndNotByOverheat) {

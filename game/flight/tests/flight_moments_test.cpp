@@ -13,7 +13,7 @@ namespace {
 
 // A flying plane on the realistic level in still air with nothing turning:
 // every moment term is 0 unless a case gives it a cause.
-class FlightMoments : public ::testing::Test {
+class FlightMoments : public FLIGHT_TESTING::TYPE_TEST {
 protected:
     void SetUpType(int engines) {
         GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
@@ -24,19 +24,13 @@ protected:
         w.Set("wingCount", 1);
         w.Set("stabilizerArea", 3);
         w.Set("wingMomentZero", 0.05);
-        image_ = FLIGHT_TESTING::Image(w);
-        data_ = FLIGHT_TESTING::View(image_);
-        ASSERT_TRUE(model_.Setup(&data_));
+        SetUpModel(w);
         model_.flightState = 1;
         model_.level = 2;
         model_.realisticModel = 1;
         model_.bodyVelocity = VECTOR3{0.0f, 0.0f, 80.0f};
         model_.indicatedAirspeed = model_.airflowSpeed = 80.0f;
     }
-
-    std::string image_;
-    PLN_PHYS_DATA data_;
-    PLN_PHYS model_;
 };
 
 TEST_F(FlightMoments, PitchDeadBandAndLimits) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-class PlanePlacement : public ::testing::Test {
+class PlanePlacement : public FLIGHT_TESTING::TYPE_TEST {
 protected:
     void SetUpType(int engineKind) {
         GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
@@ -19,14 +19,8 @@ protected:
         w.Set("economyRpm", 0.7);
         w.Set("groundThrottle", 0.1);
         w.Set("restPitch", 0.2);
-        image_ = FLIGHT_TESTING::Image(w);
-        data_ = FLIGHT_TESTING::View(image_);
-        ASSERT_TRUE(model_.Setup(&data_));
+        SetUpModel(w);
     }
-
-    std::string image_;
-    PLN_PHYS_DATA data_;
-    PLN_PHYS model_;
 };
 
 TEST_F(PlanePlacement, InTheAirAtTwelveThousandMetres) {

@@ -15,7 +15,7 @@ constexpr float kPi = 3.14159265f;
 
 // A flying plane of the basic type with a tail: 3 m2 of stabiliser 5 m
 // behind, 1.5 m2 of fin, lift slopes 3 and 2.5.
-class TailAndMotion : public ::testing::Test {
+class TailAndMotion : public FLIGHT_TESTING::TYPE_TEST {
 protected:
     void SetUp() override {
         GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
@@ -30,9 +30,7 @@ protected:
         w.Set("elevatorAnglePos", 0.3);
         w.Set("elevatorAngleNeg", 0.3);
         w.Set("thrustAxial", 1);
-        image_ = FLIGHT_TESTING::Image(w);
-        data_ = FLIGHT_TESTING::View(image_);
-        ASSERT_TRUE(model_.Setup(&data_));
+        SetUpModel(w);
         model_.flightState = 1;
         model_.level = 2;
         model_.realisticModel = 1;
@@ -51,10 +49,6 @@ protected:
         model_.indicatedAirspeed = model_.airflowSpeed;
         model_.airDensity = 1.225f;
     }
-
-    std::string image_;
-    PLN_PHYS_DATA data_;
-    PLN_PHYS model_;
 };
 
 TEST_F(TailAndMotion, StillAirOrALostTailEndGivesNoTailForces) {
