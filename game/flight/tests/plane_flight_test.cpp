@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "files/read_file_system.h"
 #include "flight/engine_element.h"
@@ -77,6 +79,35 @@ TEST_F(PlaneFlight, FiveHundredStepsStandingOnTheGround) {
     EXPECT_EQ(plane.flightState, 0);
     EXPECT_FALSE(plane.EngineAt(0)->IsRunning());
     EXPECT_EQ(plane.worldPosition[1], placed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaneFlight, AGlideNeverGainsEnergy) {
+    TEST_PLANE plane;
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(2);
+    plane.ConfigureOptions(3, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    const double position[3] = {0.0, 2000.0, 0.0};
+    ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
+    plane.StopEngine(0);
+    std::vector<double> energy;
+    // 30 s with the controls fixed; a stable airframe noses down and glides on.
+    for (int i = 0; i < 1500 && plane.StepOnce(); ++i) {
+        ASSERT_EQ(plane.flightState, 1) << i;
+        const VECTOR3& v = plane.groundVelocity;
+        const double speedSquared =
+            static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z;
+        energy.push_back(plane.worldPosition[1] + speedSquared / (2.0 * 9.81));
+    }
+    ASSERT_EQ(energy.size(), 1500u);
+    EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+    double worst = -1e9;
+    for (std::size_t i = 50; i < energy.size(); ++i) worst = std::max(worst, energy[i] - energy[i - 50]);
+    EXPECT_LE(worst, 0.1) << "the largest gain over one second";
 }
 
 }  // namespace
