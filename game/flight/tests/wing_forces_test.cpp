@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kDegree = 0.017453292f;
-
 // A plane of 2000 kg on a 16 m2 wing (8 m2 each side) flying straight at a
 // small angle of attack; the test sets the level and what it looks at.
 class WingForces : public FLIGHT_TESTING::PLAIN_WING_FIXTURE {
