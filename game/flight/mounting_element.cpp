@@ -33,3 +33,9 @@ void PLN_MOUNTING::ResetMounting() {
     strength = 100.0f;
     damaged = 0;
 }
+
+float PLN_MOUNTING::WheelHeight() const {
+    constexpr int kMainDrop = 11;
+    constexpr int kMainTravel = 18;
+    return 0.5f * recordValues[kMainTravel] - recordValues[kMainDrop];
+}

@@ -20,6 +20,9 @@ public:
     bool Load(std::int32_t record);
     // Back to the state of a plane just set up.
     void ResetMounting();
+    // The main wheels' height below the reference point with the struts
+    // half compressed, as after the reset (negative: the wheels hang below).
+    float WheelHeight() const;
 
     // In record order: pitchSpring, pitchDamper, rollSpring, rollDamper,
     // mainLeverShare, thirdLeverShare, dragPitchShare, sideRollShare,

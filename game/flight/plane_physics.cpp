@@ -9,6 +9,7 @@
 #include "flight/mounting_element.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
+#include "flight/prop_engine.h"
 #include "flight/random_draws.h"
 
 namespace {
@@ -85,8 +86,34 @@ PLN_PHYS::PLN_PHYS(const PLN_PHYS& source, PLN_ELEM* parentElement, PLN_PHYS* ow
     if (ownerModel == nullptr)
         owner = this;
     Adopt(*this, *this);
+    // The walk above entered them in tree order; the slots keep the source's.
+    for (PLN_ELEM*& engine : engines) engine = nullptr;
+    for (PLN_FUEL*& tank : fuelTanks) tank = nullptr;
+    TakeSlotsInSourceOrder(source, *this, source);
+    fuelTankCount = 0;
+    for (PLN_FUEL* tank : fuelTanks)
+        if (tank != nullptr)
+            fuelTanks[fuelTankCount++] = tank;
+    for (int k = fuelTankCount; k < kTankSlots; ++k) fuelTanks[k] = nullptr;
     if (source.mounting_ != nullptr)
         mounting_.reset(static_cast<PLN_MOUNTING*>(source.mounting_->Clone(this, this)));
+}
+
+void PLN_PHYS::TakeSlotsInSourceOrder(const PLN_ELEM& sourceElement, const PLN_ELEM& copyElement,
+                                      const PLN_PHYS& source) {
+    for (int i = 0; i < PLN_ELEM::kMaxChildren; ++i) {
+        const PLN_ELEM* from = sourceElement.children[i];
+        PLN_ELEM* to = copyElement.children[i];
+        if (from == nullptr || to == nullptr)
+            continue;
+        for (int k = 0; k < kEngineSlots; ++k)
+            if (source.engines[k] == from)
+                engines[k] = to;
+        for (int k = 0; k < kTankSlots; ++k)
+            if (source.fuelTanks[k] == from)
+                fuelTanks[k] = static_cast<PLN_FUEL*>(to);
+        TakeSlotsInSourceOrder(*from, *to, source);
+    }
 }
 
 PLN_PHYS::~PLN_PHYS() {
@@ -280,7 +307,8 @@ bool PLN_PHYS::MakeEngines() {
                                                            static_cast<std::uint16_t>(p.id & 3));
         if (parentElement == nullptr)
             parentElement = this;
-        auto* engine = new PLN_ENGINE(parentElement, this);
+        PLN_ENGINE* engine =
+            engineKind == 2 ? new PLN_ENGINE(parentElement, this) : new PLN_PROP_ENGINE(parentElement, this);
         if (parentElement->AddChild(engine) == nullptr) {
             delete engine;
             FLIGHT::SetPhysicsError(FLIGHT::kInvalidSourceData);
@@ -433,6 +461,7 @@ void PLN_PHYS::ResetState() {
     stepLength = 0.02f;
     windVelocity = VECTOR3{0.0f, 0.0f, 0.0f};
     attitude = FLIGHT::ATTITUDE{};
+    ClearMotionState();
     groundNormal = VECTOR3{0.0f, 1.0f, 0.0f};
     lowAltitude = 1.0f;
     airDensity = 1.225f;
@@ -454,6 +483,34 @@ void PLN_PHYS::ResetState() {
     if (mounting_ != nullptr)
         mounting_->ResetMounting();
     for (float& m : cargoMass) m = 0.0f;
+}
+
+void PLN_PHYS::ClearMotionState() {
+    const VECTOR3 zero{0.0f, 0.0f, 0.0f};
+    heightAboveGround = previousHeightAboveGround = 0.0f;
+    groundVelocity = airVelocity = bodyVelocity = angularVelocity = angularAcceleration = airflow = force =
+        zero;
+    acceleration = moment = averageRates = worldAngularVelocity = zero;
+    groundSpeed = thrust = engineRpmAverage = 0.0f;
+    trueAirspeed = indicatedAirspeed = rotationRate = 0.0f;
+    airflowSpeed = airflowSpeedSquared = dynamicPressure = 0.0f;
+    angleOfAttack = sideslip = effectiveMach = mach = 0.0f;
+    stallAnglePos = stallAngleNeg = flapLift = liftCoefficient = stallTime = slatFraction = 0.0f;
+    diveBrakesOut = stalled = buffeting = stallWarning = 0;
+    leftWingAngle = rightWingAngle = 0.0f;
+    lift = leftWingDrag = rightWingDrag = drag = 0.0f;
+    flapDeflection = flapFraction = flapMotion = 0.0f;
+    flapTargetStage = 0;
+    gearPosition = 0;
+    tailLift = leftWingLift = rightWingLift = 0.0f;
+    finSideForce = rudderSideForce = groundSideLoad = wheelDragTotal = 0.0f;
+    tailAngle = finAngle = elevatorAngle = rudderAngle = tailDrag = 0.0f;
+    pitchInput = yawInput = rollInput = 0.0f;
+    elevatorTrim = rudderTrim = aileronTrim = 0.0f;
+    pitchNeutral = rollNeutral = yawNeutral = 0.0f;
+    pitchStickForce = rollStickForce = yawStickForce = 0.0f;
+    noFuelUse = 0;
+    spinDirection = 0;
 }
 
 void PLN_PHYS::UpdateMassAndFuel() {

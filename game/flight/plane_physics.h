@@ -15,6 +15,7 @@
 
 class PLN_MOUNTING;
 class PLN_FUEL;
+class PLN_ENGINE;
 
 // The model's own plain fields (copied whole with the model).
 struct PLN_PHYS_FIELDS {
@@ -130,6 +131,7 @@ struct PLN_PHYS_FIELDS {
     float heightAboveGround = 0.0f;
     VECTOR3 angularVelocity{0.0f, 0.0f, 0.0f};  // body: x pitch, y yaw, z roll rate (rad/s)
     float thrust = 0.0f;
+    float engineRpmAverage = 0.0f;
     float trueAirspeed = 0.0f, indicatedAirspeed = 0.0f, rotationRate = 0.0f;
     VECTOR3 airflow{0.0f, 0.0f, 0.0f};  // body; z with the propeller wash
     float airflowSpeed = 0.0f, airflowSpeedSquared = 0.0f;
@@ -164,6 +166,24 @@ struct PLN_PHYS_FIELDS {
     VECTOR3 force{0.0f, 0.0f, 0.0f};
     float wheelDragTotal = 0.0f;
     float rollInput = 0.0f;
+
+    // Tail and controls of the step.
+    float tailAngle = 0.0f, finAngle = 0.0f;
+    float elevatorAngle = 0.0f, rudderAngle = 0.0f;
+    float tailDrag = 0.0f;
+    float pitchInput = 0.0f, yawInput = 0.0f;
+    float elevatorTrim = 0.0f, rudderTrim = 0.0f, aileronTrim = 0.0f;
+    float pitchNeutral = 0.0f, rollNeutral = 0.0f, yawNeutral = 0.0f;
+    float pitchStickForce = 0.0f, rollStickForce = 0.0f, yawStickForce = 0.0f;
+    VECTOR3 angularAcceleration{0.0f, 0.0f, 0.0f};  // body, of the previous step
+
+    // Integration of the step: body acceleration (m/s2), moments (N m:
+    // pitch, yaw, roll), the average rates the attitude turns by and the
+    // world angular velocity.
+    VECTOR3 acceleration{0.0f, 0.0f, 0.0f};
+    VECTOR3 moment{0.0f, 0.0f, 0.0f};
+    VECTOR3 averageRates{0.0f, 0.0f, 0.0f};
+    VECTOR3 worldAngularVelocity{0.0f, 0.0f, 0.0f};
 
     // Load factor.
     float lateralLoad = 0.0f, loadFactor = 0.0f, longitudinalLoad = 0.0f;
@@ -290,6 +310,10 @@ public:
     // level), the flap, slat and propeller-wash stall angles, the fin's side
     // force and the drag it adds.
     void ComputeWingForces();
+    // The horizontal tail's lift and drag and the rudder's side force (with
+    // their drag), from the airflow at the tail, the smoothed elevator and
+    // rudder and the tail's damage; nothing in still air or without a tail end.
+    void ComputeTailForces();
 
     // Places the plane: state 1 in the air (level along the given forward
     // axis, the given velocity or the cruise speed), state 0 on the ground
@@ -333,10 +357,19 @@ public:
     // and coming to rest; they do nothing yet.
     void UpdateControlSurfaces();
     void AutoTrimAll();
+    // Wing and tail forces, the elements' own, thrust and gravity into the
+    // body force, each component within its limit (NaN and overflow to 0).
     void AssembleForces();
+    // The pitch, yaw and roll moments of the step into moment (within their
+    // limits, NaN and overflow to 0); a trimmed plane's small moments are held at 0.
     void ComputeMoments();
     void ComputeStalledForces();
     void ComputeStalledMoments();
+    // Body velocity from the force (held within its limits); the rates from
+    // the moments (within the rate limits) and their step average into
+    // averageRates; the axes turned by averageRates keeping the world
+    // velocity and rates (renormalised every tenth step or when asked); the
+    // position by the average air velocity with the wind.
     void IntegrateVelocity();
     void IntegrateRates();
     void IntegrateAttitude(int renormalise);
@@ -355,8 +388,23 @@ public:
     void FilterPitchInput(float command, int commanded);
     void FilterRollInput(float command, int commanded);
     void FilterYawInput(float command, int commanded);
-    void StopEngine(int id);
     void RestartEngines();
+
+    // The engines by the id given at set-up (0 centre, 1 left, 2 right, 5
+    // left outer, 6 right outer; low 8 bits) or by slot; null when there is none.
+    PLN_ENGINE* GetEngineById(int id) const;
+    PLN_ENGINE* EngineAt(int slot) const;
+    // Starts (id 0: slot 0 now, the others one after another) or stops
+    // engines; refused while the pilot cannot, without engines, or with more
+    // than 400 of negative load.
+    bool StartEngine(int id);
+    bool ContinueEngineStart();
+    bool StopEngine(int id);
+    // The value within idle and the boost throttle (boost asked above
+    // 1.001), to one engine or (id 0) as the command to all; answers the
+    // throttle applied (the average), -1 for a missing engine.
+    float SetThrottle(float value, int id);
+    float GetThrottle(int id) const;
 
 private:
     // A float of the type's data; 0 without data.
@@ -377,6 +425,15 @@ private:
     void TakeTypeAreas();
     void TakeInertias();
     void SetIntactSections();
+    // Every engine's thermal state follows the options.
+    void TellEnginesOptionsChanged();
+    // The velocities, air data, forces, rates, controls, flaps, gear and
+    // stall state of the step back to zero.
+    void ClearMotionState();
+    // The copy's engine slots and tank list hold its own elements in the
+    // source's order.
+    void TakeSlotsInSourceOrder(const PLN_ELEM& sourceElement, const PLN_ELEM& copyElement,
+                                const PLN_PHYS& source);
 
     std::unique_ptr<PLN_MOUNTING> mounting_;
 };

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "flight/atmosphere.h"
+#include "flight/engine_element.h"
 #include "flight/fast_maths.h"
+#include "flight/mounting_element.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
 
@@ -55,6 +57,16 @@ int PLN_PHYS::PlaceFlightModel(int state, const double* position, const VECTOR3*
         else
             SetForwardSpeed(cruiseSpeed);
         throttleCommand = engineKind == 2 ? TypeFloat(kEconomyRpm) : 0.81f;
+        // Every engine started and put straight into running at that throttle.
+        for (int slot = 0; slot < engineCount; ++slot) {
+            PLN_ENGINE* engine = EngineAt(slot);
+            if (engine == nullptr)
+                continue;
+            engine->Start();
+            engine->SetThrottle(throttleCommand, false);
+            if (engine->IsRunning())
+                engine->EnterPlacedRunning();
+        }
     } else if (state == 0) {
         for (int i = 0; i < 3; ++i) worldPosition[i] = position[i];
         flightState = 1;
@@ -84,11 +96,17 @@ int PLN_PHYS::PlaceFlightModel(int state, const double* position, const VECTOR3*
         } else {
             SetWorldVelocity(velocity != nullptr ? *velocity : VECTOR3{0.0f, 0.0f, 0.0f});
         }
+        // The wheels stand on the ground (or the deck): the reference point
+        // rides the wheel height above it.
+        Mounting()->ResetMounting();
+        const double wheels = static_cast<double>(Mounting()->WheelHeight());
         const double floor = static_cast<double>(groundHeight + (keepPlatform ? deckHeight : 0.0f));
-        if (worldPosition[1] < floor)
-            worldPosition[1] = floor;
-        throttleCommand = TypeFloat(kGroundThrottle);
+        worldPosition[1] = (worldPosition[1] < floor ? floor : worldPosition[1]) - wheels;
+        SetThrottle(TypeFloat(kGroundThrottle), 0);
         StopEngine(0);
+        for (int slot = 0; slot < engineCount; ++slot)
+            if (PLN_ENGINE* engine = EngineAt(slot))
+                engine->ClearPlacedStopped();
     } else {
         return 0;
     }

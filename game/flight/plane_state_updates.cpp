@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "flight/engine_element.h"
 #include "flight/fast_maths.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
@@ -36,6 +37,13 @@ void PLN_PHYS::ConfigureOptions(int mode, const PLN_PHYS_OPTIONS* options, int f
     fuelBurn = static_cast<std::uint8_t>(flagA);
     fuelUse = flagA != 0 ? 1 : 0;
     fullLoad = SetAmmoMultiplier(valueB) == 0 ? 1 : 0;
+    TellEnginesOptionsChanged();
+}
+
+void PLN_PHYS::TellEnginesOptionsChanged() {
+    for (int slot = 0; slot < engineCount; ++slot)
+        if (PLN_ENGINE* engine = EngineAt(slot))
+            engine->ResetThermalState();
 }
 
 void PLN_PHYS::ApplyOptions(const PLN_PHYS_OPTIONS& options, int flagA, int valueB) {
@@ -56,6 +64,7 @@ void PLN_PHYS::ApplyOptions(const PLN_PHYS_OPTIONS& options, int flagA, int valu
         else if (simMode == 3)
             simMode = 2;
     }
+    TellEnginesOptionsChanged();
 }
 
 std::uint16_t PLN_PHYS::SetGroundMode(int mode) {

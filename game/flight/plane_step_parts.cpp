@@ -6,14 +6,8 @@
 
 void PLN_PHYS::UpdateControlSurfaces() {}
 void PLN_PHYS::AutoTrimAll() {}
-void PLN_PHYS::AssembleForces() {}
-void PLN_PHYS::ComputeMoments() {}
 void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
-void PLN_PHYS::IntegrateVelocity() {}
-void PLN_PHYS::IntegrateRates() {}
-void PLN_PHYS::IntegrateAttitude(int) {}
-void PLN_PHYS::IntegratePosition() {}
 void PLN_PHYS::CheckOverspeed() {}
 void PLN_PHYS::UpdateNeutralsAndLoads() {}
 void PLN_PHYS::ComputeGroundForces() {}
@@ -28,22 +22,11 @@ void PLN_PHYS::KeepAboveGround() {}
 void PLN_PHYS::FilterPitchInput(float, int) {}
 void PLN_PHYS::FilterRollInput(float, int) {}
 void PLN_PHYS::FilterYawInput(float, int) {}
-void PLN_PHYS::StopEngine(int) {}
-void PLN_PHYS::RestartEngines() {}
+void PLN_PHYS::RestartEngines() {
+    ContinueEngineStart();
+}
 void PLN_PHYS::CommitDamage(int, int) {}
 
 bool PLN_PHYS::StepAtRest() {
     return Mounting() != nullptr && flightState <= 3;
-}
-
-float PLN_PHYS::GetFuelFlow(int) const {
-    return 0.0f;
-}
-
-bool PLN_PHYS::UpdateEngineThrust() {
-    thrust = 0.0f;
-    for (int i = 0; i < engineCount && i < kEngineSlots; ++i)
-        if (engines[i] == nullptr)
-            return false;
-    return true;
 }

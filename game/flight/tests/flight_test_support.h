@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flight/phys_data.h"
+#include "flight/plane_physics.h"
 #include "flight/random_draws.h"
 #include "gamedata/phys_data_writer.h"
 
@@ -77,5 +78,19 @@ inline PLN_PHYS_DATA View(const std::string& image) {
     data.size = image.size();
     return data;
 }
+
+// A test whose model is set up from a type the data writer makes.
+class TYPE_TEST : public ::testing::Test {
+protected:
+    void SetUpModel(const GAMEDATA::PHYS_DATA_WRITER& writer) {
+        image_ = Image(writer);
+        data_ = View(image_);
+        ASSERT_TRUE(model_.Setup(&data_));
+    }
+
+    std::string image_;
+    PLN_PHYS_DATA data_;
+    PLN_PHYS model_;
+};
 
 }  // namespace FLIGHT_TESTING

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "files/read_file_system.h"
@@ -158,6 +159,17 @@ TEST_F(PlaneSetup, EnginesByTheirCount) {
             EXPECT_EQ(engine->parent->type, e.parentType) << count << " " << k;
             EXPECT_EQ(engine->parent->id, e.parentId) << count << " " << k;
             EXPECT_EQ(model.FindDescendant(kElemEngine, e.id), engine);
+        }
+        // A copy's slots hold its own engines in the order they were made
+        // (a tree walk would give 1, 5, 2, 6 with four).
+        std::unique_ptr<PLN_ELEM> copy(model.Clone(nullptr, nullptr));
+        const auto& copied = static_cast<const PLN_PHYS&>(*copy);
+        for (int k = 0; k < count; ++k) {
+            ASSERT_NE(copied.engines[k], nullptr) << count << " " << k;
+            EXPECT_NE(copied.engines[k], model.engines[k]);
+            EXPECT_EQ(copied.engines[k]->owner, &copied);
+            EXPECT_EQ(copied.engines[k]->id, model.engines[k]->id) << count << " " << k;
+            EXPECT_EQ(copied.engines[k]->parent->id, model.engines[k]->parent->id) << count << " " << k;
         }
     }
     // Three engines: the type's shared data keeps its value.

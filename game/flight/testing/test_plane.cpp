@@ -1,0 +1,85 @@
+#include "flight/testing/test_plane.h"
+
+#include <cmath>
+
+namespace FLIGHT_TESTING {
+
+bool TEST_PLANE::StepOnce() {
+    groundHeight = surroundings.groundHeight;
+    deckHeight = surroundings.deckHeight;
+    onShipDeck = surroundings.onDeck ? 1 : 0;
+    windVelocity = surroundings.wind;
+    groundNormal = surroundings.groundNormal;
+    lowAltitude = surroundings.lowAltitude;
+    const float floor = groundHeight + (surroundings.onDeck ? deckHeight : 0.0f);
+    heightAboveGround = static_cast<float>(worldPosition[1]) - floor;
+    return Step();
+}
+
+int TEST_PLANE::Run(int steps) {
+    for (int i = 0; i < steps; ++i)
+        if (!StepOnce())
+            return i;
+    return steps;
+}
+
+void TEST_PLANE::CommitDamage(int kind, int value) {
+    commits.push_back(COMMIT{kind, value});
+    PLN_PHYS::CommitDamage(kind, value);
+}
+
+namespace {
+bool Finite(const VECTOR3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+const char* TEST_PLANE::FirstNonFinite() const {
+    for (const double p : worldPosition)
+        if (!std::isfinite(p))
+            return "worldPosition";
+    const struct {
+        const char* name;
+        VECTOR3 value;
+    } vectors[] = {
+        {"groundVelocity", groundVelocity},   {"airVelocity", airVelocity}, {"bodyVelocity", bodyVelocity},
+        {"angularVelocity", angularVelocity}, {"airflow", airflow},         {"force", force},
+        {"forward", attitude.forward},        {"up", attitude.up},          {"right", attitude.right},
+    };
+    for (const auto& v : vectors)
+        if (!Finite(v.value))
+            return v.name;
+    const struct {
+        const char* name;
+        float value;
+    } values[] = {
+        {"mass", mass},
+        {"inverseMass", inverseMass},
+        {"fuel", fuel},
+        {"totalFuel", totalFuel},
+        {"airDensity", airDensity},
+        {"trueAirspeed", trueAirspeed},
+        {"indicatedAirspeed", indicatedAirspeed},
+        {"dynamicPressure", dynamicPressure},
+        {"angleOfAttack", angleOfAttack},
+        {"sideslip", sideslip},
+        {"lift", lift},
+        {"drag", drag},
+        {"tailLift", tailLift},
+        {"tailDrag", tailDrag},
+        {"rudderSideForce", rudderSideForce},
+        {"thrust", thrust},
+        {"loadFactor", loadFactor},
+        {"smoothedLoad", smoothedLoad},
+        {"averageLoadFactor", averageLoadFactor},
+        {"negativeGLoad", negativeGLoad},
+        {"condition", condition},
+        {"mach", mach},
+    };
+    for (const auto& v : values)
+        if (!std::isfinite(v.value))
+            return v.name;
+    return nullptr;
+}
+
+}  // namespace FLIGHT_TESTING

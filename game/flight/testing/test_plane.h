@@ -1,0 +1,46 @@
+#pragma once
+
+// A plane for tests: the flight model with what the plane writes before
+// each step (ground height and normal, deck, wind, low-altitude factor and
+// the height above the ground), the damage commits it records, and a check
+// that every state value is finite.
+
+#include <cstdint>
+#include <vector>
+
+#include "flight/plane_physics.h"
+
+namespace FLIGHT_TESTING {
+
+// What the world under and around the plane is at the next step.
+struct SURROUNDINGS {
+    float groundHeight = 0.0f;
+    float deckHeight = 0.0f;
+    bool onDeck = false;
+    VECTOR3 wind{0.0f, 0.0f, 0.0f};
+    VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};
+    float lowAltitude = 1.0f;
+};
+
+class TEST_PLANE : public PLN_PHYS {
+public:
+    struct COMMIT {
+        int kind, value;
+    };
+
+    explicit TEST_PLANE(const PLN_PHYS_DATA* typeData = nullptr) : PLN_PHYS(typeData) {}
+
+    // Writes the surroundings as the plane does, then one step.
+    bool StepOnce();
+    // Up to n steps; answers how many ran before one ended the flight.
+    int Run(int steps);
+    // The first state value that is not finite (its name), or null.
+    const char* FirstNonFinite() const;
+
+    void CommitDamage(int kind, int value) override;
+
+    SURROUNDINGS surroundings;
+    std::vector<COMMIT> commits;
+};
+
+}  // namespace FLIGHT_TESTING

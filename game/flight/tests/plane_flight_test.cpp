@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "files/read_file_system.h"
+#include "flight/engine_element.h"
+#include "flight/phys_data.h"
+#include "flight/plane_physics.h"
+#include "flight/testing/test_plane.h"
+#include "flight_test_support.h"
+
+namespace {
+
+using FLIGHT_TESTING::TEST_PLANE;
+
+class PlaneFlight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        file_.Load("FIGHTER1");
+        ASSERT_NE(file_.Data(), nullptr);
+    }
+    void TearDown() override {
+        file_.Release();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+
+    PLN_PHYS_DATA_FILE file_;
+};
+
+TEST_F(PlaneFlight, FiveHundredStepsInTheAirOnEachLevel) {
+    for (const int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        TEST_PLANE plane;
+        PLN_PHYS_OPTIONS options;
+        options.SetDefaults(level);
+        plane.ConfigureOptions(level == 2 ? 3 : 2, &options, 1, 1);
+        ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+        plane.surroundings.groundHeight = 100.0f;
+        plane.surroundings.wind = VECTOR3{3.0f, 0.0f, -2.0f};
+        const double position[3] = {0.0, 2000.0, 0.0};
+        ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
+        const float fuelBefore = plane.totalFuel;
+        ASSERT_EQ(plane.Run(500), 500);
+        EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+        // Without the engine's thrust yet the plane glides: still in the
+        // air, flying or stalled, having come down and moved on.
+        EXPECT_TRUE(plane.flightState == 1 || plane.flightState == 2) << plane.flightState;
+        EXPECT_LT(plane.worldPosition[1], 2000.0);
+        EXPECT_GT(plane.worldPosition[1], 1000.0);
+        EXPECT_GT(
+            plane.worldPosition[0] * plane.worldPosition[0] + plane.worldPosition[2] * plane.worldPosition[2],
+            300.0 * 300.0);
+        EXPECT_EQ(plane.stepCount, 500u);
+        EXPECT_FLOAT_EQ(plane.flightTime, 10.0f);
+        EXPECT_TRUE(plane.EngineAt(0)->IsRunning());
+        // The running engine burns fuel; the mass follows it.
+        EXPECT_LT(plane.totalFuel, fuelBefore);
+        EXPECT_GT(plane.totalFuel, 0.0f);
+        EXPECT_GT(plane.mass, 2700.0f);
+        EXPECT_GT(plane.dynamicPressure, 0.0f);
+        EXPECT_EQ(plane.stateFlags & PLN_STATE::kFlightOver, 0u);
+    }
+}
+
+TEST_F(PlaneFlight, FiveHundredStepsStandingOnTheGround) {
+    TEST_PLANE plane;
+    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    plane.surroundings.groundHeight = 40.0f;
+    plane.groundHeight = 40.0f;
+    const double position[3] = {0.0, 40.0, 0.0};
+    ASSERT_EQ(plane.PlaceFlightModel(0, position, nullptr, nullptr, nullptr, false), 1);
+    const double placed = plane.worldPosition[1];
+    EXPECT_GT(placed, 40.0);  // the reference point rides above the wheels
+    ASSERT_EQ(plane.Run(500), 500);
+    EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+    EXPECT_EQ(plane.flightState, 0);
+    EXPECT_FALSE(plane.EngineAt(0)->IsRunning());
+    EXPECT_EQ(plane.worldPosition[1], placed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaneFlight, AGlideNeverGainsEnergy) {
+    TEST_PLANE plane;
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(2);
+    plane.ConfigureOptions(3, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(file_.Data())) << plane.GetErrorText();
+    const double position[3] = {0.0, 2000.0, 0.0};
+    ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
+    plane.StopEngine(0);
+    std::vector<double> energy;
+    // 30 s with the controls fixed; a stable airframe noses down and glides on.
+    for (int i = 0; i < 1500 && plane.StepOnce(); ++i) {
+        ASSERT_EQ(plane.flightState, 1) << i;
+        const VECTOR3& v = plane.groundVelocity;
+        const double speedSquared =
+            static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z;
+        energy.push_back(plane.worldPosition[1] + speedSquared / (2.0 * 9.81));
+    }
+    ASSERT_EQ(energy.size(), 1500u);
+    EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+    double worst = -1e9;
+    for (std::size_t i = 50; i < energy.size(); ++i) worst = std::max(worst, energy[i] - energy[i - 50]);
+    EXPECT_LE(worst, 0.1) << "the largest gain over one second";
+}
+
+}  // namespace
