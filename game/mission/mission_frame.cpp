@@ -4,7 +4,7 @@
 #include "base/text_format.h"
 #include "mission/mission_flight.h"
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 namespace {
 constexpr int kExitText = 29;
@@ -140,4 +140,4 @@ void MISSION_FRAME::FlightEndedFrame() {
     EndFlightStep();
 }
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

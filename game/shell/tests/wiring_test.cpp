@@ -27,6 +27,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/connection_wait.h"
@@ -144,6 +145,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FLIGHT_COMMANDS::kInterfaceName, FLIGHT_COMMANDS::kInterfaceVersion},
         {FLIGHT_VIEWS::kInterfaceName, FLIGHT_VIEWS::kInterfaceVersion},
         {KEY_LAYOUTS::kInterfaceName, KEY_LAYOUTS::kInterfaceVersion},
+        {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
