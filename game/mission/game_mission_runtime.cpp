@@ -57,6 +57,10 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     SCRIPT::MissionScripts().OnMissionDestroyed(true);
     if (Running() == this)
         Running() = nullptr;
+    // Taken down from within its own step (the steps after the flight hand
+    // over to the screens), the frame goes once that step has returned.
+    if (inStep_)
+        retiredFrame_ = std::move(frame_);
     frame_.reset();
     mission_.reset();
 }
@@ -76,7 +80,15 @@ void GAME_MISSION_RUNTIME::RunStep() {
     GAME_MISSION_RUNTIME* runtime = Running();
     if (runtime == nullptr || runtime->frame_ == nullptr)
         return;
+    runtime->inStep_ = true;
     runtime->frame_->RunMissionStep();
+    runtime->inStep_ = false;
+    runtime->retiredFrame_.reset();
+    if (Running() != runtime)
+        return;
+    if (runtime->frame_->LastTicks() > 0)
+        runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
+                                          runtime->mission_->GroundCells(), runtime->frame_->TickTime());
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
 }

@@ -10,6 +10,7 @@
 
 #include "mission/mission.h"
 #include "mission/mission_runtime.h"
+#include "mission/moving_object_bins.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
 
@@ -42,7 +43,8 @@ public:
     // takes the frame and the mission down.
     void DestroyMission() override;
     int MissionTerrain() override { return mission_ != nullptr ? settings_.terrain : -1; }
-    // The step that runs the current mission's frame and its scripts.
+    // The step that runs the current mission's frame, moves the moving
+    // objects to their cells after the frame's ticks, and runs the scripts.
     STEP MissionStep() override;
     bool ArenaEnded() override { return false; }
     bool NoFreePlace() override { return false; }
@@ -66,6 +68,9 @@ private:
     WORLD_MISSION_SERVICES services_;
     std::unique_ptr<::MISSION> mission_;
     std::unique_ptr<MISSION_FRAME> frame_;
+    std::unique_ptr<MISSION_FRAME> retiredFrame_;
+    MOVING_OBJECT_BINS bins_;
+    bool inStep_ = false;
 };
 
 }  // namespace MISSION_LOOP

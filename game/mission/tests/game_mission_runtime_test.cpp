@@ -165,6 +165,35 @@ TEST_F(GameMissionRuntimeTest, UnloadingBeforeAVideoRestartTakesTheMissionOrElse
     EXPECT_EQ(worldCalls, (std::vector<std::string>{"load 4", "unload"}));
 }
 
+// After the flight the steps hand over to the screens, which may take the
+// mission down from within the frame's own step.
+struct FLIGHT_THAT_TAKES_THE_MISSION_DOWN : GAME_TESTING::FAKE_MISSION_FLIGHT {
+    GAME_MISSION_RUNTIME* runtime = nullptr;
+    void SelectScreenAfterMission() override {
+        FAKE_MISSION_FLIGHT::SelectScreenAfterMission();
+        runtime->DestroyMission();
+    }
+};
+
+TEST_F(GameMissionRuntimeTest, TheScreensMayTakeTheMissionDownFromWithinItsStep) {
+    GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
+    FLIGHT_THAT_TAKES_THE_MISSION_DOWN leaving;
+    leaving.runtime = &runtime;
+    GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(leaving);
+    runtime.MakeMission();
+    Frames(2);
+    const MISSION_RUNTIME::STEP step = runtime.MissionStep();
+    runtime.Frame()->End().code = MISSION_LOOP::FLIGHT_END_STATE::kLeaveMission;
+    Frames(1);
+    EXPECT_EQ(leaving.Count("SelectScreenAfterMission"), 1);
+    EXPECT_FALSE(runtime.Exists());
+    EXPECT_FALSE(SCRIPT::MissionScripts().Active());
+    step();
+    EXPECT_EQ(leaving.Count("SelectScreenAfterMission"), 1);
+    GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
+    GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(flight);
+}
+
 TEST(WorldMissionServices, TheCellOrderStaysWithinWhatATableHolds) {
     const struct {
         int exponent;
