@@ -8,6 +8,7 @@
 
 #include "base/interfaces.h"
 #include "controls/key_layouts.h"
+#include "core/base/debug_log.h"
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
@@ -359,10 +360,13 @@ public:
     void WriteInputDeviceReport() override {}
 };
 
-// Without the screens' chat and event log, its lines are dropped.
+// Without the screens' chat and event log, its lines go to the debug log
+// only (the mission scripts' printed lines among them).
 class NO_EVENT_LOG : public GAME_EVENT_LOG {
 public:
-    void AddLine(const char*) override {}
+    void AddLine(const char* line) override {
+        DebugLogPrintf(nullptr, "Event: %s\n", line != nullptr ? line : "");
+    }
 };
 
 class NO_FILM_PLAYER : public FILM_PLAYER {

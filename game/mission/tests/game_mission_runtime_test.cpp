@@ -12,7 +12,9 @@
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/world_mission_services.h"
+#include "script/message_stream.h"
 #include "script/script_service.h"
+#include "script/testing/script_assembler.h"
 #include "world/defs/game_def.h"
 #include "world/testing/fake_terrain_worlds.h"
 
@@ -33,6 +35,23 @@ bool NoteSource(const char* source, SCRIPT::SCRIPT_IMAGE&, std::string& error) {
     Compiled().push_back(source);
     error = "not compiled";
     return false;
+}
+
+std::vector<std::string>& EventLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void NoteEventLine(const char* line) {
+    EventLines().push_back(line);
+}
+
+// A step-by-step script that prints the number 7: a push, the print and the end.
+bool CompilePrintSeven(const char* source, SCRIPT::SCRIPT_IMAGE& image, std::string&) {
+    Compiled().push_back(source);
+    SCRIPT_TEST::ASSEMBLER a;
+    a.Push(7).Op(SCRIPT_TEST::kHost).U16(11).Op(SCRIPT_TEST::kEnd);
+    image = a.Image();
+    return true;
 }
 
 MISSION_SETTINGS TestSettings() {
@@ -163,6 +182,23 @@ TEST_F(GameMissionRuntimeTest, UnloadingBeforeAVideoRestartTakesTheMissionOrElse
     runtime.UnloadWorldOrMission();
     EXPECT_FALSE(runtime.Exists());
     EXPECT_EQ(worldCalls, (std::vector<std::string>{"load 4", "unload"}));
+}
+
+TEST_F(GameMissionRuntimeTest, TheMissionsScriptRunsAnInstructionAFrameAndItsLinesReachTheEventLog) {
+    SCRIPT::MissionScripts().SetCompiler(&CompilePrintSeven);
+    SCRIPT::LogGameEventCell() = &NoteEventLine;
+    EventLines().clear();
+    UseDefinitionScript("welcome.scr");
+    runtime.MakeMission();
+    ASSERT_EQ(SCRIPT::MissionScripts().ScriptCount(), 1);
+    Frames(1);
+    EXPECT_TRUE(EventLines().empty()) << "one instruction a frame: the push";
+    Frames(1);
+    EXPECT_EQ(EventLines(), std::vector<std::string>{"7"});
+    Frames(3);
+    EXPECT_EQ(EventLines(), std::vector<std::string>{"7"});
+    EXPECT_EQ(SCRIPT::MissionScripts().ScriptCount(), 0) << "a finished step script leaves the list";
+    SCRIPT::LogGameEventCell() = nullptr;
 }
 
 // After the flight the steps hand over to the screens, which may take the
