@@ -271,7 +271,8 @@ TEST_F(WiringTest, Every2DDrawReachesTheOpenGlDevice) {
 
 // The offline AI host on the OpenGL device: terrain 1 is loaded fully (its
 // ground found in the game data's archive), its world drawn through the
-// device every frame, and the terrain unloaded at shut-down.
+// device every frame, its mission's frames run, and the terrain unloaded
+// at shut-down.
 TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
@@ -282,6 +283,14 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     ASSERT_NE(loaded, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
+    // The mission made on it runs its frames until the shut-down takes it down.
+    const std::size_t ended = run.output.find("Mission ended: ", loaded);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned frames = 0, ticks = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames, %u ticks", &frames, &ticks),
+              2);
+    EXPECT_GT(frames, 0u) << run.output;
+    EXPECT_GE(ticks, frames);
 }
 
 }  // namespace
