@@ -47,6 +47,7 @@
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
+#include "world/defs/game_def.h"
 #include "world/defs/plane_names.h"
 #include "world/game_definitions.h"
 #include "world/game_object.h"
@@ -241,6 +242,9 @@ MISSION_SETTINGS ProgramMissionSettings() {
     GAME_DEFINITIONS& definitions = GAME::Use<GAME_DEFINITIONS>();
     settings.terrain = definitions.GameDefinitionTerrain();
     definitions.GameName(settings.gameName);
+    // The definition's game type is the mission's mode (3: an offline mission).
+    if (const GAME_DEF* definition = CurrentGameDef())
+        settings.mode = definition->type;
     settings.chosenPlane = ChosenPlane();
     settings.chosenSide = ChosenSide();
     return settings;
