@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 struct FLIGHT_END_STATE {
     static constexpr int kLeaveMission = 0x10;
@@ -48,4 +48,4 @@ struct FLIGHT_END_STATE {
     }
 };
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

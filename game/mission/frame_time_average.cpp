@@ -1,6 +1,6 @@
 #include "mission/frame_time_average.h"
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 FRAME_TIME_AVERAGE::FRAME_TIME_AVERAGE() {
     for (float& e : entries_) e = 50.0F;
@@ -26,4 +26,4 @@ int FRAME_TIME_AVERAGE::FpsTenths(float speedFactor) const {
     return tenths > 0.0F ? static_cast<int>(tenths) : 0;
 }
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

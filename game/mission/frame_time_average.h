@@ -3,7 +3,7 @@
 // The frame-time average behind the frames-per-second figure: a ring of the
 // last 10 frame times (milliseconds, 50 each at start) with its running sum.
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 class FRAME_TIME_AVERAGE {
 public:
@@ -22,4 +22,4 @@ private:
     int next_ = 0;
 };
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

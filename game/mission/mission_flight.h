@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 struct MISSION_FLIGHT {
     static constexpr const char* kInterfaceName = "MISSION_FLIGHT";
@@ -92,4 +92,4 @@ struct MISSION_FLIGHT {
     virtual void CloseForQuit() = 0;
 };
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

@@ -5,7 +5,7 @@
 #include "mission/mission_flight.h"
 #include "world/terrain_world/ground_object.h"
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 namespace {
 constexpr int kExitText = 29;
@@ -143,4 +143,4 @@ void MISSION_FRAME::FlightEndedFrame() {
     EndFlightStep();
 }
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

@@ -13,7 +13,7 @@
 #include "mission/flight_end_state.h"
 #include "mission/frame_time_average.h"
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 struct MISSION_FLIGHT;
 
@@ -95,4 +95,4 @@ private:
     std::int32_t promptStart_ = 0;
 };
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

@@ -5,7 +5,7 @@
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 
-namespace MISSION {
+namespace MISSION_LOOP {
 
 namespace {
 constexpr int kNoAirfieldText = 69;
@@ -204,4 +204,4 @@ void MISSION_FRAME::LeaveMission() {
     flight_.CloseForQuit();
 }
 
-}  // namespace MISSION
+}  // namespace MISSION_LOOP

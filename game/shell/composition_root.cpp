@@ -12,6 +12,7 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
+#include "files/game_texts.h"
 #include "film/film_player.h"
 #include "film/screenshots.h"
 #include "flight/flight_commands.h"
@@ -21,6 +22,8 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
@@ -41,11 +44,14 @@
 #include "shell/application/chopper_application.h"
 #include "shell/arena_world_messages.h"
 #include "shell/start_services.h"
+#include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
+#include "shell/steps/transitions.h"
 #include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
+#include "world/defs/game_def.h"
 #include "world/defs/plane_names.h"
 #include "world/dynamic_missions.h"
 #include "world/game_definitions.h"
@@ -194,27 +200,82 @@ public:
     void DestroyShutDownInfo() override {}
 };
 
-class NO_MISSION_RUNTIME : public MISSION_RUNTIME {
+// Until the flight's parts land the mission's frames run their ticks with
+// no plane, no checks and no picture of their own; the texts are the game's,
+// and after the mission the transitions choose the next screen.
+class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
-    bool Exists() override { return false; }
-    void InstallWaitingKeyFilter() override {}
-    void RemoveWaitingKeyFilter() override {}
-    void UpdateCursorCapture() override {}
-    bool LeaveMission() override { return false; }
-    void NotifySuspend(int) override {}
-    void MakeMission() override {}
-    void RestartMission() override {}
-    void DestroyMission() override {}
-    int MissionTerrain() override { return -1; }
-    STEP MissionStep() override { return nullptr; }
-    bool ArenaEnded() override { return false; }
-    bool NoFreePlace() override { return false; }
-    int RecordedFilms() override { return 0; }
-    void ClearRecordedFilms() override {}
-    void DestroyDynamicMissions() override {}
-    void UnloadWorldOrMission() override {}
-    int PlayMode() override { return 0; }
+    void PrepareMission() override {}
+    void PrepareFlight(int) override {}
+    bool PlayerExists() override { return false; }
+    bool Online() override { return false; }
+    bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
+    void DispatchKeys() override {}
+    void AdvanceProductionClock(int) override {}
+    void StartRemoteSteps(int) override {}
+    void EndRemoteSteps() override {}
+    void CatchUpPlayer(int) override {}
+    void CheckPlayerPlaneCollisions() override {}
+    void CheckPlayerGroundCollisions() override {}
+    void CheckProjectileProximity() override {}
+    void FrameWork() override {}
+    void UpdateMissionTimers() override {}
+    void DrawFrame(int) override {}
+    void DrawPauseText() override {}
+    std::string GameText(int number) override { return GAME::GameText(number); }
+    void ShowExitLine(const std::string&) override {}
+    void ShowTimedMessage(const std::string&, int) override {}
+    void DrawResultText(const std::string&) override {}
+    void DrawCentredLine(const std::string&) override {}
+    void DarkenScreen(int) override {}
+    void LogGameEvent(const std::string& text, int) override {
+        GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
+    }
+    void InstallKeyCapture() override {}
+    void RemoveKeyCapture() override {}
+    void ClearFlightExtras() override {}
+    void EndPlayerFlight(int) override {}
+    bool HomeAirfieldLost() override { return false; }
+    void RequestMissionExit(const std::string&) override {}
+    void SetResultView(int) override {}
+    void PlayEndSound() override {}
+    bool WaitingForServer() override { return false; }
+    bool HoldsParkingSpot() override { return false; }
+    bool RequestNextFreeAirfield() override { return false; }
+    bool RestartsOnPlayerDead() override { return false; }
+    void RestartMissionForNewFlight() override {}
+    void RelocatePlayer() override {}
+    int LivesState() override { return 0; }
+    void RestorePlane() override {}
+    bool AsksToContinue() override { return false; }
+    bool AirStart() override { return false; }
+    void PlaceForNextFlight() override {}
+    void ClearControls() override {}
+    void ReleasePlayerParkingSpot() override {}
+    void ClearMissionFlying() override {}
+    void SelectScreenAfterMission() override { AfterFlight(); }
+    void CloseForQuit() override { LeaveMission(); }
 };
+
+// The mission's values as the program has them when it makes the mission:
+// the start options, the session, the current game definition and the
+// plane and side chosen for the flight.
+MISSION_SETTINGS ProgramMissionSettings() {
+    MISSION_SETTINGS settings;
+    const START_OPTIONS& start = StartOptions();
+    settings.aiHost = start.aiHost != 0;
+    settings.perfMon = start.perfMon != 0;
+    settings.session = GAME::Use<NETWORK_CLIENT>().GameClientExists();
+    GAME_DEFINITIONS& definitions = GAME::Use<GAME_DEFINITIONS>();
+    settings.terrain = definitions.GameDefinitionTerrain();
+    definitions.GameName(settings.gameName);
+    // The definition's game type is the mission's mode (3: an offline mission).
+    if (const GAME_DEF* definition = CurrentGameDef())
+        settings.mode = definition->type;
+    settings.chosenPlane = ChosenPlane();
+    settings.chosenSide = ChosenSide();
+    return settings;
+}
 
 // Without pilots' records no pilot is current and nothing is saved; the side
 // names are the camp-name table of the game definitions.
@@ -330,11 +391,13 @@ public:
     void WriteInputDeviceReport() override {}
 };
 
-// Without the screens' chat and event log, its lines are dropped.
-// Until the screens' event log lands its lines go to the debug log.
+// Without the screens' chat and event log, its lines go to the debug log
+// only (the mission scripts' printed lines among them).
 class NO_EVENT_LOG : public GAME_EVENT_LOG {
 public:
-    void AddLine(const char* text) override { DebugLogPrintf(nullptr, "event log: %s\n", text); }
+    void AddLine(const char* line) override {
+        DebugLogPrintf(nullptr, "Event: %s\n", line != nullptr ? line : "");
+    }
 };
 
 class NO_FILM_PLAYER : public FILM_PLAYER {
@@ -369,13 +432,6 @@ public:
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
 };
-// Without the mission runtime scripts have made no dynamic missions.
-class NO_SCRIPT_MISSION : public SCRIPT_MISSION {
-public:
-    void UpdateDynamicMissions() override {}
-    void DeleteDynamicMissions() override {}
-};
-
 // A line the scripts print goes to the screens' event log.
 void LogScriptLine(const char* line) {
     if (GAME::IsInstalled<GAME_EVENT_LOG>())
@@ -399,12 +455,12 @@ struct PARTS {
     NO_FLIGHT_COMMANDS flightCommands;
     NO_FLIGHT_VIEWS flightViews;
     NO_KEY_LAYOUTS keyLayouts;
-    NO_MISSION_RUNTIME mission;
+    NO_MISSION_FLIGHT missionFlight;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
     REALISM_OPTION_SETS flightModel;
     PLANES::PLANE_TYPE_TABLE planeTypes;
-    NO_SCRIPT_MISSION scriptMission;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
@@ -438,12 +494,13 @@ void InstallGameInterfaces() {
     GAME::Install<FLIGHT_COMMANDS>(parts.flightCommands);
     GAME::Install<FLIGHT_VIEWS>(parts.flightViews);
     GAME::Install<KEY_LAYOUTS>(parts.keyLayouts);
+    GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(parts.missionFlight);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
-    GAME::Install<SCRIPT_MISSION>(parts.scriptMission);
+    GAME::Install<SCRIPT_MISSION>(parts.mission);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
@@ -485,6 +542,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
     GAME::Remove<KEY_LAYOUTS>();
     GAME::Remove<FLIGHT_VIEWS>();
     GAME::Remove<FLIGHT_COMMANDS>();

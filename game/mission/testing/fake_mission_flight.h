@@ -10,7 +10,7 @@
 
 namespace GAME_TESTING {
 
-struct FAKE_MISSION_FLIGHT : MISSION::MISSION_FLIGHT {
+struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     // Answers.
     bool playerExists = true;
     bool online = false;

@@ -5,40 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "base/events/game_clock.h"
 #include "mission/frame_time_average.h"
 #include "mission/mission_frame.h"
+#include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
 
 namespace {
 
-using MISSION::FLIGHT_END_STATE;
-using MISSION::MISSION_FRAME;
+using MISSION_LOOP::FLIGHT_END_STATE;
+using MISSION_LOOP::MISSION_FRAME;
 
 std::uint32_t& ClockNow() {
-    static std::uint32_t now = 0;
-    return now;
-}
-std::uint32_t FakeNow() {
-    return ClockNow();
-}
-void FakeSleep(std::uint32_t ms) {
-    ClockNow() += ms;
+    return GAME_TESTING::FAKE_GAME_CLOCK::Now();
 }
 
 class MissionFrameTest : public ::testing::Test {
 protected:
     MissionFrameTest() {
-        ClockNow() = 1000;
-        GAME::GAME_TIME::SetSystemClock(&FakeNow, &FakeSleep);
         flight.texts[29] = "Leaving in %d.";
         flight.texts[223] = "Too short";
         flight.texts[243] = "%d";
         flight.texts[152] = "Waiting ";
     }
-    ~MissionFrameTest() override { GAME::GAME_TIME::Reset(); }
 
     // Makes the mission and runs its first frame (the flight's first tick).
     void Begin() {
@@ -54,6 +44,7 @@ protected:
         frame.RunMissionStep();
     }
 
+    GAME_TESTING::FAKE_GAME_CLOCK clock{1000};
     GAME_TESTING::FAKE_MISSION_FLIGHT flight;
     MISSION_FRAME frame{flight};
 };
@@ -138,12 +129,12 @@ TEST(FrameTimeAverage, FramesPerSecondInTenths) {
         {30.0F, 30.0F, 333},
     };
     for (const CASE& c : cases) {
-        MISSION::FRAME_TIME_AVERAGE ring;
-        for (int i = 0; i < MISSION::FRAME_TIME_AVERAGE::kEntries; ++i) ring.Add(c.frameMs);
+        MISSION_LOOP::FRAME_TIME_AVERAGE ring;
+        for (int i = 0; i < MISSION_LOOP::FRAME_TIME_AVERAGE::kEntries; ++i) ring.Add(c.frameMs);
         EXPECT_FLOAT_EQ(ring.Average(), c.average) << c.frameMs;
         EXPECT_EQ(ring.FpsTenths(1.0F), c.tenths) << c.frameMs;
     }
-    MISSION::FRAME_TIME_AVERAGE fresh;
+    MISSION_LOOP::FRAME_TIME_AVERAGE fresh;
     EXPECT_EQ(fresh.FpsTenths(1.0F), 200);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -139,6 +140,30 @@ TEST_F(ProgramTest, OfflineAiHostLoadsDrawsAndUnloadsItsTerrain) {
     EXPECT_GT(worldClears, 5) << "the world draws its frames";
     EXPECT_GE(fogSettings, 1);
     EXPECT_GE(fogOn, 1);
+}
+
+// The offline AI host on a definition with a script: the mission is made on
+// its terrain, its scripts start with the definition's script asked for in
+// the script folder, its frames run whole ticks, and at the frame limit the
+// shut-down takes the mission down once, noting the frames and ticks it ran.
+TEST_F(ProgramTest, OfflineAiHostRunsItsMissionsFramesAndScript) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "/AI:Welcome"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Mission scripts started");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("SCRIPTS\\welcome.scr", started), std::string::npos) << run.output;
+    const std::size_t ended = run.output.find("Mission ended: ", started);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Mission ended: ", ended + 1), std::string::npos) << "taken down once";
+    unsigned frames = 0, ticks = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames, %u ticks", &frames, &ticks),
+              2);
+    EXPECT_GT(frames, 5u) << run.output;
+    EXPECT_GE(ticks, frames) << "every frame runs at least one whole tick";
+    EXPECT_NE(run.output.find("Mission scripts stopped", ended), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Terrain 1 unloaded", ended), std::string::npos) << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their

@@ -27,6 +27,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/arena_screens.h"
@@ -146,6 +147,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FLIGHT_COMMANDS::kInterfaceName, FLIGHT_COMMANDS::kInterfaceVersion},
         {FLIGHT_VIEWS::kInterfaceName, FLIGHT_VIEWS::kInterfaceVersion},
         {KEY_LAYOUTS::kInterfaceName, KEY_LAYOUTS::kInterfaceVersion},
+        {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
@@ -273,7 +275,8 @@ TEST_F(WiringTest, Every2DDrawReachesTheOpenGlDevice) {
 
 // The offline AI host on the OpenGL device: terrain 1 is loaded fully (its
 // ground found in the game data's archive), its world drawn through the
-// device every frame, and the terrain unloaded at shut-down.
+// device every frame, its mission's frames run, and the terrain unloaded
+// at shut-down.
 TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
@@ -291,6 +294,14 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
+    // The mission made on it runs its frames until the shut-down takes it down.
+    const std::size_t ended = run.output.find("Mission ended: ", loaded);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned frames = 0, ticks = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames, %u ticks", &frames, &ticks),
+              2);
+    EXPECT_GT(frames, 0u) << run.output;
+    EXPECT_GE(ticks, frames);
 }
 
 // ---- the dialog editor stays shut in the program ----

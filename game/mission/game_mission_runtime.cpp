@@ -1,0 +1,96 @@
+#include "mission/game_mission_runtime.h"
+
+#include "base/interfaces.h"
+#include "core/base/debug_log.h"
+#include "mission/mission_flight.h"
+#include "mission/mission_frame.h"
+#include "script/script_service.h"
+#include "world/terrain_worlds.h"
+
+namespace MISSION_LOOP {
+
+namespace {
+GAME_MISSION_RUNTIME*& Running() {
+    static GAME_MISSION_RUNTIME* runtime = nullptr;
+    return runtime;
+}
+}  // namespace
+
+GAME_MISSION_RUNTIME::GAME_MISSION_RUNTIME(SETTINGS_SOURCE settings) : source_(settings) {}
+
+GAME_MISSION_RUNTIME::~GAME_MISSION_RUNTIME() {
+    if (Running() == this)
+        Running() = nullptr;
+}
+
+// Both side records of the scripts take the player's country (its side
+// code, 0 "US" to 4 "JP"; -1 without a player).
+void GAME_MISSION_RUNTIME::FillScriptSides() {
+    const int side = settings_.aiHost ? -1 : settings_.chosenSide;
+    for (int index = 0; index < 2; ++index) SCRIPT::MissionScripts().Side(index).side = side;
+}
+
+void GAME_MISSION_RUNTIME::MakeMission() {
+    if (mission_ != nullptr)
+        DestroyMission();
+    settings_ = source_ != nullptr ? source_() : MISSION_SETTINGS();
+    services_.SetTerrain(settings_.terrain);
+    SCRIPT::MissionScripts().OnMissionConstructed();
+    mission_ = std::make_unique<::MISSION>(settings_, services_);
+    FillScriptSides();
+    frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
+    frame_->BeginMission();
+    Running() = this;
+}
+
+void GAME_MISSION_RUNTIME::RestartMission() {
+    if (mission_ == nullptr)
+        return;
+    mission_->Restart();
+    frame_->BeginMission();
+}
+
+void GAME_MISSION_RUNTIME::DestroyMission() {
+    if (mission_ == nullptr)
+        return;
+    DebugLogPrintf(nullptr, "Mission ended: %u frames, %u ticks\n", frame_->FramesRun(), frame_->TicksRun());
+    SCRIPT::MissionScripts().OnMissionDestroyed(true);
+    if (Running() == this)
+        Running() = nullptr;
+    // Taken down from within its own step (the steps after the flight hand
+    // over to the screens), the frame goes once that step has returned.
+    if (inStep_)
+        retiredFrame_ = std::move(frame_);
+    frame_.reset();
+    mission_.reset();
+}
+
+void GAME_MISSION_RUNTIME::UnloadWorldOrMission() {
+    if (mission_ != nullptr)
+        DestroyMission();
+    else
+        GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
+}
+
+MISSION_RUNTIME::STEP GAME_MISSION_RUNTIME::MissionStep() {
+    return mission_ != nullptr ? &GAME_MISSION_RUNTIME::RunStep : nullptr;
+}
+
+void GAME_MISSION_RUNTIME::RunStep() {
+    GAME_MISSION_RUNTIME* runtime = Running();
+    if (runtime == nullptr || runtime->frame_ == nullptr)
+        return;
+    runtime->inStep_ = true;
+    runtime->frame_->RunMissionStep();
+    runtime->inStep_ = false;
+    runtime->retiredFrame_.reset();
+    if (Running() != runtime)
+        return;
+    if (runtime->frame_->LastTicks() > 0)
+        runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
+                                          runtime->mission_->GroundCells(), runtime->frame_->TickTime());
+    if (SCRIPT::MissionScripts().Active())
+        SCRIPT::MissionScripts().RunScripts();
+}
+
+}  // namespace MISSION_LOOP

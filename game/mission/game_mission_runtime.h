@@ -1,0 +1,76 @@
+#pragma once
+
+// The program's mission runtime: makes the mission on the loaded world with
+// its frame, runs the frame's step and the mission's scripts once a frame,
+// and takes both down again. It is also what the script service asks of the
+// mission (the dynamic missions scripts made; none yet). The shell installs
+// it with the source of the mission's settings.
+
+#include <memory>
+
+#include "mission/mission.h"
+#include "mission/mission_runtime.h"
+#include "mission/moving_object_bins.h"
+#include "mission/world_mission_services.h"
+#include "script/script_mission.h"
+
+namespace MISSION_LOOP {
+
+class MISSION_FRAME;
+
+class GAME_MISSION_RUNTIME : public MISSION_RUNTIME, public SCRIPT_MISSION {
+public:
+    // The flight's values as the program has them when a mission is made.
+    using SETTINGS_SOURCE = MISSION_SETTINGS (*)();
+
+    explicit GAME_MISSION_RUNTIME(SETTINGS_SOURCE settings);
+    ~GAME_MISSION_RUNTIME() override;
+    GAME_MISSION_RUNTIME(const GAME_MISSION_RUNTIME&) = delete;
+    GAME_MISSION_RUNTIME& operator=(const GAME_MISSION_RUNTIME&) = delete;
+
+    bool Exists() override { return mission_ != nullptr; }
+    void InstallWaitingKeyFilter() override {}
+    void RemoveWaitingKeyFilter() override {}
+    void UpdateCursorCapture() override {}
+    bool LeaveMission() override { return false; }
+    void NotifySuspend(int) override {}
+    // Starts the scripts' service, makes the mission (which starts its
+    // definition's script) and its frame, whose first step is the start of
+    // the mission's frames.
+    void MakeMission() override;
+    void RestartMission() override;
+    // Notes the frames and ticks run in the debug log, stops the scripts and
+    // takes the frame and the mission down.
+    void DestroyMission() override;
+    int MissionTerrain() override { return mission_ != nullptr ? settings_.terrain : -1; }
+    // The step that runs the current mission's frame, moves the moving
+    // objects to their cells after the frame's ticks, and runs the scripts.
+    STEP MissionStep() override;
+    bool ArenaEnded() override { return false; }
+    bool NoFreePlace() override { return false; }
+    int RecordedFilms() override { return 0; }
+    void ClearRecordedFilms() override {}
+    void DestroyDynamicMissions() override {}
+    void UnloadWorldOrMission() override;
+    int PlayMode() override { return 0; }
+
+    void UpdateDynamicMissions() override {}
+    void DeleteDynamicMissions() override {}
+
+    MISSION_FRAME* Frame() { return frame_.get(); }
+
+private:
+    static void RunStep();
+    void FillScriptSides();
+
+    SETTINGS_SOURCE source_;
+    MISSION_SETTINGS settings_;
+    WORLD_MISSION_SERVICES services_;
+    std::unique_ptr<::MISSION> mission_;
+    std::unique_ptr<MISSION_FRAME> frame_;
+    std::unique_ptr<MISSION_FRAME> retiredFrame_;
+    MOVING_OBJECT_BINS bins_;
+    bool inStep_ = false;
+};
+
+}  // namespace MISSION_LOOP

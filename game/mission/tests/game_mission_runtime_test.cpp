@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "flight/testing/fake_physics_options.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/mission_frame.h"
+#include "mission/testing/fake_game_clock.h"
+#include "mission/testing/fake_mission_flight.h"
+#include "mission/world_mission_services.h"
+#include "script/message_stream.h"
+#include "script/script_service.h"
+#include "script/testing/script_assembler.h"
+#include "world/defs/game_def.h"
+#include "world/testing/fake_terrain_worlds.h"
+
+namespace {
+
+using MISSION_LOOP::GAME_MISSION_RUNTIME;
+
+std::uint32_t& ClockNow() {
+    return GAME_TESTING::FAKE_GAME_CLOCK::Now();
+}
+
+std::vector<std::string>& Compiled() {
+    static std::vector<std::string> sources;
+    return sources;
+}
+// Notes the source asked for and compiles nothing.
+bool NoteSource(const char* source, SCRIPT::SCRIPT_IMAGE&, std::string& error) {
+    Compiled().push_back(source);
+    error = "not compiled";
+    return false;
+}
+
+std::vector<std::string>& EventLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+void NoteEventLine(const char* line) {
+    EventLines().push_back(line);
+}
+
+// A step-by-step script that prints the number 7: a push, the print and the end.
+bool CompilePrintSeven(const char* source, SCRIPT::SCRIPT_IMAGE& image, std::string&) {
+    Compiled().push_back(source);
+    SCRIPT_TEST::ASSEMBLER a;
+    a.Push(7).Op(SCRIPT_TEST::kHost).U16(11).Op(SCRIPT_TEST::kEnd);
+    image = a.Image();
+    return true;
+}
+
+MISSION_SETTINGS TestSettings() {
+    MISSION_SETTINGS settings;
+    settings.terrain = 4;
+    settings.chosenSide = 3;
+    settings.chosenPlane = 12;
+    return settings;
+}
+
+void UseDefinitionScript(const char* script) {
+    FAKE_PHYSICS_OPTIONS physics;
+    GAME::Install<PHYSICS_OPTIONS>(physics);
+    auto definition = std::make_unique<GAME_DEF>();
+    definition->script = script;
+    SetCurrentGameDef(std::move(definition));
+    GAME::Remove<PHYSICS_OPTIONS>();
+}
+
+class GameMissionRuntimeTest : public ::testing::Test {
+protected:
+    GameMissionRuntimeTest() {
+        Compiled().clear();
+        SCRIPT::MissionScripts().SetCompiler(&NoteSource);
+        terrains.loadWorld = [this](int terrain) { worldCalls.push_back("load " + std::to_string(terrain)); };
+        terrains.unloadWorld = [this] { worldCalls.push_back("unload"); };
+        GAME::Install<TERRAIN_WORLDS>(terrains);
+        GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(flight);
+    }
+    ~GameMissionRuntimeTest() override {
+        runtime.DestroyMission();
+        GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
+        GAME::Remove<TERRAIN_WORLDS>();
+        SCRIPT::MissionScripts().SetCompiler(nullptr);
+        SetCurrentGameDef(nullptr);
+    }
+    // One program frame: the clock moves a tick on and the mission's step runs.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            ClockNow() += MISSION_LOOP::MISSION_FRAME::kTickMilliseconds;
+            runtime.MissionStep()();
+        }
+    }
+
+    GAME_TESTING::FAKE_GAME_CLOCK clock{5000};
+    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
+    GAME_TESTING::FAKE_MISSION_FLIGHT flight;
+    std::vector<std::string> worldCalls;
+    GAME_MISSION_RUNTIME runtime{&TestSettings};
+};
+
+TEST_F(GameMissionRuntimeTest, MakesRunsAndTakesDownTheMissionWithItsScripts) {
+    EXPECT_FALSE(runtime.Exists());
+    EXPECT_EQ(runtime.MissionStep(), nullptr);
+    EXPECT_EQ(runtime.MissionTerrain(), -1);
+
+    runtime.MakeMission();
+    ASSERT_TRUE(runtime.Exists());
+    EXPECT_EQ(runtime.MissionTerrain(), 4);
+    EXPECT_EQ(worldCalls, std::vector<std::string>{"load 4"});
+    EXPECT_TRUE(SCRIPT::MissionScripts().Active());
+    for (int record = 0; record < 2; ++record)
+        EXPECT_EQ(SCRIPT::MissionScripts().Side(record).side, 3) << "the player's country, record " << record;
+
+    ASSERT_NE(runtime.MissionStep(), nullptr);
+    Frames(6);
+    EXPECT_EQ(flight.Count("PrepareMission"), 1);
+    EXPECT_EQ(flight.Count("PrepareFlight"), 1);
+    ASSERT_NE(runtime.Frame(), nullptr);
+    EXPECT_EQ(runtime.Frame()->FramesRun(), 6u);
+    EXPECT_EQ(runtime.Frame()->TicksRun(), 6u) << "one whole tick a frame";
+    EXPECT_TRUE(runtime.Frame()->StepIs(&MISSION_LOOP::MISSION_FRAME::UpdateMissionFrame));
+
+    runtime.DestroyMission();
+    EXPECT_FALSE(runtime.Exists());
+    EXPECT_EQ(runtime.MissionStep(), nullptr);
+    EXPECT_FALSE(SCRIPT::MissionScripts().Active());
+    EXPECT_EQ(SCRIPT::MissionScripts().Side(0).side, -1) << "the side records are cleared";
+    EXPECT_EQ(worldCalls.back(), "unload");
+    // A second take-down has nothing left to do.
+    runtime.DestroyMission();
+    EXPECT_EQ(worldCalls.size(), 2u);
+}
+
+TEST_F(GameMissionRuntimeTest, AStepLeftOverFromATakenDownMissionDoesNothing) {
+    runtime.MakeMission();
+    const MISSION_RUNTIME::STEP step = runtime.MissionStep();
+    runtime.DestroyMission();
+    step();
+    EXPECT_EQ(flight.Count("PrepareMission"), 0);
+}
+
+TEST_F(GameMissionRuntimeTest, TheDefinitionsScriptStartsAsABareNameInTheScriptFolder) {
+    const struct {
+        const char* script;
+        std::vector<std::string> compiled;
+    } cases[] = {
+        {"welcome.scr", {"SCRIPTS\\welcome.scr"}},
+        {"", {}},
+        {"..\\..\\secret.scr", {}},
+        {"C:/scripts/other.scr", {}},
+    };
+    for (const auto& c : cases) {
+        Compiled().clear();
+        UseDefinitionScript(c.script);
+        runtime.MakeMission();
+        EXPECT_EQ(Compiled(), c.compiled) << c.script;
+        runtime.DestroyMission();
+    }
+}
+
+TEST_F(GameMissionRuntimeTest, RestartKeepsTheMissionAndBeginsItsFramesAgain) {
+    runtime.MakeMission();
+    Frames(3);
+    runtime.RestartMission();
+    EXPECT_TRUE(runtime.Exists());
+    EXPECT_TRUE(runtime.Frame()->StepIs(&MISSION_LOOP::MISSION_FRAME::StartMissionFrame));
+    Frames(1);
+    EXPECT_EQ(flight.Count("PrepareMission"), 2);
+    EXPECT_EQ(worldCalls, std::vector<std::string>{"load 4"}) << "the terrain stays";
+}
+
+TEST_F(GameMissionRuntimeTest, UnloadingBeforeAVideoRestartTakesTheMissionOrElseTheWorld) {
+    runtime.UnloadWorldOrMission();
+    EXPECT_EQ(worldCalls, std::vector<std::string>{"unload"});
+    worldCalls.clear();
+    runtime.MakeMission();
+    runtime.UnloadWorldOrMission();
+    EXPECT_FALSE(runtime.Exists());
+    EXPECT_EQ(worldCalls, (std::vector<std::string>{"load 4", "unload"}));
+}
+
+TEST_F(GameMissionRuntimeTest, TheMissionsScriptRunsAnInstructionAFrameAndItsLinesReachTheEventLog) {
+    SCRIPT::MissionScripts().SetCompiler(&CompilePrintSeven);
+    SCRIPT::LogGameEventCell() = &NoteEventLine;
+    EventLines().clear();
+    UseDefinitionScript("welcome.scr");
+    runtime.MakeMission();
+    ASSERT_EQ(SCRIPT::MissionScripts().ScriptCount(), 1);
+    Frames(1);
+    EXPECT_TRUE(EventLines().empty()) << "one instruction a frame: the push";
+    Frames(1);
+    EXPECT_EQ(EventLines(), std::vector<std::string>{"7"});
+    Frames(3);
+    EXPECT_EQ(EventLines(), std::vector<std::string>{"7"});
+    EXPECT_EQ(SCRIPT::MissionScripts().ScriptCount(), 0) << "a finished step script leaves the list";
+    SCRIPT::LogGameEventCell() = nullptr;
+}
+
+// After the flight the steps hand over to the screens, which may take the
+// mission down from within the frame's own step.
+struct FLIGHT_THAT_TAKES_THE_MISSION_DOWN : GAME_TESTING::FAKE_MISSION_FLIGHT {
+    GAME_MISSION_RUNTIME* runtime = nullptr;
+    void SelectScreenAfterMission() override {
+        FAKE_MISSION_FLIGHT::SelectScreenAfterMission();
+        runtime->DestroyMission();
+    }
+};
+
+TEST_F(GameMissionRuntimeTest, TheScreensMayTakeTheMissionDownFromWithinItsStep) {
+    GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
+    FLIGHT_THAT_TAKES_THE_MISSION_DOWN leaving;
+    leaving.runtime = &runtime;
+    GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(leaving);
+    runtime.MakeMission();
+    Frames(2);
+    const MISSION_RUNTIME::STEP step = runtime.MissionStep();
+    runtime.Frame()->End().code = MISSION_LOOP::FLIGHT_END_STATE::kLeaveMission;
+    Frames(1);
+    EXPECT_EQ(leaving.Count("SelectScreenAfterMission"), 1);
+    EXPECT_FALSE(runtime.Exists());
+    EXPECT_FALSE(SCRIPT::MissionScripts().Active());
+    step();
+    EXPECT_EQ(leaving.Count("SelectScreenAfterMission"), 1);
+    GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
+    GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(flight);
+}
+
+TEST(WorldMissionServices, TheCellOrderStaysWithinWhatATableHolds) {
+    const struct {
+        int exponent;
+        int order;
+    } cases[] = {{13, 13}, {17, 17}, {2, 2}, {1, 2}, {-40, 2}, {24, 24}, {25, 24}, {1 << 30, 24}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MISSION_LOOP::WORLD_MISSION_SERVICES::CellOrder(c.exponent), c.order) << c.exponent;
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "mission/world_mission_services.h"
+
+#include <algorithm>
+
+#include "base/interfaces.h"
+#include "script/script_service.h"
+#include "world/defs/game_def.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/terrain_worlds.h"
+
+namespace MISSION_LOOP {
+
+namespace {
+constexpr int kSmallestOrder = 2;
+constexpr int kLargestOrder = 24;
+constexpr int kDefaultOrder = 13;
+}  // namespace
+
+int WORLD_MISSION_SERVICES::CellOrder(int sizeExponent) {
+    return std::clamp(sizeExponent, kSmallestOrder, kLargestOrder);
+}
+
+int WORLD_MISSION_SERVICES::TerrainOrder() {
+    const TERRAIN_WORLD::TERRAIN_DESCRIPTION* description = TERRAIN_WORLD::FindTerrainDescription(terrain_);
+    return CellOrder(description != nullptr ? description->sizeExponent : kDefaultOrder);
+}
+
+void WORLD_MISSION_SERVICES::LoadWorld(int terrain) {
+    const TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
+    if (tables.terrain == terrain && !tables.lightLoad)
+        return;
+    GAME::Use<TERRAIN_WORLDS>().LoadWorld(terrain);
+}
+
+void WORLD_MISSION_SERVICES::UnloadWorld() {
+    GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
+}
+
+void WORLD_MISSION_SERVICES::RunMissionScript() {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr || definition->script.IsEmpty())
+        return;
+    // A definition may come from the server: its script is taken as a bare
+    // name inside the script folder only.
+    SCRIPT::MissionScripts().CompileAndRunFromServer(definition->script.c_str());
+}
+
+}  // namespace MISSION_LOOP

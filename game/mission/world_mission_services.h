@@ -1,0 +1,49 @@
+#pragma once
+
+// The mission's services as far as the parts above it exist: the terrain
+// world through TERRAIN_WORLDS and its tables, the mission's script through
+// the script service. The parts still to come (planes, map, screens,
+// effects, sounds, the session's objects) answer neutrally.
+
+#include "mission/mission.h"
+
+namespace MISSION_LOOP {
+
+class WORLD_MISSION_SERVICES : public MISSION_SERVICES {
+public:
+    // The cell tables' order for a terrain's size exponent: the exponent,
+    // within the range a table can hold (a terrain file gives it).
+    static int CellOrder(int sizeExponent);
+
+    void LoadProduction(int) override {}
+    bool OpenPerfMonitor(const std::string&, const std::string&) override { return false; }
+    void ClosePerfMonitor() override {}
+    int TerrainOrder() override;
+    // Loads the terrain unless it is the one loaded already.
+    void LoadWorld(int terrain) override;
+    void MakeCraterRegistry(int, int) override {}
+    void ApplyUnitQualities(const std::array<int, 6>&) override {}
+    void ApplyFlightSettings(float, float, float, int) override {}
+    bool MakePlayerPlane(int, int) override { return true; }
+    void MakeMapAndViews() override {}
+    void MakeScreenParts() override {}
+    void SetResultNames(const std::string&, int) override {}
+    // Starts the script the current game definition names (none: nothing).
+    void RunMissionScript() override;
+    void EndPlayerFlight() override {}
+    void TakeDownScreenParts() override {}
+    void DeletePlayerPlane() override {}
+    void FreeCraterRegistry() override {}
+    void StopAllEffects() override {}
+    void CloseSessionObjects() override {}
+    void RemoveEvents() override {}
+    void DeleteAllSoundSources() override {}
+    void UnloadWorld() override;
+
+    void SetTerrain(int terrain) { terrain_ = terrain; }
+
+private:
+    int terrain_ = 0;
+};
+
+}  // namespace MISSION_LOOP
