@@ -322,7 +322,8 @@ void PARSER::ParseStaticDeclarator(const TYPE* type, const std::string& name) {
         // Arrays hold 4-byte words; a void element is no value.
         if (type->size == 0)
             FailWith(" cant init type ", name);
-        Enter(MakeStaticArray(type, dimensions, 0, name));
+        SYMBOL* array = MakeStaticArray(type, dimensions, 0, name);
+        Enter(array);
         return;
     }
     lexer_.PushBack();
@@ -332,7 +333,8 @@ void PARSER::ParseStaticDeclarator(const TYPE* type, const std::string& name) {
     variable->type = type;
     variable->offset = staticSize_;
     staticSize_ += type->size;
-    FailIf(staticSize_ > kMaxStatic, " static data too large ");
+    if (staticSize_ > kMaxStatic)
+        FailWith(" static data too large ", name);
     Enter(variable);
     if (Next() == kAssign) {
         const int token = Next();
@@ -354,16 +356,21 @@ void PARSER::ParseStaticDeclarator(const TYPE* type, const std::string& name) {
 
 SYMBOL* PARSER::MakeStaticArray(const TYPE* base, const std::vector<std::int32_t>& dimensions,
                                 std::size_t level, const std::string& name) {
-    SYMBOL* array = NewSymbol(SYMBOL_KIND::kStaticArray, name);
+    arrayWords_ += dimensions[level];
+    if (arrayWords_ > kMaxArrayWords)
+        FailWith(" array too large ", name);
+    // Only the named array enters the table; its rows are anonymous.
+    SYMBOL* array = NewSymbol(SYMBOL_KIND::kStaticArray, level == 0 ? name : std::string());
     array->type = ArrayType(static_cast<int>(dimensions.size() - level), base);
     array->offset = staticSize_;
     array->firstDimension = dimensions[level];
     staticSize_ += 4;
-    FailIf(staticSize_ > kMaxStatic, " static data too large ");
+    if (staticSize_ > kMaxStatic)
+        FailWith(" static data too large ", name);
     statics_.push_back(array);
     if (level + 1 < dimensions.size())
         for (std::int32_t row = 0; row < dimensions[level]; ++row)
-            array->rows.push_back(MakeStaticArray(base, dimensions, level + 1, std::string()));
+            array->rows.push_back(MakeStaticArray(base, dimensions, level + 1, name));
     return array;
 }
 

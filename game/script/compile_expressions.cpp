@@ -7,6 +7,7 @@
 namespace SCRIPT::COMPILE {
 
 void PARSER::ParseExpression(FRAGMENT& target) {
+    const NESTING nesting(*this);
     ParseLogical(target);
     if (target.result == nullptr)
         return;
@@ -122,6 +123,7 @@ void PARSER::ParseUnary(FRAGMENT& target) {
         return;
     }
     if (token == kNot || token == kMinus) {
+        const NESTING nesting(*this);
         ARGUMENTS arguments(1);
         ParsePostfix(arguments[0]);
         FailIf(arguments[0].result == nullptr);

@@ -38,6 +38,7 @@ std::size_t PARSER::EmitTest(FRAGMENT& condition) {
 }
 
 void PARSER::ParseStatement() {
+    const NESTING nesting(*this);
     const int token = Next();
     if (token == kIdentifier) {
         const std::string word = lexer_.Text();

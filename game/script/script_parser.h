@@ -28,6 +28,10 @@ public:
     static constexpr std::size_t kMaxNameLength = 239;
     static constexpr int kMaxFrame = 255;
     static constexpr std::int32_t kMaxStatic = 32767;
+    // Nesting of expressions and statements, and the words of every static
+    // array together.
+    static constexpr int kMaxDepth = 200;
+    static constexpr std::int64_t kMaxArrayWords = 1 << 20;
 
     explicit PARSER(const std::string& source);
     SCRIPT_IMAGE Compile();
@@ -54,6 +58,21 @@ private:
     }
     int Next() { return lexer_.NextToken(); }
     void Expect(int token, const std::string& prefix = std::string()) { FailIf(Next() != token, prefix); }
+
+    // Counts one level of nesting while it lives.
+    class NESTING {
+    public:
+        explicit NESTING(PARSER& parser) : parser_(parser) {
+            if (++parser_.depth_ > kMaxDepth)
+                parser_.Fail(" nested too deep ");
+        }
+        ~NESTING() { --parser_.depth_; }
+        NESTING(const NESTING&) = delete;
+        NESTING& operator=(const NESTING&) = delete;
+
+    private:
+        PARSER& parser_;
+    };
 
     // ---- symbols and types ----
     SYMBOL* NewSymbol(SYMBOL_KIND kind, const std::string& name);
@@ -134,6 +153,8 @@ private:
     SYMBOL* function_ = nullptr;
     FRAGMENT code_;
     std::int32_t staticSize_ = 0;
+    std::int64_t arrayWords_ = 0;
+    int depth_ = 0;
     const TYPE* int_ = nullptr;
     const TYPE* string_ = nullptr;
     const TYPE* void_ = nullptr;

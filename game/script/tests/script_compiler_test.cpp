@@ -378,7 +378,11 @@ TEST_F(COMPILER, ErrorsReportTheirTextAndPlace) {
         {"int main(int x) { return 0; ", "", -1},
         {"int main(int x) { int a; a = \"s\"; return 0; }", ";", 0},
         {"int main(int x) { 5 = 4; return 0; }", ";", 0},
-        // Mended limits: no body, no main, frames, names.
+        // Mended limits: no body, no main, frames, names, nesting, arrays.
+        {"int a[1048577];", " array too large a", 0},
+        {"int a[1024][1025];", " array too large a", 0},
+        {"int a[1000][1000][1000];", " array too large a", 0},
+        {"int a[9000][1];", " static data too large a", 0},
         {"int f(int a);\nint main(int x) { return f(1); }", " no body for function f", -1},
         {"int helper(int a) { return a; }", " no body for function main", -1},
         {"int main(int x) { int a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, b0, b1, b2, b3, b4, b5, b6, b7, b8, "
@@ -407,6 +411,15 @@ TEST_F(COMPILER, ErrorsNameTheirFileLineAndColumn) {
 
     const SCRIPT_ERROR ended = ErrorOf("int main(int x) { return 0;");
     EXPECT_EQ(ended.Describe(), "7 : syntax error in file unexpected end of file line -1 col 0 : ");
+
+    // Deep nesting is refused before it exhausts the stack.
+    EXPECT_EQ(
+        ErrorOf("int main(int x) { return " + std::string(300, '(') + "1" + std::string(300, ')') + "; }")
+            .text,
+        " nested too deep (");
+    std::string ifs;
+    for (int i = 0; i < 300; ++i) ifs += "if (x) ";
+    EXPECT_EQ(ErrorOf("int main(int x) { " + ifs + "return 1; return 0; }").text, " nested too deep (");
 
     // Names beyond the name buffer are refused.
     const SCRIPT_ERROR longName = ErrorOf("int " + std::string(240, 'n') + ";");
