@@ -6,16 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
+#include "core/bench/bench_compare.h"
 #include "script/script_compiler.h"
 #include "script/script_lexer.h"
 #include "script/script_vm.h"
 
 namespace {
-
-using CLOCK = std::chrono::steady_clock;
 
 const char* g_source = nullptr;
 
@@ -96,26 +94,12 @@ void Run(benchmark::State& state, const char* source, std::int32_t (*peer)(std::
     SCRIPT::SCRIPT_VM vm("bench");
     vm.LoadImage(image);
     const auto n = static_cast<std::int32_t>(state.range(0));
-    double ours = 0;
-    double theirs = 0;
-    for (auto _ : state) {
-        const CLOCK::time_point start = CLOCK::now();
-        const std::int32_t result = vm.CallExport2("run", n, 0);
-        const CLOCK::time_point middle = CLOCK::now();
-        const std::int32_t expected = peer(n);
-        const CLOCK::time_point end = CLOCK::now();
-        if (result != expected) {
-            state.SkipWithError("the script and the peer disagree");
-            return;
-        }
-        const double seconds = std::chrono::duration<double>(middle - start).count();
-        state.SetIterationTime(seconds);
-        ours += seconds;
-        theirs += std::chrono::duration<double>(end - middle).count();
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["peer_ns"] = 1e9 * theirs / iterations;
-    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    std::int32_t ours = 0;
+    std::int32_t theirs = 0;
+    BENCH::Compare(
+        state, [&] { ours = vm.CallExport2("run", n, 0); }, [&] { theirs = peer(n); });
+    if (ours != theirs || vm.Faulted())
+        state.SkipWithError("the script and the peer disagree");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
 }
 
