@@ -725,7 +725,8 @@ std::int32_t SCRIPT_VM::CallExport(const SCRIPT_EXPORT& entry, const std::int32_
     }
     if (static_cast<int>(returns_.size()) >= kMaxReturnDepth)
         returns_.clear();
-    ip_ = static_cast<std::uint32_t>(static_cast<std::int32_t>(entry.entry));
+    // Entries are 16-bit code addresses.
+    ip_ = static_cast<std::uint16_t>(entry.entry);
     sp_ = 0;
     fp_ = frame;
     StoreWord(stack_, 0);

@@ -308,6 +308,20 @@ TEST_F(COMPILER, ExportsTakeTheLowByteOfTheirNumbers) {
     EXPECT_EQ(vm.CallExport2("plain", 3, 4), 3);
 }
 
+TEST_F(COMPILER, AHandlerBeyond32KOfCodeIsCalled) {
+    std::string body;
+    for (int i = 0; i < 2000; ++i) body += "x = x + 1;\n";
+    const std::string source =
+        "int x;\nint main(int a) { " + body + "return 0; }\nexport int late(int a, int b) { return a + b; }";
+    ASSERT_EQ(ErrorOf(source).text, "none") << ErrorOf(source).Describe();
+    SCRIPT_IMAGE image = Compile(source);
+    ASSERT_GT(image.code.size(), 32768u);
+    SCRIPT_VM vm("test");
+    vm.LoadImage(image);
+    EXPECT_EQ(vm.CallExport2("late", 3, 4), 7);
+    EXPECT_FALSE(vm.Faulted()) << vm.Fault();
+}
+
 TEST_F(COMPILER, StaticsTakeTheirSlotsAndInitialValues) {
     SCRIPT_IMAGE image = Compile("int a[2][3]; int n = 5; string s;\nint main(int x) { return 0; }");
     // The array, its two rows, the int and the string.
