@@ -268,7 +268,29 @@ void PARSER::EmitOperator(const SYMBOL& function, FRAGMENT& target, ARGUMENTS& a
     target.result = OPERAND::Stack(function.type);
 }
 
+namespace {
+
+bool ReadsWithoutEffects(const OPERAND& operand) {
+    switch (operand.kind) {
+        case OPERAND::kSymbol:
+        case OPERAND::kConstant:
+            return true;
+        case OPERAND::kElement: {
+            // An index computed on the stack is computed again.
+            const OPERAND& index = *operand.index->result;
+            return ReadsWithoutEffects(*operand.array) && !operand.index->effects &&
+                   (index.kind == OPERAND::kStack || ReadsWithoutEffects(index));
+        }
+        case OPERAND::kStack:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
 void PARSER::EmitAssignment(const SYMBOL& function, FRAGMENT& target, ARGUMENTS& arguments) {
+    target.effects = true;
     FRAGMENT& left = arguments[0];
     FRAGMENT& right = arguments[1];
     const OPERAND& place = *left.result;
@@ -319,6 +341,15 @@ void PARSER::EmitAssignment(const SYMBOL& function, FRAGMENT& target, ARGUMENTS&
         target.Push(*place.index->result);
         target.Append(std::move(right));
         target.Push(*target.result);
+        // The string the element held is given up when reading the element
+        // again runs no code of its own (no call in an index).
+        if (object && ReadsWithoutEffects(place)) {
+            target.Push(place);
+            target.U8(kReleaseReference);
+            target.U8(kReleaseReference);
+            target.U8(kDrop);
+            target.U16(4);
+        }
         target.U8(kStoreElement);
         if (object)
             target.U8(kAddReference);
@@ -351,6 +382,7 @@ void PARSER::EmitCall(const SYMBOL& function, FRAGMENT& target, ARGUMENTS& argum
         offset += type->size;
     }
     target.U8(kCall);
+    target.effects = true;
     fixup.target = target.Size();
     target.U16(function.address);
     target.U8(kLowerFrame);
@@ -374,6 +406,7 @@ void PARSER::EmitHostCall(const SYMBOL& function, FRAGMENT& target, ARGUMENTS& a
         target.result = nullptr;
     }
     target.U8(kCallHost);
+    target.effects = true;
     target.U16(static_cast<std::uint32_t>(function.offset));
     if (function.type->size != 0)
         target.result = OPERAND::Stack(function.type);

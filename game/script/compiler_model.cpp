@@ -54,6 +54,7 @@ void FRAGMENT::Patch16(std::size_t at, std::uint32_t value) {
 
 void FRAGMENT::AppendCopy(const FRAGMENT& other) {
     const std::size_t base = code.size();
+    effects = effects || other.effects;
     code.insert(code.end(), other.code.begin(), other.code.end());
     for (CALL_FIXUP fixup : other.fixups) {
         fixup.raise += base;
@@ -68,6 +69,7 @@ void FRAGMENT::Append(FRAGMENT&& other) {
     result = std::move(other.result);
     other.code.clear();
     other.fixups.clear();
+    other.effects = false;
 }
 
 namespace {

@@ -97,6 +97,8 @@ struct FRAGMENT {
     std::vector<std::uint8_t> code;
     std::vector<CALL_FIXUP> fixups;
     std::unique_ptr<OPERAND> result;
+    // The code calls a function or assigns: running it twice is not the same.
+    bool effects = false;
 
     // Appends the other's code and fixups (rebased) and takes its result.
     void Append(FRAGMENT&& other);

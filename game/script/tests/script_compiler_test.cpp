@@ -274,6 +274,21 @@ TEST_F(COMPILER, AssignmentsEmitTheirStoresAndGiveUpWhatTheTargetHeld) {
     EXPECT_EQ(vm.LiveBlocks(), 2);
     vm.CallExportByKind(255, 0);
     EXPECT_EQ(vm.LiveBlocks(), 0);
+
+    // The same for the elements of a string array, also one assigned its
+    // own value; an element whose index calls a function keeps the old
+    // string rather than run the call twice.
+    g_lines.clear();
+    SCRIPT_VM elements("elements");
+    Run("string names[2][2];\nint one() { return 1; }\n"
+        "int main(int x) { int i; for (i = 0; i < 10; i = i + 1) { names[1][i % 2] = names[1][i % 2] + "
+        "\"y\"; "
+        "names[0][0] = names[0][0]; } names[one()][0] = \"z\"; Say(names[1][1]); return 0; }",
+        elements);
+    EXPECT_EQ(g_lines, (std::vector<std::string>{"yyyyy"}));
+    // The string in [1][1], the one the call's element kept, two literals
+    // and the three array blocks.
+    EXPECT_EQ(elements.LiveBlocks(), 7);
 }
 
 TEST_F(COMPILER, AReturnGivesUpTheFunctionsStrings) {
