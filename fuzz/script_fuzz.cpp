@@ -3,12 +3,16 @@
 // through the preprocessor and the lexer to its end. 1: the rest is an image
 // read by the loader and, when it loads, run step by step on a host table of
 // every signature, its exports called, within a bounded number of run calls.
+// 2: the rest is a source compiled; when it compiles, its image is written,
+// read back and run the same way.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fuzz_engine.h"
 #include "script/host_table.h"
+#include "script/script_compiler.h"
 #include "script/script_image.h"
 #include "script/script_lexer.h"
 #include "script/script_vm.h"
@@ -52,7 +56,24 @@ void RunImage(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    if (data[0] % 2 == 0) {
+    static const bool registered = [] {
+        for (int index = 0; index < SCRIPT::kHostSlots; ++index)
+            SCRIPT::RegisterHostFunction(index, index % 16, &Host);
+        return true;
+    }();
+    (void)registered;
+    if (data[0] % 3 == 2) {
+        g_source.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+        SCRIPT::SourceLoaderCell() = &LoadSource;
+        SCRIPT::SCRIPT_IMAGE image;
+        std::string error;
+        if (SCRIPT::CompileScript("main.scr", image, error)) {
+            const std::vector<std::uint8_t> bytes = image.Write();
+            RunImage(bytes.data(), bytes.size());
+        }
+        return 0;
+    }
+    if (data[0] % 3 == 0) {
         g_source.assign(reinterpret_cast<const char*>(data + 1), size - 1);
         SCRIPT::SourceLoaderCell() = &LoadSource;
         try {
@@ -64,12 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    static const bool registered = [] {
-        for (int index = 0; index < SCRIPT::kHostSlots; ++index)
-            SCRIPT::RegisterHostFunction(index, index % 16, &Host);
-        return true;
-    }();
-    (void)registered;
     RunImage(data + 1, size - 1);
     return 0;
 }

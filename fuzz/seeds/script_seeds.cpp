@@ -1,5 +1,6 @@
 // Seeds of the mission scripts: sources with every directive and token kind,
-// and images with exports, blocks, lock blocks and host calls.
+// images with exports, blocks, lock blocks and host calls, and programs for
+// the compiler with every declaration, statement and operator.
 
 #include "script/testing/script_assembler.h"
 #include "seeds.h"
@@ -8,8 +9,9 @@ namespace SEEDS {
 
 namespace {
 
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string text(1, '\0');  // stage 0: a source
+// Stage 0 reads a source, stage 2 compiles and runs it.
+std::string Lines(std::initializer_list<const char*> lines, char stage = '\0') {
+    std::string text(1, stage);
     for (const char* line : lines) {
         text += line;
         text += '\0';
@@ -30,6 +32,16 @@ void WriteScriptSeeds() {
                 "#endif", "#ifndef M", "string s = \"a\\n// b\";", "#endif", "#undef N", "/* block",
                 "**/ x=-1;", "'c' 0x1F 1.5e3 && || != <= >= == =* @"}));
     Save("script", "include.src", Lines({"#include \"inc.h\"", "x"}));
+    Save("script", "program.scr",
+         Lines({"import void Say(string):10;", "import int Ask(string, int &):13;", "int counts[3][2];",
+                "string last = \"none\";", "int later(int n);", "export int handler(int a, int b):300 {",
+                "  string s = last + \"!\"; last = s; return a / b + a % b; }", "int main(int start) {",
+                "  int i; for (i = 0; i < 3; i = i + 1) counts[i][1] = i * -i;",
+                "  while (later(i) > 0 && !0 || 1 != 2) { i = i - 1; if (i <= 0) return i; else Say(last); }",
+                "  lock { Ask(\"q\", i); } return later(start) >= 0; }",
+                "int later(int n) { if (n == 0) return 0; return later(n - 1) + 1; }"},
+               '\2'));
+    Save("script", "error.scr", Lines({"int main(int x) {", "  return 1 < 2 < 3; }"}, '\2'));
     using namespace SCRIPT_TEST;
     ASSEMBLER a;
     a.Op(kLock).Op(kFromStatic).Var(0, 4).Push(1).Op(kLoad).Op(kHost).U16(5).Op(kUnlock);

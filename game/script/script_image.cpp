@@ -107,6 +107,19 @@ bool ReadBlock(CURSOR& in, SCRIPT_IMAGE_BLOCK& block, const SCRIPT_IMAGE& image,
         SCRIPT_BLOCK_PLACE place;
         if (!in.U8(place.area) || !in.U32(place.offset))
             return false;
+        if (place.area == SCRIPT_BLOCK_PLACE::kElement) {
+            // An element of an array block read before this one.
+            if (!in.U16(place.block))
+                return false;
+            if (place.block >= image.blocks.size() ||
+                image.blocks[place.block].kind != SCRIPT_IMAGE_BLOCK::kArray ||
+                place.offset >= image.blocks[place.block].elements.size()) {
+                reason = "a block's place names no element of an earlier array";
+                return false;
+            }
+            block.places.push_back(place);
+            continue;
+        }
         const std::size_t areaSize = place.area == 0 ? image.code.size() : image.staticData.size();
         if (place.area > 1 || place.offset > areaSize || areaSize - place.offset < 4) {
             reason = "a block's place lies outside the code and the static data";
@@ -204,6 +217,8 @@ std::vector<std::uint8_t> SCRIPT_IMAGE::Write() const {
         for (const SCRIPT_BLOCK_PLACE& place : block.places) {
             out.push_back(place.area);
             PutU32(out, place.offset);
+            if (place.area == SCRIPT_BLOCK_PLACE::kElement)
+                PutU16(out, place.block);
         }
     }
     return out;

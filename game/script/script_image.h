@@ -15,7 +15,9 @@
 //   optional: u16 block count, then each block:
 //     u8 kind (1 string, 2 array), i32 reference count (0: never counted),
 //     u32 length (characters, or elements), the characters or the elements
-//     (i32 each), u16 place count, places: u8 area (0 code, 1 static), u32 offset
+//     (i32 each), u16 place count, places: u8 area (0 code, 1 static, 2 an
+//     element of an earlier array block), u32 offset (the element's index
+//     for area 2), for area 2 also u16 the earlier block's number
 // Fewer than 12 bytes read as an empty image (no code).
 
 #include <cstdint>
@@ -33,8 +35,13 @@ struct SCRIPT_EXPORT {
 };
 
 struct SCRIPT_BLOCK_PLACE {
-    std::uint8_t area = 0;  // 0 code, 1 static data
+    static constexpr std::uint8_t kCode = 0;
+    static constexpr std::uint8_t kStatic = 1;
+    static constexpr std::uint8_t kElement = 2;
+    std::uint8_t area = kCode;
     std::uint32_t offset = 0;
+    // The array block whose element holds the handle (area kElement).
+    std::uint16_t block = 0;
 };
 
 struct SCRIPT_IMAGE_BLOCK {

@@ -49,7 +49,8 @@ SCRIPT_ERROR SCRIPT_LEXER::Error(const std::string& text) const {
     SCRIPT_ERROR error;
     error.kind = SCRIPT_ERROR::kSyntax;
     error.text = text;
-    error.file = FileName();
+    // Past the end of the last input the place is the end of the file.
+    error.file = files_.empty() ? std::string("unexpected end of file") : FileName();
     error.line = Line();
     error.column = Column();
     return error;

@@ -5,34 +5,18 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "script/host_functions.h"
 #include "script/host_table.h"
 #include "script/message_stream.h"
+#include "script/script_compiler.h"
 #include "script/script_mission.h"
 #include "script/script_names.h"
 #include "script/script_vm.h"
-#include "script/source_check.h"
 
 SCRIPT_MISSION::~SCRIPT_MISSION() = default;
 
 namespace SCRIPT {
 namespace {
-
-// The print functions take the text's reference.
-std::int32_t HostPrintText(SCRIPT_VM& vm, const std::int32_t* arguments) {
-    const std::uint32_t text = static_cast<std::uint32_t>(arguments[0]);
-    PrintScriptText(vm.Text(text).c_str());
-    vm.Release(text);
-    return 0;
-}
-
-std::int32_t HostPrintNumber(SCRIPT_VM&, const std::int32_t* arguments) {
-    PrintScriptNumber(arguments[0]);
-    return 0;
-}
-
-std::int32_t HostNothing(SCRIPT_VM&, const std::int32_t*) {
-    return 0;
-}
 
 // Restores the current script when it goes.
 class CURRENT_SCOPE {
@@ -62,9 +46,7 @@ void MSN_SCRIPT::SetClock(SCRIPT_CLOCK clock) {
 
 void MSN_SCRIPT::RegisterHostFunctions() {
     ClearHostFunctions();
-    RegisterHostFunction(10, 1, &HostPrintText);
-    RegisterHostFunction(11, 2, &HostPrintNumber);
-    for (int index = 12; index <= 15; ++index) RegisterHostFunction(index, 2, &HostNothing);
+    RegisterGameHostFunctions(*this);
 }
 
 void MSN_SCRIPT::OnMissionConstructed() {
@@ -97,7 +79,7 @@ void MSN_SCRIPT::OnMissionDestroyed(bool clearSides) {
 bool MSN_SCRIPT::Compile(const char* source, SCRIPT_IMAGE& image) {
     std::string error;
     const bool compiled =
-        compiler_ != nullptr ? compiler_(source, image, error) : CompileWithoutCompiler(source, image, error);
+        compiler_ != nullptr ? compiler_(source, image, error) : CompileScript(source, image, error);
     if (!compiled)
         DebugLogPrintf(nullptr, "\n Compiling %s ... Failed \n%s\n", source, error.c_str());
     return compiled;

@@ -89,7 +89,7 @@ private:
     // Drops a script that faulted, with its message in the debug log.
     bool DropIfFaulted(SCRIPT_VM* vm);
     void Retire(SCRIPT_VM* vm);
-    static void RegisterHostFunctions();
+    void RegisterHostFunctions();
 
     std::vector<std::unique_ptr<SCRIPT_VM>> scripts_;
     SCRIPT_VM* current_ = nullptr;

@@ -34,6 +34,8 @@ void SCRIPT_VM::Load(SCRIPT_IMAGE& image) {
     code_ = std::move(image.code);
     static_ = std::move(image.staticData);
     exports_ = std::move(image.exports);
+    std::vector<std::uint32_t> handles;
+    handles.reserve(image.blocks.size());
     for (SCRIPT_IMAGE_BLOCK& made : image.blocks) {
         BLOCK block;
         block.array = made.kind == SCRIPT_IMAGE_BLOCK::kArray;
@@ -41,7 +43,14 @@ void SCRIPT_VM::Load(SCRIPT_IMAGE& image) {
         block.text = std::move(made.text);
         block.elements = std::move(made.elements);
         const std::uint32_t handle = NewBlock(std::move(block));
+        handles.push_back(handle);
         for (const SCRIPT_BLOCK_PLACE& place : made.places) {
+            if (place.area == SCRIPT_BLOCK_PLACE::kElement) {
+                BLOCK* holder = place.block < handles.size() - 1 ? Find(handles[place.block]) : nullptr;
+                if (holder != nullptr && holder->array && place.offset < holder->elements.size())
+                    holder->elements[place.offset] = static_cast<std::int32_t>(handle);
+                continue;
+            }
             std::vector<std::uint8_t>& area = place.area == 0 ? code_ : static_;
             if (place.offset <= area.size() && area.size() - place.offset >= 4)
                 StoreWord(area.data() + place.offset, static_cast<std::int32_t>(handle));
@@ -716,7 +725,8 @@ std::int32_t SCRIPT_VM::CallExport(const SCRIPT_EXPORT& entry, const std::int32_
     }
     if (static_cast<int>(returns_.size()) >= kMaxReturnDepth)
         returns_.clear();
-    ip_ = static_cast<std::uint32_t>(static_cast<std::int32_t>(entry.entry));
+    // Entries are 16-bit code addresses.
+    ip_ = static_cast<std::uint16_t>(entry.entry);
     sp_ = 0;
     fp_ = frame;
     StoreWord(stack_, 0);

@@ -20,8 +20,8 @@ bool ReadPrepared(const char* name, std::string& plain) {
 std::string SCRIPT_ERROR::Describe() const {
     if (kind != kSyntax)
         return std::to_string(kind) + " : " + text;
-    return "7 : " + text + " in file " + file + " line " + std::to_string(line) + " col " +
-           std::to_string(column);
+    return "7 : syntax error in file " + file + " line " + std::to_string(line) + " col " +
+           std::to_string(column) + " : " + text;
 }
 
 SOURCE_LOADER& SourceLoaderCell() {

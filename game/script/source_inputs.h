@@ -25,7 +25,7 @@ struct SCRIPT_ERROR {
     std::string file;
     int line = -1;
     int column = 0;
-    // "1 : text" or "7 : text in file F line L col C".
+    // "1 : text" or "7 : syntax error in file F line L col C : text".
     std::string Describe() const;
 };
 

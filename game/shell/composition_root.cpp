@@ -40,6 +40,7 @@
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "script/message_stream.h"
+#include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
 #include "shell/arena_world_messages.h"
@@ -432,6 +433,10 @@ public:
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
 };
+// Without the mission's world the scripts' host functions find no unit, no
+// session and no player.
+class NO_SCRIPT_GAME : public SCRIPT_GAME {};
+
 // A line the scripts print goes to the screens' event log.
 void LogScriptLine(const char* line) {
     if (GAME::IsInstalled<GAME_EVENT_LOG>())
@@ -461,6 +466,7 @@ struct PARTS {
     NO_FILM_PLAYER filmPlayer;
     REALISM_OPTION_SETS flightModel;
     PLANES::PLANE_TYPE_TABLE planeTypes;
+    NO_SCRIPT_GAME scriptGame;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
@@ -501,6 +507,7 @@ void InstallGameInterfaces() {
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
+    GAME::Install<SCRIPT_GAME>(parts.scriptGame);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
@@ -536,6 +543,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_EXIT>();
     GAME::Remove<CONNECTION_WAIT>();
     SCRIPT::LogGameEventCell() = nullptr;
+    GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
     GAME::Remove<PLANE_TYPE_LIST>();
     GAME::Remove<PHYSICS_OPTIONS>();

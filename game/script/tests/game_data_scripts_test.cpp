@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/read_file_system.h"
+#include "script/script_compiler.h"
 #include "script/script_image.h"
 #include "script/script_lexer.h"
 #include "script/source_check.h"
@@ -34,5 +35,11 @@ TEST(GameDataScripts, TheWelcomeScriptReadsWithItsInclude) {
     EXPECT_EQ(error, "0 : no script compiler is built into this program");
     EXPECT_FALSE(SCRIPT::CompileWithoutCompiler("SCRIPTS\\missing.scr", image, error));
     EXPECT_EQ(error, "1 : cannot open file SCRIPTS\\missing.scr");
+
+    // The compiler turns it into an image with its entry and exit.
+    ASSERT_TRUE(SCRIPT::CompileScript("SCRIPTS\\welcome.scr", image, error)) << error;
+    ASSERT_EQ(image.exports.size(), 2u);
+    EXPECT_EQ(image.exports[0].name, "main");
+    EXPECT_EQ(image.exports[1].name, "~main");
     GAME::RFILE_SYSTEM::UnmountAll();
 }

@@ -163,7 +163,8 @@ TEST_F(LEXER, PlacesFollowTheFiles) {
     const SCRIPT_ERROR error = lexer.Error("unexpected end of file");
     EXPECT_EQ(error.line, -1);
     EXPECT_EQ(error.column, 0);
-    EXPECT_EQ(error.Describe(), "7 : unexpected end of file in file  line -1 col 0");
+    EXPECT_EQ(error.Describe(),
+              "7 : syntax error in file unexpected end of file line -1 col 0 : unexpected end of file");
 
     Files()["amp.scr"] = {"x &"};
     SCRIPT_LEXER amp("amp.scr");

@@ -40,6 +40,7 @@
 #include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
 #include "screen2d/application_state.h"
+#include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
@@ -154,6 +155,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
         {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
         {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
+        {SCRIPT_GAME::kInterfaceName, SCRIPT_GAME::kInterfaceVersion},
         {CONNECTION_WAIT::kInterfaceName, CONNECTION_WAIT::kInterfaceVersion},
         {MISSION_EXIT::kInterfaceName, MISSION_EXIT::kInterfaceVersion},
         {SERVER_TEXT_LOG::kInterfaceName, SERVER_TEXT_LOG::kInterfaceVersion},

@@ -1,0 +1,124 @@
+// Compiled scripts on the virtual machine against the same loops written in
+// plain C++ ("peer_ns", with the loop's value kept live each round so the
+// optimiser cannot fold it): counting, integer arithmetic, script function
+// calls and string concatenation. Each script runs whole inside a lock block
+// through an export call; the sweep is the loop count.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/bench/bench_compare.h"
+#include "script/script_compiler.h"
+#include "script/script_lexer.h"
+#include "script/script_vm.h"
+
+namespace {
+
+const char* g_source = nullptr;
+
+bool LoadSource(const char*, std::string& plain) {
+    plain = std::string(g_source) + '\0';
+    return true;
+}
+
+const char* const kCount =
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { int i = 0; lock { while (i < n) i = i + 1; } return i; }";
+const char* const kArithmetic =
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { int i = 0; int s = 1;"
+    " lock { while (i < n) { s = (s * 31 + i) % 1000003; i = i + 1; } } return s; }";
+const char* const kCalls =
+    "int main(int x) { return 0; }"
+    "int add(int a, int b) { return a + b; }"
+    "export int run(int n, int unused) { int i = 0; int s = 0;"
+    " lock { while (i < n) { s = add(s, i); i = i + 1; } } return s; }";
+const char* const kStrings =
+    "int main(int x) { return 0; }"
+    "export int run(int n, int unused) { int i = 0; string t; int k = 0;"
+    " lock { while (i < n) { t = t + \"x\"; if (i % 64 == 63) t = \"\"; if (i == k) k = k + 2; i = i + 1; } }"
+    " return k; }";
+
+// The plain C++ loops.
+std::int32_t PeerCount(std::int32_t n) {
+    std::int32_t i = 0;
+    while (i < n) {
+        i = i + 1;
+        benchmark::DoNotOptimize(i);
+    }
+    return i;
+}
+std::int32_t PeerArithmetic(std::int32_t n) {
+    std::int32_t s = 1;
+    for (std::int32_t i = 0; i < n; ++i) {
+        s = (s * 31 + i) % 1000003;
+        benchmark::DoNotOptimize(s);
+    }
+    return s;
+}
+[[gnu::noinline]] std::int32_t Add(std::int32_t a, std::int32_t b) {
+    return a + b;
+}
+std::int32_t PeerCalls(std::int32_t n) {
+    std::int32_t s = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        s = Add(s, i);
+        benchmark::DoNotOptimize(s);
+    }
+    return s;
+}
+std::int32_t PeerStrings(std::int32_t n) {
+    std::string t;
+    std::int32_t k = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        t = t + "x";
+        if (i % 64 == 63)
+            t = "";
+        if (i == k)
+            k = k + 2;
+        benchmark::DoNotOptimize(t.data());
+    }
+    return k;
+}
+
+void Run(benchmark::State& state, const char* source, std::int32_t (*peer)(std::int32_t)) {
+    g_source = source;
+    SCRIPT::SourceLoaderCell() = &LoadSource;
+    SCRIPT::SCRIPT_IMAGE image;
+    std::string error;
+    if (!SCRIPT::CompileScript("bench.scr", image, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SCRIPT::SCRIPT_VM vm("bench");
+    vm.LoadImage(image);
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    std::int32_t ours = 0;
+    std::int32_t theirs = 0;
+    BENCH::Compare(
+        state, [&] { ours = vm.CallExport2("run", n, 0); }, [&] { theirs = peer(n); });
+    if (ours != theirs || vm.Faulted())
+        state.SkipWithError("the script and the peer disagree");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+}
+
+void BM_ScriptCountingLoop(benchmark::State& state) {
+    Run(state, kCount, &PeerCount);
+}
+void BM_ScriptArithmetic(benchmark::State& state) {
+    Run(state, kArithmetic, &PeerArithmetic);
+}
+void BM_ScriptCalls(benchmark::State& state) {
+    Run(state, kCalls, &PeerCalls);
+}
+void BM_ScriptStringConcatenation(benchmark::State& state) {
+    Run(state, kStrings, &PeerStrings);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ScriptCountingLoop)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_ScriptArithmetic)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_ScriptCalls)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_ScriptStringConcatenation)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
