@@ -244,6 +244,14 @@ void WRITER::WriteTargetSelect(int turret, int previous) {
     aimForced_ = true;
 }
 
+bool WRITER::WriteRecordBytes(const std::uint8_t* bytes, std::size_t size) {
+    // The header and the ticks belong to the recorder alone.
+    if (!IsOpen() || size == 0 || bytes[0] == 0 || bytes[0] == kFrameTick || RecordSize(bytes, size) != size)
+        return false;
+    Write(bytes);
+    return true;
+}
+
 bool WRITER::Finish(const std::string& name) {
     if (!stream_.IsOpen())
         return false;

@@ -102,6 +102,11 @@ public:
     void WriteRec125(int number, const float first[3], const float second[3]);
     bool PlaneRecorded(int number) const { return number >= 0 && number < kPlanes && planes_[number].used; }
 
+    // A whole record made elsewhere (the effects', guns' and other game
+    // objects' records): written only when its length is the table's (a
+    // variable record with its trailing length); false otherwise.
+    bool WriteRecordBytes(const std::uint8_t* bytes, std::size_t size);
+
     // The final tick, the header with its name, duration and ticks, then the
     // stream closed and put in place. False when any write failed.
     bool Finish(const std::string& name);

@@ -129,6 +129,38 @@ TEST(FilmWriter, WorldAndViewRecordsHoldTheirFields) {
     EXPECT_EQ(FILM::GetU16(&clock[19]), 600);
 }
 
+TEST(FilmWriter, RecordsMadeElsewhereAreWrittenOnlyWithTheirTableLength) {
+    TESTING::SCRATCH_FOLDER folder{"film-writer"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/f.Vex", 1, 0));
+    struct CASE {
+        const char* what;
+        BYTES record;
+        bool written;
+    };
+    const CASE cases[] = {
+        {"gun record", {163, 0x0B, 7}, true},
+        {"gun record with its direction", {169, 0x0B, 7, 1, 2}, true},
+        {"one byte short", {169, 0x0B, 7, 1}, false},
+        {"one byte over", {163, 0x0B, 7, 0}, false},
+        {"variable with its trailing length", {25, 5, 0, 'a', 0, 5}, true},
+        {"variable without it", {25, 5, 0, 'a', 0}, false},
+        {"a tick", {1}, false},
+        {"a film header", BYTES(96, 0), false},
+        {"an unknown opcode", {250, 1}, false},
+    };
+    std::vector<BYTES> written;
+    for (const CASE& c : cases) {
+        EXPECT_EQ(writer.WriteRecordBytes(c.record.data(), c.record.size()), c.written) << c.what;
+        if (c.written)
+            written.push_back(c.record);
+    }
+    ASSERT_TRUE(writer.Finish(""));
+    std::vector<BYTES> records = Records(folder.Get("f.Vex"));
+    records.pop_back();  // the final tick
+    EXPECT_EQ(std::vector<BYTES>(records.begin() + 1, records.end()), written);
+}
+
 TEST(FilmWriter, AFilmThatCannotBeMadeIsNotRecorded) {
     FILM::WRITER writer;
     EXPECT_FALSE(writer.Open("/nonexistent-folder-of-films/f.Vex", 1, 0));
