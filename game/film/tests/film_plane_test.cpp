@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,69 @@ TEST(FilmPlanes, RecordsForPlanesThatAreNotThereAreSkipped) {
     film.SetDirection(false, 0);
     EXPECT_EQ(film.Step(), 1);
     EXPECT_TRUE(replay.calls.empty());
+}
+
+// Every cut and every flipped byte of a film with planes plays either way
+// without a crash, and the replayed objects never hear of a plane that was
+// not born.
+TEST(FilmPlanes, DamagedFilmsPlayWithoutNamingPlanesThatAreNotThere) {
+    TESTING::SCRATCH_FOLDER folder{"film-plane"};
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+    PLANE_SAMPLE plane = Plane();
+    plane.ownerName = "pilot";
+    writer.NextFrame();
+    const int a = writer.WritePlaneBirth(plane);
+    for (int frame = 0; frame < 6; ++frame) {
+        writer.NextFrame();
+        plane.position[0] += 2.0f;
+        plane.flightStep += 1;
+        plane.lever = frame * 0.1f;
+        writer.WritePlaneState(a, plane, false, false);
+    }
+    writer.WritePlaneDeath(a, plane, true);
+    ASSERT_TRUE(writer.Finish(""));
+    const std::string film = folder.Get("p.Vex");
+
+    struct CHECKING : FILM_TESTING::RECORDING_REPLAY {
+        std::bitset<255> alive;
+        int faults = 0;
+        void CreatePlane(const PLANE_BIRTH& birth) override {
+            faults += alive.test(static_cast<std::size_t>(birth.number)) ? 1 : 0;
+            alive.set(static_cast<std::size_t>(birth.number));
+        }
+        void DestroyPlane(int number, bool) override {
+            faults += alive.test(static_cast<std::size_t>(number)) ? 0 : 1;
+            alive.reset(static_cast<std::size_t>(number));
+        }
+        void PlaneRecord(int number, RECORD record, bool) override {
+            faults += alive.test(static_cast<std::size_t>(number)) ? 0 : 1;
+            faults += FILM::RecordSize(record.data(), record.size()) == record.size() ? 0 : 1;
+        }
+        void Record(RECORD record, bool) override {
+            faults += FILM::RecordSize(record.data(), record.size()) == record.size() ? 0 : 1;
+        }
+    };
+    auto play = [](const std::string& bytes) {
+        CHECKING replay;
+        FILM::FILM film(replay);
+        if (film.OpenBytes(bytes, 40)) {
+            film.Start();
+            for (int i = 0; i < 100 && !film.AtEnd(); ++i) film.Step();
+            film.SetDirection(false, 0);
+            for (int i = 0; i < 100 && !film.AtEnd(); ++i) film.Step();
+        }
+        return replay.faults;
+    };
+    for (std::size_t cut = 0; cut < film.size(); ++cut)
+        ASSERT_EQ(play(film.substr(0, cut)), 0) << "cut at " << cut;
+    for (std::size_t at = 16; at < film.size(); ++at) {
+        for (const std::uint8_t value : {std::uint8_t{0}, std::uint8_t{12}, std::uint8_t{255}}) {
+            std::string damaged = film;
+            damaged[at] = static_cast<char>(value);
+            ASSERT_EQ(play(damaged), 0) << "byte " << at << " made " << int{value};
+        }
+    }
 }
 
 }  // namespace
