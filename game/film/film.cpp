@@ -1,5 +1,6 @@
 #include "film/film.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/packed_positions.h"
@@ -36,7 +37,8 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     std::memcpy(birth.flightBlock.data(), record.data() + 13, 24);
     birth.flightStep = GetU32(record.data() + 37);
     const char* name = reinterpret_cast<const char*>(record.data() + 41);
-    birth.name.assign(name, strnlen(name, record[1] - 41u));
+    // A name is at most 31 characters, whatever room a damaged record gives it.
+    birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
     planes_.set(number);
     replay_.CreatePlane(birth);
 }

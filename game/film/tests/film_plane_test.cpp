@@ -277,7 +277,7 @@ TEST(FilmPlanes, DamagedFilmsPlayWithoutNamingPlanesThatAreNotThere) {
         std::bitset<255> alive;
         int faults = 0;
         void CreatePlane(const PLANE_BIRTH& birth) override {
-            faults += alive.test(static_cast<std::size_t>(birth.number)) ? 1 : 0;
+            faults += alive.test(static_cast<std::size_t>(birth.number)) || birth.name.size() > 31 ? 1 : 0;
             alive.set(static_cast<std::size_t>(birth.number));
         }
         void DestroyPlane(int number, bool) override {
@@ -306,7 +306,8 @@ TEST(FilmPlanes, DamagedFilmsPlayWithoutNamingPlanesThatAreNotThere) {
     for (std::size_t cut = 0; cut < film.size(); ++cut)
         ASSERT_EQ(play(film.substr(0, cut)), 0) << "cut at " << cut;
     for (std::size_t at = 16; at < film.size(); ++at) {
-        for (const std::uint8_t value : {std::uint8_t{0}, std::uint8_t{12}, std::uint8_t{255}}) {
+        for (const std::uint8_t value :
+             {std::uint8_t{0}, std::uint8_t{12}, std::uint8_t{'x'}, std::uint8_t{255}}) {
             std::string damaged = film;
             damaged[at] = static_cast<char>(value);
             ASSERT_EQ(play(damaged), 0) << "byte " << at << " made " << int{value};
