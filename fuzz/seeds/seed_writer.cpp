@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteScriptSeeds();
+        SEEDS::WriteFilmSeeds();
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();

@@ -39,6 +39,7 @@ void WriteMapCoordSeeds();           // map_coords
 void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script
+void WriteFilmSeeds();               // film
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page

@@ -13,7 +13,10 @@
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
 #include "files/game_texts.h"
+#include "film/film_host.h"
+#include "film/film_playback.h"
 #include "film/film_player.h"
+#include "film/film_replay.h"
 #include "film/screenshots.h"
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
@@ -401,16 +404,23 @@ public:
     }
 };
 
-class NO_FILM_PLAYER : public FILM_PLAYER {
+// No replayed objects yet: a film plays its records to nothing shown.
+class NO_FILM_REPLAY : public FILM_REPLAY {
 public:
-    bool LoadFilmInfo(const char*, std::array<std::uint8_t, 96>&) override { return false; }
-    bool StartPlayback(const char*) override { return false; }
-    void StopPlayback() override {}
-    bool SaveEditedFilm(const char*) override { return false; }
-    void PrepareFilm() override {}
-    STEP FilmStep() override { return nullptr; }
-    bool Exists() override { return false; }
-    void DeletePlayer() override {}
+    void CreatePlane(const PLANE_BIRTH&) override {}
+    void DestroyPlane(int, bool) override {}
+    void PlaneRecord(int, RECORD, bool) override {}
+    void Record(RECORD, bool) override {}
+    void Started() override {}
+    void Stopped() override {}
+};
+
+// A film plays by the transitions' clock and leaves through the end of the
+// film playback.
+class PROGRAM_FILM_HOST : public FILM_HOST {
+public:
+    std::int64_t Now() override { return TransitionNow(); }
+    void PlaybackEnded() override { EndFilmPlayback(); }
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -463,7 +473,9 @@ struct PARTS {
     NO_MISSION_FLIGHT missionFlight;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
-    NO_FILM_PLAYER filmPlayer;
+    NO_FILM_REPLAY filmReplay;
+    PROGRAM_FILM_HOST filmHost;
+    FILM::FILM_PLAYBACK filmPlayer;
     REALISM_OPTION_SETS flightModel;
     PLANES::PLANE_TYPE_TABLE planeTypes;
     NO_SCRIPT_GAME scriptGame;
@@ -503,6 +515,8 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(parts.missionFlight);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
+    GAME::Install<FILM_REPLAY>(parts.filmReplay);
+    GAME::Install<FILM_HOST>(parts.filmHost);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
     GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
@@ -548,6 +562,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANE_TYPE_LIST>();
     GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();
+    GAME::Remove<FILM_HOST>();
+    GAME::Remove<FILM_REPLAY>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
     GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();

@@ -38,6 +38,7 @@
 #include "shell/steps/connect_steps.h"
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
+#include "shell/steps/transitions.h"
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "vfs/vfs.h"
@@ -141,6 +142,8 @@ void ChooseBranch() {
         screenExitCode = 1;
         currentStep = &StepLowMemoryNotice;
     } else if (StartOptions().hasFilm) {
+        // The film named on the command line is opened from the film folder.
+        FilmName() = StartOptions().film.c_str();
         GAME::Use<FILM_PLAYER>().PrepareFilm();
         currentStep = &StepOpenFilm;
     } else {

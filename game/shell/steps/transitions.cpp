@@ -10,6 +10,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/film_player.h"
+#include "film/film_records.h"
 #include "film/film_save.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
@@ -283,12 +284,6 @@ bool ChooseQuickStartPlane() {
             }
         }
     }
-}
-
-bool IsFilmHeader(const std::uint8_t* data, std::size_t size) {
-    static const char kSignature[] = "Film3Film3Film3";
-    constexpr std::size_t kLength = sizeof kSignature - 1;
-    return data != nullptr && size >= 1 + kLength && std::memcmp(data + 1, kSignature, kLength) == 0;
 }
 
 std::string FilmFolder() {
@@ -605,23 +600,29 @@ void StepOpenFilm() {
     int terrain = 0;
     if (IsPlainFilmName(FilmName()) && GAME::Use<FILM_PLAYER>().LoadFilmInfo(path.c_str(), info)) {
         terrain = info[22];
-        playable = IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
+        playable = FILM::IsFilmHeader(info.data(), info.size()) && terrain >= 1 && terrain <= 40 &&
                    Terrains().TerrainExists(terrain);
     }
-    if (!playable) {
+    auto refuse = [&path] {
         const CORE::STRING first = GAME::FillGameText(237, {path.c_str()});
         Screens().OpenNotice(first.c_str(), GAME::GameText(238), kNoticeColour);
         DrawLoadingScreen(nullptr, 0);
         currentStep = &StepFilmNotice;
         RaiseProgressBarIdle(-2);
+    };
+    if (!playable) {
+        refuse();
         return;
     }
     MakeProgressBar(kMissionTitle, Terrains().CountGroundObjects(terrain) +
                                        10 * Terrains().TerrainCountsSum(terrain) + kFilmBase);
-    if (GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str()))
-        currentStep = GAME::Use<FILM_PLAYER>().FilmStep();
-    else
-        EndFilmPlayback();
+    // A film whose records the player cannot use is unusable as well.
+    if (!GAME::Use<FILM_PLAYER>().StartPlayback(path.c_str())) {
+        DestroyProgressBar();
+        refuse();
+        return;
+    }
+    currentStep = GAME::Use<FILM_PLAYER>().FilmStep();
     RaiseProgressBarIdle(-2);
 }
 

@@ -37,9 +37,6 @@ void SendGameCode(std::uint8_t code);
 // kept) when the definition allows no pair at all.
 bool ChooseQuickStartPlane();
 
-// Whether an info block is a film header (the signature "Film3Film3Film3"
-// at offset 1 of at least 8 bytes).
-bool IsFilmHeader(const std::uint8_t* data, std::size_t size);
 // The film folder: the writable folder's "FILM/".
 std::string FilmFolder();
 

@@ -9,6 +9,7 @@
 #include "base/events/game_clock.h"
 #include "base/small_utilities.h"
 #include "files/game_texts.h"
+#include "film/film_records.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/keys/keyboard.h"
@@ -43,6 +44,7 @@ struct FAKES {
     int missionTerrain = 7;
     int films = 0;
     bool arenaEnded = false;
+    bool filmAccepted = true;
     bool filmInfo = true;
     std::array<std::uint8_t, 96> info{};
     PILOT_CHOICE pilot;
@@ -141,7 +143,7 @@ struct FAKES {
         };
         f.startFilmPlayback = [this](const char* path) {
             calls.push_back(std::string("play:") + path);
-            return true;
+            return filmAccepted;
         };
         f.stopFilmPlayback = [this] { calls.push_back("stop film"); };
     }
@@ -151,6 +153,7 @@ std::array<std::uint8_t, 96> FilmHeader(int terrain) {
     std::array<std::uint8_t, 96> info{};
     const char* signature = "Film3Film3Film3";
     std::copy(signature, signature + 15, info.begin() + 1);
+    info[16] = 11;  // the film version
     info[22] = static_cast<std::uint8_t>(terrain);
     return info;
 }
@@ -437,11 +440,26 @@ TEST_F(TransitionsTest, UnplayableAndUnsafeFilmNamesShowTheNotice) {
     EXPECT_TRUE(fakes.Called("leave"));
 }
 
+TEST_F(TransitionsTest, AFilmThePlayerRefusesShowsTheNotice) {
+    FilmName() = "broken.trk";
+    fakes.info = FilmHeader(5);
+    fakes.filmAccepted = false;
+    currentStep = &StepOpenFilm;
+    RunCurrentStep();
+    const std::string path = FilmFolder() + "broken.trk";
+    EXPECT_TRUE(fakes.Called("play:" + path));
+    EXPECT_TRUE(fakes.Called(std::string("notice:") + GAME::FillGameText(237, {path.c_str()}).c_str() + "|" +
+                             GAME::GameText(238)));
+    EXPECT_EQ(currentStep, &StepFilmNotice);
+    EXPECT_EQ(CurrentProgressBar(), nullptr);
+}
+
 TEST(FilmHeader, TheSignatureFollowsTheFirstByte) {
+    using FILM::IsFilmHeader;
     const std::array<std::uint8_t, 96> info = FilmHeader(5);
     EXPECT_TRUE(IsFilmHeader(info.data(), info.size()));
-    EXPECT_TRUE(IsFilmHeader(info.data(), 16));
-    EXPECT_FALSE(IsFilmHeader(info.data(), 15));
+    EXPECT_TRUE(IsFilmHeader(info.data(), 18));
+    EXPECT_FALSE(IsFilmHeader(info.data(), 17)) << "no room for the version";
     EXPECT_FALSE(IsFilmHeader(info.data() + 1, 95));
     EXPECT_FALSE(IsFilmHeader(nullptr, 96));
 }

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,7 +22,10 @@
 #include "bitmaps/codec_registry.h"
 #include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
+#include "film/film_host.h"
 #include "film/film_player.h"
+#include "film/film_replay.h"
+#include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
@@ -151,6 +155,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
+        {FILM_REPLAY::kInterfaceName, FILM_REPLAY::kInterfaceVersion},
+        {FILM_HOST::kInterfaceName, FILM_HOST::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
         {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
@@ -325,6 +331,62 @@ TEST_F(WiringTest, TheEditorsTriggerOpensNoEditor) {
             EXPECT_NE(line.find("dialog opened: SIMPLE_CANCEL"), std::string::npos) << line;
         }
     EXPECT_EQ(opened, 1) << run.output;
+}
+
+// ---- a film recorded by the film writer is played by the program ----
+
+// A film of terrain 1 with a plane born, moving and dying, written by the
+// film writer into the film folder. vexgame given its name plays it to its
+// end and leaves; a film cut off inside a record plays as far as it is
+// whole; a damaged one is refused through the unusable-film notice. The
+// program ends with 0 each time.
+TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
+    std::filesystem::create_directories(folder.Path() + "/FILM");
+    {
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(folder.Path() + "/FILM/flight.Vex", 1, 0));
+        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+        writer.WriteRec11(true);
+        FILM::PLANE_SAMPLE plane;
+        plane.player = true;
+        plane.ownerName = "wiring";
+        const int number = writer.WritePlaneBirth(plane);
+        for (int frame = 0; frame < 4; ++frame) {
+            writer.NextFrame();
+            plane.position[0] += 2.0f;
+            plane.flightStep += 1;
+            writer.WritePlaneState(number, plane, false, false);
+            writer.WriteEventText(0, 1, "frame " + std::to_string(frame));
+        }
+        writer.WritePlaneDeath(number, plane, true);
+        ASSERT_TRUE(writer.Finish("wiring"));
+    }
+    const std::string film = folder.Get("FILM/flight.Vex");
+    folder.Put("FILM/cut.Vex", film.substr(0, film.size() - 40));
+    std::string damaged = film;
+    damaged[16] = 9;  // the first record is no film header
+    folder.Put("FILM/damaged.Vex", damaged);
+
+    struct CASE {
+        const char* name;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {"flight.Vex", "Film ended at 80 ms"},
+        {"cut.Vex", "Film ended at"},
+        {"damaged.Vex", nullptr},
+    };
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    for (const CASE& c : cases) {
+        const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=100000", c.name});
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.output;
+        const bool started = run.output.find(std::string("FILM/") + c.name + " started") != std::string::npos;
+        EXPECT_EQ(started, c.expected != nullptr) << c.name << run.output;
+        if (c.expected != nullptr) {
+            EXPECT_NE(run.output.find(c.expected), std::string::npos) << c.name << run.output;
+        }
+    }
+    unsetenv("VEXGAME_DEBUG_LOG");
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// Seeds of the film reader: films made by the film writer (world header,
+// views, texts, planes born, moving and dying), one cut off inside a record
+// and one with a viewer's comment saved into it.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "film/film_reader.h"
+#include "film/film_writer.h"
+#include "platform/storage/whole_files.h"
+#include "seeds.h"
+
+namespace SEEDS {
+
+namespace {
+
+std::string Film(const std::string& folder, int planes, int frames) {
+    FILM::WRITER writer;
+    const std::string path = folder + "/seed.Vex";
+    if (!writer.Open(path, 1, 0))
+        return {};
+    FILM::WORLD_VALUES world;
+    world.windName = "WindModel";
+    writer.WriteWorldHeader(world);
+    writer.WriteRec11(true);
+    writer.WriteViewMode(2, 0);
+    FILM::PLANE_SAMPLE plane;
+    plane.player = true;
+    plane.ownerName = "pilot";
+    plane.engineCount = 2;
+    int numbers[4] = {-1, -1, -1, -1};
+    for (int p = 0; p < planes; ++p) {
+        numbers[p] = writer.WritePlaneBirth(plane);
+        plane.player = false;
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        writer.NextFrame();
+        plane.flightStep += 1;
+        plane.position[0] += 1.5f * static_cast<float>(frame % 5);
+        plane.velocity[1] = static_cast<float>(frame % 7);
+        plane.lever = static_cast<float>(frame % 3) * 0.5f;
+        plane.gear.fill(static_cast<float>(frame % 2));
+        for (int p = 0; p < planes; ++p) writer.WritePlaneState(numbers[p], plane, false, false);
+        if (frame % 4 == 0)
+            writer.WriteEventText(1, 1, "chat " + std::to_string(frame));
+        if (frame == 3)
+            writer.WriteTargetSelect(1, 15);
+    }
+    for (int p = 0; p < planes; ++p) writer.WritePlaneDeath(numbers[p], plane, true);
+    writer.Finish("seed");
+    std::string bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+void WriteFilmSeeds() {
+    char pattern[] = "/tmp/film-seeds-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        return;
+    const std::string folder = pattern;
+    Save("film", "views_and_texts.Vex", Film(folder, 0, 12));
+    const std::string planes = Film(folder, 3, 20);
+    Save("film", "planes.Vex", planes);
+    Save("film", "cut.Vex", planes.substr(0, planes.size() - 30));
+    FILM::READER reader;
+    if (reader.OpenBytes(planes, 40)) {
+        reader.Start();
+        reader.Step();
+        const auto comment = FILM::WRITER::MakeTextRecord(32, 2, 1, "a comment");
+        reader.InsertRecord(comment.data());
+        std::string edited;
+        if (reader.SaveEdited(folder + "/edited.Vex") &&
+            platform::ReadWholeFile(folder + "/edited.Vex", edited))
+            Save("film", "commented.Vex", edited);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace SEEDS

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the film player asks of the program while a film plays: the real
+// time it plays by, and ending the playback when the film is over.
+
+#include <cstdint>
+
+struct FILM_HOST {
+    static constexpr const char* kInterfaceName = "FILM_HOST";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~FILM_HOST();
+
+    // Real time in milliseconds.
+    virtual std::int64_t Now() = 0;
+    // The film reached its end: the program leaves the playback.
+    virtual void PlaybackEnded() = 0;
+};

@@ -1,0 +1,3 @@
+#include "film/film_replay.h"
+
+FILM_REPLAY::~FILM_REPLAY() = default;

@@ -1,0 +1,155 @@
+#pragma once
+
+// The film recorder: the record stream, the film header kept aside and put
+// over the first record when the film closes, the frame clock, the plane
+// film numbers with the values last written per plane, and one write per
+// record kind. At most one exists (FILM::Recorder()); every caller asks
+// for it first and writes nothing while no film is recorded.
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "film/film_plane_sample.h"
+#include "film/film_records.h"
+#include "film/record_stream.h"
+
+namespace FILM {
+
+// The world header's values: the running game's definition and its clocks.
+struct WORLD_VALUES {
+    std::uint32_t startTime = 0;            // calendar seconds since 1900
+    bool sidesRelated = false;              // the definition's side-relation value is 0
+    int physics = 0;                        // 0 arcade, 1 intermediate, 2 realistic
+    std::array<std::uint8_t, 5> realism{};  // the realism options, packed
+    int day = 1, month = 1, year = 1940;
+    int hour = 12, minute = 0;
+    int timeZone = 0;  // minutes
+    float timeSpeed = 1.0f, nightSpeed = 1.0f, latitude = 0.0f, longitude = 0.0f;
+    std::string windName, windParam;
+    int cloudsType = 0, cloudsDensity = 0, cloudsMinHeight = 0, cloudsMaxHeight = 0, rain = 0;
+    int killCreditPercent = 20, aa = 0, aaQuality = 0, bomberGunnerQuality = 0;
+    float tankSpeed = 1.0f, shipSpeed = 1.0f, trainSpeed = 1.0f;
+    float fighterRange = 0.0f, bomberRange = 0.0f, tankRange = 0.0f, planeTagRange = 0.0f,
+          otherTagRange = 0.0f;
+    float radarRange = 1.0f;
+    bool oxygen = false;
+    float oxygenLevel1 = 0.0f, oxygenLevel2 = 0.0f;
+    bool headLimited = false;
+    std::array<std::uint8_t, 8> camps{0, 1, 2, 3, 4, 5, 6, 7};
+    std::int32_t frameTime = 0;  // the game clock at recording start, ms
+    std::int16_t localMinutes = 0;
+};
+
+// Calendar seconds since 1 January 1900 of a C time, modulo 2^32.
+std::uint32_t CalendarSeconds(std::int64_t unixTime);
+
+class WRITER {
+public:
+    static constexpr int kPlanes = 255;
+
+    WRITER();
+    ~WRITER();
+    WRITER(const WRITER&) = delete;
+    WRITER& operator=(const WRITER&) = delete;
+
+    // Opens the stream at path and writes the filled film header at once,
+    // so a recording cut off by a kill is still a film. False when the file
+    // cannot be made.
+    bool Open(const std::string& path, int terrain, std::time_t now);
+    bool IsOpen() const { return stream_.IsOpen(); }
+    // True after a failed write: the recording has stopped.
+    bool Failed() const { return stream_.Failed(); }
+
+    // At the start of every game frame: a tick on every second frame.
+    void NextFrame();
+    bool TickFrame() const { return tickFrame_; }
+    std::uint32_t Frames() const { return frames_; }
+    std::uint32_t Elapsed() const { return elapsed_; }
+
+    void WriteWorldHeader(const WORLD_VALUES& world);
+    void WriteRec11(bool inPlane);
+    void WriteViewMode(int mode, int previous);
+    // Records 16 to 20: two view angles of one view.
+    void WriteViewAngles(std::uint8_t opcode, float first, float second);
+    // Records 21 to 23: one view value (distances x 10, zoom x 10000).
+    void WriteViewValue(std::uint8_t opcode, float value);
+    void WriteRec24(int scene, int side, int previous);
+    void WriteEventText(int colour, int list, const std::string& text);
+    void WriteExternalViewAngles(float first, float second);
+    void WriteViewDistance(float distance);
+    void WriteViewPosition(const float position[3]);
+    void WriteViewOrientation(const float forward[3], const float up[3]);
+    void WriteRec45(int sound);
+    // The clock after a pause: new values, then the ones last stored.
+    void WriteRec46(std::int32_t frameTime, std::uint32_t calendar, std::int16_t localMinutes);
+    // The turret aim; written when it changed or a turret was selected since.
+    void WriteTurretAim(int first, int second);
+    void WriteTargetSelect(int turret, int previous);
+
+    // Planes: the film number given (-1: not recorded).
+    int WritePlaneBirth(const PLANE_SAMPLE& plane);
+    void WritePlaneState(int number, const PLANE_SAMPLE& plane, bool all, bool forced);
+    // Writes the final state and the disappearance when write; frees the number.
+    void WritePlaneDeath(int number, const PLANE_SAMPLE& plane, bool write);
+    void WriteRec105();
+    void WriteRec113(int number);
+    void WriteRec121(int airfield, int number);
+    void WriteRec122(int airfield, int number);
+    void WriteRec124(int number, const float offset[3]);
+    void WriteRec125(int number, const float first[3], const float second[3]);
+    bool PlaneRecorded(int number) const { return number >= 0 && number < kPlanes && planes_[number].used; }
+
+    // A whole record made elsewhere (the effects', guns' and other game
+    // objects' records): written only when its length is the table's (a
+    // variable record with its trailing length); false otherwise.
+    bool WriteRecordBytes(const std::uint8_t* bytes, std::size_t size);
+
+    // The final tick, the header with its name, duration and ticks, then the
+    // stream closed and put in place. False when any write failed.
+    bool Finish(const std::string& name);
+
+    const HEADER& Header() const { return header_; }
+    // Records written so far, the film header included.
+    std::uint32_t RecordCount() const { return stream_.RecordCount(); }
+    const std::string& AsidePath() const { return stream_.AsidePath(); }
+
+    // Text records 25 and 32: L = text length + 4 for at most 251 characters.
+    static std::array<std::uint8_t, 256> MakeTextRecord(std::uint8_t opcode, int colour, int list,
+                                                        const std::string& text);
+
+private:
+    struct PLANE_COPIES;
+    void Write(const std::uint8_t* record) { stream_.WriteRecord(record); }
+    void ResetCopies(int number);
+    void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
+    void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced);
+    void WriteEngines(int number, const PLANE_SAMPLE& plane, bool all);
+
+    STREAM_WRITER stream_;
+    HEADER header_{};
+    std::uint32_t elapsed_ = 0;
+    std::uint32_t frames_ = 0;
+    bool tickFrame_ = false;
+    std::time_t openTime_ = 0;
+    std::int32_t clockFrame_ = 0;
+    std::uint32_t clockCalendar_ = 0;
+    std::int16_t clockLocal_ = 0;
+    std::array<int, 2> aim_{0, 0};
+    bool aimForced_ = true;
+
+    struct PLANE_ENTRY {
+        bool used = false;
+        std::array<float, 3> stored{};
+    };
+    std::array<PLANE_ENTRY, kPlanes> planes_{};
+    std::unique_ptr<PLANE_COPIES[]> copies_;
+};
+
+// The one recorder, or null while no film is recorded.
+WRITER* Recorder();
+void SetRecorder(WRITER* writer);
+
+}  // namespace FILM

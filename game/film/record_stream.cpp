@@ -1,0 +1,232 @@
+#include "film/record_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "film/film_records.h"
+#include "platform/storage/whole_files.h"
+
+namespace FILM {
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void MakeStreamHeader(std::uint8_t out[kStreamHeaderSize], std::uint32_t version, std::uint32_t count) {
+    std::memcpy(out, "BASE", 4);
+    PutU32(out + 4, version);
+    PutU32(out + 8, count);
+    PutU32(out + 12, 0);
+}
+
+bool IsStreamHeader(const std::uint8_t* bytes, std::size_t length) {
+    return bytes != nullptr && length == kStreamHeaderSize && std::memcmp(bytes, "BASE", 4) == 0 &&
+           GetU32(bytes + 4) == kStreamVersion;
+}
+
+STREAM_WRITER::~STREAM_WRITER() {
+    if (IsOpen())
+        Close();
+}
+
+bool STREAM_WRITER::Open(const std::string& path) {
+    if (IsOpen())
+        Close();
+    path_ = path;
+    failed_ = false;
+    fill_ = 0;
+    count_ = 0;
+    fileEnd_ = 0;
+    aside_ = platform::MakeTemporaryFile(FolderOf(path), path);
+    if (aside_.empty() || !file_.Open(aside_)) {
+        if (!aside_.empty())
+            platform::RemoveFile(aside_);
+        aside_.clear();
+        failed_ = true;
+        return false;
+    }
+    std::uint8_t header[kStreamHeaderSize];
+    MakeStreamHeader(header, kStreamVersion, 0);
+    Append(header, sizeof header);
+    return true;
+}
+
+bool STREAM_WRITER::WriteFile(std::int64_t offset, const void* bytes, std::size_t length) {
+    if (failed_ || !IsOpen())
+        return false;
+    if (!file_.WriteAt(offset, bytes, length)) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void STREAM_WRITER::Append(const std::uint8_t* bytes, std::size_t length) {
+    if (!IsOpen() || failed_)
+        return;
+    while (length > 0) {
+        const std::size_t part = std::min<std::size_t>(length, kStreamBlock - fill_);
+        std::memcpy(buffer_ + fill_, bytes, part);
+        fill_ += static_cast<std::uint32_t>(part);
+        bytes += part;
+        length -= part;
+        if (fill_ == kStreamBlock) {
+            // Only whole blocks reach the file while recording.
+            if (!WriteFile(fileEnd_, buffer_, kStreamBlock))
+                return;
+            fileEnd_ += kStreamBlock;
+            fill_ = 0;
+        }
+    }
+}
+
+void STREAM_WRITER::WriteRecord(const std::uint8_t* record) {
+    const int length = RecordLength(record[0]);
+    if (length <= 0) {
+        WriteVariable(record);
+        return;
+    }
+    if (!IsOpen() || failed_)
+        return;
+    ++count_;
+    Append(record, static_cast<std::size_t>(length));
+}
+
+void STREAM_WRITER::WriteVariable(const std::uint8_t* record) {
+    if (!IsOpen() || failed_)
+        return;
+    ++count_;
+    Append(record, record[1]);
+    Append(&record[1], 1);
+}
+
+void STREAM_WRITER::Flush() {
+    if (fill_ > 0 && WriteFile(fileEnd_, buffer_, fill_))
+        fileEnd_ += fill_;
+    fill_ = 0;
+}
+
+void STREAM_WRITER::RewriteFirstRecord(const std::uint8_t* record, std::size_t length) {
+    if (!IsOpen())
+        return;
+    Flush();
+    WriteFile(kStreamHeaderSize, record, length);
+}
+
+bool STREAM_WRITER::Close() {
+    if (!IsOpen())
+        return false;
+    Flush();
+    std::uint8_t header[kStreamHeaderSize];
+    MakeStreamHeader(header, kStreamVersion, count_);
+    WriteFile(0, header, sizeof header);
+    if (!failed_ && !file_.Sync())
+        failed_ = true;
+    file_.Close();
+    if (!failed_ && platform::RenameOver(aside_, path_) != 0)
+        failed_ = true;
+    if (failed_) {
+        platform::RemoveFile(aside_);
+        return false;
+    }
+    platform::SyncFolder(FolderOf(path_));
+    return true;
+}
+
+std::size_t RecordSize(const std::uint8_t* record, std::size_t available) {
+    if (available == 0 || !IsKnownOpcode(record[0]))
+        return 0;
+    const int length = RecordLength(record[0]);
+    if (length > 0)
+        return static_cast<std::size_t>(length) <= available ? static_cast<std::size_t>(length) : 0;
+    // A variable record: L at byte 1 and again at byte L.
+    if (available < 2 || record[1] == 0)
+        return 0;
+    const std::size_t size = static_cast<std::size_t>(record[1]) + 1;
+    if (size > available || record[size - 1] != record[1])
+        return 0;
+    return size;
+}
+
+bool STREAM_READER::OpenBytes(std::string bytes) {
+    bytes_ = std::move(bytes);
+    history_.clear();
+    historyCursor_ = 0;
+    first_ = cursor_ = end_ = kStreamHeaderSize;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    if (bytes_.size() < kStreamHeaderSize || !IsStreamHeader(data, kStreamHeaderSize)) {
+        first_ = cursor_ = end_ = 0;
+        bytes_.clear();
+        return false;
+    }
+    // One walk over the whole stream finds where its sound records end; the
+    // header's count is not trusted (0 after a killed recording).
+    std::size_t at = kStreamHeaderSize;
+    while (at < bytes_.size()) {
+        const std::size_t size = RecordSize(data + at, bytes_.size() - at);
+        if (size == 0)
+            break;
+        history_.push_back(data[at]);
+        at += size;
+    }
+    end_ = at;
+    return true;
+}
+
+bool STREAM_READER::OpenFile(const std::string& path) {
+    std::string bytes;
+    if (!platform::ReadWholeFile(path, bytes)) {
+        OpenBytes(std::string());
+        return false;
+    }
+    return OpenBytes(std::move(bytes));
+}
+
+RECORD STREAM_READER::Next() {
+    if (cursor_ >= end_)
+        return {};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    const std::size_t size = RecordSize(data + cursor_, end_ - cursor_);
+    const RECORD record(data + cursor_, size);
+    cursor_ += size;
+    ++historyCursor_;
+    return record;
+}
+
+RECORD STREAM_READER::Prev() {
+    if (cursor_ <= first_ || historyCursor_ == 0)
+        return {};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    const std::uint8_t opcode = history_[--historyCursor_];
+    const int length = RecordLength(opcode);
+    // A fixed record is found through the opcode history, a variable one
+    // through its trailing length byte.
+    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u;
+    cursor_ -= size;
+    return RECORD(data + cursor_, size);
+}
+
+std::size_t STREAM_READER::PreviousStart() const {
+    if (cursor_ <= first_ || historyCursor_ == 0)
+        return cursor_;
+    const int length = RecordLength(history_[historyCursor_ - 1]);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    return cursor_ - (length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u);
+}
+
+std::size_t STREAM_READER::NextEnd() const {
+    if (cursor_ >= end_)
+        return cursor_;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    return cursor_ + RecordSize(data + cursor_, end_ - cursor_);
+}
+
+void STREAM_READER::Rebase() {
+    first_ = cursor_;
+}
+
+}  // namespace FILM

@@ -1,0 +1,120 @@
+#pragma once
+
+// The record stream under a film: a 16-byte header ("BASE", version 3, record
+// count, 0) and records back to back, each beginning with its opcode. The
+// writer appends through a 16 KB buffer and touches the file only in whole
+// 16384-byte blocks until it closes, so a killed recording keeps every record
+// inside the blocks written. The reader takes the whole file into memory,
+// checks the framing of every record once and then walks forwards and
+// backwards in constant time per record.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "film/film_file.h"
+
+namespace FILM {
+
+using RECORD = std::span<const std::uint8_t>;
+
+inline constexpr std::size_t kStreamHeaderSize = 16;
+inline constexpr std::size_t kStreamBlock = 16384;
+inline constexpr std::uint32_t kStreamVersion = 3;
+
+// The 16 header bytes {"BASE", version, count, 0}.
+void MakeStreamHeader(std::uint8_t out[kStreamHeaderSize], std::uint32_t version, std::uint32_t count);
+// True for exactly 16 bytes of "BASE" and version 3.
+bool IsStreamHeader(const std::uint8_t* bytes, std::size_t length);
+
+// Appends records to a file. The file is written aside in its folder and
+// renamed over its name only when it closes whole and synced, so a film of
+// the same name is never replaced by a broken one. After a failed write the
+// writer writes nothing more and Failed() says so.
+class STREAM_WRITER {
+public:
+    STREAM_WRITER() = default;
+    ~STREAM_WRITER();
+    STREAM_WRITER(const STREAM_WRITER&) = delete;
+    STREAM_WRITER& operator=(const STREAM_WRITER&) = delete;
+
+    bool Open(const std::string& path);
+    bool IsOpen() const { return file_.IsOpen(); }
+    bool Failed() const { return failed_; }
+    // The file being written until Close puts it in place.
+    const std::string& AsidePath() const { return aside_; }
+
+    // One whole record (its length from the record table), counted.
+    void WriteRecord(const std::uint8_t* record);
+    // A variable record given as its first L bytes; the trailing L is added.
+    void WriteVariable(const std::uint8_t* record);
+    // Bytes without counting a record.
+    void Append(const std::uint8_t* bytes, std::size_t length);
+    // Puts the record over the first record (file offset 16); flushes first.
+    void RewriteFirstRecord(const std::uint8_t* record, std::size_t length);
+    // Flushes, writes the header with the final count, syncs and puts the
+    // file in place. False when anything failed (the file aside is removed).
+    bool Close();
+
+    std::uint32_t RecordCount() const { return count_; }
+
+private:
+    bool WriteFile(std::int64_t offset, const void* bytes, std::size_t length);
+    void Flush();
+
+    FILM_FILE file_;
+    bool failed_ = false;
+    std::string path_;
+    std::string aside_;
+    std::int64_t fileEnd_ = 0;
+    std::uint32_t fill_ = 0;
+    std::uint32_t count_ = 0;
+    std::uint8_t buffer_[kStreamBlock] = {};
+};
+
+// The length of a whole record from its first bytes (available of them
+// readable): 0 when it is not a sound record (unknown opcode, a variable
+// record whose length bytes disagree or that runs past available).
+std::size_t RecordSize(const std::uint8_t* record, std::size_t available);
+
+// Reads a stream held whole in memory. Only the complete, well-framed
+// records from the start are kept: the stream ends before the first cut or
+// damaged record, whatever its header counts (a recording that was killed
+// counts 0 and is found by the same walk).
+class STREAM_READER {
+public:
+    // False (and no records) for a block under 16 bytes, another magic or a
+    // version other than 3.
+    bool OpenBytes(std::string bytes);
+    bool OpenFile(const std::string& path);
+
+    RECORD Next();
+    RECORD Prev();
+    // The cursor becomes the first position: nothing before it is read again.
+    void Rebase();
+    // Where the record before the cursor starts and the one at it ends (the
+    // cursor itself when there is none).
+    std::size_t PreviousStart() const;
+    std::size_t NextEnd() const;
+
+    bool AtEnd() const { return cursor_ == end_; }
+    bool AtFirst() const { return cursor_ == first_; }
+    std::size_t Cursor() const { return cursor_; }
+    std::size_t First() const { return first_; }
+    std::size_t End() const { return end_; }
+    // The records readable in the whole stream (from the header on).
+    std::uint32_t RecordCount() const { return static_cast<std::uint32_t>(history_.size()); }
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    std::vector<std::uint8_t> history_;  // the opcode of every record, in order
+    std::size_t historyCursor_ = 0;
+    std::size_t first_ = kStreamHeaderSize;
+    std::size_t cursor_ = kStreamHeaderSize;
+    std::size_t end_ = kStreamHeaderSize;
+};
+
+}  // namespace FILM

@@ -1,0 +1,95 @@
+#include "film/film_playback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/interfaces.h"
+#include "film/testing/fake_film_replay.h"
+#include "film/tests/film_test_support.h"
+
+namespace {
+
+class FilmPlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GAME::Install<FILM_REPLAY>(replay);
+        GAME::Install<FILM_HOST>(host);
+    }
+    void TearDown() override {
+        GAME::Remove<FILM_HOST>();
+        GAME::Remove<FILM_REPLAY>();
+    }
+
+    TESTING::SCRATCH_FOLDER folder{"film-playback"};
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM_TESTING::FAKE_FILM_HOST host;
+};
+
+TEST_F(FilmPlaybackTest, PlaysByRealTimeAndEndsAtTheFilmsEnd) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 6).empty());
+    const std::string path = folder.Path() + "/simple.Vex";
+    FILM::FILM_PLAYBACK player;
+    std::array<std::uint8_t, 96> info{};
+    ASSERT_TRUE(player.LoadFilmInfo(path.c_str(), info));
+    EXPECT_TRUE(FILM::IsFilmHeader(info.data(), info.size()));
+    EXPECT_EQ(info[22], 3);
+    EXPECT_EQ(player.FilmStep(), nullptr) << "no step without a film";
+
+    host.now = 5000;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_TRUE(player.Exists());
+    EXPECT_EQ(replay.calls, (std::vector<std::string>{"record 10 fwd", "record 11 fwd", "started"}));
+    FILM_PLAYER::STEP step = player.FilmStep();
+    ASSERT_NE(step, nullptr);
+    host.now = 5039;
+    step();
+    EXPECT_EQ(player.Playing()->FilmTime(), 0);
+    host.now = 5080;
+    step();
+    EXPECT_EQ(player.Playing()->FilmTime(), 80);
+    EXPECT_EQ(host.ended, 0);
+    host.now = 5200;
+    step();
+    EXPECT_EQ(host.ended, 1) << "the film is over";
+
+    // A comment saved with the film.
+    FILM::AddFilmComment(*player.Playing(), 0, 1, "");
+    EXPECT_EQ(player.Playing()->InsertCount(), 0u) << "an empty comment is nothing";
+    FILM::AddFilmComment(*player.Playing(), 0, 1, "nice");
+    ASSERT_TRUE(player.SaveEditedFilm((folder.Path() + "/edited.Vex").c_str()));
+    EXPECT_EQ(folder.Get("edited.Vex").size(), folder.Get("simple.Vex").size() + 9);
+
+    player.DeletePlayer();
+    EXPECT_FALSE(player.Exists());
+    EXPECT_EQ(replay.calls.back(), "stopped");
+    EXPECT_FALSE(player.SaveEditedFilm((folder.Path() + "/none.Vex").c_str()));
+}
+
+TEST_F(FilmPlaybackTest, RefusesWhatIsNoFilm) {
+    const std::string film = FILM_TEST::SimpleFilm(folder, 4);
+    std::string oldVersion = film;
+    oldVersion[16 + 16] = 7;
+    struct CASE {
+        const char* what;
+        std::string bytes;
+    };
+    const CASE cases[] = {
+        {"missing", ""},
+        {"cut in the header", film.substr(0, 60)},
+        {"version 7", oldVersion},
+        {"not a stream", "hello"},
+    };
+    for (const CASE& c : cases) {
+        const std::string path = folder.Path() + "/bad.Vex";
+        if (*c.what != 'm')
+            folder.Put("bad.Vex", c.bytes);
+        FILM::FILM_PLAYBACK player;
+        EXPECT_FALSE(player.StartPlayback(path.c_str())) << c.what;
+        EXPECT_FALSE(player.Exists()) << c.what;
+        EXPECT_EQ(player.FilmStep(), nullptr) << c.what;
+    }
+    EXPECT_TRUE(replay.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "film/film_writer.h"
+#include "film/tests/film_test_support.h"
+
+namespace {
+
+using FILM_TEST::BYTES;
+
+// A film through every writer: world, views, texts, clock, turret, and
+// planes born, moving, changing every recorded value, on a deck and dying.
+std::string EveryRecordFilm(const TESTING::SCRATCH_FOLDER& folder) {
+    FILM::WRITER writer;
+    const std::string path = folder.Path() + "/all.Vex";
+    if (!writer.Open(path, 2, 0))
+        return {};
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    writer.WriteRec11(true);
+    writer.WriteViewMode(2, 0);
+    FILM::PLANE_SAMPLE player;
+    player.player = true;
+    player.ownerName = "player";
+    player.engineCount = 4;
+    FILM::PLANE_SAMPLE other = player;
+    other.player = false;
+    other.camp = 2;
+    const int a = writer.WritePlaneBirth(player);
+    int b = -1;
+    for (int frame = 0; frame < 30; ++frame) {
+        writer.NextFrame();
+        const float f = static_cast<float>(frame);
+        if (frame == 3)
+            b = writer.WritePlaneBirth(other);
+        player.position = {f * 3.0f, f * 0.5f, frame > 20 ? 900.0f : 10.0f};
+        player.velocity = frame == 5 ? std::array<float, 3>{} : std::array<float, 3>{f, -f, 2.0f};
+        other.flightStep += 1;
+        other.position[0] += frame == 25 ? 5.0f : 0.5f;
+        player.flightStep += 1;
+        player.statusCode = frame % 8;
+        player.statusFlag = frame % 3 == 0;
+        player.secondStatus = static_cast<std::int16_t>(frame * 100);
+        player.stateBits = 1u << (frame % 32);
+        player.lever = (frame % 5) * 0.25f;
+        player.health = 100 - frame;
+        player.flag104 = frame % 2 == 1;
+        player.gear = {frame % 4 == 0 ? 0.0f : 1.0f, 0.5f, 1.0f};
+        player.flaps = (frame % 3) * 0.5f;
+        player.value108 = f;
+        for (FILM::ENGINE_SAMPLE& engine : player.engines)
+            engine = {f * 0.03f, 0.5f, frame * 20, 0.1f, frame % 8};
+        player.value114 = frame % 16;
+        player.partBits = static_cast<std::uint16_t>(frame * 7);
+        player.state116 = static_cast<std::uint8_t>(frame);
+        player.bays = static_cast<std::uint32_t>(frame * 3);
+        player.hidden = frame == 10;
+        player.value126 = static_cast<std::uint32_t>(frame);
+        player.inputs = {f / 30.0f, -1.0f, 1.0f};
+        player.values140 = {f / 30.0f, 1.0f};
+        player.value142 = frame % 6;
+        player.value143 = (frame + 1) % 6;
+        player.onDeck = frame >= 12 && frame < 16;
+        player.deckAirfield = 4;
+        writer.WritePlaneState(a, player, false, false);
+        if (b >= 0)
+            writer.WritePlaneState(b, other, false, false);
+        if (frame == 12)
+            writer.WriteRec121(4, a);
+        if (frame == 13) {
+            const float offset[3] = {1.0f, 2.0f, 0.5f};
+            const float up[3] = {0.0f, 0.0f, 1.0f};
+            writer.WriteRec124(a, offset);
+            writer.WriteRec125(a, up, up);
+        }
+        if (frame == 16)
+            writer.WriteRec122(4, a);
+        if (frame == 18)
+            writer.WriteRec113(b);
+        writer.WriteEventText(frame % 64, frame % 3, "event " + std::to_string(frame));
+        writer.WriteExternalViewAngles(0.5f, 1.0f);
+        writer.WriteViewDistance(f);
+        const float position[3] = {f, f, f};
+        writer.WriteViewPosition(position);
+        writer.WriteViewOrientation(position, position);
+        writer.WriteRec24(frame, 1, 0);
+        writer.WriteTurretAim(frame % 2, 0);
+    }
+    writer.WriteRec105();
+    writer.WriteRec45(3);
+    writer.WriteRec46(500, 1, 2);
+    writer.WritePlaneDeath(b, other, true);
+    writer.WritePlaneDeath(a, player, true);
+    if (!writer.Finish("all"))
+        return {};
+    return folder.Get("all.Vex");
+}
+
+TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
+    TESTING::SCRATCH_FOLDER folder{"film-round-trip"};
+    const std::string film = EveryRecordFilm(folder);
+    ASSERT_FALSE(film.empty());
+    const std::vector<BYTES> records = FILM_TEST::Records(film);
+    // The records after the first tick, ticks left out, are what the steps hand on.
+    const auto firstTick = std::find(records.begin(), records.end(), BYTES{1});
+    ASSERT_NE(firstTick, records.end());
+    std::vector<BYTES> stepped;
+    for (auto it = firstTick; it != records.end(); ++it)
+        if ((*it)[0] != 1)
+            stepped.push_back(*it);
+    std::vector<int> opcodes;
+    for (const BYTES& record : records) opcodes.push_back(record[0]);
+    for (int op : {12,  13,  14,  97,  98,  99,  95,  96,  100, 101, 102, 103, 104, 105, 106,
+                   107, 108, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 123, 124, 125,
+                   126, 137, 140, 142, 143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177})
+        EXPECT_NE(std::find(opcodes.begin(), opcodes.end(), op), opcodes.end()) << "no record " << op;
+
+    FILM_TEST::KEEPING_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(film, 40));
+    reader.Start();
+    const std::size_t opening = reader.seen.size();
+    EXPECT_EQ(opening, static_cast<std::size_t>(firstTick - records.begin()) - 1);
+    reader.seen.clear();
+    while (!reader.AtEnd()) reader.Step();
+    EXPECT_EQ(reader.seen, stepped);
+    reader.seen.clear();
+    ASSERT_EQ(reader.SetDirection(false, 0), 1);
+    while (!reader.AtEnd()) reader.Step();
+    std::reverse(stepped.begin(), stepped.end());
+    EXPECT_EQ(reader.seen, stepped);
+}
+
+}  // namespace

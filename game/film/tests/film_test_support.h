@@ -1,0 +1,51 @@
+#pragma once
+
+// Films made by the writer for the reader's tests, and a reader that keeps
+// every record it is handed.
+
+#include <string>
+#include <vector>
+
+#include "film/film_reader.h"
+#include "film/film_writer.h"
+#include "testing/scratch_folder.h"
+
+namespace FILM_TEST {
+
+using BYTES = std::vector<std::uint8_t>;
+
+// The records of a stream in order (the header record included).
+inline std::vector<BYTES> Records(const std::string& bytes) {
+    FILM::STREAM_READER reader;
+    std::vector<BYTES> records;
+    if (!reader.OpenBytes(bytes))
+        return records;
+    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
+        records.emplace_back(record.begin(), record.end());
+    return records;
+}
+
+struct KEEPING_READER : FILM::READER {
+    std::vector<BYTES> seen;
+    void DispatchRecord(FILM::RECORD record) override { seen.emplace_back(record.begin(), record.end()); }
+};
+
+// A film of frames game frames with an event text in each tick frame
+// (its text the frame number), closed with an empty name.
+inline std::string SimpleFilm(const TESTING::SCRATCH_FOLDER& folder, int frames) {
+    FILM::WRITER writer;
+    const std::string path = folder.Path() + "/simple.Vex";
+    if (!writer.Open(path, 3, 0))
+        return {};
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    writer.WriteRec11(true);
+    for (int frame = 0; frame < frames; ++frame) {
+        writer.NextFrame();
+        if (writer.TickFrame())
+            writer.WriteEventText(1, 0, std::to_string(frame));
+    }
+    writer.Finish("");
+    return folder.Get("simple.Vex");
+}
+
+}  // namespace FILM_TEST

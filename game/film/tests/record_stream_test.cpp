@@ -1,0 +1,167 @@
+#include "film/record_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "film/film_records.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+using FILM::RECORD;
+
+std::int64_t FileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? -1 : static_cast<std::int64_t>(size);
+}
+
+std::string Read(const TESTING::SCRATCH_FOLDER& folder, const std::string& name) {
+    return folder.Get(name);
+}
+
+std::uint32_t U32(const std::string& bytes, std::size_t at) {
+    return FILM::GetU32(reinterpret_cast<const std::uint8_t*>(bytes.data()) + at);
+}
+
+// A stream of the records given, as the writer would lay them out.
+std::string Stream(const std::vector<std::vector<std::uint8_t>>& records, std::uint32_t count) {
+    std::uint8_t header[16];
+    FILM::MakeStreamHeader(header, 3, count);
+    std::string bytes(reinterpret_cast<const char*>(header), 16);
+    for (const auto& record : records) bytes.append(record.begin(), record.end());
+    return bytes;
+}
+
+TEST(StreamWriter, OpenThenCloseLeavesOnlyTheHeader) {
+    TESTING::SCRATCH_FOLDER folder{"film-stream"};
+    FILM::STREAM_WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/a.Vex"));
+    EXPECT_TRUE(writer.Close());
+    const std::string bytes = Read(folder, "a.Vex");
+    ASSERT_EQ(bytes.size(), 16u);
+    EXPECT_EQ(bytes.substr(0, 4), "BASE");
+    EXPECT_EQ(U32(bytes, 4), 3u);
+    EXPECT_EQ(U32(bytes, 8), 0u);
+    EXPECT_EQ(U32(bytes, 12), 0u);
+}
+
+TEST(StreamWriter, CountsRecordsNotTheHeaderAndFramesVariableRecords) {
+    TESTING::SCRATCH_FOLDER folder{"film-stream"};
+    FILM::STREAM_WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/a.Vex"));
+    const std::uint8_t tick[1] = {1};
+    const std::uint8_t view[3] = {15, 2, 7};
+    const std::uint8_t text[5] = {25, 5, 0, 'h', 0};  // L = 5: six bytes ending in 5
+    writer.WriteRecord(tick);
+    writer.WriteRecord(view);
+    writer.WriteRecord(text);
+    EXPECT_TRUE(writer.Close());
+    const std::string bytes = Read(folder, "a.Vex");
+    EXPECT_EQ(U32(bytes, 8), 3u);
+    ASSERT_EQ(bytes.size(), 16u + 1 + 3 + 6);
+    EXPECT_EQ(bytes.substr(20), std::string("\x19\x05\x00h\x00\x05", 6));
+
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(bytes));
+    EXPECT_EQ(reader.Next().size(), 1u);
+    EXPECT_EQ(reader.Next().size(), 3u);
+    EXPECT_EQ(reader.Next().size(), 6u);
+    EXPECT_TRUE(reader.Next().empty());
+    const RECORD back = reader.Prev();
+    ASSERT_EQ(back.size(), 6u);
+    EXPECT_EQ(back[0], 25);
+    EXPECT_EQ(reader.Prev()[0], 15);
+}
+
+TEST(StreamWriter, TouchesTheFileOnlyInWholeBlocksUntilItCloses) {
+    TESTING::SCRATCH_FOLDER folder{"film-stream"};
+    FILM::STREAM_WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/a.Vex"));
+    // 16 header bytes + 1634 records of 10 bytes = 16356; seven ticks more
+    // leave 21 bytes to the edge, and a 21-byte record fills it exactly.
+    std::uint8_t position[10] = {30};
+    for (int i = 0; i < 1634; ++i) writer.WriteRecord(position);
+    const std::uint8_t tick[1] = {1};
+    for (int i = 0; i < 7; ++i) writer.WriteRecord(tick);
+    EXPECT_EQ(FileSize(writer.AsidePath()), 0);
+    std::uint8_t clock[21] = {46};
+    writer.WriteRecord(clock);
+    EXPECT_EQ(FileSize(writer.AsidePath()), 16384);
+    // The next record starts a new block: nothing more reaches the file.
+    writer.WriteRecord(tick);
+    EXPECT_EQ(FileSize(writer.AsidePath()), 16384);
+    EXPECT_FALSE(folder.Get("a.Vex").size() > 0) << "the film is put in place only when it closes";
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(folder.Get("a.Vex").size(), 16385u);
+}
+
+TEST(StreamReader, RefusesOtherVersionsAndMagics) {
+    struct CASE {
+        const char* what;
+        std::string bytes;
+        bool accepted;
+    };
+    std::string v2 = Stream({}, 0), v4 = Stream({}, 0), magic = Stream({}, 0);
+    v2[4] = 2;
+    v4[4] = 4;
+    magic[0] = 'X';
+    const CASE cases[] = {
+        {"version 3", Stream({{1}}, 1), true},
+        {"version 2", v2, false},
+        {"version 4", v4, false},
+        {"wrong magic", magic, false},
+        {"15 bytes", std::string(15, 'B'), false},
+    };
+    for (const CASE& c : cases) {
+        FILM::STREAM_READER reader;
+        EXPECT_EQ(reader.OpenBytes(c.bytes), c.accepted) << c.what;
+        if (!c.accepted) {
+            EXPECT_TRUE(reader.Next().empty()) << c.what;
+            EXPECT_TRUE(reader.Prev().empty()) << c.what;
+        }
+    }
+}
+
+TEST(StreamReader, ACutOrDamagedRecordEndsTheStreamInEitherDirection) {
+    struct CASE {
+        const char* what;
+        std::vector<std::uint8_t> last;
+    };
+    const CASE cases[] = {
+        {"fixed record cut", {15, 2}},        {"variable record cut", {25, 9, 0, 'a'}},
+        {"length byte beyond the end", {25}}, {"trailing length disagrees", {25, 5, 0, 'a', 0, 6}},
+        {"length zero", {25, 0, 0}},          {"unknown opcode", {204, 0, 0}},
+    };
+    for (const CASE& c : cases) {
+        // The header counts three records whatever is there.
+        FILM::STREAM_READER reader;
+        ASSERT_TRUE(reader.OpenBytes(Stream({{1}, {15, 2, 7}, c.last}, 3))) << c.what;
+        EXPECT_EQ(reader.RecordCount(), 2u) << c.what;
+        EXPECT_EQ(reader.Next()[0], 1) << c.what;
+        EXPECT_EQ(reader.Next()[0], 15) << c.what;
+        EXPECT_TRUE(reader.Next().empty()) << c.what;
+        EXPECT_TRUE(reader.AtEnd()) << c.what;
+        EXPECT_EQ(reader.Prev()[0], 15) << c.what;
+        EXPECT_EQ(reader.Prev()[0], 1) << c.what;
+        EXPECT_TRUE(reader.Prev().empty()) << c.what;
+    }
+}
+
+TEST(StreamReader, FindsTheRecordsOfAStreamCountingNoneAndStopsAtARebase) {
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(Stream({{1}, {45, 3}, {1}, {11, 1}}, 0)));
+    EXPECT_EQ(reader.RecordCount(), 4u);
+    reader.Next();
+    reader.Next();
+    reader.Rebase();
+    EXPECT_TRUE(reader.Prev().empty()) << "nothing before the rebased position";
+    EXPECT_EQ(reader.Next()[0], 1);
+    EXPECT_EQ(reader.Prev()[0], 1);
+    EXPECT_TRUE(reader.AtFirst());
+}
+
+}  // namespace
