@@ -28,7 +28,6 @@
 #include "net/hooks/server_text_log.h"
 #include "net/network_client.h"
 #include "planes/plane_type_list.h"
-#include "planes/plane_types.h"
 #include "platform/system/process.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
@@ -201,20 +200,6 @@ public:
     void ClearPilotRecords() override {}
 };
 
-// Without plane types there is none to fly and nothing to load.
-class NO_PLANE_TYPES : public PLANE_TYPES {
-public:
-    void LoadWeaponTable(const char*) override {}
-    void LoadPlanesList() override {}
-    void AddParachuterType() override {}
-    int PlaneTypeCount() override { return 0; }
-    int PlaneTypeSide(int) override { return -1; }
-    void PreloadModels(int) override {}
-    void PreloadProjectiles() override {}
-    void ReleasePreloads() override {}
-    void ReleaseGameTables() override {}
-};
-
 // Without the flight's parts nothing is loaded or released.
 class NO_FLIGHT_SETUP : public FLIGHT_SETUP {
 public:
@@ -365,7 +350,7 @@ struct PARTS {
     NO_WORLD_SKY sky;
     NO_SCENE_SIRENS sirens;
     NO_PILOT_RECORDS pilots;
-    NO_PLANE_TYPES planes;
+    PLANES::PLANE_TYPE_TABLE planes;
     NO_FLIGHT_SETUP flightSetup;
     NO_FLIGHT_COMMANDS flightCommands;
     NO_FLIGHT_VIEWS flightViews;
@@ -374,7 +359,6 @@ struct PARTS {
     NO_EVENT_LOG eventLog;
     NO_FILM_PLAYER filmPlayer;
     REALISM_OPTION_SETS flightModel;
-    PLANES::PLANE_TYPE_TABLE planeTypes;
     NO_SCRIPT_MISSION scriptMission;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
@@ -411,7 +395,6 @@ void InstallGameInterfaces() {
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
-    GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
     GAME::Install<SCRIPT_MISSION>(parts.scriptMission);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
@@ -441,7 +424,6 @@ void RemoveGameInterfaces() {
     GAME::Remove<CONNECTION_WAIT>();
     SCRIPT::LogGameEventCell() = nullptr;
     GAME::Remove<SCRIPT_MISSION>();
-    GAME::Remove<PLANE_TYPE_LIST>();
     GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<GAME_EVENT_LOG>();

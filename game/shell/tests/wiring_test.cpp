@@ -6,7 +6,7 @@
 // start registers answers in the console, the opened console is drawn, and
 // every 2D draw reaches the device (the run's reports at the renderer's
 // shut-down), and the offline AI host's terrain is loaded, drawn and
-// unloaded.
+// unloaded, and the game data's plane types are loaded.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,6 @@
 #include "net/hooks/object_makers.h"
 #include "net/hooks/server_text_log.h"
 #include "net/network_client.h"
-#include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
 #include "screen2d/application_state.h"
 #include "script/script_mission.h"
@@ -46,7 +45,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
-#include "world/defs/plane_names.h"
+#include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/scene_sirens.h"
 #include "world/terrain_worlds.h"
@@ -148,7 +147,6 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
-        {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
         {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
         {CONNECTION_WAIT::kInterfaceName, CONNECTION_WAIT::kInterfaceVersion},
         {MISSION_EXIT::kInterfaceName, MISSION_EXIT::kInterfaceVersion},
@@ -280,6 +278,20 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     ASSERT_NE(loaded, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
+}
+
+// ---- the plane types of the game data are loaded ----
+
+// The initialisation step loads the plane type list and every type from the
+// game data; the debug log, asked for, names each one.
+TEST_F(WiringTest, TheGameDataPlaneTypesAreLoadedAtInitialisation) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunWithScript({"game_interfaces"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_NE(run.output.find("Plane type 0 loaded: \"Fighter One\", model FIGHTER1, country 0"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Plane type 1 loaded"), std::string::npos) << run.output;
 }
 
 }  // namespace
