@@ -2,7 +2,7 @@
 #include "flight/testing/fake_physics_options.h"
 #include "game_definition_fuzz.h"
 #include "world/defs/camp_alliances.h"
-#include "world/defs/plane_names.h"
+#include "world/testing/fake_plane_types.h"
 
 namespace GAME_DEFINITION_FUZZ {
 
@@ -13,7 +13,7 @@ void LoadCampNames(GAME::STRING_TABLE& names) {
     names.LoadPlain(plain, sizeof plain);
 }
 
-class PLANE_TYPES : public PLANE_TYPE_LIST {
+class FUZZ_PLANE_TYPES : public GAME_TESTING::FAKE_PLANE_TYPES {
 public:
     int PlaneTypeCount() override { return 6; }
     const char* PlaneTypeName(int index) override {
@@ -31,9 +31,9 @@ void Prepare() {
         return;
     prepared = true;
     static FAKE_PHYSICS_OPTIONS physics;
-    static PLANE_TYPES planes;
+    static FUZZ_PLANE_TYPES planes;
     GAME::Install<PHYSICS_OPTIONS>(physics);
-    GAME::Install<PLANE_TYPE_LIST>(planes);
+    GAME::Install<PLANE_TYPES>(planes);
     CAMP_ALLIANCES::SetNamesLoader(&LoadCampNames);
 }
 

@@ -9,6 +9,7 @@
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/phys_data_writer.h"
+#include "gamedata/plane_type_writer.h"
 #include "gamedata/prepared_data.h"
 #include "seeds.h"
 
@@ -81,10 +82,27 @@ void WritePhysicsSeeds() {
         Save("physics_tree", "full.txp", image);
 }
 
+// Plane type records as the data tool writes them: one with every name and
+// break level, one with the required names only.
+void WritePlaneTypeSeeds() {
+    const std::string names = "model = M\ndisplay = A Plane\nshort = S\nsecondModel = M2\n";
+    const std::string full = names +
+                             "typeId = 3\ncountry = 2\nnetworkCode = 5\ndisplayOrder = 7\n"
+                             "breakLimits = 5 2 2 -1 -4 2 1\nbreakLevelCounts = 3 2 2 2\n"
+                             "wingBreakLevels = 5 4 0 0 1 -1 4 3 0 0 1 -1 3 2 0 0 1 -1\n"
+                             "cockpit = CP\nshadow = SH\n";
+    std::string record, error;
+    if (GAMEDATA::WritePlaneTypeRecord(full, &record, &error))
+        Save("plane_type_record", "full.pli", record);
+    if (GAMEDATA::WritePlaneTypeRecord(names, &record, &error))
+        Save("plane_type_record", "names.pli", record);
+}
+
 }  // namespace
 
 void WriteGameDataSeeds() {
     WritePhysicsSeeds();
+    WritePlaneTypeSeeds();
     WriteArchiveSeeds();
     WriteContainerSeeds();
     WriteTextSeeds();

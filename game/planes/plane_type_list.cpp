@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/debug_log.h"
 #include "files/fatal_report.h"
 #include "files/text_buffer.h"
 
@@ -86,6 +87,10 @@ void PLANE_TYPE_TABLE::LoadPlanesList() {
     sorted_ = std::move(sorted);
     nameCounters_.assign(types_.size(), 0);
     loaded_ = true;
+    for (const auto& info : types_)
+        DebugLogPrintf(nullptr, "Plane type %d loaded: \"%s\", model %s, country %d, display key %d\n",
+                       info->ListIndex(), info->record.displayName, info->record.modelName,
+                       info->record.country, info->record.orderKey);
 }
 
 void PLANE_TYPE_TABLE::UnloadPlanesList() {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "planes/plane_type_record.h"
-#include "world/defs/plane_names.h"
+#include "world/defs/plane_types.h"
 
 namespace PLANES {
 
@@ -30,7 +30,7 @@ struct PLN_INFO {
     int ListIndex() const;
 };
 
-class PLANE_TYPE_TABLE : public PLANE_TYPE_LIST {
+class PLANE_TYPE_TABLE : public PLANE_TYPES {
 public:
     // Reads a whole file (unscrambled) into bytes; false when it is missing.
     using FILE_SOURCE = std::function<bool(const std::string& name, std::vector<unsigned char>& bytes)>;
@@ -44,7 +44,7 @@ public:
     // Reads the list and every type; later calls do nothing. A missing list,
     // an empty key, more than 128 keys, a missing or refused record or two
     // equal display keys end the program with a fatal report naming the file.
-    void LoadPlanesList();
+    void LoadPlanesList() override;
     void UnloadPlanesList();
     bool Loaded() const { return loaded_; }
 
@@ -62,10 +62,19 @@ public:
     // The next name counter of a type (planes name themselves "Name(n)").
     int& NameCounter(int index) { return nameCounters_[static_cast<std::size_t>(index)]; }
 
-    // PLANE_TYPE_LIST: the display name and default country by list index.
+    // PLANE_TYPES: the display name and default country by list index.
     int PlaneTypeCount() override { return static_cast<int>(types_.size()); }
     const char* PlaneTypeName(int index) override;
     int PlaneTypeCountry(int index) override;
+    // The weapon tables, the parachuter and the preloaded models belong to
+    // the weapons and effects still to come: nothing to load or release yet.
+    void LoadWeaponTable(const char*) override {}
+    void AddParachuterType() override {}
+    void PreloadModels(int) override {}
+    void PreloadProjectiles() override {}
+    void ReleasePreloads() override {}
+    // Of the game's tables, the plane types are released here.
+    void ReleaseGameTables() override { UnloadPlanesList(); }
 
 private:
     std::unique_ptr<PLN_INFO> LoadType(const std::string& key);

@@ -38,7 +38,6 @@
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/plane_type_list.h"
-#include "planes/plane_types.h"
 #include "platform/system/process.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
@@ -294,20 +293,6 @@ public:
     void ClearPilotRecords() override {}
 };
 
-// Without plane types there is none to fly and nothing to load.
-class NO_PLANE_TYPES : public PLANE_TYPES {
-public:
-    void LoadWeaponTable(const char*) override {}
-    void LoadPlanesList() override {}
-    void AddParachuterType() override {}
-    int PlaneTypeCount() override { return 0; }
-    int PlaneTypeSide(int) override { return -1; }
-    void PreloadModels(int) override {}
-    void PreloadProjectiles() override {}
-    void ReleasePreloads() override {}
-    void ReleaseGameTables() override {}
-};
-
 // Without the flight's parts nothing is loaded or released.
 class NO_FLIGHT_SETUP : public FLIGHT_SETUP {
 public:
@@ -465,7 +450,7 @@ struct PARTS {
     NO_WORLD_SKY sky;
     NO_SCENE_SIRENS sirens;
     NO_PILOT_RECORDS pilots;
-    NO_PLANE_TYPES planes;
+    PLANES::PLANE_TYPE_TABLE planes;
     NO_FLIGHT_SETUP flightSetup;
     NO_FLIGHT_COMMANDS flightCommands;
     NO_FLIGHT_VIEWS flightViews;
@@ -477,7 +462,6 @@ struct PARTS {
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
     REALISM_OPTION_SETS flightModel;
-    PLANES::PLANE_TYPE_TABLE planeTypes;
     NO_SCRIPT_GAME scriptGame;
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
@@ -519,7 +503,6 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_HOST>(parts.filmHost);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
     GAME::Install<PHYSICS_OPTIONS>(parts.flightModel);
-    GAME::Install<PLANE_TYPE_LIST>(parts.planeTypes);
     GAME::Install<SCRIPT_MISSION>(parts.mission);
     GAME::Install<SCRIPT_GAME>(parts.scriptGame);
     SCRIPT::LogGameEventCell() = &LogScriptLine;
@@ -559,7 +542,6 @@ void RemoveGameInterfaces() {
     SCRIPT::LogGameEventCell() = nullptr;
     GAME::Remove<SCRIPT_GAME>();
     GAME::Remove<SCRIPT_MISSION>();
-    GAME::Remove<PLANE_TYPE_LIST>();
     GAME::Remove<PHYSICS_OPTIONS>();
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<FILM_HOST>();

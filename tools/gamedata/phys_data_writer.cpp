@@ -48,9 +48,11 @@ const PHYS_FIELD_INFO* Find(const std::vector<PHYS_FIELD_INFO>& fields, const st
     return nullptr;
 }
 
-bool StoreNamed(std::string& image, int base, const std::vector<PHYS_FIELD_INFO>& fields,
-                const std::map<std::string, std::vector<double>>& values, const char* what,
-                std::string* error) {
+}  // namespace
+
+bool StoreFields(std::string& image, int base, const std::vector<PHYS_FIELD_INFO>& fields,
+                 const std::map<std::string, std::vector<double>>& values, const char* what,
+                 std::string* error) {
     for (const auto& [name, row] : values) {
         const PHYS_FIELD_INFO* f = Find(fields, name);
         if (f == nullptr || static_cast<int>(row.size()) != f->count) {
@@ -62,6 +64,8 @@ bool StoreNamed(std::string& image, int base, const std::vector<PHYS_FIELD_INFO>
     }
     return true;
 }
+
+namespace {
 
 int RecordBytes(const PHYS_ELEMENT& e) {
     const int base = kRecordChildren + 4 * static_cast<int>(e.children.size());
@@ -324,7 +328,7 @@ bool PHYS_DATA_WRITER::Write(std::string* image, std::string* error) const {
         end += kMountingRecordSize;
 
     std::string out(static_cast<std::size_t>(end), '\0');
-    if (!StoreNamed(out, 0, PhysHeaderFields(), header_, "header", error))
+    if (!StoreFields(out, 0, PhysHeaderFields(), header_, "header", error))
         return false;
     Store(out, 888, K::kInt32, hasMounting_ ? mountingAt : 0);
     for (std::size_t i = 0; i < elements_.size() && i < 16; ++i)
@@ -352,12 +356,12 @@ bool PHYS_DATA_WRITER::Write(std::string* image, std::string* error) const {
             *error = "only a gun record has class fields";
             return false;
         }
-        if (!StoreNamed(out, r, PhysGunFields(), e->tail, "gun", error))
+        if (!StoreFields(out, r, PhysGunFields(), e->tail, "gun", error))
             return false;
     }
     if (hasMounting_) {
         recordOffsets_.push_back(mountingAt);
-        if (!StoreNamed(out, mountingAt, PhysMountingFields(), mounting_.fields, "mounting", error))
+        if (!StoreFields(out, mountingAt, PhysMountingFields(), mounting_.fields, "mounting", error))
             return false;
         Store(out, mountingAt + 80, K::kInt32, mounting_.type);
     }
@@ -365,16 +369,14 @@ bool PHYS_DATA_WRITER::Write(std::string* image, std::string* error) const {
     return true;
 }
 
-namespace {
-
-std::string Trim(const std::string& s) {
+std::string TrimSpace(const std::string& s) {
     const std::size_t first = s.find_first_not_of(" \t\r");
     if (first == std::string::npos)
         return "";
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool Numbers(const std::string& text, std::vector<double>* values) {
+bool ParseNumbers(const std::string& text, std::vector<double>* values) {
     std::istringstream in(text);
     std::string word;
     values->clear();
@@ -387,6 +389,8 @@ bool Numbers(const std::string& text, std::vector<double>* values) {
     }
     return !values->empty();
 }
+
+namespace {
 
 bool SetElementKey(PHYS_ELEMENT& e, const std::string& key, const std::vector<double>& v) {
     const auto one = [&v] { return v.size() == 1; };
@@ -428,7 +432,7 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = "line " + std::to_string(number) + ": ";
-        line = Trim(line);
+        line = TrimSpace(line);
         if (line.empty() || line[0] == '#')
             continue;
         if (line[0] == '[') {
@@ -436,7 +440,7 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
                 *error = where + "a section line ends with ']'";
                 return false;
             }
-            const std::string name = Trim(line.substr(1, line.size() - 2));
+            const std::string name = TrimSpace(line.substr(1, line.size() - 2));
             if (name == "mounting") {
                 section = kMounting, hasMounting = true;
                 continue;
@@ -446,7 +450,7 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
                 return false;
             }
             NODE node;
-            node.path = Trim(name.substr(8));
+            node.path = TrimSpace(name.substr(8));
             const std::size_t slash = node.path.rfind('/');
             node.parent = slash == std::string::npos ? "" : node.path.substr(0, slash);
             bool parentKnown = node.parent.empty();
@@ -467,11 +471,11 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
         }
         const std::size_t equals = line.find('=');
         std::vector<double> values;
-        if (equals == std::string::npos || !Numbers(line.substr(equals + 1), &values)) {
+        if (equals == std::string::npos || !ParseNumbers(line.substr(equals + 1), &values)) {
             *error = where + "expected 'name = numbers'";
             return false;
         }
-        const std::string key = Trim(line.substr(0, equals));
+        const std::string key = TrimSpace(line.substr(0, equals));
         bool known;
         if (section == kHeader) {
             known = writer->Set(key, values);

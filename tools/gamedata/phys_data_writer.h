@@ -26,6 +26,17 @@ const std::vector<PHYS_FIELD_INFO>& PhysHeaderFields();
 const std::vector<PHYS_FIELD_INFO>& PhysGunFields();
 const std::vector<PHYS_FIELD_INFO>& PhysMountingFields();
 
+// Stores each named row at base + its field's offset; false with a message
+// naming an unknown field or a wrong count (what names the record).
+bool StoreFields(std::string& image, int base, const std::vector<PHYS_FIELD_INFO>& fields,
+                 const std::map<std::string, std::vector<double>>& values, const char* what,
+                 std::string* error);
+// The numbers of a "name = numbers" line's value; false when a word is no
+// number or there is none.
+bool ParseNumbers(const std::string& text, std::vector<double>* values);
+// The text without its leading and trailing blanks.
+std::string TrimSpace(const std::string& text);
+
 struct PHYS_ELEMENT {
     std::int32_t type = 2;
     std::uint16_t id = 0;

@@ -6,6 +6,7 @@
 
 #include "files/word_scrambler.h"
 #include "gamedata/phys_data_writer.h"
+#include "gamedata/plane_type_writer.h"
 
 namespace GAMEDATA {
 
@@ -100,6 +101,8 @@ std::string PlainLines(const std::vector<std::string>& lines) {
     return out;
 }
 
+// The word scrambling hides the data from a casual look only; it is no
+// protection (the program undoes it with the same fixed rule).
 std::string Scrambled(std::string plain) {
     GAME::ScrambleWords(plain.data(), plain.size());
     return plain;
@@ -166,6 +169,13 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
         if (!ParsePhysSource(bytes, &writer, error) || !writer.Write(stored, error))
             return false;
         *storedName = name.substr(0, name.size() - 9) + "_P.TXP";
+    } else if (EndsWith(name, ".pli.txt")) {
+        // A plane type's record: "<type>.pli.txt" becomes "<type>.pli".
+        std::string plain;
+        if (!WritePlaneTypeRecord(bytes, &plain, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+        *stored = Scrambled(std::move(plain));
     } else if (IsLineFileSource(name)) {
         *storedName = name;
         *stored = Scrambled(PlainLines(SplitSourceLines(bytes)));
@@ -199,11 +209,18 @@ bool IsLineFileSource(const std::string& name) {
     // Mission script sources: every file of the top folder "SCRIPTS".
     if (name.find_first_of("/\\") == slash && name.compare(0, slash, "SCRIPTS") == 0)
         return true;
-    if (!EndsWith(name, "_dlg.txt"))
-        return false;
+    // The plane type list: one type key a line.
+    if (name.find_first_of("/\\") == slash && name.compare(0, slash, "PLANES") == 0 &&
+        name.compare(slash + 1, std::string::npos, "Planes.txt") == 0)
+        return true;
     const std::size_t folderStart = name.find_last_of("/\\", slash - 1);
     const std::string folder = name.substr(folderStart == std::string::npos ? 0 : folderStart + 1,
                                            slash - (folderStart == std::string::npos ? 0 : folderStart + 1));
+    // The plane types' descriptions.
+    if (EndsWith(name, ".doc"))
+        return folder == "DESCR" || folder == "DESCRJ";
+    if (!EndsWith(name, "_dlg.txt"))
+        return false;
     return folder == "Dlgs" || folder == "DlgsJ";
 }
 

@@ -39,7 +39,9 @@ bool ParseConfigSource(const std::string& text, std::vector<CFG_SECTION>* sectio
 
 // Lines of a source text (a carriage return before a newline dropped).
 std::vector<std::string> SplitSourceLines(const std::string& text);
-// Dialog descriptions ("Dlgs/*_dlg.txt", "DlgsJ/*_dlg.txt") and mission
+// The plane type list "PLANES/Planes.txt", the plane types' descriptions
+// ("DESCR/*.doc", "DESCRJ/*.doc"), dialog descriptions ("Dlgs/*_dlg.txt",
+// "DlgsJ/*_dlg.txt") and mission
 // script sources ("SCRIPTS/*") are line files: prepared as zero-terminated
 // lines and scrambled, under the same name.
 bool IsLineFileSource(const std::string& name);

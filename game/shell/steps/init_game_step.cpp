@@ -18,7 +18,6 @@
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/network_client.h"
-#include "planes/plane_types.h"
 #include "platform/storage/file_service.h"
 #include "platform/storage/whole_files.h"
 #include "prefs/game_config.h"
@@ -42,6 +41,7 @@
 #include "sound/sound_channels.h"
 #include "sound/sound_sources.h"
 #include "vfs/vfs.h"
+#include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 

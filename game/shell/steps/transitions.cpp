@@ -15,7 +15,6 @@
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
 #include "net/network_client.h"
-#include "planes/plane_types.h"
 #include "prefs/game_config.h"
 #include "prefs/game_data.h"
 #include "prefs/start_options.h"
@@ -25,6 +24,7 @@
 #include "shell/steps/init_game_step.h"
 #include "shell/steps/progress_bar.h"
 #include "ui/game_screens.h"
+#include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
@@ -181,7 +181,7 @@ void EnterArena() {
 }
 
 bool Allowed(int plane, int side) {
-    return Planes().PlaneTypeSide(plane) == side && Definitions().AllowsPlane(plane, side);
+    return Planes().PlaneTypeCountry(plane) == side && Definitions().AllowsPlane(plane, side);
 }
 
 bool AnyPairAllowed(int planes) {

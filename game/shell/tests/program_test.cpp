@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/base/byte_order.h"
+#include "gamedata/archive_writer.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 
@@ -319,6 +320,18 @@ TEST_F(ProgramTest, WithoutStartupDataTheStartIsFatal) {
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=1"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.output.find("File Data.o6 not found"), std::string::npos) << run.output;
+}
+
+// A later archive that deletes the plane type list: the initialisation step
+// ends the program with the fatal report naming the list.
+TEST_F(ProgramTest, WithoutThePlaneTypeListTheStartIsFatal) {
+    GAMEDATA::ARCHIVE_WRITER archive;
+    archive.DeletePath("PLANES\\Planes.txt");
+    folder.Put("Data01.all", archive.Write(1262304000));
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.output.find("No planes' definitions found! (file PLANES\\Planes.txt)"), std::string::npos)
+        << run.output;
 }
 
 TEST_F(ProgramTest, AMalformedSwitchValueIsRefusedNamingTheSwitch) {

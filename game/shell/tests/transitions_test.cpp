@@ -249,7 +249,7 @@ std::pair<int, int> ExpectedQuickStart(int planes, int allowedPlane, int allowed
 TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
     GAME_TESTING::FAKE_PLANE_TYPES& t = APP_TEST::Planes();
     t.planeTypeCount = [] { return 6; };
-    t.planeTypeSide = [](int type) { return type % 5; };
+    t.planeTypeCountry = [](int type) { return type % 5; };
     APP_TEST::Definitions().allowsPlane = [](int plane, int side) { return plane == 3 && side == 3; };
     for (std::uint32_t seed : {1u, 77u, 4242u}) {
         GAME::TABLE_RANDOM::Seed(seed);
@@ -270,7 +270,7 @@ TEST_F(TransitionsTest, QuickStartDrawsANewSideAfterTenRefusedPlanes) {
 TEST_F(TransitionsTest, QuickStartWithNoAllowedPlaneOpensTheArenaMap) {
     GAME_TESTING::FAKE_PLANE_TYPES& t = APP_TEST::Planes();
     t.planeTypeCount = [] { return 6; };
-    t.planeTypeSide = [](int type) { return type % 5; };
+    t.planeTypeCountry = [](int type) { return type % 5; };
     APP_TEST::Definitions().allowsPlane = [](int, int) { return false; };
     fakes.session = true;
     StartOptions().quickStart = 1;

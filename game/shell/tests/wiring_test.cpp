@@ -6,7 +6,7 @@
 // start registers answers in the console, the opened console is drawn, and
 // every 2D draw reaches the device (the run's reports at the renderer's
 // shut-down), and the offline AI host's terrain is loaded, drawn and
-// unloaded.
+// unloaded, and the game data's plane types are loaded.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
-#include "planes/plane_types.h"
 #include "platform/d8/gl_device.h"
 #include "screen2d/application_state.h"
 #include "script/script_game.h"
@@ -54,7 +53,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
-#include "world/defs/plane_names.h"
+#include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/scene_sirens.h"
 #include "world/terrain_worlds.h"
@@ -159,7 +158,6 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FILM_HOST::kInterfaceName, FILM_HOST::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
         {PHYSICS_OPTIONS::kInterfaceName, PHYSICS_OPTIONS::kInterfaceVersion},
-        {PLANE_TYPE_LIST::kInterfaceName, PLANE_TYPE_LIST::kInterfaceVersion},
         {SCRIPT_MISSION::kInterfaceName, SCRIPT_MISSION::kInterfaceVersion},
         {SCRIPT_GAME::kInterfaceName, SCRIPT_GAME::kInterfaceVersion},
         {CONNECTION_WAIT::kInterfaceName, CONNECTION_WAIT::kInterfaceVersion},
@@ -387,6 +385,20 @@ TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
         }
     }
     unsetenv("VEXGAME_DEBUG_LOG");
+}
+
+// ---- the plane types of the game data are loaded ----
+
+// The initialisation step loads the plane type list and every type from the
+// game data; the debug log, asked for, names each one.
+TEST_F(WiringTest, TheGameDataPlaneTypesAreLoadedAtInitialisation) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunWithScript({"game_interfaces"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_NE(run.output.find("Plane type 0 loaded: \"Fighter One\", model FIGHTER1, country 0"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Plane type 1 loaded"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 #include "base/whash.h"
 #include "core/containers/array.h"
 #include "core/text/strings.h"
-
-PLANE_TYPE_LIST::~PLANE_TYPE_LIST() = default;
+#include "world/defs/plane_types.h"
 
 namespace PLANE_NAMES {
 
@@ -45,7 +44,7 @@ void AddName(const char* name, int index, int country) {
 void BuildPlaneNameTable() {
     TABLE& table = Table();
     for (int& country : table.countries) country = -1;
-    PLANE_TYPE_LIST& list = GAME::Use<PLANE_TYPE_LIST>();
+    PLANE_TYPES& list = GAME::Use<PLANE_TYPES>();
     const int count = list.PlaneTypeCount();
     for (int index = 0; index < count && index < kPlaneTypes; ++index) {
         const char* name = list.PlaneTypeName(index);

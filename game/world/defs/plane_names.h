@@ -3,21 +3,9 @@
 // The plane-name table of the game definitions: every plane type's name
 // (spaces turned into '_') with its index and country, and the group names
 // "AllUS" (200) to "AllJP" (204) and "All" (210). It is filled from the
-// plane-type list on the first lookup that finds it empty.
+// plane types (PLANE_TYPES) on the first lookup that finds it empty.
 
 #include <cstdint>
-
-// The plane types as the planes module lists them; it installs the list.
-struct PLANE_TYPE_LIST {
-    static constexpr const char* kInterfaceName = "PLANE_TYPE_LIST";
-    static constexpr int kInterfaceVersion = 1;
-    virtual ~PLANE_TYPE_LIST();
-
-    virtual int PlaneTypeCount() = 0;
-    // The type's name (null when it has none) and country (0 to 4).
-    virtual const char* PlaneTypeName(int index) = 0;
-    virtual int PlaneTypeCountry(int index) = 0;
-};
 
 namespace PLANE_NAMES {
 

@@ -14,6 +14,7 @@
 #include "world/defs/camp_alliances.h"
 #include "world/defs/game_def.h"
 #include "world/defs/plane_names.h"
+#include "world/testing/fake_plane_types.h"
 
 namespace GAME_DEF_TESTING {
 
@@ -31,7 +32,7 @@ struct TEST_PLANE {
     int country;
 };
 
-class FAKE_PLANE_TYPES : public PLANE_TYPE_LIST {
+class FAKE_PLANE_TYPES : public GAME_TESTING::FAKE_PLANE_TYPES {
 public:
     std::vector<TEST_PLANE> types = {
         {"P-51D", 0},   {"Spitfire Mk IX", 1}, {"Yak-3", 2}, {"Bf 109G", 3},
@@ -61,7 +62,7 @@ public:
 
 private:
     GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> physicsScope_{physics};
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_TYPE_LIST> planeScope_{planeTypes};
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_TYPES> planeScope_{planeTypes};
 };
 
 // The plain configuration of "[section]" and "key = value" lines.

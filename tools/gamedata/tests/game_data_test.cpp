@@ -74,6 +74,21 @@ TEST(PreparedData, SourceTexts) {
     EXPECT_EQ(stored, GAMEDATA::Scrambled(GAMEDATA::PlainLines({"int x;", "x"})));
     EXPECT_FALSE(GAMEDATA::IsLineFileSource("TXT\\SCRIPTS\\a.scr"));
     EXPECT_FALSE(GAMEDATA::IsLineFileSource("SCRIPTS\\deeper\\a.scr"));
+    // The plane type list and the types' descriptions are line files too;
+    // the list only under its own name in the planes' folder.
+    struct LINE_FILE {
+        const char* name;
+        bool lines;
+    };
+    for (const LINE_FILE& c : {LINE_FILE{"PLANES\\Planes.txt", true},
+                               {"PLANES/Planes.txt", true},
+                               {"PLANES\\DESCR\\FIGHTER1.doc", true},
+                               {"PLANES\\DESCRJ\\FIGHTER1.doc", true},
+                               {"Planes.txt", false},
+                               {"TXT\\Planes.txt", false},
+                               {"PLANES\\LIST\\Planes.txt", false},
+                               {"PLANES\\LIST\\FIGHTER1.doc", false}})
+        EXPECT_EQ(GAMEDATA::IsLineFileSource(c.name), c.lines) << c.name;
 }
 
 }  // namespace

@@ -1,3 +1,3 @@
-#include "planes/plane_types.h"
+#include "world/defs/plane_types.h"
 
 PLANE_TYPES::~PLANE_TYPES() = default;

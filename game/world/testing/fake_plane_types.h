@@ -1,11 +1,11 @@
 #pragma once
 
 // Test support: the plane types as cells a test fills; an empty cell answers
-// as no plane type would (none, no side, nothing loaded).
+// as no plane type would (none, no name, no side, nothing loaded).
 
 #include <functional>
 
-#include "planes/plane_types.h"
+#include "world/defs/plane_types.h"
 
 namespace GAME_TESTING {
 
@@ -14,7 +14,8 @@ struct FAKE_PLANE_TYPES : PLANE_TYPES {
     std::function<void()> loadPlanesList;
     std::function<void()> addParachuterType;
     std::function<int()> planeTypeCount;
-    std::function<int(int type)> planeTypeSide;
+    std::function<const char*(int index)> planeTypeName;
+    std::function<int(int index)> planeTypeCountry;
     std::function<void(int enabled)> preloadModels;
     std::function<void()> preloadProjectiles;
     std::function<void()> releasePreloads;
@@ -22,14 +23,15 @@ struct FAKE_PLANE_TYPES : PLANE_TYPES {
 
     void Clear() { *this = FAKE_PLANE_TYPES(); }
 
+    void LoadPlanesList() override { Call(loadPlanesList); }
+    int PlaneTypeCount() override { return planeTypeCount ? planeTypeCount() : 0; }
+    const char* PlaneTypeName(int index) override { return planeTypeName ? planeTypeName(index) : nullptr; }
+    int PlaneTypeCountry(int index) override { return planeTypeCountry ? planeTypeCountry(index) : -1; }
     void LoadWeaponTable(const char* path) override {
         if (loadWeaponTable)
             loadWeaponTable(path);
     }
-    void LoadPlanesList() override { Call(loadPlanesList); }
     void AddParachuterType() override { Call(addParachuterType); }
-    int PlaneTypeCount() override { return planeTypeCount ? planeTypeCount() : 0; }
-    int PlaneTypeSide(int type) override { return planeTypeSide ? planeTypeSide(type) : -1; }
     void PreloadModels(int enabled) override {
         if (preloadModels)
             preloadModels(enabled);

@@ -1,0 +1,126 @@
+#include "gamedata/plane_type_writer.h"
+
+#include <map>
+#include <sstream>
+
+namespace GAMEDATA {
+namespace {
+
+using K = PHYS_KIND;
+
+constexpr int kStringsAt = 1112;
+constexpr int kStringLengthsAt = 528;
+constexpr int kShadowFlagAt = 538;
+
+// The names in the order they follow the fixed fields.
+const char* const kNames[] = {"model", "display", "short", "secondModel", "cockpit", "shadow"};
+constexpr int kRequiredNames = 4;
+
+int NameIndex(const std::string& key) {
+    for (int i = 0; i < 6; ++i)
+        if (key == kNames[i])
+            return i;
+    return -1;
+}
+
+void Put16(std::string& image, int at, int value) {
+    image[static_cast<std::size_t>(at)] = static_cast<char>(value & 0xFF);
+    image[static_cast<std::size_t>(at) + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+}  // namespace
+
+const std::vector<PHYS_FIELD_INFO>& PlaneTypeFields() {
+    static const std::vector<PHYS_FIELD_INFO> fields = {
+        {"typeId", 0, K::kInt32, 1},
+        {"country", 4, K::kInt32, 1},
+        {"flags", 10, K::kUint16, 1},
+        {"networkCode", 12, K::kInt16, 1},
+        {"cost", 14, K::kInt16, 1},
+        {"parkingSize", 20, K::kUint8, 1},
+        {"movingPartsKind", 21, K::kUint8, 1},
+        {"displayOrder", 22, K::kInt16, 1},
+        {"carrierCapable", 24, K::kUint8, 1},
+        {"carrierFlag", 25, K::kUint8, 1},
+        {"viewKind", 26, K::kUint8, 1},
+        {"cockpitPartsKind", 27, K::kUint8, 1},
+        {"wingGearRoot", 28, K::kFloat, 1},
+        {"breakLimits", 32, K::kFloat, 7},
+        {"breakLevelCounts", 60, K::kUint8, 4},
+        {"cockpitBreakLevelCounts", 92, K::kUint8, 4},
+        {"wingBreakLevels", 96, K::kFloat, 18},
+        {"fuselageBreakLevels", 168, K::kFloat, 12},
+        {"stabiliserBreakLevels", 216, K::kFloat, 12},
+        {"finBreakLevels", 264, K::kFloat, 12},
+        {"cockpitWingBreakLevels", 312, K::kFloat, 18},
+        {"cockpitFuselageBreakLevels", 384, K::kFloat, 12},
+        {"cockpitStabiliserBreakLevels", 432, K::kFloat, 12},
+        {"cockpitFinBreakLevels", 480, K::kFloat, 12},
+        {"drawFactor", 540, K::kFloat, 1},
+        {"gunnerCount", 1104, K::kUint8, 1},
+        {"suspensionKind", 1105, K::kUint8, 1},
+        {"openCockpit", 1106, K::kUint8, 1},
+    };
+    return fields;
+}
+
+bool WritePlaneTypeRecord(const std::string& source, std::string* record, std::string* error) {
+    std::map<std::string, std::vector<double>> values;
+    std::string names[6];
+    bool given[6] = {};
+    std::istringstream in(source);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string where = "line " + std::to_string(number) + ": ";
+        line = TrimSpace(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) {
+            *error = where + "expected 'name = value'";
+            return false;
+        }
+        const std::string key = TrimSpace(line.substr(0, equals));
+        const std::string value = TrimSpace(line.substr(equals + 1));
+        const int name = NameIndex(key);
+        if (name >= 0 ? given[name] : values.count(key) != 0) {
+            *error = where + key + " given twice";
+            return false;
+        }
+        if (name >= 0) {
+            names[name] = value;
+            given[name] = true;
+            continue;
+        }
+        std::vector<double> row;
+        if (!ParseNumbers(value, &row)) {
+            *error = where + "expected 'name = numbers'";
+            return false;
+        }
+        values[key] = row;
+    }
+    for (int i = 0; i < kRequiredNames; ++i) {
+        if (names[i].empty()) {
+            *error = std::string("no ") + kNames[i] + " name";
+            return false;
+        }
+    }
+    std::string out(kStringsAt, '\0');
+    if (!StoreFields(out, 0, PlaneTypeFields(), values, "plane type", error))
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        // An absent cockpit name has length 0; the shadow has a flag only.
+        if (i >= kRequiredNames && names[i].empty())
+            continue;
+        if (i < 5)
+            Put16(out, kStringLengthsAt + 2 * i, static_cast<int>(names[i].size()) + 1);
+        else
+            Put16(out, kShadowFlagAt, 1);
+        out += names[i];
+        out += '\0';
+    }
+    *record = std::move(out);
+    return true;
+}
+
+}  // namespace GAMEDATA
