@@ -277,7 +277,7 @@ TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
     ASSERT_TRUE(NET::WriteLoginTicket(folder.Path() + "/", address, "pilot7", "/Net"));
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"/Net", "-framelimit=200"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("event log: Server says %s hello"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Event: Server says %s hello"), std::string::npos) << run.output;
 
     const std::vector<std::vector<std::uint8_t>> messages = server.Applications();
     auto sent = [&messages](const std::vector<std::uint8_t>& wanted) {
