@@ -6,9 +6,6 @@
 # programs link the same libraries: one compile of each module serves both
 # (the sanitizer runtime answers the hooks in the test programs).
 #
-# oxlin_fuzz_module(<module>)
-#   makes <module>_fuzz, the name the fuzz programs link the module by.
-#
 # oxlin_fuzz_target(<name> SOURCES <files...> DEPS <modules...> [DEFINITIONS <defines...>])
 #   makes the program fuzz_<name> (in <build>/fuzz) from the sources and the
 #   shared fuzz engine (fuzz/fuzz_engine.h, which brings vfs, core and
@@ -27,20 +24,15 @@ if(OXLIN_FUZZ)
   endif()
 endif()
 
-function(oxlin_fuzz_module module)
-  if(NOT TARGET ${module}_fuzz)
-    add_library(${module}_fuzz ALIAS ${module})
-  endif()
-endfunction()
-
 function(oxlin_fuzz_target name)
   cmake_parse_arguments(F "" "" "SOURCES;DEPS;DEFINITIONS" ${ARGN})
   set(exe fuzz_${name})
   add_executable(${exe} ${F_SOURCES})
   target_link_libraries(${exe} PRIVATE oxlin_fuzz_engine)
   foreach(dep IN LISTS F_DEPS)
-    oxlin_fuzz_module(${dep})
-    target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}_fuzz>")
+    # By the module's own name, so a module that another one brings too is
+    # linked once.
+    target_link_libraries(${exe} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
   endforeach()
   if(F_DEFINITIONS)
     target_compile_definitions(${exe} PRIVATE ${F_DEFINITIONS})

@@ -2,6 +2,9 @@
 // contact, segment and cut tests on what was read (a read past the data, a
 // wrong group range or a hang is a finding).
 
+#include <cmath>
+#include <cstdint>
+
 #include "fuzz_engine.h"
 #include "world/collision_defs.h"
 
@@ -11,7 +14,8 @@ void Probe(const COLLISION_OBJECT::OBJECT_DEF& def) {
     const COLLISION_BOX& root = def.root;
     const std::int32_t corners[][3] = {
         {root.hundredths[0], root.hundredths[2], root.hundredths[4]},
-        {root.hundredths[1], root.hundredths[3], root.hundredths[5] - 1},
+        {root.hundredths[1], root.hundredths[3],
+         static_cast<std::int32_t>(static_cast<std::uint32_t>(root.hundredths[5]) - 1u)},
         {-1, 0, 0},
         {0, 0, 0},
     };
@@ -22,9 +26,17 @@ void Probe(const COLLISION_OBJECT::OBJECT_DEF& def) {
         def.FindBoxAtMasked(p, mask);
     }
     for (const COLLISION_POINT& point : def.points) {
+        // Points come from the file as they stand; only those in the range of
+        // hundredths are asked about.
         std::int32_t p[3];
-        for (int k = 0; k < 3; ++k) p[k] = static_cast<std::int32_t>(point.position[k] * 100.0f);
-        def.FindBoxAt(p);
+        bool inRange = true;
+        for (int k = 0; k < 3; ++k) {
+            const float hundredths = point.position[k] * 100.0f;
+            inRange = inRange && std::fabs(hundredths) < 2.0e9f;
+            p[k] = inRange ? static_cast<std::int32_t>(hundredths) : 0;
+        }
+        if (inRange)
+            def.FindBoxAt(p);
     }
     COLLISION_QUERY q;
     const float segments[][6] = {

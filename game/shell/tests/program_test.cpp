@@ -155,6 +155,9 @@ TEST_F(ProgramTest, OfflineAiHostRunsItsMissionsFramesAndScript) {
     const std::size_t started = run.output.find("Mission scripts started");
     ASSERT_NE(started, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SCRIPTS\\welcome.scr", started), std::string::npos) << run.output;
+    // The script is compiled from its source and its printed line reaches the event log.
+    const std::size_t greeted = run.output.find("Event: Welcome to the mission", started);
+    EXPECT_NE(greeted, std::string::npos) << run.output;
     const std::size_t ended = run.output.find("Mission ended: ", started);
     ASSERT_NE(ended, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Mission ended: ", ended + 1), std::string::npos) << "taken down once";
