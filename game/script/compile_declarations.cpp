@@ -249,11 +249,17 @@ void PARSER::ParseExport(const TYPE* type) {
     }
     FailIf(type == nullptr, "unknown identifyer ");
     lexer_.PushBack();
+    ParseFunctionRest(type, name, 100, "expect int constant ", "expect ; or )");
+}
+
+// The parameters, an optional ": number", then ";" (a declaration) or "{" (a
+// body); the default number and the error texts differ by the caller.
+void PARSER::ParseFunctionRest(const TYPE* type, const std::string& name, std::int32_t number,
+                               const char* noNumber, const char* noEnd) {
     const PARAMETERS parameters = ParseParameters();
-    std::int32_t number = 100;
     int token = Next();
     if (token == kColon) {
-        Expect(kInteger, "expect int constant ");
+        Expect(kInteger, noNumber);
         number = static_cast<std::int16_t>(lexer_.Integer());
         token = Next();
     }
@@ -262,7 +268,7 @@ void PARSER::ParseExport(const TYPE* type) {
     else if (token == kOpenBrace)
         DefineFunction(type, name, parameters, number);
     else
-        Fail("expect ; or )");
+        Fail(noEnd);
 }
 
 void PARSER::ParseDeclaration(const TYPE* type) {
@@ -272,20 +278,7 @@ void PARSER::ParseDeclaration(const TYPE* type) {
     if (Next() == kOpenParen) {
         FailIf(type == nullptr, "unknown identifyer ");
         lexer_.PushBack();
-        const PARAMETERS parameters = ParseParameters();
-        std::int32_t number = -1;
-        int token = Next();
-        if (token == kColon) {
-            Expect(kInteger, "expect int constant after :");
-            number = static_cast<std::int16_t>(lexer_.Integer());
-            token = Next();
-        }
-        if (token == kSemicolon)
-            DeclareFunction(type, name, parameters, number);
-        else if (token == kOpenBrace)
-            DefineFunction(type, name, parameters, number);
-        else
-            Fail(" expect ; or {");
+        ParseFunctionRest(type, name, -1, "expect int constant after :", " expect ; or {");
         return;
     }
     lexer_.PushBack();

@@ -93,6 +93,8 @@ private:
     void ParseImport(const TYPE* type);
     void ParseExport(const TYPE* type);
     void ParseDeclaration(const TYPE* type);
+    void ParseFunctionRest(const TYPE* type, const std::string& name, std::int32_t number,
+                           const char* noNumber, const char* noEnd);
     void ParseStaticDeclarator(const TYPE* type, const std::string& name);
     SYMBOL* MakeStaticArray(const TYPE* base, const std::vector<std::int32_t>& dimensions, std::size_t level,
                             const std::string& name);
