@@ -104,8 +104,9 @@ protected:
     virtual bool KeepsBoostWithoutRequest() const { return false; }
     // The pilot cannot work the engine (out of control, dead, bit 0x8).
     bool CrewCannotOperate() const;
+    // The kill, dead-engine and power-cut rules after a hit of this damage and kind.
+    void DamageCheck(float damage, int kind);
 
 private:
-    void DamageCheck(float damage, int kind);
     bool BeyondBrokenWing() const;
 };

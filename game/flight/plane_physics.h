@@ -220,6 +220,7 @@ constexpr std::uint32_t kPilotWounded = 0x2;
 constexpr std::uint32_t kPilotDead = 0x4;
 constexpr std::uint32_t kBurnOutSparesPilot = 0x8;
 constexpr std::uint32_t kFlightOver = 0x10;
+constexpr std::uint32_t kLevelAtRest = 0x40;
 constexpr std::uint32_t kAirframeBroken = 0x80;
 constexpr std::uint32_t kFires = 0x1f00;
 constexpr std::uint32_t kFlapsJammed = 0x10000;

@@ -22,6 +22,18 @@ public:
     void ClearPlacedStopped() override;
     // fuelUseFactor x power x rpmFraction while running.
     float GetFuelFlow() const;
+    float GetFixedPitchFactor() const { return fixedPitchFactor; }
+
+    // The engine's step: throttle lag, cooling and temperatures, the boost
+    // budget, the heating, negative-g and overrun rules, the power by
+    // altitude and the propeller's speed from its torque balance (or its
+    // windmilling when stopped). Answers the power (0 when not running).
+    float RunEngineModel();
+    // The propeller's thrust (N) less the cooling drag; with update the
+    // engine's step runs first.
+    float ComputeThrust(bool update) override;
+    // The supercharger's power factor at this altitude (m) and rpm fraction.
+    float AltitudeFactor(float altitude, float rpm) const;
 
     float propSpeed = 0.0f;  // in units of the nominal propeller speed
     float power = 0.0f;
@@ -31,4 +43,17 @@ public:
     float fixedPitchFactor = 1.0f;
     float thrustCoefficient = 0.0f;
     float torqueCoefficient = 0.0f;
+
+private:
+    // Stops, zeroes the speeds and destroys the engine (the flight is over
+    // or it overran too long).
+    void StopForGood();
+    // The running engine's power and propeller speed; answers the power.
+    float RunPropeller();
+    // The boost cap between a two-stage supercharger's gears.
+    float SuperchargerGapCap(float altitude) const;
+    // A fixed-pitch propeller's rpm divisor, stored and answered.
+    float FixedPitchFactor(float target, float clip, float j);
+    // A stopped engine's propeller turned by the airflow.
+    void Windmill();
 };

@@ -7,6 +7,7 @@
 #include "flight/engine_element.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
+#include "flight/prop_engine.h"
 #include "flight_test_support.h"
 
 namespace {
@@ -15,8 +16,10 @@ namespace {
 // every moment term is 0 unless a case gives it a cause.
 class FlightMoments : public FLIGHT_TESTING::TYPE_TEST {
 protected:
-    void SetUpType(int engines) {
+    void SetUpType(int engines, double ctZero = 0.0) {
         GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
+        w.Set("ctZero", ctZero);
+        w.Set("propKind", 1);
         w.Set("tailArm", 5);
         w.Set("engineKind", 1);
         w.Set("engineCount", engines);
@@ -65,16 +68,28 @@ TEST_F(FlightMoments, PitchDeadBandAndLimits) {
 }
 
 TEST_F(FlightMoments, AsymmetricThrustOfFourEngines) {
-    SetUpType(4);
-    for (int slot = 0; slot < 4; ++slot) model_.EngineAt(slot)->thrust = slot == 2 ? 1000.0f : 0.0f;
+    // Each engine's thrust is its propeller's: rho n^2 x ctZero at rest in
+    // still air (rho 1, ctZero 10), so propeller speed n gives 10 n^2.
+    const auto turn = [this](int slot, float n) {
+        auto* engine = static_cast<PLN_PROP_ENGINE*>(model_.EngineAt(slot));
+        engine->running = 1;
+        engine->relativeRpm = 1.0f;
+        engine->propSpeed = n;
+    };
+    const auto setUp = [this](int engines) {
+        SetUpType(engines, 10.0);
+        model_.airDensity = 1.0f;
+    };
+    setUp(4);
+    turn(2, 10.0f);
     model_.ComputeMoments();
     EXPECT_FLOAT_EQ(model_.moment.y, 2.0f * 1000.0f * 2.0f);
     // Two engines: the difference of the two.
-    SetUpType(2);
-    model_.EngineAt(0)->thrust = 1500.0f;
-    model_.EngineAt(1)->thrust = 500.0f;
+    setUp(2);
+    turn(0, 10.0f);
+    turn(1, 5.0f);
     model_.ComputeMoments();
-    EXPECT_FLOAT_EQ(model_.moment.y, 1000.0f * 2.0f);
+    EXPECT_FLOAT_EQ(model_.moment.y, 750.0f * 2.0f);
 }
 
 TEST_F(FlightMoments, LostStabiliserHalves) {

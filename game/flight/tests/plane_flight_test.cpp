@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "flight/engine_element.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
+#include "flight/prop_engine.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"
 
@@ -45,10 +47,9 @@ TEST_F(PlaneFlight, FiveHundredStepsInTheAirOnEachLevel) {
         const float fuelBefore = plane.totalFuel;
         ASSERT_EQ(plane.Run(500), 500);
         EXPECT_EQ(plane.FirstNonFinite(), nullptr);
-        // Without the engine's thrust yet the plane glides: still in the
-        // air, flying or stalled, having come down and moved on.
+        // Still in the air, flying or stalled, having moved on.
         EXPECT_TRUE(plane.flightState == 1 || plane.flightState == 2) << plane.flightState;
-        EXPECT_LT(plane.worldPosition[1], 2000.0);
+        EXPECT_LT(plane.worldPosition[1], 3000.0);
         EXPECT_GT(plane.worldPosition[1], 1000.0);
         EXPECT_GT(
             plane.worldPosition[0] * plane.worldPosition[0] + plane.worldPosition[2] * plane.worldPosition[2],
@@ -108,6 +109,96 @@ TEST_F(PlaneFlight, AGlideNeverGainsEnergy) {
     double worst = -1e9;
     for (std::size_t i = 50; i < energy.size(); ++i) worst = std::max(worst, energy[i] - energy[i - 50]);
     EXPECT_LE(worst, 0.1) << "the largest gain over one second";
+}
+
+}  // namespace
+
+namespace {
+
+// FIGHTER1 on the intermediate level, placed in the air at cruise speed.
+void PlaceAt(TEST_PLANE& plane, const PLN_PHYS_DATA* data, double altitude) {
+    PLN_PHYS_OPTIONS options;
+    options.SetDefaults(1);
+    plane.ConfigureOptions(2, &options, 1, 1);
+    ASSERT_TRUE(plane.Setup(data)) << plane.GetErrorText();
+    const double position[3] = {0.0, altitude, 0.0};
+    ASSERT_EQ(plane.PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false), 1);
+}
+
+// Flies n steps with the elevator the rule gives before each; answers false
+// when a step ends the flight or leaves flying (state 1).
+template <typename RULE>
+bool Fly(TEST_PLANE& plane, int steps, RULE elevator) {
+    for (int i = 0; i < steps; ++i) {
+        plane.pitchInput = elevator(plane);
+        if (!plane.StepOnce() || plane.flightState != 1)
+            return false;
+    }
+    return true;
+}
+
+float Clamped(float x, float limit) {
+    return std::clamp(x, -limit, limit);
+}
+
+TEST_F(PlaneFlight, HoldsLevelFlightAtCruiseForThirtySeconds) {
+    // The elevator that keeps the height best over ten seconds.
+    float best = 0.0f, bestChange = 1e9f;
+    for (int k = -10; k <= 10; ++k) {
+        const float e = 0.01f * static_cast<float>(k);
+        TEST_PLANE trial;
+        PlaceAt(trial, file_.Data(), 2000.0);
+        Fly(trial, 500, [e](const TEST_PLANE&) { return e; });
+        const float change = static_cast<float>(std::fabs(trial.worldPosition[1] - 2000.0));
+        if (change < bestChange) {
+            bestChange = change;
+            best = e;
+        }
+    }
+    TEST_PLANE plane;
+    PlaceAt(plane, file_.Data(), 2000.0);
+    for (int i = 0; i < 1500; ++i) {
+        ASSERT_TRUE(Fly(plane, 1, [best](const TEST_PLANE&) { return best; })) << i;
+        ASSERT_EQ(plane.FirstNonFinite(), nullptr) << i;
+        ASSERT_NEAR(plane.worldPosition[1], 2000.0, 100.0) << i;
+        ASSERT_LT(std::fabs(plane.attitude.bank), 15.0f * 3.14159265f / 180.0f) << i;
+    }
+    EXPECT_TRUE(plane.EngineAt(0)->IsRunning());
+    EXPECT_GT(plane.thrust, 0.0f);
+}
+
+TEST_F(PlaneFlight, TopSpeedAndClimbAtFullThrottle) {
+    // Held at 1,000 m by a simple height loop, the plane settles at its top speed.
+    TEST_PLANE level;
+    PlaceAt(level, file_.Data(), 1000.0);
+    level.SetThrottle(1.0f, 0);
+    ASSERT_TRUE(Fly(level, 6000, [](const TEST_PLANE& p) {
+        const float error = static_cast<float>(1000.0 - p.worldPosition[1]);
+        return Clamped(0.002f * error - 0.01f * p.groundVelocity.y, 0.3f);
+    }));
+    EXPECT_EQ(level.FirstNonFinite(), nullptr);
+    EXPECT_NEAR(level.worldPosition[1], 1000.0, 50.0);
+    EXPECT_GT(level.trueAirspeed, 130.0f);
+    EXPECT_LT(level.trueAirspeed, 190.0f);
+    // Nose up at full throttle it climbs: the rate of climb is the rise of
+    // the specific energy (height + v^2 / 2g), whatever the speed trades.
+    TEST_PLANE climb;
+    PlaceAt(climb, file_.Data(), 1000.0);
+    climb.SetThrottle(1.0f, 0);
+    const auto holdSpeed = [](const TEST_PLANE& p) {
+        return Clamped(0.01f * (p.trueAirspeed - 80.0f), 0.3f);
+    };
+    const auto energy = [](const TEST_PLANE& p) {
+        const double v = p.trueAirspeed;
+        return p.worldPosition[1] + v * v / (2.0 * 9.81);
+    };
+    ASSERT_TRUE(Fly(climb, 1000, holdSpeed));
+    const double start = energy(climb);
+    ASSERT_TRUE(Fly(climb, 1000, holdSpeed));
+    const double rate = (energy(climb) - start) / 20.0;
+    EXPECT_GT(rate, 5.0);
+    EXPECT_LT(rate, 25.0);
+    EXPECT_TRUE(climb.EngineAt(0)->IsRunning());
 }
 
 }  // namespace
