@@ -9,9 +9,9 @@
 namespace PLANES {
 namespace {
 
-bool ReadGameFile(const std::string& name, std::vector<unsigned char>& bytes) {
+bool ReadGameFile(const std::string& name, bool scrambled, std::vector<unsigned char>& bytes) {
     GAME::TEXT_BUFFER buffer;
-    if (buffer.LoadFile(name.c_str(), 1) == 0)
+    if (buffer.LoadFile(name.c_str(), scrambled ? 1 : 0) == 0)
         return false;
     bytes.assign(buffer.Data(), buffer.Data() + buffer.Size());
     return true;
@@ -32,7 +32,7 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
     auto info = std::make_unique<PLN_INFO>();
     info->key = key.substr(0, 7);
     const std::string file = "PLANES\\LIST\\" + key + ".pli";
-    if (!source_(file, info->bytes))
+    if (!source_(file, true, info->bytes))
         GAME::FatalError("Plane type record missing! (file %s)", file.c_str());
     std::string error;
     if (!ReadPlaneTypeRecord(info->bytes.data(), static_cast<int>(info->bytes.size()), info->record, error))
@@ -42,8 +42,15 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
     const std::string doc =
         std::string(japanese_ || GAME::JapaneseTexts() ? "PLANES\\DESCRJ\\" : "PLANES\\DESCR\\") + key +
         ".doc";
-    if (!source_(doc, info->description))
+    if (!source_(doc, true, info->description))
         info->description.clear();
+    // The flight-model data, stored plain; only a plain key names its file.
+    const std::string phys = "PLANES\\PHYS\\" + key + "_P.TXP";
+    if (!IsPhysicsTypeName(key.c_str()) || !source_(phys, false, info->physBytes) ||
+        info->physBytes.size() < static_cast<std::size_t>(PHYS_FIELD::kHeaderSize))
+        GAME::FatalError("Invalid physics data:%s (file %s)", key.c_str(), phys.c_str());
+    info->physData.bytes = info->physBytes.data();
+    info->physData.size = info->physBytes.size();
     return info;
 }
 
@@ -51,7 +58,7 @@ void PLANE_TYPE_TABLE::LoadPlanesList() {
     if (loaded_)
         return;
     std::vector<unsigned char> list;
-    if (!source_(kPlanesListFile, list))
+    if (!source_(kPlanesListFile, true, list))
         GAME::FatalError("No planes' definitions found! (file %s)", kPlanesListFile);
     // Zero-terminated keys; a last key without its terminator ends at the end.
     std::vector<std::string> keys;

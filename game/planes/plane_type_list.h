@@ -1,16 +1,18 @@
 #pragma once
 
 // The plane types: "PLANES\Planes.txt" lists the type keys (zero-terminated,
-// one after another) and each key K has its record "PLANES\LIST\K.pli" and an
+// one after another) and each key K has its record "PLANES\LIST\K.pli", an
 // optional description "PLANES\DESCR\K.doc" ("DESCRJ" with the Japanese
-// texts). The list is loaded once; its types are known by list index, by
-// type id and by network code, and in the order of their display keys.
+// texts) and its flight-model data "PLANES\PHYS\K_P.TXP". The list is loaded
+// once; its types are known by list index, by type id and by network code,
+// and in the order of their display keys.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "flight/phys_data.h"
 #include "planes/plane_type_record.h"
 #include "world/defs/plane_types.h"
 
@@ -26,14 +28,18 @@ struct PLN_INFO {
     PLANE_TYPE_RECORD record;
     std::string unitName;                    // the display name, blanks as '_'
     std::vector<unsigned char> description;  // empty when the type has none
+    std::vector<unsigned char> physBytes;    // the flight-model data file, kept for the whole run
+    PLN_PHYS_DATA physData;                  // over physBytes; what every flight model of the type reads
 
     int ListIndex() const;
 };
 
 class PLANE_TYPE_TABLE : public PLANE_TYPES {
 public:
-    // Reads a whole file (unscrambled) into bytes; false when it is missing.
-    using FILE_SOURCE = std::function<bool(const std::string& name, std::vector<unsigned char>& bytes)>;
+    // Reads a whole file into bytes, unscrambling its words when it is
+    // stored scrambled; false when it is missing.
+    using FILE_SOURCE =
+        std::function<bool(const std::string& name, bool scrambled, std::vector<unsigned char>& bytes)>;
 
     // Without a source the files come from the game's read file system; the
     // Japanese descriptions are read when asked here or when the game's
@@ -42,8 +48,9 @@ public:
     ~PLANE_TYPE_TABLE() override;
 
     // Reads the list and every type; later calls do nothing. A missing list,
-    // an empty key, more than 128 keys, a missing or refused record or two
-    // equal display keys end the program with a fatal report naming the file.
+    // an empty key, more than 128 keys, a missing or refused record, missing
+    // or short flight-model data, or two equal display keys end the program
+    // with a fatal report naming the file.
     void LoadPlanesList() override;
     void UnloadPlanesList();
     bool Loaded() const { return loaded_; }

@@ -1,11 +1,12 @@
 // The plane types of the game data the build made: the list, the first
-// type's record and its description pass the loader's checks.
+// type's record, its description and its flight-model data pass the loader's checks.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "files/read_file_system.h"
+#include "flight/plane_physics.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane_type_list.h"
 
@@ -40,6 +41,9 @@ TEST_F(BuiltPlaneTypes, TheFirstTypeLoadsFromTheBuiltData) {
     int lines = 0;
     for (char c : description) lines += c == '\0';
     EXPECT_EQ(lines, 2);
+    // The type's flight-model data sets up a flight model.
+    PLN_PHYS phys;
+    EXPECT_TRUE(phys.Setup(&info->physData));
     table.UnloadPlanesList();
 }
 

@@ -125,12 +125,18 @@ TEST(PlaneTypeRecord, RefusesRecordsCutShortOrNamesLeavingTheDataTree) {
     EXPECT_TRUE(PLANES::IsRelativeDataName("PLANES\\MODEL..X"));
 }
 
+// The type files; the flight-model data is stored plain, the rest scrambled,
+// and a file asked for in the other form is not found.
+bool StoredPlain(const std::string& name) {
+    return name.rfind("PLANES\\PHYS\\", 0) == 0;
+}
+
 struct FILES {
     std::map<std::string, std::vector<unsigned char>> files;
     PLANE_TYPE_TABLE::FILE_SOURCE Source() {
-        return [this](const std::string& name, std::vector<unsigned char>& bytes) {
+        return [this](const std::string& name, bool scrambled, std::vector<unsigned char>& bytes) {
             auto it = files.find(name);
-            if (it == files.end())
+            if (it == files.end() || scrambled == StoredPlain(name))
                 return false;
             bytes = it->second;
             return true;
@@ -146,6 +152,7 @@ struct FILES {
     }
     void Type(const std::string& key, RECORD_SPEC spec) {
         files["PLANES\\LIST\\" + key + ".pli"] = MakeRecord(spec);
+        files["PLANES\\PHYS\\" + key + "_P.TXP"].assign(PHYS_FIELD::kHeaderSize, 0);
     }
 };
 
@@ -194,6 +201,9 @@ TEST(PlaneTypeList, IndexesInFileOrderAndSortsByDisplayKey) {
     EXPECT_EQ(table.GetPlaneTypeInfo(200)->description.size(), 4u);
     EXPECT_TRUE(table.GetPlaneTypeInfo(100)->description.empty());
     EXPECT_EQ(table.NameCounter(2), 0);
+    const PLANES::PLN_INFO* c = table.GetPlaneTypeInfo(300);
+    EXPECT_EQ(c->physData.bytes, c->physBytes.data());
+    EXPECT_EQ(c->physData.size, static_cast<std::size_t>(PHYS_FIELD::kHeaderSize));
 
     // A second load changes nothing; unload and load rebuild the same tables.
     table.NameCounter(0) = 5;
@@ -236,6 +246,17 @@ TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {
              f.List({"AAA", "", "CCC"});
          },
          "Empty plane type key 1"},
+        {"missing flight-model data", [](FILES& f) { f.files.erase("PLANES\\PHYS\\BBB_P.TXP"); },
+         "Invalid physics data:BBB (file PLANES\\PHYS\\BBB_P.TXP)"},
+        {"short flight-model data",
+         [](FILES& f) { f.files["PLANES\\PHYS\\CCC_P.TXP"].resize(PHYS_FIELD::kHeaderSize - 1); },
+         "Invalid physics data:CCC"},
+        {"key no flight-model file may have",
+         [](FILES& f) {
+             f.List({"AAA", "B.B"});
+             f.Type("B.B", RECORD_SPEC{});
+         },
+         "Invalid physics data:B.B"},
         {"too many keys", [](FILES& f) { f.List(std::vector<std::string>(129, "AAA")); }, "More than 128"},
     };
     for (const CASE& c : cases) {
