@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteScriptSeeds();
         SEEDS::WriteFilmSeeds();
+        SEEDS::WritePilotFileSeeds();
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();

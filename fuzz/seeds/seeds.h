@@ -40,6 +40,7 @@ void WriteWorldfxKeywordSeeds();     // worldfx_keywords
 void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
+void WritePilotFileSeeds();          // pilot_file
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page

@@ -1,8 +1,11 @@
 #include "mission/mission_frame.h"
 
+#include <algorithm>
+
 #include "base/events/game_clock.h"
 #include "base/text_format.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_timers.h"
 #include "world/terrain_world/ground_object.h"
 
 namespace MISSION_LOOP {
@@ -95,9 +98,10 @@ void MISSION_FRAME::UpdateMissionFrame() {
     ++normalFrames_;
     if (flight_.ApplicationActive())
         flight_.DrawFrame(fpsTenths_);
-    if (!paused_)
+    if (!paused_) {
+        RunEndCountdowns(lastTicks_ * kTickMilliseconds);
         flight_.UpdateMissionTimers();
-    else
+    } else
         flight_.DrawPauseText();
 }
 
@@ -123,10 +127,26 @@ void MISSION_FRAME::RunTicks(int ticks, int excess) {
         flight_.EndRemoteSteps();
 }
 
+void MISSION_FRAME::RunEndCountdowns(std::int32_t tickTime) {
+    if (RunCountdown(end_.exitCountdown, tickTime))
+        end_.code = FLIGHT_END_STATE::kLeaveMission;
+    end_.exitMessageCountdown = std::max(0, end_.exitMessageCountdown - tickTime);
+    if (end_.leaveCountdown > 0) {
+        // A key pressed while it runs calls the leaving off.
+        if (end_.capturedKey != 0) {
+            StopKeyCapture();
+            end_.leaveCountdown = 0;
+        } else if (RunCountdown(end_.leaveCountdown, tickTime)) {
+            end_.code = FLIGHT_END_STATE::kLeaveMission;
+            StopKeyCapture();
+        }
+    }
+}
+
 void MISSION_FRAME::FlightEndedFrame() {
     if (flight_.ApplicationActive() && (end_.code & FLIGHT_END_STATE::kLeaveMission) != 0 &&
         end_.exitMessageCountdown <= 0) {
-        const int seconds = (end_.leaveCountdown + 500) / 1000;
+        const int seconds = CountdownSeconds(end_.leaveCountdown);
         CORE::STRING line = GAME::FillText(flight_.GameText(kExitText).c_str(), {seconds});
         std::string text(line.c_str());
         if (seconds == 0 && !text.empty())

@@ -70,6 +70,10 @@ public:
 
 private:
     void RunTicks(int ticks, int excess);
+    // The exit, exit-message and leave countdowns run down by the frame's
+    // tick time; the exit and leave countdowns leave the mission when they
+    // run out, a key captured while leaving calls the leaving off.
+    void RunEndCountdowns(std::int32_t tickTime);
     void FlightEndedFrame();
     void BeginNewFlight();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/game_pilot_records.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_records.h"
@@ -39,6 +41,7 @@
 #include "net/network_client.h"
 #include "planes/plane_type_list.h"
 #include "platform/system/process.h"
+#include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "script/message_stream.h"
@@ -280,17 +283,20 @@ MISSION_SETTINGS ProgramMissionSettings() {
     return settings;
 }
 
-// Without pilots' records no pilot is current and nothing is saved; the side
-// names are the camp-name table of the game definitions.
-class NO_PILOT_RECORDS : public PILOT_RECORDS {
+// The pilots' records in the pilot file of the writable folder, chosen by
+// the preferences' pilot name (one record for every name when game text 998
+// says so); the side names are the camp-name table of the game definitions.
+class PROGRAM_PILOT_RECORDS : public GAME_PILOT_RECORDS {
 public:
-    void LoadPilotFile() override {}
+    PROGRAM_PILOT_RECORDS()
+        : GAME_PILOT_RECORDS([] { return std::string(PilotsFileName(true).c_str()); },
+                             [] { return std::string(GameConfig().pilotName); }) {}
+    void LoadPilotFile() override {
+        SetSinglePilot(std::atoi(GAME::GameText(998)) != 0);
+        GAME_PILOT_RECORDS::LoadPilotFile();
+    }
     void MakeSideNames() override { MakeCampNameTable(); }
-    void ApplySideColours() override {}
-    PILOT_CHOICE* CurrentPilot() override { return nullptr; }
-    bool SavePilot() override { return false; }
     void DestroySideNames() override { DestroyCampNameTable(); }
-    void ClearPilotRecords() override {}
 };
 
 // Without the flight's parts nothing is loaded or released.
@@ -449,7 +455,7 @@ struct PARTS {
     TERRAIN_WORLD::TERRAIN_WORLD_QUERIES worldQueries;
     NO_WORLD_SKY sky;
     NO_SCENE_SIRENS sirens;
-    NO_PILOT_RECORDS pilots;
+    PROGRAM_PILOT_RECORDS pilots;
     PLANES::PLANE_TYPE_TABLE planes;
     NO_FLIGHT_SETUP flightSetup;
     NO_FLIGHT_COMMANDS flightCommands;

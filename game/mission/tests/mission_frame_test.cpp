@@ -304,3 +304,36 @@ TEST_F(MissionFrameTest, LeaveMissionClosesAndQuits) {
 }
 
 }  // namespace
+
+// The leave countdown ends the flight when it runs out; a key pressed while
+// it runs calls the leaving off and the flight goes on.
+TEST_F(MissionFrameTest, LeaveCountdownEndsTheFlightUnlessAKeyIsPressed) {
+    Begin();
+    frame.End().leaveCountdown = 5000;
+    frame.StartKeyCapture();
+    EXPECT_TRUE(frame.CaptureKey(30));
+    Frames(1);
+    EXPECT_EQ(frame.End().leaveCountdown, 0);
+    EXPECT_EQ(frame.End().code, 0);
+    EXPECT_EQ(frame.End().capturing, 0);
+    EXPECT_TRUE(frame.StepIs(&MISSION_FRAME::UpdateMissionFrame));
+
+    frame.End().leaveCountdown = MISSION_FRAME::kTickMilliseconds;
+    frame.StartKeyCapture();
+    Frames(1);
+    EXPECT_EQ(frame.End().leaveCountdown, 0);
+    EXPECT_EQ(frame.End().code, FLIGHT_END_STATE::kLeaveMission);
+    EXPECT_EQ(frame.End().capturing, 0);
+}
+
+TEST_F(MissionFrameTest, ExitCountdownLeavesAndTheMessageCountdownStopsAtZero) {
+    Begin();
+    frame.End().exitCountdown = MISSION_FRAME::kTickMilliseconds + 1;
+    frame.End().exitMessageCountdown = 5;
+    Frames(1);
+    EXPECT_EQ(frame.End().code, 0);
+    EXPECT_EQ(frame.End().exitCountdown, 1);
+    EXPECT_EQ(frame.End().exitMessageCountdown, 0);
+    Frames(1);
+    EXPECT_EQ(frame.End().code, FLIGHT_END_STATE::kLeaveMission);
+}

@@ -22,6 +22,7 @@
 #include "bitmaps/codec_registry.h"
 #include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
+#include "files/word_scrambler.h"
 #include "film/film_host.h"
 #include "film/film_player.h"
 #include "film/film_replay.h"
@@ -33,6 +34,7 @@
 #include "hud/event_log.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
+#include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/connection_wait.h"
@@ -42,6 +44,7 @@
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "platform/d8/gl_device.h"
+#include "platform/storage/whole_files.h"
 #include "screen2d/application_state.h"
 #include "script/script_game.h"
 #include "script/script_mission.h"
@@ -399,6 +402,42 @@ TEST_F(WiringTest, TheGameDataPlaneTypesAreLoadedAtInitialisation) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Plane type 1 loaded"), std::string::npos) << run.output;
+}
+
+// ---- the pilot file ----
+
+// A first start leaves an empty pilot file in the writable folder; a damaged
+// one is kept aside as it was and rewritten with the records read before the
+// damage, and the program goes on.
+TEST_F(WiringTest, ThePilotFileIsMadeAtStartAndADamagedOneIsKeptAside) {
+    RunWithScript({});
+    EXPECT_TRUE(platform::PathExists(folder.Path() + "/pilots.cnf"));
+    EXPECT_EQ(folder.Get("pilots.cnf"), "");
+
+    PILOT_FILE ace, bee;
+    ace.SetName("Ace");
+    bee.SetName("Bee");
+    PILOT_FILE_ENTRY entry;
+    entry.key = 7;
+    bee.StoreEntry(entry);
+    std::vector<unsigned char> bytes = WritePilotFileBytes({ace, bee});
+    GAME::UnscrambleWords(bytes.data(), bytes.size());
+    bytes[4 + 2 * PILOT_FILE::kBytes + 1] = 1;  // the entry's key becomes 263
+    GAME::ScrambleWords(bytes.data(), bytes.size());
+    const std::string damaged(bytes.begin(), bytes.end());
+    folder.Put("pilots.cnf", damaged);
+    RunWithScript({});
+    EXPECT_EQ(folder.Get("pilots.cnf.bad"), damaged);
+    const std::string rewritten = folder.Get("pilots.cnf");
+    std::vector<PILOT_FILE> read;
+    EXPECT_EQ(
+        ReadPilotFileBytes(reinterpret_cast<const unsigned char*>(rewritten.data()), rewritten.size(), read),
+        PILOT_FILE_READ::Whole);
+    ASSERT_EQ(read.size(), 2u);
+    // Each load turns the list round: written Bee, Ace, it reads Ace, Bee.
+    EXPECT_EQ(read[0].Name(), "Ace");
+    EXPECT_EQ(read[1].Name(), "Bee");
+    EXPECT_TRUE(read[1].entries.empty());
 }
 
 }  // namespace
