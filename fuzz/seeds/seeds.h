@@ -41,6 +41,7 @@ void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
 void WritePackedPositionSeeds();     // packed_positions, object_data
+void WriteCraterBatchSeeds();        // crater_batches
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table
