@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
+        SEEDS::WriteCraterBatchSeeds();
         SEEDS::WriteScriptSeeds();
         SEEDS::WriteFilmSeeds();
         SEEDS::WritePilotFileSeeds();

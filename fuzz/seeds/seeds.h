@@ -42,6 +42,7 @@ void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WritePackedPositionSeeds();     // packed_positions, object_data
+void WriteCraterBatchSeeds();        // crater_batches
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table

@@ -174,7 +174,10 @@ MISSION::MISSION(MISSION_SETTINGS& settings, MISSION_SERVICES& services)
     }
     services.ApplyUnitQualities(UnitQualities(settings));
     services.LoadWorld(settings.terrain);
-    services.MakeCraterRegistry(settings.craterMinutes * 60000, settings.craterSetting);
+    // The minutes come from the game definition: held within the int range.
+    services.MakeCraterRegistry(
+        static_cast<int>(std::clamp<long long>(settings.craterMinutes * 60000LL, 0, 2147483647LL)),
+        settings.craterSetting);
 
     if (!settings.aiHost)
         MakePlayerPlane(10);

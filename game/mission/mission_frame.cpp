@@ -6,6 +6,7 @@
 #include "base/text_format.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_timers.h"
+#include "world/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 
 namespace MISSION_LOOP {
@@ -90,6 +91,9 @@ void MISSION_FRAME::UpdateMissionFrame() {
         flight_.FrameWork();
         // The damaged ground objects are repaired by the frame's time.
         TERRAIN_WORLD::TRN_OBJECT::RepairDamaged(static_cast<std::uint32_t>(ticks * kTickMilliseconds));
+        // The craters wear away by the frame clock.
+        if (CRATER_REGISTRY* craters = CurrentCraterRegistry())
+            craters->Expire(GAME::GAME_TIME::GetFrameTime());
     }
     if (step_ == &MISSION_FRAME::UpdateMissionFrame && flightActive_ != 0 && end_.code != 0) {
         FlightEndedFrame();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "core/base/debug_log.h"
 #include "script/script_service.h"
+#include "world/crater_registry.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -44,6 +47,19 @@ void WORLD_MISSION_SERVICES::RunMissionScript() {
     // A definition may come from the server: its script is taken as a bare
     // name inside the script folder only.
     SCRIPT::MissionScripts().CompileAndRunFromServer(definition->script.c_str());
+}
+
+void WORLD_MISSION_SERVICES::MakeCraterRegistry(int lifetimeMs, int setting) {
+    auto registry = std::make_unique<CRATER_REGISTRY>(GAME::GAME_TIME::GetFrameTime(), lifetimeMs, setting);
+    DebugLogPrintf(nullptr, "Crater registry made: %i ms, %i units\n", registry->VanishDelay(),
+                   registry->VanishNumber());
+    SetCurrentCraterRegistry(std::move(registry));
+}
+
+void WORLD_MISSION_SERVICES::FreeCraterRegistry() {
+    if (CurrentCraterRegistry() != nullptr)
+        DebugLogPrintf(nullptr, "Crater registry freed\n");
+    SetCurrentCraterRegistry(nullptr);
 }
 
 }  // namespace MISSION_LOOP

@@ -21,7 +21,8 @@ public:
     int TerrainOrder() override;
     // Loads the terrain unless it is the one loaded already.
     void LoadWorld(int terrain) override;
-    void MakeCraterRegistry(int, int) override {}
+    // The mission's crater registry, wearing away from the frame clock's now.
+    void MakeCraterRegistry(int lifetimeMs, int setting) override;
     void ApplyUnitQualities(const std::array<int, 6>&) override {}
     void ApplyFlightSettings(float, float, float, int) override {}
     bool MakePlayerPlane(int, int) override { return true; }
@@ -33,7 +34,7 @@ public:
     void EndPlayerFlight() override {}
     void TakeDownScreenParts() override {}
     void DeletePlayerPlane() override {}
-    void FreeCraterRegistry() override {}
+    void FreeCraterRegistry() override;
     void StopAllEffects() override {}
     void CloseSessionObjects() override {}
     void RemoveEvents() override {}

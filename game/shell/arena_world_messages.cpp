@@ -6,6 +6,7 @@
 #include "net/hooks/mission_exit.h"
 #include "script/script_service.h"
 #include "world/arena_tables.h"
+#include "world/crater_registry.h"
 #include "world/defs/cost_table.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/world_tables.h"
@@ -104,7 +105,11 @@ void ARENA_WORLD_MESSAGES::SetSceneStates(const std::uint8_t* blob, int length) 
     ArenaTables().SetSceneStates(blob, length);
 }
 
-void ARENA_WORLD_MESSAGES::ReplaceCraters(int, std::uint32_t, const std::uint32_t*, int) {}
+void ARENA_WORLD_MESSAGES::ReplaceCraters(int sector, std::uint32_t time, const std::uint32_t* words,
+                                          int count) {
+    if (CRATER_REGISTRY* craters = CurrentCraterRegistry())
+        craters->AddBatch(sector, time, count, words);
+}
 
 void ARENA_WORLD_MESSAGES::DeleteFloatAirfield(int) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The world's side of the server's world messages: the arena tables, the
-// game definition and cost table, the mission scripts; what has no owner
-// yet (craters, radars, floating airfields, dynamic missions) answers
-// neutrally.
+// game definition and cost table, the mission scripts, the crater batches
+// into the mission's crater registry; what has no owner yet (radars,
+// floating airfields, dynamic missions) answers neutrally.
 
 #include "net/hooks/world_messages.h"
 

@@ -276,8 +276,11 @@ MISSION_SETTINGS ProgramMissionSettings() {
     settings.terrain = definitions.GameDefinitionTerrain();
     definitions.GameName(settings.gameName);
     // The definition's game type is the mission's mode (3: an offline mission).
-    if (const GAME_DEF* definition = CurrentGameDef())
+    if (const GAME_DEF* definition = CurrentGameDef()) {
         settings.mode = definition->type;
+        settings.craterMinutes = definition->cratersVanishDelay;
+        settings.craterSetting = definition->cratersVanishNumber;
+    }
     settings.chosenPlane = ChosenPlane();
     settings.chosenSide = ChosenSide();
     return settings;

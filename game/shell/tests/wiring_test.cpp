@@ -303,6 +303,11 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
+    // The mission keeps a crater registry with the game definition's pace
+    // (2 minutes, 10 units by default) from the load until it ends.
+    const std::size_t craters = run.output.find("Crater registry made: 120000 ms, 10 units", loaded);
+    EXPECT_NE(craters, std::string::npos) << run.output;
+    EXPECT_LT(craters, run.output.find("Crater registry freed", craters)) << run.output;
     // The mission made on it runs its frames until the shut-down takes it down.
     const std::size_t ended = run.output.find("Mission ended: ", loaded);
     ASSERT_NE(ended, std::string::npos) << run.output;

@@ -1,0 +1,103 @@
+#include "world/radar_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/debug_log.h"
+
+namespace {
+
+// A coordinate truncated to an integer; values beyond the int range (and
+// NaN) are held at its ends so the shifts below stay defined.
+int Truncated(float v) {
+    if (!(v > -2147483520.0f))
+        return v == v ? -2147483647 - 1 : 0;
+    if (v >= 2147483520.0f)
+        return 2147483647;
+    return static_cast<int>(v);
+}
+
+int Wrap(int v) {
+    return v & (VEX_RADAR_GRID::kSide - 1);
+}
+
+}  // namespace
+
+VEX_RADAR_GRID::~VEX_RADAR_GRID() {
+    for (int square = 0; square < kSquares; ++square) {
+        const std::size_t count = squares_[static_cast<std::size_t>(square)].size();
+        if (count != 0)
+            DebugLogPrintf(nullptr, "Have radars in square %i, n=%i\n", square, static_cast<int>(count));
+    }
+}
+
+int VEX_RADAR_GRID::SquareOf(float v) {
+    return Wrap(Truncated(v) >> kSquareShift);
+}
+
+int VEX_RADAR_GRID::Reach(float range) {
+    // A reach of 16 covers every row and column already (the edge one twice,
+    // as it is visited from both sides); a larger one only repeats them.
+    const long long reach = (static_cast<long long>(Truncated(range)) + 8191) >> kSquareShift;
+    return static_cast<int>(std::min<long long>(reach, kSide / 2));
+}
+
+void VEX_RADAR_GRID::File(VEX_RADAR* radar, float x, float y) {
+    const int column = SquareOf(x), row = SquareOf(y), reach = Reach(radar->range);
+    for (int r = row - reach; r <= row + reach; ++r)
+        for (int c = column - reach; c <= column + reach; ++c)
+            squares_[static_cast<std::size_t>(Wrap(r) * kSide + Wrap(c))].push_back(radar);
+}
+
+void VEX_RADAR_GRID::Unfile(VEX_RADAR* radar, float x, float y) {
+    const int column = SquareOf(x), row = SquareOf(y), reach = Reach(radar->range);
+    for (int r = row - reach; r <= row + reach; ++r)
+        for (int c = column - reach; c <= column + reach; ++c) {
+            std::vector<VEX_RADAR*>& square = squares_[static_cast<std::size_t>(Wrap(r) * kSide + Wrap(c))];
+            const auto found = std::find(square.begin(), square.end(), radar);
+            if (found != square.end())
+                square.erase(found);
+        }
+}
+
+VEX_RADAR* VEX_RADAR_GRID::AddRadar(std::unique_ptr<VEX_RADAR> radar) {
+    if (radar == nullptr)
+        return nullptr;
+    VEX_RADAR* filed = radar.get();
+    owned_.push_back(std::move(radar));
+    File(filed, filed->x, filed->y);
+    return filed;
+}
+
+void VEX_RADAR_GRID::RemoveRadar(VEX_RADAR* radar) {
+    const auto owned =
+        std::find_if(owned_.begin(), owned_.end(),
+                     [radar](const std::unique_ptr<VEX_RADAR>& held) { return held.get() == radar; });
+    if (owned == owned_.end())
+        return;
+    Unfile(radar, radar->x, radar->y);
+    owned_.erase(owned);
+}
+
+void VEX_RADAR_GRID::MoveRadar(VEX_RADAR* radar, float x, float y) {
+    if (radar == nullptr)
+        return;
+    const bool sameSquare = SquareIndex(x, y) == SquareIndex(radar->x, radar->y);
+    if (!sameSquare)
+        Unfile(radar, radar->x, radar->y);
+    radar->x = x;
+    radar->y = y;
+    if (!sameSquare)
+        File(radar, x, y);
+}
+
+bool VEX_RADAR_GRID::Covered(float x, float y, std::uint32_t campMask) const {
+    for (const VEX_RADAR* radar : Square(SquareIndex(x, y))) {
+        if (!radar->active || radar->camp < 0 || radar->camp >= 32 || (campMask & (1u << radar->camp)) == 0)
+            continue;
+        const float dx = x - radar->x, dy = y - radar->y;
+        if (dx * dx + dy * dy < radar->range * radar->range)
+            return true;
+    }
+    return false;
+}
