@@ -160,6 +160,20 @@ int ARENA_WORLD_MESSAGES::SceneStorageState(int) {
     return -1;
 }
 
+// Units, legions and the player's plane have no owner here yet.
+void ARENA_WORLD_MESSAGES::StartUnitMission(int, bool, int, const std::uint8_t*, int) {}
+
+void ARENA_WORLD_MESSAGES::SendLegionToPoints(int, int, std::int32_t, const float*, int) {}
+
+bool ARENA_WORLD_MESSAGES::TakeSceneAnswer(bool) {
+    return false;
+}
+
+int ARENA_WORLD_MESSAGES::RepairTime() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition ? definition->repairTime : 0;
+}
+
 void ARENA_WORLD_MESSAGES::RequestShutDown(int textNumber, const std::string&, int, int) {
     GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, textNumber);
 }

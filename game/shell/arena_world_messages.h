@@ -39,6 +39,11 @@ public:
     void ReadCostTable(const std::uint8_t* bytes, int length) override;
     void ConfirmDynamicMission(std::uint32_t id) override;
     int SceneStorageState(int scene) override;
+    void StartUnitMission(int object, bool kindOne, int value, const std::uint8_t* data, int length) override;
+    void SendLegionToPoints(int legion, int value16, std::int32_t value32, const float* points,
+                            int count) override;
+    bool TakeSceneAnswer(bool refused) override;
+    int RepairTime() override;
     void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) override;
 };
 

@@ -135,6 +135,11 @@ public:
     void PasswordAnswer(int) override {}
     void SquadronMembers(int, const std::vector<std::string>&) override {}
     void MemberRemovalAnswer(DIALOG, int) override {}
+    void SquadronListed(int, const std::string&, const std::string&, bool) override {}
+    void SquadronText(int, const std::string&) override {}
+    void BeginScoreUpdate() override {}
+    int QueuedScoreMessages() override { return 0; }
+    bool ShowQueuedScoreMessages() override { return false; }
     bool IsIgnored(const std::string&) override { return false; }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }

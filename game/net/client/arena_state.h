@@ -52,6 +52,8 @@ struct ARENA_STATE {
     std::int32_t pilotSquadron = 0;
     std::string pilotName;
     bool justJoined = false;
+    // The game time the own statistics last arrived.
+    std::uint32_t lastStatisticsTime = 0;
     bool gameDefinitionCurrent = false;
     std::string lastChatSender;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/events/game_clock.h"
+#include "base/events/named_events.h"
 #include "base/packed_positions.h"
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
@@ -38,7 +39,15 @@ int Truncated16(float value) {
 
 }  // namespace
 
-GAME_BATCHES::GAME_BATCHES(VNET& client) : client_(client), damage_(client, 29, kHitInterval) {}
+// The damage packer follows the network time: when the clock changes its
+// next flush restarts from the game time now.
+GAME_BATCHES::GAME_BATCHES(VNET& client) : client_(client), damage_(client, 29, kHitInterval) {
+    GAME::EVENTS::Add("NetworkSyncTime", this, this, [this](int) { damage_.Rearm(); });
+}
+
+GAME_BATCHES::~GAME_BATCHES() {
+    GAME::EVENTS::RemoveAllOf(this);
+}
 
 std::uint32_t GAME_BATCHES::Now() const {
     return SESSION_TIMES::Current().FrameTime();

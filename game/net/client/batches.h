@@ -27,6 +27,9 @@ public:
     static constexpr int kGroupValues = 1025;
 
     explicit GAME_BATCHES(VNET& client);
+    ~GAME_BATCHES();
+    GAME_BATCHES(const GAME_BATCHES&) = delete;
+    GAME_BATCHES& operator=(const GAME_BATCHES&) = delete;
 
     // Empties every batch and clears the due times (a new arena).
     void Clear();

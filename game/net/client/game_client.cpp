@@ -208,6 +208,14 @@ void VNET::OnConnectionLost(int reason, const std::uint8_t* text, int length) {
         exit.RequestMissionExit(nullptr, kLostConnectionText);
 }
 
+void VNET::OnScoreUpdateBegin(float, float) {
+    scores_.Begin();
+}
+
+void VNET::OnScoreUpdateEnd(float a, float b) {
+    scores_.End(a, b);
+}
+
 void VNET::OnServerText(const std::uint8_t* text, int length) {
     if (text == nullptr || length <= 0)
         return;

@@ -13,6 +13,7 @@
 #include "net/client/arena_state.h"
 #include "net/client/batches.h"
 #include "net/client/gamer_client.h"
+#include "net/client/score_requests.h"
 #include "net/session/session.h"
 
 namespace NET {
@@ -52,6 +53,8 @@ public:
     int OnConnectionNotification(int state) override;
     void OnConnectionLost(int reason, const std::uint8_t* text, int length) override;
     void OnServerText(const std::uint8_t* text, int length) override;
+    void OnScoreUpdateBegin(float a, float b) override;
+    void OnScoreUpdateEnd(float a, float b) override;
 
     OBJECT* CreateObject(const std::uint8_t* numbers, const std::uint8_t* record) override;
     void DeleteObject(OBJECT* object) override;
@@ -108,6 +111,8 @@ public:
     ARENA_STATE& Arena() { return arena_; }
     // The batched traffic of the arena.
     GAME_BATCHES& Batches() { return batches_; }
+    // The statistics request score updates schedule.
+    SCORE_REQUESTS& ScoreRequests() { return scores_; }
     // Clears what belongs to one arena (batches, due times, the world's
     // arena tables), marks the arena as just joined and re-arms the keep-alive.
     void ResetArenaState();
@@ -163,6 +168,7 @@ private:
     LOBBY_RECORD lobby_;
     ARENA_STATE arena_;
     GAME_BATCHES batches_{*this};
+    SCORE_REQUESTS scores_{*this};
     std::vector<std::string> objectNames_;
 };
 

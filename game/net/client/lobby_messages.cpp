@@ -98,6 +98,28 @@ void OnSquadronPassword(VNET&, const std::uint8_t* message, int length) {
         Screens().PasswordAnswer(static_cast<std::int32_t>(U32(message + 1)));
 }
 
+// 207: one squadron of the lobby state holder's list; byte 1 must be set.
+void OnSquadronListed(VNET&, const std::uint8_t* message, int length) {
+    MESSAGE_READER reader(message, length);
+    std::int32_t present = 0;
+    std::int32_t id = 0;
+    std::int32_t flag = 0;
+    std::string name;
+    std::string text;
+    if (!reader.Byte(present) || present == 0 || !reader.Long(id) || !reader.Skip(4) || !reader.Text(name) ||
+        !reader.Text(text) || !reader.Byte(flag))
+        return;
+    Screens().SquadronListed(id, name, text, (flag & 1) != 0);
+}
+
+// 215: a squadron's text for the lobby state holder.
+void OnSquadronText(VNET&, const std::uint8_t* message, int length) {
+    MESSAGE_READER reader(message, length);
+    std::int32_t id = 0;
+    if (reader.Long(id))
+        Screens().SquadronText(id, reader.Rest());
+}
+
 GAME_INFO ReadGame(std::int32_t id, std::uint32_t flags, MESSAGE_READER& reader, bool& whole) {
     GAME_INFO game;
     game.gameId = id;
@@ -335,12 +357,14 @@ void AddLobbyHandlers(HANDLER_LIST& list) {
                              {204, &OnLobbyPlayerChange},
                              {205, &OnLobbyChat},
                              {206, &OnSquadrons},
+                             {207, &OnSquadronListed},
                              {208, &OnSquadronCreated},
                              {209, &OnSquadronPassword},
                              {210, &OnGames},
                              {211, &OnOneGame},
                              {212, &OnGameDefinition},
                              {213, &OnArenaCounts},
+                             {215, &OnSquadronText},
                              {216, &OnPasswordChanged},
                              {217, &OnSquadronMembers},
                              {219, &OnMemberRemoved},

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/events/game_clock.h"
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "net/client/arena_events.h"
@@ -161,17 +162,21 @@ void OnStatistics(VNET& client, const std::uint8_t* message, int length) {
             CopySnapshot(*own, 41);
             own->statistics[61] = 0;
         }
+        client.Arena().lastStatisticsTime = GAME::GAME_TIME::Now();
+        screens.ShowQueuedScoreMessages();
+        client.ScoreRequests().Answered();
         return;
     }
     GAMER_CLIENT* gamer = FindGamerClient(client, clientId);
-    if (gamer == nullptr)
-        return;
-    StoreStatistics(*gamer, values);
-    if (gamer->statistics[61] != 0) {
-        CopySnapshot(*gamer, 21);
-        CopySnapshot(*gamer, 41);
-        gamer->statistics[61] = 0;
+    if (gamer != nullptr) {
+        StoreStatistics(*gamer, values);
+        if (gamer->statistics[61] != 0) {
+            CopySnapshot(*gamer, 21);
+            CopySnapshot(*gamer, 41);
+            gamer->statistics[61] = 0;
+        }
     }
+    screens.ShowQueuedScoreMessages();
 }
 
 // 27: the squadron names, after the entry of squadron 0.

@@ -427,6 +427,38 @@ void OnStorageQuestion(VNET& client, const std::uint8_t* message, int length) {
     client.SendGame(answer, sizeof answer);
 }
 
+// 111 (AI host): a dynamic mission for an object's unit.
+void OnUnitMission(VNET& client, const std::uint8_t* message, int length) {
+    if (length < 5 || !client.AiHost())
+        return;
+    World().StartUnitMission(U16(message + 3), message[1] == 1, message[2], message + 5, length - 5);
+}
+
+// 112 (AI host): a legion sent to the coarse map points that lie whole in
+// the message.
+void OnLegionPoints(VNET& client, const std::uint8_t* message, int length) {
+    constexpr int kPoint = 7;
+    if (length < 8 || !client.AiHost())
+        return;
+    const int count = (length - 8) / kPoint;
+    std::vector<float> points(static_cast<std::size_t>(count) * 3);
+    for (int i = 0; i < count; ++i)
+        GAME::UnpackPositionCoarse(message + 8 + i * kPoint, points.data() + i * 3);
+    World().SendLegionToPoints(message[1], U16(message + 2), I32(message + 4), points.data(), count);
+}
+
+// 120: the answer to the plane's scene question; state 0 refuses for the
+// repair time.
+void OnSceneAnswer(VNET& client, const std::uint8_t* message, int length) {
+    constexpr int kRefusalMs = 5000;
+    if (length < 4 || client.AiHost())
+        return;
+    const bool refused = message[3] == 0;
+    if (World().TakeSceneAnswer(refused) && refused)
+        GAME::Use<ARENA_SCREENS>().ShowTextMessage(291, std::to_string(10 * World().RepairTime()),
+                                                   kRefusalMs);
+}
+
 void OnScriptAnswer(VNET&, const std::uint8_t* message, int length) {
     if (length >= 7)
         World().ResumeScript(U16(message + 1), I32(message + 3));
@@ -446,7 +478,8 @@ void AddWorldHandlers(HANDLER_LIST& list) {
                  {74, &OnMissionEndFlag},   {77, &OnPlaneTypes},       {78, &OnAirfieldState},
                  {82, &OnStartScript},      {87, &OnServerShutDown},   {92, &OnFlightStart},
                  {96, &OnCostTable},        {99, &OnMissionConfirmed}, {103, &OnDynamicMissionList},
-                 {108, &OnDeliveries},      {119, &OnStorageQuestion}, {122, &OnScriptAnswer}});
+                 {108, &OnDeliveries},      {119, &OnStorageQuestion}, {111, &OnUnitMission},
+                 {112, &OnLegionPoints},    {120, &OnSceneAnswer},     {122, &OnScriptAnswer}});
 }
 
 }  // namespace NET

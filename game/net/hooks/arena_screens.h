@@ -45,6 +45,13 @@ struct ARENA_SCREENS {
     // The members dialog on top, when it shows that squadron, takes the names.
     virtual void SquadronMembers(int squadronId, const std::vector<std::string>& names) = 0;
     virtual void MemberRemovalAnswer(DIALOG dialog, int result) = 0;
+    // The lobby state holder's squadron list: a listed squadron (an entry
+    // with the id takes the flag, else a new entry is added and the
+    // squadrons screen told its name) and a squadron's text (the screen
+    // refreshes its lists when it changed). Nothing without the holder.
+    virtual void SquadronListed(int squadronId, const std::string& name, const std::string& text,
+                                bool flag) = 0;
+    virtual void SquadronText(int squadronId, const std::string& text) = 0;
 
     virtual bool IsIgnored(const std::string& name) = 0;
     virtual bool MissionRunning() = 0;
@@ -52,6 +59,12 @@ struct ARENA_SCREENS {
     virtual int PlaneCamp() = 0;
     virtual bool AreSidesHostile(int campA, int campB) = 0;
     virtual int SideGroup(int camp) = 0;
+
+    // The player's queued score messages: a score update begins, how many
+    // wait, and show the next (answers whether more remain).
+    virtual void BeginScoreUpdate() = 0;
+    virtual int QueuedScoreMessages() = 0;
+    virtual bool ShowQueuedScoreMessages() = 0;
 
     // kind 2: a line of a hostile sender, 1 any other.
     virtual void LogLine(const char* text, int colour, int kind) = 0;

@@ -81,6 +81,18 @@ struct WORLD_MESSAGES {
     virtual void ConfirmDynamicMission(std::uint32_t id) = 0;
     // The scene's storage state, -1 when it has no resource storage.
     virtual int SceneStorageState(int scene) = 0;
+    // The AI host's delegated orders: a dynamic mission for a live object's
+    // unit, and a legion sent to map points (x, y, z each).
+    virtual void StartUnitMission(int object, bool kindOne, int value, const std::uint8_t* data,
+                                  int length) = 0;
+    virtual void SendLegionToPoints(int legion, int value16, std::int32_t value32, const float* points,
+                                    int count) = 0;
+    // The server's answer to the player's plane's scene question: clears the
+    // pending question (refused also makes the plane wait); answers whether
+    // one was pending.
+    virtual bool TakeSceneAnswer(bool refused) = 0;
+    // The current game definition's repair time.
+    virtual int RepairTime() = 0;
     // The mission ends with a string-table text (formatted with the argument).
     virtual void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) = 0;
 };

@@ -129,6 +129,22 @@ struct FAKE_ARENA_SCREENS : ARENA_SCREENS {
     void MemberRemovalAnswer(DIALOG dialog, int result) override {
         calls.push_back("removal " + std::to_string(dialog) + " " + std::to_string(result));
     }
+    void SquadronListed(int squadronId, const std::string& name, const std::string& text,
+                        bool flag) override {
+        calls.push_back("listed " + std::to_string(squadronId) + " " + name + " " + text + " " +
+                        (flag ? "1" : "0"));
+    }
+    void SquadronText(int squadronId, const std::string& text) override {
+        calls.push_back("squadron text " + std::to_string(squadronId) + " " + text);
+    }
+    void BeginScoreUpdate() override { calls.push_back("score update"); }
+    int QueuedScoreMessages() override { return queuedScores; }
+    bool ShowQueuedScoreMessages() override {
+        calls.push_back("show scores " + std::to_string(queuedScores));
+        if (queuedScores > 0)
+            --queuedScores;
+        return queuedScores > 0;
+    }
     bool IsIgnored(const std::string& name) override {
         for (const std::string& ignored : ignoredNames)
             if (ignored == name)
@@ -158,6 +174,7 @@ struct FAKE_ARENA_SCREENS : ARENA_SCREENS {
     std::vector<std::string> ignoredNames;
     bool missionRunning = false;
     int planeCamp = -1;
+    int queuedScores = 0;
     std::vector<std::string> calls;
     std::vector<std::string> lines;
     std::vector<int> lineColours;
@@ -225,6 +242,25 @@ struct FAKE_WORLD_MESSAGES : WORLD_MESSAGES {
                    ? storage[static_cast<std::size_t>(scene)]
                    : -1;
     }
+    void StartUnitMission(int object, bool kindOne, int value, const std::uint8_t*, int length) override {
+        Note("unit mission " + std::to_string(object) + " " + (kindOne ? "1" : "0") + " " +
+                 std::to_string(value),
+             length);
+    }
+    void SendLegionToPoints(int legion, int value16, std::int32_t value32, const float* points,
+                            int count) override {
+        legionPoints.assign(points, points + count * 3);
+        Note("legion " + std::to_string(legion) + " " + std::to_string(value16) + " " +
+                 std::to_string(value32),
+             count);
+    }
+    bool TakeSceneAnswer(bool refused) override {
+        Note("scene answer", refused ? 1 : 0);
+        const bool pending = sceneQuestion;
+        sceneQuestion = false;
+        return pending;
+    }
+    int RepairTime() override { return repairTime; }
     void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) override {
         Note("shut down " + std::to_string(textNumber) + " " + argument + " " + std::to_string(exitFlag) +
                  " " + std::to_string(showFlag),
@@ -241,6 +277,9 @@ struct FAKE_WORLD_MESSAGES : WORLD_MESSAGES {
     std::vector<MISSION_GROUP> groups;
     std::vector<MAP_ENTRY> entries;
     std::vector<SHIP_PLACE> ships;
+    std::vector<float> legionPoints;
+    bool sceneQuestion = false;
+    int repairTime = 0;
     std::vector<std::string> calls;
 };
 

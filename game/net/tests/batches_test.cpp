@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/events/game_clock.h"
+#include "base/events/named_events.h"
 #include "base/packed_positions.h"
 #include "net/client/message_bytes.h"
 #include "net/tests/arena_fixture.h"
@@ -59,6 +60,24 @@ TEST_F(BatchesTest, HitsOfOnePairWithinTheIntervalShareOneGroup) {
     batches.QueueHitReport(11, 20, 0, 0, 0, 1, nullptr);
     batches.FlushHitReports();
     EXPECT_EQ(TakeSent()[0].size(), 1u + 2 * (5u + 9u));
+}
+
+// The damage batch's flush time restarts from the game time when the
+// network clock changes, not from the time before the change.
+TEST_F(BatchesTest, NetworkSyncTimeRestartsTheDamageBatchsFlushTime) {
+    NET::GAME_BATCHES& batches = Batches();
+    batches.QueueDamageRecord(1, 2, 3, 4, 5.0f);
+    TakeSent();
+    clocks.now = 50000;
+    GAME::EVENTS::Dispatch("NetworkSyncTime", 0);
+    clocks.frameTime = 50499;
+    batches.FlushTimedBatches();
+    EXPECT_TRUE(TakeSent().empty());
+    clocks.frameTime = 50500;
+    batches.FlushTimedBatches();
+    const std::vector<BYTES> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][0], 29);
 }
 
 TEST_F(BatchesTest, AFullHitBatchIsSentBeforeTheEntryThatWouldNotFit) {

@@ -137,6 +137,50 @@ TEST_F(LobbyMessagesTest, SquadronMadeOrRefusedTellsTheDialogOnTop) {
     EXPECT_EQ(hooks.screens.calls, (std::vector<std::string>{"password 0"}));
 }
 
+// 207 and 215 feed the lobby state holder's squadron list: a record reaches
+// it only whole and marked present; the text runs to the message's end.
+TEST_F(LobbyMessagesTest, SquadronListRecordsReachTheHolderOnlyWhole) {
+    auto listed = [](std::uint8_t present, bool withFlag, std::uint8_t flag) {
+        BYTES bytes{207, present};
+        AppendU32(bytes, 0xFFFFFFF9u);
+        AppendU32(bytes, 0x11111111u);
+        AppendText(bytes, "Aces");
+        AppendText(bytes, "Motto");
+        if (withFlag)
+            bytes.push_back(flag);
+        return bytes;
+    };
+    BYTES textOpen{215};
+    AppendU32(textOpen, 4);
+    textOpen.insert(textOpen.end(), {'o', 'p', 'e', 'n'});
+    BYTES textNamed{215};
+    AppendU32(textNamed, 9);
+    AppendText(textNamed, "We fly");
+    textNamed.push_back('x');
+    struct CASE {
+        BYTES message;
+        const char* call;  // nullptr: nothing reaches the holder
+    };
+    const CASE cases[] = {
+        {listed(1, true, 3), "listed -7 Aces Motto 1"},
+        {listed(9, true, 0), "listed -7 Aces Motto 0"},
+        {listed(0, true, 1), nullptr},
+        {listed(1, false, 0), nullptr},
+        {BYTES{207, 1, 5, 0, 0, 0, 0, 0, 0}, nullptr},
+        {textNamed, "squadron text 9 We fly"},
+        {textOpen, "squadron text 4 open"},
+        {BYTES{215, 1, 0, 0}, nullptr},
+    };
+    Arena();
+    for (const CASE& c : cases) {
+        hooks.screens.calls.clear();
+        Receive(c.message);
+        const std::vector<std::string> expected =
+            c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{};
+        EXPECT_EQ(hooks.screens.calls, expected) << (c.call ? c.call : "nothing");
+    }
+}
+
 TEST_F(LobbyMessagesTest, SelectedPilotSetsTheSquadronOnlyWhenAccepted) {
     EVENTS<NET::EVENT_SELECT_PILOT_NAME> selected;
     NET::VNET& vnet = Arena();

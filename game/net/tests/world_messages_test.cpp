@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/packed_positions.h"
 #include "net/client/message_handlers.h"
 #include "net/tests/arena_fixture.h"
 
@@ -106,6 +107,61 @@ TEST_F(WorldMessagesTest, StorageQuestionIsAnsweredOnlyForAScenesStorage) {
     EXPECT_EQ(TakeSent(), (std::vector<BYTES>{{120, 3, 0, 7}}));
     Receive(BYTES{119, 3, 0, 0x10, 0}, true);
     EXPECT_TRUE(TakeSent().empty()) << "past the scene table";
+}
+
+// 111 and 112 are the AI host's orders to units and legions: only its own,
+// and a legion's points only while whole inside the message.
+TEST_F(WorldMessagesTest, AiHostOrdersReachTheWorldWithTheirWholePoints) {
+    BYTES legion{112, 3, 0x34, 0x12};
+    AppendU32(legion, 0xFFFFFFFEu);
+    legion.insert(legion.end(), 2 * 7 + 6, 0);
+    legion[8 + 7 + 1] = 0x40;
+    Receive(BYTES{111, 1, 9, 5, 0, 'a', 'b'});
+    Receive(legion);
+    EXPECT_TRUE(Calls().empty()) << "a player's client takes no orders";
+    client.reset();
+    Receive(BYTES{111, 1, 9, 5, 0, 'a', 'b'}, true);
+    Receive(BYTES{111, 2, 9, 0x01, 0x02}, true);
+    Receive(BYTES{111, 1, 9, 5}, true);
+    Receive(legion, true);
+    Receive(BYTES{112, 3, 0, 0, 0, 0, 0}, true);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"unit mission 5 1 9 2", "unit mission 513 0 9 0",
+                                                 "legion 3 4660 -2 2"}));
+    ASSERT_EQ(hooks.world.legionPoints.size(), 6u);
+    float second[3];
+    GAME::UnpackPositionCoarse(legion.data() + 8 + 7, second);
+    EXPECT_EQ(hooks.world.legionPoints[3], second[0]);
+    EXPECT_EQ(hooks.world.legionPoints[4], second[1]);
+    EXPECT_EQ(hooks.world.legionPoints[5], second[2]);
+}
+
+// 120 answers the plane's scene question; a refusal shows the wait, ten
+// times the repair time, and only when a question was pending.
+TEST_F(WorldMessagesTest, SceneAnswerRefusalShowsTheRepairWait) {
+    struct CASE {
+        bool pending;
+        std::uint8_t state;
+        std::vector<std::string> screens;
+    };
+    const CASE cases[] = {
+        {true, 0, {"text 291 30 5000"}},
+        {true, 1, {}},
+        {false, 0, {}},
+    };
+    hooks.world.repairTime = 3;
+    for (const CASE& c : cases) {
+        hooks.world.sceneQuestion = c.pending;
+        hooks.screens.calls.clear();
+        Calls().clear();
+        Receive(BYTES{120, 0, 0, c.state});
+        EXPECT_EQ(Calls(),
+                  (std::vector<std::string>{"scene answer " + std::string(c.state == 0 ? "1" : "0")}));
+        EXPECT_EQ(hooks.screens.calls, c.screens) << c.pending << " " << int{c.state};
+        EXPECT_FALSE(hooks.world.sceneQuestion);
+    }
+    Calls().clear();
+    Receive(BYTES{120, 0, 0});
+    EXPECT_TRUE(Calls().empty()) << "short";
 }
 
 TEST_F(WorldMessagesTest, CampRecordsFillTheirWordsAndMarks) {
