@@ -4,10 +4,10 @@
 // lines must cover the text's words in order, every line must start and end
 // on a character boundary of the narrowed text, and the wrapping must end.
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "dialog_text_input.h"
 #include "dialogs/drawing.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "dialogs/text/multibyte_text.h"
@@ -30,10 +30,7 @@ std::vector<bool> Boundaries(const std::string& text) {
     return at;
 }
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using FUZZ::Check;
 
 }  // namespace
 
@@ -41,11 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     UI_TESTING::RECORDING_HOST host;
-    const bool japanese = (data[0] & 1) != 0;
-    const int width = (data[0] >> 1) * 4;
-    UI::SetJapaneseMode(japanese);
-    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    text = text.substr(0, text.find('\0'));
+    const FUZZ::DIALOG_TEXT_INPUT input(data, size);
+    const std::string& text = input.text;
+    const int width = input.widthSteps * 4;
 
     const int fitting = UI::CountFittingBytes(text.c_str(), width, 0);
     Check(fitting >= 0 && fitting <= static_cast<int>(text.size()) &&
@@ -90,6 +85,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     skipBlanks();
     Check(p == normalised.size());
-    UI::SetJapaneseMode(false);
     return 0;
 }

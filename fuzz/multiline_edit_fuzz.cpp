@@ -5,9 +5,9 @@
 // editor's colour text. The lines must follow each other in order within
 // the text, the caret stay within it, and the layout end.
 
-#include <cstdlib>
 #include <string>
 
+#include "dialog_text_input.h"
 #include "dialogs/controls/multiline_edit_box.h"
 #include "dialogs/dialog.h"
 #include "dialogs/drawing.h"
@@ -15,23 +15,15 @@
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "fuzz_engine.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
+using FUZZ::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
     UI_TESTING::RECORDING_HOST host;
-    UI::SetJapaneseMode((data[0] & 1) != 0);
-    const int width = 12 + (data[0] >> 1) * 4;
-    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    text = text.substr(0, text.find('\0'));
+    const FUZZ::DIALOG_TEXT_INPUT input(data, size);
+    const std::string& text = input.text;
+    const int width = 12 + input.widthSteps * 4;
     UI::ParseEditorColour(text.c_str());
 
     new UI::DIALOG(UI::RECT{0, 0, 799, 599});
@@ -59,6 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(lines[0].start == 0 && lines.Last().end == n);
         Check(box->CaretLine() >= 0 && box->CaretLine() < lines.Count());
     }
-    UI::SetJapaneseMode(false);
     return 0;
 }

@@ -12,26 +12,11 @@
 #include "script/script_vm.h"
 #include "script/testing/fake_script_game.h"
 #include "script/testing/fake_script_mission.h"
+#include "script/testing/memory_sources.h"
 
 using SCRIPT::SCRIPT_VM;
 
 namespace {
-
-std::map<std::string, std::string>& Files() {
-    static std::map<std::string, std::string> files;
-    return files;
-}
-
-bool LoadFromMap(const char* name, std::string& plain) {
-    auto found = Files().find(name);
-    if (found == Files().end())
-        return false;
-    plain = found->second + '\n';
-    for (char& c : plain)
-        if (c == '\n')
-            c = '\0';
-    return true;
-}
 
 std::vector<std::int32_t> g_seen;
 
@@ -44,9 +29,6 @@ std::int32_t Record(SCRIPT_VM&, const std::int32_t* arguments) {
 class HOSTS : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = SCRIPT::SourceLoaderCell();
-        SCRIPT::SourceLoaderCell() = &LoadFromMap;
-        Files().clear();
         g_seen.clear();
         SCRIPT::SharedRandom().Reset();
         GAME::Install<SCRIPT_MISSION>(mission);
@@ -58,7 +40,6 @@ protected:
         service.OnMissionDestroyed(true);
         GAME::Remove<SCRIPT_GAME>();
         GAME::Remove<SCRIPT_MISSION>();
-        SCRIPT::SourceLoaderCell() = previous_;
     }
 
     std::int32_t Call(int index, std::vector<std::int32_t> arguments) {
@@ -73,9 +54,7 @@ protected:
     SCRIPT_TEST::FAKE_SCRIPT_MISSION mission;
     SCRIPT_TEST::FAKE_SCRIPT_GAME game;
     SCRIPT_VM vm{"hosts"};
-
-private:
-    SCRIPT::SOURCE_LOADER previous_ = nullptr;
+    SCRIPT_TEST::MEMORY_SOURCES sources;
 };
 
 TEST_F(HOSTS, EveryIndexButThirtyNineHasItsSignature) {
@@ -221,11 +200,11 @@ TEST_F(HOSTS, TextsAreTakenAndCutToTheirMessages) {
 
 TEST_F(HOSTS, AScriptAsksTheServerAndGetsTheAnswer) {
     game.session = true;
-    Files()["SCRIPTS\\ask.scr"] =
+    sources.File("SCRIPTS\\ask.scr") =
         "import int AskServer(string, int &):67; import void Record(int):39;\n"
         "int v;\n"
         "int main(int x) { int got = AskServer(\"hi\", v); Record(got); Record(v); return 0; }";
-    Files()["SCRIPTS\\start.scr"] =
+    sources.File("SCRIPTS\\start.scr") =
         "import int RunScript(string):24;\nint main(int x) { RunScript(\"ask.scr\"); return 0; }";
     ASSERT_TRUE(service.CompileAndRun("SCRIPTS\\start.scr"));
     for (int frame = 0; frame < 40; ++frame) service.RunScripts();

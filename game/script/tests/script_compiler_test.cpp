@@ -9,31 +9,13 @@
 #include "script/script_compiler.h"
 #include "script/script_lexer.h"
 #include "script/script_vm.h"
+#include "script/testing/memory_sources.h"
 
 using SCRIPT::SCRIPT_ERROR;
 using SCRIPT::SCRIPT_IMAGE;
 using SCRIPT::SCRIPT_VM;
 
 namespace {
-
-std::map<std::string, std::string>& Files() {
-    static std::map<std::string, std::string> files;
-    return files;
-}
-
-// Sources are written with '\n' between lines; the loader hands them out as
-// NUL-ended lines.
-bool LoadFromMap(const char* name, std::string& plain) {
-    auto found = Files().find(name);
-    if (found == Files().end())
-        return false;
-    plain = found->second;
-    for (char& c : plain)
-        if (c == '\n')
-            c = '\0';
-    plain += '\0';
-    return true;
-}
 
 std::vector<std::string> g_lines;
 
@@ -67,9 +49,6 @@ const char* const kImports =
 class COMPILER : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = SCRIPT::SourceLoaderCell();
-        SCRIPT::SourceLoaderCell() = &LoadFromMap;
-        Files().clear();
         g_lines.clear();
         SCRIPT::ClearHostFunctions();
         SCRIPT::RegisterHostFunction(1, 2, &SayNumber);
@@ -77,13 +56,10 @@ protected:
         SCRIPT::RegisterHostFunction(3, 2, &WriteBack);
         SCRIPT::RegisterHostFunction(4, 6, &Twice);
     }
-    void TearDown() override {
-        SCRIPT::ClearHostFunctions();
-        SCRIPT::SourceLoaderCell() = previous_;
-    }
+    void TearDown() override { SCRIPT::ClearHostFunctions(); }
 
     static SCRIPT_IMAGE Compile(const std::string& text) {
-        Files()["main.scr"] = text;
+        SCRIPT_TEST::MEMORY_SOURCES::File("main.scr") = text;
         return SCRIPT::CompileScriptFile("main.scr");
     }
     // The error the source stops at ("none" when it compiles).
@@ -108,7 +84,7 @@ protected:
     }
 
 private:
-    SCRIPT::SOURCE_LOADER previous_ = nullptr;
+    SCRIPT_TEST::MEMORY_SOURCES sources_;
 };
 
 std::vector<std::uint8_t> Bytes(std::initializer_list<int> values) {
@@ -432,7 +408,7 @@ TEST_F(COMPILER, ErrorsReportTheirTextAndPlace) {
 }
 
 TEST_F(COMPILER, ErrorsNameTheirFileLineAndColumn) {
-    Files()["part.h"] = "int helper(int a) {\n  return a +;\n}";
+    SCRIPT_TEST::MEMORY_SOURCES::File("part.h") = "int helper(int a) {\n  return a +;\n}";
     const SCRIPT_ERROR included = ErrorOf("#include \"part.h\"\nint main(int x) { return 0; }");
     EXPECT_EQ(included.file, "part.h");
     EXPECT_EQ(included.line, 1);

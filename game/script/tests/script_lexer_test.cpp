@@ -6,35 +6,18 @@
 
 #include "script/script_lexer.h"
 #include "script/script_names.h"
+#include "script/testing/memory_sources.h"
 
 using SCRIPT::SCRIPT_ERROR;
 using SCRIPT::SCRIPT_LEXER;
 
 namespace {
 
-// Sources as lines; the loader hands them out NUL-ended.
-std::map<std::string, std::vector<std::string>>& Files() {
-    static std::map<std::string, std::vector<std::string>> files;
-    return files;
-}
-
-bool LoadFromMap(const char* name, std::string& plain) {
-    auto found = Files().find(name);
-    if (found == Files().end())
-        return false;
-    plain.clear();
-    for (const std::string& line : found->second) plain += line + '\0';
-    return true;
-}
-
 class LEXER : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = SCRIPT::SourceLoaderCell();
-        SCRIPT::SourceLoaderCell() = &LoadFromMap;
-        Files().clear();
+    static void SetLines(const std::string& name, const std::vector<std::string>& lines) {
+        SCRIPT_TEST::MEMORY_SOURCES::SetLines(name, lines);
     }
-    void TearDown() override { SCRIPT::SourceLoaderCell() = previous_; }
 
     // The tokens of a source as "code:text" items.
     static std::vector<std::string> Tokens(const std::string& name) {
@@ -50,7 +33,7 @@ protected:
     }
 
 private:
-    SCRIPT::SOURCE_LOADER previous_ = nullptr;
+    SCRIPT_TEST::MEMORY_SOURCES sources_;
 };
 
 }  // namespace
@@ -101,10 +84,10 @@ TEST_F(LEXER, SourcesGiveTheirTokens) {
          V{"3:a"}},
         {"include on the first line", {"#include \"inc.h\"", "b"}, V{"0:7=7", "3:b"}},
     };
-    Files()["inc.h"] = {"#define S 7", "S"};
+    SetLines("inc.h", {"#define S 7", "S"});
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
-        Files()["main.scr"] = c.lines;
+        SetLines("main.scr", c.lines);
         try {
             EXPECT_EQ(Tokens("main.scr"), c.tokens);
         } catch (const SCRIPT_ERROR& error) {
@@ -138,7 +121,7 @@ TEST_F(LEXER, MistakesAreSyntaxErrorsAtTheirPlace) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
-        Files()["main.scr"] = c.lines;
+        SetLines("main.scr", c.lines);
         try {
             Tokens("main.scr");
             ADD_FAILURE() << "no error";
@@ -152,7 +135,7 @@ TEST_F(LEXER, MistakesAreSyntaxErrorsAtTheirPlace) {
 }
 
 TEST_F(LEXER, PlacesFollowTheFiles) {
-    Files()["main.scr"] = {"ab cd"};
+    SetLines("main.scr", {"ab cd"});
     SCRIPT_LEXER lexer("main.scr");
     EXPECT_EQ(lexer.NextToken(), SCRIPT::kIdentifier);
     EXPECT_EQ(lexer.Line(), 0);
@@ -166,7 +149,7 @@ TEST_F(LEXER, PlacesFollowTheFiles) {
     EXPECT_EQ(error.Describe(),
               "7 : syntax error in file unexpected end of file line -1 col 0 : unexpected end of file");
 
-    Files()["amp.scr"] = {"x &"};
+    SetLines("amp.scr", {"x &"});
     SCRIPT_LEXER amp("amp.scr");
     amp.NextToken();
     EXPECT_EQ(amp.NextToken(), SCRIPT::kAmpersand);
@@ -183,9 +166,9 @@ TEST_F(LEXER, PlacesFollowTheFiles) {
 }
 
 TEST_F(LEXER, IncludesResolveInTheIncludingFilesFolder) {
-    Files()["SCRIPTS\\main.scr"] = {"#include \"part.h\"", "x"};
-    Files()["SCRIPTS\\part.h"] = {"#include \"deep.h\"", "p"};
-    Files()["SCRIPTS\\deep.h"] = {"d"};
+    SetLines("SCRIPTS\\main.scr", {"#include \"part.h\"", "x"});
+    SetLines("SCRIPTS\\part.h", {"#include \"deep.h\"", "p"});
+    SetLines("SCRIPTS\\deep.h", {"d"});
     EXPECT_EQ(Tokens("SCRIPTS\\main.scr"), (std::vector<std::string>{"3:d", "3:p", "3:x"}));
 }
 
