@@ -15,8 +15,10 @@ struct REGISTRY {
     bool creationOff = false;
 };
 
+// Kept to the program's very end: factories owned by other static objects
+// may leave it while those are destroyed at exit.
 REGISTRY& Registry() {
-    static REGISTRY registry;
+    static REGISTRY& registry = *new REGISTRY;
     return registry;
 }
 
