@@ -5,6 +5,7 @@
 #include "core/base/debug_log.h"
 #include "files/fatal_report.h"
 #include "files/text_buffer.h"
+#include "planes/plane.h"
 
 namespace PLANES {
 namespace {
@@ -17,7 +18,60 @@ bool ReadGameFile(const std::string& name, bool scrambled, std::vector<unsigned 
     return true;
 }
 
+PLANE_TYPE_TABLE*& CurrentTable() {
+    static PLANE_TYPE_TABLE* table = nullptr;
+    return table;
+}
+
+class PLANE_FACTORY_LOADER : public AI::UNITFACTORYLOADER {
+public:
+    void Load() override {
+        if (PLANE_TYPE_TABLE* table = PLANE_TYPE_TABLE::Current())
+            table->RegisterUnitTypes();
+    }
+};
+
+PLANE_FACTORY_LOADER planeFactoryLoader;
+
 }  // namespace
+
+PLANE_TYPE_TABLE* PLANE_TYPE_TABLE::Current() {
+    return CurrentTable();
+}
+
+void PLANE_TYPE_TABLE::SetCurrent(PLANE_TYPE_TABLE* table) {
+    CurrentTable() = table;
+}
+
+void PLANE_TYPE_TABLE::RegisterUnitTypes() {
+    for (const auto& info : types_) {
+        info->Register();
+        DebugLogPrintf(nullptr, "Unit type %d registered: %s\n", info->Number(), info->GetName());
+    }
+}
+
+void PLN_INFO::Receive(SERVER_OBJ_TABLE_CREATE& event) {
+    event.writer->WriteObject(record.networkCode, record.cost, record.flags & 1, record.displayName,
+                              record.country);
+}
+
+void PLN_INFO::Receive(SERVER_PLN_TABLE_CREATE& event) {
+    event.writer->WritePlaneCost(record.typeId, record.country, key, (record.flags & 0x100) == 0);
+}
+
+void PLN_INFO::Receive(SERVER_COST_TABLE_CREATE& event) {
+    event.writer->WriteWeaponRow(record.networkCode, record.flags & 1, record.cost, record.shortName,
+                                 record.country);
+}
+
+AI::UNITI* PLN_INFO::CreateUnit(AI::UNITI* owner, int param, const char* name) {
+    if (param != 0)
+        return nullptr;
+    auto* plane = new PLANE(table, record.typeId, false, false, AI::CountryFromUnitName(name));
+    if (owner != nullptr)
+        plane->SetPosition(owner->GetPosition());
+    return plane;
+}
 
 int PLN_INFO::ListIndex() const {
     return static_cast<std::int16_t>(bytes[kListIndexOffset] | bytes[kListIndexOffset + 1] << 8);
@@ -26,10 +80,13 @@ int PLN_INFO::ListIndex() const {
 PLANE_TYPE_TABLE::PLANE_TYPE_TABLE(FILE_SOURCE source, bool japanese)
     : source_(source ? std::move(source) : FILE_SOURCE(&ReadGameFile)), japanese_(japanese) {}
 
-PLANE_TYPE_TABLE::~PLANE_TYPE_TABLE() = default;
+PLANE_TYPE_TABLE::~PLANE_TYPE_TABLE() {
+    if (Current() == this)
+        SetCurrent(nullptr);
+}
 
 std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
-    auto info = std::make_unique<PLN_INFO>();
+    auto info = std::make_unique<PLN_INFO>(*this);
     info->key = key.substr(0, 7);
     const std::string file = "PLANES\\LIST\\" + key + ".pli";
     if (!source_(file, true, info->bytes))

@@ -12,17 +12,30 @@
 #include <string>
 #include <vector>
 
+#include "ai/unit_factory.h"
+#include "base/events/receivers.h"
 #include "flight/phys_data.h"
 #include "planes/plane_type_record.h"
 #include "world/defs/plane_types.h"
+#include "world/world_queries.h"
 
 namespace PLANES {
 
 inline constexpr int kMaxPlaneTypes = 128;
 inline constexpr const char* kPlanesListFile = "PLANES\\Planes.txt";
 
-// One plane type: its record with the names in it and the unit name.
-struct PLN_INFO {
+class PLANE_TYPE_TABLE;
+
+// One plane type: its record with the names in it and the unit name. It is
+// the unit type of its planes (registered by its unit name when the unit
+// types load) and writes its rows of the server's tables.
+struct PLN_INFO : GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>,
+                  GAME::RECEIVER<SERVER_PLN_TABLE_CREATE>,
+                  GAME::RECEIVER<SERVER_COST_TABLE_CREATE>,
+                  AI::UNITFACTORYI {
+    explicit PLN_INFO(PLANE_TYPE_TABLE& owner) : table(owner) {}
+
+    PLANE_TYPE_TABLE& table;
     std::string key;                   // the first seven characters of the type key
     std::vector<unsigned char> bytes;  // the record, kept for the whole run
     PLANE_TYPE_RECORD record;
@@ -32,6 +45,20 @@ struct PLN_INFO {
     PLN_PHYS_DATA physData;                  // over physBytes; what every flight model of the type reads
 
     int ListIndex() const;
+
+    // Server table rows: the object row (network code, cost, type class,
+    // display name, country), the plane row (type id, country, key, 1 unless
+    // flags bit 8 is set) and the cost row (network code, type class, cost,
+    // short name, country).
+    void Receive(SERVER_OBJ_TABLE_CREATE& event) override;
+    void Receive(SERVER_PLN_TABLE_CREATE& event) override;
+    void Receive(SERVER_COST_TABLE_CREATE& event) override;
+
+    // One plane (param 0) of this type at the owner's position, its country
+    // from the name's ending (none: the type's default); plane groups
+    // (param not 0) are not made yet: null.
+    AI::UNITI* CreateUnit(AI::UNITI* owner, int param, const char* name) override;
+    const char* GetName() const override { return unitName.c_str(); }
 };
 
 class PLANE_TYPE_TABLE : public PLANE_TYPES {
@@ -66,6 +93,14 @@ public:
     const PLN_INFO* ByIndex(int index) const;
     // The types in ascending order of their display keys.
     const PLN_INFO* BySortedPosition(int position) const;
+    // The table the program's planes are made from (the unit factories'
+    // loader registers its types); null when none.
+    static PLANE_TYPE_TABLE* Current();
+    static void SetCurrent(PLANE_TYPE_TABLE* table);
+    // Registers every loaded type as a unit type by its unit name (the
+    // planes' unit type loader does it for the current table).
+    void RegisterUnitTypes();
+
     // The next name counter of a type (planes name themselves "Name(n)").
     int& NameCounter(int index) { return nameCounters_[static_cast<std::size_t>(index)]; }
 

@@ -39,6 +39,7 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "platform/system/process.h"
 #include "prefs/game_config.h"
@@ -452,6 +453,15 @@ void LogScriptLine(const char* line) {
         GAME::Use<GAME_EVENT_LOG>().AddLine(line);
 }
 
+// Planes are built without the arming screen's preview, which is still to
+// come; the loaded world and the plane-detail option answer the rest.
+class PROGRAM_PLANE_SCENE : public PLANE_SCENE {
+public:
+    bool ArmingPreviewShown() override { return false; }
+    bool WorldLoaded() override { return GAME::Use<WORLD_QUERIES>().WorldLoaded(); }
+    int PlaneDetail() override { return GameConfig().planeDetail; }
+};
+
 struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
@@ -484,6 +494,7 @@ struct PARTS {
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
     WORLD_OBJECT_SERVICES objectServices;
+    PROGRAM_PLANE_SCENE planeScene;
 };
 
 PARTS& Parts() {
@@ -526,6 +537,9 @@ void InstallGameInterfaces() {
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.objectMakers);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
+    GAME::Install<PLANE_SCENE>(parts.planeScene);
+    // The planes' unit types come from the program's type table.
+    PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
@@ -547,6 +561,8 @@ void RemoveGameInterfaces() {
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+    GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();

@@ -113,6 +113,18 @@ private:
     std::map<int, CLASS_STATS> stats_;
 };
 
+// The start-up events that fill the server's tables: every object type
+// writes its rows through the writer (RECEIVER<E> rings).
+struct SERVER_OBJ_TABLE_CREATE {
+    SERVER_FILE_WRITER* writer;
+};
+struct SERVER_PLN_TABLE_CREATE {
+    SERVER_FILE_WRITER* writer;
+};
+struct SERVER_COST_TABLE_CREATE {
+    SERVER_FILE_WRITER* writer;
+};
+
 // The debug trace of the writer ("Duplicate name (%s) of plane %i"); tests
 // read it, nothing is shown to the player.
 std::vector<std::string>& ServerWriterTrace();

@@ -394,6 +394,20 @@ std::string TrimSpace(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
+bool ForEachSourceLine(const std::string& text,
+                       const std::function<bool(const std::string& where, const std::string& line)>& read) {
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        line = TrimSpace(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (!read("line " + std::to_string(number) + ": ", line))
+            return false;
+    }
+    return true;
+}
+
 bool ParseNumbers(const std::string& text, std::vector<double>* values) {
     std::istringstream in(text);
     std::string word;
@@ -446,13 +460,7 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
     PHYS_MOUNTING mounting;
     bool hasMounting = false;
     enum { kHeader, kElement, kMounting } section = kHeader;
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string where = "line " + std::to_string(number) + ": ";
-        line = TrimSpace(line);
-        if (line.empty() || line[0] == '#')
-            continue;
+    const bool read = ForEachSourceLine(text, [&](const std::string& where, const std::string& line) {
         if (line[0] == '[') {
             if (line.back() != ']') {
                 *error = where + "a section line ends with ']'";
@@ -461,7 +469,7 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
             const std::string name = TrimSpace(line.substr(1, line.size() - 2));
             if (name == "mounting") {
                 section = kMounting, hasMounting = true;
-                continue;
+                return true;
             }
             if (name.rfind("element ", 0) != 0) {
                 *error = where + "unknown section " + name;
@@ -485,7 +493,7 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
             }
             nodes.push_back(node);
             section = kElement;
-            continue;
+            return true;
         }
         const std::size_t equals = line.find('=');
         std::vector<double> values;
@@ -511,7 +519,10 @@ bool ParsePhysSource(const std::string& text, PHYS_DATA_WRITER* writer, std::str
             *error = where + "unknown field or wrong count: " + key;
             return false;
         }
-    }
+        return true;
+    });
+    if (!read)
+        return false;
     // Children into their parents, the deepest first so each carries its own.
     for (std::size_t i = nodes.size(); i-- > 0;) {
         if (nodes[i].parent.empty())

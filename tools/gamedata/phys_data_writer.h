@@ -6,6 +6,7 @@
 // The source form "<type>.phys.txt" names the same fields.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ bool StoreFields(std::string& image, int base, const std::vector<PHYS_FIELD_INFO
 bool ParseNumbers(const std::string& text, std::vector<double>* values);
 // The text without its leading and trailing blanks.
 std::string TrimSpace(const std::string& text);
+// Calls read with each line of a source text that is neither blank nor a
+// comment ('#'), trimmed, and "line N: " to start its messages with; stops
+// at (and answers) the first false.
+bool ForEachSourceLine(const std::string& text,
+                       const std::function<bool(const std::string& where, const std::string& line)>& read);
 
 struct PHYS_ELEMENT {
     std::int32_t type = 2;

@@ -1,7 +1,6 @@
 #include "gamedata/plane_type_writer.h"
 
 #include <map>
-#include <sstream>
 
 namespace GAMEDATA {
 namespace {
@@ -68,13 +67,7 @@ bool WritePlaneTypeRecord(const std::string& source, std::string* record, std::s
     std::map<std::string, std::vector<double>> values;
     std::string names[6];
     bool given[6] = {};
-    std::istringstream in(source);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string where = "line " + std::to_string(number) + ": ";
-        line = TrimSpace(line);
-        if (line.empty() || line[0] == '#')
-            continue;
+    const bool read = ForEachSourceLine(source, [&](const std::string& where, const std::string& line) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) {
             *error = where + "expected 'name = value'";
@@ -90,7 +83,7 @@ bool WritePlaneTypeRecord(const std::string& source, std::string* record, std::s
         if (name >= 0) {
             names[name] = value;
             given[name] = true;
-            continue;
+            return true;
         }
         std::vector<double> row;
         if (!ParseNumbers(value, &row)) {
@@ -98,7 +91,10 @@ bool WritePlaneTypeRecord(const std::string& source, std::string* record, std::s
             return false;
         }
         values[key] = row;
-    }
+        return true;
+    });
+    if (!read)
+        return false;
     for (int i = 0; i < kRequiredNames; ++i) {
         if (names[i].empty()) {
             *error = std::string("no ") + kNames[i] + " name";

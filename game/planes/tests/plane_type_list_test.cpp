@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ai/unit_factory.h"
+#include "base/testing/scoped_interface.h"
 #include "files/tests/fatal_catcher.h"
 #include "planes/plane_type_list.h"
+#include "world/testing/fake_world_queries.h"
 
 namespace {
 
@@ -269,6 +272,59 @@ TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {
         EXPECT_FALSE(table.Loaded()) << c.what;
         EXPECT_EQ(table.PlaneTypeCount(), 0) << c.what;
     }
+}
+
+TEST(PlaneTypeList, EachTypeWritesItsServerTableRows) {
+    FILES f = ThreeTypes();
+    // AAA: type class 1, cost 250, listed with flag 0 (flags bit 8).
+    Put16(f.files["PLANES\\LIST\\AAA.pli"], 10, 0x101);
+    Put16(f.files["PLANES\\LIST\\AAA.pli"], 14, 250);
+    f.List({"AAA"});
+    GAME_TESTING::FAKE_WORLD_QUERIES queries;
+    queries.objectTypeName = [](int index) { return "side" + std::to_string(index); };
+    GAME_TESTING::SCOPED_INTERFACE<WORLD_QUERIES> installed(queries);
+    ResetWorldQueries();
+    PLANE_TYPE_TABLE table(f.Source());
+    table.LoadPlanesList();
+
+    std::string objects, planes, costs;
+    SERVER_FILE_WRITER objectWriter(&objects, 8), planeWriter(&planes, 8), costWriter(&costs, 8);
+    SERVER_OBJ_TABLE_CREATE objectEvent{&objectWriter};
+    SERVER_PLN_TABLE_CREATE planeEvent{&planeWriter};
+    SERVER_COST_TABLE_CREATE costEvent{&costWriter};
+    GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>::Send(objectEvent);
+    GAME::RECEIVER<SERVER_PLN_TABLE_CREATE>::Send(planeEvent);
+    GAME::RECEIVER<SERVER_COST_TABLE_CREATE>::Send(costEvent);
+    EXPECT_EQ(objects, "  5:Alpha One\n");
+    EXPECT_EQ(objectWriter.Stats(3).groups[0].sum, 250);
+    EXPECT_EQ(planes, "100  side3  AAA      0\n");
+    EXPECT_EQ(costs, "   5    1    250   250     0  Short     side3\n");
+
+    // Unloaded types write nothing.
+    table.UnloadPlanesList();
+    objects.clear();
+    GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>::Send(objectEvent);
+    EXPECT_EQ(objects, "");
+    ResetWorldQueries();
+}
+
+TEST(PlaneTypeList, TheCurrentTablesTypesRegisterAsUnitTypesByTheirUnitNames) {
+    FILES f = ThreeTypes();
+    PLANE_TYPE_TABLE table(f.Source());
+    table.LoadPlanesList();
+    PLANE_TYPE_TABLE::SetCurrent(&table);
+    AI::LoadAllUnitTypes();
+    // BBB and CCC share their unit name: the later replaces the earlier.
+    EXPECT_EQ(AI::UnitTypeCount(), 2);
+    EXPECT_EQ(AI::FindUnitFactory("Alpha_One-us"), table.GetPlaneTypeInfo(100));
+    EXPECT_EQ(AI::FindUnitFactory("Display_Name"), table.ByIndex(2));
+    // A plane group is not made.
+    EXPECT_EQ(AI::CreateUnitByTypeName("Alpha_One_group-us", nullptr, 4), nullptr);
+    // Unloading takes the types out of the registry.
+    table.UnloadPlanesList();
+    EXPECT_EQ(AI::UnitTypeCount(), 0);
+    EXPECT_EQ(AI::FindUnitFactory("Alpha_One"), nullptr);
+    PLANE_TYPE_TABLE::SetCurrent(nullptr);
 }
 
 }  // namespace

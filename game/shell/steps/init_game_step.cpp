@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "ai/unit_factory.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "base/text_format.h"
@@ -320,6 +321,8 @@ void StepInitGame() {
     RaiseProgressBarIdle(1);
     LoadWeaponTables();
     GAME::Use<PLANE_TYPES>().LoadPlanesList();
+    // The computer units' types by name, the plane types among them.
+    AI::LoadAllUnitTypes();
     RaiseProgressBarIdle(10);
     GAME::Use<FLIGHT_SETUP>().InitWeatherAndEffects();
     RaiseProgressBarIdle(3);

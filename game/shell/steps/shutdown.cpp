@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "ai/unit_factory.h"
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
@@ -85,6 +86,7 @@ void SavePlayerFiles() {
 
 void ReleaseServices() {
     StartServices().DoneScreenManager();
+    AI::ClearAllUnitTypes();
     GAME::Use<PLANE_TYPES>().ReleaseGameTables();
     StartServices().StopSound();
     GAME::Use<FLIGHT_SETUP>().ClearTypedWordsAndChat();

@@ -43,6 +43,7 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/plane_scene.h"
 #include "platform/d8/gl_device.h"
 #include "platform/storage/whole_files.h"
 #include "screen2d/application_state.h"
@@ -169,6 +170,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {NETWORK_OBJECT_MAKERS::kInterfaceName, NETWORK_OBJECT_MAKERS::kInterfaceVersion},
         {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
+        {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
@@ -407,6 +409,8 @@ TEST_F(WiringTest, TheGameDataPlaneTypesAreLoadedAtInitialisation) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("Plane type 1 loaded"), std::string::npos) << run.output;
+    // Each type is then a unit type the missions make planes by.
+    EXPECT_NE(run.output.find("Unit type 0 registered: Fighter_One"), std::string::npos) << run.output;
 }
 
 // ---- the pilot file ----

@@ -1,0 +1,49 @@
+#include "ai/regulable.h"
+
+namespace AI {
+namespace {
+
+REGULABLE_BASE*& CurrentObject() {
+    static REGULABLE_BASE* current = nullptr;
+    return current;
+}
+
+GAME::DOUBLELINKED& RegulationList() {
+    static GAME::DOUBLELINKED head;
+    return head;
+}
+
+}  // namespace
+
+REGULABLE_BASE::REGULABLE_BASE() {
+    link_.owner = this;
+}
+
+REGULABLE_BASE::~REGULABLE_BASE() {
+    if (CurrentObject() == this)
+        CurrentObject() = nullptr;
+}
+
+REGULABLE_BASE* REGULABLE_BASE::Current() {
+    return CurrentObject();
+}
+
+void REGULABLE_BASE::SetCurrent(REGULABLE_BASE* object) {
+    CurrentObject() = object;
+}
+
+void REGULABLE_BASE::JoinList() {
+    if (!InRegulationList())
+        LinkAtTail(link_, RegulationList());
+}
+
+void REGULABLE_BASE::RegulateAll() {
+    GAME::DOUBLELINKED& head = RegulationList();
+    for (GAME::DOUBLELINKED* p = head.next; p != &head;) {
+        GAME::DOUBLELINKED* next = p->next;
+        static_cast<LINK*>(p)->owner->Regulate();
+        p = next;
+    }
+}
+
+}  // namespace AI

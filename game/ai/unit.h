@@ -1,0 +1,23 @@
+#pragma once
+
+// AI::UNITI: a computer unit as the AI framework sees it (a plane, a group
+// of planes, a ground unit). So far its name, side and position; the task
+// stack and the rest come with the AI subsystem.
+
+#include "core/maths/vector.h"
+
+namespace AI {
+
+class UNITI {
+public:
+    UNITI() = default;
+    UNITI(const UNITI&) = delete;
+    UNITI& operator=(const UNITI&) = delete;
+    virtual ~UNITI();
+
+    virtual const char* GetName() const = 0;
+    virtual int GetSide() const = 0;
+    virtual VECTOR3 GetPosition() const = 0;
+};
+
+}  // namespace AI

@@ -1,0 +1,101 @@
+#include "planes/plane.h"
+
+#include <string>
+
+#include "base/interfaces.h"
+#include "files/fatal_report.h"
+#include "planes/plane_scene.h"
+#include "planes/plane_type_list.h"
+#include "scene/view/lod.h"
+#include "world/object_models.h"
+#include "worldfx/stencil_shadow_object.h"
+
+PLANE_SCENE::~PLANE_SCENE() = default;
+
+namespace PLANES {
+namespace {
+
+constexpr float kViewScaleStep = 0.003125f;
+
+const PLN_INFO& TypeOf(const PLANE_TYPE_TABLE& types, int typeId) {
+    const PLN_INFO* info = types.GetPlaneTypeInfo(typeId);
+    if (info == nullptr)
+        GAME::FatalError("Unknown plane type %d!", typeId);
+    return *info;
+}
+
+OBJECT* LoadPlaneModel(const char* name) {
+    const MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);
+    return OBJECT_MODELS::Current().Load(name, INTERFACE_OBJECT::kReloadCategory);
+}
+
+}  // namespace
+
+PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int country)
+    : GAME_OBJECT(LoadPlaneModel(TypeOf(types, typeId).record.modelName),
+                  TypeOf(types, typeId).record.modelName, TypeOf(types, typeId).record.secondModelName,
+                  kObjectFlags, kNetworkClass),
+      AI::REGULABLE<PLANE>(*this),
+      typeInfo_(&TypeOf(types, typeId)),
+      human_(human) {
+    if (remote)
+        SetRemote(true);
+    if (!Setup(&typeInfo_->physData))
+        GAME::FatalError("Invalid physics data:%s (%s)", typeInfo_->key.c_str(), GetErrorText().c_str());
+    const PLANE_TYPE_RECORD& record = typeInfo_->record;
+    SetSide(country == -1 ? record.country : country);
+
+    // "Display(n)": n runs 0 .. 99, then from 1 again.
+    int& counter = types.NameCounter(typeInfo_->ListIndex());
+    SetName(std::string(record.displayName) + "(" + std::to_string(counter) + ")");
+    if (++counter >= 100)
+        counter = 1;
+
+    PLANE_SCENE& scene = GAME::Use<PLANE_SCENE>();
+    const bool preview = scene.ArmingPreviewShown();
+    const bool world = scene.WorldLoaded();
+    OBJECT* model = Model();
+    // The arming preview and a plane without a world show full detail.
+    if (model != nullptr && (preview || !world))
+        model->RemoveControllers(LODC::kTypeName);
+    if (model != nullptr && scene.PlaneDetail() > 1 && record.shadowName != nullptr && !preview && world) {
+        const STENCIL_SHADOW_OBJECT shadow(CORE::STRING(record.shadowName), 1.0f);
+        if (auto* node = model->controllers.AddAttached(shadow, false, *model))
+            shadow_ = node->value;
+    }
+    minViewScale_ = kViewScaleStep * (planeClass > 1 ? 3.0f : 2.0f);
+}
+
+PLANE::~PLANE() {
+    LeaveWorld();
+    shadow_ = nullptr;
+}
+
+const PLANE_TYPE_RECORD& PLANE::TypeRecord() const {
+    return typeInfo_->record;
+}
+
+int PLANE::GetTypeIndex() const {
+    return typeInfo_->record.networkCode;
+}
+
+VECTOR3 PLANE::GetPosition() const {
+    if (Model() == nullptr)
+        return VECTOR3{0, 0, 0};
+    const MATRIX4& m = Model()->localMatrix;
+    return VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]};
+}
+
+void PLANE::SetPosition(const VECTOR3& position) {
+    for (OBJECT* model : {Model(), AttachedModel()}) {
+        if (model == nullptr)
+            continue;
+        MATRIX4 local = model->localMatrix;
+        local.m[3][0] = position.x;
+        local.m[3][1] = position.y;
+        local.m[3][2] = position.z;
+        model->SetLocalMatrix(local);
+    }
+}
+
+}  // namespace PLANES

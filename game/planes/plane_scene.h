@@ -1,0 +1,17 @@
+#pragma once
+
+// What a plane asks of the screens, the world and the options when it is
+// built: whether the arming screen's 3D preview is shown (its plane keeps
+// full detail and casts no shadow), whether a world is loaded, and the
+// plane-detail option (shadows above 1). The shell installs its answers;
+// tests install testing/fake_plane_scene.h.
+
+struct PLANE_SCENE {
+    static constexpr const char* kInterfaceName = "PLANE_SCENE";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~PLANE_SCENE();
+
+    virtual bool ArmingPreviewShown() = 0;
+    virtual bool WorldLoaded() = 0;
+    virtual int PlaneDetail() = 0;
+};

@@ -1,0 +1,168 @@
+// Planes of the game data's first type: built, named, placed by the unit
+// factory and destroyed, with the scene's answers and the models faked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/unit_factory.h"
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "files/tests/fatal_catcher.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/lod.h"
+#include "world/object_models.h"
+
+namespace {
+
+using PLANES::PLANE;
+
+// Models made in code: a root carrying a level-of-detail controller.
+struct CODE_MODELS : OBJECT_MODELS {
+    std::vector<std::string> loaded;
+    OBJECT* Load(const char* fileName, int) override {
+        loaded.push_back(fileName);
+        auto* model = new OBJECT;
+        model->controllers.PushBack(LODC());
+        return model;
+    }
+};
+
+struct AT_POINT : AI::UNITI {
+    const char* GetName() const override { return "owner"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return {100, 200, 30}; }
+};
+
+bool HasLod(const OBJECT& model) {
+    for (auto* node = model.controllers.First(); node != nullptr; node = node->Next())
+        if (dynamic_cast<const LODC*>(node->value) != nullptr)
+            return true;
+    return false;
+}
+
+class PlaneTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        ASSERT_EQ(table_.PlaneTypeCount(), 1);
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+    }
+    void TearDown() override {
+        OBJECT_MODELS::SetCurrent(nullptr);
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+        AI::ClearAllUnitTypes();
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLANE> Make(int country = -1) {
+        return std::make_unique<PLANE>(table_, typeId_, false, false, country);
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+};
+
+TEST_F(PlaneTest, APlaneCarriesItsTypesModelFlightModelAndCountry) {
+    std::unique_ptr<PLANE> plane = Make();
+    EXPECT_EQ(models_.loaded, std::vector<std::string>{"FIGHTER1"});
+    ASSERT_NE(plane->Model(), nullptr);
+    EXPECT_EQ(&plane->TypeInfo(), table_.ByIndex(0));
+    EXPECT_EQ(plane->GetTypeIndex(), table_.ByIndex(0)->record.networkCode);
+    EXPECT_EQ(plane->AsPlane(), plane.get());
+    EXPECT_EQ(plane->NetworkClass(), PLANE::kNetworkClass);
+    EXPECT_GT(plane->engineCount, 0) << "the flight model is set up from the type's data";
+    EXPECT_EQ(plane->IsFree(), 1);
+    EXPECT_FLOAT_EQ(plane->MinViewScale(), 0.003125f * 2);
+    // Country -1 takes the type's default (0); 0 .. 4 are kept.
+    EXPECT_EQ(plane->GetSide(), 0);
+    for (int country : {0, 1, 2, 3, 4}) EXPECT_EQ(Make(country)->GetSide(), country);
+
+    const PLANE human(table_, typeId_, true, false, -1), remote(table_, typeId_, false, true, -1);
+    EXPECT_EQ(human.IsFree(), 0);
+    EXPECT_EQ(remote.IsFree(), 0);
+    EXPECT_TRUE(remote.IsRemote());
+}
+
+TEST_F(PlaneTest, PlanesOfATypeAreNumberedToNinetyNineThenFromOne) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 102; ++i) names.push_back(Make()->GetName());
+    EXPECT_EQ(names[0], "Fighter One(0)");
+    EXPECT_EQ(names[99], "Fighter One(99)");
+    EXPECT_EQ(names[100], "Fighter One(1)");
+    EXPECT_EQ(names[101], "Fighter One(2)");
+}
+
+TEST_F(PlaneTest, ThePreviewAndTheOptionsDecideDetailAndShadow) {
+    const struct {
+        const char* what;
+        bool preview, world;
+        int detail;
+        bool lod, shadow;
+    } cases[] = {
+        {"in a world", false, true, 3, true, true},
+        {"low plane detail", false, true, 1, true, false},
+        {"arming preview", true, true, 3, false, false},
+        {"no world", false, false, 3, false, false},
+    };
+    for (const auto& c : cases) {
+        scene_.armingPreview = c.preview;
+        scene_.worldLoaded = c.world;
+        scene_.planeDetail = c.detail;
+        std::unique_ptr<PLANE> plane = Make();
+        EXPECT_EQ(HasLod(*plane->Model()), c.lod) << c.what;
+        EXPECT_EQ(plane->ShadowController() != nullptr, c.shadow) << c.what;
+    }
+}
+
+TEST_F(PlaneTest, APlaneNeverPlacedLeavesEveryListAsItWas) {
+    const std::size_t planes = GAME_OBJECT::ClassList(PLANE::kNetworkClass).Members().size();
+    const std::size_t moving = GAME_OBJECT::MovingObjects().Members().size();
+    {
+        std::unique_ptr<PLANE> plane = Make();
+        EXPECT_EQ(GAME_OBJECT::ClassList(PLANE::kNetworkClass).Members().size(), planes + 1);
+        EXPECT_FALSE(plane->InRegulationList());
+    }
+    EXPECT_EQ(GAME_OBJECT::ClassList(PLANE::kNetworkClass).Members().size(), planes);
+    EXPECT_EQ(GAME_OBJECT::MovingObjects().Members().size(), moving);
+    EXPECT_EQ(AI::REGULABLE_BASE::Current(), nullptr);
+}
+
+TEST_F(PlaneTest, AnUnknownTypeEndsWithAFatalReport) {
+    const SERVICES_TESTING::FATAL_REPORT report =
+        SERVICES_TESTING::CatchFatal([&] { PLANE plane(table_, typeId_ + 1000, false, false, -1); });
+    EXPECT_NE(report.message.find("Unknown plane type"), std::string::npos) << report.message;
+}
+
+TEST_F(PlaneTest, TheUnitFactoryMakesAPlaneAtItsOwnersPositionWithTheNamesCountry) {
+    PLANES::PLANE_TYPE_TABLE::SetCurrent(&table_);
+    AI::LoadAllUnitTypes();
+    const AT_POINT owner;
+    const struct {
+        const char* name;
+        int side;
+    } cases[] = {{"Fighter_One-ge", 3}, {"Fighter_One-su", 2}, {"Fighter_One-JP", 0}, {"Fighter_One", 0}};
+    for (const auto& c : cases) {
+        std::unique_ptr<AI::UNITI> unit(AI::CreateUnitByTypeName(c.name, const_cast<AT_POINT*>(&owner), 0));
+        ASSERT_NE(unit, nullptr) << c.name;
+        EXPECT_EQ(unit->GetSide(), c.side) << c.name;
+        const VECTOR3 at = unit->GetPosition();
+        EXPECT_EQ(at.x, 100.0f);
+        EXPECT_EQ(at.y, 200.0f);
+        EXPECT_EQ(at.z, 30.0f);
+        EXPECT_NE(dynamic_cast<PLANE*>(unit.get()), nullptr);
+    }
+    EXPECT_EQ(AI::CreateUnitByTypeName("Bomber_Two", nullptr, 0), nullptr);
+}
+
+}  // namespace
