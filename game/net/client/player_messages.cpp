@@ -18,6 +18,7 @@
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/world_messages.h"
 #include "platform/system/codepage.h"
 
 namespace NET {
@@ -194,6 +195,13 @@ int CampOf(int campByte) {
     return camp == 15 ? -1 : camp;
 }
 
+// "title name" for the player lines, only the name outside camps 0-4.
+std::string TitledName(int camp, const std::string& name) {
+    if (camp < 0 || camp >= WORLD_MESSAGES::kCamps)
+        return name;
+    return GAME::Use<WORLD_MESSAGES>().CampTitle(camp) + " " + name;
+}
+
 // 62: players that entered (a known id is replaced).
 void OnPlayersJoined(VNET& client, const std::uint8_t* message, int length) {
     ARENA_STATE& arena = client.Arena();
@@ -219,6 +227,8 @@ void OnPlayersJoined(VNET& client, const std::uint8_t* message, int length) {
         EVENT_DLG_PLAYER entered{0, &arena.players.Insert(std::move(player)), camp};
         Raise(entered);
         arena.playersChanged = true;
+        if (screens.MissionRunning())
+            screens.LogText(188, TitledName(camp, name), 0);
     }
 }
 
@@ -232,7 +242,15 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
             continue;
         const int camp = CampOf(message[at + 4]);
         const int what = message[at + 5];
+        const bool campKnown = camp >= 0 && camp < WORLD_MESSAGES::kCamps;
+        const bool oldCampKnown = player->camp >= 0 && player->camp < WORLD_MESSAGES::kCamps;
+        ARENA_SCREENS& screens = Screens();
         if (what == 1) {
+            if (screens.MissionRunning() && (campKnown || (camp < 0 && oldCampKnown)))
+                screens.LogText(camp < 0 ? 191 : 190,
+                                player->name + " " +
+                                    GAME::Use<WORLD_MESSAGES>().CampTitle(camp < 0 ? player->camp : camp),
+                                0);
             if (GAMER_CLIENT* gamer =
                     FindGamerClient(client, static_cast<std::uint32_t>(id), client.ArenaPlayerIndex()))
                 gamer->statistics[0] = camp;
@@ -243,6 +261,8 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
         } else {
             EVENT_DLG_PLAYER left{what + 1, player, camp};
             Raise(left);
+            if (screens.MissionRunning())
+                screens.LogText(189, TitledName(player->camp, player->name), 0);
             arena.players.Remove(id);
         }
         arena.playersChanged = true;

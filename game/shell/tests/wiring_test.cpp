@@ -37,6 +37,7 @@
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/arena_screens.h"
+#include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -169,6 +170,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {NETWORK_OBJECT_MAKERS::kInterfaceName, NETWORK_OBJECT_MAKERS::kInterfaceVersion},
         {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
+        {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
