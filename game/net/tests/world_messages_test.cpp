@@ -319,7 +319,7 @@ TEST_F(WorldMessagesTest, TheAiHostChecksDroppedCargo) {
         record.insert(record.end(), {a, b, c});
         return record;
     };
-    auto check = [&drop](const std::vector<BYTES>& drops) {
+    auto check = [](const std::vector<BYTES>& drops) {
         BYTES message{105, 6, 0};
         for (const BYTES& record : drops) message.insert(message.end(), record.begin(), record.end());
         message.push_back(1);  // a partial record
