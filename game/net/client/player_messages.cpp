@@ -16,7 +16,6 @@
 #include "net/client/message_bytes.h"
 #include "net/client/message_handlers.h"
 #include "net/hooks/arena_screens.h"
-#include "net/hooks/mission_exit.h"
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "platform/system/codepage.h"
@@ -281,8 +280,10 @@ void OnBanned(VNET&, const std::uint8_t* message, int length) {
         return;
     EVENT_BANNED_PLAYER event{static_cast<std::int32_t>(U32(message + 1))};
     Raise(event);
+    // The mission ends with the ban's value in the text (text 290 without one).
     if (Screens().MissionRunning())
-        GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, event.value != 0 ? 212 : 290);
+        GAME::Use<WORLD_MESSAGES>().RequestShutDown(
+            event.value != 0 ? 212 : 290, event.value != 0 ? std::to_string(event.value) : "", 0, 1);
 }
 
 void OnGagged(VNET& client, const std::uint8_t* message, int length) {

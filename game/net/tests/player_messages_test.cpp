@@ -86,6 +86,20 @@ TEST_F(PlayerMessagesTest, PlayerLinesAreLoggedDuringAMission) {
                                         "log 191 Ann Camp3 0", "log 189 Ann 0", "log 189 Bob 0"}));
 }
 
+// A ban is raised; during a mission it ends the mission with its value.
+TEST_F(PlayerMessagesTest, ABanEndsTheMissionWithItsValue) {
+    EVENTS<NET::EVENT_BANNED_PLAYER> events;
+    Receive(BYTES{85, 30, 0, 0, 0});
+    EXPECT_TRUE(hooks.world.calls.empty()) << "no mission";
+    hooks.screens.missionRunning = true;
+    Receive(BYTES{85, 30, 0, 0, 0});
+    Receive(BYTES{85, 0, 0, 0, 0});
+    Receive(BYTES{85, 1});
+    EXPECT_EQ(events.got.size(), 3u);
+    EXPECT_EQ(hooks.world.calls,
+              (std::vector<std::string>{"shut down 212 30 0 1 0", "shut down 290  0 1 0"}));
+}
+
 // Channels 3 and 4 reach everyone, even an ignored sender; channel 4 in
 // capitals and on the screen; other channels drop an ignored sender.
 TEST_F(PlayerMessagesTest, ChatByChannelAndIgnoreList) {
