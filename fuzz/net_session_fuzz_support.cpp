@@ -9,6 +9,12 @@ namespace NET_FUZZ {
 
 void RunMessages(const std::uint8_t* data, std::size_t size, DELIVER deliver) {
     static NET_TESTING::FAKE_HOOKS hooks;
+    // The objects' side answers as in a flight over a loaded world.
+    hooks.combat = NET_TESTING::FAKE_COMBAT_MESSAGES();
+    hooks.combat.playerPlane = true;
+    hooks.combat.playerClientId = 7;
+    hooks.combat.scoreWord = 10;
+    hooks.combat.groundObjects = 64;
     if (size == 0)
         return;
     NET_TESTING::FAKE_LIBRARY library;

@@ -208,6 +208,9 @@ void WriteNetSeeds() {
         {74, 1},
         planeTypes,
         {78, 1, 2, 0, 1},
+        {79, 1, 3, 0},
+        {79, 2, 0xFF, 0xFF},
+        {79, 2},
         {82, 'a', '.', 'm', 's', 'n', 0},
         {82, '.', '.', '/', 'x'},
         {87},
@@ -216,6 +219,7 @@ void WriteNetSeeds() {
         {99, 0xF0, 0xFF, 0xFF, 0xFF},
         {99, 1, 0, 0, 0},
         {103, 1, 0, 0, 0, 2, 0, 0, 0, 'm', 0, 5},
+        {105, 6, 0, 1, 2, 3, 4, 5, 6, 7, 20, 0, 30, 9, 8, 7, 6, 5, 4, 3, 0, 0, 112, 1},
         {108, 0, 0, 3, 1},
         {111, 1, 2, 3, 0, 9},
         {112, 1, 2, 0, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8},
@@ -225,6 +229,40 @@ void WriteNetSeeds() {
     };
     Save("net_game_messages", "world_normal", Framed(0, world));
     Save("net_game_messages", "world_ai_host", Framed(1, world));
+
+    // Combat and object messages: groups cut inside an entry, negative
+    // numbers, ground indices past the table, event records of every
+    // length, start slots without a queued plane.
+    const std::vector<Bytes> combat = {
+        {22, 0, 0, 4, 0, 9, 0},
+        {22, 0, 0, 0xFF, 0xFF, 9},
+        {23, 1, 2, 3, 1, 2, 255},
+        {93, 1, 2},
+        {28, 3, 0, 9, 0, 2, 1, 3, 2, 0x2C, 1, 0, 0, 0, 0, 4, 6},
+        {28, 3, 0, 9, 0, 0, 5, 0},
+        {29, 1, 0, 2, 0, 3, 4, 0x10, 0x27, 0xFF},
+        {30, 0x05, 0x80, 0x10, 0x00, 0x07, 0x00, 0xFF, 0x7F},
+        {30, 0x02, 0x80, 0x01},
+        {33, 5, 0, 0x43, 9, 0, 4, 0, 0x84, 3, 0, 0, 2},
+        {33, 5, 0, 0x4D, 9, 0, 0xFF, 0xFF, 0x84, 3, 0, 0, 31, 1, 2, 3, 4},
+        {33, 5, 0, 0x0E, 1},
+        {33, 5, 0, 0x06},
+        {36, 2, 0, 1, 0, 0, 0xC8, 0x41, 7, 0, 255, 0, 0, 0, 0, 0x40, 0},
+        {51, 0x05, 0x0C, 0xFF, 0xFF, 7, 0, 0x05},
+        {51, 1},
+        {55, 6, 0, 0, 1},
+        {72, 0x03, 0x80},
+        {72, 0xFF, 0x7F},
+        {73, 6, 0, 1, 2, 3},
+        {75, 6, 0, 2, 0, 1, 3, 0xE8, 3, 10, 0, 0xF6, 0xFF, 0, 0, 4},
+        {76, 0, 0, 5, 0},
+        {80, 0, 1, 0, 2},
+        {80, 1, 1, 0},
+        {94, 2, 0, 7, 0, 8, 0},
+        {94, 2},
+    };
+    Save("net_game_messages", "combat_normal", Framed(0, combat));
+    Save("net_game_messages", "combat_ai_host", Framed(1, combat));
 }
 
 }  // namespace SEEDS

@@ -1,14 +1,19 @@
 #include "shell/arena_world_messages.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "hud/map_coords.h"
 #include "net/hooks/mission_exit.h"
 #include "script/script_service.h"
 #include "world/arena_tables.h"
 #include "world/crater_registry.h"
+#include "world/defs/camp_alliances.h"
 #include "world/defs/cost_table.h"
 #include "world/defs/game_def.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace SHELL {
@@ -50,6 +55,24 @@ bool ARENA_WORLD_MESSAGES::MissionExitRequested() {
 bool ARENA_WORLD_MESSAGES::LastIsWinner() {
     const GAME_DEF* definition = CurrentGameDef();
     return definition != nullptr && definition->lastIsWinner != 0;
+}
+
+// The camp's second name of the program's camp-name table; its number
+// without one.
+std::string ARENA_WORLD_MESSAGES::CampTitle(int camp) {
+    const CAMP_ALLIANCES* names = CampNameTable();
+    const char* name = names != nullptr ? names->CampName(camp, true) : nullptr;
+    return name != nullptr ? std::string(name) : std::to_string(camp);
+}
+
+std::string ARENA_WORLD_MESSAGES::SceneLabel(int scene) {
+    const auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    if (scene < 0 || scene >= static_cast<int>(scenes.size()) || !scenes[static_cast<std::size_t>(scene)])
+        return "";
+    const TERRAIN_WORLD::TRN_SCENE& found = *scenes[static_cast<std::size_t>(scene)];
+    const std::string name =
+        found.type != nullptr ? std::string(found.type->name, strnlen(found.type->name, 32)) : "";
+    return name + " " + MapCoordToText(found.Centre());
 }
 
 void ARENA_WORLD_MESSAGES::ClearArena() {
@@ -173,6 +196,28 @@ int ARENA_WORLD_MESSAGES::RepairTime() {
     const GAME_DEF* definition = CurrentGameDef();
     return definition ? definition->repairTime : 0;
 }
+
+// The scenes' production and resource storage are not built yet: no scene
+// produces or takes cargo.
+bool ARENA_WORLD_MESSAGES::SceneProductionSummary(int, float*, int*) {
+    return false;
+}
+
+bool ARENA_WORLD_MESSAGES::DeliverCargo(const float*, int*) {
+    return false;
+}
+
+int ARENA_WORLD_MESSAGES::NearestProductionScene(const float*, int) {
+    return -1;
+}
+
+void ARENA_WORLD_MESSAGES::DeliveryPercentages(int percents[3]) {
+    percents[0] = 100;
+    percents[1] = 100;
+    percents[2] = 0;
+}
+
+void ARENA_WORLD_MESSAGES::RememberDelivery(const CARGO_DELIVERY&) {}
 
 void ARENA_WORLD_MESSAGES::RequestShutDown(int textNumber, const std::string&, int, int) {
     GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, textNumber);

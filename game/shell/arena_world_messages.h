@@ -3,7 +3,8 @@
 // The world's side of the server's world messages: the arena tables, the
 // game definition and cost table, the mission scripts, the crater batches
 // into the mission's crater registry; what has no owner yet (radars,
-// floating airfields, dynamic missions) answers neutrally.
+// floating airfields, dynamic missions, the scenes' production and cargo)
+// answers neutrally.
 
 #include "net/hooks/world_messages.h"
 
@@ -16,6 +17,8 @@ public:
     int SceneCount() override;
     bool MissionExitRequested() override;
     bool LastIsWinner() override;
+    std::string CampTitle(int camp) override;
+    std::string SceneLabel(int scene) override;
     void ClearArena() override;
     void SetGameDefinition(const std::uint8_t* bytes, int length) override;
     void SetCampWords(int camp, int first, const std::int32_t* words, int count) override;
@@ -44,6 +47,11 @@ public:
                             int count) override;
     bool TakeSceneAnswer(bool refused) override;
     int RepairTime() override;
+    bool SceneProductionSummary(int scene, float values[9], int percents[3]) override;
+    bool DeliverCargo(const float position[3], int amounts[3]) override;
+    int NearestProductionScene(const float* positions, int count) override;
+    void DeliveryPercentages(int percents[3]) override;
+    void RememberDelivery(const CARGO_DELIVERY& delivery) override;
     void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) override;
 };
 

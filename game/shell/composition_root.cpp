@@ -33,6 +33,7 @@
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
+#include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -141,6 +142,7 @@ public:
     void BeginScoreUpdate() override {}
     int QueuedScoreMessages() override { return 0; }
     bool ShowQueuedScoreMessages() override { return false; }
+    void QueueScoreText(int, const std::string&, int) override {}
     bool IsIgnored(const std::string&) override { return false; }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }
@@ -150,6 +152,33 @@ public:
     void ShowMessage(const char*, int) override {}
     void ShowTextMessage(int, const std::string&, int) override {}
     void LogText(int, const std::string&, int) override {}
+};
+
+// Until the planes, units and ground objects take the server's combat
+// messages there is no player plane and no ground object; the rest is
+// dropped.
+class NO_COMBAT_OBJECTS : public COMBAT_MESSAGES {
+public:
+    bool HasPlayerPlane() override { return false; }
+    std::uint32_t PlayerPlaneClientId() override { return 0; }
+    int GroundScoreWord() override { return -1; }
+    int GroundObjectCount() override { return 0; }
+    void ObjectDestroyed(int, int) override {}
+    void StartSlotAnswered(const void*, int) override {}
+    void PlaneHit(int, int, const HIT&) override {}
+    void PlaneDamaged(int, int, int, int, float) override {}
+    void GroundObjectDamaged(int, bool, std::uint32_t, bool) override {}
+    bool GroundObjectBurned(int, std::string&, int&) override { return false; }
+    bool ObjectLost(const NET::OBJECT_EVENT&) override { return false; }
+    void UnitEvent(int, int, int, int) override {}
+    void PlaneStart(int, int) override {}
+    void PlaneState(int, const std::uint8_t*, int) override {}
+    void ShipHit(int, int, int, float, const float*) override {}
+    bool KillConfirmed(int) override { return false; }
+    void RemoveObject(int) override {}
+    void RenumberAttacker(int, int, int) override {}
+    bool BeyondInformationRange(int, const float*) override { return false; }
+    void DropStaleObject(int) override {}
 };
 
 // Without the planes and surface units no object of a creation record is made.
@@ -493,6 +522,7 @@ struct PARTS {
     NO_OBJECT_MAKERS objectMakers;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
+    NO_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
     PROGRAM_PLANE_SCENE planeScene;
 };
@@ -540,6 +570,7 @@ void InstallGameInterfaces() {
     GAME::Install<PLANE_SCENE>(parts.planeScene);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
+    GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
@@ -561,6 +592,7 @@ void RemoveGameInterfaces() {
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();

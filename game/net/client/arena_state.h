@@ -56,6 +56,13 @@ struct ARENA_STATE {
     std::uint32_t lastStatisticsTime = 0;
     bool gameDefinitionCurrent = false;
     std::string lastChatSender;
+    // The AI host's cargo deliveries are numbered modulo 32768.
+    int deliverySequence = 0;
+    int NextDeliverySequence() {
+        const int sequence = deliverySequence;
+        deliverySequence = (deliverySequence + 1) % 32768;
+        return sequence;
+    }
 };
 
 }  // namespace NET

@@ -6,9 +6,12 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/named_events.h"
+#include "base/interfaces.h"
 #include "base/packed_positions.h"
 #include "net/client/game_client.h"
 #include "net/client/message_bytes.h"
+#include "net/client/message_handlers.h"
+#include "net/hooks/world_messages.h"
 #include "net/session/session_times.h"
 
 namespace NET {
@@ -68,7 +71,7 @@ void GAME_BATCHES::Send(BATCH& batch) {
 void GAME_BATCHES::Clear() {
     for (BATCH* batch :
          {&slots23_, &slots24_, &hits_, &objectAmounts_, &unitAmounts_, &shipHits_, &groupValues_,
-          &sceneStates_, &code71_, &cargoPoints_, &legionPoints_, &sceneObjects_}) {
+          &sceneStates_, &code71_, &cargoPoints_, &legionPoints_, &sceneObjects_, &missionGroups_}) {
         batch->used = batch->start;
         batch->count = 0;
         batch->current = -1;
@@ -377,6 +380,35 @@ void GAME_BATCHES::RequestMissionGroups(bool force) {
     client_.SendCode(26);
 }
 
+void GAME_BATCHES::PackMissionGroup(const MISSION_GROUP_RECORD& group) {
+    if (missionGroups_.count >= kMissionGroups)
+        return;
+    const int size = group.members < 0 || group.members >= 30 ? 15 : group.members / 2;
+    std::uint8_t* record = missionGroups_.bytes.data() + missionGroups_.used;
+    PutU16(record, static_cast<std::uint32_t>(size << 12 | (group.kind & 7) << 9 | (group.subKind & 7) << 6 |
+                                              (group.values[0] & 7) << 3 | (group.values[1] & 7)));
+    record[2] = static_cast<std::uint8_t>(group.type);
+    record[3] = static_cast<std::uint8_t>(group.second);
+    for (int point = 0; point < 2; ++point)
+        for (int axis = 0; axis < 2; ++axis) {
+            // Units of 10.24: the coordinate in hundredths, shifted by 10.
+            const auto hundredths = static_cast<std::int32_t>(group.points[point][axis] * 100.0f);
+            PutU16(record + 4 + 4 * point + 2 * axis, static_cast<std::uint32_t>(hundredths >> 10));
+        }
+    PutU16(record + 12, static_cast<std::uint32_t>(group.number));
+    missionGroups_.used += kMissionGroupRecord;
+    ++missionGroups_.count;
+}
+
+void GAME_BATCHES::FlushMissionGroups() {
+    std::vector<WORLD_MESSAGES::MISSION_GROUP> groups;
+    for (int at = 1; at + kMissionGroupRecord <= missionGroups_.used; at += kMissionGroupRecord)
+        groups.push_back(UnpackMissionGroup(missionGroups_.bytes.data() + at));
+    Send(missionGroups_);
+    if (GAME::IsInstalled<WORLD_MESSAGES>())
+        GAME::Use<WORLD_MESSAGES>().SetMissionGroups(groups.data(), static_cast<int>(groups.size()));
+}
+
 // ---- drivers ----
 
 void GAME_BATCHES::FlushTimedBatches() {
@@ -413,6 +445,10 @@ void GAME_BATCHES::ClearInGameState() {
     FlushCargoPoints();
     FlushLegionPoints();
     FlushCargoSpent();
+    missionGroups_.used = missionGroups_.start;
+    missionGroups_.count = 0;
+    if (GAME::IsInstalled<WORLD_MESSAGES>())
+        GAME::Use<WORLD_MESSAGES>().SetMissionGroups(nullptr, 0);
 }
 
 // ---- single messages ----

@@ -25,6 +25,8 @@ public:
     static constexpr int kHitBuffer = 1452;
     static constexpr int kAmountBuffer = 1456;
     static constexpr int kGroupValues = 1025;
+    static constexpr int kMissionGroupRecord = 14;
+    static constexpr int kMissionGroups = 300;
 
     explicit GAME_BATCHES(VNET& client);
     ~GAME_BATCHES();
@@ -71,6 +73,23 @@ public:
     void FlushSceneObjects();
     // Asks for the mission groups, unless forced at most once in 30 s.
     void RequestMissionGroups(bool force);
+    // A mission group of this client for the map, packed as message 26
+    // carries it (members: its member count); records past 300 are dropped
+    // until the next flush.
+    struct MISSION_GROUP_RECORD {
+        int members = 0;
+        int kind = 0;
+        int subKind = 0;
+        int values[2] = {};
+        int type = 0;
+        int second = 0;
+        float points[2][2] = {};
+        int number = 0;
+    };
+    void PackMissionGroup(const MISSION_GROUP_RECORD& group);
+    // Sends the packed groups and makes them the map's list, as a message
+    // 26 from the server would; without any the map's list is emptied.
+    void FlushMissionGroups();
 
     // Every frame: each batch that is due, in the order the server expects.
     void FlushTimedBatches();
@@ -123,6 +142,7 @@ private:
     BATCH cargoPoints_{105, 2, 1448 + 10};
     BATCH legionPoints_{112, 7, 1444 + 7};
     BATCH sceneObjects_{117, 6, 1444 + 2};
+    BATCH missionGroups_{26, 0, 1 + kMissionGroupRecord* kMissionGroups};
     int spentCamp_ = 255;
     int spentCount_ = 0;
     std::uint32_t spentDue_ = 0;

@@ -10,6 +10,7 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "net/client/message_bytes.h"
+#include "net/client/object_events.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -132,29 +133,7 @@ void VNET::OnGameMessage(const std::uint8_t* message, int length) {
 
 int VNET::GetCoordRecordLength(const std::uint8_t* entry, int available) {
     NoteReceive();
-    if (available < 3)
-        return 0;
-    switch (entry[2] & 15) {
-        case 0:
-        case 1:
-            return 3;
-        case 2:
-        case 12:
-            return 4;
-        case 3:
-        case 4:
-        case 5:
-        case 7:
-        case 8:
-        case 9:
-            return 12;
-        case 13:
-            return 16;
-        case 14:
-            return 6;
-        default:
-            return 0;
-    }
+    return available < 3 ? 0 : ObjectEventLength(entry[2]);
 }
 
 int VNET::OnConnectionNotification(int state) {

@@ -142,6 +142,10 @@ public:
     void SendCode66Text(const char* text, int camp);
     void SendCode121Text(const char* text, int value, int camp);
     void SendCode25(std::int32_t clientId, int arenaIndex);
+    // Drops the other clients' objects gone stale: with a position, those
+    // beyond the information range of it; without one (at most every 5 s),
+    // those not updated for 25 s.
+    void DropStaleRemoteObjects(const float* position);
     // 85 (ban) or 86 (gag) a pilot. The server must check the sender's
     // rights: the privilege flag only decides which commands are offered.
     void SendAdminCommand(int code, const char* pilotName, std::int32_t value, std::int32_t duration);
@@ -165,6 +169,7 @@ private:
     int playerIdSlot_ = -1;
     int arenaIndex_ = -1;
     std::uint32_t keepAliveDue_ = 0;
+    std::uint32_t staleSweepDue_ = 0;
     LOBBY_RECORD lobby_;
     ARENA_STATE arena_;
     GAME_BATCHES batches_{*this};

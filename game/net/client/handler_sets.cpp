@@ -61,6 +61,7 @@ void InstallFamilyHandlers(VNET& client) {
         AddLobbyHandlers(list);
         AddPlayerHandlers(list);
         AddWorldHandlers(list);
+        AddCombatHandlers(list);
         return list;
     }();
     for (const auto& [code, handler] : handlers)

@@ -20,6 +20,7 @@ using HANDLER_LIST = std::vector<std::pair<int, VNET::HANDLER>>;
 void AddLobbyHandlers(HANDLER_LIST& list);
 void AddPlayerHandlers(HANDLER_LIST& list);
 void AddWorldHandlers(HANDLER_LIST& list);
+void AddCombatHandlers(HANDLER_LIST& list);
 
 // Hands the event to every screen that receives its type.
 template <class E>

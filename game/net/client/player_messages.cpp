@@ -16,8 +16,8 @@
 #include "net/client/message_bytes.h"
 #include "net/client/message_handlers.h"
 #include "net/hooks/arena_screens.h"
-#include "net/hooks/mission_exit.h"
 #include "net/hooks/server_text_log.h"
+#include "net/hooks/world_messages.h"
 #include "platform/system/codepage.h"
 
 namespace NET {
@@ -194,6 +194,13 @@ int CampOf(int campByte) {
     return camp == 15 ? -1 : camp;
 }
 
+// "title name" for the player lines, only the name outside camps 0-4.
+std::string TitledName(int camp, const std::string& name) {
+    if (camp < 0 || camp >= WORLD_MESSAGES::kCamps)
+        return name;
+    return GAME::Use<WORLD_MESSAGES>().CampTitle(camp) + " " + name;
+}
+
 // 62: players that entered (a known id is replaced).
 void OnPlayersJoined(VNET& client, const std::uint8_t* message, int length) {
     ARENA_STATE& arena = client.Arena();
@@ -219,6 +226,8 @@ void OnPlayersJoined(VNET& client, const std::uint8_t* message, int length) {
         EVENT_DLG_PLAYER entered{0, &arena.players.Insert(std::move(player)), camp};
         Raise(entered);
         arena.playersChanged = true;
+        if (screens.MissionRunning())
+            screens.LogText(188, TitledName(camp, name), 0);
     }
 }
 
@@ -232,7 +241,15 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
             continue;
         const int camp = CampOf(message[at + 4]);
         const int what = message[at + 5];
+        const bool campKnown = camp >= 0 && camp < WORLD_MESSAGES::kCamps;
+        const bool oldCampKnown = player->camp >= 0 && player->camp < WORLD_MESSAGES::kCamps;
+        ARENA_SCREENS& screens = Screens();
         if (what == 1) {
+            if (screens.MissionRunning() && (campKnown || (camp < 0 && oldCampKnown)))
+                screens.LogText(camp < 0 ? 191 : 190,
+                                player->name + " " +
+                                    GAME::Use<WORLD_MESSAGES>().CampTitle(camp < 0 ? player->camp : camp),
+                                0);
             if (GAMER_CLIENT* gamer =
                     FindGamerClient(client, static_cast<std::uint32_t>(id), client.ArenaPlayerIndex()))
                 gamer->statistics[0] = camp;
@@ -243,6 +260,8 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
         } else {
             EVENT_DLG_PLAYER left{what + 1, player, camp};
             Raise(left);
+            if (screens.MissionRunning())
+                screens.LogText(189, TitledName(player->camp, player->name), 0);
             arena.players.Remove(id);
         }
         arena.playersChanged = true;
@@ -261,8 +280,10 @@ void OnBanned(VNET&, const std::uint8_t* message, int length) {
         return;
     EVENT_BANNED_PLAYER event{static_cast<std::int32_t>(U32(message + 1))};
     Raise(event);
+    // The mission ends with the ban's value in the text (text 290 without one).
     if (Screens().MissionRunning())
-        GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, event.value != 0 ? 212 : 290);
+        GAME::Use<WORLD_MESSAGES>().RequestShutDown(
+            event.value != 0 ? 212 : 290, event.value != 0 ? std::to_string(event.value) : "", 0, 1);
 }
 
 void OnGagged(VNET& client, const std::uint8_t* message, int length) {

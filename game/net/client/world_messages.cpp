@@ -4,6 +4,7 @@
 // Records are read only while whole inside the message; sector and scene
 // indices are checked before use.
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -186,7 +187,7 @@ void OnSceneStates(VNET& client, const std::uint8_t* message, int length) {
 void OnCampWon(VNET&, const std::uint8_t* message, int length) {
     if (length < 2 || World().MissionExitRequested())
         return;
-    ShutDown(143, std::to_string(message[1]), 1, 0);
+    ShutDown(143, World().CampTitle(message[1]), 1, 0);
 }
 
 void OnPlayerWon(VNET& client, const std::uint8_t* message, int length) {
@@ -345,18 +346,122 @@ void OnObjectPlaces(VNET&, const std::uint8_t* message, int length) {
     World().SetObjectPlaces(entries.data(), static_cast<int>(entries.size()));
 }
 
-// 71: the answer to the map's production request (a player's side; the
-// AI host's computing of it is still to come).
+// 71 (AI host): the production of the asked scenes, answered with the
+// request's header and a 41-byte record for each scene that produces.
+void AnswerSceneProduction(VNET& client, const std::uint8_t* message, int length) {
+    constexpr int kHeader = 7;
+    constexpr int kRecord = 41;
+    if (length < kHeader || !World().ScenesLoaded())
+        return;
+    std::vector<std::uint8_t> answer(message, message + kHeader);
+    for (int at = kHeader; at + 2 <= length; at += 2) {
+        const int scene = U16(message + at);
+        float values[9];
+        int percents[3];
+        if (!SceneIndexValid(scene) || !World().SceneProductionSummary(scene, values, percents))
+            continue;
+        std::uint8_t record[kRecord];
+        PutU16(record, static_cast<std::uint32_t>(scene));
+        for (int i = 0; i < 9; ++i) PutU32(record + 2 + 4 * i, std::bit_cast<std::uint32_t>(values[i]));
+        for (int i = 0; i < 3; ++i) record[38 + i] = static_cast<std::uint8_t>(percents[i]);
+        answer.insert(answer.end(), record, record + kRecord);
+    }
+    if (static_cast<int>(answer.size()) > kHeader)
+        client.SendGame(answer.data(), static_cast<int>(answer.size()));
+}
+
+// 71: the answer to the map's production request; the AI host computes it.
 void OnSceneProduction(VNET& client, const std::uint8_t* message, int length) {
-    if (client.AiHost() || length < 7)
+    if (client.AiHost()) {
+        AnswerSceneProduction(client, message, length);
+        return;
+    }
+    if (length < 7)
         return;
     EVENT_SCENE_TAG_PRODUCTION_MESSAGE event{(length - 7) / 41, message + 7};
     Raise(event);
 }
 
+// 105 (AI host): a player's dropped cargo handed to the scenes in range;
+// the server hears how many drops were taken and where the rest goes: a
+// producing scene nearby (kept until the server answers) or refused.
+void OnCargoCheck(VNET& client, const std::uint8_t* message, int length) {
+    constexpr int kRecord = 10;
+    if (length < 3 || !client.AiHost())
+        return;
+    const int count = (length - 3) / kRecord;
+    std::vector<float> positions(static_cast<std::size_t>(count) * 3);
+    int handed = 0;
+    int left[3] = {};  // by resource kind
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* record = message + 3 + i * kRecord;
+        float* position = positions.data() + i * 3;
+        GAME::UnpackPositionCoarse(record, position);
+        int amounts[3] = {record[9], record[8], record[7]};
+        if (World().DeliverCargo(position, amounts))
+            ++handed;
+        for (int kind = 0; kind < 3; ++kind) left[kind] += amounts[kind];
+    }
+    if (handed < count) {
+        const std::uint8_t taken[5] = {108, message[1], message[2], static_cast<std::uint8_t>(count),
+                                       static_cast<std::uint8_t>(handed)};
+        client.SendGame(taken, sizeof taken);
+    }
+    if (left[0] == 0 && left[1] == 0 && left[2] == 0)
+        return;
+    const int scene = World().NearestProductionScene(positions.data(), count);
+    if (scene < 0) {
+        std::uint8_t refused[9] = {107, message[1], message[2]};
+        for (int kind = 2, at = 3; kind >= 0; --kind, at += 2)
+            PutU16(refused + at, static_cast<std::uint32_t>(-left[kind]));
+        client.SendGame(refused, sizeof refused);
+        return;
+    }
+    int percents[3];
+    World().DeliveryPercentages(percents);
+    long long value = 0;
+    for (int kind = 0; kind < 3; ++kind) value += static_cast<long long>(percents[kind]) * left[kind] / 100;
+    WORLD_MESSAGES::CARGO_DELIVERY delivery;
+    delivery.sequence = client.Arena().NextDeliverySequence();
+    delivery.arenaIndex = U16(message + 1);
+    delivery.scene = scene;
+    delivery.value = static_cast<int>(value < 0 ? 0 : value > 65535 ? 65535 : value);
+    for (int kind = 0; kind < 3; ++kind) delivery.amounts[kind] = left[kind];
+    std::uint8_t offer[7] = {118};
+    PutU16(offer + 1, static_cast<std::uint32_t>(delivery.sequence));
+    PutU16(offer + 3, static_cast<std::uint32_t>(scene));
+    PutU16(offer + 5, static_cast<std::uint32_t>(delivery.value));
+    client.SendGame(offer, sizeof offer);
+    World().RememberDelivery(delivery);
+}
+
 void OnMissionEndFlag(VNET&, const std::uint8_t* message, int length) {
     if (length >= 2 && message[1] == 0 && !World().MissionExitRequested())
         ShutDown(187, "", 0, 1);
+}
+
+// 79: a scene lost or won (event 1 or 2), or without a scene the camp's
+// news; a log line and a score message.
+void OnSceneNews(VNET&, const std::uint8_t* message, int length) {
+    constexpr int kColour = 13;
+    constexpr int kTimeText = 980;
+    if (length < 2 || !World().ScenesLoaded() || (message[1] != 1 && message[1] != 2))
+        return;
+    ARENA_SCREENS& screens = GAME::Use<ARENA_SCREENS>();
+    const bool first = message[1] == 1;
+    if (length != 4) {
+        const int text = first ? 201 : 202;
+        screens.QueueScoreText(text, "", kTimeText);
+        screens.LogText(text, "", kColour);
+        return;
+    }
+    const int scene = U16(message + 2);
+    if (!SceneIndexValid(scene))
+        return;
+    const int text = first ? 200 : 231;
+    const std::string label = World().SceneLabel(scene);
+    screens.LogText(text, label, kColour);
+    screens.QueueScoreText(text, label, kTimeText);
 }
 
 void OnPlaneTypes(VNET&, const std::uint8_t* message, int length) {
@@ -467,19 +572,25 @@ void OnScriptAnswer(VNET&, const std::uint8_t* message, int length) {
 }  // namespace
 
 void AddWorldHandlers(HANDLER_LIST& list) {
-    list.insert(list.end(),
-                {{26, &OnMissionGroups},    {34, &OnMapMarker},        {35, &OnGameDefinition},
-                 {38, &OnSceneScriptEvent}, {40, &OnCampProduction},   {41, &OnSceneCaptured},
-                 {42, &OnSceneStates},      {43, &OnCampState},        {45, &OnCampTotals},
-                 {47, &OnCampWon},          {48, &OnPlayerWon},        {49, &OnDynamicMissionNames},
-                 {50, &OnDynamicMission},   {52, &OnCraters},          {54, &OnFloatAirfieldGone},
-                 {56, &OnSceneServerState}, {57, &OnFriendlyObjects},  {65, &OnShipPlaces},
-                 {69, &OnObjectStates},     {70, &OnObjectPlaces},     {71, &OnSceneProduction},
-                 {74, &OnMissionEndFlag},   {77, &OnPlaneTypes},       {78, &OnAirfieldState},
-                 {82, &OnStartScript},      {87, &OnServerShutDown},   {92, &OnFlightStart},
-                 {96, &OnCostTable},        {99, &OnMissionConfirmed}, {103, &OnDynamicMissionList},
-                 {108, &OnDeliveries},      {119, &OnStorageQuestion}, {111, &OnUnitMission},
-                 {112, &OnLegionPoints},    {120, &OnSceneAnswer},     {122, &OnScriptAnswer}});
+    list.insert(list.end(), {{26, &OnMissionGroups},       {34, &OnMapMarker},
+                             {35, &OnGameDefinition},      {38, &OnSceneScriptEvent},
+                             {40, &OnCampProduction},      {41, &OnSceneCaptured},
+                             {42, &OnSceneStates},         {43, &OnCampState},
+                             {45, &OnCampTotals},          {47, &OnCampWon},
+                             {48, &OnPlayerWon},           {49, &OnDynamicMissionNames},
+                             {50, &OnDynamicMission},      {52, &OnCraters},
+                             {54, &OnFloatAirfieldGone},   {56, &OnSceneServerState},
+                             {57, &OnFriendlyObjects},     {65, &OnShipPlaces},
+                             {69, &OnObjectStates},        {70, &OnObjectPlaces},
+                             {71, &OnSceneProduction},     {74, &OnMissionEndFlag},
+                             {77, &OnPlaneTypes},          {79, &OnSceneNews},
+                             {78, &OnAirfieldState},       {82, &OnStartScript},
+                             {87, &OnServerShutDown},      {92, &OnFlightStart},
+                             {96, &OnCostTable},           {99, &OnMissionConfirmed},
+                             {103, &OnDynamicMissionList}, {105, &OnCargoCheck},
+                             {108, &OnDeliveries},         {119, &OnStorageQuestion},
+                             {111, &OnUnitMission},        {112, &OnLegionPoints},
+                             {120, &OnSceneAnswer},        {122, &OnScriptAnswer}});
 }
 
 }  // namespace NET

@@ -11,7 +11,7 @@
 
 struct ARENA_SCREENS {
     static constexpr const char* kInterfaceName = "ARENA_SCREENS";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~ARENA_SCREENS();
 
     enum DIALOG {
@@ -65,6 +65,9 @@ struct ARENA_SCREENS {
     virtual void BeginScoreUpdate() = 0;
     virtual int QueuedScoreMessages() = 0;
     virtual bool ShowQueuedScoreMessages() = 0;
+    // Queues a string-table text (formatted with the argument) as a score
+    // message, stamped with the time text and the local clock's time.
+    virtual void QueueScoreText(int textNumber, const std::string& argument, int timeTextNumber) = 0;
 
     // kind 2: a line of a hostile sender, 1 any other.
     virtual void LogLine(const char* text, int colour, int kind) = 0;

@@ -1,4 +1,5 @@
 #include "net/hooks/arena_screens.h"
+#include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -11,3 +12,4 @@ SERVER_TEXT_LOG::~SERVER_TEXT_LOG() = default;
 NETWORK_OBJECT_MAKERS::~NETWORK_OBJECT_MAKERS() = default;
 ARENA_SCREENS::~ARENA_SCREENS() = default;
 WORLD_MESSAGES::~WORLD_MESSAGES() = default;
+COMBAT_MESSAGES::~COMBAT_MESSAGES() = default;

@@ -12,7 +12,7 @@
 
 struct WORLD_MESSAGES {
     static constexpr const char* kInterfaceName = "WORLD_MESSAGES";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~WORLD_MESSAGES();
 
     static constexpr int kCamps = 5;
@@ -52,6 +52,10 @@ struct WORLD_MESSAGES {
     virtual int SceneCount() = 0;
     virtual bool MissionExitRequested() = 0;
     virtual bool LastIsWinner() = 0;
+    // A camp's title in the lines of the log (the camp's own name).
+    virtual std::string CampTitle(int camp) = 0;
+    // A scene's name and its place on the map's grid, "" without the scene.
+    virtual std::string SceneLabel(int scene) = 0;
 
     // A new arena: the camp marks, mission groups and scene states go.
     virtual void ClearArena() = 0;
@@ -87,6 +91,29 @@ struct WORLD_MESSAGES {
                                   int length) = 0;
     virtual void SendLegionToPoints(int legion, int value16, std::int32_t value32, const float* points,
                                     int count) = 0;
+    // The AI host's delegated checks. A scene's production summary over the
+    // next 1000, 1000 and 1000 units (three float triples) and its three
+    // percentages produced of capacity; false when it has no production.
+    virtual bool SceneProductionSummary(int scene, float values[9], int percents[3]) = 0;
+    // Cargo dropped at a position: the amounts by resource kind (0-2) are
+    // handed, with camp 0, to the scenes in range, the leftovers written
+    // back; answers whether something was handed.
+    virtual bool DeliverCargo(const float position[3], int amounts[3]) = 0;
+    // Of the scenes with production, the one nearest to any of the
+    // positions (x, y, z each) within its type's radius plus the game
+    // definition's parachute resource radius; -1 none.
+    virtual int NearestProductionScene(const float* positions, int count) = 0;
+    // The value percentages of the resource kinds 0-2 of a delivery.
+    virtual void DeliveryPercentages(int percents[3]) = 0;
+    // A delivery sent to the server, kept for its answer.
+    struct CARGO_DELIVERY {
+        int sequence = 0;
+        int arenaIndex = 0;
+        int scene = -1;
+        int value = 0;
+        int amounts[3] = {};  // by resource kind
+    };
+    virtual void RememberDelivery(const CARGO_DELIVERY& delivery) = 0;
     // The server's answer to the player's plane's scene question: clears the
     // pending question (refused also makes the plane wait); answers whether
     // one was pending.

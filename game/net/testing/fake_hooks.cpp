@@ -11,9 +11,11 @@ FAKE_HOOKS::FAKE_HOOKS() {
     GAME::Install<NETWORK_OBJECT_MAKERS>(makers);
     GAME::Install<ARENA_SCREENS>(screens);
     GAME::Install<WORLD_MESSAGES>(world);
+    GAME::Install<COMBAT_MESSAGES>(combat);
 }
 
 FAKE_HOOKS::~FAKE_HOOKS() {
+    GAME::Remove<COMBAT_MESSAGES>();
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();
     GAME::Remove<NETWORK_OBJECT_MAKERS>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/hooks/arena_screens.h"
+#include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -163,6 +164,10 @@ struct FAKE_ARENA_SCREENS : ARENA_SCREENS {
     void ShowMessage(const char* text, int milliseconds) override {
         calls.push_back("message " + std::string(text) + " " + std::to_string(milliseconds));
     }
+    void QueueScoreText(int textNumber, const std::string& argument, int timeTextNumber) override {
+        calls.push_back("score " + std::to_string(textNumber) + " " + argument + " " +
+                        std::to_string(timeTextNumber));
+    }
     void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) override {
         calls.push_back("text " + std::to_string(textNumber) + " " + argument + " " +
                         std::to_string(milliseconds));
@@ -189,6 +194,10 @@ struct FAKE_WORLD_MESSAGES : WORLD_MESSAGES {
     int SceneCount() override { return sceneCount; }
     bool MissionExitRequested() override { return exitRequested; }
     bool LastIsWinner() override { return false; }
+    std::string CampTitle(int camp) override { return "Camp" + std::to_string(camp); }
+    std::string SceneLabel(int scene) override {
+        return scene >= 0 && scene < sceneCount ? "Scene" + std::to_string(scene) + " B7" : "";
+    }
     void ClearArena() override { Note("clear arena", 0); }
     void SetGameDefinition(const std::uint8_t*, int length) override { Note("definition", length); }
     void SetCampWords(int camp, int first, const std::int32_t* words, int count) override {
@@ -261,6 +270,30 @@ struct FAKE_WORLD_MESSAGES : WORLD_MESSAGES {
         return pending;
     }
     int RepairTime() override { return repairTime; }
+    bool SceneProductionSummary(int scene, float values[9], int percents[3]) override {
+        if (scene < 0 || scene >= static_cast<int>(production.size()) ||
+            production[static_cast<std::size_t>(scene)] == 0)
+            return false;
+        for (int i = 0; i < 9; ++i) values[i] = static_cast<float>(scene * 10 + i);
+        for (int i = 0; i < 3; ++i) percents[i] = production[static_cast<std::size_t>(scene)] + i;
+        return true;
+    }
+    // Each drop hands what the scenes take: takeKind2 of kind 2 and all of
+    // kind 1 when the position's x is positive; nothing otherwise.
+    bool DeliverCargo(const float position[3], int amounts[3]) override {
+        if (position[0] <= 0)
+            return false;
+        const int taken = amounts[2] < takeKind2 ? amounts[2] : takeKind2;
+        amounts[2] -= taken;
+        const bool handed = taken > 0 || amounts[1] > 0;
+        amounts[1] = 0;
+        return handed;
+    }
+    int NearestProductionScene(const float*, int count) override { return count > 0 ? nearestScene : -1; }
+    void DeliveryPercentages(int percents[3]) override {
+        for (int i = 0; i < 3; ++i) percents[i] = deliveryPercents[i];
+    }
+    void RememberDelivery(const CARGO_DELIVERY& delivery) override { deliveries.push_back(delivery); }
     void RequestShutDown(int textNumber, const std::string& argument, int exitFlag, int showFlag) override {
         Note("shut down " + std::to_string(textNumber) + " " + argument + " " + std::to_string(exitFlag) +
                  " " + std::to_string(showFlag),
@@ -280,6 +313,91 @@ struct FAKE_WORLD_MESSAGES : WORLD_MESSAGES {
     std::vector<float> legionPoints;
     bool sceneQuestion = false;
     int repairTime = 0;
+    std::vector<int> production;  // per scene: 0 none, else its first percentage
+    int takeKind2 = 0;
+    int nearestScene = -1;
+    int deliveryPercents[3] = {100, 100, 0};
+    std::vector<CARGO_DELIVERY> deliveries;
+    std::vector<std::string> calls;
+};
+
+// Records what the handlers hand the game objects, one line per call; the
+// player's plane, its client id and score word, the ground objects and the
+// objects that exist are set by the test.
+struct FAKE_COMBAT_MESSAGES : COMBAT_MESSAGES {
+    bool HasPlayerPlane() override { return playerPlane; }
+    std::uint32_t PlayerPlaneClientId() override { return playerClientId; }
+    int GroundScoreWord() override { return scoreWord; }
+    int GroundObjectCount() override { return groundObjects; }
+    void ObjectDestroyed(int victim, int killer) override {
+        Note("destroyed " + std::to_string(victim) + " by " + std::to_string(killer));
+    }
+    void StartSlotAnswered(const void* plane, int spot) override {
+        slotPlanes.push_back(plane);
+        Note("slot " + std::to_string(spot));
+    }
+    void PlaneHit(int target, int shooter, const HIT& hit) override {
+        hits.push_back(hit);
+        Note("hit " + std::to_string(target) + " by " + std::to_string(shooter));
+    }
+    void PlaneDamaged(int victim, int shooter, int a, int b, float amount) override {
+        Note("damaged " + std::to_string(victim) + " by " + std::to_string(shooter) + " " +
+             std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(static_cast<int>(amount)));
+    }
+    void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override {
+        Note((destroyed ? "ground destroyed " : "ground repaired ") + std::to_string(index) + " " +
+             std::to_string(ageMs) + (burning ? " burning" : ""));
+    }
+    bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override {
+        Note("ground burned " + std::to_string(index));
+        typeName = "Hangar";
+        typeClass = index == collapsingObject ? 2 : 1;
+        return index != missingObject;
+    }
+    bool ObjectLost(const NET::OBJECT_EVENT& event) override {
+        lost.push_back(event);
+        Note("lost " + std::to_string(event.object) + " kind " + std::to_string(event.kind));
+        return event.object != missingObject;
+    }
+    void UnitEvent(int object, int other, int kind, int value) override {
+        Note("unit " + std::to_string(object) + " " + std::to_string(other) + " " + std::to_string(kind) +
+             " " + std::to_string(value));
+    }
+    void PlaneStart(int object, int state) override {
+        Note("start " + std::to_string(object) + " " + std::to_string(state));
+    }
+    void PlaneState(int object, const std::uint8_t*, int length) override {
+        Note("plane state " + std::to_string(object) + " " + std::to_string(length));
+    }
+    void ShipHit(int ship, int attacker, int kind, float damage, const float offset[3]) override {
+        Note("ship hit " + std::to_string(ship) + " by " + std::to_string(attacker) + " " +
+             std::to_string(kind) + " " + std::to_string(static_cast<int>(damage)) + " " +
+             std::to_string(static_cast<int>(offset[0])) + " " + std::to_string(static_cast<int>(offset[1])) +
+             " " + std::to_string(static_cast<int>(offset[2])));
+    }
+    bool KillConfirmed(int object) override {
+        Note("kill " + std::to_string(object));
+        return object != missingObject;
+    }
+    void RemoveObject(int object) override { Note("remove " + std::to_string(object)); }
+    void RenumberAttacker(int owner, int oldNumber, int newNumber) override {
+        Note("renumber " + std::to_string(owner) + " " + std::to_string(oldNumber) + " " +
+             std::to_string(newNumber));
+    }
+    bool BeyondInformationRange(int object, const float*) override { return object == farObject; }
+    void DropStaleObject(int object) override { Note("stale " + std::to_string(object)); }
+    void Note(const std::string& what) { calls.push_back(what); }
+
+    bool playerPlane = false;
+    int farObject = -1;
+    std::uint32_t playerClientId = 0;
+    int scoreWord = -1;
+    int groundObjects = 0;
+    int missingObject = -1;
+    int collapsingObject = -1;
+    std::vector<const void*> slotPlanes;
+    std::vector<HIT> hits;
+    std::vector<NET::OBJECT_EVENT> lost;
     std::vector<std::string> calls;
 };
 
@@ -296,6 +414,7 @@ public:
     FAKE_OBJECT_MAKERS makers;
     FAKE_ARENA_SCREENS screens;
     FAKE_WORLD_MESSAGES world;
+    FAKE_COMBAT_MESSAGES combat;
 };
 
 }  // namespace NET_TESTING

@@ -180,6 +180,62 @@ TEST_F(BatchesTest, MissionGroupsAreAskedForAtMostEveryThirtySeconds) {
     EXPECT_EQ(TakeSent(), (std::vector<BYTES>{{26}, {26}}));
 }
 
+// The packed groups leave as message 26 and come back to the map's list
+// as the server's message would bring them.
+TEST_F(BatchesTest, PackedMissionGroupsAreSentAndBecomeTheMapsList) {
+    NET::GAME_BATCHES& batches = Batches();
+    NET::GAME_BATCHES::MISSION_GROUP_RECORD group;
+    group.members = 7;
+    group.kind = 4;
+    group.subKind = 2;
+    group.values[0] = 5;
+    group.values[1] = 9;  // only three bits are kept
+    group.type = 12;
+    group.second = 3;
+    group.points[0][0] = 2048.0f;
+    group.points[0][1] = -10.24f;
+    group.points[1][0] = 0.0f;
+    group.points[1][1] = 30.0f;
+    group.number = 0x1234;
+    batches.PackMissionGroup(group);
+    group.members = 30;
+    batches.PackMissionGroup(group);
+    batches.FlushMissionGroups();
+    const std::vector<BYTES> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 29u);
+    EXPECT_EQ(NET::U16(sent[0].data() + 1), 3 << 12 | 4 << 9 | 2 << 6 | 5 << 3 | 1);
+    EXPECT_EQ(NET::U16(sent[0].data() + 15) >> 12, 15) << "30 members or more";
+    ASSERT_EQ(hooks.world.groups.size(), 2u);
+    const WORLD_MESSAGES::MISSION_GROUP& back = hooks.world.groups[0];
+    EXPECT_EQ(back.sizeClass, 6);
+    EXPECT_EQ(back.type, 12);
+    EXPECT_EQ(back.second, 3);
+    EXPECT_FLOAT_EQ(back.points[0][0], 2048.0f);
+    EXPECT_FLOAT_EQ(back.points[0][1], -10.24f);
+    EXPECT_FLOAT_EQ(back.points[1][1], 20.48f) << "units of 10.24";
+    EXPECT_EQ(back.group, 0x1234);
+    EXPECT_EQ(hooks.world.groups[1].sizeClass, -1);
+    // Nothing packed: nothing sent and the map's list emptied.
+    batches.FlushMissionGroups();
+    EXPECT_TRUE(TakeSent().empty());
+    EXPECT_TRUE(hooks.world.groups.empty());
+}
+
+TEST_F(BatchesTest, MissionGroupsPastThreeHundredWaitForTheNextFlush) {
+    NET::GAME_BATCHES& batches = Batches();
+    NET::GAME_BATCHES::MISSION_GROUP_RECORD group;
+    for (int i = 0; i < 301; ++i) {
+        group.number = i;
+        batches.PackMissionGroup(group);
+    }
+    batches.FlushMissionGroups();
+    const std::vector<BYTES> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 1u + 300u * 14u);
+    EXPECT_EQ(hooks.world.groups.back().group, 299);
+}
+
 TEST_F(BatchesTest, GroupValuesOfAnotherGroupSendTheBatchFirst) {
     NET::GAME_BATCHES& batches = Batches();
     batches.QueueGroupValue(0, 5);

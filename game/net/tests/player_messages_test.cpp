@@ -70,6 +70,36 @@ TEST_F(PlayerMessagesTest, CampChangesAndLeavingByRecord) {
     EXPECT_EQ(vnet.Arena().players.Find(8), nullptr);
 }
 
+// During a mission the players' arrivals, camp changes and departures are
+// logged with their camp's title; none outside a mission.
+TEST_F(PlayerMessagesTest, PlayerLinesAreLoggedDuringAMission) {
+    Receive(Joined(6, 0x02, "Cid"));
+    EXPECT_TRUE(hooks.screens.calls.empty());
+    hooks.screens.missionRunning = true;
+    Receive(Joined(7, 0x02, "Ann"));
+    Receive(Joined(8, 0x0F, "Bob"));
+    // Ann to camp 3, to no camp, Bob (no camp) to none again, then both leave.
+    Receive(BYTES{63, 7, 0, 0, 0, 3, 1, 7, 0, 0, 0, 15, 1, 8, 0, 0, 0, 15, 1});
+    Receive(BYTES{63, 7, 0, 0, 0, 15, 0, 8, 0, 0, 0, 15, 0});
+    EXPECT_EQ(hooks.screens.calls,
+              (std::vector<std::string>{"log 188 Camp2 Ann 0", "log 188 Bob 0", "log 190 Ann Camp3 0",
+                                        "log 191 Ann Camp3 0", "log 189 Ann 0", "log 189 Bob 0"}));
+}
+
+// A ban is raised; during a mission it ends the mission with its value.
+TEST_F(PlayerMessagesTest, ABanEndsTheMissionWithItsValue) {
+    EVENTS<NET::EVENT_BANNED_PLAYER> events;
+    Receive(BYTES{85, 30, 0, 0, 0});
+    EXPECT_TRUE(hooks.world.calls.empty()) << "no mission";
+    hooks.screens.missionRunning = true;
+    Receive(BYTES{85, 30, 0, 0, 0});
+    Receive(BYTES{85, 0, 0, 0, 0});
+    Receive(BYTES{85, 1});
+    EXPECT_EQ(events.got.size(), 3u);
+    EXPECT_EQ(hooks.world.calls,
+              (std::vector<std::string>{"shut down 212 30 0 1 0", "shut down 290  0 1 0"}));
+}
+
 // Channels 3 and 4 reach everyone, even an ignored sender; channel 4 in
 // capitals and on the screen; other channels drop an ignored sender.
 TEST_F(PlayerMessagesTest, ChatByChannelAndIgnoreList) {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 #include "base/packed_positions.h"
+#include "net/client/message_bytes.h"
 #include "net/client/message_handlers.h"
 #include "net/tests/arena_fixture.h"
 
@@ -233,6 +235,39 @@ TEST_F(WorldMessagesTest, ShutDownsAreRaisedAndEndARunningMission) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"shut down 187  0 1 0", "shut down 235  1 0 0"}));
 }
 
+TEST_F(WorldMessagesTest, ACampsVictoryNamesTheCampByItsTitle) {
+    EVENTS<NET::EVENT_MISSION_SHUT_DOWN> events;
+    hooks.screens.missionRunning = true;
+    Receive(BYTES{47, 2});
+    ASSERT_EQ(events.got.size(), 1u);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"shut down 143 Camp2 1 0 0"}));
+}
+
+// Each row: message 79 and the log line and score message it gives (none
+// without scenes, for another event or a scene past the table).
+TEST_F(WorldMessagesTest, SceneNewsIsLoggedAndQueuedAsAScoreMessage) {
+    struct CASE {
+        BYTES message;
+        bool scenes;
+        std::vector<std::string> calls;
+    };
+    const CASE cases[] = {
+        {{79, 1, 3, 0}, true, {"log 200 Scene3 B7 13", "score 200 Scene3 B7 980"}},
+        {{79, 2, 3, 0}, true, {"log 231 Scene3 B7 13", "score 231 Scene3 B7 980"}},
+        {{79, 1}, true, {"score 201  980", "log 201  13"}},
+        {{79, 2, 3}, true, {"score 202  980", "log 202  13"}},
+        {{79, 2, 10, 0}, true, {}},
+        {{79, 3, 3, 0}, true, {}},
+        {{79, 1, 3, 0}, false, {}},
+    };
+    for (const CASE& c : cases) {
+        hooks.screens.calls.clear();
+        hooks.world.scenesLoaded = c.scenes;
+        Receive(c.message);
+        EXPECT_EQ(hooks.screens.calls, c.calls) << int(c.message[1]) << " of " << c.message.size();
+    }
+}
+
 // Only the AI host runs the scene scripts; an empty text names the AI.
 TEST_F(WorldMessagesTest, SceneScriptEventsReachTheAiHostsScripts) {
     Receive(BYTES{38, 2, 1, 3, 0});
@@ -255,6 +290,66 @@ TEST_F(WorldMessagesTest, SceneProductionAnswerCountsWholeRecords) {
     client.reset();
     Receive(message, true);
     EXPECT_EQ(events.got.size(), 1u) << "the AI host computes, it is not told";
+}
+
+// The AI host answers with the request's header and a record for each
+// producing scene; none when no asked scene produces.
+TEST_F(WorldMessagesTest, TheAiHostAnswersTheProductionOfTheAskedScenes) {
+    hooks.world.production = {0, 0, 40};
+    BYTES request{71, 1, 2, 3, 4, 5, 0};
+    for (std::uint32_t scene : {2u, 0u, 99u}) AppendU16(request, scene);
+    request.push_back(2);  // half an index
+    Receive(request, true);
+    Receive(BYTES{71, 1, 2, 3, 4, 5, 0, 0, 0}, true);
+    const std::vector<BYTES> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 7u + 41u);
+    EXPECT_EQ(BYTES(sent[0].begin(), sent[0].begin() + 9), (BYTES{71, 1, 2, 3, 4, 5, 0, 2, 0}));
+    EXPECT_EQ(NET::U32(sent[0].data() + 9 + 4 * 8), std::bit_cast<std::uint32_t>(28.0f));
+    EXPECT_EQ(BYTES(sent[0].end() - 3, sent[0].end()), (BYTES{40, 41, 42}));
+}
+
+// Cargo drops: how many were taken (when not all), then the rest offered
+// to the nearest producing scene or refused.
+TEST_F(WorldMessagesTest, TheAiHostChecksDroppedCargo) {
+    auto drop = [](std::uint8_t a, std::uint8_t b, std::uint8_t c, float x) {
+        BYTES record(7, 0);
+        const float position[3] = {x, 0, 0};
+        GAME::PackPositionCoarse(record.data(), position);
+        record.insert(record.end(), {a, b, c});
+        return record;
+    };
+    auto check = [](const std::vector<BYTES>& drops) {
+        BYTES message{105, 6, 0};
+        for (const BYTES& record : drops) message.insert(message.end(), record.begin(), record.end());
+        message.push_back(1);  // a partial record
+        return message;
+    };
+    hooks.world.takeKind2 = 5;
+    // All taken: nothing said.
+    Receive(check({drop(5, 3, 0, 1000)}), true);
+    EXPECT_TRUE(TakeSent().empty());
+    // One of two taken, 7 of kind 2 and 4 of kind 0 left, refused.
+    Receive(check({drop(12, 0, 4, 1000), drop(0, 0, 0, -1000)}), true);
+    EXPECT_EQ(TakeSent(), (std::vector<BYTES>{{108, 6, 0, 2, 1}, {107, 6, 0, 0xF9, 0xFF, 0, 0, 0xFC, 0xFF}}));
+    // Offered to scene 9: 100 % of kind 0 and 100 % of kind 1, none of kind 2.
+    hooks.world.nearestScene = 9;
+    Receive(check({drop(20, 0, 30, 1000)}), true);
+    Receive(check({drop(0, 0, 112, -1000)}), true);
+    const std::vector<BYTES> sent = TakeSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (BYTES{118, 0, 0, 9, 0, 30, 0}));
+    EXPECT_EQ(sent[1], (BYTES{108, 6, 0, 1, 0}));
+    EXPECT_EQ(sent[2][0], 118);
+    EXPECT_EQ(NET::U16(sent[2].data() + 1), 1) << "the next sequence";
+    ASSERT_EQ(hooks.world.deliveries.size(), 2u);
+    EXPECT_EQ(hooks.world.deliveries[0].amounts[2], 15);
+    EXPECT_EQ(hooks.world.deliveries[0].amounts[0], 30);
+    EXPECT_EQ(hooks.world.deliveries[0].arenaIndex, 6);
+    // A player's client does not check.
+    client.reset();
+    Receive(check({drop(20, 0, 30, 1000)}));
+    EXPECT_TRUE(TakeSent().empty());
 }
 
 TEST_F(WorldMessagesTest, ScriptNamesArePlainBaseNames) {

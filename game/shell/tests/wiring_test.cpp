@@ -37,6 +37,7 @@
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/arena_screens.h"
+#include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
 #include "net/hooks/mission_exit.h"
 #include "net/hooks/object_makers.h"
@@ -171,6 +172,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {ARENA_SCREENS::kInterfaceName, ARENA_SCREENS::kInterfaceVersion},
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
+        {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
