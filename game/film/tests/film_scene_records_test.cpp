@@ -39,6 +39,15 @@ struct LISTED_TEXTS : FILM::FILM_TEXTS {
     }
 };
 
+// Guns at the world's origin whose sounds always start.
+struct PLAIN_OWNER : FILM::FILM_GUN_OWNER {
+    FILM::VEC3 PointToWorld(const FILM::VEC3& p) const override { return p; }
+    FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override { return d; }
+    bool StartGunSound(int, int, const FILM::VEC3&) override { return true; }
+    void MoveGunSound(int, const FILM::VEC3&) override {}
+    void StopGunSound(int) override {}
+};
+
 class SceneRecordsTest : public ::testing::Test {
 protected:
     bool Handle(const BYTES& record, bool forward, std::int32_t time = 0) {
@@ -138,13 +147,7 @@ TEST_F(SceneRecordsTest, TextWithoutItsZeroStaysWithinTheRecord) {
 }
 
 TEST_F(SceneRecordsTest, TurretSelectionAndAim) {
-    struct OWNER : FILM::FILM_GUN_OWNER {
-        FILM::VEC3 PointToWorld(const FILM::VEC3& p) const override { return p; }
-        FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override { return d; }
-        bool StartGunSound(int, int, const FILM::VEC3&) override { return false; }
-        void MoveGunSound(int, const FILM::VEC3&) override {}
-        void StopGunSound(int) override {}
-    } owner;
+    PLAIN_OWNER owner;
     FILM::ACTIVE_GUNS active;
     FILM::FILM_GUN turret(owner, active, {});
     replay_.turrets[{2, 1}] = &turret;
@@ -214,13 +217,7 @@ TEST_F(SceneRecordsTest, RecordsOfTheWrongSizeAreTakenAndSkipped) {
 
 TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
     FILM_TESTING::RECORDING_REPLAY replay;
-    struct OWNER : FILM::FILM_GUN_OWNER {
-        FILM::VEC3 PointToWorld(const FILM::VEC3& p) const override { return p; }
-        FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override { return d; }
-        bool StartGunSound(int, int, const FILM::VEC3&) override { return true; }
-        void MoveGunSound(int, const FILM::VEC3&) override {}
-        void StopGunSound(int) override {}
-    } owner;
+    PLAIN_OWNER owner;
     BYTES birth(44, 0);
     birth[0] = 12;
     birth[1] = 43;
