@@ -39,9 +39,24 @@ public:
     explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
     void Transport(int code) override { playback_.Transport(code); }
     void SetCameraType(int, bool) override {}
-    void SelectViewMode(int) override {}
+    void SelectViewMode(int mode) override {
+        FILM* film = playback_.Playing();
+        if (film != nullptr &&
+            ViewModeAllowed(mode, playback_.viewed_, film->Scene().WatchedPlane(), film->Forward()))
+            GAME::Use<FILM_REPLAY>().SetViewMode(mode);
+    }
     int ViewMode() override { return 1; }
-    void SelectViewedObject(bool) override {}
+    // Film parachuters come with their replayed objects; until then only
+    // planes are viewed.
+    void SelectViewedObject(bool next) override {
+        FILM* film = playback_.Playing();
+        if (film == nullptr || !film->Scene().OwnView())
+            return;
+        playback_.viewed_ =
+            NextViewedObject(playback_.viewed_, next, 0, [film](VIEWED_KIND kind, int number) {
+                return kind == VIEWED_KIND::kPlane && film->PlaneExists(number);
+            });
+    }
     void GameCommand(int) override {}
     void CloseAllDialogs() override {}
     bool TakeMapMark() override { return false; }
@@ -84,6 +99,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     messages_.Clear();
     messages_.SetFilmClock(0, true);
     held_ = fast_ = false;
+    viewed_ = {};
     film_->Start();
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_);
     GAME::Use<FILM_REPLAY>().Started();

@@ -11,6 +11,7 @@
 #include "film/film_commands.h"
 #include "film/film_player.h"
 #include "film/film_screen_messages.h"
+#include "film/film_viewed_object.h"
 
 namespace FILM {
 
@@ -42,6 +43,7 @@ public:
     FILM_SCREEN_MESSAGE_MANAGER& Messages() { return messages_; }
     FILM_COMMANDS* Commands() { return commands_.get(); }
     bool Held() const { return held_; }
+    const VIEWED_OBJECT& Viewed() const { return viewed_; }
 
 private:
     class TEXTS;
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<FILM_COMMANDS> commands_;
     bool held_ = false;
     bool fast_ = false;
+    VIEWED_OBJECT viewed_;
 };
 
 // A comment typed by the viewer: a record 32 inserted at the film's time.

@@ -100,6 +100,11 @@ TEST_F(FilmPlaybackTest, KeyCommandsDriveTheTransport) {
     EXPECT_EQ(at(700), 0);
     EXPECT_EQ(player.Messages().Count(), 0) << "back at the start, no message is left";
     EXPECT_EQ(host.ended, 0);
+    // The viewed plane: chosen only while the viewer steers; the film has none.
+    press(31);
+    press(10);
+    press(30);
+    EXPECT_EQ(player.Viewed().number, 0);
     EXPECT_EQ(press(8), 1000) << "to the end";
     press(1);
     at(740);
