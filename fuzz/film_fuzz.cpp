@@ -1,10 +1,12 @@
 // Films as they come from other players: the bytes read as a film, stepped
 // to the end, back to the start and forwards again over replayed objects
-// that check every record they are handed. A record whose length is not the
+// that check every record they are handed, a gun every gun record aims
+// and fires, and texts checked as they arrive. A record whose length is not the
 // table's, or a plane record for a plane that is not there, is a finding.
 
 #include <bitset>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "film/film.h"
@@ -42,13 +44,77 @@ struct CHECKING_REPLAY : FILM_REPLAY {
     }
     void Started() override {}
     void Stopped() override {}
+    void WorldHeader(RECORD record) override {
+        CheckSize(record);
+        if (record.size() != 238)
+            std::abort();
+    }
+    void SetViewMode(int mode) override {
+        if (mode < 0 || mode > 255)
+            std::abort();
+    }
+    void SetViewValues(int opcode, float, float) override {
+        if (opcode < 16 || opcode > 29)
+            std::abort();
+    }
+    void SetPlayerInPlane(bool, int watched) override {
+        if (watched >= 255 || (watched >= 0 && !planes.test(watched)))
+            std::abort();
+    }
+    void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
+    void SetSceneSide(int, int side) override {
+        if (side < 0 || side > 15)
+            std::abort();
+    }
+    void PlaySound(int) override {}
+    void ClockChanged(std::int32_t, std::uint32_t, int) override {}
+    // One gun for every owner and turret, aimed and fired by whatever the film says.
+    FILM::FILM_GUN* Gun(int, std::uint16_t) override { return gun.get(); }
+    FILM::FILM_GUN* Turret(int plane, int turret) override {
+        if (plane < 0 || plane >= 255 || !planes.test(plane) || turret < 0 || turret > 14)
+            std::abort();
+        return gun.get();
+    }
+
+    struct OWNER : FILM::FILM_GUN_OWNER {
+        FILM::VEC3 PointToWorld(const FILM::VEC3& p) const override { return p; }
+        FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override { return d; }
+        bool StartGunSound(int, int, const FILM::VEC3&) override { return true; }
+        void MoveGunSound(int, const FILM::VEC3&) override {}
+        void StopGunSound(int) override {}
+    } owner;
+    std::unique_ptr<FILM::FILM_GUN> gun;
+};
+
+// Texts must arrive whole: within their record and without their zero.
+struct CHECKING_TEXTS : FILM::FILM_TEXTS {
+    void Show(int colour, const std::string& text) override {
+        if (colour > 63 || text.size() > 251 || text.find('\0') != std::string::npos)
+            std::abort();
+    }
+    void Log(int list, int, int stamp, const std::string&) override {
+        if (list < 0 || list > 3 || stamp < 0 || stamp >= 1440)
+            std::abort();
+    }
+    void RemoveLast(int list) override {
+        if (list < 0 || list > 3)
+            std::abort();
+    }
+    void Caption(const std::string&, int, std::int32_t) override {}
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CHECKING_REPLAY replay;
-    FILM::FILM film(replay);
+    CHECKING_TEXTS texts;
+    FILM::FILM film(replay, &texts);
+    replay.gun = std::make_unique<FILM::FILM_GUN>(replay.owner, film.Guns(), FILM::GunSounding(3, 200));
+    // The gun goes before the film whose active list it is in.
+    struct GUN_RESET {
+        CHECKING_REPLAY& replay;
+        ~GUN_RESET() { replay.gun.reset(); }
+    } reset{replay};
     if (!film.OpenBytes(std::string(reinterpret_cast<const char*>(data), size), 40))
         return 0;
     film.Start();
@@ -60,6 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     film.SetDirection(false, 0);
     for (std::size_t i = 0; i <= size && !film.AtEnd(); ++i) film.Step();
     film.SetDirection(true, 0);
-    for (std::size_t i = 0; i <= size && !film.AtEnd(); ++i) film.Step();
+    for (std::size_t i = 0; i <= size && !film.AtEnd(); ++i) {
+        film.Step();
+        film.Guns().Update(film.FilmTime(), film.Forward());
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Seeds of the film reader: films made by the film writer (world header,
-// views, texts, planes born, moving and dying), one cut off inside a record
+// views, placed camera, scene sides, sounds, clocks, texts and captions,
+// turret aim, gun fire, planes born, moving and dying), one cut off inside a record
 // and one with a viewer's comment saved into it.
 
 #include <stdlib.h>
@@ -47,6 +48,27 @@ std::string Film(const std::string& folder, int planes, int frames) {
             writer.WriteEventText(1, 1, "chat " + std::to_string(frame));
         if (frame == 3)
             writer.WriteTargetSelect(1, 15);
+        if (frame % 5 == 1) {
+            // The scene's general records and a gun firing, aimed and stopped.
+            writer.WriteViewAngles(16, 0.25f * static_cast<float>(frame), -0.5f);
+            writer.WriteViewValue(21, 12.5f);
+            writer.WriteViewValue(23, 1.5f);
+            writer.WriteExternalViewAngles(0.1f, 0.2f);
+            writer.WriteViewDistance(30.0f);
+            const float position[3] = {1.0f, 2.0f, 3.0f}, forward[3] = {1, 0, 0}, up[3] = {0, 0, 1};
+            writer.WriteViewPosition(position);
+            writer.WriteViewOrientation(forward, up);
+            writer.WriteRec24(3, 2, 1);
+            writer.WriteRec45(4);
+            writer.WriteRec46(1000 * frame, 77, 600);
+            writer.WriteTurretAim(0x4000 | frame, 20000);
+            writer.WriteViewMode(9, 4);
+            const auto caption = FILM::WRITER::MakeTextRecord(32, 3, 1, "caption");
+            writer.WriteRecordBytes(caption.data(), caption[1] + 1u);
+            const std::uint8_t fire[5] = {173, 0x09, 0x00, 0x45, 0x10}, stop[3] = {168, 0x09, 0x00};
+            writer.WriteRecordBytes(fire, sizeof fire);
+            writer.WriteRecordBytes(stop, sizeof stop);
+        }
     }
     for (int p = 0; p < planes; ++p) writer.WritePlaneDeath(numbers[p], plane, true);
     writer.Finish("seed");

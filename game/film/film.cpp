@@ -26,6 +26,8 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     const bool player = (record[3] & 0x80) != 0;
     if (planes_.test(number)) {
         planes_.reset(number);
+        if (scene_.WatchedPlane() == number)
+            scene_.SetWatchedPlane(-1);
         replay_.DestroyPlane(number, player);
         return;
     }
@@ -40,6 +42,8 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     // A name is at most 31 characters, whatever room a damaged record gives it.
     birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
     planes_.set(number);
+    if (player)
+        scene_.SetWatchedPlane(number);
     replay_.CreatePlane(birth);
 }
 
@@ -52,6 +56,14 @@ void FILM::DispatchRecord(RECORD record) {
     if (number >= 0) {
         if (PlaneExists(number))
             replay_.PlaneRecord(number, record, Forward());
+        return;
+    }
+    if (scene_.Handle(record, Forward(), FilmTime()))
+        return;
+    if (record[0] >= 163 && record[0] <= 176) {
+        if (record.size() >= 3)
+            if (FILM_GUN* gun = replay_.Gun(record[0], GetU16(record.data() + 1)))
+                ApplyGunRecord(*gun, record, FilmTime(), Forward());
         return;
     }
     replay_.Record(record, Forward());

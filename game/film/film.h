@@ -7,15 +7,22 @@
 
 #include <bitset>
 
+#include "film/film_gun.h"
 #include "film/film_reader.h"
 #include "film/film_replay.h"
+#include "film/film_scene_records.h"
 
 namespace FILM {
 
 class FILM final : public READER {
 public:
-    explicit FILM(FILM_REPLAY& replay) : replay_(replay) {}
+    explicit FILM(FILM_REPLAY& replay, FILM_TEXTS* texts = nullptr)
+        : replay_(replay), scene_(replay, texts) {}
     bool PlaneExists(int number) const { return number >= 0 && number < 255 && planes_.test(number); }
+    SCENE_RECORDS& Scene() { return scene_; }
+    // The replayed guns firing or with their sound running out; the
+    // playback updates them every frame.
+    ACTIVE_GUNS& Guns() { return guns_; }
 
 protected:
     void DispatchRecord(RECORD record) override;
@@ -24,6 +31,8 @@ private:
     void PlaneBirthOrDeath(RECORD record);
 
     FILM_REPLAY& replay_;
+    SCENE_RECORDS scene_;
+    ACTIVE_GUNS guns_;
     std::bitset<255> planes_;
 };
 

@@ -17,11 +17,66 @@ void FilmStepFunction() {
 
 }  // namespace
 
-FILM_PLAYBACK::FILM_PLAYBACK() {
+// The film's texts on its screen messages. The film's own chat log comes
+// with the film screens; until then a text is logged nowhere.
+class FILM_PLAYBACK::TEXTS : public FILM_TEXTS {
+public:
+    explicit TEXTS(FILM_SCREEN_MESSAGE_MANAGER& messages) : messages_(messages) {}
+    void Show(int colour, const std::string& text) override { messages_.Show(colour, text); }
+    void Log(int, int, int, const std::string&) override {}
+    void RemoveLast(int) override {}
+    void Caption(const std::string&, int, std::int32_t) override {}
+
+private:
+    FILM_SCREEN_MESSAGE_MANAGER& messages_;
+};
+
+// The commands' reach outside the film: the transport here; the camera
+// types, views, dialogs and the game's own commands answer neutrally until
+// the film screens and the key layouts of the program take them.
+class FILM_PLAYBACK::CONTROL : public FILM_CONTROL {
+public:
+    explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
+    void Transport(int code) override { playback_.Transport(code); }
+    void SetCameraType(int, bool) override {}
+    void SelectViewMode(int mode) override {
+        FILM* film = playback_.Playing();
+        if (film != nullptr &&
+            ViewModeAllowed(mode, playback_.viewed_, film->Scene().WatchedPlane(), film->Forward()))
+            GAME::Use<FILM_REPLAY>().SetViewMode(mode);
+    }
+    int ViewMode() override { return 1; }
+    // Film parachuters come with their replayed objects; until then only
+    // planes are viewed.
+    void SelectViewedObject(bool next) override {
+        FILM* film = playback_.Playing();
+        if (film == nullptr || !film->Scene().OwnView())
+            return;
+        playback_.viewed_ =
+            NextViewedObject(playback_.viewed_, next, 0, [film](VIEWED_KIND kind, int number) {
+                return kind == VIEWED_KIND::kPlane && film->PlaneExists(number);
+            });
+    }
+    void GameCommand(int) override {}
+    void CloseAllDialogs() override {}
+    bool TakeMapMark() override { return false; }
+    void UnloadBacklog() override {}
+    std::int64_t Now() override { return GAME::Use<FILM_HOST>().Now(); }
+    bool HelpPageExists(int page) override { return page == 0; }
+    std::string GameText(int) override { return {}; }
+    void SavePreferences() override {}
+
+private:
+    FILM_PLAYBACK& playback_;
+};
+
+FILM_PLAYBACK::FILM_PLAYBACK()
+    : texts_(std::make_unique<TEXTS>(messages_)), control_(std::make_unique<CONTROL>(*this)) {
     gPlayback = this;
 }
 
 FILM_PLAYBACK::~FILM_PLAYBACK() {
+    commands_.reset();
     film_.reset();
     if (gPlayback == this)
         gPlayback = nullptr;
@@ -35,13 +90,18 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     StopPlayback();
     if (path == nullptr)
         return false;
-    auto film = std::make_unique<FILM>(GAME::Use<FILM_REPLAY>());
+    auto film = std::make_unique<FILM>(GAME::Use<FILM_REPLAY>(), texts_.get());
     if (!film->Open(path, 40) || !IsFilmHeader(film->Header().data(), kHeaderSize)) {
         DebugLogPrintf(nullptr, "Film %s refused: no film header\n", path);
         return false;
     }
     film_ = std::move(film);
+    messages_.Clear();
+    messages_.SetFilmClock(0, true);
+    held_ = fast_ = false;
+    viewed_ = {};
     film_->Start();
+    commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_);
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
     DebugLogPrintf(nullptr, "Film %s started\n", path);
@@ -51,7 +111,9 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
 void FILM_PLAYBACK::StopPlayback() {
     if (!film_)
         return;
+    commands_.reset();
     film_.reset();
+    messages_.Clear();
     GAME::Use<FILM_REPLAY>().Stopped();
 }
 
@@ -67,12 +129,51 @@ void FILM_PLAYBACK::StepFilm() {
     if (!film_)
         return;
     FILM_HOST& host = GAME::Use<FILM_HOST>();
-    film_->StepTo(host.Now());
+    const std::int64_t now = host.Now();
+    if (held_) {
+        film_->SetClockReference(now);
+    } else if (fast_) {
+        film_->StepTo(film_->ClockReference() + (now - film_->ClockReference()) * 4);
+        film_->SetClockReference(now);
+    } else {
+        film_->StepTo(now);
+    }
+    film_->Guns().Update(film_->FilmTime(), film_->Forward());
+    messages_.SetFilmClock(film_->FilmTime(), film_->Forward());
+    messages_.Update();
     // Records that run out before a tick end the film as well.
     if (film_->Forward() && film_->AtEnd()) {
         DebugLogPrintf(nullptr, "Film ended at %i ms\n", static_cast<int>(film_->FilmTime()));
         host.PlaybackEnded();
     }
+}
+
+bool FILM_PLAYBACK::FilmCommand(int command) {
+    return commands_ != nullptr && commands_->Execute(command);
+}
+
+void FILM_PLAYBACK::Transport(int code) {
+    if (!film_)
+        return;
+    const std::int64_t now = GAME::Use<FILM_HOST>().Now();
+    const bool forward = code == 2 || code == 4 || code == 6 || code == 9;
+    held_ = code == 1 || code == 4 || code == 5 || code == 8 || code == 9;
+    fast_ = code == 6 || code == 7;
+    if (code == 1) {
+        film_->SetClockReference(now);
+        return;
+    }
+    film_->SetDirection(forward, now);
+    film_->Scene().SetNormalPlay(code == 2 || code == 3);
+    if (code == 4 || code == 5) {
+        if (!film_->AtEnd())
+            film_->Step();
+    } else if (code == 8 || code == 9) {
+        // Every record on the way is played, so the scene is whole at the end.
+        while (!film_->AtEnd() && film_->Step() != 0) {
+        }
+    }
+    film_->SetClockReference(now);
 }
 
 void AddFilmComment(FILM& film, int colour, int list, const std::string& text) {

@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "film/film.h"
+#include "film/film_commands.h"
 #include "film/film_player.h"
+#include "film/film_screen_messages.h"
+#include "film/film_viewed_object.h"
 
 namespace FILM {
 
@@ -25,14 +28,35 @@ public:
     STEP FilmStep() override;
     bool Exists() override { return film_ != nullptr; }
     void DeletePlayer() override { StopPlayback(); }
+    bool FilmCommand(int command) override;
 
     // The film playing, or null.
     FILM* Playing() { return film_.get(); }
-    // One step of the playback: the film stepped to now, ended at its end.
+    // One step of the playback: the film stepped to now (four times as
+    // fast in fast motion, not at all while held), its guns and messages
+    // brought to the film time, the playback ended at the film's end.
     void StepFilm();
+    // The transport: 1 hold, 2 play, 3 reverse, 4 and 5 one tick on or
+    // back (then hold), 6 and 7 fast forwards and backwards, 8 and 9 to
+    // the start and to the end (then hold).
+    void Transport(int code);
+    FILM_SCREEN_MESSAGE_MANAGER& Messages() { return messages_; }
+    FILM_COMMANDS* Commands() { return commands_.get(); }
+    bool Held() const { return held_; }
+    const VIEWED_OBJECT& Viewed() const { return viewed_; }
 
 private:
+    class TEXTS;
+    class CONTROL;
+
+    std::unique_ptr<TEXTS> texts_;
+    std::unique_ptr<CONTROL> control_;
+    FILM_SCREEN_MESSAGE_MANAGER messages_;
     std::unique_ptr<FILM> film_;
+    std::unique_ptr<FILM_COMMANDS> commands_;
+    bool held_ = false;
+    bool fast_ = false;
+    VIEWED_OBJECT viewed_;
 };
 
 // A comment typed by the viewer: a record 32 inserted at the film's time.

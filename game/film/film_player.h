@@ -9,7 +9,7 @@
 
 struct FILM_PLAYER {
     static constexpr const char* kInterfaceName = "FILM_PLAYER";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~FILM_PLAYER();
 
     // The 96-byte info block of a film file; false without a film.
@@ -26,4 +26,7 @@ struct FILM_PLAYER {
     // Whether the player exists, and deleting it at the end.
     virtual bool Exists() = 0;
     virtual void DeletePlayer() = 0;
+    // A film key command pressed; false when no film plays or the command
+    // is not the film's.
+    virtual bool FilmCommand(int command) = 0;
 };

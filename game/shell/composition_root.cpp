@@ -442,6 +442,16 @@ public:
     void Record(RECORD, bool) override {}
     void Started() override {}
     void Stopped() override {}
+    void WorldHeader(RECORD) override {}
+    void SetViewMode(int) override {}
+    void SetViewValues(int, float, float) override {}
+    void SetPlayerInPlane(bool, int) override {}
+    void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
+    void SetSceneSide(int, int) override {}
+    void PlaySound(int) override {}
+    void ClockChanged(std::int32_t, std::uint32_t, int) override {}
+    FILM::FILM_GUN* Gun(int, std::uint16_t) override { return nullptr; }
+    FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
 };
 
 // A film plays by the transitions' clock and leaves through the end of the

@@ -18,6 +18,7 @@ struct FAKE_FILM_PLAYER : FILM_PLAYER {
     STEP filmStep = nullptr;
     std::function<bool()> filmPlayerExists;
     std::function<void()> deleteFilmPlayer;
+    std::function<bool(int command)> filmCommand;
 
     void Clear() { *this = FAKE_FILM_PLAYER(); }
 
@@ -40,6 +41,7 @@ struct FAKE_FILM_PLAYER : FILM_PLAYER {
         if (deleteFilmPlayer)
             deleteFilmPlayer();
     }
+    bool FilmCommand(int command) override { return filmCommand && filmCommand(command); }
 };
 
 }  // namespace GAME_TESTING

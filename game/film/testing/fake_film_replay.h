@@ -1,11 +1,16 @@
 #pragma once
 
 // Test support: replayed objects that record every call as a line of text
-// ("create 3", "destroy 3", "plane 3 100 fwd", "record 25 back", ...), and
-// a host whose time a test sets.
+// ("create 3", "destroy 3", "plane 3 100 fwd", "record 25 back", "world",
+// "mode 4", "view 16 0.5 -0.25", "in plane 1 3", "side 7 2", "sound 9",
+// "clock 100 200 300", "camera"), with guns a test places by owner field or
+// turret, and a host whose time a test sets.
 
 #include <cstdint>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "film/film_host.h"
@@ -34,6 +39,44 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     }
     void Started() override { calls.push_back("started"); }
     void Stopped() override { calls.push_back("stopped"); }
+
+    void WorldHeader(RECORD) override { calls.push_back("world"); }
+    void SetViewMode(int mode) override { calls.push_back("mode " + std::to_string(mode)); }
+    void SetViewValues(int opcode, float first, float second) override {
+        std::ostringstream line;
+        line << "view " << opcode << ' ' << first << ' ' << second;
+        calls.push_back(line.str());
+    }
+    void SetPlayerInPlane(bool inPlane, int watched) override {
+        calls.push_back(std::string("in plane ") + (inPlane ? "1 " : "0 ") + std::to_string(watched));
+    }
+    void SetPlacedCamera(const std::array<float, 3>& position,
+                         const std::array<std::array<float, 3>, 3>& cameraAxes) override {
+        cameraPosition = position;
+        axes = cameraAxes;
+        calls.push_back("camera");
+    }
+    void SetSceneSide(int scene, int side) override {
+        calls.push_back("side " + std::to_string(scene) + " " + std::to_string(side));
+    }
+    void PlaySound(int sound) override { calls.push_back("sound " + std::to_string(sound)); }
+    void ClockChanged(std::int32_t frameTime, std::uint32_t calendar, int startMinute) override {
+        calls.push_back("clock " + std::to_string(frameTime) + " " + std::to_string(calendar) + " " +
+                        std::to_string(startMinute));
+    }
+    FILM::FILM_GUN* Gun(int, std::uint16_t owner) override {
+        const auto found = guns.find(owner);
+        return found == guns.end() ? nullptr : found->second;
+    }
+    FILM::FILM_GUN* Turret(int plane, int turret) override {
+        const auto found = turrets.find({plane, turret});
+        return found == turrets.end() ? nullptr : found->second;
+    }
+
+    std::map<std::uint16_t, FILM::FILM_GUN*> guns;
+    std::map<std::pair<int, int>, FILM::FILM_GUN*> turrets;
+    std::array<float, 3> cameraPosition{};
+    std::array<std::array<float, 3>, 3> axes{};
 };
 
 struct FAKE_FILM_HOST : FILM_HOST {

@@ -39,7 +39,8 @@ TEST_F(FilmPlaybackTest, PlaysByRealTimeAndEndsAtTheFilmsEnd) {
     host.now = 5000;
     ASSERT_TRUE(player.StartPlayback(path.c_str()));
     EXPECT_TRUE(player.Exists());
-    EXPECT_EQ(replay.calls, (std::vector<std::string>{"record 10 fwd", "record 11 fwd", "started"}));
+    EXPECT_EQ(replay.calls,
+              (std::vector<std::string>{"clock 0 2208988800 0", "world", "in plane 1 -1", "started"}));
     FILM_PLAYER::STEP step = player.FilmStep();
     ASSERT_NE(step, nullptr);
     host.now = 5039;
@@ -64,6 +65,51 @@ TEST_F(FilmPlaybackTest, PlaysByRealTimeAndEndsAtTheFilmsEnd) {
     EXPECT_FALSE(player.Exists());
     EXPECT_EQ(replay.calls.back(), "stopped");
     EXPECT_FALSE(player.SaveEditedFilm((folder.Path() + "/none.Vex").c_str()));
+}
+
+TEST_F(FilmPlaybackTest, KeyCommandsDriveTheTransport) {
+    // 50 frames: 25 ticks of 40 ms, a text in each.
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 50).empty());
+    const std::string path = folder.Path() + "/simple.Vex";
+    FILM::FILM_PLAYBACK player;
+    EXPECT_FALSE(player.FilmCommand(1)) << "no film, no commands";
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    FILM_PLAYER::STEP step = player.FilmStep();
+    const auto at = [&](std::int64_t now) {
+        host.now = now;
+        step();
+        return player.Playing()->FilmTime();
+    };
+    const auto press = [&](int command) {
+        EXPECT_TRUE(player.FilmCommand(command)) << command;
+        return player.Playing()->FilmTime();
+    };
+    EXPECT_EQ(at(200), 200);
+    EXPECT_GT(player.Messages().Count(), 0) << "the film's texts are shown";
+    press(9);
+    EXPECT_EQ(at(400), 200) << "stopped";
+    EXPECT_EQ(press(6), 160) << "one tick back";
+    EXPECT_EQ(press(5), 200) << "one tick on";
+    press(2);
+    EXPECT_EQ(at(480), 120) << "reverse";
+    press(12);
+    EXPECT_EQ(at(520), 160) << "the play toggle plays";
+    press(3);
+    EXPECT_EQ(at(620), 560) << "fast forward, four times";
+    EXPECT_EQ(press(7), 0) << "to the start";
+    EXPECT_EQ(at(700), 0);
+    EXPECT_EQ(player.Messages().Count(), 0) << "back at the start, no message is left";
+    EXPECT_EQ(host.ended, 0);
+    // The viewed plane: chosen only while the viewer steers; the film has none.
+    press(31);
+    press(10);
+    press(30);
+    EXPECT_EQ(player.Viewed().number, 0);
+    EXPECT_EQ(press(8), 1000) << "to the end";
+    press(1);
+    at(740);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_FALSE(player.FilmCommand(2000));
 }
 
 TEST_F(FilmPlaybackTest, RefusesWhatIsNoFilm) {

@@ -1,0 +1,94 @@
+#pragma once
+
+// The film player's key commands: the transport, the viewer's own view and
+// camera, the film camera types (default, map view, help window, message
+// log view) and the overlays, with the player state they change. What lies
+// outside the film (the transport steps, the camera and views, the game's
+// own commands, dialogs, the key layouts) is reached through FILM_CONTROL.
+
+#include <cstdint>
+#include <string>
+
+class CHAT_LOG;
+
+namespace GAME {
+class LINE_RING;
+}
+
+namespace FILM {
+
+class SCENE_RECORDS;
+class FILM_SCREEN_MESSAGE_MANAGER;
+
+// Film camera types.
+enum : int { kDefaultCamera = 1, kMapCamera = 2, kHelpCamera = 4, kLogCamera = 5 };
+
+struct FILM_CONTROL {
+    virtual ~FILM_CONTROL() = default;
+    // Transport codes: 1 stop, 2 play, 3 reverse, 4 next frame, 5 previous
+    // frame, 6 fast forward, 7 fast reverse, 8 to the start, 9 to the end.
+    virtual void Transport(int code) = 0;
+    virtual void SetCameraType(int type, bool keep) = 0;
+    virtual void SelectViewMode(int mode) = 0;
+    virtual int ViewMode() = 0;
+    virtual void SelectViewedObject(bool next) = 0;
+    // Commands the game carries out as in flight: volumes, the map display,
+    // on-screen instruments, view turns and zoom, the application's flags.
+    virtual void GameCommand(int command) = 0;
+    virtual void CloseAllDialogs() = 0;
+    // The map view's active mark, cleared when asked; the renderer's
+    // backlog released.
+    virtual bool TakeMapMark() = 0;
+    virtual void UnloadBacklog() = 0;
+    virtual std::int64_t Now() = 0;
+    virtual bool HelpPageExists(int page) = 0;
+    virtual std::string GameText(int id) = 0;
+    // The player's preferences changed (information level, heading, lines).
+    virtual void SavePreferences() = 0;
+};
+
+struct FILM_PLAYER_STATE {
+    int cameraType = kDefaultCamera;
+    bool playToggle = false;
+    bool panel = false;
+    bool menuRequest = false;
+    bool exitRequest = false;
+    int helpPage = 0;
+    bool lookAtTarget = false;
+    bool statusLine = true;
+    int infoLevel = 1;
+    bool heading = false;
+    int messageLines = 0;
+    int screenLock = 1;
+    std::int64_t lastUnload = -1;  // -1: never released
+};
+
+class FILM_COMMANDS {
+public:
+    FILM_COMMANDS(FILM_CONTROL& control, SCENE_RECORDS& scene, FILM_SCREEN_MESSAGE_MANAGER& messages,
+                  CHAT_LOG* log = nullptr)
+        : control_(control), scene_(scene), messages_(messages), log_(log) {}
+
+    // One press of a command; false for a command the film does not have.
+    bool Execute(int command);
+    void ResetCameraType();
+    FILM_PLAYER_STATE& State() { return state_; }
+
+private:
+    bool ViewCommand(int command);
+    bool CameraCommand(int command);
+    void LogCommand(int command);
+
+    FILM_CONTROL& control_;
+    SCENE_RECORDS& scene_;
+    FILM_SCREEN_MESSAGE_MANAGER& messages_;
+    CHAT_LOG* log_;
+    FILM_PLAYER_STATE state_;
+};
+
+// A scroll of the message log view (commands 1016-1019, 1022, 1023) on a
+// list: the position ends between the visible line count and the line
+// count.
+void ScrollMessageLog(GAME::LINE_RING& lines, int command);
+
+}  // namespace FILM

@@ -1,0 +1,92 @@
+#include "film/film_key_table.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "base/interfaces.h"
+#include "film/film_player.h"
+
+namespace FILM {
+namespace {
+
+template <int Id>
+void Press(int code) {
+    if (code == GAME::KEY_EVENT_PRESS)
+        GAME::Use<FILM_PLAYER>().FilmCommand(Id);
+}
+
+struct ROW {
+    int id, flags;
+    void (*handler)(int);
+};
+
+template <int... Ids>
+constexpr std::array<ROW, sizeof...(Ids)> Rows(int flags) {
+    return {ROW{Ids, flags, &Press<Ids>}...};
+}
+
+template <std::size_t... N>
+auto Join(const std::array<ROW, N>&... parts) {
+    std::array<ROW, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return all;
+}
+
+// Binding attributes as the key service takes them.
+constexpr int kPlain = 106, kMenu = 234, kSteady = 105, kExit = 10, kLock = 26, kAxis = 14;
+
+struct DEF_ROW {
+    int id, text, group;
+};
+constexpr DEF_ROW kDefRows[] = {
+    {1, 600, 1},   {2, 601, 1},   {3, 602, 1},    {4, 603, 1},    {5, 604, 1},   {6, 605, 1},   {7, 606, 1},
+    {8, 607, 1},   {9, 608, 1},   {10, 609, 1},   {11, 626, 1},   {12, 638, 1},  {160, 483, 2}, {161, 482, 2},
+    {162, 485, 2}, {163, 484, 2}, {51, 390, 3},   {52, 509, 3},   {53, 549, 3},  {54, 550, 3},  {55, 395, 3},
+    {56, 396, 3},  {57, 397, 3},  {58, 398, 3},   {300, 565, 4},  {302, 450, 4}, {303, 639, 4}, {305, 536, 4},
+    {307, 415, 4}, {308, 537, 4}, {309, 538, 4},  {310, 539, 4},  {311, 540, 4}, {312, 541, 4}, {313, 543, 4},
+    {401, 545, 5}, {402, 420, 5}, {403, 411, 5},  {460, 443, 6},  {30, 546, 6},  {31, 547, 6},  {480, 490, 7},
+    {481, 491, 7}, {482, 492, 7}, {483, 493, 7},  {484, 494, 7},  {485, 495, 7}, {100, 500, 8}, {99, 502, 8},
+    {500, 503, 9}, {503, 504, 9}, {1006, -1, -1}, {1007, -1, -1},
+};
+
+}  // namespace
+
+const GAME::KEY_COMMAND* FilmKeyCommands() {
+    static const auto commands = [] {
+        const auto rows =
+            Join(Rows<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 160, 161, 162, 163, 51, 52, 55, 56, 57, 58, 53,
+                      54, 302, 303, 305, 307, 309, 310, 311, 401, 402, 403, 30, 31, 99>(kPlain),
+                 Rows<300, 308, 312, 313, 460>(kMenu), Rows<480, 481, 482, 483, 484, 485>(kSteady),
+                 Rows<100>(kExit), Rows<500, 503>(kLock));
+        std::array<GAME::KEY_COMMAND, rows.size() + 3> table{};
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            table[i] = GAME::KEY_COMMAND{rows[i].id, rows[i].flags, nullptr, rows[i].handler};
+        // The analogue axes drive variables and have no handler.
+        table[rows.size()] = GAME::KEY_COMMAND{1006, kAxis, nullptr, nullptr};
+        table[rows.size() + 1] = GAME::KEY_COMMAND{1007, kAxis, nullptr, nullptr};
+        table[rows.size() + 2] = GAME::KEY_COMMAND{-1, 0, nullptr, nullptr};
+        return table;
+    }();
+    return commands.data();
+}
+
+GAME::KEY_DEF* FilmKeyDefs() {
+    static const std::unique_ptr<GAME::KEY_DEF[]> defs = [] {
+        constexpr std::size_t count = std::size(kDefRows);
+        auto table = std::make_unique<GAME::KEY_DEF[]>(count + 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            table[i].id = kDefRows[i].id;
+            table[i].text = kDefRows[i].text;
+            table[i].group = kDefRows[i].group;
+        }
+        table[count].id = GAME::kKeyDefEnd;
+        table[count].text = 0;
+        table[count].group = 0;
+        return table;
+    }();
+    return defs.get();
+}
+
+}  // namespace FILM

@@ -1,0 +1,41 @@
+#pragma once
+
+// Test support: what the film commands reach outside the film, noted as
+// lines of text ("transport 2", "camera 2 keep", "mode 7", "game 160",
+// "viewed next", "close dialogs", "unload", "save").
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "film/film_commands.h"
+
+namespace FILM_TESTING {
+
+struct RECORDING_FILM_CONTROL : FILM::FILM_CONTROL {
+    std::vector<std::string> calls;
+    int viewMode = 1;
+    bool mapMark = false;
+    std::int64_t now = 0;
+    std::set<int> helpPages{0, 1, 2};
+
+    void Transport(int code) override { calls.push_back("transport " + std::to_string(code)); }
+    void SetCameraType(int type, bool keep) override {
+        calls.push_back("camera " + std::to_string(type) + (keep ? " keep" : ""));
+    }
+    void SelectViewMode(int mode) override { calls.push_back("mode " + std::to_string(mode)); }
+    int ViewMode() override { return viewMode; }
+    void SelectViewedObject(bool next) override { calls.push_back(next ? "viewed next" : "viewed previous"); }
+    void GameCommand(int command) override { calls.push_back("game " + std::to_string(command)); }
+    void CloseAllDialogs() override { calls.push_back("close dialogs"); }
+    bool TakeMapMark() override { return std::exchange(mapMark, false); }
+    void UnloadBacklog() override { calls.push_back("unload"); }
+    std::int64_t Now() override { return now; }
+    bool HelpPageExists(int page) override { return helpPages.count(page) != 0; }
+    std::string GameText(int id) override { return "text " + std::to_string(id); }
+    void SavePreferences() override { calls.push_back("save"); }
+};
+
+}  // namespace FILM_TESTING

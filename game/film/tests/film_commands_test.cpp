@@ -1,0 +1,164 @@
+#include "film/film_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/small_utilities.h"
+#include "film/film_scene_records.h"
+#include "film/film_screen_messages.h"
+#include "film/testing/fake_film_control.h"
+#include "film/testing/fake_film_replay.h"
+
+namespace {
+
+using CALLS = std::vector<std::string>;
+
+class FilmCommandsTest : public ::testing::Test {
+protected:
+    CALLS Press(std::initializer_list<int> commands) {
+        control_.calls.clear();
+        for (const int command : commands) EXPECT_TRUE(commands_.Execute(command)) << command;
+        return control_.calls;
+    }
+
+    FILM_TESTING::RECORDING_REPLAY replay_;
+    FILM::SCENE_RECORDS scene_{replay_, nullptr};
+    FILM::FILM_SCREEN_MESSAGE_MANAGER messages_;
+    FILM_TESTING::RECORDING_FILM_CONTROL control_;
+    FILM::FILM_COMMANDS commands_{control_, scene_, messages_};
+};
+
+TEST_F(FilmCommandsTest, TransportCommands) {
+    struct CASE {
+        int command, code;
+    };
+    for (const CASE c : {CASE{1, 2}, {2, 3}, {3, 6}, {4, 7}, {5, 4}, {6, 5}, {7, 8}, {8, 9}, {9, 1}})
+        EXPECT_EQ(Press({c.command}), CALLS{"transport " + std::to_string(c.code)}) << c.command;
+}
+
+TEST_F(FilmCommandsTest, PlayToggleAlternatesAndAnyTransportClearsIt) {
+    EXPECT_EQ(Press({12, 12}), (CALLS{"transport 2", "transport 1"}));
+    EXPECT_EQ(Press({12, 9, 12}), (CALLS{"transport 2", "transport 1", "transport 2"}));
+}
+
+TEST_F(FilmCommandsTest, MessageLinesCycleOnlyInTheDefaultCamera) {
+    messages_.Show(0, "old");
+    for (const int lines : {1, 2, 3, 4, 0}) {
+        Press({307});
+        EXPECT_EQ(commands_.State().messageLines, lines);
+        EXPECT_EQ(messages_.Count(), lines > 0 ? 1 : 0) << "every message removed, the line text shown";
+        if (lines > 0) {
+            EXPECT_EQ(messages_.Message(0).text, "text 3");
+        }
+    }
+    Press({402});
+    EXPECT_EQ(Press({307}), CALLS{});
+    EXPECT_EQ(commands_.State().messageLines, 0);
+}
+
+TEST_F(FilmCommandsTest, ViewModesNeedTheOwnView) {
+    EXPECT_EQ(Press({52}), CALLS{}) << "own view off, default camera: nothing to reset";
+    Press({403});
+    EXPECT_EQ(Press({52}), CALLS{"camera 1"});
+    Press({402});
+    EXPECT_EQ(Press({52}), CALLS{}) << "in the map view nothing happens";
+    Press({402});
+    Press({10});
+    EXPECT_TRUE(scene_.OwnView());
+    EXPECT_EQ(Press({51, 52, 55, 56, 57, 58, 53}),
+              (CALLS{"mode 1", "mode 2", "mode 7", "mode 8", "mode 9", "mode 10", "mode 16"}));
+    Press({54});
+    EXPECT_TRUE(commands_.State().lookAtTarget);
+    EXPECT_EQ(Press({480, 485}), (CALLS{"game 480", "game 485"}));
+    replay_.calls.clear();
+    Press({10});
+    EXPECT_FALSE(replay_.calls.empty()) << "own view off: the recorded view comes back";
+    EXPECT_EQ(Press({480}), CALLS{});
+}
+
+TEST_F(FilmCommandsTest, PanelAndMenu) {
+    Press({11});
+    EXPECT_TRUE(commands_.State().panel);
+    EXPECT_EQ(Press({11}), CALLS{"close dialogs"});
+    Press({300});
+    EXPECT_TRUE(commands_.State().menuRequest);
+    EXPECT_EQ(Press({11}), CALLS{}) << "nothing while the menu is asked for";
+    EXPECT_FALSE(commands_.State().panel);
+}
+
+TEST_F(FilmCommandsTest, CameraTypesToggleAndTheBacklogGoesAtMostEveryFiveMinutes) {
+    control_.mapMark = true;
+    control_.now = 1000;
+    EXPECT_EQ(Press({402}), (CALLS{"camera 2 keep", "unload"}));
+    EXPECT_EQ(Press({402}), CALLS{"camera 1"});
+    control_.mapMark = true;
+    control_.now = 301000;
+    EXPECT_EQ(Press({402}), CALLS{"camera 2 keep"}) << "300000 ms is not yet more than five minutes";
+    Press({402});
+    control_.mapMark = true;
+    control_.now = 301001;
+    EXPECT_EQ(Press({402}), (CALLS{"camera 2 keep", "unload"}));
+    EXPECT_EQ(Press({401}), CALLS{"camera 4"});
+    EXPECT_EQ(Press({100}), CALLS{"camera 1"});
+    EXPECT_FALSE(commands_.State().exitRequest);
+    Press({100});
+    EXPECT_TRUE(commands_.State().exitRequest);
+}
+
+TEST_F(FilmCommandsTest, HelpPagesStayWithinThoseThatExist) {
+    Press({1015});
+    EXPECT_EQ(commands_.State().helpPage, 0) << "only in the help window";
+    Press({401, 1015, 1015, 1015, 1015});
+    EXPECT_EQ(commands_.State().helpPage, 2);
+    Press({1014, 1014, 1014});
+    EXPECT_EQ(commands_.State().helpPage, 0);
+}
+
+TEST_F(FilmCommandsTest, OverlaySwitches) {
+    Press({303});
+    EXPECT_FALSE(commands_.State().statusLine);
+    EXPECT_EQ(Press({305}), CALLS{"save"});
+    EXPECT_EQ(commands_.State().infoLevel, 2);
+    Press({305});
+    EXPECT_EQ(commands_.State().infoLevel, 1);
+    control_.viewMode = 2;
+    EXPECT_EQ(Press({460}), CALLS{});
+    control_.viewMode = 1;
+    Press({460});
+    EXPECT_TRUE(commands_.State().heading);
+    EXPECT_EQ(Press({160, 313, 30, 31}), (CALLS{"game 160", "game 313", "viewed next", "viewed previous"}));
+    EXPECT_FALSE(commands_.Execute(2000));
+}
+
+TEST(FilmMessageLog, ScrollsStayBetweenTheVisibleAndAllLines) {
+    for (const int command : {1016, 1017, 1018, 1019, 1022, 1023}) {
+        GAME::LINE_RING lines(8, 16);
+        for (int i = 0; i < 3; ++i) lines.Add("line");
+        lines.visible = 5;
+        lines.scroll = 3;
+        FILM::ScrollMessageLog(lines, command);
+        EXPECT_EQ(lines.scroll, 3) << command;
+    }
+    struct CASE {
+        int command, scroll, expected;
+    };
+    for (const CASE c : {CASE{1016, 10, 11},
+                         {1017, 10, 9},
+                         {1018, 10, 14},
+                         {1019, 10, 6},
+                         {1019, 7, 5},
+                         {1022, 7, 20},
+                         {1023, 12, 5},
+                         {1016, 20, 20}}) {
+        GAME::LINE_RING lines(8, 16);
+        for (int i = 0; i < 20; ++i) lines.Add("line");
+        lines.visible = 5;
+        lines.scroll = c.scroll;
+        FILM::ScrollMessageLog(lines, c.command);
+        EXPECT_EQ(lines.scroll, c.expected) << c.command << " from " << c.scroll;
+    }
+}
+
+}  // namespace

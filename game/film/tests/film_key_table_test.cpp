@@ -1,0 +1,63 @@
+#include "film/film_key_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "film/testing/fake_film_player.h"
+
+namespace {
+
+std::map<int, const GAME::KEY_COMMAND*> CommandsById() {
+    std::map<int, const GAME::KEY_COMMAND*> byId;
+    for (const GAME::KEY_COMMAND* c = FILM::FilmKeyCommands(); c->id >= 0; ++c) {
+        EXPECT_TRUE(byId.emplace(c->id, c).second) << "twice: " << c->id;
+    }
+    return byId;
+}
+
+TEST(FilmKeyTable, EveryNamedCommandIsBoundWithItsAttributes) {
+    const auto byId = CommandsById();
+    std::vector<int> groups;
+    const GAME::KEY_DEF* def = FILM::FilmKeyDefs();
+    for (; def->id >= 0; ++def) {
+        ASSERT_TRUE(byId.count(def->id)) << def->id;
+        if (def->group > 0)
+            groups.push_back(def->group);
+    }
+    EXPECT_EQ(def->text, 0);
+    EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end())) << "the table runs group by group";
+    EXPECT_EQ(groups.back(), 9) << "the lobby's nine groups";
+    EXPECT_EQ(FILM::kFilmKeyGroups[8].group, 9);
+    EXPECT_EQ(FILM::FilmKeyDefs()[0].text, 600);
+    EXPECT_EQ(FILM::FilmKeyDefs()[11].id, 12);
+    EXPECT_EQ(FILM::FilmKeyDefs()[11].text, 638);
+
+    const std::pair<int, int> attributes[] = {{1, 106},  {300, 234}, {308, 234}, {309, 106}, {480, 105},
+                                              {100, 10}, {500, 26},  {503, 26},  {1006, 14}};
+    for (const auto& [id, flags] : attributes) {
+        ASSERT_TRUE(byId.count(id)) << id;
+        EXPECT_EQ(byId.at(id)->flags, flags) << id;
+    }
+    EXPECT_EQ(byId.at(1006)->handler, nullptr) << "an axis has no handler";
+}
+
+TEST(FilmKeyTable, APressReachesTheFilmPlayer) {
+    GAME_TESTING::FAKE_FILM_PLAYER player;
+    std::vector<int> commands;
+    player.filmCommand = [&](int command) {
+        commands.push_back(command);
+        return true;
+    };
+    GAME::Install<FILM_PLAYER>(player);
+    const auto byId = CommandsById();
+    byId.at(7)->handler(GAME::KEY_EVENT_PRESS);
+    byId.at(7)->handler(GAME::KEY_EVENT_RELEASE);
+    byId.at(402)->handler(GAME::KEY_EVENT_PRESS);
+    GAME::Remove<FILM_PLAYER>();
+    EXPECT_EQ(commands, (std::vector<int>{7, 402}));
+}
+
+}  // namespace

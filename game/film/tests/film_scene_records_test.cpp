@@ -1,0 +1,260 @@
+#include "film/film_scene_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/packed_positions.h"
+#include "film/film.h"
+#include "film/film_gun.h"
+#include "film/film_writer.h"
+#include "film/testing/fake_film_replay.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+// The film's log as lists of texts, noting what is shown and captioned.
+struct LISTED_TEXTS : FILM::FILM_TEXTS {
+    std::vector<std::vector<std::string>> lists{3};
+    std::vector<std::string> shown, captions;
+    std::vector<int> stamps;
+    void Show(int colour, const std::string& text) override {
+        shown.push_back(std::to_string(colour) + " " + text);
+    }
+    void Log(int list, int, int stamp, const std::string& text) override {
+        lists[static_cast<std::size_t>(list)].push_back(text);
+        stamps.push_back(stamp);
+    }
+    void RemoveLast(int list) override {
+        if (!lists[static_cast<std::size_t>(list)].empty())
+            lists[static_cast<std::size_t>(list)].pop_back();
+    }
+    void Caption(const std::string& text, int, std::int32_t filmTime) override {
+        captions.push_back(text + " " + std::to_string(filmTime));
+    }
+};
+
+// Guns at the world's origin whose sounds always start.
+struct PLAIN_OWNER : FILM::FILM_GUN_OWNER {
+    FILM::VEC3 PointToWorld(const FILM::VEC3& p) const override { return p; }
+    FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override { return d; }
+    bool StartGunSound(int, int, const FILM::VEC3&) override { return true; }
+    void MoveGunSound(int, const FILM::VEC3&) override {}
+    void StopGunSound(int) override {}
+};
+
+class SceneRecordsTest : public ::testing::Test {
+protected:
+    bool Handle(const BYTES& record, bool forward, std::int32_t time = 0) {
+        return scene_.Handle(record, forward, time);
+    }
+    static BYTES Angles(std::uint8_t op, std::int16_t first, std::int16_t second) {
+        BYTES r(5);
+        r[0] = op;
+        FILM::PutU16(r.data() + 1, static_cast<std::uint16_t>(first));
+        FILM::PutU16(r.data() + 3, static_cast<std::uint16_t>(second));
+        return r;
+    }
+    static BYTES Text(std::uint8_t op, int colour, int list, const std::string& text) {
+        const auto r = FILM::WRITER::MakeTextRecord(op, colour, list, text);
+        return BYTES(r.begin(), r.begin() + r[1] + 1);
+    }
+
+    FILM_TESTING::RECORDING_REPLAY replay_;
+    LISTED_TEXTS texts_;
+    FILM::SCENE_RECORDS scene_{replay_, &texts_};
+};
+
+TEST_F(SceneRecordsTest, ViewModeReadBackwardsTakesThePreviousModeWithFifteenForNine) {
+    struct CASE {
+        std::uint8_t mode, previous;
+        bool forward;
+        std::string live;
+        int recorded;
+    };
+    const CASE cases[] = {
+        {9, 4, false, "mode 4", 4},
+        {4, 9, false, "mode 15", 9},
+        {9, 4, true, "mode 9", 9},
+    };
+    for (const CASE& c : cases) {
+        replay_.calls.clear();
+        EXPECT_TRUE(Handle({15, c.mode, c.previous}, c.forward));
+        EXPECT_EQ(replay_.calls, std::vector<std::string>{c.live});
+        EXPECT_EQ(scene_.ViewMode(), c.recorded);
+    }
+}
+
+TEST_F(SceneRecordsTest, OwnViewKeepsTheRecordedStateUntilSwitchedOff) {
+    scene_.SetOwnView(true);
+    replay_.calls.clear();
+    Handle({15, 3, 1}, true);
+    Handle(Angles(16, 5000, -2500), true);
+    Handle({21, 125, 0}, true);
+    Handle({23, 0x10, 0x27}, true);  // zoom 10000
+    Handle({11, 1}, true);
+    EXPECT_TRUE(replay_.calls.empty());
+    EXPECT_FLOAT_EQ(scene_.ViewValues(16)[0], 0.5f);
+    EXPECT_FLOAT_EQ(scene_.ViewValues(16)[1], -0.25f);
+    EXPECT_FLOAT_EQ(scene_.ViewValues(21)[0], 12.5f);
+    scene_.SetWatchedPlane(4);
+    scene_.SetOwnView(false);
+    EXPECT_EQ(replay_.calls, (std::vector<std::string>{"mode 3", "view 16 0.5 -0.25", "view 21 12.5 0",
+                                                       "view 23 1 0", "in plane 1 4"}));
+    // Off, the records reach the live view as they come.
+    replay_.calls.clear();
+    Handle(Angles(28, -10000, 20000), false);
+    EXPECT_EQ(replay_.calls, std::vector<std::string>{"view 28 -1 2"});
+}
+
+TEST_F(SceneRecordsTest, TextReadForwardsThenBackwardsLeavesTheLogAsItWas) {
+    Handle(Text(25, 5, 1, "earlier"), true, 0);
+    const auto before = texts_.lists;
+    Handle(Text(25, 12, 1, "hello"), true, 125000);
+    Handle(Text(32, 3, 1, "caption"), true, 130000);
+    EXPECT_EQ(texts_.lists[1].back(), "hello");
+    EXPECT_EQ(texts_.lists[0].back(), "caption") << "a comment goes to the first list";
+    EXPECT_EQ(texts_.shown.back(), "3 caption");
+    EXPECT_EQ(texts_.captions, std::vector<std::string>{"caption 130000"});
+    EXPECT_EQ(texts_.stamps[1], 2);
+    Handle(Text(32, 3, 1, "caption"), false, 130000);
+    Handle(Text(25, 12, 1, "hello"), false, 125000);
+    EXPECT_EQ(texts_.lists, before);
+}
+
+TEST_F(SceneRecordsTest, TextStampIsTheFilmsTimeOfDay) {
+    BYTES clock(21, 0);
+    clock[0] = 46;
+    FILM::PutU16(clock.data() + 9, 1439);  // new start minute
+    FILM::PutU16(clock.data() + 19, 600);  // the one before
+    Handle(clock, true);
+    EXPECT_EQ(scene_.MinuteOfDay(120000), 1);
+    EXPECT_EQ(replay_.calls.back(), "clock 0 0 1439");
+    Handle(clock, false);
+    EXPECT_EQ(scene_.MinuteOfDay(60000), 601);
+}
+
+TEST_F(SceneRecordsTest, TextWithoutItsZeroStaysWithinTheRecord) {
+    BYTES r = Text(25, 1, 0, "abc");
+    r[6] = 'd';  // the zero overwritten
+    Handle(r, true);
+    EXPECT_EQ(texts_.shown.back(), "1 abcd");
+}
+
+TEST_F(SceneRecordsTest, TurretSelectionAndAim) {
+    PLAIN_OWNER owner;
+    FILM::ACTIVE_GUNS active;
+    FILM::FILM_GUN turret(owner, active, {});
+    replay_.turrets[{2, 1}] = &turret;
+    scene_.SetWatchedPlane(2);
+    Handle({11, 1}, true);
+    const std::int16_t two = static_cast<std::int16_t>(std::lround(2.0 * 32767 / std::numbers::pi));
+    const BYTES aim = Angles(177, 0, two);
+
+    Handle({178, 0xF1}, true);
+    EXPECT_EQ(scene_.SelectedTurret(), -1);
+    Handle(aim, true);
+    EXPECT_EQ(turret.HorizontalSine(), 0.0f) << "no turret selected: nothing changes";
+
+    Handle({178, 0xF1}, false);
+    EXPECT_EQ(scene_.SelectedTurret(), 1);
+    Handle(aim, true);
+    EXPECT_NEAR(std::atan2(turret.HorizontalSine(), turret.HorizontalCosine()), 2.0f, 1e-3f);
+
+    // Out of the plane the turret is not aimed.
+    Handle({11, 1}, false);
+    Handle(Angles(177, 0, 0), true);
+    EXPECT_NEAR(std::atan2(turret.HorizontalSine(), turret.HorizontalCosine()), 2.0f, 1e-3f);
+}
+
+TEST_F(SceneRecordsTest, SidesSoundsAndTheWorld) {
+    Handle({24, 7, 0, 0x21}, true);
+    Handle({24, 7, 0, 0x21}, false);
+    Handle({45, 9}, true);
+    Handle({45, 9}, false);
+    scene_.SetNormalPlay(false);
+    Handle({45, 10}, true);
+    EXPECT_EQ(replay_.calls, (std::vector<std::string>{"side 7 2", "side 7 1", "sound 9"}));
+    BYTES world(238, 0);
+    world[0] = 10;
+    FILM::PutU32(world.data() + 228, 5000);
+    FILM::PutU32(world.data() + 232, 77);
+    FILM::PutU16(world.data() + 236, 720);
+    replay_.calls.clear();
+    Handle(world, true);
+    EXPECT_EQ(replay_.calls, (std::vector<std::string>{"clock 5000 77 720", "world"}));
+}
+
+TEST_F(SceneRecordsTest, PlacedCameraAxes) {
+    const float position[3] = {10, -20, 30};
+    const float forward[3] = {1, 0, 0}, up[3] = {0, 0, 1};
+    BYTES r(10);
+    r[0] = 30;
+    GAME::PackPositionFine(r.data() + 1, position);
+    Handle(r, true);
+    r[0] = 31;
+    GAME::PackOrientation(r.data() + 1, forward, up);
+    Handle(r, false);
+    EXPECT_NEAR(replay_.cameraPosition[0], 10, 0.1);
+    EXPECT_NEAR(replay_.cameraPosition[2], 30, 0.1);
+    EXPECT_NEAR(replay_.axes[0][0], 1, 1e-3);
+    EXPECT_NEAR(replay_.axes[2][1], -1, 1e-3) << "forward x up";
+}
+
+TEST_F(SceneRecordsTest, RecordsOfTheWrongSizeAreTakenAndSkipped) {
+    EXPECT_TRUE(Handle({15, 3}, true));
+    EXPECT_TRUE(Handle({46, 1, 2}, true));
+    EXPECT_TRUE(Handle({25, 200, 0, 'x', 0, 200}, true));
+    EXPECT_TRUE(replay_.calls.empty());
+    EXPECT_TRUE(texts_.shown.empty());
+    EXPECT_FALSE(Handle({100, 1}, true)) << "not a general record";
+}
+
+TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {
+    FILM_TESTING::RECORDING_REPLAY replay;
+    PLAIN_OWNER owner;
+    BYTES birth(44, 0);
+    birth[0] = 12;
+    birth[1] = 43;
+    birth[2] = 6;
+    birth[3] = 0x80;
+    birth[43] = 43;
+    // A film: fire from gun 0x0102 and from an owner without guns, the
+    // player's plane born, then gone.
+    TESTING::SCRATCH_FOLDER folder("film_general");
+    FILM::WRITER writer;
+    ASSERT_TRUE(writer.Open(folder.Path() + "/g.Vex", 1, 0));
+    writer.NextFrame();
+    const std::uint8_t fire[3] = {167, 0x02, 0x01}, other[3] = {167, 0x03, 0x01};
+    ASSERT_TRUE(writer.WriteRecordBytes(fire, 3));
+    ASSERT_TRUE(writer.WriteRecordBytes(other, 3));
+    ASSERT_TRUE(writer.WriteRecordBytes(birth.data(), birth.size()));
+    writer.NextFrame();
+    writer.NextFrame();
+    ASSERT_TRUE(writer.WriteRecordBytes(birth.data(), birth.size()));
+    ASSERT_TRUE(writer.Finish(""));
+
+    FILM::FILM film(replay);
+    FILM::FILM_GUN gun(owner, film.Guns(), FILM::GunSounding(1, 100));
+    replay.guns[0x0102] = &gun;
+    ASSERT_TRUE(film.OpenBytes(folder.Get("g.Vex"), 40));
+    film.Start();
+    film.Step();
+    EXPECT_TRUE(gun.Firing());
+    EXPECT_TRUE(film.Guns().Contains(&gun));
+    EXPECT_EQ(film.Scene().WatchedPlane(), 6);
+    film.Step();
+    EXPECT_EQ(film.Scene().WatchedPlane(), -1);
+    EXPECT_EQ(replay.calls, (std::vector<std::string>{"create 6", "destroy 6"}));
+    film.SetDirection(false, 0);
+    while (!film.AtEnd()) film.Step();
+    EXPECT_FALSE(gun.Firing()) << "read backwards, the start of fire stops the gun";
+    EXPECT_FALSE(film.Guns().Contains(&gun));
+}
+
+}  // namespace
