@@ -38,7 +38,9 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
     FillScriptSides();
+    conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
+    frame_->SetConditionTable(conditions_.get());
     frame_->BeginMission();
     Running() = this;
 }
@@ -57,11 +59,14 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     SCRIPT::MissionScripts().OnMissionDestroyed(true);
     if (Running() == this)
         Running() = nullptr;
+    conditions_->StopAll();
+    frame_->SetConditionTable(nullptr);
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
     if (inStep_)
         retiredFrame_ = std::move(frame_);
     frame_.reset();
+    conditions_.reset();
     mission_.reset();
 }
 

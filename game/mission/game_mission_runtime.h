@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "mission/mission.h"
+#include "mission/mission_condition_table.h"
 #include "mission/mission_runtime.h"
 #include "mission/moving_object_bins.h"
 #include "mission/world_mission_services.h"
@@ -35,12 +36,13 @@ public:
     bool LeaveMission() override { return false; }
     void NotifySuspend(int) override {}
     // Starts the scripts' service, makes the mission (which starts its
-    // definition's script) and its frame, whose first step is the start of
-    // the mission's frames.
+    // definition's script), its condition table over CONDITION_WORLD and its
+    // frame, whose first step is the start of the mission's frames.
     void MakeMission() override;
     void RestartMission() override;
     // Notes the frames and ticks run in the debug log, stops the scripts and
-    // takes the frame and the mission down.
+    // every condition, and takes the frame, the conditions and the mission
+    // down.
     void DestroyMission() override;
     int MissionTerrain() override { return mission_ != nullptr ? settings_.terrain : -1; }
     // The step that runs the current mission's frame, moves the moving
@@ -58,6 +60,8 @@ public:
     void DeleteDynamicMissions() override {}
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // The running mission's condition table (null without a mission).
+    MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
 
 private:
     static void RunStep();
@@ -67,6 +71,7 @@ private:
     MISSION_SETTINGS settings_;
     WORLD_MISSION_SERVICES services_;
     std::unique_ptr<::MISSION> mission_;
+    std::unique_ptr<MISSION_CONDITION_TABLE> conditions_;
     std::unique_ptr<MISSION_FRAME> frame_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
     MOVING_OBJECT_BINS bins_;

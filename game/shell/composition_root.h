@@ -29,7 +29,9 @@
 // pilots' records, the
 // plane types and the plane-type list, the flight's parts, commands, views and
 // option sets, the key layouts, what the mission's frame asks of the flight,
-// the screens' event log, the film's replayed objects, what the scripts' host
+// what the mission's conditions read of the player's plane,
+// the screens' event log, the sinks of the game's event and chat lines,
+// the film's replayed objects, what the scripts' host
 // functions ask of the game) are installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
@@ -38,13 +40,12 @@ namespace SHELL {
 
 // The interfaces the start order installs, in their order.
 inline constexpr const char* kGameInterfaces[] = {
-    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",  "GAME_SCREENS",
-    "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",   "WORLD_SKY",
-    "SCENE_SIRENS",      "PILOT_RECORDS",   "PLANE_TYPES",     "FLIGHT_SETUP",
-    "FLIGHT_COMMANDS",   "FLIGHT_VIEWS",    "KEY_LAYOUTS",     "MISSION_FLIGHT",
-    "MISSION_RUNTIME",   "GAME_EVENT_LOG",  "FILM_REPLAY",     "FILM_HOST",
-    "FILM_PLAYER",       "PHYSICS_OPTIONS", "SCRIPT_MISSION",  "SCRIPT_GAME",
-    "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG", "NETWORK_OBJECT_MAKERS",
+    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",  "GAME_SCREENS",    "GAME_DEFINITIONS",
+    "TERRAIN_WORLDS",    "WORLD_QUERIES",   "WORLD_SKY",       "SCENE_SIRENS",    "PILOT_RECORDS",
+    "PLANE_TYPES",       "FLIGHT_SETUP",    "FLIGHT_COMMANDS", "FLIGHT_VIEWS",    "KEY_LAYOUTS",
+    "MISSION_FLIGHT",    "CONDITION_WORLD", "MISSION_RUNTIME", "GAME_EVENT_LOG",  "GAME_LOG_SINKS",
+    "FILM_REPLAY",       "FILM_HOST",       "FILM_PLAYER",     "PHYSICS_OPTIONS", "SCRIPT_MISSION",
+    "SCRIPT_GAME",       "CONNECTION_WAIT", "MISSION_EXIT",    "SERVER_TEXT_LOG", "NETWORK_OBJECT_MAKERS",
     "ARENA_SCREENS",     "WORLD_MESSAGES",
 };
 

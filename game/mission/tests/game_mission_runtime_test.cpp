@@ -9,6 +9,8 @@
 #include "flight/testing/fake_physics_options.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
+#include "mission/mission_script_game.h"
+#include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/world_mission_services.h"
@@ -16,6 +18,7 @@
 #include "script/script_service.h"
 #include "script/testing/script_assembler.h"
 #include "world/defs/game_def.h"
+#include "world/defs/named_values.h"
 #include "world/testing/fake_terrain_worlds.h"
 
 namespace {
@@ -54,6 +57,16 @@ bool CompilePrintSeven(const char* source, SCRIPT::SCRIPT_IMAGE& image, std::str
     return true;
 }
 
+// A step-by-step script that starts condition 11 (throttle at 80 % or more)
+// through the host functions: two pushes, the host call and the end.
+bool CompileStartThrottleCondition(const char* source, SCRIPT::SCRIPT_IMAGE& image, std::string&) {
+    Compiled().push_back(source);
+    SCRIPT_TEST::ASSEMBLER a;
+    a.Push(80).Push(11).Op(SCRIPT_TEST::kHost).U16(47).Op(SCRIPT_TEST::kEnd);
+    image = a.Image();
+    return true;
+}
+
 MISSION_SETTINGS TestSettings() {
     MISSION_SETTINGS settings;
     settings.terrain = 4;
@@ -80,9 +93,11 @@ protected:
         terrains.unloadWorld = [this] { worldCalls.push_back("unload"); };
         GAME::Install<TERRAIN_WORLDS>(terrains);
         GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(flight);
+        GAME::Install<CONDITION_WORLD>(conditionWorld);
     }
     ~GameMissionRuntimeTest() override {
         runtime.DestroyMission();
+        GAME::Remove<CONDITION_WORLD>();
         GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
         GAME::Remove<TERRAIN_WORLDS>();
         SCRIPT::MissionScripts().SetCompiler(nullptr);
@@ -99,6 +114,7 @@ protected:
     GAME_TESTING::FAKE_GAME_CLOCK clock{5000};
     GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
     GAME_TESTING::FAKE_MISSION_FLIGHT flight;
+    GAME_TESTING::FAKE_CONDITION_WORLD conditionWorld;
     std::vector<std::string> worldCalls;
     GAME_MISSION_RUNTIME runtime{&TestSettings};
 };
@@ -240,3 +256,51 @@ TEST(WorldMissionServices, TheCellOrderStaysWithinWhatATableHolds) {
 }
 
 }  // namespace
+
+TEST_F(GameMissionRuntimeTest, TheMissionsConditionsArePolledEveryFourthFlightFrameWhileItRuns) {
+    EXPECT_EQ(runtime.Conditions(), nullptr);
+    runtime.MakeMission();
+    MISSION_CONDITION_TABLE* conditions = runtime.Conditions();
+    ASSERT_NE(conditions, nullptr);
+    conditionWorld.plane.throttle = 1.0f;
+    conditions->Start(11, 80);  // throttle at 80 % or more
+    Frames(2);
+    const int before = conditions->Count(11);
+    Frames(4);
+    EXPECT_EQ(conditions->Count(11), before + 1);
+    Frames(8);
+    EXPECT_EQ(conditions->Count(11), before + 3);
+    EXPECT_TRUE(conditions->SetParameter("AltMin", 300));
+
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Conditions(), nullptr);
+}
+
+TEST_F(GameMissionRuntimeTest, ScriptsReachTheRunningMissionsConditions) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    GAME::Install<SCRIPT_GAME>(scriptGame);
+    // Without a mission the hosts find no conditions.
+    scriptGame.StartChecker(11, 80);
+    EXPECT_EQ(scriptGame.CheckerState(11), 0);
+    scriptGame.SetMissionValue("AltMin", 5);
+
+    SCRIPT::MissionScripts().SetCompiler(&CompileStartThrottleCondition);
+    UseDefinitionScript("conditions.scr");
+    conditionWorld.plane.throttle = 0.85f;
+    runtime.MakeMission();
+    Frames(4);
+    ASSERT_NE(runtime.Conditions(), nullptr);
+    EXPECT_TRUE(runtime.Conditions()->Started(11)) << "the script's host call started it";
+    Frames(8);
+    EXPECT_GT(scriptGame.CheckerState(11), 0);
+    scriptGame.StopChecker(11);
+    EXPECT_FALSE(runtime.Conditions()->Started(11));
+    EXPECT_EQ(scriptGame.CheckerState(11), 0);
+
+    scriptGame.SetMissionValue("altmin", 250);
+    EXPECT_EQ(*runtime.Conditions()->Variables().Find("AltMin")->As<int>(), 250);
+    scriptGame.SetMissionValue("NotAParameter", 1);  // ignored
+
+    runtime.DestroyMission();
+    GAME::Remove<SCRIPT_GAME>();
+}

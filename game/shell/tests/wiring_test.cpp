@@ -32,6 +32,8 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/game_log.h"
+#include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
 #include "mission/pilot_file.h"
@@ -155,8 +157,10 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FLIGHT_VIEWS::kInterfaceName, FLIGHT_VIEWS::kInterfaceVersion},
         {KEY_LAYOUTS::kInterfaceName, KEY_LAYOUTS::kInterfaceVersion},
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
+        {CONDITION_WORLD::kInterfaceName, CONDITION_WORLD::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
+        {GAME_LOG_SINKS::kInterfaceName, GAME_LOG_SINKS::kInterfaceVersion},
         {FILM_REPLAY::kInterfaceName, FILM_REPLAY::kInterfaceVersion},
         {FILM_HOST::kInterfaceName, FILM_HOST::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},
