@@ -5,6 +5,7 @@
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 #include "script/script_service.h"
+#include "world/defs/game_def.h"
 #include "world/terrain_worlds.h"
 
 namespace MISSION_LOOP {
@@ -42,6 +43,12 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
     frame_->BeginMission();
+    worldTimeDue_ = false;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        worldTime_.InitFromGame(GAME::Use<WORLD_CLOCK>(), *definition, settings_.session);
+        worldTimeDue_ = true;
+        nextWorldTime_ = 0;
+    }
     Running() = this;
 }
 
@@ -94,8 +101,20 @@ void GAME_MISSION_RUNTIME::RunStep() {
     if (runtime->frame_->LastTicks() > 0)
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
+    runtime->UpdateWorldTime();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
+}
+
+// The first update comes with the mission's first frame, the next ones
+// each period of tick time later.
+void GAME_MISSION_RUNTIME::UpdateWorldTime() {
+    if (!worldTimeDue_ || frame_->TickTime() < nextWorldTime_)
+        return;
+    const std::uint32_t next =
+        worldTime_.UpdateTimer(GAME::Use<WORLD_CLOCK>(), static_cast<std::uint32_t>(frame_->TickTime()));
+    worldTimeDue_ = next != 0;
+    nextWorldTime_ = static_cast<std::int32_t>(next);
 }
 
 }  // namespace MISSION_LOOP

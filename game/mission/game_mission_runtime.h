@@ -11,6 +11,7 @@
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_runtime.h"
+#include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
@@ -37,7 +38,8 @@ public:
     void NotifySuspend(int) override {}
     // Starts the scripts' service, makes the mission (which starts its
     // definition's script), its condition table over CONDITION_WORLD and its
-    // frame, whose first step is the start of the mission's frames.
+    // frame, whose first step is the start of the mission's frames, and
+    // sets the world's clock (WORLD_CLOCK) from the game definition.
     void MakeMission() override;
     void RestartMission() override;
     // Notes the frames and ticks run in the debug log, stops the scripts and
@@ -46,7 +48,8 @@ public:
     void DestroyMission() override;
     int MissionTerrain() override { return mission_ != nullptr ? settings_.terrain : -1; }
     // The step that runs the current mission's frame, moves the moving
-    // objects to their cells after the frame's ticks, and runs the scripts.
+    // objects to their cells after the frame's ticks, advances the world's
+    // clock when its time has come, and runs the scripts.
     STEP MissionStep() override;
     bool ArenaEnded() override { return false; }
     bool NoFreePlace() override { return false; }
@@ -62,9 +65,11 @@ public:
     MISSION_FRAME* Frame() { return frame_.get(); }
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
+    const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
 
 private:
     static void RunStep();
+    void UpdateWorldTime();
     void FillScriptSides();
 
     SETTINGS_SOURCE source_;
@@ -75,6 +80,10 @@ private:
     std::unique_ptr<MISSION_FRAME> frame_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
     MOVING_OBJECT_BINS bins_;
+    MISSION_WORLD_TIME worldTime_;
+    // Tick time of the next world-clock update (0: none).
+    std::int32_t nextWorldTime_ = 0;
+    bool worldTimeDue_ = false;
     bool inStep_ = false;
 };
 

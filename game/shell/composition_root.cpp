@@ -34,6 +34,7 @@
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_script_game.h"
+#include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
@@ -446,6 +447,20 @@ public:
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
 };
+// Until the weather lands the world's clock stands at its start and the
+// sky takes no record.
+class STANDING_WORLD_CLOCK : public WORLD_CLOCK {
+public:
+    void Init(const WORLD_CLOCK_START& start) override { start_ = start; }
+    WORLD_CLOCK_NOW Update(std::uint32_t) override {
+        return {start_.year, start_.month, start_.day, start_.hour, start_.minute};
+    }
+    void SetSky(double, double, const WORLD_CLOCK_NOW&) override {}
+
+private:
+    WORLD_CLOCK_START start_;
+};
+
 // Until the planes land the conditions find no player's plane, no kills
 // and no airfields.
 class NO_CONDITION_WORLD : public CONDITION_WORLD {
@@ -501,6 +516,7 @@ struct PARTS {
     NO_KEY_LAYOUTS keyLayouts;
     NO_MISSION_FLIGHT missionFlight;
     NO_CONDITION_WORLD conditionWorld;
+    STANDING_WORLD_CLOCK worldClock;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
@@ -544,6 +560,7 @@ void InstallGameInterfaces() {
     GAME::Install<KEY_LAYOUTS>(parts.keyLayouts);
     GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(parts.missionFlight);
     GAME::Install<CONDITION_WORLD>(parts.conditionWorld);
+    GAME::Install<WORLD_CLOCK>(parts.worldClock);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<GAME_LOG_SINKS>(parts.logSinks);
@@ -597,6 +614,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<GAME_LOG_SINKS>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<WORLD_CLOCK>();
     GAME::Remove<CONDITION_WORLD>();
     GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
     GAME::Remove<KEY_LAYOUTS>();

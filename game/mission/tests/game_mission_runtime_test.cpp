@@ -13,6 +13,7 @@
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
+#include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "script/message_stream.h"
 #include "script/script_service.h"
@@ -94,9 +95,11 @@ protected:
         GAME::Install<TERRAIN_WORLDS>(terrains);
         GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(flight);
         GAME::Install<CONDITION_WORLD>(conditionWorld);
+        GAME::Install<WORLD_CLOCK>(worldClock);
     }
     ~GameMissionRuntimeTest() override {
         runtime.DestroyMission();
+        GAME::Remove<WORLD_CLOCK>();
         GAME::Remove<CONDITION_WORLD>();
         GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
         GAME::Remove<TERRAIN_WORLDS>();
@@ -115,6 +118,7 @@ protected:
     GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
     GAME_TESTING::FAKE_MISSION_FLIGHT flight;
     GAME_TESTING::FAKE_CONDITION_WORLD conditionWorld;
+    GAME_TESTING::FAKE_WORLD_CLOCK worldClock;
     std::vector<std::string> worldCalls;
     GAME_MISSION_RUNTIME runtime{&TestSettings};
 };
@@ -303,4 +307,21 @@ TEST_F(GameMissionRuntimeTest, ScriptsReachTheRunningMissionsConditions) {
 
     runtime.DestroyMission();
     GAME::Remove<SCRIPT_GAME>();
+}
+
+TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPeriod) {
+    runtime.MakeMission();
+    EXPECT_TRUE(worldClock.starts.empty()) << "no game definition, no clock";
+    runtime.DestroyMission();
+
+    UseDefinitionScript("");
+    CurrentGameDef()->timeSpeed = 1200.0f;  // a period of 100 ms, five ticks
+    runtime.MakeMission();
+    ASSERT_EQ(worldClock.starts.size(), 1u);
+    EXPECT_EQ(runtime.WorldTime().PeriodMs(), 100u);
+    Frames(1);
+    EXPECT_EQ(worldClock.skies.size(), 1u) << "the first update comes at once";
+    Frames(20);
+    EXPECT_GE(worldClock.skies.size(), 4u);
+    EXPECT_LE(worldClock.skies.size(), 6u);
 }

@@ -36,6 +36,7 @@
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
+#include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/arena_screens.h"
@@ -158,6 +159,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {KEY_LAYOUTS::kInterfaceName, KEY_LAYOUTS::kInterfaceVersion},
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {CONDITION_WORLD::kInterfaceName, CONDITION_WORLD::kInterfaceVersion},
+        {WORLD_CLOCK::kInterfaceName, WORLD_CLOCK::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {GAME_LOG_SINKS::kInterfaceName, GAME_LOG_SINKS::kInterfaceVersion},
