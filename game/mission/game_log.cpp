@@ -13,6 +13,11 @@ namespace GAME_LOG {
 
 namespace {
 
+constexpr int kScriptColour = 15;
+constexpr int kErrorColour = 12;
+constexpr int kTimedColour = 14;
+constexpr int kContinuationLine = -1;
+
 bool& OffScreen() {
     static bool skip = false;
     return skip;
@@ -70,6 +75,71 @@ void LogChatMessage(bool secondList, int colour, const char* format, ...) {
 
 void SkipScreenOnce() {
     OffScreen() = true;
+}
+
+namespace {
+void ShowScriptLine(GAME_LOG_SINKS* sinks, int minutes, const std::string& line) {
+    if (sinks == nullptr)
+        return;
+    sinks->AddWrappedToScreen(line);
+    sinks->AddToLogWindow(minutes, 1, kScriptColour, line);
+}
+}  // namespace
+
+void ShowScriptMessage(const std::string& whole) {
+    GAME_LOG_SINKS* sinks = GAME::IsInstalled<GAME_LOG_SINKS>() ? &GAME::Use<GAME_LOG_SINKS>() : nullptr;
+    const std::string text = whole.substr(0, kScriptMessageLimit);
+    int minutes = LocalTimeMinutes();
+    std::size_t at = 0;
+    for (std::size_t feed = text.find('\n'); feed != std::string::npos; feed = text.find('\n', at)) {
+        ShowScriptLine(sinks, minutes, text.substr(at, feed - at));
+        minutes = kContinuationLine;
+        at = feed + 1;
+        while (at < text.size() && text[at] == ' ') ++at;
+    }
+    if (at < text.size() || at == 0)
+        ShowScriptLine(sinks, minutes, text.substr(at));
+}
+
+void KEPT_TEXTS::OnDebugMessage(const char* text) {
+    if (text != nullptr && *text != '\0')
+        LogGameEvent(0, "%s", text);
+}
+
+void KEPT_TEXTS::OnDebugError(const char* text, std::uint32_t nowMs) {
+    if (text == nullptr || *text == '\0')
+        return;
+    error_ = text;
+    LogGameEvent(kErrorColour, "%s", text);
+    errorEnd_ = nowMs + kDebugErrorMs;
+}
+
+void KEPT_TEXTS::ShowTimedMessage(const std::string& text, std::int32_t ms) {
+    timed_ = text;
+    timedRest_ = ms;
+    LogGameEvent(kTimedColour, "%s", text.c_str());
+}
+
+void KEPT_TEXTS::ShowSilentTimedMessage(const std::string& text, std::int32_t ms) {
+    silent_ = text;
+    silentRest_ = ms;
+}
+
+void KEPT_TEXTS::RunDown(std::int32_t tickTime, std::uint32_t nowMs) {
+    auto run = [tickTime](std::string& text, std::int32_t& rest) {
+        if (text.empty())
+            return;
+        if (tickTime < rest) {
+            rest -= tickTime;
+        } else {
+            rest = 0;
+            text.clear();
+        }
+    };
+    run(timed_, timedRest_);
+    run(silent_, silentRest_);
+    if (!error_.empty() && static_cast<std::int32_t>(nowMs - errorEnd_) >= 0)
+        error_.clear();
 }
 
 int DESTRUCTION_VERBS::Pick(std::uint32_t frameTime, DRAW draw) {

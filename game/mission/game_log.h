@@ -21,6 +21,9 @@ struct GAME_LOG_SINKS {
     // List 0 the events, 1 and 2 the chat lists; minutes the local time.
     virtual void AddToLogWindow(int minutes, int list, int colour, const std::string& text) = 0;
     virtual void AddToScreen(int colour, const std::string& text) = 0;
+    // A script's line on screen in the list's current colour, wrapped to
+    // the screen's width.
+    virtual void AddWrappedToScreen(const std::string& text) = 0;
     // Event text record of the film being recorded (none: nothing).
     virtual void AddToFilm(int colour, int list, const std::string& text) = 0;
     // A whole line of the game log file, when it is open.
@@ -41,6 +44,44 @@ void LogChatMessage(bool secondList, int colour, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // The next line skips the on-screen list once (its caller has shown it).
 void SkipScreenOnce();
+
+// A script's message: each of its lines on screen and in chat list 1 in
+// colour 15, the first with the local time, the later ones as continuation
+// lines (the blanks after each line feed skipped). Cut at 4095 characters.
+inline constexpr int kScriptMessageLimit = 4095;
+void ShowScriptMessage(const std::string& text);
+
+// The texts kept on screen for a while, freed as their times run out.
+class KEPT_TEXTS {
+public:
+    static constexpr std::uint32_t kDebugErrorMs = 10000;
+
+    // An empty text is ignored; a debug message is only logged.
+    void OnDebugMessage(const char* text);
+    // Replaces the kept error, logs it in colour 12 and keeps it for 10 s of
+    // real time from nowMs.
+    void OnDebugError(const char* text, std::uint32_t nowMs);
+    // Kept for the milliseconds of tick time; the first is also logged in
+    // colour 14.
+    void ShowTimedMessage(const std::string& text, std::int32_t ms);
+    void ShowSilentTimedMessage(const std::string& text, std::int32_t ms);
+    // Runs the timed texts down by the frame's tick time and drops the error
+    // once real time has passed its end.
+    void RunDown(std::int32_t tickTime, std::uint32_t nowMs);
+    void Clear() { *this = KEPT_TEXTS(); }
+
+    const std::string& DebugError() const { return error_; }
+    const std::string& Timed() const { return timed_; }
+    const std::string& SilentTimed() const { return silent_; }
+
+private:
+    std::string error_;
+    std::uint32_t errorEnd_ = 0;
+    std::string timed_;
+    std::int32_t timedRest_ = 0;
+    std::string silent_;
+    std::int32_t silentRest_ = 0;
+};
 
 // The text number of a destruction verb (18 to 26): the same within 2000 ms
 // of frame time of the last pick, else a new draw that differs from it.

@@ -1,5 +1,6 @@
 #include "mission/mission_script_game.h"
 
+#include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_condition_table.h"
 
@@ -23,6 +24,10 @@ int MISSION_SCRIPT_GAME::CheckerState(int id) {
 void MISSION_SCRIPT_GAME::SetMissionValue(const std::string& name, std::int32_t value) {
     if (MISSION_CONDITION_TABLE* table = mission_.Conditions())
         table->SetParameter(name.c_str(), value);
+}
+
+void MISSION_SCRIPT_GAME::ShowMessage(const std::string& text) {
+    GAME_LOG::ShowScriptMessage(text);
 }
 
 }  // namespace MISSION_LOOP

@@ -493,6 +493,7 @@ public:
         GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
     }
     void AddToScreen(int, const std::string&) override {}
+    void AddWrappedToScreen(const std::string&) override {}
     void AddToFilm(int, int, const std::string&) override {}
     void WriteToFile(const std::string& line) override { WriteArenaLog(line); }
 };

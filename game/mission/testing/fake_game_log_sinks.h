@@ -11,14 +11,17 @@
 namespace GAME_TESTING {
 
 struct FAKE_GAME_LOG_SINKS : GAME_LOG_SINKS {
-    std::vector<std::string> window, screen, film, file;
+    std::vector<std::string> window, screen, film, file, wrapped;
+    std::vector<int> windowMinutes;
 
-    void AddToLogWindow(int, int list, int colour, const std::string& text) override {
+    void AddToLogWindow(int minutes, int list, int colour, const std::string& text) override {
+        windowMinutes.push_back(minutes);
         window.push_back(std::to_string(list) + " " + std::to_string(colour) + " " + text);
     }
     void AddToScreen(int colour, const std::string& text) override {
         screen.push_back(std::to_string(colour) + " " + text);
     }
+    void AddWrappedToScreen(const std::string& text) override { wrapped.push_back(text); }
     void AddToFilm(int colour, int list, const std::string& text) override {
         film.push_back(std::to_string(list) + " " + std::to_string(colour) + " " + text);
     }

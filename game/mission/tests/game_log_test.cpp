@@ -155,3 +155,58 @@ TEST(SidesHostility, SidesFightUnlessTheRelationMakesThemAllies) {
         EXPECT_EQ(GAME_LOG::AreSidesHostile(c.a, c.b, c.relation, c.alliances), c.hostile)
             << c.relation << " " << c.a << " " << c.b;
 }
+
+TEST_F(GameLogTest, AScriptMessageShowsLineByLineWithContinuationLines) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+        std::vector<bool> stamped;
+    } cases[] = {
+        {"a\n   b", {"1 15 a", "1 15 b"}, {true, false}},
+        {"one line", {"1 15 one line"}, {true}},
+        {"ends with a feed\n  ", {"1 15 ends with a feed"}, {true}},
+        {"x\n\ny", {"1 15 x", "1 15 ", "1 15 y"}, {true, false, false}},
+    };
+    for (const auto& c : cases) {
+        sinks.window.clear();
+        sinks.windowMinutes.clear();
+        sinks.wrapped.clear();
+        GAME_LOG::ShowScriptMessage(c.text);
+        EXPECT_EQ(sinks.window, c.lines) << c.text;
+        ASSERT_EQ(sinks.windowMinutes.size(), c.stamped.size()) << c.text;
+        for (std::size_t i = 0; i < c.stamped.size(); ++i)
+            EXPECT_EQ(sinks.windowMinutes[i] >= 0, c.stamped[i]) << c.text << " line " << i;
+        EXPECT_EQ(sinks.wrapped.size(), c.lines.size()) << c.text;
+    }
+    sinks.window.clear();
+    GAME_LOG::ShowScriptMessage(std::string(5000, 'm'));
+    ASSERT_EQ(sinks.window.size(), 1u);
+    EXPECT_EQ(sinks.window[0].size(), std::string("1 15 ").size() + GAME_LOG::kScriptMessageLimit);
+}
+
+TEST_F(GameLogTest, KeptTextsLastTheirTimesAndADebugErrorReplacesTheLast) {
+    GAME_LOG::KEPT_TEXTS kept;
+    kept.OnDebugMessage("");
+    kept.OnDebugMessage(nullptr);
+    kept.OnDebugError("", 0);
+    EXPECT_TRUE(sinks.window.empty()) << "empty texts are not logged";
+    kept.OnDebugMessage("note");
+    kept.OnDebugError("first", 1000);
+    kept.OnDebugError("second", 5000);
+    EXPECT_EQ(sinks.window, (std::vector<std::string>{"0 0 note", "0 12 first", "0 12 second"}));
+    kept.RunDown(20, 14999);
+    EXPECT_EQ(kept.DebugError(), "second") << "10 s from its own arrival";
+    kept.RunDown(20, 15000);
+    EXPECT_EQ(kept.DebugError(), "");
+
+    kept.ShowTimedMessage("timed", 40);
+    kept.ShowSilentTimedMessage("silent", 60);
+    EXPECT_EQ(sinks.window.back(), "0 14 timed") << "only the first is logged";
+    kept.RunDown(20, 0);
+    EXPECT_EQ(kept.Timed(), "timed");
+    kept.RunDown(20, 0);
+    EXPECT_EQ(kept.Timed(), "") << "a tick time equal to the rest ends it";
+    EXPECT_EQ(kept.SilentTimed(), "silent");
+    kept.RunDown(20, 0);
+    EXPECT_EQ(kept.SilentTimed(), "");
+}

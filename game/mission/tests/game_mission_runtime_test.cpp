@@ -12,6 +12,7 @@
 #include "mission/mission_script_game.h"
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_game_clock.h"
+#include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
@@ -324,4 +325,14 @@ TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPer
     Frames(20);
     EXPECT_GE(worldClock.skies.size(), 4u);
     EXPECT_LE(worldClock.skies.size(), 6u);
+}
+
+TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    scriptGame.ShowMessage("Take off\n  and climb");
+    EXPECT_EQ(sinks.wrapped, (std::vector<std::string>{"Take off", "and climb"}));
+    EXPECT_EQ(sinks.window, (std::vector<std::string>{"1 15 Take off", "1 15 and climb"}));
+    GAME::Remove<GAME_LOG_SINKS>();
 }
