@@ -27,6 +27,7 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/game_pilot_records.h"
@@ -447,6 +448,19 @@ public:
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
 };
+// The flight end's messages go out through the network client while a
+// session runs and sending is neither stopped nor suspended.
+class NETWORK_FLIGHT_END_MESSAGES : public FLIGHT_END_MESSAGES {
+public:
+    bool CanSend() override {
+        NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+        return network.GameClientExists() && !network.SendingStopped() && !network.SendingSuspended();
+    }
+    void Send(const std::uint8_t* bytes, int length) override {
+        GAME::Use<NETWORK_CLIENT>().Send(bytes, length);
+    }
+};
+
 // Until the weather lands the world's clock stands at its start and the
 // sky takes no record.
 class STANDING_WORLD_CLOCK : public WORLD_CLOCK {
@@ -518,6 +532,7 @@ struct PARTS {
     NO_MISSION_FLIGHT missionFlight;
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
+    NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
@@ -562,6 +577,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(parts.missionFlight);
     GAME::Install<CONDITION_WORLD>(parts.conditionWorld);
     GAME::Install<WORLD_CLOCK>(parts.worldClock);
+    GAME::Install<FLIGHT_END_MESSAGES>(parts.flightEndMessages);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
     GAME::Install<GAME_LOG_SINKS>(parts.logSinks);
@@ -615,6 +631,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<GAME_LOG_SINKS>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<FLIGHT_END_MESSAGES>();
     GAME::Remove<WORLD_CLOCK>();
     GAME::Remove<CONDITION_WORLD>();
     GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "mission/testing/fake_flight_end_messages.h"
 
 namespace {
 
@@ -191,4 +195,29 @@ TEST(FlightResult, ParachutistLandingsAndRelocationSettleWithoutAPlane) {
     EXPECT_TRUE(relocated.relocate);
     EXPECT_EQ(relocated.text, "");
     EXPECT_FALSE(moved.killer.NamesKiller());
+}
+
+TEST(FlightEndMessages, TheCargoStillCarriedGoesToTheServerInASession) {
+    const struct {
+        bool canSend;
+        int side;
+        int items;
+        std::vector<std::uint8_t> sent;
+    } cases[] = {
+        {true, 2, 3, {115, 2, 3}},
+        {true, 4, 300, {115, 4, 255}},
+        {true, 1, 0, {}},
+        {false, 1, 5, {}},
+    };
+    for (const auto& c : cases) {
+        GAME_TESTING::FAKE_FLIGHT_END_MESSAGES messages;
+        messages.canSend = c.canSend;
+        EXPECT_EQ(MISSION_LOOP::SendCargoReport(messages, c.side, c.items), !c.sent.empty()) << c.items;
+        if (c.sent.empty()) {
+            EXPECT_TRUE(messages.sent.empty()) << c.items;
+        } else {
+            ASSERT_EQ(messages.sent.size(), 1u) << c.items;
+            EXPECT_EQ(messages.sent[0], c.sent) << c.items;
+        }
+    }
 }

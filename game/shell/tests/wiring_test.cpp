@@ -32,6 +32,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
@@ -160,6 +161,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {CONDITION_WORLD::kInterfaceName, CONDITION_WORLD::kInterfaceVersion},
         {WORLD_CLOCK::kInterfaceName, WORLD_CLOCK::kInterfaceVersion},
+        {FLIGHT_END_MESSAGES::kInterfaceName, FLIGHT_END_MESSAGES::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
         {GAME_LOG_SINKS::kInterfaceName, GAME_LOG_SINKS::kInterfaceVersion},
