@@ -5,6 +5,7 @@
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 #include "script/script_service.h"
+#include "world/defs/game_def.h"
 #include "world/terrain_worlds.h"
 
 namespace MISSION_LOOP {
@@ -38,8 +39,16 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
     FillScriptSides();
+    conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
+    frame_->SetConditionTable(conditions_.get());
     frame_->BeginMission();
+    worldTimeDue_ = false;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        worldTime_.InitFromGame(GAME::Use<WORLD_CLOCK>(), *definition, settings_.session);
+        worldTimeDue_ = true;
+        nextWorldTime_ = 0;
+    }
     Running() = this;
 }
 
@@ -57,11 +66,14 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     SCRIPT::MissionScripts().OnMissionDestroyed(true);
     if (Running() == this)
         Running() = nullptr;
+    conditions_->StopAll();
+    frame_->SetConditionTable(nullptr);
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
     if (inStep_)
         retiredFrame_ = std::move(frame_);
     frame_.reset();
+    conditions_.reset();
     mission_.reset();
 }
 
@@ -89,8 +101,20 @@ void GAME_MISSION_RUNTIME::RunStep() {
     if (runtime->frame_->LastTicks() > 0)
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
+    runtime->UpdateWorldTime();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
+}
+
+// The first update comes with the mission's first frame, the next ones
+// each period of tick time later.
+void GAME_MISSION_RUNTIME::UpdateWorldTime() {
+    if (!worldTimeDue_ || frame_->TickTime() < nextWorldTime_)
+        return;
+    const std::uint32_t next =
+        worldTime_.UpdateTimer(GAME::Use<WORLD_CLOCK>(), static_cast<std::uint32_t>(frame_->TickTime()));
+    worldTimeDue_ = next != 0;
+    nextWorldTime_ = static_cast<std::int32_t>(next);
 }
 
 }  // namespace MISSION_LOOP

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "mission/mission.h"
+#include "mission/mission_condition_table.h"
 #include "mission/mission_runtime.h"
+#include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
@@ -35,16 +37,19 @@ public:
     bool LeaveMission() override { return false; }
     void NotifySuspend(int) override {}
     // Starts the scripts' service, makes the mission (which starts its
-    // definition's script) and its frame, whose first step is the start of
-    // the mission's frames.
+    // definition's script), its condition table over CONDITION_WORLD and its
+    // frame, whose first step is the start of the mission's frames, and
+    // sets the world's clock (WORLD_CLOCK) from the game definition.
     void MakeMission() override;
     void RestartMission() override;
     // Notes the frames and ticks run in the debug log, stops the scripts and
-    // takes the frame and the mission down.
+    // every condition, and takes the frame, the conditions and the mission
+    // down.
     void DestroyMission() override;
     int MissionTerrain() override { return mission_ != nullptr ? settings_.terrain : -1; }
     // The step that runs the current mission's frame, moves the moving
-    // objects to their cells after the frame's ticks, and runs the scripts.
+    // objects to their cells after the frame's ticks, advances the world's
+    // clock when its time has come, and runs the scripts.
     STEP MissionStep() override;
     bool ArenaEnded() override { return false; }
     bool NoFreePlace() override { return false; }
@@ -58,18 +63,27 @@ public:
     void DeleteDynamicMissions() override {}
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // The running mission's condition table (null without a mission).
+    MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
+    const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
 
 private:
     static void RunStep();
+    void UpdateWorldTime();
     void FillScriptSides();
 
     SETTINGS_SOURCE source_;
     MISSION_SETTINGS settings_;
     WORLD_MISSION_SERVICES services_;
     std::unique_ptr<::MISSION> mission_;
+    std::unique_ptr<MISSION_CONDITION_TABLE> conditions_;
     std::unique_ptr<MISSION_FRAME> frame_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
     MOVING_OBJECT_BINS bins_;
+    MISSION_WORLD_TIME worldTime_;
+    // Tick time of the next world-clock update (0: none).
+    std::int32_t nextWorldTime_ = 0;
+    bool worldTimeDue_ = false;
     bool inStep_ = false;
 };
 

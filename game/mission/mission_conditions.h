@@ -46,8 +46,12 @@ struct CONDITION_AIRFIELD {
     std::array<CONDITION_VECTOR, 3> corners;
 };
 
-// What the conditions ask of the mission.
+// What the conditions ask of the mission: the player's plane, the kills and
+// the airfields. The shell installs it (a stand-in without a plane until the
+// planes land); tests install testing/fake_condition_world.h.
 struct CONDITION_WORLD {
+    static constexpr const char* kInterfaceName = "CONDITION_WORLD";
+    static constexpr int kInterfaceVersion = 1;
     virtual ~CONDITION_WORLD();
     // Null while the player's object is no plane (also on the parachute).
     virtual const CONDITION_PLANE* PlayerPlane() = 0;

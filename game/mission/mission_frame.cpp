@@ -4,6 +4,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/text_format.h"
+#include "mission/mission_condition_table.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_timers.h"
 #include "world/crater_registry.h"
@@ -103,6 +104,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
     if (flight_.ApplicationActive())
         flight_.DrawFrame(fpsTenths_);
     if (!paused_) {
+        if (conditions_ != nullptr && conditionPoll_.Due())
+            conditions_->Poll();
         RunEndCountdowns(lastTicks_ * kTickMilliseconds);
         flight_.UpdateMissionTimers();
     } else

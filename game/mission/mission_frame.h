@@ -12,6 +12,9 @@
 
 #include "mission/flight_end_state.h"
 #include "mission/frame_time_average.h"
+#include "mission/mission_timers.h"
+
+class MISSION_CONDITION_TABLE;
 
 namespace MISSION_LOOP {
 
@@ -51,6 +54,9 @@ public:
     bool CaptureKey(int key);
 
     FLIGHT_END_STATE& End() { return end_; }
+    // The mission's condition table, polled every fourth unpaused flight
+    // frame (null: none).
+    void SetConditionTable(MISSION_CONDITION_TABLE* table) { conditions_ = table; }
     void SetPaused(bool paused) { paused_ = paused; }
     void SetFirstFrame() { firstFrame_ = 1; }
     void SetFlightActive(int active) { flightActive_ = active; }
@@ -78,6 +84,8 @@ private:
     void BeginNewFlight();
 
     MISSION_FLIGHT& flight_;
+    MISSION_CONDITION_TABLE* conditions_ = nullptr;
+    CONDITION_POLL conditionPoll_;
     STEP step_ = nullptr;
     FLIGHT_END_STATE end_;
     FRAME_TIME_AVERAGE frameTimes_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,15 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "mission/flight_end_messages.h"
+#include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/game_pilot_records.h"
+#include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
+#include "mission/mission_script_game.h"
+#include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
@@ -269,8 +275,8 @@ public:
     void DrawResultText(const std::string&) override {}
     void DrawCentredLine(const std::string&) override {}
     void DarkenScreen(int) override {}
-    void LogGameEvent(const std::string& text, int) override {
-        GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
+    void LogGameEvent(const std::string& text, int colour) override {
+        GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
     }
     void InstallKeyCapture() override {}
     void RemoveKeyCapture() override {}
@@ -482,14 +488,55 @@ public:
     void DeleteSound(int) override {}
     void RecordSiren(int, bool) override {}
 };
-// Without the mission's world the scripts' host functions find no unit, no
-// session and no player.
-class NO_SCRIPT_GAME : public SCRIPT_GAME {};
+// The flight end's messages go out through the network client while a
+// session runs and sending is neither stopped nor suspended.
+class NETWORK_FLIGHT_END_MESSAGES : public FLIGHT_END_MESSAGES {
+public:
+    bool CanSend() override {
+        NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+        return network.GameClientExists() && !network.SendingStopped() && !network.SendingSuspended();
+    }
+    void Send(const std::uint8_t* bytes, int length) override {
+        GAME::Use<NETWORK_CLIENT>().Send(bytes, length);
+    }
+};
 
-// A line the scripts print goes to the screens' event log.
+// Until the weather lands the world's clock stands at its start and the
+// sky takes no record.
+class STANDING_WORLD_CLOCK : public WORLD_CLOCK {
+public:
+    void Init(const WORLD_CLOCK_START& start) override { start_ = start; }
+    WORLD_CLOCK_NOW Update(std::uint32_t) override {
+        return {start_.year, start_.month, start_.day, start_.hour, start_.minute};
+    }
+    void SetSky(double, double, const WORLD_CLOCK_NOW&) override {}
+
+private:
+    WORLD_CLOCK_START start_;
+};
+
+// Until the planes land the conditions find no player's plane, no kills
+// and no airfields.
+class NO_CONDITION_WORLD : public CONDITION_WORLD {
+public:
+    const CONDITION_PLANE* PlayerPlane() override { return nullptr; }
+    bool ShowsTrueAirspeed() override { return false; }
+    std::uint32_t GameTime() override { return 0; }
+    std::int32_t PlanesDestroyed() override { return 0; }
+    std::int32_t TanksDestroyed() override { return 0; }
+    std::int32_t BuildingsDestroyed() override { return 0; }
+    std::int32_t CarrierHits() override { return 0; }
+    std::optional<CONDITION_AIRFIELD> NearestAirfield(const CONDITION_VECTOR&) override {
+        return std::nullopt;
+    }
+    std::optional<CONDITION_VECTOR> NearestFloatAirfield(const CONDITION_VECTOR&, int) override {
+        return std::nullopt;
+    }
+};
+
+// A line the scripts print is a game event line.
 void LogScriptLine(const char* line) {
-    if (GAME::IsInstalled<GAME_EVENT_LOG>())
-        GAME::Use<GAME_EVENT_LOG>().AddLine(line);
+    GAME_LOG::LogGameEvent(0, "%s", line);
 }
 
 // Planes are built without the arming screen's preview, which is still to
@@ -499,6 +546,19 @@ public:
     bool ArmingPreviewShown() override { return false; }
     bool WorldLoaded() override { return GAME::Use<WORLD_QUERIES>().WorldLoaded(); }
     int PlaneDetail() override { return GameConfig().planeDetail; }
+};
+
+// Until the log window, the message list and the film recording land, the
+// window's lines go to the screens' event log and the file is the arena log.
+class PROGRAM_GAME_LOG_SINKS : public GAME_LOG_SINKS {
+public:
+    void AddToLogWindow(int, int, int, const std::string& text) override {
+        GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
+    }
+    void AddToScreen(int, const std::string&) override {}
+    void AddWrappedToScreen(const std::string&) override {}
+    void AddToFilm(int, int, const std::string&) override {}
+    void WriteToFile(const std::string& line) override { WriteArenaLog(line); }
 };
 
 struct PARTS {
@@ -519,13 +579,17 @@ struct PARTS {
     NO_FLIGHT_VIEWS flightViews;
     NO_KEY_LAYOUTS keyLayouts;
     NO_MISSION_FLIGHT missionFlight;
+    NO_CONDITION_WORLD conditionWorld;
+    STANDING_WORLD_CLOCK worldClock;
+    NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
+    PROGRAM_GAME_LOG_SINKS logSinks;
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
     REALISM_OPTION_SETS flightModel;
-    NO_SCRIPT_GAME scriptGame;
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
@@ -562,8 +626,12 @@ void InstallGameInterfaces() {
     GAME::Install<FLIGHT_VIEWS>(parts.flightViews);
     GAME::Install<KEY_LAYOUTS>(parts.keyLayouts);
     GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(parts.missionFlight);
+    GAME::Install<CONDITION_WORLD>(parts.conditionWorld);
+    GAME::Install<WORLD_CLOCK>(parts.worldClock);
+    GAME::Install<FLIGHT_END_MESSAGES>(parts.flightEndMessages);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
+    GAME::Install<GAME_LOG_SINKS>(parts.logSinks);
     GAME::Install<FILM_REPLAY>(parts.filmReplay);
     GAME::Install<FILM_HOST>(parts.filmHost);
     GAME::Install<FILM_PLAYER>(parts.filmPlayer);
@@ -618,8 +686,12 @@ void RemoveGameInterfaces() {
     GAME::Remove<FILM_PLAYER>();
     GAME::Remove<FILM_HOST>();
     GAME::Remove<FILM_REPLAY>();
+    GAME::Remove<GAME_LOG_SINKS>();
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
+    GAME::Remove<FLIGHT_END_MESSAGES>();
+    GAME::Remove<WORLD_CLOCK>();
+    GAME::Remove<CONDITION_WORLD>();
     GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
     GAME::Remove<KEY_LAYOUTS>();
     GAME::Remove<FLIGHT_VIEWS>();

@@ -29,7 +29,10 @@
 // pilots' records, the
 // plane types and the plane-type list, the flight's parts, commands, views and
 // option sets, the key layouts, what the mission's frame asks of the flight,
-// the screens' event log, the film's replayed objects, what the scripts' host
+// what the mission's conditions read of the player's plane, the world's clock,
+// the flight end's messages to the server,
+// the screens' event log, the sinks of the game's event and chat lines,
+// the film's replayed objects, what the scripts' host
 // functions ask of the game) are installed as
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
@@ -38,14 +41,15 @@ namespace SHELL {
 
 // The interfaces the start order installs, in their order.
 inline constexpr const char* kGameInterfaces[] = {
-    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",  "GAME_SCREENS",
-    "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",   "WORLD_SKY",
-    "SCENE_SIRENS",      "PILOT_RECORDS",   "PLANE_TYPES",     "FLIGHT_SETUP",
-    "FLIGHT_COMMANDS",   "FLIGHT_VIEWS",    "KEY_LAYOUTS",     "MISSION_FLIGHT",
-    "MISSION_RUNTIME",   "GAME_EVENT_LOG",  "FILM_REPLAY",     "FILM_HOST",
-    "FILM_PLAYER",       "PHYSICS_OPTIONS", "SCRIPT_MISSION",  "SCRIPT_GAME",
-    "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG", "NETWORK_OBJECT_MAKERS",
-    "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",     "COMBAT_MESSAGES",
+    "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",      "GAME_SCREENS",
+    "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",       "WORLD_SKY",
+    "SCENE_SIRENS",      "PILOT_RECORDS",   "PLANE_TYPES",         "FLIGHT_SETUP",
+    "FLIGHT_COMMANDS",   "FLIGHT_VIEWS",    "KEY_LAYOUTS",         "MISSION_FLIGHT",
+    "CONDITION_WORLD",   "WORLD_CLOCK",     "FLIGHT_END_MESSAGES", "MISSION_RUNTIME",
+    "GAME_EVENT_LOG",    "GAME_LOG_SINKS",  "FILM_REPLAY",         "FILM_HOST",
+    "FILM_PLAYER",       "PHYSICS_OPTIONS", "SCRIPT_MISSION",      "SCRIPT_GAME",
+    "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG",     "NETWORK_OBJECT_MAKERS",
+    "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "COMBAT_MESSAGES",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

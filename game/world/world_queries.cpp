@@ -221,6 +221,11 @@ bool ArenaLogOpen() {
     return !ArenaLog().path.empty();
 }
 
+void WriteArenaLog(const std::string& line) {
+    if (!ArenaLog().path.empty())
+        platform::AppendToFile(ArenaLog().path, line.data(), line.size(), false);
+}
+
 void AddObjectType(const std::string& name, std::int32_t identifier, std::int32_t kind) {
     ObjectTypes()[identifier] = GAME_OBJECT_INFO{name, identifier, kind};
 }

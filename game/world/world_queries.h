@@ -72,6 +72,8 @@ void LogArenaEnter(int force);
 void LogArenaLeave();
 void CloseArenaLog();
 bool ArenaLogOpen();
+// Appends a whole line to the arena log when it is open.
+void WriteArenaLog(const std::string& line);
 
 // The program-wide table of object types by identifier.
 struct GAME_OBJECT_INFO {

@@ -9,13 +9,18 @@
 #include "flight/testing/fake_physics_options.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
+#include "mission/mission_script_game.h"
+#include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_game_clock.h"
+#include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
+#include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "script/message_stream.h"
 #include "script/script_service.h"
 #include "script/testing/script_assembler.h"
 #include "world/defs/game_def.h"
+#include "world/defs/named_values.h"
 #include "world/testing/fake_terrain_worlds.h"
 
 namespace {
@@ -54,6 +59,16 @@ bool CompilePrintSeven(const char* source, SCRIPT::SCRIPT_IMAGE& image, std::str
     return true;
 }
 
+// A step-by-step script that starts condition 11 (throttle at 80 % or more)
+// through the host functions: two pushes, the host call and the end.
+bool CompileStartThrottleCondition(const char* source, SCRIPT::SCRIPT_IMAGE& image, std::string&) {
+    Compiled().push_back(source);
+    SCRIPT_TEST::ASSEMBLER a;
+    a.Push(80).Push(11).Op(SCRIPT_TEST::kHost).U16(47).Op(SCRIPT_TEST::kEnd);
+    image = a.Image();
+    return true;
+}
+
 MISSION_SETTINGS TestSettings() {
     MISSION_SETTINGS settings;
     settings.terrain = 4;
@@ -80,9 +95,13 @@ protected:
         terrains.unloadWorld = [this] { worldCalls.push_back("unload"); };
         GAME::Install<TERRAIN_WORLDS>(terrains);
         GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(flight);
+        GAME::Install<CONDITION_WORLD>(conditionWorld);
+        GAME::Install<WORLD_CLOCK>(worldClock);
     }
     ~GameMissionRuntimeTest() override {
         runtime.DestroyMission();
+        GAME::Remove<WORLD_CLOCK>();
+        GAME::Remove<CONDITION_WORLD>();
         GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();
         GAME::Remove<TERRAIN_WORLDS>();
         SCRIPT::MissionScripts().SetCompiler(nullptr);
@@ -99,6 +118,8 @@ protected:
     GAME_TESTING::FAKE_GAME_CLOCK clock{5000};
     GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
     GAME_TESTING::FAKE_MISSION_FLIGHT flight;
+    GAME_TESTING::FAKE_CONDITION_WORLD conditionWorld;
+    GAME_TESTING::FAKE_WORLD_CLOCK worldClock;
     std::vector<std::string> worldCalls;
     GAME_MISSION_RUNTIME runtime{&TestSettings};
 };
@@ -240,3 +261,78 @@ TEST(WorldMissionServices, TheCellOrderStaysWithinWhatATableHolds) {
 }
 
 }  // namespace
+
+TEST_F(GameMissionRuntimeTest, TheMissionsConditionsArePolledEveryFourthFlightFrameWhileItRuns) {
+    EXPECT_EQ(runtime.Conditions(), nullptr);
+    runtime.MakeMission();
+    MISSION_CONDITION_TABLE* conditions = runtime.Conditions();
+    ASSERT_NE(conditions, nullptr);
+    conditionWorld.plane.throttle = 1.0f;
+    conditions->Start(11, 80);  // throttle at 80 % or more
+    Frames(2);
+    const int before = conditions->Count(11);
+    Frames(4);
+    EXPECT_EQ(conditions->Count(11), before + 1);
+    Frames(8);
+    EXPECT_EQ(conditions->Count(11), before + 3);
+    EXPECT_TRUE(conditions->SetParameter("AltMin", 300));
+
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Conditions(), nullptr);
+}
+
+TEST_F(GameMissionRuntimeTest, ScriptsReachTheRunningMissionsConditions) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    GAME::Install<SCRIPT_GAME>(scriptGame);
+    // Without a mission the hosts find no conditions.
+    scriptGame.StartChecker(11, 80);
+    EXPECT_EQ(scriptGame.CheckerState(11), 0);
+    scriptGame.SetMissionValue("AltMin", 5);
+
+    SCRIPT::MissionScripts().SetCompiler(&CompileStartThrottleCondition);
+    UseDefinitionScript("conditions.scr");
+    conditionWorld.plane.throttle = 0.85f;
+    runtime.MakeMission();
+    Frames(4);
+    ASSERT_NE(runtime.Conditions(), nullptr);
+    EXPECT_TRUE(runtime.Conditions()->Started(11)) << "the script's host call started it";
+    Frames(8);
+    EXPECT_GT(scriptGame.CheckerState(11), 0);
+    scriptGame.StopChecker(11);
+    EXPECT_FALSE(runtime.Conditions()->Started(11));
+    EXPECT_EQ(scriptGame.CheckerState(11), 0);
+
+    scriptGame.SetMissionValue("altmin", 250);
+    EXPECT_EQ(*runtime.Conditions()->Variables().Find("AltMin")->As<int>(), 250);
+    scriptGame.SetMissionValue("NotAParameter", 1);  // ignored
+
+    runtime.DestroyMission();
+    GAME::Remove<SCRIPT_GAME>();
+}
+
+TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPeriod) {
+    runtime.MakeMission();
+    EXPECT_TRUE(worldClock.starts.empty()) << "no game definition, no clock";
+    runtime.DestroyMission();
+
+    UseDefinitionScript("");
+    CurrentGameDef()->timeSpeed = 1200.0f;  // a period of 100 ms, five ticks
+    runtime.MakeMission();
+    ASSERT_EQ(worldClock.starts.size(), 1u);
+    EXPECT_EQ(runtime.WorldTime().PeriodMs(), 100u);
+    Frames(1);
+    EXPECT_EQ(worldClock.skies.size(), 1u) << "the first update comes at once";
+    Frames(20);
+    EXPECT_GE(worldClock.skies.size(), 4u);
+    EXPECT_LE(worldClock.skies.size(), 6u);
+}
+
+TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    scriptGame.ShowMessage("Take off\n  and climb");
+    EXPECT_EQ(sinks.wrapped, (std::vector<std::string>{"Take off", "and climb"}));
+    EXPECT_EQ(sinks.window, (std::vector<std::string>{"1 15 Take off", "1 15 and climb"}));
+    GAME::Remove<GAME_LOG_SINKS>();
+}

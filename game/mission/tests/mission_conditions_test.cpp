@@ -7,37 +7,12 @@
 #include <string>
 
 #include "mission/mission_variables.h"
+#include "mission/testing/fake_condition_world.h"
 #include "world/defs/named_values.h"
 
 namespace {
 
-struct WORLD : CONDITION_WORLD {
-    CONDITION_PLANE plane;
-    bool isPlane = true;
-    bool trueAirspeed = false;
-    std::uint32_t time = 0;
-    std::int32_t planes = 0, tanks = 0, buildings = 0, carrierHits = 0;
-    std::optional<CONDITION_AIRFIELD> airfield;
-    std::optional<CONDITION_VECTOR> ship;
-    int airfieldLookups = 0;
-    int shipCamp = -2;
-
-    const CONDITION_PLANE* PlayerPlane() override { return isPlane ? &plane : nullptr; }
-    bool ShowsTrueAirspeed() override { return trueAirspeed; }
-    std::uint32_t GameTime() override { return time; }
-    std::int32_t PlanesDestroyed() override { return planes; }
-    std::int32_t TanksDestroyed() override { return tanks; }
-    std::int32_t BuildingsDestroyed() override { return buildings; }
-    std::int32_t CarrierHits() override { return carrierHits; }
-    std::optional<CONDITION_AIRFIELD> NearestAirfield(const CONDITION_VECTOR&) override {
-        ++airfieldLookups;
-        return airfield;
-    }
-    std::optional<CONDITION_VECTOR> NearestFloatAirfield(const CONDITION_VECTOR&, int camp) override {
-        shipCamp = camp;
-        return ship;
-    }
-};
+using WORLD = GAME_TESTING::FAKE_CONDITION_WORLD;
 
 struct ConditionTest : ::testing::Test {
     ConditionTest() {

@@ -32,8 +32,12 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/flight_end_messages.h"
+#include "mission/game_log.h"
+#include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_runtime.h"
+#include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/arena_screens.h"
@@ -157,8 +161,12 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FLIGHT_VIEWS::kInterfaceName, FLIGHT_VIEWS::kInterfaceVersion},
         {KEY_LAYOUTS::kInterfaceName, KEY_LAYOUTS::kInterfaceVersion},
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
+        {CONDITION_WORLD::kInterfaceName, CONDITION_WORLD::kInterfaceVersion},
+        {WORLD_CLOCK::kInterfaceName, WORLD_CLOCK::kInterfaceVersion},
+        {FLIGHT_END_MESSAGES::kInterfaceName, FLIGHT_END_MESSAGES::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
+        {GAME_LOG_SINKS::kInterfaceName, GAME_LOG_SINKS::kInterfaceVersion},
         {FILM_REPLAY::kInterfaceName, FILM_REPLAY::kInterfaceVersion},
         {FILM_HOST::kInterfaceName, FILM_HOST::kInterfaceVersion},
         {FILM_PLAYER::kInterfaceName, FILM_PLAYER::kInterfaceVersion},

@@ -114,9 +114,11 @@ TEST_F(WorldQueriesTest, TheArenaLogWritesEnteringAndLeavingLines) {
     };
     LogArenaEnter(1);
     EXPECT_FALSE(ArenaLogOpen()) << "the preference is off";
+    WriteArenaLog("dropped while closed\n");
     GameConfig().writeLogs = 1;
     LogArenaEnter(0);
     LogArenaEnter(0);  // open already, not forced: nothing
+    WriteArenaLog("EVENT a line\n");
     LogArenaLeave();
     definition = false;
     LogArenaLeave();
@@ -124,7 +126,7 @@ TEST_F(WorldQueriesTest, TheArenaLogWritesEnteringAndLeavingLines) {
     std::ifstream in("GameLog.txt");
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     const std::string clock = FormatClock(LocalTimeMinutes()).c_str();
-    EXPECT_EQ(text, "      " + clock + " Entering \"Battle of Britain\"\n      " + clock +
+    EXPECT_EQ(text, "      " + clock + " Entering \"Battle of Britain\"\nEVENT a line\n      " + clock +
                         " Leaving \"Battle of Britain\"\n      " + clock + " Leaving Arena\n");
 }
 
