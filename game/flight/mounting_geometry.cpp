@@ -381,5 +381,8 @@ void PLN_MOUNTING::SettleOnGround() {
         UpdateGroundFrame();
     }
     SelectContacts();
-    owner->worldPosition[1] -= static_cast<double>(clearance[contactList[0]]);
+    // With nothing touching yet the list is empty: the lowest point comes
+    // down onto the ground (not an arbitrary one, which could sink the rest).
+    const int first = contactCount > 0 ? contactList[0] : lowestPoint;
+    owner->worldPosition[1] -= static_cast<double>(clearance[first]);
 }
