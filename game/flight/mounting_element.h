@@ -79,6 +79,9 @@ public:
     void SelectContacts();
     // Turns the airframe onto its wheels and lowers it onto the lowest contact.
     void SettleOnGround();
+    // The ground's reaction to the applied body force over the points in
+    // contact, with the wheels' forces, into contactForce and contactMoment.
+    void ComputeContactReactions(const VECTOR3& force);
     bool ThreePoint() const { return type == kElemThreePointMounting; }
 
     // Named record values.

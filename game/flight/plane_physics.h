@@ -305,6 +305,10 @@ public:
     // The ground normal the plane hands over in the world's z-up order,
     // kept y-up and normalised; a zero or non-finite vector keeps the last.
     void SetGroundNormal(const VECTOR3& zUp);
+    // On a moving deck standing or rolling; held by its arrester; on its catapult.
+    bool IsOnPlatform() const;
+    bool IsOnArrester() const;
+    bool IsOnCatapult() const;
 
     // Option switching: mode 0..2 (another is 3; bit 0 realistic, bit 1
     // simulated here); without options the realistic or arcade defaults

@@ -9,7 +9,6 @@ void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
 void PLN_PHYS::CheckOverspeed() {}
 void PLN_PHYS::UpdateNeutralsAndLoads() {}
-void PLN_PHYS::ComputeGroundForces() {}
 void PLN_PHYS::ApplyGroundReactions() {}
 void PLN_PHYS::IntegrateGroundVelocity() {}
 void PLN_PHYS::IntegrateGroundRotation() {}
