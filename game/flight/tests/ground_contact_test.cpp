@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "files/read_file_system.h"
 #include "flight/mounting_element.h"
+#include "flight/phys_data.h"
 #include "flight/plane_physics.h"
+#include "flight/testing/test_plane.h"
 #include "mounting_fixture.h"
 
 namespace {
@@ -225,6 +230,86 @@ TEST_F(GroundContact, ForcesFadeWithHeight) {
         EXPECT_NEAR(factor, c.factor, 0.05f);
         EXPECT_NEAR(mounting_->wheelForce.z, factor * onGround, 2.0f) << c.height;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using FLIGHT_TESTING::TEST_PLANE;
+
+// FIGHTER1 from the built archive: a tail-wheel fighter.
+class Fighter1OnTheGround : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        file_.Load("FIGHTER1");
+        ASSERT_NE(file_.Data(), nullptr);
+        ASSERT_TRUE(plane_.Setup(file_.Data())) << plane_.GetErrorText();
+        plane_.surroundings.groundHeight = 10.0f;
+        const double position[3] = {0.0, 10.0, 0.0};
+        ASSERT_EQ(plane_.PlaceOnGround(position, nullptr), 1);
+    }
+    void TearDown() override {
+        file_.Release();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+
+    PLN_PHYS_DATA_FILE file_;
+    TEST_PLANE plane_;
+};
+
+TEST_F(Fighter1OnTheGround, StandsOnItsThreeWheels) {
+    const PLN_MOUNTING& m = *plane_.Mounting();
+    for (int leg = 0; leg < 3; ++leg) EXPECT_EQ(plane_.GetGearLegExtension(leg), 1.0f) << leg;
+    EXPECT_EQ(m.type, kElemTwoPointMounting);
+    EXPECT_NEAR(m.lowestClearance, 0.0f, 0.1f);
+    EXPECT_NEAR(plane_.attitude.forward.y, 0.19f, 0.02f);  // near its standing pitch
+    for (const float c : m.strutCompression) {
+        EXPECT_GE(c, 0.0f);
+        EXPECT_LE(c, 1.0f);
+    }
+    // A few ground steps: the wheels carry the weight, the forces stay finite.
+    ASSERT_EQ(plane_.Run(20), 20);
+    EXPECT_EQ(plane_.FirstNonFinite(), nullptr);
+    EXPECT_GE(m.contactCount, 2);
+    EXPECT_EQ(m.contactList[0] == 1 || m.contactList[0] == 3 || m.contactList[0] == 5, true);
+    EXPECT_GT(m.contactForce.y, 0.0f);
+    // The brake set and held.
+    EXPECT_EQ(plane_.SetWheelBrake(1.0f), 1.0f);
+    ASSERT_EQ(plane_.Run(5), 5);
+    EXPECT_GT(plane_.wheelDragTotal, 0.0f);
+}
+
+TEST_F(Fighter1OnTheGround, GearRetractsAndExtendsInItsTimes) {
+    ASSERT_EQ(plane_.Run(60), 60);
+    plane_.flightState = 1;  // in the air: nothing holds the legs
+    ASSERT_TRUE(plane_.RaiseGear());
+    int up[3] = {0, 0, 0};
+    for (int step = 1; step <= 600; ++step) {
+        ++plane_.stepCount;
+        plane_.UpdateControlSurfaces();
+        for (int leg = 0; leg < 3; ++leg)
+            if (up[leg] == 0 && plane_.gearLegExtension[leg] == 0)
+                up[leg] = step;
+    }
+    for (int leg = 0; leg < 3; ++leg) {
+        // One count on every other step: twice the leg's drawn time.
+        EXPECT_NEAR(up[leg], 2 * plane_.gearTimes[leg], 1) << leg;
+        // Drawn around the type's 150: the main legs either side, the third up to 63 quicker.
+        EXPECT_GE(plane_.gearTimes[leg], 87) << leg;
+        EXPECT_LE(plane_.gearTimes[leg], 182) << leg;
+    }
+    EXPECT_EQ(plane_.GetGearPosition(), 0.0f);
+    ASSERT_TRUE(plane_.LowerGear());
+    int down = 0;
+    while (plane_.GetGearPosition() < 1.0f && down < 600) {
+        ++plane_.stepCount;
+        plane_.UpdateControlSurfaces();
+        ++down;
+    }
+    const int slowest = 2 * *std::max_element(plane_.gearTimes, plane_.gearTimes + 3);
+    EXPECT_NEAR(down, slowest, 2);
 }
 
 }  // namespace
