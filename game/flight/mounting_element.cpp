@@ -8,11 +8,7 @@ PLN_MOUNTING::PLN_MOUNTING(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, std::i
 }
 
 PLN_MOUNTING::PLN_MOUNTING(const PLN_MOUNTING& source, PLN_ELEM* parentElement, PLN_PHYS* ownerModel)
-    : PLN_ELEM(source, parentElement, ownerModel),
-      tailStrikePitch(source.tailStrikePitch),
-      noseWheelZ(source.noseWheelZ) {
-    for (int i = 0; i < kRecordValues; ++i) recordValues[i] = source.recordValues[i];
-}
+    : PLN_ELEM(source, parentElement, ownerModel), PLN_MOUNTING_STATE(source) {}
 
 PLN_ELEM* PLN_MOUNTING::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
     return new PLN_MOUNTING(*this, parentElement, ownerModel);
@@ -27,11 +23,6 @@ bool PLN_MOUNTING::Load(std::int32_t record) {
         noseWheelZ = data->Float(record + 88);
     }
     return true;
-}
-
-void PLN_MOUNTING::ResetMounting() {
-    strength = 100.0f;
-    damaged = 0;
 }
 
 float PLN_MOUNTING::WheelHeight() const {

@@ -499,9 +499,15 @@ void PLN_PHYS::ClearMotionState() {
     diveBrakesOut = stalled = buffeting = stallWarning = 0;
     leftWingAngle = rightWingAngle = 0.0f;
     lift = leftWingDrag = rightWingDrag = drag = 0.0f;
-    flapDeflection = flapFraction = flapMotion = 0.0f;
+    flapDeflection = flapFraction = 0.0f;
+    flapMotion = 0;
     flapTargetStage = 0;
-    gearPosition = 0;
+    flapStage = 0;
+    gearPosition = gearMotion = 0;
+    for (std::int16_t& m : gearLegMotion) m = 0;
+    for (float& w : wheelSpin) w = 0.0f;
+    wheelBrake = wheelDragLeft = wheelDragRight = 0.0f;
+    lastCommandStep = 0;
     tailLift = leftWingLift = rightWingLift = 0.0f;
     finSideForce = rudderSideForce = groundSideLoad = wheelDragTotal = 0.0f;
     tailAngle = finAngle = elevatorAngle = rudderAngle = tailDrag = 0.0f;

@@ -154,8 +154,19 @@ struct PLN_PHYS_FIELDS {
     float flapDeflection = 0.0f;  // rad
     float flapFraction = 0.0f;    // 0 .. 1 of full flaps
     std::int32_t flapTargetStage = 0;
-    float flapMotion = 0.0f;
+    // Steps into the move between two stages (+ extending, - retracting);
+    // three times the stage steps fit when two-stage flaps move to full.
+    std::int16_t flapMotion = 0;
+    std::int8_t flapStage = 0;
     std::int16_t gearPosition = 0;
+    std::int16_t gearMotion = 0;
+    std::int16_t gearLegExtension[3] = {};  // 0 retracted .. the leg's gearTimes
+    std::int16_t gearLegMotion[3] = {};     // +1 lowering, -1 raising
+    float wheelSpin[3] = {};                // rim speeds: left main, right main, third wheel (m/s)
+    float wheelBrake = 0.0f;
+    float wheelDragLeft = 0.0f, wheelDragRight = 0.0f;
+    // The first and second load words of the left and the right wing rack.
+    std::uint32_t wingRackLoad[2][2] = {};
     float speedOfSound = 340.0f;
     float mach = 0.0f;
     float weight = 0.0f;
@@ -175,6 +186,15 @@ struct PLN_PHYS_FIELDS {
     float elevatorTrim = 0.0f, rudderTrim = 0.0f, aileronTrim = 0.0f;
     float pitchNeutral = 0.0f, rollNeutral = 0.0f, yawNeutral = 0.0f;
     float pitchStickForce = 0.0f, rollStickForce = 0.0f, yawStickForce = 0.0f;
+    std::uint32_t lastCommandStep = 0;
+    // Control samples received for a replicated plane, index 31 the newest;
+    // a stamp of 0 is an empty entry.
+    static constexpr int kSampleRing = 32;
+    float rollSamples[kSampleRing] = {};
+    float pitchSamples[kSampleRing] = {};
+    float yawSamples[kSampleRing] = {};
+    std::uint32_t sampleSteps[kSampleRing] = {};
+    std::int16_t sampleInterval = 0;
     VECTOR3 angularAcceleration{0.0f, 0.0f, 0.0f};  // body, of the previous step
 
     // Integration of the step: body acceleration (m/s2), moments (N m:
@@ -224,7 +244,25 @@ constexpr std::uint32_t kLevelAtRest = 0x40;
 constexpr std::uint32_t kAirframeBroken = 0x80;
 constexpr std::uint32_t kFires = 0x1f00;
 constexpr std::uint32_t kFlapsJammed = 0x10000;
+constexpr std::uint32_t kRudderJammed = 0x20000;
+constexpr std::uint32_t kRudderLost = 0x40000;
+constexpr std::uint32_t kAileronsJammed = 0x80000;
+constexpr std::uint32_t kAileron1Lost = 0x100000;
+constexpr std::uint32_t kAileron2Lost = 0x200000;
+constexpr std::uint32_t kElevatorJammed = 0x400000;
+constexpr std::uint32_t kElevatorLost = 0x800000;
+constexpr std::uint32_t kGearLeg1Jammed = 0x4000000;  // legs 2 and 3: the next two bits
+constexpr std::uint32_t kGearLeg1Lost = 0x20000000;   // legs 2 and 3: the next two bits
+constexpr std::uint32_t kGearJammed = 0x1c000000;
+constexpr std::uint32_t kGearLost = 0xe0000000;
 }  // namespace PLN_STATE
+
+// Bits of lostPartsMask read by the controls.
+namespace PLN_LOST {
+constexpr std::uint32_t kFinCentre = 0x2000;
+constexpr std::uint32_t kFins = 0x7000;
+constexpr std::uint32_t kFlap = 0x10000;
+}  // namespace PLN_LOST
 
 class PLN_PHYS : public PLN_ELEM, public PLN_PHYS_OPTIONS, public PLN_PHYS_FIELDS {
 public:
@@ -264,6 +302,13 @@ public:
     void RegisterFuelTank(PLN_FUEL* tank);
 
     PLN_MOUNTING* Mounting() const { return mounting_.get(); }
+    // The ground normal the plane hands over in the world's z-up order,
+    // kept y-up and normalised; a zero or non-finite vector keeps the last.
+    void SetGroundNormal(const VECTOR3& zUp);
+    // On a moving deck standing or rolling; held by its arrester; on its catapult.
+    bool IsOnPlatform() const;
+    bool IsOnArrester() const;
+    bool IsOnCatapult() const;
 
     // Option switching: mode 0..2 (another is 3; bit 0 realistic, bit 1
     // simulated here); without options the realistic or arcade defaults
@@ -386,9 +431,45 @@ public:
     void HoldOnGroundStep();
     void DampRestPitch();
     void KeepAboveGround();
-    void FilterPitchInput(float command, int commanded);
-    void FilterRollInput(float command, int commanded);
-    void FilterYawInput(float command, int commanded);
+
+    // Control inputs: the pilot's filters (a command of any value; the new
+    // input), the reset of the axes not held, the received samples of a
+    // replicated plane and their smoothing, and each control's stiffness
+    // relative to its force limit (0.125 .. 4).
+    float FilterPitchInput(float command, int commanded);
+    float FilterRollInput(float command, int commanded);
+    float FilterYawInput(float command, int commanded);
+    void ResetUnheldInputs();
+    void PushRollSample(float value);
+    void PushPitchSample(float value);
+    void PushYawSample(float value);
+    void PushSampleTime();
+    void SmoothReplicatedInputs();
+    float GetRollStickStiffness() const;
+    float GetPitchStickStiffness() const;
+    float GetYawStickStiffness() const;
+    // The attitude controllers that level a replicated plane whose samples
+    // went stale; their laws come with the computer pilots.
+    virtual void AutoRoll(float bank);
+    virtual void AutoPitch();
+    virtual void AutoRudder();
+
+    // Secondary controls; false (or the unchanged state) when refused.
+    std::int16_t ExtendDiveBrakes();
+    std::int16_t RetractDiveBrakes();
+    bool LowerFlapsOneStage();
+    bool RaiseFlapsOneStage();
+    bool SetFlapStage(int stage);
+    std::int16_t GetFlapStage() const;  // -1 while moving
+    std::int16_t GetFlapMotion() const;
+    float GetFlapPosition() const;  // in stages
+    bool LowerGear();
+    bool RaiseGear();
+    bool SetGearDown();
+    bool SetGearUp();
+    float GetGearLegExtension(int leg) const;  // leg 0 .. 2; 0 .. 1
+    float GetGearPosition() const;
+    float SetWheelBrake(float value);
     void RestartEngines();
 
     // The engines by the id given at set-up (0 centre, 1 left, 2 right, 5
@@ -408,6 +489,22 @@ public:
     float GetThrottle(int id) const;
 
 private:
+    // One input filter (axis 0 roll, 1 pitch, 2 yaw) and its out-of-control value.
+    float FilterInput(int axis, float command, int commanded);
+    float OutOfControlInput(int axis) const;
+    bool AxisHeld(int axis) const;
+    void PushSample(int axis, float value);
+    float StickStiffness(int axis) const;
+    // The flap refusals every flap command shares (stopping the flaps for damage).
+    bool FlapCommandRefused();
+    void ApplyFlapDeflection();
+    float FlapSpeedLimit(int stage) const;
+    // The undercarriage commands' refusals; stop stops the legs as well.
+    bool GearCommandRefused(bool stop);
+    bool StartGear(std::int16_t direction);
+    bool PutGear(bool down);
+    void MoveGearLegs();
+    void MoveFlaps();
     // A float of the type's data; 0 without data.
     float TypeFloat(int offset) const;
     std::uint8_t TypeByte(int offset) const;

@@ -56,6 +56,7 @@ int PLN_PHYS::PlaceFlightModel(int state, const double* position, const VECTOR3*
             SetWorldVelocity(*velocity);
         else
             SetForwardSpeed(cruiseSpeed);
+        SetGearUp();
         throttleCommand = engineKind == 2 ? TypeFloat(kEconomyRpm) : 0.81f;
         // Every engine started and put straight into running at that throttle.
         for (int slot = 0; slot < engineCount; ++slot) {
@@ -96,6 +97,7 @@ int PLN_PHYS::PlaceFlightModel(int state, const double* position, const VECTOR3*
         } else {
             SetWorldVelocity(velocity != nullptr ? *velocity : VECTOR3{0.0f, 0.0f, 0.0f});
         }
+        SetGearDown();
         // The wheels stand on the ground (or the deck): the reference point
         // rides the wheel height above it.
         Mounting()->ResetMounting();

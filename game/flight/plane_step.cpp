@@ -106,17 +106,17 @@ bool PLN_PHYS::Step() {
         } else {
             negativeGLoad = 0.0f;
         }
-        if (TypeByte(kHasAutomaticFlaps) != 0 && autoFlapsEnabled != 0 && flapMotion == 0.0f &&
+        if (TypeByte(kHasAutomaticFlaps) != 0 && autoFlapsEnabled != 0 && flapMotion == 0 &&
             (stateFlags & (PLN_STATE::kAirframeBroken | PLN_STATE::kFlapsJammed)) == 0) {
             const float scale = stallAngles[2];
             const float limit = TypeFloat(kFlapSpeedLimits);
             if (angleOfAttack > 0.4f * scale && flapTargetStage == 0 && indicatedAirspeed < 0.75f * limit) {
                 flapTargetStage = 1;
-                flapMotion = 1.0f;
+                flapMotion = 1;
             } else if ((angleOfAttack < 0.2f * scale || indicatedAirspeed > 0.9f * limit) &&
                        flapTargetStage > 0) {
                 flapTargetStage = 0;
-                flapMotion = -1.0f;
+                flapMotion = -1;
             }
         }
         if ((stateFlags & PLN_STATE::kFlightOver) != 0)

@@ -4,13 +4,11 @@
 
 #include "flight/plane_physics.h"
 
-void PLN_PHYS::UpdateControlSurfaces() {}
 void PLN_PHYS::AutoTrimAll() {}
 void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
 void PLN_PHYS::CheckOverspeed() {}
 void PLN_PHYS::UpdateNeutralsAndLoads() {}
-void PLN_PHYS::ComputeGroundForces() {}
 void PLN_PHYS::ApplyGroundReactions() {}
 void PLN_PHYS::IntegrateGroundVelocity() {}
 void PLN_PHYS::IntegrateGroundRotation() {}
@@ -19,9 +17,6 @@ void PLN_PHYS::FinishGroundStep() {}
 void PLN_PHYS::HoldOnGroundStep() {}
 void PLN_PHYS::DampRestPitch() {}
 void PLN_PHYS::KeepAboveGround() {}
-void PLN_PHYS::FilterPitchInput(float, int) {}
-void PLN_PHYS::FilterRollInput(float, int) {}
-void PLN_PHYS::FilterYawInput(float, int) {}
 void PLN_PHYS::RestartEngines() {
     ContinueEngineStart();
 }

@@ -2,18 +2,41 @@
 
 #include <cmath>
 
+#include "flight/mounting_element.h"
+
 namespace FLIGHT_TESTING {
+
+namespace {
+// The world's y-up normal in the z-up order the plane hands it over in.
+VECTOR3 ZUp(const VECTOR3& n) {
+    return VECTOR3{n.x, n.z, n.y};
+}
+}  // namespace
 
 bool TEST_PLANE::StepOnce() {
     groundHeight = surroundings.groundHeight;
     deckHeight = surroundings.deckHeight;
     onShipDeck = surroundings.onDeck ? 1 : 0;
     windVelocity = surroundings.wind;
-    groundNormal = surroundings.groundNormal;
+    SetGroundNormal(ZUp(surroundings.groundNormal));
     lowAltitude = surroundings.lowAltitude;
     const float floor = groundHeight + (surroundings.onDeck ? deckHeight : 0.0f);
     heightAboveGround = static_cast<float>(worldPosition[1]) - floor;
+    if (Mounting() != nullptr)
+        Mounting()->UpdateGroundFrame();
     return Step();
+}
+
+int TEST_PLANE::PlaceOnGround(const double* position, const VECTOR3* forward) {
+    groundHeight = surroundings.groundHeight;
+    const int placed = PlaceFlightModel(0, position, forward, nullptr, nullptr, false);
+    if (placed == 0)
+        return 0;
+    SetGroundNormal(ZUp(surroundings.groundNormal));
+    Mounting()->UpdateGroundFrame();
+    Mounting()->SelectContacts();
+    Mounting()->SettleOnGround();
+    return placed;
 }
 
 int TEST_PLANE::Run(int steps) {

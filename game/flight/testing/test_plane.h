@@ -30,8 +30,12 @@ public:
 
     explicit TEST_PLANE(const PLN_PHYS_DATA* typeData = nullptr) : PLN_PHYS(typeData) {}
 
-    // Writes the surroundings as the plane does, then one step.
+    // Writes the surroundings as the plane does (the ground height and
+    // normal, then the mounting's ground frame), then one step.
     bool StepOnce();
+    // Places the plane on the ground as the plane does: the placement, then
+    // the ground frame, the contacts and the settling onto the wheels.
+    int PlaceOnGround(const double* position, const VECTOR3* forward);
     // Up to n steps; answers how many ran before one ended the flight.
     int Run(int steps);
     // The first state value that is not finite (its name), or null.

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "files/read_file_system.h"
+#include "flight/mounting_element.h"
+#include "flight/phys_data.h"
+#include "flight/plane_physics.h"
+#include "flight/testing/test_plane.h"
+#include "mounting_fixture.h"
+
+namespace {
+
+using namespace FLIGHT_TESTING;
+
+constexpr float kWeight = 26487.0f;
+
+class GroundContact : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GAMEDATA::PHYS_DATA_WRITER w = FighterType(11);
+        w.Set("rollingFactor", 0.03);
+        w.Set("thrustAxial", 1);
+        w.Set("thrustLift", 1);
+        w.Set("wheelLever", 1.7);
+        image_ = Image(w);
+        data_ = View(image_);
+        ASSERT_TRUE(model_.Setup(&data_));
+        mounting_ = model_.Mounting();
+        model_.SetGearDown();
+        model_.weight = kWeight;
+        model_.mass = kWeight / 9.81f;
+        StandAt(1.475);  // the half-compressed main wheels on the ground
+    }
+
+    void StandAt(double height) {
+        model_.worldPosition[1] = height;
+        mounting_->ResetMounting();
+        mounting_->SelectContacts();
+    }
+
+    // A contact set-up of our own: level ground, the pitch at the standing
+    // pitch, nothing moving.
+    void Contacts(std::initializer_list<int> points, std::uint8_t state) {
+        PLN_MOUNTING& m = *mounting_;
+        m.contactCount = 0;
+        for (const int p : points) m.contactList[m.contactCount++] = static_cast<std::uint8_t>(p);
+        for (std::uint8_t& s : m.pointState) s = state;
+        for (VECTOR3& f : m.pointForce) f = VECTOR3{0.0f, 0.0f, 0.0f};
+        m.contactForce = m.contactMoment = VECTOR3{0.0f, 0.0f, 0.0f};
+        m.sinGroundPitch = m.sinGroundBank = 0.0f;
+        m.cosGroundPitch = m.cosGroundBank = 1.0f;
+        m.groundPitch = m.StandPitch();
+        m.groundBank = 0.0f;
+    }
+
+    std::string image_;
+    PLN_PHYS_DATA data_;
+    PLN_PHYS model_;
+    PLN_MOUNTING* mounting_ = nullptr;
+};
+
+TEST_F(GroundContact, ThreeStaticContactsShareByDistance) {
+    Contacts({1, 3, 5}, 2);
+    PLN_MOUNTING& m = *mounting_;
+    m.point[1] = VECTOR3{-1.0f, -1.5f, 0.0f};
+    m.point[3] = VECTOR3{1.0f, -1.5f, 0.0f};
+    m.point[5] = VECTOR3{0.0f, -0.5f, -3.0f};
+    // The reference point's foot at (0.5, -1): 1/12, 7/12 and 1/3 of the way.
+    m.groundOffset = VECTOR3{0.5f, -1.5f, -1.0f};
+    m.ComputeContactReactions(VECTOR3{0.0f, -kWeight, 0.0f});
+    // Each share x 1.04 for a loading strut, normalised by (1.04 + 1) / 2,
+    // then blended with nothing before (0.85).
+    const float norm = 1.04f / 1.02f;
+    const float expected[3] = {1.0f / 12.0f, 7.0f / 12.0f, 1.0f / 3.0f};
+    const int points[3] = {1, 3, 5};
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(m.pointForce[points[k]].y, 0.85f * kWeight * expected[k] * norm, 0.01f * kWeight) << k;
+        sum += m.pointForce[points[k]].y;
+    }
+    EXPECT_NEAR(sum / 0.85f, kWeight, 0.03f * kWeight);
+    EXPECT_NEAR(m.contactForce.y, 0.85f * sum, 1.0f);  // blended once more with nothing before
+}
+
+TEST_F(GroundContact, TwoContactsByTheFootOfTheReferencePoint) {
+    struct CASE {
+        float footX, points;  // footX: where the foot lies; points: -1 apart at +-1, 0 together
+        float secondShare;
+    };
+    const CASE cases[] = {
+        {-2.0f, 1.0f, 0.999f},  // beyond the first point: the second takes 0.999, as built
+        {2.0f, 1.0f, 0.001f},   // beyond the second
+        {0.0f, 0.0f, 0.5f},     // no separation: half each
+        {0.5f, 1.0f, 0.75f},    // between, a quarter of the way from the second: by the distances
+    };
+    for (const CASE& c : cases) {
+        Contacts({1, 3}, 2);
+        PLN_MOUNTING& m = *mounting_;
+        m.point[1] = VECTOR3{-c.points, -1.5f, 0.0f};
+        m.point[3] = VECTOR3{c.points, -1.5f, 0.0f};
+        m.groundOffset = VECTOR3{c.footX, -1.5f, 0.0f};
+        model_.flightState = 1;  // no wheel forces
+        m.ComputeContactReactions(VECTOR3{0.0f, -kWeight, 0.0f});
+        const float scale = 0.85f * kWeight * 1.04f;
+        EXPECT_NEAR(m.pointForce[3].y, scale * c.secondShare, 0.005f * kWeight) << c.footX;
+        EXPECT_NEAR(m.pointForce[1].y, scale * (1.0f - c.secondShare), 0.005f * kWeight) << c.footX;
+    }
+}
+
+TEST_F(GroundContact, DownwardBodyForceIsDropped) {
+    // An upward push on a banked ground frame turns into a downward body
+    // force at the wing tip: its y goes, the rest keeps a tenth.
+    Contacts({2}, 3);
+    PLN_MOUNTING& m = *mounting_;
+    m.sinGroundBank = 0.6f;
+    m.cosGroundBank = 0.8f;
+    model_.flightState = 1;
+    m.ComputeContactReactions(VECTOR3{0.0f, 1000.0f, 0.0f});
+    const float share = 0.65f * ((3.0f - 1.6f) * 0.08f + 1.0f);
+    EXPECT_EQ(m.pointForce[2].y, 0.0f);
+    EXPECT_NEAR(m.pointForce[2].x, 0.85f * 0.1f * (-0.99f * 600.0f * 0.8f) * share, 0.05f);
+}
+
+TEST_F(GroundContact, FadingForces) {
+    Contacts({1}, 2);
+    PLN_MOUNTING& m = *mounting_;
+    model_.flightState = 1;
+    // A point force that drops below 0.01 is blended twice.
+    m.pointForce[4] = VECTOR3{0.0f, 100.0f, 0.0f};
+    m.pointForce[0] = VECTOR3{0.0f, 0.005f, 0.0f};
+    m.ComputeContactReactions(VECTOR3{0.0f, -kWeight, 0.0f});
+    EXPECT_FLOAT_EQ(m.pointForce[4].y, 0.85f * 15.0f + 15.0f);
+    EXPECT_FLOAT_EQ(m.pointForce[0].y, 0.15f * 0.005f);  // small before: once
+    // No contacts: the force halves, the moment falls to 0.3.
+    m.contactCount = 0;
+    m.contactForce = VECTOR3{10.0f, 200.0f, -40.0f};
+    m.contactMoment = VECTOR3{100.0f, -50.0f, 20.0f};
+    m.ComputeContactReactions(VECTOR3{0.0f, -kWeight, 0.0f});
+    EXPECT_FLOAT_EQ(m.contactForce.y, 100.0f);
+    EXPECT_FLOAT_EQ(m.contactForce.z, -20.0f);
+    EXPECT_FLOAT_EQ(m.contactMoment.x, 30.0f);
+    EXPECT_FLOAT_EQ(m.contactMoment.y, -15.0f);
+}
+
+TEST_F(GroundContact, WheelsHoldAndBrake) {
+    // Rolling resistance 0.03 x 40,000 x 3 = 3,600 N a side at a load of 1 g.
+    constexpr float rr = 3600.0f;
+    model_.ComputeGroundForces();
+    EXPECT_FLOAT_EQ(mounting_->groundDragForce, 0.0f);
+    EXPECT_FLOAT_EQ(mounting_->groundSideForce, 0.0f);
+    EXPECT_FLOAT_EQ(model_.wheelDragTotal, 2.0f * rr);
+    struct CASE {
+        float thrust, drag;
+    };
+    for (const CASE& c : {CASE{3000.0f, -3000.0f}, CASE{10000.0f, -7200.0f}}) {
+        model_.thrust = c.thrust;
+        // The thrust also lifts (thrustLift 1 in this type): the load is less.
+        const float load = (kWeight - c.thrust) / kWeight;
+        model_.ComputeGroundForces();
+        const float limit = 2.0f * rr * load;
+        EXPECT_NEAR(mounting_->groundDragForce, c.thrust < limit ? c.drag : -limit, 1.0f) << c.thrust;
+    }
+    // Full right pedal with full brake: the left brake off, the right at 0.45 x scale.
+    model_.thrust = 0.0f;
+    model_.yawInput = 1.0f;
+    model_.wheelBrake = 1.0f;
+    model_.ComputeGroundForces();
+    EXPECT_NEAR(model_.wheelDragLeft, rr, 0.5f);
+    EXPECT_NEAR(model_.wheelDragRight, 0.45f * 40000.0f + rr, 0.5f);
+    // Turning against that difference lowers the hold to 0.85 of the total.
+    model_.angularVelocity.y = 0.1f;
+    model_.thrust = 20000.0f;
+    model_.ComputeGroundForces();
+    EXPECT_NEAR(mounting_->groundDragForce, -0.85f * model_.wheelDragTotal, 1.0f);
+    // Gear up: each side slides with 0.75 x scale plus rolling, whatever the load.
+    model_.angularVelocity.y = 0.0f;
+    model_.gearPosition = 0;
+    for (const float thrust : {0.0f, 20000.0f}) {
+        model_.thrust = thrust;
+        model_.ComputeGroundForces();
+        EXPECT_FLOAT_EQ(model_.wheelDragLeft, 0.75f * 40000.0f + rr) << thrust;
+        EXPECT_FLOAT_EQ(model_.wheelDragRight, 0.75f * 40000.0f + rr) << thrust;
+    }
+}
+
+TEST_F(GroundContact, DeckDevices) {
+    model_.onShipDeck = 1;
+    model_.groundFlags = 0x8 | 0x20 | 0x80;  // on the deck, on the catapult, allowed
+    model_.surfaceSpeed = 1.0f;
+    model_.surfaceRelVelocity = VECTOR3{0.0f, 0.0f, 1.0f};
+    struct CASE {
+        float thrustShare;
+        bool pushes;
+    };
+    for (const CASE& c : {CASE{0.4f, false}, CASE{0.6f, true}}) {
+        model_.thrust = c.thrustShare * 40000.0f;
+        model_.ComputeGroundForces();
+        const float pushed = model_.force.z - model_.thrust;
+        if (c.pushes)
+            EXPECT_GT(pushed, 1000.0f) << c.thrustShare;
+        else
+            EXPECT_NEAR(pushed, 0.0f, 1.0f) << c.thrustShare;
+    }
+    // The arrester at 30 m/s holds with 4 k against the motion and 0.5 k down.
+    model_.groundFlags = 0x8 | 0x10;
+    model_.thrust = 0.0f;
+    model_.surfaceSpeed = 30.0f;
+    model_.surfaceRelVelocity = VECTOR3{0.0f, 0.0f, 30.0f};
+    model_.ComputeGroundForces();
+    const float k = 30.1f * kWeight / 110.0f;
+    EXPECT_NEAR(model_.force.z, -4.0f * k, 1.0f);
+}
+
+TEST_F(GroundContact, ForcesFadeWithHeight) {
+    model_.thrust = 3000.0f;
+    model_.ComputeGroundForces();
+    const float onGround = mounting_->wheelForce.z;
+    ASSERT_LT(onGround, -1000.0f);
+    struct CASE {
+        float height, factor;
+    };
+    for (const CASE& c : {CASE{0.3f, 0.5f}, CASE{0.45f, 0.0f}}) {
+        StandAt(1.475 + static_cast<double>(c.height));
+        // The struts extend a little as the contacts are chosen.
+        const float h = mounting_->lowestClearance;
+        EXPECT_NEAR(h, c.height, 0.01f);
+        model_.ComputeGroundForces();
+        const float factor = h > 0.4f ? 0.0f : (0.4f - h) / 0.2f;
+        EXPECT_NEAR(factor, c.factor, 0.05f);
+        EXPECT_NEAR(mounting_->wheelForce.z, factor * onGround, 2.0f) << c.height;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using FLIGHT_TESTING::TEST_PLANE;
+
+// FIGHTER1 from the built archive: a tail-wheel fighter.
+class Fighter1OnTheGround : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        file_.Load("FIGHTER1");
+        ASSERT_NE(file_.Data(), nullptr);
+        ASSERT_TRUE(plane_.Setup(file_.Data())) << plane_.GetErrorText();
+        plane_.surroundings.groundHeight = 10.0f;
+        const double position[3] = {0.0, 10.0, 0.0};
+        ASSERT_EQ(plane_.PlaceOnGround(position, nullptr), 1);
+    }
+    void TearDown() override {
+        file_.Release();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+
+    PLN_PHYS_DATA_FILE file_;
+    TEST_PLANE plane_;
+};
+
+TEST_F(Fighter1OnTheGround, StandsOnItsThreeWheels) {
+    const PLN_MOUNTING& m = *plane_.Mounting();
+    for (int leg = 0; leg < 3; ++leg) EXPECT_EQ(plane_.GetGearLegExtension(leg), 1.0f) << leg;
+    EXPECT_EQ(m.type, kElemTwoPointMounting);
+    EXPECT_NEAR(m.lowestClearance, 0.0f, 0.1f);
+    EXPECT_NEAR(plane_.attitude.forward.y, 0.19f, 0.02f);  // near its standing pitch
+    for (const float c : m.strutCompression) {
+        EXPECT_GE(c, 0.0f);
+        EXPECT_LE(c, 1.0f);
+    }
+    // A few ground steps: the wheels carry the weight, the forces stay finite.
+    ASSERT_EQ(plane_.Run(20), 20);
+    EXPECT_EQ(plane_.FirstNonFinite(), nullptr);
+    EXPECT_GE(m.contactCount, 2);
+    EXPECT_EQ(m.contactList[0] == 1 || m.contactList[0] == 3 || m.contactList[0] == 5, true);
+    EXPECT_GT(m.contactForce.y, 0.0f);
+    // The brake set and held.
+    EXPECT_EQ(plane_.SetWheelBrake(1.0f), 1.0f);
+    ASSERT_EQ(plane_.Run(5), 5);
+    EXPECT_GT(plane_.wheelDragTotal, 0.0f);
+}
+
+TEST_F(Fighter1OnTheGround, GearRetractsAndExtendsInItsTimes) {
+    ASSERT_EQ(plane_.Run(60), 60);
+    plane_.flightState = 1;  // in the air: nothing holds the legs
+    ASSERT_TRUE(plane_.RaiseGear());
+    int up[3] = {0, 0, 0};
+    for (int step = 1; step <= 600; ++step) {
+        ++plane_.stepCount;
+        plane_.UpdateControlSurfaces();
+        for (int leg = 0; leg < 3; ++leg)
+            if (up[leg] == 0 && plane_.gearLegExtension[leg] == 0)
+                up[leg] = step;
+    }
+    for (int leg = 0; leg < 3; ++leg) {
+        // One count on every other step: twice the leg's drawn time.
+        EXPECT_NEAR(up[leg], 2 * plane_.gearTimes[leg], 1) << leg;
+        // Drawn around the type's 150: the main legs either side, the third up to 63 quicker.
+        EXPECT_GE(plane_.gearTimes[leg], 87) << leg;
+        EXPECT_LE(plane_.gearTimes[leg], 182) << leg;
+    }
+    EXPECT_EQ(plane_.GetGearPosition(), 0.0f);
+    ASSERT_TRUE(plane_.LowerGear());
+    int down = 0;
+    while (plane_.GetGearPosition() < 1.0f && down < 600) {
+        ++plane_.stepCount;
+        plane_.UpdateControlSurfaces();
+        ++down;
+    }
+    const int slowest = 2 * *std::max_element(plane_.gearTimes, plane_.gearTimes + 3);
+    EXPECT_NEAR(down, slowest, 2);
+}
+
+}  // namespace
