@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "files/read_file_system.h"
+#include "files/text_buffer.h"
 #include "flight/gun_element.h"
 #include "flight/gun_table.h"
+#include "flight/phys_data.h"
 #include "flight/physics_errors.h"
 #include "flight/simple_body.h"
 #include "flight_test_support.h"
@@ -398,6 +401,39 @@ TEST_F(GunTest, ACopiedPlaneCarriesItsGunState) {
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->ammo, 17);
     EXPECT_EQ(copied->hasGunRecord, 1);
+}
+
+// The built game data: the first plane type's machine guns and cannons
+// find their records in the built gun table and count their rounds in.
+TEST(BuiltGuns, TheFirstPlaneTypesGunsFindTheBuiltGunTable) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    GAME::TEXT_BUFFER buffer;
+    ASSERT_NE(buffer.LoadFile(GUN_TABLE::kPath, 0), 0);
+    ASSERT_TRUE(LoadedGunTable().Load(buffer.Data(), static_cast<std::size_t>(buffer.Size())));
+    EXPECT_EQ(LoadedGunTable().Count(), 2);
+    PLN_PHYS_DATA_FILE file;
+    file.Load("FIGHTER1");
+    PLN_PHYS model;
+    model.fullLoad = 1;
+    ASSERT_TRUE(model.Setup(file.Data())) << model.GetErrorText();
+    struct CASE {
+        std::uint16_t id;
+        int gunId;
+        float roundMass;
+    };
+    for (const CASE& c : {CASE{1, 1, 0.012f}, CASE{2, 1, 0.012f}, CASE{17, 2, 0.12f}, CASE{18, 2, 0.12f}}) {
+        const auto* gun = static_cast<const PLN_GUN*>(model.FindDescendant(kElemGun, c.id));
+        ASSERT_NE(gun, nullptr) << c.id;
+        EXPECT_EQ(gun->hasGunRecord, 1) << c.id;
+        EXPECT_EQ(gun->gunRecord.gunId, c.gunId) << c.id;
+        EXPECT_FLOAT_EQ(gun->gunRecord.roundMass, c.roundMass) << c.id;
+        EXPECT_EQ(gun->disabled, 0) << c.id;
+    }
+    EXPECT_GT(model.guns.machineGunRounds, 0);
+    EXPECT_GT(model.guns.cannonRounds, 0);
+    EXPECT_GT(model.guns.ammoMass, 0.0f);
+    LoadedGunTable().Free();
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace
