@@ -4,7 +4,6 @@
 
 #include "flight/fast_maths.h"
 #include "flight/phys_data.h"
-#include "flight/physics_errors.h"
 #include "flight/plane_physics.h"
 #include "flight/random_draws.h"
 
@@ -113,11 +112,11 @@ bool PLN_GUN::SetupFromRecord(std::int32_t record) {
     burstLimitSteps = limit > 0.0f && limit < 1e9f ? static_cast<std::uint32_t>(std::lrintf(limit)) : 0u;
     const GUN_TABLE_RECORD* found = LoadedGunTable().Find(gunTableId);
     if (found == nullptr) {
-        // No table to take the rounds from: the gun never fires.
+        // No table to take the rounds from: the gun never fires. The build
+        // goes on and succeeds, so the set-up's error state is left alone.
         hasGunRecord = 0;
         disabled = 1;
         firing = 0;
-        FLIGHT::SetPhysicsError(FLIGHT::kInvalidSourceData);
         return false;
     }
     gunRecord = *found;

@@ -142,11 +142,13 @@ bool PLN_GUN::FireStep(PHYS_SIMPLE_BODY* slots, int* roundsOut, bool release, co
     const std::uint32_t elapsed = now - lastStep;
     lastStep = now;
     const float due = static_cast<float>(elapsed) * roundsPerStep + roundCarry;
-    // A step counter set back makes a huge gap: never more rounds than a
-    // 16-bit count can hold.
-    const float whole = std::floor(due);
+    // A whole round short by single-precision noise counts as whole (a slow
+    // gun's gap of 1 / roundsPerStep steps gives 0.99999998 rounds); a step
+    // counter set back makes a huge gap: never more rounds than a 16-bit
+    // count can hold.
+    const float whole = std::floor(due + 0.0001f);
     int n = whole > 0.0f ? (whole < 32767.0f ? static_cast<int>(whole) : 32767) : 0;
-    roundCarry = due - static_cast<float>(n);
+    roundCarry = FLIGHT::MaxOf(due - static_cast<float>(n), 0.0f);
     heatSteps += elapsed;
     if (heatSteps >= 2 * burstLimitSteps) {
         overheated = 1;

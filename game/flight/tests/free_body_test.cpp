@@ -234,7 +234,7 @@ TEST(RoundBody, ArmingDelayFollowsSpeedAndFall) {
     };
     const CASE cases[] = {
         {{0.0f, 0.0f, 100.0f}, 175},  // (4.5 - 1) x 50
-        {{0.0f, -10.0f, 0.0f}, 195},  // 4.5 - 0.1 - 0.3
+        {{0.0f, -10.0f, 0.0f}, 205},  // 4.5 - 0.1 - 0.3
         {{0.0f, 0.0f, 1000.0f}, 10},  // never below 10
         {{0.0f, 0.0f, 0.0f}, 225},
     };

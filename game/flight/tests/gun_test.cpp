@@ -10,7 +10,6 @@
 #include "flight/gun_element.h"
 #include "flight/gun_table.h"
 #include "flight/phys_data.h"
-#include "flight/physics_errors.h"
 #include "flight/simple_body.h"
 #include "flight_test_support.h"
 #include "gamedata/gun_table_writer.h"
@@ -308,9 +307,8 @@ TEST_F(GunTest, AGunGoesWithItsWingEndOnlyWhenWellOutboardOfTheCut) {
 
 TEST_F(GunTest, AGunWithoutATableNeverFires) {
     LoadedGunTable().Free();
-    FLIGHT::SetPhysicsError(0);
     PLN_GUN& gun = SetUpGun(GUN_SPEC{});
-    EXPECT_EQ(FLIGHT::PhysicsErrorCode(), FLIGHT::kInvalidSourceData);
+    EXPECT_EQ(gun.hasGunRecord, 0);
     EXPECT_EQ(gun.disabled, 1);
     EXPECT_FALSE(gun.PressTrigger());
     gun.Enable();
