@@ -3,13 +3,18 @@
 // copied, damaged and repaired; then the whole flight model set up, placed
 // in the air and on the ground and stepped a few times, and copied. A read
 // outside the bytes or a fault in the step is a finding; a set-up that ends
-// the program on data it refuses is not.
+// the program on data it refuses is not. The same bytes are loaded as the gun
+// table first, so that the guns set up from whatever records they find and
+// fire while the plane flies.
 
 #include <memory>
 
+#include "flight/gun_element.h"
+#include "flight/gun_table.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
 #include "flight/plane_physics.h"
+#include "flight/simple_body.h"
 #include "fuzz_engine.h"
 
 namespace {
@@ -33,7 +38,20 @@ void SetUpAndFly(const PLN_PHYS_DATA& view) {
         return;
     const double air[3] = {0.0, 1500.0, 0.0};
     plane.PlaceFlightModel(1, air, nullptr, nullptr, nullptr, false);
-    for (int i = 0; i < 20; ++i) plane.Step();
+    PHYS_SIMPLE_BODY slots[PLN_GUN::kMaxRoundsPerStep];
+    for (int i = 0; i < 20; ++i) {
+        plane.Step();
+        for (int id = 0; id < 4; ++id) {
+            auto* gun =
+                dynamic_cast<PLN_GUN*>(plane.FindDescendant(kElemGun, static_cast<std::uint16_t>(id)));
+            if (gun == nullptr)
+                continue;
+            int rounds = 0;
+            gun->FireStep(slots, &rounds, i == 19, nullptr);
+            gun->Update();
+            gun->ApplyLoads();
+        }
+    }
     std::unique_ptr<PLN_ELEM> copy(plane.Clone(nullptr, nullptr));
     auto& copied = static_cast<PLN_PHYS&>(*copy);
     copied.StepReplica();
@@ -50,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PLN_PHYS_DATA view;
     view.bytes = data;
     view.size = size;
+    if (LoadedGunTable().Load(data, size)) {
+        for (int id = 0; id < 260; ++id) LoadedGunTable().Find(id);
+    }
     BuildTree(view);
     try {
         FUZZ::FATAL_ERRORS_RAISE raise;
@@ -57,5 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FUZZ::FATAL_ERROR_RAISED&) {
     }
     FLIGHT::ResetPhysicsError();
+    LoadedGunTable().Free();
     return 0;
 }

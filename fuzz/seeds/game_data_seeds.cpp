@@ -3,11 +3,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "files/write_file_system.h"
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
+#include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/prepared_data.h"
@@ -82,6 +85,24 @@ void WritePhysicsSeeds() {
         Save("physics_tree", "full.txp", image);
 }
 
+// Gun tables as the data tool writes them: two guns, and the most records.
+void WriteGunTableSeeds() {
+    const std::string source =
+        "[gun]\ngunId = 1\ngunKind = 1\nroundMass = 0.012\nroundEnergy = 3.8\nspecialCharge = 4.5\n"
+        "projectileScale = 0.5\nminBeltLength = 4\n"
+        "[gun]\ngunId = 2\ngunKind = 3\nroundMass = 0.12\nroundEnergy = 29\nspecialCharge = 40\n"
+        "projectileScale = 1\nminBeltLength = 5\n";
+    std::string table, error;
+    if (GAMEDATA::WriteGunTableSource(source, &table, &error)) {
+        Save("gun_table", "two_guns.tbg", table);
+        Save("physics_tree", "gun_table.tbg", table);
+    }
+    std::vector<std::map<std::string, std::vector<double>>> most(GAMEDATA::kGunTableMaxRecords);
+    for (std::size_t i = 0; i < most.size(); ++i) most[i]["gunId"] = {static_cast<double>(i + 1)};
+    if (GAMEDATA::WriteGunTable(most, &table, &error))
+        Save("gun_table", "most.tbg", table);
+}
+
 // Plane type records as the data tool writes them: one with every name and
 // break level, one with the required names only.
 void WritePlaneTypeSeeds() {
@@ -102,6 +123,7 @@ void WritePlaneTypeSeeds() {
 
 void WriteGameDataSeeds() {
     WritePhysicsSeeds();
+    WriteGunTableSeeds();
     WritePlaneTypeSeeds();
     WriteArchiveSeeds();
     WriteContainerSeeds();

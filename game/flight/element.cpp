@@ -5,6 +5,7 @@
 
 #include "flight/fast_maths.h"
 #include "flight/fuel_tank.h"
+#include "flight/gun_element.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
 #include "flight/plane_physics.h"
@@ -71,6 +72,8 @@ PLN_ELEM* MakeRecordElement(std::int32_t recordType, PLN_ELEM* parentElement, PL
         return nullptr;
     if (recordType == kElemFuelTank)
         return new PLN_FUEL(parentElement, ownerModel);
+    if (recordType == kElemGun)
+        return new PLN_GUN(parentElement, ownerModel);
     // The element classes take over their types as they come; until then an
     // element of the base class holds the record.
     PLN_ELEM* element = new PLN_ELEM(parentElement, ownerModel, kElemPlaceholder);

@@ -390,6 +390,7 @@ bool PLN_PHYS::Setup(const PLN_PHYS_DATA* typeData) {
     for (float& g : fuelGroupContent) g = 0.0f;
 
     SpreadGearTimes();
+    guns = PLN_GUN_TOTALS{};  // the guns of the tree count themselves in
     if (!BuildElementTree())
         return false;
     RegroupFourTanks();

@@ -17,6 +17,16 @@ class PLN_MOUNTING;
 class PLN_FUEL;
 class PLN_ENGINE;
 
+// The guns' ammunition over the whole plane: masses (kg) and rounds left by
+// class and by trigger group; the guns add to them at set-up and take from
+// them as they fire.
+struct PLN_GUN_TOTALS {
+    float fullAmmoMass = 0.0f, inverseFullAmmoMass = 0.0f, ammoMass = 0.0f;
+    float groupFullAmmoMass = 0.0f, groupAmmoMass = 0.0f;
+    std::int32_t machineGunRounds = 0, cannonRounds = 0;
+    std::int32_t groupRounds[2] = {};  // trigger groups 1 and 2
+};
+
 // The model's own plain fields (copied whole with the model).
 struct PLN_PHYS_FIELDS {
     static constexpr int kEngineSlots = 4;
@@ -231,6 +241,7 @@ struct PLN_PHYS_FIELDS {
     float cargoMass[3] = {};
     std::int32_t cargoKind = 0;
     std::int32_t bombSalvo = 1, bombsLeftInSalvo = 1, bombInterval = 5;
+    PLN_GUN_TOTALS guns;
 };
 
 // The step's state flags.

@@ -20,8 +20,6 @@ void PLN_PHYS::KeepAboveGround() {}
 void PLN_PHYS::RestartEngines() {
     ContinueEngineStart();
 }
-void PLN_PHYS::CommitDamage(int, int) {}
-
 bool PLN_PHYS::StepAtRest() {
     return Mounting() != nullptr && flightState <= 3;
 }

@@ -1,10 +1,12 @@
 #include "planes/plane_type_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/base/debug_log.h"
 #include "files/fatal_report.h"
 #include "files/text_buffer.h"
+#include "flight/gun_table.h"
 #include "planes/plane.h"
 
 namespace PLANES {
@@ -155,6 +157,23 @@ void PLANE_TYPE_TABLE::LoadPlanesList() {
         DebugLogPrintf(nullptr, "Plane type %d loaded: \"%s\", model %s, country %d, display key %d\n",
                        info->ListIndex(), info->record.displayName, info->record.modelName,
                        info->record.country, info->record.orderKey);
+}
+
+void PLANE_TYPE_TABLE::LoadWeaponTable(const char* path) {
+    if (path == nullptr || std::strcmp(path, GUN_TABLE::kPath) != 0)
+        return;
+    std::vector<unsigned char> bytes;
+    GUN_TABLE& table = LoadedGunTable();
+    if (source_(path, false, bytes) && table.Load(bytes.data(), bytes.size()))
+        DebugLogPrintf(nullptr, "Weapon table %s loaded: %d records\n", path, table.Count());
+    else
+        DebugLogPrintf(nullptr, "Weapon table %s refused: missing, or not 1 to %d whole records\n", path,
+                       GUN_TABLE::kMaxRecords);
+}
+
+void PLANE_TYPE_TABLE::ReleaseGameTables() {
+    UnloadPlanesList();
+    LoadedGunTable().Free();
 }
 
 void PLANE_TYPE_TABLE::UnloadPlanesList() {

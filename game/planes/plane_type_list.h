@@ -108,15 +108,17 @@ public:
     int PlaneTypeCount() override { return static_cast<int>(types_.size()); }
     const char* PlaneTypeName(int index) override;
     int PlaneTypeCountry(int index) override;
-    // The weapon tables, the parachuter and the preloaded models belong to
-    // the weapons and effects still to come: nothing to load or release yet.
-    void LoadWeaponTable(const char*) override {}
+    // The gun table ("PLANES\WPN\GUNSTBL.TBG") into the flight model's
+    // shared table; the debug log names it with its record count, or its
+    // refusal. The other weapon tables, the parachuter and the preloaded
+    // models belong to the weapons and effects still to come.
+    void LoadWeaponTable(const char* path) override;
     void AddParachuterType() override {}
     void PreloadModels(int) override {}
     void PreloadProjectiles() override {}
     void ReleasePreloads() override {}
-    // Of the game's tables, the plane types are released here.
-    void ReleaseGameTables() override { UnloadPlanesList(); }
+    // Of the game's tables, the plane types and the gun table are released here.
+    void ReleaseGameTables() override;
 
 private:
     std::unique_ptr<PLN_INFO> LoadType(const std::string& key);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/word_scrambler.h"
+#include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 
@@ -176,6 +177,11 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
             return false;
         *storedName = name.substr(0, name.size() - 4);
         *stored = Scrambled(std::move(plain));
+    } else if (EndsWith(name, ".TBG.txt")) {
+        // The gun table: "GUNSTBL.TBG.txt" becomes "GUNSTBL.TBG".
+        if (!WriteGunTableSource(bytes, stored, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
     } else if (IsLineFileSource(name)) {
         *storedName = name;
         *stored = Scrambled(PlainLines(SplitSourceLines(bytes)));

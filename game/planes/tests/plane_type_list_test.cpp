@@ -8,6 +8,8 @@
 #include "ai/unit_factory.h"
 #include "base/testing/scoped_interface.h"
 #include "files/tests/fatal_catcher.h"
+#include "flight/gun_table.h"
+#include "gamedata/gun_table_writer.h"
 #include "planes/plane_type_list.h"
 #include "world/testing/fake_world_queries.h"
 
@@ -131,7 +133,7 @@ TEST(PlaneTypeRecord, RefusesRecordsCutShortOrNamesLeavingTheDataTree) {
 // The type files; the flight-model data is stored plain, the rest scrambled,
 // and a file asked for in the other form is not found.
 bool StoredPlain(const std::string& name) {
-    return name.rfind("PLANES\\PHYS\\", 0) == 0;
+    return name.rfind("PLANES\\PHYS\\", 0) == 0 || name.rfind("PLANES\\WPN\\", 0) == 0;
 }
 
 struct FILES {
@@ -228,6 +230,35 @@ TEST(PlaneTypeList, JapaneseTextsReadTheirOwnDescriptions) {
     PLANE_TYPE_TABLE table(f.Source(), true);
     table.LoadPlanesList();
     EXPECT_EQ(table.GetPlaneTypeInfo(100)->description.size(), 3u);
+}
+
+// The gun table loads into the flight model's shared table (the other
+// weapon tables are not read yet) and goes with the game's tables.
+TEST(PlaneTypeList, TheGunTableLoadsIntoTheFlightModelAndIsReleasedWithTheTables) {
+    std::string bytes, error;
+    ASSERT_TRUE(
+        GAMEDATA::WriteGunTable({{{"gunId", {1}}}, {{"gunId", {2}}}, {{"gunId", {3}}}}, &bytes, &error))
+        << error;
+    FILES f = ThreeTypes();
+    f.files[GUN_TABLE::kPath].assign(bytes.begin(), bytes.end());
+    PLANE_TYPE_TABLE table(f.Source());
+    table.LoadWeaponTable("PLANES\\WPN\\BOMBTBL.TBB");
+    EXPECT_EQ(LoadedGunTable().Count(), 0);
+    table.LoadWeaponTable(GUN_TABLE::kPath);
+    EXPECT_EQ(LoadedGunTable().Count(), 3);
+    table.LoadPlanesList();
+    table.ReleaseGameTables();
+    EXPECT_EQ(LoadedGunTable().Count(), 0);
+    EXPECT_EQ(table.PlaneTypeCount(), 0);
+    // Cut short or missing: refused, no table.
+    f.files[GUN_TABLE::kPath].pop_back();
+    PLANE_TYPE_TABLE cut(f.Source());
+    cut.LoadWeaponTable(GUN_TABLE::kPath);
+    EXPECT_EQ(LoadedGunTable().Count(), 0);
+    f.files.erase(GUN_TABLE::kPath);
+    PLANE_TYPE_TABLE missing(f.Source());
+    missing.LoadWeaponTable(GUN_TABLE::kPath);
+    EXPECT_EQ(LoadedGunTable().Count(), 0);
 }
 
 TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {

@@ -337,6 +337,33 @@ TEST_F(ProgramTest, WithoutThePlaneTypeListTheStartIsFatal) {
         << run.output;
 }
 
+// The initialisation step loads the gun table from the game data and the
+// debug log names it with its record count; a later archive that deletes it
+// leaves a refusal in the log and the program runs on.
+TEST_F(ProgramTest, TheGunTableLoadsAtInitialisationAndItsAbsenceIsNoted) {
+    struct CASE {
+        const char* what;
+        bool deleted;
+        const char* line;
+    };
+    const CASE cases[] = {
+        {"in the archive", false, "Weapon table PLANES\\WPN\\GUNSTBL.TBG loaded: 2 records"},
+        {"deleted", true, "Weapon table PLANES\\WPN\\GUNSTBL.TBG refused"},
+    };
+    for (const CASE& c : cases) {
+        if (c.deleted) {
+            GAMEDATA::ARCHIVE_WRITER archive;
+            archive.DeletePath("PLANES\\WPN\\GUNSTBL.TBG");
+            folder.Put("Data01.all", archive.Write(1262304000));
+        }
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << run.output;
+    }
+}
+
 TEST_F(ProgramTest, AMalformedSwitchValueIsRefusedNamingTheSwitch) {
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=abc"});
     EXPECT_EQ(run.exitCode, 3);
