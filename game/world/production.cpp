@@ -54,11 +54,6 @@ PRODUCTION_WORLD& Production() {
     return world;
 }
 
-PRODUCTION_WORLD::~PRODUCTION_WORLD() {
-    if (loaded_)
-        GAME::TIME_EVENTS::RemoveStatic(&PRODUCTION_WORLD::OnTimer, 0);
-}
-
 void PRODUCTION_WORLD::Load(const SETTINGS& settings, PRODUCTION_TABLES tables, std::uint32_t now) {
     Unload();
     settings_ = settings;

@@ -105,7 +105,6 @@ public:
     PRODUCTION_WORLD() = default;
     PRODUCTION_WORLD(const PRODUCTION_WORLD&) = delete;
     PRODUCTION_WORLD& operator=(const PRODUCTION_WORLD&) = delete;
-    ~PRODUCTION_WORLD();
 
     // Clears the totals, takes the tables and starts the production timer
     // (first period kFirstPeriod after now, then every kPeriod).
