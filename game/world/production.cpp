@@ -300,7 +300,7 @@ PRODUCTION_SCENE* PRODUCTION_WORLD::SceneOf(int index) const {
 
 PRODUCTION_SCENE::PRODUCTION_SCENE(PRODUCTION_WORLD& world, float x, float y, int camp, float supplyRadius,
                                    float unitRadius)
-    : world_(&world), x_(x), y_(y), camp_(camp) {
+    : world_(&world), camp_(camp) {
     for (MEMBER::KIND kind : {MEMBER::STORAGE, MEMBER::RESOURCE_PRODUCER})
         for (MEMBER* member : world.Members(kind))
             if (supplyRadius > static_cast<float>(PRODUCTION::Distance(x, y, member->x, member->y)))

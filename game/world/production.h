@@ -94,7 +94,6 @@ private:
     static void Purge(std::vector<RESERVATION>& list, std::uint32_t now);
 
     PRODUCTION_WORLD* world_;
-    float x_, y_;
     int camp_;
     std::vector<MEMBER*> ownStock_, supply_, units_, own_;
     std::vector<RESERVATION> shortfalls_, grants_;
