@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteCraterBatchSeeds();
+        SEEDS::WriteProductionTablesSeeds();
         SEEDS::WriteScriptSeeds();
         SEEDS::WriteFilmSeeds();
         SEEDS::WritePilotFileSeeds();

@@ -43,6 +43,7 @@ void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteCraterBatchSeeds();        // crater_batches
+void WriteProductionTablesSeeds();   // production_tables
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table

@@ -9,6 +9,7 @@
 #include "world/crater_registry.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/terrain_worlds.h"
 
@@ -33,11 +34,13 @@ void WORLD_MISSION_SERVICES::LoadWorld(int terrain) {
     const TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
     if (tables.terrain == terrain && !tables.lightLoad)
         return;
+    TERRAIN_WORLD::WorldRules().serverKeepsProduction = !producesLocally_;
     GAME::Use<TERRAIN_WORLDS>().LoadWorld(terrain);
 }
 
 void WORLD_MISSION_SERVICES::UnloadWorld() {
     GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
+    TERRAIN_WORLD::WorldRules().serverKeepsProduction = false;
 }
 
 void WORLD_MISSION_SERVICES::RunMissionScript() {

@@ -15,7 +15,9 @@ public:
     // within the range a table can hold (a terrain file gives it).
     static int CellOrder(int sizeExponent);
 
-    void LoadProduction(int) override {}
+    // Called when the game keeps its own world: the world loaded after it
+    // produces; without the call a game server keeps the production.
+    void LoadProduction(int) override { producesLocally_ = true; }
     bool OpenPerfMonitor(const std::string&, const std::string&) override { return false; }
     void ClosePerfMonitor() override {}
     int TerrainOrder() override;
@@ -45,6 +47,7 @@ public:
 
 private:
     int terrain_ = 0;
+    bool producesLocally_ = false;
 };
 
 }  // namespace MISSION_LOOP

@@ -10,7 +10,7 @@
 
 struct GAME_DEFINITIONS {
     static constexpr const char* kInterfaceName = "GAME_DEFINITIONS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~GAME_DEFINITIONS();
 
     // True while a game definition is current.
@@ -40,4 +40,18 @@ struct GAME_DEFINITIONS {
     virtual int CampTranslation(int camp) = 0;
     // The buildings' share of a camp's score, in percent.
     virtual int BuildingsScore() = 0;
+    // What ground radar ranges are multiplied by.
+    virtual float RadarRangeMultiplier() = 0;
+    // What a world's production follows: bit c of friendMasks[d] when camp
+    // c is a friend of camp d, the friendly-resources switch, the starting
+    // storage percent, the scenes' supply radius and whether the scenes
+    // gather unit producers over their type's radius.
+    struct PRODUCTION_RULES {
+        std::uint32_t friendMasks[8] = {};
+        bool friendlyResources = false;
+        int initialStorage = 50;
+        float supplyRadius = 10000.0f;
+        bool useSceneUnitProducers = false;
+    };
+    virtual PRODUCTION_RULES ProductionRules() = 0;
 };

@@ -76,7 +76,56 @@ void VEX_RADAR_GRID::RemoveRadar(VEX_RADAR* radar) {
     if (owned == owned_.end())
         return;
     Unfile(radar, radar->x, radar->y);
+    register_.erase(std::remove(register_.begin(), register_.end(), radar), register_.end());
     owned_.erase(owned);
+}
+
+VEX_RADAR* VEX_RADAR_GRID::Registered(int owner, int kind) const {
+    for (VEX_RADAR* radar : register_)
+        if (radar->owner == owner && radar->kind == kind)
+            return radar;
+    return nullptr;
+}
+
+VEX_RADAR* VEX_RADAR_GRID::GetRadar(float x, float y, int camp, float range, int owner, int kind) {
+    if (owner >= 0) {
+        if (VEX_RADAR* waiting = Registered(owner, kind)) {
+            register_.erase(std::find(register_.begin(), register_.end(), waiting));
+            return waiting;
+        }
+    }
+    auto radar = std::make_unique<VEX_RADAR>();
+    radar->x = x, radar->y = y, radar->camp = camp, radar->range = range;
+    radar->owner = owner, radar->kind = kind;
+    VEX_RADAR* made = AddRadar(std::move(radar));
+    if (owner >= 0)
+        register_.push_back(made);
+    return made;
+}
+
+void VEX_RADAR_GRID::RemoveUnseen(int kind, std::uint32_t now) {
+    std::vector<VEX_RADAR*> unseen;
+    for (VEX_RADAR* radar : register_)
+        if (radar->kind == kind && radar->lastSeen != now)
+            unseen.push_back(radar);
+    for (VEX_RADAR* radar : unseen) RemoveRadar(radar);
+}
+
+namespace {
+
+std::unique_ptr<VEX_RADAR_GRID>& Current() {
+    static std::unique_ptr<VEX_RADAR_GRID> grid;
+    return grid;
+}
+
+}  // namespace
+
+VEX_RADAR_GRID* CurrentRadarGrid() {
+    return Current().get();
+}
+
+void SetCurrentRadarGrid(std::unique_ptr<VEX_RADAR_GRID> grid) {
+    Current() = std::move(grid);
 }
 
 void VEX_RADAR_GRID::MoveRadar(VEX_RADAR* radar, float x, float y) {

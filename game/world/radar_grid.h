@@ -10,12 +10,19 @@
 #include <vector>
 
 struct VEX_RADAR {
+    static constexpr int kShip = 0;
+    static constexpr int kGround = 1;
     virtual ~VEX_RADAR() = default;
     float x = 0.0f;
     float y = 0.0f;
     float range = 0.0f;
     int camp = 0;
     bool active = true;
+    int kind = kGround;
+    // The ground object's index or the ship's object number; -1 none.
+    int owner = -1;
+    // Game time the server last reported a ship radar (0 when made).
+    std::uint32_t lastSeen = 0;
 };
 
 class VEX_RADAR_GRID {
@@ -43,6 +50,16 @@ public:
     // Stores the new position; refiles only when the radar's own square changes.
     void MoveRadar(VEX_RADAR* radar, float x, float y);
 
+    // The radar of an owner and kind waiting in the register is taken out of
+    // it and returned as it is; otherwise a new active radar is made, filed
+    // and, for an owner of 0 or more, registered.
+    VEX_RADAR* GetRadar(float x, float y, int camp, float range, int owner, int kind);
+    // The registered radar of an owner and kind, or null; it stays registered.
+    VEX_RADAR* Registered(int owner, int kind) const;
+    const std::vector<VEX_RADAR*>& Register() const { return register_; }
+    // Removes every registered radar of the kind last seen at another time.
+    void RemoveUnseen(int kind, std::uint32_t now);
+
     const std::vector<VEX_RADAR*>& Square(int index) const {
         return squares_[static_cast<std::size_t>(index & (kSquares - 1))];
     }
@@ -57,4 +74,10 @@ private:
 
     std::array<std::vector<VEX_RADAR*>, kSquares> squares_;
     std::vector<std::unique_ptr<VEX_RADAR>> owned_;
+    std::vector<VEX_RADAR*> register_;
 };
+
+// The loaded world's radar grid (null while none); the world loader makes it
+// when a game definition exists and unloading the world deletes it.
+VEX_RADAR_GRID* CurrentRadarGrid();
+void SetCurrentRadarGrid(std::unique_ptr<VEX_RADAR_GRID> grid);

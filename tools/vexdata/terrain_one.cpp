@@ -12,6 +12,7 @@
 #include "terrain/terrain_file_writer.h"
 #include "vfs/vfs.h"
 #include "world/collision_file_writer.h"
+#include "world/production_tables_writer.h"
 #include "world/surface_type_map_writer.h"
 #include "world/terrain_world/world_file_writer.h"
 
@@ -135,11 +136,15 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     Name(hangar.destroyedModel, "HangarRuin.o6");
     hangar.value = 50;
     hangar.strength = 400;
+    // The airbase's radar stands by its hangar, which also makes fuel.
+    hangar.radarRange = 12000;
+    hangar.production = 1000;
     Name(house.name, "House");
     Name(house.model, "House.o6");
     Name(house.destroyedModel, "HouseRuin.o6");
     house.value = 10;
     house.strength = 100;
+    house.production = 0;  // the village stores fuel
     Name(sock.name, "Wind sock");
     Name(sock.model, "WindSock.o6");
     sock.value = 0;
@@ -155,6 +160,11 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     village.centre = {2000, 1500, 0};
     village.producerRadius = 1000;
 
+    // Production: column 0 fuel, 1 ammunition, 2 spare parts; unit column 0 planes.
+    const std::vector<PRODUCTION::STORAGE_KIND> storages = {{0, 1000, true}};
+    const std::vector<PRODUCTION::PRODUCER_KIND> producers = {{0, 100, 30, 5000, true}};
+    const std::vector<PRODUCTION::UNIT_KIND> units = {{0, 0, 10, 5, 3000, 0b110, true}};
+
     const std::string folder = "Trn01\\";
     return {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
@@ -168,6 +178,9 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
               Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0})},
              EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
+        {folder + "Table.prs", PRODUCTION::WriteStorageKinds(storages)},
+        {folder + "Table.prp", PRODUCTION::WriteProducerKinds(producers)},
+        {folder + "Table.pup", PRODUCTION::WriteUnitKinds(units)},
         {folder + "Trn.o6", TerrainWorldFolderFile()},
         // The ground objects' collision files, named after their models.
         {"Hangar.fab", StandingBox(20, 15, 12)},

@@ -21,6 +21,7 @@
 #include "script/testing/script_assembler.h"
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
+#include "world/terrain_world/world_rules.h"
 #include "world/testing/fake_terrain_worlds.h"
 
 namespace {
@@ -258,6 +259,30 @@ TEST(WorldMissionServices, TheCellOrderStaysWithinWhatATableHolds) {
     } cases[] = {{13, 13}, {17, 17}, {2, 2}, {1, 2}, {-40, 2}, {24, 24}, {25, 24}, {1 << 30, 24}};
     for (const auto& c : cases)
         EXPECT_EQ(MISSION_LOOP::WORLD_MISSION_SERVICES::CellOrder(c.exponent), c.order) << c.exponent;
+}
+
+// A mission that keeps its own world asks for production before the world
+// loads; without the call (a client of a game server) the server keeps it,
+// and the next world after the unload produces again.
+TEST(WorldMissionServices, TheWorldProducesOnlyWhenTheMissionKeepsItsOwn) {
+    GAME_TESTING::FAKE_TERRAIN_WORLDS terrains;
+    std::vector<bool> serverKeeps;
+    terrains.loadWorld = [&serverKeeps](int) {
+        serverKeeps.push_back(TERRAIN_WORLD::WorldRules().serverKeepsProduction);
+    };
+    GAME::Install<TERRAIN_WORLDS>(terrains);
+    {
+        MISSION_LOOP::WORLD_MISSION_SERVICES client;
+        client.LoadWorld(3);
+        client.UnloadWorld();
+        MISSION_LOOP::WORLD_MISSION_SERVICES local;
+        local.LoadProduction(3);
+        local.LoadWorld(3);
+        local.UnloadWorld();
+    }
+    GAME::Remove<TERRAIN_WORLDS>();
+    EXPECT_EQ(serverKeeps, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(TERRAIN_WORLD::WorldRules().serverKeepsProduction);
 }
 
 }  // namespace

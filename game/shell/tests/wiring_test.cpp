@@ -74,6 +74,10 @@ namespace {
 using APP_TEST::RUN;
 
 constexpr int kFrames = 5;
+// The camps' totals after the AI host's terrain 1 load: the hangar's fuel at half its
+// 100 and the two houses' at half their 1000 each.
+constexpr const char* kProductionTotals =
+    "Production: camp 0 storage 50/0/0 units 0; camp 1 storage 1000/0/0 units 0;";
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -315,6 +319,14 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
+    // The loader files the hangar's radar while the game definition is
+    // current, and the AI host's world produces: the hangar makes fuel, the
+    // village's houses store it, each camp's total in the log.
+    EXPECT_NE(run.output.find("Radar grid: 1 radars", loaded), std::string::npos) << run.output;
+    const std::size_t production = run.output.find("Production: camp ", loaded);
+    ASSERT_NE(production, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(production, run.output.find('\n', production) - production),
+              kProductionTotals);
     // The mission keeps a crater registry with the game definition's pace
     // (2 minutes, 10 units by default) from the load until it ends.
     const std::size_t craters = run.output.find("Crater registry made: 120000 ms, 10 units", loaded);

@@ -77,3 +77,21 @@ int CURRENT_GAME_DEFINITIONS::CampTranslation(int camp) {
 int CURRENT_GAME_DEFINITIONS::BuildingsScore() {
     return Rules().buildingsScore;
 }
+
+float CURRENT_GAME_DEFINITIONS::RadarRangeMultiplier() {
+    return Rules().radarRangeMultiplier;
+}
+
+GAME_DEFINITIONS::PRODUCTION_RULES CURRENT_GAME_DEFINITIONS::ProductionRules() {
+    PRODUCTION_RULES out;
+    const GAME_DEF_RULES& rules = Rules();
+    out.friendlyResources = rules.friendlyResources != 0;
+    out.initialStorage = rules.initialStorage;
+    out.supplyRadius = rules.supplyResourceRadius;
+    out.useSceneUnitProducers = rules.useSceneUnitProducers != 0;
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition != nullptr && definition->camps != nullptr)
+        for (int camp = 0; camp < 8 && camp < CAMP_ALLIANCES::kCamps; ++camp)
+            out.friendMasks[camp] = definition->camps->masks[camp];
+    return out;
+}

@@ -22,4 +22,6 @@ public:
     bool Rain() override;
     int CampTranslation(int camp) override;
     int BuildingsScore() override;
+    float RadarRangeMultiplier() override;
+    PRODUCTION_RULES ProductionRules() override;
 };

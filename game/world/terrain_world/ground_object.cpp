@@ -9,6 +9,8 @@
 #include "files/fatal_report.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
+#include "world/production.h"
+#include "world/radar_grid.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
@@ -96,14 +98,32 @@ TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OB
         smokeKind_ = size < 25.0f ? 35 : size < 50.0f ? 36 : 37;
         destructionKind_ = size < 25.0f ? 28 : size < 50.0f ? 29 : 30;
     }
+    // The loader's waiting radar is taken over; without one a radar is made.
+    if (type.radarRange > 0)
+        if (VEX_RADAR_GRID* radars = CurrentRadarGrid()) {
+            radar_ = radars->GetRadar(position_.x, position_.y, Camp(),
+                                      static_cast<float>(type.radarRange) * WorldRules().radarRangeMultiplier,
+                                      number, VEX_RADAR::kGround);
+            radarGrid_ = radars;
+        }
     if (type.production >= 0 && WorldRules().hasGameDefinition && type.production / 1000 > 2)
         GAME::FatalError("Incorrect Production Number %i", type.production);
 }
 
 TRN_OBJECT::~TRN_OBJECT() {
+    // A grid made since (the world reloaded) holds no radar of this object.
+    if (radar_ != nullptr && radarGrid_ == CurrentRadarGrid())
+        radarGrid_->RemoveRadar(radar_);
     LeaveDamaged();
     if (pendingTimer_)
         GAME::TIME_EVENTS::RemoveMatching(this, &kTimerToken, 0);
+}
+
+void TRN_OBJECT::SetSide(int camp) {
+    if (radar_ != nullptr)
+        radar_->camp = camp;
+    if (PRODUCTION::MEMBER* member = PRODUCTION::Production().MemberOf(number_))
+        PRODUCTION::Production().SetCamp(*member, camp);
 }
 
 int TRN_OBJECT::Camp() const {
@@ -224,6 +244,12 @@ int TRN_OBJECT::Destroy(int quiet) {
     if (destroyed_)
         return 0;
     destroyed_ = true;
+    if (radar_ != nullptr)
+        radar_->active = false;
+    if (PRODUCTION::MEMBER* member = PRODUCTION::Production().MemberOf(number_)) {
+        member->works = false;
+        PRODUCTION::Production().Stop(*member);
+    }
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
     if (type_->destroyedModel[0] != '\0') {
         if (type_->objectClass == kCollapses && quiet == 0) {
@@ -249,6 +275,12 @@ int TRN_OBJECT::Restore() {
     if (!destroyed_)
         return 0;
     destroyed_ = false;
+    if (radar_ != nullptr)
+        radar_->active = true;
+    if (PRODUCTION::MEMBER* member = PRODUCTION::Production().MemberOf(number_)) {
+        member->works = true;
+        PRODUCTION::Production().Restart(*member);
+    }
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
     services.FilmDestroyed(number_, 0);
     ShowRuin(false);

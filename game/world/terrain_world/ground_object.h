@@ -18,6 +18,9 @@
 #include "core/maths/vector.h"
 #include "world/interface_object.h"
 
+struct VEX_RADAR;
+class VEX_RADAR_GRID;
+
 namespace TERRAIN_WORLD {
 
 class TRN_SCENE;
@@ -108,6 +111,8 @@ public:
     int OnProjectileHit(const GROUND_HIT& hit);
     int Destroy(int quiet);
     int Restore();
+    // The camp the object now serves (its radar's camp).
+    void SetSide(int camp);
     // A state from the server: age in units of 1024 ms.
     void ApplyDamage(int destroyed, int age, int burning);
     // The repair of one frame step (ms); restored and out of the damaged
@@ -124,6 +129,8 @@ public:
     int Camp() const;
     const TRN_OBJECT_TYPE& Type() const { return *type_; }
     bool IsDestroyed() const { return destroyed_; }
+    // The object's radar in the world's radar grid, or null.
+    const VEX_RADAR* Radar() const { return radar_; }
     bool IsDamaged() const { return damaged_; }
     bool IsTree() const { return tree_; }
     bool TimerPending() const { return pendingTimer_; }
@@ -157,6 +164,8 @@ private:
     float aimHeight_ = 0;
     bool pendingTimer_ = false;
     bool ruinShown_ = false;
+    VEX_RADAR* radar_ = nullptr;
+    VEX_RADAR_GRID* radarGrid_ = nullptr;
 };
 
 }  // namespace TERRAIN_WORLD

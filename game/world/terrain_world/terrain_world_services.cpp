@@ -5,10 +5,12 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
 #include "world/game_definitions.h"
+#include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_production.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -37,6 +39,8 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     // Camp codes 8 to 15 name no camp of the definition: they keep theirs.
     for (int code = 0; code < 8; ++code) rules.campTranslation[code] = definitions.CampTranslation(code);
     rules.buildingsScore = definitions.BuildingsScore();
+    rules.radarRangeMultiplier = definitions.RadarRangeMultiplier();
+    rules.production = definitions.ProductionRules();
     BuildingRules().score = rules.buildingsScore;
 }
 
@@ -50,6 +54,11 @@ void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
     DebugLogPrintf(nullptr, "Ground objects made: %i, %i with a model, %i collision definitions\n",
                    static_cast<int>(t.groundObjects.size()), ModelCount(t),
                    COLLISION_OBJECT::DefinitionCount());
+    if (const VEX_RADAR_GRID* radars = CurrentRadarGrid())
+        DebugLogPrintf(nullptr, "Radar grid: %i radars\n", radars->RadarCount());
+    const std::string production = ProductionTotalsText();
+    if (!production.empty())
+        DebugLogPrintf(nullptr, "%s\n", production.c_str());
 }
 
 void TERRAIN_WORLD_LOADER::UnloadWorld() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/interfaces.h"
+#include "world/production.h"
 #include "world/scene_sirens.h"
 
 #include "world/terrain_world/airfields.h"
@@ -29,6 +30,8 @@ void TRN_SCENE::SetCamp(int newCamp) {
     if (newCamp == camp)
         return;
     camp = newCamp;
+    if (PRODUCTION::PRODUCTION_SCENE* production = PRODUCTION::Production().SceneOf(index))
+        production->SetCamp(newCamp);
     for (STATIC_AF* airfield : airfields)
         if (airfield->camp != newCamp)
             airfield->ChangeCamp(newCamp);

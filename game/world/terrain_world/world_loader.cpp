@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/events/game_clock.h"
 #include "base/events/loading_progress.h"
 #include "console/language/command_language.h"
 #include "console/language/console_registry.h"
@@ -13,6 +14,8 @@
 #include "files/read_file_system.h"
 #include "scene/objects/scene_object.h"
 #include "world/object_models.h"
+#include "world/production.h"
+#include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/terrain_object_world.h"
@@ -21,6 +24,7 @@
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_loader.h"
+#include "world/terrain_world/world_production.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
 #include "worldfx/stencil_shadows.h"
@@ -118,6 +122,10 @@ const TRN_OBJECT_TYPE* ObjectTypeOf(const WORLD_TABLES& t, const TRN_OBJECT_RECO
 bool SceneIndexValid(const WORLD_TABLES& t, const TRN_OBJECT_RECORD& record) {
     return record.scene == -1 ||
            (record.scene >= 0 && static_cast<std::size_t>(record.scene) < t.scenes.size());
+}
+
+int SceneCamp(const WORLD_TABLES& t, const TRN_OBJECT_RECORD& record) {
+    return record.scene >= 0 ? t.scenes[static_cast<std::size_t>(record.scene)]->camp : -1;
 }
 
 void MakeWorld(WORLD_TABLES& t) {
@@ -239,6 +247,8 @@ int LoadWorld(int terrain, int lightLoad) {
         ReadTypeMap(t);
     if (!t.typesLoaded)
         ReadTypeTables(t);
+    if (WorldRules().hasGameDefinition && CurrentRadarGrid() == nullptr)
+        SetCurrentRadarGrid(std::make_unique<VEX_RADAR_GRID>());
     if (full && !t.worldCreated)
         MakeWorld(t);
     if (!previousLight) {
@@ -279,6 +289,12 @@ int LoadWorld(int terrain, int lightLoad) {
             const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
             if (type == nullptr || type->value < 0 || !SceneIndexValid(t, record))
                 continue;
+            // The radar waits in the grid's register for its object.
+            if (!previousLight && type->radarRange > 0)
+                if (VEX_RADAR_GRID* radars = CurrentRadarGrid())
+                    radars->GetRadar(record.position.x, record.position.y, SceneCamp(t, record),
+                                     static_cast<float>(type->radarRange) * WorldRules().radarRangeMultiplier,
+                                     static_cast<int>(i), VEX_RADAR::kGround);
             if (full)
                 ++t.groundObjectsCounted;
             // Anti-aircraft sites come with their own kind of object.
@@ -291,6 +307,10 @@ int LoadWorld(int terrain, int lightLoad) {
             RaiseProgressBarIdle(1);
         }
         SortAirfields();
+        const WORLD_RULES& rules = WorldRules();
+        if (full && rules.hasGameDefinition && !rules.serverKeepsProduction &&
+            !PRODUCTION::Production().Loaded())
+            MakeWorldProduction(t, GAME::GAME_TIME::Now());
     }
     if (t.sceneGrid.empty())
         BuildSceneGrid();
@@ -310,16 +330,29 @@ void ApplyPendingSceneStates() {
         t.scenes[i]->SetCamp(state & 7);
         t.scenes[i]->serverState = static_cast<std::int8_t>(state) >> 3;
     }
+    // Without ground objects the waiting radars follow their scenes' camps.
+    if (VEX_RADAR_GRID* radars = CurrentRadarGrid(); radars != nullptr && t.lightLoad)
+        for (VEX_RADAR* radar : radars->Register()) {
+            if (radar->kind != VEX_RADAR::kGround || radar->owner < 0 ||
+                static_cast<std::size_t>(radar->owner) >= t.objectRecords.size())
+                continue;
+            const TRN_OBJECT_RECORD& record = t.objectRecords[static_cast<std::size_t>(radar->owner)];
+            const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
+            if (type != nullptr && type->value >= 0 && type->radarRange > 0 && SceneIndexValid(t, record))
+                radar->camp = SceneCamp(t, record);
+        }
     t.pendingSceneStates.clear();
 }
 
 void UnloadWorld() {
     WORLD_TABLES& t = WorldTables();
+    FreeWorldProduction();
     // The objects go before the scenes they name and the world their models live in.
     t.groundObjects.clear();
     TerrainObjectWorld().Clear();
     if (OBJECT_WORLD::Current() == &TerrainObjectWorld())
         OBJECT_WORLD::SetCurrent(nullptr);
+    SetCurrentRadarGrid(nullptr);
     ClearAirfields();
     t.scenes.clear();
     t.sceneRecords.clear();

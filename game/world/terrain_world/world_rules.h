@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "world/game_definitions.h"
+
 namespace TERRAIN_WORLD {
 
 struct WORLD_RULES {
@@ -23,6 +25,11 @@ struct WORLD_RULES {
     // Camp colour codes of camps 0 to 4 (the territory grid's bytes).
     int campColours[5] = {1, 2, 3, 4, 5};
     int buildingsScore = 100;
+    float radarRangeMultiplier = 1.0f;
+    GAME_DEFINITIONS::PRODUCTION_RULES production;
+    // Set while a game server keeps the world's production (a client of a
+    // server); offline and on the AI host the world produces itself.
+    bool serverKeepsProduction = false;
     // Terrain details of the video settings (value of maximum).
     int terrainDetails = 10;
     int terrainDetailsMaximum = 10;

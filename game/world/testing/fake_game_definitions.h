@@ -27,6 +27,8 @@ struct FAKE_GAME_DEFINITIONS : GAME_DEFINITIONS {
     std::function<bool()> rain;
     std::function<int(int camp)> campTranslation;
     std::function<int()> buildingsScore;
+    std::function<float()> radarRangeMultiplier;
+    PRODUCTION_RULES productionRules;
 
     void Clear() { *this = FAKE_GAME_DEFINITIONS(); }
 
@@ -52,6 +54,8 @@ struct FAKE_GAME_DEFINITIONS : GAME_DEFINITIONS {
     bool Rain() override { return rain && rain(); }
     int CampTranslation(int camp) override { return campTranslation ? campTranslation(camp) : camp; }
     int BuildingsScore() override { return buildingsScore ? buildingsScore() : 100; }
+    float RadarRangeMultiplier() override { return radarRangeMultiplier ? radarRangeMultiplier() : 1.0f; }
+    PRODUCTION_RULES ProductionRules() override { return productionRules; }
 };
 
 }  // namespace GAME_TESTING

@@ -117,3 +117,44 @@ TEST(RadarGrid, CoverNeedsAnActiveRadarOfAnAlliedCampWithinRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The register keeps radars by owner and kind: a waiting radar is handed
+// over once, a radar without an owner is never registered, and the sweep
+// of unseen ship radars leaves the ground radars and the seen ships alone.
+TEST(RadarGrid, TheRegisterHandsOverWaitingRadarsAndDropsUnseenShips) {
+    VEX_RADAR_GRID grid;
+    VEX_RADAR* ground = grid.GetRadar(100.0f, 200.0f, 2, 5000.0f, 7, VEX_RADAR::kGround);
+    EXPECT_EQ(grid.Registered(7, VEX_RADAR::kGround), ground);
+    EXPECT_EQ(grid.Registered(7, VEX_RADAR::kShip), nullptr);
+    EXPECT_TRUE(ground->active);
+    EXPECT_EQ(ground->camp, 2);
+    EXPECT_EQ(SquaresHolding(grid, ground).size(), 9u);
+    // Taken over: the same radar, out of the register, still filed.
+    EXPECT_EQ(grid.GetRadar(0.0f, 0.0f, 0, 1.0f, 7, VEX_RADAR::kGround), ground);
+    EXPECT_EQ(grid.Registered(7, VEX_RADAR::kGround), nullptr);
+    EXPECT_EQ(ground->x, 100.0f);
+    EXPECT_EQ(grid.RadarCount(), 1);
+    // No owner: a fresh radar each time, never registered.
+    VEX_RADAR* loose = grid.GetRadar(0.0f, 0.0f, 0, 0.0f, -1, VEX_RADAR::kShip);
+    EXPECT_NE(grid.GetRadar(0.0f, 0.0f, 0, 0.0f, -1, VEX_RADAR::kShip), loose);
+    EXPECT_TRUE(grid.Register().empty());
+
+    VEX_RADAR* seen = grid.GetRadar(0.0f, 0.0f, 1, 100.0f, 30, VEX_RADAR::kShip);
+    VEX_RADAR* unseen = grid.GetRadar(9000.0f, 0.0f, 1, 100.0f, 31, VEX_RADAR::kShip);
+    VEX_RADAR* waiting = grid.GetRadar(0.0f, 9000.0f, 1, 100.0f, 32, VEX_RADAR::kGround);
+    seen->lastSeen = 5000;
+    unseen->lastSeen = 4000;
+    const int filed = Filed(grid);
+    grid.RemoveUnseen(VEX_RADAR::kShip, 5000);
+    EXPECT_EQ(Filed(grid), filed - 9);
+    EXPECT_EQ(grid.Registered(30, VEX_RADAR::kShip), seen);
+    EXPECT_EQ(grid.Registered(31, VEX_RADAR::kShip), nullptr);
+    EXPECT_EQ(grid.Registered(32, VEX_RADAR::kGround), waiting);
+    // Removing a registered radar takes it out of the register too.
+    grid.RemoveRadar(waiting);
+    EXPECT_EQ(grid.Registered(32, VEX_RADAR::kGround), nullptr);
+}
+
+}  // namespace

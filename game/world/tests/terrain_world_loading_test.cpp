@@ -6,6 +6,7 @@
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
+#include "world/radar_grid.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_world/trn_scene.h"
@@ -122,6 +123,56 @@ TEST_F(TerrainLoading, TheRulesComeFromTheGameDefinition) {
     // One camp group: the sides are not hostile, no territory answers.
     LoadWorld(kTerrain, 1);
     EXPECT_EQ(GetTerritoryCampAt({-1000, 0, 0}), -1);
+    WorldRules() = WORLD_RULES();
+}
+
+// Houses carry a radar: the loader files one for each while a game
+// definition exists, the ground objects of a full load take them over, and
+// their camps, destruction and the world's end reach the grid.
+TEST_F(TerrainLoading, GroundRadarsAreFiledWhileAGameDefinitionExists) {
+    TRN_OBJECT_TYPE house = ObjectType("house.o6", 10);
+    house.radarRange = 4000;
+    files.Put(kTerrain, "table.got",
+              EncodeTable<TRN_OBJECT_TYPE>({ObjectType("runway.o6", -1), house}, EncodeObjectType));
+    LoadWorld(kTerrain, 1);
+    EXPECT_EQ(CurrentRadarGrid(), nullptr);  // no game definition, no radars
+    UnloadWorld();
+
+    WorldRules().hasGameDefinition = true;
+    WorldRules().radarRangeMultiplier = 2.0f;
+    LoadWorld(kTerrain, 1);
+    VEX_RADAR_GRID* grid = CurrentRadarGrid();
+    ASSERT_NE(grid, nullptr);
+    // Records 1 and 2; the runway, the unknown type and the unknown scene have none.
+    ASSERT_EQ(grid->RadarCount(), 2);
+    VEX_RADAR* first = grid->Registered(1, VEX_RADAR::kGround);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->range, 8000.0f);
+    EXPECT_EQ(first->camp, WorldTables().scenes[0]->camp);
+    const std::uint32_t firstCamp = 1u << first->camp;
+    EXPECT_TRUE(grid->Covered(-900.0f + 7999.0f, 100.0f, firstCamp));
+    EXPECT_FALSE(grid->Covered(-900.0f + 8001.0f, 100.0f, firstCamp));
+    // A light load's waiting radars follow the server's scene states.
+    WorldTables().pendingSceneStates = {3, 4, 0};
+    ApplyPendingSceneStates();
+    EXPECT_EQ(first->camp, 3);
+    EXPECT_EQ(grid->Registered(2, VEX_RADAR::kGround)->camp, 4);
+
+    LoadWorld(kTerrain, 0);
+    ASSERT_EQ(CurrentRadarGrid(), grid);
+    EXPECT_TRUE(grid->Register().empty());
+    EXPECT_EQ(grid->RadarCount(), 2);
+    TRN_OBJECT* object = TRN_OBJECT::Find(1);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Radar(), first);
+    object->SetSide(1);
+    EXPECT_TRUE(grid->Covered(-900.0f, 100.0f, 1u << 1));
+    object->Destroy(1);
+    EXPECT_FALSE(grid->Covered(-900.0f, 100.0f, 1u << 1));
+    object->Restore();
+    EXPECT_TRUE(grid->Covered(-900.0f, 100.0f, 1u << 1));
+    UnloadWorld();
+    EXPECT_EQ(CurrentRadarGrid(), nullptr);
     WorldRules() = WORLD_RULES();
 }
 

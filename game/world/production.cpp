@@ -1,0 +1,431 @@
+#include "world/production.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/events/time_events.h"
+#include "core/base/debug_log.h"
+#include "core/maths/fast_math.h"
+
+namespace PRODUCTION {
+
+namespace {
+
+bool CampHasTotals(int camp) {
+    return camp >= 0 && camp < kCamps;
+}
+
+bool ColumnValid(int column) {
+    return column >= 0 && column < kColumns;
+}
+
+// Ground-plane distance by the table square root, truncated (exact: the
+// hosts that compare results use the same table).
+std::int64_t Distance(float x0, float y0, float x1, float y1) {
+    const float dx = x1 - x0, dy = y1 - y0;
+    const float d = FastSqrt(dx * dx + dy * dy);
+    if (!(d < 9.0e18f))
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(d);
+}
+
+void SortByDistance(std::vector<MEMBER*>& list, float x, float y) {
+    std::stable_sort(list.begin(), list.end(), [x, y](const MEMBER* a, const MEMBER* b) {
+        return Distance(x, y, a->x, a->y) < Distance(x, y, b->x, b->y);
+    });
+}
+
+// rate x P / 100 held to the int32 range.
+std::int32_t Scaled(std::int32_t rate, int percent) {
+    const std::int64_t value = static_cast<std::int64_t>(rate) * percent / 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t Room(const MEMBER& member) {
+    return std::max<std::int32_t>(member.capacity - member.amount, 0);
+}
+
+}  // namespace
+
+PRODUCTION_WORLD& Production() {
+    static PRODUCTION_WORLD world;
+    return world;
+}
+
+void PRODUCTION_WORLD::Load(const SETTINGS& settings, PRODUCTION_TABLES tables, std::uint32_t now) {
+    Unload();
+    settings_ = settings;
+    settings_.kinds = std::clamp(settings.kinds, 0, kColumns);
+    tables_ = std::move(tables);
+    for (AMOUNTS& camp : resourceTotals_) camp.fill(0);
+    for (AMOUNTS& camp : unitTotals_) camp.fill(0);
+    nextPeriod_ = now + kFirstPeriod;
+    GAME::TIME_EVENTS::AddStatic(&PRODUCTION_WORLD::OnTimer, 0, nextPeriod_);
+    loaded_ = true;
+}
+
+void PRODUCTION_WORLD::Unload() {
+    if (loaded_)
+        GAME::TIME_EVENTS::RemoveStatic(&PRODUCTION_WORLD::OnTimer, 0);
+    loaded_ = false;
+    scenes_.clear();
+    for (std::vector<MEMBER*>& list : lists_) list.clear();
+    owned_.clear();
+    tables_ = PRODUCTION_TABLES();
+}
+
+std::uint32_t PRODUCTION_WORLD::OnTimer(int) {
+    PRODUCTION_WORLD& world = Production();
+    world.ProducePeriod();
+    world.nextPeriod_ += kPeriod;
+    return world.nextPeriod_;
+}
+
+MEMBER* PRODUCTION_WORLD::AddMember(int owner, int productionNumber, float x, float y, int camp) {
+    if (!loaded_ || productionNumber < 0)
+        return nullptr;
+    const int kind = productionNumber / 1000;
+    const std::size_t index = static_cast<std::size_t>(productionNumber % 1000);
+    auto member = std::make_unique<MEMBER>();
+    if (kind == MEMBER::STORAGE && index < tables_.storages.size() && tables_.storages[index].usable) {
+        const STORAGE_KIND& record = tables_.storages[index];
+        member->column = record.column;
+        member->capacity = record.capacity;
+    } else if (kind == MEMBER::RESOURCE_PRODUCER && index < tables_.producers.size() &&
+               tables_.producers[index].usable) {
+        const PRODUCER_KIND& record = tables_.producers[index];
+        member->column = record.column;
+        member->capacity = record.capacity;
+        member->rate = record.rate;
+        member->radius = record.radius;
+    } else if (kind == MEMBER::UNIT_PRODUCER && index < tables_.units.size() && tables_.units[index].usable) {
+        const UNIT_KIND& record = tables_.units[index];
+        member->unitColumn = record.unitColumn;
+        member->column = record.consumedColumn;
+        member->capacity = record.capacity;
+        member->rate = record.rate;
+        member->radius = record.reach;
+        member->extrasMask = record.extrasMask;
+    } else {
+        DebugLogPrintf(nullptr, "Production number %i names no record\n", productionNumber);
+        return nullptr;
+    }
+    member->kind = static_cast<MEMBER::KIND>(kind);
+    member->owner = owner;
+    member->x = x, member->y = y;
+    member->camp = camp;
+    const std::int64_t start = static_cast<std::int64_t>(member->capacity) * settings_.initialStorage / 100;
+    if (start < 0 || start > std::numeric_limits<std::int32_t>::max())
+        DebugLogPrintf(
+            nullptr,
+            kind == MEMBER::UNIT_PRODUCER ? "UNIT_PRODUCER::Add(%i)\n" : "RESOURCE_STORAGE_BASE::Add(%i)\n",
+            static_cast<int>(std::clamp<std::int64_t>(start, -2147483647, 2147483647)));
+    else
+        member->amount = static_cast<std::int32_t>(start);
+    AddToTotal(*member, member->amount);
+    MEMBER* made = member.get();
+    owned_.push_back(std::move(member));
+    std::vector<MEMBER*>& list = lists_[static_cast<std::size_t>(kind)];
+    list.insert(list.begin(), made);
+    return made;
+}
+
+MEMBER* PRODUCTION_WORLD::MemberOf(int owner) const {
+    for (const std::unique_ptr<MEMBER>& member : owned_)
+        if (member->owner == owner)
+            return member.get();
+    return nullptr;
+}
+
+void PRODUCTION_WORLD::AddToTotal(const MEMBER& member, std::int32_t delta) {
+    if (!CampHasTotals(member.camp))
+        return;
+    if (member.kind == MEMBER::UNIT_PRODUCER) {
+        if (ColumnValid(member.unitColumn))
+            unitTotals_[static_cast<std::size_t>(member.camp)][static_cast<std::size_t>(member.unitColumn)] +=
+                delta;
+    } else if (ColumnValid(member.column)) {
+        resourceTotals_[static_cast<std::size_t>(member.camp)][static_cast<std::size_t>(member.column)] +=
+            delta;
+    }
+}
+
+void PRODUCTION_WORLD::Link() {
+    const std::vector<MEMBER*>& storages = Members(MEMBER::STORAGE);
+    const std::vector<MEMBER*>& producers = Members(MEMBER::RESOURCE_PRODUCER);
+    for (MEMBER* producer : producers) {
+        producer->delivery.clear();
+        for (MEMBER* storage : storages)
+            if (storage->column == producer->column &&
+                producer->radius >= Distance(producer->x, producer->y, storage->x, storage->y))
+                producer->delivery.push_back(storage);
+        SortByDistance(producer->delivery, producer->x, producer->y);
+    }
+    for (MEMBER* unitProducer : Members(MEMBER::UNIT_PRODUCER)) {
+        unitProducer->supply.clear();
+        unitProducer->extras.clear();
+        for (const std::vector<MEMBER*>* list : {&storages, &producers})
+            for (MEMBER* member : *list) {
+                if (unitProducer->radius < Distance(unitProducer->x, unitProducer->y, member->x, member->y))
+                    continue;
+                if (member->column == unitProducer->column)
+                    unitProducer->supply.push_back(member);
+                else if (ColumnValid(member->column) &&
+                         ((unitProducer->extrasMask >> member->column) & 1u) != 0)
+                    unitProducer->extras.push_back(member);
+            }
+        SortByDistance(unitProducer->supply, unitProducer->x, unitProducer->y);
+        SortByDistance(unitProducer->extras, unitProducer->x, unitProducer->y);
+    }
+}
+
+bool PRODUCTION_WORLD::Serves(const MEMBER& member, int camp) const {
+    if (!CampHasTotals(member.camp))
+        return false;
+    if (member.camp == camp)
+        return true;
+    return settings_.friendlyResources && camp >= 0 && camp < 32 &&
+           ((settings_.friendMasks[member.camp] >> camp) & 1u) != 0;
+}
+
+void PRODUCTION_WORLD::ProducePeriod() {
+    for (MEMBER* producer : Members(MEMBER::RESOURCE_PRODUCER)) ProduceResource(*producer);
+    for (MEMBER* producer : Members(MEMBER::UNIT_PRODUCER)) ProduceUnits(*producer);
+}
+
+void PRODUCTION_WORLD::ProduceResource(MEMBER& producer) {
+    if (!producer.works)
+        return;
+    std::int32_t made = Scaled(producer.rate, percent_);
+    if (made <= 0)
+        return;
+    if (made <= Room(producer)) {
+        producer.amount += made;
+        AddToTotal(producer, made);
+        return;
+    }
+    const std::int32_t filled = Room(producer);
+    producer.amount += filled;
+    AddToTotal(producer, filled);
+    made -= filled;
+    // What no storage takes is lost.
+    for (MEMBER* storage : producer.delivery) {
+        if (!Serves(*storage, producer.camp) || !storage->works || Room(*storage) == 0)
+            continue;
+        const std::int32_t put = std::min(Room(*storage), made);
+        storage->amount += put;
+        AddToTotal(*storage, put);
+        made -= put;
+        if (made == 0)
+            break;
+    }
+}
+
+void PRODUCTION_WORLD::ProduceUnits(MEMBER& producer) {
+    if (!producer.works || producer.amount >= producer.capacity)
+        return;
+    std::int32_t wanted = std::min(Scaled(producer.rate, percent_), producer.capacity - producer.amount);
+    // Each unit takes one unit of the consumed resource.
+    for (MEMBER* source : producer.supply) {
+        if (wanted <= 0)
+            break;
+        if (!Serves(*source, producer.camp) || !source->works || source->amount <= 0)
+            continue;
+        const std::int32_t moved = std::min(source->amount, wanted);
+        source->amount -= moved;
+        AddToTotal(*source, -moved);
+        producer.amount += moved;
+        AddToTotal(producer, moved);
+        wanted -= moved;
+    }
+}
+
+void PRODUCTION_WORLD::Stop(MEMBER& member) {
+    AddToTotal(member, -member.amount);
+    member.amount = 0;
+    if (member.kind != MEMBER::UNIT_PRODUCER)
+        return;
+    if (member.unitColumn == 0) {
+        DebugLogPrintf(nullptr, "pp destroyed, but working\n");
+        member.works = true;
+        Restart(member);
+    }
+    member.running = false;
+}
+
+void PRODUCTION_WORLD::Restart(MEMBER& member) {
+    if (member.kind == MEMBER::UNIT_PRODUCER)
+        member.running = true;
+}
+
+void PRODUCTION_WORLD::SetCamp(MEMBER& member, int camp) {
+    if (member.camp == camp)
+        return;
+    AddToTotal(member, -member.amount);
+    member.camp = camp;
+    AddToTotal(member, member.amount);
+}
+
+std::int32_t PRODUCTION_WORLD::ResourceTotal(int camp, int column) const {
+    if (!CampHasTotals(camp) || !ColumnValid(column))
+        return 0;
+    return resourceTotals_[static_cast<std::size_t>(camp)][static_cast<std::size_t>(column)];
+}
+
+std::int32_t PRODUCTION_WORLD::UnitTotal(int camp, int column) const {
+    if (!CampHasTotals(camp) || !ColumnValid(column))
+        return 0;
+    return unitTotals_[static_cast<std::size_t>(camp)][static_cast<std::size_t>(column)];
+}
+
+void PRODUCTION_WORLD::SetPercent(int percent) {
+    percent_ = std::clamp(percent, 0, 1000);
+}
+
+PRODUCTION_SCENE* PRODUCTION_WORLD::AddScene(int index, float x, float y, int camp, float supplyRadius,
+                                             float unitRadius) {
+    scenes_.emplace_back(index,
+                         std::make_unique<PRODUCTION_SCENE>(*this, x, y, camp, supplyRadius, unitRadius));
+    return scenes_.back().second.get();
+}
+
+PRODUCTION_SCENE* PRODUCTION_WORLD::SceneOf(int index) const {
+    for (const auto& [number, scene] : scenes_)
+        if (number == index)
+            return scene.get();
+    return nullptr;
+}
+
+PRODUCTION_SCENE::PRODUCTION_SCENE(PRODUCTION_WORLD& world, float x, float y, int camp, float supplyRadius,
+                                   float unitRadius)
+    : world_(&world), camp_(camp) {
+    for (MEMBER::KIND kind : {MEMBER::STORAGE, MEMBER::RESOURCE_PRODUCER})
+        for (MEMBER* member : world.Members(kind))
+            if (supplyRadius > static_cast<float>(PRODUCTION::Distance(x, y, member->x, member->y)))
+                supply_.push_back(member);
+    for (MEMBER* member : world.Members(MEMBER::UNIT_PRODUCER))
+        if (unitRadius > static_cast<float>(PRODUCTION::Distance(x, y, member->x, member->y)))
+            units_.push_back(member);
+    SortByDistance(supply_, x, y);
+    SortByDistance(units_, x, y);
+}
+
+void PRODUCTION_SCENE::AddMember(MEMBER& member) {
+    own_.push_back(&member);
+    if (member.kind != MEMBER::UNIT_PRODUCER)
+        ownStock_.push_back(&member);
+}
+
+void PRODUCTION_SCENE::SetCamp(int camp) {
+    camp_ = camp;
+    for (MEMBER* member : own_) world_->SetCamp(*member, camp);
+}
+
+void PRODUCTION_SCENE::Purge(std::vector<RESERVATION>& list, std::uint32_t now) {
+    list.erase(std::remove_if(
+                   list.begin(), list.end(),
+                   [now](const RESERVATION& r) { return static_cast<std::int32_t>(now - r.expiry) >= 0; }),
+               list.end());
+}
+
+std::int32_t PRODUCTION_SCENE::AddResource(int column, std::int32_t amount, bool toOwnStock,
+                                           std::uint32_t now) {
+    if (amount < 0) {
+        DebugLogPrintf(nullptr, "PRODUCTION_SCENE::AddResource(%i,%i)\n", column, static_cast<int>(amount));
+        return 0;
+    }
+    if (!ColumnValid(column))
+        return amount;
+    Purge(shortfalls_, now);
+    std::int32_t running = amount;
+    for (RESERVATION& reservation : shortfalls_) {
+        std::int32_t& wanted = reservation.amounts[static_cast<std::size_t>(column)];
+        if (running < wanted) {
+            wanted -= running;
+            break;
+        }
+        running -= wanted;
+        wanted = 0;
+    }
+    std::int32_t left = amount;
+    for (MEMBER* member : toOwnStock ? ownStock_ : supply_) {
+        if (left == 0)
+            break;
+        if (member->camp != camp_ || member->column != column)
+            continue;
+        const std::int32_t put = std::min(Room(*member), left);
+        member->amount += put;
+        world_->AddToTotal(*member, put);
+        left -= put;
+    }
+    return left;
+}
+
+std::int32_t PRODUCTION_SCENE::TakeResources(int column, std::int32_t amount, bool fromOwnStock) {
+    if (amount <= 0)
+        return 0;
+    std::int32_t left = amount;
+    for (MEMBER* member : fromOwnStock ? ownStock_ : supply_) {
+        if (left == 0)
+            break;
+        if (member->camp != camp_ || member->column != column || member->amount <= 0)
+            continue;
+        const std::int32_t taken = std::min(member->amount, left);
+        member->amount -= taken;
+        world_->AddToTotal(*member, -taken);
+        left -= taken;
+    }
+    return left;
+}
+
+AMOUNTS PRODUCTION_SCENE::ReachableResources() {
+    AMOUNTS reachable{};
+    const int stamp = world_->NextStamp();
+    for (const MEMBER* producer : units_) {
+        if (producer->camp != camp_)
+            continue;
+        for (const std::vector<MEMBER*>* list : {&producer->extras, &producer->supply})
+            for (MEMBER* member : *list) {
+                if (!member->works || member->stamp == stamp || !world_->Serves(*member, camp_) ||
+                    !ColumnValid(member->column))
+                    continue;
+                member->stamp = stamp;
+                reachable[static_cast<std::size_t>(member->column)] += member->amount;
+            }
+    }
+    return reachable;
+}
+
+void PRODUCTION_SCENE::GetResourceBalance(AMOUNTS& balance, const AMOUNTS& needs, std::uint32_t now) {
+    balance.fill(0);
+    if (units_.empty())
+        return;
+    const AMOUNTS reachable = ReachableResources();
+    Purge(shortfalls_, now);
+    for (const RESERVATION& reservation : shortfalls_)
+        for (std::size_t c = 0; c < balance.size(); ++c) balance[c] -= reservation.amounts[c];
+    for (std::size_t c = 0; c < balance.size(); ++c)
+        if (reachable[c] < needs[c] && reachable[c] - needs[c] < balance[c])
+            balance[c] = reachable[c] - needs[c];
+    Purge(grants_, now);
+    AMOUNTS granted{};
+    for (const RESERVATION& reservation : grants_)
+        for (std::size_t c = 0; c < granted.size(); ++c) granted[c] += reservation.amounts[c];
+    for (std::size_t c = 0; c < balance.size(); ++c)
+        if (balance[c] == 0 && reachable[c] > granted[c] && reachable[c] > needs[c])
+            balance[c] = reachable[c] - std::max(granted[c], needs[c]);
+}
+
+void PRODUCTION_SCENE::AddShortfall(const AMOUNTS& amounts, std::uint32_t now) {
+    Purge(shortfalls_, now);
+    shortfalls_.push_back({amounts, now + kReservationLife});
+}
+
+void PRODUCTION_SCENE::AddGrant(const AMOUNTS& amounts, std::uint32_t now) {
+    Purge(grants_, now);
+    grants_.push_back({amounts, now + kReservationLife});
+}
+
+}  // namespace PRODUCTION
