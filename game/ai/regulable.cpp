@@ -39,10 +39,16 @@ void REGULABLE_BASE::JoinList() {
 
 void REGULABLE_BASE::RegulateAll() {
     GAME::DOUBLELINKED& head = RegulationList();
+    // A cursor right after the object being regulated keeps the walk's place
+    // whatever its regulation takes off the list or destroys, the next object
+    // included; an object joining during the pass is still reached.
+    LINK cursor;  // no owner
     for (GAME::DOUBLELINKED* p = head.next; p != &head;) {
-        GAME::DOUBLELINKED* next = p->next;
-        static_cast<LINK*>(p)->owner->Regulate();
-        p = next;
+        cursor.LinkAfter(*p);
+        if (REGULABLE_BASE* object = static_cast<LINK*>(p)->owner)
+            object->Regulate();
+        p = cursor.next;
+        cursor.Unlink();
     }
 }
 

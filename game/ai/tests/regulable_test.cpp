@@ -88,4 +88,29 @@ TEST(Regulable, AnObjectDestroyedLeavesTheListAndIsNoLongerCurrent) {
     EXPECT_EQ(AI::REGULABLE_BASE::Current(), nullptr);
 }
 
+// A regulation may destroy the next object of the list; the walk goes on
+// with the objects still there.
+TEST(Regulable, ThePassGoesOnWhenARegulationDestroysTheNextObject) {
+    auto* first = new THING;
+    auto* second = new THING;
+    auto* third = new THING;
+    CALL_REGULATOR killsNext("kills", [&](THING&, CALL_REGULATOR&) {
+        delete second;
+        second = nullptr;
+    });
+    CALL_REGULATOR never("never");
+    CALL_REGULATOR last("last");
+    first->Attach(killsNext);
+    second->Attach(never);
+    third->Attach(last);
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"kills"}));
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(third->calls, (std::vector<std::string>{"last"}));
+    killsNext.action = nullptr;
+    delete first;
+    delete third;
+    AI::REGULABLE_BASE::RegulateAll();  // the list is empty again
+}
+
 }  // namespace
