@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-struct GAME_DEF;
+class GAME_DEF;
 
 struct WORLD_CLOCK_START {
     std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
