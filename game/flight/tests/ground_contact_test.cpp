@@ -313,3 +313,19 @@ TEST_F(Fighter1OnTheGround, GearRetractsAndExtendsInItsTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Braked and idle on a flat runway, the plane stays where it was put for a minute.
+TEST_F(Fighter1OnTheGround, HoldsItsPlaceOnItsBrakesForAMinute) {
+    ASSERT_EQ(plane_.SetWheelBrake(1.0f), 1.0f);
+    ASSERT_EQ(plane_.Run(100), 100);  // settled onto the wheels
+    const double start[3] = {plane_.worldPosition[0], plane_.worldPosition[1], plane_.worldPosition[2]};
+    ASSERT_EQ(plane_.Run(3000), 3000);
+    EXPECT_EQ(plane_.FirstNonFinite(), nullptr);
+    EXPECT_EQ(plane_.flightState, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(plane_.worldPosition[i], start[i], 0.05) << i;
+    EXPECT_LT(plane_.surfaceSpeed, 0.05f);
+}
+
+}  // namespace
