@@ -329,3 +329,22 @@ TEST_F(Fighter1OnTheGround, HoldsItsPlaceOnItsBrakesForAMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+// Slow rolling on level ground: a crawl loses 2 % a step, a creep or a reversal stops.
+TEST_F(GroundContact, SlowRollingDiesAwayToAStandstill) {
+    struct CASE {
+        float before, now, expected;
+    };
+    for (const CASE c : {CASE{0.03f, 0.03f, 0.03f * 0.98f}, CASE{0.005f, 0.005f, 0.0f},
+                         CASE{0.05f, -0.06f, 0.0f}, CASE{1.0f, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.before);
+        model_.groundVelocity = VECTOR3{0.0f, 0.0f, c.before};
+        model_.bodyVelocity = VECTOR3{0.0f, 0.0f, c.now};
+        model_.IntegrateGroundPosition();
+        EXPECT_FLOAT_EQ(model_.groundVelocity.z, c.expected);
+    }
+}
+
+}  // namespace
