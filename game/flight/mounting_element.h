@@ -82,6 +82,11 @@ public:
     // The ground's reaction to the applied body force over the points in
     // contact, with the wheels' forces, into contactForce and contactMoment.
     void ComputeContactReactions(const VECTOR3& force);
+    // The attitude springs on the ground: attitudeMoment replaced, the
+    // normal force added to wheelForce; moment is the step's aerodynamic one.
+    void ComputeAttitudeSprings(const VECTOR3& moment);
+    // Keeps the airframe out of the ground; sets groundFlags bit 2 on a lift-off.
+    void CheckGroundClearance();
     bool ThreePoint() const { return type == kElemThreePointMounting; }
 
     // Named record values.

@@ -500,6 +500,10 @@ public:
     float GetThrottle(int id) const;
 
 private:
+    // The mounting's ground rules read the type's data.
+    friend class PLN_MOUNTING;
+    // The ground velocity without the wind, when the wind switch is on.
+    VECTOR3 GroundVelocityLessWind() const;
     // One input filter (axis 0 roll, 1 pitch, 2 yaw) and its out-of-control value.
     float FilterInput(int axis, float command, int commanded);
     float OutOfControlInput(int axis) const;

@@ -9,10 +9,6 @@ void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
 void PLN_PHYS::CheckOverspeed() {}
 void PLN_PHYS::UpdateNeutralsAndLoads() {}
-void PLN_PHYS::ApplyGroundReactions() {}
-void PLN_PHYS::IntegrateGroundVelocity() {}
-void PLN_PHYS::IntegrateGroundRotation() {}
-void PLN_PHYS::IntegrateGroundPosition() {}
 void PLN_PHYS::FinishGroundStep() {}
 void PLN_PHYS::HoldOnGroundStep() {}
 void PLN_PHYS::DampRestPitch() {}

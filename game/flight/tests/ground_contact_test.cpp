@@ -313,3 +313,38 @@ TEST_F(Fighter1OnTheGround, GearRetractsAndExtendsInItsTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Braked and idle on a flat runway, the plane stays where it was put for a minute.
+TEST_F(Fighter1OnTheGround, HoldsItsPlaceOnItsBrakesForAMinute) {
+    ASSERT_EQ(plane_.SetWheelBrake(1.0f), 1.0f);
+    ASSERT_EQ(plane_.Run(100), 100);  // settled onto the wheels
+    const double start[3] = {plane_.worldPosition[0], plane_.worldPosition[1], plane_.worldPosition[2]};
+    ASSERT_EQ(plane_.Run(3000), 3000);
+    EXPECT_EQ(plane_.FirstNonFinite(), nullptr);
+    EXPECT_EQ(plane_.flightState, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(plane_.worldPosition[i], start[i], 0.05) << i;
+    EXPECT_LT(plane_.surfaceSpeed, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+// Slow rolling on level ground: a crawl loses 2 % a step, a creep or a reversal stops.
+TEST_F(GroundContact, SlowRollingDiesAwayToAStandstill) {
+    struct CASE {
+        float before, now, expected;
+    };
+    for (const CASE c : {CASE{0.03f, 0.03f, 0.03f * 0.98f}, CASE{0.005f, 0.005f, 0.0f},
+                         CASE{0.05f, -0.06f, 0.0f}, CASE{1.0f, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(c.before);
+        model_.groundVelocity = VECTOR3{0.0f, 0.0f, c.before};
+        model_.bodyVelocity = VECTOR3{0.0f, 0.0f, c.now};
+        model_.IntegrateGroundPosition();
+        EXPECT_FLOAT_EQ(model_.groundVelocity.z, c.expected);
+    }
+}
+
+}  // namespace

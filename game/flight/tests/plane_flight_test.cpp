@@ -75,11 +75,16 @@ TEST_F(PlaneFlight, FiveHundredStepsStandingOnTheGround) {
     ASSERT_EQ(plane.PlaceFlightModel(0, position, nullptr, nullptr, nullptr, false), 1);
     const double placed = plane.worldPosition[1];
     EXPECT_GT(placed, 40.0);  // the reference point rides above the wheels
-    ASSERT_EQ(plane.Run(500), 500);
+    // The wheels take the weight: the plane settles onto them and then stands still.
+    ASSERT_EQ(plane.Run(400), 400);
+    const double settled[3] = {plane.worldPosition[0], plane.worldPosition[1], plane.worldPosition[2]};
+    EXPECT_LE(settled[1], placed);
+    EXPECT_GT(settled[1], 40.0);
+    ASSERT_EQ(plane.Run(100), 100);
     EXPECT_EQ(plane.FirstNonFinite(), nullptr);
     EXPECT_EQ(plane.flightState, 0);
     EXPECT_FALSE(plane.EngineAt(0)->IsRunning());
-    EXPECT_EQ(plane.worldPosition[1], placed);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(plane.worldPosition[i], settled[i], 0.05) << i;
 }
 
 }  // namespace
