@@ -199,7 +199,9 @@ TEST_F(Projectile, ImpactsAreThinnedPerSurface) {
     EXPECT_TRUE(shown(0, 0));
     EXPECT_EQ(world.effects.back().sound, -1);
     EXPECT_FALSE(shown(0, 0));
-    EXPECT_TRUE(shown(PROJECTILE::kShotTracer, 0));  // count 2 -> 3... bit 1 set for 2 and 3
+    EXPECT_FALSE(shown(PROJECTILE::kShotTracer, 0));  // counts 2 and 3 have bit 1 set
+    EXPECT_FALSE(shown(PROJECTILE::kShotTracer, 0));
+    EXPECT_TRUE(shown(PROJECTILE::kShotTracer, 0));
 }
 
 TEST_F(Projectile, HeavyRoundsShowNoImpact) {
@@ -243,6 +245,7 @@ TEST_F(Projectile, GroundObjectsAreHitUnlessOwnedOrCratersOfGroundGuns) {
         GROUND_THING thing({5, 0, 100}, c.type);
         world.cells.Place(thing.cellNode, 5, 0);
         world.solid = {&thing};
+        world.tallest = 200.0f;  // the shot flies within reach of the objects
         owner.plane = c.ownerHasPlane;
         owner.owned = c.owned ? &thing : nullptr;
         auto p = Shot(0, 0.01f, 500.0f, {0, 0, 100}, {1, 0, 0}, 0, 1, &owner);
@@ -295,11 +298,11 @@ TEST_F(Projectile, LiveProjectilesEnterStepAndLeaveThroughTheRegistry) {
     for (int tick = 0; tick < 20; ++tick) {
         live.StepTick();
         if (tick == 0) {
-            // x = 10 after one step: still the first cell; after 20 steps of 10 m it would move on.
             EXPECT_EQ(local.cellNode.table, &projectileCells);
         }
-        if (tick == 5)
+        if (tick == 5) {
             EXPECT_EQ(live.Count(), 1);
+        }
     }
     EXPECT_EQ(live.Count(), 0);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"birth", "birth", "death", "death"}));
