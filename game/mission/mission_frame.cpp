@@ -124,6 +124,8 @@ void MISSION_FRAME::RunTicks(int ticks, int excess) {
         tickTime_ += kTickMilliseconds;
         ++tickNumber_;
         ++ticksRun_;
+        if (tickObjects_ != nullptr)
+            tickObjects_->StepTick();
         flight_.CheckPlayerPlaneCollisions();
         flight_.CheckPlayerGroundCollisions();
         flight_.CheckProjectileProximity();

@@ -20,6 +20,14 @@ namespace MISSION_LOOP {
 
 struct MISSION_FLIGHT;
 
+// Objects the frame steps once a tick, before the tick's checks (the
+// mission's live projectiles).
+class TICK_OBJECTS {
+public:
+    virtual ~TICK_OBJECTS() = default;
+    virtual void StepTick() = 0;
+};
+
 class MISSION_FRAME {
 public:
     static constexpr int kTickMilliseconds = 20;
@@ -57,6 +65,8 @@ public:
     // The mission's condition table, polled every fourth unpaused flight
     // frame (null: none).
     void SetConditionTable(MISSION_CONDITION_TABLE* table) { conditions_ = table; }
+    // Stepped once a tick (null: none).
+    void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
     void SetPaused(bool paused) { paused_ = paused; }
     void SetFirstFrame() { firstFrame_ = 1; }
     void SetFlightActive(int active) { flightActive_ = active; }
@@ -85,6 +95,7 @@ private:
 
     MISSION_FLIGHT& flight_;
     MISSION_CONDITION_TABLE* conditions_ = nullptr;
+    TICK_OBJECTS* tickObjects_ = nullptr;
     CONDITION_POLL conditionPoll_;
     STEP step_ = nullptr;
     FLIGHT_END_STATE end_;

@@ -1,0 +1,59 @@
+#include "mission/live_projectiles.h"
+
+#include <algorithm>
+
+#include "mission/mission_registry.h"
+#include "mission/projectile.h"
+
+LIVE_PROJECTILES::LIVE_PROJECTILES(MISSION_REGISTRY& registry, CELL_TABLE& projectileCells)
+    : registry_(registry), cells_(projectileCells) {}
+
+LIVE_PROJECTILES::~LIVE_PROJECTILES() {
+    Clear();
+}
+
+PROJECTILE& LIVE_PROJECTILES::Add(std::unique_ptr<PROJECTILE> projectile) {
+    PROJECTILE& p = *projectile;
+    registry_.AddProjectile(p, PROJECTILE::kKind, p.InGrid() ? 0 : 2);
+    live_.push_back(std::move(projectile));
+    return p;
+}
+
+void LIVE_PROJECTILES::Leave(PROJECTILE& projectile) {
+    registry_.RemoveProjectile(projectile, PROJECTILE::kKind);
+}
+
+void LIVE_PROJECTILES::StepTick() {
+    // Projectiles made during the step (none today) would step next tick.
+    const std::size_t count = live_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        PROJECTILE& p = *live_[i];
+        if (p.Update()) {
+            if (p.cellNode.table == &cells_)
+                MISSION_REGISTRY::UpdateCell(cells_, p);
+            if (kept != i)
+                std::swap(live_[kept], live_[i]);
+            ++kept;
+        } else {
+            Leave(p);
+        }
+    }
+    for (std::size_t i = count; i < live_.size(); ++i, ++kept) std::swap(live_[kept], live_[i]);
+    live_.resize(kept);
+}
+
+bool LIVE_PROJECTILES::Remove(PROJECTILE& projectile) {
+    const auto it =
+        std::find_if(live_.begin(), live_.end(), [&](const auto& p) { return p.get() == &projectile; });
+    if (it == live_.end())
+        return false;
+    Leave(projectile);
+    live_.erase(it);
+    return true;
+}
+
+void LIVE_PROJECTILES::Clear() {
+    for (auto& p : live_) Leave(*p);
+    live_.clear();
+}

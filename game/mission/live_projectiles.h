@@ -1,0 +1,40 @@
+#pragma once
+
+// The mission's live bullets and shells: each enters through the registry
+// (moving bodies, projectile list, the projectile grid unless it is a remote
+// plane's shot, and the film's birth record), steps once a tick in the
+// frame's ticks, moves to its cell, and leaves through the registry (film
+// death record) when its step ends it or the mission clears them.
+
+#include <memory>
+#include <vector>
+
+#include "mission/mission_frame.h"
+
+class CELL_TABLE;
+class MISSION_REGISTRY;
+class PROJECTILE;
+
+class LIVE_PROJECTILES : public MISSION_LOOP::TICK_OBJECTS {
+public:
+    LIVE_PROJECTILES(MISSION_REGISTRY& registry, CELL_TABLE& projectileCells);
+    ~LIVE_PROJECTILES() override;
+    LIVE_PROJECTILES(const LIVE_PROJECTILES&) = delete;
+    LIVE_PROJECTILES& operator=(const LIVE_PROJECTILES&) = delete;
+
+    // Takes the projectile into the mission.
+    PROJECTILE& Add(std::unique_ptr<PROJECTILE> projectile);
+    // One step of every projectile; the ended ones leave.
+    void StepTick() override;
+    // Removes a projectile that hit a plane or parachutist (false: not live).
+    bool Remove(PROJECTILE& projectile);
+    void Clear();
+    int Count() const { return static_cast<int>(live_.size()); }
+    const std::vector<std::unique_ptr<PROJECTILE>>& Live() const { return live_; }
+
+private:
+    void Leave(PROJECTILE& projectile);
+    MISSION_REGISTRY& registry_;
+    CELL_TABLE& cells_;
+    std::vector<std::unique_ptr<PROJECTILE>> live_;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+// A bullet or shell in flight (PROJECTILE): a simple ballistic body that the
+// mission steps once a 20 ms tick. Each step it moves, tests the ground
+// objects of the 3 x 3 cells around it, the terrain and the water, shows its
+// impact, bursts in the air at the end of its life when it is an air-burst
+// shell, and tells its owner how it ended. The body flies in axes with y up;
+// the world has z up, so world (x, y, z) is body (x, z, y).
+//
+// What the projectile asks of the world and of its owner goes through
+// PROJECTILE_WORLD and PROJTILE_OWNER, so it runs where the terrain and the
+// planes are stand-ins.
+
+#include <cstdint>
+
+#include "core/maths/vector.h"
+#include "flight/simple_body.h"
+#include "world/interface_object.h"
+
+class CELL_TABLE;
+
+// Who fired: planes, guns, ground units and soldiers. The defaults do
+// nothing and answer 0.
+class PROJTILE_OWNER {
+public:
+    virtual ~PROJTILE_OWNER() = default;
+    virtual int GetSide() { return 0; }
+    virtual bool IsReplica() { return false; }
+    virtual bool IsPlayer() { return false; }
+    // The owner has a plane (a plane's shots can hit craters).
+    virtual bool HasOwnerPlane() { return false; }
+    virtual bool IsOwnerOf(INTERFACE_OBJECT& /*object*/) { return false; }
+    virtual void OnTargetHit(INTERFACE_OBJECT& /*object*/) {}
+    virtual void OnGroundImpact() {}
+    virtual void OnProjectileSpent() {}
+};
+
+// Where a segment met an object's boxes (box -1: an object without boxes).
+struct PROJECTILE_HIT {
+    int box = -1;
+    VECTOR3 point{0, 0, 0};
+};
+
+class PROJECTILE;
+
+// The world as a projectile sees it (world axes, z up).
+class PROJECTILE_WORLD {
+public:
+    virtual ~PROJECTILE_WORLD() = default;
+    virtual float GroundHeight(float x, float y) = 0;
+    // 1 and 6 are water.
+    virtual int SurfaceType(float x, float y) = 0;
+    // The terrain's first point on the segment; false when it meets none.
+    virtual bool IntersectTerrain(const VECTOR3& from, const VECTOR3& to, VECTOR3& point) = 0;
+    virtual float TallestObjectHeight() = 0;
+    virtual float HighestGround() = 0;
+    virtual VECTOR3 CameraPosition() = 0;
+    // The ground objects the projectile tests (null: none).
+    virtual CELL_TABLE* GroundObjects() = 0;
+    // The object's boxes against the segment (local frames are the world's business).
+    virtual bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
+                             PROJECTILE_HIT& hit) = 0;
+    // The object takes the hit (its own damage and reports).
+    virtual void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile, const PROJECTILE_HIT& hit) = 0;
+    virtual void StartEffect(int kind, const VECTOR3& point, int sound) = 0;
+    // The air burst of a spent shell around the point.
+    virtual void AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
+    // The next draw of the chance table, as a signed value.
+    virtual std::int32_t NextRandom() = 0;
+};
+
+// The ammunition record of a ground gun's shot.
+struct SHOT_RECORD {
+    std::int32_t shooterType = 0;
+    std::int32_t bodyFlags = 0;
+    float charge = 0;
+    float muzzleSpeed = 0;
+    float lifeSeconds = 0;
+    float sizeA = 0;
+    float sizeB = 0;
+};
+
+class PROJECTILE : public INTERFACE_OBJECT, public PHYS_SIMPLE_BODY {
+public:
+    static constexpr int kKind = 5;
+    // Body flag bits of a shot.
+    static constexpr std::int32_t kShotExplosive = 0x01;
+    static constexpr std::int32_t kShotAirBurst = 0x02;  // straight flight, air burst at the end
+    static constexpr std::int32_t kShotTracer = 0x04;
+    static constexpr float kClimbSlope = 0.039269908f;  // pi / 80
+
+    // A plane gun's shot: the prepared body's motion.
+    PROJECTILE(PROJECTILE_WORLD& world, const PHYS_SIMPLE_BODY& state, PROJTILE_OWNER* owner, int shooterType,
+               int shotMode);
+    // A ground gun's shot from its ammunition record (world axes).
+    PROJECTILE(PROJECTILE_WORLD& world, PROJTILE_OWNER* owner, const VECTOR3& position,
+               const VECTOR3& direction, const VECTOR3& baseVelocity, const SHOT_RECORD& record);
+
+    // One step: false once it has ended (the mission then removes it).
+    bool Update();
+    // Tests the next step's segment against the object; HitObject also
+    // delivers the hit and tells the owner.
+    bool TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit);
+    bool HitObject(INTERFACE_OBJECT& object);
+    // The owner is gone: no more owner calls.
+    void ForgetOwner() { owner_ = nullptr; }
+
+    bool IsLiveCharge() const { return (KindFlags() & kShotExplosive) != 0 && Charge() > 0.0f; }
+    const VECTOR3& WorldPosition() const { return position_w_; }
+    const VECTOR3& WorldDirection() const { return direction_w_; }
+    int ShooterType() const { return shooterType_; }
+    int ShotMode() const { return shotMode_; }
+    int OwnerSide() const { return ownerSide_; }
+    bool OwnerReplica() const { return ownerReplica_; }
+    float StepLength() const { return stepLength_; }
+    float TracerLength() const { return tracerLength_; }
+    int TracerClass() const { return tracerClass_; }
+    // Shooter type 2 (a remote plane's shots) stays out of the projectile grid.
+    bool InGrid() const { return shooterType_ != 2; }
+    bool ClimbClear() const { return climbClear_; }
+    const VECTOR3& ImpactPoint() const { return impact_; }
+
+    // The impact thinning counters shared by all projectiles (land, water).
+    static void ResetImpactCounters();
+
+private:
+    void PostInit();
+    void SyncPosition();
+    // false: the projectile has ended.
+    bool CheckHits();
+    bool CheckObjects();
+    void ShowImpact(bool water);
+
+    PROJECTILE_WORLD& world_;
+    PROJTILE_OWNER* owner_;
+    int shooterType_;
+    int shotMode_;
+    int ownerSide_ = 0;
+    bool ownerReplica_ = false;
+    float stepLength_ = 1.0f;
+    float tracerLength_ = 0.5f;
+    int tracerClass_ = -1;
+    bool firstStepPending_ = true;
+    bool climbClear_ = false;
+    float climbGroundHeight_ = 0.0f;
+    float cameraDistance_ = -1.0f;
+    VECTOR3 position_w_{0, 0, 0};
+    VECTOR3 direction_w_{0, 0, 1};
+    VECTOR3 previous_w_{0, 0, 0};
+    VECTOR3 impact_{0, 0, 0};
+};
