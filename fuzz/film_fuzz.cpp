@@ -4,6 +4,7 @@
 // and fires, and texts checked as they arrive. A record whose length is not the
 // table's, or a plane record for a plane that is not there, is a finding.
 
+#include <array>
 #include <bitset>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +75,41 @@ struct CHECKING_REPLAY : FILM_REPLAY {
         if (plane < 0 || plane >= 255 || !planes.test(plane) || turret < 0 || turret > 14)
             std::abort();
         return gun.get();
+    }
+
+    // Units are named only while born, and their values arrive whole.
+    std::array<std::bitset<255>, 3> units;
+    std::bitset<255>& Units(FILM::UNIT_KIND kind, int number) {
+        const int k = static_cast<int>(kind);
+        if (k < 0 || k > 2 || number < 0 || number >= 255)
+            std::abort();
+        return units[static_cast<std::size_t>(k)];
+    }
+    void CreateUnit(const UNIT_BIRTH& birth) override {
+        auto& born = Units(birth.kind, birth.number);
+        if (born.test(birth.number) || birth.camp > 15 || birth.typeId > 255)
+            std::abort();
+        born.set(birth.number);
+    }
+    void DestroyUnit(FILM::UNIT_KIND kind, int number) override {
+        auto& born = Units(kind, number);
+        if (!born.test(number))
+            std::abort();
+        born.reset(number);
+    }
+    std::array<float, 3> UnitPosition(FILM::UNIT_KIND kind, int number) override {
+        if (!Units(kind, number).test(number))
+            std::abort();
+        return {};
+    }
+    void SetUnitPose(FILM::UNIT_KIND kind, int number, const std::array<float, 3>&,
+                     const std::array<float, 3>&, bool, std::int32_t) override {
+        if (!Units(kind, number).test(number))
+            std::abort();
+    }
+    void SetUnitSpeed(FILM::UNIT_KIND kind, int number, float) override {
+        if (!Units(kind, number).test(number))
+            std::abort();
     }
 
     struct OWNER : FILM::FILM_GUN_OWNER {

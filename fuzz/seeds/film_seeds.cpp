@@ -1,10 +1,12 @@
 // Seeds of the film reader: films made by the film writer (world header,
 // views, placed camera, scene sides, sounds, clocks, texts and captions,
-// turret aim, gun fire, planes born, moving and dying), one cut off inside a record
+// turret aim, gun fire, planes born, moving and dying, tanks, soldiers and
+// road cars turning, holding their heading and changing speed), one cut off inside a record
 // and one with a viewer's comment saved into it.
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -31,6 +33,15 @@ std::string Film(const std::string& folder, int planes, int frames) {
     plane.player = true;
     plane.ownerName = "pilot";
     plane.engineCount = 2;
+    // A tank, a soldier and a road car that turn, hold their heading and change speed.
+    FILM::UNIT_SAMPLE unit;
+    unit.position = {500.0f, 600.0f, 50.0f};
+    unit.speed = 2.0f;
+    const FILM::UNIT_KIND kinds[3] = {FILM::UNIT_KIND::TANK, FILM::UNIT_KIND::SOLDIER,
+                                      FILM::UNIT_KIND::ROAD_CAR};
+    int units[3] = {-1, -1, -1};
+    if (planes > 0)
+        for (int k = 0; k < 3; ++k) units[k] = writer.WriteUnitBirth(kinds[k], unit);
     int numbers[4] = {-1, -1, -1, -1};
     for (int p = 0; p < planes; ++p) {
         numbers[p] = writer.WritePlaneBirth(plane);
@@ -44,6 +55,14 @@ std::string Film(const std::string& folder, int planes, int frames) {
         plane.lever = static_cast<float>(frame % 3) * 0.5f;
         plane.gear.fill(static_cast<float>(frame % 2));
         for (int p = 0; p < planes; ++p) writer.WritePlaneState(numbers[p], plane, false, false);
+        unit.frameTime = 20000 * frame;
+        unit.speed = static_cast<float>(frame % 3);
+        if (frame % 6 < 3) {
+            unit.forward = {std::cos(0.3f * static_cast<float>(frame)),
+                            std::sin(0.3f * static_cast<float>(frame)), 0.0f};
+            unit.position[0] += frame % 2 == 0 ? 0.5f : 40.0f;
+        }
+        for (int k = 0; k < 2; ++k) writer.WriteUnitState(kinds[k], units[k], unit, false);
         if (frame % 4 == 0)
             writer.WriteEventText(1, 1, "chat " + std::to_string(frame));
         if (frame == 3)
@@ -71,6 +90,7 @@ std::string Film(const std::string& folder, int planes, int frames) {
         }
     }
     for (int p = 0; p < planes; ++p) writer.WritePlaneDeath(numbers[p], plane, true);
+    for (int k = 0; k < 3; ++k) writer.WriteUnitDeath(kinds[k], units[k], unit, true);
     writer.Finish("seed");
     std::string bytes;
     platform::ReadWholeFile(path, bytes);

@@ -66,6 +66,8 @@ void FILM::DispatchRecord(RECORD record) {
                 ApplyGunRecord(*gun, record, FilmTime(), Forward());
         return;
     }
+    if (units_.Handle(record, Forward(), FilmTime()))
+        return;
     replay_.Record(record, Forward());
 }
 

@@ -11,18 +11,20 @@
 #include "film/film_reader.h"
 #include "film/film_replay.h"
 #include "film/film_scene_records.h"
+#include "film/film_units.h"
 
 namespace FILM {
 
 class FILM final : public READER {
 public:
     explicit FILM(FILM_REPLAY& replay, FILM_TEXTS* texts = nullptr)
-        : replay_(replay), scene_(replay, texts) {}
+        : replay_(replay), scene_(replay, texts), units_(replay) {}
     bool PlaneExists(int number) const { return number >= 0 && number < 255 && planes_.test(number); }
     SCENE_RECORDS& Scene() { return scene_; }
     // The replayed guns firing or with their sound running out; the
     // playback updates them every frame.
     ACTIVE_GUNS& Guns() { return guns_; }
+    const FILM_UNITS& Units() const { return units_; }
 
 protected:
     void DispatchRecord(RECORD record) override;
@@ -32,6 +34,7 @@ private:
 
     FILM_REPLAY& replay_;
     SCENE_RECORDS scene_;
+    FILM_UNITS units_;
     ACTIVE_GUNS guns_;
     std::bitset<255> planes_;
 };

@@ -14,13 +14,15 @@
 #include <span>
 #include <string>
 
+#include "film/film_unit_sample.h"
+
 namespace FILM {
 class FILM_GUN;
 }
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -63,4 +65,26 @@ struct FILM_REPLAY {
     // turret; null when there is none.
     virtual FILM::FILM_GUN* Gun(int opcode, std::uint16_t owner) = 0;
     virtual FILM::FILM_GUN* Turret(int plane, int turret) = 0;
+
+    // Film tanks, soldiers and road cars, each kind numbered on its own.
+    struct UNIT_BIRTH {
+        FILM::UNIT_KIND kind = FILM::UNIT_KIND::TANK;
+        int number = 0;
+        int typeId = 0;
+        int camp = 0;
+        float speed = 0.0f;
+        bool objectFlag = false;
+        bool turning = false;
+    };
+    virtual void CreateUnit(const UNIT_BIRTH& birth) = 0;
+    virtual void DestroyUnit(FILM::UNIT_KIND kind, int number) = 0;
+    // The film unit's scene position, which the turn deltas move on from.
+    virtual std::array<float, 3> UnitPosition(FILM::UNIT_KIND kind, int number) = 0;
+    // Places the unit at the position facing forward at film time; while
+    // turning it waits for the next record, else it moves on by its speed
+    // every 20 ms of film time.
+    virtual void SetUnitPose(FILM::UNIT_KIND kind, int number, const std::array<float, 3>& position,
+                             const std::array<float, 3>& forward, bool turning, std::int32_t filmTime) = 0;
+    // Distance per 20 ms along the unit's forward axis.
+    virtual void SetUnitSpeed(FILM::UNIT_KIND kind, int number, float speed) = 0;
 };

@@ -14,6 +14,7 @@
 
 #include "film/film_plane_sample.h"
 #include "film/film_records.h"
+#include "film/film_unit_sample.h"
 #include "film/record_stream.h"
 
 namespace FILM {
@@ -102,6 +103,17 @@ public:
     void WriteRec125(int number, const float first[3], const float second[3]);
     bool PlaneRecorded(int number) const { return number >= 0 && number < kPlanes && planes_[number].used; }
 
+    // Tanks, soldiers and road cars, one scheme with each kind's opcodes.
+    // The birth gives the film number (-1: none free or already recorded)
+    // and writes the first pose. The state goes every frame for tanks and
+    // soldiers (road cars only at birth and death); the death writes the
+    // last pose when write, then frees the number.
+    int WriteUnitBirth(UNIT_KIND kind, const UNIT_SAMPLE& unit);
+    void WriteUnitState(UNIT_KIND kind, int number, const UNIT_SAMPLE& unit, bool all);
+    void WriteUnitTurnEnd(UNIT_KIND kind, int number, const UNIT_SAMPLE& unit);
+    void WriteUnitDeath(UNIT_KIND kind, int number, const UNIT_SAMPLE& unit, bool write);
+    bool UnitRecorded(UNIT_KIND kind, int number) const;
+
     // A whole record made elsewhere (the effects', guns' and other game
     // objects' records): written only when its length is the table's (a
     // variable record with its trailing length); false otherwise.
@@ -122,6 +134,17 @@ public:
 
 private:
     struct PLANE_COPIES;
+    // The values last written of a recorded unit.
+    struct UNIT_COPIES {
+        bool used = false;
+        std::array<float, 3> position{};
+        std::array<float, 3> forward{};
+        float speed = 0.0f;
+        bool turning = false;
+        std::int32_t poseTime = 0;  // the last turn end or periodic pose, 0 none
+    };
+    UNIT_COPIES* Unit(UNIT_KIND kind, int number);
+    void WriteUnitPose(std::uint8_t opcode, int number, const UNIT_SAMPLE& unit);
     void Write(const std::uint8_t* record) { stream_.WriteRecord(record); }
     void ResetCopies(int number);
     void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
@@ -146,6 +169,7 @@ private:
     };
     std::array<PLANE_ENTRY, kPlanes> planes_{};
     std::unique_ptr<PLANE_COPIES[]> copies_;
+    std::unique_ptr<UNIT_COPIES[]> units_;
 };
 
 // The one recorder, or null while no film is recorded.

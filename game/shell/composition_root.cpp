@@ -458,6 +458,12 @@ public:
     void ClockChanged(std::int32_t, std::uint32_t, int) override {}
     FILM::FILM_GUN* Gun(int, std::uint16_t) override { return nullptr; }
     FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
+    void CreateUnit(const UNIT_BIRTH&) override {}
+    void DestroyUnit(FILM::UNIT_KIND, int) override {}
+    std::array<float, 3> UnitPosition(FILM::UNIT_KIND, int) override { return {}; }
+    void SetUnitPose(FILM::UNIT_KIND, int, const std::array<float, 3>&, const std::array<float, 3>&, bool,
+                     std::int32_t) override {}
+    void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
 };
 
 // A film plays by the transitions' clock and leaves through the end of the

@@ -3,7 +3,9 @@
 // Test support: replayed objects that record every call as a line of text
 // ("create 3", "destroy 3", "plane 3 100 fwd", "record 25 back", "world",
 // "mode 4", "view 16 0.5 -0.25", "in plane 1 3", "side 7 2", "sound 9",
-// "clock 100 200 300", "camera"), with guns a test places by owner field or
+// "clock 100 200 300", "camera", "unit 0 3 create", "unit 0 3 destroy",
+// "unit 0 3 pose turning", "unit 0 3 pose", "unit 0 3 speed 4.5"), with
+// film units kept at their last pose, guns a test places by owner field or
 // turret, and a host whose time a test sets.
 
 #include <cstdint>
@@ -73,6 +75,40 @@ struct RECORDING_REPLAY : FILM_REPLAY {
         return found == turrets.end() ? nullptr : found->second;
     }
 
+    static std::string UnitName(FILM::UNIT_KIND kind, int number) {
+        return "unit " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(number);
+    }
+    void CreateUnit(const UNIT_BIRTH& birth) override {
+        unitBirths.push_back(birth);
+        units[{birth.kind, birth.number}] = {};
+        calls.push_back(UnitName(birth.kind, birth.number) + " create");
+    }
+    void DestroyUnit(FILM::UNIT_KIND kind, int number) override {
+        units.erase({kind, number});
+        calls.push_back(UnitName(kind, number) + " destroy");
+    }
+    std::array<float, 3> UnitPosition(FILM::UNIT_KIND kind, int number) override {
+        return units[{kind, number}].position;
+    }
+    void SetUnitPose(FILM::UNIT_KIND kind, int number, const std::array<float, 3>& position,
+                     const std::array<float, 3>& forward, bool turning, std::int32_t filmTime) override {
+        units[{kind, number}] = {position, forward, turning, filmTime};
+        calls.push_back(UnitName(kind, number) + (turning ? " pose turning" : " pose"));
+    }
+    void SetUnitSpeed(FILM::UNIT_KIND kind, int number, float speed) override {
+        std::ostringstream line;
+        line << UnitName(kind, number) << " speed " << speed;
+        calls.push_back(line.str());
+    }
+
+    struct UNIT_POSE {
+        std::array<float, 3> position{};
+        std::array<float, 3> forward{};
+        bool turning = false;
+        std::int32_t filmTime = 0;
+    };
+    std::map<std::pair<FILM::UNIT_KIND, int>, UNIT_POSE> units;
+    std::vector<UNIT_BIRTH> unitBirths;
     std::map<std::uint16_t, FILM::FILM_GUN*> guns;
     std::map<std::pair<int, int>, FILM::FILM_GUN*> turrets;
     std::array<float, 3> cameraPosition{};
