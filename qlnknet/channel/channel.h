@@ -197,6 +197,7 @@ private:
     void FailIncoming(int error, bool sendAbort);
     void FailOutgoing(int error);
     void ResetIncoming();
+    void DiscardIncomingFile();
     void ResetOutgoing();
     void SuspendLarge();
     void ResetLarge();

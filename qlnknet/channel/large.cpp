@@ -151,10 +151,14 @@ void CHANNEL::ResetOutgoing() {
     largeOut_ = LARGE_OUTGOING{};
 }
 
-void CHANNEL::ResetIncoming() {
+void CHANNEL::DiscardIncomingFile() {
     if (largeIn_.file)
         largeIn_.file->Discard();
     largeIn_.file.reset();
+}
+
+void CHANNEL::ResetIncoming() {
+    DiscardIncomingFile();
     if (largeIn_.folder >= 0)
         ::close(largeIn_.folder);
     FreeBlock(largeIn_.buffer);
@@ -167,6 +171,9 @@ void CHANNEL::FailOutgoing(int error) {
 }
 
 void CHANNEL::FailIncoming(int error, bool sendAbort) {
+    // The temporary file goes first: whoever hears of the failure, the
+    // application or the sender, finds it gone.
+    DiscardIncomingFile();
     NotifyError(kNoteInFailed, largeIn_.number, largeIn_.flags, error);
     if (sendAbort) {
         std::uint8_t abort[8] = {};
@@ -184,6 +191,7 @@ void CHANNEL::SuspendLarge() {
         largeQueue_.Clear(pool_);
     }
     if (largeIn_.state != 0) {
+        DiscardIncomingFile();
         NotifyError(kNoteInFailed, largeIn_.number, largeIn_.flags, -162);
         ResetIncoming();
         largeWindow_.Clear();
@@ -340,6 +348,7 @@ void CHANNEL::LargeBegin(const std::uint8_t* p, int n) {
     in.total = Load32(p + 8);
     const int refused = BeginDestination(p, n);
     if (refused != 0) {
+        DiscardIncomingFile();
         NotifyError(kNoteInFailed, in.number, in.flags, refused);
         Store16(reply, kLargeError);
         std::memcpy(reply + 2, in.beginReference, 2);
@@ -353,6 +362,7 @@ void CHANNEL::LargeBegin(const std::uint8_t* p, int n) {
     std::memcpy(reply + 2, in.beginReference, 2);
     Store16(reply + 4, 1);
     if (const int sent = SendLargePacket(reply, 6); sent != 0) {
+        DiscardIncomingFile();
         NotifyError(kNoteInFailed, in.number, in.flags, sent);
         StopChannel(static_cast<std::uint16_t>(sent));
         ResetIncoming();
