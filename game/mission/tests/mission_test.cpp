@@ -391,7 +391,8 @@ TEST(Mission, NamesAndTags) {
 }
 
 TEST(WorldSettings, OnlyRegisteredVariablesAreSet) {
-    static int value = 0;
+    static int value;
+    value = 0;
     CONSOLE::RegisterVariable("ws_test_value", "", CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&value));
     EXPECT_EQ(GAME_SETTINGS::RunWorldSettingLine("   // ws_test_value 5"), 0);
     EXPECT_EQ(value, 0);
