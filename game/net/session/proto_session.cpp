@@ -405,6 +405,10 @@ void PROTO_SESSION::RegisterObject(OBJECT* object, const std::uint8_t* fullState
 void PROTO_SESSION::AddClient(CLIENT* client) {
     if (client == nullptr || client->number_ < 0 || client->number_ >= kMaxClients)
         return;
+    // A taken number is refused, as the server's creation records are: the
+    // caller sees no session and keeps the client.
+    if (Client(client->number_) != nullptr)
+        return;
     client->session_ = this;
     clients_[static_cast<std::size_t>(client->number_)] = client;
     if (localClient_ == nullptr)

@@ -143,6 +143,17 @@ TEST_F(ObjectsTest, DeletionsAreSkippedByTheirLengthAndClientsTakeTheirObjects) 
     EXPECT_TRUE(library.sent.empty());
 }
 
+TEST_F(ObjectsTest, ATakenClientNumberIsRefusedAndTheHolderKept) {
+    NET::VNET& client = Client();
+    auto* first = new NET::GAMER_CLIENT(3);
+    client.AddClient(first);
+    auto second = std::make_unique<NET::GAMER_CLIENT>(3);
+    client.AddClient(second.get());
+    EXPECT_EQ(second->Session(), nullptr);
+    EXPECT_EQ(client.Client(3), first);
+    EXPECT_EQ(first->Session(), &client);
+}
+
 TEST_F(ObjectsTest, MalformedEntriesEndTheMessage) {
     NET::VNET& client = Client();
     struct CASE {
