@@ -295,6 +295,69 @@ TEST_F(AirframeElements, TheLowerWingWearsWhileTheWreckSlidesOnItsContacts) {
     EXPECT_EQ(left.strength, 4.5f);
 }
 
+TEST(AirframeBlast, ABlastOnABrokenWingSparesWhatWentWithTheEnd) {
+    // Two tanks on the left wing: one at 3 m out, one at 1 m.
+    GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
+    GAMEDATA::PHYS_ELEMENT wing = Element(2, 1);
+    GAMEDATA::PHYS_ELEMENT outer = Element(4, 1), inner = Element(4, 1);
+    outer.position[0] = -3.0f, outer.extent[0] = 1.0f;
+    inner.position[0] = -1.0f, inner.extent[0] = 1.0f;
+    wing.children = {outer, inner};
+    w.AddElement(wing);
+    const std::string image = FLIGHT_TESTING::Image(w);
+    const PLN_PHYS_DATA data = FLIGHT_TESTING::View(image);
+    PLN_PHYS model;
+    ASSERT_TRUE(model.Setup(&data));
+    PLN_ELEM* left = model.FindDescendant(kElemWing, 1);
+    const VECTOR3 point{-2.0f, 0.0f, 0.0f};
+    // Intact: the first child takes it.
+    {
+        SCRIPTED_DRAWS draws({50, 1});
+        EXPECT_TRUE(left->ApplyBlast(10.0f, 0, &point));
+    }
+    EXPECT_LT(left->GetChild(1)->strength, 100.0f);
+    EXPECT_EQ(left->GetChild(2)->strength, 100.0f);
+    // Broken at 30 %: the cut at -1.5 m lies inboard of the outer tank.
+    left->Repair(0);
+    model.pendingSectionValues[0] = -1.5f;
+    model.brokenSectionMask = 0x1;
+    {
+        SCRIPTED_DRAWS draws({50, 1});
+        EXPECT_TRUE(left->ApplyBlast(10.0f, 0, &point));
+    }
+    EXPECT_EQ(left->GetChild(1)->strength, 100.0f);
+    EXPECT_LT(left->GetChild(2)->strength, 100.0f);
+    // The wing took half: 5 of its 100 hit points.
+    EXPECT_FLOAT_EQ(left->strength, 95.0f);
+}
+
+TEST_F(AirframeElements, ACommittedTailBreakTakesTheTailAndMayStartAFire) {
+    model_.flightState = 1;
+    model_.trueAirspeed = 80.0f;
+    model_.leftStabilizerArea = model_.rightStabilizerArea = 2.0f;
+    model_.sectionValues[7] = -0.8f;
+    model_.brokenSectionMask = 0x80;
+    {
+        SCRIPTED_DRAWS draws({0, 1});  // a source (r & 1 = 0), a fire (r & 1 = 1)
+        Fuselage().UpdateDamageState();
+    }
+    EXPECT_EQ(Fuselage().strength, 0.0f);
+    EXPECT_EQ(model_.leftStabilizerArea + model_.rightStabilizerArea, 0.0f);
+    EXPECT_EQ(model_.finAreas[0], 0.0f);
+    EXPECT_NE(model_.stateFlags & 0x100u, 0u);
+    EXPECT_EQ(model_.effectPositions[6].z, -0.8f);
+    // A broken nose holds the body at 10 and tips the nose down.
+    Fresh();
+    model_.brokenSectionMask = 0x100;
+    model_.dynamicPressure = 100.0f;
+    model_.moment = VECTOR3{0.0f, 0.0f, 0.0f};
+    Fuselage().UpdateDamageState();
+    EXPECT_EQ(Fuselage().strength, 10.0f);
+    Fuselage().ApplyLoads();
+    // (1 - 0.5 x 0) x pitch inertia x 0.25, nothing from the still air's angles.
+    EXPECT_FLOAT_EQ(model_.moment.x, model_.pitchInertia * 0.25f);
+}
+
 TEST(AirframeBuild, FuselageLimitsAndDefaultPlaces) {
     struct CASE {
         int bodies;
