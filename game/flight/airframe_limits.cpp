@@ -57,16 +57,18 @@ void MarkWingBroken(PLN_PHYS& model, std::uint16_t bit) {
 // The propeller torque's shift of the yaw and roll neutrals, less as the
 // trim or the input on the axis grows.
 float RudderTorqueCorrection(const PLN_PHYS& model) {
-    const float direction = model.data != nullptr ? static_cast<float>(model.data->Int32(AT::kTorqueDirection)) : 0.0f;
-    float c = FLIGHT::MaxOf(1.0f - std::fabs(model.rudderTrim) - 2.0f * std::fabs(model.yawInput), 0.0f) * direction *
-              DataFloat(model, AT::kRudderTorqueTrim) * 0.12f;
+    const float direction =
+        model.data != nullptr ? static_cast<float>(model.data->Int32(AT::kTorqueDirection)) : 0.0f;
+    float c = FLIGHT::MaxOf(1.0f - std::fabs(model.rudderTrim) - 2.0f * std::fabs(model.yawInput), 0.0f) *
+              direction * DataFloat(model, AT::kRudderTorqueTrim) * 0.12f;
     if (model.hasRudderTrimmer != 0)
         c *= 0.5f;
     return c;
 }
 
 float AileronTorqueCorrection(const PLN_PHYS& model) {
-    const float direction = model.data != nullptr ? static_cast<float>(model.data->Int32(AT::kTorqueDirection)) : 0.0f;
+    const float direction =
+        model.data != nullptr ? static_cast<float>(model.data->Int32(AT::kTorqueDirection)) : 0.0f;
     float c = FLIGHT::MaxOf(1.0f - std::fabs(model.aileronTrim) - 3.5f * std::fabs(model.rollInput), 0.0f) *
               direction * DataFloat(model, AT::kAileronTorqueTrim) * 0.005f;
     if (model.hasAileronTrimmer != 0)
@@ -75,11 +77,12 @@ float AileronTorqueCorrection(const PLN_PHYS& model) {
 }
 
 void CheckGearOverspeed(PLN_PHYS& model) {
-    if (model.gearOverspeedDamage != 2 || (model.stateFlags & kAnyLegDamage) != 0 || model.gearPosition == 0 ||
-        model.data == nullptr || model.data->Uint8(AT::kDataFlags) > 1)
+    if (model.gearOverspeedDamage != 2 || (model.stateFlags & kAnyLegDamage) != 0 ||
+        model.gearPosition == 0 || model.data == nullptr || model.data->Uint8(AT::kDataFlags) > 1)
         return;
     const int gearTime = model.data->Uint8(AT::kGearTime);
-    const float limit = (model.gearPosition >= gearTime - 1 ? 1.3f : 1.15f) * DataFloat(model, AT::kGearSpeedLimit);
+    const float limit =
+        (model.gearPosition >= gearTime - 1 ? 1.3f : 1.15f) * DataFloat(model, AT::kGearSpeedLimit);
     if (!(model.indicatedAirspeed > limit))
         return;
     if (model.gearPosition < gearTime / 2) {
@@ -145,7 +148,8 @@ void PLN_PHYS::CheckOverspeed() {
         if (flapsOverspeedDamage != 0 && flapStageCount != 0 && (stateFlags & PLN_STATE::kFlapsJammed) == 0) {
             const long stage = std::lround(GetFlapPosition());
             if (stage > 0 && (lostPartsMask & kLostFlapParts) == 0) {
-                const float limit = FlapSpeedLimit(static_cast<int>(stage)) * (GetFlapStage() < 0 ? 1.25f : 1.5f);
+                const float limit =
+                    FlapSpeedLimit(static_cast<int>(stage)) * (GetFlapStage() < 0 ? 1.25f : 1.5f);
                 if (indicatedAirspeed > limit) {
                     stateFlags |= PLN_STATE::kFlapsJammed;
                     LoseCondition(*this, 6.0f, 0.25f, 5.0f);
@@ -169,7 +173,8 @@ void PLN_PHYS::CheckOverspeed() {
 }
 
 void PLN_PHYS::UpdateNeutralsAndLoads() {
-    if (std::fabs(angleOfAttack) < std::numbers::pi_v<float> * 0.5f && (flightState != 2 || rotationRate < 0.6f)) {
+    if (std::fabs(angleOfAttack) < std::numbers::pi_v<float> * 0.5f &&
+        (flightState != 2 || rotationRate < 0.6f)) {
         pitchNeutral = elevatorTrim;
         yawNeutral = rudderTrim;
         rollNeutral = aileronTrim;
@@ -189,8 +194,9 @@ void PLN_PHYS::UpdateNeutralsAndLoads() {
     if (simulatedLocally == 0 || invulnerable || gForceHullDamage == 0)
         return;
     const float n = (averageLoadFactor + loadFactor) * 0.5f * gForce * 0.96f;
-    const bool broken = n > TypeFloat(AT::kGLimitPositive) ||
-                        (n < TypeFloat(AT::kGLimitNegative) && (stateFlags & PLN_STATE::kAirframeBroken) == 0);
+    const bool broken =
+        n > TypeFloat(AT::kGLimitPositive) ||
+        (n < TypeFloat(AT::kGLimitNegative) && (stateFlags & PLN_STATE::kAirframeBroken) == 0);
     if (!broken)
         return;
     stateFlags |= PLN_STATE::kOutOfControl | PLN_STATE::kAirframeBroken;

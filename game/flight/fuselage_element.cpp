@@ -35,8 +35,8 @@ constexpr std::uint32_t kFuselageLeak = 0x2000;
 constexpr std::uint32_t kSources = 0xff00;  // every fire and smoke source
 constexpr std::uint32_t kLeftStabilizerLost = 0x1000000;
 constexpr std::uint32_t kRightStabilizerLost = 0x2000000;
-constexpr std::uint32_t kTailLost = PLN_STATE::kOutOfControl | PLN_STATE::kRudderLost | PLN_STATE::kElevatorLost |
-                                    kLeftStabilizerLost | kRightStabilizerLost;
+constexpr std::uint32_t kTailLost = PLN_STATE::kOutOfControl | PLN_STATE::kRudderLost |
+                                    PLN_STATE::kElevatorLost | kLeftStabilizerLost | kRightStabilizerLost;
 // The places of the sources in effectPositions.
 constexpr int kLeftFire1At = 0, kRightFire1At = 2, kFuselageFireAt = 6, kFuselageLeakAt = 7;
 
@@ -83,7 +83,8 @@ bool PLN_FUSEL::Build(std::int32_t record) {
     damageWeight = Clamped<std::uint8_t>(damageWeight, 10, 90);
     damageWeight = FLIGHT::MinOf(damageWeight, static_cast<std::uint8_t>(200 / m));
     hitPoints = Clamped<std::uint16_t>(hitPoints, 70, 950);
-    hitChance = Clamped<std::uint8_t>(hitChance, static_cast<std::uint8_t>(12 / m), static_cast<std::uint8_t>(80 / m));
+    hitChance = Clamped<std::uint8_t>(hitChance, static_cast<std::uint8_t>(12 / m),
+                                      static_cast<std::uint8_t>(80 / m));
     if (position.z == 0.0f) {
         const float length = data->Float(AT::kLength);
         if (id != 0) {
@@ -285,8 +286,8 @@ void PLN_FUSEL::UpdateDamageState() {
         LoseTail();
         if (model.engineCount == 1 && data->Float(AT::kEngineZ) < 0.0f && model.engines[0] != nullptr)
             model.engines[0]->Destroy();
-        if (NoSourceActive(model) && model.flightState < 3 && model.trueAirspeed > 70.0f && BodyCount() == 1 &&
-            (FLIGHT::Draw() & 1u) == 0) {
+        if (NoSourceActive(model) && model.flightState < 3 && model.trueAirspeed > 70.0f &&
+            BodyCount() == 1 && (FLIGHT::Draw() & 1u) == 0) {
             const VECTOR3 at{0.0f, 0.0f, model.sectionValues[7]};
             if ((FLIGHT::Draw() & 1u) == 1)
                 Light(model, kFuselageFire, kFuselageFireAt, at);
@@ -299,8 +300,8 @@ void PLN_FUSEL::UpdateDamageState() {
             model.engines[0]->Destroy();
         model.UpdateFuselageDamageEffects();
         const int typeEngines = data->Uint8(AT::kEngineCount);
-        if (NoSourceActive(model) && model.flightState < 3 && model.trueAirspeed > 70.0f && typeEngines % 2 == 1 &&
-            data->Float(AT::kEngineZ) >= 0.0f && model.enginesOnWings != 1)
+        if (NoSourceActive(model) && model.flightState < 3 && model.trueAirspeed > 70.0f &&
+            typeEngines % 2 == 1 && data->Float(AT::kEngineZ) >= 0.0f && model.enginesOnWings != 1)
             Light(model, kFuselageFire, kFuselageFireAt, VECTOR3{0.0f, 0.0f, model.sectionValues[8]});
     }
     PLN_ELEM::UpdateDamageState();
@@ -348,15 +349,17 @@ void PLN_FUSEL::ApplyLoads() {
     const float fy = model.attitude.forward.y;
     constexpr float kHalfPi = std::numbers::pi_v<float> * 0.5f;
     if ((lost & kTailBit) != 0) {
-        model.moment.x += (Clamped(alpha, kHalfPi) - w - 0.02f * wDot) * q -
-                          (fy + 1.0f) * model.pitchInertia * FLIGHT::MinOf(model.indicatedAirspeed * 0.02f, 2.0f) * 0.5f;
+        model.moment.x +=
+            (Clamped(alpha, kHalfPi) - w - 0.02f * wDot) * q -
+            (fy + 1.0f) * model.pitchInertia * FLIGHT::MinOf(model.indicatedAirspeed * 0.02f, 2.0f) * 0.5f;
         if (strength == 0.0f) {
             const float slope = data->Float(AT::kLiftSlope);
-            const float wingMoment = model.flapLift * data->Float(AT::kFlapMomentFactor) * slope +
-                                     data->Float(AT::kWingMomentZero) -
-                                     data->Float(AT::kWingMomentSlope) * slope * Clamped(alpha, 0.5f * kHalfPi);
-            model.moment.x += (model.leftWingArea + model.rightWingArea - 4.0f * w - 0.1f * wDot) * wingMoment * q *
-                              static_cast<float>(data->Uint8(AT::kWingCount));
+            const float wingMoment =
+                model.flapLift * data->Float(AT::kFlapMomentFactor) * slope +
+                data->Float(AT::kWingMomentZero) -
+                data->Float(AT::kWingMomentSlope) * slope * Clamped(alpha, 0.5f * kHalfPi);
+            model.moment.x += (model.leftWingArea + model.rightWingArea - 4.0f * w - 0.1f * wDot) *
+                              wingMoment * q * static_cast<float>(data->Uint8(AT::kWingCount));
         }
     }
     if ((lost & kNoseBit) != 0) {

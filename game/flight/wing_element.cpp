@@ -101,7 +101,8 @@ bool PLN_WING::ShouldBreak(float damage) const {
     const std::uint32_t r = FLIGHT::Draw();
     const float s = strength;
     const float c = static_cast<float>(OwnerPlaneClass());
-    return s < 0.5f || (s < 10.0f && (r & 3u) == 0) || (s < 20.0f && damage > 2.0f * c + 5.0f && (r & 3u) == 0) ||
+    return s < 0.5f || (s < 10.0f && (r & 3u) == 0) ||
+           (s < 20.0f && damage > 2.0f * c + 5.0f && (r & 3u) == 0) ||
            (s < 50.0f && damage > 5.0f * (c + 3.0f) && (r & 7u) == 0) ||
            (s < 70.0f && damage > 7.0f * c + 20.0f && (r & 15u) == 0);
 }
@@ -119,7 +120,8 @@ void PLN_WING::Break() {
     else if (p > 90.0f)
         end = side * h * span * 0.005f;
     float& condition = owner->condition;
-    const float loss = FLIGHT::MinOf((105.0f - h) * 0.333f, FLIGHT::MinOf(15.0f, FLIGHT::MaxOf(condition - 17.0f, 0.0f)));
+    const float loss =
+        FLIGHT::MinOf((105.0f - h) * 0.333f, FLIGHT::MinOf(15.0f, FLIGHT::MaxOf(condition - 17.0f, 0.0f)));
     condition = FLIGHT::MaxOf(condition - loss, 0.0f);
     UpdateDamageState();
 }
@@ -158,7 +160,8 @@ bool PLN_WING::ApplyBlast(float damage, int kind, const VECTOR3* point) {
             if (child == nullptr || !child->IsHitAt(point))
                 continue;
             const float reach = 0.3f * child->extent.x;
-            const bool beyond = broken && (IsLeft() ? child->position.x + reach < cut : child->position.x - reach > cut);
+            const bool beyond =
+                broken && (IsLeft() ? child->position.x + reach < cut : child->position.x - reach > cut);
             if (!beyond) {
                 target = child;
                 break;

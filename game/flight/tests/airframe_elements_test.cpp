@@ -88,11 +88,13 @@ TEST_F(AirframeElements, WhenAWingHitBreaksIt) {
         {1, 45.0f, 19.0f, 8, false},  //
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.planeClass << " " << c.strengthAfter << " " << c.damage << " " << c.draw);
+        SCOPED_TRACE(testing::Message()
+                     << c.planeClass << " " << c.strengthAfter << " " << c.damage << " " << c.draw);
         Fresh();
         model_.planeClass = c.planeClass;
         PLN_WING& left = Wing(1);
-        left.strength = c.strengthAfter + c.damage * (100.0f - 5.0f * static_cast<float>(c.planeClass)) / 100.0f;
+        left.strength =
+            c.strengthAfter + c.damage * (100.0f - 5.0f * static_cast<float>(c.planeClass)) / 100.0f;
         SCRIPTED_DRAWS draws({c.draw});
         EXPECT_TRUE(left.ApplyHit(c.damage, 0, nullptr));
         EXPECT_EQ((model_.pendingSectionMask & 0x1) != 0, c.breaks);
@@ -157,11 +159,11 @@ TEST_F(AirframeElements, ARearBreakLiesBetweenOneAndHalfAMetreBehind) {
         float end;
     };
     const CASE cases[] = {
-        {-8.0f, -3.0f, true, -1.0f},     // no further than 1 m
-        {-8.0f, -0.1f, true, -0.5f},     // no nearer than 0.5 m
-        {-0.53f, -3.0f, true, -0.5f},    // 0.05 ahead of a short tail, then 0.5 m
-        {-0.515f, -3.0f, false, 0.0f},   // not 0.02 ahead of the committed end
-        {-0.49f, -0.1f, false, 0.0f},    //
+        {-8.0f, -3.0f, true, -1.0f},    // no further than 1 m
+        {-8.0f, -0.1f, true, -0.5f},    // no nearer than 0.5 m
+        {-0.53f, -3.0f, true, -0.5f},   // 0.05 ahead of a short tail, then 0.5 m
+        {-0.515f, -3.0f, false, 0.0f},  // not 0.02 ahead of the committed end
+        {-0.49f, -0.1f, false, 0.0f},   //
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.committedEnd << " " << c.hitZ);
@@ -250,11 +252,11 @@ TEST_F(AirframeElements, APlaneShortOfWingSinks) {
         float areas, climb, expected;  // expected: the sink in weights
     };
     const CASE cases[] = {
-        {false, 0.0f, -10.0f, 0.5f},    // 0.9 + 0.3 held at 0.5
-        {true, 0.0f, -10.0f, 0.125f},   // a quarter on the realistic model
-        {false, 12.0f, 20.0f, 0.3f},    // 0.9 - 0.75 + 0.15
-        {false, 4.0f, -60.0f, 0.5f},     // 0.65, no climb term at -50 or below
-        {false, 13.0f, 0.0f, 0.0f},     // 0.8 of the area or more: none
+        {false, 0.0f, -10.0f, 0.5f},   // 0.9 + 0.3 held at 0.5
+        {true, 0.0f, -10.0f, 0.125f},  // a quarter on the realistic model
+        {false, 12.0f, 20.0f, 0.3f},   // 0.9 - 0.75 + 0.15
+        {false, 4.0f, -60.0f, 0.5f},   // 0.65, no climb term at -50 or below
+        {false, 13.0f, 0.0f, 0.0f},    // 0.8 of the area or more: none
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.realistic << " " << c.areas << " " << c.climb);
@@ -367,10 +369,10 @@ TEST(AirframeBuild, FuselageLimitsAndDefaultPlaces) {
     };
     // 8 m long; hit chance 100 in the record, at most 80 / bodies.
     const CASE cases[] = {
-        {1, 0, 1.0f, 0.0f, -3.0f, 80},   // nose - half the length
-        {1, 0, 5.0f, 0.0f, -1.6f, 80},   // not negative: -0.2 x length
-        {3, 0, 1.0f, 5.0f, 2.0f, 26},    // the nacelle: 0.4 x its extent
-        {3, 1, 1.0f, 5.0f, -2.4f, 26},   // a boom: -length x bodies x 0.1
+        {1, 0, 1.0f, 0.0f, -3.0f, 80},  // nose - half the length
+        {1, 0, 5.0f, 0.0f, -1.6f, 80},  // not negative: -0.2 x length
+        {3, 0, 1.0f, 5.0f, 2.0f, 26},   // the nacelle: 0.4 x its extent
+        {3, 1, 1.0f, 5.0f, -2.4f, 26},  // a boom: -length x bodies x 0.1
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bodies << " " << c.id << " " << c.noseZ);

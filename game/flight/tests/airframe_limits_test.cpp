@@ -67,7 +67,8 @@ TEST_F(AirframeLimits, TheUndercarriageJamsOrTearsOffAboveItsLimit) {
         {2, 2, 4, 1000.0f, 100.0f, 0, 100.0f},      // a fixed undercarriage
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.option << " " << c.dataFlags << " " << c.position << " " << c.speed);
+        SCOPED_TRACE(testing::Message()
+                     << c.option << " " << c.dataFlags << " " << c.position << " " << c.speed);
         Fresh(c.dataFlags);
         model_.gearOverspeedDamage = c.option;
         model_.gearPosition = static_cast<std::int16_t>(c.position);
@@ -94,17 +95,18 @@ TEST_F(AirframeLimits, FlapsJamAboveTheirStagesLimit) {
         bool jams;
     };
     const CASE cases[] = {
-        {2, 2, 0, 1.0f, 97.0f, 0, false},     // steady at stage 2: 1.5 x 65
-        {2, 2, 0, 1.0f, 98.0f, 0, true},      //
-        {2, 1, 0, 0.5f, 119.0f, 0, false},    // stage 1: 1.5 x 80
-        {2, 1, 0, 0.5f, 121.0f, 0, true},     //
-        {3, 0, 1, 0.5f, 82.0f, 0, true},      // moving through 1.5 of 3 stages: 1.25 x 65
-        {3, 0, 1, 0.5f, 81.0f, 0, false},     //
+        {2, 2, 0, 1.0f, 97.0f, 0, false},        // steady at stage 2: 1.5 x 65
+        {2, 2, 0, 1.0f, 98.0f, 0, true},         //
+        {2, 1, 0, 0.5f, 119.0f, 0, false},       // stage 1: 1.5 x 80
+        {2, 1, 0, 0.5f, 121.0f, 0, true},        //
+        {3, 0, 1, 0.5f, 82.0f, 0, true},         // moving through 1.5 of 3 stages: 1.25 x 65
+        {3, 0, 1, 0.5f, 81.0f, 0, false},        //
         {2, 2, 0, 1.0f, 500.0f, 0x8000, false},  // a flap part lost
-        {2, 0, 0, 0.0f, 500.0f, 0, false},    // retracted
+        {2, 0, 0, 0.0f, 500.0f, 0, false},       // retracted
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stageCount << " " << c.stage << " " << c.motion << " " << c.speed);
+        SCOPED_TRACE(testing::Message()
+                     << c.stageCount << " " << c.stage << " " << c.motion << " " << c.speed);
         Fresh();
         model_.flapsOverspeedDamage = 1;
         model_.flapStageCount = static_cast<std::uint8_t>(c.stageCount);
@@ -224,11 +226,11 @@ TEST_F(AirframeLimits, AnOverloadKillsThePilotOneTimeInFourAndBreaksWings) {
     };
     // s = 20 in every case: 0.7 m out.
     const CASE cases[] = {
-        {0, 1, 20, true, 0x2, -5.1f, 0.7f},     // (r & 6) = 0; 1, 3, 5 the right wing
-        {2, 5, 20, false, 0x2, -5.1f, 0.7f},    //
-        {1, 4, 20, true, 0x1, -0.7f, 5.1f},     // 0, 2, 4, 6 the left wing
-        {6, 7, 1, false, 0x3, -0.7f, 1.4f},     // both, an odd draw: the right end twice the left
-        {6, 7, 2, false, 0x3, -1.4f, 0.7f},     // both, even: the left end twice the right
+        {0, 1, 20, true, 0x2, -5.1f, 0.7f},   // (r & 6) = 0; 1, 3, 5 the right wing
+        {2, 5, 20, false, 0x2, -5.1f, 0.7f},  //
+        {1, 4, 20, true, 0x1, -0.7f, 5.1f},   // 0, 2, 4, 6 the left wing
+        {6, 7, 1, false, 0x3, -0.7f, 1.4f},   // both, an odd draw: the right end twice the left
+        {6, 7, 2, false, 0x3, -1.4f, 0.7f},   // both, even: the left end twice the right
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pilot << " " << c.choice << " " << c.side);
@@ -271,7 +273,8 @@ TEST_F(AirframeLimits, TheNeutralsFollowTheTrims) {
         {2, 110.0f, 0.1f, 2, 0.5f, 0.1f, 0.2f + 0.6f * 0.12f, 0.01f},        //
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.level << " " << c.speed << " " << c.angleOfAttack << " " << c.state);
+        SCOPED_TRACE(testing::Message()
+                     << c.level << " " << c.speed << " " << c.angleOfAttack << " " << c.state);
         Fresh();
         model_.level = c.level;
         model_.realisticModel = c.level == 2 ? 1 : 0;
