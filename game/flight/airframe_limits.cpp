@@ -146,8 +146,8 @@ void PLN_PHYS::CheckOverspeed() {
     if (!invulnerable) {
         CheckGearOverspeed(*this);
         if (flapsOverspeedDamage != 0 && flapStageCount != 0 && (stateFlags & PLN_STATE::kFlapsJammed) == 0) {
-            const long stage = std::lround(GetFlapPosition());
-            if (stage > 0 && (lostPartsMask & kLostFlapParts) == 0) {
+            const float stage = std::nearbyint(GetFlapPosition());
+            if (stage > 0.0f && (lostPartsMask & kLostFlapParts) == 0) {
                 const float limit =
                     FlapSpeedLimit(static_cast<int>(stage)) * (GetFlapStage() < 0 ? 1.25f : 1.5f);
                 if (indicatedAirspeed > limit) {
