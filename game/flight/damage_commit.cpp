@@ -13,3 +13,5 @@ void PLN_PHYS::CommitDamage(int, int skipElements) {
     everBrokenSectionMask = static_cast<std::uint16_t>(everBrokenSectionMask | pendingSectionMask);
     pendingSectionMask = 0;
 }
+
+void PLN_PHYS::OnCargoLost(int) {}

@@ -5,11 +5,13 @@
 
 #include "flight/fast_maths.h"
 #include "flight/fuel_tank.h"
+#include "flight/fuselage_element.h"
 #include "flight/gun_element.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
 #include "flight/plane_physics.h"
 #include "flight/random_draws.h"
+#include "flight/wing_element.h"
 
 PLN_ELEM::PLN_ELEM(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, std::int32_t elementType)
     : type(elementType), owner(ownerModel), parent(parentElement) {
@@ -74,6 +76,10 @@ PLN_ELEM* MakeRecordElement(std::int32_t recordType, PLN_ELEM* parentElement, PL
         return new PLN_FUEL(parentElement, ownerModel);
     if (recordType == kElemGun)
         return new PLN_GUN(parentElement, ownerModel);
+    if (recordType == kElemWing)
+        return new PLN_WING(parentElement, ownerModel);
+    if (recordType == kElemFuselage)
+        return new PLN_FUSEL(parentElement, ownerModel);
     // The element classes take over their types as they come; until then an
     // element of the base class holds the record.
     PLN_ELEM* element = new PLN_ELEM(parentElement, ownerModel, kElemPlaceholder);

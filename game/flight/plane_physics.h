@@ -232,7 +232,7 @@ struct PLN_PHYS_FIELDS {
     std::int32_t spinDirection = 0;
     float rackLoadMass[3] = {};
     float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
-    std::int32_t paratrooperCount = 0;
+    std::int32_t paratrooperCount = 0;  // the cargo list: units on board, paratroopers or cargo
     float throttleCommand = 0.0f;
 
     // Crew, cargo and payload release.
@@ -402,6 +402,8 @@ public:
 
     // The damage commit of the step; the plane overrides it.
     virtual void CommitDamage(int kind, int value);
+    // count cargo units lost to a hit; the plane overrides it to report them.
+    virtual void OnCargoLost(int count);
 
     // The state sub-steps.
     bool StepOnGround();

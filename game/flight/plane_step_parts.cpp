@@ -7,8 +7,6 @@
 void PLN_PHYS::AutoTrimAll() {}
 void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
-void PLN_PHYS::CheckOverspeed() {}
-void PLN_PHYS::UpdateNeutralsAndLoads() {}
 void PLN_PHYS::FinishGroundStep() {}
 void PLN_PHYS::HoldOnGroundStep() {}
 void PLN_PHYS::DampRestPitch() {}

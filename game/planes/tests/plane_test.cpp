@@ -11,6 +11,8 @@
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
 #include "files/tests/fatal_catcher.h"
+#include "flight/fuselage_element.h"
+#include "flight/wing_element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
@@ -82,6 +84,10 @@ TEST_F(PlaneTest, APlaneCarriesItsTypesModelFlightModelAndCountry) {
     EXPECT_EQ(plane->AsPlane(), plane.get());
     EXPECT_EQ(plane->NetworkClass(), PLANE::kNetworkClass);
     EXPECT_GT(plane->engineCount, 0) << "the flight model is set up from the type's data";
+    // Its airframe breaks by the wing's and the fuselage's own rules.
+    EXPECT_NE(dynamic_cast<PLN_WING*>(plane->FindDescendant(kElemWing, 1)), nullptr);
+    EXPECT_NE(dynamic_cast<PLN_WING*>(plane->FindDescendant(kElemWing, 2)), nullptr);
+    EXPECT_NE(dynamic_cast<PLN_FUSEL*>(plane->FindDescendant(kElemFuselage, 0)), nullptr);
     EXPECT_EQ(plane->IsFree(), 1);
     EXPECT_FLOAT_EQ(plane->MinViewScale(), 0.003125f * 2);
     // Country -1 takes the type's default (0); 0 .. 4 are kept.
