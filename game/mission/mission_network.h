@@ -62,7 +62,9 @@ struct MISSION_NETWORK {
     virtual void FlushStartSlots() = 0;  // the batches of messages 24 and 23
     virtual void Send(const std::uint8_t* bytes, int length) = 0;
 
-    // The state messages.
+    // The state messages, paced by the session's STATE_PACER.
+    virtual bool StatesDue() = 0;
+    virtual void AdvanceStates() = 0;
     virtual void QueueNoPlaneState() = 0;
     virtual bool FlightActive() = 0;
     virtual bool Ghost() = 0;

@@ -92,10 +92,9 @@ NETWORK_STEPS::NEXT NETWORK_STEPS::WaitForClock() {
     MISSION_NETWORK& net = network_;
     net.WaitForTick();
     net.PublishPlayerPosition();
-    const std::uint32_t gameTime = net.GameTime();
-    if (pacer_.IsDue(gameTime) && !net.SendingSuspended()) {
+    if (net.StatesDue() && !net.SendingSuspended()) {
         net.QueueNoPlaneState();
-        pacer_.Advance(gameTime);
+        net.AdvanceStates();
     }
     net.FlushObjectBookkeeping();
     net.DropStaleRemoteObjects();
@@ -119,7 +118,7 @@ void NETWORK_STEPS::NetworkFrameStep(std::int32_t tickTime) {
     net.PublishCameraPosition();
     const std::uint32_t gameTime = net.GameTime();
     const bool aiHost = net.AiHost();
-    if (pacer_.IsDue(gameTime) && !net.SendingSuspended()) {
+    if (net.StatesDue() && !net.SendingSuspended()) {
         const std::uint32_t stalled = aiHost ? kAiHostStalledMs : kStalledMs;
         // A frame stalled past the last tick reports nothing: its states are old.
         if (gameTime - net.LastTickTime() <= stalled) {
@@ -136,7 +135,7 @@ void NETWORK_STEPS::NetworkFrameStep(std::int32_t tickTime) {
                 lastAiHostStates_ = gameTime;
             }
             net.QueueLocalParachutistStates();
-            pacer_.Advance(gameTime);
+            net.AdvanceStates();
         } else if (aiHost && gameTime - lastAiHostStates_ >= kAiHostStatesMs) {
             net.QueueAiHostStates(false);
             lastAiHostStates_ = gameTime;

@@ -3,7 +3,7 @@
 // An online mission's network steps: the wait for the server to take the
 // player into the game (the connecting dialog after 3 s), the wait for the
 // game clock to settle (2 s after the last clock message, at most 15 s),
-// and each flying frame's state messages paced by STATE_PACER, the stale
+// and each flying frame's state messages paced by the session, the stale
 // remote objects, the batches and the airfield answers. Beside them the
 // pilot file's save interval. Everything goes through MISSION_NETWORK.
 
@@ -13,6 +13,9 @@ struct MISSION_NETWORK;
 
 namespace MISSION_LOOP {
 
+// The pacing of the state messages (the session holds one): due at a game
+// time; each advance sets the next due time and grows the interval by its
+// step up to its limit.
 class STATE_PACER {
 public:
     STATE_PACER(std::uint32_t interval, std::uint32_t limit, std::uint32_t step)
@@ -55,12 +58,8 @@ public:
     // tickTime: the mission's tick time (the AI host's beacon runs on it).
     void NetworkFrameStep(std::int32_t tickTime);
 
-    STATE_PACER& Pacer() { return pacer_; }
-
 private:
     MISSION_NETWORK& network_;
-    // The session's default of four state messages a second.
-    STATE_PACER pacer_{250, 250, 0};
     bool joinDone_ = false;
     bool waiting_ = false;
     std::uint32_t waitStart_ = 0;

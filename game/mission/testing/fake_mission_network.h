@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mission/mission_network.h"
+#include "mission/network_steps.h"
 
 namespace GAME_TESTING {
 
@@ -37,6 +38,7 @@ struct FAKE_MISSION_NETWORK : MISSION_NETWORK {
     std::vector<int> progress;
     std::vector<bool> playerStates;
     std::map<std::string, int> calls;
+    MISSION_LOOP::STATE_PACER pacer{250, 250, 0};
 
     int Count(const std::string& name) const {
         const auto found = calls.find(name);
@@ -79,6 +81,8 @@ struct FAKE_MISSION_NETWORK : MISSION_NETWORK {
     void FlushDueBatches() override { Note("batches"); }
     void FlushStartSlots() override { Note("slots"); }
     void Send(const std::uint8_t* bytes, int length) override { sent.emplace_back(bytes, bytes + length); }
+    bool StatesDue() override { return pacer.IsDue(gameTime); }
+    void AdvanceStates() override { pacer.Advance(gameTime); }
     void QueueNoPlaneState() override { Note("noPlane"); }
     bool FlightActive() override { return flightActive; }
     bool Ghost() override { return ghost; }
