@@ -13,6 +13,8 @@ struct MISSION_NETWORK {
     static constexpr int kInterfaceVersion = 1;
     virtual ~MISSION_NETWORK();
 
+    // An online mission begins: the player tables before it do not count.
+    virtual void BeginMission() = 0;
     // Clocks: real milliseconds, the game time and the game time of the
     // frame's last tick.
     virtual std::uint32_t RealTime() = 0;

@@ -27,7 +27,9 @@ std::uint32_t NextPilotSave(std::uint32_t gameTime, bool session) {
     return gameTime + (session ? kPilotSaveOnlineMs : kPilotSaveOfflineMs);
 }
 
-NETWORK_STEPS::NETWORK_STEPS(MISSION_NETWORK& network) : network_(network) {}
+NETWORK_STEPS::NETWORK_STEPS(MISSION_NETWORK& network) : network_(network) {
+    network_.BeginMission();
+}
 
 NETWORK_STEPS::NEXT NETWORK_STEPS::WaitForJoin(bool& stopKeyCapture, bool& startKeyCapture) {
     stopKeyCapture = startKeyCapture = false;

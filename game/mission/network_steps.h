@@ -51,6 +51,7 @@ public:
     // What the frame does after a waiting step's frame.
     enum class NEXT { STAY, CLOCK_WAIT, START_FRAME, END_FLYING };
 
+    // Made with an online mission (its player tables start over).
     explicit NETWORK_STEPS(MISSION_NETWORK& network);
 
     NEXT WaitForJoin(bool& stopKeyCapture, bool& startKeyCapture);

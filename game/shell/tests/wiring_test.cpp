@@ -32,10 +32,12 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/film_recorder.h"
 #include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_network.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
@@ -185,6 +187,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
+        {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
+        {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
