@@ -1,10 +1,10 @@
 #include "mission/film_recording.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "files/game_texts.h"
 #include "mission/game_log.h"
+#include "platform/storage/file_service.h"
 #include "platform/storage/whole_files.h"
 
 FILM_RECORDER::~FILM_RECORDER() = default;
@@ -113,8 +113,8 @@ void FILM_RECORDING::Start() {
     if (!recorder_.PlayerNameParts(parts))
         return;
     const std::string folder = recorder_.FilmFolder();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (!platform::PathExists(folder))
+        platform::CreateFolder(folder);
     const std::time_t now = recorder_.Now();
     std::tm local{};
     localtime_r(&now, &local);

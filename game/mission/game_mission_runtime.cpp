@@ -5,6 +5,7 @@
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_network.h"
+#include "mission/pilot_records.h"
 #include "prefs/game_config.h"
 #include "script/script_service.h"
 #include "world/defs/game_def.h"
@@ -38,6 +39,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         DestroyMission();
     settings_ = source_ != nullptr ? source_() : MISSION_SETTINGS();
     missionStartMinutes_ = LocalTimeMinutes();
+    nextPilotSave_ = NextPilotSave(0, settings_.session);
     services_.SetTerrain(settings_.terrain);
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
@@ -121,8 +123,19 @@ void GAME_MISSION_RUNTIME::RunStep() {
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
     runtime->UpdateWorldTime();
+    runtime->PilotSaveTimer();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
+}
+
+// The pilot file is saved a minute apart online, 10 s apart offline.
+void GAME_MISSION_RUNTIME::PilotSaveTimer() {
+    const auto now = static_cast<std::uint32_t>(frame_->TickTime());
+    if (static_cast<std::int32_t>(now - nextPilotSave_) < 0)
+        return;
+    if (GAME::IsInstalled<PILOT_RECORDS>())
+        GAME::Use<PILOT_RECORDS>().SavePilot();
+    nextPilotSave_ = NextPilotSave(now, settings_.session);
 }
 
 void GAME_MISSION_RUNTIME::StartFilmRecording() {

@@ -81,6 +81,7 @@ private:
     void UpdateWorldTime();
     void FillScriptSides();
     void StopFilm();
+    void PilotSaveTimer();
 
     SETTINGS_SOURCE source_;
     MISSION_SETTINGS settings_;
@@ -96,6 +97,8 @@ private:
     // Made with the first film; outlives the missions.
     std::unique_ptr<FILM_RECORDING> films_;
     int missionStartMinutes_ = 0;
+    // Tick time of the next save of the pilot file.
+    std::uint32_t nextPilotSave_ = 0;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).
     std::int32_t nextWorldTime_ = 0;
