@@ -14,7 +14,8 @@ std::string Filled(const std::string& pattern, std::initializer_list<GAME::TEXT_
 }
 
 // The verb and score of a destroyed object (score 0: not scored).
-int DestroyedScore(const DESTROYED_OBJECT& object, int type, const REPORT_CONTEXT& context, std::string& verb) {
+int DestroyedScore(const DESTROYED_OBJECT& object, int type, const REPORT_CONTEXT& context,
+                   std::string& verb) {
     verb = context.destroyedVerb;
     if (object.plane) {
         verb = type == kReportCrashed ? context.crashedVerb : context.destroyedVerb;
@@ -25,20 +26,21 @@ int DestroyedScore(const DESTROYED_OBJECT& object, int type, const REPORT_CONTEX
         return 5;
     }
     switch (object.objectType) {
-    case kTankType:
-        return 7;
-    case kVanType:
-    case kCarType:
-    case kSoldierType:
-        return 8;
-    case kShipType:
-        return 9;
-    default:
-        return 0;
+        case kTankType:
+            return 7;
+        case kVanType:
+        case kCarType:
+        case kSoldierType:
+            return 8;
+        case kShipType:
+            return 9;
+        default:
+            return 0;
     }
 }
 
-void ReportKill(DESTROYED_OBJECT& object, int type, const REPORT_CONTEXT& context, DESTRUCTION_REPORT& report) {
+void ReportKill(DESTROYED_OBJECT& object, int type, const REPORT_CONTEXT& context,
+                DESTRUCTION_REPORT& report) {
     std::string verb;
     report.score = DestroyedScore(object, type, context, verb);
     const KILLER_RECORD& killer = object.killer;
@@ -57,9 +59,9 @@ void ReportKill(DESTROYED_OBJECT& object, int type, const REPORT_CONTEXT& contex
                 report.tanksKilled = 1;
         }
     }
-    report.line = Filled(context.killLine, {context.killerSideName.c_str(), killerOwner.c_str(),
-                                            context.killerTypeName.c_str(), verb.c_str(), object.sideName.c_str(),
-                                            object.ownerName.c_str()});
+    report.line = Filled(context.killLine,
+                         {context.killerSideName.c_str(), killerOwner.c_str(), context.killerTypeName.c_str(),
+                          verb.c_str(), object.sideName.c_str(), object.ownerName.c_str()});
     if (!context.killerWeaponName.empty())
         report.line += " " + context.killerWeaponName;
 }
@@ -78,30 +80,32 @@ DESTRUCTION_REPORT ReportObjectDestroyed(DESTROYED_OBJECT& object, int type, con
             object.killer.ownerField = owner;
         }
     }
-    if (type == kReportLanded && object.hitDamagePercent >= context.killCreditPercent && object.killer.side >= 0)
+    if (type == kReportLanded && object.hitDamagePercent >= context.killCreditPercent &&
+        object.killer.side >= 0)
         type = kReportDestroyed;
     switch (type) {
-    case kReportLanded:
-        report.line = Filled(context.landedLine,
-                             {object.sideName.c_str(), object.ownerField.c_str(), object.ownerName.c_str()});
-        report.score = object.plane ? 1 : !object.hasNumber ? 14 : object.killer.number < 0 ? 12 : 5;
-        break;
-    case kReportCrashLanded:
-        if (object.plane) {
-            report.line = Filled(context.crashLandedLine,
-                                 {object.sideName.c_str(), object.ownerField.c_str(), object.ownerName.c_str()});
-            report.score = object.killer.kind < 0 ? 2 : 13;
-        }
-        break;
-    case kReportDestroyed:
-    case kReportCrashed:
-        ReportKill(object, type, context, report);
-        break;
-    case kReportRemoved:
-        type = kReportMissionEnd;
-        break;
-    default:
-        break;
+        case kReportLanded:
+            report.line = Filled(context.landedLine, {object.sideName.c_str(), object.ownerField.c_str(),
+                                                      object.ownerName.c_str()});
+            report.score = object.plane ? 1 : !object.hasNumber ? 14 : object.killer.number < 0 ? 12 : 5;
+            break;
+        case kReportCrashLanded:
+            if (object.plane) {
+                report.line =
+                    Filled(context.crashLandedLine,
+                           {object.sideName.c_str(), object.ownerField.c_str(), object.ownerName.c_str()});
+                report.score = object.killer.kind < 0 ? 2 : 13;
+            }
+            break;
+        case kReportDestroyed:
+        case kReportCrashed:
+            ReportKill(object, type, context, report);
+            break;
+        case kReportRemoved:
+            type = kReportMissionEnd;
+            break;
+        default:
+            break;
     }
     if (context.online && ((object.plane && object.noScore) || object.parachutist)) {
         report.line.clear();

@@ -15,21 +15,21 @@ namespace {
 
 char ReplacedCharacter(char c) {
     switch (c) {
-    case '/':
-    case '*':
-    case '?':
-    case '\\':
-        return '-';
-    case '<':
-        return '(';
-    case '>':
-        return ')';
-    case '|':
-        return '!';
-    case '"':
-        return ' ';
-    default:
-        return c;
+        case '/':
+        case '*':
+        case '?':
+        case '\\':
+            return '-';
+        case '<':
+            return '(';
+        case '>':
+            return ')';
+        case '|':
+            return '!';
+        case '"':
+            return ' ';
+        default:
+            return c;
     }
 }
 
@@ -37,16 +37,16 @@ bool KeptInFileName(char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
         return true;
     switch (c) {
-    case ' ':
-    case '_':
-    case '-':
-    case '(':
-    case ')':
-    case ',':
-    case '.':
-        return true;
-    default:
-        return false;
+        case ' ':
+        case '_':
+        case '-':
+        case '(':
+        case ')':
+        case ',':
+        case '.':
+            return true;
+        default:
+            return false;
     }
 }
 

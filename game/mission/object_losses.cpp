@@ -65,8 +65,9 @@ bool HasShareList(int scoreCode) {
     return scoreCode == 3 || scoreCode == 9 || scoreCode == 13;
 }
 
-std::vector<std::uint8_t> BuildLossRecord(int objectNumber, int reason, int scoreCode, const KILLER_RECORD& killer,
-                                          std::uint32_t counts, int planeTypeFlag, int localClientIndex,
+std::vector<std::uint8_t> BuildLossRecord(int objectNumber, int reason, int scoreCode,
+                                          const KILLER_RECORD& killer, std::uint32_t counts,
+                                          int planeTypeFlag, int localClientIndex,
                                           const std::vector<KILLER_RECORD>& hits, const LOSS_SHARES& shares,
                                           std::size_t prefix) {
     std::vector<std::uint8_t> out;
@@ -75,30 +76,30 @@ std::vector<std::uint8_t> BuildLossRecord(int objectNumber, int reason, int scor
     Put16(out, scoreCode == 14 ? 0xFFFFu : static_cast<std::uint32_t>(objectNumber));
     out.push_back(static_cast<std::uint8_t>((scoreCode & 15) | ((reason & 15) << 4)));
     switch (scoreCode) {
-    case 2:
-        out.push_back(static_cast<std::uint8_t>(counts));
-        break;
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-        PutKiller(out, killer);
-        break;
-    case 12:
-        out.push_back(static_cast<std::uint8_t>(planeTypeFlag & 1));
-        break;
-    case 13:
-        PutKiller(out, killer);
-        Put32(out, counts);
-        break;
-    case 14:
-        out.push_back(static_cast<std::uint8_t>(planeTypeFlag & 1));
-        Put16(out, static_cast<std::uint32_t>(localClientIndex));
-        break;
-    default:
-        break;
+        case 2:
+            out.push_back(static_cast<std::uint8_t>(counts));
+            break;
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 9:
+            PutKiller(out, killer);
+            break;
+        case 12:
+            out.push_back(static_cast<std::uint8_t>(planeTypeFlag & 1));
+            break;
+        case 13:
+            PutKiller(out, killer);
+            Put32(out, counts);
+            break;
+        case 14:
+            out.push_back(static_cast<std::uint8_t>(planeTypeFlag & 1));
+            Put16(out, static_cast<std::uint32_t>(localClientIndex));
+            break;
+        default:
+            break;
     }
     if (HasShareList(scoreCode)) {
         const std::size_t countAt = out.size();
@@ -130,13 +131,13 @@ namespace MISSION_LOOP {
 
 bool TournamentDelaysOver(std::uint32_t frameTime, std::uint32_t start, int startDelayMinutes,
                           int shootDelayMinutes) {
-    const std::int64_t end =
-        static_cast<std::int64_t>(start) + static_cast<std::int64_t>(startDelayMinutes + shootDelayMinutes) * 60000;
+    const std::int64_t end = static_cast<std::int64_t>(start) +
+                             static_cast<std::int64_t>(startDelayMinutes + shootDelayMinutes) * 60000;
     return static_cast<std::int64_t>(frameTime) > end;
 }
 
-LOSS_OUTCOME SendObjectLoss(bool store, LOSS_OBJECT& object, const KILLER_RECORD& killer, int reason, int scoreCode,
-                            std::uint8_t counts, const LOSS_CONTEXT& context) {
+LOSS_OUTCOME SendObjectLoss(bool store, LOSS_OBJECT& object, const KILLER_RECORD& killer, int reason,
+                            int scoreCode, std::uint8_t counts, const LOSS_CONTEXT& context) {
     LOSS_OUTCOME outcome;
     const bool death = object.player && context.tournamentDelaysOver && scoreCode != 0 && counts != 0;
     if (!context.online) {

@@ -42,8 +42,9 @@ inline constexpr std::size_t kShareListLimit = 1444;
 // The loss record: empty for score codes 6, 10 and 11. prefix: the bytes
 // before the record in its message (2 when sent at once), counted against
 // the share list's limit. hits: the attackers, credited in order.
-std::vector<std::uint8_t> BuildLossRecord(int objectNumber, int reason, int scoreCode, const KILLER_RECORD& killer,
-                                          std::uint32_t counts, int planeTypeFlag, int localClientIndex,
+std::vector<std::uint8_t> BuildLossRecord(int objectNumber, int reason, int scoreCode,
+                                          const KILLER_RECORD& killer, std::uint32_t counts,
+                                          int planeTypeFlag, int localClientIndex,
                                           const std::vector<KILLER_RECORD>& hits, const LOSS_SHARES& shares,
                                           std::size_t prefix);
 // The summed damage of the hits (the share list's total).
@@ -92,8 +93,8 @@ struct LOSS_OUTCOME {
 
 // store: keep the record on the object for its deletion, else send it.
 // The object's hit list is spent (cleared) by a reported loss.
-LOSS_OUTCOME SendObjectLoss(bool store, LOSS_OBJECT& object, const KILLER_RECORD& killer, int reason, int scoreCode,
-                            std::uint8_t counts, const LOSS_CONTEXT& context);
+LOSS_OUTCOME SendObjectLoss(bool store, LOSS_OBJECT& object, const KILLER_RECORD& killer, int reason,
+                            int scoreCode, std::uint8_t counts, const LOSS_CONTEXT& context);
 
 // Whether the delays of a tournament with "StartDelay" and "ShootDelay"
 // (minutes) are over at the frame time: strictly after start + both.

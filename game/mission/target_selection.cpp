@@ -25,12 +25,14 @@ float RangeDistance(const TARGET_VIEW& view, const TARGET_PLANE& plane) {
 }
 
 bool Qualifies(const TARGET_VIEW& view, const TARGET_PLANE& plane, bool coneWish) {
-    return PlaneEligible(view, plane) && (!coneWish || GetPadlockDistance(view, plane.position, nullptr) >= 0.0f);
+    return PlaneEligible(view, plane) &&
+           (!coneWish || GetPadlockDistance(view, plane.position, nullptr) >= 0.0f);
 }
 
 }  // namespace
 
-int IsVisibleThroughClouds(const TARGET_VIEW& view, const POSITION& v, const POSITION& t, const bool* inCloud) {
+int IsVisibleThroughClouds(const TARGET_VIEW& view, const POSITION& v, const POSITION& t,
+                           const bool* inCloud) {
     if (!view.definition)
         return 1;
     if (view.cloudsType == 1)
@@ -50,10 +52,10 @@ float GetPadlockDistance(const TARGET_VIEW& view, const POSITION& position, floa
         *distance = d;
     if (d > view.padlock || d < kNearest)
         return -1.0f;
-    const float cosine = ((position[0] - view.camera[0]) * view.axis[0] +
-                          (position[1] - view.camera[1]) * view.axis[1] +
-                          (position[2] - view.camera[2]) * view.axis[2]) /
-                         d;
+    const float cosine =
+        ((position[0] - view.camera[0]) * view.axis[0] + (position[1] - view.camera[1]) * view.axis[1] +
+         (position[2] - view.camera[2]) * view.axis[2]) /
+        d;
     return cosine < kConeCosine ? -1.0f : d;
 }
 
@@ -144,7 +146,8 @@ const TARGET_PLANE* SelectNextTarget(const TARGET_LIST& list, const TARGET_PLANE
     return nullptr;
 }
 
-void TARGET_LISTS::OnChangeCamp(const TARGET_LIST& allPlanes, int side, const std::function<bool(int, int)>& hostile) {
+void TARGET_LISTS::OnChangeCamp(const TARGET_LIST& allPlanes, int side,
+                                const std::function<bool(int, int)>& hostile) {
     this->hostile.clear();
     friendly.clear();
     hostileTarget = friendlyTarget = nullptr;

@@ -41,7 +41,8 @@ struct TARGET_VIEW {
 
 // 1 when the target at t (inCloud: its in-cloud flag, null when no object)
 // is visible from v through the arena's clouds.
-int IsVisibleThroughClouds(const TARGET_VIEW& view, const POSITION& v, const POSITION& t, const bool* inCloud);
+int IsVisibleThroughClouds(const TARGET_VIEW& view, const POSITION& v, const POSITION& t,
+                           const bool* inCloud);
 // The camera distance to the position, or -1 beyond the padlock range, at
 // the camera, or outside the cone (the cosine compared with pi/4, about
 // 38 degrees around the axis); the distance goes to *distance either way.

@@ -10,33 +10,33 @@ constexpr std::uint32_t kGroundFireFlag = 0x08;
 
 int PadlockRule(const VIEW_RULES& rules, int kind) {
     switch (kind) {
-    case 1:
-        return rules.padlockedEnemy;
-    case 2:
-        return rules.padlockedTeammate;
-    case 3:
-        return rules.padlockedTank;
-    case 4:
-        return rules.padlockedBuilding;
-    default:
-        return rules.cockpit;
+        case 1:
+            return rules.padlockedEnemy;
+        case 2:
+            return rules.padlockedTeammate;
+        case 3:
+            return rules.padlockedTank;
+        case 4:
+            return rules.padlockedBuilding;
+        default:
+            return rules.cockpit;
     }
 }
 
 bool ExternalAllowed(const VIEW_RULES& rules, int mode, bool bombardierReady) {
     switch (mode) {
-    case 7:
-        return rules.externalParallelPlane != 0;
-    case 8:
-        return rules.externalParallelGround != 0;
-    case 9:
-        return rules.stationaryRepeatPan != 0;
-    case 10:
-        return rules.stationaryTracking != 0;
-    case 12:
-        return bombardierReady && rules.bombardier != 0;
-    default:
-        return true;
+        case 7:
+            return rules.externalParallelPlane != 0;
+        case 8:
+            return rules.externalParallelGround != 0;
+        case 9:
+            return rules.stationaryRepeatPan != 0;
+        case 10:
+            return rules.stationaryTracking != 0;
+        case 12:
+            return bombardierReady && rules.bombardier != 0;
+        default:
+            return true;
     }
 }
 
@@ -89,7 +89,8 @@ int CanUseWeapons(const WEAPONS_STATE& state) {
     if (state.inPlane) {
         if (state.serviceRequestPending)
             return 0;
-        if ((state.flightState == 0 || state.flightState == 3) && (state.flightStateFlags & kGroundFireFlag) != 0)
+        if ((state.flightState == 0 || state.flightState == 3) &&
+            (state.flightStateFlags & kGroundFireFlag) != 0)
             return state.groundFire == 1 ? 1 : 0;
     }
     if (!state.tournamentActive)

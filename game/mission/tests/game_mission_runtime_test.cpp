@@ -22,10 +22,10 @@
 #include "script/message_stream.h"
 #include "script/script_service.h"
 #include "script/testing/script_assembler.h"
+#include "testing/scratch_folder.h"
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
 #include "world/terrain_world/world_rules.h"
-#include "testing/scratch_folder.h"
 #include "world/testing/fake_terrain_worlds.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "mission/frame_time_average.h"
 #include "mission/mission_frame.h"
-#include "mission/testing/fake_game_clock.h"
 #include "mission/network_steps.h"
+#include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_mission_network.h"
 #include "world/terrain_world/ground_object.h"

@@ -49,11 +49,11 @@ TEST(ObjectLoss, AShotDownFighterCreditsOnlyTheAttackersAboveTheThreshold) {
     const KILLER_RECORD killer = fighter.hits[0];
     const auto outcome = MISSION_LOOP::SendObjectLoss(false, fighter, killer, 1, 3, 1, Online());
     ASSERT_EQ(outcome.sent.size(), 2u);
-    const BYTES expected{33,   1,    0x02, 0x01, 0x13,                    // number, score 3 reason 1
-                         7,    0,    4,    0,    0x44, 0x33, 0x22, 0x11,  // killer number, client, id
-                         0x20,                                            // kind 0, side 1
-                         1,                                               // one share
-                         7,    0,    0x44, 0x33, 0x22, 0x11, 90,   0};
+    const BYTES expected{33,   1, 0x02, 0x01, 0x13,                    // number, score 3 reason 1
+                         7,    0, 4,    0,    0x44, 0x33, 0x22, 0x11,  // killer number, client, id
+                         0x20,                                         // kind 0, side 1
+                         1,                                            // one share
+                         7,    0, 0x44, 0x33, 0x22, 0x11, 90,   0};
     EXPECT_EQ(outcome.sent[0], expected);
     EXPECT_EQ(outcome.sent[1], (BYTES{76, 4, 0, 0x02, 0x01})) << "the killer's client, shot down by it";
     EXPECT_TRUE(fighter.hits.empty());
@@ -64,12 +64,13 @@ TEST(ObjectLoss, RecordLengthsFollowTheScoreCodeAndSomeCodesSendJustTheCounts) {
         int score;
         std::size_t length;
     };
-    const CASE cases[] = {{0, 3}, {1, 3}, {2, 4}, {4, 12}, {5, 12}, {7, 12}, {8, 12}, {12, 4},
-                          {13, 17}, {14, 6}, {6, 0}, {10, 0}, {11, 0}};
+    const CASE cases[] = {{0, 3},  {1, 3},   {2, 4},  {4, 12}, {5, 12}, {7, 12}, {8, 12},
+                          {12, 4}, {13, 17}, {14, 6}, {6, 0},  {10, 0}, {11, 0}};
     for (const CASE& c : cases) {
         LOSS_OBJECT object = Fighter();
         object.hits.clear();
-        const auto outcome = MISSION_LOOP::SendObjectLoss(false, object, KILLER_RECORD(), 2, c.score, 1, Online());
+        const auto outcome =
+            MISSION_LOOP::SendObjectLoss(false, object, KILLER_RECORD(), 2, c.score, 1, Online());
         ASSERT_EQ(outcome.sent.size(), 1u) << c.score;
         EXPECT_EQ(outcome.sent[0].size(), 2 + c.length) << c.score;
         if (c.length == 0) {
@@ -103,8 +104,8 @@ TEST(ObjectLoss, TheShareListIsCutAtItsLimit) {
     LOSS_OBJECT object = Fighter();
     object.shares.thresholdPercent = 0;
     object.hits.assign(300, Attacker(9, 1, 1));
-    const BYTES record = MISSION_LOOP::BuildLossRecord(1, 1, 3, KILLER_RECORD(), 1, 0, 0, object.hits,
-                                                       object.shares, 2);
+    const BYTES record =
+        MISSION_LOOP::BuildLossRecord(1, 1, 3, KILLER_RECORD(), 1, 0, 0, object.hits, object.shares, 2);
     EXPECT_LE(record.size() + 2, MISSION_LOOP::kShareListLimit + 8);
     EXPECT_EQ(record[12], (record.size() - 13) / 8);
 }
@@ -169,8 +170,8 @@ TEST(DestructionReport, ARemovedObjectLogsNothingAndKeepsAThreeByteRecordOfReaso
     EXPECT_EQ(report.score, 0);
     EXPECT_TRUE(report.store);
     LOSS_OBJECT object = Fighter();
-    const auto outcome =
-        MISSION_LOOP::SendObjectLoss(report.store, object, tank.killer, report.type, report.score, 1, Online());
+    const auto outcome = MISSION_LOOP::SendObjectLoss(report.store, object, tank.killer, report.type,
+                                                      report.score, 1, Online());
     EXPECT_EQ(outcome.stored, (BYTES{0x02, 0x01, 0xA0}));
 }
 

@@ -44,7 +44,8 @@ TEST(TargetSelection, InsideTheCloudLayerAndTenUnitsAroundItNothingIsPicked) {
     }
     view.player[2] = view.camera[2] = 989.0f;
     ahead.position[2] = 2100.0f;
-    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget(list, false, view), nullptr) << "below and above the clouds";
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget(list, false, view), nullptr)
+        << "below and above the clouds";
     ahead.position[2] = 900.0f;
     EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget(list, false, view), &ahead) << "both below";
 }
@@ -53,12 +54,14 @@ TEST(TargetSelection, InsideTheCloudLayerAndTenUnitsAroundItNothingIsPicked) {
 TEST(TargetSelection, APlaneFortyDegreesOffTheAxisLiesOutsideThePadlockCone) {
     const TARGET_VIEW view = View();
     TARGET_PLANE off = Plane(1, 1000.0f * std::cos(40 * kDegree), 1000.0f * std::sin(40 * kDegree), 500.0f);
-    TARGET_PLANE inside = Plane(2, 2000.0f * std::cos(30 * kDegree), 2000.0f * std::sin(30 * kDegree), 500.0f);
+    TARGET_PLANE inside =
+        Plane(2, 2000.0f * std::cos(30 * kDegree), 2000.0f * std::sin(30 * kDegree), 500.0f);
     EXPECT_LT(MISSION_LOOP::GetPadlockDistance(view, off.position, nullptr), 0.0f);
     EXPECT_GT(MISSION_LOOP::GetPadlockDistance(view, inside.position, nullptr), 1999.0f);
     EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off, &inside}, true, view), &inside);
     EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off, &inside}, false, view), &off);
-    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off}, true, view), &off) << "none in the cone: the nearest";
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off}, true, view), &off)
+        << "none in the cone: the nearest";
 }
 
 TEST(TargetSelection, SteppingWithOneEligiblePlaneReturnsItAgainAndWithNoneNothing) {

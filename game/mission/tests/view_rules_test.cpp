@@ -46,14 +46,15 @@ TEST(ViewRules, OnlyCockpitInFlightRefusesExternalViewsButNotTheBombardiersWhenA
         bool allowed;
     };
     const CASE cases[] = {
-        {7, true, false, 1, false}, {7, false, false, 1, true}, {12, true, true, 1, true},
+        {7, true, false, 1, false},  {7, false, false, 1, true}, {12, true, true, 1, true},
         {12, true, false, 1, false}, {12, true, true, 0, false}, {18, true, false, 1, true},
         {4, true, false, 1, false},
     };
     for (const CASE& c : cases) {
         rules.bombardier = c.bombardierRule;
         VIEW_REQUEST request{c.mode, 0};
-        EXPECT_EQ(MISSION_LOOP::ApplyViewRules(request, rules, c.inFlight, c.bombardierReady, padlocks), c.allowed)
+        EXPECT_EQ(MISSION_LOOP::ApplyViewRules(request, rules, c.inFlight, c.bombardierReady, padlocks),
+                  c.allowed)
             << c.mode << " " << c.inFlight << c.bombardierReady << c.bombardierRule;
     }
 }

@@ -30,7 +30,8 @@ bool TestPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
 // The recorder with its film folder in a scratch folder.
 class SCRATCH_RECORDER : public SHELL::PROGRAM_FILM_RECORDER {
 public:
-    explicit SCRATCH_RECORDER(std::string folder) : PROGRAM_FILM_RECORDER(&TestPlayer), folder_(std::move(folder)) {}
+    explicit SCRATCH_RECORDER(std::string folder)
+        : PROGRAM_FILM_RECORDER(&TestPlayer), folder_(std::move(folder)) {}
     std::string FilmFolder() override { return folder_; }
 
 private:
