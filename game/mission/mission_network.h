@@ -13,8 +13,10 @@ struct MISSION_NETWORK {
     static constexpr int kInterfaceVersion = 1;
     virtual ~MISSION_NETWORK();
 
-    // An online mission begins: the player tables before it do not count.
+    // An online mission begins (the player tables before it do not count)
+    // and ends.
     virtual void BeginMission() = 0;
+    virtual void EndMission() = 0;
     // Clocks: real milliseconds, the game time and the game time of the
     // frame's last tick.
     virtual std::uint32_t RealTime() = 0;

@@ -31,6 +31,10 @@ NETWORK_STEPS::NETWORK_STEPS(MISSION_NETWORK& network) : network_(network) {
     network_.BeginMission();
 }
 
+NETWORK_STEPS::~NETWORK_STEPS() {
+    network_.EndMission();
+}
+
 NETWORK_STEPS::NEXT NETWORK_STEPS::WaitForJoin(bool& stopKeyCapture, bool& startKeyCapture) {
     stopKeyCapture = startKeyCapture = false;
     MISSION_NETWORK& net = network_;

@@ -53,6 +53,9 @@ public:
 
     // Made with an online mission (its player tables start over).
     explicit NETWORK_STEPS(MISSION_NETWORK& network);
+    ~NETWORK_STEPS();
+    NETWORK_STEPS(const NETWORK_STEPS&) = delete;
+    NETWORK_STEPS& operator=(const NETWORK_STEPS&) = delete;
 
     NEXT WaitForJoin(bool& stopKeyCapture, bool& startKeyCapture);
     NEXT WaitForClock();

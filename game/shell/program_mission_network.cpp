@@ -2,11 +2,13 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/loading_progress.h"
+#include "base/events/named_events.h"
 #include "base/interfaces.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "mission/mission_flight.h"
 #include "net/client/game_client.h"
+#include "net/session/session_times.h"
 
 namespace SHELL {
 
@@ -19,6 +21,18 @@ NET::VNET* Client() {
 void PROGRAM_MISSION_NETWORK::BeginMission() {
     tablesAtStart_ = Client() != nullptr ? Client()->Arena().playerTables : 0;
     dialogOpened_ = false;
+    lastClock_ = 0;
+    // Each resynchronisation of the network clock is a clock message.
+    if (!listening_) {
+        GAME::EVENTS::Add("NetworkSyncTime", this, this, [this](int) { lastClock_ = RealTime(); });
+        listening_ = true;
+    }
+}
+
+void PROGRAM_MISSION_NETWORK::EndMission() {
+    if (listening_)
+        GAME::EVENTS::RemoveAllOf(this);
+    listening_ = false;
 }
 
 std::uint32_t PROGRAM_MISSION_NETWORK::RealTime() {
@@ -130,13 +144,14 @@ void PROGRAM_MISSION_NETWORK::Send(const std::uint8_t* bytes, int length) {
         Client()->SendGame(bytes, length);
 }
 
+// The session's own interval on the session's clock.
 bool PROGRAM_MISSION_NETWORK::StatesDue() {
-    return Client() != nullptr && Client()->Interval().Due(GameTime());
+    return Client() != nullptr && Client()->Interval().Due(NET::SESSION_TIMES::Current().Now());
 }
 
 void PROGRAM_MISSION_NETWORK::AdvanceStates() {
     if (Client() != nullptr)
-        Client()->Interval().Rearm(GameTime());
+        Client()->Interval().Rearm(NET::SESSION_TIMES::Current().Now());
 }
 
 }  // namespace SHELL

@@ -13,6 +13,7 @@ namespace SHELL {
 class PROGRAM_MISSION_NETWORK : public MISSION_NETWORK {
 public:
     void BeginMission() override;
+    void EndMission() override;
 
     std::uint32_t RealTime() override;
     std::uint32_t GameTime() override;
@@ -37,7 +38,7 @@ public:
     void PollKeepAlive() override;
     void FlushStoredMessages() override;
     bool SendingSuspended() override;
-    std::uint32_t LastClockMessage() override { return 0; }
+    std::uint32_t LastClockMessage() override { return lastClock_; }
     void WaitForTick() override {}
     void PublishPlayerPosition() override {}
     void PublishCameraPosition() override {}
@@ -63,6 +64,8 @@ public:
 private:
     std::uint32_t tablesAtStart_ = 0;
     bool dialogOpened_ = false;
+    bool listening_ = false;
+    std::uint32_t lastClock_ = 0;
 };
 
 }  // namespace SHELL

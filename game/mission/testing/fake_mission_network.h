@@ -47,6 +47,7 @@ struct FAKE_MISSION_NETWORK : MISSION_NETWORK {
     void Note(const char* name) { ++calls[name]; }
 
     void BeginMission() override { Note("begin"); }
+    void EndMission() override { Note("end"); }
     std::uint32_t RealTime() override { return realTime; }
     std::uint32_t GameTime() override { return gameTime; }
     std::uint32_t LastTickTime() override { return lastTick; }
