@@ -8,7 +8,6 @@
 #include "files/game_texts.h"
 #include "mission/mission_flight.h"
 #include "net/client/game_client.h"
-#include "net/session/session_times.h"
 
 namespace SHELL {
 
@@ -144,14 +143,14 @@ void PROGRAM_MISSION_NETWORK::Send(const std::uint8_t* bytes, int length) {
         Client()->SendGame(bytes, length);
 }
 
-// The session's own interval on the session's clock.
+// The session's own interval on the game clock (the session's clock).
 bool PROGRAM_MISSION_NETWORK::StatesDue() {
-    return Client() != nullptr && Client()->Interval().Due(NET::SESSION_TIMES::Current().Now());
+    return Client() != nullptr && Client()->Interval().Due(GameTime());
 }
 
 void PROGRAM_MISSION_NETWORK::AdvanceStates() {
     if (Client() != nullptr)
-        Client()->Interval().Rearm(NET::SESSION_TIMES::Current().Now());
+        Client()->Interval().Rearm(GameTime());
 }
 
 }  // namespace SHELL
