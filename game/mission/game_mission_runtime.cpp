@@ -1,5 +1,6 @@
 #include "mission/game_mission_runtime.h"
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/mission_flight.h"
@@ -38,6 +39,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     if (mission_ != nullptr)
         DestroyMission();
     settings_ = source_ != nullptr ? source_() : MISSION_SETTINGS();
+    paused_ = false;
     missionStartMinutes_ = LocalTimeMinutes();
     nextPilotSave_ = NextPilotSave(0, settings_.session);
     services_.SetTerrain(settings_.terrain);
@@ -136,6 +138,19 @@ void GAME_MISSION_RUNTIME::PilotSaveTimer() {
     if (GAME::IsInstalled<PILOT_RECORDS>())
         GAME::Use<PILOT_RECORDS>().SavePilot();
     nextPilotSave_ = NextPilotSave(now, settings_.session);
+}
+
+void GAME_MISSION_RUNTIME::TogglePause() {
+    if (mission_ == nullptr || settings_.session)
+        return;
+    paused_ = !paused_;
+    frame_->SetPaused(paused_);
+    if (paused_) {
+        frame_->StartKeyCapture();
+        return;
+    }
+    frame_->StopKeyCapture();
+    GAME::GAME_TIME::Start(MISSION_FRAME::kTickMilliseconds);
 }
 
 void GAME_MISSION_RUNTIME::StartFilmRecording() {

@@ -68,6 +68,10 @@ public:
     // being recorded (through FILM_RECORDER); the film-name prompt's answer.
     void StartFilmRecording();
     void RenameCurrentFilm(const std::string& text, int key);
+    // The pause key of an offline game (online nothing): the frames stop
+    // with the key capture on; again, the game clock starts anew.
+    void TogglePause();
+    bool Paused() const { return paused_; }
     // The films recorded (null before the first start).
     const FILM_RECORDING* Films() const { return films_.get(); }
 
@@ -104,6 +108,7 @@ private:
     std::int32_t nextWorldTime_ = 0;
     bool worldTimeDue_ = false;
     bool inStep_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace MISSION_LOOP

@@ -362,8 +362,9 @@ public:
 };
 
 // Without a flight the key commands find no plane, no view and no screen
-// mode, and change nothing; the film key goes to the mission.
+// mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
+constexpr int kPauseKeyCommand = 98;
 constexpr int kKeyPressed = 2;
 
 class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
@@ -397,7 +398,7 @@ public:
     bool ClearSecondExitState() override { return false; }
     bool ChoiceMenuOpen() override { return false; }
     void CloseChoiceMenu() override {}
-    bool FlightPaused() override { return false; }
+    bool FlightPaused() override;
     GAME::EXIT_RULES ExitRules() override { return {}; }
     void StartExitCountdown(int) override {}
     void StopExitCountdown() override {}
@@ -647,8 +648,16 @@ PARTS& Parts() {
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
-    if (command == kFilmKeyCommand && event == kKeyPressed)
+    if (event != kKeyPressed)
+        return;
+    if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();
+    else if (command == kPauseKeyCommand)
+        Parts().mission.TogglePause();
+}
+
+bool NO_FLIGHT_COMMANDS::FlightPaused() {
+    return Parts().mission.Paused();
 }
 
 }  // namespace

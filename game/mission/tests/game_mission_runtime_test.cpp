@@ -410,3 +410,18 @@ TEST_F(GameMissionRuntimeTest, ThePilotFileIsSavedEveryTenSecondsOfAnOfflineMiss
     runtime.DestroyMission();
     GAME::Remove<PILOT_RECORDS>();
 }
+
+TEST_F(GameMissionRuntimeTest, ThePauseKeyStopsAnOfflineMissionsTicksUntilPressedAgain) {
+    runtime.MakeMission();
+    Frames(2);
+    runtime.TogglePause();
+    ASSERT_TRUE(runtime.Paused());
+    const std::uint32_t ticks = runtime.Frame()->TicksRun();
+    Frames(3);
+    EXPECT_EQ(runtime.Frame()->TicksRun(), ticks);
+    EXPECT_EQ(flight.Count("InstallKeyCapture"), 1);
+    runtime.TogglePause();
+    EXPECT_FALSE(runtime.Paused());
+    Frames(2);
+    EXPECT_GT(runtime.Frame()->TicksRun(), ticks);
+}
