@@ -64,6 +64,10 @@ std::string PROGRAM_FILM_RECORDER::FilmFolder() {
     return ::FilmFolder();
 }
 
+int PROGRAM_FILM_RECORDER::Terrain() {
+    return GAME::IsInstalled<GAME_DEFINITIONS>() ? GAME::Use<GAME_DEFINITIONS>().GameDefinitionTerrain() : 0;
+}
+
 std::time_t PROGRAM_FILM_RECORDER::Now() {
     return std::time(nullptr);
 }
@@ -75,8 +79,7 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
     if (player_ == nullptr || !player_(plane_, parts))
         return false;
     const std::time_t now = Now();
-    const int terrain =
-        GAME::IsInstalled<GAME_DEFINITIONS>() ? GAME::Use<GAME_DEFINITIONS>().GameDefinitionTerrain() : 0;
+    const int terrain = Terrain();
     writer_ = std::make_unique<FILM::WRITER>();
     if (!writer_->Open(path, terrain, now, true) || !writer_->IsOpen()) {
         writer_.reset();

@@ -36,6 +36,10 @@ public:
     bool FilmFailed() override;
     void EndFilm() override;
 
+protected:
+    // The terrain the film is made on: the game definition's.
+    virtual int Terrain();
+
 private:
     PLAYER_SOURCE player_;
     std::unique_ptr<FILM::WRITER> writer_;
