@@ -41,7 +41,7 @@ void SetRecorder(WRITER* writer) {
     gRecorder = writer;
 }
 
-bool WRITER::Open(const std::string& path, int terrain, std::time_t now) {
+bool WRITER::Open(const std::string& path, int terrain, std::time_t now, bool inPlace) {
     header_.fill(0);
     header_[0] = 0;
     std::memcpy(header_.data() + 1, kFilmSignature, sizeof kFilmSignature - 1);
@@ -62,7 +62,7 @@ bool WRITER::Open(const std::string& path, int terrain, std::time_t now) {
     aim_ = {0, 0};
     aimForced_ = true;
     planes_.fill(PLANE_ENTRY{});
-    if (!stream_.Open(path))
+    if (!(inPlace ? stream_.OpenInPlace(path) : stream_.Open(path)))
         return false;
     // The filled header goes in first (its duration still 0) so that a
     // recording that never closes is a readable film.

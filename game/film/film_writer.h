@@ -59,7 +59,8 @@ public:
     // Opens the stream at path and writes the filled film header at once,
     // so a recording cut off by a kill is still a film. False when the file
     // cannot be made.
-    bool Open(const std::string& path, int terrain, std::time_t now);
+    // inPlace: straight into the new empty file at path (a recording's own).
+    bool Open(const std::string& path, int terrain, std::time_t now, bool inPlace = false);
     bool IsOpen() const { return stream_.IsOpen(); }
     // True after a failed write: the recording has stopped.
     bool Failed() const { return stream_.Failed(); }

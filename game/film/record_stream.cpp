@@ -34,16 +34,25 @@ STREAM_WRITER::~STREAM_WRITER() {
 }
 
 bool STREAM_WRITER::Open(const std::string& path) {
+    return Begin(path, false);
+}
+
+bool STREAM_WRITER::OpenInPlace(const std::string& path) {
+    return Begin(path, true);
+}
+
+bool STREAM_WRITER::Begin(const std::string& path, bool inPlace) {
     if (IsOpen())
         Close();
     path_ = path;
+    inPlace_ = inPlace;
     failed_ = false;
     fill_ = 0;
     count_ = 0;
     fileEnd_ = 0;
-    aside_ = platform::MakeTemporaryFile(FolderOf(path), path);
-    if (aside_.empty() || !file_.Open(aside_)) {
-        if (!aside_.empty())
+    aside_ = inPlace ? path : platform::MakeTemporaryFile(FolderOf(path), path);
+    if (aside_.empty() || !file_.Open(aside_, inPlace)) {
+        if (!aside_.empty() && !inPlace)
             platform::RemoveFile(aside_);
         aside_.clear();
         failed_ = true;
@@ -127,6 +136,11 @@ bool STREAM_WRITER::Close() {
     if (!failed_ && !file_.Sync())
         failed_ = true;
     file_.Close();
+    if (inPlace_) {
+        // What was written stays: a cut film still reads up to its last whole record.
+        platform::SyncFolder(FolderOf(path_));
+        return !failed_;
+    }
     if (!failed_ && platform::RenameOver(aside_, path_) != 0)
         failed_ = true;
     if (failed_) {

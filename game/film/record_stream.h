@@ -41,9 +41,12 @@ public:
     STREAM_WRITER& operator=(const STREAM_WRITER&) = delete;
 
     bool Open(const std::string& path);
+    // Writes straight into a file made empty for it (a recording's own new
+    // file): a killed recording leaves every whole block written there.
+    bool OpenInPlace(const std::string& path);
     bool IsOpen() const { return file_.IsOpen(); }
     bool Failed() const { return failed_; }
-    // The file being written until Close puts it in place.
+    // The file being written until Close puts it in place (in place: the file itself).
     const std::string& AsidePath() const { return aside_; }
 
     // One whole record (its length from the record table), counted.
@@ -63,11 +66,13 @@ public:
 private:
     bool WriteFile(std::int64_t offset, const void* bytes, std::size_t length);
     void Flush();
+    bool Begin(const std::string& path, bool inPlace);
 
     FILM_FILE file_;
     bool failed_ = false;
     std::string path_;
     std::string aside_;
+    bool inPlace_ = false;
     std::int64_t fileEnd_ = 0;
     std::uint32_t fill_ = 0;
     std::uint32_t count_ = 0;

@@ -1,9 +1,13 @@
 #include "mission/game_mission_runtime.h"
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
+#include "mission/mission_network.h"
+#include "mission/pilot_records.h"
+#include "prefs/game_config.h"
 #include "script/script_service.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_worlds.h"
@@ -35,6 +39,9 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     if (mission_ != nullptr)
         DestroyMission();
     settings_ = source_ != nullptr ? source_() : MISSION_SETTINGS();
+    paused_ = false;
+    missionStartMinutes_ = LocalTimeMinutes();
+    nextPilotSave_ = NextPilotSave(0, settings_.session);
     services_.SetTerrain(settings_.terrain);
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
@@ -42,6 +49,10 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
+    if (settings_.session && GAME::IsInstalled<MISSION_NETWORK>()) {
+        network_ = std::make_unique<NETWORK_STEPS>(GAME::Use<MISSION_NETWORK>());
+        frame_->SetNetworkSteps(network_.get());
+    }
     frame_->BeginMission();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
@@ -63,6 +74,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     if (mission_ == nullptr)
         return;
     DebugLogPrintf(nullptr, "Mission ended: %u frames, %u ticks\n", frame_->FramesRun(), frame_->TicksRun());
+    StopFilm();
     SCRIPT::MissionScripts().OnMissionDestroyed(true);
     if (Running() == this)
         Running() = nullptr;
@@ -70,9 +82,12 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     frame_->SetConditionTable(nullptr);
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
-    if (inStep_)
+    if (inStep_) {
         retiredFrame_ = std::move(frame_);
+        retiredNetwork_ = std::move(network_);
+    }
     frame_.reset();
+    network_.reset();
     conditions_.reset();
     mission_.reset();
 }
@@ -96,14 +111,74 @@ void GAME_MISSION_RUNTIME::RunStep() {
     runtime->frame_->RunMissionStep();
     runtime->inStep_ = false;
     runtime->retiredFrame_.reset();
+    runtime->retiredNetwork_.reset();
     if (Running() != runtime)
         return;
+    // The film steps with the frame's ticks and closes when the mission's
+    // flying ends.
+    if (runtime->films_ != nullptr) {
+        runtime->films_->StepTicks(runtime->frame_->LastTicks());
+        if (!runtime->frame_->HasStep())
+            runtime->StopFilm();
+    }
     if (runtime->frame_->LastTicks() > 0)
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
     runtime->UpdateWorldTime();
+    runtime->PilotSaveTimer();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
+}
+
+// The pilot file is saved a minute apart online, 10 s apart offline.
+void GAME_MISSION_RUNTIME::PilotSaveTimer() {
+    const auto now = static_cast<std::uint32_t>(frame_->TickTime());
+    if (static_cast<std::int32_t>(now - nextPilotSave_) < 0)
+        return;
+    if (GAME::IsInstalled<PILOT_RECORDS>())
+        GAME::Use<PILOT_RECORDS>().SavePilot();
+    nextPilotSave_ = NextPilotSave(now, settings_.session);
+}
+
+void GAME_MISSION_RUNTIME::TogglePause() {
+    if (mission_ == nullptr || settings_.session)
+        return;
+    paused_ = !paused_;
+    frame_->SetPaused(paused_);
+    if (paused_) {
+        frame_->StartKeyCapture();
+        return;
+    }
+    frame_->StopKeyCapture();
+    GAME::GAME_TIME::Start(MISSION_FRAME::kTickMilliseconds);
+}
+
+void GAME_MISSION_RUNTIME::StartFilmRecording() {
+    if (mission_ == nullptr || !GAME::IsInstalled<FILM_RECORDER>())
+        return;
+    if (films_ == nullptr)
+        films_ = std::make_unique<FILM_RECORDING>(GAME::Use<FILM_RECORDER>());
+    films_->SetMissionStart(missionStartMinutes_);
+    films_->StartFilmRecording();
+}
+
+void GAME_MISSION_RUNTIME::RenameCurrentFilm(const std::string& text, int key) {
+    if (films_ != nullptr)
+        films_->RenameCurrentFilm(text, key);
+}
+
+void GAME_MISSION_RUNTIME::StopFilm() {
+    if (films_ != nullptr)
+        films_->StopFilmRecording();
+}
+
+int GAME_MISSION_RUNTIME::RecordedFilms() {
+    return films_ != nullptr ? static_cast<int>(films_->Films().size()) : 0;
+}
+
+void GAME_MISSION_RUNTIME::ClearRecordedFilms() {
+    if (films_ != nullptr)
+        films_->ClearFilms();
 }
 
 // The first update comes with the mission's first frame, the next ones

@@ -8,11 +8,13 @@
 
 #include <memory>
 
+#include "mission/film_recording.h"
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
+#include "mission/network_steps.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
 
@@ -53,14 +55,25 @@ public:
     STEP MissionStep() override;
     bool ArenaEnded() override { return false; }
     bool NoFreePlace() override { return false; }
-    int RecordedFilms() override { return 0; }
-    void ClearRecordedFilms() override {}
+    int RecordedFilms() override;
+    void ClearRecordedFilms() override;
     void DestroyDynamicMissions() override {}
     void UnloadWorldOrMission() override;
     int PlayMode() override { return 0; }
 
     void UpdateDynamicMissions() override {}
     void DeleteDynamicMissions() override {}
+
+    // The film key: starts a film of the running mission or stops the one
+    // being recorded (through FILM_RECORDER); the film-name prompt's answer.
+    void StartFilmRecording();
+    void RenameCurrentFilm(const std::string& text, int key);
+    // The pause key of an offline game (online nothing): the frames stop
+    // with the key capture on; again, the game clock starts anew.
+    void TogglePause();
+    bool Paused() const { return paused_; }
+    // The films recorded (null before the first start).
+    const FILM_RECORDING* Films() const { return films_.get(); }
 
     MISSION_FRAME* Frame() { return frame_.get(); }
     // The running mission's condition table (null without a mission).
@@ -71,6 +84,8 @@ private:
     static void RunStep();
     void UpdateWorldTime();
     void FillScriptSides();
+    void StopFilm();
+    void PilotSaveTimer();
 
     SETTINGS_SOURCE source_;
     MISSION_SETTINGS settings_;
@@ -78,13 +93,22 @@ private:
     std::unique_ptr<::MISSION> mission_;
     std::unique_ptr<MISSION_CONDITION_TABLE> conditions_;
     std::unique_ptr<MISSION_FRAME> frame_;
+    // With a session: the join and clock waits and each frame's network step.
+    std::unique_ptr<NETWORK_STEPS> network_;
+    std::unique_ptr<NETWORK_STEPS> retiredNetwork_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
     MOVING_OBJECT_BINS bins_;
+    // Made with the first film; outlives the missions.
+    std::unique_ptr<FILM_RECORDING> films_;
+    int missionStartMinutes_ = 0;
+    // Tick time of the next save of the pilot file.
+    std::uint32_t nextPilotSave_ = 0;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).
     std::int32_t nextWorldTime_ = 0;
     bool worldTimeDue_ = false;
     bool inStep_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace MISSION_LOOP

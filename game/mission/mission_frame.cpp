@@ -7,6 +7,7 @@
 #include "mission/mission_condition_table.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_timers.h"
+#include "mission/network_steps.h"
 #include "world/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 
@@ -28,7 +29,7 @@ void MISSION_FRAME::RunMissionStep() {
 }
 
 void MISSION_FRAME::BeginMission() {
-    step_ = &MISSION_FRAME::StartMissionFrame;
+    step_ = network_ != nullptr ? &MISSION_FRAME::WaitForJoinStep : &MISSION_FRAME::StartMissionFrame;
     firstFrame_ = 1;
 }
 
@@ -96,6 +97,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
         if (CRATER_REGISTRY* craters = CurrentCraterRegistry())
             craters->Expire(GAME::GAME_TIME::GetFrameTime());
     }
+    if (network_ != nullptr)
+        network_->NetworkFrameStep(tickTime_);
     if (step_ == &MISSION_FRAME::UpdateMissionFrame && flightActive_ != 0 && end_.code != 0) {
         FlightEndedFrame();
         return;

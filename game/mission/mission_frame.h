@@ -19,6 +19,7 @@ class MISSION_CONDITION_TABLE;
 namespace MISSION_LOOP {
 
 struct MISSION_FLIGHT;
+class NETWORK_STEPS;
 
 // Objects the frame steps once a tick, before the tick's checks (the
 // mission's live projectiles).
@@ -46,6 +47,9 @@ public:
     // The mission is made: its first step is StartMissionFrame.
     void BeginMission();
 
+    // Online the mission first waits for the join and the clock.
+    void WaitForJoinStep();
+    void WaitForClockStep();
     void StartMissionFrame();
     void ResetFlightFrame();
     void UpdateMissionFrame();
@@ -67,6 +71,8 @@ public:
     void SetConditionTable(MISSION_CONDITION_TABLE* table) { conditions_ = table; }
     // Stepped once a tick (null: none).
     void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
+    // An online mission's network steps (null offline); set before BeginMission.
+    void SetNetworkSteps(NETWORK_STEPS* steps) { network_ = steps; }
     void SetPaused(bool paused) { paused_ = paused; }
     void SetFirstFrame() { firstFrame_ = 1; }
     void SetFlightActive(int active) { flightActive_ = active; }
@@ -96,6 +102,7 @@ private:
     MISSION_FLIGHT& flight_;
     MISSION_CONDITION_TABLE* conditions_ = nullptr;
     TICK_OBJECTS* tickObjects_ = nullptr;
+    NETWORK_STEPS* network_ = nullptr;
     CONDITION_POLL conditionPoll_;
     STEP step_ = nullptr;
     FLIGHT_END_STATE end_;

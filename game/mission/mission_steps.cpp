@@ -4,6 +4,7 @@
 #include "base/text_format.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
+#include "mission/network_steps.h"
 
 namespace MISSION_LOOP {
 
@@ -25,6 +26,27 @@ std::string Filled(const std::string& pattern, int value) {
     return std::string(text.c_str());
 }
 }  // namespace
+
+void MISSION_FRAME::WaitForJoinStep() {
+    bool stopCapture = false;
+    bool startCapture = false;
+    const NETWORK_STEPS::NEXT next = network_->WaitForJoin(stopCapture, startCapture);
+    if (stopCapture)
+        StopKeyCapture();
+    if (startCapture)
+        StartKeyCapture();
+    if (next == NETWORK_STEPS::NEXT::CLOCK_WAIT)
+        step_ = &MISSION_FRAME::WaitForClockStep;
+    else if (next == NETWORK_STEPS::NEXT::START_FRAME)
+        step_ = &MISSION_FRAME::StartMissionFrame;
+    else if (next == NETWORK_STEPS::NEXT::END_FLYING)
+        EndMissionFlying();
+}
+
+void MISSION_FRAME::WaitForClockStep() {
+    if (network_->WaitForClock() == NETWORK_STEPS::NEXT::START_FRAME)
+        step_ = &MISSION_FRAME::StartMissionFrame;
+}
 
 void MISSION_FRAME::StartKeyCapture() {
     end_.capturedKey = 0;

@@ -19,6 +19,7 @@
 #include "film/film_playback.h"
 #include "film/film_player.h"
 #include "film/film_replay.h"
+#include "film/film_writer.h"
 #include "film/screenshots.h"
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
@@ -27,12 +28,14 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "mission/film_recorder.h"
 #include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/game_pilot_records.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_network.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_script_game.h"
 #include "mission/mission_world_time.h"
@@ -57,6 +60,8 @@
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
 #include "shell/arena_world_messages.h"
+#include "shell/program_film_recorder.h"
+#include "shell/program_mission_network.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
@@ -357,10 +362,15 @@ public:
 };
 
 // Without a flight the key commands find no plane, no view and no screen
-// mode, and change nothing.
+// mode, and change nothing; the film and pause keys go to the mission.
+constexpr int kFilmKeyCommand = 475;
+constexpr int kPauseKeyCommand = 98;
+constexpr int kKeyPressed = 2;
+
 class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
 public:
-    void RunCommand(int, int) override {}
+    // The film key starts or stops a film of the running mission.
+    void RunCommand(int command, int event) override;
     void RunModeCommand(int, int, int) override {}
     GAME::FLIGHT_PLANE PlayerPlane() override { return {}; }
     bool PlayerObjectExists() override { return false; }
@@ -388,7 +398,7 @@ public:
     bool ClearSecondExitState() override { return false; }
     bool ChoiceMenuOpen() override { return false; }
     void CloseChoiceMenu() override {}
-    bool FlightPaused() override { return false; }
+    bool FlightPaused() override;
     GAME::EXIT_RULES ExitRules() override { return {}; }
     void StartExitCountdown(int) override {}
     void StopExitCountdown() override {}
@@ -563,9 +573,31 @@ public:
     }
     void AddToScreen(int, const std::string&) override {}
     void AddWrappedToScreen(const std::string&) override {}
-    void AddToFilm(int, int, const std::string&) override {}
+    void AddToFilm(int colour, int list, const std::string& text) override {
+        if (FILM::WRITER* film = FILM::Recorder())
+            film->WriteEventText(colour, list, text);
+    }
     void WriteToFile(const std::string& line) override { WriteArenaLog(line); }
 };
+
+// The player's plane as a film records it, from the flight's player's
+// object: without the flight's parts there is none.
+bool ProgramFilmPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
+    if (!GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().PlayerExists())
+        return false;
+    const int side = ChosenSide();
+    if (const CAMP_ALLIANCES* camps = CampNameTable(); camps != nullptr && camps->CampName(side) != nullptr)
+        parts.side = camps->CampName(side);
+    parts.owner = GameConfig().pilotName;
+    const int type = ChosenPlane();
+    PLANE_TYPES& types = GAME::Use<PLANE_TYPES>();
+    if (type >= 0 && type < types.PlaneTypeCount() && types.PlaneTypeName(type) != nullptr)
+        parts.planeType = types.PlaneTypeName(type);
+    plane.typeIndex = type >= 0 ? type : 0;
+    plane.camp = plane.defaultCamp = side;
+    plane.ownerName = parts.owner;
+    return true;
+}
 
 struct PARTS {
     RUNNING_APPLICATION application;
@@ -588,6 +620,9 @@ struct PARTS {
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
+    // Before the mission, which closes its film through it.
+    SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
+    SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
@@ -610,6 +645,19 @@ struct PARTS {
 PARTS& Parts() {
     static PARTS parts;
     return parts;
+}
+
+void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (event != kKeyPressed)
+        return;
+    if (command == kFilmKeyCommand)
+        Parts().mission.StartFilmRecording();
+    else if (command == kPauseKeyCommand)
+        Parts().mission.TogglePause();
+}
+
+bool NO_FLIGHT_COMMANDS::FlightPaused() {
+    return Parts().mission.Paused();
 }
 
 }  // namespace
@@ -655,6 +703,8 @@ void InstallGameInterfaces() {
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
+    GAME::Install<FILM_RECORDER>(parts.filmRecorder);
+    GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
@@ -676,6 +726,8 @@ void RemoveGameInterfaces() {
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    GAME::Remove<MISSION_NETWORK>();
+    GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     GAME::Remove<PLANE_SCENE>();

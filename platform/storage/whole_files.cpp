@@ -92,6 +92,16 @@ bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, 
     return ::close(fd) == 0 && ok;
 }
 
+NEW_FILE CreateNewFile(const std::string& path) {
+    int fd;
+    do fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == EEXIST ? NEW_FILE::EXISTS : NEW_FILE::FAILED;
+    ::close(fd);
+    return NEW_FILE::CREATED;
+}
+
 std::string MakeTemporaryFile(const std::string& folder, const std::string& likePath) {
     const std::string pattern = folder + "TMPXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());

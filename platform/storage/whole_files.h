@@ -37,6 +37,11 @@ bool AppendToFile(const std::string& path, const void* bytes, std::size_t size, 
 // characters, with the permission bits of likePath when that exists, else
 // readable and writable by the owner only; empty on failure.
 std::string MakeTemporaryFile(const std::string& folder, const std::string& likePath);
+// Makes path as a new empty file, readable and writable as the creation
+// mask allows: never an existing name (nor one a concurrent maker took
+// first) and never through a symbolic link at the last component.
+enum class NEW_FILE { CREATED, EXISTS, FAILED };
+NEW_FILE CreateNewFile(const std::string& path);
 // Syncs the data of the file at path; false when it cannot be opened or synced.
 bool SyncFileAt(const std::string& path);
 // Renames from over to (an existing file is replaced); 0, or -1 on failure.

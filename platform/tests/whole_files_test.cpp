@@ -93,4 +93,18 @@ TEST_F(WholeFilesTest, ATemporaryFileTakesThePermissionsOfItsModel) {
     EXPECT_TRUE(platform::MakeTemporaryFile(Path("none/"), model).empty());
 }
 
+// A new file is made once: an existing name, a dangling link and a missing
+// folder are refused, and nothing existing is emptied.
+TEST_F(WholeFilesTest, ANewFileIsNeverAnExistingOneNorThroughALink) {
+    const std::string path = Path("film.Vex");
+    EXPECT_EQ(platform::CreateNewFile(path), platform::NEW_FILE::CREATED);
+    ASSERT_TRUE(platform::ReplaceWholeFile(path, "kept", 4));
+    EXPECT_EQ(platform::CreateNewFile(path), platform::NEW_FILE::EXISTS);
+    EXPECT_EQ(Read(path), "kept");
+    std::filesystem::create_symlink(Path("elsewhere"), Path("link.Vex"));
+    EXPECT_NE(platform::CreateNewFile(Path("link.Vex")), platform::NEW_FILE::CREATED);
+    EXPECT_FALSE(std::filesystem::exists(Path("elsewhere")));
+    EXPECT_EQ(platform::CreateNewFile(Path("missing/film.Vex")), platform::NEW_FILE::FAILED);
+}
+
 }  // namespace

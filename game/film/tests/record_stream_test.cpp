@@ -99,6 +99,29 @@ TEST(StreamWriter, TouchesTheFileOnlyInWholeBlocksUntilItCloses) {
     EXPECT_EQ(folder.Get("a.Vex").size(), 16385u);
 }
 
+// A recording's own new file is written in place: a run killed before the
+// close leaves the whole blocks under the film's name, and they read back.
+TEST(StreamWriter, InPlaceTheFilmsNameHoldsTheWholeBlocksBeforeTheClose) {
+    TESTING::SCRATCH_FOLDER folder{"film-stream"};
+    const std::string path = folder.Path() + "/a.Vex";
+    folder.Put("a.Vex", "");
+    FILM::STREAM_WRITER writer;
+    ASSERT_TRUE(writer.OpenInPlace(path));
+    std::uint8_t position[10] = {30};
+    for (int i = 0; i < 1700; ++i) writer.WriteRecord(position);
+    const std::string cut = folder.Get("a.Vex");
+    ASSERT_EQ(cut.size(), 16384u);
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(cut));
+    int records = 0;
+    while (!reader.Next().empty()) ++records;
+    EXPECT_EQ(records, 1636) << "every record wholly inside the block";
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(folder.Get("a.Vex").size(), 16u + 17000u);
+    EXPECT_FALSE(FILM::STREAM_WRITER().OpenInPlace(folder.Path() + "/missing.Vex"))
+        << "in place only into a file made for it";
+}
+
 TEST(StreamReader, RefusesOtherVersionsAndMagics) {
     struct CASE {
         const char* what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,14 +12,17 @@
 #include "mission/mission_frame.h"
 #include "mission/mission_script_game.h"
 #include "mission/testing/fake_condition_world.h"
+#include "mission/testing/fake_film_recorder.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
+#include "mission/testing/fake_pilot_records.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "script/message_stream.h"
 #include "script/script_service.h"
 #include "script/testing/script_assembler.h"
+#include "testing/scratch_folder.h"
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
 #include "world/terrain_world/world_rules.h"
@@ -360,4 +364,64 @@ TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
     EXPECT_EQ(sinks.wrapped, (std::vector<std::string>{"Take off", "and climb"}));
     EXPECT_EQ(sinks.window, (std::vector<std::string>{"1 15 Take off", "1 15 and climb"}));
     GAME::Remove<GAME_LOG_SINKS>();
+}
+
+// The film key records the running mission: its frames step the film, the
+// end of the mission's flying closes it, and the films stay listed.
+TEST_F(GameMissionRuntimeTest, TheFilmKeyRecordsTheRunningMissionUntilItsFlyingEnds) {
+    TESTING::SCRATCH_FOLDER scratch{"mission-films"};
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    GAME_TESTING::FAKE_FILM_RECORDER recorder;
+    recorder.folder = scratch.Path() + "/";
+    GAME::Install<FILM_RECORDER>(recorder);
+    runtime.StartFilmRecording();
+    EXPECT_TRUE(recorder.calls.empty()) << "no mission, no film";
+    runtime.MakeMission();
+    Frames(1);
+    runtime.StartFilmRecording();
+    ASSERT_EQ(runtime.RecordedFilms(), 1);
+    Frames(3);
+    EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "step"), 3);
+    runtime.Frame()->EndMissionFlying();
+    Frames(1);
+    EXPECT_EQ(recorder.calls.back(), "end");
+    EXPECT_FALSE(runtime.Films()->Recording());
+    runtime.ClearRecordedFilms();
+    EXPECT_EQ(runtime.RecordedFilms(), 0);
+    runtime.DestroyMission();
+    GAME::Remove<FILM_RECORDER>();
+    GAME::Remove<GAME_LOG_SINKS>();
+}
+
+TEST_F(GameMissionRuntimeTest, ThePilotFileIsSavedEveryTenSecondsOfAnOfflineMission) {
+    int saves = 0;
+    GAME_TESTING::FAKE_PILOT_RECORDS pilots;
+    pilots.savePilot = [&saves] {
+        ++saves;
+        return true;
+    };
+    GAME::Install<PILOT_RECORDS>(pilots);
+    runtime.MakeMission();
+    Frames(499);
+    EXPECT_EQ(saves, 0);
+    Frames(2);
+    EXPECT_EQ(saves, 1);
+    runtime.DestroyMission();
+    GAME::Remove<PILOT_RECORDS>();
+}
+
+TEST_F(GameMissionRuntimeTest, ThePauseKeyStopsAnOfflineMissionsTicksUntilPressedAgain) {
+    runtime.MakeMission();
+    Frames(2);
+    runtime.TogglePause();
+    ASSERT_TRUE(runtime.Paused());
+    const std::uint32_t ticks = runtime.Frame()->TicksRun();
+    Frames(3);
+    EXPECT_EQ(runtime.Frame()->TicksRun(), ticks);
+    EXPECT_EQ(flight.Count("InstallKeyCapture"), 1);
+    runtime.TogglePause();
+    EXPECT_FALSE(runtime.Paused());
+    Frames(2);
+    EXPECT_GT(runtime.Frame()->TicksRun(), ticks);
 }

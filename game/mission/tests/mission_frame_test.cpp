@@ -7,8 +7,10 @@
 
 #include "mission/frame_time_average.h"
 #include "mission/mission_frame.h"
+#include "mission/network_steps.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_mission_flight.h"
+#include "mission/testing/fake_mission_network.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
 
@@ -336,4 +338,39 @@ TEST_F(MissionFrameTest, ExitCountdownLeavesAndTheMessageCountdownStopsAtZero) {
     EXPECT_EQ(frame.End().exitMessageCountdown, 0);
     Frames(1);
     EXPECT_EQ(frame.End().code, FLIGHT_END_STATE::kLeaveMission);
+}
+
+// Online the frame waits for the join and the clock before the mission's
+// frames start, and each flying frame runs the network step.
+TEST_F(MissionFrameTest, OnlineTheJoinAndClockWaitsComeFirstAndEveryFrameRunsTheNetworkStep) {
+    GAME_TESTING::FAKE_MISSION_NETWORK net;
+    MISSION_LOOP::NETWORK_STEPS steps(net);
+    frame.SetNetworkSteps(&steps);
+    frame.BeginMission();
+    EXPECT_TRUE(frame.StepIs(&MISSION_FRAME::WaitForJoinStep));
+    frame.RunMissionStep();
+    EXPECT_EQ(flight.Count("PrepareMission"), 0);
+    net.clientIndex = 1;
+    net.table = true;
+    frame.RunMissionStep();
+    EXPECT_TRUE(frame.StepIs(&MISSION_FRAME::WaitForClockStep));
+    net.realTime += 2000;
+    frame.RunMissionStep();
+    EXPECT_TRUE(frame.StepIs(&MISSION_FRAME::StartMissionFrame));
+    frame.RunMissionStep();
+    EXPECT_EQ(flight.Count("PrepareMission"), 1);
+    EXPECT_EQ(net.Count("camera"), 1);
+    Frames(2);
+    EXPECT_EQ(net.Count("camera"), 3);
+
+    // A refused join ends the flying at once.
+    GAME_TESTING::FAKE_MISSION_NETWORK refused;
+    refused.clientIndex = -1;
+    MISSION_LOOP::NETWORK_STEPS refusedSteps(refused);
+    MISSION_FRAME second{flight};
+    second.SetNetworkSteps(&refusedSteps);
+    second.BeginMission();
+    second.RunMissionStep();
+    EXPECT_FALSE(second.HasStep());
+    EXPECT_EQ(flight.Count("ClearMissionFlying"), 1);
 }

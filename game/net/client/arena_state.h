@@ -55,6 +55,9 @@ struct ARENA_STATE {
     // The game time the own statistics last arrived.
     std::uint32_t lastStatisticsTime = 0;
     bool gameDefinitionCurrent = false;
+    // Counts the player tables (message 96) read; the mission's join waits
+    // for one after its start.
+    std::uint32_t playerTables = 0;
     std::string lastChatSender;
     // The AI host's cargo deliveries are numbered modulo 32768.
     int deliverySequence = 0;

@@ -501,8 +501,9 @@ void OnFlightStart(VNET&, const std::uint8_t* message, int length) {
         World().SetFlightStart(U32(message + 1));
 }
 
-void OnCostTable(VNET&, const std::uint8_t* message, int length) {
+void OnCostTable(VNET& client, const std::uint8_t* message, int length) {
     World().ReadCostTable(message + 1, length - 1);
+    ++client.Arena().playerTables;
 }
 
 void OnMissionConfirmed(VNET&, const std::uint8_t* message, int length) {

@@ -6,7 +6,8 @@
 // start registers answers in the console, the opened console is drawn, and
 // every 2D draw reaches the device (the run's reports at the renderer's
 // shut-down), and the offline AI host's terrain is loaded, drawn and
-// unloaded, and the game data's plane types are loaded.
+// unloaded, and the game data's plane types are loaded; a film recorded
+// through the program's recorder plays.
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,22 @@
 #include "files/word_scrambler.h"
 #include "film/film_host.h"
 #include "film/film_player.h"
+#include "film/film_records.h"
 #include "film/film_replay.h"
 #include "film/film_writer.h"
+#include "film/record_stream.h"
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/film_recorder.h"
+#include "mission/film_recording.h"
 #include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_network.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
@@ -55,6 +61,7 @@
 #include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/composition_root.h"
+#include "shell/program_film_recorder.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -185,6 +192,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {WORLD_MESSAGES::kInterfaceName, WORLD_MESSAGES::kInterfaceVersion},
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
+        {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
+        {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
@@ -417,6 +426,75 @@ TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
         }
     }
     unsetenv("VEXGAME_DEBUG_LOG");
+}
+
+// ---- a film recorded with the film key plays ----
+
+namespace {
+
+bool RecordedPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
+    parts = {"Allies", "wiring", "Fighter", false};
+    plane.ownerName = "wiring";
+    plane.position[0] += 2.0f;
+    plane.flightStep += 1;
+    return true;
+}
+
+// The program's recorder with its film folder in the scratch folder and the
+// AI host's terrain 1.
+class WIRING_RECORDER : public SHELL::PROGRAM_FILM_RECORDER {
+public:
+    explicit WIRING_RECORDER(std::string folder)
+        : PROGRAM_FILM_RECORDER(&RecordedPlayer), folder_(std::move(folder)) {}
+    std::string FilmFolder() override { return folder_; }
+
+protected:
+    int Terrain() override { return 1; }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace
+
+// The film key's recording through the program's recorder: the stopped film
+// has a film header and the program plays it to its end. A long recording
+// copied while still being written (a killed run) holds its whole blocks:
+// a film header first and whole records up to the cut.
+TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBlocks) {
+    WIRING_RECORDER recorder(folder.Path() + "/FILM/");
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    films.StepTicks(4);
+    films.StartFilmRecording();
+    ASSERT_FALSE(films.Recording());
+    const std::string name = films.Films()[0].name;
+    const std::string film = folder.Get("FILM/" + name + ".Vex");
+    ASSERT_GT(film.size(), 16u + FILM::kHeaderSize);
+    EXPECT_TRUE(
+        FILM::IsFilmHeader(reinterpret_cast<const std::uint8_t*>(film.data()) + 16, FILM::kHeaderSize));
+
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=100000", name + ".Vex"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("FILM/" + name + ".Vex started"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Film ended at"), std::string::npos) << run.output;
+
+    films.StartFilmRecording();
+    ASSERT_EQ(films.Films().size(), 2u);
+    films.StepTicks(3000);
+    const std::string cut = folder.Get("FILM/" + films.Films()[1].name + ".Vex");
+    films.StopFilmRecording();
+    ASSERT_GE(cut.size(), FILM::kStreamBlock) << "whole blocks reach the file while recording";
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(cut));
+    const FILM::RECORD header = reader.Next();
+    EXPECT_TRUE(FILM::IsFilmHeader(header.data(), header.size()));
+    std::size_t records = 1;
+    while (!reader.Next().empty()) ++records;
+    EXPECT_GT(records, 1000u);
 }
 
 // ---- the plane types of the game data are loaded ----

@@ -1,0 +1,77 @@
+#pragma once
+
+// The player's plane targets: whether a plane can be a target (clouds,
+// state, in play), the padlock distance inside the view cone, the pick of
+// the best target, stepping through a list with one wrap, and the hostile
+// and friendly lists rebuilt when the player changes sides. Planes are
+// plain values the plane code fills each frame.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace MISSION_LOOP {
+
+using POSITION = std::array<float, 3>;  // z up
+
+struct TARGET_PLANE {
+    int id = 0;
+    POSITION position{};
+    int side = -1;
+    bool player = false;
+    bool inCloud = false;
+    std::uint32_t stateFlags = 0;
+    std::int32_t removal = 0, explosion = 0;
+    int flightState = 0;
+    std::int8_t damageA = 0, damageB = 0;
+};
+
+// The arena's rules and the camera's view as the picks read them.
+struct TARGET_VIEW {
+    bool definition = true;
+    int cloudsType = 0;
+    std::int32_t cloudsMin = 0, cloudsMax = 0;
+    float padlock = 0.0f;  // plane padlock range
+    POSITION player{};
+    bool playerInCloud = false;
+    POSITION camera{};
+    POSITION axis{1.0f, 0.0f, 0.0f};  // unit viewing axis
+};
+
+// 1 when the target at t (inCloud: its in-cloud flag, null when no object)
+// is visible from v through the arena's clouds.
+int IsVisibleThroughClouds(const TARGET_VIEW& view, const POSITION& v, const POSITION& t,
+                           const bool* inCloud);
+// The camera distance to the position, or -1 beyond the padlock range, at
+// the camera, or outside the cone (the cosine compared with pi/4, about
+// 38 degrees around the axis); the distance goes to *distance either way.
+float GetPadlockDistance(const TARGET_VIEW& view, const POSITION& position, float* distance);
+// The player sees targets at all (not inside the clouds).
+bool PlayerSees(const TARGET_VIEW& view);
+bool PlaneEligible(const TARGET_VIEW& view, const TARGET_PLANE& plane);
+
+using TARGET_LIST = std::vector<const TARGET_PLANE*>;
+
+const TARGET_PLANE* PickHostilePlaneTarget(const TARGET_LIST& list, bool coneWish, const TARGET_VIEW& view);
+const TARGET_PLANE* PickFriendlyPlaneTarget(const TARGET_LIST& list, const TARGET_VIEW& view);
+// The next (forwards) or previous eligible plane after current, wrapping
+// once; without current the list's end, or the pick.
+const TARGET_PLANE* SelectNextTarget(const TARGET_LIST& list, const TARGET_PLANE* current, bool coneWish,
+                                     const TARGET_VIEW& view, bool forwards = true);
+
+// The hostile and friendly plane lists with the current targets.
+struct TARGET_LISTS {
+    TARGET_LIST hostile, friendly;
+    const TARGET_PLANE* hostileTarget = nullptr;
+    const TARGET_PLANE* friendlyTarget = nullptr;
+    const void* tankTarget = nullptr;
+    const void* buildingTarget = nullptr;
+    const void* padlockTarget = nullptr;
+
+    // The player changed to side: targets cleared, every plane but the
+    // player's put at the front of the list its hostility says.
+    void OnChangeCamp(const TARGET_LIST& allPlanes, int side, const std::function<bool(int, int)>& hostile);
+};
+
+}  // namespace MISSION_LOOP

@@ -1,0 +1,96 @@
+#include "mission/target_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using MISSION_LOOP::TARGET_LIST;
+using MISSION_LOOP::TARGET_PLANE;
+using MISSION_LOOP::TARGET_VIEW;
+
+TARGET_PLANE Plane(int id, float x, float y, float z) {
+    TARGET_PLANE plane;
+    plane.id = id;
+    plane.position = {x, y, z};
+    return plane;
+}
+
+TARGET_VIEW View() {
+    TARGET_VIEW view;
+    view.padlock = 5000.0f;
+    view.player = view.camera = {0.0f, 0.0f, 500.0f};
+    return view;
+}
+
+constexpr float kDegree = 3.14159265f / 180.0f;
+
+}  // namespace
+
+TEST(TargetSelection, InsideTheCloudLayerAndTenUnitsAroundItNothingIsPicked) {
+    TARGET_VIEW view = View();
+    view.cloudsType = 2;
+    view.cloudsMin = 1000;
+    view.cloudsMax = 2000;
+    TARGET_PLANE ahead = Plane(1, 500.0f, 0.0f, 500.0f);
+    const TARGET_LIST list{&ahead};
+    for (const float height : {990.0f, 1500.0f, 2010.0f}) {
+        view.player[2] = view.camera[2] = height;
+        ahead.position[2] = height;
+        EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget(list, false, view), nullptr) << height;
+        EXPECT_EQ(MISSION_LOOP::SelectNextTarget(list, nullptr, false, view), nullptr) << height;
+    }
+    view.player[2] = view.camera[2] = 989.0f;
+    ahead.position[2] = 2100.0f;
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget(list, false, view), nullptr)
+        << "below and above the clouds";
+    ahead.position[2] = 900.0f;
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget(list, false, view), &ahead) << "both below";
+}
+
+// 40 degrees off the axis the cosine is about 0.766, below pi/4: outside.
+TEST(TargetSelection, APlaneFortyDegreesOffTheAxisLiesOutsideThePadlockCone) {
+    const TARGET_VIEW view = View();
+    TARGET_PLANE off = Plane(1, 1000.0f * std::cos(40 * kDegree), 1000.0f * std::sin(40 * kDegree), 500.0f);
+    TARGET_PLANE inside =
+        Plane(2, 2000.0f * std::cos(30 * kDegree), 2000.0f * std::sin(30 * kDegree), 500.0f);
+    EXPECT_LT(MISSION_LOOP::GetPadlockDistance(view, off.position, nullptr), 0.0f);
+    EXPECT_GT(MISSION_LOOP::GetPadlockDistance(view, inside.position, nullptr), 1999.0f);
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off, &inside}, true, view), &inside);
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off, &inside}, false, view), &off);
+    EXPECT_EQ(MISSION_LOOP::PickHostilePlaneTarget({&off}, true, view), &off)
+        << "none in the cone: the nearest";
+}
+
+TEST(TargetSelection, SteppingWithOneEligiblePlaneReturnsItAgainAndWithNoneNothing) {
+    const TARGET_VIEW view = View();
+    TARGET_PLANE only = Plane(1, 800.0f, 0.0f, 500.0f);
+    TARGET_PLANE gone = Plane(2, 600.0f, 0.0f, 500.0f);
+    gone.stateFlags = 0x10;
+    TARGET_PLANE exploding = Plane(3, 700.0f, 0.0f, 500.0f);
+    exploding.explosion = 1;
+    const TARGET_LIST list{&gone, &only, &exploding};
+    EXPECT_EQ(MISSION_LOOP::SelectNextTarget(list, &only, false, view), &only);
+    EXPECT_EQ(MISSION_LOOP::SelectNextTarget(list, &only, false, view, false), &only);
+    EXPECT_EQ(MISSION_LOOP::SelectNextTarget(list, nullptr, false, view), &only);
+    EXPECT_EQ(MISSION_LOOP::SelectNextTarget({&gone, &exploding}, nullptr, false, view), nullptr);
+    EXPECT_EQ(MISSION_LOOP::SelectNextTarget({&gone}, &only, false, view), nullptr) << "no longer listed";
+}
+
+TEST(TargetSelection, AfterACampChangeTheListsHoldThePlanesInReverseOrder) {
+    TARGET_PLANE player = Plane(0, 0, 0, 0);
+    player.player = true;
+    TARGET_PLANE a = Plane(1, 0, 0, 0), b = Plane(2, 0, 0, 0), c = Plane(3, 0, 0, 0), d = Plane(4, 0, 0, 0);
+    a.side = c.side = 1;
+    b.side = d.side = 0;
+    MISSION_LOOP::TARGET_LISTS lists;
+    lists.hostileTarget = &a;
+    lists.padlockTarget = &a;
+    lists.OnChangeCamp({&a, &player, &b, &c, &d}, 0, [](int plane, int side) { return plane != side; });
+    EXPECT_EQ(lists.hostile, (TARGET_LIST{&c, &a}));
+    EXPECT_EQ(lists.friendly, (TARGET_LIST{&d, &b}));
+    EXPECT_EQ(lists.hostileTarget, nullptr);
+    EXPECT_EQ(lists.padlockTarget, nullptr);
+}

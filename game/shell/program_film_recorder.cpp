@@ -1,0 +1,122 @@
+#include "shell/program_film_recorder.h"
+
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "film/film_writer.h"
+#include "prefs/game_config.h"
+#include "shell/steps/transitions.h"
+#include "world/defs/game_def.h"
+#include "world/game_definitions.h"
+
+namespace SHELL {
+
+namespace {
+
+// The world header of the current game definition and the clocks now.
+FILM::WORLD_VALUES WorldValues(std::time_t now) {
+    FILM::WORLD_VALUES world;
+    world.startTime = FILM::CalendarSeconds(now);
+    world.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
+    world.localMinutes = static_cast<std::int16_t>(LocalTimeMinutes());
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        world.day = definition->day;
+        world.month = definition->month;
+        world.year = definition->year;
+        world.hour = definition->hour;
+        world.minute = definition->minute;
+        world.timeZone = definition->timeZone;
+        world.timeSpeed = definition->timeSpeed;
+        world.nightSpeed = definition->nightSpeed;
+        world.latitude = definition->latitude;
+        world.longitude = definition->longitude;
+        world.cloudsType = definition->cloudsType;
+        world.cloudsDensity = definition->cloudsDensity;
+        world.cloudsMinHeight = definition->cloudsMinHeight;
+        world.cloudsMaxHeight = definition->cloudsMaxHeight;
+        world.rain = definition->rain;
+        world.killCreditPercent = definition->killCreditPercent;
+        world.physics = definition->physicsLevel;
+    }
+    return world;
+}
+
+}  // namespace
+
+PROGRAM_FILM_RECORDER::PROGRAM_FILM_RECORDER(PLAYER_SOURCE player) : player_(player) {}
+
+PROGRAM_FILM_RECORDER::~PROGRAM_FILM_RECORDER() {
+    EndFilm();
+}
+
+bool PROGRAM_FILM_RECORDER::PlayerNameParts(FILM_NAME_PARTS& parts) {
+    FILM::PLANE_SAMPLE plane;
+    return player_ != nullptr && player_(plane, parts);
+}
+
+std::string PROGRAM_FILM_RECORDER::GameName() {
+    std::string name;
+    if (GAME::IsInstalled<GAME_DEFINITIONS>())
+        GAME::Use<GAME_DEFINITIONS>().GameName(name);
+    return name;
+}
+
+std::string PROGRAM_FILM_RECORDER::FilmFolder() {
+    return ::FilmFolder();
+}
+
+int PROGRAM_FILM_RECORDER::Terrain() {
+    return GAME::IsInstalled<GAME_DEFINITIONS>() ? GAME::Use<GAME_DEFINITIONS>().GameDefinitionTerrain() : 0;
+}
+
+std::time_t PROGRAM_FILM_RECORDER::Now() {
+    return std::time(nullptr);
+}
+
+bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist) {
+    EndFilm();
+    FILM_NAME_PARTS parts;
+    plane_ = FILM::PLANE_SAMPLE();
+    if (player_ == nullptr || !player_(plane_, parts))
+        return false;
+    const std::time_t now = Now();
+    const int terrain = Terrain();
+    writer_ = std::make_unique<FILM::WRITER>();
+    if (!writer_->Open(path, terrain, now, true) || !writer_->IsOpen()) {
+        writer_.reset();
+        return false;
+    }
+    FILM::SetRecorder(writer_.get());
+    writer_->WriteWorldHeader(WorldValues(now));
+    writer_->WriteRec11(!parachutist);
+    plane_.player = true;
+    planeNumber_ = parachutist ? -1 : writer_->WritePlaneBirth(plane_);
+    return true;
+}
+
+void PROGRAM_FILM_RECORDER::StepFilm() {
+    if (writer_ == nullptr)
+        return;
+    writer_->NextFrame();
+    FILM_NAME_PARTS parts;
+    if (planeNumber_ >= 0 && player_(plane_, parts))
+        writer_->WritePlaneState(planeNumber_, plane_, false, false);
+}
+
+bool PROGRAM_FILM_RECORDER::FilmFailed() {
+    return writer_ != nullptr && writer_->Failed();
+}
+
+void PROGRAM_FILM_RECORDER::EndFilm() {
+    if (writer_ == nullptr)
+        return;
+    // Everything recorded dies with its final state, so the film ends as
+    // the flight did rather than with objects left hanging.
+    if (planeNumber_ >= 0)
+        writer_->WritePlaneDeath(planeNumber_, plane_, true);
+    planeNumber_ = -1;
+    writer_->Finish("");
+    FILM::SetRecorder(nullptr);
+    writer_.reset();
+}
+
+}  // namespace SHELL
