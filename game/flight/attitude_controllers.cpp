@@ -53,7 +53,8 @@ float PLN_PHYS::AverageThrottle() const {
 }
 
 float PLN_PHYS::GetRequiredAngleOfAttack() const {
-    const float area = (leftWingArea + rightWingArea) * static_cast<float>(TypeByte(kWingCount)) * dynamicPressure;
+    const float area =
+        (leftWingArea + rightWingArea) * static_cast<float>(TypeByte(kWingCount)) * dynamicPressure;
     return (attitude.cosPitch * weight - thrust * TypeFloat(kThrustLift)) / area / TypeFloat(kLiftSlope) +
            TypeFloat(kZeroLiftAngle) - TypeFloat(kWingIncidence) - flapLift - 0.002f * groundVelocity.y;
 }
@@ -196,9 +197,11 @@ void PLN_PHYS::HoldPitchAngle(float target) {
     const bool small = std::fabs(e) < 3.0f * kDegree;
     float d;
     if (realistic)
-        d = small ? 0.035f * c * q + 0.006f * k * qd + 0.031f * s * e : 0.03f * c * q + 0.006f * k * qd + 0.026f * s * e;
+        d = small ? 0.035f * c * q + 0.006f * k * qd + 0.031f * s * e
+                  : 0.03f * c * q + 0.006f * k * qd + 0.026f * s * e;
     else
-        d = small ? 0.025f * c * q + 0.004f * k * qd + 0.062f * s * e : 0.025f * c * q + 0.005f * k * qd + 0.031f * s * e;
+        d = small ? 0.025f * c * q + 0.004f * k * qd + 0.062f * s * e
+                  : 0.025f * c * q + 0.005f * k * qd + 0.031f * s * e;
     float command = PushThrough(pitchInput, d);
     const float f = 1.05f * loadFactor;
     if (f > TypeFloat(kGLimitPositive))
@@ -273,8 +276,8 @@ void PLN_PHYS::HoldLevelTurn(float extra) {
     const float q = angularVelocity.x, qd = angularAcceleration.x, ay = acceleration.y;
     const float w = Clamp(attitude.sinBank * lift / (airflowSpeedSquared * mass), -0.01f, 0.01f);
     const float sc = FLIGHT::Sign(attitude.inverseCosBank);
-    float n = extra + attitude.inverseCosBank - 0.1f * sc * groundVelocity.y - 0.5f * q - 0.002f * qd - 0.001f * ay +
-              0.11f;
+    float n = extra + attitude.inverseCosBank - 0.1f * sc * groundVelocity.y - 0.5f * q - 0.002f * qd -
+              0.001f * ay + 0.11f;
     n = Clamp(n, TypeFloat(kGLimitNegative), TypeFloat(kGLimitPositive));
     const float nt = 0.9f * n;
     const float turnRate = 0.7f * std::fabs(w) * sc * indicatedAirspeed;

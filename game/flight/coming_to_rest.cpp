@@ -89,8 +89,9 @@ void PLN_PHYS::FollowSurface() {
     UpdateAirVelocity();
     if (surfaceSpeed < 0.5f) {
         const VECTOR3& p = platformVelocity;
-        groundVelocity = VECTOR3{0.98f * groundVelocity.x + 0.02f * p.x, 0.98f * groundVelocity.y + 0.02f * p.y,
-                                 0.98f * groundVelocity.z + 0.02f * p.z};
+        groundVelocity =
+            VECTOR3{0.98f * groundVelocity.x + 0.02f * p.x, 0.98f * groundVelocity.y + 0.02f * p.y,
+                    0.98f * groundVelocity.z + 0.02f * p.z};
     }
 }
 
@@ -113,8 +114,8 @@ bool PLN_PHYS::HasSettled() const {
     const PLN_MOUNTING* m = Mounting();
     const float depth = m != nullptr ? std::fabs(m->restDepth) : 0.0f;
     const float height = static_cast<float>(worldPosition[1]) - groundHeight;
-    return a.absPitch < kThreeDegrees && (rotationRate < kFiveDegrees || a.absPitch + a.absBank < kFiveDegrees) &&
-           height <= 1.04f * depth;
+    return a.absPitch < kThreeDegrees &&
+           (rotationRate < kFiveDegrees || a.absPitch + a.absBank < kFiveDegrees) && height <= 1.04f * depth;
 }
 
 bool PLN_PHYS::StepAtRest() {

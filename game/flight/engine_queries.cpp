@@ -238,7 +238,8 @@ float PLN_PHYS::GetFuelForMinutes(float minutes) const {
     if (engineKind == 2)
         fuelMass = JetFuelTerm(1.2f * TypeFloat(kCruiseSpeed)) * fuelUseFactor * minutes * n * 60.0f;
     else
-        fuelMass = TypeFloat(kEngineFlowFactor) * TypeFloat(kRatedRpmFraction) * fuelUseFactor * minutes * n * 60.0f;
+        fuelMass =
+            TypeFloat(kEngineFlowFactor) * TypeFloat(kRatedRpmFraction) * fuelUseFactor * minutes * n * 60.0f;
     const float capacity = TypeFloat(kFuelCapacity);
     if (fuelMass > capacity)
         fuelMass = capacity;

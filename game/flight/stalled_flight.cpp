@@ -57,7 +57,8 @@ void PLN_PHYS::EvaluateSpinRecovery() {
     const float roll = (rollNeutral - k1 * r * d) / 2.0f;
     const float pitch = (pitchNeutral + d * k2) / 2.0f;
     const float yaw = (yawNeutral + y * k3) / 2.0f;
-    const bool rollChanged = roll != rollNeutral, pitchChanged = pitch != pitchNeutral, yawChanged = yaw != yawNeutral;
+    const bool rollChanged = roll != rollNeutral, pitchChanged = pitch != pitchNeutral,
+               yawChanged = yaw != yawNeutral;
     rollNeutral = roll;
     pitchNeutral = pitch;
     yawNeutral = yaw;
@@ -76,7 +77,8 @@ void PLN_PHYS::SpinDrag(float t) {
     const float spinFactor = TypeFloat(kSpinFactor);
     const float s = kHalfPi / (kHalfPi + 0.5f * std::fabs(angularVelocity.y));
     const float u = 0.5f * bigT / t;
-    const float ds = (leftWingArea + rightWingArea + 0.5f) * TypeFloat(kZeroLiftDrag) * dynamicPressure * spinFactor * 0.6f;
+    const float ds = (leftWingArea + rightWingArea + 0.5f) * TypeFloat(kZeroLiftDrag) * dynamicPressure *
+                     spinFactor * 0.6f;
     drag = FLIGHT::MaxOf(drag, ds);
     drag += 0.5f * ds;
     drag *= FLIGHT::MinOf(5.0f, FLIGHT::MaxOf(0.0f, 3.0f - 4.0f * u) * (2.0f - s) * spinFactor);
@@ -87,7 +89,8 @@ void PLN_PHYS::SpinDrag(float t) {
     const float g = engineKind == 2 ? 0.0f : TypeFloat(kSpinThrustFactor) * thrust * 0.1f;
     const float fuselages = static_cast<float>(FLIGHT::MinOf<int>(TypeByte(kFuselageCount), 2));
     const float f = s * (1.0f + 0.1f * u + g - 0.05f * fuselages);
-    rudderSideForce *= (1.0f + TypeFloat(kTailArm) / (TypeFloat(kRudderArm) - TypeFloat(kHeight))) * f * 0.15f + 0.7f;
+    rudderSideForce *=
+        (1.0f + TypeFloat(kTailArm) / (TypeFloat(kRudderArm) - TypeFloat(kHeight))) * f * 0.15f + 0.7f;
     tailLift *= 0.9f + 0.1f * f;
 }
 
@@ -122,7 +125,8 @@ void PLN_PHYS::ComputeStalledForces() {
     const FLIGHT::ATTITUDE& a = attitude;
     const float w = weight;
     force.x = a.sinBank * w * a.cosPitch + rudderSideForce + finSideForce;
-    force.y = TypeFloat(kThrustLift) * thrust + rightWingLift + leftWingLift + tailLift - a.cosBank * w * a.cosPitch;
+    force.y = TypeFloat(kThrustLift) * thrust + rightWingLift + leftWingLift + tailLift -
+              a.cosBank * w * a.cosPitch;
     force.z = TypeFloat(kThrustAxial) * thrust - drag - a.sinPitch * w - tailDrag;
 }
 
@@ -156,7 +160,8 @@ void PLN_PHYS::ComputeStalledMoments() {
     }
     const float a = 0.04f + FLIGHT::MinOf(0.004f * t, 0.05f);
 
-    float j = 2.0f * w * yawInertia * (d * (q - 2.5f * beta - 0.25f * rs * p) + ys * alpha - 0.2f * (r - d * q) - a * ar);
+    float j = 2.0f * w * yawInertia *
+              (d * (q - 2.5f * beta - 0.25f * rs * p) + ys * alpha - 0.2f * (r - d * q) - a * ar);
     if (leftWingAngle * rightWingAngle < 0.0f)
         j *= 0.75f;
     if ((alpha > stallAngles[0] || alpha < stallAngles[1]) && moment.z * r < 0.0f)
@@ -166,7 +171,8 @@ void PLN_PHYS::ComputeStalledMoments() {
     if (vs * pitchInput > 0.0f)
         yr *= 1.0f - 0.8f * vs * pitchInput;
     const float w2 = w * (1.05f + ys * yr);
-    const float n = 1.5f * w2 * rollInertia * (std::fabs(r) * bigP * f * bigQ * ys + 3.0f * beta - q - (a + 0.02f));
+    const float n =
+        1.5f * w2 * rollInertia * (std::fabs(r) * bigP * f * bigQ * ys + 3.0f * beta - q - (a + 0.02f));
     float o = 0.0f;
     if (std::fabs(q) > 0.5f) {
         const float h = ys * rollInput > 0.0f ? 0.5f : 1.0f;

@@ -89,13 +89,15 @@ float PLN_PHYS::SetAileronTrim(float value) {
 
 float PLN_PHYS::GetRudderTorqueCorrection() const {
     const float free = FLIGHT::MaxOf(1.0f - std::fabs(rudderTrim) - 2.0f * std::fabs(yawInput), 0.0f);
-    const float c = free * static_cast<float>(TypeInt(kTorqueDirection)) * TypeFloat(kRudderTorqueTrim) * 0.12f;
+    const float c =
+        free * static_cast<float>(TypeInt(kTorqueDirection)) * TypeFloat(kRudderTorqueTrim) * 0.12f;
     return hasRudderTrimmer != 0 ? 0.5f * c : c;
 }
 
 float PLN_PHYS::GetAileronTorqueCorrection() const {
     const float free = FLIGHT::MaxOf(1.0f - std::fabs(aileronTrim) - 3.5f * std::fabs(rollInput), 0.0f);
-    const float c = free * static_cast<float>(TypeInt(kTorqueDirection)) * TypeFloat(kAileronTorqueTrim) * 0.005f;
+    const float c =
+        free * static_cast<float>(TypeInt(kTorqueDirection)) * TypeFloat(kAileronTorqueTrim) * 0.005f;
     return hasAileronTrimmer != 0 ? 0.5f * c : c;
 }
 
@@ -228,8 +230,8 @@ bool PLN_PHYS::AutoTrimAilerons() {
             b -= static_cast<float>(TypeInt(kTorqueDirection)) * thrust * 0.038f;
     }
     if (payloadWeight != 0)
-        b += (dropTankFuel[2] + rackLoadMass[2] - rackLoadMass[0] - dropTankFuel[0]) * TypeFloat(kWingStationX) *
-             attitude.cosBank * attitude.cosPitch * 9.81f;
+        b += (dropTankFuel[2] + rackLoadMass[2] - rackLoadMass[0] - dropTankFuel[0]) *
+             TypeFloat(kWingStationX) * attitude.cosBank * attitude.cosPitch * 9.81f;
     if (engineCount > 1)
         b += 0.05f * EngineAsymmetry() * TypeFloat(kEngineSpan);
     const float me = ElementMoments().z;
@@ -247,7 +249,8 @@ bool PLN_PHYS::AutoTrimAilerons() {
 }
 
 bool PLN_PHYS::ElevatorTrimRefused() const {
-    if ((stateFlags & (PLN_STATE::kOutOfControl | PLN_STATE::kElevatorJammed | PLN_STATE::kElevatorLost)) != 0)
+    if ((stateFlags & (PLN_STATE::kOutOfControl | PLN_STATE::kElevatorJammed | PLN_STATE::kElevatorLost)) !=
+        0)
         return true;
     const std::uint16_t sections = pendingSectionMask | brokenSectionMask;
     if ((sections & kRearFuselage) != 0)
@@ -279,8 +282,9 @@ bool PLN_PHYS::AutoTrimElevator() {
     float wy, c;
     if (realistic) {
         wy = airflow.y + 0.1f * tailArm * q;
-        c = FLIGHT::MinOf(FLIGHT::MaxOf(2.0f * std::fabs(a.sinBank), 5.0f * std::fabs(yawInput - rudderTrim)) + 0.25f,
-                          1.0f);
+        c = FLIGHT::MinOf(
+            FLIGHT::MaxOf(2.0f * std::fabs(a.sinBank), 5.0f * std::fabs(yawInput - rudderTrim)) + 0.25f,
+            1.0f);
     } else {
         const float h = vs / std::fabs(airflow.z);
         float v, f, bFloor;
@@ -289,8 +293,8 @@ bool PLN_PHYS::AutoTrimElevator() {
             v = FLIGHT::MaxOf(FLIGHT::MaxOf(3.8197186f * std::fabs(angleOfAttack) * l,
                                             FLIGHT::MinOf(0.9f * oldA + 0.001f, 0.9f)),
                               h - 0.75f);
-            f = FLIGHT::MinOf(FLIGHT::MaxOf(3.5f * std::fabs(yawInput - yawNeutral), 0.25f * std::fabs(yawInput)),
-                              1.0f);
+            f = FLIGHT::MinOf(
+                FLIGHT::MaxOf(3.5f * std::fabs(yawInput - yawNeutral), 0.25f * std::fabs(yawInput)), 1.0f);
             bFloor = 0.02f;
         } else {
             const float s = FLIGHT::MinOf(5.0f * oldA + 0.01f, 1.1f);
@@ -330,12 +334,14 @@ bool PLN_PHYS::AutoTrimElevator() {
     if (wash)
         k += TypeFloat(kPropwashLift) * thrust;
     const float lw = weight * a.cosPitch - TypeFloat(kThrustLift) * thrust;
-    const float sq = (leftWingArea + rightWingArea) * static_cast<float>(TypeByte(kWingCount)) * dynamicPressure;
+    const float sq =
+        (leftWingArea + rightWingArea) * static_cast<float>(TypeByte(kWingCount)) * dynamicPressure;
     const float m2 = effectiveMach;
     float mw = 0.0f;
     if (realistic) {
         const float n = compressibility != 0 && m2 > 0.5f ? m2 * m2 - 0.25f : 0.0f;
-        mw = sq * (TypeFloat(kWingMomentZero) - (n + TypeFloat(kWingMomentSlope) - TypeFloat(kCgOffset)) * liftCoefficient +
+        mw = sq * (TypeFloat(kWingMomentZero) -
+                   (n + TypeFloat(kWingMomentSlope) - TypeFloat(kCgOffset)) * liftCoefficient +
                    5.0f * n * TypeFloat(kZeroLiftAngle) +
                    TypeFloat(kFlapMomentFactor) * TypeFloat(kLiftSlope) * flapLift);
         if (torque != 0)
@@ -345,7 +351,8 @@ bool PLN_PHYS::AutoTrimElevator() {
     // The payload's moment.
     float mp = 0.0f;
     if (payloadWeight != 0) {
-        mp = ((dropTankFuel[0] + dropTankFuel[2] + rackLoadMass[0] + rackLoadMass[2]) * TypeFloat(kWingStationZ) +
+        mp = ((dropTankFuel[0] + dropTankFuel[2] + rackLoadMass[0] + rackLoadMass[2]) *
+                  TypeFloat(kWingStationZ) +
               (dropTankFuel[1] + rackLoadMass[1]) * TypeFloat(kCentreStationZ)) *
              a.cosBank * a.cosPitch * 9.81f;
         const float f = 0.6f - 0.05f * static_cast<float>(planeClass);
@@ -367,7 +374,9 @@ bool PLN_PHYS::AutoTrimElevator() {
         g = 0.35f;
     else if (airflowSpeed < 1.5f * vs)
         g = FLIGHT::MaxOf((airflowSpeed - vs) * inverseStallSpeed, -0.1f) + 0.4f;
-    auto reach = [this](float d) { return d >= 0.0f ? TypeFloat(kElevatorAnglePos) : TypeFloat(kElevatorAngleNeg); };
+    auto reach = [this](float d) {
+        return d >= 0.0f ? TypeFloat(kElevatorAnglePos) : TypeFloat(kElevatorAngleNeg);
+    };
     const float ias = indicatedAirspeed;
     float t;
     if (!realistic) {
@@ -385,7 +394,8 @@ bool PLN_PHYS::AutoTrimElevator() {
         const float aw = cw / k - flapLift;
         const float ac = Clamp(aw + TypeFloat(kZeroLiftAngle), stallAngleNeg, stallAnglePos);
         const float ta = std::atan(std::tan(ac - TypeFloat(kWingIncidence)) * airflow.z / wz) +
-                         TypeFloat(kTailIncidence) - 0.3f * (aw + (TypeFloat(kWingHeight) + 0.25f) * flapLift);
+                         TypeFloat(kTailIncidence) -
+                         0.3f * (aw + (TypeFloat(kWingHeight) + 0.25f) * flapLift);
         const float d = ta - at;
         t = g * d / (reach(d) * eta) + 0.001f;
     }

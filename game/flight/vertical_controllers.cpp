@@ -79,7 +79,8 @@ bool PLN_PHYS::TurnInVerticalClimb(const VECTOR3& v) {
         roll = std::fabs(x) <= 0.2f ? r0 + 0.25f * (x - 0.5f * p) : r0 + 0.25f * (2.0f * x - 0.25f * p);
     }
     ApplyVerticalCommands(
-        Third(pitchInput + 0.03f * (attitude.up.y - TypeFloat(kWingIncidence) - w.x - 0.005f * wd.x) - 0.001f),
+        Third(pitchInput + 0.03f * (attitude.up.y - TypeFloat(kWingIncidence) - w.x - 0.005f * wd.x) -
+              0.001f),
         roll, Third(yawInput + 0.06f * (attitude.right.y - w.y - 0.1f * wd.y)));
     return c > 0.97f;
 }

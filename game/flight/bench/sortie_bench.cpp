@@ -142,7 +142,8 @@ double PlainBodyStepNs() {
         const float gz = 2.0f * (b.q[2] * b.q[3] + b.q[0] * b.q[1]) * 9.81f * b.mass;
         const float f[3] = {-gx, lift - gy, thrust - drag - gz};
         for (int k = 0; k < 3; ++k) b.v[k] += f[k] / b.mass * dt;
-        for (int k = 0; k < 3; ++k) b.w[k] += (b.inputs[k] * qs * 0.5f - 0.2f * b.w[k] * qs) / b.inertia[k] * dt;
+        for (int k = 0; k < 3; ++k)
+            b.w[k] += (b.inputs[k] * qs * 0.5f - 0.2f * b.w[k] * qs) / b.inertia[k] * dt;
         const float dq[4] = {-0.5f * (b.q[1] * b.w[0] + b.q[2] * b.w[1] + b.q[3] * b.w[2]),
                              0.5f * (b.q[0] * b.w[0] + b.q[2] * b.w[2] - b.q[3] * b.w[1]),
                              0.5f * (b.q[0] * b.w[1] + b.q[3] * b.w[0] - b.q[1] * b.w[2]),
@@ -171,7 +172,8 @@ double PlainNs() {
 }
 
 void Report(benchmark::State& state, bool flightLine) {
-    state.counters["planes_per_core"] = benchmark::Counter(1.0 / 50.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["planes_per_core"] =
+        benchmark::Counter(1.0 / 50.0, benchmark::Counter::kIsIterationInvariantRate);
     if (flightLine)
         state.counters["plain_ns"] = PlainNs();
 }
@@ -259,8 +261,8 @@ void BM_HundredPlanesOneMinute(benchmark::State& state) {
         std::vector<PHYS_SIMPLE_BODY> rounds;
     };
     std::vector<std::unique_ptr<FLYER>> flyers;
-    const SCENE mix[10] = {SCENE::kLevel,  SCENE::kLevel,   SCENE::kLevel,  SCENE::kTurn,   SCENE::kTurn,
-                           SCENE::kLevel,  SCENE::kStalled, SCENE::kGround, SCENE::kGround, SCENE::kAtRest};
+    const SCENE mix[10] = {SCENE::kLevel, SCENE::kLevel,   SCENE::kLevel,  SCENE::kTurn,   SCENE::kTurn,
+                           SCENE::kLevel, SCENE::kStalled, SCENE::kGround, SCENE::kGround, SCENE::kAtRest};
     for (int i = 0; i < 100; ++i) {
         auto f = std::make_unique<FLYER>();
         f->scene = mix[i % 10];

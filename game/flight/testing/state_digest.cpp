@@ -52,9 +52,10 @@ void AddEngine(DIGEST& d, const PLN_ENGINE& e) {
     d.Add(e.running);
     d.Add(e.boostOn);
     d.Add(e.boostTimeLimit);
-    for (const float v : {e.boostTimeUsed, e.boostHeatTime, e.maxThrottle, e.throttleCap, e.smoothedThrottle,
-                          e.appliedThrottle, e.rpmFraction, e.prevRpmFraction, e.relativeRpm, e.thrust,
-                          e.headTemperature, e.coolingFlap, e.overheatExcess, e.temperature, e.temperatureRate})
+    for (const float v :
+         {e.boostTimeUsed, e.boostHeatTime, e.maxThrottle, e.throttleCap, e.smoothedThrottle,
+          e.appliedThrottle, e.rpmFraction, e.prevRpmFraction, e.relativeRpm, e.thrust, e.headTemperature,
+          e.coolingFlap, e.overheatExcess, e.temperature, e.temperatureRate})
         d.Add(v);
     d.Add(e.startState);
     d.Add(e.overrunStartStep);
@@ -88,28 +89,56 @@ void AddElements(DIGEST& d, const PLN_ELEM& e) {
 void AddMotion(DIGEST& d, const PLN_PHYS& m) {
     d.Add(m.worldPosition);
     d.Add(m.referencePoint);
-    for (const VECTOR3& v : {m.groundVelocity, m.airVelocity, m.bodyVelocity, m.angularVelocity, m.airflow,
-                             m.force, m.acceleration, m.moment, m.averageRates, m.worldAngularVelocity,
-                             m.angularAcceleration, m.surfaceRelVelocity, m.surfaceRelVelocityWorld,
-                             m.windVelocity, m.platformVelocity})
+    for (const VECTOR3& v :
+         {m.groundVelocity, m.airVelocity, m.bodyVelocity, m.angularVelocity, m.airflow, m.force,
+          m.acceleration, m.moment, m.averageRates, m.worldAngularVelocity, m.angularAcceleration,
+          m.surfaceRelVelocity, m.surfaceRelVelocityWorld, m.windVelocity, m.platformVelocity})
         d.Add(v);
     AddAttitude(d, m.attitude);
-    for (const float v : {m.groundSpeed, m.heightAboveGround, m.thrust, m.engineRpmAverage, m.trueAirspeed,
-                          m.indicatedAirspeed, m.rotationRate, m.airflowSpeed, m.dynamicPressure, m.angleOfAttack,
-                          m.sideslip, m.effectiveMach, m.mach, m.airDensity, m.surfaceSpeed, m.weight, m.mass,
-                          m.lift, m.drag, m.leftWingDrag, m.rightWingDrag, m.tailLift, m.leftWingLift,
-                          m.rightWingLift, m.finSideForce, m.rudderSideForce, m.tailDrag, m.liftCoefficient,
-                          m.stallTime, m.loadFactor, m.smoothedLoad, m.averageLoadFactor, m.negativeGLoad})
+    for (const float v : {m.groundSpeed,
+                          m.heightAboveGround,
+                          m.thrust,
+                          m.engineRpmAverage,
+                          m.trueAirspeed,
+                          m.indicatedAirspeed,
+                          m.rotationRate,
+                          m.airflowSpeed,
+                          m.dynamicPressure,
+                          m.angleOfAttack,
+                          m.sideslip,
+                          m.effectiveMach,
+                          m.mach,
+                          m.airDensity,
+                          m.surfaceSpeed,
+                          m.weight,
+                          m.mass,
+                          m.lift,
+                          m.drag,
+                          m.leftWingDrag,
+                          m.rightWingDrag,
+                          m.tailLift,
+                          m.leftWingLift,
+                          m.rightWingLift,
+                          m.finSideForce,
+                          m.rudderSideForce,
+                          m.tailDrag,
+                          m.liftCoefficient,
+                          m.stallTime,
+                          m.loadFactor,
+                          m.smoothedLoad,
+                          m.averageLoadFactor,
+                          m.negativeGLoad})
         d.Add(v);
     d.Add(m.loadRing);
 }
 
 void AddControls(DIGEST& d, const PLN_PHYS& m) {
-    for (const float v : {m.rollInput, m.pitchInput, m.yawInput, m.elevatorTrim, m.rudderTrim, m.aileronTrim,
-                          m.pitchNeutral, m.rollNeutral, m.yawNeutral, m.pitchStickForce, m.rollStickForce,
-                          m.yawStickForce, m.tailAngle, m.finAngle, m.elevatorAngle, m.rudderAngle,
-                          m.flapDeflection, m.flapFraction, m.flapLift, m.wheelBrake, m.throttleCommand,
-                          m.spinYawRateSum, m.spinRollRateSum})
+    for (const float v :
+         {m.rollInput,       m.pitchInput,     m.yawInput,       m.elevatorTrim, m.rudderTrim,
+          m.aileronTrim,     m.pitchNeutral,   m.rollNeutral,    m.yawNeutral,   m.pitchStickForce,
+          m.rollStickForce,  m.yawStickForce,  m.tailAngle,      m.finAngle,     m.elevatorAngle,
+          m.rudderAngle,     m.flapDeflection, m.flapFraction,   m.flapLift,     m.wheelBrake,
+          m.throttleCommand, m.spinYawRateSum, m.spinRollRateSum})
         d.Add(v);
     d.Add(m.flapTargetStage);
     d.Add(m.flapMotion);

@@ -130,8 +130,7 @@ std::vector<std::uint64_t> FlySortie(const PLN_PHYS_DATA& fighter, const PLN_PHY
                 if (f.plane.flightState == 2 && stalledSteps != nullptr)
                     ++*stalledSteps;
             }
-    for (const FLYER& f : flyers)
-        EXPECT_EQ(f.plane.FirstNonFinite(), nullptr);
+    for (const FLYER& f : flyers) EXPECT_EQ(f.plane.FirstNonFinite(), nullptr);
     return digests;
 }
 
@@ -175,7 +174,8 @@ protected:
         close(fds[1]);
         std::string bytes;
         char chunk[65536];
-        for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) bytes.append(chunk, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;)
+            bytes.append(chunk, static_cast<std::size_t>(n));
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
