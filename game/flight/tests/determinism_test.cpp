@@ -21,6 +21,7 @@
 #include "flight/gun_table.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
+#include "flight/random_draws.h"
 #include "flight/testing/multi_engine_type.h"
 #include "flight/testing/state_digest.h"
 #include "flight/testing/test_plane.h"
@@ -98,10 +99,31 @@ void ApplyPhase(FLYER& f, const PHASE& p, bool phaseStart) {
         }
 }
 
+// The draws of the table random generator's rule from a ring seeded with a
+// fixed value, in place of the program's one while it lives (so the shared
+// ring the other tests see stays as it was).
+class SEEDED_TABLE_RANDOM {
+public:
+    explicit SEEDED_TABLE_RANDOM(std::uint32_t seed) {
+        Ring().Seed(seed);
+        previous_ = FLIGHT::SetDrawSource([]() -> std::uint32_t { return Ring().Next(); });
+    }
+    ~SEEDED_TABLE_RANDOM() { FLIGHT::SetDrawSource(previous_); }
+    SEEDED_TABLE_RANDOM(const SEEDED_TABLE_RANDOM&) = delete;
+    SEEDED_TABLE_RANDOM& operator=(const SEEDED_TABLE_RANDOM&) = delete;
+
+private:
+    static GAME::TABLE_RANDOM_RING& Ring() {
+        static GAME::TABLE_RANDOM_RING ring;
+        return ring;
+    }
+    FLIGHT::DRAW_SOURCE previous_;
+};
+
 // The digests of both planes after every step of the sortie.
 std::vector<std::uint64_t> FlySortie(const PLN_PHYS_DATA& fighter, const PLN_PHYS_DATA& bomber,
                                      int* stalledSteps = nullptr) {
-    GAME::TABLE_RANDOM::Seed(12345);
+    const SEEDED_TABLE_RANDOM draws(12345);
     FLYER flyers[2];
     const PLN_PHYS_DATA* types[2] = {&fighter, &bomber};
     std::vector<std::uint64_t> digests;
