@@ -236,7 +236,7 @@ struct PLN_PHYS_FIELDS {
     float throttleCommand = 0.0f;
 
     // Crew, cargo and payload release.
-    std::int32_t settleSteps = 0;
+    std::uint16_t settleSteps = 0;  // steps counted while coming to rest
     float negativeGLoad = 0.0f;
     float cargoMass[3] = {};
     std::int32_t cargoKind = 0;
