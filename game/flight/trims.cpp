@@ -6,6 +6,7 @@
 
 #include "flight/engine_element.h"
 #include "flight/fast_maths.h"
+#include "flight/gun_element.h"
 #include "flight/plane_physics.h"
 
 namespace {
@@ -56,6 +57,29 @@ constexpr int kFlapsReduceAilerons = 829;
 
 constexpr std::uint16_t kRearFuselage = 0x80;
 constexpr std::uint16_t kNose = 0x100;
+
+// The guns' recoil that applying their loads uses up, kept aside while the
+// automatic trim measures the elements' moments, so the step's own moments
+// still get it.
+struct HELD_RECOIL {
+    static constexpr int kMaxGuns = 64;
+    PLN_GUN* guns[kMaxGuns] = {};
+    float recoil[kMaxGuns] = {};
+    int count = 0;
+
+    void Collect(PLN_ELEM& e) {
+        if (auto* gun = dynamic_cast<PLN_GUN*>(&e); gun != nullptr && count < kMaxGuns) {
+            guns[count] = gun;
+            recoil[count++] = gun->recoil;
+        }
+        for (int i = 0; i < e.childCount; ++i)
+            if (e.children[i] != nullptr)
+                Collect(*e.children[i]);
+    }
+    void PutBack() const {
+        for (int i = 0; i < count; ++i) guns[i]->recoil = recoil[i];
+    }
+};
 
 float Clamp(float x, float lo, float hi) {
     return x < lo ? lo : (x > hi ? hi : x);
@@ -121,10 +145,13 @@ float PLN_PHYS::EngineAsymmetry() {
 
 VECTOR3 PLN_PHYS::ElementMoments() {
     const VECTOR3 saved = moment;
+    HELD_RECOIL held;
+    held.Collect(*this);
     moment = VECTOR3{0.0f, 0.0f, 0.0f};
     PLN_ELEM::ApplyLoads();
     const VECTOR3 elements = moment;
     moment = saved;
+    held.PutBack();
     return elements;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fighter_in_flight.h"
+#include "flight/gun_element.h"
 #include "flight/plane_physics.h"
 #include "flight/testing/test_plane.h"
 #include "flight_test_support.h"
@@ -137,6 +138,23 @@ TEST_F(AutoTrim, TheRudderTrimReachesBeyondTheSetterRange) {
         ASSERT_TRUE(plane_.AutoTrimRudder());
         EXPECT_FLOAT_EQ(std::fabs(plane_.rudderTrim), 0.75f);
     }
+}
+
+TEST_F(AutoTrim, MeasuringTheElementsLeavesTheStepItsMomentAndRecoil) {
+    auto* gun = dynamic_cast<PLN_GUN*>(plane_.FindDescendant(kElemGun, 1));
+    ASSERT_NE(gun, nullptr);
+    gun->recoilEnabled = 1;
+    gun->recoil = 5.0f;
+    gun->recoilForceBody = VECTOR3{0.0f, 0.0f, -400.0f};
+    plane_.moment = VECTOR3{1.0f, 2.0f, 3.0f};
+    ASSERT_TRUE(plane_.AutoTrimRudder());
+    EXPECT_EQ(gun->recoil, 5.0f);
+    EXPECT_EQ(plane_.moment.x + plane_.moment.y + plane_.moment.z, 6.0f);
+    // The trim took the recoil's yaw moment into account.
+    const float withRecoil = plane_.rudderTrim;
+    gun->recoil = 0.0f;
+    ASSERT_TRUE(plane_.AutoTrimRudder());
+    EXPECT_NE(plane_.rudderTrim, withRecoil);
 }
 
 TEST_F(AutoTrim, ForComputerPilots) {
