@@ -415,9 +415,9 @@ public:
     bool StepStalled();
     bool StepAtRest();
 
-    // Operations the step runs in order whose workings come with the
-    // controls, the tail, the moments, the integration, the ground model
-    // and coming to rest; they do nothing yet.
+    // Operations the step runs in order (the airframe limits' and the
+    // touchdown's do nothing yet); in stalled flight the spin model's forces
+    // and moments.
     void UpdateControlSurfaces();
     // Trims all three axes for the present flight; true when all three were.
     bool AutoTrimAll();
