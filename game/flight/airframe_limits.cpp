@@ -54,28 +54,6 @@ void MarkWingBroken(PLN_PHYS& model, std::uint16_t bit) {
     model.pendingSectionMask = static_cast<std::uint16_t>(model.pendingSectionMask | bit);
 }
 
-// The propeller torque's shift of the yaw and roll neutrals, less as the
-// trim or the input on the axis grows.
-float RudderTorqueCorrection(const PLN_PHYS& model) {
-    const float direction =
-        model.data != nullptr ? static_cast<float>(model.data->Int32(AT::kTorqueDirection)) : 0.0f;
-    float c = FLIGHT::MaxOf(1.0f - std::fabs(model.rudderTrim) - 2.0f * std::fabs(model.yawInput), 0.0f) *
-              direction * DataFloat(model, AT::kRudderTorqueTrim) * 0.12f;
-    if (model.hasRudderTrimmer != 0)
-        c *= 0.5f;
-    return c;
-}
-
-float AileronTorqueCorrection(const PLN_PHYS& model) {
-    const float direction =
-        model.data != nullptr ? static_cast<float>(model.data->Int32(AT::kTorqueDirection)) : 0.0f;
-    float c = FLIGHT::MaxOf(1.0f - std::fabs(model.aileronTrim) - 3.5f * std::fabs(model.rollInput), 0.0f) *
-              direction * DataFloat(model, AT::kAileronTorqueTrim) * 0.005f;
-    if (model.hasAileronTrimmer != 0)
-        c *= 0.5f;
-    return c;
-}
-
 void CheckGearOverspeed(PLN_PHYS& model) {
     if (model.gearOverspeedDamage != 2 || (model.stateFlags & kAnyLegDamage) != 0 ||
         model.gearPosition == 0 || model.data == nullptr || model.data->Uint8(AT::kDataFlags) > 1)
@@ -179,8 +157,8 @@ void PLN_PHYS::UpdateNeutralsAndLoads() {
         yawNeutral = rudderTrim;
         rollNeutral = aileronTrim;
         if (realisticModel != 0 && torque != 0) {
-            yawNeutral += RudderTorqueCorrection(*this);
-            rollNeutral += AileronTorqueCorrection(*this);
+            yawNeutral += GetRudderTorqueCorrection();
+            rollNeutral += GetAileronTorqueCorrection();
         }
         if (realisticModel == 0 && std::fabs(elevatorTrim) < 0.25f) {
             float c = 2.0f * (indicatedAirspeed - cruiseSpeed) * inverseCruiseSpeed;

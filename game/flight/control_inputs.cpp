@@ -207,10 +207,6 @@ void PLN_PHYS::PushSampleTime() {
     sampleSteps[kSampleRing - 1] = stepCount;
 }
 
-void PLN_PHYS::AutoRoll(float) {}
-void PLN_PHYS::AutoPitch() {}
-void PLN_PHYS::AutoRudder() {}
-
 void PLN_PHYS::SmoothReplicatedInputs() {
     if (simulatedLocally != 0)
         return;

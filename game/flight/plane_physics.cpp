@@ -518,6 +518,8 @@ void PLN_PHYS::ClearMotionState() {
     pitchStickForce = rollStickForce = yawStickForce = 0.0f;
     noFuelUse = 0;
     spinDirection = 0;
+    spinYawRateSum = spinRollRateSum = 0.0f;
+    spinSampleCount = 0;
 }
 
 void PLN_PHYS::UpdateMassAndFuel() {

@@ -229,19 +229,25 @@ struct PLN_PHYS_FIELDS {
     std::uint8_t autoFlapsEnabled = 0;
     std::uint8_t noFuelUse = 0;
     std::uint8_t restartPending = 0;
-    std::int32_t spinDirection = 0;
+    std::int8_t spinDirection = 0;  // the sign of the angle of attack when the spin took hold
     float rackLoadMass[3] = {};
     float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
     std::int32_t paratrooperCount = 0;  // the cargo list: units on board, paratroopers or cargo
     float throttleCommand = 0.0f;
 
     // Crew, cargo and payload release.
-    std::int32_t settleSteps = 0;
+    std::uint16_t settleSteps = 0;  // steps counted while coming to rest
     float negativeGLoad = 0.0f;
     float cargoMass[3] = {};
     std::int32_t cargoKind = 0;
     std::int32_t bombSalvo = 1, bombsLeftInSalvo = 1, bombInterval = 5;
     PLN_GUN_TOTALS guns;
+
+    // The spin-recovery aid's rates summed over its window, per model.
+    float spinYawRateSum = 0.0f, spinRollRateSum = 0.0f;
+    std::int32_t spinSampleCount = 0;
+    std::int32_t spinSampleWindow = 40;
+    std::uint8_t overWater = 0;  // written by the plane: the ground under it is water
 };
 
 // The step's state flags.
@@ -411,11 +417,12 @@ public:
     bool StepStalled();
     bool StepAtRest();
 
-    // Operations the step runs in order whose workings come with the
-    // controls, the tail, the moments, the integration, the ground model
-    // and coming to rest; they do nothing yet.
+    // Operations the step runs in order (the airframe limits' and the
+    // touchdown's do nothing yet); in stalled flight the spin model's forces
+    // and moments.
     void UpdateControlSurfaces();
-    void AutoTrimAll();
+    // Trims all three axes for the present flight; true when all three were.
+    bool AutoTrimAll();
     // Wing and tail forces, the elements' own, thrust and gravity into the
     // body force, each component within its limit (NaN and overflow to 0).
     void AssembleForces();
@@ -461,8 +468,9 @@ public:
     float GetRollStickStiffness() const;
     float GetPitchStickStiffness() const;
     float GetYawStickStiffness() const;
-    // The attitude controllers that level a replicated plane whose samples
-    // went stale; their laws come with the computer pilots.
+    // The computer pilots' levelling controllers, which also hold a
+    // replicated plane whose samples went stale: roll to a bank, hold the
+    // present level, keep the turn coordinated (never a pilot's command).
     virtual void AutoRoll(float bank);
     virtual void AutoPitch();
     virtual void AutoRudder();
@@ -500,6 +508,79 @@ public:
     // throttle applied (the average), -1 for a missing engine.
     float SetThrottle(float value, int id);
     float GetThrottle(int id) const;
+
+    // Engine state, throttles and gauges by id (0 all) or slot; missing
+    // engines and bad slots give false, 0, -1 or (heat) 15.
+    bool IsEngineRunning(int id) const;
+    bool IsEngineBoostOn(int id) const;
+    bool IsEngineStopped(int id) const;
+    bool AreAllEnginesRunning() const;
+    bool AreAllEnginesStopped() const;
+    bool IsEngineRunningAt(int index) const;
+    bool StartEngineAt(int index);
+    bool StopEngineAt(int index);
+    float SetFullThrottle(int id);
+    float GetSmoothedThrottle(int id) const;
+    float SetEngineThrottleAt(float value, int index);
+    float SetEngineFullThrottleAt(int index);
+    float GetEngineThrottleAt(int index) const;
+    float GetEngineSmoothedThrottleAt(int index) const;
+    float GetEnginePower(int id) const;
+    float GetEnginePowerAt(int index) const;
+    float GetCoolingFlapForGauge(int gauge) const;
+    float GetEngineHeatAt(int index) const;
+    // Fuel flow at full power (kg/s) and the fuel for so many minutes
+    // (within the capacity; the default load for 0).
+    float GetFullPowerFuelFlow() const;
+    float GetFuelForMinutes(float minutes) const;
+
+    // Trims: the setters answer the trim in force (held while jammed or out
+    // of control, 0 without a trimmer); the torque corrections of the yaw
+    // and roll neutrals; the automatic trims of each axis (true when set)
+    // and the computer pilots' one, which trims every axis.
+    float SetElevatorTrim(float value);
+    float SetRudderTrim(float value);
+    float SetAileronTrim(float value);
+    float GetRudderTorqueCorrection() const;
+    float GetAileronTorqueCorrection() const;
+    bool AutoTrimRudder();
+    bool AutoTrimAilerons();
+    bool AutoTrimElevator();
+    bool AutoTrimForAI();
+
+    // The computer pilots' attitude controllers: targets, then roll, pitch
+    // and yaw laws, each ending in its axis's filter.
+    float GetRequiredAngleOfAttack() const;
+    float GetBankForTurnRadius(float radius) const;
+    void RollToBank(float bank);
+    void LevelWings();
+    void RollToBankAtRate(float bank, float rate);
+    bool LimitPitch(float pitchCommand);
+    void HoldPitchAngle(float target);
+    void HoldPitchAngleAndRate(float rate, float angle);
+    void HoldClimbAngle(float gamma);
+    void HoldLoadFactor(float n, int useLimiter);
+    void HoldLevelTurn(float extra);
+    void HoldLoopPitch(float angle, float rate);
+    void HoldAltitude(float altitude);
+    void DampYaw();
+    void RudderToHeading(float heading, float rate);
+    void RudderToDirection(float pitch, float heading, float rate);
+    void HoldYawRate(float rate);
+    void PointToHeading(float heading);
+    // Vertical manoeuvres toward the world direction v (its x and z).
+    void HoldVerticalClimb(const VECTOR3& v);
+    void HoldVerticalDive(const VECTOR3& v);
+    bool TurnInVerticalClimb(const VECTOR3& v);
+    bool TurnInVerticalDive(const VECTOR3& v);
+    void FlyHammerheadTurn(const VECTOR3& v);
+
+    // Coming to rest (state 3): the parts of its step, and the wreck laid
+    // down at rest followed by one step.
+    void ApplyRestSupport();
+    void ApplyRestMoments();
+    void FollowSurface();
+    void SettleAtRest();
 
 private:
     // The mounting's ground rules read the type's data.
@@ -549,6 +630,28 @@ private:
     // source's order.
     void TakeSlotsInSourceOrder(const PLN_ELEM& sourceElement, const PLN_ELEM& copyElement,
                                 const PLN_PHYS& source);
+
+    // Trims, controllers, spin and rest helpers.
+    float EngineAsymmetry();
+    VECTOR3 ElementMoments();
+    float AileronEffectiveness() const;
+    bool ElevatorTrimRefused() const;
+    float RateDampingGain() const;
+    float AverageThrottle() const;
+    bool RollOnlyDamped(bool warningCounts) const;
+    float TurnStillNeeded(const VECTOR3& v) const;
+    float RightAxisFacing(const VECTOR3& v) const;
+    float ShorterRollSide(float x) const;
+    void ApplyVerticalCommands(float pitch, float roll, float yaw);
+    float SpinMomentStart() const;
+    float SpinDragStart() const;
+    float SpinMomentStrength(float t) const;
+    void EvaluateSpinRecovery();
+    void SpinDrag(float t);
+    bool HasSettled() const;
+    void LayDownWreck();
+    void ClearRestMotion();
+    float JetFuelTerm(float w) const;
 
     std::unique_ptr<PLN_MOUNTING> mounting_;
 };
