@@ -66,7 +66,8 @@ void FILM::DispatchRecord(RECORD record) {
                 ApplyGunRecord(*gun, record, FilmTime(), Forward());
         return;
     }
-    if (units_.Handle(record, Forward(), FilmTime()))
+    if (units_.Handle(record, Forward(), FilmTime()) || ships_.Handle(record, Forward(), FilmTime()) ||
+        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()))
         return;
     replay_.Record(record, Forward());
 }

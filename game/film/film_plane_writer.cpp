@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/packed_positions.h"
+#include "film/film_vessel_copies.h"
 #include "film/film_writer.h"
 
 namespace FILM {
@@ -56,11 +57,6 @@ std::uint8_t Byte(int value) {
 
 bool Beyond(const std::array<float, 3>& d, float limit) {
     return std::fabs(d[0]) > limit || std::fabs(d[1]) > limit || std::fabs(d[2]) > limit;
-}
-
-std::uint32_t VelocityWord(int a, int b, int c) {
-    return (static_cast<std::uint32_t>(a) & 0x3FF) << 21 | (static_cast<std::uint32_t>(b) & 0x7FF) << 10 |
-           (static_cast<std::uint32_t>(c) & 0x3FF);
 }
 
 }  // namespace
