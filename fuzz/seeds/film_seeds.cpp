@@ -1,8 +1,9 @@
 // Seeds of the film reader: films made by the film writer (world header,
 // views, placed camera, scene sides, sounds, clocks, texts and captions,
 // turret aim, gun fire, planes born, moving and dying, tanks, soldiers and
-// road cars turning, holding their heading and changing speed), one cut off inside a record
-// and one with a viewer's comment saved into it.
+// road cars turning, holding their heading and changing speed), one of
+// ships, floating airfields, parachuters and trains beside them, one cut off
+// inside a record and one with a viewer's comment saved into it.
 
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 
 #include "film/film_reader.h"
 #include "film/film_writer.h"
+#include "film/testing/every_family_film.h"
 #include "platform/storage/whole_files.h"
 #include "seeds.h"
 
@@ -97,6 +99,28 @@ std::string Film(const std::string& folder, int planes, int frames) {
     return bytes;
 }
 
+// Ships, airfields, parachuters and trains over 800 frames, born after the first tick.
+std::string FamiliesFilm(const std::string& folder) {
+    FILM::WRITER writer;
+    const std::string path = folder + "/families.Vex";
+    if (!writer.Open(path, 1, 0))
+        return {};
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    FILM_TESTING::EVERY_FAMILY families;
+    for (int frame = 0; frame < 800; ++frame) {
+        writer.NextFrame();
+        if (frame == 1)
+            families.Begin(writer);
+        else if (frame > 1)
+            families.Frame(writer, frame);
+    }
+    families.End(writer);
+    writer.Finish("families");
+    std::string bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
 }  // namespace
 
 void WriteFilmSeeds() {
@@ -108,6 +132,7 @@ void WriteFilmSeeds() {
     const std::string planes = Film(folder, 3, 20);
     Save("film", "planes.Vex", planes);
     Save("film", "cut.Vex", planes.substr(0, planes.size() - 30));
+    Save("film", "families.Vex", FamiliesFilm(folder));
     FILM::READER reader;
     if (reader.OpenBytes(planes, 40)) {
         reader.Start();
