@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 
+#include "film/film_plane_sample.h"
 #include "film/film_unit_sample.h"
 #include "film/film_vessel_samples.h"
 
@@ -41,6 +42,10 @@ struct FILM_REPLAY {
     virtual void DestroyPlane(int number, bool player) = 0;
     // A record naming an existing film plane (state, camp, events).
     virtual void PlaneRecord(int number, RECORD record, bool forward) = 0;
+    // The control-surface limits of a plane type, which decode its
+    // deflection records; and the film plane's damage effects removed.
+    virtual FILM::PLANE_LIMITS PlaneLimits(int) { return {}; }
+    virtual void ClearPlaneDamageEffects(int) {}
     // Any other record of opcode 10 or more.
     virtual void Record(RECORD record, bool forward) = 0;
     // The opening was played and the film starts; the film has ended.

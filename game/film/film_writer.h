@@ -198,6 +198,9 @@ private:
     void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
     void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced);
     void WriteEngines(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteSurfaces(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteHitPoints(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteGearValues(int number, const PLANE_SAMPLE& plane, bool all);
 
     STREAM_WRITER stream_;
     HEADER header_{};
