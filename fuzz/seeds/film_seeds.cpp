@@ -1,6 +1,7 @@
 // Seeds of the film reader: films made by the film writer (world header,
 // views, placed camera, scene sides, sounds, clocks, texts and captions,
-// turret aim, gun fire, planes born, moving and dying, tanks, soldiers and
+// turret aim, gun fire, planes born, moving, working their control surfaces
+// and undercarriage and dying, tanks, soldiers and
 // road cars turning, holding their heading and changing speed), one of
 // ships, floating airfields, parachuters and trains beside them, one cut off
 // inside a record and one with a viewer's comment saved into it.
@@ -56,6 +57,14 @@ std::string Film(const std::string& folder, int planes, int frames) {
         plane.velocity[1] = static_cast<float>(frame % 7);
         plane.lever = static_cast<float>(frame % 3) * 0.5f;
         plane.gear.fill(static_cast<float>(frame % 2));
+        // Control surfaces, hit points and undercarriage values.
+        plane.limits = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 1.0f, 0.2f};
+        plane.surfaceMasks = {0x1FF, static_cast<std::uint16_t>(frame % 3)};
+        plane.movementMask = 0x1FF;
+        plane.deflections.fill(0.02f * static_cast<float>(frame % 9));
+        plane.hitPoints[static_cast<std::size_t>(frame % 8)] = {0.5f * static_cast<float>(frame), 1.0f, 2.0f};
+        plane.gearValues = {static_cast<float>(frame), 5.0f, static_cast<float>(frame % 4) * 20.0f};
+        plane.mounting = {0.1f * static_cast<float>(frame % 5), 1.0f, 2.0f};
         for (int p = 0; p < planes; ++p) writer.WritePlaneState(numbers[p], plane, false, false);
         unit.frameTime = 20000 * frame;
         unit.speed = static_cast<float>(frame % 3);

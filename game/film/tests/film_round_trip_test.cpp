@@ -65,6 +65,13 @@ std::string EveryRecordFilm(const TESTING::SCRATCH_FOLDER& folder) {
         player.values140 = {f / 30.0f, 1.0f};
         player.value142 = frame % 6;
         player.value143 = (frame + 1) % 6;
+        player.limits = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 1.0f, 0.2f};
+        player.surfaceMasks = {static_cast<std::uint16_t>(frame < 20 ? 0x1FF : 0x0FF), 0};
+        player.movementMask = 0x1FF;
+        for (int k = 0; k < 9; ++k) player.deflections[static_cast<std::size_t>(k)] = 0.01f * f * (k % 2 ? 1.0f : -1.0f);
+        player.hitPoints[static_cast<std::size_t>(frame % 8)] = {f * 0.1f, 1.0f, -1.0f};
+        player.gearValues = {f, f, frame % 2 ? 40.0f : f};
+        player.mounting = {0.1f * f, 0.1f * f, frame % 2 ? 2.0f : 0.1f * f};
         player.onDeck = frame >= 12 && frame < 16;
         player.deckAirfield = 4;
         writer.WritePlaneState(a, player, false, false);
@@ -134,7 +141,9 @@ TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
     for (const BYTES& record : records) opcodes.push_back(record[0]);
     for (int op : {12,  13,  14,  97,  98,  99,  95,  96,  100, 101, 102, 103, 104, 105, 106,
                    107, 108, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 123, 124, 125,
-                   126, 137, 140, 142, 143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177})
+                   126, 137, 140, 142, 143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177,
+                   127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 144, 145, 146, 147, 148,
+                   149, 150, 151, 152, 153, 154, 155})
         EXPECT_NE(std::find(opcodes.begin(), opcodes.end(), op), opcodes.end()) << "no record " << op;
 
     ExpectSameBothWays(film, records);
