@@ -125,7 +125,8 @@ struct CHECKING_REPLAY : FILM_REPLAY {
     }
     template <std::size_t N>
     static void Toggle(std::bitset<N>& table, int number, bool born) {
-        if (number < 0 || number >= static_cast<int>(N) || table.test(static_cast<std::size_t>(number)) != born)
+        if (number < 0 || number >= static_cast<int>(N) ||
+            table.test(static_cast<std::size_t>(number)) != born)
             std::abort();
         table.flip(static_cast<std::size_t>(number));
     }
@@ -184,7 +185,9 @@ struct CHECKING_REPLAY : FILM_REPLAY {
         Finite(forward);
         Finite(up);
     }
-    void SetParachuterVelocity(int number, const std::array<float, 3>&) override { Born(parachuters, number); }
+    void SetParachuterVelocity(int number, const std::array<float, 3>&) override {
+        Born(parachuters, number);
+    }
     void SetParachuterState(int number, int state, int previous) override {
         Born(parachuters, number);
         if (state < 0 || state > 15 || previous < 0 || previous > 15)

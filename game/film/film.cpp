@@ -70,7 +70,8 @@ void FILM::DispatchRecord(RECORD record) {
     if (number >= 0) {
         if (!PlaneExists(number))
             return;
-        const auto result = ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
+        const auto result =
+            ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
         if (result == PLANE_VALUE_RESULT::CLEAR_DAMAGE_EFFECTS)
             replay_.ClearPlaneDamageEffects(number);
         replay_.PlaneRecord(number, record, Forward());

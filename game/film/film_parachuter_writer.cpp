@@ -71,15 +71,16 @@ void WRITER::WriteParachuterPosition(int n, const PARACHUTER_SAMPLE& parachuter,
                        std::fabs(p[1] - copies.previous[1]) >= 0.00001f ||
                        std::fabs(p[2] - copies.previous[2]) >= 0.00001f;
     copies.previous = p;
-    const std::array<float, 3> d = {p[0] - copies.written[0], p[1] - copies.written[1], p[2] - copies.written[2]};
+    const std::array<float, 3> d = {p[0] - copies.written[0], p[1] - copies.written[1],
+                                    p[2] - copies.written[2]};
     const bool second = all || (parachuter.state != copies.state &&
                                 (parachuter.state == 3 || parachuter.state == 4 || parachuter.state == 6));
     const std::array<float, 3>& v = second ? parachuter.secondVelocity : parachuter.velocity;
     const int a = Clamp(Round(v[0] * 2.0f), -512, 511);
     const int b = Clamp(Round(v[1] * 4.0f), -1024, 1023);
     const int c = Clamp(Round(v[2] * 2.0f), -512, 511);
-    const bool velocity = all || (a >> 1) != (copies.velocity[0] >> 1) || (b >> 2) != (copies.velocity[1] >> 2) ||
-                          (c >> 1) != (copies.velocity[2] >> 1);
+    const bool velocity = all || (a >> 1) != (copies.velocity[0] >> 1) ||
+                          (b >> 2) != (copies.velocity[1] >> 2) || (c >> 1) != (copies.velocity[2] >> 1);
     std::uint8_t orientation[9];
     GAME::PackOrientation(orientation, parachuter.forward.data(), parachuter.up.data());
     std::uint8_t r[24] = {0, Byte(n)};
@@ -131,7 +132,8 @@ void WRITER::WriteParachuterState(int number, const PARACHUTER_SAMPLE& parachute
     WriteParachuterPosition(number, parachuter, all);
     const int state = parachuter.state & 15;
     if (all || state != copies.state) {
-        const std::uint8_t r[3] = {60, Byte(number), Byte(state << 4 | (copies.state == 0xFF ? 0 : copies.state))};
+        const std::uint8_t r[3] = {60, Byte(number),
+                                   Byte(state << 4 | (copies.state == 0xFF ? 0 : copies.state))};
         Write(r);
         copies.state = state;
     }

@@ -24,8 +24,8 @@ std::array<float, 3> Velocity(std::uint32_t word) {
         const int v = static_cast<int>(value & ((1u << bits) - 1));
         return v >= sign ? v - 2 * sign : v;
     };
-    return {static_cast<float>(field(word >> 21, 10)) / 2.0f, static_cast<float>(field(word >> 10, 11)) / 4.0f,
-            static_cast<float>(field(word, 10)) / 2.0f};
+    return {static_cast<float>(field(word >> 21, 10)) / 2.0f,
+            static_cast<float>(field(word >> 10, 11)) / 4.0f, static_cast<float>(field(word, 10)) / 2.0f};
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ void FILM_PARACHUTERS::Move(std::span<const std::uint8_t> record, bool forward) 
         const bool small = op == 58 || op == 63;
         const float sign = forward ? 0.01f : -0.01f;
         for (int i = 0; i < 3; ++i) {
-            const int step =
-                small ? static_cast<std::int8_t>(r[11 + i]) : static_cast<std::int16_t>(GetU16(r + 11 + 2 * i));
+            const int step = small ? static_cast<std::int8_t>(r[11 + i])
+                                   : static_cast<std::int16_t>(GetU16(r + 11 + 2 * i));
             parachuter.position[i] += sign * static_cast<float>(step);
         }
     }

@@ -26,7 +26,9 @@ public:
     bool Handle(std::span<const std::uint8_t> record, bool forward);
 
     bool Exists(int number) const { return number >= 0 && number < kParachuterNumbers && born_.test(number); }
-    std::array<float, 3> Position(int number) const { return Exists(number) ? state_[number].position : std::array<float, 3>{}; }
+    std::array<float, 3> Position(int number) const {
+        return Exists(number) ? state_[number].position : std::array<float, 3>{};
+    }
     int State(int number) const { return Exists(number) ? state_[number].state : 0; }
     int Strength(int number) const { return Exists(number) ? state_[number].strength : 0; }
 

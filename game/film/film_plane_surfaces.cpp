@@ -67,7 +67,10 @@ std::uint32_t HitPointWord(const std::array<float, 3>& point) {
 
 std::uint16_t GearCode(float value) {
     const float shifted = value + 20.0f;
-    return static_cast<std::uint16_t>(std::lround((shifted < 0.0f ? 0.0f : shifted > 120.0f ? 120.0f : shifted) * 540.0f));
+    return static_cast<std::uint16_t>(std::lround((shifted < 0.0f     ? 0.0f
+                                                   : shifted > 120.0f ? 120.0f
+                                                                      : shifted) *
+                                                  540.0f));
 }
 
 float GearThreshold(float value) {
@@ -112,7 +115,8 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
         const float limit = SurfaceLimit(plane.limits, surface.limit);
         const bool usable = surface.limit >= 3 ? limit > 0.0f : limit != 0.0f;
         const float change = std::fabs(value - copy.deflections[k]);
-        const bool moved = (i == 8 ? change >= 0.00001f : change > 0.01f) && (plane.movementMask & surface.bit) != 0;
+        const bool moved =
+            (i == 8 ? change >= 0.00001f : change > 0.01f) && (plane.movementMask & surface.bit) != 0;
         if (!(all || moved) || !usable || (masks & surface.bit) == 0)
             continue;
         const int byte = SurfaceByte(value, limit, surface.factor);
@@ -148,7 +152,8 @@ void WRITER::WriteGearValues(int n, const PLANE_SAMPLE& plane, bool all) {
     const std::uint8_t number = Byte(n);
     const auto& v = plane.gearValues;
     bool changed = all;
-    for (int i = 0; i < 3; ++i) changed = changed || std::fabs(v[i] - copy.gearValues[i]) > GearThreshold(v[i]);
+    for (int i = 0; i < 3; ++i)
+        changed = changed || std::fabs(v[i] - copy.gearValues[i]) > GearThreshold(v[i]);
     if (changed) {
         const int q1 = GearCode(v[0]), q2 = GearCode(v[1]), q3 = GearCode(v[2]);
         const auto zero = [](float value) { return std::fabs(value) <= 0.00001f; };
@@ -181,7 +186,8 @@ void WRITER::WriteGearValues(int n, const PLANE_SAMPLE& plane, bool all) {
             const std::uint8_t r[3] = {154, number, MountingByte(m[0])};
             Write(r);
         } else {
-            const std::uint8_t r[5] = {155, number, MountingByte(m[0]), MountingByte(m[1]), MountingByte(m[2])};
+            const std::uint8_t r[5] = {155, number, MountingByte(m[0]), MountingByte(m[1]),
+                                       MountingByte(m[2])};
             Write(r);
         }
         copy.mounting = m;

@@ -59,8 +59,8 @@ void Surface(PLANE_VALUES& values, const std::uint8_t* r, bool forward, const PL
 
 }  // namespace
 
-PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const std::uint8_t> record, bool forward,
-                                         const PLANE_LIMITS& limits) {
+PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const std::uint8_t> record,
+                                         bool forward, const PLANE_LIMITS& limits) {
     const std::uint8_t op = record.empty() ? 0 : record[0];
     static constexpr std::uint8_t kSizes[] = {6, 6, 6, 6, 6, 6, 6, 6, 4, 8, 3, 5};  // 144-155
     std::size_t size = 0;
@@ -82,9 +82,8 @@ PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const s
     } else if (op <= 151) {
         int a = 0, b = 0, c = 0;
         GAME::UnpackHitPoint(GetU32(r + 2), &a, &b, &c);
-        values.hitPoints[static_cast<std::size_t>(op - 144)] = {static_cast<float>(a) * 0.01f,
-                                                                static_cast<float>(b) * 0.02f,
-                                                                static_cast<float>(c) * 0.04f};
+        values.hitPoints[static_cast<std::size_t>(op - 144)] = {
+            static_cast<float>(a) * 0.01f, static_cast<float>(b) * 0.02f, static_cast<float>(c) * 0.04f};
     } else if (op == 152 || op == 153) {
         for (int i = 0; i < 3; ++i) {
             const std::uint16_t code = GetU16(r + 2 + (op == 153 ? 2 * i : 0));
@@ -92,7 +91,8 @@ PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const s
         }
     } else {
         for (int i = 0; i < 3; ++i)
-            values.mounting[static_cast<std::size_t>(i)] = static_cast<float>(r[2 + (op == 155 ? i : 0)]) * 0.01f;
+            values.mounting[static_cast<std::size_t>(i)] =
+                static_cast<float>(r[2 + (op == 155 ? i : 0)]) * 0.01f;
     }
     return PLANE_VALUE_RESULT::APPLIED;
 }

@@ -33,7 +33,7 @@ enum class PLANE_VALUE_RESULT { NOT_MINE, APPLIED, CLEAR_DAMAGE_EFFECTS };
 // Applies one of records 127-136 and 144-155 (of its table length) to the
 // values; CLEAR_DAMAGE_EFFECTS when record 127 read backwards clears the
 // plane's damage effects.
-PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const std::uint8_t> record, bool forward,
-                                         const PLANE_LIMITS& limits);
+PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const std::uint8_t> record,
+                                         bool forward, const PLANE_LIMITS& limits);
 
 }  // namespace FILM

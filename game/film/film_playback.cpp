@@ -35,7 +35,10 @@ public:
         CHAT_LOG* log = playback_.log_.get();
         if (log == nullptr)
             return;
-        const int ring = list == 2 && log->Mode() == 2 ? 1 : list < 0 ? 0 : list >= log->Mode() ? log->Mode() - 1 : list;
+        const int ring = list == 2 && log->Mode() == 2 ? 1
+                         : list < 0                    ? 0
+                         : list >= log->Mode()         ? log->Mode() - 1
+                                                       : list;
         GAME::LINE_RING& lines = log->Ring(ring);
         while (lines.Count() > 0) {
             const bool continuation = log->Header(ring, 0).stamp < 0;

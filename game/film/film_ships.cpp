@@ -11,8 +11,8 @@ namespace FILM {
 namespace {
 
 std::size_t SizeOf(std::uint8_t opcode) {
-    static constexpr std::uint8_t kSizes[] = {8,  13, 9, 12, 13, 18, 14, 17, 5, 8, 18, 6,
-                                              3,  9,  2, 12, 12, 3,  3,  3,  3, 3, 9,  7};
+    static constexpr std::uint8_t kSizes[] = {8, 13, 9, 12, 13, 18, 14, 17, 5, 8, 18, 6,
+                                              3, 9,  2, 12, 12, 3,  3,  3,  3, 3, 9,  7};
     if (opcode == 180)
         return 13;
     return opcode >= 71 && opcode <= 94 ? kSizes[opcode - 71] : 0;
@@ -21,7 +21,8 @@ std::size_t SizeOf(std::uint8_t opcode) {
 void AddDeltas(std::array<float, 3>& position, const std::uint8_t* at, bool small, bool forward) {
     const float sign = forward ? 0.01f : -0.01f;
     for (int i = 0; i < 3; ++i) {
-        const int step = small ? static_cast<std::int8_t>(at[i]) : static_cast<std::int16_t>(GetU16(at + 2 * i));
+        const int step =
+            small ? static_cast<std::int8_t>(at[i]) : static_cast<std::int16_t>(GetU16(at + 2 * i));
         position[i] += sign * static_cast<float>(step);
     }
 }
@@ -36,14 +37,16 @@ BURNING_POINT PointOf(const std::uint8_t* record) {
 
 bool Same(const BURNING_POINT& a, const BURNING_POINT& b) {
     for (int i = 0; i < 3; ++i)
-        if (std::fabs(a.point[i] - b.point[i]) > 0.00001f || std::fabs(a.direction[i] - b.direction[i]) > 0.00001f)
+        if (std::fabs(a.point[i] - b.point[i]) > 0.00001f ||
+            std::fabs(a.direction[i] - b.direction[i]) > 0.00001f)
             return false;
     return std::fabs(a.strength - b.strength) <= 0.00001f;
 }
 
 }  // namespace
 
-FILM_SHIPS::FILM_SHIPS(FILM_REPLAY& replay) : replay_(replay), state_(std::make_unique<SHIP[]>(kShipNumbers)) {}
+FILM_SHIPS::FILM_SHIPS(FILM_REPLAY& replay)
+    : replay_(replay), state_(std::make_unique<SHIP[]>(kShipNumbers)) {}
 FILM_SHIPS::~FILM_SHIPS() = default;
 
 int FILM_SHIPS::SectionState(int number, int section) const {

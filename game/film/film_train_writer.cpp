@@ -16,9 +16,10 @@ std::uint8_t Byte(int value) {
 
 std::array<TRAIN_RUN, 6> TrainRuns(const TRAIN_SAMPLE& train) {
     std::array<TRAIN_RUN, 6> runs{};
-    const int cars = train.carCount < 0                                ? 0
-                     : train.carCount > static_cast<int>(train.cars.size()) ? static_cast<int>(train.cars.size())
-                                                                            : train.carCount;
+    const int cars = train.carCount < 0 ? 0
+                     : train.carCount > static_cast<int>(train.cars.size())
+                         ? static_cast<int>(train.cars.size())
+                         : train.carCount;
     int run = -1;
     for (int i = 0; i < cars; ++i) {
         if (run >= 0 && runs[run].type == train.cars[i]) {
@@ -76,7 +77,8 @@ void WRITER::WriteTrainUpdate(int number, const TRAIN_SAMPLE& train) {
         return;
     auto& copies = vessels_->trains[number];
     ++copies.updates;
-    if (copies.updates > 300 || (train.track[1] & 0xFFFF) != copies.segment || (train.motion & 7) != copies.motion)
+    if (copies.updates > 300 || (train.track[1] & 0xFFFF) != copies.segment ||
+        (train.motion & 7) != copies.motion)
         WriteRec194(number, train);
     if (train.damaged != copies.damaged || train.secondValue != copies.secondValue)
         WriteRec196(number, train);

@@ -60,7 +60,8 @@ public:
             ship_.forward = {std::cos(0.01f * f), std::sin(0.01f * f), 0.0f};
         ship_.position[0] += phase == 231 ? 2.0f : 0.2f;
         // Listing further on every second frame, drifting on the others.
-        const float list = phase >= 200 && phase < 240 ? 0.004f * static_cast<float>((phase - 198) / 2) : 0.0f;
+        const float list =
+            phase >= 200 && phase < 240 ? 0.004f * static_cast<float>((phase - 198) / 2) : 0.0f;
         ship_.up = {0.0f, list, std::sqrt(1.0f - list * list)};
         ship_.speed = phase < 100 ? 10.0f : 12.0f;
         ship_.flag83 = phase >= 300;
@@ -108,7 +109,7 @@ public:
 
 private:
     static constexpr FILM::UNIT_KIND kKinds[3] = {FILM::UNIT_KIND::TANK, FILM::UNIT_KIND::SOLDIER,
-                                                 FILM::UNIT_KIND::ROAD_CAR};
+                                                  FILM::UNIT_KIND::ROAD_CAR};
     FILM::UNIT_SAMPLE unit_;
     int units_[3] = {-1, -1, -1};
     FILM::SHIP_SAMPLE ship_;

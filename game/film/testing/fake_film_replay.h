@@ -105,7 +105,9 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     // "ship 2 section 1 3", "ship 2 burn", "ship 2 unburn", "airfield 7 create",
     // "airfield 7 bind 2", "airfield 7 state 1", "airfield 7 pose",
     // "parachuter 0 create", "parachuter 0 state 3", "train 4 track 2", ...
-    static std::string Named(const char* kind, int number) { return std::string(kind) + " " + std::to_string(number); }
+    static std::string Named(const char* kind, int number) {
+        return std::string(kind) + " " + std::to_string(number);
+    }
     void CreateShip(const SHIP_BIRTH& birth) override {
         shipBirths.push_back(birth);
         ships[birth.number] = {};
@@ -128,11 +130,14 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     void SetShipFlag(int number, bool value) override {
         calls.push_back(Named("ship", number) + " flag " + (value ? "1" : "0"));
     }
-    void SetShipSection(int number, int index, int state, const std::array<float, 3>* point, bool direct) override {
-        calls.push_back(Named("ship", number) + " section " + std::to_string(index) + " " + std::to_string(state) +
-                        (point ? " point" : "") + (direct ? " direct" : ""));
+    void SetShipSection(int number, int index, int state, const std::array<float, 3>* point,
+                        bool direct) override {
+        calls.push_back(Named("ship", number) + " section " + std::to_string(index) + " " +
+                        std::to_string(state) + (point ? " point" : "") + (direct ? " direct" : ""));
     }
-    void StartShipDestruction(int number) override { calls.push_back(Named("ship", number) + " destruction"); }
+    void StartShipDestruction(int number) override {
+        calls.push_back(Named("ship", number) + " destruction");
+    }
     void AddShipEffect(int number, const FILM::BURNING_POINT&) override {
         calls.push_back(Named("ship", number) + " burn");
     }
@@ -183,7 +188,8 @@ struct RECORDING_REPLAY : FILM_REPLAY {
     }
     void StartTrainEffect(int number) override { calls.push_back(Named("train", number) + " effect"); }
     void SetTrainCarDamaged(int number, int car, bool damaged) override {
-        calls.push_back(Named("train", number) + " car " + std::to_string(car) + (damaged ? " damaged" : " whole"));
+        calls.push_back(Named("train", number) + " car " + std::to_string(car) +
+                        (damaged ? " damaged" : " whole"));
     }
 
     std::map<int, SHIP_POSE> ships;

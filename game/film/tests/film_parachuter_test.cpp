@@ -85,7 +85,8 @@ TEST(FilmParachuterWriter, StateRecordsFrameByFrame) {
             writer.WriteParachuterState(n, parachuter, false);
             frame.resize(writer.RecordCount() - before);
         });
-        const std::vector<BYTES> written(records.end() - static_cast<std::ptrdiff_t>(frame.size()), records.end());
+        const std::vector<BYTES> written(records.end() - static_cast<std::ptrdiff_t>(frame.size()),
+                                         records.end());
         EXPECT_EQ(c.opcodes, Opcodes(written));
         if (c.strength != 100.0f) {
             EXPECT_EQ(38, written.back()[2]);
@@ -166,9 +167,9 @@ TEST(FilmParachuterReader, StateRecordsEitherWayAndDamagedRecords) {
     replay.calls.clear();
     const std::vector<BYTES> skipped = {
         {55, 20, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20},  // number 255
-        {55, 14, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14},                     // L too small
-        {59, 8, 10},                                                          // never born
-        {58, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},                             // cut short
+        {55, 14, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14},                      // L too small
+        {59, 8, 10},                                                           // never born
+        {58, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},                              // cut short
     };
     for (const BYTES& record : skipped) EXPECT_TRUE(parachuters.Handle(record, true)) << int(record[0]);
     EXPECT_TRUE(replay.calls.empty());
@@ -223,7 +224,8 @@ TEST(FilmTrainWriter, MakeUpRunsTrackStateAndDamagedCars) {
     EXPECT_EQ(2, runs[5].count);
     TRAIN_SAMPLE unplaced = Train({1});
     unplaced.placed = false;
-    EXPECT_TRUE(Written([&](FILM::WRITER& writer) { EXPECT_EQ(-1, writer.WriteTrainBirth(unplaced)); }).empty());
+    EXPECT_TRUE(
+        Written([&](FILM::WRITER& writer) { EXPECT_EQ(-1, writer.WriteTrainBirth(unplaced)); }).empty());
     Written([](FILM::WRITER& writer) {
         for (int i = 0; i < 127; ++i) ASSERT_EQ(i, writer.WriteTrainBirth(Train({1})));
         EXPECT_EQ(-1, writer.WriteTrainBirth(Train({1})));

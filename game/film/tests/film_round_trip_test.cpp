@@ -68,7 +68,8 @@ std::string EveryRecordFilm(const TESTING::SCRATCH_FOLDER& folder) {
         player.limits = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 1.0f, 0.2f};
         player.surfaceMasks = {static_cast<std::uint16_t>(frame < 20 ? 0x1FF : 0x0FF), 0};
         player.movementMask = 0x1FF;
-        for (int k = 0; k < 9; ++k) player.deflections[static_cast<std::size_t>(k)] = 0.01f * f * (k % 2 ? 1.0f : -1.0f);
+        for (int k = 0; k < 9; ++k)
+            player.deflections[static_cast<std::size_t>(k)] = 0.01f * f * (k % 2 ? 1.0f : -1.0f);
         player.hitPoints[static_cast<std::size_t>(frame % 8)] = {f * 0.1f, 1.0f, -1.0f};
         player.gearValues = {f, f, frame % 2 ? 40.0f : f};
         player.mounting = {0.1f * f, 0.1f * f, frame % 2 ? 2.0f : 0.1f * f};
@@ -139,11 +140,10 @@ TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
     const std::vector<BYTES> records = FILM_TEST::Records(film);
     std::vector<int> opcodes;
     for (const BYTES& record : records) opcodes.push_back(record[0]);
-    for (int op : {12,  13,  14,  97,  98,  99,  95,  96,  100, 101, 102, 103, 104, 105, 106,
-                   107, 108, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 123, 124, 125,
-                   126, 137, 140, 142, 143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177,
-                   127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 144, 145, 146, 147, 148,
-                   149, 150, 151, 152, 153, 154, 155})
+    for (int op : {12,  13,  14,  97,  98,  99,  95,  96,  100, 101, 102, 103, 104, 105, 106, 107, 108,
+                   112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 123, 124, 125, 126, 137, 140, 142,
+                   143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177, 127, 128, 129, 130, 131, 132,
+                   133, 134, 135, 136, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155})
         EXPECT_NE(std::find(opcodes.begin(), opcodes.end(), op), opcodes.end()) << "no record " << op;
 
     ExpectSameBothWays(film, records);
@@ -178,9 +178,9 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
     std::vector<int> opcodes;
     for (const BYTES& record : records) opcodes.push_back(record[0]);
     std::vector<int> missing;
-    for (int op : {55,  56,  57,  58,  59,  60,  63,  65,  66,  67,  68,  69,  70,  71,  72,  73,  75,
-                   76,  77,  79,  80,  81,  180,  82,  83,  84,  85,  86,  87,  88,  90,  92,  93,  94,  156, 157,
-                   158, 159, 160, 161, 179, 181, 184, 187, 190, 193, 194, 196})
+    for (int op : {55, 56, 57,  58,  59,  60,  63,  65,  66,  67,  68,  69,  70,  71,  72,  73,
+                   75, 76, 77,  79,  80,  81,  180, 82,  83,  84,  85,  86,  87,  88,  90,  92,
+                   93, 94, 156, 157, 158, 159, 160, 161, 179, 181, 184, 187, 190, 193, 194, 196})
         if (std::find(opcodes.begin(), opcodes.end(), op) == opcodes.end())
             missing.push_back(op);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);

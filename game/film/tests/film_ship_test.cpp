@@ -206,8 +206,8 @@ TEST(FilmShipReader, ACarrierPlaysForwardsAndBackwards) {
     while (!film.AtEnd()) {
         film.Step();
         sawTilt = sawTilt || ships.Tilted(0);
-        if (ships.Exists(0) && ships.SectionState(0, 2) == 4 && ships.BurningPoints(0) == 1 && ships.Flag(0) &&
-            ships.AirfieldShip(5) == 0) {
+        if (ships.Exists(0) && ships.SectionState(0, 2) == 4 && ships.BurningPoints(0) == 1 &&
+            ships.Flag(0) && ships.AirfieldShip(5) == 0) {
             sawAll = true;
             EXPECT_NEAR(8.0f * 0.02f, ships.Speed(0), 1e-6f);
         }
@@ -216,7 +216,9 @@ TEST(FilmShipReader, ACarrierPlaysForwardsAndBackwards) {
     EXPECT_TRUE(sawAll);
     EXPECT_FALSE(ships.Exists(0));
     EXPECT_FALSE(ships.AirfieldExists(5));
-    const auto count = [&](const std::string& call) { return std::count(replay.calls.begin(), replay.calls.end(), call); };
+    const auto count = [&](const std::string& call) {
+        return std::count(replay.calls.begin(), replay.calls.end(), call);
+    };
     EXPECT_EQ(1, count("ship 0 destruction"));
     EXPECT_EQ(1, count("airfield 5 create"));
     EXPECT_EQ(1, count("airfield 5 destroy"));
@@ -250,7 +252,8 @@ TEST(FilmShipReader, FlagsAndSpeedFollowThePosesInBothDirections) {
     ASSERT_TRUE(ships.Handle(birth, true, 0));
     EXPECT_NEAR(0.1f, ships.Speed(4), 1e-6f);
     std::uint8_t pose[13] = {72, 4};
-    const float forward[3] = {0.0f, 1.0f, 0.0f}, position[3] = {64.0f, 32.0f, 0.0f}, up[3] = {0.0f, 0.0f, 1.0f};
+    const float forward[3] = {0.0f, 1.0f, 0.0f}, position[3] = {64.0f, 32.0f, 0.0f},
+                up[3] = {0.0f, 0.0f, 1.0f};
     GAME::PackDirection(pose + 2, forward);
     GAME::PackPositionCoarse(pose + 6, position);
     ships.Handle(pose, true, 100);
@@ -301,16 +304,16 @@ TEST(FilmShipReader, RecordsNamingNoShipOrAirfieldAreSkipped) {
     ASSERT_TRUE(ships.Handle(airfield, true, 0));
     replay.calls.clear();
     const std::vector<BYTES> skipped = {
-        {71, 255, 1, 0, 0, 0, 0, 0},                // number 255
-        {82, 3, 0, 0, 0x80, 0x3F},                  // ship 3 never born
-        {84, 2, 32, 0x12, 0, 0, 0, 0, 0},           // section 32
-        {88, 2, 10},                                // a second airfield on the ship
-        {91, 3, 9},                                 // onto a ship never born
-        {91, 2, 9},                                 // already on it
-        {89, 2, 11},                                // an airfield that is not there
-        {92, 11, 1},                                // alike
-        {94, 11, 0, 0, 0, 0, 0},                    // alike
-        {90, 2},                                    // cut short
+        {71, 255, 1, 0, 0, 0, 0, 0},       // number 255
+        {82, 3, 0, 0, 0x80, 0x3F},         // ship 3 never born
+        {84, 2, 32, 0x12, 0, 0, 0, 0, 0},  // section 32
+        {88, 2, 10},                       // a second airfield on the ship
+        {91, 3, 9},                        // onto a ship never born
+        {91, 2, 9},                        // already on it
+        {89, 2, 11},                       // an airfield that is not there
+        {92, 11, 1},                       // alike
+        {94, 11, 0, 0, 0, 0, 0},           // alike
+        {90, 2},                           // cut short
     };
     for (std::size_t i = 0; i < skipped.size(); ++i) EXPECT_TRUE(ships.Handle(skipped[i], true, 0)) << i;
     EXPECT_TRUE(replay.calls.empty());
