@@ -4,6 +4,7 @@
 #include "controls/key_tables.h"
 #include "core/base/debug_log.h"
 #include "film/film_host.h"
+#include "film/film_key_table.h"
 #include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_log.h"
@@ -174,6 +175,9 @@ void FILM_PLAYBACK::StepFilm() {
         film_->StepTo(now);
     }
     film_->Guns().Update(film_->FilmTime(), film_->Forward());
+    for (int command = 480; command <= 485; ++command)
+        if (FilmAnalogueHeld(command))
+            commands_->Execute(command);
     messages_.SetFilmClock(film_->FilmTime(), film_->Forward());
     messages_.Update();
     // Records that run out before a tick end the film as well.

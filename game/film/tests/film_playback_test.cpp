@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/interfaces.h"
+#include "film/film_key_table.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
 #include "flight/testing/fake_flight_commands.h"
@@ -153,6 +154,20 @@ TEST_F(FilmPlaybackTest, ChatLogAndTheFlightsOwnCommands) {
         EXPECT_TRUE(player.FilmCommand(302));
         EXPECT_TRUE(player.FilmCommand(480));
         EXPECT_EQ((std::vector<int>{302, 480}), commands);
+        // A held analogue command runs once a frame until its key goes up.
+        std::int32_t* held = nullptr;
+        for (const GAME::KEY_COMMAND* c = FILM::FilmKeyCommands(); c->id >= 0; ++c)
+            if (c->id == 484)
+                held = c->state;
+        ASSERT_NE(held, nullptr);
+        commands.clear();
+        player.Transport(1);
+        *held = 1;
+        player.StepFilm();
+        player.StepFilm();
+        *held = 0;
+        player.StepFilm();
+        EXPECT_EQ((std::vector<int>{484, 484}), commands);
         host.now = 1000;
         player.FilmCommand(402);  // the map view: the backlog goes
         player.FilmCommand(402);
