@@ -2,10 +2,12 @@
 // to the end, back to the start and forwards again over replayed objects
 // that check every record they are handed, a gun every gun record aims
 // and fires, and texts checked as they arrive. A record whose length is not the
-// table's, or a plane record for a plane that is not there, is a finding.
+// table's, or a record for a plane, unit, ship, airfield, parachuter or
+// train that is not there, is a finding.
 
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -109,6 +111,106 @@ struct CHECKING_REPLAY : FILM_REPLAY {
     }
     void SetUnitSpeed(FILM::UNIT_KIND kind, int number, float) override {
         if (!Units(kind, number).test(number))
+            std::abort();
+    }
+
+    // Ships, airfields, parachuters and trains likewise, each in its own table.
+    std::bitset<255> ships, parachuters;
+    std::bitset<256> airfields;
+    std::bitset<127> trains;
+    template <std::size_t N>
+    static void Born(const std::bitset<N>& table, int number) {
+        if (number < 0 || number >= static_cast<int>(N) || !table.test(static_cast<std::size_t>(number)))
+            std::abort();
+    }
+    template <std::size_t N>
+    static void Toggle(std::bitset<N>& table, int number, bool born) {
+        if (number < 0 || number >= static_cast<int>(N) ||
+            table.test(static_cast<std::size_t>(number)) != born)
+            std::abort();
+        table.flip(static_cast<std::size_t>(number));
+    }
+    static void Finite(const std::array<float, 3>& v) {
+        for (const float x : v)
+            if (!std::isfinite(x))
+                std::abort();
+    }
+    void CreateShip(const SHIP_BIRTH& birth) override {
+        if (birth.camp > 15 || birth.typeId > 255)
+            std::abort();
+        Toggle(ships, birth.number, false);
+    }
+    void DestroyShip(int number) override { Toggle(ships, number, true); }
+    std::array<float, 3> ShipPosition(int number) override {
+        Born(ships, number);
+        return {};
+    }
+    void SetShipPose(int number, const SHIP_POSE& pose, std::int32_t) override {
+        Born(ships, number);
+        Finite(pose.forward);
+        Finite(pose.up);
+    }
+    void SetShipSpeed(int number, float) override { Born(ships, number); }
+    void SetShipFlag(int number, bool) override { Born(ships, number); }
+    void SetShipSection(int number, int index, int state, const std::array<float, 3>*, bool) override {
+        Born(ships, number);
+        if (index < 0 || index >= FILM::kShipSections || state < 0 || state > 15)
+            std::abort();
+    }
+    void StartShipDestruction(int number) override { Born(ships, number); }
+    void AddShipEffect(int number, const FILM::BURNING_POINT&) override { Born(ships, number); }
+    void RemoveShipEffect(int number, const FILM::BURNING_POINT&) override { Born(ships, number); }
+    void CreateFloatAirfield(const FLOAT_AIRFIELD& airfield) override {
+        if (airfield.ship >= 0)
+            Born(ships, airfield.ship);
+        Toggle(airfields, airfield.id, false);
+    }
+    void DestroyFloatAirfield(int id) override { Toggle(airfields, id, true); }
+    void BindFloatAirfield(int id, int ship) override {
+        Born(airfields, id);
+        if (ship >= 0)
+            Born(ships, ship);
+    }
+    void SetFloatAirfieldState(int id, bool) override { Born(airfields, id); }
+    void SetFloatAirfieldPose(int id, float, float, int) override { Born(airfields, id); }
+    void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
+        if (birth.name.size() > 31 || birth.camp > 15 || birth.kind > 15)
+            std::abort();
+        Toggle(parachuters, birth.number, false);
+    }
+    void DestroyParachuter(int number) override { Toggle(parachuters, number, true); }
+    void SetParachuterPose(int number, const std::array<float, 3>&, const std::array<float, 3>& forward,
+                           const std::array<float, 3>& up) override {
+        Born(parachuters, number);
+        Finite(forward);
+        Finite(up);
+    }
+    void SetParachuterVelocity(int number, const std::array<float, 3>&) override {
+        Born(parachuters, number);
+    }
+    void SetParachuterState(int number, int state, int previous) override {
+        Born(parachuters, number);
+        if (state < 0 || state > 15 || previous < 0 || previous > 15)
+            std::abort();
+    }
+    void SetParachuterStrength(int number, int) override { Born(parachuters, number); }
+    void CreateTrain(const TRAIN_BIRTH& birth) override {
+        int cars = 1;
+        for (const FILM::TRAIN_RUN& run : birth.runs) cars += run.count;
+        if (cars > 32)
+            std::abort();
+        Toggle(trains, birth.number, false);
+    }
+    void DestroyTrain(int number) override { Toggle(trains, number, true); }
+    void SetTrainTrack(int number, const TRAIN_TRACK& track) override {
+        Born(trains, number);
+        if (track.motion < 0 || track.motion > 7)
+            std::abort();
+    }
+    void StartTrainEffect(int number) override { Born(trains, number); }
+    void SetTrainCarDamaged(int number, int car, bool) override {
+        Born(trains, number);
+        if (car < 0 || car >= 32)
             std::abort();
     }
 

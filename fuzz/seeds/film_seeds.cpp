@@ -1,8 +1,10 @@
 // Seeds of the film reader: films made by the film writer (world header,
 // views, placed camera, scene sides, sounds, clocks, texts and captions,
-// turret aim, gun fire, planes born, moving and dying, tanks, soldiers and
-// road cars turning, holding their heading and changing speed), one cut off inside a record
-// and one with a viewer's comment saved into it.
+// turret aim, gun fire, planes born, moving, working their control surfaces
+// and undercarriage and dying, tanks, soldiers and
+// road cars turning, holding their heading and changing speed), one of
+// ships, floating airfields, parachuters and trains beside them, one cut off
+// inside a record and one with a viewer's comment saved into it.
 
 #include <stdlib.h>
 
@@ -12,6 +14,7 @@
 
 #include "film/film_reader.h"
 #include "film/film_writer.h"
+#include "film/testing/every_family_film.h"
 #include "platform/storage/whole_files.h"
 #include "seeds.h"
 
@@ -54,6 +57,14 @@ std::string Film(const std::string& folder, int planes, int frames) {
         plane.velocity[1] = static_cast<float>(frame % 7);
         plane.lever = static_cast<float>(frame % 3) * 0.5f;
         plane.gear.fill(static_cast<float>(frame % 2));
+        // Control surfaces, hit points and undercarriage values.
+        plane.limits = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 1.0f, 0.2f};
+        plane.surfaceMasks = {0x1FF, static_cast<std::uint16_t>(frame % 3)};
+        plane.movementMask = 0x1FF;
+        plane.deflections.fill(0.02f * static_cast<float>(frame % 9));
+        plane.hitPoints[static_cast<std::size_t>(frame % 8)] = {0.5f * static_cast<float>(frame), 1.0f, 2.0f};
+        plane.gearValues = {static_cast<float>(frame), 5.0f, static_cast<float>(frame % 4) * 20.0f};
+        plane.mounting = {0.1f * static_cast<float>(frame % 5), 1.0f, 2.0f};
         for (int p = 0; p < planes; ++p) writer.WritePlaneState(numbers[p], plane, false, false);
         unit.frameTime = 20000 * frame;
         unit.speed = static_cast<float>(frame % 3);
@@ -97,6 +108,28 @@ std::string Film(const std::string& folder, int planes, int frames) {
     return bytes;
 }
 
+// Ships, airfields, parachuters and trains over 800 frames, born after the first tick.
+std::string FamiliesFilm(const std::string& folder) {
+    FILM::WRITER writer;
+    const std::string path = folder + "/families.Vex";
+    if (!writer.Open(path, 1, 0))
+        return {};
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    FILM_TESTING::EVERY_FAMILY families;
+    for (int frame = 0; frame < 800; ++frame) {
+        writer.NextFrame();
+        if (frame == 1)
+            families.Begin(writer);
+        else if (frame > 1)
+            families.Frame(writer, frame);
+    }
+    families.End(writer);
+    writer.Finish("families");
+    std::string bytes;
+    platform::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
 }  // namespace
 
 void WriteFilmSeeds() {
@@ -108,6 +141,7 @@ void WriteFilmSeeds() {
     const std::string planes = Film(folder, 3, 20);
     Save("film", "planes.Vex", planes);
     Save("film", "cut.Vex", planes.substr(0, planes.size() - 30));
+    Save("film", "families.Vex", FamiliesFilm(folder));
     FILM::READER reader;
     if (reader.OpenBytes(planes, 40)) {
         reader.Start();

@@ -16,6 +16,18 @@ int PlaneNumberOf(RECORD record) {
     return state && op != 105 && op != 120 ? record[1] : -1;
 }
 
+FILM::FILM(FILM_REPLAY& replay, FILM_TEXTS* texts)
+    : replay_(replay),
+      scene_(replay, texts),
+      units_(replay),
+      ships_(replay),
+      parachuters_(replay),
+      trains_(replay),
+      planeValues_(std::make_unique<PLANE_VALUES[]>(255)),
+      planeLimits_(std::make_unique<PLANE_LIMITS[]>(255)) {}
+
+FILM::~FILM() = default;
+
 void FILM::PlaneBirthOrDeath(RECORD record) {
     // L is at least 42: the fixed fields and the name's zero.
     if (record.size() < 43 || record[1] < 42)
@@ -42,6 +54,8 @@ void FILM::PlaneBirthOrDeath(RECORD record) {
     // A name is at most 31 characters, whatever room a damaged record gives it.
     birth.name.assign(name, strnlen(name, std::min<std::size_t>(record[1] - 41u, 31)));
     planes_.set(number);
+    planeLimits_[number] = replay_.PlaneLimits(birth.typeIndex);
+    planeValues_[number] = StartPlaneValues(planeLimits_[number]);
     if (player)
         scene_.SetWatchedPlane(number);
     replay_.CreatePlane(birth);
@@ -54,8 +68,13 @@ void FILM::DispatchRecord(RECORD record) {
     }
     const int number = PlaneNumberOf(record);
     if (number >= 0) {
-        if (PlaneExists(number))
-            replay_.PlaneRecord(number, record, Forward());
+        if (!PlaneExists(number))
+            return;
+        const auto result =
+            ApplyPlaneValueRecord(planeValues_[number], record, Forward(), planeLimits_[number]);
+        if (result == PLANE_VALUE_RESULT::CLEAR_DAMAGE_EFFECTS)
+            replay_.ClearPlaneDamageEffects(number);
+        replay_.PlaneRecord(number, record, Forward());
         return;
     }
     if (scene_.Handle(record, Forward(), FilmTime()))
@@ -66,7 +85,8 @@ void FILM::DispatchRecord(RECORD record) {
                 ApplyGunRecord(*gun, record, FilmTime(), Forward());
         return;
     }
-    if (units_.Handle(record, Forward(), FilmTime()))
+    if (units_.Handle(record, Forward(), FilmTime()) || ships_.Handle(record, Forward(), FilmTime()) ||
+        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()))
         return;
     replay_.Record(record, Forward());
 }

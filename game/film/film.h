@@ -6,25 +6,37 @@
 // skipped, so a damaged film never names a plane that is not there.
 
 #include <bitset>
+#include <memory>
 
 #include "film/film_gun.h"
+#include "film/film_parachuters.h"
+#include "film/film_plane_values.h"
 #include "film/film_reader.h"
 #include "film/film_replay.h"
 #include "film/film_scene_records.h"
+#include "film/film_ships.h"
 #include "film/film_units.h"
 
 namespace FILM {
 
 class FILM final : public READER {
 public:
-    explicit FILM(FILM_REPLAY& replay, FILM_TEXTS* texts = nullptr)
-        : replay_(replay), scene_(replay, texts), units_(replay) {}
+    explicit FILM(FILM_REPLAY& replay, FILM_TEXTS* texts = nullptr);
+    ~FILM() override;
     bool PlaneExists(int number) const { return number >= 0 && number < 255 && planes_.test(number); }
     SCENE_RECORDS& Scene() { return scene_; }
     // The replayed guns firing or with their sound running out; the
     // playback updates them every frame.
     ACTIVE_GUNS& Guns() { return guns_; }
     const FILM_UNITS& Units() const { return units_; }
+    const FILM_SHIPS& Ships() const { return ships_; }
+    const FILM_PARACHUTERS& Parachuters() const { return parachuters_; }
+    const FILM_TRAINS& Trains() const { return trains_; }
+    // The control surfaces, hit points and undercarriage values of a film
+    // plane (null when the number holds none).
+    const PLANE_VALUES* PlaneValues(int number) const {
+        return PlaneExists(number) ? &planeValues_[static_cast<std::size_t>(number)] : nullptr;
+    }
 
 protected:
     void DispatchRecord(RECORD record) override;
@@ -35,8 +47,13 @@ private:
     FILM_REPLAY& replay_;
     SCENE_RECORDS scene_;
     FILM_UNITS units_;
+    FILM_SHIPS ships_;
+    FILM_PARACHUTERS parachuters_;
+    FILM_TRAINS trains_;
     ACTIVE_GUNS guns_;
     std::bitset<255> planes_;
+    std::unique_ptr<PLANE_VALUES[]> planeValues_;
+    std::unique_ptr<PLANE_LIMITS[]> planeLimits_;
 };
 
 // The film number byte of a plane record (-1 for a record that names none).

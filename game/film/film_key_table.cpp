@@ -51,7 +51,14 @@ constexpr DEF_ROW kDefRows[] = {
     {500, 503, 9}, {503, 504, 9}, {1006, -1, -1}, {1007, -1, -1},
 };
 
+// The analogue commands are polled: their cells are 1 while a key holds them.
+std::array<std::int32_t, 6> gAnalogueHeld{};
+
 }  // namespace
+
+bool FilmAnalogueHeld(int command) {
+    return command >= 480 && command <= 485 && gAnalogueHeld[static_cast<std::size_t>(command - 480)] != 0;
+}
 
 const GAME::KEY_COMMAND* FilmKeyCommands() {
     static const auto commands = [] {
@@ -61,8 +68,12 @@ const GAME::KEY_COMMAND* FilmKeyCommands() {
                  Rows<300, 308, 312, 313, 460>(kMenu), Rows<480, 481, 482, 483, 484, 485>(kSteady),
                  Rows<100>(kExit), Rows<500, 503>(kLock));
         std::array<GAME::KEY_COMMAND, rows.size() + 3> table{};
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            table[i] = GAME::KEY_COMMAND{rows[i].id, rows[i].flags, nullptr, rows[i].handler};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int id = rows[i].id;
+            std::int32_t* held =
+                id >= 480 && id <= 485 ? &gAnalogueHeld[static_cast<std::size_t>(id - 480)] : nullptr;
+            table[i] = GAME::KEY_COMMAND{id, rows[i].flags, held, rows[i].handler};
+        }
         // The analogue axes drive variables and have no handler.
         table[rows.size()] = GAME::KEY_COMMAND{1006, kAxis, nullptr, nullptr};
         table[rows.size() + 1] = GAME::KEY_COMMAND{1007, kAxis, nullptr, nullptr};

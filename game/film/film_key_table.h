@@ -12,6 +12,9 @@ namespace FILM {
 
 // Ended by an id of -1.
 const GAME::KEY_COMMAND* FilmKeyCommands();
+// Whether a key holds one of the analogue commands 480-485 down now; the
+// playback runs them once a frame while held.
+bool FilmAnalogueHeld(int command);
 GAME::KEY_DEF* FilmKeyDefs();
 inline constexpr GAME::KEY_GROUP_LIST kFilmKeyGroups = GAME::kLobbyKeyGroups;
 

@@ -17,6 +17,39 @@ struct ENGINE_SAMPLE {
     int state = 0;          // run state code 0-7
 };
 
+// The plane type's control-surface limits: A, B, C, the ranges D and E
+// (upper minus lower), and the two values M1 and M2 that give the
+// deflections' extremes.
+struct PLANE_LIMITS {
+    float limitA = 0.0f, limitB = 0.0f, limitC = 0.0f;
+    float rangeD = 0.0f, rangeE = 0.0f;
+    float m1 = 0.0f, m2 = 0.0f;
+};
+
+// The nine control-surface deflections by record 128 to 136: the deflection
+// (1-9) each records, its limit, the sign of its byte and its mask bit.
+struct SURFACE_RECORD {
+    int deflection;  // 1-9
+    int limit;       // 0 A, 1 B, 2 C, 3 D, 4 E
+    int factor;      // +255 or -255
+    std::uint16_t bit;
+};
+inline constexpr std::array<SURFACE_RECORD, 9> kSurfaceRecords{{
+    {1, 0, -255, 0x001},
+    {2, 0, 255, 0x002},
+    {4, 2, 255, 0x008},
+    {3, 2, -255, 0x004},
+    {5, 1, 255, 0x010},
+    {6, 1, 255, 0x020},
+    {7, 1, 255, 0x040},
+    {8, 3, -255, 0x080},
+    {9, 4, 255, 0x100},
+}};
+// The limit of one of them (a range for D and E).
+float SurfaceLimit(const PLANE_LIMITS& limits, int limit);
+// The extreme of deflection 1-9, where its film copies start.
+float SurfaceExtreme(const PLANE_LIMITS& limits, int deflection);
+
 struct PLANE_SAMPLE {
     // Birth and death.
     bool player = false;
@@ -58,6 +91,18 @@ struct PLANE_SAMPLE {
     std::array<float, 2> values140{};  // 0..1
     int value142 = 0;                  // 0-15
     int value143 = 0;                  // 0-15
+    // Control surfaces: the two state masks, the movement mask, the nine
+    // deflections (1-9) and the type's limits.
+    std::array<std::uint16_t, 2> surfaceMasks{};
+    std::uint16_t movementMask = 0;
+    std::array<float, 9> deflections{};
+    PLANE_LIMITS limits;
+    // Eight hit points relative to the plane.
+    std::array<std::array<float, 3>, 8> hitPoints{};
+    // The flight model's undercarriage values (-20..100) and its three-point
+    // mounting (0..2.55).
+    std::array<float, 3> gearValues{};
+    std::array<float, 3> mounting{};
 };
 
 }  // namespace FILM

@@ -9,36 +9,10 @@
 #include <cstring>
 
 #include "base/packed_positions.h"
-#include "film/film_writer.h"
+#include "film/film_plane_copies.h"
+#include "film/film_vessel_copies.h"
 
 namespace FILM {
-
-struct WRITER::PLANE_COPIES {
-    std::array<int, 3> velocity{-2, -2, -2};
-    std::uint32_t lastStep = 0;
-    int status = -1;
-    bool statusFlag = false;
-    int second = -1;
-    std::int64_t stateBits = -1;
-    int lever = 0xFF;
-    int health = -1;
-    int flag104 = 0;
-    std::array<int, 3> gear{-1, -1, -1};
-    int flaps = -1;
-    int value108 = 0;
-    std::array<std::array<int, 5>, 4> engines{
-        {{-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}}};
-    int value114 = 0xFF;
-    int partBits = 0xFFFF;
-    int state116 = 0xFF;
-    std::int64_t bays = -1;
-    int hidden = 1;
-    std::int64_t value126 = -1;
-    std::array<int, 3> inputs{-1, -1, -1};
-    std::array<int, 2> values140{-1, -1};
-    int value142 = 0xFF;
-    int value143 = 0xFF;
-};
 
 namespace {
 
@@ -56,11 +30,6 @@ std::uint8_t Byte(int value) {
 
 bool Beyond(const std::array<float, 3>& d, float limit) {
     return std::fabs(d[0]) > limit || std::fabs(d[1]) > limit || std::fabs(d[2]) > limit;
-}
-
-std::uint32_t VelocityWord(int a, int b, int c) {
-    return (static_cast<std::uint32_t>(a) & 0x3FF) << 21 | (static_cast<std::uint32_t>(b) & 0x7FF) << 10 |
-           (static_cast<std::uint32_t>(c) & 0x3FF);
 }
 
 }  // namespace
@@ -381,6 +350,9 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
              {0, 255});
     nibbles(142, plane.value142, copy.value142);
     nibbles(143, plane.value143, copy.value143);
+    WriteSurfaces(n, plane, all);
+    WriteHitPoints(n, plane, all);
+    WriteGearValues(n, plane, all);
 }
 
 void WRITER::WriteRec105() {

@@ -1,9 +1,13 @@
 #include "film/film_playback.h"
 
 #include "base/interfaces.h"
+#include "controls/key_tables.h"
 #include "core/base/debug_log.h"
 #include "film/film_host.h"
+#include "film/film_key_table.h"
 #include "film/film_writer.h"
+#include "flight/flight_commands.h"
+#include "hud/chat_log.h"
 
 namespace FILM {
 namespace {
@@ -17,18 +21,37 @@ void FilmStepFunction() {
 
 }  // namespace
 
-// The film's texts on its screen messages. The film's own chat log comes
-// with the film screens; until then a text is logged nowhere.
+// The film's texts on its screen messages and in the film's chat log (the
+// film's lists 0 events, 1 and 2 chat); played backwards, the newest
+// message of a list goes again, its continuation lines first.
 class FILM_PLAYBACK::TEXTS : public FILM_TEXTS {
 public:
-    explicit TEXTS(FILM_SCREEN_MESSAGE_MANAGER& messages) : messages_(messages) {}
-    void Show(int colour, const std::string& text) override { messages_.Show(colour, text); }
-    void Log(int, int, int, const std::string&) override {}
-    void RemoveLast(int) override {}
+    explicit TEXTS(FILM_PLAYBACK& playback) : playback_(playback) {}
+    void Show(int colour, const std::string& text) override { playback_.messages_.Show(colour, text); }
+    void Log(int list, int colour, int stamp, const std::string& text) override {
+        if (CHAT_LOG* log = playback_.log_.get())
+            log->AddMessage(stamp, list, colour, text.c_str());
+    }
+    void RemoveLast(int list) override {
+        CHAT_LOG* log = playback_.log_.get();
+        if (log == nullptr)
+            return;
+        const int ring = list == 2 && log->Mode() == 2 ? 1
+                         : list < 0                    ? 0
+                         : list >= log->Mode()         ? log->Mode() - 1
+                                                       : list;
+        GAME::LINE_RING& lines = log->Ring(ring);
+        while (lines.Count() > 0) {
+            const bool continuation = log->Header(ring, 0).stamp < 0;
+            lines.RemoveNewestAndClamp();
+            if (!continuation)
+                break;
+        }
+    }
     void Caption(const std::string&, int, std::int32_t) override {}
 
 private:
-    FILM_SCREEN_MESSAGE_MANAGER& messages_;
+    FILM_PLAYBACK& playback_;
 };
 
 // The commands' reach outside the film: the transport here; the camera
@@ -57,10 +80,21 @@ public:
                 return kind == VIEWED_KIND::kPlane && film->PlaneExists(number);
             });
     }
-    void GameCommand(int) override {}
+    // Volumes, the map display, instruments and view turns are the flight
+    // keys' own commands, carried out as a press of them.
+    void GameCommand(int command) override {
+        const GAME::KEY_COMMAND* flight = GAME::FindFlightCommand(command);
+        if (flight != nullptr && flight->handler != nullptr)
+            flight->handler(GAME::KEY_EVENT_PRESS);
+    }
     void CloseAllDialogs() override {}
-    bool TakeMapMark() override { return false; }
-    void UnloadBacklog() override {}
+    bool TakeMapMark() override {
+        return GAME::IsInstalled<FLIGHT_COMMANDS>() && GAME::Use<FLIGHT_COMMANDS>().TakeMapRequest();
+    }
+    void UnloadBacklog() override {
+        if (GAME::IsInstalled<FLIGHT_COMMANDS>())
+            GAME::Use<FLIGHT_COMMANDS>().UnloadRenderBacklog();
+    }
     std::int64_t Now() override { return GAME::Use<FILM_HOST>().Now(); }
     bool HelpPageExists(int page) override { return page == 0; }
     std::string GameText(int) override { return {}; }
@@ -71,7 +105,7 @@ private:
 };
 
 FILM_PLAYBACK::FILM_PLAYBACK()
-    : texts_(std::make_unique<TEXTS>(messages_)), control_(std::make_unique<CONTROL>(*this)) {
+    : texts_(std::make_unique<TEXTS>(*this)), control_(std::make_unique<CONTROL>(*this)) {
     gPlayback = this;
 }
 
@@ -100,8 +134,9 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     messages_.SetFilmClock(0, true);
     held_ = fast_ = false;
     viewed_ = {};
+    log_ = std::make_unique<CHAT_LOG>(0, 3);
     film_->Start();
-    commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_);
+    commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
     DebugLogPrintf(nullptr, "Film %s started\n", path);
@@ -113,6 +148,7 @@ void FILM_PLAYBACK::StopPlayback() {
         return;
     commands_.reset();
     film_.reset();
+    log_.reset();
     messages_.Clear();
     GAME::Use<FILM_REPLAY>().Stopped();
 }
@@ -139,6 +175,9 @@ void FILM_PLAYBACK::StepFilm() {
         film_->StepTo(now);
     }
     film_->Guns().Update(film_->FilmTime(), film_->Forward());
+    for (int command = 480; command <= 485; ++command)
+        if (FilmAnalogueHeld(command))
+            commands_->Execute(command);
     messages_.SetFilmClock(film_->FilmTime(), film_->Forward());
     messages_.Update();
     // Records that run out before a tick end the film as well.

@@ -3,7 +3,10 @@
 // The film player the program uses: it loads a film and plays its opening,
 // steps it with real time in the film step and ends the playback at the
 // film's end, saves the film with the viewer's comments, and answers the
-// info of a film on disk.
+// info of a film on disk. The film's texts go to its screen messages and
+// its own chat log; the film keys' game commands (volumes, the map display,
+// view turns) are the flight keys' own, the map switch and the renderer's
+// backlog the flight's.
 
 #include <memory>
 
@@ -44,6 +47,8 @@ public:
     FILM_COMMANDS* Commands() { return commands_.get(); }
     bool Held() const { return held_; }
     const VIEWED_OBJECT& Viewed() const { return viewed_; }
+    // The film's chat log (events and two chat columns) while a film plays.
+    CHAT_LOG* Log() { return log_.get(); }
 
 private:
     class TEXTS;
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<CONTROL> control_;
     FILM_SCREEN_MESSAGE_MANAGER messages_;
     std::unique_ptr<FILM> film_;
+    std::unique_ptr<CHAT_LOG> log_;
     std::unique_ptr<FILM_COMMANDS> commands_;
     bool held_ = false;
     bool fast_ = false;

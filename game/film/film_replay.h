@@ -14,7 +14,9 @@
 #include <span>
 #include <string>
 
+#include "film/film_plane_sample.h"
 #include "film/film_unit_sample.h"
+#include "film/film_vessel_samples.h"
 
 namespace FILM {
 class FILM_GUN;
@@ -22,7 +24,7 @@ class FILM_GUN;
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 3;
+    static constexpr int kInterfaceVersion = 4;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -40,6 +42,10 @@ struct FILM_REPLAY {
     virtual void DestroyPlane(int number, bool player) = 0;
     // A record naming an existing film plane (state, camp, events).
     virtual void PlaneRecord(int number, RECORD record, bool forward) = 0;
+    // The control-surface limits of a plane type, which decode its
+    // deflection records; and the film plane's damage effects removed.
+    virtual FILM::PLANE_LIMITS PlaneLimits(int) { return {}; }
+    virtual void ClearPlaneDamageEffects(int) {}
     // Any other record of opcode 10 or more.
     virtual void Record(RECORD record, bool forward) = 0;
     // The opening was played and the film starts; the film has ended.
@@ -87,4 +93,88 @@ struct FILM_REPLAY {
                              const std::array<float, 3>& forward, bool turning, std::int32_t filmTime) = 0;
     // Distance per 20 ms along the unit's forward axis.
     virtual void SetUnitSpeed(FILM::UNIT_KIND kind, int number, float speed) = 0;
+
+    // Film ships, the floating airfields on their decks, parachuters and
+    // trains; a player that does not show them leaves these as they are.
+    struct SHIP_BIRTH {
+        int number = 0;
+        int typeId = 0;
+        int camp = 0;
+        float speed = 0.0f;  // distance per 20 ms
+        bool tilted = false;
+        bool turning = false;
+    };
+    // Upright ships are placed by their forward direction (up is then
+    // straight up), tilted ones by their whole orientation; a ship moves on
+    // by its speed every 20 ms of film time only while still is false.
+    struct SHIP_POSE {
+        std::array<float, 3> position{};
+        std::array<float, 3> forward{1.0f, 0.0f, 0.0f};
+        std::array<float, 3> up{0.0f, 0.0f, 1.0f};
+        bool upright = true;
+        bool still = false;
+    };
+    virtual void CreateShip(const SHIP_BIRTH&) {}
+    virtual void DestroyShip(int) {}
+    virtual std::array<float, 3> ShipPosition(int) { return {}; }
+    virtual void SetShipPose(int, const SHIP_POSE&, std::int32_t) {}
+    virtual void SetShipSpeed(int, float) {}
+    virtual void SetShipFlag(int, bool) {}
+    // A damage section's state, with its point or none; direct sets both as
+    // they are, without the section's effects (played backwards).
+    virtual void SetShipSection(int, int, int, const std::array<float, 3>*, bool) {}
+    virtual void StartShipDestruction(int) {}
+    virtual void AddShipEffect(int, const FILM::BURNING_POINT&) {}
+    virtual void RemoveShipEffect(int, const FILM::BURNING_POINT&) {}
+
+    struct FLOAT_AIRFIELD {
+        int id = 0;
+        int ship = -1;  // the film ship it is on, -1 on its own
+        int shipType = 0;
+        int camp = 0;
+        float x = 0.0f, y = 0.0f;
+        int heading = 0;  // units of 256 x pi / 32760 radians
+    };
+    virtual void CreateFloatAirfield(const FLOAT_AIRFIELD&) {}
+    virtual void DestroyFloatAirfield(int) {}
+    // Puts the airfield on a film ship, or takes it off (-1).
+    virtual void BindFloatAirfield(int, int) {}
+    virtual void SetFloatAirfieldState(int, bool) {}
+    virtual void SetFloatAirfieldPose(int, float, float, int) {}
+
+    struct PARACHUTER_BIRTH {
+        int number = 0;
+        std::array<float, 3> position{};
+        std::string name;
+        int camp = 0;
+        int kind = 0;
+        int strength = 100;
+    };
+    virtual void CreateParachuter(const PARACHUTER_BIRTH&) {}
+    virtual void DestroyParachuter(int) {}
+    virtual void SetParachuterPose(int, const std::array<float, 3>&, const std::array<float, 3>&,
+                                   const std::array<float, 3>&) {}
+    virtual void SetParachuterVelocity(int, const std::array<float, 3>&) {}
+    virtual void SetParachuterState(int, int, int) {}
+    virtual void SetParachuterStrength(int, int) {}
+
+    struct TRAIN_BIRTH {
+        int number = 0;
+        std::array<std::uint32_t, 4> track{};  // the lead car: rail, segment, direction, distance
+        int locomotive = 0;
+        std::array<FILM::TRAIN_RUN, 6> runs{};  // at most 32 cars in all
+    };
+    struct TRAIN_TRACK {
+        bool direction = false;
+        std::uint16_t segment = 0;
+        std::uint32_t distance = 0;
+        float speed = 0.0f;
+        int motion = 0;
+        std::int32_t filmTime = 0;
+    };
+    virtual void CreateTrain(const TRAIN_BIRTH&) {}
+    virtual void DestroyTrain(int) {}
+    virtual void SetTrainTrack(int, const TRAIN_TRACK&) {}
+    virtual void StartTrainEffect(int) {}
+    virtual void SetTrainCarDamaged(int, int, bool) {}
 };

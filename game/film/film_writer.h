@@ -15,6 +15,7 @@
 #include "film/film_plane_sample.h"
 #include "film/film_records.h"
 #include "film/film_unit_sample.h"
+#include "film/film_vessel_samples.h"
 #include "film/record_stream.h"
 
 namespace FILM {
@@ -115,6 +116,42 @@ public:
     void WriteUnitDeath(UNIT_KIND kind, int number, const UNIT_SAMPLE& unit, bool write);
     bool UnitRecorded(UNIT_KIND kind, int number) const;
 
+    // Ships: upright and tilted poses, speed, damage sections, burning points
+    // and the floating airfield they carry. The birth gives the film number.
+    int WriteShipBirth(const SHIP_SAMPLE& ship);
+    void WriteShipState(int number, const SHIP_SAMPLE& ship, bool all);
+    void WriteShipTurnEnd(int number, const SHIP_SAMPLE& ship);
+    void WriteShipTiltEnd(int number, const SHIP_SAMPLE& ship);
+    void WriteShipDeath(int number, const SHIP_SAMPLE& ship, bool write);
+    bool ShipRecorded(int number) const;
+    void WriteRec86(int number, const BURNING_POINT& point);
+    void WriteRec88(int number, int airfield);
+    void WriteRec89(int number, int airfield);
+    void WriteRec90(int number, int airfield);
+    void WriteRec91(int number, int airfield);
+    void WriteRec92(int airfield, bool usable, bool previous);
+    // A floating airfield recorded on its own (created or removed); its
+    // heading by sine and cosine, so any heading packs whole.
+    void WriteFloatAirfield(int airfield, int shipType, int camp, bool usable, const float position[2],
+                            float sine, float cosine);
+    void WriteRec94(int airfield, int x16, int y16, int heading);
+
+    // Parachuters: the film number given (-1: none free or already recorded).
+    int WriteParachuterBirth(const PARACHUTER_SAMPLE& parachuter);
+    void WriteParachuterState(int number, const PARACHUTER_SAMPLE& parachuter, bool all);
+    void WriteParachuterDeath(int number, const PARACHUTER_SAMPLE& parachuter, bool write);
+    bool ParachuterRecorded(int number) const;
+
+    // Trains: make-up, track state and damaged cars.
+    int WriteTrainBirth(const TRAIN_SAMPLE& train);
+    // The per-update step: record 194 after more than 300 updates or on a
+    // segment or motion change, record 196 when the damaged cars change.
+    void WriteTrainUpdate(int number, const TRAIN_SAMPLE& train);
+    void WriteRec194(int number, const TRAIN_SAMPLE& train);
+    void WriteRec196(int number, const TRAIN_SAMPLE& train);
+    void WriteTrainDeath(int number, const TRAIN_SAMPLE& train, bool write);
+    bool TrainRecorded(int number) const;
+
     // A whole record made elsewhere (the effects', guns' and other game
     // objects' records): written only when its length is the table's (a
     // variable record with its trailing length); false otherwise.
@@ -135,6 +172,17 @@ public:
 
 private:
     struct PLANE_COPIES;
+    struct VESSEL_COPIES;
+    struct SHIP_COPIES;
+    SHIP_COPIES* Ship(int number);
+    VESSEL_COPIES& Vessels();
+    void WriteShipPose(std::uint8_t opcode, int number, const SHIP_SAMPLE& ship);
+    void WriteShipOrientationPose(std::uint8_t opcode, int number, const SHIP_SAMPLE& ship);
+    void WriteShipTilted(int number, const SHIP_SAMPLE& ship);
+    void WriteShipUpright(int number, const SHIP_SAMPLE& ship, bool all);
+    void WriteShipDamage(int number, const SHIP_SAMPLE& ship, bool all);
+    void WriteShipAirfield(std::uint8_t opcode, int number, int airfield);
+    void WriteParachuterPosition(int number, const PARACHUTER_SAMPLE& parachuter, bool all);
     // The values last written of a recorded unit.
     struct UNIT_COPIES {
         bool used = false;
@@ -151,6 +199,9 @@ private:
     void WriteBirthRecord(int number, const PLANE_SAMPLE& plane);
     void WritePosition(int number, const PLANE_SAMPLE& plane, bool all, bool forced);
     void WriteEngines(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteSurfaces(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteHitPoints(int number, const PLANE_SAMPLE& plane, bool all);
+    void WriteGearValues(int number, const PLANE_SAMPLE& plane, bool all);
 
     STREAM_WRITER stream_;
     HEADER header_{};
@@ -171,6 +222,7 @@ private:
     std::array<PLANE_ENTRY, kPlanes> planes_{};
     std::unique_ptr<PLANE_COPIES[]> copies_;
     std::unique_ptr<UNIT_COPIES[]> units_;
+    std::unique_ptr<VESSEL_COPIES> vessels_;
 };
 
 // The one recorder, or null while no film is recorded.

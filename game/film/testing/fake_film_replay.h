@@ -101,6 +101,105 @@ struct RECORDING_REPLAY : FILM_REPLAY {
         calls.push_back(line.str());
     }
 
+    // Ships, airfields, parachuters and trains: "ship 2 create", "ship 2 pose",
+    // "ship 2 section 1 3", "ship 2 burn", "ship 2 unburn", "airfield 7 create",
+    // "airfield 7 bind 2", "airfield 7 state 1", "airfield 7 pose",
+    // "parachuter 0 create", "parachuter 0 state 3", "train 4 track 2", ...
+    static std::string Named(const char* kind, int number) {
+        return std::string(kind) + " " + std::to_string(number);
+    }
+    void CreateShip(const SHIP_BIRTH& birth) override {
+        shipBirths.push_back(birth);
+        ships[birth.number] = {};
+        calls.push_back(Named("ship", birth.number) + " create");
+    }
+    void DestroyShip(int number) override {
+        ships.erase(number);
+        calls.push_back(Named("ship", number) + " destroy");
+    }
+    std::array<float, 3> ShipPosition(int number) override { return ships[number].position; }
+    void SetShipPose(int number, const SHIP_POSE& pose, std::int32_t) override {
+        ships[number] = pose;
+        calls.push_back(Named("ship", number) + (pose.still ? " pose still" : " pose"));
+    }
+    void SetShipSpeed(int number, float speed) override {
+        std::ostringstream line;
+        line << Named("ship", number) << " speed " << speed;
+        calls.push_back(line.str());
+    }
+    void SetShipFlag(int number, bool value) override {
+        calls.push_back(Named("ship", number) + " flag " + (value ? "1" : "0"));
+    }
+    void SetShipSection(int number, int index, int state, const std::array<float, 3>* point,
+                        bool direct) override {
+        calls.push_back(Named("ship", number) + " section " + std::to_string(index) + " " +
+                        std::to_string(state) + (point ? " point" : "") + (direct ? " direct" : ""));
+    }
+    void StartShipDestruction(int number) override {
+        calls.push_back(Named("ship", number) + " destruction");
+    }
+    void AddShipEffect(int number, const FILM::BURNING_POINT&) override {
+        calls.push_back(Named("ship", number) + " burn");
+    }
+    void RemoveShipEffect(int number, const FILM::BURNING_POINT&) override {
+        calls.push_back(Named("ship", number) + " unburn");
+    }
+    void CreateFloatAirfield(const FLOAT_AIRFIELD& airfield) override {
+        airfields.push_back(airfield);
+        calls.push_back(Named("airfield", airfield.id) + " create");
+    }
+    void DestroyFloatAirfield(int id) override { calls.push_back(Named("airfield", id) + " destroy"); }
+    void BindFloatAirfield(int id, int ship) override {
+        calls.push_back(Named("airfield", id) + " bind " + std::to_string(ship));
+    }
+    void SetFloatAirfieldState(int id, bool usable) override {
+        calls.push_back(Named("airfield", id) + " state " + (usable ? "1" : "0"));
+    }
+    void SetFloatAirfieldPose(int id, float, float, int heading) override {
+        calls.push_back(Named("airfield", id) + " pose " + std::to_string(heading));
+    }
+    void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
+        parachuterBirths.push_back(birth);
+        calls.push_back(Named("parachuter", birth.number) + " create");
+    }
+    void DestroyParachuter(int number) override { calls.push_back(Named("parachuter", number) + " destroy"); }
+    void SetParachuterPose(int number, const std::array<float, 3>& position, const std::array<float, 3>&,
+                           const std::array<float, 3>&) override {
+        parachuterPositions[number] = position;
+        calls.push_back(Named("parachuter", number) + " pose");
+    }
+    void SetParachuterVelocity(int number, const std::array<float, 3>& velocity) override {
+        parachuterVelocities[number] = velocity;
+        calls.push_back(Named("parachuter", number) + " velocity");
+    }
+    void SetParachuterState(int number, int state, int) override {
+        calls.push_back(Named("parachuter", number) + " state " + std::to_string(state));
+    }
+    void SetParachuterStrength(int number, int strength) override {
+        calls.push_back(Named("parachuter", number) + " strength " + std::to_string(strength));
+    }
+    void CreateTrain(const TRAIN_BIRTH& birth) override {
+        trainBirths.push_back(birth);
+        calls.push_back(Named("train", birth.number) + " create");
+    }
+    void DestroyTrain(int number) override { calls.push_back(Named("train", number) + " destroy"); }
+    void SetTrainTrack(int number, const TRAIN_TRACK& track) override {
+        calls.push_back(Named("train", number) + " track " + std::to_string(track.motion));
+    }
+    void StartTrainEffect(int number) override { calls.push_back(Named("train", number) + " effect"); }
+    void SetTrainCarDamaged(int number, int car, bool damaged) override {
+        calls.push_back(Named("train", number) + " car " + std::to_string(car) +
+                        (damaged ? " damaged" : " whole"));
+    }
+
+    std::map<int, SHIP_POSE> ships;
+    std::vector<SHIP_BIRTH> shipBirths;
+    std::vector<FLOAT_AIRFIELD> airfields;
+    std::vector<PARACHUTER_BIRTH> parachuterBirths;
+    std::map<int, std::array<float, 3>> parachuterPositions;
+    std::map<int, std::array<float, 3>> parachuterVelocities;
+    std::vector<TRAIN_BIRTH> trainBirths;
+
     struct UNIT_POSE {
         std::array<float, 3> position{};
         std::array<float, 3> forward{};

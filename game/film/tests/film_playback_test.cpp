@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/interfaces.h"
+#include "film/film_key_table.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
+#include "flight/testing/fake_flight_commands.h"
+#include "hud/chat_log.h"
+#include "mission/testing/fake_mission_runtime.h"
+#include "net/testing/fake_network_client.h"
+#include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
 
@@ -15,8 +22,13 @@ protected:
     void SetUp() override {
         GAME::Install<FILM_REPLAY>(replay);
         GAME::Install<FILM_HOST>(host);
+        // The film's chat log stamps its lines by the game clock.
+        GAME::Install<MISSION_RUNTIME>(mission);
+        GAME::Install<NETWORK_CLIENT>(network);
     }
     void TearDown() override {
+        GAME::Remove<NETWORK_CLIENT>();
+        GAME::Remove<MISSION_RUNTIME>();
         GAME::Remove<FILM_HOST>();
         GAME::Remove<FILM_REPLAY>();
     }
@@ -24,6 +36,8 @@ protected:
     TESTING::SCRATCH_FOLDER folder{"film-playback"};
     FILM_TESTING::RECORDING_REPLAY replay;
     FILM_TESTING::FAKE_FILM_HOST host;
+    GAME_TESTING::FAKE_MISSION_RUNTIME mission;
+    GAME_TESTING::FAKE_NETWORK_CLIENT network;
 };
 
 TEST_F(FilmPlaybackTest, PlaysByRealTimeAndEndsAtTheFilmsEnd) {
@@ -110,6 +124,61 @@ TEST_F(FilmPlaybackTest, KeyCommandsDriveTheTransport) {
     at(740);
     EXPECT_EQ(host.ended, 1);
     EXPECT_FALSE(player.FilmCommand(2000));
+}
+
+// The film's texts fill its chat log and go again played backwards; the
+// game commands are the flight keys' own and the map view releases the
+// renderer's backlog at most once in five minutes.
+TEST_F(FilmPlaybackTest, ChatLogAndTheFlightsOwnCommands) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 10).empty());
+    GAME_TESTING::FAKE_FLIGHT_COMMANDS flight;
+    std::vector<int> commands;
+    int unloads = 0;
+    flight.runCommand = [&](int command, int) { commands.push_back(command); };
+    flight.takeMapRequest = [] { return true; };
+    flight.unloadRenderBacklog = [&] { ++unloads; };
+    GAME::Install<FLIGHT_COMMANDS>(flight);
+    // The log's columns take their width from the screen.
+    const int width = std::exchange(ScreenLayout().width, 800);
+    {
+        FILM::FILM_PLAYBACK player;
+        ASSERT_TRUE(player.StartPlayback((folder.Path() + "/simple.Vex").c_str()));
+        ASSERT_NE(player.Log(), nullptr);
+        player.Transport(9);
+        EXPECT_EQ(5, player.Log()->Ring(0).Count());
+        EXPECT_STREQ("8", player.Log()->Ring(0).Line(0));
+        player.Transport(8);
+        EXPECT_EQ(0, player.Log()->Ring(0).Count());
+
+        player.Playing()->Scene().SetOwnView(true);
+        EXPECT_TRUE(player.FilmCommand(302));
+        EXPECT_TRUE(player.FilmCommand(480));
+        EXPECT_EQ((std::vector<int>{302, 480}), commands);
+        // A held analogue command runs once a frame until its key goes up.
+        std::int32_t* held = nullptr;
+        for (const GAME::KEY_COMMAND* c = FILM::FilmKeyCommands(); c->id >= 0; ++c)
+            if (c->id == 484)
+                held = c->state;
+        ASSERT_NE(held, nullptr);
+        commands.clear();
+        player.Transport(1);
+        *held = 1;
+        player.StepFilm();
+        player.StepFilm();
+        *held = 0;
+        player.StepFilm();
+        EXPECT_EQ((std::vector<int>{484, 484}), commands);
+        host.now = 1000;
+        player.FilmCommand(402);  // the map view: the backlog goes
+        player.FilmCommand(402);
+        host.now = 200000;
+        player.FilmCommand(402);  // within five minutes: it stays
+        EXPECT_EQ(1, unloads);
+        player.StopPlayback();
+        EXPECT_EQ(nullptr, player.Log());
+    }
+    ScreenLayout().width = width;
+    GAME::Remove<FLIGHT_COMMANDS>();
 }
 
 TEST_F(FilmPlaybackTest, RefusesWhatIsNoFilm) {

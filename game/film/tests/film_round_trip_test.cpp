@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "film/film.h"
 #include "film/film_writer.h"
+#include "film/testing/every_family_film.h"
+#include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
 
 namespace {
@@ -62,6 +65,14 @@ std::string EveryRecordFilm(const TESTING::SCRATCH_FOLDER& folder) {
         player.values140 = {f / 30.0f, 1.0f};
         player.value142 = frame % 6;
         player.value143 = (frame + 1) % 6;
+        player.limits = {0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 1.0f, 0.2f};
+        player.surfaceMasks = {static_cast<std::uint16_t>(frame < 20 ? 0x1FF : 0x0FF), 0};
+        player.movementMask = 0x1FF;
+        for (int k = 0; k < 9; ++k)
+            player.deflections[static_cast<std::size_t>(k)] = 0.01f * f * (k % 2 ? 1.0f : -1.0f);
+        player.hitPoints[static_cast<std::size_t>(frame % 8)] = {f * 0.1f, 1.0f, -1.0f};
+        player.gearValues = {f, f, frame % 2 ? 40.0f : f};
+        player.mounting = {0.1f * f, 0.1f * f, frame % 2 ? 2.0f : 0.1f * f};
         player.onDeck = frame >= 12 && frame < 16;
         player.deckAirfield = 4;
         writer.WritePlaneState(a, player, false, false);
@@ -98,25 +109,15 @@ std::string EveryRecordFilm(const TESTING::SCRATCH_FOLDER& folder) {
     return folder.Get("all.Vex");
 }
 
-TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
-    TESTING::SCRATCH_FOLDER folder{"film-round-trip"};
-    const std::string film = EveryRecordFilm(folder);
-    ASSERT_FALSE(film.empty());
-    const std::vector<BYTES> records = FILM_TEST::Records(film);
-    // The records after the first tick, ticks left out, are what the steps hand on.
+// The reader hands on the records after the first tick as written, ticks
+// left out, forwards and then backwards in reverse.
+void ExpectSameBothWays(const std::string& film, const std::vector<BYTES>& records) {
     const auto firstTick = std::find(records.begin(), records.end(), BYTES{1});
     ASSERT_NE(firstTick, records.end());
     std::vector<BYTES> stepped;
     for (auto it = firstTick; it != records.end(); ++it)
         if ((*it)[0] != 1)
             stepped.push_back(*it);
-    std::vector<int> opcodes;
-    for (const BYTES& record : records) opcodes.push_back(record[0]);
-    for (int op : {12,  13,  14,  97,  98,  99,  95,  96,  100, 101, 102, 103, 104, 105, 106,
-                   107, 108, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 123, 124, 125,
-                   126, 137, 140, 142, 143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177})
-        EXPECT_NE(std::find(opcodes.begin(), opcodes.end(), op), opcodes.end()) << "no record " << op;
-
     FILM_TEST::KEEPING_READER reader;
     ASSERT_TRUE(reader.OpenBytes(film, 40));
     reader.Start();
@@ -130,6 +131,85 @@ TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
     while (!reader.AtEnd()) reader.Step();
     std::reverse(stepped.begin(), stepped.end());
     EXPECT_EQ(reader.seen, stepped);
+}
+
+TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
+    TESTING::SCRATCH_FOLDER folder{"film-round-trip"};
+    const std::string film = EveryRecordFilm(folder);
+    ASSERT_FALSE(film.empty());
+    const std::vector<BYTES> records = FILM_TEST::Records(film);
+    std::vector<int> opcodes;
+    for (const BYTES& record : records) opcodes.push_back(record[0]);
+    for (int op : {12,  13,  14,  97,  98,  99,  95,  96,  100, 101, 102, 103, 104, 105, 106, 107, 108,
+                   112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 123, 124, 125, 126, 137, 140, 142,
+                   143, 192, 24,  25,  28,  29,  30,  31,  45,  46,  177, 127, 128, 129, 130, 131, 132,
+                   133, 134, 135, 136, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155})
+        EXPECT_NE(std::find(opcodes.begin(), opcodes.end(), op), opcodes.end()) << "no record " << op;
+
+    ExpectSameBothWays(film, records);
+}
+
+// Every family beside the planes, over 1000 frames.
+std::string EveryFamilyFilm(const TESTING::SCRATCH_FOLDER& folder) {
+    FILM::WRITER writer;
+    if (!writer.Open(folder.Path() + "/families.Vex", 2, 0))
+        return {};
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    FILM_TESTING::EVERY_FAMILY families;
+    for (int frame = 0; frame < 1000; ++frame) {
+        writer.NextFrame();
+        // Born after the first tick, so playing back to the start undoes the births.
+        if (frame == 1)
+            families.Begin(writer);
+        else if (frame > 1)
+            families.Frame(writer, frame);
+    }
+    families.End(writer);
+    if (!writer.Finish("families"))
+        return {};
+    return folder.Get("families.Vex");
+}
+
+TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
+    TESTING::SCRATCH_FOLDER folder{"film-round-trip"};
+    const std::string bytes = EveryFamilyFilm(folder);
+    ASSERT_FALSE(bytes.empty());
+    const std::vector<BYTES> records = FILM_TEST::Records(bytes);
+    std::vector<int> opcodes;
+    for (const BYTES& record : records) opcodes.push_back(record[0]);
+    std::vector<int> missing;
+    for (int op : {55, 56, 57,  58,  59,  60,  63,  65,  66,  67,  68,  69,  70,  71,  72,  73,
+                   75, 76, 77,  79,  80,  81,  180, 82,  83,  84,  85,  86,  87,  88,  90,  92,
+                   93, 94, 156, 157, 158, 159, 160, 161, 179, 181, 184, 187, 190, 193, 194, 196})
+        if (std::find(opcodes.begin(), opcodes.end(), op) == opcodes.end())
+            missing.push_back(op);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    ExpectSameBothWays(bytes, records);
+
+    FILM_TESTING::RECORDING_REPLAY replay;
+    FILM::FILM film(replay);
+    ASSERT_TRUE(film.OpenBytes(bytes, 40));
+    film.Start();
+    while (!film.AtEnd()) film.Step();
+    const std::size_t forwardRecords = replay.records.size();
+    // Nothing of these families goes on as a plain record.
+    EXPECT_EQ(0u, forwardRecords);
+    EXPECT_FALSE(film.Ships().Exists(0));
+    EXPECT_FALSE(film.Trains().Exists(0));
+    EXPECT_FALSE(film.Parachuters().Exists(1));
+    EXPECT_TRUE(film.Ships().AirfieldExists(9) == false);
+    ASSERT_EQ(1u, replay.shipBirths.size());
+    ASSERT_EQ(1u, replay.trainBirths.size());
+    film.SetDirection(false, 0);
+    while (!film.AtEnd()) film.Step();
+    EXPECT_FALSE(film.Ships().Exists(0));
+    EXPECT_FALSE(film.Ships().AirfieldExists(6));
+    EXPECT_FALSE(film.Ships().AirfieldExists(9));
+    EXPECT_FALSE(film.Trains().Exists(0));
+    EXPECT_FALSE(film.Parachuters().Exists(1));
+    EXPECT_FALSE(film.Units().Exists(FILM::UNIT_KIND::TANK, 0));
+    EXPECT_EQ(2u, replay.shipBirths.size());
+    EXPECT_EQ(2u, replay.parachuterBirths.size());
 }
 
 }  // namespace

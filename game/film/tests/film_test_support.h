@@ -3,6 +3,7 @@
 // Films made by the writer for the reader's tests, and a reader that keeps
 // every record it is handed.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,26 @@ inline std::vector<BYTES> Records(const std::string& bytes) {
     for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
         records.emplace_back(record.begin(), record.end());
     return records;
+}
+
+// The records a script writes into a fresh film, the film header left out.
+inline std::vector<BYTES> Written(const std::function<void(FILM::WRITER&)>& script) {
+    TESTING::SCRATCH_FOLDER folder{"film-written"};
+    FILM::WRITER writer;
+    if (!writer.Open(folder.Path() + "/w.Vex", 1, 0))
+        return {};
+    const std::uint32_t from = writer.RecordCount();
+    script(writer);
+    const std::uint32_t to = writer.RecordCount();
+    writer.Finish("");
+    const std::vector<BYTES> records = Records(folder.Get("w.Vex"));
+    return std::vector<BYTES>(records.begin() + from, records.begin() + to);
+}
+
+inline std::vector<int> Opcodes(const std::vector<BYTES>& records) {
+    std::vector<int> opcodes;
+    for (const BYTES& record : records) opcodes.push_back(record[0]);
+    return opcodes;
 }
 
 struct KEEPING_READER : FILM::READER {

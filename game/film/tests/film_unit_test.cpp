@@ -33,25 +33,8 @@ UNIT_SAMPLE Unit() {
     return unit;
 }
 
-// The records a script writes into a fresh film, the film header left out.
-std::vector<BYTES> Written(const std::function<void(FILM::WRITER&)>& script) {
-    TESTING::SCRATCH_FOLDER folder{"film-unit"};
-    FILM::WRITER writer;
-    if (!writer.Open(folder.Path() + "/u.Vex", 1, 0))
-        return {};
-    const std::uint32_t from = writer.RecordCount();
-    script(writer);
-    const std::uint32_t to = writer.RecordCount();
-    writer.Finish("");
-    const std::vector<BYTES> records = Records(folder.Get("u.Vex"));
-    return std::vector<BYTES>(records.begin() + from, records.begin() + to);
-}
-
-std::vector<int> Opcodes(const std::vector<BYTES>& records) {
-    std::vector<int> opcodes;
-    for (const BYTES& record : records) opcodes.push_back(record[0]);
-    return opcodes;
-}
+using FILM_TEST::Opcodes;
+using FILM_TEST::Written;
 
 void Turn(UNIT_SAMPLE& unit, float angle) {
     unit.forward = {std::cos(angle), std::sin(angle), 0.0f};

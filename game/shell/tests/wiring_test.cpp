@@ -30,6 +30,7 @@
 #include "film/film_replay.h"
 #include "film/film_writer.h"
 #include "film/record_stream.h"
+#include "film/testing/every_family_film.h"
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
@@ -400,6 +401,22 @@ TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
         writer.WritePlaneDeath(number, plane, true);
         ASSERT_TRUE(writer.Finish("wiring"));
     }
+    {
+        // Ships, airfields, parachuters, trains and ground units, 200 frames.
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(folder.Path() + "/FILM/families.Vex", 1, 0));
+        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+        FILM_TESTING::EVERY_FAMILY families;
+        for (int frame = 0; frame < 200; ++frame) {
+            writer.NextFrame();
+            if (frame == 1)
+                families.Begin(writer);
+            else if (frame > 1)
+                families.Frame(writer, frame);
+        }
+        families.End(writer);
+        ASSERT_TRUE(writer.Finish("families"));
+    }
     const std::string film = folder.Get("FILM/flight.Vex");
     folder.Put("FILM/cut.Vex", film.substr(0, film.size() - 40));
     std::string damaged = film;
@@ -412,6 +429,7 @@ TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
     };
     const CASE cases[] = {
         {"flight.Vex", "Film ended at 80 ms"},
+        {"families.Vex", "Film ended at 4000 ms"},
         {"cut.Vex", "Film ended at"},
         {"damaged.Vex", nullptr},
     };

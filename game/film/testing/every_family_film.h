@@ -1,0 +1,123 @@
+#pragma once
+
+// Test support: a scene of every recorded family beside the planes, written
+// frame by frame into a film: a tank, a soldier and a road car that turn and
+// change speed, a carrier that turns, lists, burns, loses a section and
+// sinks with its airfield, a floating airfield of its own that moves, a
+// parachuter falling and landing hurt, and a train of three runs that stops
+// and has a car damaged. Begin, then Frame for each game frame after
+// NextFrame, then End before Finish.
+
+#include <cmath>
+
+#include "film/film_writer.h"
+
+namespace FILM_TESTING {
+
+class EVERY_FAMILY {
+public:
+    void Begin(FILM::WRITER& writer) {
+        unit_.position = {500.0f, 600.0f, 50.0f};
+        unit_.speed = 2.0f;
+        for (int k = 0; k < 3; ++k) units_[k] = writer.WriteUnitBirth(kKinds[k], unit_);
+        ship_.typeId = 4;
+        ship_.camp = 1;
+        ship_.speed = 10.0f;
+        ship_.position = {3000.0f, -2000.0f, 0.0f};
+        ship_.airfield = 6;
+        ship_.sectionCount = 4;
+        shipNumber_ = writer.WriteShipBirth(ship_);
+        const float deck[2] = {-8000.0f, 1200.0f};
+        writer.WriteFloatAirfield(9, 4, 2, true, deck, 0.0f, -1.0f);
+        parachuter_.position = {100.0f, 200.0f, 900.0f};
+        parachuter_.velocity = {0.0f, 0.0f, -6.0f};
+        parachuter_.ownerName = "jumper";
+        parachuter_.state = 2;
+        parachuterNumber_ = writer.WriteParachuterBirth(parachuter_);
+        train_.track = {3, 100, 1, 5000};
+        train_.locomotive = 20;
+        train_.carCount = 7;
+        for (int i = 0; i < 7; ++i) train_.cars[i] = static_cast<std::uint8_t>(i < 3 ? 21 : i < 5 ? 22 : 21);
+        train_.motion = 2;
+        train_.speed = 15.0f;
+        trainNumber_ = writer.WriteTrainBirth(train_);
+    }
+
+    void Frame(FILM::WRITER& writer, int frame) {
+        const float f = static_cast<float>(frame);
+        // Game frames of 50 ms, so the periodic poses come within the film.
+        unit_.frameTime = 50 * frame;
+        unit_.speed = static_cast<float>(frame / 50 % 3);
+        if (frame % 1000 < 10) {
+            unit_.forward = {std::cos(0.05f * f), std::sin(0.05f * f), 0.0f};
+            unit_.position[0] += frame % 2 == 0 ? 0.5f : 3.0f;
+        }
+        for (int k = 0; k < 2; ++k) writer.WriteUnitState(kKinds[k], units_[k], unit_, false);
+
+        ship_.frameTime = 50 * frame;
+        const int phase = frame % 400;
+        if (frame % 1000 < 20)
+            ship_.forward = {std::cos(0.01f * f), std::sin(0.01f * f), 0.0f};
+        ship_.position[0] += phase == 231 ? 2.0f : 0.2f;
+        // Listing further on every second frame, drifting on the others.
+        const float list =
+            phase >= 200 && phase < 240 ? 0.004f * static_cast<float>((phase - 198) / 2) : 0.0f;
+        ship_.up = {0.0f, list, std::sqrt(1.0f - list * list)};
+        ship_.speed = phase < 100 ? 10.0f : 12.0f;
+        ship_.flag83 = phase >= 300;
+        ship_.sections[frame / 100 % 4].state = frame / 100 % 3 + 1;
+        if (phase == 150 && ship_.burningCount < FILM::kShipBurningPoints) {
+            FILM::BURNING_POINT& point = ship_.burning[ship_.burningCount++];
+            point = {{f * 0.01f, 5.0f, 2.0f}, {0.0f, 0.0f, 1.0f}, 1.5f};
+            writer.WriteRec86(shipNumber_, point);
+        }
+        writer.WriteShipState(shipNumber_, ship_, false);
+        if (frame % 100 == 50)
+            writer.WriteRec94(9, -500 + frame / 100, 75, 128 + frame / 100);
+        if (frame % 500 == 250)
+            writer.WriteRec92(6, frame % 1000 == 250, frame % 1000 != 250);
+
+        if (parachuter_.state == 2) {
+            parachuter_.position[2] -= frame == 150 ? 2.0f : frame == 250 ? 400.0f : 0.12f;
+            parachuter_.position[0] += 0.004f;
+            if (parachuter_.position[2] < 400.0f) {
+                parachuter_.state = 3;
+                parachuter_.strength = 62.4f;
+            }
+        }
+        writer.WriteParachuterState(parachuterNumber_, parachuter_, false);
+
+        train_.track[3] += 15;
+        if (frame % 200 == 0)
+            train_.track[1] += 1;
+        train_.motion = frame % 700 < 600 ? 2 : 0;
+        if (frame % 350 == 100)
+            train_.damaged |= 1u << (frame / 350 % 7);
+        writer.WriteTrainUpdate(trainNumber_, train_);
+    }
+
+    void End(FILM::WRITER& writer) {
+        for (int k = 0; k < 3; ++k) writer.WriteUnitDeath(kKinds[k], units_[k], unit_, true);
+        ship_.destroyed = true;
+        writer.WriteShipState(shipNumber_, ship_, false);
+        writer.WriteShipDeath(shipNumber_, ship_, true);
+        const float deck[2] = {-8000.0f, 1200.0f};
+        writer.WriteFloatAirfield(9, 4, 2, true, deck, 0.0f, -1.0f);
+        writer.WriteParachuterDeath(parachuterNumber_, parachuter_, true);
+        writer.WriteTrainDeath(trainNumber_, train_, true);
+    }
+
+private:
+    static constexpr FILM::UNIT_KIND kKinds[3] = {FILM::UNIT_KIND::TANK, FILM::UNIT_KIND::SOLDIER,
+                                                  FILM::UNIT_KIND::ROAD_CAR};
+    FILM::UNIT_SAMPLE unit_;
+    int units_[3] = {-1, -1, -1};
+    FILM::SHIP_SAMPLE ship_;
+    int shipNumber_ = -1;
+    FILM::PARACHUTER_SAMPLE parachuter_;
+    int parachuterNumber_ = -1;
+    FILM::TRAIN_SAMPLE train_;
+    int trainNumber_ = -1;
+};
+
+}  // namespace FILM_TESTING
