@@ -375,6 +375,16 @@ std::int32_t PRODUCTION_WORLD::UnitTotal(int camp, int column) const {
     return unitTotals_[static_cast<std::size_t>(camp)][static_cast<std::size_t>(column)];
 }
 
+std::int32_t PRODUCTION_WORLD::CapacityTotal(int camp, int column) const {
+    std::int64_t total = 0;
+    if (CampHasTotals(camp))
+        for (MEMBER::KIND kind : {MEMBER::STORAGE, MEMBER::RESOURCE_PRODUCER})
+            for (const MEMBER* member : Members(kind))
+                if (member->camp == camp && member->column == column)
+                    total += member->capacity;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+}
+
 void PRODUCTION_WORLD::SetPercent(int percent) {
     percent_ = std::clamp(percent, 0, 1000);
 }

@@ -155,6 +155,8 @@ public:
 
     std::int32_t ResourceTotal(int camp, int column) const;
     std::int32_t UnitTotal(int camp, int column) const;
+    // The capacities of the camp's storages and resource producers of a column.
+    std::int32_t CapacityTotal(int camp, int column) const;
     // The production percent P scaling every rate, 0..1000.
     int Percent() const { return percent_; }
     void SetPercent(int percent);

@@ -6,7 +6,7 @@
 #include "core/base/byte_order.h"
 #include "world/production.h"
 
-namespace AIRFIELD {
+namespace AIRFIELD_SERVICES {
 
 namespace {
 
@@ -300,4 +300,4 @@ void AIRFIELD_HOST::OnParatroopersSpent(const std::uint8_t* message) {
     aboard = std::max(aboard - static_cast<std::int8_t>(message[2]), 0);
 }
 
-}  // namespace AIRFIELD
+}  // namespace AIRFIELD_SERVICES

@@ -16,7 +16,7 @@ namespace PRODUCTION {
 class PRODUCTION_SCENE;
 }
 
-namespace AIRFIELD {
+namespace AIRFIELD_SERVICES {
 
 // What the host's handlers ask of the world and the mission.
 class HOST_WORLD {
@@ -73,4 +73,4 @@ private:
 // The program's host services.
 AIRFIELD_HOST& AirfieldHost();
 
-}  // namespace AIRFIELD
+}  // namespace AIRFIELD_SERVICES

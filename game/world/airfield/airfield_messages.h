@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace AIRFIELD {
+namespace AIRFIELD_SERVICES {
 
 using MESSAGE = std::vector<std::uint8_t>;
 using MESSAGES = std::vector<MESSAGE>;
@@ -54,4 +54,4 @@ inline constexpr int kValueUnits = 0;  // the unit column planes are valued in
 inline constexpr int kFuelColumn = 1, kPayloadColumn = 2;
 inline constexpr int kParatrooperKind = 2, kParatrooperWeight = 20;
 
-}  // namespace AIRFIELD
+}  // namespace AIRFIELD_SERVICES

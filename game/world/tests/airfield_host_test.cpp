@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace AIRFIELD;
+using namespace AIRFIELD_SERVICES;
 using CORE::LoadLE16;
 using CORE::StoreLE16;
 
