@@ -56,6 +56,7 @@
 #include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
+#include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
@@ -605,6 +606,8 @@ struct PARTS {
     NO_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
     PROGRAM_PLANE_SCENE planeScene;
+    SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
+    SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
 };
 
 PARTS& Parts() {
@@ -656,6 +659,8 @@ void InstallGameInterfaces() {
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
+    GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
+    GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -675,6 +680,8 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    GAME::Remove<AIRFIELD_MESSAGES>();
+    GAME::Remove<AIRFIELD_MISSION>();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);

@@ -50,6 +50,7 @@ inline constexpr const char* kGameInterfaces[] = {
     "FILM_PLAYER",       "PHYSICS_OPTIONS", "SCRIPT_MISSION",      "SCRIPT_GAME",
     "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG",     "NETWORK_OBJECT_MAKERS",
     "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "COMBAT_MESSAGES",
+    "AIRFIELD_MISSION",  "AIRFIELD_MESSAGES",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is
