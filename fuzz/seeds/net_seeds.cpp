@@ -263,6 +263,36 @@ void WriteNetSeeds() {
     };
     Save("net_game_messages", "combat_normal", Framed(0, combat));
     Save("net_game_messages", "combat_ai_host", Framed(1, combat));
+
+    // The airfield services and the status request: whole, short, and for
+    // a client number naming nobody.
+    Bytes campStatus(42, 0);
+    campStatus[0] = 40;
+    campStatus[1] = 2;
+    Bytes service(19, 0);
+    service[0] = 59;
+    Put16(service, 3, 0x8000);
+    Put16(service, 7, 100);
+    Bytes stranger = service;
+    stranger[1] = 9;
+    const std::vector<Bytes> airfield = {
+        {39},
+        campStatus,
+        service,
+        stranger,
+        {59, 0, 0},
+        {60, 0, 0, 7, 100, 0, 50, 0},
+        {106, 0, 0, 0, 0xC0, 5, 0, 6, 0, 7, 0},
+        {107, 0, 0, 0xFE, 0xFF, 3, 0, 0, 0},
+        {113, 3, 0, 0, 0, 0},
+        {113, 0xFD, 0, 0, 0, 0x80},
+        {114, 0, 0, 0xFF},
+        {115, 1, 2},
+        {118, 0, 0, 0, 0, 40, 0},
+        {118, 0},
+    };
+    Save("net_game_messages", "airfield_normal", Framed(0, airfield));
+    Save("net_game_messages", "airfield_ai_host", Framed(1, airfield));
 }
 
 }  // namespace SEEDS

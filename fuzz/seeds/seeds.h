@@ -44,6 +44,7 @@ void WritePilotFileSeeds();          // pilot_file
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteCraterBatchSeeds();        // crater_batches
 void WriteProductionTablesSeeds();   // production_tables
+void WriteAirfieldSeeds();           // airfield_messages
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table

@@ -54,6 +54,13 @@ std::int32_t Times(std::int32_t a, std::int32_t b) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// Adds to a total held to the int32 range (capacities from the files may
+// be as large as the field allows).
+void Accumulate(std::int32_t& total, std::int64_t amount) {
+    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(total + amount, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
 bool AnyNonZero(const AMOUNTS& amounts) {
     return std::any_of(amounts.begin(), amounts.end(), [](std::int32_t v) { return v != 0; });
 }
@@ -257,7 +264,7 @@ AMOUNTS PRODUCTION_WORLD::ExtrasHeld(const MEMBER& producer) const {
     AMOUNTS held{};
     for (const MEMBER* member : producer.extras)
         if (member->works && Serves(*member, producer.camp) && ColumnValid(member->column))
-            held[static_cast<std::size_t>(member->column)] += member->amount;
+            Accumulate(held[static_cast<std::size_t>(member->column)], member->amount);
     return held;
 }
 
@@ -497,7 +504,7 @@ AMOUNTS PRODUCTION_SCENE::ReachableResources() {
                     !ColumnValid(member->column))
                     continue;
                 member->stamp = stamp;
-                reachable[static_cast<std::size_t>(member->column)] += member->amount;
+                Accumulate(reachable[static_cast<std::size_t>(member->column)], member->amount);
             }
     }
     world_->Summary(PRODUCTION_WORLD::REACHABLE) = reachable;
@@ -516,13 +523,13 @@ std::int32_t PRODUCTION_SCENE::RequestUnits(int unitColumn, std::int32_t count, 
                                             bool commit, std::uint32_t now) {
     const AMOUNTS& needs = world_->Needs();
     const std::vector<MEMBER*> producers = ProducersOf(unitColumn);
-    std::int32_t possible = 0;
+    std::int64_t sum = 0;
     for (MEMBER* producer : producers) {
-        if (possible >= count)
+        if (sum >= count)
             break;
-        possible += world_->TakeItems(*producer, count, unitsPerItem, needs, false);
+        sum += world_->TakeItems(*producer, count, unitsPerItem, needs, false);
     }
-    possible = std::clamp<std::int32_t>(possible, 0, std::max<std::int32_t>(count, 0));
+    const std::int32_t possible = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::max<std::int32_t>(count, 0)));
     if (!commit)
         return possible;
     std::int32_t taken = 0;
@@ -593,7 +600,7 @@ bool PRODUCTION_SCENE::FillSummary() {
     AMOUNTS& reachable = world_->Summary(PRODUCTION_WORLD::REACHABLE);
     for (const MEMBER* member : ownStock_)
         if (member->works && ColumnValid(member->column))
-            reachable[static_cast<std::size_t>(member->column)] += member->amount;
+            Accumulate(reachable[static_cast<std::size_t>(member->column)], member->amount);
     AMOUNTS& available = world_->Summary(PRODUCTION_WORLD::AVAILABLE);
     AMOUNTS& capacity = world_->Summary(PRODUCTION_WORLD::CAPACITY);
     for (const MEMBER* member : supply_) {
@@ -601,13 +608,13 @@ bool PRODUCTION_SCENE::FillSummary() {
             continue;
         const std::size_t c = static_cast<std::size_t>(member->column);
         if (member->works)
-            available[c] += member->amount;
-        capacity[c] += member->capacity;
+            Accumulate(available[c], member->amount);
+        Accumulate(capacity[c], member->capacity);
     }
     AMOUNTS& units = world_->Summary(PRODUCTION_WORLD::UNITS);
     for (const MEMBER* member : units_)
         if (member->camp == camp_ && ColumnValid(member->unitColumn))
-            units[static_cast<std::size_t>(member->unitColumn)] += member->amount;
+            Accumulate(units[static_cast<std::size_t>(member->unitColumn)], member->amount);
     return true;
 }
 
