@@ -54,6 +54,10 @@ public:
     bool ArmamentDamaged() override { return true; }
     void RepairArmamentDamage() override {}
     void MarkRearmed() override {}
+    int Role() override { return 5; }
+    bool TypeCarriesCargo() override { return true; }
+    float Speed() override { return 0; }
+    bool LoadCargo() override { return true; }
     int CargoType() override { return 2; }
     int Paratroopers() override { return 3; }
     void Goods(float amounts[3]) override { amounts[0] = amounts[1] = amounts[2] = 40; }
@@ -75,6 +79,9 @@ public:
     int NearestScene(const VECTOR3&, int, float& distance) override {
         distance = 10;
         return 0;
+    }
+    PRODUCTION::PRODUCTION_SCENE* SceneProduction(int scene) override {
+        return PRODUCTION::Production().SceneOf(scene);
     }
     class Plane plane;
 };
@@ -131,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     MESSAGES out;
     playerSide.RequestAirfieldService(playerWorld, (size & 2) != 0, (size & 4) != 0, out);
+    playerSide.CargoCommand(playerWorld, out);
     PRODUCTION::Production().Unload();
     return 0;
 }

@@ -75,4 +75,8 @@ int ARENA_AIRFIELD_MESSAGES::NearestScene(const VECTOR3& position, int camp, flo
     return scene->index;
 }
 
+PRODUCTION::PRODUCTION_SCENE* ARENA_AIRFIELD_MESSAGES::SceneProduction(int scene) {
+    return TERRAIN_WORLD::AirfieldWorld().SceneProduction(scene);
+}
+
 }  // namespace SHELL

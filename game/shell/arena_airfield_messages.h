@@ -24,6 +24,7 @@ public:
     std::uint32_t Now() override;
     void Log(int kind, int text, const std::string& argument) override;
     int NearestScene(const VECTOR3& position, int camp, float& distance) override;
+    PRODUCTION::PRODUCTION_SCENE* SceneProduction(int scene) override;
 };
 
 // No paratrooper limit below a message's count, none in the field, no

@@ -5,6 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "prefs/game_config.h"
+#include "world/production.h"
 
 namespace AIRFIELD_SERVICES {
 
@@ -281,6 +282,143 @@ void AIRFIELD_PLAYER::OnParatrooperAnswer(PLAYER_WORLD& world, const std::uint8_
     const int scene = world.NearestScene(plane->Position(), plane->Camp(), distance);
     if (scene >= 0)
         out.push_back(ParatrooperRequest(world.ClientNumber(), fitted - count, static_cast<std::uint32_t>(scene) & 0x7FFF));
+}
+
+}  // namespace AIRFIELD_SERVICES
+
+namespace AIRFIELD_SERVICES {
+
+void AIRFIELD_PLAYER::CargoCommand(PLAYER_WORLD& world, MESSAGES& out) {
+    SERVICE_PLANE* plane = world.Plane();
+    if (plane == nullptr || plane->Role() != kTransport || !plane->TypeCarriesCargo() || plane->Excluded() ||
+        plane->Speed() > kCargoSpeed)
+        return;
+    float distance = 0;
+    const int scene = world.NearestScene(plane->Position(), plane->Camp(), distance);
+    if (scene < 0 || distance > kCargoReach)
+        return;
+    if (world.ServerConnected() && (!world.CampaignGame() || cargoPending_ != 0))
+        return;
+    float goods[3] = {};
+    plane->Goods(goods);
+    const bool empty = plane->Paratroopers() == 0 && goods[0] + goods[1] + goods[2] <= 0;
+    if (plane->CargoType() == 1)
+        CargoParatroopers(world, *plane, scene, empty, out);
+    else if (plane->CargoType() >= 2)
+        CargoGoods(world, *plane, scene, empty, out);
+}
+
+void AIRFIELD_PLAYER::CargoParatroopers(PLAYER_WORLD& world, SERVICE_PLANE& plane, int scene, bool loading,
+                                        MESSAGES& out) {
+    const bool server = world.ServerConnected();
+    const std::uint32_t word = (static_cast<std::uint32_t>(scene) & 0x7FFF) | kUnloadAnswerBit;
+    PRODUCTION::PRODUCTION_SCENE* production = server ? nullptr : world.SceneProduction(scene);
+    if (loading) {
+        if (!plane.LoadCargo() || plane.Paratroopers() == 0)
+            return;
+        const int count = plane.Paratroopers();
+        if (server) {
+            plane.StopEngines();
+            cargoPending_ = world.Now();
+            out.push_back(ParatrooperRequest(world.ClientNumber(), count, word));
+            return;
+        }
+        const std::int32_t wanted = count * kParatrooperWeight;
+        const std::int32_t shortfall =
+            production != nullptr ? production->TakeResources(kParatrooperKind, wanted, false) : wanted;
+        if (shortfall == 0) {
+            world.Log(kNews, 265, "");
+        } else if (shortfall >= wanted) {
+            plane.UnloadCargo();
+            world.Log(kWarning, 266, "");
+        } else {
+            plane.SetParatrooperWeight(static_cast<float>(wanted - shortfall));
+        }
+        return;
+    }
+    const int count = plane.Paratroopers();
+    plane.UnloadCargo();
+    if (count == 0)
+        return;
+    world.Log(kNews, 267, "");
+    if (server) {
+        out.push_back(ParatrooperRequest(world.ClientNumber(), -count, word));
+        return;
+    }
+    const std::int32_t delivered = count * kParatrooperWeight;
+    const std::int32_t refused =
+        production != nullptr ? production->AddResource(kParatrooperKind, delivered, false, world.Now()) : delivered;
+    if (refused > 0)
+        world.Log(kWarning, 271, WeightText(static_cast<float>(refused)));
+}
+
+void AIRFIELD_PLAYER::CargoGoods(PLAYER_WORLD& world, SERVICE_PLANE& plane, int scene, bool loading,
+                                 MESSAGES& out) {
+    const bool server = world.ServerConnected();
+    std::uint32_t word = (static_cast<std::uint32_t>(scene) & 0x3FFF) | kAnswerWantedBit;
+    PRODUCTION::PRODUCTION_SCENE* production = server ? nullptr : world.SceneProduction(scene);
+    if (loading) {
+        if (!plane.LoadCargo())
+            return;
+        float goods[3] = {};
+        plane.Goods(goods);
+        const std::int32_t wanted[3] = {Round16(goods[0]), Round16(goods[1]), Round16(goods[2])};
+        if (wanted[0] == 0 && wanted[1] == 0 && wanted[2] == 0)
+            return;
+        if (server) {
+            plane.StopEngines();
+            cargoPending_ = world.Now();
+            out.push_back(CargoRequest(world.ClientNumber(), word | kLoadBit, wanted));
+            return;
+        }
+        std::int32_t granted[3] = {};
+        for (int kind = 2; kind >= 0; --kind)
+            if (wanted[kind] != 0)
+                granted[kind] = wanted[kind] -
+                                (production != nullptr ? production->TakeResources(kind, wanted[kind], false) : wanted[kind]);
+        if (granted[0] == wanted[0] && granted[1] == wanted[1] && granted[2] == wanted[2]) {
+            world.Log(kNews, 254, "");
+        } else if (granted[0] == 0 && granted[1] == 0 && granted[2] == 0) {
+            plane.UnloadCargo();
+            world.Log(kWarning, 256, "");
+            return;
+        } else {
+            constexpr int kLessText[3] = {259, 257, 258};
+            constexpr int kGrantedText[3] = {262, 260, 261};
+            for (int kind : {1, 2, 0}) {
+                if (granted[kind] < wanted[kind])
+                    world.Log(kWarning, kLessText[kind], WeightText(static_cast<float>(granted[kind])));
+                else if (granted[kind] != 0)
+                    world.Log(kNews, kGrantedText[kind], "");
+            }
+        }
+        const float amounts[3] = {static_cast<float>(granted[0]), static_cast<float>(granted[1]),
+                                  static_cast<float>(granted[2])};
+        float taken[3] = {};
+        plane.SetGoods(amounts, taken);
+        return;
+    }
+    float goods[3] = {};
+    plane.Goods(goods);
+    const std::int32_t amounts[3] = {Round16(goods[0]), Round16(goods[1]), Round16(goods[2])};
+    plane.UnloadCargo();
+    if (amounts[0] == 0 && amounts[1] == 0 && amounts[2] == 0)
+        return;
+    world.Log(kNews, 255, "");
+    if (server) {
+        out.push_back(CargoRequest(world.ClientNumber(), word, amounts));
+        return;
+    }
+    constexpr int kRefusedText[3] = {272, 270, 271};
+    for (int kind : {2, 1, 0}) {
+        if (amounts[kind] == 0)
+            continue;
+        const std::int32_t refused = production != nullptr
+                                         ? production->AddResource(kind, amounts[kind], false, world.Now())
+                                         : amounts[kind];
+        if (refused > 0)
+            world.Log(kWarning, kRefusedText[kind], WeightText(static_cast<float>(refused)));
+    }
 }
 
 }  // namespace AIRFIELD_SERVICES

@@ -11,6 +11,10 @@
 #include "core/maths/vector.h"
 #include "world/airfield/airfield_messages.h"
 
+namespace PRODUCTION {
+class PRODUCTION_SCENE;
+}
+
 namespace AIRFIELD_SERVICES {
 
 // What the services ask of the player's plane and its flight model
@@ -50,6 +54,12 @@ public:
     virtual void RepairArmamentDamage() = 0;
     virtual void MarkRearmed() = 0;
 
+    virtual int Role() = 0;  // 5: transport
+    // The plane's type carries goods or paratroopers.
+    virtual bool TypeCarriesCargo() = 0;
+    virtual float Speed() = 0;
+    // Loads the type's standard cargo; false when it cannot.
+    virtual bool LoadCargo() = 0;
     // 0 none, 1 paratroopers, 2 and more goods.
     virtual int CargoType() = 0;
     virtual int Paratroopers() = 0;
@@ -78,14 +88,23 @@ public:
     virtual void Log(int kind, int text, const std::string& argument) = 0;
     // The nearest scene of the camp and its distance; -1 none.
     virtual int NearestScene(const VECTOR3& position, int camp, float& distance) = 0;
+    // A scene's production, for a game without a server; null none.
+    virtual PRODUCTION::PRODUCTION_SCENE* SceneProduction(int scene) = 0;
 };
 
 class AIRFIELD_PLAYER {
 public:
     static constexpr float kSettleReach = 2000.0f;
+    static constexpr float kCargoReach = 2000.0f;
+    static constexpr float kCargoSpeed = 0.2f;
+    static constexpr int kTransport = 5;
 
     // Appends the request to out; answers 1 when one was sent.
     int RequestAirfieldService(PLAYER_WORLD& world, bool full, bool atAirfield, MESSAGES& out);
+    // The flight key command: loads or unloads the transport's cargo or
+    // paratroopers at a scene of its camp, through the AI host in a
+    // network game, with the scene itself without a server.
+    void CargoCommand(PLAYER_WORLD& world, MESSAGES& out);
     // Handles a whole answer (60, 107, 114; other codes and short ones skipped).
     void OnMessage(PLAYER_WORLD& world, const std::uint8_t* message, int length, MESSAGES& out);
 
@@ -98,6 +117,9 @@ public:
     std::uint32_t CargoPending() const { return cargoPending_; }
 
 private:
+    void CargoParatroopers(PLAYER_WORLD& world, SERVICE_PLANE& plane, int scene, bool loading, MESSAGES& out);
+    void CargoGoods(PLAYER_WORLD& world, SERVICE_PLANE& plane, int scene, bool loading, MESSAGES& out);
+
     std::uint32_t servicePending_ = 0;
     std::uint32_t cargoPending_ = 0;
 };

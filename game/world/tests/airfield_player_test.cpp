@@ -5,6 +5,7 @@
 
 #include "core/base/byte_order.h"
 #include "world/airfield/airfield_player.h"
+#include "world/production.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ public:
     bool ArmamentDamaged() override { return true; }
     void RepairArmamentDamage() override { calls.push_back("repair arms"); }
     void MarkRearmed() override { calls.push_back("rearmed"); }
+    int Role() override { return 5; }
+    bool TypeCarriesCargo() override { return true; }
+    float Speed() override { return speed; }
+    bool LoadCargo() override {
+        if (cargoType == 1)
+            paratroopers = 4;
+        else
+            goods[0] = goods[1] = goods[2] = 30;
+        return true;
+    }
     int CargoType() override { return cargoType; }
     int Paratroopers() override { return paratroopers; }
     void Goods(float amounts[3]) override {
@@ -55,6 +66,7 @@ public:
     }
     int SetParatrooperWeight(float weight) override { return std::min(static_cast<int>(weight) / 20, 2); }
 
+    float speed = 0;
     float fuel = 100, ordered = 300, payload = 100, orderedPayload = 100;
     int health = 100, scene = 3, cargoType = 0, paratroopers = 0;
     float goods[3] = {};
@@ -64,7 +76,7 @@ public:
 class FakeWorld : public PLAYER_WORLD {
 public:
     SERVICE_PLANE* Plane() override { return hasPlane ? &plane : nullptr; }
-    bool ServerConnected() override { return true; }
+    bool ServerConnected() override { return server; }
     bool CampaignGame() override { return true; }
     int ClientNumber() override { return 0x0203; }
     std::uint32_t Now() override { return 5000; }
@@ -75,8 +87,11 @@ public:
         d = distance;
         return 4;
     }
+    PRODUCTION::PRODUCTION_SCENE* SceneProduction(int) override { return production; }
     FakePlane plane;
     bool hasPlane = true;
+    bool server = true;
+    PRODUCTION::PRODUCTION_SCENE* production = nullptr;
     float distance = 100;
     std::vector<std::string> logged;
 };
@@ -195,6 +210,68 @@ TEST_F(AirfieldPlayer_, ParatrooperAnswersFillThePlaneOrGiveBackWhatDoesNotFit) 
     player.OnMessage(world, refusedAll, kParatrooperAnswerSize, out);
     EXPECT_EQ(world.logged.back(), "13:280 2");
     EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace AIRFIELD_SERVICES;
+
+// Offline the cargo is paid from the scene's storages themselves; in a
+// network game the AI host is asked.
+class CargoCommand_ : public AirfieldPlayer_ {
+protected:
+    void SetUp() override {
+        PRODUCTION::PRODUCTION_TABLES tables;
+        tables.storages = {{0, 1000, true}, {1, 1000, true}, {2, 1000, true}};
+        PRODUCTION::SETTINGS settings;
+        settings.initialStorage = 2;  // 20 of each kind
+        PRODUCTION::Production().Load(settings, tables, 0);
+        for (int kind = 0; kind < 3; ++kind) PRODUCTION::Production().AddMember(kind, kind, 10, 0, 0);
+        world.production = PRODUCTION::Production().AddScene(4, 0, 0, 0, 1000.0f, 0.0f);
+    }
+    void TearDown() override { PRODUCTION::Production().Unload(); }
+};
+
+TEST_F(CargoCommand_, OfflineParatroopersArePaidFromTheScene) {
+    world.server = false;
+    world.plane.cargoType = 1;
+    player.CargoCommand(world, out);  // 4 aboard want 80 of kind 2: 20 there
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(world.plane.calls, (std::vector<std::string>{}));
+    EXPECT_EQ(PRODUCTION::Production().ResourceTotal(0, 2), 0);
+    // Unloading gives them back; what the storage cannot hold is refused.
+    world.plane.paratroopers = 4;
+    player.CargoCommand(world, out);
+    EXPECT_EQ(world.plane.paratroopers, 0);
+    EXPECT_EQ(PRODUCTION::Production().ResourceTotal(0, 2), 80);
+    EXPECT_EQ(world.logged, (std::vector<std::string>{"14:267"}));
+}
+
+TEST_F(CargoCommand_, InANetworkGameTheHostIsAskedOnceAtATime) {
+    world.plane.cargoType = 2;
+    player.CargoCommand(world, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], (MESSAGE{kCargoRequest, 3, 2, 4, 0xC0, 30, 0, 30, 0, 30, 0}));
+    EXPECT_EQ(player.CargoPending(), 5000u);
+    player.CargoCommand(world, out);  // still waiting for the answer
+    EXPECT_EQ(out.size(), 1u);
+    // Too fast or too far: nothing.
+    std::uint8_t answer[kCargoAnswerSize] = {kCargoAnswer, 3, 2, 30, 0, 30, 0, 30, 0};
+    player.OnMessage(world, answer, kCargoAnswerSize, out);
+    EXPECT_EQ(world.logged.back(), "14:254");
+    world.plane.speed = 0.5f;
+    player.CargoCommand(world, out);
+    world.plane.speed = 0;
+    world.distance = 2001;
+    player.CargoCommand(world, out);
+    EXPECT_EQ(out.size(), 1u);
+    // Unloading at the scene tells the host without asking for an answer.
+    world.distance = 10;
+    player.CargoCommand(world, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1], (MESSAGE{kCargoRequest, 3, 2, 4, 0x40, 30, 0, 30, 0, 30, 0}));
 }
 
 }  // namespace
