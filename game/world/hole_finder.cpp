@@ -1,9 +1,11 @@
 #include "world/hole_finder.h"
 
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
 #include "core/runtime/wakeup.h"
 #include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
-#include "scene/view/scene.h"
 
 namespace {
 
@@ -45,4 +47,24 @@ int VEX_HOLE_FINDER_CONTROLLER::Process(OBJECT& model) {
     model.SetHiddenBy(false, &kHideKey);
     model.SetLocalMatrix(local);
     return 1;
+}
+
+VEX_HOLE_FINDER_SCENE::VEX_HOLE_FINDER_SCENE(const char* modelFile) {
+    try {
+        model_ = LoadCorpus(modelFile, OBJECT::RootName(), OBJECT::RootIntentionName());
+    } catch (const CORE::Exception&) {
+        DebugLogPrintf(nullptr, "Hole finder model not loaded: %s\n", modelFile);
+        model_ = nullptr;
+    }
+    if (model_ == nullptr)
+        return;
+    model_->controllers.AddAttached(VEX_HOLE_FINDER_CONTROLLER(this), false, *model_);
+    node_ = AddCamDepended(model_);
+}
+
+VEX_HOLE_FINDER_SCENE::~VEX_HOLE_FINDER_SCENE() {
+    if (node_ != nullptr)
+        RemoveCamDependedNode(node_);
+    if (model_ != nullptr)
+        DeleteSceneObject(model_);
 }

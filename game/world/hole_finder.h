@@ -9,8 +9,7 @@
 
 #include "core/maths/matrix.h"
 #include "core/runtime/controller.h"
-
-class SCENE;
+#include "scene/view/scene.h"
 
 class VEX_HOLE_FINDER_CONTROLLER : public OBJECTCONTROLLERQ<VEX_HOLE_FINDER_CONTROLLER> {
 public:
@@ -37,4 +36,24 @@ public:
 private:
     const SCENE* scene_;
     OBJECT* mesh_ = nullptr;
+};
+
+// The sky stack's scene of the hole finder: the model with its controller
+// among the scene's camera-dependent objects. A model file that does not
+// load leaves the scene empty (no controller, no entry).
+class VEX_HOLE_FINDER_SCENE : public SCENE {
+public:
+    static constexpr const char kModelFile[] = "objects\\effects\\hole_finder.o6";
+
+    explicit VEX_HOLE_FINDER_SCENE(const char* modelFile = kModelFile);
+    ~VEX_HOLE_FINDER_SCENE();
+    VEX_HOLE_FINDER_SCENE(const VEX_HOLE_FINDER_SCENE&) = delete;
+    VEX_HOLE_FINDER_SCENE& operator=(const VEX_HOLE_FINDER_SCENE&) = delete;
+
+    // Null when the file did not load.
+    OBJECT* Model() const { return model_; }
+
+private:
+    OBJECT* model_ = nullptr;
+    OBJECT_LIST::NODE* node_ = nullptr;
 };

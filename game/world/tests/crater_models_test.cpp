@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "scene/objects/scene_object.h"
+#include "scene/testing/object_file_builder.h"
+#include "vfs/vfs.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
 #include "world/crater_models.h"
@@ -77,6 +79,32 @@ TEST(HoleFinder, TheControllerFollowsTheScenesCamera) {
     scene.SetCamera(camera, parameters.Get());
     controller.Process(model);
     EXPECT_TRUE(model.IsHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HoleFinderScene, AMissingModelLeavesTheSceneEmpty) {
+    VEX_HOLE_FINDER_SCENE scene("!MEM\\hole_finder\\missing.o6");
+    EXPECT_EQ(scene.Model(), nullptr);
+    EXPECT_EQ(scene.GetCamDependedObjects().Count(), 0);
+}
+
+TEST(HoleFinderScene, TheModelFollowsTheCameraWithItsController) {
+    const std::string path = "!MEM\\hole_finder\\model.o6";
+    SCENE_TESTING::OBJECT_FILE(path).Dummy("HoleMesh").Corpus(10, SCENE_TESTING::Node("HoleMesh"));
+    {
+        VEX_HOLE_FINDER_SCENE scene(path.c_str());
+        ASSERT_NE(scene.Model(), nullptr);
+        EXPECT_EQ(scene.GetCamDependedObjects().Count(), 1);
+        ASSERT_EQ(scene.Model()->controllers.Count(), 1);
+        const auto* controller =
+            static_cast<const VEX_HOLE_FINDER_CONTROLLER*>(*scene.Model()->controllers.begin());
+        EXPECT_EQ(controller->GetTypeName(), CORE::STRING("C_VEX_HF"));
+        EXPECT_EQ(controller->Mesh(), scene.Model());
+    }
+    VFS::FlushFolderCaches();
 }
 
 }  // namespace
