@@ -65,7 +65,9 @@ public:
     void SetGoods(const float amounts[3], float taken[3]) override {
         for (int i = 0; i < 3; ++i) taken[i] = amounts[i] > 30 ? 30 : amounts[i];
     }
-    int SetParatrooperWeight(float weight) override { return weight > 40 ? 2 : static_cast<int>(weight) / 20; }
+    int SetParatrooperWeight(float weight) override {
+        return weight > 40 ? 2 : static_cast<int>(weight) / 20;
+    }
 };
 
 class PlayerWorld : public PLAYER_WORLD {

@@ -24,11 +24,13 @@ bool HostCode(int code) {
 
 }  // namespace
 
-void ARENA_AIRFIELD_MESSAGES::OnMessage(const std::uint8_t* message, int length, int sequence, MESSAGES& out) {
+void ARENA_AIRFIELD_MESSAGES::OnMessage(const std::uint8_t* message, int length, int sequence,
+                                        MESSAGES& out) {
     if (length < 1)
         return;
     if (HostCode(message[0]))
-        AIRFIELD_SERVICES::AirfieldHost().OnMessage(TERRAIN_WORLD::AirfieldWorld(), message, length, sequence, out);
+        AIRFIELD_SERVICES::AirfieldHost().OnMessage(TERRAIN_WORLD::AirfieldWorld(), message, length, sequence,
+                                                    out);
     else
         AIRFIELD_SERVICES::AirfieldPlayer().OnMessage(*this, message, length, out);
 }

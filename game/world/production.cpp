@@ -57,8 +57,8 @@ std::int32_t Times(std::int32_t a, std::int32_t b) {
 // Adds to a total held to the int32 range (capacities from the files may
 // be as large as the field allows).
 void Accumulate(std::int32_t& total, std::int64_t amount) {
-    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(total + amount, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        total + amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool AnyNonZero(const AMOUNTS& amounts) {
@@ -273,7 +273,8 @@ std::int32_t PRODUCTION_WORLD::TakeFromExtras(const MEMBER& producer, int column
     for (MEMBER* member : producer.extras) {
         if (taken >= amount)
             break;
-        if (member->column != column || !member->works || !Serves(*member, producer.camp) || member->amount <= 0)
+        if (member->column != column || !member->works || !Serves(*member, producer.camp) ||
+            member->amount <= 0)
             continue;
         const std::int32_t part = std::min(member->amount, amount - taken);
         member->amount -= part;
@@ -529,7 +530,8 @@ std::int32_t PRODUCTION_SCENE::RequestUnits(int unitColumn, std::int32_t count, 
             break;
         sum += world_->TakeItems(*producer, count, unitsPerItem, needs, false);
     }
-    const std::int32_t possible = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::max<std::int32_t>(count, 0)));
+    const std::int32_t possible =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::max<std::int32_t>(count, 0)));
     if (!commit)
         return possible;
     std::int32_t taken = 0;
@@ -591,9 +593,8 @@ void PRODUCTION_SCENE::ReturnUnits(int unitColumn, std::int32_t count, std::uint
 }
 
 bool PRODUCTION_SCENE::FillSummary() {
-    for (PRODUCTION_WORLD::SUMMARY table :
-         {PRODUCTION_WORLD::REACHABLE, PRODUCTION_WORLD::AVAILABLE, PRODUCTION_WORLD::CAPACITY,
-          PRODUCTION_WORLD::UNITS})
+    for (PRODUCTION_WORLD::SUMMARY table : {PRODUCTION_WORLD::REACHABLE, PRODUCTION_WORLD::AVAILABLE,
+                                            PRODUCTION_WORLD::CAPACITY, PRODUCTION_WORLD::UNITS})
         world_->Summary(table).fill(0);
     if (supply_.empty() && units_.empty())
         return false;

@@ -22,7 +22,7 @@ struct REQUEST_FORM {
     int size;
     int clientAt;
 };
-constexpr REQUEST_FORM kForms[] = {{59, 19, 1},  {106, 11, 1}, {113, 6, 2}, {115, 3, -1},
+constexpr REQUEST_FORM kForms[] = {{59, 19, 1},  {106, 11, 1}, {113, 6, 2},  {115, 3, -1},
                                    {118, 7, -1}, {60, 8, -1},  {107, 9, -1}, {114, 4, -1}};
 
 const REQUEST_FORM* FormOf(int code) {
@@ -35,7 +35,8 @@ void OnAirfieldMessage(VNET& client, const std::uint8_t* message, int length) {
     const REQUEST_FORM* form = FormOf(message[0]);
     if (form == nullptr || length < form->size)
         return;
-    if (form->clientAt >= 0 && client.GetGamerClient(static_cast<int>(U16(message + form->clientAt))) == nullptr)
+    if (form->clientAt >= 0 &&
+        client.GetGamerClient(static_cast<int>(U16(message + form->clientAt))) == nullptr)
         return;
     AIRFIELD_MESSAGES::MESSAGES out;
     GAME::Use<AIRFIELD_MESSAGES>().OnMessage(message, length, client.Arena().deliverySequence, out);

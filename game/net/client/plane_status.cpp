@@ -20,36 +20,33 @@ std::uint32_t Rounded16(float value) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::llround(value)) & 0xFFFF);
 }
 
-// The scale of each rounded flight-block byte (record byte 16 + index); 0
-// where the byte is built otherwise.
+// The scale of each rounded flight-block byte from 19 to 69 (eight a row);
+// 0 where the byte is built otherwise (the engine values 27-31 go by the
+// engine kind).
+// clang-format off
+constexpr float kScales[51] = {
+    100.0f, 0.01f, 1.0f, 0.5f, 100.0f, 100.0f, 100.0f, 2000.0f,
+    0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 10.0f, 5.0f,
+    1.0f, 5.0f, 10.0f, 5.0f, 5.0f, 10.0f, 0.01f, 0.01f,
+    0.02f, 0.02f, 0.02f, 0.02f, 0.0f, kDegreesTenths, -kDegreesTenths, kDegreesTenths,
+    20.0f, 2000.0f, 2000.0f, 200.0f, 50.0f, 50.0f, 20.0f, 50.0f,
+    50.0f, 20.0f, 50.0f, 0.0f, 1.0f, 1.0f, 1.0f, 20.0f,
+    -20.0f, 20.0f, 100.0f
+};
+// clang-format on
+
 float Scale(int byte, int engineKind) {
     if (byte >= 27 && byte <= 31) {
         static constexpr float kPiston[5] = {0.0001f, 0.01f, 0.01f, 0.01f, 10.0f};
         static constexpr float kJet[5] = {0.002f, 1.0f, 100.0f, 100.0f, 0.01f};
         return engineKind <= 1 ? kPiston[byte - 27] : kJet[byte - 27];
     }
-    switch (byte) {
-    case 19: case 23: case 24: case 25: case 69: return 100.0f;
-    case 20: case 41: case 42: return 0.01f;
-    case 21: case 35: case 63: case 64: case 65: return 1.0f;
-    case 22: return 0.5f;
-    case 26: case 52: case 53: return 2000.0f;
-    case 33: case 37: case 40: return 10.0f;
-    case 34: case 36: case 38: case 39: return 5.0f;
-    case 43: case 44: case 45: case 46: return 0.02f;
-    case 48: case 50: return kDegreesTenths;
-    case 49: return -kDegreesTenths;
-    case 51: case 57: case 60: case 66: case 68: return 20.0f;
-    case 54: return 200.0f;
-    case 55: case 56: case 58: case 59: case 61: return 50.0f;
-    case 67: return -20.0f;
-    default: return 0.0f;
-    }
+    return kScales[byte - 19];
 }
 
 void FillFlightData(const PLANE_STATUS_INPUT& plane, std::uint8_t* record) {
-    record[16] = static_cast<std::uint8_t>((plane.mode & 7) | (plane.flag & 1) << 3 | (plane.engineKind & 3) << 4 |
-                                           (plane.twoBits & 3) << 6);
+    record[16] = static_cast<std::uint8_t>((plane.mode & 7) | (plane.flag & 1) << 3 |
+                                           (plane.engineKind & 3) << 4 | (plane.twoBits & 3) << 6);
     record[17] = static_cast<std::uint8_t>((plane.value32 / 10) & 0xFF);
     record[18] = static_cast<std::uint8_t>((plane.value16 / 5) & 0xFF);
     for (int byte = 19; byte <= 69; ++byte) {
@@ -59,8 +56,9 @@ void FillFlightData(const PLANE_STATUS_INPUT& plane, std::uint8_t* record) {
         else if (const float scale = Scale(byte, plane.engineKind & 3); scale != 0.0f)
             record[byte] = RoundedByte(v * scale);
     }
-    record[32] = static_cast<std::uint8_t>((plane.value32Byte & 7) | ((plane.states[0] - 1) & 1) << 3 |
-                                           ((plane.states[1] - 1) & 3) << 4 | ((plane.states[2] - 1) & 3) << 6);
+    record[32] =
+        static_cast<std::uint8_t>((plane.value32Byte & 7) | ((plane.states[0] - 1) & 1) << 3 |
+                                  ((plane.states[1] - 1) & 3) << 4 | ((plane.states[2] - 1) & 3) << 6);
     record[47] = static_cast<std::uint8_t>((plane.value47 & 7) | (plane.flags47 & 0x1F) << 3);
     record[70] = static_cast<std::uint8_t>(plane.flags70 & 7);
 }
@@ -114,26 +112,38 @@ struct ELEMENT_WALK {
 };
 
 int BombKind(std::uint32_t word) {
-    if (word & 0x06000000u) return 6;
-    if (word & 0x01C00000u) return 5;
-    if (word & 0x003C0000u) return 4;
-    if (word & 0x0003E000u) return 3;
-    if (word & 0x00001F80u) return 2;
-    if (word & 0x0000007Fu) return 1;
+    if (word & 0x06000000u)
+        return 6;
+    if (word & 0x01C00000u)
+        return 5;
+    if (word & 0x003C0000u)
+        return 4;
+    if (word & 0x0003E000u)
+        return 3;
+    if (word & 0x00001F80u)
+        return 2;
+    if (word & 0x0000007Fu)
+        return 1;
     return 0;
 }
 
 int RocketKind(std::uint32_t word) {
-    if (word & 0x07000000u) return 4;
-    if (word & 0x00E00000u) return 3;
-    if (word & 0x001E0000u) return 2;
-    if (word & 0x0001F000u) return 1;
+    if (word & 0x07000000u)
+        return 4;
+    if (word & 0x00E00000u)
+        return 3;
+    if (word & 0x001E0000u)
+        return 2;
+    if (word & 0x0001F000u)
+        return 1;
     return 0;
 }
 
 int TorpedoKind(std::uint32_t word) {
-    if (word & 0x40000000u) return 2;
-    if (word & 0x20000000u) return 1;
+    if (word & 0x40000000u)
+        return 2;
+    if (word & 0x20000000u)
+        return 1;
     return 0;
 }
 
@@ -161,7 +171,8 @@ void PLAYER_PLANE_STATUS::Fill(const PLANE_STATUS_INPUT& plane, STATUS_WEAPON_TA
         STATUS_WEAPON weapon;
         if (const int kind = BombKind(second); kind != 0 && tables.FindBomb(kind, plane.bombCountry, weapon))
             PutLoad(record + 176 + 4 * pair, weapon, true);
-        if (const int kind = RocketKind(first); kind != 0 && tables.FindRocket(kind, plane.rocketCountry, weapon))
+        if (const int kind = RocketKind(first);
+            kind != 0 && tables.FindRocket(kind, plane.rocketCountry, weapon))
             PutLoad(record + 184 + 4 * pair, weapon, false);
         if (const int kind = TorpedoKind(second);
             kind != 0 && tables.FindTorpedo(kind, plane.torpedoCountry, weapon))
@@ -170,8 +181,8 @@ void PLAYER_PLANE_STATUS::Fill(const PLANE_STATUS_INPUT& plane, STATUS_WEAPON_TA
     record[77] = plane.status;
 }
 
-void PLAYER_PLANE_STATUS::Build(const PLANE_STATUS_INPUT& plane, STATUS_WEAPON_TABLES& tables, std::uint8_t* out,
-                                int& length) {
+void PLAYER_PLANE_STATUS::Build(const PLANE_STATUS_INPUT& plane, STATUS_WEAPON_TABLES& tables,
+                                std::uint8_t* out, int& length) {
     PLAYER_PLANE_STATUS status;
     status.Fill(plane, tables);
     std::memcpy(out, status.bytes.data(), status.bytes.size());

@@ -15,7 +15,7 @@ namespace NET {
 
 struct STATUS_GUN {
     std::uint8_t type = 0;
-    float rate = 0;   // rounds per second
+    float rate = 0;  // rounds per second
     float value = 0;
     std::uint16_t count = 0;
     float first = 0, second = 0, third = 0;  // the gun record's three values

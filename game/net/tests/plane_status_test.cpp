@@ -42,7 +42,7 @@ PLANE_STATUS_INPUT NineGunPlane(std::vector<STATUS_GUN>& guns) {
     plane.mode = 3;
     plane.engineKind = 2;
     plane.value32 = 1234;
-    plane.flight[19 - 16] = 0.5f;    // x 100
+    plane.flight[19 - 16] = 0.5f;     // x 100
     plane.flight[27 - 16] = 1000.0f;  // a jet's x 0.002
     plane.flight[49 - 16] = 0.1f;     // negated tenths of a degree
     plane.flight[62 - 16] = 90.0f;

@@ -47,38 +47,38 @@ std::int32_t RefusedShare(std::int32_t refused, int percent, std::int32_t& left,
 
 int MessageSize(int code) {
     switch (code) {
-    case kCampStatus:
-        return kCampStatusSize;
-    case kServiceRequest:
-        return kServiceRequestSize;
-    case kServiceAnswer:
-        return kServiceAnswerSize;
-    case kCargoRequest:
-        return kCargoRequestSize;
-    case kCargoAnswer:
-        return kCargoAnswerSize;
-    case kParatrooperRequest:
-        return kParatrooperRequestSize;
-    case kParatrooperAnswer:
-        return kParatrooperAnswerSize;
-    case kParatroopersSpent:
-        return kParatroopersSpentSize;
-    case kDeliveryValue:
-        return kDeliveryValueSize;
-    default:
-        return 0;
+        case kCampStatus:
+            return kCampStatusSize;
+        case kServiceRequest:
+            return kServiceRequestSize;
+        case kServiceAnswer:
+            return kServiceAnswerSize;
+        case kCargoRequest:
+            return kCargoRequestSize;
+        case kCargoAnswer:
+            return kCargoAnswerSize;
+        case kParatrooperRequest:
+            return kParatrooperRequestSize;
+        case kParatrooperAnswer:
+            return kParatrooperAnswerSize;
+        case kParatroopersSpent:
+            return kParatroopersSpentSize;
+        case kDeliveryValue:
+            return kDeliveryValueSize;
+        default:
+            return 0;
     }
 }
 
 int ClientNumberOffset(int code) {
     switch (code) {
-    case kServiceRequest:
-    case kCargoRequest:
-        return 1;
-    case kParatrooperRequest:
-        return 2;
-    default:
-        return -1;
+        case kServiceRequest:
+        case kCargoRequest:
+            return 1;
+        case kParatrooperRequest:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -102,23 +102,23 @@ void AIRFIELD_HOST::OnMessage(HOST_WORLD& world, const std::uint8_t* message, in
     if (length < 1 || MessageSize(message[0]) == 0 || length < MessageSize(message[0]))
         return;
     switch (message[0]) {
-    case kServiceRequest:
-        OnServiceRequest(world, message, out);
-        break;
-    case kCargoRequest:
-        OnCargoRequest(world, message, sequence, out);
-        break;
-    case kParatrooperRequest:
-        OnParatrooperRequest(world, message, out);
-        break;
-    case kParatroopersSpent:
-        OnParatroopersSpent(message);
-        break;
-    case kDeliveryValue:
-        OnDeliveryValue(message, out);
-        break;
-    default:
-        break;
+        case kServiceRequest:
+            OnServiceRequest(world, message, out);
+            break;
+        case kCargoRequest:
+            OnCargoRequest(world, message, sequence, out);
+            break;
+        case kParatrooperRequest:
+            OnParatrooperRequest(world, message, out);
+            break;
+        case kParatroopersSpent:
+            OnParatroopersSpent(message);
+            break;
+        case kDeliveryValue:
+            OnDeliveryValue(message, out);
+            break;
+        default:
+            break;
     }
 }
 
@@ -197,7 +197,8 @@ void AIRFIELD_HOST::OnCargoRequest(HOST_WORLD& world, const std::uint8_t* messag
     }
     std::int32_t refused[3];
     for (int kind = 2; kind >= 0; --kind)
-        refused[kind] = amounts[kind] != 0 ? production->AddResource(kind, amounts[kind], false, world.Now()) : 0;
+        refused[kind] =
+            amounts[kind] != 0 ? production->AddResource(kind, amounts[kind], false, world.Now()) : 0;
     if ((word & kAnswerWantedBit) == 0 || (refused[0] == 0 && refused[1] == 0 && refused[2] == 0))
         return;
     std::int64_t value = 0;

@@ -41,8 +41,8 @@ enum SERVICE_FLAGS : std::uint8_t {
 };
 
 // Scene word bits.
-inline constexpr std::uint32_t kFullServiceBit = 0x8000;  // 59
-inline constexpr std::uint32_t kLoadBit = 0x8000;         // 106
+inline constexpr std::uint32_t kFullServiceBit = 0x8000;   // 59
+inline constexpr std::uint32_t kLoadBit = 0x8000;          // 106
 inline constexpr std::uint32_t kAnswerWantedBit = 0x4000;  // 106
 inline constexpr std::uint32_t kUnloadAnswerBit = 0x8000;  // 113
 inline constexpr std::uint32_t kNoRoom = 0xFFFF;           // the rooms of a settle request

@@ -26,7 +26,8 @@ std::int32_t RoomLeft(float capacity, float current) {
 }
 
 std::string WeightText(float kilograms) {
-    return std::to_string(ConvertWeight(static_cast<int>(std::lround(kilograms)), 0)) + " " + WeightUnitText();
+    return std::to_string(ConvertWeight(static_cast<int>(std::lround(kilograms)), 0)) + " " +
+           WeightUnitText();
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ int AIRFIELD_PLAYER::RequestAirfieldService(PLAYER_WORLD& world, bool full, bool
             fields[5] = fields[3] / 2;
             fields[6] = fields[4] / 2;
         } else {
-            const std::int64_t value = static_cast<std::int64_t>(plane->Cost()) * plane->HealthPercent() / 100;
+            const std::int64_t value =
+                static_cast<std::int64_t>(plane->Cost()) * plane->HealthPercent() / 100;
             fields[0] = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, 0xFFFF));
             fields[1] = std::max(Round16(plane->OrderedFuel()) - Round16(plane->CurrentFuel()), 0);
             fields[2] = std::max(Round16(plane->OrderedPayload()) - Round16(plane->CurrentPayload()), 0);
@@ -121,7 +123,8 @@ int AIRFIELD_PLAYER::RequestAirfieldService(PLAYER_WORLD& world, bool full, bool
     }
     if (nearest < 0 || distance > kSettleReach)
         return 0;
-    const std::int64_t value = static_cast<std::int64_t>(plane->Cost()) * (100 - plane->HealthPercent()) / 100;
+    const std::int64_t value =
+        static_cast<std::int64_t>(plane->Cost()) * (100 - plane->HealthPercent()) / 100;
     const std::int32_t fields[7] = {static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, 0xFFFF)),
                                     Round16(plane->CurrentFuel()),
                                     Round16(plane->CurrentPayload()),
@@ -137,17 +140,17 @@ void AIRFIELD_PLAYER::OnMessage(PLAYER_WORLD& world, const std::uint8_t* message
     if (length < 1 || MessageSize(message[0]) == 0 || length < MessageSize(message[0]))
         return;
     switch (message[0]) {
-    case kServiceAnswer:
-        OnServiceAnswer(world, message);
-        break;
-    case kCargoAnswer:
-        OnCargoAnswer(world, message, out);
-        break;
-    case kParatrooperAnswer:
-        OnParatrooperAnswer(world, message, out);
-        break;
-    default:
-        break;
+        case kServiceAnswer:
+            OnServiceAnswer(world, message);
+            break;
+        case kCargoAnswer:
+            OnCargoAnswer(world, message, out);
+            break;
+        case kParatrooperAnswer:
+            OnParatrooperAnswer(world, message, out);
+            break;
+        default:
+            break;
     }
 }
 
@@ -225,7 +228,8 @@ void AIRFIELD_PLAYER::OnCargoAnswer(PLAYER_WORLD& world, const std::uint8_t* mes
     }
     float aboard[3] = {};
     plane->Goods(aboard);
-    if (amounts[0] == Round16(aboard[0]) && amounts[1] == Round16(aboard[1]) && amounts[2] == Round16(aboard[2])) {
+    if (amounts[0] == Round16(aboard[0]) && amounts[1] == Round16(aboard[1]) &&
+        amounts[2] == Round16(aboard[2])) {
         world.Log(kNews, 254, "");
         return;
     }
@@ -281,7 +285,8 @@ void AIRFIELD_PLAYER::OnParatrooperAnswer(PLAYER_WORLD& world, const std::uint8_
     float distance = 0;
     const int scene = world.NearestScene(plane->Position(), plane->Camp(), distance);
     if (scene >= 0)
-        out.push_back(ParatrooperRequest(world.ClientNumber(), fitted - count, static_cast<std::uint32_t>(scene) & 0x7FFF));
+        out.push_back(ParatrooperRequest(world.ClientNumber(), fitted - count,
+                                         static_cast<std::uint32_t>(scene) & 0x7FFF));
 }
 
 }  // namespace AIRFIELD_SERVICES
@@ -347,7 +352,8 @@ void AIRFIELD_PLAYER::CargoParatroopers(PLAYER_WORLD& world, SERVICE_PLANE& plan
     }
     const std::int32_t delivered = count * kParatrooperWeight;
     const std::int32_t refused =
-        production != nullptr ? production->AddResource(kParatrooperKind, delivered, false, world.Now()) : delivered;
+        production != nullptr ? production->AddResource(kParatrooperKind, delivered, false, world.Now())
+                              : delivered;
     if (refused > 0)
         world.Log(kWarning, 271, WeightText(static_cast<float>(refused)));
 }
@@ -374,8 +380,9 @@ void AIRFIELD_PLAYER::CargoGoods(PLAYER_WORLD& world, SERVICE_PLANE& plane, int 
         std::int32_t granted[3] = {};
         for (int kind = 2; kind >= 0; --kind)
             if (wanted[kind] != 0)
-                granted[kind] = wanted[kind] -
-                                (production != nullptr ? production->TakeResources(kind, wanted[kind], false) : wanted[kind]);
+                granted[kind] = wanted[kind] - (production != nullptr
+                                                    ? production->TakeResources(kind, wanted[kind], false)
+                                                    : wanted[kind]);
         if (granted[0] == wanted[0] && granted[1] == wanted[1] && granted[2] == wanted[2]) {
             world.Log(kNews, 254, "");
         } else if (granted[0] == 0 && granted[1] == 0 && granted[2] == 0) {

@@ -37,7 +37,9 @@ std::uint32_t CAMP_STATUS::Run(CAMP_WORLD& world, bool send, std::uint32_t now, 
         if (!world.CampInGame(camp))
             continue;
         ARENA_TABLES& tables = ArenaTables();
-        auto set = [&tables, camp](int word, std::int32_t value) { tables.SetCampWords(camp, word, &value, 1); };
+        auto set = [&tables, camp](int word, std::int32_t value) {
+            tables.SetCampWords(camp, word, &value, 1);
+        };
         set(kValid, 1);
         std::int32_t units[3] = {};
         world.CountCampUnits(camp, units);

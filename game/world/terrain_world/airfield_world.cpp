@@ -21,7 +21,8 @@ namespace {
 
 std::uint32_t OnCampStatus(int) {
     AIRFIELD_SERVICES::MESSAGES out;
-    const std::uint32_t next = AIRFIELD_SERVICES::CampStatus().Run(AirfieldWorld(), true, GAME::GAME_TIME::Now(), out);
+    const std::uint32_t next =
+        AIRFIELD_SERVICES::CampStatus().Run(AirfieldWorld(), true, GAME::GAME_TIME::Now(), out);
     if (GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current())
         for (const AIRFIELD_SERVICES::MESSAGE& message : out) services->Send(message);
     return next;
@@ -82,13 +83,15 @@ void TERRAIN_AIRFIELD_WORLD::CountCampUnits(int camp, std::int32_t values[3]) {
 
 void TERRAIN_AIRFIELD_WORLD::CampScenesAndScore(int camp, std::int32_t& scenes, std::int32_t& score) {
     const WORLD_TABLES& t = WorldTables();
-    scenes = static_cast<std::int32_t>(std::count_if(
-        t.scenes.begin(), t.scenes.end(), [camp](const std::unique_ptr<TRN_SCENE>& s) { return s->camp == camp; }));
+    scenes = static_cast<std::int32_t>(
+        std::count_if(t.scenes.begin(), t.scenes.end(),
+                      [camp](const std::unique_ptr<TRN_SCENE>& s) { return s->camp == camp; }));
     std::int64_t total = 0;
     for (const TRN_OBJECT_RECORD& record : t.objectRecords) {
         const bool inScene = record.scene >= 0 && static_cast<std::size_t>(record.scene) < t.scenes.size();
         const int objectCamp = inScene ? t.scenes[static_cast<std::size_t>(record.scene)]->camp : -1;
-        if (objectCamp != camp || record.type < 0 || static_cast<std::size_t>(record.type) >= t.objectTypes.size())
+        if (objectCamp != camp || record.type < 0 ||
+            static_cast<std::size_t>(record.type) >= t.objectTypes.size())
             continue;
         const std::int64_t value =
             static_cast<std::int64_t>(t.objectTypes[static_cast<std::size_t>(record.type)].value) *

@@ -33,7 +33,8 @@ protected:
         PRODUCTION::SETTINGS settings;
         settings.initialStorage = 50;
         production.Load(settings, tables, 0);
-        for (int kind = 0; kind < 3; ++kind) stores[kind] = production.AddMember(kind, kind, 100.0f * kind, 0, 1);
+        for (int kind = 0; kind < 3; ++kind)
+            stores[kind] = production.AddMember(kind, kind, 100.0f * kind, 0, 1);
         units = production.AddMember(3, 2000, 0, 50, 1);
         production.Link();
         PRODUCTION::PRODUCTION_SCENE* scene = production.AddScene(0, 0, 0, 1, 5000.0f, 5000.0f);
@@ -77,7 +78,9 @@ protected:
         host.OnMessage(world, m.data(), static_cast<int>(m.size()), sequence, out);
         return out;
     }
-    static int Signed16(const MESSAGE& m, int at) { return static_cast<std::int16_t>(LoadLE16(m.data() + at)); }
+    static int Signed16(const MESSAGE& m, int at) {
+        return static_cast<std::int16_t>(LoadLE16(m.data() + at));
+    }
 
     PRODUCTION::PRODUCTION_WORLD& production = PRODUCTION::Production();
     AIRFIELD_HOST host;

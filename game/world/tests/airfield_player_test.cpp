@@ -32,12 +32,16 @@ public:
     void SendStateMessage() override { calls.push_back("state"); }
     void RefitKeepFuelDamage() override { calls.push_back("refit fuel"); }
     void SetFuel(float f) override { calls.push_back("fuel " + std::to_string(static_cast<int>(f))); }
-    void SetFuelAboveBase(float f) override { calls.push_back("fuel above " + std::to_string(static_cast<int>(f))); }
+    void SetFuelAboveBase(float f) override {
+        calls.push_back("fuel above " + std::to_string(static_cast<int>(f)));
+    }
     bool FuelDamaged() override { return false; }
     void RepairFuelDamage() override { calls.push_back("repair fuel"); }
     void RefitKeepArmamentDamage() override { calls.push_back("refit arms"); }
     void SetAmmunition(float a) override { calls.push_back("ammo " + std::to_string(static_cast<int>(a))); }
-    void AddAmmunition(float a) override { calls.push_back("add ammo " + std::to_string(static_cast<int>(a))); }
+    void AddAmmunition(float a) override {
+        calls.push_back("add ammo " + std::to_string(static_cast<int>(a)));
+    }
     bool ArmamentDamaged() override { return true; }
     void RepairArmamentDamage() override { calls.push_back("repair arms"); }
     void MarkRearmed() override { calls.push_back("rearmed"); }
@@ -81,7 +85,8 @@ public:
     int ClientNumber() override { return 0x0203; }
     std::uint32_t Now() override { return 5000; }
     void Log(int kind, int text, const std::string& argument) override {
-        logged.push_back(std::to_string(kind) + ":" + std::to_string(text) + (argument.empty() ? "" : " " + argument));
+        logged.push_back(std::to_string(kind) + ":" + std::to_string(text) +
+                         (argument.empty() ? "" : " " + argument));
     }
     int NearestScene(const VECTOR3&, int, float& d) override {
         d = distance;
@@ -98,7 +103,9 @@ public:
 
 class AirfieldPlayer_ : public ::testing::Test {
 protected:
-    int Request(bool full, bool atAirfield) { return player.RequestAirfieldService(world, full, atAirfield, out); }
+    int Request(bool full, bool atAirfield) {
+        return player.RequestAirfieldService(world, full, atAirfield, out);
+    }
     void Answer(std::uint8_t flags, int fuel, int ammunition) {
         std::uint8_t message[kServiceAnswerSize] = {kServiceAnswer, 3, 2, flags};
         CORE::StoreLE16(message + 4, static_cast<std::uint32_t>(fuel));

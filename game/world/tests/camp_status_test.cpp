@@ -66,7 +66,7 @@ TEST_F(CampStatus_, RecordsAreFilledAndOneCampAtATimeIsSentInTurn) {
     out.clear();
     status.Run(world, true, 2000, out);
     EXPECT_EQ(out[0][1], 2);
-    EXPECT_EQ(CORE::LoadLEInt32(out[0].data() + 18), 400);  // kind 1 total
+    EXPECT_EQ(CORE::LoadLEInt32(out[0].data() + 18), 400);   // kind 1 total
     EXPECT_EQ(CORE::LoadLEInt32(out[0].data() + 34), 1000);  // kind 1 capacity
     EXPECT_EQ(ArenaTables().CampWord(2, CAMP_STATUS::kValid), 1);
     EXPECT_EQ(ArenaTables().CampWord(1, CAMP_STATUS::kValid), 0);

@@ -5,9 +5,9 @@
 
 #include "scene/objects/scene_object.h"
 #include "scene/testing/object_file_builder.h"
-#include "vfs/vfs.h"
 #include "scene/view/camera.h"
 #include "scene/view/scene.h"
+#include "vfs/vfs.h"
 #include "world/crater_models.h"
 #include "world/crater_registry.h"
 #include "world/hole_finder.h"

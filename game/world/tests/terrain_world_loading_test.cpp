@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/events/game_clock.h"
+#include "base/events/time_events.h"
 #include "console/language/console_registry.h"
+#include "core/base/byte_order.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
-#include "base/events/game_clock.h"
-#include "base/events/time_events.h"
-#include "core/base/byte_order.h"
 #include "world/airfield/camp_status.h"
 #include "world/arena_tables.h"
 #include "world/production.h"
@@ -214,7 +214,8 @@ TEST_F(TerrainLoading, TheWorldsProductionServesTheAirfieldsAndReportsTheCamps) 
     CORE::StoreLE16(request.data() + 7, 100);  // fuel
     CORE::StoreLE16(request.data() + 11, 200);
     AIRFIELD_SERVICES::MESSAGES out;
-    AIRFIELD_SERVICES::AirfieldHost().OnMessage(world, request.data(), static_cast<int>(request.size()), 0, out);
+    AIRFIELD_SERVICES::AirfieldHost().OnMessage(world, request.data(), static_cast<int>(request.size()), 0,
+                                                out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(CORE::LoadLE16(out[0].data() + 4), 100u);
 
@@ -225,7 +226,8 @@ TEST_F(TerrainLoading, TheWorldsProductionServesTheAirfieldsAndReportsTheCamps) 
     UnloadWorld();
     EXPECT_EQ(world.SceneProduction(0), nullptr);
     const std::int32_t zeros[ARENA_TABLES::kCampWords] = {};
-    for (int c = 0; c < ARENA_TABLES::kCamps; ++c) ArenaTables().SetCampWords(c, 0, zeros, ARENA_TABLES::kCampWords);
+    for (int c = 0; c < ARENA_TABLES::kCamps; ++c)
+        ArenaTables().SetCampWords(c, 0, zeros, ARENA_TABLES::kCampWords);
 }
 
 TEST_F(TerrainLoading, NovopsDistanceFollowsTheTerrainDetails) {
