@@ -9,21 +9,7 @@
 
 namespace SEEDS {
 
-namespace {
-
 using Bytes = std::vector<std::uint8_t>;
-
-std::string Framed(std::uint8_t side, const std::vector<Bytes>& messages) {
-    std::string s(1, static_cast<char>(side));
-    for (const Bytes& m : messages) {
-        s += static_cast<char>(m.size() & 0xFF);
-        s += static_cast<char>(m.size() >> 8);
-        s.append(m.begin(), m.end());
-    }
-    return s;
-}
-
-}  // namespace
 
 void WriteAirfieldSeeds() {
     const std::vector<Bytes> requests = {
@@ -50,8 +36,8 @@ void WriteAirfieldSeeds() {
         {114, 1, 0, 0xFE},
         {114, 1},
     };
-    Save("airfield_messages", "host", Framed(1, requests));
-    Save("airfield_messages", "player", Framed(0, answers));
+    Save("airfield_messages", "host", FramedMessages(1, requests));
+    Save("airfield_messages", "player", FramedMessages(0, answers));
 }
 
 }  // namespace SEEDS

@@ -9,18 +9,22 @@
 
 namespace SEEDS {
 
-namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-std::string Framed(std::uint8_t mode, const std::vector<Bytes>& messages) {
-    std::string s(1, static_cast<char>(mode));
-    for (const Bytes& m : messages) {
+std::string FramedMessages(std::uint8_t first, const std::vector<std::vector<std::uint8_t>>& messages) {
+    std::string s(1, static_cast<char>(first));
+    for (const std::vector<std::uint8_t>& m : messages) {
         s += static_cast<char>(m.size() & 0xFF);
         s += static_cast<char>(m.size() >> 8);
         s.append(m.begin(), m.end());
     }
     return s;
+}
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string Framed(std::uint8_t mode, const std::vector<Bytes>& messages) {
+    return FramedMessages(mode, messages);
 }
 
 void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
