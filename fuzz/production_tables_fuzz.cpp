@@ -1,7 +1,8 @@
 // The three production files against a small world of members and a
 // scene: the input is [storage bytes: u16][producer bytes: u16] followed by
 // the three files. Every production number the tables could name is tried,
-// then the members are linked, produce and serve the scene (a read past a
+// then the members are linked, produce, serve the scene, and give, serve
+// and take back units (a read past a
 // file or a list, or a total going astray, is a finding).
 
 #include <algorithm>
@@ -53,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene->AddResource(0, 70, false, 10);
     scene->TakeResources(1, 40, true);
     scene->GetResourceBalance(balance, needs, 20);
+    // Units taken, served and returned through the lists the files made.
+    world.Needs() = needs;
+    scene->RequestUnits(0, 7, 2, true, 30);
+    scene->ServeRequest(1, 3, false, 30);
+    scene->ServeRequest(1, 3, true, 30);
+    scene->ReturnUnits(0, 9, 40);
+    scene->FillSummary();
+    for (std::int32_t amount : world.Summary(PRODUCTION::PRODUCTION_WORLD::AVAILABLE))
+        if (amount < 0)
+            __builtin_trap();
     scene->SetCamp(1);
     world.Unload();
     return 0;

@@ -9,18 +9,22 @@
 
 namespace SEEDS {
 
-namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-std::string Framed(std::uint8_t mode, const std::vector<Bytes>& messages) {
-    std::string s(1, static_cast<char>(mode));
-    for (const Bytes& m : messages) {
+std::string FramedMessages(std::uint8_t first, const std::vector<std::vector<std::uint8_t>>& messages) {
+    std::string s(1, static_cast<char>(first));
+    for (const std::vector<std::uint8_t>& m : messages) {
         s += static_cast<char>(m.size() & 0xFF);
         s += static_cast<char>(m.size() >> 8);
         s.append(m.begin(), m.end());
     }
     return s;
+}
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string Framed(std::uint8_t mode, const std::vector<Bytes>& messages) {
+    return FramedMessages(mode, messages);
 }
 
 void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
@@ -263,6 +267,36 @@ void WriteNetSeeds() {
     };
     Save("net_game_messages", "combat_normal", Framed(0, combat));
     Save("net_game_messages", "combat_ai_host", Framed(1, combat));
+
+    // The airfield services and the status request: whole, short, and for
+    // a client number naming nobody.
+    Bytes campStatus(42, 0);
+    campStatus[0] = 40;
+    campStatus[1] = 2;
+    Bytes service(19, 0);
+    service[0] = 59;
+    Put16(service, 3, 0x8000);
+    Put16(service, 7, 100);
+    Bytes stranger = service;
+    stranger[1] = 9;
+    const std::vector<Bytes> airfield = {
+        {39},
+        campStatus,
+        service,
+        stranger,
+        {59, 0, 0},
+        {60, 0, 0, 7, 100, 0, 50, 0},
+        {106, 0, 0, 0, 0xC0, 5, 0, 6, 0, 7, 0},
+        {107, 0, 0, 0xFE, 0xFF, 3, 0, 0, 0},
+        {113, 3, 0, 0, 0, 0},
+        {113, 0xFD, 0, 0, 0, 0x80},
+        {114, 0, 0, 0xFF},
+        {115, 1, 2},
+        {118, 0, 0, 0, 0, 40, 0},
+        {118, 0},
+    };
+    Save("net_game_messages", "airfield_normal", Framed(0, airfield));
+    Save("net_game_messages", "airfield_ai_host", Framed(1, airfield));
 }
 
 }  // namespace SEEDS

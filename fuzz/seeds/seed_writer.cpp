@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
         SEEDS::WritePackedPositionSeeds();
         SEEDS::WriteCraterBatchSeeds();
         SEEDS::WriteProductionTablesSeeds();
+        SEEDS::WriteAirfieldSeeds();
         SEEDS::WriteScriptSeeds();
         SEEDS::WriteFilmSeeds();
         SEEDS::WritePilotFileSeeds();

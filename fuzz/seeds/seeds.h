@@ -4,7 +4,9 @@
 // project's own writers, into <corpus folder>/<target>/<seed>. Run by the
 // build; nothing it makes is kept in the source tree.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace SEEDS {
 
@@ -13,6 +15,9 @@ void Save(const std::string& target, const std::string& name, const std::string&
 
 // The bytes of a file of the engine's file system ("!MEM\...").
 std::string FileBytes(const char* path);
+
+// A first byte, then each message framed with a little-endian u16 length.
+std::string FramedMessages(std::uint8_t first, const std::vector<std::vector<std::uint8_t>>& messages);
 
 void WriteFileSystemSeeds();   // o6_folder, volume6b, o6zs, string_pool
 void WriteImageSeeds();        // one target per image format
@@ -44,6 +49,7 @@ void WritePilotFileSeeds();          // pilot_file
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteCraterBatchSeeds();        // crater_batches
 void WriteProductionTablesSeeds();   // production_tables
+void WriteAirfieldSeeds();           // airfield_messages
 void WriteNetSeeds();                // net_session, net_game_messages
 void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table

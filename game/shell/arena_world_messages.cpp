@@ -7,6 +7,7 @@
 #include "hud/map_coords.h"
 #include "net/hooks/mission_exit.h"
 #include "script/script_service.h"
+#include "world/airfield/airfield_host.h"
 #include "world/arena_tables.h"
 #include "world/crater_registry.h"
 #include "world/defs/camp_alliances.h"
@@ -212,12 +213,19 @@ int ARENA_WORLD_MESSAGES::NearestProductionScene(const float*, int) {
 }
 
 void ARENA_WORLD_MESSAGES::DeliveryPercentages(int percents[3]) {
-    percents[0] = 100;
-    percents[1] = 100;
-    percents[2] = 0;
+    for (int kind = 0; kind < 3; ++kind) percents[kind] = AIRFIELD_SERVICES::AirfieldHost().Percent(kind);
 }
 
-void ARENA_WORLD_MESSAGES::RememberDelivery(const CARGO_DELIVERY&) {}
+// Kept with the host's own deliveries until the server values it (118).
+void ARENA_WORLD_MESSAGES::RememberDelivery(const CARGO_DELIVERY& delivery) {
+    AIRFIELD_SERVICES::PENDING_DELIVERY pending;
+    pending.sequence = delivery.sequence;
+    pending.scene = delivery.scene;
+    pending.value = delivery.value;
+    for (int kind = 0; kind < 3; ++kind) pending.refused[kind] = delivery.amounts[kind];
+    pending.client = delivery.arenaIndex;
+    AIRFIELD_SERVICES::AirfieldHost().Remember(pending);
+}
 
 void ARENA_WORLD_MESSAGES::RequestShutDown(int textNumber, const std::string&, int, int) {
     GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, textNumber);

@@ -59,6 +59,7 @@
 #include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
+#include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_mission_network.h"
@@ -640,6 +641,8 @@ struct PARTS {
     NO_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
     PROGRAM_PLANE_SCENE planeScene;
+    SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
+    SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
 };
 
 PARTS& Parts() {
@@ -706,6 +709,8 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
+    GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
+    GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -725,6 +730,8 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    GAME::Remove<AIRFIELD_MESSAGES>();
+    GAME::Remove<AIRFIELD_MISSION>();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<MISSION_NETWORK>();
     GAME::Remove<FILM_RECORDER>();

@@ -40,6 +40,7 @@
 namespace SHELL {
 
 // The interfaces the start order installs, in their order.
+// clang-format off
 inline constexpr const char* kGameInterfaces[] = {
     "APPLICATION_STATE", "DIALOG_TOOLKIT",  "NETWORK_CLIENT",      "GAME_SCREENS",
     "GAME_DEFINITIONS",  "TERRAIN_WORLDS",  "WORLD_QUERIES",       "WORLD_SKY",
@@ -50,8 +51,9 @@ inline constexpr const char* kGameInterfaces[] = {
     "FILM_PLAYER",       "PHYSICS_OPTIONS", "SCRIPT_MISSION",      "SCRIPT_GAME",
     "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG",     "NETWORK_OBJECT_MAKERS",
     "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "COMBAT_MESSAGES",
-    "FILM_RECORDER",     "MISSION_NETWORK",
+    "FILM_RECORDER",     "MISSION_NETWORK", "AIRFIELD_MISSION",    "AIRFIELD_MESSAGES",
 };
+// clang-format on
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is
 // installed already.

@@ -47,6 +47,24 @@ std::int32_t Room(const MEMBER& member) {
     return std::max<std::int32_t>(member.capacity - member.amount, 0);
 }
 
+// a x b held to the int32 range.
+std::int32_t Times(std::int32_t a, std::int32_t b) {
+    const std::int64_t value = static_cast<std::int64_t>(a) * b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// Adds to a total held to the int32 range (capacities from the files may
+// be as large as the field allows).
+void Accumulate(std::int32_t& total, std::int64_t amount) {
+    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        total + amount, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+bool AnyNonZero(const AMOUNTS& amounts) {
+    return std::any_of(amounts.begin(), amounts.end(), [](std::int32_t v) { return v != 0; });
+}
+
 }  // namespace
 
 PRODUCTION_WORLD& Production() {
@@ -242,6 +260,91 @@ void PRODUCTION_WORLD::ProduceUnits(MEMBER& producer) {
     }
 }
 
+AMOUNTS PRODUCTION_WORLD::ExtrasHeld(const MEMBER& producer) const {
+    AMOUNTS held{};
+    for (const MEMBER* member : producer.extras)
+        if (member->works && Serves(*member, producer.camp) && ColumnValid(member->column))
+            Accumulate(held[static_cast<std::size_t>(member->column)], member->amount);
+    return held;
+}
+
+std::int32_t PRODUCTION_WORLD::TakeFromExtras(const MEMBER& producer, int column, std::int32_t amount) {
+    std::int32_t taken = 0;
+    for (MEMBER* member : producer.extras) {
+        if (taken >= amount)
+            break;
+        if (member->column != column || !member->works || !Serves(*member, producer.camp) ||
+            member->amount <= 0)
+            continue;
+        const std::int32_t part = std::min(member->amount, amount - taken);
+        member->amount -= part;
+        AddToTotal(*member, -part);
+        taken += part;
+    }
+    return taken;
+}
+
+std::int32_t PRODUCTION_WORLD::TakeItems(MEMBER& producer, std::int32_t maximum, std::int32_t unitsPerItem,
+                                         const AMOUNTS& needs, bool commit) {
+    if (unitsPerItem <= 0 || maximum <= 0)
+        return 0;
+    std::int32_t items = std::min(producer.amount / unitsPerItem, maximum);
+    const AMOUNTS held = ExtrasHeld(producer);
+    for (int c = 0; c < Kinds(); ++c) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        if (needs[i] > 0)
+            items = std::min(items, held[i] / needs[i]);
+    }
+    if (!commit || items <= 0)
+        return std::max(items, 0);
+    const std::int32_t units = items * unitsPerItem;
+    producer.amount -= units;
+    AddToTotal(producer, -units);
+    for (int c = 0; c < Kinds(); ++c)
+        if (needs[static_cast<std::size_t>(c)] > 0)
+            TakeFromExtras(producer, c, Times(items, needs[static_cast<std::size_t>(c)]));
+    return items;
+}
+
+int PRODUCTION_WORLD::TakeUnits(MEMBER& producer, std::int32_t count, AMOUNTS& needs, bool commit) {
+    const int has = producer.amount >= count ? 1 : 0;
+    if (!commit) {
+        const AMOUNTS held = ExtrasHeld(producer);
+        for (int c = 0; c < Kinds(); ++c) {
+            const std::size_t i = static_cast<std::size_t>(c);
+            if (needs[i] != 0)
+                needs[i] = std::max<std::int32_t>(needs[i] - held[i], 0);
+        }
+        return has;
+    }
+    const std::int32_t units = std::clamp<std::int32_t>(count, 0, producer.amount);
+    producer.amount -= units;
+    AddToTotal(producer, -units);
+    for (int c = 0; c < Kinds(); ++c) {
+        const std::size_t i = static_cast<std::size_t>(c);
+        if (needs[i] > 0)
+            needs[i] -= TakeFromExtras(producer, c, needs[i]);
+    }
+    return has;
+}
+
+void PRODUCTION_WORLD::ReturnUnitsTo(MEMBER& producer, std::int32_t& count, AMOUNTS& amounts) {
+    const std::int32_t back = std::clamp<std::int32_t>(count, 0, Room(producer));
+    producer.amount += back;
+    AddToTotal(producer, back);
+    count -= back;
+    for (MEMBER* member : producer.extras) {
+        if (!ColumnValid(member->column) || member->column >= Kinds() || !member->works ||
+            !Serves(*member, producer.camp))
+            continue;
+        std::int32_t& amount = amounts[static_cast<std::size_t>(member->column)];
+        const std::int32_t put = std::clamp<std::int32_t>(amount, 0, Room(*member));
+        member->amount += put;
+        AddToTotal(*member, put);
+        amount -= put;
+    }
+}
+
 void PRODUCTION_WORLD::Stop(MEMBER& member) {
     AddToTotal(member, -member.amount);
     member.amount = 0;
@@ -278,6 +381,16 @@ std::int32_t PRODUCTION_WORLD::UnitTotal(int camp, int column) const {
     if (!CampHasTotals(camp) || !ColumnValid(column))
         return 0;
     return unitTotals_[static_cast<std::size_t>(camp)][static_cast<std::size_t>(column)];
+}
+
+std::int32_t PRODUCTION_WORLD::CapacityTotal(int camp, int column) const {
+    std::int64_t total = 0;
+    if (CampHasTotals(camp))
+        for (MEMBER::KIND kind : {MEMBER::STORAGE, MEMBER::RESOURCE_PRODUCER})
+            for (const MEMBER* member : Members(kind))
+                if (member->camp == camp && member->column == column)
+                    total += member->capacity;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
 void PRODUCTION_WORLD::SetPercent(int percent) {
@@ -392,10 +505,118 @@ AMOUNTS PRODUCTION_SCENE::ReachableResources() {
                     !ColumnValid(member->column))
                     continue;
                 member->stamp = stamp;
-                reachable[static_cast<std::size_t>(member->column)] += member->amount;
+                Accumulate(reachable[static_cast<std::size_t>(member->column)], member->amount);
             }
     }
+    world_->Summary(PRODUCTION_WORLD::REACHABLE) = reachable;
     return reachable;
+}
+
+std::vector<MEMBER*> PRODUCTION_SCENE::ProducersOf(int unitColumn) const {
+    std::vector<MEMBER*> producers;
+    for (MEMBER* member : units_)
+        if (member->camp == camp_ && member->works && member->unitColumn == unitColumn)
+            producers.push_back(member);
+    return producers;
+}
+
+std::int32_t PRODUCTION_SCENE::RequestUnits(int unitColumn, std::int32_t count, std::int32_t unitsPerItem,
+                                            bool commit, std::uint32_t now) {
+    const AMOUNTS& needs = world_->Needs();
+    const std::vector<MEMBER*> producers = ProducersOf(unitColumn);
+    std::int64_t sum = 0;
+    for (MEMBER* producer : producers) {
+        if (sum >= count)
+            break;
+        sum += world_->TakeItems(*producer, count, unitsPerItem, needs, false);
+    }
+    const std::int32_t possible =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::max<std::int32_t>(count, 0)));
+    if (!commit)
+        return possible;
+    std::int32_t taken = 0;
+    for (MEMBER* producer : producers) {
+        if (taken >= possible)
+            break;
+        taken += world_->TakeItems(*producer, possible - taken, unitsPerItem, needs, true);
+    }
+    AMOUNTS reserved{};
+    const std::int32_t items = possible < count ? count - possible : count;
+    for (std::size_t c = 0; c < reserved.size(); ++c) reserved[c] = Times(items, needs[c]);
+    if (possible < count)
+        AddShortfall(reserved, now);
+    else
+        AddGrant(reserved, now);
+    return possible;
+}
+
+int PRODUCTION_SCENE::ServeRequest(int unitColumn, std::int32_t count, bool commit, std::uint32_t now) {
+    constexpr std::int64_t kNeverChosen = 10000000;
+    AMOUNTS& needs = world_->Needs();
+    const AMOUNTS before = needs;
+    MEMBER* withUnits = nullptr;
+    MEMBER* without = nullptr;
+    std::int64_t bestWith = kNeverChosen, bestWithout = kNeverChosen;
+    for (MEMBER* producer : ProducersOf(unitColumn)) {
+        AMOUNTS shortfalls = needs;
+        const int has = world_->TakeUnits(*producer, count, shortfalls, false);
+        std::int64_t total = 0;
+        for (std::int32_t s : shortfalls) total += s;
+        std::int64_t& best = has ? bestWith : bestWithout;
+        if (total < best) {
+            best = total;
+            (has ? withUnits : without) = producer;
+        }
+    }
+    MEMBER* chosen = withUnits != nullptr ? withUnits : without;
+    const int answer = chosen != nullptr ? world_->TakeUnits(*chosen, count, needs, commit) : 0;
+    if (!commit) {
+        if (AnyNonZero(needs))
+            AddShortfall(needs, now);
+        else
+            AddGrant(before, now);
+    }
+    return answer;
+}
+
+void PRODUCTION_SCENE::ReturnUnits(int unitColumn, std::int32_t count, std::uint32_t now) {
+    AMOUNTS& given = world_->Needs();
+    AMOUNTS settling = given;
+    Purge(shortfalls_, now);
+    for (RESERVATION& reservation : shortfalls_)
+        for (std::size_t c = 0; c < settling.size(); ++c) {
+            const std::int32_t settled = std::clamp<std::int32_t>(settling[c], 0, reservation.amounts[c]);
+            reservation.amounts[c] -= settled;
+            settling[c] -= settled;
+        }
+    for (MEMBER* producer : ProducersOf(unitColumn)) world_->ReturnUnitsTo(*producer, count, given);
+}
+
+bool PRODUCTION_SCENE::FillSummary() {
+    for (PRODUCTION_WORLD::SUMMARY table : {PRODUCTION_WORLD::REACHABLE, PRODUCTION_WORLD::AVAILABLE,
+                                            PRODUCTION_WORLD::CAPACITY, PRODUCTION_WORLD::UNITS})
+        world_->Summary(table).fill(0);
+    if (supply_.empty() && units_.empty())
+        return false;
+    AMOUNTS& reachable = world_->Summary(PRODUCTION_WORLD::REACHABLE);
+    for (const MEMBER* member : ownStock_)
+        if (member->works && ColumnValid(member->column))
+            Accumulate(reachable[static_cast<std::size_t>(member->column)], member->amount);
+    AMOUNTS& available = world_->Summary(PRODUCTION_WORLD::AVAILABLE);
+    AMOUNTS& capacity = world_->Summary(PRODUCTION_WORLD::CAPACITY);
+    for (const MEMBER* member : supply_) {
+        if (member->camp != camp_ || !ColumnValid(member->column))
+            continue;
+        const std::size_t c = static_cast<std::size_t>(member->column);
+        if (member->works)
+            Accumulate(available[c], member->amount);
+        Accumulate(capacity[c], member->capacity);
+    }
+    AMOUNTS& units = world_->Summary(PRODUCTION_WORLD::UNITS);
+    for (const MEMBER* member : units_)
+        if (member->camp == camp_ && ColumnValid(member->unitColumn))
+            Accumulate(units[static_cast<std::size_t>(member->unitColumn)], member->amount);
+    return true;
 }
 
 void PRODUCTION_SCENE::GetResourceBalance(AMOUNTS& balance, const AMOUNTS& needs, std::uint32_t now) {

@@ -79,8 +79,29 @@ public:
     void GetResourceBalance(AMOUNTS& balance, const AMOUNTS& needs, std::uint32_t now);
     void AddShortfall(const AMOUNTS& amounts, std::uint32_t now);
     void AddGrant(const AMOUNTS& amounts, std::uint32_t now);
-    // What the unit producers reach of every column, each member once.
+    // What the unit producers reach of every column, each member once (also
+    // into the first summary table).
     AMOUNTS ReachableResources();
+
+    // Items of a unit column that the unit producers of exactly the scene's
+    // camp can give, at most count, each of unitsPerItem units and the
+    // shared needs (PRODUCTION_WORLD::Needs) per item. With commit they are
+    // taken and a 20-minute reservation records what was granted or missing.
+    std::int32_t RequestUnits(int unitColumn, std::int32_t count, std::int32_t unitsPerItem, bool commit,
+                              std::uint32_t now);
+    // Serves count units of a column with the shared needs from the best
+    // producer (one that has the units, the smallest shortfall first): 1
+    // when it has them. The shared needs become the chosen producer's
+    // shortfalls; without commit a reservation is recorded.
+    int ServeRequest(int unitColumn, std::int32_t count, bool commit, std::uint32_t now);
+    // Gives units and the shared needs back to the producers of the column,
+    // settling the open shortfalls first.
+    void ReturnUnits(int unitColumn, std::int32_t count, std::uint32_t now);
+    // Clears the four summary tables and fills them from the own stock, the
+    // members of the scene's camp and its unit producers; false when the
+    // scene reaches neither storages nor producers.
+    bool FillSummary();
+    bool HasStorage() const { return !supply_.empty(); }
 
     const std::vector<MEMBER*>& SupplyList() const { return supply_; }
     const std::vector<MEMBER*>& UnitList() const { return units_; }
@@ -92,6 +113,8 @@ private:
         std::uint32_t expiry = 0;
     };
     static void Purge(std::vector<RESERVATION>& list, std::uint32_t now);
+    // The unit producers of the column that work for exactly the scene's camp.
+    std::vector<MEMBER*> ProducersOf(int unitColumn) const;
 
     PRODUCTION_WORLD* world_;
     int camp_;
@@ -132,6 +155,8 @@ public:
 
     std::int32_t ResourceTotal(int camp, int column) const;
     std::int32_t UnitTotal(int camp, int column) const;
+    // The capacities of the camp's storages and resource producers of a column.
+    std::int32_t CapacityTotal(int camp, int column) const;
     // The production percent P scaling every rate, 0..1000.
     int Percent() const { return percent_; }
     void SetPercent(int percent);
@@ -150,7 +175,30 @@ public:
     // Moves an amount of the member's own (resource or unit) total.
     void AddToTotal(const MEMBER& member, std::int32_t delta);
 
+    // The per-column amounts callers pass to the scene operations.
+    AMOUNTS& Needs() { return needs_; }
+    // The summary tables: reachable resources, available amounts,
+    // capacities, units per unit column.
+    enum SUMMARY { REACHABLE = 0, AVAILABLE = 1, CAPACITY = 2, UNITS = 3 };
+    AMOUNTS& Summary(SUMMARY table) { return summary_[static_cast<std::size_t>(table)]; }
+
+    // A unit producer's items of unitsPerItem units and needs each (at most
+    // maximum), limited by what its extras hold; taken with commit.
+    std::int32_t TakeItems(MEMBER& producer, std::int32_t maximum, std::int32_t unitsPerItem,
+                           const AMOUNTS& needs, bool commit);
+    // 1 when the producer has count units. Without commit the needs become
+    // their shortfalls against the extras; with commit the units and up to
+    // the needs are taken, the needs lowered by what was taken.
+    int TakeUnits(MEMBER& producer, std::int32_t count, AMOUNTS& needs, bool commit);
+    // Units come back up to the capacity and amounts into the extras up to
+    // theirs; what does not fit stays in count and amounts.
+    void ReturnUnitsTo(MEMBER& producer, std::int32_t& count, AMOUNTS& amounts);
+
 private:
+    // What a unit producer's extras of each column hold for its camp.
+    AMOUNTS ExtrasHeld(const MEMBER& producer) const;
+    // Takes up to amount of a column from the extras, nearest first.
+    std::int32_t TakeFromExtras(const MEMBER& producer, int column, std::int32_t amount);
     void ProduceResource(MEMBER& producer);
     void ProduceUnits(MEMBER& producer);
     static std::uint32_t OnTimer(int argument);
@@ -163,6 +211,8 @@ private:
     std::uint32_t nextPeriod_ = 0;
     std::array<AMOUNTS, kCamps> resourceTotals_{};
     std::array<AMOUNTS, kCamps> unitTotals_{};
+    AMOUNTS needs_{};
+    std::array<AMOUNTS, 4> summary_{};
     std::vector<std::unique_ptr<MEMBER>> owned_;
     std::array<std::vector<MEMBER*>, 3> lists_;
     std::vector<std::pair<int, std::unique_ptr<PRODUCTION_SCENE>>> scenes_;

@@ -62,6 +62,7 @@ void InstallFamilyHandlers(VNET& client) {
         AddPlayerHandlers(list);
         AddWorldHandlers(list);
         AddCombatHandlers(list);
+        AddAirfieldHandlers(list);
         return list;
     }();
     for (const auto& [code, handler] : handlers)

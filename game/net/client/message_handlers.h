@@ -21,6 +21,7 @@ void AddLobbyHandlers(HANDLER_LIST& list);
 void AddPlayerHandlers(HANDLER_LIST& list);
 void AddWorldHandlers(HANDLER_LIST& list);
 void AddCombatHandlers(HANDLER_LIST& list);
+void AddAirfieldHandlers(HANDLER_LIST& list);
 
 // Hands the event to every screen that receives its type.
 template <class E>

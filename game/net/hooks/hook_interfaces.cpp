@@ -1,3 +1,4 @@
+#include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
@@ -13,3 +14,4 @@ NETWORK_OBJECT_MAKERS::~NETWORK_OBJECT_MAKERS() = default;
 ARENA_SCREENS::~ARENA_SCREENS() = default;
 WORLD_MESSAGES::~WORLD_MESSAGES() = default;
 COMBAT_MESSAGES::~COMBAT_MESSAGES() = default;
+AIRFIELD_MESSAGES::~AIRFIELD_MESSAGES() = default;

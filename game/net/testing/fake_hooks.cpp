@@ -12,9 +12,11 @@ FAKE_HOOKS::FAKE_HOOKS() {
     GAME::Install<ARENA_SCREENS>(screens);
     GAME::Install<WORLD_MESSAGES>(world);
     GAME::Install<COMBAT_MESSAGES>(combat);
+    GAME::Install<AIRFIELD_MESSAGES>(airfield);
 }
 
 FAKE_HOOKS::~FAKE_HOOKS() {
+    GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<COMBAT_MESSAGES>();
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();

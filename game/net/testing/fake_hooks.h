@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
@@ -401,6 +402,26 @@ struct FAKE_COMBAT_MESSAGES : COMBAT_MESSAGES {
     std::vector<std::string> calls;
 };
 
+// Records the airfield messages handed over and answers each with the
+// test's answers; the plane status record is the test's when set.
+struct FAKE_AIRFIELD_MESSAGES : AIRFIELD_MESSAGES {
+    void OnMessage(const std::uint8_t* message, int length, int sequence, MESSAGES& out) override {
+        received.emplace_back(message, message + length);
+        sequences.push_back(sequence);
+        out.insert(out.end(), answers.begin(), answers.end());
+    }
+    bool PlaneStatus(std::uint8_t record[kStatusRecordSize]) override {
+        if (!plane)
+            return false;
+        for (int i = 0; i < kStatusRecordSize; ++i) record[i] = static_cast<std::uint8_t>(i);
+        return true;
+    }
+    MESSAGES received;
+    std::vector<int> sequences;
+    MESSAGES answers;
+    bool plane = false;
+};
+
 class FAKE_HOOKS {
 public:
     FAKE_HOOKS();
@@ -415,6 +436,7 @@ public:
     FAKE_ARENA_SCREENS screens;
     FAKE_WORLD_MESSAGES world;
     FAKE_COMBAT_MESSAGES combat;
+    FAKE_AIRFIELD_MESSAGES airfield;
 };
 
 }  // namespace NET_TESTING

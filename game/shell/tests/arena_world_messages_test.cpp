@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "world/airfield/airfield_host.h"
 #include "world/crater_registry.h"
 
 namespace {
@@ -25,6 +27,42 @@ TEST(ArenaWorldMessages, CraterBatchesFillTheMissionsRegistry) {
     EXPECT_EQ(craters[1]->weight, 4);
     EXPECT_EQ(registry.SectorExpiry(sector), 60100u);
     SetCurrentCraterRegistry(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A cargo check's delivery kept through the world messages is valued by
+// the server's 118 through the airfield messages: the two share the host's
+// pending deliveries.
+TEST(ArenaAirfieldMessages, DeliveriesOfCargoChecksAreAnsweredByTheHost) {
+    SHELL::ARENA_WORLD_MESSAGES world;
+    SHELL::ARENA_AIRFIELD_MESSAGES airfield;
+    int percents[3];
+    world.DeliveryPercentages(percents);
+    EXPECT_EQ(percents[0], 100);
+    EXPECT_EQ(percents[2], 0);
+    WORLD_MESSAGES::CARGO_DELIVERY delivery;
+    delivery.sequence = 4;
+    delivery.arenaIndex = 6;
+    delivery.scene = 2;
+    delivery.value = 10;
+    delivery.amounts[1] = 30;
+    world.RememberDelivery(delivery);
+    const std::uint8_t value[] = {118, 4, 0, 2, 0, 10, 0};
+    AIRFIELD_MESSAGES::MESSAGES out;
+    airfield.OnMessage(value, sizeof value, 0, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], (std::vector<std::uint8_t>{107, 6, 0, 0, 0, 0xF6, 0xFF, 0, 0}));  // 10 of kind 1
+    out.clear();
+    airfield.OnMessage(value, sizeof value, 0, out);
+    EXPECT_TRUE(out.empty());
+    // A player's answer without a player plane changes nothing.
+    const std::uint8_t answer[] = {60, 6, 0, 7, 10, 0, 10, 0};
+    airfield.OnMessage(answer, sizeof answer, 0, out);
+    EXPECT_TRUE(out.empty());
+    AIRFIELD_SERVICES::AirfieldHost().Reset();
 }
 
 }  // namespace

@@ -258,6 +258,7 @@ TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
         server.SendApplication(0, MatchingVersionAnswer());
         server.SendApplication(0, {67, 5, 6, 7});
         server.SendApplication(0, {89, 1, 2, 3, 4});
+        server.SendApplication(0, {39});
         const std::string text = "Server says %s hello";
         std::vector<std::uint8_t> serverText{66, 0};
         serverText.insert(serverText.end(), text.begin(), text.end());
@@ -291,6 +292,7 @@ TEST_F(ProgramTest, NetworkLobbyAnswersTheServersProbesAndMessages) {
     };
     EXPECT_TRUE(sent({67, 5, 6, 7})) << "the probe echoed unchanged";
     EXPECT_TRUE(sent({67})) << "the refused join's keep-alive";
+    EXPECT_TRUE(sent({39})) << "the plane status request answered without a plane";
     bool timeAnswer = false;
     bool receipt = false;
     for (const std::vector<std::uint8_t>& message : messages) {

@@ -47,6 +47,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
+#include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
 #include "net/hooks/connection_wait.h"
@@ -70,6 +71,7 @@
 #include "vfs/file_interfaces.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/airfield/airfield_mission.h"
 #include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/scene_sirens.h"
@@ -195,6 +197,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
+        {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
+        {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "world/production.h"
+#include "world/terrain_world/airfield_world.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
@@ -69,9 +70,12 @@ void MakeWorldProduction(WORLD_TABLES& t, unsigned now) {
                 part->AddMember(*members[i]);
     }
     production.Link();
+    StartCampStatus(now);
 }
 
 void FreeWorldProduction() {
+    StopCampStatus();
+    AIRFIELD_SERVICES::AirfieldHost().Reset();
     PRODUCTION::Production().Unload();
 }
 

@@ -307,4 +307,84 @@ TEST_F(ProductionScene, ASceneChangingCampTakesItsMembersAlong) {
     EXPECT_EQ(world.UnitTotal(3, 0), 5);
 }
 
+// Items are limited by the units and by what the extras hold per item; a
+// committed request takes them and reserves what it still misses.
+TEST_F(ProductionScene, RequestedUnitsAreLimitedByTheExtrasAndReserved) {
+    AMOUNTS& needs = world.Needs();
+    needs.fill(0);
+    needs[2] = 50;
+    EXPECT_EQ(scene->RequestUnits(0, 10, 1, false, 0), 4);  // 200 / 50
+    EXPECT_EQ(units->amount, 5);
+    EXPECT_EQ(scene->RequestUnits(1, 10, 1, false, 0), 0);  // no producer of that column
+    EXPECT_EQ(scene->RequestUnits(0, 10, 1, true, 0), 4);
+    EXPECT_EQ(units->amount, 1);
+    EXPECT_EQ(extra->amount, 0);
+    EXPECT_EQ(world.UnitTotal(0, 0), 1);
+    AMOUNTS balance{}, none{};
+    scene->GetResourceBalance(balance, none, 10);
+    EXPECT_EQ(balance[2], -300);  // six items of 50 still missing
+    // A request that is met whole reserves it as granted.
+    needs[2] = 0;
+    EXPECT_EQ(scene->RequestUnits(0, 1, 1, true, 10), 1);
+    EXPECT_EQ(units->amount, 0);
+}
+
+TEST_F(ProductionScene, ServingTurnsTheNeedsIntoShortfallsAndReturningFillsBack) {
+    AMOUNTS& needs = world.Needs();
+    needs.fill(0);
+    needs[2] = 250;
+    EXPECT_EQ(scene->ServeRequest(0, 3, false, 0), 1);
+    EXPECT_EQ(needs[2], 50);
+    EXPECT_EQ(units->amount, 5);
+    AMOUNTS balance{}, none{};
+    scene->GetResourceBalance(balance, none, 0);
+    EXPECT_EQ(balance[2], -50);
+    needs[2] = 150;
+    EXPECT_EQ(scene->ServeRequest(0, 3, true, 0), 1);
+    EXPECT_EQ(needs[2], 0);
+    EXPECT_EQ(units->amount, 2);
+    EXPECT_EQ(extra->amount, 50);
+    EXPECT_EQ(scene->ServeRequest(0, 3, true, 0), 0);  // two units left: taken all the same
+    EXPECT_EQ(units->amount, 0);
+    // Returned units fill the producer to its capacity, the amounts its
+    // extras; the open shortfall is settled.
+    needs[2] = 500;
+    scene->ReturnUnits(0, 20, 0);
+    EXPECT_EQ(units->amount, 10);
+    EXPECT_EQ(extra->amount, 400);
+    EXPECT_EQ(world.UnitTotal(0, 0), 10);
+    scene->GetResourceBalance(balance, none, 0);
+    EXPECT_EQ(balance[2], 400);
+}
+
+// A producer with the units wins over one without, whatever their shortfalls.
+TEST_F(Production_, ServingPrefersAProducerThatHasTheUnits) {
+    Load(50);
+    MEMBER* empty = world.AddMember(1, 2000, 0, 0, 0);
+    MEMBER* stocked = world.AddMember(2, 2000, 900, 0, 0);
+    MEMBER* extra = world.AddMember(3, 3, -2500, 0, 0);  // in reach of the first only
+    world.Link();
+    PRODUCTION_SCENE* scene = world.AddScene(0, 0, 0, 0, 100.0f, 1000.0f);
+    empty->amount = 1;
+    world.Needs().fill(0);
+    world.Needs()[2] = 100;
+    EXPECT_EQ(scene->ServeRequest(0, 3, true, 0), 1);
+    EXPECT_EQ(stocked->amount, 2);
+    EXPECT_EQ(empty->amount, 1);
+    EXPECT_EQ(extra->amount, 200);
+    EXPECT_EQ(world.Needs()[2], 100);
+}
+
+TEST_F(ProductionScene, TheSummaryTablesCountTheScenesCamp) {
+    ASSERT_TRUE(scene->FillSummary());
+    EXPECT_EQ(world.Summary(PRODUCTION_WORLD::REACHABLE)[0], 500);  // own stock
+    EXPECT_EQ(world.Summary(PRODUCTION_WORLD::AVAILABLE)[0], 1000);
+    EXPECT_EQ(world.Summary(PRODUCTION_WORLD::AVAILABLE)[2], 200);
+    EXPECT_EQ(world.Summary(PRODUCTION_WORLD::CAPACITY)[0], 2000);
+    EXPECT_EQ(world.Summary(PRODUCTION_WORLD::UNITS)[0], 5);
+    PRODUCTION_SCENE* lonely = world.AddScene(1, 90000, 0, 0, 10.0f, 10.0f);
+    EXPECT_FALSE(lonely->FillSummary());
+    EXPECT_EQ(world.Summary(PRODUCTION_WORLD::UNITS)[0], 0);
+}
+
 }  // namespace

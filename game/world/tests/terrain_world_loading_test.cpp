@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "base/events/game_clock.h"
+#include "base/events/time_events.h"
 #include "console/language/console_registry.h"
+#include "core/base/byte_order.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
+#include "world/airfield/camp_status.h"
+#include "world/arena_tables.h"
+#include "world/production.h"
+#include "world/production_tables_writer.h"
 #include "world/radar_grid.h"
+#include "world/terrain_world/airfield_world.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/terrain_world_services.h"
 #include "world/terrain_world/trn_scene.h"
@@ -174,6 +182,52 @@ TEST_F(TerrainLoading, GroundRadarsAreFiledWhileAGameDefinitionExists) {
     UnloadWorld();
     EXPECT_EQ(CurrentRadarGrid(), nullptr);
     WorldRules() = WORLD_RULES();
+}
+
+// Where the world produces itself, its scenes serve the airfield services
+// and the camp status fills the camp records 15 s after the load.
+TEST_F(TerrainLoading, TheWorldsProductionServesTheAirfieldsAndReportsTheCamps) {
+    TRN_OBJECT_TYPE house = ObjectType("house.o6", 10);
+    house.production = 0;  // a fuel storage
+    TRN_OBJECT_TYPE hangar = ObjectType("hangar.o6", 20);
+    hangar.production = 2000;  // serves planes from the fuel around it
+    files.Put(kTerrain, "table.got",
+              EncodeTable<TRN_OBJECT_TYPE>({ObjectType("runway.o6", -1), house, hangar}, EncodeObjectType));
+    files.Put(kTerrain, "table.goi",
+              EncodeTable<TRN_OBJECT_RECORD>({Placed(0, 0, {-1000, 0, 0}), Placed(1, 0, {-900, 100, 0}),
+                                              Placed(2, 0, {-950, 50, 0}), Placed(1, 1, {1500, 1400, 0})},
+                                             EncodeObjectRecord));
+    files.Put(kTerrain, "Table.prs", PRODUCTION::WriteStorageKinds({{1, 1000, true}}));
+    files.Put(kTerrain, "Table.pup", PRODUCTION::WriteUnitKinds({{0, 0, 10, 1, 3000, 0b110, true}}));
+    WorldRules().hasGameDefinition = true;
+    WorldRules().production.useSceneUnitProducers = true;
+    LoadWorld(kTerrain, 0);
+    TERRAIN_AIRFIELD_WORLD& world = AirfieldWorld();
+    ASSERT_EQ(world.SceneCount(), 3);
+    ASSERT_NE(world.SceneProduction(0), nullptr);
+    EXPECT_EQ(world.SceneProduction(3), nullptr);
+    const int camp = WorldTables().scenes[0]->camp;
+    EXPECT_EQ(PRODUCTION::Production().ResourceTotal(camp, 1), 500);
+
+    AIRFIELD_SERVICES::MESSAGE request(AIRFIELD_SERVICES::kServiceRequestSize, 0);
+    request[0] = AIRFIELD_SERVICES::kServiceRequest;
+    CORE::StoreLE16(request.data() + 7, 100);  // fuel
+    CORE::StoreLE16(request.data() + 11, 200);
+    AIRFIELD_SERVICES::MESSAGES out;
+    AIRFIELD_SERVICES::AirfieldHost().OnMessage(world, request.data(), static_cast<int>(request.size()), 0,
+                                                out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(CORE::LoadLE16(out[0].data() + 4), 100u);
+
+    GAME::TIME_EVENTS::Dispatch(GAME::GAME_TIME::Now() + AIRFIELD_SERVICES::CAMP_STATUS::kFirstRun);
+    EXPECT_EQ(ArenaTables().CampWord(camp, AIRFIELD_SERVICES::CAMP_STATUS::kValid), 1);
+    EXPECT_EQ(ArenaTables().CampWord(camp, AIRFIELD_SERVICES::CAMP_STATUS::kNoServer), 1);
+    EXPECT_EQ(ArenaTables().CampWord(camp, AIRFIELD_SERVICES::CAMP_STATUS::kCapacities + 1), 1000);
+    UnloadWorld();
+    EXPECT_EQ(world.SceneProduction(0), nullptr);
+    const std::int32_t zeros[ARENA_TABLES::kCampWords] = {};
+    for (int c = 0; c < ARENA_TABLES::kCamps; ++c)
+        ArenaTables().SetCampWords(c, 0, zeros, ARENA_TABLES::kCampWords);
 }
 
 TEST_F(TerrainLoading, NovopsDistanceFollowsTheTerrainDetails) {

@@ -1,0 +1,39 @@
+#pragma once
+
+// The airfield services in the program: the AI host's requests go to the
+// host services over the loaded terrain world, a player's answers to the
+// player's side. The player's plane does not offer the services'
+// operations yet (no plane, no status record), and the mission's
+// paratrooper counts and unit values stand still (STANDING_AIRFIELD_MISSION).
+
+#include "net/hooks/airfield_messages.h"
+#include "world/airfield/airfield_mission.h"
+#include "world/airfield/airfield_player.h"
+
+namespace SHELL {
+
+class ARENA_AIRFIELD_MESSAGES : public AIRFIELD_MESSAGES, public AIRFIELD_SERVICES::PLAYER_WORLD {
+public:
+    void OnMessage(const std::uint8_t* message, int length, int sequence, MESSAGES& out) override;
+    bool PlaneStatus(std::uint8_t record[kStatusRecordSize]) override;
+
+    AIRFIELD_SERVICES::SERVICE_PLANE* Plane() override;
+    bool ServerConnected() override;
+    bool CampaignGame() override;
+    int ClientNumber() override;
+    std::uint32_t Now() override;
+    void Log(int kind, int text, const std::string& argument) override;
+    int NearestScene(const VECTOR3& position, int camp, float& distance) override;
+    PRODUCTION::PRODUCTION_SCENE* SceneProduction(int scene) override;
+};
+
+// No paratrooper limit below a message's count, none in the field, no
+// planes or tanks counted.
+class STANDING_AIRFIELD_MISSION : public AIRFIELD_MISSION {
+public:
+    int ParatrooperLimit(int) override { return 127; }
+    int ParatroopersInField(int) override { return 0; }
+    void CountCampUnits(int, std::int32_t values[3]) override { values[0] = values[1] = values[2] = 0; }
+};
+
+}  // namespace SHELL
