@@ -99,6 +99,7 @@ struct PLN_PHYS_FIELDS {
     VECTOR3 platformAxis{0.0f, 0.0f, 1.0f};
     float deckHeight = 0.0f;
     std::uint8_t onShipDeck = 0;
+    std::uint8_t overWater = 0;
     std::uint16_t groundFlags = 0;
     float groundHeight = 0.0f;
     VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};

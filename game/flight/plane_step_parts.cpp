@@ -7,9 +7,13 @@
 void PLN_PHYS::AutoTrimAll() {}
 void PLN_PHYS::ComputeStalledForces() {}
 void PLN_PHYS::ComputeStalledMoments() {}
-void PLN_PHYS::CheckOverspeed() {}
+// The overspeed damage comes with the airframe limits; near the ground the
+// flight state follows the undercarriage's contact rules.
+void PLN_PHYS::CheckOverspeed() {
+    if (lowAltitude != 0.0f)
+        FinishGroundStep();
+}
 void PLN_PHYS::UpdateNeutralsAndLoads() {}
-void PLN_PHYS::FinishGroundStep() {}
 void PLN_PHYS::HoldOnGroundStep() {}
 void PLN_PHYS::DampRestPitch() {}
 void PLN_PHYS::KeepAboveGround() {}

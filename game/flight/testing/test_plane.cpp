@@ -17,6 +17,7 @@ bool TEST_PLANE::StepOnce() {
     groundHeight = surroundings.groundHeight;
     deckHeight = surroundings.deckHeight;
     onShipDeck = surroundings.onDeck ? 1 : 0;
+    overWater = surroundings.overWater ? 1 : 0;
     windVelocity = surroundings.wind;
     SetGroundNormal(ZUp(surroundings.groundNormal));
     lowAltitude = surroundings.lowAltitude;

@@ -17,6 +17,7 @@ struct SURROUNDINGS {
     float groundHeight = 0.0f;
     float deckHeight = 0.0f;
     bool onDeck = false;
+    bool overWater = false;
     VECTOR3 wind{0.0f, 0.0f, 0.0f};
     VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};
     float lowAltitude = 1.0f;
