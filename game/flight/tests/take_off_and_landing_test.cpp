@@ -172,7 +172,8 @@ TEST_F(Fighter1OnTheRunway, LandsRollsOutAndStands) {
         ASSERT_EQ(plane_.flightState, 0);
     }
     ASSERT_GE(steps, 0);
-    EXPECT_EQ(plane_.stateFlags & (PLN_STATE::kPilotWounded | PLN_STATE::kPilotDead | PLN_STATE::kGearLost), 0u);
+    EXPECT_EQ(plane_.stateFlags & (PLN_STATE::kPilotWounded | PLN_STATE::kPilotDead | PLN_STATE::kGearLost),
+              0u);
     StandsAfterRollOut(1000);
 }
 
