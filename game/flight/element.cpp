@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "flight/control_surfaces.h"
 #include "flight/fast_maths.h"
 #include "flight/fuel_tank.h"
 #include "flight/gun_element.h"
@@ -74,6 +75,8 @@ PLN_ELEM* MakeRecordElement(std::int32_t recordType, PLN_ELEM* parentElement, PL
         return new PLN_FUEL(parentElement, ownerModel);
     if (recordType == kElemGun)
         return new PLN_GUN(parentElement, ownerModel);
+    if (PLN_ELEM* surface = MakeSurfaceOrLegElement(recordType, parentElement, ownerModel))
+        return surface;
     // The element classes take over their types as they come; until then an
     // element of the base class holds the record.
     PLN_ELEM* element = new PLN_ELEM(parentElement, ownerModel, kElemPlaceholder);
