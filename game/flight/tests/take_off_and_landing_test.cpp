@@ -117,7 +117,7 @@ TEST_F(Fighter1OnTheRunway, RollsOnItsWheelsAndBrakesToAStop) {
     EXPECT_GT(plane_.wheelSpin[1], 15.0f);
     plane_.SetThrottle(0.0f, 0);
     const double braking = Rolled();
-    const int steps = RollOut([](float) { return 1.0f; });
+    const int steps = RollOut([](float) { return 0.6f; });
     ASSERT_GT(steps, 0);
     EXPECT_LT(Rolled() - braking, 100.0);
     EXPECT_LT(std::fabs(plane_.attitude.bank), 0.05f);
