@@ -178,3 +178,40 @@ TEST_F(Fighter1OnTheRunway, LandsRollsOutAndStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// FIGHTER1 braked on a carrier's deck 20 m above the sea, the ship steaming
+// at 10 m/s: it rides along with the deck.
+TEST(Fighter1OnADeck, RidesWithTheShip) {
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    PLN_PHYS_DATA_FILE file;
+    file.Load("FIGHTER1");
+    ASSERT_NE(file.Data(), nullptr);
+    {
+        TEST_PLANE plane;
+        PLN_PHYS_OPTIONS options;
+        options.SetDefaults(2);
+        plane.ConfigureOptions(3, &options, 1, 1);
+        ASSERT_TRUE(plane.Setup(file.Data())) << plane.GetErrorText();
+        plane.surroundings.onDeck = true;
+        plane.surroundings.deckHeight = 20.0f;
+        plane.surroundings.deckVelocity = VECTOR3{0.0f, 0.0f, 10.0f};
+        const double position[3] = {0.0, 20.0, 0.0};
+        ASSERT_EQ(plane.PlaceOnGround(position, nullptr), 1);
+        EXPECT_GT(plane.worldPosition[1], 20.0);
+        EXPECT_FLOAT_EQ(plane.groundVelocity.z, 10.0f);
+        plane.SetWheelBrake(1.0f);
+        ASSERT_EQ(plane.Run(500), 500);
+        EXPECT_EQ(plane.FirstNonFinite(), nullptr);
+        EXPECT_EQ(plane.flightState, 0);
+        EXPECT_NEAR(plane.worldPosition[2], 0.02 * 500 * 10.0, 0.5);
+        EXPECT_NEAR(plane.worldPosition[0], 0.0, 0.05);
+        EXPECT_LT(plane.surfaceSpeed, 0.05f);
+        EXPECT_GT(plane.worldPosition[1], 20.0);
+    }
+    file.Release();
+    GAME::RFILE_SYSTEM::UnmountAll();
+}
+
+}  // namespace
