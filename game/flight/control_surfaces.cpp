@@ -20,11 +20,6 @@ constexpr std::uint32_t kLeftFlapLost = 0x8000, kCentreFlapLost = 0x10000, kRigh
 constexpr std::uint32_t kLeftFlapDamaged = 0x40000, kRightFlapDamaged = 0x80000;
 constexpr std::uint32_t kAileronsLost = PLN_STATE::kAileron1Lost | PLN_STATE::kAileron2Lost;
 
-template <class T>
-T Limit(T value, T low, T high) {
-    return value < low ? low : (value > high ? high : value);
-}
-
 void LoseCondition(PLN_PHYS& m, float loss) {
     m.condition = FLIGHT::MaxOf(m.condition - loss, 0.0f);
 }
@@ -46,9 +41,7 @@ PLN_ELEM* PLN_AILERON::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) cons
 bool PLN_AILERON::Build(std::int32_t record) {
     if (!PLN_ELEM::Build(record))
         return false;
-    damageWeight = Limit<std::uint8_t>(damageWeight, 10, 60);
-    hitPoints = Limit<std::uint16_t>(hitPoints, 5, 350);
-    hitChance = Limit<std::uint8_t>(hitChance, 3, 50);
+    KeepWithin({10, 60, 5, 350, 3, 50});
     return true;
 }
 
@@ -180,9 +173,7 @@ bool PLN_FLAP::Build(std::int32_t record) {
         liftLoss = 0.0f;
         return false;
     }
-    damageWeight = Limit<std::uint8_t>(damageWeight, 1, 25);
-    hitPoints = Limit<std::uint16_t>(hitPoints, 5, 400);
-    hitChance = Limit<std::uint8_t>(hitChance, 3, 50);
+    KeepWithin({1, 25, 5, 400, 3, 50});
     if (owner != nullptr)
         owner->flapMotion = 0;
     return true;

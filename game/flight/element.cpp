@@ -59,6 +59,15 @@ int PLN_ELEM::OwnerPlaneClass() const {
     return owner != nullptr ? owner->planeClass : 0;
 }
 
+void PLN_ELEM::KeepWithin(const DAMAGE_LIMITS& l) {
+    const auto within = [](auto value, auto low, auto high) {
+        return value < low ? low : (value > high ? high : value);
+    };
+    damageWeight = within(damageWeight, l.weightLow, l.weightHigh);
+    hitPoints = within(hitPoints, l.pointsLow, l.pointsHigh);
+    hitChance = within(hitChance, l.chanceLow, l.chanceHigh);
+}
+
 bool PLN_ELEM::OwnerInvulnerable() const {
     return owner != nullptr && owner->invulnerable;
 }

@@ -31,20 +31,11 @@ PLN_ELEM* PLN_FUEL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const {
     return new PLN_FUEL(*this, parentElement, ownerModel);
 }
 
-namespace {
-template <class T>
-T Limit(T value, T low, T high) {
-    return value < low ? low : (value > high ? high : value);
-}
-}  // namespace
-
 bool PLN_FUEL::Build(std::int32_t record) {
     if (!PLN_ELEM::Build(record))
         return false;
     group = FuelGroupOfId(id);
-    damageWeight = Limit<std::uint8_t>(damageWeight, 5, 60);
-    hitPoints = Limit<std::uint16_t>(hitPoints, 5, 500);
-    hitChance = Limit<std::uint8_t>(hitChance, 3, 50);
+    KeepWithin({5, 60, 5, 500, 3, 50});
     burning = leaking = false;
     contents = Capacity();
     if (owner != nullptr)

@@ -20,11 +20,6 @@ constexpr std::uint32_t kStabilizersLost = kLeftStabilizerLost | kRightStabilize
 constexpr std::uint32_t kLeftTailUnit = 0x1000, kCentreFin = 0x2000, kRightTailUnit = 0x4000;
 constexpr std::uint16_t kTailSection = 0x80;
 
-template <class T>
-T Limit(T value, T low, T high) {
-    return value < low ? low : (value > high ? high : value);
-}
-
 // The condition after a loss of min(max(condition - keep, 0.25), most).
 void Lose(PLN_PHYS& m, float keep, float most) {
     m.condition =
@@ -65,9 +60,7 @@ PLN_ELEM* PLN_HTAIL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const 
 bool PLN_HTAIL::Build(std::int32_t record) {
     if (!PLN_ELEM::Build(record))
         return false;
-    damageWeight = Limit<std::uint8_t>(damageWeight, 15, 80);
-    hitPoints = Limit<std::uint16_t>(hitPoints, 10, 650);
-    hitChance = Limit<std::uint8_t>(hitChance, 3, 30);
+    KeepWithin({15, 80, 10, 650, 3, 30});
     return true;
 }
 
@@ -239,9 +232,7 @@ PLN_ELEM* PLN_VTAIL::Clone(PLN_ELEM* parentElement, PLN_PHYS* ownerModel) const 
 bool PLN_VTAIL::Build(std::int32_t record) {
     if (!PLN_ELEM::Build(record))
         return false;
-    damageWeight = Limit<std::uint8_t>(damageWeight, 5, 50);
-    hitPoints = Limit<std::uint16_t>(hitPoints, 10, 550);
-    hitChance = Limit<std::uint8_t>(hitChance, 3, 50);
+    KeepWithin({5, 50, 10, 550, 3, 50});
     return true;
 }
 
