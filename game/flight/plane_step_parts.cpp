@@ -1,6 +1,7 @@
 // The operations the step calls whose workings come with the controls, the
 // tail, the moments, the integration, the ground model and coming to rest.
-// So far they leave the state as it is.
+// So far they leave the state as it is, but for the touchdown rules the
+// overspeed check already runs near the ground.
 
 #include "flight/plane_physics.h"
 
