@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "flight/control_surfaces.h"
 #include "flight/fast_maths.h"
 #include "flight/fuel_tank.h"
 #include "flight/fuselage_element.h"
@@ -60,6 +61,15 @@ int PLN_ELEM::OwnerPlaneClass() const {
     return owner != nullptr ? owner->planeClass : 0;
 }
 
+void PLN_ELEM::KeepWithin(const DAMAGE_LIMITS& l) {
+    const auto within = [](auto value, auto low, auto high) {
+        return value < low ? low : (value > high ? high : value);
+    };
+    damageWeight = within(damageWeight, l.weightLow, l.weightHigh);
+    hitPoints = within(hitPoints, l.pointsLow, l.pointsHigh);
+    hitChance = within(hitChance, l.chanceLow, l.chanceHigh);
+}
+
 bool PLN_ELEM::OwnerInvulnerable() const {
     return owner != nullptr && owner->invulnerable;
 }
@@ -80,6 +90,8 @@ PLN_ELEM* MakeRecordElement(std::int32_t recordType, PLN_ELEM* parentElement, PL
         return new PLN_WING(parentElement, ownerModel);
     if (recordType == kElemFuselage)
         return new PLN_FUSEL(parentElement, ownerModel);
+    if (PLN_ELEM* surface = MakeSurfaceOrLegElement(recordType, parentElement, ownerModel))
+        return surface;
     // The element classes take over their types as they come; until then an
     // element of the base class holds the record.
     PLN_ELEM* element = new PLN_ELEM(parentElement, ownerModel, kElemPlaceholder);

@@ -121,6 +121,14 @@ public:
     float ParamFloat() const;
 
 protected:
+    // A kind's build limits: the damage weight, hit points and hit chance
+    // each brought into its range.
+    struct DAMAGE_LIMITS {
+        std::uint8_t weightLow, weightHigh;
+        std::uint16_t pointsLow, pointsHigh;
+        std::uint8_t chanceLow, chanceHigh;
+    };
+    void KeepWithin(const DAMAGE_LIMITS& limits);
     // The owner's plane class, 0 without an owner.
     int OwnerPlaneClass() const;
     bool OwnerInvulnerable() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flight/effect_sources.h"
 #include "flight/fast_maths.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
@@ -30,27 +31,12 @@ constexpr int kEngineSpan = 336;
 }  // namespace AT
 
 constexpr std::uint32_t kEnginesLost = 0x20;
-constexpr std::uint32_t kFuselageFire = 0x100;
-constexpr std::uint32_t kLeftFire1 = 0x200;
-constexpr std::uint32_t kLeftFire2 = 0x400;
-constexpr std::uint32_t kRightFire1 = 0x800;
-constexpr std::uint32_t kRightFire2 = 0x1000;
-
-// The effect position of a fire bit (the order of effectPositions).
-int EffectIndex(std::uint32_t bit) {
-    switch (bit) {
-        case kLeftFire1:
-            return 0;
-        case kLeftFire2:
-            return 1;
-        case kRightFire1:
-            return 2;
-        case kRightFire2:
-            return 3;
-        default:
-            return 6;
-    }
-}
+using FLIGHT::EffectIndex;
+using FLIGHT::kFuselageFire;
+using FLIGHT::kLeftFire1;
+using FLIGHT::kLeftFire2;
+using FLIGHT::kRightFire1;
+using FLIGHT::kRightFire2;
 
 // The fire sources an engine lights, in the order it tries them.
 struct FIRE_ORDER {

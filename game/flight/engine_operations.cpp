@@ -3,6 +3,7 @@
 
 #include "flight/engine_element.h"
 #include "flight/fast_maths.h"
+#include "flight/jet_engine.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
 #include "flight/prop_engine.h"
@@ -135,6 +136,8 @@ float PLN_PHYS::GetThrottle(int id) const {
 
 namespace {
 float EngineFuelFlow(const PLN_ENGINE& engine) {
+    if (const auto* jet = dynamic_cast<const PLN_JET_ENGINE*>(&engine))
+        return jet->GetFuelFlow();
     const auto* prop = dynamic_cast<const PLN_PROP_ENGINE*>(&engine);
     return prop != nullptr ? prop->GetFuelFlow() : 0.0f;
 }

@@ -87,6 +87,10 @@ public:
     void ComputeAttitudeSprings(const VECTOR3& moment);
     // Keeps the airframe out of the ground; sets groundFlags bit 2 on a lift-off.
     void CheckGroundClearance();
+    // Moves the model between its states by the ground contact: lift-off,
+    // touchdown, a hard arrival, ditching, a wing-tip strike and the crash,
+    // with their effects; answers the state it leaves in flightState.
+    std::int32_t UpdateFlightState();
     bool ThreePoint() const { return type == kElemThreePointMounting; }
 
     // Named record values.
@@ -106,4 +110,13 @@ private:
     // A leg is there when not lost and at least 0.99 out.
     bool LegPresent(int leg) const;
     float Height(const VECTOR3& p) const;
+    // The state rules' parts.
+    bool LegMissing(int leg, float below) const;
+    float HeightOverSurface() const;
+    bool StrikeWingTip(float gap, float v);
+    void LiftOff();
+    std::int32_t TouchdownSpeedRules(std::int32_t s, float v) const;
+    bool UndercarriageGone() const;
+    bool Crashed(std::int32_t s, float v) const;
+    void ApplyStateEffects(std::int32_t s);
 };

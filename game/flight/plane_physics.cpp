@@ -6,6 +6,7 @@
 #include "flight/engine_element.h"
 #include "flight/fast_maths.h"
 #include "flight/fuel_tank.h"
+#include "flight/jet_engine.h"
 #include "flight/mounting_element.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
@@ -307,8 +308,9 @@ bool PLN_PHYS::MakeEngines() {
                                                            static_cast<std::uint16_t>(p.id & 3));
         if (parentElement == nullptr)
             parentElement = this;
-        PLN_ENGINE* engine =
-            engineKind == 2 ? new PLN_ENGINE(parentElement, this) : new PLN_PROP_ENGINE(parentElement, this);
+        PLN_ENGINE* engine = engineKind == 2
+                                 ? static_cast<PLN_ENGINE*>(new PLN_JET_ENGINE(parentElement, this))
+                                 : new PLN_PROP_ENGINE(parentElement, this);
         if (parentElement->AddChild(engine) == nullptr) {
             delete engine;
             FLIGHT::SetPhysicsError(FLIGHT::kInvalidSourceData);

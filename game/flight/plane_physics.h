@@ -99,6 +99,7 @@ struct PLN_PHYS_FIELDS {
     VECTOR3 platformAxis{0.0f, 0.0f, 1.0f};
     float deckHeight = 0.0f;
     std::uint8_t onShipDeck = 0;
+    std::uint8_t overWater = 0;  // written by the plane: the ground under it is water
     std::uint16_t groundFlags = 0;
     float groundHeight = 0.0f;
     VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};
@@ -247,7 +248,6 @@ struct PLN_PHYS_FIELDS {
     float spinYawRateSum = 0.0f, spinRollRateSum = 0.0f;
     std::int32_t spinSampleCount = 0;
     std::int32_t spinSampleWindow = 40;
-    std::uint8_t overWater = 0;  // written by the plane: the ground under it is water
 };
 
 // The step's state flags.

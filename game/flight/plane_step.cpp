@@ -195,6 +195,8 @@ bool PLN_PHYS::StepOnGround() {
     IntegrateGroundPosition();
     if (simulatedLocally != 0)
         FinishGroundStep();
+    else
+        Mounting()->SelectContacts();
     UpdateNeutralsAndLoads();
     if (flightState > 3)
         return false;

@@ -13,10 +13,24 @@ VECTOR3 ZUp(const VECTOR3& n) {
 }
 }  // namespace
 
-bool TEST_PLANE::StepOnce() {
-    groundHeight = surroundings.groundHeight;
+void TEST_PLANE::WriteDeck() {
+    const bool wasOnDeck = (groundFlags & 0x8) != 0;
+    if (surroundings.onDeck && !wasOnDeck) {
+        SetPlatformMotion(surroundings.deckVelocity, surroundings.deckAxis, false, false);
+    } else if (surroundings.onDeck) {
+        platformVelocity = surroundings.deckVelocity;
+        platformAxis = surroundings.deckAxis;
+    } else if (wasOnDeck) {
+        ClearPlatformMotion();
+    }
     deckHeight = surroundings.deckHeight;
     onShipDeck = surroundings.onDeck ? 1 : 0;
+}
+
+bool TEST_PLANE::StepOnce() {
+    groundHeight = surroundings.groundHeight;
+    WriteDeck();
+    overWater = surroundings.overWater ? 1 : 0;
     windVelocity = surroundings.wind;
     SetGroundNormal(ZUp(surroundings.groundNormal));
     lowAltitude = surroundings.lowAltitude;
@@ -29,7 +43,12 @@ bool TEST_PLANE::StepOnce() {
 
 int TEST_PLANE::PlaceOnGround(const double* position, const VECTOR3* forward) {
     groundHeight = surroundings.groundHeight;
-    const int placed = PlaceFlightModel(0, position, forward, nullptr, nullptr, false);
+    if (surroundings.onDeck) {
+        platformVelocity = surroundings.deckVelocity;
+        platformAxis = surroundings.deckAxis;
+        deckHeight = surroundings.deckHeight;
+    }
+    const int placed = PlaceFlightModel(0, position, forward, nullptr, nullptr, surroundings.onDeck);
     if (placed == 0)
         return 0;
     SetGroundNormal(ZUp(surroundings.groundNormal));

@@ -12,11 +12,16 @@
 
 namespace FLIGHT_TESTING {
 
-// What the world under and around the plane is at the next step.
+// What the world under and around the plane is at the next step: flat
+// ground, or a ship's deck above it moving with its velocity along its axis,
+// or water.
 struct SURROUNDINGS {
     float groundHeight = 0.0f;
     float deckHeight = 0.0f;
     bool onDeck = false;
+    VECTOR3 deckVelocity{0.0f, 0.0f, 0.0f};
+    VECTOR3 deckAxis{0.0f, 0.0f, 1.0f};
+    bool overWater = false;
     VECTOR3 wind{0.0f, 0.0f, 0.0f};
     VECTOR3 groundNormal{0.0f, 1.0f, 0.0f};
     float lowAltitude = 1.0f;
@@ -31,10 +36,12 @@ public:
     explicit TEST_PLANE(const PLN_PHYS_DATA* typeData = nullptr) : PLN_PHYS(typeData) {}
 
     // Writes the surroundings as the plane does (the ground height and
-    // normal, then the mounting's ground frame), then one step.
+    // normal, the deck's motion when the plane comes onto it or leaves it,
+    // then the mounting's ground frame), then one step.
     bool StepOnce();
-    // Places the plane on the ground as the plane does: the placement, then
-    // the ground frame, the contacts and the settling onto the wheels.
+    // Places the plane on the ground (or the deck) as the plane does: the
+    // placement, then the ground frame, the contacts and the settling onto
+    // the wheels.
     int PlaceOnGround(const double* position, const VECTOR3* forward);
     // Up to n steps; answers how many ran before one ended the flight.
     int Run(int steps);
@@ -45,6 +52,9 @@ public:
 
     SURROUNDINGS surroundings;
     std::vector<COMMIT> commits;
+
+private:
+    void WriteDeck();
 };
 
 }  // namespace FLIGHT_TESTING

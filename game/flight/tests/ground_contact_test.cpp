@@ -348,3 +348,163 @@ TEST_F(GroundContact, SlowRollingDiesAwayToAStandstill) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attitude springs of the tail-wheel kind, standing at its standing
+// pitch on level ground with springs 50,000 / 8,000 and lever shares 0.5.
+class GroundSprings : public GroundContact {
+protected:
+    void SetUp() override {
+        GroundContact::SetUp();
+        PLN_MOUNTING& m = *mounting_;
+        m.recordValues[0] = 50000.0f;
+        m.recordValues[1] = 8000.0f;
+        m.recordValues[4] = m.recordValues[5] = 0.5f;
+        Contacts({1, 3, 5}, 2);
+        model_.force = VECTOR3{0.0f, -kWeight, 0.0f};
+        model_.groundVelocity = VECTOR3{0.0f, 0.0f, 0.0f};
+        model_.angularVelocity = VECTOR3{0.1f, 0.0f, 0.0f};
+        m.wheelForce = VECTOR3{0.0f, 0.0f, 0.0f};
+        Above(0.0f);
+    }
+    // The reference point h above where the lowest point touches.
+    void Above(float h) { model_.worldPosition[1] = -static_cast<double>(mounting_->restDepth) + h; }
+};
+
+TEST_F(GroundSprings, StandingStillIsHeldByTheStuckRule) {
+    mounting_->ComputeAttitudeSprings(VECTOR3{0.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(mounting_->attitudeMoment.x, -0.1f * 8000.0f);  // -q x dp
+    EXPECT_FLOAT_EQ(mounting_->wheelForce.y, kWeight - 10.0f);      // R = -(N + 10)
+    EXPECT_FLOAT_EQ(mounting_->attitudeMoment.z, 0.0f);
+}
+
+TEST_F(GroundSprings, NormalForceFadesAboveTheContact) {
+    const float tol = mounting_->ContactTolerance();
+    struct CASE {
+        float height, share;
+    };
+    for (const CASE c : {CASE{0.25f * tol, 1.0f}, CASE{0.75f * tol, 0.5f}, CASE{1.2f * tol, 0.05f},
+                         CASE{3.0f * tol, 0.05f}}) {
+        mounting_->wheelForce = VECTOR3{0.0f, 0.0f, 0.0f};
+        Above(c.height);
+        mounting_->ComputeAttitudeSprings(VECTOR3{0.0f, 0.0f, 0.0f});
+        EXPECT_NEAR(mounting_->wheelForce.y, c.share * (kWeight - 10.0f), 0.05f) << c.height;
+        EXPECT_NEAR(mounting_->attitudeMoment.x, c.share * -800.0f, 0.01f);
+    }
+}
+
+TEST_F(GroundSprings, OnePointClearOfTheGroundCarriesLess) {
+    struct CASE {
+        float lowest;
+        float factor;
+    };
+    for (const CASE c : {CASE{0.1f, 0.39f}, CASE{0.3f, 0.39f}, CASE{0.05f, 0.69f}, CASE{-0.01f, 1.0f}}) {
+        mounting_->contactCount = 1;
+        for (float& clearance : mounting_->clearance) clearance = 0.5f;
+        mounting_->clearance[2] = c.lowest;
+        mounting_->wheelForce = VECTOR3{0.0f, 0.0f, 0.0f};
+        mounting_->ComputeAttitudeSprings(VECTOR3{0.0f, 0.0f, 0.0f});
+        EXPECT_NEAR(mounting_->wheelForce.y, c.factor * (kWeight - 10.0f), 0.05f) << c.lowest;
+    }
+}
+
+// The yaw of the undercarriage: steering and the wheels' differential spin
+// act only while rolling (state 0).
+TEST_F(GroundSprings, NoSteeringOrWheelYawAtRest) {
+    const auto yawWith = [&](std::int32_t state, float pedal, float spin) {
+        const SCRIPTED_DRAWS draws({64, 64, 64});
+        model_.flightState = state;
+        model_.yawInput = pedal;
+        model_.wheelSpin[0] = spin;
+        model_.wheelSpin[1] = -spin;
+        model_.wheelDragLeft = model_.wheelDragRight = 500.0f;
+        model_.surfaceRelVelocity = VECTOR3{0.0f, 0.0f, 5.0f};
+        model_.surfaceSpeed = 5.0f;
+        model_.angularVelocity = VECTOR3{0.0f, 0.05f, 0.0f};
+        model_.force = VECTOR3{0.0f, -kWeight, 0.0f};
+        mounting_->wheelForce = mounting_->contactForce = mounting_->contactMoment =
+            VECTOR3{0.0f, 0.0f, 0.0f};
+        model_.ApplyGroundReactions();
+        return mounting_->attitudeMoment.y;
+    };
+    EXPECT_FLOAT_EQ(yawWith(3, 1.0f, 1.0f), yawWith(3, 0.0f, 0.0f));
+    EXPECT_NE(yawWith(0, 1.0f, 0.0f), yawWith(0, 0.0f, 0.0f));
+    EXPECT_NE(yawWith(0, 0.0f, 1.0f), yawWith(0, 0.0f, 0.0f));
+}
+
+TEST_F(GroundSprings, StandingCasterHoldsTheYaw) {
+    const SCRIPTED_DRAWS draws({64});
+    model_.flightState = 0;
+    model_.surfaceSpeed = 0.0f;
+    model_.angularVelocity = VECTOR3{0.0f, 0.00008f, 0.0f};
+    model_.ApplyGroundReactions();
+    // The yaw rate halved (and the quiet plane's rates damped by 0.9).
+    EXPECT_NEAR(model_.angularVelocity.y, 0.00008f * 0.5f * 0.9f, 1e-9f);
+    EXPECT_EQ(model_.moment.y, 0.0f);
+}
+
+TEST_F(GroundSprings, SideForceLimit) {
+    for (const float side : {3.0f, 6.0f}) {
+        const SCRIPTED_DRAWS draws({64});
+        model_.force = VECTOR3{side * kWeight, -kWeight, 0.0f};
+        mounting_->wheelForce = mounting_->contactForce = VECTOR3{0.0f, 0.0f, 0.0f};
+        model_.ApplyGroundReactions();
+        EXPECT_FLOAT_EQ(model_.force.x, std::min(side, 5.0f) * model_.weight) << side;
+    }
+}
+
+// Ground motion.
+TEST_F(GroundContact, SmallYawReversalsDieAtAStandstill) {
+    struct CASE {
+        float before, after, expected;
+    };
+    for (const CASE c :
+         {CASE{0.001f, -0.004f, -0.0004f}, CASE{0.002f, 0.002f, 0.0f}, CASE{0.01f, 0.01f, 0.01f}}) {
+        model_.surfaceSpeed = 0.0f;
+        model_.attitude = FLIGHT::ATTITUDE{};
+        FLIGHT::UpdateAttitudeAngles(model_.attitude);
+        model_.angularVelocity = VECTOR3{0.0f, c.before, 0.0f};
+        const float h = model_.stepLength * (model_.realisticModel != 0 ? 1.0f : 1.5f);
+        model_.moment = VECTOR3{0.0f, (c.after - c.before) / (model_.inverseYawInertia * h), 0.0f};
+        model_.IntegrateGroundRotation();
+        EXPECT_NEAR(model_.angularVelocity.y, c.expected, 1e-6f) << c.before << " " << c.after;
+    }
+}
+
+TEST_F(GroundContact, VerticalSpeedOnTheGroundIsHeld) {
+    for (const float vy : {-10.0f, 10.0f}) {
+        StandAt(20.0);  // well clear of the ground
+        model_.groundVelocity = VECTOR3{0.0f, vy, 0.0f};
+        model_.bodyVelocity = FLIGHT::WorldToBody(model_.attitude, model_.groundVelocity);
+        model_.IntegrateGroundPosition();
+        EXPECT_FLOAT_EQ(model_.groundVelocity.y, vy > 0.0f ? 4.0f : -4.0f);
+    }
+}
+
+TEST_F(GroundContact, AtRestOnADeckItMovesWithTheDeck) {
+    const VECTOR3 deck{5.0f, 0.0f, 3.0f};
+    model_.onShipDeck = 1;
+    model_.groundFlags = 0x8;
+    model_.flightState = 0;
+    model_.platformVelocity = deck;
+    model_.surfaceSpeed = 0.0f;
+    model_.groundVelocity = deck;
+    model_.bodyVelocity = FLIGHT::WorldToBody(model_.attitude, VECTOR3{5.00005f, 0.0f, 2.99995f});
+    model_.IntegrateGroundPosition();
+    EXPECT_EQ(model_.groundVelocity.x, 5.0f);
+    EXPECT_EQ(model_.groundVelocity.z, 3.0f);
+}
+
+TEST_F(GroundContact, SunkIntoTheGroundItIsRaisedUnlessJolted) {
+    const float tol = mounting_->ContactTolerance();
+    for (const bool jolt : {false, true}) {
+        model_.worldPosition[1] = -static_cast<double>(mounting_->restDepth) - 0.5 * tol;
+        mounting_->joltFlag = jolt ? 1 : 0;
+        mounting_->CheckGroundClearance();
+        const float h = static_cast<float>(model_.worldPosition[1]) + mounting_->restDepth;
+        EXPECT_NEAR(h, jolt ? -0.5f * tol : -0.4f * tol, 1e-6f) << jolt;
+    }
+}
+
+}  // namespace
