@@ -42,6 +42,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
+    frame_->SetTickObjects(tickObjects_);
     frame_->BeginMission();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
@@ -68,6 +69,9 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
         Running() = nullptr;
     conditions_->StopAll();
     frame_->SetConditionTable(nullptr);
+    frame_->SetTickObjects(nullptr);
+    if (tickObjects_ != nullptr)
+        tickObjects_->EndMission();
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
     if (inStep_)

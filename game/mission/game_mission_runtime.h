@@ -19,6 +19,7 @@
 namespace MISSION_LOOP {
 
 class MISSION_FRAME;
+class TICK_OBJECTS;
 
 class GAME_MISSION_RUNTIME : public MISSION_RUNTIME, public SCRIPT_MISSION {
 public:
@@ -63,6 +64,9 @@ public:
     void DeleteDynamicMissions() override {}
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // What the parts above step each tick of every mission made from now on
+    // and take down with it (null: none).
+    void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<MISSION_FRAME> frame_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
     MOVING_OBJECT_BINS bins_;
+    TICK_OBJECTS* tickObjects_ = nullptr;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).
     std::int32_t nextWorldTime_ = 0;

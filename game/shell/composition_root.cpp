@@ -47,6 +47,8 @@
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/plane_scene.h"
+#include "planes/plane_world.h"
+#include "shell/flight_planes.h"
 #include "planes/plane_type_list.h"
 #include "platform/system/process.h"
 #include "prefs/game_config.h"
@@ -605,6 +607,8 @@ struct PARTS {
     NO_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
     PROGRAM_PLANE_SCENE planeScene;
+    SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    SHELL::FLIGHT_TICKS flightTicks;
 };
 
 PARTS& Parts() {
@@ -652,6 +656,10 @@ void InstallGameInterfaces() {
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
+    // The planes reach the world and the mission through the plane world;
+    // every mission's ticks step them.
+    GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
+    parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
@@ -678,6 +686,8 @@ void RemoveGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+    Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();
