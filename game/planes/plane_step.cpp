@@ -109,6 +109,7 @@ void PLANE::UpdateWind(bool stepped) {
 // A remote copy about to touch the ground is held twice its margin above it,
 // levelled and with enough throttle to fly on.
 void PLANE::StepRemoteLow() {
+    heightAbove_ = static_cast<float>(worldPosition[1]) - groundZ_;
     if (heightAbove_ >= 2.0f * lowHeightMargin_)
         return;
     PLANE_WORLD& world = PlaneWorld();
