@@ -49,7 +49,8 @@ inline constexpr const char* kGameInterfaces[] = {
     "GAME_EVENT_LOG",    "GAME_LOG_SINKS",  "FILM_REPLAY",         "FILM_HOST",
     "FILM_PLAYER",       "PHYSICS_OPTIONS", "SCRIPT_MISSION",      "SCRIPT_GAME",
     "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG",     "NETWORK_OBJECT_MAKERS",
-    "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "COMBAT_MESSAGES",
+    "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "PLANE_WORLD",
+    "COMBAT_MESSAGES",
 };
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is

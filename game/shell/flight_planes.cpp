@@ -39,8 +39,9 @@ NET::GAME_BATCHES* Batches() {
     return client != nullptr ? &client->Batches() : nullptr;
 }
 
-// A computer plane of the type at its camp's airfield: on its spot, or
-// 1000 above the runway's start heading along the runway.
+// A computer plane of the type at its camp's airfield: on its spot, or in
+// the air over the runway's start (the air start climbs within the game
+// definition's oxygen level) heading along the runway.
 void StartPlane(const PLANE_REQUEST& request) {
     AI::UNITI* unit = nullptr;
     // A type whose model the game data lacks makes no plane.
@@ -57,9 +58,7 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     if (request.air && plane->Airfield() != nullptr) {
-        const VECTOR3 start = plane->Airfield()->start;
-        const VECTOR3 point{start.x, start.y, start.z + 1000.0f};
-        plane->PlaceForStart(false, &point, &plane->Airfield()->axis);
+        plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
     } else {
         plane->PlaceForStart(!request.air, nullptr, nullptr);
     }

@@ -6,7 +6,7 @@
 // messages), and the planes' part of every tick (FLIGHT_TICKS: the planes in
 // the world step, those whose flight ended go, then the regulation pass),
 // with the computer planes asked for by the "mission_plane" command
-// ("<unit type> air" or "<unit type> ground"), made through the unit types
+// (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
 // and started at the mission's first tick. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted.
 
