@@ -56,8 +56,8 @@ void PLAYERPILOT::ApplyControls(PLANE& plane, const PLN_CONTROLS& controls) {
     if (plane.TopTaskKind() != 0)
         return;
     const int input = controls.input ? 1 : 0;
-    const bool yawHeld =
-        plane.trimmers == 2 && plane.bodyVelocity.z >= 10.0f && std::fabs(controls.yaw - plane.yawInput) <= 0.001f;
+    const bool yawHeld = plane.trimmers == 2 && plane.bodyVelocity.z >= 10.0f &&
+                         std::fabs(controls.yaw - plane.yawInput) <= 0.001f;
     if (!yawHeld && Differs(controls.yaw, plane.yawInput))
         plane.FilterYawInput(controls.yaw, input);
     if (Differs(controls.pitch, plane.pitchInput))

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "base/small_utilities.h"
+#include "flight/engine_element.h"
 #include "flight/mounting_element.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
-#include "flight/engine_element.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
@@ -30,7 +30,8 @@ constexpr float kShortVector = 0.00001f;
 constexpr float kPi = 3.14159265358979f;
 
 bool Usable(const AIRFIELD& airfield, int camp, int kindMask) {
-    return airfield.state == 1 && airfield.spotCount > 0 && airfield.camp == camp && (airfield.kind & kindMask) != 0;
+    return airfield.state == 1 && airfield.spotCount > 0 && airfield.camp == camp &&
+           (airfield.kind & kindMask) != 0;
 }
 
 // The first (or, backwards, the last) usable airfield of the camp after
@@ -115,9 +116,11 @@ void PLANE::SelectAirfield(int airfieldId, int spot, int kindMask) {
             const GAME_DEF* definition = CurrentGameDef();
             const bool realLanding = definition != nullptr && definition->carrierLandingReal != 0;
             const auto byte = [this](int offset) {
-                return typeInfo_->bytes.size() > static_cast<std::size_t>(offset) ? typeInfo_->bytes[offset] : 0;
+                return typeInfo_->bytes.size() > static_cast<std::size_t>(offset) ? typeInfo_->bytes[offset]
+                                                                                  : 0;
             };
-            if ((!realLanding && byte(kCarrierTypeByte) != 0) || (realLanding && byte(kCarrierCapableByte) != 0))
+            if ((!realLanding && byte(kCarrierTypeByte) != 0) ||
+                (realLanding && byte(kCarrierCapableByte) != 0))
                 airfield_ = NextOfCamp(camp, kAllAirfields, true, nullptr);
         }
     } else {
@@ -200,8 +203,8 @@ void PLANE::FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height)
             }
             bool clear = true;
             for (float ahead : {100.0f, 800.0f, 2000.0f})
-                clear = clear &&
-                        world.GroundHeight(candidate.x + tried.x * ahead, candidate.y + tried.y * ahead) < height - 50.0f;
+                clear = clear && world.GroundHeight(candidate.x + tried.x * ahead,
+                                                    candidate.y + tried.y * ahead) < height - 50.0f;
             if (clear) {
                 direction = tried;
                 return;
@@ -247,7 +250,8 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
         const float share = world.Online() && carrierState_ != 1 ? 0.01f : 0.2f;
         forward = Horizontal(&airfield_->axis);
         const float along = airfield_->length * share;
-        point = VECTOR3{airfield_->start.x + forward.x * along, airfield_->start.y + forward.y * along, airfield_->start.z};
+        point = VECTOR3{airfield_->start.x + forward.x * along, airfield_->start.y + forward.y * along,
+                        airfield_->start.z};
         nearDeck_ = airfield_;
         nextAirfieldCheck_ = world.GameTime() + 5000;
     } else if (spot_ < 0) {
@@ -264,7 +268,8 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
         if (human_ && position != nullptr) {
             float highest = -1e30f;
             for (float ahead : {100.0f, 800.0f, 2000.0f})
-                highest = std::max(highest, world.GroundHeight(point.x + forward.x * ahead, point.y + forward.y * ahead));
+                highest = std::max(
+                    highest, world.GroundHeight(point.x + forward.x * ahead, point.y + forward.y * ahead));
             if (highest > startHeight_ - 50.0f)
                 point.z = highest + 100.0f;
         } else if (human_) {
@@ -287,8 +292,8 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
     const double place[3] = {point.x, point.z, point.y};
     const VECTOR3 flightForward{forward.x, 0.0f, forward.y};
     const VECTOR3 velocity{flightForward.x * cruiseSpeed, 0.0f, flightForward.z * cruiseSpeed};
-    PlaceFlightModel(onGround ? 0 : 1, place, &flightForward, nullptr, onGround && !deckStart ? nullptr : &velocity,
-                     deckStart);
+    PlaceFlightModel(onGround ? 0 : 1, place, &flightForward, nullptr,
+                     onGround && !deckStart ? nullptr : &velocity, deckStart);
     if (onGround) {
         SetGroundNormal(normal);
         if (Mounting() != nullptr) {

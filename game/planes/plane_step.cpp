@@ -144,7 +144,8 @@ bool PLANE::Step() {
     if (stepped)
         UpdateFlightStateAfterStep(stepped);
     if (stepped) {
-        if (flightState == 0 && groundSpeed <= kStandingSpeed && (stateFlags & 0x14) == 0 && AllEnginesStopped()) {
+        if (flightState == 0 && groundSpeed <= kStandingSpeed && (stateFlags & 0x14) == 0 &&
+            AllEnginesStopped()) {
             RunAirfieldService();
         } else {
             stoppedSteps_ = 0;
@@ -152,8 +153,8 @@ bool PLANE::Step() {
             serviceFactor_ = 1.0f;
             if (heightAbove_ > 3.0f && !onDeck_) {
                 PLANE_WORLD& world = PlaneWorld();
-                if (world.Online() && !IsRemote() && Number() >= 0 && airfield_ != nullptr && airfield_->kind == 4 &&
-                    carrierState_ != -1) {
+                if (world.Online() && !IsRemote() && Number() >= 0 && airfield_ != nullptr &&
+                    airfield_->kind == 4 && carrierState_ != -1) {
                     world.SendPlaneStart(Number(), airfield_->id, 1);
                     carrierState_ = -1;
                 }
@@ -211,8 +212,10 @@ void PLANE::ReselectAirfield() {
     if (IsRemote() || airfield_ == nullptr)
         return;
     PLANE_WORLD& world = PlaneWorld();
-    const int mask = typeInfo_->bytes.size() > 24 && typeInfo_->bytes[24] != 0 ? kAllAirfields : kLandAirfields;
-    AIRFIELD* nearest = TERRAIN_WORLD::FindNearestAirfield(GetPosition(), mask, world.TerritoryOn() ? Side() : -1);
+    const int mask =
+        typeInfo_->bytes.size() > 24 && typeInfo_->bytes[24] != 0 ? kAllAirfields : kLandAirfields;
+    AIRFIELD* nearest =
+        TERRAIN_WORLD::FindNearestAirfield(GetPosition(), mask, world.TerritoryOn() ? Side() : -1);
     if (nearest == nullptr || nearest == airfield_)
         return;
     if (!world.Online()) {
@@ -247,8 +250,8 @@ void PLANE::ServiceDamaged() {
     ++stoppedSteps_;
     const float steps = static_cast<float>(repairTime) * 1000.0f / 20.0f;
     if (human_) {
-        if (static_cast<float>(stoppedSteps_) > serviceFactor_ * steps && (!world.Online() || Number() >= 0) &&
-            (!deck || airfield_ == nearDeck_)) {
+        if (static_cast<float>(stoppedSteps_) > serviceFactor_ * steps &&
+            (!world.Online() || Number() >= 0) && (!deck || airfield_ == nearDeck_)) {
             if (world.RequestAirfieldService(*this))
                 serviceRequested_ = true;
             else

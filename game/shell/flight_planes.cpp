@@ -10,12 +10,12 @@
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
-#include "world/game_object.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "planes/plane.h"
+#include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_queries.h"
@@ -84,8 +84,8 @@ std::string PlaneLine(const PLANES::PLANE& plane) {
     const VECTOR3 p = plane.GetPosition();
     char line[160];
     std::snprintf(line, sizeof line, "%s at (%.1f, %.1f, %.1f) state %d steps %u ", plane.GetName(),
-                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z), plane.flightState,
-                  plane.stepCount);
+                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+                  plane.flightState, plane.stepCount);
     return line + plane.GetDebugLabel();
 }
 

@@ -48,7 +48,9 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     void QueueSpotRelease(int airfield, int spot, int sizeClass) override {
         messages.push_back({24, airfield, spot, sizeClass});
     }
-    void SendPlaneStart(int number, int airfield, int flag) override { messages.push_back({55, number, airfield, flag}); }
+    void SendPlaneStart(int number, int airfield, int flag) override {
+        messages.push_back({55, number, airfield, flag});
+    }
     void SendRepairNotice(int scene) override { messages.push_back({119, scene, 0, 0}); }
     bool RequestAirfieldService(PLANES::PLANE&) override {
         ++serviceRequests;

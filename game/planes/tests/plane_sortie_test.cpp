@@ -109,9 +109,7 @@ protected:
 };
 
 TEST_F(PlaneSortieTest, AnAirStartClimbsWithinTheOxygenLevelAndASecondPlacementDoesNothing) {
-    const struct {
-        float oxygen, height;
-    } cases[] = {{1500, 1500}, {3000, 2500}, {600, 750}};
+    const struct { float oxygen, height; } cases[] = {{1500, 1500}, {3000, 2500}, {600, 750}};
     for (const auto& c : cases) {
         definition_->oxygenLevel1 = c.oxygen;
         std::unique_ptr<PLANE> plane = Make();

@@ -186,8 +186,8 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     VFS::FlushFolderCaches();
     folder.Put("planes.cfg", "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=planes.cfg", "/AI:TeamCombat"});
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=planes.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     struct PLANE_LINE {
@@ -200,8 +200,8 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
         if (at == std::string::npos)
             return at;
         const std::size_t open = run.output.find(" at (", at);
-        EXPECT_EQ(std::sscanf(run.output.c_str() + open, " at (%f, %f, %f) state %d steps %u", &line.x, &line.y,
-                              &line.z, &line.state, &line.steps),
+        EXPECT_EQ(std::sscanf(run.output.c_str() + open, " at (%f, %f, %f) state %d steps %u", &line.x,
+                              &line.y, &line.z, &line.state, &line.steps),
                   5)
             << run.output;
         return at + 1;
