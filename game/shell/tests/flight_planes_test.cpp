@@ -7,7 +7,6 @@
 
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
-#include "net/session/session_times.h"
 #include "net/testing/fake_library.h"
 #include "shell/flight_planes.h"
 
@@ -15,17 +14,9 @@ namespace {
 
 using BYTES = std::vector<std::uint8_t>;
 
-struct HAND_CLOCKS : NET::SESSION_TIMES {
-    std::uint32_t Now() override { return 1000; }
-    std::uint32_t FrameTime() override { return 1000; }
-    bool FrameClockRuns() override { return true; }
-    std::uint16_t CurrentTick() override { return 100; }
-};
-
 class FlightPlanesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NET::SESSION_TIMES::Install(&clocks_);
         client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
         ASSERT_NE(client_, nullptr);
         client_->InstallModeHandlers();
@@ -33,7 +24,6 @@ protected:
     }
     void TearDown() override {
         NET::VNET::StopClient();
-        NET::SESSION_TIMES::Install(nullptr);
     }
     std::vector<BYTES> Sent() {
         std::vector<BYTES> out;
@@ -42,7 +32,6 @@ protected:
         return out;
     }
 
-    HAND_CLOCKS clocks_;
     NET_TESTING::FAKE_LIBRARY library_;
     NET::VNET* client_ = nullptr;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
