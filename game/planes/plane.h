@@ -121,6 +121,17 @@ public:
     void Ditch();
     void SettleWreck();
     void SetPose(const VECTOR3& position, const VECTOR3& forward, const VECTOR3& up);
+    // A ship moved its deck: a plane standing on it moves with it.
+    void OnShipMoved(TERRAIN_WORLD::AIRFIELD& ship);
+    // The deck start commands online (-1, 0, 1): 1 when refused or not
+    // applicable, 0 when done.
+    int CarrierDeckCommand(int command);
+    bool OnDeck() const { return onDeck_; }
+    TERRAIN_WORLD::AIRFIELD* NearDeck() const { return nearDeck_; }
+    // The catapult and cables of the deck under the plane, before its step.
+    void UpdateDeckContact();
+    // The planes standing on a deck.
+    static const std::vector<PLANE*>& PlanesOnDeck(const TERRAIN_WORLD::AIRFIELD& deck);
     void StopEngines();
     void StartEngines();
     bool AllEnginesStopped() const;
@@ -188,13 +199,15 @@ private:
     void MeasureSurface(bool withNormal);
     void StepRemoteLow();
     bool StepRemote();
-    void UpdateDeckContact();
     void UpdateWind(bool stepped);
     void UpdateFlightStateAfterStep(bool& stepped);
     void RunAirfieldService();
     void ReselectAirfield();
     void ServiceDamaged();
     void ReleaseSpot();
+    void UpdateDeckList(bool wasFlying);
+    void JoinDeckList(TERRAIN_WORLD::AIRFIELD& deck);
+    void LeaveDeckList();
     // Writes the ground under the plane into the flight model, then one step.
     bool StepFlightModel();
 
@@ -219,6 +232,7 @@ private:
     float healthAtLastHit_ = 100.0f;
     float startHeight_ = 0.0f;
     bool onDeck_ = false;
+    TERRAIN_WORLD::AIRFIELD* deckListed_ = nullptr;
 
     // Surface.
     float groundZ_ = 0.0f;
@@ -255,5 +269,7 @@ PLANE* AsPlane(AI::UNITI* unit);
 // The nearest plane in the world whose side mask shares a bit with the mask,
 // other than the excluded unit; null when none.
 AI::UNITI* FindNearestPlane(const VECTOR3& position, int sideMask, const AI::UNITI* excluded);
+// The nearest usable carrier deck of the camp (-1: any) within the distance; null when none.
+TERRAIN_WORLD::AIRFIELD* FindNearestCarrierDeck(const VECTOR3& position, int camp, float distance);
 
 }  // namespace PLANES

@@ -231,6 +231,8 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     InWorldList().push_back(this);
     EnterWorld();
     PlaneWorld().RegisterPlane(*this);
+    if (onDeck_ && nearDeck_ != nullptr)
+        JoinDeckList(*nearDeck_);
     if (!onGround && human_)
         SetThrottle(1.0f, 0);
 }
@@ -373,6 +375,7 @@ int PLANE::LeaveWorld() {
     inWorld_ = false;
     auto& list = InWorldList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    LeaveDeckList();
     PlaneWorld().UnregisterPlane(*this);
     GAME_OBJECT::LeaveWorld();
     ReleaseSpot();

@@ -81,8 +81,7 @@ int PLANE::UpdateSurfaceState() {
     }
     if (!inWorld_)
         return 0;
-    if (nearDeck_ == nullptr)
-        groundFlags &= static_cast<std::uint16_t>(0x07);
+    UpdateDeckContact();
     const bool stepped = StepFlightModel();
     UpdateModelMatrix();
     UpdateWind(stepped);
@@ -140,7 +139,10 @@ bool PLANE::Step() {
             return true;
         --networkSteps_;
     }
+    const bool wasFlying = flightState == 1 || flightState == 2;
     bool stepped = UpdateSurfaceState() != 0;
+    if (stepped)
+        UpdateDeckList(wasFlying);
     if (stepped)
         UpdateFlightStateAfterStep(stepped);
     if (stepped) {

@@ -331,4 +331,39 @@ TEST_F(PlaneSortieTest, TheUnitsSeeAPlaneInCloudsAsNoTarget) {
     EXPECT_EQ(PLANES::AsPlane(&tank), nullptr);
 }
 
+// A deck of 200 x 30, 15 above the sea at (5000, 0), heading north.
+TERRAIN_WORLD::AIRFIELD* Deck() {
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    deck.length = 200;
+    deck.width = 30;
+    deck.offset = VECTOR3{0, 0, 15};
+    deck.spotCount = 10;
+    return TERRAIN_WORLD::CreateFloatAirfield(0, 5000, 0, 0, deck, 1);
+}
+
+TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldOnlyAMovingPlane) {
+    TERRAIN_WORLD::AIRFIELD* deck = Deck();
+    ASSERT_NE(deck, nullptr);
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_TRUE(plane->InWorld());
+    EXPECT_TRUE(plane->OnDeck());
+    EXPECT_EQ(PLANE::PlanesOnDeck(*deck), std::vector<PLANE*>{plane.get()});
+    EXPECT_NEAR(plane->GetPosition().z, 15.0f, 3.0f);
+
+    // At the cables near the deck's stern, facing along the deck.
+    const VECTOR3 rear{deck->origin.x - deck->axis.x * 60.0f, deck->origin.y - deck->axis.y * 60.0f, 16.0f};
+    plane->SetPose(rear, deck->axis, VECTOR3{0, 0, 1});
+    for (const auto& c : {std::pair{0.03f, false}, std::pair{1.0f, true}}) {
+        plane->flightState = 0;
+        plane->groundSpeed = c.first;
+        plane->trueAirspeed = 0.0f;
+        plane->UpdateDeckContact();
+        EXPECT_EQ(plane->IsOnArrester(), c.second) << c.first;
+    }
+    plane->LeaveWorld();
+    EXPECT_TRUE(PLANE::PlanesOnDeck(*deck).empty());
+}
+
 }  // namespace

@@ -22,9 +22,7 @@ protected:
         client_->InstallModeHandlers();
         library_.sent.clear();
     }
-    void TearDown() override {
-        NET::VNET::StopClient();
-    }
+    void TearDown() override { NET::VNET::StopClient(); }
     std::vector<BYTES> Sent() {
         std::vector<BYTES> out;
         for (const NET_TESTING::SENT& sent : library_.sent) out.push_back(sent.bytes);
