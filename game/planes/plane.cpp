@@ -8,6 +8,7 @@
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "scene/view/lod.h"
+#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "worldfx/stencil_shadow_object.h"
 
@@ -45,6 +46,7 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
         SetRemote(true);
     if (!Setup(&typeInfo_->physData))
         GAME::FatalError("Invalid physics data:%s (%s)", typeInfo_->key.c_str(), GetErrorText().c_str());
+    SetupFromGameDefinition(CurrentGameDef());
     const PLANE_TYPE_RECORD& record = typeInfo_->record;
     SetSide(country == -1 ? record.country : country);
 

@@ -25,6 +25,8 @@
 #include "flight/plane_physics.h"
 #include "world/game_object.h"
 
+class GAME_DEF;
+
 namespace TERRAIN_WORLD {
 class AIRFIELD;
 }
@@ -82,6 +84,9 @@ public:
     float MinViewScale() const { return minViewScale_; }
 
     // ---- sorties ----
+    // The game definition's options into the flight model, once when built
+    // (nothing without a definition).
+    void SetupFromGameDefinition(const GAME_DEF* definition);
     void ResetSortieState();
     // Id -1 chooses by the camp and kind mask; spot -1 reserves one (online
     // asks the server through message 23).

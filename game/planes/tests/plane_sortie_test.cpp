@@ -366,4 +366,16 @@ TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldO
     EXPECT_TRUE(PLANE::PlanesOnDeck(*deck).empty());
 }
 
+// The definition's options: a local plane is simulated here, a copy is
+// not; the fuel use follows the duration percentage.
+TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
+    definition_->fuelDurationPercent = 100;
+    const float base = Make()->fuelUseFactor;
+    definition_->fuelDurationPercent = 200;
+    std::unique_ptr<PLANE> local = Make(), copy = Make(false, true);
+    EXPECT_NE(local->simMode & 2, 0);
+    EXPECT_EQ(copy->simMode & 2, 0);
+    EXPECT_FLOAT_EQ(local->fuelUseFactor, base / 2.0f);
+}
+
 }  // namespace
