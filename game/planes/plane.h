@@ -71,6 +71,8 @@ public:
     // 800 above the ground, else in the air.
     void ActivateUnit();
     void DeactivateUnit() { LeaveWorld(); }
+    void Activate() override { ActivateUnit(); }
+    void Deactivate() override { DeactivateUnit(); }
 
     const PLN_INFO& TypeInfo() const { return *typeInfo_; }
     const PLANE_TYPE_RECORD& TypeRecord() const;

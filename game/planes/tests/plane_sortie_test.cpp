@@ -378,4 +378,54 @@ TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
     EXPECT_FLOAT_EQ(local->fuelUseFactor, base / 2.0f);
 }
 
+// The end of a computer plane's flight: in the air it explodes, stopped
+// it burns, wrecked it crashes, on water it ditches; each is reported.
+TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
+    const struct { int state, surface, code; } cases[] = {{1, 3, 6}, {3, 3, 2}, {4, 3, 1}, {4, 6, 1}};
+    for (const auto& c : cases) {
+        world_.destroyed.clear();
+        world_.surface = c.surface;
+        std::unique_ptr<PLANE> plane = Make();
+        const VECTOR3 point{0, 0, 500};
+        plane->PlaceForStart(false, &point, nullptr);
+        plane->Step();
+        plane->flightState = c.state;
+        plane->OnStepEnded();
+        EXPECT_EQ(world_.destroyed, std::vector<int>{c.code}) << c.state << " " << c.surface;
+        EXPECT_TRUE(plane->Finished());
+    }
+}
+
+struct OWNER : AI::UNITI {
+    VECTOR3 at;
+    explicit OWNER(VECTOR3 p) : at(p) {}
+    const char* GetName() const override { return "owner"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return at; }
+};
+
+// A plane the unit type makes chooses its camp's airfield; activated low it
+// starts on its spot, high in the air 2000 lower, climbing within the limit.
+TEST_F(PlaneSortieTest, AnActivatedUnitStartsOnItsSpotOrInTheAir) {
+    table_.RegisterUnitTypes();
+    const OWNER low(VECTOR3{0, 0, 30}), high(VECTOR3{0, 0, 3000});
+    std::unique_ptr<AI::UNITI> onGround(AI::CreateUnitByTypeName("Fighter_One", const_cast<OWNER*>(&low), 0));
+    std::unique_ptr<AI::UNITI> inAir(AI::CreateUnitByTypeName("Fighter_One", const_cast<OWNER*>(&high), 0));
+    PLANE* ground = PLANES::AsPlane(onGround.get());
+    PLANE* air = PLANES::AsPlane(inAir.get());
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(air, nullptr);
+    EXPECT_EQ(ground->Airfield(), airfield_);
+    EXPECT_GE(ground->Spot(), 0);
+    onGround->Activate();
+    inAir->Activate();
+    EXPECT_EQ(ground->flightState, 0);
+    EXPECT_EQ(air->flightState, 1);
+    EXPECT_NEAR(air->worldPosition[1], 3000.0, 5.0);
+    const int spot = ground->Spot();
+    onGround->Deactivate();
+    EXPECT_FALSE(ground->InWorld());
+    EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(spot)], 0);
+}
+
 }  // namespace
