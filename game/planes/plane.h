@@ -213,6 +213,7 @@ private:
     void ServiceDamaged();
     void ReleaseSpot();
     void UpdateDeckList(bool wasFlying);
+    void ForgetLostAirfields();
     void JoinDeckList(TERRAIN_WORLD::AIRFIELD& deck);
     void LeaveDeckList();
     // Writes the ground under the plane into the flight model, then one step.

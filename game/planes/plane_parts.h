@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace TERRAIN_WORLD {
+class AIRFIELD;
+}
+
 namespace PLANES {
 
 class PLANE;
@@ -12,5 +16,8 @@ struct PLANE_WORLD;
 
 PLANE_WORLD& PlaneWorld();
 std::vector<PLANE*>& InWorldList();
+// Whether the airfield is still in the world's list (a ship's deck goes
+// with its ship).
+bool AirfieldExists(const TERRAIN_WORLD::AIRFIELD* airfield);
 
 }  // namespace PLANES

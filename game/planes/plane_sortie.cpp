@@ -216,6 +216,7 @@ void PLANE::FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height)
 void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3* direction) {
     if (inWorld_)
         return;
+    ForgetLostAirfields();
     ++startCount_;
     ResetManeuver();
     Rejoin();
@@ -372,6 +373,7 @@ int PLANE::LeaveWorld() {
     ResetManeuver();
     if (!inWorld_)
         return 0;
+    ForgetLostAirfields();
     inWorld_ = false;
     auto& list = InWorldList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

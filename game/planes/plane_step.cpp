@@ -128,7 +128,21 @@ void PLANE::StepRemoteLow() {
     heightAbove_ = 2.0f * lowHeightMargin_;
 }
 
+// Airfields the world no longer has (a sunk ship's deck) are forgotten.
+void PLANE::ForgetLostAirfields() {
+    if (airfield_ != nullptr && !AirfieldExists(airfield_)) {
+        airfield_ = nullptr;
+        spot_ = -1;
+    }
+    if (nearDeck_ != nullptr && !AirfieldExists(nearDeck_)) {
+        LeaveDeckList();
+        nearDeck_ = nullptr;
+        onDeck_ = false;
+    }
+}
+
 bool PLANE::Step() {
+    ForgetLostAirfields();
     if (stepCount < 5 && onDeck_ && (flightState == 0 || flightState == 3)) {
         SetThrottle(0.1f, 0);
         lever_ = 1.0f;

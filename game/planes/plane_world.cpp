@@ -2,6 +2,7 @@
 
 #include "base/interfaces.h"
 #include "planes/plane_parts.h"
+#include "world/terrain_world/airfields.h"
 
 namespace PLANES {
 
@@ -40,6 +41,13 @@ PLANE_WORLD& PlaneWorld() {
         return GAME::Use<PLANE_WORLD>();
     static NO_PLANE_WORLD none;
     return none;
+}
+
+bool AirfieldExists(const TERRAIN_WORLD::AIRFIELD* airfield) {
+    for (const auto& known : TERRAIN_WORLD::Airfields())
+        if (known.get() == airfield)
+            return true;
+    return false;
 }
 
 std::vector<PLANE*>& InWorldList() {

@@ -364,6 +364,17 @@ TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldO
     }
     plane->LeaveWorld();
     EXPECT_TRUE(PLANE::PlanesOnDeck(*deck).empty());
+
+    // A deck that goes with its ship is forgotten by the planes on it.
+    std::unique_ptr<PLANE> parked = Make();
+    parked->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    parked->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_EQ(parked->NearDeck(), deck);
+    TERRAIN_WORLD::DeleteFloatAirfield(static_cast<TERRAIN_WORLD::FLOAT_AF*>(deck));
+    parked->Step();
+    EXPECT_EQ(parked->Airfield(), nullptr);
+    EXPECT_EQ(parked->NearDeck(), nullptr);
+    EXPECT_EQ(parked->LeaveWorld(), 1);
 }
 
 // The definition's options: a local plane is simulated here, a copy is
