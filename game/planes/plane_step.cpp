@@ -13,6 +13,7 @@
 #include "planes/plane_world.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
+#include "world/engine_effects.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 
@@ -24,6 +25,9 @@ namespace {
 
 constexpr int kGroundCgHeight = 476;  // the data's centre-of-gravity height on the ground
 constexpr float kStandingSpeed = 0.2f;
+constexpr int kExplosionEffect = 18;
+constexpr int kSplashEffect = 13;
+constexpr int kBigSplashEffect = 14;
 
 bool IsWater(int surface) {
     return surface == 1 || surface == 6;
@@ -293,25 +297,33 @@ void PLANE::OnStepEnded() {
     if (human_)
         return;
     world.ReportDestroyed(*this, flightState == 3 ? 2 : 1);
-    if (IsWater(surfaceType_))
+    if (IsWater(surfaceType_)) {
         Ditch();
-    else if (flightState == 3)
-        finished_ = true;  // a burning wreck
-    else
+    } else if (flightState == 3) {
+        world.MakeWreck(*this, true);
+        finished_ = true;
+    } else {
         Crash();
+    }
 }
 
 void PLANE::Explode() {
+    OXLIN_INTERFACE::StartEffectWithParameter(GetPosition(), 3, kExplosionEffect);
     finished_ = true;
 }
 
 void PLANE::Crash() {
+    PlaneWorld().MakeWreck(*this, false);
     finished_ = true;
 }
 
+// Sunk to the water line, with a big or a small splash.
 void PLANE::Ditch() {
     const VECTOR3 at = GetPosition();
-    SetPosition(VECTOR3{at.x, at.y, groundZ_ - Size()});
+    const VECTOR3 sunk{at.x, at.y, groundZ_ - Size()};
+    SetPosition(sunk);
+    OXLIN_INTERFACE::StartEffectWithParameter(sunk, flightState == 3 ? 8 : 45,
+                                              mass > 15000.0f ? kBigSplashEffect : kSplashEffect);
     finished_ = true;
 }
 

@@ -27,6 +27,7 @@ struct NO_PLANE_WORLD : PLANE_WORLD {
     void RegisterPlane(PLANE&) override {}
     void UnregisterPlane(PLANE&) override {}
     void ReportDestroyed(PLANE&, int) override {}
+    void MakeWreck(PLANE&, bool) override {}
     void QueueSpotRequest(PLANE&, int, int) override {}
     void QueueSpotRelease(int, int, int) override {}
     void SendPlaneStart(int, int, int) override {}

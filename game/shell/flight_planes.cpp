@@ -129,6 +129,10 @@ void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
     DebugLogPrintf(nullptr, "Plane ended (%d): %s\n", code, PlaneLine(plane).c_str());
 }
 
+void PROGRAM_PLANE_WORLD::MakeWreck(PLANES::PLANE& plane, bool burning) {
+    DebugLogPrintf(nullptr, "Plane wreck%s: %s\n", burning ? " (burning)" : "", PlaneLine(plane).c_str());
+}
+
 void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
     if (NET::GAME_BATCHES* batches = Batches())
         batches->QueueCode23Record(&plane, airfield, sizeClass);

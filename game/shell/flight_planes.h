@@ -34,6 +34,8 @@ public:
     void RegisterPlane(PLANES::PLANE& plane) override;
     void UnregisterPlane(PLANES::PLANE& plane) override;
     void ReportDestroyed(PLANES::PLANE& plane, int code) override;
+    // Until the wrecks land, the debug log notes each.
+    void MakeWreck(PLANES::PLANE& plane, bool burning) override;
     void QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) override;
     void QueueSpotRelease(int airfield, int spot, int sizeClass) override;
     void SendPlaneStart(int objectNumber, int airfield, int flag) override;

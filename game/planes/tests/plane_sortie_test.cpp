@@ -392,9 +392,13 @@ TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
 // The end of a computer plane's flight: in the air it explodes, stopped
 // it burns, wrecked it crashes, on water it ditches; each is reported.
 TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
-    const struct { int state, surface, code; } cases[] = {{1, 3, 6}, {3, 3, 2}, {4, 3, 1}, {4, 6, 1}};
+    const struct {
+        int state, surface, code;
+        std::vector<bool> wrecks;
+    } cases[] = {{1, 3, 6, {}}, {3, 3, 2, {true}}, {4, 3, 1, {false}}, {4, 6, 1, {}}};
     for (const auto& c : cases) {
         world_.destroyed.clear();
+        world_.wrecks.clear();
         world_.surface = c.surface;
         std::unique_ptr<PLANE> plane = Make();
         const VECTOR3 point{0, 0, 500};
@@ -403,6 +407,7 @@ TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
         plane->flightState = c.state;
         plane->OnStepEnded();
         EXPECT_EQ(world_.destroyed, std::vector<int>{c.code}) << c.state << " " << c.surface;
+        EXPECT_EQ(world_.wrecks, c.wrecks) << c.state << " " << c.surface;
         EXPECT_TRUE(plane->Finished());
     }
 }
