@@ -37,6 +37,11 @@ void REGULABLE_BASE::JoinList() {
         LinkAtTail(link_, RegulationList());
 }
 
+void REGULABLE_BASE::MoveToListTail() {
+    link_.Unlink();
+    LinkAtTail(link_, RegulationList());
+}
+
 void REGULABLE_BASE::RegulateAll() {
     GAME::DOUBLELINKED& head = RegulationList();
     // A cursor right after the object being regulated keeps the walk's place

@@ -27,6 +27,8 @@ public:
 
 protected:
     void JoinList();
+    // Takes the object off the list (when on it) and appends it at the tail.
+    void MoveToListTail();
     void LeaveList() { link_.Unlink(); }
     static void SetCurrent(REGULABLE_BASE* object);
     static void LinkAtTail(GAME::DOUBLELINKED& node, GAME::DOUBLELINKED& head) {
@@ -82,6 +84,16 @@ public:
     // for the next regulation.
     void Regulate() override {
         SetCurrent(this);
+        CallRegulators();
+        if (!HasRegulators())
+            LeaveList();
+        SetCurrent(nullptr);
+    }
+
+protected:
+    // Calls each regulator of the ring once, in order, each put back at the
+    // ring's tail before its call.
+    void CallRegulators() {
         GAME::DOUBLELINKED pending;
         while (ring_.next != &ring_) {
             GAME::DOUBLELINKED* node = ring_.next;
@@ -94,9 +106,10 @@ public:
             LinkAtTail(*node, ring_);
             static_cast<typename REGULATOR<T>::LINK*>(node)->owner->Regulate(owner_);
         }
-        if (!HasRegulators())
-            LeaveList();
-        SetCurrent(nullptr);
+    }
+    // Detaches every regulator (each ring link left alone).
+    void DetachAll() {
+        while (ring_.next != &ring_) ring_.next->Unlink();
     }
 
 private:

@@ -18,6 +18,11 @@ public:
     virtual const char* GetName() const = 0;
     virtual int GetSide() const = 0;
     virtual VECTOR3 GetPosition() const = 0;
+    // The unit's kind as a class name ("PLANE" for a plane).
+    virtual const char* GetClassName() const { return ""; }
+    // The unit enters the world (placed at its start) and leaves it.
+    virtual void Activate() {}
+    virtual void Deactivate() {}
 };
 
 }  // namespace AI

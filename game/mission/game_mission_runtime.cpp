@@ -53,6 +53,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         network_ = std::make_unique<NETWORK_STEPS>(GAME::Use<MISSION_NETWORK>());
         frame_->SetNetworkSteps(network_.get());
     }
+    frame_->SetTickObjects(tickObjects_);
     frame_->BeginMission();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
@@ -80,6 +81,9 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
         Running() = nullptr;
     conditions_->StopAll();
     frame_->SetConditionTable(nullptr);
+    frame_->SetTickObjects(nullptr);
+    if (tickObjects_ != nullptr)
+        tickObjects_->EndMission();
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
     if (inStep_) {

@@ -21,6 +21,7 @@
 namespace MISSION_LOOP {
 
 class MISSION_FRAME;
+class TICK_OBJECTS;
 
 class GAME_MISSION_RUNTIME : public MISSION_RUNTIME, public SCRIPT_MISSION {
 public:
@@ -76,6 +77,9 @@ public:
     const FILM_RECORDING* Films() const { return films_.get(); }
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // What the parts above step each tick of every mission made from now on
+    // and take down with it (null: none).
+    void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
@@ -103,6 +107,7 @@ private:
     int missionStartMinutes_ = 0;
     // Tick time of the next save of the pilot file.
     std::uint32_t nextPilotSave_ = 0;
+    TICK_OBJECTS* tickObjects_ = nullptr;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).
     std::int32_t nextWorldTime_ = 0;

@@ -27,6 +27,8 @@ class TICK_OBJECTS {
 public:
     virtual ~TICK_OBJECTS() = default;
     virtual void StepTick() = 0;
+    // The mission is taken down (its registry still stands).
+    virtual void EndMission() {}
 };
 
 class MISSION_FRAME {

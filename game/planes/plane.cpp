@@ -4,9 +4,11 @@
 
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
+#include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "scene/view/lod.h"
+#include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "worldfx/stencil_shadow_object.h"
 
@@ -16,6 +18,7 @@ namespace PLANES {
 namespace {
 
 constexpr float kViewScaleStep = 0.003125f;
+constexpr int kGroundCgHeight = 476;  // the data's centre-of-gravity height on the ground
 
 const PLN_INFO& TypeOf(const PLANE_TYPE_TABLE& types, int typeId) {
     const PLN_INFO* info = types.GetPlaneTypeInfo(typeId);
@@ -37,11 +40,13 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
                   kObjectFlags, kNetworkClass),
       AI::REGULABLE<PLANE>(*this),
       typeInfo_(&TypeOf(types, typeId)),
-      human_(human) {
+      human_(human),
+      pilot_(&DummyPilot()) {
     if (remote)
         SetRemote(true);
     if (!Setup(&typeInfo_->physData))
         GAME::FatalError("Invalid physics data:%s (%s)", typeInfo_->key.c_str(), GetErrorText().c_str());
+    SetupFromGameDefinition(CurrentGameDef());
     const PLANE_TYPE_RECORD& record = typeInfo_->record;
     SetSide(country == -1 ? record.country : country);
 
@@ -64,6 +69,7 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
             shadow_ = node->value;
     }
     minViewScale_ = kViewScaleStep * (planeClass > 1 ? 3.0f : 2.0f);
+    lowHeightMargin_ = typeInfo_->physData.Float(kGroundCgHeight);
 }
 
 PLANE::~PLANE() {

@@ -6,8 +6,18 @@
 // AI unit and a regulable object driven by its pilots. Built by type id;
 // planes of a type are named "Display(0)" .. "Display(99)", then from (1)
 // again.
+//
+// A plane lives through sorties: it is given an airfield and a parking spot
+// (SelectAirfield), placed on the spot, on a deck or in the air
+// (PlaceForStart), stepped every 20 ms tick (Step, OnStepEnded at the end of
+// its flight), regulated by its task, pilot and regulators (Regulate), and
+// leaves the world giving its spot back (LeaveWorld); between sorties it is
+// restored and repaired. It reaches the world above it through PLANE_WORLD.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ai/regulable.h"
 #include "ai/unit.h"
@@ -15,16 +25,34 @@
 #include "flight/plane_physics.h"
 #include "world/game_object.h"
 
+class GAME_DEF;
+
+namespace TERRAIN_WORLD {
+class AIRFIELD;
+}
+
 namespace PLANES {
 
 class PLANE_TYPE_TABLE;
+class PLNPILOT;
+class PLANE_TASK;
 struct PLN_INFO;
 struct PLANE_TYPE_RECORD;
+
+// The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
+// or lost, 5 undecided; the counter runs the motion.
+struct PLANE_DOOR {
+    int state = 1;
+    int counter = 0;
+};
 
 class PLANE : public GAME_OBJECT, public PLN_PHYS, public AI::UNITI, public AI::REGULABLE<PLANE> {
 public:
     static constexpr int kObjectFlags = 6;
     static constexpr int kNetworkClass = 1;
+    // Airfield kind masks: land airfields, every airfield.
+    static constexpr int kLandAirfields = 3;
+    static constexpr int kAllAirfields = 7;
 
     // A plane of the loaded type (fatal for an unknown type id or flight-model
     // data the set-up refuses); country -1 takes the type's default.
@@ -37,7 +65,14 @@ public:
     const char* GetName() const override { return Name().c_str(); }
     int GetSide() const override { return Side(); }
     VECTOR3 GetPosition() const override;
+    const char* GetClassName() const override { return "PLANE"; }
     void SetPosition(const VECTOR3& position);
+    // Places a computer plane: on the ground when its model stands at most
+    // 800 above the ground, else in the air.
+    void ActivateUnit();
+    void DeactivateUnit() { LeaveWorld(); }
+    void Activate() override { ActivateUnit(); }
+    void Deactivate() override { DeactivateUnit(); }
 
     const PLN_INFO& TypeInfo() const { return *typeInfo_; }
     const PLANE_TYPE_RECORD& TypeRecord() const;
@@ -50,11 +85,199 @@ public:
     OBJECT_CONTROLLER* ShadowController() const { return shadow_; }
     float MinViewScale() const { return minViewScale_; }
 
+    // ---- sorties ----
+    // The game definition's options into the flight model, once when built
+    // (nothing without a definition).
+    void SetupFromGameDefinition(const GAME_DEF* definition);
+    void ResetSortieState();
+    // Id -1 chooses by the camp and kind mask; spot -1 reserves one (online
+    // asks the server through message 23).
+    void SelectAirfield(int airfieldId, int spot, int kindMask);
+    // On the ground (spot, runway or deck) or in the air; position and
+    // direction in world axes, either may be null. Nothing while in the world.
+    void PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3* direction);
+    // 0 when the plane was not in the world.
+    int LeaveWorld();
+    void Restore();
+    // keep 0: the current fuel and drop tanks stay; 1: refilled.
+    void Repair(int keep) override;
+    void SetGunOwnerMode(int mode);
+    // The server's answer to a spot request: ignored unless the airfield
+    // exists and the spot is one of its spots.
+    bool OnSpotAnswer(int airfieldId, int spot);
+    bool InWorld() const { return inWorld_; }
+    TERRAIN_WORLD::AIRFIELD* Airfield() const { return airfield_; }
+    int Spot() const { return spot_; }
+    bool SpotRequested() const { return spotRequested_; }
+    int StartCount() const { return startCount_; }
+    float StartHeight() const { return startHeight_; }
+    bool Finished() const { return finished_; }
+    // The size class of the type's parking spots.
+    int SizeClass() const;
+
+    // ---- the step ----
+    bool Step();
+    // The end of a flight (Step answered false): explosion, crash, ditching.
+    void OnStepEnded();
+    int UpdateSurfaceState();
+    void UpdateModelMatrix();
+    void SetHidden(bool hide);
+    bool Hidden() const { return !shown_; }
+    void Crash();
+    void Explode();
+    void Ditch();
+    void SettleWreck();
+    void SetPose(const VECTOR3& position, const VECTOR3& forward, const VECTOR3& up);
+    // A ship moved its deck: a plane standing on it moves with it.
+    void OnShipMoved(TERRAIN_WORLD::AIRFIELD& ship);
+    // The deck start commands online (-1, 0, 1): 1 when refused or not
+    // applicable, 0 when done.
+    int CarrierDeckCommand(int command);
+    bool OnDeck() const { return onDeck_; }
+    TERRAIN_WORLD::AIRFIELD* NearDeck() const { return nearDeck_; }
+    // The catapult and cables of the deck under the plane, before its step.
+    void UpdateDeckContact();
+    // The planes standing on a deck.
+    static const std::vector<PLANE*>& PlanesOnDeck(const TERRAIN_WORLD::AIRFIELD& deck);
+    void StopEngines();
+    void StartEngines();
+    bool AllEnginesStopped() const;
+    float GroundZ() const { return groundZ_; }
+    float HeightAboveGround() const { return heightAbove_; }
+    int SurfaceTypeUnder() const { return surfaceType_; }
+    bool InClouds() const { return inClouds_; }
+    void SetInClouds(bool inClouds) { inClouds_ = inClouds; }
+    int StoppedSteps() const { return stoppedSteps_; }
+    bool ServiceRequested() const { return serviceRequested_; }
+    // The data's margin a remote copy keeps above the ground (twice it).
+    float LowHeightMargin() const { return lowHeightMargin_; }
+    void SetLowHeightMargin(float margin) { lowHeightMargin_ = margin; }
+    // The steps a remote copy may still run before the next state.
+    void SetNetworkSteps(int steps) { networkSteps_ = steps; }
+    const PLANE_DOOR& Canopy() const { return canopy_; }
+    const PLANE_DOOR& CargoDoor() const { return cargoDoor_; }
+    const PLANE_DOOR& BombBay() const { return bombBay_; }
+    float Lever() const { return lever_; }
+    void SetLeverPosition(float lever) { lever_ = lever; }
+
+    // ---- pilots and tasks ----
+    void Regulate() override;
+    // True when the plane is idle: no task, the dummy pilot (or out of the world).
+    bool UpdatePilot();
+    void SetPilot(PLNPILOT& pilot);
+    PLNPILOT& Pilot() const { return *pilot_; }
+    void SetPilotField(PLNPILOT& pilot) { pilot_ = &pilot; }
+    // The plane back to its idle pilot (the dummy pilot).
+    virtual void ResetManeuver();
+    // The plane into the list of regulated objects (at its tail).
+    void Rejoin() { MoveToListTail(); }
+    // The task stack: the top task or null ("None").
+    void PushTask(PLANE_TASK& task);
+    void PopTask();
+    void PopAllTasks();
+    PLANE_TASK* TopTask() const { return tasks_.empty() ? nullptr : tasks_.back(); }
+    int TopTaskKind() const;
+    const char* TopTaskName() const;
+    void OnTasksChanged() { Rejoin(); }
+    bool CanInterruptTask() const;
+    void AttachRegulator(AI::REGULATOR<PLANE>& regulator) { Attach(regulator); }
+
+    // ---- faces ----
+    // 0 while in clouds, else 1 shifted left by the camp.
+    int GetSideMask() const;
+    // "Pilot : %s Task: %s [%s] %s": pilot's title, task, group or "NoUnit", " Clouds".
+    std::string GetDebugLabel() const;
+    const char* GroupName() const { return groupName_.empty() ? nullptr : groupName_.c_str(); }
+    void SetGroupName(const std::string& name) { groupName_ = name; }
+    VECTOR3 GetVelocity() const;
+    VECTOR3 GetForward() const;
+
+    // The planes in the world, oldest first.
+    static std::vector<PLANE*> InWorldPlanes();
+
 private:
+    void PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction);
+    void PlaceRemote(bool onGround, const VECTOR3* position, const VECTOR3* direction);
+    float AirStartHeight(float height) const;
+    void FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height);
+    void SetGroundStartDoors();
+    void SetAirStartDoors();
+    void SettleOnGround();
+    void MeasureSurface(bool withNormal);
+    void StepRemoteLow();
+    bool StepRemote();
+    void UpdateWind(bool stepped);
+    void UpdateFlightStateAfterStep(bool& stepped);
+    void RunAirfieldService();
+    void ReselectAirfield();
+    void ServiceDamaged();
+    void ReleaseSpot();
+    void UpdateDeckList(bool wasFlying);
+    void ForgetLostAirfields();
+    void JoinDeckList(TERRAIN_WORLD::AIRFIELD& deck);
+    void LeaveDeckList();
+    // Writes the ground under the plane into the flight model, then one step.
+    bool StepFlightModel();
+
     const PLN_INFO* typeInfo_;
     bool human_;
     OBJECT_CONTROLLER* shadow_ = nullptr;
     float minViewScale_ = 0.0f;
+
+    // Sortie.
+    TERRAIN_WORLD::AIRFIELD* airfield_ = nullptr;
+    TERRAIN_WORLD::AIRFIELD* nearDeck_ = nullptr;
+    int spot_ = -1;
+    bool spotRequested_ = false;
+    int carrierState_ = -1;
+    std::uint32_t nextAirfieldCheck_ = 0;
+    bool shown_ = true;
+    int startCount_ = 0;
+    bool inWorld_ = false;
+    bool finished_ = false;
+    int gunOwnerMode_ = 0;
+    float oxygen_ = 50.0f;
+    float healthAtLastHit_ = 100.0f;
+    float startHeight_ = 0.0f;
+    bool onDeck_ = false;
+    TERRAIN_WORLD::AIRFIELD* deckListed_ = nullptr;
+
+    // Surface.
+    float groundZ_ = 0.0f;
+    float heightAbove_ = 0.0f;
+    bool below100_ = false;
+    float heightAboveStart_ = 0.0f;
+    int surfaceType_ = 0;
+    bool inClouds_ = false;
+    bool inCloudsCopy_ = false;
+    std::uint32_t nextSurfaceCheck_ = 0;
+    std::uint32_t nextCloudCheck_ = 0;
+    float lowHeightMargin_ = 0.0f;
+    int networkSteps_ = 1;
+
+    // Service.
+    int stoppedSteps_ = 0;
+    bool repairMessageSent_ = false;
+    float serviceFactor_ = 1.0f;
+    bool serviceRequested_ = false;
+    bool reselectAirfield_ = false;
+    bool recordStartHeight_ = false;
+    bool parkedOnDeck_ = false;
+
+    PLANE_DOOR canopy_, cargoDoor_, bombBay_;
+    float lever_ = 0.0f;
+
+    PLNPILOT* pilot_ = nullptr;
+    std::vector<PLANE_TASK*> tasks_;
+    std::string groupName_;
 };
+
+// The plane of a unit: null unless the unit's class name is "PLANE".
+PLANE* AsPlane(AI::UNITI* unit);
+// The nearest plane in the world whose side mask shares a bit with the mask,
+// other than the excluded unit; null when none.
+AI::UNITI* FindNearestPlane(const VECTOR3& position, int sideMask, const AI::UNITI* excluded);
+// The nearest usable carrier deck of the camp (-1: any) within the distance; null when none.
+TERRAIN_WORLD::AIRFIELD* FindNearestCarrierDeck(const VECTOR3& position, int camp, float distance);
 
 }  // namespace PLANES

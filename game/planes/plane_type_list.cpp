@@ -72,6 +72,8 @@ AI::UNITI* PLN_INFO::CreateUnit(AI::UNITI* owner, int param, const char* name) {
     auto* plane = new PLANE(table, record.typeId, false, false, AI::CountryFromUnitName(name));
     if (owner != nullptr)
         plane->SetPosition(owner->GetPosition());
+    // Its start: the camp's land airfield and a spot on it.
+    plane->SelectAirfield(-1, -1, PLANE::kLandAirfields);
     return plane;
 }
 

@@ -51,6 +51,7 @@
 #include "net/network_client.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
+#include "planes/plane_world.h"
 #include "platform/system/process.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -63,6 +64,7 @@
 #include "shell/arena_world_messages.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_mission_network.h"
+#include "shell/flight_planes.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
@@ -643,6 +645,8 @@ struct PARTS {
     PROGRAM_PLANE_SCENE planeScene;
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
+    SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    SHELL::FLIGHT_TICKS flightTicks;
 };
 
 PARTS& Parts() {
@@ -703,6 +707,10 @@ void InstallGameInterfaces() {
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
+    // The planes reach the world and the mission through the plane world;
+    // every mission's ticks step them.
+    GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
+    parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
@@ -737,6 +745,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+    Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();
     GAME::Remove<ARENA_SCREENS>();

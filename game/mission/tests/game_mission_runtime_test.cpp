@@ -162,6 +162,29 @@ TEST_F(GameMissionRuntimeTest, MakesRunsAndTakesDownTheMissionWithItsScripts) {
     EXPECT_EQ(worldCalls.size(), 2u);
 }
 
+// The tick objects of the parts above step once a tick of the mission's
+// frames and hear of its end while the mission still stands.
+TEST_F(GameMissionRuntimeTest, TheTickObjectsStepEveryTickAndHearTheMissionsEnd) {
+    struct COUNTING : MISSION_LOOP::TICK_OBJECTS {
+        int ticks = 0, ends = 0;
+        bool missionAtEnd = false;
+        void StepTick() override { ++ticks; }
+        void EndMission() override {
+            ++ends;
+            missionAtEnd = ::MISSION::Current() != nullptr;
+        }
+    } objects;
+    runtime.SetTickObjects(&objects);
+    runtime.MakeMission();
+    Frames(6);
+    EXPECT_EQ(static_cast<std::uint32_t>(objects.ticks), runtime.Frame()->TicksRun());
+    EXPECT_GT(objects.ticks, 0);
+    runtime.DestroyMission();
+    EXPECT_EQ(objects.ends, 1);
+    EXPECT_TRUE(objects.missionAtEnd);
+    runtime.SetTickObjects(nullptr);
+}
+
 TEST_F(GameMissionRuntimeTest, AStepLeftOverFromATakenDownMissionDoesNothing) {
     runtime.MakeMission();
     const MISSION_RUNTIME::STEP step = runtime.MissionStep();

@@ -16,6 +16,7 @@
 #include "scene/controllers/info_panel.h"
 #include "scene/particles/force_field.h"
 #include "script/script_service.h"
+#include "shell/flight_planes.h"
 #include "shell/frame/timers_report.h"
 #include "vfs/vfs.h"
 
@@ -150,6 +151,7 @@ unsigned PanelColorArgb() {
 
 void RegisterGameConsoleItems() {
     GAME_CONSOLE_VALUES& v = GameConsoleValues();
+    SHELL::RegisterPlaneCommands();
     RegisterEnvironmentVariables();
     RegisterRenderVariables();
     v.vfsLogFlags = static_cast<unsigned>(VFS::GetLogFlags());
@@ -199,6 +201,7 @@ void RegisterGameConsoleItems() {
 }
 
 void UnregisterGameConsoleItems() {
+    SHELL::UnregisterPlaneCommands();
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();
     UnregisterRenderVariables();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +20,9 @@
 #include "gamedata/archive_writer.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
+#include "scene/testing/object_file_builder.h"
 
+#include "core/text/path.h"
 #include "platform/d8/gl_device.h"
 #include "platform/system/single_instance.h"
 #include "shell/application/chopper_application.h"
@@ -168,6 +171,68 @@ TEST_F(ProgramTest, OfflineAiHostRunsItsMissionsFramesAndScript) {
     EXPECT_GE(ticks, frames) << "every frame runs at least one whole tick";
     EXPECT_NE(run.output.find("Mission scripts stopped", ended), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Terrain 1 unloaded", ended), std::string::npos) << run.output;
+}
+
+// The offline AI host's mission with two computer fighters of the game
+// data's type, asked for by the console: one starts on its parking spot of
+// terrain 1's airfield, one 1000 above the runway's start. Every tick steps
+// both through their flight models; at the mission's end the one in the air
+// has flown on along the runway, still flying, and the one on the ground
+// stands on its spot. (The game data has no plane models yet: the test puts
+// a one-node model in the folder.)
+TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
+    const CORE::STRING model = VFS::FromWin32Path((folder.Path() + "/FIGHTER1").c_str());
+    SCENE_TESTING::OBJECT_FILE(model.c_str()).Dummy("body").Corpus(10, SCENE_TESTING::Node("body"));
+    VFS::FlushFolderCaches();
+    folder.Put("planes.cfg", "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=planes.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    struct PLANE_LINE {
+        float x = 0, y = 0, z = 0;
+        int state = -1;
+        unsigned steps = 0;
+    };
+    const auto read = [&run](const char* head, std::size_t from, PLANE_LINE& line) {
+        const std::size_t at = run.output.find(head, from);
+        if (at == std::string::npos)
+            return at;
+        const std::size_t open = run.output.find(" at (", at);
+        EXPECT_EQ(std::sscanf(run.output.c_str() + open, " at (%f, %f, %f) state %d steps %u", &line.x,
+                              &line.y, &line.z, &line.state, &line.steps),
+                  5)
+            << run.output;
+        return at + 1;
+    };
+    PLANE_LINE groundStart, airStart, groundEnd, airEnd;
+    const std::size_t first = read("Plane started: Fighter One(0)", 0, groundStart);
+    const std::size_t second = read("Plane started: Fighter One(1)", 0, airStart);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    ASSERT_NE(second, std::string::npos) << run.output;
+    EXPECT_EQ(groundStart.state, 0);
+    EXPECT_EQ(airStart.state, 1);
+    EXPECT_NE(run.output.find("[NoUnit]", first), std::string::npos) << "its debug label";
+    ASSERT_NE(read("Plane at the mission's end: Fighter One(0)", first, groundEnd), std::string::npos)
+        << run.output;
+    ASSERT_NE(read("Plane at the mission's end: Fighter One(1)", second, airEnd), std::string::npos)
+        << run.output;
+    // Terrain 1's airbase lies at x -2000; the parked plane has not moved.
+    EXPECT_NEAR(groundStart.x, -2000.0f, 400.0f);
+    EXPECT_EQ(groundEnd.state, 0) << run.output;
+    EXPECT_NEAR(groundEnd.x, groundStart.x, 2.0f);
+    EXPECT_NEAR(groundEnd.y, groundStart.y, 2.0f);
+    EXPECT_GT(groundEnd.steps, groundStart.steps);
+    // The other flew every tick since its start, along the runway, still in the air.
+    EXPECT_TRUE(airEnd.state == 1 || airEnd.state == 2) << run.output;
+    ASSERT_GT(airEnd.steps, airStart.steps + 20);
+    const float dx = airEnd.x - airStart.x, dy = airEnd.y - airStart.y;
+    const float seconds = static_cast<float>(airEnd.steps - airStart.steps) * 0.02f;
+    const float speed = std::sqrt(dx * dx + dy * dy) / seconds;
+    EXPECT_GT(speed, 30.0f) << run.output;
+    EXPECT_LT(speed, 300.0f) << run.output;
+    EXPECT_GT(airEnd.z, 500.0f) << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their

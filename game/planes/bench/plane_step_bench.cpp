@@ -1,0 +1,127 @@
+// One fixed step of 50, 200 and 500 computer planes of the game data's
+// fighter in the air (the surface measured every other step over the flat
+// ground a plane finds without an installed world), against the same number of bare flight-model steps: the
+// ratio of the two is the plane layer's share of a mission tick.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "files/word_scrambler.h"
+#include "gamedata/prepared_data.h"
+#include "planes/plane.h"
+#include "planes/plane_scene.h"
+#include "planes/plane_type_list.h"
+#include "scene/objects/scene_object.h"
+#include "world/object_models.h"
+
+namespace {
+
+struct BENCH_SCENE : PLANE_SCENE {
+    bool ArmingPreviewShown() override { return false; }
+    bool WorldLoaded() override { return false; }
+    int PlaneDetail() override { return 0; }
+};
+
+struct BENCH_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+// The game data's plane files, prepared from their sources as the data tool does.
+bool SourceFile(const std::string& name, bool scrambled, std::vector<unsigned char>& bytes) {
+    std::string source = name;
+    for (char& c : source)
+        if (c == '\\')
+            c = '/';
+    if (source.size() > 6 && source.compare(source.size() - 6, 6, "_P.TXP") == 0)
+        source = source.substr(0, source.size() - 6) + ".phys.txt";
+    else if (source.size() > 4 && source.compare(source.size() - 4, 4, ".pli") == 0)
+        source += ".txt";
+    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/" + source, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string storedName, stored, error;
+    if (!GAMEDATA::PrepareSourceFile(source, text, &storedName, &stored, &error))
+        return false;
+    bytes.assign(stored.begin(), stored.end());
+    if (scrambled)
+        GAME::UnscrambleWords(bytes.data(), bytes.size());
+    return true;
+}
+
+struct FIXTURE {
+    FIXTURE() {
+        GAME::Install<PLANE_SCENE>(scene);
+        OBJECT_MODELS::SetCurrent(&models);
+        table.LoadPlanesList();
+    }
+    ~FIXTURE() {
+        OBJECT_MODELS::SetCurrent(nullptr);
+        GAME::Remove<PLANE_SCENE>();
+    }
+    BENCH_SCENE scene;
+    BENCH_MODELS models;
+    PLANES::PLANE_TYPE_TABLE table{&SourceFile};
+};
+
+FIXTURE& Fixture() {
+    static FIXTURE fixture;
+    return fixture;
+}
+
+std::vector<std::unique_ptr<PLANES::PLANE>> Planes(int count) {
+    FIXTURE& f = Fixture();
+    std::vector<std::unique_ptr<PLANES::PLANE>> planes;
+    for (int i = 0; i < count; ++i) {
+        planes.push_back(
+            std::make_unique<PLANES::PLANE>(f.table, f.table.ByIndex(0)->record.typeId, false, false, 0));
+        const VECTOR3 point{static_cast<float>(i) * 100.0f, 0.0f, 2000.0f};
+        planes.back()->PlaceForStart(false, &point, nullptr);
+    }
+    return planes;
+}
+
+void BM_PlaneStep(benchmark::State& state) {
+    std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(static_cast<int>(state.range(0)));
+    int steps = 0;
+    for (auto _ : state) {
+        // Re-placed every 500 steps so every run measures the same flight.
+        if (++steps % 500 == 0) {
+            state.PauseTiming();
+            planes = Planes(static_cast<int>(state.range(0)));
+            state.ResumeTiming();
+        }
+        for (auto& plane : planes) benchmark::DoNotOptimize(plane->Step());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_BareFlightModelStep(benchmark::State& state) {
+    FIXTURE& f = Fixture();
+    std::vector<std::unique_ptr<PLN_PHYS>> models;
+    const double position[3] = {0.0, 2000.0, 0.0};
+    for (int i = 0; i < state.range(0); ++i) {
+        models.push_back(std::make_unique<PLN_PHYS>());
+        models.back()->Setup(&f.table.ByIndex(0)->physData);
+        models.back()->ConfigureOptions(3, nullptr, 1, 1);
+        models.back()->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
+    }
+    int steps = 0;
+    for (auto _ : state) {
+        if (++steps % 500 == 0)
+            for (auto& model : models) model->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
+        for (auto& model : models) benchmark::DoNotOptimize(model->Step());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_PlaneStep)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareFlightModelStep)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+// Test support: a plane world of flat ground at a set height with a surface
+// type a test sets, a hand-moved clock, and the messages and reports it
+// was given, recorded.
+
+#include <vector>
+
+#include "planes/plane_world.h"
+
+namespace GAME_TESTING {
+
+struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
+    struct MESSAGE {
+        int code, a, b, c;
+        bool operator==(const MESSAGE&) const = default;
+    };
+    float ground = 0.0f;
+    int surface = 3;
+    bool online = false;
+    bool clouds = false;
+    bool territory = false;
+    bool serviceSends = false;
+    std::uint32_t now = 0;
+    std::vector<MESSAGE> messages;
+    std::vector<int> destroyed;
+    std::vector<bool> wrecks;  // burning or not
+    int registered = 0;
+    int serviceRequests = 0;
+
+    float GroundHeight(float, float) override { return ground; }
+    float GroundHeightAndNormal(float, float, VECTOR3& normal) override {
+        normal = VECTOR3{0.0f, 0.0f, 1.0f};
+        return ground;
+    }
+    int SurfaceType(float, float) override { return surface; }
+    bool InClouds(const VECTOR3&) override { return clouds; }
+    VECTOR3 WindAt(const VECTOR3&) override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    std::uint32_t GameTime() override { return now; }
+    bool Online() override { return online; }
+    bool AreSidesHostile(int a, int b) override { return a != b; }
+    bool TerritoryOn() override { return territory; }
+    void RegisterPlane(PLANES::PLANE&) override { ++registered; }
+    void UnregisterPlane(PLANES::PLANE&) override { --registered; }
+    void ReportDestroyed(PLANES::PLANE&, int code) override { destroyed.push_back(code); }
+    void MakeWreck(PLANES::PLANE&, bool burning) override { wrecks.push_back(burning); }
+    void QueueSpotRequest(PLANES::PLANE&, int airfield, int sizeClass) override {
+        messages.push_back({23, airfield, sizeClass, 0});
+    }
+    void QueueSpotRelease(int airfield, int spot, int sizeClass) override {
+        messages.push_back({24, airfield, spot, sizeClass});
+    }
+    void SendPlaneStart(int number, int airfield, int flag) override {
+        messages.push_back({55, number, airfield, flag});
+    }
+    void SendRepairNotice(int scene) override { messages.push_back({119, scene, 0, 0}); }
+    bool RequestAirfieldService(PLANES::PLANE&) override {
+        ++serviceRequests;
+        return serviceSends;
+    }
+};
+
+}  // namespace GAME_TESTING

@@ -1,0 +1,447 @@
+// Planes of the game data's fighter through their sorties: placement,
+// leaving and repair, pilots and regulation, the step and the faces the
+// computer units see, over a faked world with one land airfield.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "base/small_utilities.h"
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/plane.h"
+#include "planes/plane_pilot.h"
+#include "planes/plane_task.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/world_files.h"
+
+namespace {
+
+using PLANES::PLANE;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+struct COUNTING_PILOT : PLANES::PLNPILOT {
+    int starts = 0, finishes = 0;
+    const char* GetShortName() const override { return "counting"; }
+    void Start(PLANE&) override { ++starts; }
+    void Finish(PLANE&) override { ++finishes; }
+};
+
+struct TASK : PLANES::PLANE_TASK {
+    int kind = 2;
+    bool destroys = false;
+    std::unique_ptr<PLANE>* owner = nullptr;
+    int Kind() const override { return kind; }
+    const char* Name() const override { return "Goto"; }
+    void Update(PLANE&) override {
+        if (destroys)
+            owner->reset();
+    }
+};
+
+struct COUNTING_REGULATOR : AI::REGULATOR<PLANE> {
+    int calls = 0;
+    void Regulate(PLANE&) override { ++calls; }
+};
+
+struct OTHER_UNIT : AI::UNITI {
+    const char* GetName() const override { return "tank"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return {0, 0, 0}; }
+    const char* GetClassName() const override { return "TANK"; }
+};
+
+class PlaneSortieTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        auto definition = std::make_unique<GAME_DEF>();
+        definition_ = definition.get();
+        SetCurrentGameDef(std::move(definition));
+        TERRAIN_WORLD::ResetAirfieldNumbering();
+        TERRAIN_WORLD::AIRFIELD_TYPE type;
+        type.spotCount = 8;
+        type.spotSpacing = 30;
+        type.rowDepth = 20;
+        MATRIX4 placement = MATRIX4::Identity;
+        airfield_ = TERRAIN_WORLD::CreateStaticAirfield(nullptr, &type, placement, 40, 600);
+        airfield_->camp = 0;
+        airfield_->kind = 1;
+        GAME::TABLE_RANDOM::Seed(5);
+    }
+    void TearDown() override {
+        TERRAIN_WORLD::ClearAirfields();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        AI::ClearAllUnitTypes();
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLANE> Make(bool human = false, bool remote = false) {
+        return std::make_unique<PLANE>(table_, typeId_, human, remote, 0);
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_DEF* definition_ = nullptr;
+    TERRAIN_WORLD::AIRFIELD* airfield_ = nullptr;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+};
+
+TEST_F(PlaneSortieTest, AnAirStartClimbsWithinTheOxygenLevelAndASecondPlacementDoesNothing) {
+    const struct { float oxygen, height; } cases[] = {{1500, 1500}, {3000, 2500}, {600, 750}};
+    for (const auto& c : cases) {
+        definition_->oxygenLevel1 = c.oxygen;
+        std::unique_ptr<PLANE> plane = Make();
+        const VECTOR3 point{100, 200, 500}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &point, &heading);
+        ASSERT_TRUE(plane->InWorld());
+        EXPECT_NEAR(plane->worldPosition[1], c.height, 5.0) << c.oxygen;
+        EXPECT_EQ(plane->StartCount(), 1);
+        const double x = plane->worldPosition[0];
+        const VECTOR3 other{900, 900, 900};
+        plane->PlaceForStart(true, &other, nullptr);
+        EXPECT_EQ(plane->StartCount(), 1);
+        EXPECT_EQ(plane->worldPosition[0], x);
+        EXPECT_EQ(plane->Canopy().state, 1);
+        EXPECT_EQ(plane->BombBay().counter, 40);
+    }
+}
+
+TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoorsOpen) {
+    definition_->runwayAngle = 60;
+    for (int spot : {3, 4}) {
+        std::unique_ptr<PLANE> plane = Make();
+        plane->SelectAirfield(airfield_->id, spot, PLANE::kLandAirfields);
+        plane->PlaceForStart(true, nullptr, nullptr);
+        ASSERT_TRUE(plane->InWorld());
+        VECTOR3 facing{0, 1, 0}, position{0, 0, 0};
+        airfield_->GetSpotPosition(spot, facing, position);
+        const VECTOR3 forward = plane->GetForward();
+        const float turned = std::atan2(forward.y, forward.x) - std::atan2(facing.y, facing.x);
+        const float degrees = std::remainder(turned * 180.0f / 3.14159265f, 360.0f);
+        EXPECT_NEAR(degrees, spot == 3 ? 60.0f : -60.0f, 1.0f) << spot;
+        EXPECT_EQ(plane->flightState, 0);
+        EXPECT_TRUE(plane->AllEnginesStopped());
+        EXPECT_EQ(plane->Canopy().state, 0);
+        EXPECT_EQ(plane->Canopy().counter, 50);
+        EXPECT_EQ(plane->CargoDoor().counter, 20);
+        EXPECT_EQ(plane->BombBay().state, 3);
+        EXPECT_NEAR(plane->GetPosition().x, position.x, 1.0f);
+        EXPECT_NEAR(plane->GetPosition().y, position.y, 1.0f);
+    }
+}
+
+TEST_F(PlaneSortieTest, LeavingGivesAComputerPlanesSpotBackButNeverAHumans) {
+    std::unique_ptr<PLANE> human = Make(true);
+    EXPECT_EQ(human->LeaveWorld(), 0) << "not in the world";
+    human->SelectAirfield(airfield_->id, -1, PLANE::kLandAirfields);
+    const int humanSpot = human->Spot();
+    ASSERT_GE(humanSpot, 0);
+    human->PlaceForStart(true, nullptr, nullptr);
+    EXPECT_EQ(human->LeaveWorld(), 1);
+    EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(humanSpot)], 1);
+
+    std::unique_ptr<PLANE> computer = Make();
+    computer->SelectAirfield(-1, -1, PLANE::kLandAirfields);
+    ASSERT_EQ(computer->Airfield(), airfield_);
+    const int spot = computer->Spot();
+    ASSERT_GE(spot, 0);
+    computer->PlaceForStart(true, nullptr, nullptr);
+    EXPECT_EQ(world_.registered, 1);
+    EXPECT_EQ(computer->LeaveWorld(), 1);
+    EXPECT_EQ(world_.registered, 0);
+    EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(spot)], 0);
+    EXPECT_EQ(computer->LeaveWorld(), 0);
+
+    // Online the spot is asked for and given back through the server.
+    world_.online = true;
+    std::unique_ptr<PLANE> online = Make();
+    online->SelectAirfield(-1, -1, PLANE::kLandAirfields);
+    EXPECT_TRUE(online->SpotRequested());
+    EXPECT_FALSE(online->OnSpotAnswer(airfield_->id, 8)) << "no such spot";
+    EXPECT_FALSE(online->OnSpotAnswer(77, 1)) << "no such airfield";
+    EXPECT_TRUE(online->SpotRequested());
+    EXPECT_TRUE(online->OnSpotAnswer(airfield_->id, 5));
+    online->PlaceForStart(true, nullptr, nullptr);
+    online->LeaveWorld();
+    const int size = online->SizeClass();
+    const std::vector<GAME_TESTING::FAKE_PLANE_WORLD::MESSAGE> expected = {{23, airfield_->id, size, 0},
+                                                                           {24, airfield_->id, 5, size}};
+    EXPECT_EQ(world_.messages, expected);
+}
+
+TEST_F(PlaneSortieTest, RepairZeroKeepsTheFuelAndOneRefillsIt) {
+    std::unique_ptr<PLANE> plane = Make();
+    const float full = plane->fuelLoad;
+    plane->fuel = full / 2.0f;
+    plane->Repair(0);
+    EXPECT_FLOAT_EQ(plane->fuel, full / 2.0f);
+    plane->Repair(1);
+    EXPECT_FLOAT_EQ(plane->fuel, full);
+}
+
+TEST_F(PlaneSortieTest, PilotsSwitchOnlyWhenTheyDiffer) {
+    std::unique_ptr<PLANE> plane = Make();
+    COUNTING_PILOT pilot;
+    plane->SetPilot(pilot);
+    plane->SetPilot(pilot);
+    EXPECT_EQ(pilot.starts, 1);
+    EXPECT_EQ(pilot.finishes, 0);
+    plane->ResetManeuver();
+    EXPECT_EQ(pilot.finishes, 1);
+    EXPECT_EQ(&plane->Pilot(), &PLANES::DummyPilot());
+}
+
+TEST_F(PlaneSortieTest, AnIdlePlaneLeavesTheRegulatedListUntilATaskComes) {
+    std::unique_ptr<PLANE> plane = Make();
+    const VECTOR3 point{0, 0, 500};
+    plane->PlaceForStart(false, &point, nullptr);
+    EXPECT_TRUE(plane->InRegulationList());
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_FALSE(plane->InRegulationList());
+    AI::REGULABLE_BASE::RegulateAll();
+    TASK task;
+    plane->PushTask(task);
+    EXPECT_TRUE(plane->InRegulationList());
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_TRUE(plane->InRegulationList()) << "a task keeps it regulated";
+    plane->PopAllTasks();
+}
+
+TEST_F(PlaneSortieTest, APlaneDestroyedByItsOwnTaskIsRegulatedNoFurther) {
+    std::unique_ptr<PLANE> plane = Make();
+    const VECTOR3 point{0, 0, 500};
+    plane->PlaceForStart(false, &point, nullptr);
+    COUNTING_REGULATOR regulator;
+    plane->AttachRegulator(regulator);
+    TASK task;
+    task.destroys = true;
+    task.owner = &plane;
+    plane->PushTask(task);
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(plane, nullptr);
+    EXPECT_EQ(regulator.calls, 0);
+}
+
+TEST_F(PlaneSortieTest, ThePlayersControlsWaitForTheAutopilotAndTheThrottleLock) {
+    std::unique_ptr<PLANE> plane = Make(true);
+    const VECTOR3 point{0, 0, 500};
+    plane->PlaceForStart(false, &point, nullptr);
+    plane->SetPilot(PLANES::PlayerPilot());
+    PLANES::PLAYER_CONTROL_VALUES& values = PLANES::PlayerControlValues();
+    values = PLANES::PLAYER_CONTROL_VALUES();
+    values.inputActive = true;
+    values.throttle = 0.3f;
+    values.lever = 0.5f;
+    TASK autopilot;
+    plane->PushTask(autopilot);
+    const float throttle = plane->throttleCommand;
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(plane->throttleCommand, throttle);
+    EXPECT_EQ(plane->Lever(), 0.0f);
+    plane->PopAllTasks();
+    values.throttleLock = true;
+    AI::REGULABLE_BASE::RegulateAll();
+    EXPECT_EQ(plane->throttleCommand, throttle) << "the lock holds the throttle";
+    EXPECT_EQ(plane->Lever(), 0.5f) << "the lever still works";
+    values = PLANES::PLAYER_CONTROL_VALUES();
+    plane->ResetManeuver();
+}
+
+TEST_F(PlaneSortieTest, ARemoteCopyNearTheGroundIsHeldTwiceItsMarginAbove) {
+    std::unique_ptr<PLANE> plane = Make(false, true);
+    const VECTOR3 point{0, 0, 300};
+    plane->PlaceForStart(false, &point, nullptr);
+    plane->SetLowHeightMargin(5.0f);
+    plane->worldPosition[1] = 1.0;
+    plane->SetThrottle(0.2f, 0);
+    plane->SetNetworkSteps(0);
+    world_.now = 10000;
+    EXPECT_TRUE(plane->Step());
+    EXPECT_NEAR(plane->worldPosition[1], 10.0, 0.001);
+    EXPECT_GE(plane->throttleCommand, 0.8f);
+}
+
+TEST_F(PlaneSortieTest, AStoppedPlaneOnWaterStopsAndOneOnNoSurfaceIsAWreck) {
+    const struct {
+        int surface, state;
+        bool flies;
+    } cases[] = {{6, 3, true}, {0, 4, false}, {3, 0, true}};
+    for (const auto& c : cases) {
+        world_.surface = c.surface;
+        std::unique_ptr<PLANE> plane = Make();
+        plane->SelectAirfield(airfield_->id, 2, PLANE::kLandAirfields);
+        plane->PlaceForStart(true, nullptr, nullptr);
+        bool flies = true;
+        for (int i = 0; i < 4 && flies; ++i) flies = plane->Step();
+        EXPECT_EQ(plane->flightState, c.state) << c.surface;
+        EXPECT_EQ(flies, c.flies) << c.surface;
+    }
+}
+
+TEST_F(PlaneSortieTest, ADamagedPlayersPlaneStandingAsksForServiceAfterTheRepairTime) {
+    definition_->repairTime = 30;
+    std::unique_ptr<PLANE> plane = Make(true);
+    plane->SelectAirfield(airfield_->id, 1, PLANE::kLandAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    plane->damaged = 1;
+    world_.serviceSends = true;
+    for (int i = 0; i < 1500; ++i) plane->Step();
+    EXPECT_EQ(world_.serviceRequests, 0);
+    EXPECT_EQ(plane->StoppedSteps(), 1500);
+    plane->Step();
+    EXPECT_EQ(world_.serviceRequests, 1);
+    EXPECT_TRUE(plane->ServiceRequested());
+}
+
+TEST_F(PlaneSortieTest, TheUnitsSeeAPlaneInCloudsAsNoTarget) {
+    std::unique_ptr<PLANE> a = Make(), b = Make();
+    const VECTOR3 near{0, 0, 500}, far{3000, 0, 500};
+    a->PlaceForStart(false, &near, nullptr);
+    b->PlaceForStart(false, &far, nullptr);
+    EXPECT_EQ(PLANES::FindNearestPlane(VECTOR3{0, 0, 500}, 1, nullptr), a.get());
+    a->SetInClouds(true);
+    EXPECT_EQ(a->GetSideMask(), 0);
+    EXPECT_EQ(PLANES::FindNearestPlane(VECTOR3{0, 0, 500}, -1, nullptr), b.get());
+    EXPECT_EQ(PLANES::FindNearestPlane(VECTOR3{0, 0, 500}, -1, b.get()), nullptr);
+    EXPECT_EQ(a->GetDebugLabel(), "Pilot : dummy Task: None [NoUnit]  Clouds");
+    EXPECT_EQ(PLANES::AsPlane(a.get()), a.get());
+    OTHER_UNIT tank;
+    EXPECT_EQ(PLANES::AsPlane(&tank), nullptr);
+}
+
+// A deck of 200 x 30, 15 above the sea at (5000, 0), heading north.
+TERRAIN_WORLD::AIRFIELD* Deck() {
+    TERRAIN_WORLD::DECK_DESCRIPTION deck;
+    deck.length = 200;
+    deck.width = 30;
+    deck.offset = VECTOR3{0, 0, 15};
+    deck.spotCount = 10;
+    return TERRAIN_WORLD::CreateFloatAirfield(0, 5000, 0, 0, deck, 1);
+}
+
+TEST_F(PlaneSortieTest, ACarrierStartPutsThePlaneOnTheDecksListAndTheCablesHoldOnlyAMovingPlane) {
+    TERRAIN_WORLD::AIRFIELD* deck = Deck();
+    ASSERT_NE(deck, nullptr);
+    std::unique_ptr<PLANE> plane = Make();
+    plane->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    plane->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_TRUE(plane->InWorld());
+    EXPECT_TRUE(plane->OnDeck());
+    EXPECT_EQ(PLANE::PlanesOnDeck(*deck), std::vector<PLANE*>{plane.get()});
+    EXPECT_NEAR(plane->GetPosition().z, 15.0f, 3.0f);
+
+    // At the cables near the deck's stern, facing along the deck.
+    const VECTOR3 rear{deck->origin.x - deck->axis.x * 60.0f, deck->origin.y - deck->axis.y * 60.0f, 16.0f};
+    plane->SetPose(rear, deck->axis, VECTOR3{0, 0, 1});
+    for (const auto& c : {std::pair{0.03f, false}, std::pair{1.0f, true}}) {
+        plane->flightState = 0;
+        plane->groundSpeed = c.first;
+        plane->trueAirspeed = 0.0f;
+        plane->UpdateDeckContact();
+        EXPECT_EQ(plane->IsOnArrester(), c.second) << c.first;
+    }
+    plane->LeaveWorld();
+    EXPECT_TRUE(PLANE::PlanesOnDeck(*deck).empty());
+
+    // A deck that goes with its ship is forgotten by the planes on it.
+    std::unique_ptr<PLANE> parked = Make();
+    parked->SelectAirfield(deck->id, -1, PLANE::kAllAirfields);
+    parked->PlaceForStart(true, nullptr, nullptr);
+    ASSERT_EQ(parked->NearDeck(), deck);
+    TERRAIN_WORLD::DeleteFloatAirfield(static_cast<TERRAIN_WORLD::FLOAT_AF*>(deck));
+    parked->Step();
+    EXPECT_EQ(parked->Airfield(), nullptr);
+    EXPECT_EQ(parked->NearDeck(), nullptr);
+    EXPECT_EQ(parked->LeaveWorld(), 1);
+}
+
+// The definition's options: a local plane is simulated here, a copy is
+// not; the fuel use follows the duration percentage.
+TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
+    definition_->fuelDurationPercent = 100;
+    const float base = Make()->fuelUseFactor;
+    definition_->fuelDurationPercent = 200;
+    std::unique_ptr<PLANE> local = Make(), copy = Make(false, true);
+    EXPECT_NE(local->simMode & 2, 0);
+    EXPECT_EQ(copy->simMode & 2, 0);
+    EXPECT_FLOAT_EQ(local->fuelUseFactor, base / 2.0f);
+}
+
+// The end of a computer plane's flight: in the air it explodes, stopped
+// it burns, wrecked it crashes, on water it ditches; each is reported.
+TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
+    const struct {
+        int state, surface, code;
+        std::vector<bool> wrecks;
+    } cases[] = {{1, 3, 6, {}}, {3, 3, 2, {true}}, {4, 3, 1, {false}}, {4, 6, 1, {}}};
+    for (const auto& c : cases) {
+        world_.destroyed.clear();
+        world_.wrecks.clear();
+        world_.surface = c.surface;
+        std::unique_ptr<PLANE> plane = Make();
+        const VECTOR3 point{0, 0, 500};
+        plane->PlaceForStart(false, &point, nullptr);
+        plane->Step();
+        plane->flightState = c.state;
+        plane->OnStepEnded();
+        EXPECT_EQ(world_.destroyed, std::vector<int>{c.code}) << c.state << " " << c.surface;
+        EXPECT_EQ(world_.wrecks, c.wrecks) << c.state << " " << c.surface;
+        EXPECT_TRUE(plane->Finished());
+    }
+}
+
+struct OWNER : AI::UNITI {
+    VECTOR3 at;
+    explicit OWNER(VECTOR3 p) : at(p) {}
+    const char* GetName() const override { return "owner"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return at; }
+};
+
+// A plane the unit type makes chooses its camp's airfield; activated low it
+// starts on its spot, high in the air 2000 lower, climbing within the limit.
+TEST_F(PlaneSortieTest, AnActivatedUnitStartsOnItsSpotOrInTheAir) {
+    table_.RegisterUnitTypes();
+    const OWNER low(VECTOR3{0, 0, 30}), high(VECTOR3{0, 0, 3000});
+    std::unique_ptr<AI::UNITI> onGround(AI::CreateUnitByTypeName("Fighter_One", const_cast<OWNER*>(&low), 0));
+    std::unique_ptr<AI::UNITI> inAir(AI::CreateUnitByTypeName("Fighter_One", const_cast<OWNER*>(&high), 0));
+    PLANE* ground = PLANES::AsPlane(onGround.get());
+    PLANE* air = PLANES::AsPlane(inAir.get());
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(air, nullptr);
+    EXPECT_EQ(ground->Airfield(), airfield_);
+    EXPECT_GE(ground->Spot(), 0);
+    onGround->Activate();
+    inAir->Activate();
+    EXPECT_EQ(ground->flightState, 0);
+    EXPECT_EQ(air->flightState, 1);
+    EXPECT_NEAR(air->worldPosition[1], 3000.0, 5.0);
+    const int spot = ground->Spot();
+    onGround->Deactivate();
+    EXPECT_FALSE(ground->InWorld());
+    EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(spot)], 0);
+}
+
+}  // namespace

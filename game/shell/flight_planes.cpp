@@ -1,0 +1,189 @@
+#include "shell/flight_planes.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ai/regulable.h"
+#include "ai/unit_factory.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/mission.h"
+#include "net/client/batches.h"
+#include "net/client/game_client.h"
+#include "planes/plane.h"
+#include "world/game_object.h"
+#include "world/terrain_world/airfields.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/world_queries.h"
+
+namespace SHELL {
+
+namespace {
+
+struct PLANE_REQUEST {
+    std::string type;
+    bool air = false;
+};
+
+std::vector<PLANE_REQUEST>& Requests() {
+    static std::vector<PLANE_REQUEST> requests;
+    return requests;
+}
+
+NET::GAME_BATCHES* Batches() {
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr ? &client->Batches() : nullptr;
+}
+
+// A computer plane of the type at its camp's airfield: on its spot, or in
+// the air over the runway's start (the air start climbs within the game
+// definition's oxygen level) heading along the runway.
+void StartPlane(const PLANE_REQUEST& request) {
+    AI::UNITI* unit = nullptr;
+    // A type whose model the game data lacks makes no plane.
+    try {
+        unit = AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
+    } catch (const CORE::Exception& error) {
+        DebugLogPrintf(nullptr, "Plane of unit type %s not made: %s\n", request.type.c_str(), error.what());
+        return;
+    }
+    PLANES::PLANE* plane = PLANES::AsPlane(unit);
+    if (plane == nullptr) {
+        DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+        delete unit;
+        return;
+    }
+    if (request.air && plane->Airfield() != nullptr) {
+        plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
+    } else {
+        plane->PlaceForStart(!request.air, nullptr, nullptr);
+    }
+    if (!plane->InWorld()) {
+        DebugLogPrintf(nullptr, "Plane %s has no start\n", plane->GetName());
+        delete plane;
+        return;
+    }
+    DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
+}
+
+void AskForPlane(const CORE::STRING& text) {
+    char type[64] = {};
+    char where[16] = {};
+    if (std::sscanf(text.c_str(), "%63s %15s", type, where) < 1)
+        return;
+    Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air"});
+}
+
+}  // namespace
+
+std::string PlaneLine(const PLANES::PLANE& plane) {
+    const VECTOR3 p = plane.GetPosition();
+    char line[160];
+    std::snprintf(line, sizeof line, "%s at (%.1f, %.1f, %.1f) state %d steps %u ", plane.GetName(),
+                  static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z),
+                  plane.flightState, plane.stepCount);
+    return line + plane.GetDebugLabel();
+}
+
+float PROGRAM_PLANE_WORLD::GroundHeight(float x, float y) {
+    return GetGroundHeight(VECTOR3{x, y, 0.0f});
+}
+
+float PROGRAM_PLANE_WORLD::GroundHeightAndNormal(float x, float y, VECTOR3& normal) {
+    return GetGroundHeightAndNormal(VECTOR3{x, y, 0.0f}, normal);
+}
+
+int PROGRAM_PLANE_WORLD::SurfaceType(float x, float y) {
+    return TERRAIN_WORLD::GetSurfaceTypeAt(VECTOR3{x, y, 0.0f});
+}
+
+std::uint32_t PROGRAM_PLANE_WORLD::GameTime() {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    return frame != nullptr ? static_cast<std::uint32_t>(frame->TickTime()) : 0u;
+}
+
+bool PROGRAM_PLANE_WORLD::Online() {
+    return NET::VNET::Instance() != nullptr;
+}
+
+bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    return services != nullptr ? services->AreSidesHostile(a, b) : a != b;
+}
+
+void PROGRAM_PLANE_WORLD::RegisterPlane(PLANES::PLANE& plane) {
+    if (MISSION* mission = MISSION::Current())
+        mission->Registry().AddPlane(plane, plane.Side(), false);
+}
+
+void PROGRAM_PLANE_WORLD::UnregisterPlane(PLANES::PLANE& plane) {
+    if (MISSION* mission = MISSION::Current())
+        mission->Registry().RemovePlane(plane);
+}
+
+void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
+    DebugLogPrintf(nullptr, "Plane ended (%d): %s\n", code, PlaneLine(plane).c_str());
+}
+
+void PROGRAM_PLANE_WORLD::MakeWreck(PLANES::PLANE& plane, bool burning) {
+    DebugLogPrintf(nullptr, "Plane wreck%s: %s\n", burning ? " (burning)" : "", PlaneLine(plane).c_str());
+}
+
+void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->QueueCode23Record(&plane, airfield, sizeClass);
+}
+
+void PROGRAM_PLANE_WORLD::QueueSpotRelease(int airfield, int spot, int sizeClass) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->QueueCode24Record(airfield, spot, sizeClass);
+}
+
+void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int flag) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->SendPlaneStart(objectNumber, airfield, flag);
+}
+
+void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {
+    if (NET::GAME_BATCHES* batches = Batches())
+        batches->SendCode119(scene);
+}
+
+void FLIGHT_TICKS::StepTick() {
+    std::vector<PLANE_REQUEST> requests;
+    requests.swap(Requests());
+    for (const PLANE_REQUEST& request : requests) StartPlane(request);
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (plane->Step())
+            continue;
+        plane->OnStepEnded();
+        if (!plane->IsHuman())
+            delete plane;
+    }
+    AI::REGULABLE_BASE::RegulateAll();
+}
+
+void FLIGHT_TICKS::EndMission() {
+    Requests().clear();
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (plane->IsHuman())
+            continue;
+        DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
+        delete plane;
+    }
+}
+
+void RegisterPlaneCommands() {
+    CONSOLE::RegisterVariable("mission_plane", "a computer plane: <unit type> air|ground",
+                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
+}
+
+void UnregisterPlaneCommands() {
+    CONSOLE::UnregisterVariables("mission_plane");
+}
+
+}  // namespace SHELL

@@ -1,0 +1,61 @@
+#pragma once
+
+// The planes of the program's missions: what a plane asks of the world
+// (PROGRAM_PLANE_WORLD: the loaded terrain's ground and surface types, the
+// running mission's lists and tick clock, the game client's batched
+// messages), and the planes' part of every tick (FLIGHT_TICKS: the planes in
+// the world step, those whose flight ended go, then the regulation pass),
+// with the computer planes asked for by the "mission_plane" command
+// (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
+// and started at the mission's first tick. When the mission goes, each
+// remaining plane's line is noted in the debug log and the plane deleted.
+
+#include "mission/mission_frame.h"
+#include "planes/plane_world.h"
+
+namespace MISSION_LOOP {
+class GAME_MISSION_RUNTIME;
+}
+
+namespace SHELL {
+
+class PROGRAM_PLANE_WORLD : public PLANES::PLANE_WORLD {
+public:
+    explicit PROGRAM_PLANE_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    float GroundHeight(float x, float y) override;
+    float GroundHeightAndNormal(float x, float y, VECTOR3& normal) override;
+    int SurfaceType(float x, float y) override;
+    bool InClouds(const VECTOR3&) override { return false; }
+    VECTOR3 WindAt(const VECTOR3&) override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    std::uint32_t GameTime() override;
+    bool Online() override;
+    bool AreSidesHostile(int a, int b) override;
+    bool TerritoryOn() override { return false; }
+    void RegisterPlane(PLANES::PLANE& plane) override;
+    void UnregisterPlane(PLANES::PLANE& plane) override;
+    void ReportDestroyed(PLANES::PLANE& plane, int code) override;
+    // Until the wrecks land, the debug log notes each.
+    void MakeWreck(PLANES::PLANE& plane, bool burning) override;
+    void QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) override;
+    void QueueSpotRelease(int airfield, int spot, int sizeClass) override;
+    void SendPlaneStart(int objectNumber, int airfield, int flag) override;
+    void SendRepairNotice(int scene) override;
+    bool RequestAirfieldService(PLANES::PLANE&) override { return false; }
+
+private:
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+};
+
+class FLIGHT_TICKS : public MISSION_LOOP::TICK_OBJECTS {
+public:
+    void StepTick() override;
+    void EndMission() override;
+};
+
+// The debug line of a plane: name, position, flight state and debug label.
+std::string PlaneLine(const PLANES::PLANE& plane);
+// "mission_plane": registered with the game's console items.
+void RegisterPlaneCommands();
+void UnregisterPlaneCommands();
+
+}  // namespace SHELL
