@@ -1,11 +1,18 @@
 #include "mission/game_mission_runtime.h"
 
+#include <cmath>
+
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "mission/live_projectiles.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
+#include "mission/projectile.h"
+#include "mission/world_projectile_world.h"
 #include "script/script_service.h"
 #include "world/defs/game_def.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/terrain_worlds.h"
 
 namespace MISSION_LOOP {
@@ -15,6 +22,40 @@ GAME_MISSION_RUNTIME*& Running() {
     static GAME_MISSION_RUNTIME* runtime = nullptr;
     return runtime;
 }
+
+// The owner of the shots FireShot fires: a plane's shots of no side, whose
+// ends go to the debug log.
+class LOGGED_SHOT_OWNER : public PROJTILE_OWNER {
+public:
+    int GetSide() override { return -1; }
+    void OnTargetHit(INTERFACE_OBJECT& object) override {
+        if (const auto* ground = dynamic_cast<const TERRAIN_WORLD::TRN_OBJECT*>(&object))
+            DebugLogPrintf(nullptr, "Shot hit ground object %i (%s)\n", ground->Number(), object.ModelName());
+        else
+            DebugLogPrintf(nullptr, "Shot hit an object of type %i\n", object.GetObjectType());
+    }
+    void OnGroundImpact() override { DebugLogPrintf(nullptr, "Shot hit the ground\n"); }
+    void OnProjectileSpent() override { DebugLogPrintf(nullptr, "Shot spent\n"); }
+};
+
+LOGGED_SHOT_OWNER& ShotOwner() {
+    static LOGGED_SHOT_OWNER owner;
+    return owner;
+}
+
+// A rifle-calibre bullet with a tracer, alive for 5 s.
+SHOT_RECORD BulletRecord(float speed) {
+    SHOT_RECORD record;
+    record.shooterType = 0;
+    record.bodyFlags = PROJECTILE::kShotTracer;
+    record.charge = 0.0005f;
+    record.muzzleSpeed = speed;
+    record.lifeSeconds = 5.0f;
+    record.sizeA = 0.1f;
+    record.sizeB = 1.6f;
+    return record;
+}
+
 }  // namespace
 
 GAME_MISSION_RUNTIME::GAME_MISSION_RUNTIME(SETTINGS_SOURCE settings) : source_(settings) {}
@@ -42,6 +83,11 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
+    EnterGroundObjects();
+    projectileWorld_ = std::make_unique<WORLD_PROJECTILE_WORLD>();
+    projectileWorld_->SetGroundObjects(&mission_->GroundCells());
+    projectiles_ = std::make_unique<LIVE_PROJECTILES>(mission_->Registry(), mission_->ObjectCells());
+    frame_->SetTickObjects(projectiles_.get());
     frame_->BeginMission();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
@@ -50,6 +96,44 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         nextWorldTime_ = 0;
     }
     Running() = this;
+    for (const SHOT& shot : pendingShots_) Fire(shot);
+    pendingShots_.clear();
+}
+
+// The world's ground objects stand still: placed in their cells once.
+void GAME_MISSION_RUNTIME::EnterGroundObjects() {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        mission_->Registry().AddGroundObject(*object, true);
+        const VECTOR3 p = object->Position();
+        mission_->GroundCells().Place(object->cellNode, p.x, p.y);
+    }
+}
+
+void GAME_MISSION_RUNTIME::LeaveGroundObjects() {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        mission_->Registry().AddGroundObject(*object, false);
+        mission_->GroundCells().Remove(object->cellNode);
+    }
+}
+
+bool GAME_MISSION_RUNTIME::FireShot(const VECTOR3& position, const VECTOR3& direction, float speed) {
+    const float length =
+        std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    if (!(length > 0.0f))
+        return false;
+    const SHOT shot{position, VECTOR3{direction.x / length, direction.y / length, direction.z / length},
+                    speed};
+    if (projectiles_ != nullptr)
+        Fire(shot);
+    else
+        pendingShots_.push_back(shot);
+    return true;
+}
+
+void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
+    projectiles_->Add(std::make_unique<PROJECTILE>(*projectileWorld_, &ShotOwner(), shot.position,
+                                                   shot.direction, VECTOR3{0, 0, 0},
+                                                   BulletRecord(shot.speed)));
 }
 
 void GAME_MISSION_RUNTIME::RestartMission() {
@@ -68,6 +152,10 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
         Running() = nullptr;
     conditions_->StopAll();
     frame_->SetConditionTable(nullptr);
+    frame_->SetTickObjects(nullptr);
+    projectiles_.reset();
+    projectileWorld_.reset();
+    LeaveGroundObjects();
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
     if (inStep_)

@@ -7,7 +7,9 @@
 // it with the source of the mission's settings.
 
 #include <memory>
+#include <vector>
 
+#include "core/maths/vector.h"
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_runtime.h"
@@ -15,6 +17,9 @@
 #include "mission/moving_object_bins.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
+
+class LIVE_PROJECTILES;
+class WORLD_PROJECTILE_WORLD;
 
 namespace MISSION_LOOP {
 
@@ -39,7 +44,9 @@ public:
     // Starts the scripts' service, makes the mission (which starts its
     // definition's script), its condition table over CONDITION_WORLD and its
     // frame, whose first step is the start of the mission's frames, and
-    // sets the world's clock (WORLD_CLOCK) from the game definition.
+    // sets the world's clock (WORLD_CLOCK) from the game definition. The
+    // loaded world's ground objects join the mission's ground-object cells,
+    // and the live projectiles over the loaded world step in the frame's ticks.
     void MakeMission() override;
     void RestartMission() override;
     // Notes the frames and ticks run in the debug log, stops the scripts and
@@ -63,6 +70,13 @@ public:
     void DeleteDynamicMissions() override {}
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // The running mission's bullets and shells (null without a mission).
+    LIVE_PROJECTILES* Projectiles() { return projectiles_.get(); }
+    // A bullet of the given speed (m/s) fired from the point along the
+    // direction (world axes) into the running mission, or into the next one
+    // as it is made; its end is noted in the debug log. False for a
+    // direction of length 0.
+    bool FireShot(const VECTOR3& position, const VECTOR3& direction, float speed);
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
@@ -71,6 +85,13 @@ private:
     static void RunStep();
     void UpdateWorldTime();
     void FillScriptSides();
+    void EnterGroundObjects();
+    void LeaveGroundObjects();
+    struct SHOT {
+        VECTOR3 position, direction;
+        float speed;
+    };
+    void Fire(const SHOT& shot);
 
     SETTINGS_SOURCE source_;
     MISSION_SETTINGS settings_;
@@ -79,6 +100,9 @@ private:
     std::unique_ptr<MISSION_CONDITION_TABLE> conditions_;
     std::unique_ptr<MISSION_FRAME> frame_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
+    std::unique_ptr<WORLD_PROJECTILE_WORLD> projectileWorld_;
+    std::unique_ptr<LIVE_PROJECTILES> projectiles_;
+    std::vector<SHOT> pendingShots_;
     MOVING_OBJECT_BINS bins_;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).

@@ -191,7 +191,7 @@ void PROJECTILE::ShowImpact(bool water) {
 
 bool PROJECTILE::TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit) {
     const VECTOR3 middle = Along(position_w_, direction_w_, 0.5f * stepLength_);
-    if (Distance(middle, object.ModelPosition()) > object.Size() + 0.6f * stepLength_)
+    if (Distance(middle, world_.ObjectPosition(object)) > object.Size() + 0.6f * stepLength_)
         return false;
     return world_.TestSegment(object, position_w_, Along(position_w_, direction_w_, stepLength_), hit);
 }

@@ -57,6 +57,8 @@ public:
     virtual VECTOR3 CameraPosition() = 0;
     // The ground objects the projectile tests (null: none).
     virtual CELL_TABLE* GroundObjects() = 0;
+    // Where the object stands (its model's place).
+    virtual VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) { return object.ModelPosition(); }
     // The object's boxes against the segment (local frames are the world's business).
     virtual bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
                              PROJECTILE_HIT& hit) = 0;

@@ -16,6 +16,7 @@
 #include "scene/controllers/info_panel.h"
 #include "scene/particles/force_field.h"
 #include "script/script_service.h"
+#include "shell/frame/mission_console_items.h"
 #include "shell/frame/timers_report.h"
 #include "vfs/vfs.h"
 
@@ -196,11 +197,13 @@ void RegisterGameConsoleItems() {
     RegisterVariable("sun_color", "", CONSOLE::BIFUNCTIONAL_WRAPPER(SetSunColorText, GetSunColorText), 1, 0);
     // "RunScript" and "StopAllScripts" start and stop mission scripts.
     SCRIPT::RegisterScriptCommands();
+    RegisterMissionConsoleItems();
 }
 
 void UnregisterGameConsoleItems() {
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();
+    UnregisterMissionConsoleItems();
     UnregisterRenderVariables();
     UnregisterEnvironmentVariables();
 }

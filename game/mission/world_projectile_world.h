@@ -1,0 +1,44 @@
+#pragma once
+
+// The projectile world of the program: bullets and shells see the loaded
+// terrain world (ground heights, the surface-type map, the terrain's
+// segment hits, its highest point and tallest object, the camera) and the
+// mission's ground-object cells. Segments are tested against an object's
+// collision boxes in its model frame; a ground object of the world takes the
+// hit as a projectile hit with the shot's energy. Impacts start the world's
+// effects; chance draws come from the table random generator.
+
+#include "mission/projectile.h"
+
+class WORLD_PROJECTILE_WORLD : public PROJECTILE_WORLD {
+public:
+    // The cells of the objects shots can hit (null: none).
+    void SetGroundObjects(CELL_TABLE* cells) { cells_ = cells; }
+
+    float GroundHeight(float x, float y) override;
+    int SurfaceType(float x, float y) override;
+    bool IntersectTerrain(const VECTOR3& from, const VECTOR3& to, VECTOR3& point) override;
+    float TallestObjectHeight() override;
+    float HighestGround() override;
+    VECTOR3 CameraPosition() override;
+    CELL_TABLE* GroundObjects() override { return cells_; }
+    // A ground object the world placed without a model stands unturned at
+    // its record's position.
+    VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) override;
+    bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
+                     PROJECTILE_HIT& hit) override;
+    void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile, const PROJECTILE_HIT& hit) override;
+    void StartEffect(int kind, const VECTOR3& point, int sound) override;
+    // No planes are in the program's mission yet: a burst reaches nobody.
+    void AirBurst(PROJECTILE&, const VECTOR3&, float, float) override {}
+    std::int32_t NextRandom() override;
+
+    // The segment in the frame of a model placed by the matrix (rows right,
+    // forward, up, position).
+    static void ToModelFrame(const MATRIX4& matrix, const VECTOR3& point, float out[3]);
+
+private:
+    // The model's matrix, or the unturned frame at a model-less ground object.
+    static MATRIX4 ObjectFrame(INTERFACE_OBJECT& object);
+    CELL_TABLE* cells_ = nullptr;
+};
