@@ -14,7 +14,7 @@ LIVE_PROJECTILES::~LIVE_PROJECTILES() {
 
 PROJECTILE& LIVE_PROJECTILES::Add(std::unique_ptr<PROJECTILE> projectile) {
     PROJECTILE& p = *projectile;
-    registry_.AddProjectile(p, PROJECTILE::kKind, p.InGrid() ? 0 : 2);
+    registry_.AddProjectile(p, PROJECTILE::kKind, p.InGrid() ? 0 : 2, p.TracerClass() >= 0);
     live_.push_back(std::move(projectile));
     return p;
 }

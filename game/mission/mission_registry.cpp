@@ -57,9 +57,9 @@ void MISSION_REGISTRY::RemoveParachutist(INTERFACE_OBJECT& parachutist) {
     units.Remove(&parachutist);
 }
 
-void MISSION_REGISTRY::AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state) {
+void MISSION_REGISTRY::AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state, bool filmed) {
     movingBodies.Add(&projectile);
-    if (kind == 5) {
+    if (kind == 5 && filmed) {
         projectiles5.Add(&projectile);
         services_.FilmBirth(projectile);
     }

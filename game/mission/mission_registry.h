@@ -78,8 +78,11 @@ public:
     void RemovePlane(INTERFACE_OBJECT& plane);
     void AddParachutist(INTERFACE_OBJECT& parachutist);
     void RemoveParachutist(INTERFACE_OBJECT& parachutist);
-    // state 2: only the moving bodies (and the kind lists).
-    void AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state);
+    // state 2: only the moving bodies (and the kind lists). A bullet or
+    // shell (kind 5) joins the film's list with a birth record only when
+    // filmed (rounds without a tracer are not); its death is filmed when
+    // its birth was.
+    void AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state, bool filmed = true);
     void RemoveProjectile(INTERFACE_OBJECT& projectile, int kind);
     void AddBomb(INTERFACE_OBJECT& bomb, bool add);
     void AddTorpedo(INTERFACE_OBJECT& torpedo, bool add);

@@ -142,11 +142,14 @@ bool PROJECTILE::CheckObjects() {
 
 bool PROJECTILE::CheckHits() {
     const float tallest = world_.TallestObjectHeight();
+    // A climbing shot that clears the terrain ahead skips the terrain tests
+    // until it comes down again: from then on hills stop it.
+    if (climbClear_ && velocity_.y < 0.0f)
+        climbClear_ = false;
     if (climbClear_) {
         if (position_w_.z > climbGroundHeight_ + tallest)
             return true;
-        CheckObjects();
-        return true;
+        return CheckObjects();
     }
     const VECTOR3 end = Along(position_w_, direction_w_, stepLength_);
     impact_ = end;
