@@ -79,6 +79,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     services_.SetTerrain(settings_.terrain);
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
+    objectTypes_.CreateObjectTypeDescriptors();
     FillScriptSides();
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
@@ -162,6 +163,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
         retiredFrame_ = std::move(frame_);
     frame_.reset();
     conditions_.reset();
+    objectTypes_.DeleteObjectTypeDescriptors();
     mission_.reset();
 }
 

@@ -12,6 +12,7 @@
 #include "core/maths/vector.h"
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
+#include "mission/mission_object_types.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
@@ -70,6 +71,10 @@ public:
     void DeleteDynamicMissions() override {}
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // The object type descriptors, filled while a mission exists, and the
+    // program's wording of their reports.
+    const OBJECT_TYPE_TABLE& ObjectTypes() const { return objectTypes_; }
+    OBJECT_TYPE_REPORTS& ObjectTypeReports() { return objectTypeReports_; }
     // The running mission's bullets and shells (null without a mission).
     LIVE_PROJECTILES* Projectiles() { return projectiles_.get(); }
     // A bullet of the given speed (m/s) fired from the point along the
@@ -103,6 +108,8 @@ private:
     std::unique_ptr<WORLD_PROJECTILE_WORLD> projectileWorld_;
     std::unique_ptr<LIVE_PROJECTILES> projectiles_;
     std::vector<SHOT> pendingShots_;
+    OBJECT_TYPE_TABLE objectTypes_;
+    PROGRAM_OBJECT_TYPE_REPORTS objectTypeReports_;
     MOVING_OBJECT_BINS bins_;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).
