@@ -392,6 +392,7 @@ TEST(Mission, NamesAndTags) {
 
 TEST(WorldSettings, OnlyRegisteredVariablesAreSet) {
     static int value = 0;
+    value = 0;  // a repeated run starts afresh
     CONSOLE::RegisterVariable("ws_test_value", "", CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&value));
     EXPECT_EQ(GAME_SETTINGS::RunWorldSettingLine("   // ws_test_value 5"), 0);
     EXPECT_EQ(value, 0);
