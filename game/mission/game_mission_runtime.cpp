@@ -4,6 +4,7 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "mission/area_query.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
@@ -87,6 +88,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     EnterGroundObjects();
     projectileWorld_ = std::make_unique<WORLD_PROJECTILE_WORLD>();
     projectileWorld_->SetGroundObjects(&mission_->GroundCells());
+    projectileWorld_->SetPlanes(&mission_->PlaneCells());
     projectiles_ = std::make_unique<LIVE_PROJECTILES>(mission_->Registry(), mission_->ObjectCells());
     frame_->SetTickObjects(projectiles_.get());
     frame_->BeginMission();
@@ -105,6 +107,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
 void GAME_MISSION_RUNTIME::EnterGroundObjects() {
     for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
         mission_->Registry().AddGroundObject(*object, true);
+        object->cellNode.category = AREA_CATEGORY::kSceneObject;
         const VECTOR3 p = object->Position();
         mission_->GroundCells().Place(object->cellNode, p.x, p.y);
     }

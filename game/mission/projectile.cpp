@@ -104,7 +104,9 @@ bool PROJECTILE::Update() {
     if (!alive) {
         if ((KindFlags() & kShotAirBurst) != 0) {
             world_.StartEffect(20, position_w_, 2);
-            world_.AirBurst(*this, position_w_, 100.0f, -1.0f);
+            if (!world_.AirBurst(*this, position_w_, MISSION_HITS::kAirBurstRadius, -1.0f) &&
+                owner_ != nullptr)
+                owner_->OnProjectileSpent();
         }
         if (owner_ != nullptr)
             owner_->OnProjectileSpent();

@@ -15,6 +15,7 @@
 
 #include "core/maths/vector.h"
 #include "flight/simple_body.h"
+#include "mission/mission_hits.h"
 #include "world/interface_object.h"
 
 class CELL_TABLE;
@@ -65,8 +66,9 @@ public:
     // The object takes the hit (its own damage and reports).
     virtual void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile, const PROJECTILE_HIT& hit) = 0;
     virtual void StartEffect(int kind, const VECTOR3& point, int sound) = 0;
-    // The air burst of a spent shell around the point.
-    virtual void AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
+    // The air burst of a spent shell around the point; false when it
+    // damaged nobody (the owner is then told the shell was spent).
+    virtual bool AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
     // The next draw of the chance table, as a signed value.
     virtual std::int32_t NextRandom() = 0;
 };
@@ -82,7 +84,7 @@ struct SHOT_RECORD {
     float sizeB = 0;
 };
 
-class PROJECTILE : public INTERFACE_OBJECT, public PHYS_SIMPLE_BODY {
+class PROJECTILE : public INTERFACE_OBJECT, public PHYS_SIMPLE_BODY, public BLAST_SOURCE {
 public:
     static constexpr int kKind = 5;
     // Body flag bits of a shot.
@@ -108,6 +110,8 @@ public:
     void ForgetOwner() { owner_ = nullptr; }
 
     bool IsLiveCharge() const { return (KindFlags() & kShotExplosive) != 0 && Charge() > 0.0f; }
+    VECTOR3 BlastPosition() const override { return position_w_; }
+    float GetBlastDamage(float distance, bool flag) const override { return GetImpactDamage(distance, flag); }
     const VECTOR3& WorldPosition() const { return position_w_; }
     const VECTOR3& WorldDirection() const { return direction_w_; }
     int ShooterType() const { return shooterType_; }

@@ -5,6 +5,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
 #include "world/engine_effects.h"
+#include "world/game_object.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
@@ -113,6 +114,42 @@ void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& pr
 
 void WORLD_PROJECTILE_WORLD::StartEffect(int kind, const VECTOR3& point, int sound) {
     OXLIN_INTERFACE::StartEffect(kind, point, sound);
+}
+
+bool WORLD_PROJECTILE_WORLD::AirBurst(PROJECTILE& projectile, const VECTOR3&, float, float) {
+    return planes_ != nullptr && MISSION_HITS::ProjectileAirBurst(*planes_, targets_, projectile);
+}
+
+VECTOR3 WORLD_HIT_TARGETS::PositionOf(INTERFACE_OBJECT& object) {
+    const MATRIX4 frame = WORLD_PROJECTILE_WORLD::ObjectFrame(object);
+    return VECTOR3{frame.m[3][0], frame.m[3][1], frame.m[3][2]};
+}
+
+void WORLD_HIT_TARGETS::ObjectBlast(INTERFACE_OBJECT& object, BLAST_SOURCE&, float, float damage) {
+    auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object);
+    if (ground == nullptr)
+        return;
+    TERRAIN_WORLD::GROUND_HIT hit;
+    hit.damage = damage;
+    ground->OnProjectileHit(hit);
+}
+
+bool WORLD_HIT_TARGETS::GameObjectSide(INTERFACE_OBJECT& object, int& side) {
+    const auto* game = dynamic_cast<const GAME_OBJECT*>(&object);
+    if (game == nullptr)
+        return false;
+    side = game->Side();
+    return true;
+}
+
+bool WORLD_HIT_TARGETS::AreSidesHostile(int a, int b) {
+    return GAME_LOG::AreSidesHostile(a, b, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+}
+
+void WORLD_HIT_TARGETS::ObjectExplosion(INTERFACE_OBJECT& object, float damage, int destroyerSide,
+                                        const VECTOR3&) {
+    if (auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object))
+        ground->TakeDamage(damage, nullptr, destroyerSide);
 }
 
 std::int32_t WORLD_PROJECTILE_WORLD::NextRandom() {

@@ -8,12 +8,29 @@
 // hit as a projectile hit with the shot's energy. Impacts start the world's
 // effects; chance draws come from the table random generator.
 
+#include "mission/mission_hits.h"
 #include "mission/projectile.h"
+
+// How the loaded world's objects take area hits: a ground object of the
+// world takes a blast as a projectile hit and an explosion as damage; the
+// planes, still to come, take nothing.
+class WORLD_HIT_TARGETS : public AREA_HIT_TARGETS {
+public:
+    VECTOR3 PositionOf(INTERFACE_OBJECT& object) override;
+    void ObjectBlast(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance, float damage) override;
+    float PlaneBlast(INTERFACE_OBJECT&, BLAST_SOURCE&, float, float) override { return 0.0f; }
+    bool GameObjectSide(INTERFACE_OBJECT& object, int& side) override;
+    bool AreSidesHostile(int a, int b) override;
+    void ObjectExplosion(INTERFACE_OBJECT& object, float damage, int destroyerSide,
+                         const VECTOR3& at) override;
+    void PlaneExplosion(INTERFACE_OBJECT&, float, int, const VECTOR3&) override {}
+};
 
 class WORLD_PROJECTILE_WORLD : public PROJECTILE_WORLD {
 public:
-    // The cells of the objects shots can hit (null: none).
+    // The cells of the objects shots can hit and of the planes (null: none).
     void SetGroundObjects(CELL_TABLE* cells) { cells_ = cells; }
+    void SetPlanes(CELL_TABLE* cells) { planes_ = cells; }
 
     float GroundHeight(float x, float y) override;
     int SurfaceType(float x, float y) override;
@@ -29,16 +46,18 @@ public:
                      PROJECTILE_HIT& hit) override;
     void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile, const PROJECTILE_HIT& hit) override;
     void StartEffect(int kind, const VECTOR3& point, int sound) override;
-    // No planes are in the program's mission yet: a burst reaches nobody.
-    void AirBurst(PROJECTILE&, const VECTOR3&, float, float) override {}
+    // The planes of the mission's plane cells around the shell.
+    bool AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) override;
     std::int32_t NextRandom() override;
 
     // The segment in the frame of a model placed by the matrix (rows right,
     // forward, up, position).
     static void ToModelFrame(const MATRIX4& matrix, const VECTOR3& point, float out[3]);
-
-private:
     // The model's matrix, or the unturned frame at a model-less ground object.
     static MATRIX4 ObjectFrame(INTERFACE_OBJECT& object);
+
+private:
     CELL_TABLE* cells_ = nullptr;
+    CELL_TABLE* planes_ = nullptr;
+    WORLD_HIT_TARGETS targets_;
 };

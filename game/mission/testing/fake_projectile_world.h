@@ -65,11 +65,13 @@ public:
     void StartEffect(int kind, const VECTOR3& point, int sound) override {
         effects.push_back({kind, point, sound});
     }
-    void AirBurst(PROJECTILE&, const VECTOR3&, float radius, float damage) override {
+    bool AirBurst(PROJECTILE&, const VECTOR3&, float radius, float damage) override {
         bursts.push_back(radius);
         bursts.push_back(damage);
         calls.push_back("burst");
+        return burstDamages;
     }
+    bool burstDamages = true;  // the burst damaged a plane
     std::int32_t NextRandom() override { return random; }
     std::vector<std::string> calls;  // burst, shared with the owner's calls in order
 };

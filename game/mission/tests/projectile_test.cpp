@@ -110,6 +110,14 @@ TEST_F(Projectile, AirBurstShellBurstsAtTheEndOfItsLifeThenTellsTheOwner) {
     EXPECT_FLOAT_EQ(world.effects[0].point.z, 500.0f);  // straight flight: no gravity
     EXPECT_EQ(world.bursts, (std::vector<float>{100.0f, -1.0f}));
     EXPECT_EQ(world.calls, (std::vector<std::string>{"burst", "spent"}));
+    // A burst that damages nobody tells the owner first, the end once more.
+    world.calls.clear();
+    world.burstDamages = false;
+    p = Shot(PROJECTILE::kShotAirBurst | PROJECTILE::kShotExplosive, 0.5f, 800.0f, {0, 0, 500}, {1, 0, 0}, 0,
+             1, &owner);
+    p->SetLifeSteps(5);
+    RunToEnd(*p);
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"burst", "spent", "spent"}));
 }
 
 TEST_F(Projectile, FarReplicaBulletBelowZeroEndsWithoutImpact) {
