@@ -28,24 +28,30 @@ void PROJECTILE::ResetImpactCounters() {
     g_waterImpacts = 0;
 }
 
-PROJECTILE::PROJECTILE(PROJECTILE_WORLD& world, const PHYS_SIMPLE_BODY& state, PROJTILE_OWNER* owner,
-                       int shooterType, int shotMode)
-    : INTERFACE_OBJECT(new OBJECT(), "", nullptr, 0, false),
-      PHYS_SIMPLE_BODY(state),
+PROJTILE::PROJTILE(PROJECTILE_WORLD& world, OBJECT* model, PROJTILE_OWNER* owner, int shooterType,
+                   int shotMode)
+    : INTERFACE_OBJECT(model, "", nullptr, 0, false),
       world_(world),
       owner_(owner),
       shooterType_(shooterType),
-      shotMode_(shooterType != 0 ? 0 : (shotMode == 3 ? 2 : shotMode)) {
+      shotMode_(shooterType != 0 ? 0 : (shotMode == 3 ? 2 : shotMode)) {}
+
+void PROJTILE::TakeOwnerState() {
+    if (owner_ != nullptr) {
+        ownerSide_ = owner_->GetSide();
+        ownerReplica_ = owner_->IsReplica();
+    }
+}
+
+PROJECTILE::PROJECTILE(PROJECTILE_WORLD& world, const PHYS_SIMPLE_BODY& state, PROJTILE_OWNER* owner,
+                       int shooterType, int shotMode)
+    : PROJTILE(world, new OBJECT(), owner, shooterType, shotMode), PHYS_SIMPLE_BODY(state) {
     PostInit();
 }
 
 PROJECTILE::PROJECTILE(PROJECTILE_WORLD& world, PROJTILE_OWNER* owner, const VECTOR3& position,
                        const VECTOR3& direction, const VECTOR3& baseVelocity, const SHOT_RECORD& record)
-    : INTERFACE_OBJECT(new OBJECT(), "", nullptr, 0, false),
-      world_(world),
-      owner_(owner),
-      shooterType_(record.shooterType),
-      shotMode_(0) {
+    : PROJTILE(world, new OBJECT(), owner, record.shooterType, 0) {
     const VECTOR3 velocity{baseVelocity.x + record.muzzleSpeed * direction.x,
                            baseVelocity.y + record.muzzleSpeed * direction.y,
                            baseVelocity.z + record.muzzleSpeed * direction.z};
@@ -69,10 +75,7 @@ void PROJECTILE::SyncPosition() {
 }
 
 void PROJECTILE::PostInit() {
-    if (owner_ != nullptr) {
-        ownerSide_ = owner_->GetSide();
-        ownerReplica_ = owner_->IsReplica();
-    }
+    TakeOwnerState();
     stepLength_ = Speed() * kStepSeconds;
     const float factor = stepLength_ > 16.0f ? 0.5f : (stepLength_ < 12.0f ? 0.75f : 0.6f);
     tracerLength_ = stepLength_ * factor;
@@ -123,10 +126,10 @@ bool PROJECTILE::Update() {
     return owner_->IsReplica() ? true : CheckHits();
 }
 
-bool PROJECTILE::CheckObjects() {
+bool PROJTILE::CheckObjects() {
     CELL_TABLE* cells = world_.GroundObjects();
     if (cells == nullptr)
-        return true;
+        return false;
     bool hit = false;
     cells->VisitNeighbours(position_w_.x, position_w_.y, [&](CELL_NODE& node) {
         if (hit || node.owner == nullptr)
@@ -139,7 +142,7 @@ bool PROJECTILE::CheckObjects() {
             return;
         hit = HitObject(object);
     });
-    return !hit;
+    return hit;
 }
 
 bool PROJECTILE::CheckHits() {
@@ -151,7 +154,7 @@ bool PROJECTILE::CheckHits() {
     if (climbClear_) {
         if (position_w_.z > climbGroundHeight_ + tallest)
             return true;
-        return CheckObjects();
+        return !CheckObjects();
     }
     const VECTOR3 end = Along(position_w_, direction_w_, stepLength_);
     impact_ = end;
@@ -160,7 +163,7 @@ bool PROJECTILE::CheckHits() {
     const float ground = world_.GroundHeight(end.x, end.y);
     if (end.z > ground + tallest)
         return true;
-    if (!CheckObjects())
+    if (CheckObjects())
         return false;
     if (end.z > ground)
         return true;
@@ -194,14 +197,14 @@ void PROJECTILE::ShowImpact(bool water) {
     world_.StartEffect(water ? 3 : (IsLiveCharge() ? 2 : 1), impact_, sound);
 }
 
-bool PROJECTILE::TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit) {
+bool PROJTILE::TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit) {
     const VECTOR3 middle = Along(position_w_, direction_w_, 0.5f * stepLength_);
     if (Distance(middle, world_.ObjectPosition(object)) > object.Size() + 0.6f * stepLength_)
         return false;
     return world_.TestSegment(object, position_w_, Along(position_w_, direction_w_, stepLength_), hit);
 }
 
-bool PROJECTILE::HitObject(INTERFACE_OBJECT& object) {
+bool PROJTILE::HitObject(INTERFACE_OBJECT& object) {
     PROJECTILE_HIT hit;
     if (!TestHit(object, hit))
         return false;

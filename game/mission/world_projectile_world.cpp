@@ -14,7 +14,7 @@
 namespace {
 
 // What a ground object needs to know of the shot that hit it.
-TERRAIN_WORLD::GROUND_HIT GroundHit(const PROJECTILE& projectile, int camp) {
+TERRAIN_WORLD::GROUND_HIT GroundHit(const PROJTILE& projectile, int camp) {
     TERRAIN_WORLD::GROUND_HIT hit;
     hit.damage = projectile.GetHitEnergy(VECTOR3{0, 0, 0});
     hit.side = projectile.OwnerSide();
@@ -106,7 +106,7 @@ bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3
     return true;
 }
 
-void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile,
+void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile,
                                         const PROJECTILE_HIT& /*hit*/) {
     if (auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object))
         ground->OnProjectileHit(GroundHit(projectile, ground->Camp()));

@@ -44,7 +44,7 @@ public:
     VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) override;
     bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
                      PROJECTILE_HIT& hit) override;
-    void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile, const PROJECTILE_HIT& hit) override;
+    void DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile, const PROJECTILE_HIT& hit) override;
     void StartEffect(int kind, const VECTOR3& point, int sound) override;
     // The planes of the mission's plane cells around the shell.
     bool AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) override;

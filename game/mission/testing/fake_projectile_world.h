@@ -59,7 +59,7 @@ public:
             }
         return false;
     }
-    void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE&, const PROJECTILE_HIT&) override {
+    void DeliverHit(INTERFACE_OBJECT& object, PROJTILE&, const PROJECTILE_HIT&) override {
         hits.push_back(&object);
     }
     void StartEffect(int kind, const VECTOR3& point, int sound) override {
