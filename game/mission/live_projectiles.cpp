@@ -12,15 +12,16 @@ LIVE_PROJECTILES::~LIVE_PROJECTILES() {
     Clear();
 }
 
-PROJECTILE& LIVE_PROJECTILES::Add(std::unique_ptr<PROJECTILE> projectile) {
-    PROJECTILE& p = *projectile;
-    registry_.AddProjectile(p, PROJECTILE::kKind, p.InGrid() ? 0 : 2, p.TracerClass() >= 0);
+void LIVE_PROJECTILES::Enter(std::unique_ptr<PROJTILE> projectile) {
+    PROJTILE& p = *projectile;
+    registry_.AddProjectile(p, p.GetKind(), p.InGrid() ? 0 : 2, p.Filmed());
     live_.push_back(std::move(projectile));
-    return p;
 }
 
-void LIVE_PROJECTILES::Leave(PROJECTILE& projectile) {
-    registry_.RemoveProjectile(projectile, PROJECTILE::kKind);
+void LIVE_PROJECTILES::Leave(PROJTILE& projectile) {
+    if (projectile.MotorBurning())
+        projectile.World().MotorBurnedOut(projectile);
+    registry_.RemoveProjectile(projectile, projectile.GetKind());
 }
 
 void LIVE_PROJECTILES::StepTick() {
@@ -28,7 +29,7 @@ void LIVE_PROJECTILES::StepTick() {
     const std::size_t count = live_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        PROJECTILE& p = *live_[i];
+        PROJTILE& p = *live_[i];
         if (p.Update()) {
             if (p.cellNode.table == &cells_)
                 MISSION_REGISTRY::UpdateCell(cells_, p);
@@ -43,7 +44,7 @@ void LIVE_PROJECTILES::StepTick() {
     live_.resize(kept);
 }
 
-bool LIVE_PROJECTILES::Remove(PROJECTILE& projectile) {
+bool LIVE_PROJECTILES::Remove(PROJTILE& projectile) {
     const auto it =
         std::find_if(live_.begin(), live_.end(), [&](const auto& p) { return p.get() == &projectile; });
     if (it == live_.end())

@@ -13,7 +13,7 @@
 
 class CELL_TABLE;
 class MISSION_REGISTRY;
-class PROJECTILE;
+class PROJTILE;
 
 class LIVE_PROJECTILES : public MISSION_LOOP::TICK_OBJECTS {
 public:
@@ -22,19 +22,26 @@ public:
     LIVE_PROJECTILES(const LIVE_PROJECTILES&) = delete;
     LIVE_PROJECTILES& operator=(const LIVE_PROJECTILES&) = delete;
 
-    // Takes the projectile into the mission.
-    PROJECTILE& Add(std::unique_ptr<PROJECTILE> projectile);
+    // Takes the projectile (a bullet, shell or rocket) into the mission.
+    template <class T>
+    T& Add(std::unique_ptr<T> projectile) {
+        T& p = *projectile;
+        Enter(std::move(projectile));
+        return p;
+    }
     // One step of every projectile; the ended ones leave.
     void StepTick() override;
     // Removes a projectile that hit a plane or parachutist (false: not live).
-    bool Remove(PROJECTILE& projectile);
+    bool Remove(PROJTILE& projectile);
     void Clear();
     int Count() const { return static_cast<int>(live_.size()); }
-    const std::vector<std::unique_ptr<PROJECTILE>>& Live() const { return live_; }
+    const std::vector<std::unique_ptr<PROJTILE>>& Live() const { return live_; }
 
 private:
-    void Leave(PROJECTILE& projectile);
+    void Enter(std::unique_ptr<PROJTILE> projectile);
+    // A rocket whose motor still burns is filmed burnt out before its death.
+    void Leave(PROJTILE& projectile);
     MISSION_REGISTRY& registry_;
     CELL_TABLE& cells_;
-    std::vector<std::unique_ptr<PROJECTILE>> live_;
+    std::vector<std::unique_ptr<PROJTILE>> live_;
 };

@@ -126,13 +126,13 @@ bool PROJECTILE::Update() {
     return owner_->IsReplica() ? true : CheckHits();
 }
 
-bool PROJTILE::CheckObjects() {
+INTERFACE_OBJECT* PROJTILE::CheckObjects() {
     CELL_TABLE* cells = world_.GroundObjects();
     if (cells == nullptr)
-        return false;
-    bool hit = false;
+        return nullptr;
+    INTERFACE_OBJECT* hit = nullptr;
     cells->VisitNeighbours(position_w_.x, position_w_.y, [&](CELL_NODE& node) {
-        if (hit || node.owner == nullptr)
+        if (hit != nullptr || node.owner == nullptr)
             return;
         auto& object = *static_cast<INTERFACE_OBJECT*>(node.owner);
         if (owner_ != nullptr && owner_->IsOwnerOf(object))
@@ -140,7 +140,8 @@ bool PROJTILE::CheckObjects() {
         // Craters (type 12) stop only the shots of planes.
         if (object.GetObjectType() == 12 && (owner_ == nullptr || !owner_->HasOwnerPlane()))
             return;
-        hit = HitObject(object);
+        if (HitObject(object))
+            hit = &object;
     });
     return hit;
 }
@@ -154,7 +155,7 @@ bool PROJECTILE::CheckHits() {
     if (climbClear_) {
         if (position_w_.z > climbGroundHeight_ + tallest)
             return true;
-        return !CheckObjects();
+        return CheckObjects() == nullptr;
     }
     const VECTOR3 end = Along(position_w_, direction_w_, stepLength_);
     impact_ = end;
@@ -163,7 +164,7 @@ bool PROJECTILE::CheckHits() {
     const float ground = world_.GroundHeight(end.x, end.y);
     if (end.z > ground + tallest)
         return true;
-    if (CheckObjects())
+    if (CheckObjects() != nullptr)
         return false;
     if (end.z > ground)
         return true;

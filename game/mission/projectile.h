@@ -110,12 +110,19 @@ public:
     virtual bool IsLiveCharge() const = 0;
     virtual float GetHitEnergy(const VECTOR3& targetVelocity) const = 0;
 
+    // Whether its birth and death go to the film.
+    virtual bool Filmed() const { return true; }
+    // A rocket's motor still burns (it is filmed as burnt out before its death).
+    virtual bool MotorBurning() const { return false; }
+
     // Tests the next step's segment against the object; HitObject also
     // delivers the hit and tells the owner.
     bool TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit);
     bool HitObject(INTERFACE_OBJECT& object);
     // The owner is gone: no more owner calls.
     void ForgetOwner() { owner_ = nullptr; }
+    // Shooter type 2 (a remote plane's shots) stays out of the projectile grid.
+    bool InGrid() const { return shooterType_ != 2; }
 
     VECTOR3 BlastPosition() const override { return position_w_; }
     const VECTOR3& WorldPosition() const { return position_w_; }
@@ -125,13 +132,14 @@ public:
     int OwnerSide() const { return ownerSide_; }
     bool OwnerReplica() const { return ownerReplica_; }
     float StepLength() const { return stepLength_; }
+    PROJECTILE_WORLD& World() const { return world_; }
 
 protected:
     // Side and replica flag of the owner at the shot.
     void TakeOwnerState();
     // The first ground object of the 3 x 3 cells around that the step hits
-    // (never the owner's own; craters only for a plane's shots); false: none.
-    bool CheckObjects();
+    // (never the owner's own; craters only for a plane's shots); null: none.
+    INTERFACE_OBJECT* CheckObjects();
 
     PROJECTILE_WORLD& world_;
     PROJTILE_OWNER* owner_;
@@ -169,8 +177,7 @@ public:
     float GetBlastDamage(float distance, bool flag) const override { return GetImpactDamage(distance, flag); }
     float TracerLength() const { return tracerLength_; }
     int TracerClass() const { return tracerClass_; }
-    // Shooter type 2 (a remote plane's shots) stays out of the projectile grid.
-    bool InGrid() const { return shooterType_ != 2; }
+    bool Filmed() const override { return tracerClass_ >= 0; }
     bool ClimbClear() const { return climbClear_; }
     const VECTOR3& ImpactPoint() const { return impact_; }
 
