@@ -69,7 +69,7 @@ public:
     virtual void StartEffect(int kind, const VECTOR3& point, int sound) = 0;
     // The air burst of a spent shell around the point; false when it
     // damaged nobody (the owner is then told the shell was spent).
-    virtual bool AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
+    virtual bool AirBurst(PROJTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
     // The next draw of the chance table, as a signed value.
     virtual std::int32_t NextRandom() = 0;
 

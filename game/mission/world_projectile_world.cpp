@@ -6,6 +6,7 @@
 #include "scene/view/world.h"
 #include "world/engine_effects.h"
 #include "world/game_object.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
@@ -116,8 +117,19 @@ void WORLD_PROJECTILE_WORLD::StartEffect(int kind, const VECTOR3& point, int sou
     OXLIN_INTERFACE::StartEffect(kind, point, sound);
 }
 
-bool WORLD_PROJECTILE_WORLD::AirBurst(PROJECTILE& projectile, const VECTOR3&, float, float) {
+bool WORLD_PROJECTILE_WORLD::AirBurst(PROJTILE& projectile, const VECTOR3&, float, float) {
     return planes_ != nullptr && MISSION_HITS::ProjectileAirBurst(*planes_, targets_, projectile);
+}
+
+void WORLD_PROJECTILE_WORLD::Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) {
+    if (cells_ != nullptr && planes_ != nullptr)
+        MISSION_HITS::ExplosionBlast(*cells_, *planes_, targets_, source, directHit);
+}
+
+bool WORLD_PROJECTILE_WORLD::FriendlyAirfieldAt(const VECTOR3& point, int side) {
+    const TERRAIN_WORLD::AIRFIELD* airfield = TERRAIN_WORLD::FindAirfieldAt(point);
+    return airfield != nullptr && !targets_.AreSidesHostile(airfield->camp, side) &&
+           airfield->Contains(point) != 0;
 }
 
 VECTOR3 WORLD_HIT_TARGETS::PositionOf(INTERFACE_OBJECT& object) {

@@ -47,8 +47,12 @@ public:
     void DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile, const PROJECTILE_HIT& hit) override;
     void StartEffect(int kind, const VECTOR3& point, int sound) override;
     // The planes of the mission's plane cells around the shell.
-    bool AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) override;
+    bool AirBurst(PROJTILE& projectile, const VECTOR3& point, float radius, float damage) override;
     std::int32_t NextRandom() override;
+    // The blast over the mission's ground-object and plane cells.
+    void Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) override;
+    // The loaded world's airfield under the point, not hostile to the side.
+    bool FriendlyAirfieldAt(const VECTOR3& point, int side) override;
 
     // The segment in the frame of a model placed by the matrix (rows right,
     // forward, up, position).
