@@ -9,6 +9,7 @@
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 #include "mission/projectile.h"
+#include "mission/rocket.h"
 #include "mission/world_projectile_world.h"
 #include "script/script_service.h"
 #include "world/defs/game_def.h"
@@ -55,6 +56,16 @@ SHOT_RECORD BulletRecord(float speed) {
     record.sizeA = 0.1f;
     record.sizeB = 1.6f;
     return record;
+}
+
+// A 30 kg rocket with an explosive charge, alive for 10 s.
+PHYS_ROUND_BODY RocketBody(const VECTOR3& position, const VECTOR3& direction, float speed) {
+    PHYS_ROUND_BODY body;
+    const double at[3] = {position.x, position.z, position.y};
+    const VECTOR3 along{direction.x, direction.z, direction.y};
+    body.LaunchAtSpeed(kBodyRocket | kBodyExplosive, 30.0f, 500.0f, at, &along, speed);
+    body.SetLifeTime(10.0f);
+    return body;
 }
 
 }  // namespace
@@ -120,13 +131,14 @@ void GAME_MISSION_RUNTIME::LeaveGroundObjects() {
     }
 }
 
-bool GAME_MISSION_RUNTIME::FireShot(const VECTOR3& position, const VECTOR3& direction, float speed) {
+bool GAME_MISSION_RUNTIME::FireShot(const VECTOR3& position, const VECTOR3& direction, float speed,
+                                    bool rocket) {
     const float length =
         std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
     if (!(length > 0.0f))
         return false;
     const SHOT shot{position, VECTOR3{direction.x / length, direction.y / length, direction.z / length},
-                    speed};
+                    speed, rocket};
     if (projectiles_ != nullptr)
         Fire(shot);
     else
@@ -135,6 +147,12 @@ bool GAME_MISSION_RUNTIME::FireShot(const VECTOR3& position, const VECTOR3& dire
 }
 
 void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
+    if (shot.rocket) {
+        projectiles_->Add(std::make_unique<ROCKET>(*projectileWorld_,
+                                                   RocketBody(shot.position, shot.direction, shot.speed),
+                                                   &ShotOwner(), nullptr, 0, 0));
+        return;
+    }
     projectiles_->Add(std::make_unique<PROJECTILE>(*projectileWorld_, &ShotOwner(), shot.position,
                                                    shot.direction, VECTOR3{0, 0, 0},
                                                    BulletRecord(shot.speed)));

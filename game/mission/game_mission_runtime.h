@@ -77,11 +77,11 @@ public:
     OBJECT_TYPE_REPORTS& ObjectTypeReports() { return objectTypeReports_; }
     // The running mission's bullets and shells (null without a mission).
     LIVE_PROJECTILES* Projectiles() { return projectiles_.get(); }
-    // A bullet of the given speed (m/s) fired from the point along the
+    // A bullet (or a 30 kg rocket) of the given speed (m/s) fired from the point along the
     // direction (world axes) into the running mission, or into the next one
     // as it is made; its end is noted in the debug log. False for a
     // direction of length 0.
-    bool FireShot(const VECTOR3& position, const VECTOR3& direction, float speed);
+    bool FireShot(const VECTOR3& position, const VECTOR3& direction, float speed, bool rocket = false);
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
@@ -95,6 +95,7 @@ private:
     struct SHOT {
         VECTOR3 position, direction;
         float speed;
+        bool rocket;
     };
     void Fire(const SHOT& shot);
 

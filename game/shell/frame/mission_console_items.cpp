@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kDefaultSpeed = 800.0f;
 
-void FireShot(const CORE::STRING& text) {
+void Fire(const CORE::STRING& text, bool rocket) {
     float v[7] = {0, 0, 0, 0, 0, 0, kDefaultSpeed};
     const int read =
         std::sscanf(text.c_str(), "%f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
@@ -25,8 +25,16 @@ void FireShot(const CORE::STRING& text) {
                         : nullptr;
     if (runtime == nullptr)
         CONSOLE::Printf("mission_fire: the program has no mission runtime");
-    else if (!runtime->FireShot({v[0], v[1], v[2]}, {v[3], v[4], v[5]}, v[6]))
+    else if (!runtime->FireShot({v[0], v[1], v[2]}, {v[3], v[4], v[5]}, v[6], rocket))
         CONSOLE::Printf("mission_fire: the direction has no length");
+}
+
+void FireShot(const CORE::STRING& text) {
+    Fire(text, false);
+}
+
+void FireRocket(const CORE::STRING& text) {
+    Fire(text, true);
 }
 
 }  // namespace
@@ -35,8 +43,11 @@ void RegisterMissionConsoleItems() {
     CONSOLE::RegisterVariable("mission_fire",
                               "fires a bullet into the running mission: \"x y z dx dy dz [speed]\"",
                               CONSOLE::CALL_WRAPPER1(&FireShot), 0, 0);
+    CONSOLE::RegisterVariable("mission_fire_rocket",
+                              "fires a rocket into the running mission: \"x y z dx dy dz [speed]\"",
+                              CONSOLE::CALL_WRAPPER1(&FireRocket), 0, 0);
 }
 
 void UnregisterMissionConsoleItems() {
-    CONSOLE::UnregisterVariables("mission_fire");
+    CONSOLE::UnregisterVariables("mission_fire*");
 }
