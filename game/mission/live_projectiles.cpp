@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/cartridge.h"
 #include "mission/mission_registry.h"
 #include "mission/projectile.h"
 
@@ -24,7 +25,20 @@ void LIVE_PROJECTILES::Leave(PROJTILE& projectile) {
     registry_.RemoveProjectile(projectile, projectile.GetKind());
 }
 
+CARTRIDGE& LIVE_PROJECTILES::AddCartridge(std::unique_ptr<CARTRIDGE> cartridge) {
+    CARTRIDGE& c = *cartridge;
+    registry_.AddCartridge(c, true);
+    cartridges_.push_back(std::move(cartridge));
+    return c;
+}
+
 void LIVE_PROJECTILES::StepTick() {
+    std::erase_if(cartridges_, [this](const std::unique_ptr<CARTRIDGE>& c) {
+        if (c->Update())
+            return false;
+        registry_.AddCartridge(*c, false);
+        return true;
+    });
     // Projectiles made during the step (none today) would step next tick.
     const std::size_t count = live_.size();
     std::size_t kept = 0;
@@ -57,4 +71,6 @@ bool LIVE_PROJECTILES::Remove(PROJTILE& projectile) {
 void LIVE_PROJECTILES::Clear() {
     for (auto& p : live_) Leave(*p);
     live_.clear();
+    for (auto& c : cartridges_) registry_.AddCartridge(*c, false);
+    cartridges_.clear();
 }

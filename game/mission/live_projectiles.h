@@ -1,16 +1,19 @@
 #pragma once
 
-// The mission's live bullets and shells: each enters through the registry
-// (moving bodies, projectile list, the projectile grid unless it is a remote
-// plane's shot, and the film's birth record), steps once a tick in the
-// frame's ticks, moves to its cell, and leaves through the registry (film
-// death record) when its step ends it or the mission clears them.
+// The mission's live projectiles (bullets, shells, rockets) and spent
+// cartridge cases: each projectile enters through the registry (moving
+// bodies, projectile list, the projectile grid unless it is a remote plane's
+// shot, and the film's birth record), steps once a tick in the frame's
+// ticks, moves to its cell, and leaves through the registry (film death
+// record) when its step ends it or the mission clears them. Cases join only
+// the moving bodies.
 
 #include <memory>
 #include <vector>
 
 #include "mission/mission_frame.h"
 
+class CARTRIDGE;
 class CELL_TABLE;
 class MISSION_REGISTRY;
 class PROJTILE;
@@ -29,7 +32,9 @@ public:
         Enter(std::move(projectile));
         return p;
     }
-    // One step of every projectile; the ended ones leave.
+    CARTRIDGE& AddCartridge(std::unique_ptr<CARTRIDGE> cartridge);
+    int CartridgeCount() const { return static_cast<int>(cartridges_.size()); }
+    // One step of every projectile and case; the ended ones leave.
     void StepTick() override;
     // Removes a projectile that hit a plane or parachutist (false: not live).
     bool Remove(PROJTILE& projectile);
@@ -44,4 +49,5 @@ private:
     MISSION_REGISTRY& registry_;
     CELL_TABLE& cells_;
     std::vector<std::unique_ptr<PROJTILE>> live_;
+    std::vector<std::unique_ptr<CARTRIDGE>> cartridges_;
 };
