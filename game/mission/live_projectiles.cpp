@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "mission/bomb.h"
 #include "mission/cartridge.h"
 #include "mission/mission_registry.h"
 #include "mission/projectile.h"
+
+namespace {
+constexpr int kBombKind = BOMB::kKind;
+}  // namespace
 
 LIVE_PROJECTILES::LIVE_PROJECTILES(MISSION_REGISTRY& registry, CELL_TABLE& projectileCells)
     : registry_(registry), cells_(projectileCells) {}
@@ -15,14 +20,20 @@ LIVE_PROJECTILES::~LIVE_PROJECTILES() {
 
 void LIVE_PROJECTILES::Enter(std::unique_ptr<PROJTILE> projectile) {
     PROJTILE& p = *projectile;
-    registry_.AddProjectile(p, p.GetKind(), p.InGrid() ? 0 : 2, p.Filmed());
+    if (p.GetKind() == kBombKind)
+        registry_.AddBomb(p, true);
+    else
+        registry_.AddProjectile(p, p.GetKind(), p.InGrid() ? 0 : 2, p.Filmed());
     live_.push_back(std::move(projectile));
 }
 
 void LIVE_PROJECTILES::Leave(PROJTILE& projectile) {
     if (projectile.MotorBurning())
         projectile.World().MotorBurnedOut(projectile);
-    registry_.RemoveProjectile(projectile, projectile.GetKind());
+    if (projectile.GetKind() == kBombKind)
+        registry_.AddBomb(projectile, false);
+    else
+        registry_.RemoveProjectile(projectile, projectile.GetKind());
 }
 
 CARTRIDGE& LIVE_PROJECTILES::AddCartridge(std::unique_ptr<CARTRIDGE> cartridge) {
@@ -33,6 +44,7 @@ CARTRIDGE& LIVE_PROJECTILES::AddCartridge(std::unique_ptr<CARTRIDGE> cartridge) 
 }
 
 void LIVE_PROJECTILES::StepTick() {
+    std::erase_if(parked_, [](const std::unique_ptr<PROJTILE>& p) { return p->Finished(); });
     std::erase_if(cartridges_, [this](const std::unique_ptr<CARTRIDGE>& c) {
         if (c->Update())
             return false;
@@ -44,15 +56,18 @@ void LIVE_PROJECTILES::StepTick() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         PROJTILE& p = *live_[i];
-        if (p.Update()) {
-            if (p.cellNode.table == &cells_)
-                MISSION_REGISTRY::UpdateCell(cells_, p);
-            if (kept != i)
-                std::swap(live_[kept], live_[i]);
-            ++kept;
-        } else {
+        const bool alive = p.Update();
+        if (!alive || p.Parked()) {
             Leave(p);
+            if (alive)
+                parked_.push_back(std::move(live_[i]));
+            continue;
         }
+        if (p.cellNode.table == &cells_)
+            MISSION_REGISTRY::UpdateCell(cells_, p);
+        if (kept != i)
+            std::swap(live_[kept], live_[i]);
+        ++kept;
     }
     for (std::size_t i = count; i < live_.size(); ++i, ++kept) std::swap(live_[kept], live_[i]);
     live_.resize(kept);
@@ -71,6 +86,7 @@ bool LIVE_PROJECTILES::Remove(PROJTILE& projectile) {
 void LIVE_PROJECTILES::Clear() {
     for (auto& p : live_) Leave(*p);
     live_.clear();
+    parked_.clear();
     for (auto& c : cartridges_) registry_.AddCartridge(*c, false);
     cartridges_.clear();
 }

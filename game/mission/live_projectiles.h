@@ -5,8 +5,9 @@
 // bodies, projectile list, the projectile grid unless it is a remote plane's
 // shot, and the film's birth record), steps once a tick in the frame's
 // ticks, moves to its cell, and leaves through the registry (film death
-// record) when its step ends it or the mission clears them. Cases join only
-// the moving bodies.
+// record) when its step ends it or the mission clears them. Bombs enter and
+// leave as bombs; one stuck with a delay fuse leaves the lists and is kept
+// until its fuse has fired. Cases join only the moving bodies.
 
 #include <memory>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     }
     CARTRIDGE& AddCartridge(std::unique_ptr<CARTRIDGE> cartridge);
     int CartridgeCount() const { return static_cast<int>(cartridges_.size()); }
+    int ParkedCount() const { return static_cast<int>(parked_.size()); }
     // One step of every projectile and case; the ended ones leave.
     void StepTick() override;
     // Removes a projectile that hit a plane or parachutist (false: not live).
@@ -50,4 +52,6 @@ private:
     CELL_TABLE& cells_;
     std::vector<std::unique_ptr<PROJTILE>> live_;
     std::vector<std::unique_ptr<CARTRIDGE>> cartridges_;
+    // Stuck bombs waiting for their fuses.
+    std::vector<std::unique_ptr<PROJTILE>> parked_;
 };

@@ -114,6 +114,10 @@ public:
     virtual bool Filmed() const { return true; }
     // A rocket's motor still burns (it is filmed as burnt out before its death).
     virtual bool MotorBurning() const { return false; }
+    // Stuck with a pending fuse: out of the mission's lists, not stepped,
+    // kept until it is finished.
+    virtual bool Parked() const { return false; }
+    virtual bool Finished() const { return false; }
 
     // Tests the next step's segment against the object; HitObject also
     // delivers the hit and tells the owner.
