@@ -41,6 +41,8 @@ public:
     virtual int ImpactFuse() = 0;
     // Whether the body survives the water surface (skips, or runs).
     virtual bool WaterContact() = 0;
+    // A torpedo's body runs in the water.
+    virtual bool IsInWater() const = 0;
     virtual float GetImpactDamage(float distance, bool flag) const = 0;
     virtual float GetHitEnergy(const VECTOR3& targetVelocity) const = 0;
 };

@@ -72,15 +72,15 @@ void BOMB::ImpactEffect(float size, int& effect, int& sound) {
     effect = 43, sound = 75;
 }
 
-bool BOMB::IsLiveCharge() const {
-    const std::int32_t flags = body_->KindFlags();
-    if ((flags & 1) == 0 || body_->Charge() <= 0.0f)
+bool IsLiveCylinderCharge(const PHYS_CYLINDER_BODY& body) {
+    const std::int32_t flags = body.KindFlags();
+    if ((flags & 1) == 0 || body.Charge() <= 0.0f)
         return false;
-    const int steps = body_->StepCount();
-    if (body_->DetonationStep() > 0 && steps < body_->DetonationStep())
+    const int steps = body.StepCount();
+    if (body.DetonationStep() > 0 && steps < body.DetonationStep())
         return false;
-    return flags < 17 || ((flags & 16) != 0 && body_->ArmingSteps() < steps) ||
-           ((flags & 32) != 0 && body_->ArmingSteps() < body_->DetonationStep() && body_->ArmingByte() > 0);
+    return flags < 17 || ((flags & 16) != 0 && body.ArmingSteps() < steps) ||
+           ((flags & 32) != 0 && body.ArmingSteps() < body.DetonationStep() && body.ArmingByte() > 0);
 }
 
 void BOMB::SyncFromBody() {

@@ -15,6 +15,11 @@
 #include "mission/projectile.h"
 #include "world/game_object.h"
 
+// A cylinder body's live charge: the charge bit and a charge, its delay run
+// out, and armed (a flags value below 17, or by the arming rule its flags
+// select).
+bool IsLiveCylinderCharge(const PHYS_CYLINDER_BODY& body);
+
 class BOMB : public PROJTILE {
 public:
     static constexpr int kKind = 7;
@@ -29,7 +34,7 @@ public:
 
     bool Update() override;
     int GetKind() const override { return kKind; }
-    bool IsLiveCharge() const override;
+    bool IsLiveCharge() const override { return IsLiveCylinderCharge(*body_); }
     float GetHitEnergy(const VECTOR3& targetVelocity) const override {
         return body_->GetHitEnergy(targetVelocity);
     }

@@ -6,9 +6,11 @@
 #include "mission/cartridge.h"
 #include "mission/mission_registry.h"
 #include "mission/projectile.h"
+#include "mission/torpedo.h"
 
 namespace {
 constexpr int kBombKind = BOMB::kKind;
+constexpr int kTorpedoKind = TORPEDO::kKind;
 }  // namespace
 
 LIVE_PROJECTILES::LIVE_PROJECTILES(MISSION_REGISTRY& registry, CELL_TABLE& projectileCells)
@@ -22,6 +24,8 @@ void LIVE_PROJECTILES::Enter(std::unique_ptr<PROJTILE> projectile) {
     PROJTILE& p = *projectile;
     if (p.GetKind() == kBombKind)
         registry_.AddBomb(p, true);
+    else if (p.GetKind() == kTorpedoKind)
+        registry_.AddTorpedo(p, true);
     else
         registry_.AddProjectile(p, p.GetKind(), p.InGrid() ? 0 : 2, p.Filmed());
     live_.push_back(std::move(projectile));
@@ -32,6 +36,8 @@ void LIVE_PROJECTILES::Leave(PROJTILE& projectile) {
         projectile.World().MotorBurnedOut(projectile);
     if (projectile.GetKind() == kBombKind)
         registry_.AddBomb(projectile, false);
+    else if (projectile.GetKind() == kTorpedoKind)
+        registry_.AddTorpedo(projectile, false);
     else
         registry_.RemoveProjectile(projectile, projectile.GetKind());
 }

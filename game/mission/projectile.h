@@ -76,12 +76,14 @@ public:
     // What rockets, bombs and torpedoes ask besides: the blast of their
     // explosion (the object hit directly, or null), whether a friendly
     // airfield of the side holds the point (no effect and no crater
-    // there), a crater of a size class (1 to 4) and the end of a rocket's
-    // motor. The defaults do nothing.
+    // there), a crater of a size class (1 to 4), the end of a rocket's
+    // motor and the start of a torpedo's run. The defaults do nothing.
     virtual void Blast(BLAST_SOURCE& /*source*/, INTERFACE_OBJECT* /*directHit*/) {}
     virtual bool FriendlyAirfieldAt(const VECTOR3& /*point*/, int /*side*/) { return false; }
     virtual void CreateCrater(const VECTOR3& /*point*/, int /*sizeClass*/, bool /*replica*/) {}
     virtual void MotorBurnedOut(PROJTILE& /*rocket*/) {}
+    // A torpedo started its run in the water.
+    virtual void TorpedoRuns(PROJTILE& /*torpedo*/) {}
 };
 
 // The ammunition record of a ground gun's shot.

@@ -23,6 +23,8 @@ public:
     int fuseState = 0;
     int impactFuse = -1;
     bool survivesWater = false;
+    bool runsAfterContact = false;  // a torpedo's entry into the water
+    bool running = false;
 
     std::unique_ptr<PHYS_CYLINDER_BODY> Clone() const override {
         return std::make_unique<FAKE_CYLINDER_BODY>(*this);
@@ -49,7 +51,12 @@ public:
     int ArmingByte() const override { return armingByte; }
     int FuseState() const override { return fuseState; }
     int ImpactFuse() override { return impactFuse; }
-    bool WaterContact() override { return survivesWater; }
+    bool WaterContact() override {
+        if (survivesWater && runsAfterContact)
+            running = true;
+        return survivesWater;
+    }
+    bool IsInWater() const override { return running; }
     float GetImpactDamage(float distance, bool) const override { return charge / (1.0f + distance); }
     float GetHitEnergy(const VECTOR3&) const override { return charge; }
 };

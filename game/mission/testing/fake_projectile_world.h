@@ -81,6 +81,7 @@ public:
     std::vector<int> craters;  // size classes
     void CreateCrater(const VECTOR3&, int sizeClass, bool) override { craters.push_back(sizeClass); }
     void MotorBurnedOut(PROJTILE&) override { calls.push_back("burnt out"); }
+    void TorpedoRuns(PROJTILE&) override { calls.push_back("runs"); }
     std::vector<std::string> calls;  // burst, shared with the owner's calls in order
 };
 
