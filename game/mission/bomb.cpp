@@ -8,18 +8,8 @@ namespace {
 constexpr int kWaterLiveEffect = 34, kWaterEffect = 6, kWaterSound = 8;
 constexpr int kAirfieldSurface = 4;
 constexpr float kSkimHeight = 25.0f;
-constexpr float kRefreshHeight = 200.0f;
-constexpr int kRefreshSteps = 5;
 constexpr std::uint32_t kStepMs = 20;
 const char kDetonateToken = 0;
-
-bool IsWater(int surface) {
-    return surface == 1 || surface == 6;
-}
-
-VECTOR3 ToWorld(const VECTOR3& body) {
-    return VECTOR3{body.x, body.z, body.y};
-}
 
 // A point of a model's frame in world axes, and back.
 VECTOR3 FromFrame(const MATRIX4& m, const VECTOR3& p) {
@@ -39,16 +29,8 @@ VECTOR3 IntoFrame(const MATRIX4& m, const VECTOR3& p) {
 
 BOMB::BOMB(PROJECTILE_WORLD& world, const PHYS_CYLINDER_BODY& prepared, PROJTILE_OWNER* owner, OBJECT* model,
            int row, int column, bool isDropTank, float groundHeight, int surfaceType)
-    : PROJTILE(world, model != nullptr ? model : new OBJECT(), owner, kShooterType, 0),
-      body_(prepared.Clone()),
-      isDropTank_(isDropTank),
-      row_(row & 0xFF),
-      column_(column & 0xFF),
-      groundHeight_(groundHeight),
-      surfaceType_(surfaceType) {
-    TakeOwnerState();
-    SyncFromBody();
-}
+    : CYLINDER_WEAPON(world, prepared, owner, model, kShooterType, row, column, groundHeight, surfaceType),
+      isDropTank_(isDropTank) {}
 
 BOMB::~BOMB() {
     GAME::TIME_EVENTS::RemoveAllOf(this);
@@ -70,35 +52,6 @@ void BOMB::ImpactEffect(float size, int& effect, int& sound) {
             return;
         }
     effect = 43, sound = 75;
-}
-
-bool IsLiveCylinderCharge(const PHYS_CYLINDER_BODY& body) {
-    const std::int32_t flags = body.KindFlags();
-    if ((flags & 1) == 0 || body.Charge() <= 0.0f)
-        return false;
-    const int steps = body.StepCount();
-    if (body.DetonationStep() > 0 && steps < body.DetonationStep())
-        return false;
-    return flags < 17 || ((flags & 16) != 0 && body.ArmingSteps() < steps) ||
-           ((flags & 32) != 0 && body.ArmingSteps() < body.DetonationStep() && body.ArmingByte() > 0);
-}
-
-void BOMB::SyncFromBody() {
-    const VECTOR3 p = body_->Position();
-    position_w_ = VECTOR3{p.x, p.z, p.y};
-    direction_w_ = ToWorld(body_->Direction());
-    if (OBJECT* model = Model()) {
-        const VECTOR3 up = ToWorld(body_->Up());
-        const VECTOR3 side{direction_w_.y * up.z - direction_w_.z * up.y,
-                           direction_w_.z * up.x - direction_w_.x * up.z,
-                           direction_w_.x * up.y - direction_w_.y * up.x};
-        const VECTOR3 rows[4] = {side, direction_w_, up, position_w_};
-        for (int r = 0; r < 4; ++r) {
-            model->localMatrix.m[r][0] = rows[r].x;
-            model->localMatrix.m[r][1] = rows[r].y;
-            model->localMatrix.m[r][2] = rows[r].z;
-        }
-    }
 }
 
 void BOMB::OnGroundImpact() {
@@ -125,8 +78,7 @@ bool BOMB::Update() {
         }
         return false;
     }
-    if (groundHeight_ + kRefreshHeight > position_w_.z || body_->StepCount() % kRefreshSteps == 0)
-        groundHeight_ = world_.GroundHeight(position_w_.x, position_w_.y);
+    RefreshGroundHeight();
     if (position_w_.z > groundHeight_ + world_.TallestObjectHeight())
         return true;
     INTERFACE_OBJECT* hitObject = nullptr;

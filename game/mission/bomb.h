@@ -9,18 +9,10 @@
 // a dud, or sticks with its fuse. A live bomb leaves an impact effect and a
 // crater of its size class, but none on a friendly airfield.
 
-#include <memory>
-
-#include "flight/cylinder_body.h"
-#include "mission/projectile.h"
+#include "mission/cylinder_weapon.h"
 #include "world/game_object.h"
 
-// A cylinder body's live charge: the charge bit and a charge, its delay run
-// out, and armed (a flags value below 17, or by the arming rule its flags
-// select).
-bool IsLiveCylinderCharge(const PHYS_CYLINDER_BODY& body);
-
-class BOMB : public PROJTILE {
+class BOMB : public CYLINDER_WEAPON {
 public:
     static constexpr int kKind = 7;
     static constexpr int kShooterType = 12;
@@ -34,10 +26,6 @@ public:
 
     bool Update() override;
     int GetKind() const override { return kKind; }
-    bool IsLiveCharge() const override { return IsLiveCylinderCharge(*body_); }
-    float GetHitEnergy(const VECTOR3& targetVelocity) const override {
-        return body_->GetHitEnergy(targetVelocity);
-    }
     float GetBlastDamage(float distance, bool flag) const override {
         return body_->GetImpactDamage(distance, flag);
     }
@@ -54,10 +42,8 @@ public:
     bool IsStuck() const { return stuck_; }
     // The fuse has fired: the mission may delete it.
     bool Exploded() const { return exploded_; }
-    const PHYS_CYLINDER_BODY& Body() const { return *body_; }
 
 private:
-    void SyncFromBody();
     // true: stuck, waiting for its fuse; false: ended without an explosion.
     bool ArmDelayedFuse(const VECTOR3& point, int box, INTERFACE_OBJECT* object);
     std::uint32_t Detonate();
@@ -67,11 +53,7 @@ private:
     void ExplodeOnLand();
     VECTOR3 StuckPoint() const;
 
-    std::unique_ptr<PHYS_CYLINDER_BODY> body_;
     bool isDropTank_;
-    int row_, column_;
-    float groundHeight_;
-    int surfaceType_;
     bool stuck_ = false;
     bool exploded_ = false;
     VECTOR3 stuckPoint_{0, 0, 0};  // world axes, or the ship's frame

@@ -6,12 +6,9 @@
 // object's own: no blast) or runs into rising ground at the shore, where a
 // live one explodes.
 
-#include <memory>
+#include "mission/cylinder_weapon.h"
 
-#include "flight/cylinder_body.h"
-#include "mission/projectile.h"
-
-class TORPEDO : public PROJTILE {
+class TORPEDO : public CYLINDER_WEAPON {
 public:
     static constexpr int kKind = 10;
     static constexpr int kShooterType = 13;
@@ -21,22 +18,9 @@ public:
 
     bool Update() override;
     int GetKind() const override { return kKind; }
-    bool IsLiveCharge() const override;
-    float GetHitEnergy(const VECTOR3& targetVelocity) const override {
-        return body_->GetHitEnergy(targetVelocity);
-    }
     // The fall-off flag is always the square one.
     float GetBlastDamage(float distance, bool) const override {
         return body_->GetImpactDamage(distance, false);
     }
     bool Running() const { return body_->IsInWater(); }
-    int SurfaceType() const { return surfaceType_; }
-
-private:
-    void SyncFromBody();
-
-    std::unique_ptr<PHYS_CYLINDER_BODY> body_;
-    int row_, column_;
-    float groundHeight_;
-    int surfaceType_;
 };
