@@ -34,7 +34,6 @@ protected:
     // The ground height again when within 200 of the last one, or every
     // fifth step.
     void RefreshGroundHeight();
-    static bool IsWater(int surface) { return surface == 1 || surface == 6; }
 
     std::unique_ptr<PHYS_CYLINDER_BODY> body_;
     int row_, column_;

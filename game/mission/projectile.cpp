@@ -175,7 +175,7 @@ bool PROJECTILE::CheckHits() {
         point = VECTOR3{end.x, end.y, ground};
     impact_ = point;
     const int surface = world_.SurfaceType(point.x, point.y);
-    ShowImpact(surface == 1 || surface == 6);
+    ShowImpact(IsWater(surface));
     if (owner_ != nullptr)
         owner_->OnGroundImpact();
     return false;

@@ -141,6 +141,8 @@ public:
     PROJECTILE_WORLD& World() const { return world_; }
 
 protected:
+    // Surface types 1 and 6 are water.
+    static bool IsWater(int surface) { return surface == 1 || surface == 6; }
     // Side and replica flag of the owner at the shot.
     void TakeOwnerState();
     // The first ground object of the 3 x 3 cells around that the step hits

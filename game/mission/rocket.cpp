@@ -9,10 +9,6 @@ constexpr int kWaterEffect = 6, kWaterSound = 8;
 constexpr int kBurstEffect = 7, kBurstSound = 42;
 constexpr int kAirfieldSurface = 4;
 
-bool IsWater(int surface) {
-    return surface == 1 || surface == 6;
-}
-
 VECTOR3 ToWorld(const VECTOR3& body) {
     return VECTOR3{body.x, body.z, body.y};
 }
