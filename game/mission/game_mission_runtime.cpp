@@ -1,15 +1,24 @@
 #include "mission/game_mission_runtime.h"
 
+#include <cmath>
+
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "mission/area_query.h"
+#include "mission/live_projectiles.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_network.h"
 #include "mission/pilot_records.h"
 #include "prefs/game_config.h"
+#include "mission/projectile.h"
+#include "mission/rocket.h"
+#include "mission/world_projectile_world.h"
 #include "script/script_service.h"
 #include "world/defs/game_def.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/terrain_worlds.h"
 
 namespace MISSION_LOOP {
@@ -19,9 +28,70 @@ GAME_MISSION_RUNTIME*& Running() {
     static GAME_MISSION_RUNTIME* runtime = nullptr;
     return runtime;
 }
+
+// The owner of the shots FireShot fires: a plane's shots of no side, whose
+// ends go to the debug log.
+class LOGGED_SHOT_OWNER : public PROJTILE_OWNER {
+public:
+    int GetSide() override { return -1; }
+    void OnTargetHit(INTERFACE_OBJECT& object) override {
+        if (const auto* ground = dynamic_cast<const TERRAIN_WORLD::TRN_OBJECT*>(&object))
+            DebugLogPrintf(nullptr, "Shot hit ground object %i (%s)\n", ground->Number(), object.ModelName());
+        else
+            DebugLogPrintf(nullptr, "Shot hit an object of type %i\n", object.GetObjectType());
+    }
+    void OnGroundImpact() override { DebugLogPrintf(nullptr, "Shot hit the ground\n"); }
+    void OnProjectileSpent() override { DebugLogPrintf(nullptr, "Shot spent\n"); }
+};
+
+LOGGED_SHOT_OWNER& ShotOwner() {
+    static LOGGED_SHOT_OWNER owner;
+    return owner;
+}
+
+// A rifle-calibre bullet with a tracer, alive for 5 s.
+SHOT_RECORD BulletRecord(float speed) {
+    SHOT_RECORD record;
+    record.shooterType = 0;
+    record.bodyFlags = PROJECTILE::kShotTracer;
+    record.charge = 0.0005f;
+    record.muzzleSpeed = speed;
+    record.lifeSeconds = 5.0f;
+    record.sizeA = 0.1f;
+    record.sizeB = 1.6f;
+    return record;
+}
+
+// A 30 kg rocket with an explosive charge, alive for 10 s.
+PHYS_ROUND_BODY RocketBody(const VECTOR3& position, const VECTOR3& direction, float speed) {
+    PHYS_ROUND_BODY body;
+    const double at[3] = {position.x, position.z, position.y};
+    const VECTOR3 along{direction.x, direction.z, direction.y};
+    body.LaunchAtSpeed(kBodyRocket | kBodyExplosive, 30.0f, 500.0f, at, &along, speed);
+    body.SetLifeTime(10.0f);
+    return body;
+}
+
 }  // namespace
 
-GAME_MISSION_RUNTIME::GAME_MISSION_RUNTIME(SETTINGS_SOURCE settings) : source_(settings) {}
+// Each tick the parts above (the planes) step first, then the bullets and
+// shells in flight.
+class GAME_MISSION_RUNTIME::TICKS : public TICK_OBJECTS {
+public:
+    explicit TICKS(GAME_MISSION_RUNTIME& runtime) : runtime_(runtime) {}
+    void StepTick() override {
+        if (runtime_.tickObjects_ != nullptr)
+            runtime_.tickObjects_->StepTick();
+        if (runtime_.projectiles_ != nullptr)
+            runtime_.projectiles_->StepTick();
+    }
+
+private:
+    GAME_MISSION_RUNTIME& runtime_;
+};
+
+GAME_MISSION_RUNTIME::GAME_MISSION_RUNTIME(SETTINGS_SOURCE settings)
+    : source_(settings), ticks_(std::make_unique<TICKS>(*this)) {}
 
 GAME_MISSION_RUNTIME::~GAME_MISSION_RUNTIME() {
     if (Running() == this)
@@ -45,6 +115,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     services_.SetTerrain(settings_.terrain);
     SCRIPT::MissionScripts().OnMissionConstructed();
     mission_ = std::make_unique<::MISSION>(settings_, services_);
+    objectTypes_.CreateObjectTypeDescriptors();
     FillScriptSides();
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
@@ -53,7 +124,12 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         network_ = std::make_unique<NETWORK_STEPS>(GAME::Use<MISSION_NETWORK>());
         frame_->SetNetworkSteps(network_.get());
     }
-    frame_->SetTickObjects(tickObjects_);
+    EnterGroundObjects();
+    projectileWorld_ = std::make_unique<WORLD_PROJECTILE_WORLD>();
+    projectileWorld_->SetGroundObjects(&mission_->GroundCells());
+    projectileWorld_->SetPlanes(&mission_->PlaneCells());
+    projectiles_ = std::make_unique<LIVE_PROJECTILES>(mission_->Registry(), mission_->ObjectCells());
+    frame_->SetTickObjects(ticks_.get());
     frame_->BeginMission();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
@@ -62,6 +138,52 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         nextWorldTime_ = 0;
     }
     Running() = this;
+    for (const SHOT& shot : pendingShots_) Fire(shot);
+    pendingShots_.clear();
+}
+
+// The world's ground objects stand still: placed in their cells once.
+void GAME_MISSION_RUNTIME::EnterGroundObjects() {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        mission_->Registry().AddGroundObject(*object, true);
+        object->cellNode.category = AREA_CATEGORY::kSceneObject;
+        const VECTOR3 p = object->Position();
+        mission_->GroundCells().Place(object->cellNode, p.x, p.y);
+    }
+}
+
+void GAME_MISSION_RUNTIME::LeaveGroundObjects() {
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        mission_->Registry().AddGroundObject(*object, false);
+        mission_->GroundCells().Remove(object->cellNode);
+    }
+}
+
+bool GAME_MISSION_RUNTIME::FireShot(const VECTOR3& position, const VECTOR3& direction, float speed,
+                                    bool rocket) {
+    const float length =
+        std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    if (!(length > 0.0f))
+        return false;
+    const SHOT shot{position, VECTOR3{direction.x / length, direction.y / length, direction.z / length},
+                    speed, rocket};
+    if (projectiles_ != nullptr)
+        Fire(shot);
+    else
+        pendingShots_.push_back(shot);
+    return true;
+}
+
+void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
+    if (shot.rocket) {
+        projectiles_->Add(std::make_unique<ROCKET>(*projectileWorld_,
+                                                   RocketBody(shot.position, shot.direction, shot.speed),
+                                                   &ShotOwner(), nullptr, 0, 0));
+        return;
+    }
+    projectiles_->Add(std::make_unique<PROJECTILE>(*projectileWorld_, &ShotOwner(), shot.position,
+                                                   shot.direction, VECTOR3{0, 0, 0},
+                                                   BulletRecord(shot.speed)));
 }
 
 void GAME_MISSION_RUNTIME::RestartMission() {
@@ -84,6 +206,9 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     frame_->SetTickObjects(nullptr);
     if (tickObjects_ != nullptr)
         tickObjects_->EndMission();
+    projectiles_.reset();
+    projectileWorld_.reset();
+    LeaveGroundObjects();
     // Taken down from within its own step (the steps after the flight hand
     // over to the screens), the frame goes once that step has returned.
     if (inStep_) {
@@ -93,6 +218,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     frame_.reset();
     network_.reset();
     conditions_.reset();
+    objectTypes_.DeleteObjectTypeDescriptors();
     mission_.reset();
 }
 

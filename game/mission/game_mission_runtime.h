@@ -7,16 +7,22 @@
 // it with the source of the mission's settings.
 
 #include <memory>
+#include <vector>
 
 #include "mission/film_recording.h"
+#include "core/maths/vector.h"
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
+#include "mission/mission_object_types.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
 #include "mission/network_steps.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
+
+class LIVE_PROJECTILES;
+class WORLD_PROJECTILE_WORLD;
 
 namespace MISSION_LOOP {
 
@@ -42,7 +48,9 @@ public:
     // Starts the scripts' service, makes the mission (which starts its
     // definition's script), its condition table over CONDITION_WORLD and its
     // frame, whose first step is the start of the mission's frames, and
-    // sets the world's clock (WORLD_CLOCK) from the game definition.
+    // sets the world's clock (WORLD_CLOCK) from the game definition. The
+    // loaded world's ground objects join the mission's ground-object cells,
+    // and the live projectiles over the loaded world step in the frame's ticks.
     void MakeMission() override;
     void RestartMission() override;
     // Notes the frames and ticks run in the debug log, stops the scripts and
@@ -80,6 +88,17 @@ public:
     // What the parts above step each tick of every mission made from now on
     // and take down with it (null: none).
     void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
+    // The object type descriptors, filled while a mission exists, and the
+    // program's wording of their reports.
+    const OBJECT_TYPE_TABLE& ObjectTypes() const { return objectTypes_; }
+    OBJECT_TYPE_REPORTS& ObjectTypeReports() { return objectTypeReports_; }
+    // The running mission's bullets and shells (null without a mission).
+    LIVE_PROJECTILES* Projectiles() { return projectiles_.get(); }
+    // A bullet (or a 30 kg rocket) of the given speed (m/s) fired from the point along the
+    // direction (world axes) into the running mission, or into the next one
+    // as it is made; its end is noted in the debug log. False for a
+    // direction of length 0.
+    bool FireShot(const VECTOR3& position, const VECTOR3& direction, float speed, bool rocket = false);
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
@@ -90,6 +109,14 @@ private:
     void FillScriptSides();
     void StopFilm();
     void PilotSaveTimer();
+    void EnterGroundObjects();
+    void LeaveGroundObjects();
+    struct SHOT {
+        VECTOR3 position, direction;
+        float speed;
+        bool rocket;
+    };
+    void Fire(const SHOT& shot);
 
     SETTINGS_SOURCE source_;
     MISSION_SETTINGS settings_;
@@ -101,6 +128,11 @@ private:
     std::unique_ptr<NETWORK_STEPS> network_;
     std::unique_ptr<NETWORK_STEPS> retiredNetwork_;
     std::unique_ptr<MISSION_FRAME> retiredFrame_;
+    std::unique_ptr<WORLD_PROJECTILE_WORLD> projectileWorld_;
+    std::unique_ptr<LIVE_PROJECTILES> projectiles_;
+    std::vector<SHOT> pendingShots_;
+    OBJECT_TYPE_TABLE objectTypes_;
+    PROGRAM_OBJECT_TYPE_REPORTS objectTypeReports_;
     MOVING_OBJECT_BINS bins_;
     // Made with the first film; outlives the missions.
     std::unique_ptr<FILM_RECORDING> films_;
@@ -108,6 +140,8 @@ private:
     // Tick time of the next save of the pilot file.
     std::uint32_t nextPilotSave_ = 0;
     TICK_OBJECTS* tickObjects_ = nullptr;
+    class TICKS;
+    std::unique_ptr<TICKS> ticks_;
     MISSION_WORLD_TIME worldTime_;
     // Tick time of the next world-clock update (0: none).
     std::int32_t nextWorldTime_ = 0;

@@ -1,5 +1,6 @@
 #include "mission/mission_registry.h"
 
+#include "mission/area_query.h"
 #include "world/interface_object.h"
 
 MISSION_REGISTRY::MISSION_REGISTRY(REGISTRY_SERVICES& services, CELL_TABLE& planeCells,
@@ -16,6 +17,7 @@ void MISSION_REGISTRY::AddPlane(INTERFACE_OBJECT& plane, int side, bool isPlayer
     services_.RegisterGameObject(plane, true);
     gunOwners.Add(&plane);
     units.Add(&plane);
+    plane.cellNode.category = AREA_CATEGORY::kPlane;
     UpdateCell(planeCells_, plane);
     if (isPlayer)
         return;
@@ -45,6 +47,7 @@ void MISSION_REGISTRY::AddParachutist(INTERFACE_OBJECT& parachutist) {
     services_.FilmBirth(parachutist);
     services_.RegisterGameObject(parachutist, true);
     parachutists.Add(&parachutist);
+    parachutist.cellNode.category = AREA_CATEGORY::kParachutist;
     UpdateCell(planeCells_, parachutist);
     units.Add(&parachutist);
 }
@@ -57,9 +60,9 @@ void MISSION_REGISTRY::RemoveParachutist(INTERFACE_OBJECT& parachutist) {
     units.Remove(&parachutist);
 }
 
-void MISSION_REGISTRY::AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state) {
+void MISSION_REGISTRY::AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state, bool filmed) {
     movingBodies.Add(&projectile);
-    if (kind == 5) {
+    if (kind == 5 && filmed) {
         projectiles5.Add(&projectile);
         services_.FilmBirth(projectile);
     }
@@ -69,8 +72,10 @@ void MISSION_REGISTRY::AddProjectile(INTERFACE_OBJECT& projectile, int kind, int
             projectiles8Online.Add(&projectile);
         else
             projectiles.Add(&projectile);
-        if (!online)
+        if (!online) {
+            projectile.cellNode.category = AREA_CATEGORY::kProjectile;
             UpdateCell(objectCells_, projectile);
+        }
     }
     if (kind == 8) {
         projectiles8.Add(&projectile);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <list>
+#include <unordered_map>
 
 #include "world/cell_table.h"
 
@@ -45,29 +46,34 @@ public:
     void ReleaseNetworkObject(INTERFACE_OBJECT&) override {}
 };
 
-// A list of the registry: order of arrival, each object once.
+// A list of the registry: order of arrival, each object once. An index by
+// object keeps adding, finding and removing constant in time (thousands of
+// projectiles come and go every second).
 class REGISTRY_LIST {
 public:
     void Add(INTERFACE_OBJECT* object) {
         if (!Contains(object))
-            objects_.push_back(object);
+            index_.emplace(object, objects_.insert(objects_.end(), object));
     }
     bool Remove(INTERFACE_OBJECT* object) {
-        const auto it = std::find(objects_.begin(), objects_.end(), object);
-        if (it == objects_.end())
+        const auto it = index_.find(object);
+        if (it == index_.end())
             return false;
-        objects_.erase(it);
+        objects_.erase(it->second);
+        index_.erase(it);
         return true;
     }
-    bool Contains(INTERFACE_OBJECT* object) const {
-        return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
-    }
+    bool Contains(INTERFACE_OBJECT* object) const { return index_.count(object) != 0; }
     int Count() const { return static_cast<int>(objects_.size()); }
-    void Clear() { objects_.clear(); }
+    void Clear() {
+        objects_.clear();
+        index_.clear();
+    }
     const std::list<INTERFACE_OBJECT*>& Objects() const { return objects_; }
 
 private:
     std::list<INTERFACE_OBJECT*> objects_;
+    std::unordered_map<INTERFACE_OBJECT*, std::list<INTERFACE_OBJECT*>::iterator> index_;
 };
 
 class MISSION_REGISTRY {
@@ -78,8 +84,11 @@ public:
     void RemovePlane(INTERFACE_OBJECT& plane);
     void AddParachutist(INTERFACE_OBJECT& parachutist);
     void RemoveParachutist(INTERFACE_OBJECT& parachutist);
-    // state 2: only the moving bodies (and the kind lists).
-    void AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state);
+    // state 2: only the moving bodies (and the kind lists). A bullet or
+    // shell (kind 5) joins the film's list with a birth record only when
+    // filmed (rounds without a tracer are not); its death is filmed when
+    // its birth was.
+    void AddProjectile(INTERFACE_OBJECT& projectile, int kind, int state, bool filmed = true);
     void RemoveProjectile(INTERFACE_OBJECT& projectile, int kind);
     void AddBomb(INTERFACE_OBJECT& bomb, bool add);
     void AddTorpedo(INTERFACE_OBJECT& torpedo, bool add);

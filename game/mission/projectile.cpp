@@ -28,24 +28,30 @@ void PROJECTILE::ResetImpactCounters() {
     g_waterImpacts = 0;
 }
 
-PROJECTILE::PROJECTILE(PROJECTILE_WORLD& world, const PHYS_SIMPLE_BODY& state, PROJTILE_OWNER* owner,
-                       int shooterType, int shotMode)
-    : INTERFACE_OBJECT(new OBJECT(), "", nullptr, 0, false),
-      PHYS_SIMPLE_BODY(state),
+PROJTILE::PROJTILE(PROJECTILE_WORLD& world, OBJECT* model, PROJTILE_OWNER* owner, int shooterType,
+                   int shotMode)
+    : INTERFACE_OBJECT(model, "", nullptr, 0, false),
       world_(world),
       owner_(owner),
       shooterType_(shooterType),
-      shotMode_(shooterType != 0 ? 0 : (shotMode == 3 ? 2 : shotMode)) {
+      shotMode_(shooterType != 0 ? 0 : (shotMode == 3 ? 2 : shotMode)) {}
+
+void PROJTILE::TakeOwnerState() {
+    if (owner_ != nullptr) {
+        ownerSide_ = owner_->GetSide();
+        ownerReplica_ = owner_->IsReplica();
+    }
+}
+
+PROJECTILE::PROJECTILE(PROJECTILE_WORLD& world, const PHYS_SIMPLE_BODY& state, PROJTILE_OWNER* owner,
+                       int shooterType, int shotMode)
+    : PROJTILE(world, new OBJECT(), owner, shooterType, shotMode), PHYS_SIMPLE_BODY(state) {
     PostInit();
 }
 
 PROJECTILE::PROJECTILE(PROJECTILE_WORLD& world, PROJTILE_OWNER* owner, const VECTOR3& position,
                        const VECTOR3& direction, const VECTOR3& baseVelocity, const SHOT_RECORD& record)
-    : INTERFACE_OBJECT(new OBJECT(), "", nullptr, 0, false),
-      world_(world),
-      owner_(owner),
-      shooterType_(record.shooterType),
-      shotMode_(0) {
+    : PROJTILE(world, new OBJECT(), owner, record.shooterType, 0) {
     const VECTOR3 velocity{baseVelocity.x + record.muzzleSpeed * direction.x,
                            baseVelocity.y + record.muzzleSpeed * direction.y,
                            baseVelocity.z + record.muzzleSpeed * direction.z};
@@ -69,10 +75,7 @@ void PROJECTILE::SyncPosition() {
 }
 
 void PROJECTILE::PostInit() {
-    if (owner_ != nullptr) {
-        ownerSide_ = owner_->GetSide();
-        ownerReplica_ = owner_->IsReplica();
-    }
+    TakeOwnerState();
     stepLength_ = Speed() * kStepSeconds;
     const float factor = stepLength_ > 16.0f ? 0.5f : (stepLength_ < 12.0f ? 0.75f : 0.6f);
     tracerLength_ = stepLength_ * factor;
@@ -104,7 +107,9 @@ bool PROJECTILE::Update() {
     if (!alive) {
         if ((KindFlags() & kShotAirBurst) != 0) {
             world_.StartEffect(20, position_w_, 2);
-            world_.AirBurst(*this, position_w_, 100.0f, -1.0f);
+            if (!world_.AirBurst(*this, position_w_, MISSION_HITS::kAirBurstRadius, -1.0f) &&
+                owner_ != nullptr)
+                owner_->OnProjectileSpent();
         }
         if (owner_ != nullptr)
             owner_->OnProjectileSpent();
@@ -121,13 +126,13 @@ bool PROJECTILE::Update() {
     return owner_->IsReplica() ? true : CheckHits();
 }
 
-bool PROJECTILE::CheckObjects() {
+INTERFACE_OBJECT* PROJTILE::CheckObjects() {
     CELL_TABLE* cells = world_.GroundObjects();
     if (cells == nullptr)
-        return true;
-    bool hit = false;
+        return nullptr;
+    INTERFACE_OBJECT* hit = nullptr;
     cells->VisitNeighbours(position_w_.x, position_w_.y, [&](CELL_NODE& node) {
-        if (hit || node.owner == nullptr)
+        if (hit != nullptr || node.owner == nullptr)
             return;
         auto& object = *static_cast<INTERFACE_OBJECT*>(node.owner);
         if (owner_ != nullptr && owner_->IsOwnerOf(object))
@@ -135,18 +140,22 @@ bool PROJECTILE::CheckObjects() {
         // Craters (type 12) stop only the shots of planes.
         if (object.GetObjectType() == 12 && (owner_ == nullptr || !owner_->HasOwnerPlane()))
             return;
-        hit = HitObject(object);
+        if (HitObject(object))
+            hit = &object;
     });
-    return !hit;
+    return hit;
 }
 
 bool PROJECTILE::CheckHits() {
     const float tallest = world_.TallestObjectHeight();
+    // A climbing shot that clears the terrain ahead skips the terrain tests
+    // until it comes down again: from then on hills stop it.
+    if (climbClear_ && velocity_.y < 0.0f)
+        climbClear_ = false;
     if (climbClear_) {
         if (position_w_.z > climbGroundHeight_ + tallest)
             return true;
-        CheckObjects();
-        return true;
+        return CheckObjects() == nullptr;
     }
     const VECTOR3 end = Along(position_w_, direction_w_, stepLength_);
     impact_ = end;
@@ -155,7 +164,7 @@ bool PROJECTILE::CheckHits() {
     const float ground = world_.GroundHeight(end.x, end.y);
     if (end.z > ground + tallest)
         return true;
-    if (!CheckObjects())
+    if (CheckObjects() != nullptr)
         return false;
     if (end.z > ground)
         return true;
@@ -166,7 +175,7 @@ bool PROJECTILE::CheckHits() {
         point = VECTOR3{end.x, end.y, ground};
     impact_ = point;
     const int surface = world_.SurfaceType(point.x, point.y);
-    ShowImpact(surface == 1 || surface == 6);
+    ShowImpact(IsWater(surface));
     if (owner_ != nullptr)
         owner_->OnGroundImpact();
     return false;
@@ -189,14 +198,14 @@ void PROJECTILE::ShowImpact(bool water) {
     world_.StartEffect(water ? 3 : (IsLiveCharge() ? 2 : 1), impact_, sound);
 }
 
-bool PROJECTILE::TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit) {
+bool PROJTILE::TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit) {
     const VECTOR3 middle = Along(position_w_, direction_w_, 0.5f * stepLength_);
-    if (Distance(middle, object.ModelPosition()) > object.Size() + 0.6f * stepLength_)
+    if (Distance(middle, world_.ObjectPosition(object)) > object.Size() + 0.6f * stepLength_)
         return false;
     return world_.TestSegment(object, position_w_, Along(position_w_, direction_w_, stepLength_), hit);
 }
 
-bool PROJECTILE::HitObject(INTERFACE_OBJECT& object) {
+bool PROJTILE::HitObject(INTERFACE_OBJECT& object) {
     PROJECTILE_HIT hit;
     if (!TestHit(object, hit))
         return false;

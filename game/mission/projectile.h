@@ -15,6 +15,7 @@
 
 #include "core/maths/vector.h"
 #include "flight/simple_body.h"
+#include "mission/mission_hits.h"
 #include "world/interface_object.h"
 
 class CELL_TABLE;
@@ -41,6 +42,7 @@ struct PROJECTILE_HIT {
     VECTOR3 point{0, 0, 0};
 };
 
+class PROJTILE;
 class PROJECTILE;
 
 // The world as a projectile sees it (world axes, z up).
@@ -57,16 +59,31 @@ public:
     virtual VECTOR3 CameraPosition() = 0;
     // The ground objects the projectile tests (null: none).
     virtual CELL_TABLE* GroundObjects() = 0;
+    // Where the object stands (its model's place).
+    virtual VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) { return object.ModelPosition(); }
     // The object's boxes against the segment (local frames are the world's business).
     virtual bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
                              PROJECTILE_HIT& hit) = 0;
     // The object takes the hit (its own damage and reports).
-    virtual void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE& projectile, const PROJECTILE_HIT& hit) = 0;
+    virtual void DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile, const PROJECTILE_HIT& hit) = 0;
     virtual void StartEffect(int kind, const VECTOR3& point, int sound) = 0;
-    // The air burst of a spent shell around the point.
-    virtual void AirBurst(PROJECTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
+    // The air burst of a spent shell around the point; false when it
+    // damaged nobody (the owner is then told the shell was spent).
+    virtual bool AirBurst(PROJTILE& projectile, const VECTOR3& point, float radius, float damage) = 0;
     // The next draw of the chance table, as a signed value.
     virtual std::int32_t NextRandom() = 0;
+
+    // What rockets, bombs and torpedoes ask besides: the blast of their
+    // explosion (the object hit directly, or null), whether a friendly
+    // airfield of the side holds the point (no effect and no crater
+    // there), a crater of a size class (1 to 4), the end of a rocket's
+    // motor and the start of a torpedo's run. The defaults do nothing.
+    virtual void Blast(BLAST_SOURCE& /*source*/, INTERFACE_OBJECT* /*directHit*/) {}
+    virtual bool FriendlyAirfieldAt(const VECTOR3& /*point*/, int /*side*/) { return false; }
+    virtual void CreateCrater(const VECTOR3& /*point*/, int /*sizeClass*/, bool /*replica*/) {}
+    virtual void MotorBurnedOut(PROJTILE& /*rocket*/) {}
+    // A torpedo started its run in the water.
+    virtual void TorpedoRuns(PROJTILE& /*torpedo*/) {}
 };
 
 // The ammunition record of a ground gun's shot.
@@ -80,7 +97,70 @@ struct SHOT_RECORD {
     float sizeB = 0;
 };
 
-class PROJECTILE : public INTERFACE_OBJECT, public PHYS_SIMPLE_BODY {
+// The base of every live projectile (bullets and shells, rockets, bombs,
+// torpedoes): its world, owner and shooter, where it is and which way it
+// flies, and the segment test of its next step against an object.
+class PROJTILE : public INTERFACE_OBJECT, public BLAST_SOURCE {
+public:
+    // The shot mode is a plane gun's (1 or 3; 3 counts as 2) and 0 for
+    // every other shooter.
+    PROJTILE(PROJECTILE_WORLD& world, OBJECT* model, PROJTILE_OWNER* owner, int shooterType, int shotMode);
+
+    // One step: false once it has ended (the mission then removes it).
+    virtual bool Update() = 0;
+    virtual int GetKind() const = 0;
+    virtual bool IsLiveCharge() const = 0;
+    virtual float GetHitEnergy(const VECTOR3& targetVelocity) const = 0;
+
+    // Whether its birth and death go to the film.
+    virtual bool Filmed() const { return true; }
+    // A rocket's motor still burns (it is filmed as burnt out before its death).
+    virtual bool MotorBurning() const { return false; }
+    // Stuck with a pending fuse: out of the mission's lists, not stepped,
+    // kept until it is finished.
+    virtual bool Parked() const { return false; }
+    virtual bool Finished() const { return false; }
+
+    // Tests the next step's segment against the object; HitObject also
+    // delivers the hit and tells the owner.
+    bool TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit);
+    bool HitObject(INTERFACE_OBJECT& object);
+    // The owner is gone: no more owner calls.
+    void ForgetOwner() { owner_ = nullptr; }
+    // Shooter type 2 (a remote plane's shots) stays out of the projectile grid.
+    bool InGrid() const { return shooterType_ != 2; }
+
+    VECTOR3 BlastPosition() const override { return position_w_; }
+    const VECTOR3& WorldPosition() const { return position_w_; }
+    const VECTOR3& WorldDirection() const { return direction_w_; }
+    int ShooterType() const { return shooterType_; }
+    int ShotMode() const { return shotMode_; }
+    int OwnerSide() const { return ownerSide_; }
+    bool OwnerReplica() const { return ownerReplica_; }
+    float StepLength() const { return stepLength_; }
+    PROJECTILE_WORLD& World() const { return world_; }
+
+protected:
+    // Surface types 1 and 6 are water.
+    static bool IsWater(int surface) { return surface == 1 || surface == 6; }
+    // Side and replica flag of the owner at the shot.
+    void TakeOwnerState();
+    // The first ground object of the 3 x 3 cells around that the step hits
+    // (never the owner's own; craters only for a plane's shots); null: none.
+    INTERFACE_OBJECT* CheckObjects();
+
+    PROJECTILE_WORLD& world_;
+    PROJTILE_OWNER* owner_;
+    int shooterType_;
+    int shotMode_;
+    int ownerSide_ = 0;
+    bool ownerReplica_ = false;
+    float stepLength_ = 1.0f;
+    VECTOR3 position_w_{0, 0, 0};
+    VECTOR3 direction_w_{0, 0, 1};
+};
+
+class PROJECTILE : public PROJTILE, public PHYS_SIMPLE_BODY {
 public:
     static constexpr int kKind = 5;
     // Body flag bits of a shot.
@@ -96,27 +176,16 @@ public:
     PROJECTILE(PROJECTILE_WORLD& world, PROJTILE_OWNER* owner, const VECTOR3& position,
                const VECTOR3& direction, const VECTOR3& baseVelocity, const SHOT_RECORD& record);
 
-    // One step: false once it has ended (the mission then removes it).
-    bool Update();
-    // Tests the next step's segment against the object; HitObject also
-    // delivers the hit and tells the owner.
-    bool TestHit(INTERFACE_OBJECT& object, PROJECTILE_HIT& hit);
-    bool HitObject(INTERFACE_OBJECT& object);
-    // The owner is gone: no more owner calls.
-    void ForgetOwner() { owner_ = nullptr; }
-
-    bool IsLiveCharge() const { return (KindFlags() & kShotExplosive) != 0 && Charge() > 0.0f; }
-    const VECTOR3& WorldPosition() const { return position_w_; }
-    const VECTOR3& WorldDirection() const { return direction_w_; }
-    int ShooterType() const { return shooterType_; }
-    int ShotMode() const { return shotMode_; }
-    int OwnerSide() const { return ownerSide_; }
-    bool OwnerReplica() const { return ownerReplica_; }
-    float StepLength() const { return stepLength_; }
+    bool Update() override;
+    int GetKind() const override { return kKind; }
+    bool IsLiveCharge() const override { return (KindFlags() & kShotExplosive) != 0 && Charge() > 0.0f; }
+    float GetHitEnergy(const VECTOR3& targetVelocity) const override {
+        return PHYS_SIMPLE_BODY::GetHitEnergy(targetVelocity);
+    }
+    float GetBlastDamage(float distance, bool flag) const override { return GetImpactDamage(distance, flag); }
     float TracerLength() const { return tracerLength_; }
     int TracerClass() const { return tracerClass_; }
-    // Shooter type 2 (a remote plane's shots) stays out of the projectile grid.
-    bool InGrid() const { return shooterType_ != 2; }
+    bool Filmed() const override { return tracerClass_ >= 0; }
     bool ClimbClear() const { return climbClear_; }
     const VECTOR3& ImpactPoint() const { return impact_; }
 
@@ -128,24 +197,14 @@ private:
     void SyncPosition();
     // false: the projectile has ended.
     bool CheckHits();
-    bool CheckObjects();
     void ShowImpact(bool water);
 
-    PROJECTILE_WORLD& world_;
-    PROJTILE_OWNER* owner_;
-    int shooterType_;
-    int shotMode_;
-    int ownerSide_ = 0;
-    bool ownerReplica_ = false;
-    float stepLength_ = 1.0f;
     float tracerLength_ = 0.5f;
     int tracerClass_ = -1;
     bool firstStepPending_ = true;
     bool climbClear_ = false;
     float climbGroundHeight_ = 0.0f;
     float cameraDistance_ = -1.0f;
-    VECTOR3 position_w_{0, 0, 0};
-    VECTOR3 direction_w_{0, 0, 1};
     VECTOR3 previous_w_{0, 0, 0};
     VECTOR3 impact_{0, 0, 0};
 };

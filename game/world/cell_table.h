@@ -15,7 +15,7 @@ class CELL_TABLE;
 // either may end first. A copy is a node of its own, not linked.
 struct CELL_NODE {
     CELL_NODE() = default;
-    CELL_NODE(const CELL_NODE& other) : owner(other.owner) {}
+    CELL_NODE(const CELL_NODE& other) : owner(other.owner), category(other.category) {}
     CELL_NODE& operator=(const CELL_NODE&) { return *this; }
     ~CELL_NODE();
 
@@ -26,6 +26,8 @@ struct CELL_NODE {
     int index = -1;  // -1 while not in a table
     void* owner = nullptr;
     CELL_TABLE* table = nullptr;  // the table it is linked in
+    // The owner's class bits, which area queries test against their mask.
+    std::uint32_t category = 0;
 };
 
 class CELL_TABLE {
@@ -50,6 +52,11 @@ public:
     // Unlinks the node from the table it is in (nothing when it is in none).
     void Remove(CELL_NODE& node);
     CELL_NODE* First(int index) const { return buckets_[static_cast<std::size_t>(index)]; }
+    // The column shift (a cell is 2 to it units wide), the step between the
+    // row values CellIndex gives, and the bucket of a column and row value.
+    int ColumnShift() const { return xShift_; }
+    int RowStep() const { return 1 << half_; }
+    int Bucket(int column, int row) const { return (column & xMask_) + (row & zIndexMask_); }
 
     // Visits every node of the 3 x 3 cells around the point: rows z + 1,
     // z, z - 1, columns x + 1, x, x - 1 in each, wrapping at the edges.

@@ -59,18 +59,29 @@ public:
             }
         return false;
     }
-    void DeliverHit(INTERFACE_OBJECT& object, PROJECTILE&, const PROJECTILE_HIT&) override {
+    void DeliverHit(INTERFACE_OBJECT& object, PROJTILE&, const PROJECTILE_HIT&) override {
         hits.push_back(&object);
     }
     void StartEffect(int kind, const VECTOR3& point, int sound) override {
         effects.push_back({kind, point, sound});
     }
-    void AirBurst(PROJECTILE&, const VECTOR3&, float radius, float damage) override {
+    bool AirBurst(PROJTILE&, const VECTOR3&, float radius, float damage) override {
         bursts.push_back(radius);
         bursts.push_back(damage);
         calls.push_back("burst");
+        return burstDamages;
     }
+    bool burstDamages = true;  // the burst damaged a plane
     std::int32_t NextRandom() override { return random; }
+    void Blast(BLAST_SOURCE&, INTERFACE_OBJECT* directHit) override {
+        calls.push_back(directHit != nullptr ? "blast beside a hit" : "blast");
+    }
+    bool friendlyAirfield = false;
+    bool FriendlyAirfieldAt(const VECTOR3&, int) override { return friendlyAirfield; }
+    std::vector<int> craters;  // size classes
+    void CreateCrater(const VECTOR3&, int sizeClass, bool) override { craters.push_back(sizeClass); }
+    void MotorBurnedOut(PROJTILE&) override { calls.push_back("burnt out"); }
+    void TorpedoRuns(PROJTILE&) override { calls.push_back("runs"); }
     std::vector<std::string> calls;  // burst, shared with the owner's calls in order
 };
 

@@ -9,6 +9,7 @@
 #include "base/interfaces.h"
 #include "flight/testing/fake_physics_options.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/live_projectiles.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_script_game.h"
 #include "mission/testing/fake_condition_world.h"
@@ -27,6 +28,7 @@
 #include "world/defs/named_values.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/testing/fake_terrain_worlds.h"
+#include "world/testing/fake_world_queries.h"
 
 namespace {
 
@@ -183,6 +185,29 @@ TEST_F(GameMissionRuntimeTest, TheTickObjectsStepEveryTickAndHearTheMissionsEnd)
     EXPECT_EQ(objects.ends, 1);
     EXPECT_TRUE(objects.missionAtEnd);
     runtime.SetTickObjects(nullptr);
+}
+
+// A shot asked for before the mission waits for it, steps in its ticks and
+// ends on the ground; the object types exist while the mission does.
+TEST_F(GameMissionRuntimeTest, ShotsStepInTheMissionsTicksAndObjectTypesLiveWithIt) {
+    GAME_TESTING::FAKE_WORLD_QUERIES queries;  // no world: flat ground at 0
+    GAME::Install<WORLD_QUERIES>(queries);
+    EXPECT_FALSE(runtime.FireShot({0, 0, 10}, {0, 0, 0}, 800.0f)) << "no direction";
+    EXPECT_TRUE(runtime.FireShot({0, 0, 10}, {0, 0.2f, -1}, 100.0f));
+    EXPECT_EQ(runtime.Projectiles(), nullptr);
+    EXPECT_EQ(runtime.ObjectTypes().Get(15), nullptr);
+    runtime.MakeMission();
+    ASSERT_NE(runtime.Projectiles(), nullptr);
+    EXPECT_EQ(runtime.Projectiles()->Count(), 1);
+    EXPECT_NE(runtime.ObjectTypes().Get(15), nullptr);
+    Frames(10);  // 2 m a tick: down from 10 m within 10 ticks
+    EXPECT_EQ(runtime.Projectiles()->Count(), 0);
+    EXPECT_TRUE(runtime.FireShot({0, 0, 500}, {1, 0, 0}, 800.0f));
+    EXPECT_EQ(runtime.Projectiles()->Count(), 1) << "fired at once into the running mission";
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Projectiles(), nullptr);
+    EXPECT_EQ(runtime.ObjectTypes().Get(15), nullptr);
+    GAME::Remove<WORLD_QUERIES>();
 }
 
 TEST_F(GameMissionRuntimeTest, AStepLeftOverFromATakenDownMissionDoesNothing) {

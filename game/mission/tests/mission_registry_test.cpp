@@ -88,6 +88,22 @@ TEST_F(MissionRegistry, ProjectilesByKindOnlineAndOffline) {
     EXPECT_EQ(registry.movingBodies.Count(), 0);
 }
 
+// Rounds without a tracer fly unfilmed: no birth and no death record, but
+// every list and cell of a bullet.
+TEST_F(MissionRegistry, OnlyFilmedBulletsHaveFilmRecords) {
+    std::unique_ptr<INTERFACE_OBJECT> tracer(ObjectAt(0, 0)), plain(ObjectAt(0, 0));
+    registry.AddProjectile(*tracer, 5, 0, true);
+    registry.AddProjectile(*plain, 5, 0, false);
+    EXPECT_EQ(registry.projectiles.Count(), 2);
+    EXPECT_EQ(objectCells.NodeCount(), 2);
+    EXPECT_TRUE(registry.projectiles5.Contains(tracer.get()));
+    EXPECT_FALSE(registry.projectiles5.Contains(plain.get()));
+    registry.RemoveProjectile(*plain, 5);
+    registry.RemoveProjectile(*tracer, 5);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"birth", "death"}));
+    EXPECT_EQ(registry.movingBodies.Count(), 0);
+}
+
 TEST_F(MissionRegistry, PlanePartsDuringAFilmGoToTheFilmsList) {
     std::unique_ptr<INTERFACE_OBJECT> part(ObjectAt(0, 0));
     services.film = true;

@@ -110,6 +110,14 @@ TEST_F(Projectile, AirBurstShellBurstsAtTheEndOfItsLifeThenTellsTheOwner) {
     EXPECT_FLOAT_EQ(world.effects[0].point.z, 500.0f);  // straight flight: no gravity
     EXPECT_EQ(world.bursts, (std::vector<float>{100.0f, -1.0f}));
     EXPECT_EQ(world.calls, (std::vector<std::string>{"burst", "spent"}));
+    // A burst that damages nobody tells the owner first, the end once more.
+    world.calls.clear();
+    world.burstDamages = false;
+    p = Shot(PROJECTILE::kShotAirBurst | PROJECTILE::kShotExplosive, 0.5f, 800.0f, {0, 0, 500}, {1, 0, 0}, 0,
+             1, &owner);
+    p->SetLifeSteps(5);
+    RunToEnd(*p);
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"burst", "spent", "spent"}));
 }
 
 TEST_F(Projectile, FarReplicaBulletBelowZeroEndsWithoutImpact) {
@@ -133,17 +141,25 @@ TEST_F(Projectile, NearReplicaBulletStrikesTheGround) {
     EXPECT_EQ(world.calls, (std::vector<std::string>{"ground impact"}));
 }
 
-TEST_F(Projectile, SteepClimbWithClearTerrainNeverTestsTheGroundAgain) {
+// A steep climb with clear terrain 800 units ahead skips the terrain while
+// it climbs; once it comes down the terrain stops it again, so a hill
+// under its fall ends it (no shot passes through the hill).
+TEST_F(Projectile, SteepClimbSkipsTheTerrainUntilItComesDown) {
     owner.player = true;
+    world.ground = [](float, float y) { return y > 1500.0f ? 100.0f : 0.0f; };
     auto p = Shot(0, 0.01f, 300.0f, {0, 0, 10}, {0, 0.6f, 0.8f}, 0, 1, &owner);
     ASSERT_TRUE(p->ClimbClear());
     const int queries = world.groundQueries;
     p->SetLifeSteps(3000);  // long enough to fall back below the ground
-    EXPECT_EQ(RunToEnd(*p), 3000);
-    EXPECT_LT(p->WorldPosition().z, 0.0f);
-    EXPECT_EQ(world.groundQueries, queries);
-    EXPECT_TRUE(world.effects.empty());
-    EXPECT_EQ(world.calls, (std::vector<std::string>{"spent"}));
+    int steps = 0;
+    while (p->ClimbClear() && p->Update()) ++steps;
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(world.groundQueries, queries) << "no terrain test while it climbs";
+    EXPECT_LT(RunToEnd(*p), 3000);
+    EXPECT_GT(world.groundQueries, queries);
+    EXPECT_GT(p->ImpactPoint().y, 1500.0f);
+    EXPECT_NEAR(p->ImpactPoint().z, 100.0f, 1e-3f);
+    EXPECT_EQ(world.calls, (std::vector<std::string>{"ground impact"}));
 }
 
 TEST_F(Projectile, ClimbIntoAHillKeepsTestingTheTerrain) {
@@ -288,9 +304,10 @@ TEST_F(Projectile, LiveProjectilesEnterStepAndLeaveThroughTheRegistry) {
     CELL_TABLE planeCells{17}, projectileCells{17};
     MISSION_REGISTRY registry{services, planeCells, projectileCells};
     LIVE_PROJECTILES live{registry, projectileCells};
-    PROJECTILE& local = live.Add(Shot(0, 0.01f, 500.0f, {0, 0, 500}, {1, 0, 0}));
+    // A tracer round is filmed; a plain one flies without film records.
+    PROJECTILE& local = live.Add(Shot(PROJECTILE::kShotTracer, 0.01f, 500.0f, {0, 0, 500}, {1, 0, 0}));
     PROJECTILE& remote = live.Add(Shot(0, 0.01f, 500.0f, {0, 0, 500}, {1, 0, 0}, 2));
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"birth", "birth"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"birth"}));
     EXPECT_EQ(projectileCells.NodeCount(), 1);  // the remote plane's shot stays out of the grid
     EXPECT_EQ(registry.movingBodies.Count(), 2);
     local.SetLifeSteps(5);
@@ -305,7 +322,7 @@ TEST_F(Projectile, LiveProjectilesEnterStepAndLeaveThroughTheRegistry) {
         }
     }
     EXPECT_EQ(live.Count(), 0);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"birth", "birth", "death", "death"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"birth", "death"}));
     EXPECT_EQ(registry.movingBodies.Count(), 0);
     EXPECT_EQ(projectileCells.NodeCount(), 0);
 }
@@ -315,7 +332,8 @@ TEST_F(Projectile, LiveProjectilesMoveToTheirCellsAndClear) {
     CELL_TABLE planeCells{17}, projectileCells{17};
     MISSION_REGISTRY registry{services, planeCells, projectileCells};
     LIVE_PROJECTILES live{registry, projectileCells};
-    PROJECTILE& p = live.Add(Shot(PROJECTILE::kShotAirBurst, 0.01f, 1000.0f, {0, 0, 500}, {1, 0, 0}));
+    PROJECTILE& p = live.Add(
+        Shot(PROJECTILE::kShotAirBurst | PROJECTILE::kShotTracer, 0.01f, 1000.0f, {0, 0, 500}, {1, 0, 0}));
     const int first = p.cellNode.index;
     for (int tick = 0; tick < 30; ++tick)  // 600 m east: another cell
         live.StepTick();
@@ -323,7 +341,7 @@ TEST_F(Projectile, LiveProjectilesMoveToTheirCellsAndClear) {
     EXPECT_EQ(p.cellNode.index, projectileCells.CellIndex(p.WorldPosition().x, p.WorldPosition().y));
     EXPECT_TRUE(live.Remove(p));
     EXPECT_EQ(live.Count(), 0);
-    live.Add(Shot(0, 0.01f, 500.0f, {0, 0, 500}, {1, 0, 0}));
+    live.Add(Shot(PROJECTILE::kShotTracer, 0.01f, 500.0f, {0, 0, 500}, {1, 0, 0}));
     live.Clear();
     EXPECT_EQ(registry.movingBodies.Count(), 0);
     EXPECT_EQ(services.calls, (std::vector<std::string>{"birth", "death", "birth", "death"}));

@@ -17,6 +17,7 @@
 #include "scene/particles/force_field.h"
 #include "script/script_service.h"
 #include "shell/flight_planes.h"
+#include "shell/frame/mission_console_items.h"
 #include "shell/frame/timers_report.h"
 #include "vfs/vfs.h"
 
@@ -198,12 +199,14 @@ void RegisterGameConsoleItems() {
     RegisterVariable("sun_color", "", CONSOLE::BIFUNCTIONAL_WRAPPER(SetSunColorText, GetSunColorText), 1, 0);
     // "RunScript" and "StopAllScripts" start and stop mission scripts.
     SCRIPT::RegisterScriptCommands();
+    RegisterMissionConsoleItems();
 }
 
 void UnregisterGameConsoleItems() {
     SHELL::UnregisterPlaneCommands();
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();
+    UnregisterMissionConsoleItems();
     UnregisterRenderVariables();
     UnregisterEnvironmentVariables();
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -356,6 +357,36 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
               2);
     EXPECT_GT(frames, 0u) << run.output;
     EXPECT_GE(ticks, frames);
+}
+
+// ---- shots of the running mission meet terrain 1 ----
+
+// The AI host's mission over terrain 1 steps its projectiles in its ticks
+// against the loaded world: a bullet fired level at the hangar (its box
+// stands 20 x 15 x 12 around (-1850, 300)) hits that ground object, one fired
+// down over the fields hits the ground, and a rocket hits the hangar too.
+// The start script's shots wait for the mission to be made.
+TEST_F(WiringTest, ShotsOfTheRunningMissionHitTerrainOnesHangarAndGround) {
+    folder.Put("shots.cfg",
+               "mission_fire \"-1850 275 6 0 1 0 800\"\r\nmission_fire \"0 0 30 0.2 0 -1\"\r\n"
+               "mission_fire_rocket \"-1860 281 6 0 1 0 300\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-framelimit=" + std::to_string(kFrames), "/AI:TeamCombat", "-exec=shots.cfg"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t loaded = run.output.find("Terrain 1 loaded");
+    ASSERT_NE(loaded, std::string::npos) << run.output;
+    const std::size_t hangar = run.output.find("Shot hit ground object 1 (Hangar.o6)", loaded);
+    EXPECT_NE(hangar, std::string::npos) << run.output;
+    // The rocket, 6 m a tick, is inside the hangar's wall after its first tick.
+    EXPECT_NE(run.output.find("Shot hit ground object 1 (Hangar.o6)", hangar + 1), std::string::npos)
+        << run.output;
+    const std::size_t ground = run.output.find("Shot hit the ground", loaded);
+    EXPECT_NE(ground, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("mission_fire:"), std::string::npos) << run.output;
+    EXPECT_LT(std::max(hangar, ground), run.output.find("Mission ended: ", loaded)) << run.output;
 }
 
 // ---- the dialog editor stays shut in the program ----
