@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "mission/film_recording.h"
 #include "core/maths/vector.h"
+#include "mission/film_recording.h"
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_object_types.h"
