@@ -14,12 +14,9 @@
 namespace {
 
 namespace AT {
-constexpr int kTorqueDirection = 256;
 constexpr int kDataFlags = 324;
 constexpr int kGearTime = 325;
 constexpr int kSpan = 356;
-constexpr int kAileronTorqueTrim = 740;
-constexpr int kRudderTorqueTrim = 744;
 constexpr int kMaxDiveSpeed = 748;
 constexpr int kGearSpeedLimit = 760;
 constexpr int kGLimitPositive = 792;
