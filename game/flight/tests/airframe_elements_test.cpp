@@ -298,12 +298,13 @@ TEST_F(AirframeElements, TheLowerWingWearsWhileTheWreckSlidesOnItsContacts) {
 }
 
 TEST(AirframeBlast, ABlastOnABrokenWingSparesWhatWentWithTheEnd) {
-    // Two tanks on the left wing: one at 3 m out, one at 1 m.
+    // Two tanks 2 m wide on the left wing: one at 3 m out, one at 1 m; the
+    // blast at 2 m out lies within both tanks' boxes.
     GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
     GAMEDATA::PHYS_ELEMENT wing = Element(2, 1);
     GAMEDATA::PHYS_ELEMENT outer = Element(4, 1), inner = Element(4, 1);
-    outer.position[0] = -3.0f, outer.extent[0] = 1.0f;
-    inner.position[0] = -1.0f, inner.extent[0] = 1.0f;
+    outer.position[0] = -3.0f, outer.extent[0] = 2.0f;
+    inner.position[0] = -1.0f, inner.extent[0] = 2.0f;
     wing.children = {outer, inner};
     w.AddElement(wing);
     const std::string image = FLIGHT_TESTING::Image(w);

@@ -8,7 +8,8 @@
 
 namespace {
 
-// A plane on its belly (state 3) on flat ground at height 0.
+// A plane on its belly (state 3) on flat ground at height 0; its underside
+// lies 0.7 m below the reference point.
 class ComingToRest : public FLIGHT_TESTING::TYPE_TEST {
 protected:
     void SetUp() override {
@@ -17,6 +18,9 @@ protected:
         w.Set("length", 9);
         w.Set("dihedral", 0.1);
         w.Set("wingHeight", 0.6);
+        GAMEDATA::PHYS_MOUNTING belly;
+        belly.fields["bellyDepth"] = {0.7};
+        w.SetMounting(belly);
         SetUpModel(w);
         model_.simMode = 3;
         model_.simulatedLocally = 1;
@@ -90,6 +94,7 @@ TEST_F(ComingToRest, ALaidDownWreckComesToRest) {
     int steps = 0;
     while (steps < 700 && model_.StepAtRest()) ++steps;
     EXPECT_LT(steps, 602);
+    EXPECT_EQ(model_.flightState, 3);  // at rest on its belly, not crashed
 }
 
 }  // namespace

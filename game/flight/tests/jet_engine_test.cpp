@@ -13,7 +13,8 @@ using namespace FLIGHT_TESTING;
 
 // A single-engine turbojet fighter: 9 kN static thrust from an exhaust of
 // about 540 m/s, spooling a hundredth of the way each step, flaming out
-// beyond 0.4 / -0.3 rad of angle of attack or 0.3 rad of slip.
+// beyond 0.4 / -0.3 rad of angle of attack or 0.3 rad of slip, on an
+// airframe good for 250 m/s and +8 / -4 g.
 GAMEDATA::PHYS_DATA_WRITER JetType() {
     GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(3500);
     const std::pair<const char*, double> fields[] = {
@@ -26,7 +27,8 @@ GAMEDATA::PHYS_DATA_WRITER JetType() {
         {"maxTemperature", 700},    {"coolingTemperature", 500}, {"heatInput", 1},
         {"coolingFactor", 1},       {"flameoutAoaHigh", 0.4},    {"flameoutAoaLow", -0.3},
         {"flameoutSlip", 0.3},      {"flameoutSideSlip", 0.2},   {"fuelCapacity", 800},
-        {"defaultFuel", 800},
+        {"defaultFuel", 800},       {"maxDiveSpeed", 250},       {"gLimitPositive", 8},
+        {"gLimitNegative", -4},
     };
     for (const auto& [name, value] : fields) EXPECT_TRUE(w.Set(name, value)) << name;
     GAMEDATA::PHYS_ELEMENT body = FLIGHT_TESTING::Element(kElemFuselage, 0);

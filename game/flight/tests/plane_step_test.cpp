@@ -9,11 +9,16 @@
 
 namespace {
 
-// A plane simulated here, flying, over the basic type.
+// A plane simulated here, flying, over the basic type with an airframe good
+// for 400 m/s and +8 / -4 g.
 class PlaneStep : public ::testing::Test {
 protected:
     void SetUp() override {
-        image_ = FLIGHT_TESTING::Image(FLIGHT_TESTING::BasicType(2000));
+        GAMEDATA::PHYS_DATA_WRITER w = FLIGHT_TESTING::BasicType(2000);
+        w.Set("maxDiveSpeed", 400);
+        w.Set("gLimitPositive", 8);
+        w.Set("gLimitNegative", -4);
+        image_ = FLIGHT_TESTING::Image(w);
         data_ = FLIGHT_TESTING::View(image_);
         ASSERT_TRUE(model_.Setup(&data_));
         model_.simMode = 3;
@@ -102,10 +107,14 @@ TEST_F(PlaneStep, TwoMinutesOfFireEndTheFlight) {
         bool goesOn = true;
         int steps = 0;
         while (goesOn && steps < 6100) {
+            // Held at 2,000 m, far from the ground, where it falls at most at about
+            // 285 m/s indicated: only the fire ends this flight.
+            model_.worldPosition[1] = 2000.0;
             goesOn = model_.Step();
             ++steps;
         }
         EXPECT_EQ(model_.condition, 0.0f) << invulnerable;
+        EXPECT_EQ(model_.stateFlags & PLN_STATE::kAirframeBroken, 0u) << invulnerable;
         if (invulnerable) {
             EXPECT_TRUE(goesOn);
             EXPECT_EQ(model_.stateFlags & PLN_STATE::kFlightOver, 0u);
