@@ -27,6 +27,7 @@ class WORLD_PROJECTILE_WORLD;
 namespace MISSION_LOOP {
 
 class MISSION_FRAME;
+class PLAYER_COLLISIONS;
 class TICK_OBJECTS;
 
 class GAME_MISSION_RUNTIME : public MISSION_RUNTIME, public SCRIPT_MISSION {
@@ -85,6 +86,13 @@ public:
     const FILM_RECORDING* Films() const { return films_.get(); }
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // The player's collisions of one tick on the running mission, over
+    // COLLISION_SUBJECTS when it is installed as the mission is made
+    // (without it, or without a mission, nothing): the frame's ticks reach
+    // them through MISSION_FLIGHT.
+    void CheckPlayerPlaneCollisions();
+    void CheckPlayerGroundCollisions();
+    void CheckProjectileProximity();
     // What the parts above step each tick of every mission made from now on
     // and take down with it (null: none).
     void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<::MISSION> mission_;
     std::unique_ptr<MISSION_CONDITION_TABLE> conditions_;
     std::unique_ptr<MISSION_FRAME> frame_;
+    std::unique_ptr<PLAYER_COLLISIONS> collisions_;
     // With a session: the join and clock waits and each frame's network step.
     std::unique_ptr<NETWORK_STEPS> network_;
     std::unique_ptr<NETWORK_STEPS> retiredNetwork_;
