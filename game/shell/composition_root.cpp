@@ -63,6 +63,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/program_collision_subjects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_mission_network.h"
 #include "shell/start_services.h"
@@ -258,6 +259,12 @@ public:
 // Until the flight's parts land the mission's frames run their ticks with
 // no plane, no checks and no picture of their own; the texts are the game's,
 // and after the mission the transitions choose the next screen.
+struct PARTS;
+PARTS& Parts();
+void CheckPlaneCollisions();
+void CheckGroundCollisions();
+void CheckProjectiles();
+
 class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
     void PrepareMission() override {}
@@ -270,9 +277,10 @@ public:
     void StartRemoteSteps(int) override {}
     void EndRemoteSteps() override {}
     void CatchUpPlayer(int) override {}
-    void CheckPlayerPlaneCollisions() override {}
-    void CheckPlayerGroundCollisions() override {}
-    void CheckProjectileProximity() override {}
+    // The running mission's checks.
+    void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
+    void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
+    void CheckProjectileProximity() override { CheckProjectiles(); }
     void FrameWork() override {}
     void UpdateMissionTimers() override {}
     void DrawFrame(int) override {}
@@ -647,11 +655,24 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::FLIGHT_TICKS flightTicks;
+    SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
 
 PARTS& Parts() {
     static PARTS parts;
     return parts;
+}
+
+void CheckPlaneCollisions() {
+    Parts().mission.CheckPlayerPlaneCollisions();
+}
+
+void CheckGroundCollisions() {
+    Parts().mission.CheckPlayerGroundCollisions();
+}
+
+void CheckProjectiles() {
+    Parts().mission.CheckProjectileProximity();
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
@@ -719,6 +740,8 @@ void InstallGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
+    // Each mission made from now on checks the player's collisions through it.
+    GAME::Install<MISSION_LOOP::COLLISION_SUBJECTS>(parts.collisionSubjects);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -738,6 +761,7 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
