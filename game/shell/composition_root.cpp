@@ -56,6 +56,7 @@
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
+#include "screen2d/keys/keyboard.h"
 #include "script/message_stream.h"
 #include "script/script_game.h"
 #include "script/script_mission.h"
@@ -264,6 +265,7 @@ PARTS& Parts();
 void CheckPlaneCollisions();
 void CheckGroundCollisions();
 void CheckProjectiles();
+int CaptureKeyFilter(int code, int down);
 
 class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
@@ -294,8 +296,13 @@ public:
     void LogGameEvent(const std::string& text, int colour) override {
         GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
     }
-    void InstallKeyCapture() override {}
-    void RemoveKeyCapture() override {}
+    // The capture takes the keyboard's one filter and gives the previous
+    // one back when it ends.
+    void InstallKeyCapture() override { filterBeforeCapture_ = GAME::KEYBOARD::SetKeyFilter(&CaptureKeyFilter); }
+    void RemoveKeyCapture() override {
+        GAME::KEYBOARD::SetKeyFilter(filterBeforeCapture_);
+        filterBeforeCapture_ = nullptr;
+    }
     void ClearFlightExtras() override {}
     void EndPlayerFlight(int) override {}
     bool HomeAirfieldLost() override { return false; }
@@ -318,6 +325,9 @@ public:
     void ClearMissionFlying() override {}
     void SelectScreenAfterMission() override { AfterFlight(); }
     void CloseForQuit() override { LeaveMission(); }
+
+private:
+    GAME::KEYBOARD::KEY_FILTER filterBeforeCapture_ = nullptr;
 };
 
 // The mission's values as the program has them when it makes the mission:
@@ -673,6 +683,17 @@ void CheckGroundCollisions() {
 
 void CheckProjectiles() {
     Parts().mission.CheckProjectileProximity();
+}
+
+// While the mission captures keys, the first key pressed is kept for its
+// steps and every key stays away from the flight's commands.
+int CaptureKeyFilter(int code, int down) {
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (frame == nullptr || frame->End().capturing == 0)
+        return 0;
+    if (down != 0)
+        frame->CaptureKey(code);
+    return 1;
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
