@@ -32,6 +32,7 @@
 #include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/mission_frame.h"
 #include "mission/game_pilot_records.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
@@ -415,16 +416,20 @@ public:
     bool MarkPlayerOnMapRule() override { return false; }
     void MarkPlayerOnMap() override {}
     void UnloadRenderBacklog() override {}
-    bool ClearExitNotice() override { return false; }
+    // A running exit-message countdown is called off (true).
+    bool ClearExitNotice() override;
     bool ClearSecondExitState() override { return false; }
     bool ChoiceMenuOpen() override { return false; }
     void CloseChoiceMenu() override {}
     bool FlightPaused() override;
-    GAME::EXIT_RULES ExitRules() override { return {}; }
-    void StartExitCountdown(int) override {}
-    void StopExitCountdown() override {}
-    void SetExitNotice(int) override {}
-    void EndFlight(int) override {}
+    // The exit request acts on the running mission's end of flight: the
+    // game definition's exit rules, the leave countdown with the key
+    // capture, the exit-message countdown, the flight's end.
+    GAME::EXIT_RULES ExitRules() override;
+    void StartExitCountdown(int milliseconds) override;
+    void StopExitCountdown() override;
+    void SetExitNotice(int milliseconds) override;
+    void EndFlight(int code) override;
     void DisplaySwitchChanged(int) override {}
     int KeyPage() override { return 0; }
     void SetKeyPage(int) override {}
@@ -703,6 +708,52 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         Parts().mission.StartFilmRecording();
     else if (command == kPauseKeyCommand)
         Parts().mission.TogglePause();
+}
+
+bool NO_FLIGHT_COMMANDS::ClearExitNotice() {
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (frame == nullptr || frame->End().exitMessageCountdown <= 0)
+        return false;
+    frame->End().exitMessageCountdown = 0;
+    return true;
+}
+
+GAME::EXIT_RULES NO_FLIGHT_COMMANDS::ExitRules() {
+    GAME::EXIT_RULES rules;
+    const GAME_DEF* definition = CurrentGameDef();
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (definition == nullptr)
+        return rules;
+    rules.exitRule = definition->exitAsCrash != 0 && (frame == nullptr || frame->End().ghost == 0);
+    rules.earlyExitRule = definition->tournamentActive != 0;
+    rules.startDelayMinutes = definition->startDelay;
+    rules.shootDelayMinutes = definition->shootDelay;
+    return rules;
+}
+
+// The leave countdown runs with the key capture on (a key calls it off);
+// nothing while the mission is paused.
+void NO_FLIGHT_COMMANDS::StartExitCountdown(int milliseconds) {
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (frame == nullptr || Parts().mission.Paused())
+        return;
+    frame->StartKeyCapture();
+    frame->End().leaveCountdown = milliseconds;
+}
+
+void NO_FLIGHT_COMMANDS::StopExitCountdown() {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        frame->StopKeyCapture();
+}
+
+void NO_FLIGHT_COMMANDS::SetExitNotice(int milliseconds) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        frame->End().exitMessageCountdown = milliseconds;
+}
+
+void NO_FLIGHT_COMMANDS::EndFlight(int code) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        frame->End().code = code;
 }
 
 bool NO_FLIGHT_COMMANDS::FlightPaused() {
