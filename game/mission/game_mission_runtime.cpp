@@ -191,6 +191,13 @@ void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
                                                    BulletRecord(shot.speed)));
 }
 
+bool GAME_MISSION_RUNTIME::LeaveMission() {
+    DestroyDynamicMissions();
+    if (frame_ != nullptr)
+        frame_->StopKeyCapture();
+    return false;
+}
+
 void GAME_MISSION_RUNTIME::CheckPlayerPlaneCollisions() {
     if (collisions_ != nullptr)
         collisions_->CheckPlayerPlaneCollisions(frame_->FlightActive() != 0);

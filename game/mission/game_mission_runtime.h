@@ -44,7 +44,9 @@ public:
     void InstallWaitingKeyFilter() override {}
     void RemoveWaitingKeyFilter() override {}
     void UpdateCursorCapture() override {}
-    bool LeaveMission() override { return false; }
+    // The running mission's key capture ends and its dynamic missions go;
+    // the shell's leaving (dialogs, waiting filter, quit) follows (false).
+    bool LeaveMission() override;
     void NotifySuspend(int) override {}
     // Starts the scripts' service, makes the mission (which starts its
     // definition's script), its condition table over CONDITION_WORLD and its

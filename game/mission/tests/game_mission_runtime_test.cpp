@@ -227,6 +227,16 @@ TEST_F(GameMissionRuntimeTest, ThePlayersCollisionsEndTheRunningMissionsFlight) 
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
 }
 
+// Leaving ends the running mission's key capture and leaves the rest to the shell.
+TEST_F(GameMissionRuntimeTest, LeavingEndsTheKeyCaptureAndLeavesTheQuitToTheShell) {
+    EXPECT_FALSE(runtime.LeaveMission()) << "no mission";
+    runtime.MakeMission();
+    runtime.Frame()->StartKeyCapture();
+    EXPECT_FALSE(runtime.LeaveMission());
+    EXPECT_EQ(runtime.Frame()->End().capturing, 0);
+    EXPECT_EQ(flight.Count("RemoveKeyCapture"), 1);
+}
+
 // A shot asked for before the mission waits for it, steps in its ticks and
 // ends on the ground; the object types exist while the mission does.
 TEST_F(GameMissionRuntimeTest, ShotsStepInTheMissionsTicksAndObjectTypesLiveWithIt) {
