@@ -123,8 +123,8 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
     if (GAME::IsInstalled<COLLISION_SUBJECTS>())
-        collisions_ = std::make_unique<PLAYER_COLLISIONS>(GAME::Use<COLLISION_SUBJECTS>(), mission_->Registry(),
-                                                          mission_->GroundCells(), frame_->End());
+        collisions_ = std::make_unique<PLAYER_COLLISIONS>(
+            GAME::Use<COLLISION_SUBJECTS>(), mission_->Registry(), mission_->GroundCells(), frame_->End());
     if (settings_.session && GAME::IsInstalled<MISSION_NETWORK>()) {
         network_ = std::make_unique<NETWORK_STEPS>(GAME::Use<MISSION_NETWORK>());
         frame_->SetNetworkSteps(network_.get());

@@ -67,7 +67,8 @@ void PLAYER_COLLISIONS::CheckPlayerPlaneCollisions(bool flightActive) {
             break;
     }
     player = subjects_.PlayerObject();
-    if (player != nullptr && !subjects_.PlayerIsParachutist() && end_.code == 0 && subjects_.Plane(*player).active)
+    if (player != nullptr && !subjects_.PlayerIsParachutist() && end_.code == 0 &&
+        subjects_.Plane(*player).active)
         CheckParachutists(*player);
 }
 
@@ -188,67 +189,74 @@ void PLAYER_COLLISIONS::CheckPlayerGroundCollisions() {
 }
 
 PLAYER_COLLISIONS::CRASH PLAYER_COLLISIONS::ChooseCrash(INTERFACE_OBJECT& player, INTERFACE_OBJECT& object,
-                                                         int kind) {
+                                                        int kind) {
     CRASH crash;
     const bool parachutist = subjects_.PlayerIsParachutist();
     const COLLISION_PLANE plane = parachutist ? COLLISION_PLANE() : subjects_.Plane(player);
     switch (kind) {
-    case 2: end_.crashReason = 14; break;
-    case 3: end_.crashReason = 11; break;
-    case 4: end_.crashReason = 15; break;
-    case 12:
-        // Only a plane rolling on the ground faster than taxiing.
-        if (parachutist || plane.flightState != kOnGround ||
-            static_cast<int>(std::lround(plane.trueAirspeed * 3.6f)) <= kTaxiKmh) {
-            crash.crash = false;
+        case 2:
+            end_.crashReason = 14;
             break;
-        }
-        end_.crashReason = kTouchDownReason;
-        crash.soft = true;
-        break;
-    case 13: {
-        const COLLISION_GROUND ground = subjects_.Ground(object);
-        end_.crashReason = ground.strongType ? 9 : 7;
-        crash.soft = true;
-        if (ground.typeGroup == 6) {
-            crash.damagesObject = false;
+        case 3:
+            end_.crashReason = 11;
             break;
-        }
-        crash.explode = false;
-        if (!parachutist && ground.camp != -1 && !subjects_.AreSidesHostile(ground.camp, plane.side))
-            crash.damagesObject = false;
-        break;
-    }
-    case 14:
-        if (subjects_.Ground(object).letsPass) {
-            crash.crash = false;
+        case 4:
+            end_.crashReason = 15;
             break;
-        }
-        end_.crashReason = 13;
-        crash.explode = false;
-        break;
-    case 15: {
-        const COLLISION_GROUND airfield = subjects_.Ground(object);
-        end_.crashReason = 12;
-        crash.explode = false;
-        if (!parachutist) {
-            if (plane.flightState == kParkedState ||
-                (plane.airfield >= 0 && plane.altitude < kAirfieldFloor &&
-                 subjects_.AirfieldContains(object, player))) {
+        case 12:
+            // Only a plane rolling on the ground faster than taxiing.
+            if (parachutist || plane.flightState != kOnGround ||
+                static_cast<int>(std::lround(plane.trueAirspeed * 3.6f)) <= kTaxiKmh) {
                 crash.crash = false;
                 break;
             }
-        } else {
-            const int side = subjects_.Parachutist(player).side;
-            end_.crashSidesHostile = subjects_.SideCheck() && airfield.side != side
-                                         ? (subjects_.AreSidesHostile(airfield.side, side) ? 1 : 0)
-                                         : 0;
+            end_.crashReason = kTouchDownReason;
+            crash.soft = true;
+            break;
+        case 13: {
+            const COLLISION_GROUND ground = subjects_.Ground(object);
+            end_.crashReason = ground.strongType ? 9 : 7;
+            crash.soft = true;
+            if (ground.typeGroup == 6) {
+                crash.damagesObject = false;
+                break;
+            }
+            crash.explode = false;
+            if (!parachutist && ground.camp != -1 && !subjects_.AreSidesHostile(ground.camp, plane.side))
+                crash.damagesObject = false;
+            break;
         }
-        if (airfield.runway)
-            end_.crashReason = 16;
-        break;
-    }
-    default: break;
+        case 14:
+            if (subjects_.Ground(object).letsPass) {
+                crash.crash = false;
+                break;
+            }
+            end_.crashReason = 13;
+            crash.explode = false;
+            break;
+        case 15: {
+            const COLLISION_GROUND airfield = subjects_.Ground(object);
+            end_.crashReason = 12;
+            crash.explode = false;
+            if (!parachutist) {
+                if (plane.flightState == kParkedState ||
+                    (plane.airfield >= 0 && plane.altitude < kAirfieldFloor &&
+                     subjects_.AirfieldContains(object, player))) {
+                    crash.crash = false;
+                    break;
+                }
+            } else {
+                const int side = subjects_.Parachutist(player).side;
+                end_.crashSidesHostile = subjects_.SideCheck() && airfield.side != side
+                                             ? (subjects_.AreSidesHostile(airfield.side, side) ? 1 : 0)
+                                             : 0;
+            }
+            if (airfield.runway)
+                end_.crashReason = 16;
+            break;
+        }
+        default:
+            break;
     }
     return crash;
 }

@@ -32,10 +32,10 @@
 #include "mission/flight_end_messages.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
-#include "mission/mission_frame.h"
 #include "mission/game_pilot_records.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_frame.h"
 #include "mission/mission_network.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_script_game.h"
@@ -299,7 +299,9 @@ public:
     }
     // The capture takes the keyboard's one filter and gives the previous
     // one back when it ends.
-    void InstallKeyCapture() override { filterBeforeCapture_ = GAME::KEYBOARD::SetKeyFilter(&CaptureKeyFilter); }
+    void InstallKeyCapture() override {
+        filterBeforeCapture_ = GAME::KEYBOARD::SetKeyFilter(&CaptureKeyFilter);
+    }
     void RemoveKeyCapture() override {
         GAME::KEYBOARD::SetKeyFilter(filterBeforeCapture_);
         filterBeforeCapture_ = nullptr;

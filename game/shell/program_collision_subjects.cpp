@@ -71,7 +71,8 @@ void PROGRAM_COLLISION_SUBJECTS::MoveToStartAirfield(int airfield) {
     DebugLogPrintf(nullptr, "Restart asked at airfield %i\n", airfield);
 }
 
-void PROGRAM_COLLISION_SUBJECTS::ReportObjectDestroyed(INTERFACE_OBJECT& object, int code, INTERFACE_OBJECT*) {
+void PROGRAM_COLLISION_SUBJECTS::ReportObjectDestroyed(INTERFACE_OBJECT& object, int code,
+                                                       INTERFACE_OBJECT*) {
     if (auto* plane = dynamic_cast<PLANES::PLANE*>(&object))
         GAME::Use<PLANES::PLANE_WORLD>().ReportDestroyed(*plane, code);
 }

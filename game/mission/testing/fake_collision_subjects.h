@@ -64,10 +64,12 @@ struct FAKE_COLLISION_SUBJECTS : MISSION_LOOP::COLLISION_SUBJECTS {
         calls.push_back("end " + std::to_string(code));
     }
     void CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded) override {
-        calls.push_back("create " + std::to_string(landed) + std::to_string(destroyed) + std::to_string(onWater) +
-                        std::to_string(crashLanded));
+        calls.push_back("create " + std::to_string(landed) + std::to_string(destroyed) +
+                        std::to_string(onWater) + std::to_string(crashLanded));
     }
-    void MoveToStartAirfield(int airfield) override { calls.push_back("restart at " + std::to_string(airfield)); }
+    void MoveToStartAirfield(int airfield) override {
+        calls.push_back("restart at " + std::to_string(airfield));
+    }
     void ReportObjectDestroyed(INTERFACE_OBJECT&, int code, INTERFACE_OBJECT*) override {
         calls.push_back("report " + std::to_string(code));
     }

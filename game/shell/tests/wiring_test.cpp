@@ -203,7 +203,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
-        {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName, MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceVersion},
+        {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
+         MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
