@@ -26,6 +26,9 @@ struct FLIGHT_END_STATE {
     int ghost = 0;
     int lag = 0;
     int crashReason = 0;
+    // Beside the crash reason: a parachutist came down on an airfield of a
+    // side hostile to the player's (with the side check on).
+    int crashSidesHostile = 0;
     // Key capture: the first key pressed while capture is on (0: none).
     int capturing = 0;
     int capturedKey = 0;

@@ -6,11 +6,13 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/area_query.h"
+#include "mission/collision_subjects.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_network.h"
 #include "mission/pilot_records.h"
+#include "mission/player_collisions.h"
 #include "mission/projectile.h"
 #include "mission/rocket.h"
 #include "mission/world_projectile_world.h"
@@ -120,6 +122,9 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     conditions_ = std::make_unique<MISSION_CONDITION_TABLE>(GAME::Use<CONDITION_WORLD>());
     frame_ = std::make_unique<MISSION_FRAME>(GAME::Use<MISSION_FLIGHT>());
     frame_->SetConditionTable(conditions_.get());
+    if (GAME::IsInstalled<COLLISION_SUBJECTS>())
+        collisions_ = std::make_unique<PLAYER_COLLISIONS>(
+            GAME::Use<COLLISION_SUBJECTS>(), mission_->Registry(), mission_->GroundCells(), frame_->End());
     if (settings_.session && GAME::IsInstalled<MISSION_NETWORK>()) {
         network_ = std::make_unique<NETWORK_STEPS>(GAME::Use<MISSION_NETWORK>());
         frame_->SetNetworkSteps(network_.get());
@@ -186,6 +191,28 @@ void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
                                                    BulletRecord(shot.speed)));
 }
 
+bool GAME_MISSION_RUNTIME::LeaveMission() {
+    DestroyDynamicMissions();
+    if (frame_ != nullptr)
+        frame_->StopKeyCapture();
+    return false;
+}
+
+void GAME_MISSION_RUNTIME::CheckPlayerPlaneCollisions() {
+    if (collisions_ != nullptr)
+        collisions_->CheckPlayerPlaneCollisions(frame_->FlightActive() != 0);
+}
+
+void GAME_MISSION_RUNTIME::CheckPlayerGroundCollisions() {
+    if (collisions_ != nullptr)
+        collisions_->CheckPlayerGroundCollisions();
+}
+
+void GAME_MISSION_RUNTIME::CheckProjectileProximity() {
+    if (collisions_ != nullptr)
+        collisions_->CheckProjectileProximity();
+}
+
 void GAME_MISSION_RUNTIME::RestartMission() {
     if (mission_ == nullptr)
         return;
@@ -206,6 +233,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     frame_->SetTickObjects(nullptr);
     if (tickObjects_ != nullptr)
         tickObjects_->EndMission();
+    collisions_.reset();
     projectiles_.reset();
     projectileWorld_.reset();
     LeaveGroundObjects();

@@ -27,6 +27,7 @@ class WORLD_PROJECTILE_WORLD;
 namespace MISSION_LOOP {
 
 class MISSION_FRAME;
+class PLAYER_COLLISIONS;
 class TICK_OBJECTS;
 
 class GAME_MISSION_RUNTIME : public MISSION_RUNTIME, public SCRIPT_MISSION {
@@ -43,7 +44,9 @@ public:
     void InstallWaitingKeyFilter() override {}
     void RemoveWaitingKeyFilter() override {}
     void UpdateCursorCapture() override {}
-    bool LeaveMission() override { return false; }
+    // The running mission's key capture ends and its dynamic missions go;
+    // the shell's leaving (dialogs, waiting filter, quit) follows (false).
+    bool LeaveMission() override;
     void NotifySuspend(int) override {}
     // Starts the scripts' service, makes the mission (which starts its
     // definition's script), its condition table over CONDITION_WORLD and its
@@ -85,6 +88,13 @@ public:
     const FILM_RECORDING* Films() const { return films_.get(); }
 
     MISSION_FRAME* Frame() { return frame_.get(); }
+    // The player's collisions of one tick on the running mission, over
+    // COLLISION_SUBJECTS when it is installed as the mission is made
+    // (without it, or without a mission, nothing): the frame's ticks reach
+    // them through MISSION_FLIGHT.
+    void CheckPlayerPlaneCollisions();
+    void CheckPlayerGroundCollisions();
+    void CheckProjectileProximity();
     // What the parts above step each tick of every mission made from now on
     // and take down with it (null: none).
     void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
@@ -124,6 +134,7 @@ private:
     std::unique_ptr<::MISSION> mission_;
     std::unique_ptr<MISSION_CONDITION_TABLE> conditions_;
     std::unique_ptr<MISSION_FRAME> frame_;
+    std::unique_ptr<PLAYER_COLLISIONS> collisions_;
     // With a session: the join and clock waits and each frame's network step.
     std::unique_ptr<NETWORK_STEPS> network_;
     std::unique_ptr<NETWORK_STEPS> retiredNetwork_;

@@ -35,6 +35,7 @@
 #include "mission/game_pilot_records.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_frame.h"
 #include "mission/mission_network.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_script_game.h"
@@ -56,6 +57,7 @@
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
+#include "screen2d/keys/keyboard.h"
 #include "script/message_stream.h"
 #include "script/script_game.h"
 #include "script/script_mission.h"
@@ -63,6 +65,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/program_collision_subjects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_mission_network.h"
 #include "shell/start_services.h"
@@ -258,6 +261,13 @@ public:
 // Until the flight's parts land the mission's frames run their ticks with
 // no plane, no checks and no picture of their own; the texts are the game's,
 // and after the mission the transitions choose the next screen.
+struct PARTS;
+PARTS& Parts();
+void CheckPlaneCollisions();
+void CheckGroundCollisions();
+void CheckProjectiles();
+int CaptureKeyFilter(int code, int down);
+
 class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
     void PrepareMission() override {}
@@ -270,9 +280,10 @@ public:
     void StartRemoteSteps(int) override {}
     void EndRemoteSteps() override {}
     void CatchUpPlayer(int) override {}
-    void CheckPlayerPlaneCollisions() override {}
-    void CheckPlayerGroundCollisions() override {}
-    void CheckProjectileProximity() override {}
+    // The running mission's checks.
+    void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
+    void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
+    void CheckProjectileProximity() override { CheckProjectiles(); }
     void FrameWork() override {}
     void UpdateMissionTimers() override {}
     void DrawFrame(int) override {}
@@ -286,8 +297,15 @@ public:
     void LogGameEvent(const std::string& text, int colour) override {
         GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
     }
-    void InstallKeyCapture() override {}
-    void RemoveKeyCapture() override {}
+    // The capture takes the keyboard's one filter and gives the previous
+    // one back when it ends.
+    void InstallKeyCapture() override {
+        filterBeforeCapture_ = GAME::KEYBOARD::SetKeyFilter(&CaptureKeyFilter);
+    }
+    void RemoveKeyCapture() override {
+        GAME::KEYBOARD::SetKeyFilter(filterBeforeCapture_);
+        filterBeforeCapture_ = nullptr;
+    }
     void ClearFlightExtras() override {}
     void EndPlayerFlight(int) override {}
     bool HomeAirfieldLost() override { return false; }
@@ -310,6 +328,9 @@ public:
     void ClearMissionFlying() override {}
     void SelectScreenAfterMission() override { AfterFlight(); }
     void CloseForQuit() override { LeaveMission(); }
+
+private:
+    GAME::KEYBOARD::KEY_FILTER filterBeforeCapture_ = nullptr;
 };
 
 // The mission's values as the program has them when it makes the mission:
@@ -397,16 +418,20 @@ public:
     bool MarkPlayerOnMapRule() override { return false; }
     void MarkPlayerOnMap() override {}
     void UnloadRenderBacklog() override {}
-    bool ClearExitNotice() override { return false; }
+    // A running exit-message countdown is called off (true).
+    bool ClearExitNotice() override;
     bool ClearSecondExitState() override { return false; }
     bool ChoiceMenuOpen() override { return false; }
     void CloseChoiceMenu() override {}
     bool FlightPaused() override;
-    GAME::EXIT_RULES ExitRules() override { return {}; }
-    void StartExitCountdown(int) override {}
-    void StopExitCountdown() override {}
-    void SetExitNotice(int) override {}
-    void EndFlight(int) override {}
+    // The exit request acts on the running mission's end of flight: the
+    // game definition's exit rules, the leave countdown with the key
+    // capture, the exit-message countdown, the flight's end.
+    GAME::EXIT_RULES ExitRules() override;
+    void StartExitCountdown(int milliseconds) override;
+    void StopExitCountdown() override;
+    void SetExitNotice(int milliseconds) override;
+    void EndFlight(int code) override;
     void DisplaySwitchChanged(int) override {}
     int KeyPage() override { return 0; }
     void SetKeyPage(int) override {}
@@ -647,11 +672,35 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::FLIGHT_TICKS flightTicks;
+    SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
 
 PARTS& Parts() {
     static PARTS parts;
     return parts;
+}
+
+void CheckPlaneCollisions() {
+    Parts().mission.CheckPlayerPlaneCollisions();
+}
+
+void CheckGroundCollisions() {
+    Parts().mission.CheckPlayerGroundCollisions();
+}
+
+void CheckProjectiles() {
+    Parts().mission.CheckProjectileProximity();
+}
+
+// While the mission captures keys, the first key pressed is kept for its
+// steps and every key stays away from the flight's commands.
+int CaptureKeyFilter(int code, int down) {
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (frame == nullptr || frame->End().capturing == 0)
+        return 0;
+    if (down != 0)
+        frame->CaptureKey(code);
+    return 1;
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
@@ -661,6 +710,52 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         Parts().mission.StartFilmRecording();
     else if (command == kPauseKeyCommand)
         Parts().mission.TogglePause();
+}
+
+bool NO_FLIGHT_COMMANDS::ClearExitNotice() {
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (frame == nullptr || frame->End().exitMessageCountdown <= 0)
+        return false;
+    frame->End().exitMessageCountdown = 0;
+    return true;
+}
+
+GAME::EXIT_RULES NO_FLIGHT_COMMANDS::ExitRules() {
+    GAME::EXIT_RULES rules;
+    const GAME_DEF* definition = CurrentGameDef();
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (definition == nullptr)
+        return rules;
+    rules.exitRule = definition->exitAsCrash != 0 && (frame == nullptr || frame->End().ghost == 0);
+    rules.earlyExitRule = definition->tournamentActive != 0;
+    rules.startDelayMinutes = definition->startDelay;
+    rules.shootDelayMinutes = definition->shootDelay;
+    return rules;
+}
+
+// The leave countdown runs with the key capture on (a key calls it off);
+// nothing while the mission is paused.
+void NO_FLIGHT_COMMANDS::StartExitCountdown(int milliseconds) {
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (frame == nullptr || Parts().mission.Paused())
+        return;
+    frame->StartKeyCapture();
+    frame->End().leaveCountdown = milliseconds;
+}
+
+void NO_FLIGHT_COMMANDS::StopExitCountdown() {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        frame->StopKeyCapture();
+}
+
+void NO_FLIGHT_COMMANDS::SetExitNotice(int milliseconds) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        frame->End().exitMessageCountdown = milliseconds;
+}
+
+void NO_FLIGHT_COMMANDS::EndFlight(int code) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        frame->End().code = code;
 }
 
 bool NO_FLIGHT_COMMANDS::FlightPaused() {
@@ -719,6 +814,8 @@ void InstallGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
+    // Each mission made from now on checks the player's collisions through it.
+    GAME::Install<MISSION_LOOP::COLLISION_SUBJECTS>(parts.collisionSubjects);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -738,6 +835,7 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);

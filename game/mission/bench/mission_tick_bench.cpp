@@ -2,7 +2,9 @@
 // (200 of them moving ground units) and 2000 projectiles in the mission's
 // cell tables. Each tick the projectiles move and are rebinned into their
 // table, every plane runs its 3 x 3 neighbourhood test over the projectiles
-// and the player's plane its test over the ground objects; after the ticks
+// and the player's collision checks run (PLAYER_COLLISIONS over stand-in
+// subjects that answer "no contact": the walk over the planes and the 3 x 3
+// area query over the ground objects); after the ticks
 // the planes are rebinned, and the ground units when their period is due.
 // The peer does the same over plain grids in std::unordered_map of cell keys
 // to object lists. One item is one tick.
@@ -15,8 +17,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mission/area_query.h"
+#include "mission/flight_end_state.h"
 #include "mission/mission_registry.h"
 #include "mission/moving_object_bins.h"
+#include "mission/player_collisions.h"
+#include "mission/testing/fake_collision_subjects.h"
 #include "scene/objects/scene_object.h"
 #include "world/cell_table.h"
 #include "world/interface_object.h"
@@ -91,11 +97,21 @@ void BM_MissionTick(benchmark::State& state) {
         const bool unit = i < kGroundUnits;
         ground.push_back(std::make_unique<KIND_OBJECT>(unit ? MISSION_LOOP::MOVING_OBJECT_BINS::kTankKind : 4,
                                                        groundMoves[static_cast<std::size_t>(i)]));
+        ground.back()->cellNode.category = unit ? AREA_CATEGORY::kTank : AREA_CATEGORY::kSceneObject;
         if (unit)
             registry.units.Add(ground.back().get());
         else
             MISSION_REGISTRY::UpdateCell(groundCells, *ground.back());
     }
+    GAME_TESTING::FAKE_COLLISION_SUBJECTS subjects;
+    for (const auto& plane : planes) {
+        auto& facts = subjects.planes[plane.get()];
+        facts.active = facts.inWorld = true;
+        facts.flightState = 1;
+    }
+    subjects.player = planes[0].get();
+    MISSION_LOOP::FLIGHT_END_STATE end;
+    MISSION_LOOP::PLAYER_COLLISIONS checks(subjects, registry, groundCells, end);
     auto projectiles = Movers(kProjectiles, 3, 16.0f);
     for (MOVER& p : projectiles) {
         p.node.owner = &p;
@@ -118,7 +134,8 @@ void BM_MissionTick(benchmark::State& state) {
                     met += static_cast<const MOVER*>(n.owner)->x > 0 ? 1 : 0;
                 });
             }
-            groundCells.VisitNeighbours(planeMoves[0].x, planeMoves[0].y, [&met](CELL_NODE&) { ++met; });
+            checks.CheckPlayerPlaneCollisions(true);
+            checks.CheckPlayerGroundCollisions();
         }
         for (std::size_t i = 0; i < static_cast<std::size_t>(kGroundUnits); ++i) {
             Step(groundMoves[i]);
@@ -190,6 +207,8 @@ void BM_StdMissionTick(benchmark::State& state) {
                 projectileGrid.Visit(plane.x, plane.y,
                                      [&met](const MOVER& other) { met += other.x > 0 ? 1 : 0; });
             }
+            // The player's checks: the walk over the planes, the ground around it.
+            for (const MOVER& plane : planes) met += plane.x > 0 ? 1 : 0;
             groundGrid.Visit(planes[0].x, planes[0].y, [&met](const MOVER&) { ++met; });
         }
         for (std::size_t i = 0; i < static_cast<std::size_t>(kGroundUnits); ++i) Step(ground[i]);

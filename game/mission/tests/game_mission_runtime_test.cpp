@@ -11,7 +11,9 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission_frame.h"
+#include "mission/mission_registry.h"
 #include "mission/mission_script_game.h"
+#include "mission/testing/fake_collision_subjects.h"
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_film_recorder.h"
 #include "mission/testing/fake_game_clock.h"
@@ -20,12 +22,14 @@
 #include "mission/testing/fake_pilot_records.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
+#include "scene/objects/scene_object.h"
 #include "script/message_stream.h"
 #include "script/script_service.h"
 #include "script/testing/script_assembler.h"
 #include "testing/scratch_folder.h"
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
+#include "world/interface_object.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/testing/fake_terrain_worlds.h"
 #include "world/testing/fake_world_queries.h"
@@ -185,6 +189,52 @@ TEST_F(GameMissionRuntimeTest, TheTickObjectsStepEveryTickAndHearTheMissionsEnd)
     EXPECT_EQ(objects.ends, 1);
     EXPECT_TRUE(objects.missionAtEnd);
     runtime.SetTickObjects(nullptr);
+}
+
+// The player's collisions run on the running mission's registry and end
+// its frame's flight; without COLLISION_SUBJECTS they do nothing.
+TEST_F(GameMissionRuntimeTest, ThePlayersCollisionsEndTheRunningMissionsFlight) {
+    runtime.MakeMission();
+    runtime.CheckPlayerPlaneCollisions();
+    runtime.DestroyMission();
+
+    GAME_TESTING::FAKE_COLLISION_SUBJECTS subjects;
+    GAME::Install<MISSION_LOOP::COLLISION_SUBJECTS>(subjects);
+    INTERFACE_OBJECT player(new OBJECT(MATRIX4::Identity), "p.o6", nullptr, 0, false);
+    INTERFACE_OBJECT other(new OBJECT(MATRIX4::Identity), "o.o6", nullptr, 0, false);
+    runtime.MakeMission();
+    Frames(2);
+    MISSION_REGISTRY& registry = ::MISSION::Current()->Registry();
+    registry.AddPlane(player, 0, true);
+    registry.AddPlane(other, 1, false);
+    subjects.player = &player;
+    for (INTERFACE_OBJECT* plane : {&player, &other}) {
+        subjects.planes[plane].active = subjects.planes[plane].inWorld = true;
+        subjects.planes[plane].flightState = 1;
+    }
+    subjects.colliding.push_back({&player, &other});
+    runtime.CheckProjectileProximity();
+    EXPECT_EQ(subjects.projectileTests, 2);
+    runtime.CheckPlayerPlaneCollisions();
+    EXPECT_EQ(runtime.Frame()->End().code, 4) << "rammed";
+    Frames(1);
+    // The flight ended and, with no result to show, the next one is due.
+    EXPECT_TRUE(runtime.Frame()->StepIs(&MISSION_LOOP::MISSION_FRAME::ResetFlightFrame));
+    EXPECT_EQ(subjects.endCodes, std::vector<int>{4});
+    registry.RemovePlane(other);
+    registry.RemovePlane(player);
+    runtime.DestroyMission();
+    GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
+}
+
+// Leaving ends the running mission's key capture and leaves the rest to the shell.
+TEST_F(GameMissionRuntimeTest, LeavingEndsTheKeyCaptureAndLeavesTheQuitToTheShell) {
+    EXPECT_FALSE(runtime.LeaveMission()) << "no mission";
+    runtime.MakeMission();
+    runtime.Frame()->StartKeyCapture();
+    EXPECT_FALSE(runtime.LeaveMission());
+    EXPECT_EQ(runtime.Frame()->End().capturing, 0);
+    EXPECT_EQ(flight.Count("RemoveKeyCapture"), 1);
 }
 
 // A shot asked for before the mission waits for it, steps in its ticks and

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base/interfaces.h"
+#include "mission/mission_flight.h"
+#include "screen2d/keys/keyboard.h"
 #include "shell/tests/app_test_support.h"
 
 namespace {
@@ -30,6 +32,26 @@ TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
 
     SHELL::RemoveGameInterfaces();
     EXPECT_TRUE(InstalledNames().empty());
+    APP_TEST::InstallFakes();
+}
+
+// The mission's key capture takes the keyboard's one filter and gives the
+// one before it back; without a mission capturing, keys pass it.
+TEST(CompositionRoot, TheMissionsKeyCaptureTakesTheKeyboardsFilterAndGivesItBack) {
+    APP_TEST::RemoveFakes();
+    SHELL::InstallGameInterfaces();
+    const GAME::KEYBOARD::KEY_FILTER earlier = [](int, int) { return 0; };
+    const GAME::KEYBOARD::KEY_FILTER before = GAME::KEYBOARD::SetKeyFilter(earlier);
+    MISSION_LOOP::MISSION_FLIGHT& flight = GAME::Use<MISSION_LOOP::MISSION_FLIGHT>();
+    flight.InstallKeyCapture();
+    const GAME::KEYBOARD::KEY_FILTER capture = GAME::KEYBOARD::SetKeyFilter(nullptr);
+    GAME::KEYBOARD::SetKeyFilter(capture);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_NE(capture, earlier);
+    EXPECT_EQ(capture(1, 1), 0) << "no mission captures";
+    flight.RemoveKeyCapture();
+    EXPECT_EQ(GAME::KEYBOARD::SetKeyFilter(before), earlier);
+    SHELL::RemoveGameInterfaces();
     APP_TEST::InstallFakes();
 }
 

@@ -37,6 +37,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "hud/event_log.h"
+#include "mission/collision_subjects.h"
 #include "mission/film_recorder.h"
 #include "mission/film_recording.h"
 #include "mission/flight_end_messages.h"
@@ -202,6 +203,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
+        {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
+         MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

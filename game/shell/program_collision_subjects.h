@@ -1,0 +1,48 @@
+#pragma once
+
+// What the player's per-tick collisions ask of the program: the planes of
+// the flight (their flight model's state, side, airfield and network
+// number), the game definition's runway rule and the session. Until the
+// player's plane lands there is no player's object, so the checks only run
+// the planes' projectile tests; the acts a collision asks for are noted in
+// the debug log.
+
+#include "mission/collision_subjects.h"
+
+namespace SHELL {
+
+class PROGRAM_COLLISION_SUBJECTS : public MISSION_LOOP::COLLISION_SUBJECTS {
+public:
+    INTERFACE_OBJECT* PlayerObject() override { return nullptr; }
+    bool PlayerIsParachutist() override { return false; }
+    bool NetworkClient() override;
+    // The tournament's start time comes with the arena: not known here.
+    bool ShootDelayRuns() override { return false; }
+    bool RunwayCollisions() override;
+    bool SideCheck() override { return false; }
+    bool AreSidesHostile(int a, int b) override;
+    MISSION_LOOP::COLLISION_PLANE Plane(INTERFACE_OBJECT& plane) override;
+    MISSION_LOOP::COLLISION_PARACHUTIST Parachutist(INTERFACE_OBJECT&) override { return {}; }
+    MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT&) override { return {}; }
+    bool AirfieldContains(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override { return false; }
+    bool Collides(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other) override;
+    int ContactKind(INTERFACE_OBJECT&) override { return -1; }
+    float DamageTableValue(int) override { return 0.0f; }
+    void SendCollision(int ownerIndex, int otherId, int playerId) override;
+    void SendCrash() override;
+    void FlushDeletedObjects() override {}
+    void EndPlayerFlight(int code, INTERFACE_OBJECT* killer) override;
+    void CreatePlayerPlane(int, int, int, int) override {}
+    void MoveToStartAirfield(int airfield) override;
+    void ReportObjectDestroyed(INTERFACE_OBJECT& object, int code, INTERFACE_OBJECT* by) override;
+    void ExplodeAndDelete(INTERFACE_OBJECT& plane) override;
+    void Delete(INTERFACE_OBJECT& object) override;
+    void ExplodePlayer() override {}
+    void Bounce(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override {}
+    void TouchDown() override {}
+    void DamageGround(INTERFACE_OBJECT& object, float damage) override;
+    // The planes have no projectile test of their own yet.
+    void TestProjectiles(INTERFACE_OBJECT&) override {}
+};
+
+}  // namespace SHELL
