@@ -14,6 +14,7 @@
 #include "mission/mission_script_game.h"
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_film_recorder.h"
+#include "mission/testing/fake_flight_timer_world.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
@@ -402,6 +403,31 @@ TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPer
     Frames(20);
     EXPECT_GE(worldClock.skies.size(), 4u);
     EXPECT_LE(worldClock.skies.size(), 6u);
+}
+
+// With the flight's timer world the mission's frames run the timed calls
+// (the wind's at once), the kept texts down and the status line; a timed
+// message shows in the blink phase until its time has run out.
+TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunInTheMissionsFlyingFrames) {
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    GAME_TESTING::FAKE_FLIGHT_TIMER_WORLD world;
+    GAME::Install<MISSION_LOOP::FLIGHT_TIMER_WORLD>(world);
+    runtime.MakeMission();
+    ASSERT_NE(runtime.Timers(), nullptr);
+    Frames(1);
+    EXPECT_EQ(world.windClocks.size(), 1u);
+    runtime.KeptTexts().ShowTimedMessage("Go", 400);
+    Frames(30);
+    EXPECT_TRUE(runtime.KeptTexts().Timed().empty());
+    const auto shown = std::count(world.lines.begin(), world.lines.end(), std::pair<std::string, int>("Go", 14));
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 20);
+    EXPECT_EQ(sinks.window, (std::vector<std::string>{"0 14 Go"})) << "the timed message is logged once";
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Timers(), nullptr);
+    GAME::Remove<MISSION_LOOP::FLIGHT_TIMER_WORLD>();
+    GAME::Remove<GAME_LOG_SINKS>();
 }
 
 TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
