@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text_format.h"
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
 #include "mission/flight_end_state.h"
 #include "mission/testing/fake_flight_timer_world.h"
 #include "mission/timed_calls.h"
@@ -216,4 +219,31 @@ TEST(FlightTimers, TheSurfaceWindIsFreeAtFiftyAndBentAlongFlatGroundEqualsIt) {
         EXPECT_FLOAT_EQ(wind.y, 4.0f) << height;
         EXPECT_FLOAT_EQ(wind.z, 0.0f) << height;
     }
+}
+
+// The game data's texts of the flight's timers and results, filled as the
+// mission fills them.
+TEST(FlightTimers, TheFlightsTextsAreInTheGameDataWithTheirPlaceholders) {
+    const bool loaded = GAME::GameTextTable() != nullptr;
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    const auto filled = [](int number, std::initializer_list<GAME::TEXT_ARG> args) {
+        return std::string(GAME::FillText(GAME::GameText(number), args).c_str());
+    };
+    EXPECT_EQ(filled(29, {3}), "Leaving the mission in 3");
+    EXPECT_EQ(filled(28, {"Y", 4}), "Press Y to leave the mission (4)");
+    EXPECT_EQ(filled(234, {1, 5}), "Weapons free in 1:05");
+    EXPECT_EQ(filled(289, {0, 30}), "The tournament starts in 0:30");
+    EXPECT_EQ(filled(130, {"Red", "[Ace]", "Fighter One", GAME::GameText(37)}),
+              "Red[Ace] Fighter One: You were shot down.");
+    EXPECT_EQ(filled(35, {"Red", "", "Bob"}), "You were shot down by Red Bob.");
+    EXPECT_EQ(filled(174, {3}), "Place in the start queue: 3");
+    EXPECT_EQ(filled(268, {"S"}), "Press S for airfield service");
+    for (const int number : {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31, 32, 33, 34, 36, 38, 39, 49, 50, 51, 52,
+                             53, 77, 78, 79, 152, 170, 171, 172, 173, 192, 193, 194, 195, 196, 197, 199, 207, 210,
+                             223, 232, 233, 253, 269, 970, 972})
+        EXPECT_GT(std::string(GAME::GameText(number)).size(), 1u) << number;
+    if (!loaded)
+        GAME::FreeGameTexts();
+    GAME::RFILE_SYSTEM::UnmountAll();
 }
