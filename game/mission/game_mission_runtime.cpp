@@ -138,6 +138,8 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         timers_ = std::make_unique<FLIGHT_TIMERS>(GAME::Use<FLIGHT_TIMER_WORLD>());
         timers_->ScheduleMissionTimers(timedCalls_, 0);
     }
+    if (GAME::IsInstalled<PLAYER_CONTROL_PLANE>())
+        controls_ = std::make_unique<PLAYER_CONTROL_INPUT>(GAME::Use<PLAYER_CONTROL_PLANE>());
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
         worldTime_.InitFromGame(GAME::Use<WORLD_CLOCK>(), *definition, settings_.session);
@@ -227,6 +229,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     network_.reset();
     timedCalls_.Clear();
     timers_.reset();
+    controls_.reset();
     keptTexts_.Clear();
     conditions_.reset();
     objectTypes_.DeleteObjectTypeDescriptors();
@@ -287,6 +290,12 @@ void GAME_MISSION_RUNTIME::RunFlightTimers() {
     if (timers_ != nullptr)
         timers_->Update(t, frame_->TickTime(), frame_->End(), std::string(),
                         {keptTexts_.DebugError(), keptTexts_.Timed(), keptTexts_.SilentTimed()});
+}
+
+// Paused, the keys are dispatched but the controls rest.
+void GAME_MISSION_RUNTIME::ProcessPlayerControls() {
+    if (controls_ != nullptr && frame_ != nullptr && !paused_)
+        controls_->ProcessPlayerControls(GAME::GAME_TIME::GetFrameTime(), frame_->TickTime());
 }
 
 // The pilot file is saved a minute apart online, 10 s apart offline.

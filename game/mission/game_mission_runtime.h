@@ -20,6 +20,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
 #include "mission/network_steps.h"
+#include "mission/player_control_input.h"
 #include "mission/timed_calls.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
@@ -110,6 +111,10 @@ public:
     FLIGHT_TIMERS* Timers() { return timers_.get(); }
     const TIMED_CALLS& TimedCalls() const { return timedCalls_; }
     GAME_LOG::KEPT_TEXTS& KeptTexts() { return keptTexts_; }
+    // The player's controls over PLAYER_CONTROL_PLANE (null without it or
+    // a mission); the flight runs them once a frame before the ticks.
+    PLAYER_CONTROL_INPUT* Controls() { return controls_.get(); }
+    void ProcessPlayerControls();
 
 private:
     static void RunStep();
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<TICKS> ticks_;
     MISSION_WORLD_TIME worldTime_;
     std::unique_ptr<FLIGHT_TIMERS> timers_;
+    std::unique_ptr<PLAYER_CONTROL_INPUT> controls_;
     TIMED_CALLS timedCalls_;
     GAME_LOG::KEPT_TEXTS keptTexts_;
     std::uint32_t timedCallsRun_ = 0;

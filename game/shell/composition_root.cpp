@@ -28,6 +28,7 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "input/peripherals.h"
 #include "mission/film_recorder.h"
 #include "mission/flight_end_messages.h"
 #include "mission/flight_timers.h"
@@ -41,6 +42,7 @@
 #include "mission/mission_script_game.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
+#include "mission/player_control_input.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -266,7 +268,8 @@ public:
     bool PlayerExists() override { return false; }
     bool Online() override { return false; }
     bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
-    void DispatchKeys() override {}
+    // The player's controls run before the ticks.
+    void DispatchKeys() override;
     void AdvanceProductionClock(int) override {}
     void StartRemoteSteps(int) override {}
     void EndRemoteSteps() override {}
@@ -548,7 +551,7 @@ public:
     int ViewStateFlags() override { return 0; }
     int ViewMode() override { return 1; }
     bool ViewRequestPending() override { return false; }
-    bool BailOutPending() override { return false; }
+    bool BailOutPending() override;
     void ReturnToCockpitView() override { GAME::Use<FLIGHT_VIEWS>().HandleViewKey(2, 0); }
     void UnloadCargo() override {}
     std::string GameText(int number) override { return GAME::GameText(number); }
@@ -581,6 +584,37 @@ public:
 
 private:
     std::string lastLine_;
+};
+
+// The player's controls read the input devices; until the player's plane
+// lands there is no plane to steer, no engine and no regulator.
+class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
+public:
+    MISSION_LOOP::CONTROL_PLANE_STATE State() override { return {}; }
+    MISSION_LOOP::CONTROL_OPTIONS Options() override { return {}; }
+    MISSION_LOOP::CONTROL_DEVICES Devices() override {
+        MISSION_LOOP::CONTROL_DEVICES devices;
+        devices.joystick = PERIPHERALS::IsJoystickConnected() != 0;
+        devices.stickActive = PERIPHERALS::IsJoystickActive() != 0;
+        devices.forceFeedback = PERIPHERALS::JoystickHasForceFeedback() != 0;
+        devices.rudder = PERIPHERALS::IsRudderConnected() != 0;
+        devices.throttle = PERIPHERALS::IsThrottleConnected() != 0;
+        devices.throttleFlag = PERIPHERALS::IsThrottlePrecise() != 0;
+        devices.stickX = PERIPHERALS::g_JoystickX;
+        devices.stickY = PERIPHERALS::g_JoystickY;
+        devices.rudderAxis = PERIPHERALS::g_Rudder;
+        devices.throttleAxis = PERIPHERALS::g_Throttle;
+        return devices;
+    }
+    float ApplyResponseCurve(int, float value) override { return value; }
+    bool CancelTimeAcceleration() override { return false; }
+    void StartEngines() override {}
+    void StopEngines() override {}
+    float EngineThrottleAt(int) override { return 0.0f; }
+    void SetEngineThrottleAt(int, float) override {}
+    void AutoRudder() override {}
+    void UpdateForceFeedback() override {}
+    void SetControls(const MISSION_LOOP::CONTROL_VALUES&) override {}
 };
 
 // Until the planes land the conditions find no player's plane, no kills
@@ -672,6 +706,7 @@ struct PARTS {
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
     PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
+    PROGRAM_PLAYER_CONTROL_PLANE controlPlane;
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it.
     SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
@@ -713,6 +748,15 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         Parts().mission.TogglePause();
 }
 
+void NO_MISSION_FLIGHT::DispatchKeys() {
+    Parts().mission.ProcessPlayerControls();
+}
+
+bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
+    const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
+    return controls != nullptr && controls->BailOutPending();
+}
+
 void NO_MISSION_FLIGHT::ShowTimedMessage(const std::string& text, int milliseconds) {
     Parts().mission.KeptTexts().ShowTimedMessage(text, milliseconds);
 }
@@ -744,6 +788,7 @@ void InstallGameInterfaces() {
     GAME::Install<CONDITION_WORLD>(parts.conditionWorld);
     GAME::Install<WORLD_CLOCK>(parts.worldClock);
     GAME::Install<MISSION_LOOP::FLIGHT_TIMER_WORLD>(parts.flightTimerWorld);
+    GAME::Install<MISSION_LOOP::PLAYER_CONTROL_PLANE>(parts.controlPlane);
     GAME::Install<FLIGHT_END_MESSAGES>(parts.flightEndMessages);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
@@ -820,6 +865,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
     GAME::Remove<FLIGHT_END_MESSAGES>();
+    GAME::Remove<MISSION_LOOP::PLAYER_CONTROL_PLANE>();
     GAME::Remove<MISSION_LOOP::FLIGHT_TIMER_WORLD>();
     GAME::Remove<WORLD_CLOCK>();
     GAME::Remove<CONDITION_WORLD>();

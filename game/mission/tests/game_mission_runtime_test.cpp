@@ -15,6 +15,7 @@
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_film_recorder.h"
 #include "mission/testing/fake_flight_timer_world.h"
+#include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
@@ -428,6 +429,23 @@ TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunInTheMissionsFlyingFrames) {
     EXPECT_EQ(runtime.Timers(), nullptr);
     GAME::Remove<MISSION_LOOP::FLIGHT_TIMER_WORLD>();
     GAME::Remove<GAME_LOG_SINKS>();
+}
+
+// With the player's plane for the controls each mission makes them, and
+// each frame's run hands the five values on.
+TEST_F(GameMissionRuntimeTest, TheMissionsControlsHandTheirValuesToThePlayersPlane) {
+    GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE plane;
+    GAME::Install<MISSION_LOOP::PLAYER_CONTROL_PLANE>(plane);
+    runtime.ProcessPlayerControls();
+    runtime.MakeMission();
+    ASSERT_NE(runtime.Controls(), nullptr);
+    runtime.Controls()->AddKeyRate(MISSION_LOOP::kThrottleRate, 100.0f);
+    runtime.ProcessPlayerControls();
+    ASSERT_EQ(plane.values.size(), 1u);
+    EXPECT_EQ(plane.values[0].throttle, 1.0f);
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Controls(), nullptr);
+    GAME::Remove<MISSION_LOOP::PLAYER_CONTROL_PLANE>();
 }
 
 TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
