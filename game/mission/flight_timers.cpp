@@ -115,8 +115,8 @@ STATUS_LINE ChooseStatusLine(STATUS_INPUT& in, FLIGHT_TIMER_WORLD& texts) {
     }
     if (in.serviceHintShown && blink) {
         const bool service = in.player.role == 1;
-        return Line(Filled(texts, service ? kServiceHintText : kLoadHintText, {texts.ServiceKeyName().c_str()}),
-                    14);
+        return Line(
+            Filled(texts, service ? kServiceHintText : kLoadHintText, {texts.ServiceKeyName().c_str()}), 14);
     }
     return {};
 }

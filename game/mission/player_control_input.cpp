@@ -38,7 +38,8 @@ bool PLAYER_CONTROL_INPUT::ReadThrottleAxis(float axis, bool throttleFlag, bool 
                                             float sensitivity, float& delta) {
     const float threshold = (throttleFlag && !forceFeedbackStick ? 0.031f : 0.047f) * sensitivity;
     const bool moved = std::fabs(axis - lastThrottleAxis_) > threshold ||
-                       (axis == 1.0f && lastThrottleAxis_ != 1.0f) || (axis == 0.0f && lastThrottleAxis_ != 0.0f);
+                       (axis == 1.0f && lastThrottleAxis_ != 1.0f) ||
+                       (axis == 0.0f && lastThrottleAxis_ != 0.0f);
     if (!moved)
         return false;
     delta = axis - lastThrottleAxis_;
@@ -67,8 +68,9 @@ void PLAYER_CONTROL_INPUT::ReadDevices(const CONTROL_PLANE_STATE& plane, const C
         if (!cancels()) {
             state_.deflection[kAileron] = DeviceDeflection(state_.deflection[kAileron], state_.trim[kAileron],
                                                            plane_.ApplyResponseCurve(0, devices.stickX));
-            state_.deflection[kElevator] = DeviceDeflection(
-                state_.deflection[kElevator], state_.trim[kElevator], plane_.ApplyResponseCurve(1, devices.stickY));
+            state_.deflection[kElevator] =
+                DeviceDeflection(state_.deflection[kElevator], state_.trim[kElevator],
+                                 plane_.ApplyResponseCurve(1, devices.stickY));
         } else {
             frame.idle[kAileron] = frame.idle[kElevator] = true;
             frame.keyboardMode = true;
@@ -78,7 +80,8 @@ void PLAYER_CONTROL_INPUT::ReadDevices(const CONTROL_PLANE_STATE& plane, const C
     if (devices.rudder && !devices.joystickOff && RudderPedalValue(devices.rudderAxis, pedal)) {
         frame.idle[kRudder] = false;
         if (!cancels())
-            state_.deflection[kRudder] = DeviceDeflection(state_.deflection[kRudder], state_.trim[kRudder], pedal);
+            state_.deflection[kRudder] =
+                DeviceDeflection(state_.deflection[kRudder], state_.trim[kRudder], pedal);
     }
     if (devices.throttle)
         ReadThrottleLever(plane, options, devices);
@@ -89,14 +92,15 @@ void PLAYER_CONTROL_INPUT::ReadDevices(const CONTROL_PLANE_STATE& plane, const C
 void PLAYER_CONTROL_INPUT::ReadThrottleLever(const CONTROL_PLANE_STATE& plane, const CONTROL_OPTIONS& options,
                                              const CONTROL_DEVICES& devices) {
     float delta = 0.0f;
-    if (!ReadThrottleAxis(devices.throttleAxis, devices.throttleFlag, devices.joystick && devices.forceFeedback,
-                          options.throttleSensitivity, delta))
+    if (!ReadThrottleAxis(devices.throttleAxis, devices.throttleFlag,
+                          devices.joystick && devices.forceFeedback, options.throttleSensitivity, delta))
         return;
     state_.throttle = devices.throttleAxis;
     if (!plane.exists || !plane.plane || !plane.mayChangeEngines)
         return;
     if (std::fabs(delta) > kLeverMove) {
-        if (state_.throttle >= kEngineStartThrottle && delta > 0.0f && plane.mayStartEngines && !plane.engine0Running)
+        if (state_.throttle >= kEngineStartThrottle && delta > 0.0f && plane.mayStartEngines &&
+            !plane.engine0Running)
             plane_.StartEngines();
         else if (state_.throttle < kEngineStopThrottle && delta < 0.0f && plane.mayStopEngines &&
                  plane.engine0Running)
@@ -152,8 +156,8 @@ bool PLAYER_CONTROL_INPUT::ProcessPlayerControls(std::uint32_t frameTime, std::i
         plane_.AutoRudder();
     plane_.UpdateForceFeedback();
     if (plane.exists && plane.plane)
-        plane_.SetControls({state_.deflection[kAileron], state_.deflection[kElevator], state_.deflection[kRudder],
-                            state_.throttle, state_.brake});
+        plane_.SetControls({state_.deflection[kAileron], state_.deflection[kElevator],
+                            state_.deflection[kRudder], state_.throttle, state_.brake});
     return changed;
 }
 

@@ -113,8 +113,7 @@ public:
     bool KeyboardMode() const { return keyboardMode_; }
 
 private:
-    void ReadDevices(const CONTROL_PLANE_STATE& plane, const CONTROL_OPTIONS& options,
-                     CONTROL_FRAME& frame);
+    void ReadDevices(const CONTROL_PLANE_STATE& plane, const CONTROL_OPTIONS& options, CONTROL_FRAME& frame);
     void ReadThrottleLever(const CONTROL_PLANE_STATE& plane, const CONTROL_OPTIONS& options,
                            const CONTROL_DEVICES& devices);
 

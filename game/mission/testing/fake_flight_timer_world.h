@@ -41,11 +41,22 @@ struct FAKE_FLIGHT_TIMER_WORLD : MISSION_LOOP::FLIGHT_TIMER_WORLD {
     void UnloadCargo() override { ++cargoUnloads; }
     std::string GameText(int number) override {
         switch (number) {
-            case 27: case 29: case 79: case 174: case 253: return "T" + std::to_string(number) + " %i";
-            case 28: return "T28 %s %i";
-            case 234: case 289: return "T" + std::to_string(number) + " %i:%i";
-            case 268: case 269: return "T" + std::to_string(number) + " %s";
-            default: return "T" + std::to_string(number);
+            case 27:
+            case 29:
+            case 79:
+            case 174:
+            case 253:
+                return "T" + std::to_string(number) + " %i";
+            case 28:
+                return "T28 %s %i";
+            case 234:
+            case 289:
+                return "T" + std::to_string(number) + " %i:%i";
+            case 268:
+            case 269:
+                return "T" + std::to_string(number) + " %s";
+            default:
+                return "T" + std::to_string(number);
         }
     }
     std::string ExitConfirmKeyName() override { return "Y"; }
@@ -59,7 +70,9 @@ struct FAKE_FLIGHT_TIMER_WORLD : MISSION_LOOP::FLIGHT_TIMER_WORLD {
         scale = mapScale;
         return true;
     }
-    void SendMessage(const std::uint8_t* bytes, int length) override { sent.emplace_back(bytes, bytes + length); }
+    void SendMessage(const std::uint8_t* bytes, int length) override {
+        sent.emplace_back(bytes, bytes + length);
+    }
     bool HasMailbox() override { return mailbox; }
     void PollMailbox() override { ++mailboxPolls; }
     MISSION_LOOP::WIND_VECTOR FreeWind() override { return wind; }

@@ -160,25 +160,48 @@ TEST(FlightTimers, TheStatusLineShowsTheFirstCaseThatHolds) {
         std::string text;
         int colour;
     } cases[] = {
-        {"exit with label", with([](STATUS_INPUT& in) { in.exitCountdown = 1499, in.exitLabel = "Bye", in.leaveCountdown = 9; }), "Bye...1", 12},
+        {"exit with label",
+         with([](STATUS_INPUT& in) { in.exitCountdown = 1499, in.exitLabel = "Bye", in.leaveCountdown = 9; }),
+         "Bye...1", 12},
         {"exit seconds", with([](STATUS_INPUT& in) { in.exitCountdown = 1500; }), "T27 2", 12},
         {"exit message", with([](STATUS_INPUT& in) { in.exitMessageCountdown = 4000; }), "T28 Y 4", 12},
         {"leave", with([](STATUS_INPUT& in) { in.leaveCountdown = 20; }), "T29 0", 12},
         {"debug error", with([](STATUS_INPUT& in) { in.debugError = "bad", in.timed = "t"; }), "bad", 12},
         {"bail-out", with([](STATUS_INPUT& in) { in.bailOutPending = true; }), "T53", 12},
-        {"bail-out dark", with([](STATUS_INPUT& in) { in.bailOutPending = true, in.tickTime = kBlinkOff; }), "", 12},
+        {"bail-out dark", with([](STATUS_INPUT& in) { in.bailOutPending = true, in.tickTime = kBlinkOff; }),
+         "", 12},
         {"service", with([](STATUS_INPUT& in) { in.serviceRequestAge = 2999; }), "T79 2", 12},
         {"timed", with([](STATUS_INPUT& in) { in.timed = "hello"; }), "hello", 14},
         {"silent", with([](STATUS_INPUT& in) { in.silentTimed = "quiet"; }), "quiet", 12},
-        {"view request", with([](STATUS_INPUT& in) { in.viewRequestPending = true, in.tickTime = kBlinkOff; }), "T152", 14},
-        {"start confirmed", with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 1; }), "T170", 14},
-        {"start waits", with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 0; }), "T171", 13},
-        {"start queue", with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 3; }), "T174 3", 13},
+        {"view request",
+         with([](STATUS_INPUT& in) { in.viewRequestPending = true, in.tickTime = kBlinkOff; }), "T152", 14},
+        {"start confirmed",
+         with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 1; }),
+         "T170", 14},
+        {"start waits",
+         with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 0; }),
+         "T171", 13},
+        {"start queue",
+         with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 3; }),
+         "T174 3", 13},
         // Outside the blink phase a waiting start hides the later cases.
-        {"start dark", with([&](STATUS_INPUT& in) { in.online = true, in.player = waiting, in.player.counter = 3, in.tickTime = kBlinkOff, in.arena.tournamentActive = in.arena.tournamentStartKnown = true, in.arena.startDelayMinutes = 1; }), "", 12},
-        {"tournament start", with([](STATUS_INPUT& in) { in.arena.tournamentActive = in.arena.tournamentStartKnown = true, in.arena.startDelayMinutes = 2, in.tickTime = 30000; }), "T289 1:30", 14},
-        {"tournament shoot", with([](STATUS_INPUT& in) { in.arena.tournamentActive = in.arena.tournamentStartKnown = true, in.arena.startDelayMinutes = 1, in.arena.shootDelayMinutes = 1, in.tickTime = 61000; }), "T234 0:59", 14},
-        {"service hint", with([](STATUS_INPUT& in) { in.serviceHintShown = true, in.player.role = 1; }), "T268 S", 14},
+        {"start dark", with([&](STATUS_INPUT& in) {
+             in.online = true, in.player = waiting, in.player.counter = 3, in.tickTime = kBlinkOff,
+             in.arena.tournamentActive = in.arena.tournamentStartKnown = true, in.arena.startDelayMinutes = 1;
+         }),
+         "", 12},
+        {"tournament start", with([](STATUS_INPUT& in) {
+             in.arena.tournamentActive = in.arena.tournamentStartKnown = true, in.arena.startDelayMinutes = 2,
+             in.tickTime = 30000;
+         }),
+         "T289 1:30", 14},
+        {"tournament shoot", with([](STATUS_INPUT& in) {
+             in.arena.tournamentActive = in.arena.tournamentStartKnown = true, in.arena.startDelayMinutes = 1,
+             in.arena.shootDelayMinutes = 1, in.tickTime = 61000;
+         }),
+         "T234 0:59", 14},
+        {"service hint", with([](STATUS_INPUT& in) { in.serviceHintShown = true, in.player.role = 1; }),
+         "T268 S", 14},
         {"nothing", with([](STATUS_INPUT&) {}), "", 12},
     };
     for (auto c : cases) {
@@ -239,9 +262,9 @@ TEST(FlightTimers, TheFlightsTextsAreInTheGameDataWithTheirPlaceholders) {
     EXPECT_EQ(filled(35, {"Red", "", "Bob"}), "You were shot down by Red Bob.");
     EXPECT_EQ(filled(174, {3}), "Place in the start queue: 3");
     EXPECT_EQ(filled(268, {"S"}), "Press S for airfield service");
-    for (const int number : {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31, 32, 33, 34, 36, 38, 39, 49, 50, 51, 52,
-                             53, 77, 78, 79, 152, 170, 171, 172, 173, 192, 193, 194, 195, 196, 197, 199, 207, 210,
-                             223, 232, 233, 253, 269, 970, 972})
+    for (const int number : {18,  19,  20,  21,  22,  23,  24,  25,  26,  27,  30,  31,  32,  33,  34,  36,
+                             38,  39,  49,  50,  51,  52,  53,  77,  78,  79,  152, 170, 171, 172, 173, 192,
+                             193, 194, 195, 196, 197, 199, 207, 210, 223, 232, 233, 253, 269, 970, 972})
         EXPECT_GT(std::string(GAME::GameText(number)).size(), 1u) << number;
     if (!loaded)
         GAME::FreeGameTexts();

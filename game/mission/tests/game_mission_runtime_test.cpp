@@ -15,11 +15,11 @@
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_film_recorder.h"
 #include "mission/testing/fake_flight_timer_world.h"
-#include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "script/message_stream.h"
@@ -421,7 +421,8 @@ TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunInTheMissionsFlyingFrames) {
     runtime.KeptTexts().ShowTimedMessage("Go", 400);
     Frames(30);
     EXPECT_TRUE(runtime.KeptTexts().Timed().empty());
-    const auto shown = std::count(world.lines.begin(), world.lines.end(), std::pair<std::string, int>("Go", 14));
+    const auto shown =
+        std::count(world.lines.begin(), world.lines.end(), std::pair<std::string, int>("Go", 14));
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 20);
     EXPECT_EQ(sinks.window, (std::vector<std::string>{"0 14 Go"})) << "the timed message is logged once";

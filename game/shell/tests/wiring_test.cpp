@@ -41,7 +41,6 @@
 #include "mission/film_recording.h"
 #include "mission/flight_end_messages.h"
 #include "mission/flight_timers.h"
-#include "mission/player_control_input.h"
 #include "mission/game_log.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
@@ -50,6 +49,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
+#include "mission/player_control_input.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -181,8 +181,10 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {CONDITION_WORLD::kInterfaceName, CONDITION_WORLD::kInterfaceVersion},
         {WORLD_CLOCK::kInterfaceName, WORLD_CLOCK::kInterfaceVersion},
-        {MISSION_LOOP::FLIGHT_TIMER_WORLD::kInterfaceName, MISSION_LOOP::FLIGHT_TIMER_WORLD::kInterfaceVersion},
-        {MISSION_LOOP::PLAYER_CONTROL_PLANE::kInterfaceName, MISSION_LOOP::PLAYER_CONTROL_PLANE::kInterfaceVersion},
+        {MISSION_LOOP::FLIGHT_TIMER_WORLD::kInterfaceName,
+         MISSION_LOOP::FLIGHT_TIMER_WORLD::kInterfaceVersion},
+        {MISSION_LOOP::PLAYER_CONTROL_PLANE::kInterfaceName,
+         MISSION_LOOP::PLAYER_CONTROL_PLANE::kInterfaceVersion},
         {FLIGHT_END_MESSAGES::kInterfaceName, FLIGHT_END_MESSAGES::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
