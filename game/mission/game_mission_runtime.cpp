@@ -136,6 +136,15 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     projectiles_ = std::make_unique<LIVE_PROJECTILES>(mission_->Registry(), mission_->ObjectCells());
     frame_->SetTickObjects(ticks_.get());
     frame_->BeginMission();
+    keptTexts_.Clear();
+    timedCalls_.Clear();
+    timedCallsRun_ = 0;
+    if (GAME::IsInstalled<FLIGHT_TIMER_WORLD>()) {
+        timers_ = std::make_unique<FLIGHT_TIMERS>(GAME::Use<FLIGHT_TIMER_WORLD>());
+        timers_->ScheduleMissionTimers(timedCalls_, 0);
+    }
+    if (GAME::IsInstalled<PLAYER_CONTROL_PLANE>())
+        controls_ = std::make_unique<PLAYER_CONTROL_INPUT>(GAME::Use<PLAYER_CONTROL_PLANE>());
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
         worldTime_.InitFromGame(GAME::Use<WORLD_CLOCK>(), *definition, settings_.session);
@@ -223,7 +232,8 @@ void GAME_MISSION_RUNTIME::RestartMission() {
 void GAME_MISSION_RUNTIME::DestroyMission() {
     if (mission_ == nullptr)
         return;
-    DebugLogPrintf(nullptr, "Mission ended: %u frames, %u ticks\n", frame_->FramesRun(), frame_->TicksRun());
+    DebugLogPrintf(nullptr, "Mission ended: %u frames, %u ticks, %u timed calls\n", frame_->FramesRun(),
+                   frame_->TicksRun(), timedCallsRun_);
     StopFilm();
     SCRIPT::MissionScripts().OnMissionDestroyed(true);
     if (Running() == this)
@@ -245,6 +255,10 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     }
     frame_.reset();
     network_.reset();
+    timedCalls_.Clear();
+    timers_.reset();
+    controls_.reset();
+    keptTexts_.Clear();
     conditions_.reset();
     objectTypes_.DeleteObjectTypeDescriptors();
     mission_.reset();
@@ -283,9 +297,33 @@ void GAME_MISSION_RUNTIME::RunStep() {
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
     runtime->UpdateWorldTime();
+    runtime->RunFlightTimers();
     runtime->PilotSaveTimer();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
+}
+
+// Each unpaused flying frame runs the due timed calls at the tick time, the
+// kept texts down and then the flight's timers with the status line.
+void GAME_MISSION_RUNTIME::RunFlightTimers() {
+    if (paused_ || !frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
+        return;
+    // A flight's first frame (its frames counted afresh) starts its timers anew.
+    if (timers_ != nullptr && frame_->NormalFrames() == 1)
+        timers_->ResetFlight();
+    const auto now = static_cast<std::uint32_t>(frame_->TickTime());
+    timedCallsRun_ += static_cast<std::uint32_t>(timedCalls_.RunDue(now));
+    const std::int32_t t = frame_->LastTicks() * MISSION_FRAME::kTickMilliseconds;
+    keptTexts_.RunDown(t, GAME::GAME_TIME::RealNow());
+    if (timers_ != nullptr)
+        timers_->Update(t, frame_->TickTime(), frame_->End(), std::string(),
+                        {keptTexts_.DebugError(), keptTexts_.Timed(), keptTexts_.SilentTimed()});
+}
+
+// Paused, the keys are dispatched but the controls rest.
+void GAME_MISSION_RUNTIME::ProcessPlayerControls() {
+    if (controls_ != nullptr && frame_ != nullptr && !paused_)
+        controls_->ProcessPlayerControls(GAME::GAME_TIME::GetFrameTime(), frame_->TickTime());
 }
 
 // The pilot file is saved a minute apart online, 10 s apart offline.

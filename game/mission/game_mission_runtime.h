@@ -11,6 +11,8 @@
 
 #include "core/maths/vector.h"
 #include "mission/film_recording.h"
+#include "mission/flight_timers.h"
+#include "mission/game_log.h"
 #include "mission/mission.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_object_types.h"
@@ -18,6 +20,8 @@
 #include "mission/mission_world_time.h"
 #include "mission/moving_object_bins.h"
 #include "mission/network_steps.h"
+#include "mission/player_control_input.h"
+#include "mission/timed_calls.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
 
@@ -112,6 +116,15 @@ public:
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }
+    // The flight's timers over FLIGHT_TIMER_WORLD (null without it or a
+    // mission), their timed calls, and the texts kept on screen a while.
+    FLIGHT_TIMERS* Timers() { return timers_.get(); }
+    const TIMED_CALLS& TimedCalls() const { return timedCalls_; }
+    GAME_LOG::KEPT_TEXTS& KeptTexts() { return keptTexts_; }
+    // The player's controls over PLAYER_CONTROL_PLANE (null without it or
+    // a mission); the flight runs them once a frame before the ticks.
+    PLAYER_CONTROL_INPUT* Controls() { return controls_.get(); }
+    void ProcessPlayerControls();
 
 private:
     static void RunStep();
@@ -119,6 +132,7 @@ private:
     void FillScriptSides();
     void StopFilm();
     void PilotSaveTimer();
+    void RunFlightTimers();
     void EnterGroundObjects();
     void LeaveGroundObjects();
     struct SHOT {
@@ -154,6 +168,11 @@ private:
     class TICKS;
     std::unique_ptr<TICKS> ticks_;
     MISSION_WORLD_TIME worldTime_;
+    std::unique_ptr<FLIGHT_TIMERS> timers_;
+    std::unique_ptr<PLAYER_CONTROL_INPUT> controls_;
+    TIMED_CALLS timedCalls_;
+    GAME_LOG::KEPT_TEXTS keptTexts_;
+    std::uint32_t timedCallsRun_ = 0;
     // Tick time of the next world-clock update (0: none).
     std::int32_t nextWorldTime_ = 0;
     bool worldTimeDue_ = false;

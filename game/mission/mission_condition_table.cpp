@@ -1,73 +1,80 @@
 #include "mission/mission_condition_table.h"
 
-#include <algorithm>
-
 #include "world/defs/named_values.h"
+#include "world/events_checker.h"
 
 namespace {
-constexpr int kNamedValueBuckets = 32;
-}
+
+// One numbered condition in its checker slot.
+class CONDITION_SLOT : public W3::EVENT_CHECKER {
+public:
+    CONDITION_SLOT(MISSION_CONDITIONS& conditions, int id) : conditions_(conditions), id_(id) {}
+    void Start(int argument) override { conditions_.Start(id_, argument); }
+    int Test() override { return conditions_.Check(id_) ? 1 : 0; }
+
+private:
+    MISSION_CONDITIONS& conditions_;
+    int id_;
+};
+
+}  // namespace
 
 MISSION_CONDITION_TABLE::MISSION_CONDITION_TABLE(CONDITION_WORLD& world)
-    : variables_(std::make_unique<W3::NAMED_VALUES>(kNamedValueBuckets)), conditions_(world, *variables_) {}
+    : events_(std::make_unique<W3::EVENTS_CHECKER>()), conditions_(world, events_->Values()) {
+    static_assert(kSlots == W3::EVENTS_CHECKER::kSlots);
+    for (int id = MISSION_CONDITIONS::kFirstId; id <= MISSION_CONDITIONS::kLastId; ++id)
+        events_->SetChecker(id, std::make_unique<CONDITION_SLOT>(conditions_, id));
+    W3::RegisterManoeuvreCheckers(*events_);
+    // The roll and turn checkers follow the player's plane.
+    W3::SetPlayerPlaneAxes([&world](VECTOR3& forward, VECTOR3& up) {
+        const CONDITION_PLANE* plane = world.PlayerPlane();
+        if (plane == nullptr)
+            return false;
+        forward = {plane->forward.x, plane->forward.y, plane->forward.z};
+        up = {plane->up.x, plane->up.y, plane->up.z};
+        return true;
+    });
+}
 
 // The conditions take their names off the table before it goes; nothing
 // is stopped on the way out.
-MISSION_CONDITION_TABLE::~MISSION_CONDITION_TABLE() = default;
+MISSION_CONDITION_TABLE::~MISSION_CONDITION_TABLE() {
+    W3::SetPlayerPlaneAxes(nullptr);
+}
 
-bool MISSION_CONDITION_TABLE::Filled(int id) {
-    return id >= MISSION_CONDITIONS::kFirstId && id <= MISSION_CONDITIONS::kLastId;
+W3::NAMED_VALUES& MISSION_CONDITION_TABLE::Variables() {
+    return events_->Values();
 }
 
 void MISSION_CONDITION_TABLE::Start(int id, std::int32_t argument) {
-    if (!Filled(id))
-        return;
-    const auto slot = static_cast<std::size_t>(id);
-    count_[slot] = 0;
-    if (started_[slot])
-        return;
-    started_[slot] = true;
-    conditions_.Start(id, argument);
-    polled_.push_back(id);
+    events_->Start(id, argument);
 }
 
 void MISSION_CONDITION_TABLE::Stop(int id) {
-    if (!Filled(id))
-        return;
-    const auto slot = static_cast<std::size_t>(id);
-    count_[slot] = 0;
-    if (!started_[slot])
-        return;
-    started_[slot] = false;
-    polled_.erase(std::find(polled_.begin(), polled_.end(), id));
+    events_->Stop(id);
 }
 
 void MISSION_CONDITION_TABLE::StopAll() {
-    for (const int id : polled_) {
-        count_[static_cast<std::size_t>(id)] = 0;
-        started_[static_cast<std::size_t>(id)] = false;
-    }
-    polled_.clear();
+    events_->StopAll();
 }
 
 int MISSION_CONDITION_TABLE::Count(int id) const {
-    return Filled(id) ? count_[static_cast<std::size_t>(id)] : 0;
+    return events_->GetCount(id);
 }
 
 bool MISSION_CONDITION_TABLE::Started(int id) const {
-    return Filled(id) && started_[static_cast<std::size_t>(id)];
+    const W3::EVENT_CHECKER* checker = events_->Checker(id);
+    return checker != nullptr && checker->running;
 }
 
 void MISSION_CONDITION_TABLE::Poll() {
-    for (const int id : polled_)
-        if (conditions_.Check(id))
-            ++count_[static_cast<std::size_t>(id)];
+    events_->Poll();
 }
 
 bool MISSION_CONDITION_TABLE::SetParameter(const char* name, std::int32_t value) {
     if (name == nullptr)
         return false;
-    W3::VALUE_NAME_HASH* entry = variables_->Find(name);
+    W3::VALUE_NAME_HASH* entry = events_->Values().Find(name);
     if (entry == nullptr)
         return false;
     std::int32_t* field = entry->As<int>();

@@ -1,21 +1,23 @@
 #pragma once
 
-// The running mission's condition table: 256 slots (ids 0 to 255), of which
-// ids 1 to 34 hold the numbered conditions about the player's plane. A
-// started condition is polled with the others in the order they were
-// started and counts the polls that found it true; scripts start and stop
-// conditions, read their counts and set the conditions' named parameters.
+// The running mission's condition table: the world's events checker
+// (W3::EVENTS_CHECKER, 256 slots, ids 0 to 255) with ids 1 to 34 holding
+// the numbered conditions about the player's plane and ids 50 and 51 the
+// roll and turn checkers, which follow the player's plane of the condition
+// world while the table lives. A started condition is polled with the
+// others in the order they were started and counts the polls that found it
+// true; scripts start and stop conditions, read their counts and set the
+// conditions' named parameters.
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "mission/mission_conditions.h"
 
 namespace W3 {
+class EVENTS_CHECKER;
 class NAMED_VALUES;
-}
+}  // namespace W3
 
 class MISSION_CONDITION_TABLE {
 public:
@@ -27,8 +29,8 @@ public:
     MISSION_CONDITION_TABLE& operator=(const MISSION_CONDITION_TABLE&) = delete;
 
     // Clears the count; a condition not yet started starts with the
-    // argument and joins the polled ones. Ids without a condition are
-    // ignored.
+    // argument and joins the polled ones. Ids without a condition (or a
+    // checker) are ignored.
     void Start(int id, std::int32_t argument);
     // Clears the count; a started condition stops and leaves the polled ones.
     void Stop(int id);
@@ -43,14 +45,11 @@ public:
     // case); false when the table holds no such name.
     bool SetParameter(const char* name, std::int32_t value);
 
-    W3::NAMED_VALUES& Variables() { return *variables_; }
+    W3::NAMED_VALUES& Variables();
+    W3::EVENTS_CHECKER& Events() { return *events_; }
 
 private:
-    static bool Filled(int id);
-
-    std::unique_ptr<W3::NAMED_VALUES> variables_;
+    // Declared first: the conditions take their names off its values first.
+    std::unique_ptr<W3::EVENTS_CHECKER> events_;
     MISSION_CONDITIONS conditions_;
-    std::array<int, kSlots> count_ = {};
-    std::array<bool, kSlots> started_ = {};
-    std::vector<int> polled_;
 };

@@ -28,8 +28,10 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "input/peripherals.h"
 #include "mission/film_recorder.h"
 #include "mission/flight_end_messages.h"
+#include "mission/flight_timers.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/game_pilot_records.h"
@@ -41,6 +43,7 @@
 #include "mission/mission_script_game.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
+#include "mission/player_control_input.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -275,7 +278,8 @@ public:
     bool PlayerExists() override { return false; }
     bool Online() override { return false; }
     bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
-    void DispatchKeys() override {}
+    // The player's controls run before the ticks.
+    void DispatchKeys() override;
     void AdvanceProductionClock(int) override {}
     void StartRemoteSteps(int) override {}
     void EndRemoteSteps() override {}
@@ -290,7 +294,8 @@ public:
     void DrawPauseText() override {}
     std::string GameText(int number) override { return GAME::GameText(number); }
     void ShowExitLine(const std::string&) override {}
-    void ShowTimedMessage(const std::string&, int) override {}
+    // Kept by the running mission for its time and logged.
+    void ShowTimedMessage(const std::string& text, int milliseconds) override;
     void DrawResultText(const std::string&) override {}
     void DrawCentredLine(const std::string&) override {}
     void DarkenScreen(int) override {}
@@ -559,6 +564,84 @@ private:
     WORLD_CLOCK_START start_;
 };
 
+// Until the flight's parts land the timers find no player's object, no
+// view, map, mailbox or wind; the view report goes out through the network
+// client; the status line and the timed routines are noted in the debug log.
+class PROGRAM_FLIGHT_TIMER_WORLD : public MISSION_LOOP::FLIGHT_TIMER_WORLD {
+public:
+    MISSION_LOOP::TIMER_PLAYER Player() override { return {}; }
+    MISSION_LOOP::TIMER_ARENA Arena() override { return {}; }
+    bool Online() override { return GAME::Use<NETWORK_CLIENT>().GameClientExists(); }
+    bool SendingSuspended() override { return GAME::Use<NETWORK_CLIENT>().SendingSuspended(); }
+    int ViewStateFlags() override { return 0; }
+    int ViewMode() override { return 1; }
+    bool ViewRequestPending() override { return false; }
+    bool BailOutPending() override;
+    void ReturnToCockpitView() override { GAME::Use<FLIGHT_VIEWS>().HandleViewKey(2, 0); }
+    void UnloadCargo() override {}
+    std::string GameText(int number) override { return GAME::GameText(number); }
+    std::string ExitConfirmKeyName() override { return std::string(); }
+    std::string ServiceKeyName() override { return std::string(); }
+    void DrawStatusLine(const std::string& text, int colour) override {
+        if (text == lastLine_)
+            return;
+        lastLine_ = text;
+        DebugLogPrintf(nullptr, "Status line (colour %i): %s\n", colour, text.c_str());
+    }
+    void PruneSectorGrid(std::uint32_t now) override {
+        DebugLogPrintf(nullptr, "Sector grid pruned at %u\n", now);
+    }
+    void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
+    bool MapViewCentre(std::int32_t&, std::int32_t&, float&) override { return false; }
+    void SendMessage(const std::uint8_t* bytes, int length) override {
+        NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+        if (!network.SendingStopped())
+            network.Send(bytes, length);
+    }
+    bool HasMailbox() override { return false; }
+    void PollMailbox() override {}
+    MISSION_LOOP::WIND_VECTOR FreeWind() override { return {}; }
+    float WindStrengthLimit() override { return 0.0f; }
+    float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
+        normal = {0.0f, 0.0f, 1.0f};
+        return 0.0f;
+    }
+
+private:
+    std::string lastLine_;
+};
+
+// The player's controls read the input devices; until the player's plane
+// lands there is no plane to steer, no engine and no regulator.
+class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
+public:
+    MISSION_LOOP::CONTROL_PLANE_STATE State() override { return {}; }
+    MISSION_LOOP::CONTROL_OPTIONS Options() override { return {}; }
+    MISSION_LOOP::CONTROL_DEVICES Devices() override {
+        MISSION_LOOP::CONTROL_DEVICES devices;
+        devices.joystick = PERIPHERALS::IsJoystickConnected() != 0;
+        devices.stickActive = PERIPHERALS::IsJoystickActive() != 0;
+        devices.forceFeedback = PERIPHERALS::JoystickHasForceFeedback() != 0;
+        devices.rudder = PERIPHERALS::IsRudderConnected() != 0;
+        devices.throttle = PERIPHERALS::IsThrottleConnected() != 0;
+        devices.throttleFlag = PERIPHERALS::IsThrottlePrecise() != 0;
+        devices.stickX = PERIPHERALS::g_JoystickX;
+        devices.stickY = PERIPHERALS::g_JoystickY;
+        devices.rudderAxis = PERIPHERALS::g_Rudder;
+        devices.throttleAxis = PERIPHERALS::g_Throttle;
+        return devices;
+    }
+    float ApplyResponseCurve(int, float value) override { return value; }
+    bool CancelTimeAcceleration() override { return false; }
+    void StartEngines() override {}
+    void StopEngines() override {}
+    float EngineThrottleAt(int) override { return 0.0f; }
+    void SetEngineThrottleAt(int, float) override {}
+    void AutoRudder() override {}
+    void UpdateForceFeedback() override {}
+    void SetControls(const MISSION_LOOP::CONTROL_VALUES&) override {}
+};
+
 // Until the planes land the conditions find no player's plane, no kills
 // and no airfields.
 class NO_CONDITION_WORLD : public CONDITION_WORLD {
@@ -647,6 +730,8 @@ struct PARTS {
     NO_MISSION_FLIGHT missionFlight;
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
+    PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
+    PROGRAM_PLAYER_CONTROL_PLANE controlPlane;
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it.
     SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
@@ -758,6 +843,19 @@ void NO_FLIGHT_COMMANDS::EndFlight(int code) {
         frame->End().code = code;
 }
 
+void NO_MISSION_FLIGHT::DispatchKeys() {
+    Parts().mission.ProcessPlayerControls();
+}
+
+bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
+    const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
+    return controls != nullptr && controls->BailOutPending();
+}
+
+void NO_MISSION_FLIGHT::ShowTimedMessage(const std::string& text, int milliseconds) {
+    Parts().mission.KeptTexts().ShowTimedMessage(text, milliseconds);
+}
+
 bool NO_FLIGHT_COMMANDS::FlightPaused() {
     return Parts().mission.Paused();
 }
@@ -784,6 +882,8 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::MISSION_FLIGHT>(parts.missionFlight);
     GAME::Install<CONDITION_WORLD>(parts.conditionWorld);
     GAME::Install<WORLD_CLOCK>(parts.worldClock);
+    GAME::Install<MISSION_LOOP::FLIGHT_TIMER_WORLD>(parts.flightTimerWorld);
+    GAME::Install<MISSION_LOOP::PLAYER_CONTROL_PLANE>(parts.controlPlane);
     GAME::Install<FLIGHT_END_MESSAGES>(parts.flightEndMessages);
     GAME::Install<MISSION_RUNTIME>(parts.mission);
     GAME::Install<GAME_EVENT_LOG>(parts.eventLog);
@@ -863,6 +963,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<GAME_EVENT_LOG>();
     GAME::Remove<MISSION_RUNTIME>();
     GAME::Remove<FLIGHT_END_MESSAGES>();
+    GAME::Remove<MISSION_LOOP::PLAYER_CONTROL_PLANE>();
+    GAME::Remove<MISSION_LOOP::FLIGHT_TIMER_WORLD>();
     GAME::Remove<WORLD_CLOCK>();
     GAME::Remove<CONDITION_WORLD>();
     GAME::Remove<MISSION_LOOP::MISSION_FLIGHT>();

@@ -16,10 +16,12 @@
 #include "mission/testing/fake_collision_subjects.h"
 #include "mission/testing/fake_condition_world.h"
 #include "mission/testing/fake_film_recorder.h"
+#include "mission/testing/fake_flight_timer_world.h"
 #include "mission/testing/fake_game_clock.h"
 #include "mission/testing/fake_game_log_sinks.h"
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_pilot_records.h"
+#include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "scene/objects/scene_object.h"
@@ -452,6 +454,49 @@ TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPer
     Frames(20);
     EXPECT_GE(worldClock.skies.size(), 4u);
     EXPECT_LE(worldClock.skies.size(), 6u);
+}
+
+// With the flight's timer world the mission's frames run the timed calls
+// (the wind's at once), the kept texts down and the status line; a timed
+// message shows in the blink phase until its time has run out.
+TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunInTheMissionsFlyingFrames) {
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    GAME_TESTING::FAKE_FLIGHT_TIMER_WORLD world;
+    GAME::Install<MISSION_LOOP::FLIGHT_TIMER_WORLD>(world);
+    runtime.MakeMission();
+    ASSERT_NE(runtime.Timers(), nullptr);
+    Frames(1);
+    EXPECT_EQ(world.windClocks.size(), 1u);
+    runtime.KeptTexts().ShowTimedMessage("Go", 400);
+    Frames(30);
+    EXPECT_TRUE(runtime.KeptTexts().Timed().empty());
+    const auto shown =
+        std::count(world.lines.begin(), world.lines.end(), std::pair<std::string, int>("Go", 14));
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 20);
+    EXPECT_EQ(sinks.window, (std::vector<std::string>{"0 14 Go"})) << "the timed message is logged once";
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Timers(), nullptr);
+    GAME::Remove<MISSION_LOOP::FLIGHT_TIMER_WORLD>();
+    GAME::Remove<GAME_LOG_SINKS>();
+}
+
+// With the player's plane for the controls each mission makes them, and
+// each frame's run hands the five values on.
+TEST_F(GameMissionRuntimeTest, TheMissionsControlsHandTheirValuesToThePlayersPlane) {
+    GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE plane;
+    GAME::Install<MISSION_LOOP::PLAYER_CONTROL_PLANE>(plane);
+    runtime.ProcessPlayerControls();
+    runtime.MakeMission();
+    ASSERT_NE(runtime.Controls(), nullptr);
+    runtime.Controls()->AddKeyRate(MISSION_LOOP::kThrottleRate, 100.0f);
+    runtime.ProcessPlayerControls();
+    ASSERT_EQ(plane.values.size(), 1u);
+    EXPECT_EQ(plane.values[0].throttle, 1.0f);
+    runtime.DestroyMission();
+    EXPECT_EQ(runtime.Controls(), nullptr);
+    GAME::Remove<MISSION_LOOP::PLAYER_CONTROL_PLANE>();
 }
 
 TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {

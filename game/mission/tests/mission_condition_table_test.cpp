@@ -59,13 +59,34 @@ TEST_F(ConditionTableTest, AConditionStartedAfterAStopTakesItsNewArgument) {
 }
 
 TEST_F(ConditionTableTest, IdsWithoutAConditionAreIgnoredAndCountZero) {
-    for (const int id : {-1, 0, 35, 50, 255, 256, 100000}) {
+    for (const int id : {-1, 0, 35, 49, 52, 255, 256, 100000}) {
         table.Start(id, 1);
         table.Poll();
         EXPECT_FALSE(table.Started(id)) << id;
         EXPECT_EQ(table.Count(id), 0) << id;
         table.Stop(id);
     }
+}
+
+// Slot 51 of the world's events checker turns with the player's plane: a
+// level turn of 30 degrees to the right counts once the plane points there.
+TEST_F(ConditionTableTest, TheTurnCheckerFollowsThePlayersPlane) {
+    world.plane.forward = {1.0f, 0.0f, 0.0f};
+    world.plane.up = {0.0f, 0.0f, 1.0f};
+    ASSERT_TRUE(table.SetParameter("TurnDirQuality", 10));
+    table.Start(51, 30);
+    ASSERT_TRUE(table.Started(51));
+    table.Poll();
+    EXPECT_EQ(table.Count(51), 0);
+    world.plane.forward = {0.8660254f, -0.5f, 0.0f};
+    table.Poll();
+    EXPECT_EQ(table.Count(51), 1);
+    // Without a plane the roll checker does not start valid and never counts.
+    world.isPlane = false;
+    table.Start(50, 90);
+    table.Poll();
+    EXPECT_EQ(table.Count(50), 0);
+    EXPECT_TRUE(table.SetParameter("RollDirQuality", 5));
 }
 
 TEST_F(ConditionTableTest, StopAllStopsEveryStartedCondition) {

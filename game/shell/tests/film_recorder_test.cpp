@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "base/interfaces.h"
 #include "film/film_records.h"
 #include "film/film_writer.h"
 #include "film/record_stream.h"
 #include "mission/film_recording.h"
+#include "mission/game_log.h"
+#include "shell/composition_root.h"
+#include "shell/tests/app_test_support.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -90,4 +94,28 @@ TEST_F(FilmRecorderTest, WithoutAPlayersObjectTheKeyRecordsNothing) {
     EXPECT_FALSE(films.Recording());
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() + "/FILM") &&
                  !std::filesystem::is_empty(scratch.Path() + "/FILM"));
+}
+
+// The program's game log sends its event lines into the film being
+// recorded (record 25, the line as one line), none once it stopped.
+TEST_F(FilmRecorderTest, TheProgramsEventLinesReachTheFilmBeingRecorded) {
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    APP_TEST::RemoveFakes();
+    SHELL::InstallGameInterfaces();
+    GAME_LOG::LogGameEvent(4, "%s", "Red Bob\ndown");
+    films.StepTicks(2);
+    films.StartFilmRecording();
+    GAME_LOG::LogGameEvent(4, "%s", "after the film");
+    SHELL::RemoveGameInterfaces();
+    APP_TEST::InstallFakes();
+
+    const std::string bytes = scratch.Get("FILM/" + films.Films()[0].name + ".Vex");
+    std::vector<std::string> lines;
+    for (const auto& record : Records(bytes))
+        if (record[0] == 25)
+            lines.emplace_back(record.begin(), record.end());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Red Bob down"), std::string::npos);
 }

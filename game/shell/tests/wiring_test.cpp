@@ -41,6 +41,7 @@
 #include "mission/film_recorder.h"
 #include "mission/film_recording.h"
 #include "mission/flight_end_messages.h"
+#include "mission/flight_timers.h"
 #include "mission/game_log.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
@@ -49,6 +50,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
+#include "mission/player_control_input.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -180,6 +182,10 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_LOOP::MISSION_FLIGHT::kInterfaceName, MISSION_LOOP::MISSION_FLIGHT::kInterfaceVersion},
         {CONDITION_WORLD::kInterfaceName, CONDITION_WORLD::kInterfaceVersion},
         {WORLD_CLOCK::kInterfaceName, WORLD_CLOCK::kInterfaceVersion},
+        {MISSION_LOOP::FLIGHT_TIMER_WORLD::kInterfaceName,
+         MISSION_LOOP::FLIGHT_TIMER_WORLD::kInterfaceVersion},
+        {MISSION_LOOP::PLAYER_CONTROL_PLANE::kInterfaceName,
+         MISSION_LOOP::PLAYER_CONTROL_PLANE::kInterfaceVersion},
         {FLIGHT_END_MESSAGES::kInterfaceName, FLIGHT_END_MESSAGES::kInterfaceVersion},
         {MISSION_RUNTIME::kInterfaceName, MISSION_RUNTIME::kInterfaceVersion},
         {GAME_EVENT_LOG::kInterfaceName, GAME_EVENT_LOG::kInterfaceVersion},
@@ -390,6 +396,10 @@ TEST_F(WiringTest, ShotsOfTheRunningMissionHitTerrainOnesHangarAndGround) {
     EXPECT_NE(ground, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("mission_fire:"), std::string::npos) << run.output;
     EXPECT_LT(std::max(hangar, ground), run.output.find("Mission ended: ", loaded)) << run.output;
+    // The flying frames run the mission's timed calls: the wind's at once.
+    const std::size_t wind = run.output.find("Wind clock at ", loaded);
+    EXPECT_LT(wind, run.output.find("Mission ended: ", loaded)) << run.output;
+    EXPECT_NE(run.output.find(" 1 timed calls", wind), std::string::npos) << run.output;
 }
 
 // ---- the dialog editor stays shut in the program ----
