@@ -11,10 +11,10 @@
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/gun_table_writer.h"
-#include "gamedata/store_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/prepared_data.h"
+#include "gamedata/store_table_writer.h"
 #include "seeds.h"
 
 namespace SEEDS {
@@ -107,9 +107,9 @@ void WriteGunTableSeeds() {
 // Store tables as the data tool writes them: two records of each format
 // with their names, the same bytes seeding the one target of the four.
 void WriteStoreTableSeeds() {
-    const GAMEDATA::STORE_TABLE_FORMAT* formats[] = {&GAMEDATA::BombTableFormat(), &GAMEDATA::RocketTableFormat(),
-                                                     &GAMEDATA::DropTankTableFormat(),
-                                                     &GAMEDATA::TorpedoTableFormat()};
+    const GAMEDATA::STORE_TABLE_FORMAT* formats[] = {
+        &GAMEDATA::BombTableFormat(), &GAMEDATA::RocketTableFormat(), &GAMEDATA::DropTankTableFormat(),
+        &GAMEDATA::TorpedoTableFormat()};
     for (const GAMEDATA::STORE_TABLE_FORMAT* format : formats) {
         const std::string name = format->names.front().name;
         const std::vector<GAMEDATA::STORE_RECORD_SOURCE> records = {

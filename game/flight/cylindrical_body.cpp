@@ -29,7 +29,8 @@ float FinValue(float value, float limit, float previous) {
 }
 
 VECTOR3 Combined(const VECTOR3& a, float ka, const VECTOR3& b, float kb, const VECTOR3& c, float kc) {
-    return VECTOR3{a.x * ka + b.x * kb + c.x * kc, a.y * ka + b.y * kb + c.y * kc, a.z * ka + b.z * kb + c.z * kc};
+    return VECTOR3{a.x * ka + b.x * kb + c.x * kc, a.y * ka + b.y * kb + c.y * kc,
+                   a.z * ka + b.z * kb + c.z * kc};
 }
 
 float SkipSpeedOfMass(float mass) {
@@ -64,8 +65,8 @@ void PHYS_CYLINDRICAL_BODY::Displace(const VECTOR3& offset) {
     position_[2] += static_cast<double>(offset.z);
 }
 
-void PHYS_CYLINDRICAL_BODY::LaunchAtSpeed(std::int32_t flags, float mass, float charge, const double* position,
-                                          const VECTOR3* direction, float speed) {
+void PHYS_CYLINDRICAL_BODY::LaunchAtSpeed(std::int32_t flags, float mass, float charge,
+                                          const double* position, const VECTOR3* direction, float speed) {
     Place(position, direction);
     VectorScaled(velocity_, direction_, speed);
     speed_ = speed;
@@ -388,7 +389,7 @@ int PHYS_CYLINDRICAL_BODY::FuseOnImpact() {
     }
     // The longer the delay, the likelier the fuze fails.
     const int delay = fuseDelaySteps_;
-    const std::uint32_t mask = delay > 1250 ? 1u
+    const std::uint32_t mask = delay > 1250   ? 1u
                                : delay > 1000 ? 3u
                                : delay > 750  ? 7u
                                : delay > 500  ? 15u

@@ -16,8 +16,8 @@ public:
 
     void LaunchAtSpeed(std::int32_t flags, float mass, float charge, const double* position,
                        const VECTOR3* direction, float speed) override;
-    void Launch(std::int32_t flags, float mass, float charge, const double* position, const VECTOR3* direction,
-                const VECTOR3* velocity) override;
+    void Launch(std::int32_t flags, float mass, float charge, const double* position,
+                const VECTOR3* direction, const VECTOR3* velocity) override;
     bool Step() override;
     float GetHitEnergy(const VECTOR3& targetVelocity) const override;
     float GetImpactDamage(float distance, bool cubicFalloff) const override;

@@ -5,4 +5,6 @@ VECTOR3 CYLINDRICAL_BODY_ADAPTER::Position() const {
     return VECTOR3{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
 }
 
-void CYLINDRICAL_BODY_ADAPTER::Displace(const VECTOR3& offset) { body.Displace(offset); }
+void CYLINDRICAL_BODY_ADAPTER::Displace(const VECTOR3& offset) {
+    body.Displace(offset);
+}

@@ -34,8 +34,12 @@ public:
     bool WaterContact() override { return body.WaterContact(); }
     bool IsInWater() const override { return body.IsInWater(); }
     void SetSurfaceLevel(float level) override { body.SetSurfaceLevel(level); }
-    float GetImpactDamage(float distance, bool flag) const override { return body.GetImpactDamage(distance, flag); }
-    float GetHitEnergy(const VECTOR3& targetVelocity) const override { return body.GetHitEnergy(targetVelocity); }
+    float GetImpactDamage(float distance, bool flag) const override {
+        return body.GetImpactDamage(distance, flag);
+    }
+    float GetHitEnergy(const VECTOR3& targetVelocity) const override {
+        return body.GetHitEnergy(targetVelocity);
+    }
 
     PHYS_CYLINDRICAL_BODY body;
 };

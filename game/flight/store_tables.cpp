@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::size_t kCountBytes = 2;
 
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(CORE::LoadLE16(p)); }
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(CORE::LoadLE16(p));
+}
 
 // Copies a name of at most width bytes; the field's last byte stays the
 // terminator.
@@ -16,13 +18,15 @@ template <std::size_t N>
 void CopyName(char (&to)[N], const unsigned char* from) {
     const std::size_t width = N - 1;
     const void* end = std::memchr(from, 0, width);
-    const std::size_t length = end == nullptr ? width : static_cast<std::size_t>(
-                                                            static_cast<const unsigned char*>(end) - from);
+    const std::size_t length =
+        end == nullptr ? width : static_cast<std::size_t>(static_cast<const unsigned char*>(end) - from);
     std::memcpy(to, from, length);
     to[length] = '\0';
 }
 
-unsigned Byte(int value) { return static_cast<unsigned>(value) & 0xFFu; }
+unsigned Byte(int value) {
+    return static_cast<unsigned>(value) & 0xFFu;
+}
 
 }  // namespace
 

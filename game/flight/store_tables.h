@@ -54,8 +54,8 @@ struct DROP_TANK_TABLE_RECORD {
     static constexpr int kKindLimit = 2;
     static constexpr int kKeyLimit = 63;
     static constexpr const char* kPath = "PLANES\\WPN\\FUELTBL.TBF";
-    std::uint8_t kind = 0;  // 1 up to 400 of capacity, 2 larger
-    std::uint8_t key = 0;   // the plane type's drop-tank selector
+    std::uint8_t kind = 0;       // 1 up to 400 of capacity, 2 larger
+    std::uint8_t key = 0;        // the plane type's drop-tank selector
     std::uint8_t emptyMass = 0;  // kg
     std::uint8_t calibre = 0;    // cm
     std::uint16_t length = 0;    // cm

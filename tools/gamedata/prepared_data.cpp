@@ -6,9 +6,9 @@
 
 #include "files/word_scrambler.h"
 #include "gamedata/gun_table_writer.h"
-#include "gamedata/store_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
+#include "gamedata/store_table_writer.h"
 
 namespace GAMEDATA {
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int32_t kBomb = PHYS_ROUND_BODY::kExplosiveBomb;        // 17
+constexpr std::int32_t kBomb = PHYS_ROUND_BODY::kExplosiveBomb;              // 17
 constexpr std::int32_t kTorpedo = PHYS_CYLINDRICAL_BODY::kExplosiveTorpedo;  // 33
 
 // Every draw answers the word a test sets.
@@ -77,7 +77,7 @@ TEST(CylindricalBody, ShapeAndKindSetTheirLimits) {
     const CASE cases[] = {
         {kBomb, 10.0f, 50.0f, 0.0f},          {kBomb, 250.0f, 250.0f, 90.0f},
         {kBomb, 600.0f, 600.0f, 100.0f},      {kBomb, 9000.0f, 5000.0f, 0.0f},
-        {kTorpedo, 500.0f, 700.0f, 0.0f},   {kTorpedo, 3000.0f, 2200.0f, 0.0f},
+        {kTorpedo, 500.0f, 700.0f, 0.0f},     {kTorpedo, 3000.0f, 2200.0f, 0.0f},
         {kBodyHeavy, 5.0f, 10.0f, 0.0f},      {kBodyRocket, 300.0f, 200.0f, 90.0f},
         {kBodyExplosive, 80.0f, 50.0f, 0.0f},
     };
@@ -96,7 +96,8 @@ TEST(CylindricalBody, AStepAppliesDragGravityAndTheTransonicRise) {
     struct CASE {
         float speed, dragRise;
     };
-    const CASE cases[] = {{100.0f, 1.0f}, {300.0f, 1.0f + 6.0f * (300.0f * 0.003458741f - 0.8f)},
+    const CASE cases[] = {{100.0f, 1.0f},
+                          {300.0f, 1.0f + 6.0f * (300.0f * 0.003458741f - 0.8f)},
                           {400.0f, 2.0f + 1.7f / (400.0f * 0.003458741f)}};
     for (const CASE& c : cases) {
         PHYS_CYLINDRICAL_BODY bomb = Launched(kBomb, 250.0f, 1000.0f, {0, 0, 1}, c.speed);
@@ -232,8 +233,8 @@ TEST(CylindricalBody, ADelayFuzeMayFailAtImpact) {
         std::uint32_t draw;
         int answer;
     };
-    const CASE cases[] = {{6.0f, 32, -1}, {6.0f, 1, 300}, {5.0f, 32, 250}, {5.0f, 64, -1}, {30.0f, 2, -1},
-                          {30.0f, 1, 1500}};
+    const CASE cases[] = {{6.0f, 32, -1}, {6.0f, 1, 300}, {5.0f, 32, 250},
+                          {5.0f, 64, -1}, {30.0f, 2, -1}, {30.0f, 1, 1500}};
     for (const CASE& c : cases) {
         SCRIPTED_DRAWS draws(c.draw);
         PHYS_CYLINDRICAL_BODY bomb = ArmedBomb(1000.0f);

@@ -11,7 +11,8 @@ namespace {
 
 using GAMEDATA::STORE_RECORD_SOURCE;
 
-std::string Table(const GAMEDATA::STORE_TABLE_FORMAT& format, const std::vector<STORE_RECORD_SOURCE>& records) {
+std::string Table(const GAMEDATA::STORE_TABLE_FORMAT& format,
+                  const std::vector<STORE_RECORD_SOURCE>& records) {
     std::string bytes, error;
     EXPECT_TRUE(GAMEDATA::WriteStoreTable(format, records, &bytes, &error)) << error;
     return bytes;
@@ -69,8 +70,13 @@ TEST(StoreTables, LookupsTakeTheKeyedRecordElseTheKindsFirst) {
 // within its width without a terminator.
 TEST(StoreTables, RecordsReadTheirFieldsAndNamesWithinTheirWidths) {
     const std::string longName(241, 'R');
-    STORE_RECORD_SOURCE rocket{{{"kind", {3}}, {"country", {2}}, {"mass", {60}}, {"calibre", {127}},
-                                {"charge", {900}}, {"burnSteps", {250}}, {"scatter", {1}}},
+    STORE_RECORD_SOURCE rocket{{{"kind", {3}},
+                                {"country", {2}},
+                                {"mass", {60}},
+                                {"calibre", {127}},
+                                {"charge", {900}},
+                                {"burnSteps", {250}},
+                                {"scatter", {1}}},
                                {{"carriedModelName", longName}, {"flightModelName", "FLY.O3D"}}};
     ROCKET_TABLE rockets;
     ASSERT_TRUE(Load(rockets, Table(GAMEDATA::RocketTableFormat(), {rocket})));
@@ -84,8 +90,13 @@ TEST(StoreTables, RecordsReadTheirFieldsAndNamesWithinTheirWidths) {
     EXPECT_EQ(std::string(r->carriedModelName), longName);
     EXPECT_EQ(std::string(r->flightModelName), "FLY.O3D");
 
-    STORE_RECORD_SOURCE torpedo{{{"kind", {1}}, {"country", {0}}, {"mass", {900}}, {"calibre", {450}},
-                                 {"length", {550}}, {"charge", {25000}}, {"runSteps", {5000}},
+    STORE_RECORD_SOURCE torpedo{{{"kind", {1}},
+                                 {"country", {0}},
+                                 {"mass", {900}},
+                                 {"calibre", {450}},
+                                 {"length", {550}},
+                                 {"charge", {25000}},
+                                 {"runSteps", {5000}},
                                  {"runSpeed", {1700}}},
                                 {{"modelName", "T.O3D"}, {"runModelName", std::string(273, 'W')}}};
     TORPEDO_TABLE torpedoes;
@@ -97,8 +108,13 @@ TEST(StoreTables, RecordsReadTheirFieldsAndNamesWithinTheirWidths) {
     EXPECT_EQ(std::string(t->modelName), "T.O3D");
     EXPECT_EQ(std::string(t->runModelName).size(), 273u);
 
-    STORE_RECORD_SOURCE bomb{{{"kind", {1}}, {"country", {0}}, {"mass", {250}}, {"calibre", {370}},
-                              {"length", {170}}, {"charge", {-5}}, {"blastRadius", {20}}},
+    STORE_RECORD_SOURCE bomb{{{"kind", {1}},
+                              {"country", {0}},
+                              {"mass", {250}},
+                              {"calibre", {370}},
+                              {"length", {170}},
+                              {"charge", {-5}},
+                              {"blastRadius", {20}}},
                              {{"modelName", "B.O3D"}}};
     BOMB_TABLE bombs;
     ASSERT_TRUE(Load(bombs, Table(GAMEDATA::BombTableFormat(), {bomb})));
@@ -106,9 +122,9 @@ TEST(StoreTables, RecordsReadTheirFieldsAndNamesWithinTheirWidths) {
     EXPECT_EQ(bombs.Find(1, 0)->blastRadius, 20);
     EXPECT_EQ(std::string(bombs.Find(1, 0)->modelName), "B.O3D");
 
-    STORE_RECORD_SOURCE tank{{{"kind", {2}}, {"key", {7}}, {"emptyMass", {45}}, {"calibre", {60}},
-                              {"length", {320}}},
-                             {{"modelName", "TANK.O3D"}}};
+    STORE_RECORD_SOURCE tank{
+        {{"kind", {2}}, {"key", {7}}, {"emptyMass", {45}}, {"calibre", {60}}, {"length", {320}}},
+        {{"modelName", "TANK.O3D"}}};
     DROP_TANK_TABLE tanks;
     ASSERT_TRUE(Load(tanks, Table(GAMEDATA::DropTankTableFormat(), {tank})));
     EXPECT_EQ(tanks.Find(2, 7)->emptyMass, 45);

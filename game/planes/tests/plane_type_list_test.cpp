@@ -268,11 +268,11 @@ TEST(PlaneTypeList, TheGunTableLoadsIntoTheFlightModelAndIsReleasedWithTheTables
 TEST(PlaneTypeList, TheStoreTablesLoadIntoTheFlightModelAndAreReleasedWithTheTables) {
     const GAMEDATA::STORE_RECORD_SOURCE one{{{"kind", {1}}}, {}};
     FILES f = ThreeTypes();
-    const GAMEDATA::STORE_TABLE_FORMAT* formats[] = {&GAMEDATA::BombTableFormat(), &GAMEDATA::RocketTableFormat(),
-                                                     &GAMEDATA::DropTankTableFormat(),
-                                                     &GAMEDATA::TorpedoTableFormat()};
-    const char* paths[] = {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath, DROP_TANK_TABLE_RECORD::kPath,
-                           TORPEDO_TABLE_RECORD::kPath};
+    const GAMEDATA::STORE_TABLE_FORMAT* formats[] = {
+        &GAMEDATA::BombTableFormat(), &GAMEDATA::RocketTableFormat(), &GAMEDATA::DropTankTableFormat(),
+        &GAMEDATA::TorpedoTableFormat()};
+    const char* paths[] = {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                           DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath};
     for (int i = 0; i < 4; ++i) {
         std::string bytes, error;
         ASSERT_TRUE(GAMEDATA::WriteStoreTable(*formats[i], std::vector(i + 1, one), &bytes, &error)) << error;
