@@ -14,6 +14,7 @@
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
 #include "gamedata/prepared_data.h"
+#include "gamedata/store_table_writer.h"
 #include "seeds.h"
 
 namespace SEEDS {
@@ -103,6 +104,22 @@ void WriteGunTableSeeds() {
         Save("gun_table", "most.tbg", table);
 }
 
+// Store tables as the data tool writes them: two records of each format
+// with their names, the same bytes seeding the one target of the four.
+void WriteStoreTableSeeds() {
+    const GAMEDATA::STORE_TABLE_FORMAT* formats[] = {
+        &GAMEDATA::BombTableFormat(), &GAMEDATA::RocketTableFormat(), &GAMEDATA::DropTankTableFormat(),
+        &GAMEDATA::TorpedoTableFormat()};
+    for (const GAMEDATA::STORE_TABLE_FORMAT* format : formats) {
+        const std::string name = format->names.front().name;
+        const std::vector<GAMEDATA::STORE_RECORD_SOURCE> records = {
+            {{{"kind", {1}}}, {{name, "A.O3D"}}}, {{{"kind", {2}}}, {{name, std::string(20, 'N')}}}};
+        std::string table, error;
+        if (GAMEDATA::WriteStoreTable(*format, records, &table, &error))
+            Save("store_tables", std::string(format->section) + ".tb", table);
+    }
+}
+
 // Plane type records as the data tool writes them: one with every name and
 // break level, one with the required names only.
 void WritePlaneTypeSeeds() {
@@ -124,6 +141,7 @@ void WritePlaneTypeSeeds() {
 void WriteGameDataSeeds() {
     WritePhysicsSeeds();
     WriteGunTableSeeds();
+    WriteStoreTableSeeds();
     WritePlaneTypeSeeds();
     WriteArchiveSeeds();
     WriteContainerSeeds();

@@ -3,7 +3,8 @@
 // The cylinder body of bombs, drop tanks and torpedoes as the mission's
 // weapons use it: its step, where it is and which way it flies (body axes,
 // y up), its size value, charge and fuse, its damage values and its meeting
-// with the water. The body itself is still to come; the mission's tests use
+// with the water. The cylindrical body (cylindrical_body.h) stands behind it
+// through cylindrical_body_adapter.h; the mission's tests use
 // testing/fake_cylinder_body.h.
 
 #include <cstdint>
@@ -43,6 +44,9 @@ public:
     virtual bool WaterContact() = 0;
     // A torpedo's body runs in the water.
     virtual bool IsInWater() const = 0;
+    // The height of the water surface below the body (body axes, y up);
+    // the owner keeps it current before the meeting with the water.
+    virtual void SetSurfaceLevel(float level) = 0;
     virtual float GetImpactDamage(float distance, bool flag) const = 0;
     virtual float GetHitEnergy(const VECTOR3& targetVelocity) const = 0;
 };

@@ -7,6 +7,7 @@
 #include "files/fatal_report.h"
 #include "files/text_buffer.h"
 #include "flight/gun_table.h"
+#include "flight/store_tables.h"
 #include "planes/plane.h"
 
 namespace PLANES {
@@ -161,8 +162,34 @@ void PLANE_TYPE_TABLE::LoadPlanesList() {
                        info->record.country, info->record.orderKey);
 }
 
+namespace {
+
+// The rocket table is named by its loader's marker in the start order.
+constexpr const char* kRocketTableMarker = "LoadRocketTable";
+
+template <class TABLE>
+void LoadStoreTable(const PLANE_TYPE_TABLE::FILE_SOURCE& source, const char* path, TABLE& table) {
+    std::vector<unsigned char> bytes;
+    if (source(path, false, bytes) && table.Load(bytes.data(), bytes.size()))
+        DebugLogPrintf(nullptr, "Weapon table %s loaded: %d records\n", path, table.Count());
+    else
+        DebugLogPrintf(nullptr, "Weapon table %s refused: missing or without a whole record\n", path);
+}
+
+}  // namespace
+
 void PLANE_TYPE_TABLE::LoadWeaponTable(const char* path) {
-    if (path == nullptr || std::strcmp(path, GUN_TABLE::kPath) != 0)
+    if (path == nullptr)
+        return;
+    if (std::strcmp(path, BOMB_TABLE_RECORD::kPath) == 0)
+        return LoadStoreTable(source_, path, LoadedBombTable());
+    if (std::strcmp(path, kRocketTableMarker) == 0 || std::strcmp(path, ROCKET_TABLE_RECORD::kPath) == 0)
+        return LoadStoreTable(source_, ROCKET_TABLE_RECORD::kPath, LoadedRocketTable());
+    if (std::strcmp(path, DROP_TANK_TABLE_RECORD::kPath) == 0)
+        return LoadStoreTable(source_, path, LoadedDropTankTable());
+    if (std::strcmp(path, TORPEDO_TABLE_RECORD::kPath) == 0)
+        return LoadStoreTable(source_, path, LoadedTorpedoTable());
+    if (std::strcmp(path, GUN_TABLE::kPath) != 0)
         return;
     std::vector<unsigned char> bytes;
     GUN_TABLE& table = LoadedGunTable();
@@ -176,6 +203,10 @@ void PLANE_TYPE_TABLE::LoadWeaponTable(const char* path) {
 void PLANE_TYPE_TABLE::ReleaseGameTables() {
     UnloadPlanesList();
     LoadedGunTable().Free();
+    LoadedBombTable().Free();
+    LoadedRocketTable().Free();
+    LoadedDropTankTable().Free();
+    LoadedTorpedoTable().Free();
 }
 
 void PLANE_TYPE_TABLE::UnloadPlanesList() {

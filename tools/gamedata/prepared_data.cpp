@@ -8,6 +8,7 @@
 #include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
+#include "gamedata/store_table_writer.h"
 
 namespace GAMEDATA {
 
@@ -180,6 +181,11 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
     } else if (EndsWith(name, ".TBG.txt")) {
         // The gun table: "GUNSTBL.TBG.txt" becomes "GUNSTBL.TBG".
         if (!WriteGunTableSource(bytes, stored, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 4);
+    } else if (const STORE_TABLE_FORMAT* format = StoreTableFormatOf(name)) {
+        // A store table: "BOMBTBL.TBB.txt" becomes "BOMBTBL.TBB", and so on.
+        if (!WriteStoreTableSource(*format, bytes, stored, error))
             return false;
         *storedName = name.substr(0, name.size() - 4);
     } else if (IsLineFileSource(name)) {

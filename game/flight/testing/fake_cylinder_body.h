@@ -25,6 +25,7 @@ public:
     bool survivesWater = false;
     bool runsAfterContact = false;  // a torpedo's entry into the water
     bool running = false;
+    float surfaceLevel = 0.0f;
 
     std::unique_ptr<PHYS_CYLINDER_BODY> Clone() const override {
         return std::make_unique<FAKE_CYLINDER_BODY>(*this);
@@ -57,6 +58,7 @@ public:
         return survivesWater;
     }
     bool IsInWater() const override { return running; }
+    void SetSurfaceLevel(float level) override { surfaceLevel = level; }
     float GetImpactDamage(float distance, bool) const override { return charge / (1.0f + distance); }
     float GetHitEnergy(const VECTOR3&) const override { return charge; }
 };

@@ -6,6 +6,7 @@
 
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
+#include "flight/cylindrical_body_adapter.h"
 #include "flight/testing/fake_cylinder_body.h"
 #include "mission/bomb.h"
 #include "mission/live_projectiles.h"
@@ -153,6 +154,29 @@ TEST_F(Bomb, ADelayFuseOnAFriendlyAirfieldExplodesWithoutACraterAndAShortFuseIsN
     EXPECT_FALSE(b->IsStuck());
     EXPECT_TRUE(world.effects.empty());
     EXPECT_TRUE(world.calls.empty());
+}
+
+// The flight model's own cylindrical body: a 250 kg bomb released level at
+// 50 m/s from 200 m has armed when it reaches the ground, bursts and leaves
+// a crater of its mass's class; released from 40 m it is still a dud.
+TEST_F(Bomb, TheRealCylindricalBodyArmsInItsFallAndBursts) {
+    struct CASE {
+        double height;
+        std::vector<std::string> calls;
+        std::vector<int> craters;
+    };
+    const CASE cases[] = {{200.0, {"blast"}, {2}}, {40.0, {}, {}}};
+    for (const CASE& c : cases) {
+        world.calls.clear(), world.craters.clear();
+        CYLINDRICAL_BODY_ADAPTER body;
+        const double at[3] = {0.0, c.height, 0.0};
+        const VECTOR3 forward{0.0f, 0.0f, 1.0f};
+        body.body.LaunchAtSpeed(PHYS_ROUND_BODY::kExplosiveBomb, 250.0f, 1000.0f, at, &forward, 50.0f);
+        auto b = std::make_unique<BOMB>(world, body, &owner, nullptr, 2, 3, false, 0.0f, 3);
+        EXPECT_GT(RunToEnd(*b), 1) << c.height;
+        EXPECT_EQ(world.calls, c.calls) << c.height;
+        EXPECT_EQ(world.craters, c.craters) << c.height;
+    }
 }
 
 }  // namespace

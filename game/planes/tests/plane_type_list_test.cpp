@@ -9,7 +9,9 @@
 #include "base/testing/scoped_interface.h"
 #include "files/tests/fatal_catcher.h"
 #include "flight/gun_table.h"
+#include "flight/store_tables.h"
 #include "gamedata/gun_table_writer.h"
+#include "gamedata/store_table_writer.h"
 #include "planes/plane_type_list.h"
 #include "world/testing/fake_world_queries.h"
 
@@ -232,8 +234,8 @@ TEST(PlaneTypeList, JapaneseTextsReadTheirOwnDescriptions) {
     EXPECT_EQ(table.GetPlaneTypeInfo(100)->description.size(), 3u);
 }
 
-// The gun table loads into the flight model's shared table (the other
-// weapon tables are not read yet) and goes with the game's tables.
+// The gun table loads into the flight model's shared table and goes with
+// the game's tables.
 TEST(PlaneTypeList, TheGunTableLoadsIntoTheFlightModelAndIsReleasedWithTheTables) {
     std::string bytes, error;
     ASSERT_TRUE(
@@ -242,7 +244,7 @@ TEST(PlaneTypeList, TheGunTableLoadsIntoTheFlightModelAndIsReleasedWithTheTables
     FILES f = ThreeTypes();
     f.files[GUN_TABLE::kPath].assign(bytes.begin(), bytes.end());
     PLANE_TYPE_TABLE table(f.Source());
-    table.LoadWeaponTable("PLANES\\WPN\\BOMBTBL.TBB");
+    table.LoadWeaponTable(BOMB_TABLE_RECORD::kPath);
     EXPECT_EQ(LoadedGunTable().Count(), 0);
     table.LoadWeaponTable(GUN_TABLE::kPath);
     EXPECT_EQ(LoadedGunTable().Count(), 3);
@@ -259,6 +261,39 @@ TEST(PlaneTypeList, TheGunTableLoadsIntoTheFlightModelAndIsReleasedWithTheTables
     PLANE_TYPE_TABLE missing(f.Source());
     missing.LoadWeaponTable(GUN_TABLE::kPath);
     EXPECT_EQ(LoadedGunTable().Count(), 0);
+}
+
+// The four store tables load by their paths (the rocket table also by its
+// loader's name in the start order) and go with the game's tables.
+TEST(PlaneTypeList, TheStoreTablesLoadIntoTheFlightModelAndAreReleasedWithTheTables) {
+    const GAMEDATA::STORE_RECORD_SOURCE one{{{"kind", {1}}}, {}};
+    FILES f = ThreeTypes();
+    const GAMEDATA::STORE_TABLE_FORMAT* formats[] = {
+        &GAMEDATA::BombTableFormat(), &GAMEDATA::RocketTableFormat(), &GAMEDATA::DropTankTableFormat(),
+        &GAMEDATA::TorpedoTableFormat()};
+    const char* paths[] = {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                           DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath};
+    for (int i = 0; i < 4; ++i) {
+        std::string bytes, error;
+        ASSERT_TRUE(GAMEDATA::WriteStoreTable(*formats[i], std::vector(i + 1, one), &bytes, &error)) << error;
+        f.files[paths[i]].assign(bytes.begin(), bytes.end());
+    }
+    PLANE_TYPE_TABLE table(f.Source());
+    for (const char* path : {BOMB_TABLE_RECORD::kPath, "LoadRocketTable", DROP_TANK_TABLE_RECORD::kPath,
+                             TORPEDO_TABLE_RECORD::kPath})
+        table.LoadWeaponTable(path);
+    EXPECT_EQ(LoadedBombTable().Count(), 1);
+    EXPECT_EQ(LoadedRocketTable().Count(), 2);
+    EXPECT_EQ(LoadedDropTankTable().Count(), 3);
+    EXPECT_EQ(LoadedTorpedoTable().Count(), 4);
+    table.ReleaseGameTables();
+    EXPECT_EQ(LoadedBombTable().Count() + LoadedRocketTable().Count() + LoadedDropTankTable().Count() +
+                  LoadedTorpedoTable().Count(),
+              0);
+    f.files.erase(BOMB_TABLE_RECORD::kPath);
+    PLANE_TYPE_TABLE missing(f.Source());
+    missing.LoadWeaponTable(BOMB_TABLE_RECORD::kPath);
+    EXPECT_EQ(LoadedBombTable().Count(), 0);
 }
 
 TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {

@@ -404,18 +404,24 @@ TEST_F(ProgramTest, WithoutThePlaneTypeListTheStartIsFatal) {
         << run.output;
 }
 
-// The initialisation step loads the gun table from the game data and the
-// debug log names it with its record count; a later archive that deletes it
-// leaves a refusal in the log and the program runs on.
-TEST_F(ProgramTest, TheGunTableLoadsAtInitialisationAndItsAbsenceIsNoted) {
+// The initialisation step loads the five weapon tables from the game data
+// and the debug log names each with its record count; a later archive that
+// deletes the gun table leaves a refusal in the log and the program runs on.
+TEST_F(ProgramTest, TheWeaponTablesLoadAtInitialisationAndAnAbsenceIsNoted) {
     struct CASE {
         const char* what;
         bool deleted;
-        const char* line;
+        std::vector<const char*> lines;
     };
     const CASE cases[] = {
-        {"in the archive", false, "Weapon table PLANES\\WPN\\GUNSTBL.TBG loaded: 2 records"},
-        {"deleted", true, "Weapon table PLANES\\WPN\\GUNSTBL.TBG refused"},
+        {"in the archive",
+         false,
+         {"Weapon table PLANES\\WPN\\GUNSTBL.TBG loaded: 2 records",
+          "Weapon table PLANES\\WPN\\BOMBTBL.TBB loaded: 6 records",
+          "Weapon table PLANES\\WPN\\ROCKTBL.TBR loaded: 2 records",
+          "Weapon table PLANES\\WPN\\FUELTBL.TBF loaded: 4 records",
+          "Weapon table PLANES\\WPN\\TORPTBL.TBT loaded: 2 records"}},
+        {"deleted", true, {"Weapon table PLANES\\WPN\\GUNSTBL.TBG refused"}},
     };
     for (const CASE& c : cases) {
         if (c.deleted) {
@@ -427,7 +433,8 @@ TEST_F(ProgramTest, TheGunTableLoadsAtInitialisationAndItsAbsenceIsNoted) {
         const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5"});
         unsetenv("VEXGAME_DEBUG_LOG");
         EXPECT_EQ(run.exitCode, 0) << c.what << run.output;
-        EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << run.output;
+        for (const char* line : c.lines)
+            EXPECT_NE(run.output.find(line), std::string::npos) << c.what << ": " << line << run.output;
     }
 }
 
