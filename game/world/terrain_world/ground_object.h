@@ -63,6 +63,11 @@ struct GROUND_HIT {
     bool noDamage = false;
     bool shellOrBullet = false;
     int subKind = 0;
+    // A bomb (with its weight, which picks the size of its explosion) and
+    // whether the projectile exploded on the object.
+    bool bomb = false;
+    float bombWeight = 0;
+    bool exploded = false;
 };
 
 class GROUND_OBJECT_SERVICES {
@@ -75,6 +80,9 @@ public:
     virtual void QueueDamage(int /*attacker*/, int /*objectNumber*/, int /*damage*/) {}
     // An effect of a kind at a point with a parameter, and a smoke point.
     virtual void ObjectEffect(int kind, const VECTOR3& point, int parameter);
+    // The hit effect and sound on the object (point in its model's frame).
+    virtual void HitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
+                           int ownSide);
     virtual void SmokeEffect(const VECTOR3& /*point*/, int /*seconds*/, int /*kind*/) {}
     // The film records of a destroyed and of a burning object.
     virtual void FilmDestroyed(int /*number*/, int /*on*/) {}
@@ -109,6 +117,9 @@ public:
     int TakeDamage(float damage, GROUND_ATTACKER* attacker, int attackerCamp);
     // A projectile's hit: friendly fire and the projectile's own rules first.
     int OnProjectileHit(const GROUND_HIT& hit);
+    // A projectile striking the object at a point of its model's frame: the
+    // explosion or hit effect, then the hit's damage (OnProjectileHit).
+    int OnHit(const GROUND_HIT& hit, int hitKind, const VECTOR3& localPoint);
     int Destroy(int quiet);
     int Restore();
     // The camp the object now serves (its radar's camp).
@@ -144,6 +155,9 @@ public:
     int ScaledStrength() const;
 
 private:
+    // The anti-aircraft rule and friendly shooters of classes 3 to 5.
+    bool RefusesShooter(const GROUND_HIT& hit) const;
+    VECTOR3 WorldPoint(const VECTOR3& localPoint) const;
     void StartBurning(GROUND_ATTACKER* attacker);
     std::uint32_t OnTimer(int code);
     // The ruin model shown (on) or the intact one.
