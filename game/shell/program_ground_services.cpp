@@ -14,4 +14,16 @@ void PROGRAM_GROUND_SERVICES::QueueDamage(int attacker, int objectNumber, int da
         client->Batches().QueueGroundObjectDamage(attacker, objectNumber, damage);
 }
 
+// The owner goes with its sources when the object stops burning.
+void PROGRAM_GROUND_SERVICES::BurningSound(TERRAIN_WORLD::TRN_OBJECT& object, bool on) {
+    if (!on) {
+        burning_.erase(&object);
+        return;
+    }
+    auto owner = std::make_unique<GAME::SOUND::OBJECT_OWN_ORG>();
+    owner->origin = object.Position();
+    GAME::SOUND::CreateSource(owner.get(), 0, kBurningSound, GAME::SOUND::SOURCE_STATIC, 0, nullptr);
+    burning_[&object] = std::move(owner);
+}
+
 }  // namespace SHELL

@@ -9,6 +9,8 @@
 #include "net/testing/fake_library.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "sound/sound_sources.h"
+#include "world/terrain_world/world_files.h"
 
 namespace {
 
@@ -67,6 +69,51 @@ TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
     EXPECT_EQ(codes, (std::vector<int>{31, 105}));
     network.EndMission();
     EXPECT_TRUE(Sent().empty());
+}
+
+// Channels that only count what they were asked to play.
+class COUNTING_CHANNEL : public GAME::SOUND::CHANNEL_BASE {
+public:
+    int Start(const GAME::SOUND::WAVE&, int, int) override {
+        playing = true;
+        return 1;
+    }
+    void Stop() override { playing = false; }
+    int IsStopped() const override { return playing ? 0 : 1; }
+    int HasBuffer() const override { return playing ? 1 : 0; }
+    void SetVolume(float) override {}
+    void SetPan(int) override {}
+    void SetFrequency(int) override {}
+    bool playing = false;
+};
+
+// A burning ground object sounds the burning sound until it burns out.
+TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
+    COUNTING_CHANNEL channels[16];
+    GAME::SOUND::CHANNEL_BASE* pointers[16];
+    for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
+    GAME::SOUND::UseChannels(pointers);
+    static const unsigned char kBytes[4] = {};
+    GAME::SOUND::DefineSound(SHELL::PROGRAM_GROUND_SERVICES::kBurningSound,
+                             GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
+                             GAME::SOUND::WAVE{kBytes, 4});
+    SHELL::PROGRAM_GROUND_SERVICES services;
+    TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&services);
+    {
+        TERRAIN_WORLD::TRN_OBJECT_RECORD record;
+        TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+        TERRAIN_WORLD::TRN_OBJECT object(3, record, type, nullptr);
+        object.StartBurningSound();
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        object.StopBurningSound();
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+        object.StartBurningSound();
+    }
+    EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);  // gone with its object
+    TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
+    GAME::SOUND::UseChannels(nullptr);
 }
 
 }  // namespace

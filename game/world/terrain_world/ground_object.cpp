@@ -120,8 +120,23 @@ TRN_OBJECT::~TRN_OBJECT() {
     if (radar_ != nullptr && radarGrid_ == CurrentRadarGrid())
         radarGrid_->RemoveRadar(radar_);
     LeaveDamaged();
+    StopBurningSound();
     if (pendingTimer_)
         GAME::TIME_EVENTS::RemoveMatching(this, &kTimerToken, 0);
+}
+
+void TRN_OBJECT::StartBurningSound() {
+    if (burningSound_)
+        return;
+    burningSound_ = true;
+    GROUND_OBJECT_SERVICES::Current().BurningSound(*this, true);
+}
+
+void TRN_OBJECT::StopBurningSound() {
+    if (!burningSound_)
+        return;
+    burningSound_ = false;
+    GROUND_OBJECT_SERVICES::Current().BurningSound(*this, false);
 }
 
 void TRN_OBJECT::SetSide(int camp) {
@@ -340,6 +355,7 @@ int TRN_OBJECT::Restore() {
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
     services.FilmDestroyed(number_, 0);
     ShowRuin(false);
+    StopBurningSound();
     if (pendingTimer_) {
         if (type_->objectClass == kBurns)
             services.FilmBurning(number_, 0);
@@ -415,6 +431,7 @@ void TRN_OBJECT::StartBurning(GROUND_ATTACKER* /*attacker*/) {
     GAME::TIME_EVENTS::Add(this, &kTimerToken, kBurningOver, GAME::GAME_TIME::GetFrameTime() + kBurnTime,
                            [this](int code) { return OnTimer(code); });
     pendingTimer_ = true;
+    StartBurningSound();
     services.FilmBurning(number_, 1);
 }
 
@@ -423,6 +440,7 @@ std::uint32_t TRN_OBJECT::OnTimer(int code) {
     if (code == kBurningOver) {
         services.ObjectEffect(destructionKind_, position_, 43);
         services.SmokeEffect(position_, kSecondsOfSmoke, smokeKind_);
+        StopBurningSound();
         services.FilmBurning(number_, 0);
     } else if (code == kCollapse) {
         ShowRuin(true);

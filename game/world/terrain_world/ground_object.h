@@ -89,6 +89,8 @@ public:
     virtual void FilmBurning(int /*number*/, int /*on*/) {}
     // The player destroyed the object (score and event log).
     virtual void PlayerDestroyed(TRN_OBJECT& /*object*/) {}
+    // The object's looping burning sound starts (on) or stops.
+    virtual void BurningSound(TRN_OBJECT& /*object*/, bool /*on*/) {}
     // The player's plane as the attacker of a burning object (null: none).
     virtual GROUND_ATTACKER* PlayerAttacker() { return nullptr; }
 
@@ -124,6 +126,11 @@ public:
     int Restore();
     // The camp the object now serves (its radar's camp).
     void SetSide(int camp);
+    // The film's word that the object burns or stops burning: its burning
+    // sound (one at most).
+    void StartBurningSound();
+    void StopBurningSound();
+    bool BurningSoundPlays() const { return burningSound_; }
     // A state from the server: age in units of 1024 ms.
     void ApplyDamage(int destroyed, int age, int burning);
     // The repair of one frame step (ms); restored and out of the damaged
@@ -170,6 +177,7 @@ private:
     TRN_SCENE* scene_;
     VECTOR3 position_;
     bool damaged_ = false;
+    bool burningSound_ = false;
     bool tree_ = false;
     int smokeKind_ = 0;
     int destructionKind_ = 0;

@@ -45,6 +45,9 @@ public:
     void PlayerDestroyed(TERRAIN_WORLD::TRN_OBJECT& object) override {
         calls.push_back("player destroyed " + std::to_string(object.Number()));
     }
+    void BurningSound(TERRAIN_WORLD::TRN_OBJECT& object, bool on) override {
+        calls.push_back("burning sound " + std::to_string(object.Number()) + (on ? " on" : " off"));
+    }
     TERRAIN_WORLD::GROUND_ATTACKER* PlayerAttacker() override { return player; }
 
 private:

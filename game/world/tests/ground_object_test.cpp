@@ -294,18 +294,27 @@ TEST_F(GroundObject, BurningObjectBurnsTenSecondsAndRestoreCancelsIt) {
     EXPECT_EQ(object.SmokeKind(), 38);
     EXPECT_EQ(object.DestructionKind(), 16);
     object.TakeDamage(50, nullptr, 0);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"smoke 100 200 10 39", "film burning 5 1"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"smoke 100 200 10 39", "burning sound 5 on", "film burning 5 1"}));
     services.calls.clear();
     RunTimedEvents(10000);
-    EXPECT_EQ(services.calls,
-              (std::vector<std::string>{"effect 16 100 200 43", "smoke 100 200 60 38", "film burning 5 0"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"effect 16 100 200 43", "smoke 100 200 60 38",
+                                                        "burning sound 5 off", "film burning 5 0"}));
+    EXPECT_FALSE(object.BurningSoundPlays());
     TRN_OBJECT again(6, record, type, scene.get());
     again.TakeDamage(50, nullptr, 0);
+    again.StartBurningSound();  // the film's word while it burns: still one sound
     again.Restore();
     EXPECT_FALSE(again.TimerPending());
+    EXPECT_FALSE(again.BurningSoundPlays());
     services.calls.clear();
     RunTimedEvents(10000);
     EXPECT_TRUE(services.calls.empty());
+    {
+        TRN_OBJECT film(7, record, type, scene.get());
+        film.StartBurningSound();
+    }  // an object going with its sound stops it
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"burning sound 7 on", "burning sound 7 off"}));
 }
 
 TEST_F(GroundObject, RepairBringsItBackAndAnotherHitRejoinsTheList) {
