@@ -63,6 +63,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
@@ -183,33 +184,6 @@ public:
         if (!line.IsEmpty())
             GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
     }
-};
-
-// Until the planes, units and ground objects take the server's combat
-// messages there is no player plane and no ground object; the rest is
-// dropped.
-class NO_COMBAT_OBJECTS : public COMBAT_MESSAGES {
-public:
-    bool HasPlayerPlane() override { return false; }
-    std::uint32_t PlayerPlaneClientId() override { return 0; }
-    int GroundScoreWord() override { return -1; }
-    int GroundObjectCount() override { return 0; }
-    void ObjectDestroyed(int, int) override {}
-    void StartSlotAnswered(const void*, int) override {}
-    void PlaneHit(int, int, const HIT&) override {}
-    void PlaneDamaged(int, int, int, int, float) override {}
-    void GroundObjectDamaged(int, bool, std::uint32_t, bool) override {}
-    bool GroundObjectBurned(int, std::string&, int&) override { return false; }
-    bool ObjectLost(const NET::OBJECT_EVENT&) override { return false; }
-    void UnitEvent(int, int, int, int) override {}
-    void PlaneStart(int, int) override {}
-    void PlaneState(int, const std::uint8_t*, int) override {}
-    void ShipHit(int, int, int, float, const float*) override {}
-    bool KillConfirmed(int) override { return false; }
-    void RemoveObject(int) override {}
-    void RenumberAttacker(int, int, int) override {}
-    bool BeyondInformationRange(int, const float*) override { return false; }
-    void DropStaleObject(int) override {}
 };
 
 // Without the planes and surface units no object of a creation record is made.
@@ -657,7 +631,7 @@ struct PARTS {
     NO_OBJECT_MAKERS objectMakers;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
-    NO_COMBAT_OBJECTS combatObjects;
+    SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
     SHELL::PROGRAM_GROUND_SERVICES groundServices;
     PROGRAM_PLANE_SCENE planeScene;

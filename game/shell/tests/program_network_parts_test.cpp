@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "base/interfaces.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "sound/sound_sources.h"
 #include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -69,6 +75,47 @@ TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
     EXPECT_EQ(codes, (std::vector<int>{31, 105}));
     network.EndMission();
     EXPECT_TRUE(Sent().empty());
+}
+
+// The server's message 30 destroys and repairs the loaded world's ground
+// objects by their numbers; numbers past the placed records end it.
+TEST_F(ProgramNetworkPartsTest, TheServersGroundObjectStatesReachTheWorldsObjects) {
+    StartClient();
+    SHELL::PROGRAM_COMBAT_OBJECTS objects;
+    COMBAT_MESSAGES* installed =
+        GAME::IsInstalled<COMBAT_MESSAGES>() ? &GAME::Use<COMBAT_MESSAGES>() : nullptr;
+    if (installed != nullptr)
+        GAME::Remove<COMBAT_MESSAGES>();
+    GAME::Install<COMBAT_MESSAGES>(objects);
+    TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
+    TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+    std::strcpy(type.name, "Depot");
+    type.strength = 10;
+    tables.objectRecords.resize(8);
+    for (int number : {5, 7})
+        tables.groundObjects.push_back(
+            std::make_unique<TERRAIN_WORLD::TRN_OBJECT>(number, tables.objectRecords[0], type, nullptr));
+    TERRAIN_WORLD::TRN_OBJECT& seven = *tables.groundObjects[1];
+    seven.ApplyDamage(1, 0, 0);
+    EXPECT_EQ(objects.GroundObjectCount(), 8);
+
+    const BYTES message{30, 0x05, 0x80, 16, 0, 0x07, 0x00, 0x09, 0x80, 0, 0};
+    client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    EXPECT_TRUE(tables.groundObjects[0]->IsDestroyed());
+    EXPECT_FALSE(seven.IsDestroyed());
+    std::string name;
+    int objectClass = -1;
+    EXPECT_TRUE(objects.GroundObjectBurned(7, name, objectClass));
+    EXPECT_EQ(name, "Depot");
+    EXPECT_TRUE(seven.IsDestroyed());
+    EXPECT_FALSE(objects.GroundObjectBurned(6, name, objectClass));
+
+    tables.groundObjects.clear();
+    tables.objectRecords.clear();
+    EXPECT_EQ(objects.GroundObjectCount(), 0);
+    GAME::Remove<COMBAT_MESSAGES>();
+    if (installed != nullptr)
+        GAME::Install<COMBAT_MESSAGES>(*installed);
 }
 
 // Channels that only count what they were asked to play.
