@@ -1,6 +1,7 @@
 #include "mission/world_projectile_world.h"
 
 #include "base/small_utilities.h"
+#include "mission/bomb.h"
 #include "mission/game_log.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
@@ -22,7 +23,12 @@ TERRAIN_WORLD::GROUND_HIT GroundHit(const PROJTILE& projectile, int camp) {
     hit.hostile =
         GAME_LOG::AreSidesHostile(hit.side, camp, TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
     hit.shooterClass = projectile.ShooterType();
-    hit.shellOrBullet = true;
+    hit.shellOrBullet = projectile.GetKind() == PROJECTILE::kKind;
+    hit.exploded = projectile.IsLiveCharge();
+    if (const auto* bomb = dynamic_cast<const BOMB*>(&projectile)) {
+        hit.bomb = true;
+        hit.bombWeight = bomb->Body().SizeValue();
+    }
     return hit;
 }
 
@@ -107,10 +113,15 @@ bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3
     return true;
 }
 
+// A ground object takes the strike at the hit's point in its model's frame.
 void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile,
-                                        const PROJECTILE_HIT& /*hit*/) {
-    if (auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object))
-        ground->OnProjectileHit(GroundHit(projectile, ground->Camp()));
+                                        const PROJECTILE_HIT& hit) {
+    auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object);
+    if (ground == nullptr)
+        return;
+    float local[3];
+    ToModelFrame(ObjectFrame(object), hit.point, local);
+    ground->OnHit(GroundHit(projectile, ground->Camp()), hit.box, VECTOR3{local[0], local[1], local[2]});
 }
 
 void WORLD_PROJECTILE_WORLD::StartEffect(int kind, const VECTOR3& point, int sound) {

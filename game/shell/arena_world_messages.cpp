@@ -227,8 +227,9 @@ void ARENA_WORLD_MESSAGES::RememberDelivery(const CARGO_DELIVERY& delivery) {
     AIRFIELD_SERVICES::AirfieldHost().Remember(pending);
 }
 
-void ARENA_WORLD_MESSAGES::RequestShutDown(int textNumber, const std::string&, int, int) {
-    GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, textNumber);
+// The text's value (a ban's length, a camp's title) goes with its number.
+void ARENA_WORLD_MESSAGES::RequestShutDown(int textNumber, const std::string& argument, int, int) {
+    GAME::Use<MISSION_EXIT>().RequestMissionExit(nullptr, textNumber, argument);
 }
 
 }  // namespace SHELL

@@ -69,7 +69,9 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_collision_subjects.h"
+#include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
@@ -132,10 +134,10 @@ public:
 // Without a mission the exit request is reported.
 class REPORTED_MISSION_EXIT : public MISSION_EXIT {
 public:
-    void RequestMissionExit(const char* text, int textNumber) override {
-        const std::string line = text != nullptr
-                                     ? std::string("Connection lost:") + text
-                                     : "Connection lost (text " + std::to_string(textNumber) + ")";
+    void RequestMissionExit(const char* text, int textNumber, const std::string& argument) override {
+        const std::string line = text != nullptr ? std::string("Connection lost:") + text
+                                                 : "Connection lost (text " + std::to_string(textNumber) +
+                                                       (argument.empty() ? "" : " " + argument) + ")";
         StartServices().Report(line.c_str());
     }
 };
@@ -145,6 +147,18 @@ class EVENT_LOG_SERVER_TEXTS : public SERVER_TEXT_LOG {
 public:
     void AddServerText(const char* text, int) override { GAME::Use<GAME_EVENT_LOG>().AddLine(text); }
 };
+
+// A game text filled with the handlers' values (texts name at most three).
+CORE::STRING FilledGameText(int textNumber, const ARENA_SCREENS::TEXT_VALUES& values) {
+    auto at = [&values](std::size_t i) -> GAME::TEXT_ARG {
+        if (i >= values.size())
+            return "";
+        const ARENA_SCREENS::TEXT_VALUE& value = values[i];
+        return value.isText ? GAME::TEXT_ARG(value.text.c_str())
+                            : GAME::TEXT_ARG(static_cast<long>(value.number));
+    };
+    return GAME::FillGameText(textNumber, {at(0), at(1), at(2), at(3)});
+}
 
 // Until the lobby and arena screens land no dialog waits for an answer and
 // no mission runs; the lines go to the event log.
@@ -162,7 +176,7 @@ public:
     void BeginScoreUpdate() override {}
     int QueuedScoreMessages() override { return 0; }
     bool ShowQueuedScoreMessages() override { return false; }
-    void QueueScoreText(int, const std::string&, int) override {}
+    void QueueScoreText(int, const TEXT_VALUES&, int) override {}
     bool IsIgnored(const std::string&) override { return false; }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }
@@ -171,34 +185,11 @@ public:
     void LogLine(const char* text, int, int) override { GAME::Use<GAME_EVENT_LOG>().AddLine(text); }
     void ShowMessage(const char*, int) override {}
     void ShowTextMessage(int, const std::string&, int) override {}
-    void LogText(int, const std::string&, int) override {}
-};
-
-// Until the planes, units and ground objects take the server's combat
-// messages there is no player plane and no ground object; the rest is
-// dropped.
-class NO_COMBAT_OBJECTS : public COMBAT_MESSAGES {
-public:
-    bool HasPlayerPlane() override { return false; }
-    std::uint32_t PlayerPlaneClientId() override { return 0; }
-    int GroundScoreWord() override { return -1; }
-    int GroundObjectCount() override { return 0; }
-    void ObjectDestroyed(int, int) override {}
-    void StartSlotAnswered(const void*, int) override {}
-    void PlaneHit(int, int, const HIT&) override {}
-    void PlaneDamaged(int, int, int, int, float) override {}
-    void GroundObjectDamaged(int, bool, std::uint32_t, bool) override {}
-    bool GroundObjectBurned(int, std::string&, int&) override { return false; }
-    bool ObjectLost(const NET::OBJECT_EVENT&) override { return false; }
-    void UnitEvent(int, int, int, int) override {}
-    void PlaneStart(int, int) override {}
-    void PlaneState(int, const std::uint8_t*, int) override {}
-    void ShipHit(int, int, int, float, const float*) override {}
-    bool KillConfirmed(int) override { return false; }
-    void RemoveObject(int) override {}
-    void RenumberAttacker(int, int, int) override {}
-    bool BeyondInformationRange(int, const float*) override { return false; }
-    void DropStaleObject(int) override {}
+    void LogText(int textNumber, const TEXT_VALUES& values, int) override {
+        const CORE::STRING line = FilledGameText(textNumber, values);
+        if (!line.IsEmpty())
+            GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
+    }
 };
 
 // Without the planes and surface units no object of a creation record is made.
@@ -750,8 +741,9 @@ struct PARTS {
     NO_OBJECT_MAKERS objectMakers;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
-    NO_COMBAT_OBJECTS combatObjects;
+    SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
+    SHELL::PROGRAM_GROUND_SERVICES groundServices;
     PROGRAM_PLANE_SCENE planeScene;
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
@@ -912,6 +904,8 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
+    // Ground objects report their hits to the server in a network game.
+    TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&parts.groundServices);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
@@ -938,6 +932,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
+    TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<MISSION_NETWORK>();
     GAME::Remove<FILM_RECORDER>();

@@ -28,7 +28,13 @@ void PROGRAM_MISSION_NETWORK::BeginMission() {
     }
 }
 
+// The mission's end sends what the combat batches hold at once and drops
+// the in-game state (cargo, legion and spent batches, the mission groups).
 void PROGRAM_MISSION_NETWORK::EndMission() {
+    if (Client() != nullptr) {
+        Client()->Batches().FlushAllBatches();
+        Client()->Batches().ClearInGameState();
+    }
     if (listening_)
         GAME::EVENTS::RemoveAllOf(this);
     listening_ = false;

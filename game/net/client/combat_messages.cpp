@@ -175,10 +175,11 @@ void OnGroundObjectsScored(VNET& client, const std::uint8_t* message, int length
         if (typeClass == kCollapsing)
             continue;
         const int text = camp == 255 ? 203 : 129;
-        const std::string argument =
-            camp == 255 ? std::string() : GAME::Use<WORLD_MESSAGES>().CampTitle(camp) + " " + typeName;
-        screens.LogText(text, argument, kLineColour);
-        screens.QueueScoreText(text, argument, 978);
+        const ARENA_SCREENS::TEXT_VALUES values =
+            camp == 255 ? ARENA_SCREENS::TEXT_VALUES{}
+                        : ARENA_SCREENS::TEXT_VALUES{GAME::Use<WORLD_MESSAGES>().CampTitle(camp), typeName};
+        screens.LogText(text, values, kLineColour);
+        screens.QueueScoreText(text, values, 978);
         GAMER_CLIENT* own = client.OwnGamerClient();
         const int word = combat.GroundScoreWord();
         if (score > 0 && own != nullptr && word >= 0 && word < static_cast<int>(own->statistics.size())) {

@@ -182,9 +182,9 @@ void VNET::OnConnectionLost(int reason, const std::uint8_t* text, int length) {
     stopSending_ = true;
     MISSION_EXIT& exit = GAME::Use<MISSION_EXIT>();
     if (serverTextFlag_ && buffer[0] != 0)
-        exit.RequestMissionExit(buffer, kLostConnectionText);
+        exit.RequestMissionExit(buffer, kLostConnectionText, "");
     else
-        exit.RequestMissionExit(nullptr, kLostConnectionText);
+        exit.RequestMissionExit(nullptr, kLostConnectionText, "");
 }
 
 void VNET::OnScoreUpdateBegin(float, float) {

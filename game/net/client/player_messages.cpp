@@ -195,10 +195,12 @@ int CampOf(int campByte) {
 }
 
 // "title name" for the player lines, only the name outside camps 0-4.
-std::string TitledName(int camp, const std::string& name) {
+// The player-list line's values: the camp's title, a blank and the name
+// (title and blank empty outside the known camps).
+ARENA_SCREENS::TEXT_VALUES TitledName(int camp, const std::string& name) {
     if (camp < 0 || camp >= WORLD_MESSAGES::kCamps)
-        return name;
-    return GAME::Use<WORLD_MESSAGES>().CampTitle(camp) + " " + name;
+        return {"", "", name};
+    return {GAME::Use<WORLD_MESSAGES>().CampTitle(camp), " ", name};
 }
 
 // 62: players that entered (a known id is replaced).
@@ -246,10 +248,9 @@ void OnPlayersChanged(VNET& client, const std::uint8_t* message, int length) {
         ARENA_SCREENS& screens = Screens();
         if (what == 1) {
             if (screens.MissionRunning() && (campKnown || (camp < 0 && oldCampKnown)))
-                screens.LogText(camp < 0 ? 191 : 190,
-                                player->name + " " +
-                                    GAME::Use<WORLD_MESSAGES>().CampTitle(camp < 0 ? player->camp : camp),
-                                0);
+                screens.LogText(
+                    camp < 0 ? 191 : 190,
+                    {player->name, GAME::Use<WORLD_MESSAGES>().CampTitle(camp < 0 ? player->camp : camp)}, 0);
             if (GAMER_CLIENT* gamer =
                     FindGamerClient(client, static_cast<std::uint32_t>(id), client.ArenaPlayerIndex()))
                 gamer->statistics[0] = camp;

@@ -451,15 +451,15 @@ void OnSceneNews(VNET&, const std::uint8_t* message, int length) {
     const bool first = message[1] == 1;
     if (length != 4) {
         const int text = first ? 201 : 202;
-        screens.QueueScoreText(text, "", kTimeText);
-        screens.LogText(text, "", kColour);
+        screens.QueueScoreText(text, {}, kTimeText);
+        screens.LogText(text, {}, kColour);
         return;
     }
     const int scene = U16(message + 2);
     if (!SceneIndexValid(scene))
         return;
     const int text = first ? 200 : 231;
-    const std::string label = World().SceneLabel(scene);
+    const ARENA_SCREENS::TEXT_VALUES label{World().SceneLabel(scene)};
     screens.LogText(text, label, kColour);
     screens.QueueScoreText(text, label, kTimeText);
 }
@@ -515,8 +515,7 @@ void OnDeliveries(VNET&, const std::uint8_t* message, int length) {
     if (length < 5)
         return;
     const int count = message[3];
-    GAME::Use<ARENA_SCREENS>().LogText(263, std::to_string(count - message[4]) + " " + std::to_string(count),
-                                       13);
+    GAME::Use<ARENA_SCREENS>().LogText(263, {count - message[4], count}, 13);
 }
 
 // 119 (AI host): a plane asks for a scene's storage state.

@@ -7,11 +7,25 @@
 // never as a format). The shell installs it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ARENA_SCREENS {
     static constexpr const char* kInterfaceName = "ARENA_SCREENS";
-    static constexpr int kInterfaceVersion = 2;
+    static constexpr int kInterfaceVersion = 3;
+
+    // A value a string-table text is filled with: a text (for "%s") or a
+    // number (for "%d"); one per placeholder in order, none for a text shown
+    // as it stands.
+    struct TEXT_VALUE {
+        TEXT_VALUE(std::string value) : text(std::move(value)), isText(true) {}
+        TEXT_VALUE(const char* value) : TEXT_VALUE(std::string(value)) {}
+        TEXT_VALUE(int value) : number(value) {}
+        std::string text;
+        long long number = 0;
+        bool isText = false;
+    };
+    using TEXT_VALUES = std::vector<TEXT_VALUE>;
     virtual ~ARENA_SCREENS();
 
     enum DIALOG {
@@ -65,14 +79,15 @@ struct ARENA_SCREENS {
     virtual void BeginScoreUpdate() = 0;
     virtual int QueuedScoreMessages() = 0;
     virtual bool ShowQueuedScoreMessages() = 0;
-    // Queues a string-table text (formatted with the argument) as a score
+    // Queues a string-table text (filled with the values) as a score
     // message, stamped with the time text and the local clock's time.
-    virtual void QueueScoreText(int textNumber, const std::string& argument, int timeTextNumber) = 0;
+    virtual void QueueScoreText(int textNumber, const TEXT_VALUES& values, int timeTextNumber) = 0;
 
     // kind 2: a line of a hostile sender, 1 any other.
     virtual void LogLine(const char* text, int colour, int kind) = 0;
     virtual void ShowMessage(const char* text, int milliseconds) = 0;
     // A string-table text, formatted with the argument when it has a "%s".
     virtual void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) = 0;
-    virtual void LogText(int textNumber, const std::string& argument, int colour) = 0;
+    // A string-table text filled with the values, as a log line.
+    virtual void LogText(int textNumber, const TEXT_VALUES& values, int colour) = 0;
 };

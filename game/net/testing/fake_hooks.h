@@ -39,8 +39,10 @@ struct FAKE_CONNECTION_WAIT : CONNECTION_WAIT {
 };
 
 struct FAKE_MISSION_EXIT : MISSION_EXIT {
-    void RequestMissionExit(const char* text, int textNumber) override {
-        exits.push_back(text != nullptr ? std::string(text) : "#" + std::to_string(textNumber));
+    void RequestMissionExit(const char* text, int textNumber, const std::string& argument) override {
+        exits.push_back(text != nullptr
+                            ? std::string(text)
+                            : "#" + std::to_string(textNumber) + (argument.empty() ? "" : " " + argument));
     }
     std::vector<std::string> exits;
 };
@@ -165,16 +167,25 @@ struct FAKE_ARENA_SCREENS : ARENA_SCREENS {
     void ShowMessage(const char* text, int milliseconds) override {
         calls.push_back("message " + std::string(text) + " " + std::to_string(milliseconds));
     }
-    void QueueScoreText(int textNumber, const std::string& argument, int timeTextNumber) override {
-        calls.push_back("score " + std::to_string(textNumber) + " " + argument + " " +
+    // A text's values joined by '|' (a blank value stays visible).
+    static std::string Joined(const TEXT_VALUES& values) {
+        std::string joined;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            joined += (i == 0 ? "" : "|") +
+                      (values[i].isText ? values[i].text : "#" + std::to_string(values[i].number));
+        return joined;
+    }
+    void QueueScoreText(int textNumber, const TEXT_VALUES& values, int timeTextNumber) override {
+        calls.push_back("score " + std::to_string(textNumber) + " " + Joined(values) + " " +
                         std::to_string(timeTextNumber));
     }
     void ShowTextMessage(int textNumber, const std::string& argument, int milliseconds) override {
         calls.push_back("text " + std::to_string(textNumber) + " " + argument + " " +
                         std::to_string(milliseconds));
     }
-    void LogText(int textNumber, const std::string& argument, int colour) override {
-        calls.push_back("log " + std::to_string(textNumber) + " " + argument + " " + std::to_string(colour));
+    void LogText(int textNumber, const TEXT_VALUES& values, int colour) override {
+        calls.push_back("log " + std::to_string(textNumber) + " " + Joined(values) + " " +
+                        std::to_string(colour));
     }
     int onTop = -1;
     std::vector<std::string> ignoredNames;

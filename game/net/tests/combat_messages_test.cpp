@@ -233,7 +233,7 @@ TEST_F(CombatMessagesTest, ScoredGroundObjectsLogTheirLinesAndStoreTheScore) {
     Receive(message);
     EXPECT_EQ(TakeSent(), (std::vector<BYTES>{{25, 0x84, 0x03, 0, 0, 4, 0}}));
     EXPECT_EQ(Calls(), (STRINGS{"ground burned 2", "ground burned 7", "ground burned 3", "ground burned 4"}));
-    EXPECT_EQ(hooks.screens.calls, (STRINGS{"log 129 Camp1 Hangar 32", "score 129 Camp1 Hangar 978",
+    EXPECT_EQ(hooks.screens.calls, (STRINGS{"log 129 Camp1|Hangar 32", "score 129 Camp1|Hangar 978",
                                             "log 203  32", "score 203  978", "show scores 0"}));
     const NET::GAMER_CLIENT* own = vnet.OwnGamerClient();
     ASSERT_NE(own, nullptr);

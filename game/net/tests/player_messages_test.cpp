@@ -82,8 +82,8 @@ TEST_F(PlayerMessagesTest, PlayerLinesAreLoggedDuringAMission) {
     Receive(BYTES{63, 7, 0, 0, 0, 3, 1, 7, 0, 0, 0, 15, 1, 8, 0, 0, 0, 15, 1});
     Receive(BYTES{63, 7, 0, 0, 0, 15, 0, 8, 0, 0, 0, 15, 0});
     EXPECT_EQ(hooks.screens.calls,
-              (std::vector<std::string>{"log 188 Camp2 Ann 0", "log 188 Bob 0", "log 190 Ann Camp3 0",
-                                        "log 191 Ann Camp3 0", "log 189 Ann 0", "log 189 Bob 0"}));
+              (std::vector<std::string>{"log 188 Camp2| |Ann 0", "log 188 ||Bob 0", "log 190 Ann|Camp3 0",
+                                        "log 191 Ann|Camp3 0", "log 189 ||Ann 0", "log 189 ||Bob 0"}));
 }
 
 // A ban is raised; during a mission it ends the mission with its value.

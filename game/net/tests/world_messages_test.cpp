@@ -268,6 +268,12 @@ TEST_F(WorldMessagesTest, SceneNewsIsLoggedAndQueuedAsAScoreMessage) {
     }
 }
 
+// 108 names the refused deliveries and the count as two values of text 263.
+TEST_F(WorldMessagesTest, DeliveriesLogTheRefusedAndTheCountAsTwoValues) {
+    Receive(BYTES{108, 0, 0, 5, 2});
+    EXPECT_EQ(hooks.screens.calls, (std::vector<std::string>{"log 263 #3|#5 13"}));
+}
+
 // Only the AI host runs the scene scripts; an empty text names the AI.
 TEST_F(WorldMessagesTest, SceneScriptEventsReachTheAiHostsScripts) {
     Receive(BYTES{38, 2, 1, 3, 0});

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "net/hooks/mission_exit.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
@@ -27,6 +32,26 @@ TEST(ArenaWorldMessages, CraterBatchesFillTheMissionsRegistry) {
     EXPECT_EQ(craters[1]->weight, 4);
     EXPECT_EQ(registry.SectorExpiry(sector), 60100u);
     SetCurrentCraterRegistry(nullptr);
+}
+
+// The server's end of the mission (a ban, a camp's defeat) reaches the
+// mission's exit with its text's value.
+TEST(ArenaWorldMessages, ShutDownPassesTheTextsValueToTheExit) {
+    struct RECORDING_EXIT : MISSION_EXIT {
+        void RequestMissionExit(const char* text, int textNumber, const std::string& argument) override {
+            exits.push_back((text != nullptr ? text : "") + std::to_string(textNumber) + ":" + argument);
+        }
+        std::vector<std::string> exits;
+    } exit;
+    MISSION_EXIT& installed = GAME::Use<MISSION_EXIT>();
+    GAME::Remove<MISSION_EXIT>();
+    GAME::Install<MISSION_EXIT>(exit);
+    SHELL::ARENA_WORLD_MESSAGES messages;
+    messages.RequestShutDown(212, "30", 0, 1);
+    messages.RequestShutDown(290, "", 0, 1);
+    GAME::Remove<MISSION_EXIT>();
+    GAME::Install<MISSION_EXIT>(installed);
+    EXPECT_EQ(exit.exits, (std::vector<std::string>{"212:30", "290:"}));
 }
 
 }  // namespace

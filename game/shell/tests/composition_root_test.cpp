@@ -8,7 +8,9 @@
 #include "base/interfaces.h"
 #include "mission/mission_flight.h"
 #include "screen2d/keys/keyboard.h"
+#include "shell/program_ground_services.h"
 #include "shell/tests/app_test_support.h"
+#include "world/terrain_world/ground_object.h"
 
 namespace {
 
@@ -29,9 +31,15 @@ TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
     const std::set<std::string> installed = InstalledNames();
     for (const char* name : SHELL::kGameInterfaces) EXPECT_EQ(installed.count(name), 1u) << name;
     EXPECT_EQ(installed.size(), std::size(SHELL::kGameInterfaces));
+    EXPECT_NE(
+        dynamic_cast<SHELL::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
+        nullptr);
 
     SHELL::RemoveGameInterfaces();
     EXPECT_TRUE(InstalledNames().empty());
+    EXPECT_EQ(
+        dynamic_cast<SHELL::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
+        nullptr);
     APP_TEST::InstallFakes();
 }
 

@@ -55,6 +55,11 @@ void GROUND_OBJECT_SERVICES::ObjectEffect(int kind, const VECTOR3& point, int pa
     OXLIN_INTERFACE::StartEffectWithParameter(point, parameter, kind);
 }
 
+void GROUND_OBJECT_SERVICES::HitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
+                                       int ownSide) {
+    OXLIN_INTERFACE::StartHitEffect(object, kind, hitKind, point, ownSide);
+}
+
 GROUND_OBJECT_SERVICES& GROUND_OBJECT_SERVICES::Current() {
     return Installed() != nullptr ? *Installed() : StandIn();
 }
@@ -115,8 +120,23 @@ TRN_OBJECT::~TRN_OBJECT() {
     if (radar_ != nullptr && radarGrid_ == CurrentRadarGrid())
         radarGrid_->RemoveRadar(radar_);
     LeaveDamaged();
+    StopBurningSound();
     if (pendingTimer_)
         GAME::TIME_EVENTS::RemoveMatching(this, &kTimerToken, 0);
+}
+
+void TRN_OBJECT::StartBurningSound() {
+    if (burningSound_)
+        return;
+    burningSound_ = true;
+    GROUND_OBJECT_SERVICES::Current().BurningSound(*this, true);
+}
+
+void TRN_OBJECT::StopBurningSound() {
+    if (!burningSound_)
+        return;
+    burningSound_ = false;
+    GROUND_OBJECT_SERVICES::Current().BurningSound(*this, false);
 }
 
 void TRN_OBJECT::SetSide(int camp) {
@@ -194,11 +214,62 @@ int TRN_OBJECT::TakeDamage(float damage, GROUND_ATTACKER* attacker, int attacker
     return 1;
 }
 
+bool TRN_OBJECT::RefusesShooter(const GROUND_HIT& hit) const {
+    if (type_->antiAircraft != 0 && BuildingRules().invincibleAA)
+        return true;
+    return hit.shooterClass >= 3 && hit.shooterClass <= 5 && !hit.hostile;
+}
+
+VECTOR3 TRN_OBJECT::WorldPoint(const VECTOR3& localPoint) const {
+    if (Model() == nullptr)
+        return VECTOR3{position_.x + localPoint.x, position_.y + localPoint.y, position_.z + localPoint.z};
+    VECTOR3 world;
+    TransformByMatrix3(world, localPoint, Model()->localMatrix);
+    world.VectorAdd(ModelPosition());
+    return world;
+}
+
+namespace {
+
+// The explosion of a bomb by its weight: effect kind and parameter.
+struct BOMB_EFFECT {
+    float belowWeight;
+    int kind;
+    int parameter;
+};
+constexpr BOMB_EFFECT kBombEffects[] = {{110, 23, 72}, {260, 24, 73}, {510, 25, 74}, {1500, 27, 75}};
+constexpr BOMB_EFFECT kHeaviestBombEffect = {0, 43, 75};
+
+}  // namespace
+
+int TRN_OBJECT::OnHit(const GROUND_HIT& hit, int hitKind, const VECTOR3& localPoint) {
+    if (RefusesShooter(hit))
+        return 0;
+    GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
+    if (hit.bomb && hit.exploded) {
+        BOMB_EFFECT effect = kHeaviestBombEffect;
+        for (const BOMB_EFFECT& bomb : kBombEffects)
+            if (hit.bombWeight < bomb.belowWeight) {
+                effect = bomb;
+                break;
+            }
+        services.ObjectEffect(effect.kind, WorldPoint(localPoint), effect.parameter);
+    } else {
+        if ((type_->objectClass == kCollapses || tree_) && !hit.hostile)
+            return 0;
+        if (hit.shellOrBullet)
+            services.HitEffect(*this, hit.exploded ? 9 : 8, hitKind, localPoint, hit.exploded ? 1 : 0);
+        else if (hit.exploded)
+            services.HitEffect(*this, 5, hitKind, localPoint, -1);
+    }
+    if (hit.damage >= 1.0f)
+        return OnProjectileHit(hit);
+    return 0;
+}
+
 int TRN_OBJECT::OnProjectileHit(const GROUND_HIT& hit) {
     const BUILDING_RULES& rules = BuildingRules();
-    if (type_->antiAircraft != 0 && rules.invincibleAA)
-        return 0;
-    if (hit.shooterClass >= 3 && hit.shooterClass <= 5 && !hit.hostile)
+    if (RefusesShooter(hit))
         return 0;
     if (hit.noDamage || ScaledStrength() <= 0 || hit.damage < 1.0f)
         return 0;
@@ -284,6 +355,7 @@ int TRN_OBJECT::Restore() {
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
     services.FilmDestroyed(number_, 0);
     ShowRuin(false);
+    StopBurningSound();
     if (pendingTimer_) {
         if (type_->objectClass == kBurns)
             services.FilmBurning(number_, 0);
@@ -359,6 +431,7 @@ void TRN_OBJECT::StartBurning(GROUND_ATTACKER* /*attacker*/) {
     GAME::TIME_EVENTS::Add(this, &kTimerToken, kBurningOver, GAME::GAME_TIME::GetFrameTime() + kBurnTime,
                            [this](int code) { return OnTimer(code); });
     pendingTimer_ = true;
+    StartBurningSound();
     services.FilmBurning(number_, 1);
 }
 
@@ -367,6 +440,7 @@ std::uint32_t TRN_OBJECT::OnTimer(int code) {
     if (code == kBurningOver) {
         services.ObjectEffect(destructionKind_, position_, 43);
         services.SmokeEffect(position_, kSecondsOfSmoke, smokeKind_);
+        StopBurningSound();
         services.FilmBurning(number_, 0);
     } else if (code == kCollapse) {
         ShowRuin(true);

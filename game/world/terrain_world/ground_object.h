@@ -63,6 +63,11 @@ struct GROUND_HIT {
     bool noDamage = false;
     bool shellOrBullet = false;
     int subKind = 0;
+    // A bomb (with its weight, which picks the size of its explosion) and
+    // whether the projectile exploded on the object.
+    bool bomb = false;
+    float bombWeight = 0;
+    bool exploded = false;
 };
 
 class GROUND_OBJECT_SERVICES {
@@ -75,12 +80,17 @@ public:
     virtual void QueueDamage(int /*attacker*/, int /*objectNumber*/, int /*damage*/) {}
     // An effect of a kind at a point with a parameter, and a smoke point.
     virtual void ObjectEffect(int kind, const VECTOR3& point, int parameter);
+    // The hit effect and sound on the object (point in its model's frame).
+    virtual void HitEffect(INTERFACE_OBJECT& object, int kind, int hitKind, const VECTOR3& point,
+                           int ownSide);
     virtual void SmokeEffect(const VECTOR3& /*point*/, int /*seconds*/, int /*kind*/) {}
     // The film records of a destroyed and of a burning object.
     virtual void FilmDestroyed(int /*number*/, int /*on*/) {}
     virtual void FilmBurning(int /*number*/, int /*on*/) {}
     // The player destroyed the object (score and event log).
     virtual void PlayerDestroyed(TRN_OBJECT& /*object*/) {}
+    // The object's looping burning sound starts (on) or stops.
+    virtual void BurningSound(TRN_OBJECT& /*object*/, bool /*on*/) {}
     // The player's plane as the attacker of a burning object (null: none).
     virtual GROUND_ATTACKER* PlayerAttacker() { return nullptr; }
 
@@ -109,10 +119,18 @@ public:
     int TakeDamage(float damage, GROUND_ATTACKER* attacker, int attackerCamp);
     // A projectile's hit: friendly fire and the projectile's own rules first.
     int OnProjectileHit(const GROUND_HIT& hit);
+    // A projectile striking the object at a point of its model's frame: the
+    // explosion or hit effect, then the hit's damage (OnProjectileHit).
+    int OnHit(const GROUND_HIT& hit, int hitKind, const VECTOR3& localPoint);
     int Destroy(int quiet);
     int Restore();
     // The camp the object now serves (its radar's camp).
     void SetSide(int camp);
+    // The film's word that the object burns or stops burning: its burning
+    // sound (one at most).
+    void StartBurningSound();
+    void StopBurningSound();
+    bool BurningSoundPlays() const { return burningSound_; }
     // A state from the server: age in units of 1024 ms.
     void ApplyDamage(int destroyed, int age, int burning);
     // The repair of one frame step (ms); restored and out of the damaged
@@ -144,6 +162,9 @@ public:
     int ScaledStrength() const;
 
 private:
+    // The anti-aircraft rule and friendly shooters of classes 3 to 5.
+    bool RefusesShooter(const GROUND_HIT& hit) const;
+    VECTOR3 WorldPoint(const VECTOR3& localPoint) const;
     void StartBurning(GROUND_ATTACKER* attacker);
     std::uint32_t OnTimer(int code);
     // The ruin model shown (on) or the intact one.
@@ -156,6 +177,7 @@ private:
     TRN_SCENE* scene_;
     VECTOR3 position_;
     bool damaged_ = false;
+    bool burningSound_ = false;
     bool tree_ = false;
     int smokeKind_ = 0;
     int destructionKind_ = 0;

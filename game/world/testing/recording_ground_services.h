@@ -29,6 +29,10 @@ public:
         calls.push_back("effect " + std::to_string(kind) + " " + Point(point) + " " +
                         std::to_string(parameter));
     }
+    void HitEffect(INTERFACE_OBJECT&, int kind, int hitKind, const VECTOR3&, int ownSide) override {
+        calls.push_back("hit effect " + std::to_string(kind) + " " + std::to_string(hitKind) + " " +
+                        std::to_string(ownSide));
+    }
     void SmokeEffect(const VECTOR3& point, int seconds, int kind) override {
         calls.push_back("smoke " + Point(point) + " " + std::to_string(seconds) + " " + std::to_string(kind));
     }
@@ -40,6 +44,9 @@ public:
     }
     void PlayerDestroyed(TERRAIN_WORLD::TRN_OBJECT& object) override {
         calls.push_back("player destroyed " + std::to_string(object.Number()));
+    }
+    void BurningSound(TERRAIN_WORLD::TRN_OBJECT& object, bool on) override {
+        calls.push_back("burning sound " + std::to_string(object.Number()) + (on ? " on" : " off"));
     }
     TERRAIN_WORLD::GROUND_ATTACKER* PlayerAttacker() override { return player; }
 

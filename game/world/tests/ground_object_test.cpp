@@ -202,6 +202,46 @@ TEST_F(GroundObject, PlayersFriendlyFireHurtsThePlaneInstead) {
     EXPECT_EQ(player.counted, 1);
 }
 
+// A bomb's weight picks its explosion at the struck point; other shots start
+// the hit effect, and friendly ones leave a collapsing object untouched.
+TEST_F(GroundObject, StrikesStartTheirEffectsBeforeTheDamage) {
+    struct CASE {
+        const char* name;
+        bool bomb, exploded, shellOrBullet, hostile;
+        float weight;
+        int objectClass;
+        std::vector<std::string> calls;
+    };
+    const CASE cases[] = {
+        {"109 kg bomb", true, true, false, true, 109, 0, {"effect 23 101 202 72"}},
+        {"110 kg bomb", true, true, false, true, 110, 0, {"effect 24 101 202 73"}},
+        {"500 kg bomb", true, true, false, true, 500, 0, {"effect 25 101 202 74"}},
+        {"1000 kg bomb", true, true, false, true, 1000, 0, {"effect 27 101 202 75"}},
+        {"1500 kg bomb", true, true, false, true, 1500, 0, {"effect 43 101 202 75"}},
+        {"bomb that did not explode", true, false, false, true, 500, 0, {}},
+        {"bullet", false, false, true, true, 0, 0, {"hit effect 8 3 0"}},
+        {"exploding shell", false, true, true, true, 0, 0, {"hit effect 9 3 1"}},
+        {"exploding rocket", false, true, false, true, 0, 0, {"hit effect 5 3 -1"}},
+        {"friendly shell on a collapsing object", false, true, true, false, 0, 2, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRN_OBJECT_TYPE type = Type(0, 1000, c.objectClass);
+        TRN_OBJECT object(1, record, type, scene.get());
+        services.calls.clear();
+        GROUND_HIT hit;
+        hit.bomb = c.bomb;
+        hit.bombWeight = c.weight;
+        hit.exploded = c.exploded;
+        hit.shellOrBullet = c.shellOrBullet;
+        hit.hostile = c.hostile;
+        hit.damage = 30;
+        object.OnHit(hit, 3, VECTOR3{1, 2, 0});
+        EXPECT_EQ(services.calls, c.calls);
+        EXPECT_FLOAT_EQ(object.Damage(), c.calls.empty() && !c.hostile ? 0.0f : 30.0f);
+    }
+}
+
 TEST_F(GroundObject, CollapsingObjectShowsItsRuinLater) {
     const TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kCollapses, "ruin.o6");
     TRN_OBJECT object(3, record, type, scene.get());
@@ -254,18 +294,27 @@ TEST_F(GroundObject, BurningObjectBurnsTenSecondsAndRestoreCancelsIt) {
     EXPECT_EQ(object.SmokeKind(), 38);
     EXPECT_EQ(object.DestructionKind(), 16);
     object.TakeDamage(50, nullptr, 0);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"smoke 100 200 10 39", "film burning 5 1"}));
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"smoke 100 200 10 39", "burning sound 5 on", "film burning 5 1"}));
     services.calls.clear();
     RunTimedEvents(10000);
-    EXPECT_EQ(services.calls,
-              (std::vector<std::string>{"effect 16 100 200 43", "smoke 100 200 60 38", "film burning 5 0"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"effect 16 100 200 43", "smoke 100 200 60 38",
+                                                        "burning sound 5 off", "film burning 5 0"}));
+    EXPECT_FALSE(object.BurningSoundPlays());
     TRN_OBJECT again(6, record, type, scene.get());
     again.TakeDamage(50, nullptr, 0);
+    again.StartBurningSound();  // the film's word while it burns: still one sound
     again.Restore();
     EXPECT_FALSE(again.TimerPending());
+    EXPECT_FALSE(again.BurningSoundPlays());
     services.calls.clear();
     RunTimedEvents(10000);
     EXPECT_TRUE(services.calls.empty());
+    {
+        TRN_OBJECT film(7, record, type, scene.get());
+        film.StartBurningSound();
+    }  // an object going with its sound stops it
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"burning sound 7 on", "burning sound 7 off"}));
 }
 
 TEST_F(GroundObject, RepairBringsItBackAndAnotherHitRejoinsTheList) {

@@ -1,0 +1,37 @@
+#pragma once
+
+// The server's combat and object messages on the program's objects: the
+// loaded world's ground objects are destroyed, repaired and scored as the
+// server says (messages 30, 36 and 72). Until the planes, units and network
+// objects take the rest there is no player plane and no network object:
+// those records are dropped.
+
+#include "net/hooks/combat_messages.h"
+
+namespace SHELL {
+
+class PROGRAM_COMBAT_OBJECTS : public COMBAT_MESSAGES {
+public:
+    bool HasPlayerPlane() override { return false; }
+    std::uint32_t PlayerPlaneClientId() override { return 0; }
+    int GroundScoreWord() override { return -1; }
+    int GroundObjectCount() override;
+    void ObjectDestroyed(int, int) override {}
+    void StartSlotAnswered(const void*, int) override {}
+    void PlaneHit(int, int, const HIT&) override {}
+    void PlaneDamaged(int, int, int, int, float) override {}
+    void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override;
+    bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override;
+    bool ObjectLost(const NET::OBJECT_EVENT&) override { return false; }
+    void UnitEvent(int, int, int, int) override {}
+    void PlaneStart(int, int) override {}
+    void PlaneState(int, const std::uint8_t*, int) override {}
+    void ShipHit(int, int, int, float, const float*) override {}
+    bool KillConfirmed(int) override { return false; }
+    void RemoveObject(int) override {}
+    void RenumberAttacker(int, int, int) override {}
+    bool BeyondInformationRange(int, const float*) override { return false; }
+    void DropStaleObject(int) override {}
+};
+
+}  // namespace SHELL

@@ -1,0 +1,166 @@
+// The program's network parts over the game client: the ground objects'
+// damage reports and the mission's end go out through the client's batches.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "net/client/game_client.h"
+#include "net/testing/fake_library.h"
+#include "shell/program_combat_objects.h"
+#include "shell/program_ground_services.h"
+#include "shell/program_mission_network.h"
+#include "sound/sound_sources.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+
+class ProgramNetworkPartsTest : public ::testing::Test {
+protected:
+    void StartClient() {
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        library_.sent.clear();
+    }
+    void TearDown() override {
+        if (client_ != nullptr)
+            NET::VNET::StopClient();
+    }
+    std::vector<BYTES> Sent() {
+        std::vector<BYTES> out;
+        for (const NET_TESTING::SENT& sent : library_.sent) out.push_back(sent.bytes);
+        library_.sent.clear();
+        return out;
+    }
+
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+};
+
+// Without a game client the program decides the damage; with one the hit
+// is only reported in the ground-object damage batch (message 31).
+TEST_F(ProgramNetworkPartsTest, GroundObjectsReportTheirHitsToTheServer) {
+    SHELL::PROGRAM_GROUND_SERVICES services;
+    EXPECT_FALSE(services.NetworkGame());
+    services.QueueDamage(3, 9, 40);  // nothing to report to
+
+    StartClient();
+    EXPECT_TRUE(services.NetworkGame());
+    services.QueueDamage(3, 9, 40);
+    services.QueueDamage(-2, 9, 5);  // camp 1 without an attacker
+    client_->Batches().FlushObjectAmounts();
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{31, 3, 0, 9, 0, 40, 0, 0xFE, 0xFF, 9, 0, 5, 0}}));
+}
+
+// The mission's end sends the held combat batches at once and flushes the
+// cargo points with the rest of the in-game state.
+TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
+    StartClient();
+    SHELL::PROGRAM_MISSION_NETWORK network;
+    network.BeginMission();
+    client_->Batches().QueueGroundObjectDamage(3, 9, 40);
+    const float point[3] = {1, 2, 3};
+    client_->Batches().QueueCargoPoint(point, 1, 2, 3);
+    network.EndMission();
+    std::vector<int> codes;
+    for (const BYTES& message : Sent()) codes.push_back(message[0]);
+    EXPECT_EQ(codes, (std::vector<int>{31, 105}));
+    network.EndMission();
+    EXPECT_TRUE(Sent().empty());
+}
+
+// The server's message 30 destroys and repairs the loaded world's ground
+// objects by their numbers; numbers past the placed records end it.
+TEST_F(ProgramNetworkPartsTest, TheServersGroundObjectStatesReachTheWorldsObjects) {
+    StartClient();
+    SHELL::PROGRAM_COMBAT_OBJECTS objects;
+    COMBAT_MESSAGES* installed =
+        GAME::IsInstalled<COMBAT_MESSAGES>() ? &GAME::Use<COMBAT_MESSAGES>() : nullptr;
+    if (installed != nullptr)
+        GAME::Remove<COMBAT_MESSAGES>();
+    GAME::Install<COMBAT_MESSAGES>(objects);
+    TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
+    TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+    std::strcpy(type.name, "Depot");
+    type.strength = 10;
+    tables.objectRecords.resize(8);
+    for (int number : {5, 7})
+        tables.groundObjects.push_back(
+            std::make_unique<TERRAIN_WORLD::TRN_OBJECT>(number, tables.objectRecords[0], type, nullptr));
+    TERRAIN_WORLD::TRN_OBJECT& seven = *tables.groundObjects[1];
+    seven.ApplyDamage(1, 0, 0);
+    EXPECT_EQ(objects.GroundObjectCount(), 8);
+
+    const BYTES message{30, 0x05, 0x80, 16, 0, 0x07, 0x00, 0x09, 0x80, 0, 0};
+    client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    EXPECT_TRUE(tables.groundObjects[0]->IsDestroyed());
+    EXPECT_FALSE(seven.IsDestroyed());
+    std::string name;
+    int objectClass = -1;
+    EXPECT_TRUE(objects.GroundObjectBurned(7, name, objectClass));
+    EXPECT_EQ(name, "Depot");
+    EXPECT_TRUE(seven.IsDestroyed());
+    EXPECT_FALSE(objects.GroundObjectBurned(6, name, objectClass));
+
+    tables.groundObjects.clear();
+    tables.objectRecords.clear();
+    EXPECT_EQ(objects.GroundObjectCount(), 0);
+    GAME::Remove<COMBAT_MESSAGES>();
+    if (installed != nullptr)
+        GAME::Install<COMBAT_MESSAGES>(*installed);
+}
+
+// Channels that only count what they were asked to play.
+class COUNTING_CHANNEL : public GAME::SOUND::CHANNEL_BASE {
+public:
+    int Start(const GAME::SOUND::WAVE&, int, int) override {
+        playing = true;
+        return 1;
+    }
+    void Stop() override { playing = false; }
+    int IsStopped() const override { return playing ? 0 : 1; }
+    int HasBuffer() const override { return playing ? 1 : 0; }
+    void SetVolume(float) override {}
+    void SetPan(int) override {}
+    void SetFrequency(int) override {}
+    bool playing = false;
+};
+
+// A burning ground object sounds the burning sound until it burns out.
+TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
+    COUNTING_CHANNEL channels[16];
+    GAME::SOUND::CHANNEL_BASE* pointers[16];
+    for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
+    GAME::SOUND::UseChannels(pointers);
+    static const unsigned char kBytes[4] = {};
+    GAME::SOUND::DefineSound(SHELL::PROGRAM_GROUND_SERVICES::kBurningSound,
+                             GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
+                             GAME::SOUND::WAVE{kBytes, 4});
+    SHELL::PROGRAM_GROUND_SERVICES services;
+    TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&services);
+    {
+        TERRAIN_WORLD::TRN_OBJECT_RECORD record;
+        TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+        TERRAIN_WORLD::TRN_OBJECT object(3, record, type, nullptr);
+        object.StartBurningSound();
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        object.StopBurningSound();
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+        object.StartBurningSound();
+    }
+    EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);  // gone with its object
+    TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
+    GAME::SOUND::UseChannels(nullptr);
+}
+
+}  // namespace
