@@ -107,7 +107,9 @@ struct PART {
 std::string Material(const COLOR& color) {
     SHADER_RECORDS::MATERIAL_RECORD record;
     const unsigned char rgb[3] = {color.r, color.g, color.b};
-    for (int c = 0; c < 3; ++c) record.tail.colorB[c] = record.tail.colorC[c] = rgb[c];
+    // Without a map the drawn colour is colour C times the lit vertex colour:
+    // colour B stays white, so that full ambient light shows colour C itself.
+    for (int c = 0; c < 3; ++c) record.tail.colorC[c] = rgb[c];
     record.tail.opacity = color.opacity;
     record.tail.flag = 1;  // two-sided
     const SHADER_RECORDS::BYTES bytes = SHADER_RECORDS::Encode(record, 11);
