@@ -1,10 +1,12 @@
 // The game data tool: packs a folder of source texts and data files into a
 // "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" and synthesising the
 // sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
-// code into the program's folder (game_pictures.h).
+// code into the program's folder (game_pictures.h), and the first plane
+// type's models drawn in code beside them (fighter_model.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
+//   vexdata models <program folder>
 //   vexdata help <book folder> <help source>
 //
 // "*.glyphs.txt" name an outline font of the font folder and a pixel size;
@@ -22,6 +24,8 @@
 #include <vector>
 
 #include "cursor_pictures.h"
+#include "engine_session.h"
+#include "fighter_model.h"
 #include "game_pictures.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
@@ -37,6 +41,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: vexdata pack <archive> <stamp> <source folder> [<font folder>]\n"
                  "       vexdata pictures <program folder>\n"
+                 "       vexdata models <program folder>\n"
                  "       vexdata messages <list> <Messages.txt>\n"
                  "       vexdata help <book folder> <help source>\n");
     return 2;
@@ -141,6 +146,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
         archive.AddFile(storedName, stored);
     }
     for (const auto& [name, bytes] : terrainOne) archive.AddFile(name, bytes);
+    archive.AddFile("FIGHTER1.fab", VEXDATA::FighterCollisionFile());
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
@@ -152,6 +158,21 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
 int WritePictures(const std::string& folder) {
     std::string message;
     if (VEXDATA::WriteGamePictures(folder, &message))
+        return 0;
+    std::fprintf(stderr, "vexdata: %s\n", message.c_str());
+    return 1;
+}
+
+// The plane models under the program's folder, written on the started
+// engine core through the file system's object-file writer.
+int WriteModels(const std::string& folder) {
+    // Each model is a folder of entries: what an earlier run left goes first.
+    std::error_code ignored;
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+        std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
+    const VEXDATA::ENGINE_SESSION engine;
+    std::string message;
+    if (VEXDATA::WriteFighterModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
@@ -199,6 +220,8 @@ int main(int argc, char** argv) {
         return Pack(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "/usr/share/fonts/truetype/dejavu");
     if (argc == 3 && std::string(argv[1]) == "pictures")
         return WritePictures(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "models")
+        return WriteModels(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "messages")
         return WriteQuickMessages(argv[2], argv[3]);
     if (argc == 4 && std::string(argv[1]) == "help")

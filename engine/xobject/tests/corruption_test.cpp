@@ -74,6 +74,7 @@ TEST_F(CorruptionTest, Meshes) {
     mesh.generation = 12;
     SCENE_TESTING::MESH_GROUP group;
     group.shaderClass = "TEST2";
+    group.shaderRecord = SCENE_TESTING::TestShaderRecord('a');
     group.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     group.triangles = {{0, 1, 2}};
     group.blockFormat.bytes[0] = 24;

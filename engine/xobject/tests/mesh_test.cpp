@@ -59,6 +59,7 @@ std::string Vertex(int stride) {
 MESH_GROUP Group(int stride, std::vector<SCENE_TESTING::DEVICE_BUFFER> buffers) {
     MESH_GROUP group;
     group.shaderClass = "TEST2";
+    group.shaderRecord = SCENE_TESTING::TestShaderRecord('a');
     group.blockFormat.bytes[0] = static_cast<std::uint8_t>(stride);
     group.buffers = std::move(buffers);
     return group;

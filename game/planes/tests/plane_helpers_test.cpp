@@ -24,3 +24,26 @@ TEST(StateSendTiming, TheCappedIntervalHoldsAcrossTheClocksWrap) {
 }
 
 }  // namespace
+
+#include <string>
+
+#include "planes/table_message.h"
+
+namespace {
+
+// A table text is filled, never used as a format: a placeholder of the
+// wrong kind stays as it stands, and a long result is cut to the bound.
+TEST(TableMessage, FillsTheTextBoundedAndKeepsItsNumber) {
+    PLANES::FLIGHT_SENTENCE sentence;
+    EXPECT_EQ(&PLANES::FormatTableMessage(sentence, 973, "%s took off at %d:%02d %n", {"Red", 9, 5}),
+              &sentence);
+    EXPECT_STREQ(sentence.text.c_str(), "Red took off at 9:05 %n");
+    EXPECT_EQ(sentence.id, 973);
+    PLANES::FormatTableMessage(sentence, 982, "%d%s", {"wrong kind", 3});
+    EXPECT_STREQ(sentence.text.c_str(), "%d%s");
+    const std::string longText(5000, 'x');
+    PLANES::FormatTableMessage(sentence, 1, "%s", {longText.c_str()});
+    EXPECT_EQ(sentence.text.Length(), PLANES::kTableMessageLimit - 1);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -20,7 +21,6 @@
 #include "gamedata/archive_writer.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
-#include "scene/testing/object_file_builder.h"
 
 #include "core/text/path.h"
 #include "platform/d8/gl_device.h"
@@ -178,12 +178,12 @@ TEST_F(ProgramTest, OfflineAiHostRunsItsMissionsFramesAndScript) {
 // terrain 1's airfield, one 1000 above the runway's start. Every tick steps
 // both through their flight models; at the mission's end the one in the air
 // has flown on along the runway, still flying, and the one on the ground
-// stands on its spot. (The game data has no plane models yet: the test puts
-// a one-node model in the folder.)
+// stands on its spot. The planes wear the fighter's model, its far level of
+// detail and its shadow as the build drew them.
 TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
-    const CORE::STRING model = VFS::FromWin32Path((folder.Path() + "/FIGHTER1").c_str());
-    SCENE_TESTING::OBJECT_FILE(model.c_str()).Dummy("body").Corpus(10, SCENE_TESTING::Node("body"));
-    VFS::FlushFolderCaches();
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                              std::filesystem::copy_options::recursive);
     folder.Put("planes.cfg", "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),

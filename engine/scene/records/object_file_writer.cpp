@@ -1,4 +1,4 @@
-#include "scene/testing/object_file_builder.h"
+#include "scene/records/object_file_writer.h"
 
 #include "core/base/byte_appends.h"
 #include "scene/records/corpus_records.h"
@@ -6,7 +6,7 @@
 #include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
 
-namespace SCENE_TESTING {
+namespace SCENE_WRITER {
 
 void PutInt16(std::string& out, int value) {
     CORE::AppendLE16(out, static_cast<std::uint32_t>(value));
@@ -144,4 +144,4 @@ OBJECT_FILE& OBJECT_FILE::Controller(const std::string& name, const std::string&
     return Raw(name, "CONTROLLER", className, bytes);
 }
 
-}  // namespace SCENE_TESTING
+}  // namespace SCENE_WRITER

@@ -1,0 +1,211 @@
+// The first plane type's models as the build drew them into the run folder,
+// loaded by their names from that folder as the program loads them:
+// the model tree carries the node ids the plane's draw controller moves and
+// its far level of detail, the shadow model loads, and the collision file in
+// the game archive reads with the parts and the wheels' contact points. On
+// OpenGL (headless, skipped without a context) the model seen from ahead
+// shows its fuselage's colour in the middle of the screen.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/runtime/settings.h"
+#include "core/text/path.h"
+#include "files/read_file_system.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "platform/d8/gl_device.h"
+#include "render/frontend/render_frontend.h"
+#include "render/testing/fake_renderer.h"
+#include "render_d8/d8_interface.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
+#include "scene/view/camera.h"
+#include "scene/view/lod.h"
+#include "scene/view/scene.h"
+#include "testing/scratch_folder.h"
+#include "world/collision_defs.h"
+#include "worldfx/stencil_shadow_object.h"
+
+namespace {
+
+void CollectIds(const OBJECT& object, std::multiset<int>& ids) {
+    if (object.id != -1)
+        ids.insert(object.id);
+    for (const OBJECT* child : object.children) CollectIds(*child, ids);
+}
+
+// The run folder as the working folder, which the file system's root
+// mounts, as the program's folder is when it runs.
+class IN_RUN_FOLDER : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(previous_), 0);
+        SERVICES_TESTING::ARCHIVES::TearDown();
+    }
+
+private:
+    char previous_[PATH_MAX] = {};
+};
+
+class BuiltPlaneModels : public IN_RUN_FOLDER {
+protected:
+    void SetUp() override {
+        IN_RUN_FOLDER::SetUp();
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.name = "Plane models' renderer";
+        factory_ = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
+            std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    }
+    void TearDown() override {
+        RENDER::Shutdown();
+        factory_.reset();
+        IN_RUN_FOLDER::TearDown();
+    }
+
+private:
+    std::unique_ptr<RENDER_TESTING::FAKE_RENDERER_FACTORY> factory_;
+};
+
+TEST_F(BuiltPlaneModels, TheModelCarriesThePartsNodeIdsAndItsFarLevel) {
+    OBJECT_HOLDER model(LoadCorpus("FIGHTER1", OBJECT::RootName(), OBJECT::RootIntentionName()));
+    ASSERT_NE(model.get(), nullptr);
+    std::multiset<int> ids;
+    CollectIds(*model, ids);
+    // Canopy; blades and disc of the one engine; the elevator halves,
+    // rudder, ailerons and outer flaps; the two main legs and the tail leg
+    // with their wheels. Each once.
+    EXPECT_EQ(ids, (std::multiset<int>{1, 10, 15, 31, 32, 40, 50, 51, 70, 80, 100, 109, 110, 119, 120, 129}));
+    // The level-of-detail controller sits on the root with the far level
+    // loaded as its child.
+    const LODC* lod = nullptr;
+    for (OBJECT_CONTROLLER* controller : model->controllers)
+        if (auto* found = dynamic_cast<const LODC*>(controller))
+            lod = found;
+    ASSERT_NE(lod, nullptr);
+    const auto& levels = lod->levels;
+    ASSERT_EQ(levels.Count(), 1);
+    EXPECT_STREQ(levels[0].name.c_str(), "FIGHTER1_LO");
+    EXPECT_NE(levels[0].child, nullptr);
+}
+
+TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
+    const STENCIL_SHADOW_OBJECT shadow(CORE::STRING("FIGHTER1_SH"), 1.0f);
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    COLLISION_OBJECT::OBJECT_DEF definition;
+    COLLISION_OBJECT::ReadFromFileSystem("FIGHTER1.fab", definition);
+    // Fuselage, two wings, tailplane and fin; the three wheels touch down.
+    EXPECT_EQ(definition.BoxCount(), 5);
+    EXPECT_EQ(definition.points.Count(), 3);
+    EXPECT_NEAR(definition.minimum[0], -5.0f, 0.01f);
+    EXPECT_NEAR(definition.maximum[0], 5.0f, 0.01f);
+}
+
+using BuiltPlaneModelOnGl = IN_RUN_FOLDER;
+
+RENDER::D8_INTERFACE* FindD8() {
+    RENDER::EnumerateInterfaces();
+    for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
+        if (auto* found = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
+            return found;
+    return nullptr;
+}
+
+int ModeIndex(const RENDER::INTERFACE& renderer) {
+    for (int i = 0; i < renderer.displayModes.Count(); ++i)
+        if (renderer.displayModes[i].width == 800 && renderer.displayModes[i].depth == 32)
+            return i;
+    return -1;
+}
+
+// A camera 10 units ahead of the nose looking back along the plane, the
+// plane's up the screen's up.
+OBJECT* CameraAhead() {
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[0][0] = -1;                    // the camera's x: the plane's left
+    place.m[1][1] = 0, place.m[1][2] = 1;  // its y: up
+    place.m[2][2] = 0, place.m[2][1] = 1;  // it looks along -z: backwards
+    place.m[3][1] = 10;
+    auto* camera = new OBJECT(place);
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    return camera;
+}
+
+TEST_F(BuiltPlaneModelOnGl, SeenFromAheadTheFuselageFillsTheMiddleOfTheScreen) {
+    std::string why;
+    if (!D8::CreateGlDirect3D(&why))
+        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+    RENDER::D8_INTERFACE* d8 = FindD8();
+    ASSERT_NE(d8, nullptr);
+    const int mode = ModeIndex(*d8);
+    ASSERT_GE(mode, 0);
+    RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
+    RENDER::EnableSunLight(0);
+    RENDER::SetAmbientColor(0xFFFFFFFFu);
+    {
+        // Full detail (levels of detail off), from a copy of the file of its
+        // own: the loader keeps the prototypes of a file, with the shaders
+        // of the renderer that read them, for the rest of the run.
+        const TESTING::SCRATCH_FOLDER copy("fighter-gl");
+        std::filesystem::copy("FIGHTER1", copy.Path() + "/FIGHTER1",
+                              std::filesystem::copy_options::recursive);
+        CORE::SetBoolSetting("xlods", 1);
+        OBJECT_HOLDER model(LoadCorpus(VFS::FromWin32Path((copy.Path() + "/FIGHTER1").c_str()),
+                                       OBJECT::RootName(), OBJECT::RootIntentionName()));
+        CORE::SetBoolSetting("xlods", 0);
+        ASSERT_NE(model.get(), nullptr);
+        OBJECT_HOLDER camera(CameraAhead());
+        SCENE scene;
+        scene.AddObject(camera.get());
+        scene.AddObject(model.get());
+        RENDER::BeginScene();
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearTarget = clear.clearDepth = 1;
+        clear.color = 0xFF2040C0u;
+        clear.depth = 1.0f;
+        RENDER::Clear(&clear);
+        scene.Render(0);
+        RENDER::EndScene();
+        int width = 0, height = 0;
+        CORE::ARRAY<std::uint32_t> pixels;
+        d8->ReadFrameBuffer(width, height, pixels);
+        ASSERT_EQ(pixels.Count(), width * height);
+        ASSERT_GT(width, 0);
+        const auto near = [](std::uint32_t pixel, const unsigned char rgb[3]) {
+            for (int c = 0; c < 3; ++c) {
+                const int channel = static_cast<int>((pixel >> (16 - 8 * c)) & 0xFFu);
+                if (std::abs(channel - rgb[c]) > 4)
+                    return false;
+            }
+            return true;
+        };
+        // The spinner, painted like the fuselage, under full ambient light.
+        const unsigned char fuselage[3] = {84, 104, 56};
+        const unsigned char cleared[3] = {0x20, 0x40, 0xC0};
+        const std::uint32_t centre = pixels[(height / 2) * width + width / 2];
+        EXPECT_TRUE(near(centre, fuselage)) << std::hex << centre;
+        for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
+            EXPECT_TRUE(near(pixels[at], cleared)) << std::hex << pixels[at];
+        scene.RemoveObject(camera.get());
+        scene.RemoveObject(model.get());
+    }
+    RENDER::Shutdown();
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+// The first plane type's models drawn in code: "FIGHTER1" (the model tree of
+// coloured boxes and wedges carrying the node ids the plane's draw
+// controller moves), its far level of detail "FIGHTER1_LO", its shadow
+// "FIGHTER1_SH" (object files of the program's folder, which the file
+// system's root mounts at run time) and its collision file "FIGHTER1.fab"
+// (in the game archive). Model axes: x right, y forward, z up, metres.
+
+#include <string>
+
+namespace VEXDATA {
+
+// The fuselage's colour (red, green, blue), also the spinner's.
+inline constexpr unsigned char kFighterFuselageColor[3] = {84, 104, 56};
+
+// Writes the three object files into folder; false with a message. Needs
+// the engine core started (ENGINE_SESSION).
+bool WriteFighterModels(const std::string& folder, std::string* message);
+
+// The collision file: fuselage, wings, tailplane and fin boxes with the
+// three wheels' contact points.
+std::string FighterCollisionFile();
+
+}  // namespace VEXDATA

@@ -1,0 +1,58 @@
+#pragma once
+
+// Drawing models in code for the data tool: shapes of eight corners (boxes,
+// wedges, tapers), parts with their node ids and hinges, and their writing
+// as mesh entries and a corpus tree through the scene's object-file writer.
+// Plain colours: a STANDARD11 material without maps, two-sided.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/maths/vector.h"
+#include "scene/meshes/mesh_record_writer.h"
+#include "scene/records/object_file_writer.h"
+
+namespace VEXDATA {
+
+// Eight corners, corner i at the x, y and z side of bits 0, 1 and 2: a box
+// or a box with faces drawn in (a wedge, a taper, a pyramid).
+using SHAPE = std::array<VECTOR3, 8>;
+
+SHAPE Box(VECTOR3 lo, VECTOR3 hi);
+// The box with its front (y high) and back (y low) faces drawn in towards
+// the centre line in x and z by the scales.
+SHAPE Taper(VECTOR3 lo, VECTOR3 hi, float front, float back);
+// The box with its top face between y0 and y1, narrowed in x by the scale.
+SHAPE Wedge(VECTOR3 lo, VECTOR3 hi, float y0, float y1, float xScale);
+// The shape seen in a mirror at x = 0 (corners swapped so that the faces
+// keep turning outwards).
+SHAPE Mirror(const SHAPE& shape);
+
+struct COLOR {
+    unsigned char r, g, b;
+    unsigned char opacity = 255;
+};
+
+// One node of a model: its mesh entry, node id (-1: none), origin (the
+// hinge of a moving part) and shapes, both in model axes.
+struct PART {
+    std::string name;
+    int id = -1;
+    VECTOR3 origin{0, 0, 0};
+    std::vector<SHAPE> shapes;
+    COLOR color{255, 255, 255};
+    std::vector<PART> children;
+};
+
+// One mesh group of the shapes moved by -origin: the hit geometry shares
+// each shape's corners; the drawn triangles carry their faces' normals.
+SCENE_WRITER::MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const COLOR& color);
+// An RMESH12 record of the groups with its bounds.
+SCENE_WRITER::MESH_RECORD Mesh(std::vector<SCENE_WRITER::MESH_GROUP> groups);
+// Writes the part's mesh entry and those of its children into the file;
+// the node placed at its origin relative to the parent's.
+SCENE_WRITER::CORPUS_NODE WritePart(SCENE_WRITER::OBJECT_FILE& file, const PART& part,
+                                    const VECTOR3& parentOrigin);
+
+}  // namespace VEXDATA
