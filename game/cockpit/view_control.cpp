@@ -6,7 +6,6 @@
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
-#include "planes/plane.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
 
@@ -391,11 +390,9 @@ int CheckViewSecondObject() {
 void GetViewVelocity(float out[3]) {
     const VIEW_STATE& view = View();
     INTERFACE_OBJECT* object = view.followTarget ? view.target : view.followSecond ? view.second : nullptr;
-    auto* plane = dynamic_cast<PLANES::PLANE*>(object);
-    const VECTOR3 v = plane != nullptr ? plane->GetVelocity() : VECTOR3{0.0f, 0.0f, 0.0f};
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
+    out[0] = out[1] = out[2] = 0.0f;
+    if (object != nullptr)
+        Host().ObjectVelocity(*object, out);
 }
 
 }  // namespace COCKPIT

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class INTERFACE_OBJECT;
+
 namespace COCKPIT {
 
 struct COCKPIT_DESCR;
@@ -63,6 +65,8 @@ struct VIEW_HOST {
     virtual void StoreViewSettings(const VIEW_SETTINGS& settings) = 0;
     // The game ticks of this frame.
     virtual int FrameTicks() = 0;
+    // The object's velocity (zero for one that does not move).
+    virtual void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) = 0;
 };
 
 // The installed host.

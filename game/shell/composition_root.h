@@ -52,7 +52,7 @@ inline constexpr const char* kGameInterfaces[] = {
     "CONNECTION_WAIT",   "MISSION_EXIT",    "SERVER_TEXT_LOG",     "NETWORK_OBJECT_MAKERS",
     "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "PLANE_WORLD",
     "COMBAT_MESSAGES",   "FILM_RECORDER",   "MISSION_NETWORK",     "AIRFIELD_MISSION",
-    "AIRFIELD_MESSAGES",
+    "AIRFIELD_MESSAGES", "VIEW_HOST",
 };
 // clang-format on
 

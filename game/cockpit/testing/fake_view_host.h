@@ -90,6 +90,7 @@ struct FAKE_VIEW_HOST : COCKPIT::VIEW_HOST {
         ++stored;
     }
     int FrameTicks() override { return ticks; }
+    void ObjectVelocity(const INTERFACE_OBJECT&, float out[3]) override { out[0] = out[1] = out[2] = 0.0f; }
 };
 
 }  // namespace COCKPIT_TESTING
