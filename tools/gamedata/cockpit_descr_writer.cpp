@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/byte_order.h"
 #include "gamedata/phys_data_writer.h"
 
 namespace GAMEDATA {
@@ -29,11 +28,17 @@ constexpr FIELD kFloatFields[] = {
     {"stickRoll", 540, 1}, {"stickPitch", 544, 1},  {"leverFactor", 548, 1},
     {"leverZero", 552, 1}, {"lookBackEye", 556, 3}, {"lookBackAllowed", 568, 1}};
 
+// A 32-bit word, least significant byte first.
+void Put32(std::string& image, int offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        image[static_cast<std::size_t>(offset + i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 void PutFloat(std::string& image, int offset, double value) {
     const float f = static_cast<float>(value);
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);
-    CORE::StoreLE32(reinterpret_cast<unsigned char*>(image.data()) + offset, bits);
+    Put32(image, offset, bits);
 }
 
 // A relative name inside the data tree: no drive, host or root prefix, no "..".
@@ -74,8 +79,7 @@ bool StoreNumbers(std::string& image, const std::string& key, const std::string&
     if (key == "ambient") {
         if (numbers.size() != 1)
             return false;
-        CORE::StoreLE32(reinterpret_cast<unsigned char*>(image.data()) + 536,
-                        static_cast<std::uint32_t>(numbers[0]));
+        Put32(image, 536, static_cast<std::uint32_t>(numbers[0]));
         return true;
     }
     if (key.rfind("gauge", 0) == 0)
@@ -119,8 +123,7 @@ bool WriteCockpitDescrSource(const std::string& source, std::string* plain, std:
         *error = "the cockpit description names no detailed model";
         return false;
     }
-    CORE::StoreLEInt32(reinterpret_cast<unsigned char*>(image.data()),
-                       static_cast<std::int32_t>(detailed.size() + 1));
+    Put32(image, 0, static_cast<std::uint32_t>(detailed.size() + 1));
     image += detailed;
     image += '\0';
     if (!simple.empty()) {
