@@ -94,6 +94,7 @@ void StartPlane(const PLANE_REQUEST& request) {
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
     if (auto* player = dynamic_cast<PLANES::PLAYER_PLANE*>(plane)) {
         PLANES::PLAYER_PLANE::SetCurrent(player);
+        LoadPlayerCockpit(*player);
         COCKPIT::SetViewMode(COCKPIT::VIEW_EXTERNAL_GROUND, player, true);
         if (COCKPIT::SetViewMode(COCKPIT::VIEW_COCKPIT, nullptr, false) == 0)
             DebugLogPrintf(nullptr, "View: no cockpit model for %s\n", plane->GetName());
@@ -203,6 +204,7 @@ void FLIGHT_TICKS::StepTick() {
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
     LogViewCamera("at the mission's end");
+    DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
             continue;

@@ -1,18 +1,26 @@
 #include "shell/program_view_host.h"
 
+#include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_elements.h"
 #include "cockpit/create_cameras.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
+#include "files/text_buffer.h"
 #include "film/film_playback.h"
 #include "film/film_writer.h"
 #include "mission/mission.h"
 #include "mission/view_rules.h"
 #include "planes/plane.h"
+#include "planes/plane_type_record.h"
 #include "prefs/game_config.h"
+#include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
 #include "world/defs/game_def.h"
+#include "world/interface_object.h"
+#include "world/object_models.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/world_queries.h"
 
@@ -49,7 +57,64 @@ WRITER_VIEW_FILM& ViewFilm() {
     return film;
 }
 
+struct PLAYER_COCKPIT {
+    COCKPIT::COCKPIT_DESCR descr;
+    OBJECT* model = nullptr;  // owned
+};
+
+PLAYER_COCKPIT& Cockpit() {
+    static PLAYER_COCKPIT cockpit;
+    return cockpit;
+}
+
 }  // namespace
+
+bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
+    DropPlayerCockpit();
+    const char* name = plane.TypeRecord().extraName;
+    if (name == nullptr || *name == '\0')
+        return false;
+    GAME::TEXT_BUFFER buffer;
+    if (buffer.LoadFile(name, 1) == 0) {
+        DebugLogPrintf(nullptr, "Cockpit description %s not found\n", name);
+        return false;
+    }
+    PLAYER_COCKPIT& cockpit = Cockpit();
+    std::string error;
+    if (!COCKPIT::ReadCockpitDescr(buffer.Data(), static_cast<std::size_t>(buffer.Size()), cockpit.descr,
+                                   error)) {
+        DebugLogPrintf(nullptr, "Cockpit description %s refused: %s\n", name, error.c_str());
+        return false;
+    }
+    const std::string& model = COCKPIT::ChooseCockpitModel(cockpit.descr, GameConfig().planeDetail);
+    try {
+        MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);
+        cockpit.model = OBJECT_MODELS::Current().Load(model.c_str(), INTERFACE_OBJECT::kReloadCategory);
+    } catch (const CORE::Exception& failure) {
+        DebugLogPrintf(nullptr, "Cockpit model %s not loaded: %s\n", model.c_str(), failure.what());
+        return false;
+    }
+    if (cockpit.model == nullptr)
+        return false;
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->AddOverlayObject(cockpit.model);
+    DebugLogPrintf(nullptr, "Cockpit %s: model %s\n", name, model.c_str());
+    return true;
+}
+
+void DropPlayerCockpit() {
+    PLAYER_COCKPIT& cockpit = Cockpit();
+    if (cockpit.model == nullptr)
+        return;
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->RemoveOverlayObject(cockpit.model);
+    delete cockpit.model;
+    cockpit.model = nullptr;
+}
+
+const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {
+    return SHELL::Cockpit().model != nullptr ? &SHELL::Cockpit().descr : nullptr;
+}
 
 bool PROGRAM_VIEW_HOST::MissionRuns() {
     return MISSION::Current() != nullptr;

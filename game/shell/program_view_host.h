@@ -5,14 +5,17 @@
 // writer), the loaded world's ground and cameras, the player's units
 // preference and the game definition's head limit, the keyboard's held
 // keys, and the view keys applied through the arena's view rules. Until the
-// player's cockpit model lands there is no cockpit description (the cockpit
-// view is refused in a mission), the weather's view range is the clear
+// weather lands the weather's view range is the clear
 // sky's and the pilot's record keeps no view settings.
 
 #include "cockpit/view_host.h"
 
 namespace FILM {
 class FILM_PLAYBACK;
+}
+
+namespace PLANES {
+class PLANE;
 }
 
 namespace SHELL {
@@ -23,7 +26,8 @@ public:
     bool MissionRuns() override;
     bool FilmPlays() override;
     COCKPIT::VIEW_FILM* Film() override;
-    const COCKPIT::COCKPIT_DESCR* Cockpit() override { return nullptr; }
+    // The player's cockpit description while its model is loaded.
+    const COCKPIT::COCKPIT_DESCR* Cockpit() override;
     float GroundHeight(float x, float y) override;
     float ViewRangeFactor() override { return 6.0f; }
     float TerrainExtent() override { return 0.0f; }
@@ -41,6 +45,14 @@ public:
 private:
     FILM::FILM_PLAYBACK& films_;
 };
+
+// The player's cockpit: the description the plane's type names, read and
+// checked (a short or lying file, or a model name outside the data tree, is
+// refused with a debug-log line), and the model the plane-detail setting
+// chooses, put into the world's cockpit scene. False, the plane flying
+// without a cockpit model, when any of them is missing.
+bool LoadPlayerCockpit(const PLANES::PLANE& plane);
+void DropPlayerCockpit();
 
 // The world's view cameras, made once for each loaded world that lacks them.
 void EnsureViewCameras();
