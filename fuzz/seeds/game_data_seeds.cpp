@@ -10,6 +10,7 @@
 #include "files/write_file_system.h"
 #include "fuzz_engine.h"
 #include "gamedata/archive_writer.h"
+#include "gamedata/cockpit_descr_writer.h"
 #include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
@@ -136,9 +137,23 @@ void WritePlaneTypeSeeds() {
         Save("plane_type_record", "names.pli", record);
 }
 
+// Cockpit descriptions as the data tool writes them: with both model names
+// and with the detailed one only.
+void WriteCockpitSeeds() {
+    const std::string one =
+        "eye = 0 0.3 0.9\nlookBackAllowed = 1\ngauge0 = 0 200 0 0 5.5 1 1 1 1\n"
+        "detailedModel = PLANES\\CBN\\A\n";
+    std::string plain, error;
+    if (GAMEDATA::WriteCockpitDescrSource(one, &plain, &error))
+        Save("cockpit_descr", "one_model.cbn", plain);
+    if (GAMEDATA::WriteCockpitDescrSource(one + "simpleModel = PLANES\\CBN\\B\n", &plain, &error))
+        Save("cockpit_descr", "two_models.cbn", plain);
+}
+
 }  // namespace
 
 void WriteGameDataSeeds() {
+    WriteCockpitSeeds();
     WritePhysicsSeeds();
     WriteGunTableSeeds();
     WriteStoreTableSeeds();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "cockpit/game_flight_views.h"
+#include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
 #include "dialogs/dialog_stack.h"
@@ -73,6 +75,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_view_host.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
@@ -440,22 +443,6 @@ public:
     int ListCount() override { return 0; }
 };
 
-// Without the views nothing looks anywhere and no camera moves.
-class NO_FLIGHT_VIEWS : public FLIGHT_VIEWS {
-public:
-    bool Blocked() override { return false; }
-    void EnterLookMode() override {}
-    void LeaveLookMode() override {}
-    bool CockpitView() override { return false; }
-    bool LookRestricted() override { return false; }
-    void SetCockpitLook(float, float) override {}
-    void HandleViewKey(int, int) override {}
-    bool ExternalCameraFree() override { return false; }
-    void SetExternalCamera(float, float, bool) override {}
-    void RecordViewToFilm() override {}
-    void UpdateCamera(VIEW_CAMERA, OBJECT&) override {}
-};
-
 // Without key layouts and device handling between games nothing is done.
 class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
 public:
@@ -716,7 +703,7 @@ struct PARTS {
     PLANES::PLANE_TYPE_TABLE planes;
     NO_FLIGHT_SETUP flightSetup;
     NO_FLIGHT_COMMANDS flightCommands;
-    NO_FLIGHT_VIEWS flightViews;
+    COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     NO_KEY_LAYOUTS keyLayouts;
     NO_MISSION_FLIGHT missionFlight;
     NO_CONDITION_WORLD conditionWorld;
@@ -733,6 +720,7 @@ struct PARTS {
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
+    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer};
     REALISM_OPTION_SETS flightModel;
     MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
@@ -910,6 +898,8 @@ void InstallGameInterfaces() {
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
     GAME::Install<MISSION_LOOP::COLLISION_SUBJECTS>(parts.collisionSubjects);
+    // The views place the world's cameras from the view state every frame.
+    GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -930,6 +920,8 @@ void RemoveGameInterfaces() {
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
+    GAME::Remove<COCKPIT::VIEW_HOST>();
+    COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);

@@ -6,6 +6,8 @@
 
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
@@ -15,6 +17,9 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
+#include "shell/program_view_host.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_tables.h"
@@ -27,6 +32,7 @@ namespace {
 struct PLANE_REQUEST {
     std::string type;
     bool air = false;
+    bool player = false;
 };
 
 std::vector<PLANE_REQUEST>& Requests() {
@@ -42,11 +48,29 @@ NET::GAME_BATCHES* Batches() {
 // A computer plane of the type at its camp's airfield: on its spot, or in
 // the air over the runway's start (the air start climbs within the game
 // definition's oxygen level) heading along the runway.
+// The player's plane of the type, the view following it from outside
+// (the cockpit view asks for a cockpit model, still to come).
+AI::UNITI* MakePlayerPlane(const PLANE_REQUEST& request) {
+    PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
+    if (types == nullptr || PLANES::PLAYER_PLANE::Current() != nullptr)
+        return nullptr;
+    for (int i = 0; i < types->PlaneTypeCount(); ++i) {
+        const PLANES::PLN_INFO* info = types->ByIndex(i);
+        if (info == nullptr || info->unitName != request.type)
+            continue;
+        auto* plane = new PLANES::PLAYER_PLANE(*types, info->record.typeId, -1);
+        plane->SelectAirfield(-1, -1, PLANES::PLANE::kLandAirfields);
+        return plane;
+    }
+    return nullptr;
+}
+
 void StartPlane(const PLANE_REQUEST& request) {
     AI::UNITI* unit = nullptr;
     // A type whose model the game data lacks makes no plane.
     try {
-        unit = AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
+        unit = request.player ? MakePlayerPlane(request)
+                              : AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
     } catch (const CORE::Exception& error) {
         DebugLogPrintf(nullptr, "Plane of unit type %s not made: %s\n", request.type.c_str(), error.what());
         return;
@@ -68,14 +92,22 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
+    if (auto* player = dynamic_cast<PLANES::PLAYER_PLANE*>(plane)) {
+        PLANES::PLAYER_PLANE::SetCurrent(player);
+        LoadPlayerCockpit(*player);
+        COCKPIT::SetViewMode(COCKPIT::VIEW_EXTERNAL_GROUND, player, true);
+        if (COCKPIT::SetViewMode(COCKPIT::VIEW_COCKPIT, nullptr, false) == 0)
+            DebugLogPrintf(nullptr, "View: no cockpit model for %s\n", plane->GetName());
+    }
 }
 
 void AskForPlane(const CORE::STRING& text) {
     char type[64] = {};
     char where[16] = {};
-    if (std::sscanf(text.c_str(), "%63s %15s", type, where) < 1)
+    char who[16] = {};
+    if (std::sscanf(text.c_str(), "%63s %15s %15s", type, where, who) < 1)
         return;
-    Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air"});
+    Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player"});
 }
 
 }  // namespace
@@ -121,6 +153,7 @@ void PROGRAM_PLANE_WORLD::RegisterPlane(PLANES::PLANE& plane) {
 }
 
 void PROGRAM_PLANE_WORLD::UnregisterPlane(PLANES::PLANE& plane) {
+    COCKPIT::ForgetViewObject(&plane);
     if (MISSION* mission = MISSION::Current())
         mission->Registry().RemovePlane(plane);
 }
@@ -154,6 +187,7 @@ void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {
 }
 
 void FLIGHT_TICKS::StepTick() {
+    EnsureViewCameras();
     std::vector<PLANE_REQUEST> requests;
     requests.swap(Requests());
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
@@ -169,16 +203,19 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    LogViewCamera("at the mission's end");
+    DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
-        if (plane->IsHuman())
+        if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
             continue;
         DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
+        COCKPIT::ForgetViewObject(plane);
         delete plane;
     }
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable("mission_plane", "a computer plane: <unit type> air|ground",
+    CONSOLE::RegisterVariable("mission_plane", "a computer plane: <unit type> air|ground [player]",
                               CONSOLE::CALL_WRAPPER1(&AskForPlane));
 }
 

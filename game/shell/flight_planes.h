@@ -7,7 +7,10 @@
 // the world step, those whose flight ended go, then the regulation pass),
 // with the computer planes asked for by the "mission_plane" command
 // (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
-// and started at the mission's first tick. When the mission goes, each
+// and started at the mission's first tick; with a third word "player" the
+// plane is the player's plane (PLAYER_PLANE), which the view follows. Each
+// tick gives the loaded world its view cameras when it lacks them; at the
+// mission's end the view camera's place is noted in the debug log. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted.
 
 #include "mission/mission_frame.h"

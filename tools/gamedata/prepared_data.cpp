@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/word_scrambler.h"
+#include "gamedata/cockpit_descr_writer.h"
 #include "gamedata/gun_table_writer.h"
 #include "gamedata/phys_data_writer.h"
 #include "gamedata/plane_type_writer.h"
@@ -177,6 +178,13 @@ bool PrepareSourceFile(const std::string& name, const std::string& bytes, std::s
         if (!WritePlaneTypeRecord(bytes, &plain, error))
             return false;
         *storedName = name.substr(0, name.size() - 4);
+        *stored = Scrambled(std::move(plain));
+    } else if (EndsWith(name, ".cbn.txt")) {
+        // A cockpit description: "<name>.cbn.txt" becomes "<name>".
+        std::string plain;
+        if (!WriteCockpitDescrSource(bytes, &plain, error))
+            return false;
+        *storedName = name.substr(0, name.size() - 8);
         *stored = Scrambled(std::move(plain));
     } else if (EndsWith(name, ".TBG.txt")) {
         // The gun table: "GUNSTBL.TBG.txt" becomes "GUNSTBL.TBG".

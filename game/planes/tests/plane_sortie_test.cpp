@@ -16,6 +16,7 @@
 #include "planes/plane_pilot.h"
 #include "planes/plane_task.h"
 #include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "scene/objects/scene_object.h"
@@ -442,6 +443,51 @@ TEST_F(PlaneSortieTest, AnActivatedUnitStartsOnItsSpotOrInTheAir) {
     onGround->Deactivate();
     EXPECT_FALSE(ground->InWorld());
     EXPECT_EQ(airfield_->spots[static_cast<std::size_t>(spot)], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The player's plane: the bigger map mark with its heading line, and the
+// hit records kept online only.
+TEST_F(PlaneSortieTest, ThePlayersPlaneDrawsItsHeadingAndCountsHitsPerTargetOnline) {
+    PLANES::PLAYER_PLANE player(table_, typeId_, 0);
+    EXPECT_TRUE(player.IsHuman());
+    MATRIX4 m = MATRIX4::Identity;
+    m.m[0][0] = 0, m.m[0][1] = -1;  // right
+    m.m[1][0] = 1, m.m[1][1] = 0;   // forward (1, 0)
+    player.Model()->SetLocalMatrix(m);
+    const auto lines = player.ScreenMarkLines(100, 50, 12);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].x1, 115);
+    EXPECT_EQ(lines[2].y1, 50);
+    EXPECT_EQ(lines[2].colour, 15);
+    EXPECT_EQ(lines[0].colour, 12);
+
+    std::unique_ptr<PLANE> target = Make();
+    target->SetNumber(7);
+    target->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ace", -1, 3, -1, 9}));
+    player.AddHit(*target, 2.5f);
+    EXPECT_TRUE(player.HitRecords().empty()) << "offline nothing is recorded";
+    world_.online = true;
+    player.AddHit(*target, 2.5f);
+    player.AddHit(*target, 3.0f);
+    ASSERT_EQ(player.HitRecords().size(), 1u);
+    EXPECT_EQ(player.HitRecords()[0].ownerClient, 3);
+    EXPECT_EQ(player.HitRecords()[0].ownerValue, 9);
+    const auto report = player.ReportHitsOn(*target);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->text, PLANES::PLAYER_PLANE::kHitsText);
+    EXPECT_EQ(report->count, 2);
+    EXPECT_EQ(report->total, 5);
+    EXPECT_EQ(report->ownerName, "Ace");
+    EXPECT_TRUE(player.HitRecords().empty());
+    player.AddHit(*target, 1.0f);
+    const auto all = player.ReportAllHits();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].text, PLANES::PLAYER_PLANE::kOneHitText);
+    EXPECT_FALSE(player.ReportHitsOn(*target).has_value());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <arpa/inet.h>
 #include <signal.h>
 #include <unistd.h>
@@ -233,6 +235,88 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_GT(speed, 30.0f) << run.output;
     EXPECT_LT(speed, 300.0f) << run.output;
     EXPECT_GT(airEnd.z, 500.0f) << run.output;
+}
+
+// The player's fighter in the air over terrain 1 in the AI host's mission:
+// without a cockpit model the cockpit view is refused and the view follows
+// the plane from outside (mode 8), the view camera placed every frame at
+// its distance from the plane and above the ground, the far plane from its
+// height.
+TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
+    const CORE::STRING model = VFS::FromWin32Path((folder.Path() + "/FIGHTER1").c_str());
+    SCENE_TESTING::OBJECT_FILE(model.c_str()).Dummy("body").Corpus(10, SCENE_TESTING::Node("body"));
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t refused = run.output.find("View: no cockpit model for Fighter One(0)");
+    ASSERT_NE(refused, std::string::npos) << run.output;
+    const std::size_t view = run.output.find("View at the mission's end: ", refused);
+    ASSERT_NE(view, std::string::npos) << run.output;
+    int mode = -1;
+    float x = 0, y = 0, z = 0, far = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
+                    &mode, &x, &y, &z, &far),
+        5)
+        << run.output;
+    float px = 0, py = 0, pz = 0;
+    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
+    ASSERT_NE(plane, std::string::npos) << run.output;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
+        3);
+    EXPECT_EQ(mode, 8);
+    // Placed in the last frame: the plane has flown at most one frame's ticks on since.
+    const float d = std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz));
+    EXPECT_NEAR(d, 20.0f, 15.0f) << run.output;
+    EXPECT_NEAR(z, pz, 1.0f) << "level behind it, well above the ground" << run.output;
+    EXPECT_FLOAT_EQ(far, std::max(4000.0f, 6.0f * z + 3000.0f));
+    EXPECT_NE(run.output.find("Cockpit model PLANES\\CBN\\FIGHTER1_CBN not loaded"), std::string::npos)
+        << run.output;
+}
+
+// With the cockpit model in the folder (a one-node model, as the game data
+// has none yet) the player's fighter flies in the cockpit view (mode 2): the
+// game data's description of its cockpit gives the eye, 0.9 above the
+// plane and 0.3 ahead, where the view camera stands each frame.
+TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
+    for (const char* name : {"/FIGHTER1", "/PLANES/CBN/FIGHTER1_CBN"}) {
+        std::filesystem::create_directories(std::filesystem::path(folder.Path() + name).parent_path());
+        const CORE::STRING model = VFS::FromWin32Path((folder.Path() + name).c_str());
+        SCENE_TESTING::OBJECT_FILE(model.c_str()).Dummy("body").Corpus(10, SCENE_TESTING::Node("body"));
+    }
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Cockpit FIGHTER1_CP: model PLANES\\CBN\\FIGHTER1_CBN"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("View: no cockpit model"), std::string::npos) << run.output;
+    const std::size_t view = run.output.find("View at the mission's end: ");
+    ASSERT_NE(view, std::string::npos) << run.output;
+    int mode = -1;
+    float x = 0, y = 0, z = 0, far = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
+                    &mode, &x, &y, &z, &far),
+        5);
+    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
+    ASSERT_NE(plane, std::string::npos) << run.output;
+    float px = 0, py = 0, pz = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
+        3);
+    EXPECT_EQ(mode, 2);
+    EXPECT_NEAR(z, pz + 0.9f, 0.3f) << run.output;
+    EXPECT_NEAR(x, px, 0.5f) << run.output;
+    EXPECT_NEAR(y, py, 2.0f) << "one frame's ticks of flight at most" << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their

@@ -22,6 +22,7 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "cockpit/view_host.h"
 #include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/word_scrambler.h"
@@ -211,6 +212,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
          MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceVersion},
+        {COCKPIT::VIEW_HOST::kInterfaceName, COCKPIT::VIEW_HOST::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});

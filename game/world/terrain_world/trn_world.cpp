@@ -102,7 +102,31 @@ TRN_WORLD::~TRN_WORLD() {
         delete cameras_[i];
         cameras_[i] = nullptr;
     }
+    SetWorldCameras(nullptr, nullptr, nullptr);
     terrain_.reset();
+}
+
+void TRN_WORLD::SetWorldCameras(OBJECT* view, OBJECT* map, OBJECT* bombSight) {
+    for (OBJECT*& camera : worldCameras_) {
+        if (camera == nullptr)
+            continue;
+        main_->RemoveObject(camera);
+        delete camera;
+        camera = nullptr;
+    }
+    // At the front, last first, so that they are the scene's cameras 0, 1 and 2.
+    OBJECT* cameras[3] = {view, map, bombSight};
+    for (int i = 2; i >= 0; --i) {
+        worldCameras_[i] = cameras[i];
+        if (cameras[i] != nullptr)
+            main_->AddObject(cameras[i], true);
+    }
+    selectedCamera_ = 0;
+}
+
+void TRN_WORLD::SelectWorldCamera(int camera) {
+    if (camera >= 0 && camera < 3)
+        selectedCamera_ = camera;
 }
 
 TRN_WORLD* TRN_WORLD::Current() {
@@ -164,7 +188,7 @@ void TRN_WORLD::RenderFrame() {
     if (showSun_ != 0)
         LightWithTheSun();
     SCENE::FlushPendingChanges(*main_);
-    main_->currentCamera = 0;
+    main_->currentCamera = worldCameras_[selectedCamera_] != nullptr ? selectedCamera_ : 0;
     main_->Render(0);
     if (WorldRules().screenMode != 2)
         objects_->Render(0);

@@ -97,6 +97,17 @@ public:
     SCENE& ObjectsScene() const { return *objects_; }
     OBJECT* Camera(CAMERA_SLOT slot) const { return cameras_[slot]; }
 
+    // ---- the world's cameras of the main scene (view, map, bomb sight) ----
+    // Takes the cameras (owned; null allowed), the old ones out of the scene
+    // and deleted, and selects camera 0.
+    void SetWorldCameras(OBJECT* view, OBJECT* map, OBJECT* bombSight);
+    // The camera the main scene renders through: 0, 1 or 2 (others ignored).
+    void SelectWorldCamera(int camera);
+    int SelectedWorldCamera() const { return selectedCamera_; }
+    OBJECT* WorldCamera(int camera) const {
+        return camera >= 0 && camera < 3 ? worldCameras_[camera] : nullptr;
+    }
+
     // The world of the last full load, or null.
     static TRN_WORLD* Current();
 
@@ -111,7 +122,9 @@ private:
 
     std::unique_ptr<SCENE> main_, objects_, cockpit_, gunner_, instrument_;
     std::unique_ptr<OTERRAIN> terrain_;
-    OBJECT* cameras_[5] = {};  // owned
+    OBJECT* cameras_[5] = {};       // owned
+    OBJECT* worldCameras_[3] = {};  // owned
+    int selectedCamera_ = 0;
     SCENE* cameraOverride_ = nullptr;
     OBJECT* gunnerObject_ = nullptr;  // not owned
     MATRIX4 lastCamera_ = MATRIX4::Identity;

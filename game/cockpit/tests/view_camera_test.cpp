@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "cockpit/tests/view_test_support.h"
+#include "cockpit/view_camera.h"
+#include "cockpit/view_control.h"
+#include "cockpit/world_cameras.h"
+
+namespace {
+
+using namespace COCKPIT;
+using COCKPIT_TEST::ObjectAt;
+
+class ViewCamera : public COCKPIT_TEST::ViewTest {
+protected:
+    std::unique_ptr<OBJECT> camera{COCKPIT_TEST::NewCamera()};
+    VECTOR3 Where() const {
+        return {camera->localMatrix.m[3][0], camera->localMatrix.m[3][1], camera->localMatrix.m[3][2]};
+    }
+};
+
+TEST_F(ViewCamera, FarPlaneGrowsWithHeightWithinTheTerrain) {
+    EXPECT_FLOAT_EQ(FarPlaneAt(10.0f), 4000.0f);
+    EXPECT_FLOAT_EQ(FarPlaneAt(1000.0f), 9000.0f);
+    host.terrainExtent = 8000.0f;
+    EXPECT_FLOAT_EQ(FarPlaneAt(1000.0f), 8000.0f);
+    host.viewRange = 3.0f;
+    EXPECT_FLOAT_EQ(FarPlaneAt(500.0f), 4500.0f);
+}
+
+TEST_F(ViewCamera, TheTwoViewScales) {
+    EXPECT_NEAR(kNarrowScale, 1.0f / std::tan(0.4363323f), 1e-5f);
+    EXPECT_NEAR(kWideScale, 1.0f / std::tan(0.5672320f), 1e-5f);
+    auto plane = ObjectAt({0, 0, 500});
+    SetViewMode(VIEW_FULLSCREEN, plane.get(), false);
+    UpdateViewCamera(*camera);
+    EXPECT_FLOAT_EQ(COCKPIT_TEST::CameraScale(*camera), kWideScale) << "pilot's eye, no narrow preference";
+    host.narrow = true;
+    UpdateViewCamera(*camera);
+    EXPECT_FLOAT_EQ(COCKPIT_TEST::CameraScale(*camera), kNarrowScale);
+    SetViewMode(VIEW_FULLSCREEN_LOOK, plane.get(), false);
+    view.fullPitch = kPi / 2.0f;
+    UpdateViewCamera(*camera);
+    EXPECT_FLOAT_EQ(COCKPIT_TEST::CameraScale(*camera), kWideScale) << "looking straight up";
+}
+
+TEST_F(ViewCamera, ACameraBelowTheGroundEndsOneAbove) {
+    host.ground = 50.0f;
+    auto plane = ObjectAt({0, 0, 52});
+    SetViewMode(VIEW_EXTERNAL_GROUND, plane.get(), false);
+    view.groundViewPitch = 0.0f;
+    UpdateViewCamera(*camera);
+    EXPECT_GE(Where().z, 51.0f - 1e-3f);
+    camera->localMatrix.m[3][2] = 10.0f;
+    EXPECT_EQ(KeepCameraClear(*camera), 1);
+    EXPECT_FLOAT_EQ(Where().z, 51.0f);
+    camera->localMatrix.m[3][2] = 51.5f;
+    EXPECT_EQ(KeepCameraClear(*camera), 0);
+    EXPECT_FLOAT_EQ(Where().z, 51.5f);
+}
+
+TEST_F(ViewCamera, ExternalViewsStandTheirDistanceFromThePlaneAndPublishTheTransform) {
+    auto plane = ObjectAt({100, 200, 500});
+    SetViewMode(VIEW_EXTERNAL_PLANE, plane.get(), false);
+    UpdateViewCamera(*camera);
+    const VECTOR3 p = Where();
+    const float d =
+        std::sqrt((p.x - 100) * (p.x - 100) + (p.y - 200) * (p.y - 200) + (p.z - 500) * (p.z - 500));
+    EXPECT_NEAR(d, view.planeViewDistance, 1e-3f);
+    EXPECT_FLOAT_EQ(MissionViewTransform().position[0], p.x);
+    EXPECT_FLOAT_EQ(PublishedFarPlane(), FarPlaneAt(p.z));
+    EXPECT_FLOAT_EQ(LastViewMatrix().m[3][1], p.y);
+}
+
+TEST_F(ViewCamera, StationaryPanFollowsUntil250AwayThenJumpsAhead) {
+    auto plane = ObjectAt({0, 0, 500});
+    ASSERT_EQ(SetViewMode(VIEW_STATIONARY_PAN, plane.get(), false), 1);
+    UpdateViewCamera(*camera);
+    const VECTOR3 first = Where();
+    EXPECT_NEAR(first.y, 100.0f, 1e-3f);
+    // The plane flies on along +y: the camera stays while it is within 250.
+    plane->Model()->localMatrix.m[3][1] = 300.0f;
+    UpdateViewCamera(*camera);
+    EXPECT_NEAR(Where().y, first.y, 1e-3f);
+    plane->Model()->localMatrix.m[3][1] = 400.0f;
+    UpdateViewCamera(*camera);
+    EXPECT_NEAR(Where().y, 500.0f, 1e-3f) << "100 ahead of it again";
+}
+
+TEST_F(ViewCamera, TrackingEnteredWithin1000KeepsTheCameraWhereItStands) {
+    auto plane = ObjectAt({0, 0, 500});
+    camera->localMatrix.m[3][0] = 300.0f;
+    camera->localMatrix.m[3][2] = 500.0f;
+    ASSERT_EQ(SetViewMode(VIEW_STATIONARY_TRACK, plane.get(), false), 1);
+    UpdateViewCamera(*camera);
+    EXPECT_NEAR(Where().x, 300.0f, 1e-3f);
+    // It looks at the plane.
+    EXPECT_NEAR(camera->localMatrix.m[2][0], -1.0f, 1e-4f);
+    camera->localMatrix.m[3][0] = 5000.0f;
+    SetViewMode(VIEW_STATIONARY_TRACK, plane.get(), true);
+    UpdateViewCamera(*camera);
+    EXPECT_NEAR(Where().x, 0.0f, 1e-3f) << "too far: behind the subject";
+}
+
+TEST_F(ViewCamera, AfterTheMapInTheBombSightCamera2IsActiveAgain) {
+    auto plane = ObjectAt({10, 20, 500});
+    SetViewMode(VIEW_BOMBSIGHT, plane.get(), false);
+    EnterMapRender();
+    EXPECT_EQ(host.worldCamera, 1);
+    EXPECT_EQ(view.mode, VIEW_MAP_RENDER);
+    UpdateMapCamera(*camera);
+    EXPECT_FLOAT_EQ(Where().x, 10.0f);
+    EXPECT_FLOAT_EQ(Where().z, 24000.0f);
+    EXPECT_NEAR(camera->localMatrix.m[2][2], -1.0f, 1e-6f) << "straight down";
+    LeaveMapRender();
+    EXPECT_EQ(host.worldCamera, 2);
+    EXPECT_EQ(view.mode, VIEW_BOMBSIGHT);
+}
+
+TEST_F(ViewCamera, TheMapCameraRisesOnceOverHighGroundAndCentresOnTheFreeCamera) {
+    host.ground = 23995.0f;
+    view.mode = VIEW_FREE;
+    view.mapPoint[0] = 7.0f;
+    EnterMapRender();
+    EXPECT_EQ(view.mapHeight, 27000);
+    EXPECT_FLOAT_EQ(view.mapPoint[0], 7.0f);
+    LeaveMapRender();
+    EXPECT_EQ(host.worldCamera, 0);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "shell/program_view_host.h"
+
+#include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_elements.h"
+#include "cockpit/create_cameras.h"
+#include "cockpit/view_camera.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
+#include "files/text_buffer.h"
+#include "film/film_playback.h"
+#include "film/film_writer.h"
+#include "mission/mission.h"
+#include "mission/view_rules.h"
+#include "planes/plane.h"
+#include "planes/plane_type_record.h"
+#include "prefs/game_config.h"
+#include "scene/objects/scene_object.h"
+#include "screen2d/keys/keyboard.h"
+#include "world/defs/game_def.h"
+#include "world/interface_object.h"
+#include "world/object_models.h"
+#include "world/terrain_world/trn_world.h"
+#include "world/world_queries.h"
+
+namespace SHELL {
+
+namespace {
+
+// The view records through the film writer of the recording.
+class WRITER_VIEW_FILM : public COCKPIT::VIEW_FILM {
+public:
+    FILM::WRITER* writer = nullptr;
+
+    void WriteViewMode(int mode, int previous) override { writer->WriteViewMode(mode, previous); }
+    void WriteViewAngles(int record, float first, float second) override {
+        if (record == 28)
+            writer->WriteExternalViewAngles(first, second);
+        else
+            writer->WriteViewAngles(static_cast<std::uint8_t>(record), first, second);
+    }
+    void WriteViewValue(int record, float value) override {
+        writer->WriteViewValue(static_cast<std::uint8_t>(record), value);
+    }
+    void WriteOrbitDistance(float distance) override { writer->WriteViewDistance(distance); }
+    void WriteOrbitCentre(const float centre[3]) override { writer->WriteViewPosition(centre); }
+    void WriteRecedeOrientation(const float forward[3], const float up[3]) override {
+        writer->WriteViewOrientation(forward, up);
+    }
+    void WriteTurretAim(int first, int second) override { writer->WriteTurretAim(first, second); }
+    void WriteTargetSelect(int first, int second) override { writer->WriteTargetSelect(first, second); }
+};
+
+WRITER_VIEW_FILM& ViewFilm() {
+    static WRITER_VIEW_FILM film;
+    return film;
+}
+
+struct PLAYER_COCKPIT {
+    COCKPIT::COCKPIT_DESCR descr;
+    OBJECT* model = nullptr;  // owned
+};
+
+PLAYER_COCKPIT& Cockpit() {
+    static PLAYER_COCKPIT cockpit;
+    return cockpit;
+}
+
+}  // namespace
+
+bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
+    DropPlayerCockpit();
+    const char* name = plane.TypeRecord().extraName;
+    if (name == nullptr || *name == '\0')
+        return false;
+    GAME::TEXT_BUFFER buffer;
+    if (buffer.LoadFile(name, 1) == 0) {
+        DebugLogPrintf(nullptr, "Cockpit description %s not found\n", name);
+        return false;
+    }
+    PLAYER_COCKPIT& cockpit = Cockpit();
+    std::string error;
+    if (!COCKPIT::ReadCockpitDescr(buffer.Data(), static_cast<std::size_t>(buffer.Size()), cockpit.descr,
+                                   error)) {
+        DebugLogPrintf(nullptr, "Cockpit description %s refused: %s\n", name, error.c_str());
+        return false;
+    }
+    const std::string& model = COCKPIT::ChooseCockpitModel(cockpit.descr, GameConfig().planeDetail);
+    try {
+        MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);
+        cockpit.model = OBJECT_MODELS::Current().Load(model.c_str(), INTERFACE_OBJECT::kReloadCategory);
+    } catch (const CORE::Exception& failure) {
+        DebugLogPrintf(nullptr, "Cockpit model %s not loaded: %s\n", model.c_str(), failure.what());
+        return false;
+    }
+    if (cockpit.model == nullptr)
+        return false;
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->AddOverlayObject(cockpit.model);
+    DebugLogPrintf(nullptr, "Cockpit %s: model %s\n", name, model.c_str());
+    return true;
+}
+
+void DropPlayerCockpit() {
+    PLAYER_COCKPIT& cockpit = Cockpit();
+    if (cockpit.model == nullptr)
+        return;
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->RemoveOverlayObject(cockpit.model);
+    delete cockpit.model;
+    cockpit.model = nullptr;
+}
+
+const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {
+    return SHELL::Cockpit().model != nullptr ? &SHELL::Cockpit().descr : nullptr;
+}
+
+bool PROGRAM_VIEW_HOST::MissionRuns() {
+    return MISSION::Current() != nullptr;
+}
+
+bool PROGRAM_VIEW_HOST::FilmPlays() {
+    return films_.Exists();
+}
+
+COCKPIT::VIEW_FILM* PROGRAM_VIEW_HOST::Film() {
+    FILM::WRITER* writer = FILM::Recorder();
+    if (writer == nullptr || !writer->IsOpen() || writer->Failed())
+        return nullptr;
+    ViewFilm().writer = writer;
+    return &ViewFilm();
+}
+
+float PROGRAM_VIEW_HOST::GroundHeight(float x, float y) {
+    return GetGroundHeight(VECTOR3{x, y, 0.0f});
+}
+
+bool PROGRAM_VIEW_HOST::MetricUnits() {
+    return GameConfig().metric != 0;
+}
+
+bool PROGRAM_VIEW_HOST::HeadMovementLimited() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->headMovementLimited != 0;
+}
+
+bool PROGRAM_VIEW_HOST::KeyHeld(int code) {
+    return GAME::KEYBOARD::IsKeyDown(code);
+}
+
+// The arena's rules first; a request about the own plane keeps the view's target.
+void PROGRAM_VIEW_HOST::HandleViewKey(int mode, int kind) {
+    MISSION_LOOP::VIEW_REQUEST request{mode, kind};
+    MISSION_LOOP::PADLOCK_SWITCHES padlocks;
+    if (!MISSION_LOOP::ApplyViewRules(request, MISSION_LOOP::VIEW_RULES(), true, false, padlocks))
+        return;
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    view.padlockPlane = padlocks.plane;
+    view.padlockTank = padlocks.tank;
+    view.padlockBuilding = padlocks.building;
+    COCKPIT::SetViewMode(request.mode, request.kind == 0 ? view.target : nullptr, false);
+}
+
+void PROGRAM_VIEW_HOST::SelectWorldCamera(int camera) {
+    if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
+        world->SelectWorldCamera(camera);
+}
+
+void PROGRAM_VIEW_HOST::ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) {
+    const auto* plane = dynamic_cast<const PLANES::PLANE*>(&object);
+    const VECTOR3 v = plane != nullptr ? plane->GetVelocity() : VECTOR3{0.0f, 0.0f, 0.0f};
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+void EnsureViewCameras() {
+    TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    if (world != nullptr && world->WorldCamera(0) == nullptr)
+        COCKPIT::CreateCameras(*world);
+}
+
+void LogViewCamera(const char* when) {
+    const MATRIX4& m = COCKPIT::LastViewMatrix();
+    DebugLogPrintf(nullptr, "View %s: mode %d at (%.1f, %.1f, %.1f) far %.1f\n", when, COCKPIT::View().mode,
+                   static_cast<double>(m.m[3][0]), static_cast<double>(m.m[3][1]),
+                   static_cast<double>(m.m[3][2]), static_cast<double>(COCKPIT::PublishedFarPlane()));
+}
+
+}  // namespace SHELL

@@ -1,0 +1,62 @@
+#pragma once
+
+// The views' host in the program (VIEW_HOST): the running mission and the
+// playing film, the film being recorded (its view records through the film
+// writer), the loaded world's ground and cameras, the player's units
+// preference and the game definition's head limit, the keyboard's held
+// keys, and the view keys applied through the arena's view rules. Until the
+// weather lands the weather's view range is the clear
+// sky's and the pilot's record keeps no view settings.
+
+#include "cockpit/view_host.h"
+
+namespace FILM {
+class FILM_PLAYBACK;
+}
+
+namespace PLANES {
+class PLANE;
+}
+
+namespace SHELL {
+
+class PROGRAM_VIEW_HOST : public COCKPIT::VIEW_HOST {
+public:
+    explicit PROGRAM_VIEW_HOST(FILM::FILM_PLAYBACK& films) : films_(films) {}
+    bool MissionRuns() override;
+    bool FilmPlays() override;
+    COCKPIT::VIEW_FILM* Film() override;
+    // The player's cockpit description while its model is loaded.
+    const COCKPIT::COCKPIT_DESCR* Cockpit() override;
+    float GroundHeight(float x, float y) override;
+    float ViewRangeFactor() override { return 6.0f; }
+    float TerrainExtent() override { return 0.0f; }
+    bool MetricUnits() override;
+    bool NarrowView() override { return false; }
+    bool HeadMovementLimited() override;
+    bool KeyHeld(int code) override;
+    void HandleViewKey(int mode, int kind) override;
+    void SelectWorldCamera(int camera) override;
+    void StoreViewSettings(const COCKPIT::VIEW_SETTINGS&) override {}
+    int FrameTicks() override { return 1; }
+    // A plane's velocity; zero for other objects.
+    void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) override;
+
+private:
+    FILM::FILM_PLAYBACK& films_;
+};
+
+// The player's cockpit: the description the plane's type names, read and
+// checked (a short or lying file, or a model name outside the data tree, is
+// refused with a debug-log line), and the model the plane-detail setting
+// chooses, put into the world's cockpit scene. False, the plane flying
+// without a cockpit model, when any of them is missing.
+bool LoadPlayerCockpit(const PLANES::PLANE& plane);
+void DropPlayerCockpit();
+
+// The world's view cameras, made once for each loaded world that lacks them.
+void EnsureViewCameras();
+// "View mode %d at (x, y, z) far %f": the view camera of this frame.
+void LogViewCamera(const char* when);
+
+}  // namespace SHELL
