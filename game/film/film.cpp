@@ -23,6 +23,7 @@ FILM::FILM(FILM_REPLAY& replay, FILM_TEXTS* texts)
       ships_(replay),
       parachuters_(replay),
       trains_(replay),
+      weapons_(replay),
       planeValues_(std::make_unique<PLANE_VALUES[]>(255)),
       planeLimits_(std::make_unique<PLANE_LIMITS[]>(255)) {}
 
@@ -86,7 +87,8 @@ void FILM::DispatchRecord(RECORD record) {
         return;
     }
     if (units_.Handle(record, Forward(), FilmTime()) || ships_.Handle(record, Forward(), FilmTime()) ||
-        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()))
+        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()) ||
+        weapons_.Handle(record, Forward()))
         return;
     replay_.Record(record, Forward());
 }
