@@ -64,6 +64,7 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_weapon_film.h"
 #include "shell/program_mission_network.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
@@ -625,6 +626,7 @@ struct PARTS {
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it.
     SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
+    SHELL::PROGRAM_WEAPON_FILM weaponFilm;
     SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
@@ -715,6 +717,7 @@ void InstallGameInterfaces() {
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
+    GAME::Install<WEAPON_FILM>(parts.weaponFilm);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
@@ -742,6 +745,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<AIRFIELD_MISSION>();
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<MISSION_NETWORK>();
+    GAME::Remove<WEAPON_FILM>();
     GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);

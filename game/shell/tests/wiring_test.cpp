@@ -47,6 +47,7 @@
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
+#include "mission/weapon_film.h"
 #include "mission/pilot_records.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
@@ -199,6 +200,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
+        {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
