@@ -78,8 +78,11 @@ void FILM::DispatchRecord(RECORD record) {
         replay_.PlaneRecord(number, record, Forward());
         return;
     }
-    if (scene_.Handle(record, Forward(), FilmTime()))
+    if (scene_.Handle(record, Forward(), FilmTime())) {
+        if (record[0] == 10 && Forward() && HasHeader())
+            replay_.LoadWorld(Header()[kHeaderTerrain]);
         return;
+    }
     if (record[0] >= 163 && record[0] <= 176) {
         if (record.size() >= 3)
             if (FILM_GUN* gun = replay_.Gun(record[0], GetU16(record.data() + 1)))

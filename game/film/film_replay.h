@@ -55,6 +55,8 @@ struct FILM_REPLAY {
 
     // Record 10 as it is: the film's game definition, wind, clock and world.
     virtual void WorldHeader(RECORD record) = 0;
+    // Then, forwards, the world of the film header's terrain loaded.
+    virtual void LoadWorld(int /*terrain*/) {}
     virtual void SetViewMode(int mode) = 0;
     // A view value by its record: 16-20 and 28 two angles, 21-23 and 29 one
     // value (second 0).

@@ -453,7 +453,9 @@ public:
     }
 };
 
-// No replayed objects yet: a film plays its records to nothing shown.
+// No replayed objects yet: a film plays its records to nothing shown, in
+// the world of its terrain (loaded by its world header, a terrain the game
+// does not have refused, and unloaded when the film stops).
 class NO_FILM_REPLAY : public FILM_REPLAY {
 public:
     void CreatePlane(const PLANE_BIRTH&) override {}
@@ -461,8 +463,23 @@ public:
     void PlaneRecord(int, RECORD, bool) override {}
     void Record(RECORD, bool) override {}
     void Started() override {}
-    void Stopped() override {}
+    void Stopped() override {
+        if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
+            GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
+        worldLoaded_ = false;
+    }
     void WorldHeader(RECORD) override {}
+    void LoadWorld(int terrain) override {
+        if (!GAME::IsInstalled<TERRAIN_WORLDS>())
+            return;
+        TERRAIN_WORLDS& worlds = GAME::Use<TERRAIN_WORLDS>();
+        if (!worlds.TerrainExists(terrain)) {
+            DebugLogPrintf(nullptr, "Film terrain %i is not a terrain of the game\n", terrain);
+            return;
+        }
+        worlds.LoadWorld(terrain);
+        worldLoaded_ = true;
+    }
     void SetViewMode(int) override {}
     void SetViewValues(int, float, float) override {}
     void SetPlayerInPlane(bool, int) override {}
@@ -478,6 +495,9 @@ public:
     void SetUnitPose(FILM::UNIT_KIND, int, const std::array<float, 3>&, const std::array<float, 3>&, bool,
                      std::int32_t) override {}
     void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
+
+private:
+    bool worldLoaded_ = false;
 };
 
 // A film plays by the transitions' clock and leaves through the end of the

@@ -208,6 +208,7 @@ struct RECORDING_REPLAY : FILM_REPLAY {
         torpedoPositions[number] = position;
         calls.push_back(Named("torpedo", number) + " state " + (running ? "run" : "back"));
     }
+    void LoadWorld(int terrain) override { calls.push_back("load world " + std::to_string(terrain)); }
     static std::string WeaponNamed(WEAPON_FILM_KIND kind, int number) {
         return "weapon " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(number);
     }

@@ -53,8 +53,9 @@ TEST_F(FilmPlaybackTest, PlaysByRealTimeAndEndsAtTheFilmsEnd) {
     host.now = 5000;
     ASSERT_TRUE(player.StartPlayback(path.c_str()));
     EXPECT_TRUE(player.Exists());
-    EXPECT_EQ(replay.calls,
-              (std::vector<std::string>{"clock 0 2208988800 0", "world", "in plane 1 -1", "started"}));
+    // The world header loads the world of the film header's terrain.
+    EXPECT_EQ(replay.calls, (std::vector<std::string>{"clock 0 2208988800 0", "world", "load world 3",
+                                                      "in plane 1 -1", "started"}));
     FILM_PLAYER::STEP step = player.FilmStep();
     ASSERT_NE(step, nullptr);
     host.now = 5039;

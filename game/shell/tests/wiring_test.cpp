@@ -537,6 +537,8 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FILM/" + name + ".Vex started"), std::string::npos) << run.output;
+    // Its world header loaded the world of its terrain.
+    EXPECT_NE(run.output.find("Terrain 1 loaded"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Film ended at"), std::string::npos) << run.output;
 
     films.StartFilmRecording();
