@@ -69,15 +69,15 @@ public:
             GAME::Use<FILM_REPLAY>().SetViewMode(mode);
     }
     int ViewMode() override { return 1; }
-    // Film parachuters come with their replayed objects; until then only
-    // planes are viewed.
+    // The film's planes and parachuters.
     void SelectViewedObject(bool next) override {
         FILM* film = playback_.Playing();
         if (film == nullptr || !film->Scene().OwnView())
             return;
         playback_.viewed_ =
             NextViewedObject(playback_.viewed_, next, 0, [film](VIEWED_KIND kind, int number) {
-                return kind == VIEWED_KIND::kPlane && film->PlaneExists(number);
+                return kind == VIEWED_KIND::kPlane ? film->PlaneExists(number)
+                                                   : film->Parachuters().Exists(number);
             });
     }
     // Volumes, the map display, instruments and view turns are the flight

@@ -127,6 +127,36 @@ TEST_F(FilmPlaybackTest, KeyCommandsDriveTheTransport) {
     EXPECT_FALSE(player.FilmCommand(2000));
 }
 
+// The viewer steps through the film's planes and parachuters.
+TEST_F(FilmPlaybackTest, TheViewedObjectIsAFilmPlaneOrParachuter) {
+    const std::string path = folder.Path() + "/jump.Vex";
+    {
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(path, 3, 0));
+        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+        FILM::PLANE_SAMPLE plane;
+        const int planeNumber = writer.WritePlaneBirth(plane);
+        FILM::PARACHUTER_SAMPLE parachuter;
+        parachuter.ownerName = "jumper";
+        const int parachuterNumber = writer.WriteParachuterBirth(parachuter);
+        ASSERT_EQ(1, planeNumber);
+        ASSERT_EQ(1, parachuterNumber);
+        for (int frame = 0; frame < 10; ++frame) writer.NextFrame();
+        writer.Finish("");
+    }
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_TRUE(player.FilmCommand(10));  // the viewer steers
+    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind);
+    EXPECT_EQ(1, player.Viewed().number);
+    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(FILM::VIEWED_KIND::kParachuter, player.Viewed().kind);
+    EXPECT_EQ(1, player.Viewed().number);
+    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind) << "round again";
+}
+
 // The film's texts fill its chat log and go again played backwards; the
 // game commands are the flight keys' own and the map view releases the
 // renderer's backlog at most once in five minutes.
