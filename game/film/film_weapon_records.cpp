@@ -26,7 +26,8 @@ void PutVector(std::uint8_t* at, const std::array<float, 3>& v, float scale) {
 
 std::array<float, 3> GetVector(const std::uint8_t* at, float scale) {
     std::array<float, 3> v{};
-    for (int i = 0; i < 3; ++i) v[i] = static_cast<float>(static_cast<std::int16_t>(GetU16(at + 2 * i))) * scale;
+    for (int i = 0; i < 3; ++i)
+        v[i] = static_cast<float>(static_cast<std::int16_t>(GetU16(at + 2 * i))) * scale;
     return v;
 }
 
@@ -40,11 +41,16 @@ std::array<float, 3> GetFloats(const std::uint8_t* at) {
 
 std::uint8_t Opcode(const WEAPON_FILM_SAMPLE& weapon) {
     switch (weapon.kind) {
-    case WEAPON_FILM_KIND::BULLET: return weapon.straight ? 48 : 49;
-    case WEAPON_FILM_KIND::ROCKET: return 50;
-    case WEAPON_FILM_KIND::BOMB: return 201;
-    case WEAPON_FILM_KIND::DROP_TANK: return 202;
-    case WEAPON_FILM_KIND::TORPEDO: return 203;
+        case WEAPON_FILM_KIND::BULLET:
+            return weapon.straight ? 48 : 49;
+        case WEAPON_FILM_KIND::ROCKET:
+            return 50;
+        case WEAPON_FILM_KIND::BOMB:
+            return 201;
+        case WEAPON_FILM_KIND::DROP_TANK:
+            return 202;
+        case WEAPON_FILM_KIND::TORPEDO:
+            return 203;
     }
     return 0;
 }
@@ -52,10 +58,12 @@ std::uint8_t Opcode(const WEAPON_FILM_SAMPLE& weapon) {
 std::uint8_t PlaceByte(const WEAPON_FILM_SAMPLE& weapon) {
     const int column = weapon.column & 0x0F;
     switch (weapon.kind) {
-    case WEAPON_FILM_KIND::DROP_TANK: return static_cast<std::uint8_t>((weapon.row & 3) << 6 | (weapon.column & 0x3F));
-    case WEAPON_FILM_KIND::TORPEDO:
-        return static_cast<std::uint8_t>((weapon.running ? 0x80 : 0) | (weapon.row & 7) << 4 | column);
-    default: return static_cast<std::uint8_t>((weapon.row & 0x0F) << 4 | column);
+        case WEAPON_FILM_KIND::DROP_TANK:
+            return static_cast<std::uint8_t>((weapon.row & 3) << 6 | (weapon.column & 0x3F));
+        case WEAPON_FILM_KIND::TORPEDO:
+            return static_cast<std::uint8_t>((weapon.running ? 0x80 : 0) | (weapon.row & 7) << 4 | column);
+        default:
+            return static_cast<std::uint8_t>((weapon.row & 0x0F) << 4 | column);
     }
 }
 
@@ -70,20 +78,37 @@ void ReadPlaceByte(std::uint8_t byte, WEAPON_FILM_SAMPLE& weapon) {
     weapon.running = weapon.kind == WEAPON_FILM_KIND::TORPEDO && (byte & 0x80) != 0;
 }
 
-// The kind of a birth record's opcode; false for another.
-bool KindOf(std::uint8_t opcode, WEAPON_FILM_KIND& kind) {
+}  // namespace
+
+bool WeaponRecordKind(std::uint8_t opcode, WEAPON_FILM_KIND& kind) {
     switch (opcode) {
-    case 48:
-    case 49: kind = WEAPON_FILM_KIND::BULLET; return true;
-    case 50: kind = WEAPON_FILM_KIND::ROCKET; return true;
-    case 201: kind = WEAPON_FILM_KIND::BOMB; return true;
-    case 202: kind = WEAPON_FILM_KIND::DROP_TANK; return true;
-    case 203: kind = WEAPON_FILM_KIND::TORPEDO; return true;
-    default: return false;
+        case 48:
+        case 49:
+            kind = WEAPON_FILM_KIND::BULLET;
+            return true;
+        case 50:
+            kind = WEAPON_FILM_KIND::ROCKET;
+            return true;
+        case 51:
+        case 201:
+            kind = WEAPON_FILM_KIND::BOMB;
+            return true;
+        case 200:
+        case 202:
+            kind = WEAPON_FILM_KIND::DROP_TANK;
+            return true;
+        case 52:
+        case 203:
+            kind = WEAPON_FILM_KIND::TORPEDO;
+            return true;
+        default:
+            return false;
     }
 }
 
-}  // namespace
+bool IsOlderWeaponRecord(std::uint8_t opcode) {
+    return opcode == 51 || opcode == 52 || opcode == 200;
+}
 
 int WeaponNumbers(WEAPON_FILM_KIND kind) {
     return kind == WEAPON_FILM_KIND::BULLET ? kBulletNumbers : kWeaponNumbers;
@@ -127,7 +152,7 @@ void MakeWeaponRecord(int number, const WEAPON_FILM_SAMPLE& weapon, std::uint8_t
 
 bool ReadWeaponRecord(std::span<const std::uint8_t> record, int& number, WEAPON_FILM_SAMPLE& weapon) {
     weapon = WEAPON_FILM_SAMPLE();
-    if (record.empty() || !KindOf(record[0], weapon.kind))
+    if (record.empty() || IsOlderWeaponRecord(record[0]) || !WeaponRecordKind(record[0], weapon.kind))
         return false;
     const int length = RecordLength(record[0]);
     if (length <= 0 || record.size() < static_cast<std::size_t>(length))

@@ -17,6 +17,10 @@ constexpr std::size_t kWeaponRecordMax = 53;
 constexpr int kBulletNumbers = 2048;
 constexpr int kWeaponNumbers = 256;
 
+// The kind of a weapon record's opcode, older films' 51 (bomb), 52
+// (torpedo) and 200 (drop tank) included; false for another opcode.
+bool WeaponRecordKind(std::uint8_t opcode, WEAPON_FILM_KIND& kind);
+bool IsOlderWeaponRecord(std::uint8_t opcode);
 // 2048 for bullets, 256 for the other kinds.
 int WeaponNumbers(WEAPON_FILM_KIND kind);
 // The record of the weapon, written into out (room for kWeaponRecordMax).

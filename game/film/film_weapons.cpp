@@ -21,16 +21,6 @@ std::array<float, 3> Body(const std::array<float, 3>& world) {
     return {world[0], world[2], world[1]};
 }
 
-// The kind of an older film's record.
-bool OlderKind(std::uint8_t opcode, WEAPON_FILM_KIND& kind) {
-    switch (opcode) {
-    case 51: kind = WEAPON_FILM_KIND::BOMB; return true;
-    case 52: kind = WEAPON_FILM_KIND::TORPEDO; return true;
-    case 200: kind = WEAPON_FILM_KIND::DROP_TANK; return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 FILM_WEAPONS::FILM_WEAPONS(FILM_REPLAY& replay)
@@ -117,17 +107,18 @@ bool FILM_WEAPONS::Handle(std::span<const std::uint8_t> record, bool forward) {
         return true;
     }
     WEAPON_FILM_KIND kind{};
-    if (OlderKind(op, kind)) {
+    if (!WeaponRecordKind(op, kind))
+        return false;
+    if (IsOlderWeaponRecord(op)) {
         if (record.size() >= 2)
             Toggle(kind, record[1], WEAPON_FILM_SAMPLE{.kind = kind}, record);
         return true;
     }
     int number = 0;
     WEAPON_FILM_SAMPLE weapon;
-    const bool ours = op == 48 || op == 49 || op == 50 || (op >= 201 && op <= 203);
-    if (ours && ReadWeaponRecord(record, number, weapon))
+    if (ReadWeaponRecord(record, number, weapon))
         Toggle(weapon.kind, number, weapon, {});
-    return ours;
+    return true;
 }
 
 }  // namespace FILM

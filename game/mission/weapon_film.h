@@ -16,11 +16,11 @@ enum class WEAPON_FILM_KIND : std::uint8_t { BULLET, ROCKET, BOMB, DROP_TANK, TO
 // A weapon as the film records it, in world axes (z up).
 struct WEAPON_FILM_SAMPLE {
     WEAPON_FILM_KIND kind = WEAPON_FILM_KIND::BULLET;
-    int tracerClass = 0;    // bullets: 0 to 2
-    bool straight = false;  // bullets: flies without drag and gravity
-    float size = 0.0f;      // bullets: the body's size (mass)
-    int row = 0, column = 0;  // the weapon table's place
-    bool running = false;     // torpedoes: already runs in the water
+    int tracerClass = 0;        // bullets: 0 to 2
+    bool straight = false;      // bullets: flies without drag and gravity
+    float size = 0.0f;          // bullets: the body's size (mass)
+    int row = 0, column = 0;    // the weapon table's place
+    bool running = false;       // torpedoes: already runs in the water
     bool motorBurning = false;  // rockets
     std::array<float, 3> position{};
     std::array<float, 3> forward{1.0f, 0.0f, 0.0f};

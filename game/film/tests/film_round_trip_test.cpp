@@ -178,10 +178,9 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
     std::vector<int> opcodes;
     for (const BYTES& record : records) opcodes.push_back(record[0]);
     std::vector<int> missing;
-    for (int op : {55, 56, 57,  58,  59,  60,  63,  65,  66,  67,  68,  69,  70,  71,  72,  73,
-                   75, 76, 77,  79,  80,  81,  180, 82,  83,  84,  85,  86,  87,  88,  90,  92,
-                   93, 94, 156, 157, 158, 159, 160, 161, 179, 181, 184, 187, 190, 193, 194, 196,
-                   48, 49, 50,  53,  54,  201, 202, 203})
+    for (int op : {55,  56,  57,  58,  59,  60,  63,  65,  66,  67,  68, 69, 70, 71, 72, 73,  75,  76,  77,
+                   79,  80,  81,  180, 82,  83,  84,  85,  86,  87,  88, 90, 92, 93, 94, 156, 157, 158, 159,
+                   160, 161, 179, 181, 184, 187, 190, 193, 194, 196, 48, 49, 50, 53, 54, 201, 202, 203})
         if (std::find(opcodes.begin(), opcodes.end(), op) == opcodes.end())
             missing.push_back(op);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);

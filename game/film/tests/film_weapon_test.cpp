@@ -46,10 +46,10 @@ TEST(FilmWeaponRecords, EveryKindWritesItsRecordAndReadsBackItsValues) {
         bool straight;
         int opcode;
     };
-    for (const CASE c : {CASE{WEAPON_FILM_KIND::BULLET, true, 48}, CASE{WEAPON_FILM_KIND::BULLET, false, 49},
-                         CASE{WEAPON_FILM_KIND::ROCKET, false, 50}, CASE{WEAPON_FILM_KIND::BOMB, false, 201},
-                         CASE{WEAPON_FILM_KIND::DROP_TANK, false, 202},
-                         CASE{WEAPON_FILM_KIND::TORPEDO, false, 203}}) {
+    for (const CASE c :
+         {CASE{WEAPON_FILM_KIND::BULLET, true, 48}, CASE{WEAPON_FILM_KIND::BULLET, false, 49},
+          CASE{WEAPON_FILM_KIND::ROCKET, false, 50}, CASE{WEAPON_FILM_KIND::BOMB, false, 201},
+          CASE{WEAPON_FILM_KIND::DROP_TANK, false, 202}, CASE{WEAPON_FILM_KIND::TORPEDO, false, 203}}) {
         SCOPED_TRACE(c.opcode);
         WEAPON_FILM_SAMPLE w = Weapon(c.kind);
         w.straight = c.straight;
@@ -95,8 +95,8 @@ TEST(FilmWeaponRecords, TracerLengthFollowsTheStepLength) {
     struct CASE {
         float step, length;
     };
-    for (const CASE c : {CASE{20.0f, 10.0f}, CASE{10.0f, 7.5f}, CASE{14.0f, 8.4f}, CASE{16.0f, 9.6f},
-                         CASE{12.0f, 7.2f}})
+    for (const CASE c :
+         {CASE{20.0f, 10.0f}, CASE{10.0f, 7.5f}, CASE{14.0f, 8.4f}, CASE{16.0f, 9.6f}, CASE{12.0f, 7.2f}})
         EXPECT_NEAR(c.length, FILM::TracerLength(c.step), 1e-4f) << c.step;
 }
 
@@ -171,11 +171,11 @@ TEST(FilmWeapons, RecordsNamingNothingOrCutShortAreSkipped) {
     bullet[1] = 0xFF;
     bullet[2] = 0x3F;
     const std::vector<BYTES> skipped = {
-        bullet,                 // number 16383
-        BYTES{50, 1, 2},        // cut short
-        BYTES{53, 4},           // a rocket not born
-        BYTES(20, 54),          // a torpedo not born
-        BYTES{53},              // cut short
+        bullet,           // number 16383
+        BYTES{50, 1, 2},  // cut short
+        BYTES{53, 4},     // a rocket not born
+        BYTES(20, 54),    // a torpedo not born
+        BYTES{53},        // cut short
     };
     for (const BYTES& r : skipped) EXPECT_TRUE(weapons.Handle(r, true));
     EXPECT_TRUE(replay.calls.empty()) << ::testing::PrintToString(replay.calls);

@@ -54,8 +54,8 @@ protected:
 TEST_F(WeaponFilm, OnlyTracerRoundsAreFilmedAndTheirDeathsGoWithTheirNumbers) {
     auto& tracer = live.Add(std::make_unique<PROJECTILE>(world, nullptr, VECTOR3{0, 0, 500}, VECTOR3{1, 0, 0},
                                                          VECTOR3{0, 0, 0}, Shot(PROJECTILE::kShotTracer)));
-    live.Add(std::make_unique<PROJECTILE>(world, nullptr, VECTOR3{0, 0, 500}, VECTOR3{1, 0, 0}, VECTOR3{0, 0, 0},
-                                          Shot(0)));
+    live.Add(std::make_unique<PROJECTILE>(world, nullptr, VECTOR3{0, 0, 500}, VECTOR3{1, 0, 0},
+                                          VECTOR3{0, 0, 0}, Shot(0)));
     EXPECT_TRUE(tracer.filmSlot.Filmed());
     ASSERT_EQ(1u, film.samples.size());
     const WEAPON_FILM_SAMPLE& born = film.samples[0];
@@ -92,8 +92,8 @@ TEST_F(WeaponFilm, BombsDropTanksAndTorpedoesAreFilmedAsTheirKinds) {
     live.Add(std::make_unique<BOMB>(world, body, nullptr, nullptr, 2, 3, true, 0.0f, 3));
     live.Add(std::make_unique<TORPEDO>(world, body, nullptr, nullptr, 1, 0, 0.0f, 3));
     live.Clear();
-    EXPECT_EQ((Strings{"birth 0 kind 2", "birth 1 kind 3", "birth 2 kind 4", "death 0 kind 2", "death 1 kind 3",
-                       "death 2 kind 4"}),
+    EXPECT_EQ((Strings{"birth 0 kind 2", "birth 1 kind 3", "birth 2 kind 4", "death 0 kind 2",
+                       "death 1 kind 3", "death 2 kind 4"}),
               film.calls);
     // World axes: the body's height is z.
     EXPECT_NEAR(400.0f, film.samples[0].position[2], 1e-3f);

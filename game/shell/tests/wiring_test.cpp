@@ -47,8 +47,8 @@
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
-#include "mission/weapon_film.h"
 #include "mission/pilot_records.h"
+#include "mission/weapon_film.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -67,6 +67,7 @@
 #include "script/script_mission.h"
 #include "shell/composition_root.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_weapon_film.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -523,7 +524,17 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
-    films.StepTicks(4);
+    // A rocket and a tracer round filmed by the program's weapon film.
+    SHELL::PROGRAM_WEAPON_FILM weapons;
+    WEAPON_FILM_SAMPLE rocket, round;
+    rocket.kind = WEAPON_FILM_KIND::ROCKET;
+    rocket.motorBurning = true;
+    const WEAPON_FILM_SLOT rocketSlot = weapons.WeaponBirth(rocket);
+    const WEAPON_FILM_SLOT roundSlot = weapons.WeaponBirth(round);
+    ASSERT_TRUE(rocketSlot.Filmed() && roundSlot.Filmed());
+    films.StepTicks(2);
+    weapons.WeaponDeath(rocketSlot, rocket);
+    films.StepTicks(2);
     films.StartFilmRecording();
     ASSERT_FALSE(films.Recording());
     const std::string name = films.Films()[0].name;
@@ -531,6 +542,13 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     ASSERT_GT(film.size(), 16u + FILM::kHeaderSize);
     EXPECT_TRUE(
         FILM::IsFilmHeader(reinterpret_cast<const std::uint8_t*>(film.data()) + 16, FILM::kHeaderSize));
+    std::vector<int> weaponRecords;
+    FILM::STREAM_READER filmed;
+    ASSERT_TRUE(filmed.OpenBytes(film));
+    for (FILM::RECORD record = filmed.Next(); !record.empty(); record = filmed.Next())
+        if (record[0] == 49 || record[0] == 50 || record[0] == 53)
+            weaponRecords.push_back(record[0]);
+    EXPECT_EQ((std::vector<int>{50, 49, 53, 50}), weaponRecords);
 
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=100000", name + ".Vex"});
