@@ -61,7 +61,16 @@ class FILM_PLAYBACK::CONTROL : public FILM_CONTROL {
 public:
     explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
     void Transport(int code) override { playback_.Transport(code); }
-    void SetCameraType(int, bool) override {}
+    // The help window and the message log view bind their own keys while shown.
+    void SetCameraType(int type, bool) override {
+        LeaveCamera();
+        EnterFilmCameraKeys(type);
+        cameraType_ = type;
+    }
+    void LeaveCamera() {
+        LeaveFilmCameraKeys(cameraType_);
+        cameraType_ = 1;
+    }
     void SelectViewMode(int mode) override {
         FILM* film = playback_.Playing();
         if (film != nullptr &&
@@ -102,6 +111,7 @@ public:
 
 private:
     FILM_PLAYBACK& playback_;
+    int cameraType_ = 1;
 };
 
 FILM_PLAYBACK::FILM_PLAYBACK()
@@ -146,6 +156,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
 void FILM_PLAYBACK::StopPlayback() {
     if (!film_)
         return;
+    control_->LeaveCamera();
     commands_.reset();
     film_.reset();
     log_.reset();
