@@ -1,6 +1,7 @@
 #include "film/film_playback.h"
 
 #include "base/interfaces.h"
+#include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "core/base/debug_log.h"
 #include "film/film_host.h"
@@ -96,7 +97,7 @@ public:
         if (flight != nullptr && flight->handler != nullptr)
             flight->handler(GAME::KEY_EVENT_PRESS);
     }
-    void CloseAllDialogs() override {}
+    void CloseAllDialogs() override { GAME::Use<FILM_HOST>().CloseAllDialogs(); }
     bool TakeMapMark() override {
         return GAME::IsInstalled<FLIGHT_COMMANDS>() && GAME::Use<FLIGHT_COMMANDS>().TakeMapRequest();
     }
@@ -105,7 +106,8 @@ public:
             GAME::Use<FLIGHT_COMMANDS>().UnloadRenderBacklog();
     }
     std::int64_t Now() override { return GAME::Use<FILM_HOST>().Now(); }
-    bool HelpPageExists(int page) override { return page == 0; }
+    // The first page always; the others as the key help laid them out.
+    bool HelpPageExists(int page) override { return page == 0 || GAME::KeyHelpPageExists(page); }
     std::string GameText(int) override { return {}; }
     void SavePreferences() override {}
 

@@ -506,6 +506,7 @@ class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
     std::int64_t Now() override { return TransitionNow(); }
     void PlaybackEnded() override { EndFilmPlayback(); }
+    void CloseAllDialogs() override { UI::CloseAllDialogs(); }
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no

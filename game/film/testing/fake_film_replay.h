@@ -241,8 +241,10 @@ struct RECORDING_REPLAY : FILM_REPLAY {
 struct FAKE_FILM_HOST : FILM_HOST {
     std::int64_t now = 0;
     int ended = 0;
+    int dialogsClosed = 0;
     std::int64_t Now() override { return now; }
     void PlaybackEnded() override { ++ended; }
+    void CloseAllDialogs() override { ++dialogsClosed; }
 };
 
 }  // namespace FILM_TESTING

@@ -120,6 +120,11 @@ TEST_F(FilmPlaybackTest, KeyCommandsDriveTheTransport) {
     press(10);
     press(30);
     EXPECT_EQ(player.Viewed().number, 0);
+    // The control panel put away closes every open dialog.
+    press(11);
+    EXPECT_EQ(host.dialogsClosed, 0);
+    press(11);
+    EXPECT_EQ(host.dialogsClosed, 1);
     EXPECT_EQ(press(8), 1000) << "to the end";
     press(1);
     at(740);
