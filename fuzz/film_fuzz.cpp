@@ -214,6 +214,36 @@ struct CHECKING_REPLAY : FILM_REPLAY {
             std::abort();
     }
 
+    // Weapons are named only while born, bullets 0-2047, the others 0-255.
+    std::bitset<2048> bullets;
+    std::array<std::bitset<256>, 4> weapons;
+    void ToggleWeapon(WEAPON_FILM_KIND kind, int number, bool born) {
+        if (kind == WEAPON_FILM_KIND::BULLET)
+            Toggle(bullets, number, born);
+        else
+            Toggle(weapons[static_cast<std::size_t>(kind) - 1], number, born);
+    }
+    void CreateWeapon(const WEAPON_BIRTH& birth) override {
+        ToggleWeapon(birth.weapon.kind, birth.number, false);
+        Finite(birth.weapon.forward);
+        Finite(birth.weapon.up);
+        if (birth.weapon.tracerClass < 0 || birth.weapon.tracerClass > 3 || birth.weapon.row < 0 ||
+            birth.weapon.row > 15 || birth.weapon.column < 0 || birth.weapon.column > 63)
+            std::abort();
+    }
+    void DestroyWeapon(WEAPON_FILM_KIND kind, int number) override { ToggleWeapon(kind, number, true); }
+    void SetRocketAcceleration(int number, const std::array<float, 3>&) override { Born(weapons[0], number); }
+    void SetTorpedoState(int number, const std::array<float, 3>&, const std::array<float, 3>& forward,
+                         const std::array<float, 3>& up, bool) override {
+        Born(weapons[3], number);
+        Finite(forward);
+        Finite(up);
+    }
+    void LoadWorld(int terrain) override {
+        if (terrain < 0 || terrain > 255)
+            std::abort();
+    }
+
     struct OWNER : FILM::FILM_GUN_OWNER {
         FILM::VEC3 PointToWorld(const FILM::VEC3& p) const override { return p; }
         FILM::VEC3 DirectionToWorld(const FILM::VEC3& d) const override { return d; }

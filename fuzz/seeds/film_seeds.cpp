@@ -3,7 +3,8 @@
 // turret aim, gun fire, planes born, moving, working their control surfaces
 // and undercarriage and dying, tanks, soldiers and
 // road cars turning, holding their heading and changing speed), one of
-// ships, floating airfields, parachuters and trains beside them, one cut off
+// ships, floating airfields, parachuters, trains and weapons (bullets,
+// rockets, bombs, drop tanks, torpedoes) beside them, one cut off
 // inside a record and one with a viewer's comment saved into it.
 
 #include <stdlib.h>

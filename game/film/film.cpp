@@ -23,6 +23,7 @@ FILM::FILM(FILM_REPLAY& replay, FILM_TEXTS* texts)
       ships_(replay),
       parachuters_(replay),
       trains_(replay),
+      weapons_(replay),
       planeValues_(std::make_unique<PLANE_VALUES[]>(255)),
       planeLimits_(std::make_unique<PLANE_LIMITS[]>(255)) {}
 
@@ -77,8 +78,11 @@ void FILM::DispatchRecord(RECORD record) {
         replay_.PlaneRecord(number, record, Forward());
         return;
     }
-    if (scene_.Handle(record, Forward(), FilmTime()))
+    if (scene_.Handle(record, Forward(), FilmTime())) {
+        if (record[0] == 10 && Forward() && HasHeader())
+            replay_.LoadWorld(Header()[kHeaderTerrain]);
         return;
+    }
     if (record[0] >= 163 && record[0] <= 176) {
         if (record.size() >= 3)
             if (FILM_GUN* gun = replay_.Gun(record[0], GetU16(record.data() + 1)))
@@ -86,7 +90,8 @@ void FILM::DispatchRecord(RECORD record) {
         return;
     }
     if (units_.Handle(record, Forward(), FilmTime()) || ships_.Handle(record, Forward(), FilmTime()) ||
-        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()))
+        parachuters_.Handle(record, Forward()) || trains_.Handle(record, Forward(), FilmTime()) ||
+        weapons_.Handle(record, Forward()))
         return;
     replay_.Record(record, Forward());
 }

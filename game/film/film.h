@@ -16,6 +16,7 @@
 #include "film/film_scene_records.h"
 #include "film/film_ships.h"
 #include "film/film_units.h"
+#include "film/film_weapons.h"
 
 namespace FILM {
 
@@ -32,6 +33,7 @@ public:
     const FILM_SHIPS& Ships() const { return ships_; }
     const FILM_PARACHUTERS& Parachuters() const { return parachuters_; }
     const FILM_TRAINS& Trains() const { return trains_; }
+    const FILM_WEAPONS& Weapons() const { return weapons_; }
     // The control surfaces, hit points and undercarriage values of a film
     // plane (null when the number holds none).
     const PLANE_VALUES* PlaneValues(int number) const {
@@ -50,6 +52,7 @@ private:
     FILM_SHIPS ships_;
     FILM_PARACHUTERS parachuters_;
     FILM_TRAINS trains_;
+    FILM_WEAPONS weapons_;
     ACTIVE_GUNS guns_;
     std::bitset<255> planes_;
     std::unique_ptr<PLANE_VALUES[]> planeValues_;

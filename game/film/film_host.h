@@ -1,7 +1,8 @@
 #pragma once
 
 // What the film player asks of the program while a film plays: the real
-// time it plays by, and ending the playback when the film is over.
+// time it plays by, ending the playback when the film is over, and closing
+// every open dialog when the viewer puts the control panel away.
 
 #include <cstdint>
 
@@ -14,4 +15,5 @@ struct FILM_HOST {
     virtual std::int64_t Now() = 0;
     // The film reached its end: the program leaves the playback.
     virtual void PlaybackEnded() = 0;
+    virtual void CloseAllDialogs() {}
 };

@@ -100,4 +100,57 @@ GAME::KEY_DEF* FilmKeyDefs() {
     return defs.get();
 }
 
+namespace {
+
+using LAYOUT_RECORD = GAME::KEYBOARD_LAYOUT::KEY_RECORD;
+
+template <std::size_t N>
+const GAME::KEY_COMMAND* CameraTable(const std::array<ROW, N>& rows) {
+    static const auto table = [&rows] {
+        std::array<GAME::KEY_COMMAND, N + 1> commands{};
+        for (std::size_t i = 0; i < N; ++i)
+            commands[i] = GAME::KEY_COMMAND{rows[i].id, rows[i].flags, nullptr, rows[i].handler};
+        commands[N] = GAME::KEY_COMMAND{-1, 0, nullptr, nullptr};
+        return commands;
+    }();
+    return table.data();
+}
+
+constexpr LAYOUT_RECORD kHelpLayout[] = {
+    {{0xC1, 0, 0, 0}, 1014}, {{0xC6, 0, 0, 0}, 1015}, {{0, 0, 0, 0}, -1}};
+constexpr LAYOUT_RECORD kLogLayout[] = {
+    {{0xC0, 0, 0, 0}, 1016}, {{0xFD, 0, 0, 0}, 1016}, {{0xC5, 0, 0, 0}, 1017}, {{0xFE, 0, 0, 0}, 1017},
+    {{0xC1, 0, 0, 0}, 1018}, {{0xC6, 0, 0, 0}, 1019}, {{0x0F, 0, 0, 0}, 1020}, {{0x0F, 0x2A, 0, 0}, 1021},
+    {{0xBF, 0, 0, 0}, 1022}, {{0xC4, 0, 0, 0}, 1023}, {{0, 0, 0, 0}, -1}};
+
+}  // namespace
+
+const GAME::KEY_COMMAND* FilmCameraCommands(int cameraType) {
+    static constexpr auto kHelpRows = Rows<1014, 1015>(kExit);
+    static constexpr auto kLogRows = Rows<1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023>(kExit);
+    if (cameraType == 4)
+        return CameraTable(kHelpRows);
+    if (cameraType == 5)
+        return CameraTable(kLogRows);
+    return nullptr;
+}
+
+const GAME::KEYBOARD_LAYOUT::KEY_RECORD* FilmCameraLayout(int cameraType) {
+    return cameraType == 4 ? kHelpLayout : cameraType == 5 ? kLogLayout : nullptr;
+}
+
+void EnterFilmCameraKeys(int cameraType) {
+    if (const LAYOUT_RECORD* layout = FilmCameraLayout(cameraType)) {
+        GAME::KEY_BINDING::SuspendTable(layout);
+        GAME::KEY_BINDING::AttachTable(layout, FilmCameraCommands(cameraType));
+    }
+}
+
+void LeaveFilmCameraKeys(int cameraType) {
+    if (const LAYOUT_RECORD* layout = FilmCameraLayout(cameraType)) {
+        GAME::KEY_BINDING::DetachTable(layout, FilmCameraCommands(cameraType));
+        GAME::KEY_BINDING::ResumeSuspended();
+    }
+}
+
 }  // namespace FILM

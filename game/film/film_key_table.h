@@ -18,4 +18,14 @@ bool FilmAnalogueHeld(int command);
 GAME::KEY_DEF* FilmKeyDefs();
 inline constexpr GAME::KEY_GROUP_LIST kFilmKeyGroups = GAME::kLobbyKeyGroups;
 
+// The command table and fixed key layout of a film camera type: 4 the help
+// window (1014, 1015), 5 the message log view (1016-1023); null for the
+// other types. Entering a type suspends the bindings of its layout's keys
+// and attaches its table; leaving detaches the table and attaches the
+// suspended bindings again.
+const GAME::KEY_COMMAND* FilmCameraCommands(int cameraType);
+const GAME::KEYBOARD_LAYOUT::KEY_RECORD* FilmCameraLayout(int cameraType);
+void EnterFilmCameraKeys(int cameraType);
+void LeaveFilmCameraKeys(int cameraType);
+
 }  // namespace FILM

@@ -1,6 +1,7 @@
 #include "film/film_playback.h"
 
 #include "base/interfaces.h"
+#include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "core/base/debug_log.h"
 #include "film/film_host.h"
@@ -61,7 +62,16 @@ class FILM_PLAYBACK::CONTROL : public FILM_CONTROL {
 public:
     explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
     void Transport(int code) override { playback_.Transport(code); }
-    void SetCameraType(int, bool) override {}
+    // The help window and the message log view bind their own keys while shown.
+    void SetCameraType(int type, bool) override {
+        LeaveCamera();
+        EnterFilmCameraKeys(type);
+        cameraType_ = type;
+    }
+    void LeaveCamera() {
+        LeaveFilmCameraKeys(cameraType_);
+        cameraType_ = 1;
+    }
     void SelectViewMode(int mode) override {
         FILM* film = playback_.Playing();
         if (film != nullptr &&
@@ -69,15 +79,15 @@ public:
             GAME::Use<FILM_REPLAY>().SetViewMode(mode);
     }
     int ViewMode() override { return 1; }
-    // Film parachuters come with their replayed objects; until then only
-    // planes are viewed.
+    // The film's planes and parachuters.
     void SelectViewedObject(bool next) override {
         FILM* film = playback_.Playing();
         if (film == nullptr || !film->Scene().OwnView())
             return;
         playback_.viewed_ =
             NextViewedObject(playback_.viewed_, next, 0, [film](VIEWED_KIND kind, int number) {
-                return kind == VIEWED_KIND::kPlane && film->PlaneExists(number);
+                return kind == VIEWED_KIND::kPlane ? film->PlaneExists(number)
+                                                   : film->Parachuters().Exists(number);
             });
     }
     // Volumes, the map display, instruments and view turns are the flight
@@ -87,7 +97,7 @@ public:
         if (flight != nullptr && flight->handler != nullptr)
             flight->handler(GAME::KEY_EVENT_PRESS);
     }
-    void CloseAllDialogs() override {}
+    void CloseAllDialogs() override { GAME::Use<FILM_HOST>().CloseAllDialogs(); }
     bool TakeMapMark() override {
         return GAME::IsInstalled<FLIGHT_COMMANDS>() && GAME::Use<FLIGHT_COMMANDS>().TakeMapRequest();
     }
@@ -96,12 +106,14 @@ public:
             GAME::Use<FLIGHT_COMMANDS>().UnloadRenderBacklog();
     }
     std::int64_t Now() override { return GAME::Use<FILM_HOST>().Now(); }
-    bool HelpPageExists(int page) override { return page == 0; }
+    // The first page always; the others as the key help laid them out.
+    bool HelpPageExists(int page) override { return page == 0 || GAME::KeyHelpPageExists(page); }
     std::string GameText(int) override { return {}; }
     void SavePreferences() override {}
 
 private:
     FILM_PLAYBACK& playback_;
+    int cameraType_ = 1;
 };
 
 FILM_PLAYBACK::FILM_PLAYBACK()
@@ -146,6 +158,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
 void FILM_PLAYBACK::StopPlayback() {
     if (!film_)
         return;
+    control_->LeaveCamera();
     commands_.reset();
     film_.reset();
     log_.reset();

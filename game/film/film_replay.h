@@ -17,6 +17,7 @@
 #include "film/film_plane_sample.h"
 #include "film/film_unit_sample.h"
 #include "film/film_vessel_samples.h"
+#include "mission/weapon_film.h"
 
 namespace FILM {
 class FILM_GUN;
@@ -24,7 +25,7 @@ class FILM_GUN;
 
 struct FILM_REPLAY {
     static constexpr const char* kInterfaceName = "FILM_REPLAY";
-    static constexpr int kInterfaceVersion = 4;
+    static constexpr int kInterfaceVersion = 5;
     virtual ~FILM_REPLAY();
 
     struct PLANE_BIRTH {
@@ -54,6 +55,8 @@ struct FILM_REPLAY {
 
     // Record 10 as it is: the film's game definition, wind, clock and world.
     virtual void WorldHeader(RECORD record) = 0;
+    // Then, forwards, the world of the film header's terrain loaded.
+    virtual void LoadWorld(int /*terrain*/) {}
     virtual void SetViewMode(int mode) = 0;
     // A view value by its record: 16-20 and 28 two angles, 21-23 and 29 one
     // value (second 0).
@@ -177,4 +180,22 @@ struct FILM_REPLAY {
     virtual void SetTrainTrack(int, const TRAIN_TRACK&) {}
     virtual void StartTrainEffect(int) {}
     virtual void SetTrainCarDamaged(int, int, bool) {}
+
+    // Film bullets and shells, rockets, bombs, drop tanks and torpedoes,
+    // each kind numbered on its own. A bullet's tracer length comes from
+    // its speed; a record of an older film (51 bomb, 52 torpedo, 200 drop
+    // tank) comes as it is, for the older constructors.
+    struct WEAPON_BIRTH {
+        int number = 0;
+        WEAPON_FILM_SAMPLE weapon;
+        float tracerLength = 0.0f;
+        RECORD older;
+    };
+    virtual void CreateWeapon(const WEAPON_BIRTH&) {}
+    virtual void DestroyWeapon(WEAPON_FILM_KIND, int) {}
+    // A rocket's acceleration per step (body axes, y up).
+    virtual void SetRocketAcceleration(int, const std::array<float, 3>&) {}
+    // A torpedo placed, running or back as it was before its run.
+    virtual void SetTorpedoState(int, const std::array<float, 3>&, const std::array<float, 3>&,
+                                 const std::array<float, 3>&, bool) {}
 };

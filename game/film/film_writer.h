@@ -17,6 +17,7 @@
 #include "film/film_unit_sample.h"
 #include "film/film_vessel_samples.h"
 #include "film/record_stream.h"
+#include "mission/weapon_film.h"
 
 namespace FILM {
 
@@ -152,6 +153,19 @@ public:
     void WriteTrainDeath(int number, const TRAIN_SAMPLE& train, bool write);
     bool TrainRecorded(int number) const;
 
+    // Bullets and shells with tracers (48, 49), rockets (50), bombs (201),
+    // drop tanks (202) and torpedoes (203): the birth gives the next number
+    // of the kind in rotation (-1 while the kind's numbers are all alive),
+    // the death writes the same record again (a rocket whose motor burns
+    // is filmed burnt out first). 53: a rocket's motor burnt out; 54: a
+    // torpedo starts its run.
+    int WriteWeaponBirth(const WEAPON_FILM_SAMPLE& weapon);
+    void WriteWeaponDeath(int number, const WEAPON_FILM_SAMPLE& weapon);
+    void WriteRec53(int number);
+    void WriteRec54(int number, const WEAPON_FILM_SAMPLE& torpedo);
+    // Told apart from every other recorder of the program's run.
+    std::uint32_t Serial() const { return serial_; }
+
     // A whole record made elsewhere (the effects', guns' and other game
     // objects' records): written only when its length is the table's (a
     // variable record with its trailing length); false otherwise.
@@ -213,6 +227,11 @@ private:
     std::uint32_t clockCalendar_ = 0;
     std::int16_t clockLocal_ = 0;
     std::array<int, 2> aim_{0, 0};
+    static std::uint32_t NextSerial();
+    std::uint32_t serial_ = NextSerial();
+    // Per weapon kind: the next number in rotation and the numbers alive.
+    std::array<int, 5> weaponNext_{};
+    std::array<int, 5> weaponsAlive_{};
     bool aimForced_ = true;
 
     struct PLANE_ENTRY {

@@ -7,6 +7,7 @@
 #include "mission/mission_registry.h"
 #include "mission/projectile.h"
 #include "mission/torpedo.h"
+#include "mission/weapon_film.h"
 
 namespace {
 constexpr int kBombKind = BOMB::kKind;
@@ -28,6 +29,7 @@ void LIVE_PROJECTILES::Enter(std::unique_ptr<PROJTILE> projectile) {
         registry_.AddTorpedo(p, true);
     else
         registry_.AddProjectile(p, p.GetKind(), p.InGrid() ? 0 : 2, p.Filmed());
+    FilmWeaponBirth(p);
     live_.push_back(std::move(projectile));
 }
 
@@ -40,6 +42,7 @@ void LIVE_PROJECTILES::Leave(PROJTILE& projectile) {
         registry_.AddTorpedo(projectile, false);
     else
         registry_.RemoveProjectile(projectile, projectile.GetKind());
+    FilmWeaponDeath(projectile);
 }
 
 CARTRIDGE& LIVE_PROJECTILES::AddCartridge(std::unique_ptr<CARTRIDGE> cartridge) {

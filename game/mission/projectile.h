@@ -16,6 +16,7 @@
 #include "core/maths/vector.h"
 #include "flight/simple_body.h"
 #include "mission/mission_hits.h"
+#include "mission/weapon_film.h"
 #include "world/interface_object.h"
 
 class CELL_TABLE;
@@ -139,6 +140,8 @@ public:
     bool OwnerReplica() const { return ownerReplica_; }
     float StepLength() const { return stepLength_; }
     PROJECTILE_WORLD& World() const { return world_; }
+    // The film number of the recording that filmed its birth (none: unfilmed).
+    WEAPON_FILM_SLOT filmSlot;
 
 protected:
     // Surface types 1 and 6 are water.

@@ -178,3 +178,12 @@ void WORLD_HIT_TARGETS::ObjectExplosion(INTERFACE_OBJECT& object, float damage, 
 std::int32_t WORLD_PROJECTILE_WORLD::NextRandom() {
     return static_cast<std::int32_t>(GAME::TABLE_RANDOM::Next());
 }
+
+void WORLD_PROJECTILE_WORLD::MotorBurnedOut(PROJTILE& rocket) {
+    if (!rocket.MotorBurning())
+        FilmRocketBurnedOut(rocket);
+}
+
+void WORLD_PROJECTILE_WORLD::TorpedoRuns(PROJTILE& torpedo) {
+    FilmTorpedoRuns(torpedo);
+}

@@ -53,6 +53,10 @@ public:
     void Blast(BLAST_SOURCE& source, INTERFACE_OBJECT* directHit) override;
     // The loaded world's airfield under the point, not hostile to the side.
     bool FriendlyAirfieldAt(const VECTOR3& point, int side) override;
+    // The film's burn-out (a rocket leaving with its motor burning is
+    // filmed so by its death) and the torpedo's run.
+    void MotorBurnedOut(PROJTILE& rocket) override;
+    void TorpedoRuns(PROJTILE& torpedo) override;
 
     // The segment in the frame of a model placed by the matrix (rows right,
     // forward, up, position).

@@ -76,6 +76,7 @@
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_view_host.h"
+#include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
@@ -460,7 +461,9 @@ public:
     }
 };
 
-// No replayed objects yet: a film plays its records to nothing shown.
+// No replayed objects yet: a film plays its records to nothing shown, in
+// the world of its terrain (loaded by its world header, a terrain the game
+// does not have refused, and unloaded when the film stops).
 class NO_FILM_REPLAY : public FILM_REPLAY {
 public:
     void CreatePlane(const PLANE_BIRTH&) override {}
@@ -468,8 +471,23 @@ public:
     void PlaneRecord(int, RECORD, bool) override {}
     void Record(RECORD, bool) override {}
     void Started() override {}
-    void Stopped() override {}
+    void Stopped() override {
+        if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
+            GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
+        worldLoaded_ = false;
+    }
     void WorldHeader(RECORD) override {}
+    void LoadWorld(int terrain) override {
+        if (!GAME::IsInstalled<TERRAIN_WORLDS>())
+            return;
+        TERRAIN_WORLDS& worlds = GAME::Use<TERRAIN_WORLDS>();
+        if (!worlds.TerrainExists(terrain)) {
+            DebugLogPrintf(nullptr, "Film terrain %i is not a terrain of the game\n", terrain);
+            return;
+        }
+        worlds.LoadWorld(terrain);
+        worldLoaded_ = true;
+    }
     void SetViewMode(int) override {}
     void SetViewValues(int, float, float) override {}
     void SetPlayerInPlane(bool, int) override {}
@@ -485,6 +503,9 @@ public:
     void SetUnitPose(FILM::UNIT_KIND, int, const std::array<float, 3>&, const std::array<float, 3>&, bool,
                      std::int32_t) override {}
     void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
+
+private:
+    bool worldLoaded_ = false;
 };
 
 // A film plays by the transitions' clock and leaves through the end of the
@@ -493,6 +514,7 @@ class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
     std::int64_t Now() override { return TransitionNow(); }
     void PlaybackEnded() override { EndFilmPlayback(); }
+    void CloseAllDialogs() override { UI::CloseAllDialogs(); }
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -713,6 +735,7 @@ struct PARTS {
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it.
     SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
+    SHELL::PROGRAM_WEAPON_FILM weaponFilm;
     SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
@@ -890,6 +913,7 @@ void InstallGameInterfaces() {
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
+    GAME::Install<WEAPON_FILM>(parts.weaponFilm);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // Ground objects report their hits to the server in a network game.
@@ -927,6 +951,7 @@ void RemoveGameInterfaces() {
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<MISSION_NETWORK>();
+    GAME::Remove<WEAPON_FILM>();
     GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);

@@ -4,11 +4,14 @@
 // frame by frame into a film: a tank, a soldier and a road car that turn and
 // change speed, a carrier that turns, lists, burns, loses a section and
 // sinks with its airfield, a floating airfield of its own that moves, a
-// parachuter falling and landing hurt, and a train of three runs that stops
-// and has a car damaged. Begin, then Frame for each game frame after
+// parachuter falling and landing hurt, a train of three runs that stops
+// and has a car damaged, and weapons fired in turn (bullets straight and
+// ballistic, rockets burning out or not, bombs, drop tanks and torpedoes
+// that start their run), each dying 30 frames later. Begin, then Frame for each game frame after
 // NextFrame, then End before Finish.
 
 #include <cmath>
+#include <vector>
 
 #include "film/film_writer.h"
 
@@ -94,6 +97,7 @@ public:
         if (frame % 350 == 100)
             train_.damaged |= 1u << (frame / 350 % 7);
         writer.WriteTrainUpdate(trainNumber_, train_);
+        Weapons(writer, frame);
     }
 
     void End(FILM::WRITER& writer) {
@@ -105,9 +109,53 @@ public:
         writer.WriteFloatAirfield(9, 4, 2, true, deck, 0.0f, -1.0f);
         writer.WriteParachuterDeath(parachuterNumber_, parachuter_, true);
         writer.WriteTrainDeath(trainNumber_, train_, true);
+        for (const WEAPON& w : weapons_) writer.WriteWeaponDeath(w.number, w.sample);
+        weapons_.clear();
     }
 
 private:
+    struct WEAPON {
+        int number = -1;
+        WEAPON_FILM_SAMPLE sample;
+        int death = 0;
+    };
+
+    void Weapons(FILM::WRITER& writer, int frame) {
+        std::erase_if(weapons_, [&](WEAPON& w) {
+            if (w.sample.kind == WEAPON_FILM_KIND::TORPEDO && w.death - frame == 15) {
+                w.sample.running = true;
+                writer.WriteRec54(w.number, w.sample);
+            }
+            if (w.death != frame)
+                return false;
+            writer.WriteWeaponDeath(w.number, w.sample);
+            return true;
+        });
+        if (frame % 7 != 0)
+            return;
+        WEAPON w;
+        w.death = frame + 30;
+        const int turn = frame / 7;
+        w.sample.kind = static_cast<WEAPON_FILM_KIND>(turn % 5);
+        w.sample.straight = turn % 10 == 0;
+        w.sample.tracerClass = turn % 3;
+        w.sample.size = 0.005f;
+        w.sample.row = turn % 4;
+        w.sample.column = turn % 8;
+        w.sample.position = {100.0f + static_cast<float>(frame), 50.0f, 700.0f};
+        w.sample.velocity = {static_cast<float>(turn % 20), 2.5f, -1.0f};
+        w.sample.acceleration = {0.0f, 0.01f * static_cast<float>(turn % 5), 0.1f};
+        w.sample.bodyVector = {0.5f, -0.25f, 0.125f};
+        w.sample.bodyValue = 1.5f;
+        // Every other rocket dies with its motor still burning.
+        w.sample.motorBurning = turn % 2 == 0;
+        w.number = writer.WriteWeaponBirth(w.sample);
+        if (w.sample.kind == WEAPON_FILM_KIND::ROCKET && !w.sample.motorBurning)
+            writer.WriteRec53(w.number);
+        weapons_.push_back(w);
+    }
+
+    std::vector<WEAPON> weapons_;
     static constexpr FILM::UNIT_KIND kKinds[3] = {FILM::UNIT_KIND::TANK, FILM::UNIT_KIND::SOLDIER,
                                                   FILM::UNIT_KIND::ROAD_CAR};
     FILM::UNIT_SAMPLE unit_;

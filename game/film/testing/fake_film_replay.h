@@ -191,7 +191,31 @@ struct RECORDING_REPLAY : FILM_REPLAY {
         calls.push_back(Named("train", number) + " car " + std::to_string(car) +
                         (damaged ? " damaged" : " whole"));
     }
+    // "weapon <kind> <n> create|destroy", "rocket <n> accel <y>", "torpedo <n> state run|back".
+    void CreateWeapon(const WEAPON_BIRTH& birth) override {
+        weaponBirths.push_back(birth);
+        calls.push_back(WeaponNamed(birth.weapon.kind, birth.number) + " create");
+    }
+    void DestroyWeapon(WEAPON_FILM_KIND kind, int number) override {
+        calls.push_back(WeaponNamed(kind, number) + " destroy");
+    }
+    void SetRocketAcceleration(int number, const std::array<float, 3>& acceleration) override {
+        rocketAccelerations[number] = acceleration;
+        calls.push_back(Named("rocket", number) + " accel");
+    }
+    void SetTorpedoState(int number, const std::array<float, 3>& position, const std::array<float, 3>&,
+                         const std::array<float, 3>&, bool running) override {
+        torpedoPositions[number] = position;
+        calls.push_back(Named("torpedo", number) + " state " + (running ? "run" : "back"));
+    }
+    void LoadWorld(int terrain) override { calls.push_back("load world " + std::to_string(terrain)); }
+    static std::string WeaponNamed(WEAPON_FILM_KIND kind, int number) {
+        return "weapon " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(number);
+    }
 
+    std::vector<WEAPON_BIRTH> weaponBirths;
+    std::map<int, std::array<float, 3>> rocketAccelerations;
+    std::map<int, std::array<float, 3>> torpedoPositions;
     std::map<int, SHIP_POSE> ships;
     std::vector<SHIP_BIRTH> shipBirths;
     std::vector<FLOAT_AIRFIELD> airfields;
@@ -217,8 +241,10 @@ struct RECORDING_REPLAY : FILM_REPLAY {
 struct FAKE_FILM_HOST : FILM_HOST {
     std::int64_t now = 0;
     int ended = 0;
+    int dialogsClosed = 0;
     std::int64_t Now() override { return now; }
     void PlaybackEnded() override { ++ended; }
+    void CloseAllDialogs() override { ++dialogsClosed; }
 };
 
 }  // namespace FILM_TESTING

@@ -60,4 +60,52 @@ TEST(FilmKeyTable, APressReachesTheFilmPlayer) {
     EXPECT_EQ(commands, (std::vector<int>{7, 402}));
 }
 
+std::vector<int> gOthers;
+
+void Other(int code) {
+    if (code == GAME::KEY_EVENT_PRESS)
+        gOthers.push_back(77);
+}
+
+void Tap(int key) {
+    GAME::KEYBOARD::QueueKey(key, 1);
+    GAME::KEYBOARD::DispatchQueuedKeys();
+    GAME::KEYBOARD::QueueKey(key, 0);
+    GAME::KEYBOARD::DispatchQueuedKeys();
+}
+
+// The message log view takes its keys from the bindings of the layout and
+// gives them back when it goes; the help window has its own two.
+TEST(FilmKeyTable, ACameraTypesKeysSuspendTheBindingsOfTheSameKeysWhileItIsShown) {
+    GAME::KEYBOARD::Reset();
+    gOthers.clear();
+    GAME_TESTING::FAKE_FILM_PLAYER player;
+    std::vector<int> commands;
+    player.filmCommand = [&](int command) {
+        commands.push_back(command);
+        return true;
+    };
+    GAME::Install<FILM_PLAYER>(player);
+    static const GAME::KEY_COMMAND kOther[] = {{77, GAME::KEY_ON_PRESS, nullptr, &Other},
+                                               {-1, 0, nullptr, nullptr}};
+    const GAME::KEYBOARD_LAYOUT::KEY_RECORD layout[] = {{{0xC1, 0, 0, 0}, 77}, {{0, 0, 0, 0}, -1}};
+    GAME::KEY_BINDING::AttachTable(layout, kOther);
+    FILM::EnterFilmCameraKeys(5);
+    Tap(0xC1);
+    Tap(0xBF);
+    FILM::LeaveFilmCameraKeys(5);
+    Tap(0xC1);
+    Tap(0xBF);
+    FILM::EnterFilmCameraKeys(4);
+    Tap(0xC6);
+    FILM::LeaveFilmCameraKeys(4);
+    FILM::EnterFilmCameraKeys(1);  // the default camera binds nothing of its own
+    Tap(0xC1);
+    GAME::Remove<FILM_PLAYER>();
+    GAME::KEYBOARD::Reset();
+    EXPECT_EQ((std::vector<int>{1018, 1022, 1015}), commands);
+    EXPECT_EQ((std::vector<int>{77, 77}), gOthers);
+    EXPECT_EQ(nullptr, FILM::FilmCameraLayout(2));
+}
+
 }  // namespace

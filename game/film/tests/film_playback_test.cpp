@@ -53,8 +53,9 @@ TEST_F(FilmPlaybackTest, PlaysByRealTimeAndEndsAtTheFilmsEnd) {
     host.now = 5000;
     ASSERT_TRUE(player.StartPlayback(path.c_str()));
     EXPECT_TRUE(player.Exists());
-    EXPECT_EQ(replay.calls,
-              (std::vector<std::string>{"clock 0 2208988800 0", "world", "in plane 1 -1", "started"}));
+    // The world header loads the world of the film header's terrain.
+    EXPECT_EQ(replay.calls, (std::vector<std::string>{"clock 0 2208988800 0", "world", "load world 3",
+                                                      "in plane 1 -1", "started"}));
     FILM_PLAYER::STEP step = player.FilmStep();
     ASSERT_NE(step, nullptr);
     host.now = 5039;
@@ -119,11 +120,46 @@ TEST_F(FilmPlaybackTest, KeyCommandsDriveTheTransport) {
     press(10);
     press(30);
     EXPECT_EQ(player.Viewed().number, 0);
+    // The control panel put away closes every open dialog.
+    press(11);
+    EXPECT_EQ(host.dialogsClosed, 0);
+    press(11);
+    EXPECT_EQ(host.dialogsClosed, 1);
     EXPECT_EQ(press(8), 1000) << "to the end";
     press(1);
     at(740);
     EXPECT_EQ(host.ended, 1);
     EXPECT_FALSE(player.FilmCommand(2000));
+}
+
+// The viewer steps through the film's planes and parachuters.
+TEST_F(FilmPlaybackTest, TheViewedObjectIsAFilmPlaneOrParachuter) {
+    const std::string path = folder.Path() + "/jump.Vex";
+    {
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(path, 3, 0));
+        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+        FILM::PLANE_SAMPLE plane;
+        const int planeNumber = writer.WritePlaneBirth(plane);
+        FILM::PARACHUTER_SAMPLE parachuter;
+        parachuter.ownerName = "jumper";
+        const int parachuterNumber = writer.WriteParachuterBirth(parachuter);
+        ASSERT_EQ(1, planeNumber);
+        ASSERT_EQ(1, parachuterNumber);
+        for (int frame = 0; frame < 10; ++frame) writer.NextFrame();
+        writer.Finish("");
+    }
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_TRUE(player.FilmCommand(10));  // the viewer steers
+    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind);
+    EXPECT_EQ(1, player.Viewed().number);
+    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(FILM::VIEWED_KIND::kParachuter, player.Viewed().kind);
+    EXPECT_EQ(1, player.Viewed().number);
+    EXPECT_TRUE(player.FilmCommand(30));
+    EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind) << "round again";
 }
 
 // The film's texts fill its chat log and go again played backwards; the

@@ -178,9 +178,9 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
     std::vector<int> opcodes;
     for (const BYTES& record : records) opcodes.push_back(record[0]);
     std::vector<int> missing;
-    for (int op : {55, 56, 57,  58,  59,  60,  63,  65,  66,  67,  68,  69,  70,  71,  72,  73,
-                   75, 76, 77,  79,  80,  81,  180, 82,  83,  84,  85,  86,  87,  88,  90,  92,
-                   93, 94, 156, 157, 158, 159, 160, 161, 179, 181, 184, 187, 190, 193, 194, 196})
+    for (int op : {55,  56,  57,  58,  59,  60,  63,  65,  66,  67,  68, 69, 70, 71, 72, 73,  75,  76,  77,
+                   79,  80,  81,  180, 82,  83,  84,  85,  86,  87,  88, 90, 92, 93, 94, 156, 157, 158, 159,
+                   160, 161, 179, 181, 184, 187, 190, 193, 194, 196, 48, 49, 50, 53, 54, 201, 202, 203})
         if (std::find(opcodes.begin(), opcodes.end(), op) == opcodes.end())
             missing.push_back(op);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
@@ -194,6 +194,10 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
     const std::size_t forwardRecords = replay.records.size();
     // Nothing of these families goes on as a plain record.
     EXPECT_EQ(0u, forwardRecords);
+    const std::size_t weaponBirths = replay.weaponBirths.size();
+    EXPECT_GT(weaponBirths, 100u);
+    for (int kind = 0; kind < 5; ++kind)
+        EXPECT_EQ(0, film.Weapons().Count(static_cast<WEAPON_FILM_KIND>(kind))) << kind;
     EXPECT_FALSE(film.Ships().Exists(0));
     EXPECT_FALSE(film.Trains().Exists(0));
     EXPECT_FALSE(film.Parachuters().Exists(1));
@@ -208,6 +212,10 @@ TEST(FilmRoundTrip, EveryFamilyReadsBackTheSameAndPlaysBackToNothing) {
     EXPECT_FALSE(film.Trains().Exists(0));
     EXPECT_FALSE(film.Parachuters().Exists(1));
     EXPECT_FALSE(film.Units().Exists(FILM::UNIT_KIND::TANK, 0));
+    for (int kind = 0; kind < 5; ++kind)
+        EXPECT_EQ(0, film.Weapons().Count(static_cast<WEAPON_FILM_KIND>(kind))) << kind;
+    // Backwards every death record made its weapon again.
+    EXPECT_EQ(2 * weaponBirths, replay.weaponBirths.size());
     EXPECT_EQ(2u, replay.shipBirths.size());
     EXPECT_EQ(2u, replay.parachuterBirths.size());
 }

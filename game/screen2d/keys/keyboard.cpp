@@ -275,6 +275,15 @@ void KEY_BINDING::SuspendTable(const KEYBOARD_LAYOUT::KEY_RECORD* records) {
     }
 }
 
+void KEY_BINDING::ResumeSuspended() {
+    KEYBOARD_STATE& state = State();
+    while (state.pending.Count() > 0) {
+        KEY_BINDING* binding = state.pending[state.pending.Count() - 1];
+        state.pending.Erase(state.pending.Count() - 1);
+        Attach(binding);
+    }
+}
+
 void KEYBOARD::QueueKey(int code, int down) {
     State().keyQueue.Add(KEY{code, down});
 }

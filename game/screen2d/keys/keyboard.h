@@ -76,6 +76,8 @@ public:
     static void DetachTable(const KEYBOARD_LAYOUT::KEY_RECORD* records, const KEY_COMMAND* commands);
     // Bindings with exactly the keys of a record wait detached on the pending list.
     static void SuspendTable(const KEYBOARD_LAYOUT::KEY_RECORD* records);
+    // Attaches again every binding waiting on the pending list, emptying it.
+    static void ResumeSuspended();
 
     std::uint32_t keys = 0;
     int keyCount = 0;

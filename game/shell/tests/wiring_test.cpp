@@ -52,6 +52,7 @@
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
 #include "mission/player_control_input.h"
+#include "mission/weapon_film.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -70,6 +71,7 @@
 #include "script/script_mission.h"
 #include "shell/composition_root.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_weapon_film.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -207,6 +209,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
+        {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
@@ -536,7 +539,17 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
-    films.StepTicks(4);
+    // A rocket and a tracer round filmed by the program's weapon film.
+    SHELL::PROGRAM_WEAPON_FILM weapons;
+    WEAPON_FILM_SAMPLE rocket, round;
+    rocket.kind = WEAPON_FILM_KIND::ROCKET;
+    rocket.motorBurning = true;
+    const WEAPON_FILM_SLOT rocketSlot = weapons.WeaponBirth(rocket);
+    const WEAPON_FILM_SLOT roundSlot = weapons.WeaponBirth(round);
+    ASSERT_TRUE(rocketSlot.Filmed() && roundSlot.Filmed());
+    films.StepTicks(2);
+    weapons.WeaponDeath(rocketSlot, rocket);
+    films.StepTicks(2);
     films.StartFilmRecording();
     ASSERT_FALSE(films.Recording());
     const std::string name = films.Films()[0].name;
@@ -544,12 +557,21 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     ASSERT_GT(film.size(), 16u + FILM::kHeaderSize);
     EXPECT_TRUE(
         FILM::IsFilmHeader(reinterpret_cast<const std::uint8_t*>(film.data()) + 16, FILM::kHeaderSize));
+    std::vector<int> weaponRecords;
+    FILM::STREAM_READER filmed;
+    ASSERT_TRUE(filmed.OpenBytes(film));
+    for (FILM::RECORD record = filmed.Next(); !record.empty(); record = filmed.Next())
+        if (record[0] == 49 || record[0] == 50 || record[0] == 53)
+            weaponRecords.push_back(record[0]);
+    EXPECT_EQ((std::vector<int>{50, 49, 53, 50}), weaponRecords);
 
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=100000", name + ".Vex"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("FILM/" + name + ".Vex started"), std::string::npos) << run.output;
+    // Its world header loaded the world of its terrain.
+    EXPECT_NE(run.output.find("Terrain 1 loaded"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Film ended at"), std::string::npos) << run.output;
 
     films.StartFilmRecording();
