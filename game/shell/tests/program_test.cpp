@@ -27,6 +27,7 @@
 #include "core/text/path.h"
 #include "platform/d8/gl_device.h"
 #include "platform/system/single_instance.h"
+#include "scene/records/object_file_writer.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -37,6 +38,14 @@
 #include "vfs/vfs.h"
 
 namespace {
+
+// The fighter's models the data tool drew into the run folder, beside the
+// program in the test's folder.
+void CopyBuiltPlaneModels(const TESTING::SCRATCH_FOLDER& folder) {
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                              std::filesystem::copy_options::recursive);
+}
 
 using APP_TEST::RUN;
 using APP_TEST::RunProgram;
@@ -183,9 +192,7 @@ TEST_F(ProgramTest, OfflineAiHostRunsItsMissionsFramesAndScript) {
 // stands on its spot. The planes wear the fighter's model, its far level of
 // detail and its shadow as the build drew them.
 TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
-    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
-        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
-                              std::filesystem::copy_options::recursive);
+    CopyBuiltPlaneModels(folder);
     folder.Put("planes.cfg", "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -243,8 +250,7 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
 // its distance from the plane and above the ground, the far plane from its
 // height.
 TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
-    const CORE::STRING model = VFS::FromWin32Path((folder.Path() + "/FIGHTER1").c_str());
-    SCENE_TESTING::OBJECT_FILE(model.c_str()).Dummy("body").Corpus(10, SCENE_TESTING::Node("body"));
+    CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -284,11 +290,10 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
 // game data's description of its cockpit gives the eye, 0.9 above the
 // plane and 0.3 ahead, where the view camera stands each frame.
 TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
-    for (const char* name : {"/FIGHTER1", "/PLANES/CBN/FIGHTER1_CBN"}) {
-        std::filesystem::create_directories(std::filesystem::path(folder.Path() + name).parent_path());
-        const CORE::STRING model = VFS::FromWin32Path((folder.Path() + name).c_str());
-        SCENE_TESTING::OBJECT_FILE(model.c_str()).Dummy("body").Corpus(10, SCENE_TESTING::Node("body"));
-    }
+    CopyBuiltPlaneModels(folder);
+    std::filesystem::create_directories(folder.Path() + "/PLANES/CBN");
+    const CORE::STRING cockpit = VFS::FromWin32Path((folder.Path() + "/PLANES/CBN/FIGHTER1_CBN").c_str());
+    SCENE_WRITER::OBJECT_FILE(cockpit.c_str()).Dummy("body").Corpus(10, SCENE_WRITER::Node("body"));
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
