@@ -111,21 +111,8 @@ std::string Film(const std::string& folder, int planes, int frames) {
 
 // Ships, airfields, parachuters and trains over 800 frames, born after the first tick.
 std::string FamiliesFilm(const std::string& folder) {
-    FILM::WRITER writer;
     const std::string path = folder + "/families.Vex";
-    if (!writer.Open(path, 1, 0))
-        return {};
-    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
-    FILM_TESTING::EVERY_FAMILY families;
-    for (int frame = 0; frame < 800; ++frame) {
-        writer.NextFrame();
-        if (frame == 1)
-            families.Begin(writer);
-        else if (frame > 1)
-            families.Frame(writer, frame);
-    }
-    families.End(writer);
-    writer.Finish("families");
+    FILM_TESTING::WriteEveryFamilyFilm(path, 800);
     std::string bytes;
     platform::ReadWholeFile(path, bytes);
     return bytes;

@@ -11,6 +11,7 @@
 // NextFrame, then End before Finish.
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "film/film_writer.h"
@@ -167,5 +168,25 @@ private:
     FILM::TRAIN_SAMPLE train_;
     int trainNumber_ = -1;
 };
+
+// A film of every family over the given game frames, the families born
+// after the first tick (so playing back to the start undoes the births),
+// written to the path. False when the film cannot be written.
+inline bool WriteEveryFamilyFilm(const std::string& path, int frames, int terrain = 1) {
+    FILM::WRITER writer;
+    if (!writer.Open(path, terrain, 0))
+        return false;
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    EVERY_FAMILY families;
+    for (int frame = 0; frame < frames; ++frame) {
+        writer.NextFrame();
+        if (frame == 1)
+            families.Begin(writer);
+        else if (frame > 1)
+            families.Frame(writer, frame);
+    }
+    families.End(writer);
+    return writer.Finish("families");
+}
 
 }  // namespace FILM_TESTING

@@ -151,21 +151,7 @@ TEST(FilmRoundTrip, EveryRecordReadsBackTheSameBothWays) {
 
 // Every family beside the planes, over 1000 frames.
 std::string EveryFamilyFilm(const TESTING::SCRATCH_FOLDER& folder) {
-    FILM::WRITER writer;
-    if (!writer.Open(folder.Path() + "/families.Vex", 2, 0))
-        return {};
-    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
-    FILM_TESTING::EVERY_FAMILY families;
-    for (int frame = 0; frame < 1000; ++frame) {
-        writer.NextFrame();
-        // Born after the first tick, so playing back to the start undoes the births.
-        if (frame == 1)
-            families.Begin(writer);
-        else if (frame > 1)
-            families.Frame(writer, frame);
-    }
-    families.End(writer);
-    if (!writer.Finish("families"))
+    if (!FILM_TESTING::WriteEveryFamilyFilm(folder.Path() + "/families.Vex", 1000, 2))
         return {};
     return folder.Get("families.Vex");
 }

@@ -456,22 +456,8 @@ TEST_F(WiringTest, AFilmNamedOnTheCommandLineIsPlayedToItsEnd) {
         writer.WritePlaneDeath(number, plane, true);
         ASSERT_TRUE(writer.Finish("wiring"));
     }
-    {
-        // Ships, airfields, parachuters, trains and ground units, 200 frames.
-        FILM::WRITER writer;
-        ASSERT_TRUE(writer.Open(folder.Path() + "/FILM/families.Vex", 1, 0));
-        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
-        FILM_TESTING::EVERY_FAMILY families;
-        for (int frame = 0; frame < 200; ++frame) {
-            writer.NextFrame();
-            if (frame == 1)
-                families.Begin(writer);
-            else if (frame > 1)
-                families.Frame(writer, frame);
-        }
-        families.End(writer);
-        ASSERT_TRUE(writer.Finish("families"));
-    }
+    // Ships, airfields, parachuters, trains and ground units, 200 frames.
+    ASSERT_TRUE(FILM_TESTING::WriteEveryFamilyFilm(folder.Path() + "/FILM/families.Vex", 200));
     const std::string film = folder.Get("FILM/flight.Vex");
     folder.Put("FILM/cut.Vex", film.substr(0, film.size() - 40));
     std::string damaged = film;
