@@ -34,7 +34,6 @@ constexpr int kMessageNoViewCentre = 70;
 constexpr std::int32_t kGhostFirstSecond = 59001;
 constexpr std::int32_t kHintRenewMs = 1000;
 constexpr std::int32_t kHintDelayMs = 3000;
-constexpr std::uint32_t kFlagDamaged = 0x4;
 constexpr std::uint32_t kFlagStartWait = 0x8;
 constexpr std::uint32_t kFlagsHintless = 0x14;
 
