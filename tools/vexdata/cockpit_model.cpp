@@ -54,7 +54,8 @@ std::vector<SHAPE> DialFace(float x, float z, float radius, bool round) {
 // A needle turning about the dial's centre, pointing up, of the length.
 PART Needle(const std::string& name, int id, float x, float z, float length) {
     const float y0 = kPanelFace - 0.008f, y1 = kPanelFace - 0.005f;
-    return {name, id, {x, y1, z}, {Box({x - 0.004f, y0, z - 0.01f}, {x + 0.004f, y1, z + length})}, kNeedle, {}};
+    return {name,    id, {x, y1, z}, {Box({x - 0.004f, y0, z - 0.01f}, {x + 0.004f, y1, z + length})},
+            kNeedle, {}};
 }
 
 // A dial face (id -1 unless given) with its needles.
@@ -75,12 +76,14 @@ std::vector<PART> Dials(bool round) {
     return {airspeed,
             airspeedNeedle,
             Dial("AltimeterDial", -1, -0.16f, z, round,
-                 {Needle("AltimeterLong", 203, -0.16f, z, l), Needle("AltimeterShort", 204, -0.16f, z, l * 0.6f)}),
+                 {Needle("AltimeterLong", 203, -0.16f, z, l),
+                  Needle("AltimeterShort", 204, -0.16f, z, l * 0.6f)}),
             Dial("CompassDial", -1, 0.0f, z, round, {Needle("CompassNeedle", 207, 0.0f, z, l)}),
             Dial("ClimbDial", -1, 0.16f, z, round, {Needle("ClimbNeedle", 206, 0.16f, z, l)}),
             Dial("FuelDial", -1, 0.32f, z, round, {Needle("FuelNeedle", 214, 0.32f, z, l)}),
             Dial("ClockDial", -1, -0.26f, 0.5f, round,
-                 {Needle("ClockMinutes", 255, -0.26f, 0.5f, l), Needle("ClockHours", 256, -0.26f, 0.5f, l * 0.6f)})};
+                 {Needle("ClockMinutes", 255, -0.26f, 0.5f, l),
+                  Needle("ClockHours", 256, -0.26f, 0.5f, l * 0.6f)})};
 }
 
 // Six lamps in a row on the panel's right, the gear's state.
@@ -101,14 +104,21 @@ std::vector<PART> GearLamps() {
 // The stick, low between the knees: the pitch part 247 with its boot 248,
 // the roll part 249 with its grip 250.
 PART Stick() {
-    const PART grip{"StickGrip", 250, {0.0f, 0.45f, 0.5f}, {Box({-0.02f, 0.43f, 0.5f}, {0.02f, 0.47f, 0.58f})},
-                    kGrip,       {}};
-    const PART roll{"StickRoll", 249, {0.0f, 0.45f, 0.25f}, {Box({-0.012f, 0.438f, 0.25f}, {0.012f, 0.462f, 0.5f})},
-                    kStick,      {grip}};
-    const PART boot{"StickBoot", 248, {0.0f, 0.45f, 0.1f}, {Taper({-0.05f, 0.4f, 0.1f}, {0.05f, 0.5f, 0.18f}, 1, 1)},
-                    kStick,      {}};
-    return {"StickPitch", 247, {0.0f, 0.45f, 0.1f}, {Box({-0.015f, 0.435f, 0.15f}, {0.015f, 0.465f, 0.25f})},
-            kStick,       {boot, roll}};
+    const PART grip{
+        "StickGrip", 250, {0.0f, 0.45f, 0.5f}, {Box({-0.02f, 0.43f, 0.5f}, {0.02f, 0.47f, 0.58f})},
+        kGrip,       {}};
+    const PART roll{
+        "StickRoll", 249,   {0.0f, 0.45f, 0.25f}, {Box({-0.012f, 0.438f, 0.25f}, {0.012f, 0.462f, 0.5f})},
+        kStick,      {grip}};
+    const PART boot{
+        "StickBoot", 248, {0.0f, 0.45f, 0.1f}, {Taper({-0.05f, 0.4f, 0.1f}, {0.05f, 0.5f, 0.18f}, 1, 1)},
+        kStick,      {}};
+    return {"StickPitch",
+            247,
+            {0.0f, 0.45f, 0.1f},
+            {Box({-0.015f, 0.435f, 0.15f}, {0.015f, 0.465f, 0.25f})},
+            kStick,
+            {boot, roll}};
 }
 
 // The throttle lever at the pilot's left, turning about its foot.
@@ -119,19 +129,24 @@ PART Throttle() {
 
 // The windscreen's posts and bow, the bar above the head and the sills.
 PART Frame() {
-    return {"CanopyFrame",
-            -1,
-            {0.0f, 0.9f, 0.8f},
-            {Box({-0.44f, 0.88f, 0.78f}, {-0.4f, 0.92f, 1.25f}), Box({0.4f, 0.88f, 0.78f}, {0.44f, 0.92f, 1.25f}),
-             Box({-0.44f, 0.2f, 1.3f}, {0.44f, 0.25f, 1.34f}), Box({-0.46f, -0.2f, 0.76f}, {-0.42f, 0.9f, 0.8f}),
-             Box({0.42f, -0.2f, 0.76f}, {0.46f, 0.9f, 0.8f})},
-            kFrame,
-            {}};
+    return {
+        "CanopyFrame",
+        -1,
+        {0.0f, 0.9f, 0.8f},
+        {Box({-0.44f, 0.88f, 0.78f}, {-0.4f, 0.92f, 1.25f}), Box({0.4f, 0.88f, 0.78f}, {0.44f, 0.92f, 1.25f}),
+         Box({-0.44f, 0.2f, 1.3f}, {0.44f, 0.25f, 1.34f}), Box({-0.46f, -0.2f, 0.76f}, {-0.42f, 0.9f, 0.8f}),
+         Box({0.42f, -0.2f, 0.76f}, {0.46f, 0.9f, 0.8f})},
+        kFrame,
+        {}};
 }
 
 PART Model(bool detailed) {
-    PART panel{"Panel", -1, {0.0f, 0.875f, 0.5f}, {Box({-0.45f, kPanelFace, 0.25f}, {0.45f, 0.9f, 0.78f})},
-               kPanel,  Dials(detailed)};
+    PART panel{"Panel",
+               -1,
+               {0.0f, 0.875f, 0.5f},
+               {Box({-0.45f, kPanelFace, 0.25f}, {0.45f, 0.9f, 0.78f})},
+               kPanel,
+               Dials(detailed)};
     for (PART& lamp : GearLamps()) panel.children.push_back(lamp);
     PART cockpit{"Cockpit", -1, {0, 0, 0}, {}, kPanel, {panel, Stick(), Throttle()}};
     if (detailed)

@@ -170,8 +170,8 @@ int WritePictures(const std::string& folder) {
 int WriteModels(const std::string& folder) {
     // Each model is a folder of entries: what an earlier run left goes first.
     std::error_code ignored;
-    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN",
-                              "PLANES/CBN/FIGHTER1_CBNS"})
+    for (const char* model :
+         {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN", "PLANES/CBN/FIGHTER1_CBNS"})
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     const VEXDATA::ENGINE_SESSION engine;
     std::string message;

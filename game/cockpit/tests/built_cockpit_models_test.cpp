@@ -61,8 +61,8 @@ TEST_F(BuiltCockpitModels, BothModelsCarryEveryIdTheCockpitMoves) {
     // The five present gauges' needles and faces, the gear lamps, the stick
     // with its roll part (248 and 250 merged into 247 and 249), the throttle
     // lever and the clock's hands.
-    const int ids[] = {200, 201, 202, 203, 204, 206, 207, 214, 240, 241, 242, 243,
-                       244, 245, 247, 249, 251, 255, 256};
+    const int ids[] = {200, 201, 202, 203, 204, 206, 207, 214, 240, 241,
+                       242, 243, 244, 245, 247, 249, 251, 255, 256};
     for (const std::string* name : {&descr.detailedModel, &descr.simpleModel}) {
         const CORE::STRING path = VFS::FromWin32Path((std::string(OXLIN_RUN_FOLDER) + "/" + *name).c_str());
         OBJECT_HOLDER model(LoadCorpus(path, OBJECT::RootName(), OBJECT::RootIntentionName()));
