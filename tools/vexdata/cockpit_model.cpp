@@ -67,23 +67,23 @@ std::vector<PART> Dials(bool round) {
     constexpr float z = 0.68f;
     constexpr float l = kDialRadius * 0.85f;
     // The airspeed: its needle on the outer face 201, the inner face 202 turning with the scale.
-    PART inner = Dial("AirspeedInner", 202, -0.32f, z, round, {});
-    inner.shapes = DialFace(-0.32f, z, kDialRadius * 0.5f, round);
+    PART inner = Dial("AirspeedInner", 202, -0.26f, z, round, {});
+    inner.shapes = DialFace(-0.26f, z, kDialRadius * 0.5f, round);
     for (SHAPE& s : inner.shapes)
         for (VECTOR3& p : s) p.y -= 0.002f;
-    PART airspeed = Dial("AirspeedDial", 201, -0.32f, z, round, {inner});
-    PART airspeedNeedle = Needle("AirspeedNeedle", 200, -0.32f, z, l);
-    return {airspeed,
-            airspeedNeedle,
-            Dial("AltimeterDial", -1, -0.16f, z, round,
-                 {Needle("AltimeterLong", 203, -0.16f, z, l),
-                  Needle("AltimeterShort", 204, -0.16f, z, l * 0.6f)}),
-            Dial("CompassDial", -1, 0.0f, z, round, {Needle("CompassNeedle", 207, 0.0f, z, l)}),
-            Dial("ClimbDial", -1, 0.16f, z, round, {Needle("ClimbNeedle", 206, 0.16f, z, l)}),
-            Dial("FuelDial", -1, 0.32f, z, round, {Needle("FuelNeedle", 214, 0.32f, z, l)}),
-            Dial("ClockDial", -1, -0.26f, 0.5f, round,
-                 {Needle("ClockMinutes", 255, -0.26f, 0.5f, l),
-                  Needle("ClockHours", 256, -0.26f, 0.5f, l * 0.6f)})};
+    PART airspeed = Dial("AirspeedDial", 201, -0.26f, z, round, {inner});
+    PART airspeedNeedle = Needle("AirspeedNeedle", 200, -0.26f, z, l);
+    return {
+        airspeed,
+        airspeedNeedle,
+        Dial(
+            "AltimeterDial", -1, -0.12f, z, round,
+            {Needle("AltimeterLong", 203, -0.12f, z, l), Needle("AltimeterShort", 204, -0.12f, z, l * 0.6f)}),
+        Dial("CompassDial", -1, 0.40f, z, round, {Needle("CompassNeedle", 207, 0.40f, z, l)}),
+        Dial("ClimbDial", -1, 0.12f, z, round, {Needle("ClimbNeedle", 206, 0.12f, z, l)}),
+        Dial("FuelDial", -1, 0.26f, z, round, {Needle("FuelNeedle", 214, 0.26f, z, l)}),
+        Dial("ClockDial", -1, -0.40f, z, round,
+             {Needle("ClockMinutes", 255, -0.40f, z, l), Needle("ClockHours", 256, -0.40f, z, l * 0.6f)})};
 }
 
 // Six lamps in a row on the panel's right, the gear's state.
@@ -144,7 +144,7 @@ PART Model(bool detailed) {
     PART panel{"Panel",
                -1,
                {0.0f, 0.875f, 0.5f},
-               {Box({-0.45f, kPanelFace, 0.25f}, {0.45f, 0.9f, 0.78f})},
+               {Box({-0.5f, kPanelFace, 0.25f}, {0.5f, 0.9f, 0.78f})},
                kPanel,
                Dials(detailed)};
     for (PART& lamp : GearLamps()) panel.children.push_back(lamp);
