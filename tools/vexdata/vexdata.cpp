@@ -2,7 +2,8 @@
 // "PRF" archive, preparing "*.str.txt" and "*.cfg.txt" and synthesising the
 // sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
 // code into the program's folder (game_pictures.h), and the first plane
-// type's models drawn in code beside them (fighter_model.h).
+// type's models and cockpit models drawn in code beside them
+// (fighter_model.h, cockpit_model.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "cockpit_model.h"
 #include "cursor_pictures.h"
 #include "engine_session.h"
 #include "fighter_model.h"
@@ -168,11 +170,12 @@ int WritePictures(const std::string& folder) {
 int WriteModels(const std::string& folder) {
     // Each model is a folder of entries: what an earlier run left goes first.
     std::error_code ignored;
-    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+    for (const char* model :
+         {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN", "PLANES/CBN/FIGHTER1_CBNS"})
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     const VEXDATA::ENGINE_SESSION engine;
     std::string message;
-    if (VEXDATA::WriteFighterModels(folder, &message))
+    if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -27,7 +27,6 @@
 #include "core/text/path.h"
 #include "platform/d8/gl_device.h"
 #include "platform/system/single_instance.h"
-#include "scene/records/object_file_writer.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -285,15 +284,14 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
         << run.output;
 }
 
-// With the cockpit model in the folder (a one-node model, as the game data
-// has none yet) the player's fighter flies in the cockpit view (mode 2): the
-// game data's description of its cockpit gives the eye, 0.9 above the
-// plane and 0.3 ahead, where the view camera stands each frame.
+// With the cockpit models the data tool drew in the folder the player's
+// fighter flies in the cockpit view (mode 2): the game data's description
+// of its cockpit gives the eye, 0.9 above the plane and 0.3 ahead, where
+// the view camera stands each frame.
 TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     CopyBuiltPlaneModels(folder);
-    std::filesystem::create_directories(folder.Path() + "/PLANES/CBN");
-    const CORE::STRING cockpit = VFS::FromWin32Path((folder.Path() + "/PLANES/CBN/FIGHTER1_CBN").c_str());
-    SCENE_WRITER::OBJECT_FILE(cockpit.c_str()).Dummy("body").Corpus(10, SCENE_WRITER::Node("body"));
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES", folder.Path() + "/PLANES",
+                          std::filesystem::copy_options::recursive);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
