@@ -157,16 +157,28 @@ MEMBER* PRODUCTION_WORLD::MemberOf(int owner) const {
     return nullptr;
 }
 
+namespace {
+
+// Totals of amounts read from the world's files stay within 32 bits.
+void AddHeld(std::int32_t& total, std::int32_t delta) {
+    const std::int64_t sum = static_cast<std::int64_t>(total) + delta;
+    total = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void PRODUCTION_WORLD::AddToTotal(const MEMBER& member, std::int32_t delta) {
     if (!CampHasTotals(member.camp))
         return;
     if (member.kind == MEMBER::UNIT_PRODUCER) {
         if (ColumnValid(member.unitColumn))
-            unitTotals_[static_cast<std::size_t>(member.camp)][static_cast<std::size_t>(member.unitColumn)] +=
-                delta;
+            AddHeld(unitTotals_[static_cast<std::size_t>(member.camp)]
+                               [static_cast<std::size_t>(member.unitColumn)],
+                    delta);
     } else if (ColumnValid(member.column)) {
-        resourceTotals_[static_cast<std::size_t>(member.camp)][static_cast<std::size_t>(member.column)] +=
-            delta;
+        AddHeld(
+            resourceTotals_[static_cast<std::size_t>(member.camp)][static_cast<std::size_t>(member.column)],
+            delta);
     }
 }
 

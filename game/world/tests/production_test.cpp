@@ -105,6 +105,19 @@ TEST_F(Production_, MembersStartAtTheInitialPercentInTheirCampsTotals) {
     EXPECT_EQ(world.ResourceTotal(0, 0), 0);
 }
 
+// Capacities come from the world's files: a camp's total of two huge
+// storages stays at the 32-bit limit instead of wrapping.
+TEST_F(Production_, ACampsTotalOfHugeStoragesStaysWithin32Bits) {
+    PRODUCTION_TABLES tables = Tables();
+    tables.storages = {{0, 2000000000, true}};
+    SETTINGS settings;
+    settings.initialStorage = 100;
+    world.Load(settings, std::move(tables), 0);
+    ASSERT_NE(world.AddMember(1, 0, 0, 0, 1), nullptr);
+    ASSERT_NE(world.AddMember(2, 0, 0, 0, 1), nullptr);
+    EXPECT_EQ(world.ResourceTotal(1, 0), INT32_MAX);
+}
+
 // A producer at 90 of 100 making 30 keeps 10 and hands 20 to the nearest
 // storage that serves its camp, works and has room: a nearer storage of
 // another camp and a nearer full one are passed over.
