@@ -17,6 +17,7 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "planes/plane.h"
+#include "planes/plane_group.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -201,6 +202,7 @@ void FLIGHT_TICKS::StepTick() {
             delete plane;
     }
     AI::REGULABLE_BASE::RegulateAll();
+    PLANES::DeleteEmptyGroups();
 }
 
 void FLIGHT_TICKS::EndMission() {
@@ -214,6 +216,7 @@ void FLIGHT_TICKS::EndMission() {
         COCKPIT::ForgetViewObject(plane);
         delete plane;
     }
+    PLANES::DeleteAllGroups();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
     DebugLogPrintf(nullptr, "Wrecks at the mission's end: %d\n", wrecks.Held());
     wrecks.DeleteAllWrecks();

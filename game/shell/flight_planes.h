@@ -5,6 +5,7 @@
 // running mission's lists and tick clock, the game client's batched
 // messages), and the planes' part of every tick (FLIGHT_TICKS: the planes in
 // the world step, those whose flight ended go, then the regulation pass),
+// the flight groups emptied in a tick deleted at its end,
 // with the computer planes asked for by the "mission_plane" command
 // (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
 // and started at the mission's first tick; with a third word "player" the
@@ -12,7 +13,7 @@
 // tick gives the loaded world its view cameras when it lacks them; at the
 // mission's end the view camera's place is noted in the debug log. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted, and the
-// ring's wrecks are deleted.
+// active flight groups and the ring's wrecks are deleted.
 
 #include "mission/mission_frame.h"
 #include "planes/plane_world.h"
