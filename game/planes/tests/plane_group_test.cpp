@@ -83,6 +83,16 @@ TEST_F(PlaneGroupTest, ARequestForTwelvePlanesMakesTenLedByTheFirst) {
     EXPECT_EQ(group->GetSide(), group->Leader()->Side());
 }
 
+// The plane type makes a group for a count.
+TEST_F(PlaneGroupTest, APlaneTypeAskedForACountMakesAGroup) {
+    auto* type = const_cast<PLANES::PLN_INFO*>(table_.ByIndex(0));  // the table owns its types
+    std::unique_ptr<AI::UNITI> unit{type->CreateUnit(nullptr, 3, "Fighter_One")};
+    PLNGROUP* group = PLANES::AsPlnGroup(unit.get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->MemberCount(), 3);
+    EXPECT_EQ(type->CreateUnit(nullptr, -1, "Fighter_One"), nullptr);
+}
+
 // The leader sits at no offset in any formation; the vee puts members 1 and
 // 2 level, 5 lengths behind, 2 spans right and left.
 TEST_F(PlaneGroupTest, TheLeaderHasNoOffsetAndTheVeeAlternatesRightAndLeft) {
