@@ -4,6 +4,7 @@
 
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
+#include "planes/plane_group.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
@@ -73,6 +74,8 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
 }
 
 PLANE::~PLANE() {
+    if (PLNGROUP* group = PLNGROUP::GroupOf(*this))
+        group->RemoveMember(*this);
     LeaveWorld();
     shadow_ = nullptr;
 }

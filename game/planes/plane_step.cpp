@@ -11,6 +11,7 @@
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 #include "world/engine_effects.h"
@@ -300,7 +301,7 @@ void PLANE::OnStepEnded() {
     if (IsWater(surfaceType_)) {
         Ditch();
     } else if (flightState == 3) {
-        world.MakeWreck(*this, true);
+        CreatePlaneWreck(*this, true);
         finished_ = true;
     } else {
         Crash();
@@ -313,7 +314,7 @@ void PLANE::Explode() {
 }
 
 void PLANE::Crash() {
-    PlaneWorld().MakeWreck(*this, false);
+    CreatePlaneWreck(*this, false);
     finished_ = true;
 }
 

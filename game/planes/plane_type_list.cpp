@@ -9,6 +9,7 @@
 #include "flight/gun_table.h"
 #include "flight/store_tables.h"
 #include "planes/plane.h"
+#include "planes/plane_group.h"
 
 namespace PLANES {
 namespace {
@@ -68,8 +69,12 @@ void PLN_INFO::Receive(SERVER_COST_TABLE_CREATE& event) {
 }
 
 AI::UNITI* PLN_INFO::CreateUnit(AI::UNITI* owner, int param, const char* name) {
-    if (param != 0)
+    // A count asks for a flight group of that many (at most ten).
+    if (param < 0)
         return nullptr;
+    if (param > 0)
+        return new PLNGROUP(param, owner != nullptr ? owner->GetPosition() : VECTOR3{0.0f, 0.0f, 0.0f}, this,
+                            name);
     auto* plane = new PLANE(table, record.typeId, false, false, AI::CountryFromUnitName(name));
     if (owner != nullptr)
         plane->SetPosition(owner->GetPosition());

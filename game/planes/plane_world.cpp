@@ -27,7 +27,9 @@ struct NO_PLANE_WORLD : PLANE_WORLD {
     void RegisterPlane(PLANE&) override {}
     void UnregisterPlane(PLANE&) override {}
     void ReportDestroyed(PLANE&, int) override {}
-    void MakeWreck(PLANE&, bool) override {}
+    void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) override {
+        minX = minY = maxX = maxY = 0.0f;
+    }
     void QueueSpotRequest(PLANE&, int, int) override {}
     void QueueSpotRelease(int, int, int) override {}
     void SendPlaneStart(int, int, int) override {}

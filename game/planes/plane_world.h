@@ -41,8 +41,8 @@ struct PLANE_WORLD {
     virtual void UnregisterPlane(PLANE& plane) = 0;
     // A computer plane ended its flight (code 6 in the air, 2 stopped, 1 wrecked).
     virtual void ReportDestroyed(PLANE& plane, int code) = 0;
-    // The plane's wreck (burning or not) joins the ring of the newest wrecks.
-    virtual void MakeWreck(PLANE& plane, bool burning) = 0;
+    // The world rectangle (x and y across): wrecks and bodies stay inside it.
+    virtual void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) = 0;
 
     // Game message 23: a start spot asked for (object number, airfield id,
     // size class); 24: a spot given back; 55: the start or deck operation

@@ -17,8 +17,10 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "planes/plane.h"
+#include "planes/plane_group.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
+#include "planes/wreck_ring.h"
 #include "shell/program_view_host.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
@@ -162,8 +164,9 @@ void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
     DebugLogPrintf(nullptr, "Plane ended (%d): %s\n", code, PlaneLine(plane).c_str());
 }
 
-void PROGRAM_PLANE_WORLD::MakeWreck(PLANES::PLANE& plane, bool burning) {
-    DebugLogPrintf(nullptr, "Plane wreck%s: %s\n", burning ? " (burning)" : "", PlaneLine(plane).c_str());
+void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, float& maxY) {
+    // The loaded world does not name its rectangle yet: no point lies inside it.
+    minX = minY = maxX = maxY = 0.0f;
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
@@ -199,6 +202,7 @@ void FLIGHT_TICKS::StepTick() {
             delete plane;
     }
     AI::REGULABLE_BASE::RegulateAll();
+    PLANES::DeleteEmptyGroups();
 }
 
 void FLIGHT_TICKS::EndMission() {
@@ -212,6 +216,11 @@ void FLIGHT_TICKS::EndMission() {
         COCKPIT::ForgetViewObject(plane);
         delete plane;
     }
+    PLANES::DeleteAllGroups();
+    PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
+    DebugLogPrintf(nullptr, "Wrecks at the mission's end: %d\n", wrecks.Held());
+    wrecks.DeleteAllWrecks();
+    wrecks.ClearWreckRing();
 }
 
 void RegisterPlaneCommands() {

@@ -5,13 +5,15 @@
 // running mission's lists and tick clock, the game client's batched
 // messages), and the planes' part of every tick (FLIGHT_TICKS: the planes in
 // the world step, those whose flight ended go, then the regulation pass),
+// the flight groups emptied in a tick deleted at its end,
 // with the computer planes asked for by the "mission_plane" command
 // (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
 // and started at the mission's first tick; with a third word "player" the
 // plane is the player's plane (PLAYER_PLANE), which the view follows. Each
 // tick gives the loaded world its view cameras when it lacks them; at the
 // mission's end the view camera's place is noted in the debug log. When the mission goes, each
-// remaining plane's line is noted in the debug log and the plane deleted.
+// remaining plane's line is noted in the debug log and the plane deleted, and the
+// active flight groups and the ring's wrecks are deleted.
 
 #include "mission/mission_frame.h"
 #include "planes/plane_world.h"
@@ -37,8 +39,8 @@ public:
     void RegisterPlane(PLANES::PLANE& plane) override;
     void UnregisterPlane(PLANES::PLANE& plane) override;
     void ReportDestroyed(PLANES::PLANE& plane, int code) override;
-    // Until the wrecks land, the debug log notes each.
-    void MakeWreck(PLANES::PLANE& plane, bool burning) override;
+    // The world rectangle (empty until the loaded world names it).
+    void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) override;
     void QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) override;
     void QueueSpotRelease(int airfield, int spot, int sizeClass) override;
     void SendPlaneStart(int objectNumber, int airfield, int flag) override;

@@ -24,7 +24,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     std::uint32_t now = 0;
     std::vector<MESSAGE> messages;
     std::vector<int> destroyed;
-    std::vector<bool> wrecks;  // burning or not
+    float worldMin = -10000.0f, worldMax = 10000.0f;  // the world square
     int registered = 0;
     int serviceRequests = 0;
 
@@ -43,7 +43,10 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     void RegisterPlane(PLANES::PLANE&) override { ++registered; }
     void UnregisterPlane(PLANES::PLANE&) override { --registered; }
     void ReportDestroyed(PLANES::PLANE&, int code) override { destroyed.push_back(code); }
-    void MakeWreck(PLANES::PLANE&, bool burning) override { wrecks.push_back(burning); }
+    void WorldBounds(float& minX, float& minY, float& maxX, float& maxY) override {
+        minX = minY = worldMin;
+        maxX = maxY = worldMax;
+    }
     void QueueSpotRequest(PLANES::PLANE&, int airfield, int sizeClass) override {
         messages.push_back({23, airfield, sizeClass, 0});
     }

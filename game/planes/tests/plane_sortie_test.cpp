@@ -19,6 +19,7 @@
 #include "planes/player_plane.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
@@ -86,6 +87,8 @@ protected:
         GAME::TABLE_RANDOM::Seed(5);
     }
     void TearDown() override {
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
         TERRAIN_WORLD::ClearAirfields();
         SetCurrentGameDef(nullptr);
         OBJECT_MODELS::SetCurrent(nullptr);
@@ -399,7 +402,8 @@ TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
     } cases[] = {{1, 3, 6, {}}, {3, 3, 2, {true}}, {4, 3, 1, {false}}, {4, 6, 1, {}}};
     for (const auto& c : cases) {
         world_.destroyed.clear();
-        world_.wrecks.clear();
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
         world_.surface = c.surface;
         std::unique_ptr<PLANE> plane = Make();
         const VECTOR3 point{0, 0, 500};
@@ -408,8 +412,32 @@ TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
         plane->flightState = c.state;
         plane->OnStepEnded();
         EXPECT_EQ(world_.destroyed, std::vector<int>{c.code}) << c.state << " " << c.surface;
-        EXPECT_EQ(world_.wrecks, c.wrecks) << c.state << " " << c.surface;
+        std::vector<bool> wrecks;
+        for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot)
+            if (const PLANES::TRUP* wreck = PLANES::WreckRing().At(slot))
+                wrecks.push_back(wreck->Burning());
+        EXPECT_EQ(wrecks, c.wrecks) << c.state << " " << c.surface;
         EXPECT_TRUE(plane->Finished());
+        EXPECT_EQ(plane->InWorld(), c.wrecks.empty()) << c.state << " " << c.surface;
+    }
+}
+
+// A crashing plane's wreck leaves the world's lists as a plane, rests on the
+// ground and sinks into it by the speed of the impact, at most by 0.7.
+TEST_F(PlaneSortieTest, ACrashedPlanesWreckSinksByItsImpactSpeed) {
+    world_.ground = 40.0f;
+    const struct { float vertical, sink; } cases[] = {{-400, 0.7f}, {-100, 0.2f}, {30, 0.0f}};
+    for (const auto& c : cases) {
+        std::unique_ptr<PLANE> plane = Make();
+        const VECTOR3 point{300, 200, 500};
+        plane->PlaceForStart(false, &point, nullptr);
+        plane->groundVelocity.y = c.vertical;
+        const int before = world_.registered;
+        const PLANES::TRUP* wreck = PLANES::CreatePlaneWreck(*plane, false);
+        EXPECT_EQ(world_.registered, before - 1);
+        EXPECT_NEAR(wreck->Position().z, 40.3f - c.sink, 1e-4f) << c.vertical;
+        EXPECT_EQ(wreck->Kind(), PLANES::TRUP::kPlaneWreck);
+        EXPECT_EQ(wreck->Type(), typeId_);
     }
 }
 

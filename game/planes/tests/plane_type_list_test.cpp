@@ -384,8 +384,8 @@ TEST(PlaneTypeList, TheCurrentTablesTypesRegisterAsUnitTypesByTheirUnitNames) {
     EXPECT_EQ(AI::UnitTypeCount(), 2);
     EXPECT_EQ(AI::FindUnitFactory("Alpha_One-us"), table.GetPlaneTypeInfo(100));
     EXPECT_EQ(AI::FindUnitFactory("Display_Name"), table.ByIndex(2));
-    // A plane group is not made.
-    EXPECT_EQ(AI::CreateUnitByTypeName("Alpha_One_group-us", nullptr, 4), nullptr);
+    // A negative count makes nothing (a positive one a group: plane_group_test).
+    EXPECT_EQ(AI::CreateUnitByTypeName("Alpha_One_group-us", nullptr, -4), nullptr);
     // Unloading takes the types out of the registry.
     table.UnloadPlanesList();
     EXPECT_EQ(AI::UnitTypeCount(), 0);

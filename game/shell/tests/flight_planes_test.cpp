@@ -8,6 +8,7 @@
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "planes/wreck_ring.h"
 #include "shell/flight_planes.h"
 
 namespace {
@@ -49,6 +50,25 @@ TEST_F(FlightPlanesTest, ASortiesMessagesGoOutThroughTheGameClient) {
     EXPECT_EQ(sent[1].size(), 5u);
     EXPECT_EQ(sent[1][3], 3);
     EXPECT_EQ(sent[2], (BYTES{24, 2, 1, 5}));
+}
+
+// The ring's wrecks outlive their planes until the mission goes.
+TEST(FlightTicksTest, TheMissionsEndDeletesTheWrecksOfTheRing) {
+    struct NOTED_TRUP : PLANES::TRUP {
+        int* deleted;
+        explicit NOTED_TRUP(int* counter)
+            : TRUP(kPlaneWreck, 1, VECTOR3{0, 0, 0}, -1, true), deleted(counter) {}
+        ~NOTED_TRUP() override { ++*deleted; }
+    };
+    int deleted = 0;
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    ring.AddWreck(new NOTED_TRUP(&deleted));
+    ring.AddWreck(new NOTED_TRUP(&deleted));
+    SHELL::FLIGHT_TICKS ticks;
+    ticks.EndMission();
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(ring.Held(), 0);
+    EXPECT_EQ(ring.Count(), 0);
 }
 
 }  // namespace

@@ -226,6 +226,8 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
         << run.output;
     ASSERT_NE(read("Plane at the mission's end: Fighter One(1)", second, airEnd), std::string::npos)
         << run.output;
+    // Neither plane crashed: the ring holds no wreck when the mission goes.
+    EXPECT_NE(run.output.find("Wrecks at the mission's end: 0"), std::string::npos) << run.output;
     // Terrain 1's airbase lies at x -2000; the parked plane has not moved.
     EXPECT_NEAR(groundStart.x, -2000.0f, 400.0f);
     EXPECT_EQ(groundEnd.state, 0) << run.output;

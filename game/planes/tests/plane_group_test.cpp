@@ -1,0 +1,172 @@
+// Flight groups of the game data's fighter: creation, membership and the
+// leader, formation places and the deletion of emptied groups.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ai/unit_factory.h"
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/plane.h"
+#include "planes/plane_group.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_group_tasks.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+
+namespace {
+
+using PLANES::PLANE;
+using PLANES::PLNGROUP;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+// Makes computer planes of one type; counts what it made.
+struct PLANE_MAKER : AI::UNITFACTORYI {
+    PLANES::PLANE_TYPE_TABLE* table = nullptr;
+    int typeId = 0, made = 0;
+    AI::UNITI* CreateUnit(AI::UNITI*, int, const char*) override {
+        ++made;
+        return new PLANE(*table, typeId, false, false, 0);
+    }
+    const char* GetName() const override { return "maker"; }
+};
+
+class PlaneGroupTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        maker_.table = &table_;
+        maker_.typeId = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+    }
+    void TearDown() override {
+        PLANES::DeleteAllGroups();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLNGROUP> Group(int count) {
+        return std::make_unique<PLNGROUP>(count, VECTOR3{0, 0, 500}, &maker_, "Fighter_One");
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    PLANE_MAKER maker_;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::FAKE_GROUP_TASKS tasks_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_GROUP_TASKS> tasksInstalled_{tasks_};
+};
+
+TEST_F(PlaneGroupTest, ARequestForTwelvePlanesMakesTenLedByTheFirst) {
+    std::unique_ptr<PLNGROUP> group = Group(12);
+    EXPECT_EQ(maker_.made, 10);
+    ASSERT_EQ(group->MemberCount(), 10);
+    EXPECT_EQ(PLNGROUP::GroupOf(*group->Members()[3]), group.get());
+    EXPECT_EQ(PLANES::AsPlnGroup(group.get()), group.get());
+    EXPECT_EQ(PLANES::AsPlnGroup(group->Leader()), nullptr);
+    EXPECT_EQ(group->GetSide(), group->Leader()->Side());
+}
+
+// The plane type makes a group for a count.
+TEST_F(PlaneGroupTest, APlaneTypeAskedForACountMakesAGroup) {
+    auto* type = const_cast<PLANES::PLN_INFO*>(table_.ByIndex(0));  // the table owns its types
+    std::unique_ptr<AI::UNITI> unit{type->CreateUnit(nullptr, 3, "Fighter_One")};
+    PLNGROUP* group = PLANES::AsPlnGroup(unit.get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->MemberCount(), 3);
+    EXPECT_EQ(type->CreateUnit(nullptr, -1, "Fighter_One"), nullptr);
+}
+
+// The leader sits at no offset in any formation; the vee puts members 1 and
+// 2 level, 5 lengths behind, 2 spans right and left.
+TEST_F(PlaneGroupTest, TheLeaderHasNoOffsetAndTheVeeAlternatesRightAndLeft) {
+    for (int kind = 0; kind <= 8; ++kind) {
+        const VECTOR3 leader = PLANES::FormationOffset(kind, 0, 9.0f, 11.0f, 2.0f, 0.3f);
+        EXPECT_EQ(leader.x, 0.0f) << kind;
+        EXPECT_EQ(leader.y, 0.0f) << kind;
+        EXPECT_EQ(leader.z, 0.0f) << kind;
+    }
+    const VECTOR3 right = PLANES::FormationOffset(0, 1, 9.0f, 11.0f, -0.4f, 0.0f);
+    const VECTOR3 left = PLANES::FormationOffset(0, 2, 9.0f, 11.0f, -0.4f, 0.0f);
+    EXPECT_FLOAT_EQ(right.x, 22.0f);
+    EXPECT_FLOAT_EQ(left.x, -22.0f);
+    EXPECT_FLOAT_EQ(right.y, -45.0f);
+    EXPECT_FLOAT_EQ(left.y, -45.0f);
+    EXPECT_FLOAT_EQ(PLANES::FormationOffset(0, 3, 9.0f, 11.0f, -0.4f, 0.0f).x, 44.0f);
+    // The line astern follows the leader's climb, clamped.
+    EXPECT_FLOAT_EQ(PLANES::FormationOffset(5, 1, 10.0f, 11.0f, 0.0f, 0.9f).z, 0.5f * 0.45f * 160.0f);
+}
+
+// Removing a middle member moves those behind it up; the leader going
+// leaves the next as leader.
+TEST_F(PlaneGroupTest, RemovingAMemberRenumbersThoseBehindAndTheNextLeads) {
+    std::unique_ptr<PLNGROUP> group = Group(4);
+    ASSERT_EQ(group->MemberCount(), 4);
+    PLANE* third = group->Members()[2];
+    const VECTOR3 before = group->GetFormationOffset(*third, PLNGROUP::kVee);
+    PLANE* second = group->Members()[1];
+    group->RemoveMember(*second);
+    const VECTOR3 after = group->GetFormationOffset(*third, PLNGROUP::kVee);
+    EXPECT_FLOAT_EQ(after.x, -before.x) << "from left to right of the vee";
+    PLANE* leader = group->Leader();
+    group->RemoveMember(*leader);
+    EXPECT_EQ(group->Leader(), third);
+    EXPECT_EQ(group->GetFormationOffset(*third, 3).x, 0.0f);
+    delete second;
+    delete leader;
+}
+
+TEST_F(PlaneGroupTest, APlaneJoiningASecondGroupLeavesTheFirst) {
+    std::unique_ptr<PLNGROUP> first = Group(2), second = Group(1);
+    PLANE* plane = first->Members()[1];
+    tasks_.calls.clear();
+    second->AddMember(*plane);
+    EXPECT_EQ(first->MemberCount(), 1);
+    EXPECT_EQ(second->MemberCount(), 2);
+    EXPECT_EQ(PLNGROUP::GroupOf(*plane), second.get());
+    const std::vector<std::pair<AI::UNITI*, int>> expected{{plane, 1}, {plane, -1}, {plane, 2}};
+    EXPECT_EQ(tasks_.calls, expected);
+}
+
+// An emptied active group waits for the next frame; a deleted plane leaves its group.
+TEST_F(PlaneGroupTest, AnEmptiedActiveGroupGoesAtTheNextFrame) {
+    std::unique_ptr<PLNGROUP> busy = Group(1);
+    busy->Activate();
+    PLNGROUP* group = new PLNGROUP(2, VECTOR3{0, 0, 500}, &maker_, "Fighter_One");
+    group->Activate();
+    ASSERT_TRUE(group->Active());
+    group->Leader()->flightState = 1;
+    EXPECT_FALSE(group->IsOnGround()) << "its leader airborne";
+    group->Leader()->flightState = 0;
+    EXPECT_TRUE(group->IsOnGround());
+    PLANE* a = group->Members()[0];
+    PLANE* b = group->Members()[1];
+    delete a;
+    EXPECT_EQ(group->Leader(), b);
+    group->RemoveMember(*b);
+    EXPECT_TRUE(group->IsOnGround());
+    EXPECT_TRUE(group->Active()) << "not deleted at once";
+    EXPECT_EQ(PLANES::ActiveGroupCount(), 2);
+    PLANES::DeleteEmptyGroups();
+    EXPECT_EQ(PLANES::ActiveGroupCount(), 1);
+    EXPECT_TRUE(busy->Active());
+    delete b;
+}
+
+}  // namespace

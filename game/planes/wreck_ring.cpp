@@ -1,0 +1,143 @@
+#include "planes/wreck_ring.h"
+
+#include <algorithm>
+
+#include "core/base/debug_log.h"
+#include "planes/plane.h"
+#include "planes/plane_parts.h"
+#include "planes/plane_type_list.h"
+#include "planes/plane_world.h"
+
+namespace PLANES {
+
+namespace {
+
+constexpr float kWorldMargin = 100.0f;
+constexpr float kWreckLift = 0.3f;
+constexpr float kSinkPerSpeed = 0.002f;
+constexpr float kDeepestSink = -0.7f;
+
+bool IsWaterSurface(int surface) {
+    return surface == 1 || surface == 6;
+}
+
+TRUP* Keep(TRUP* wreck) {
+    WRECK_RING& ring = WreckRing();
+    ring.AddWreck(wreck);
+    return wreck;
+}
+
+}  // namespace
+
+TRUP::TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning)
+    : kind_(kind), type_(type), position_(position), craterIndex_(craterIndex), burning_(burning) {}
+
+TRUP::~TRUP() = default;
+
+void WRECK_RING::DeleteSlot(int slot) {
+    TRUP*& wreck = slots_[static_cast<std::size_t>(slot)];
+    delete wreck;
+    wreck = nullptr;
+}
+
+void WRECK_RING::MakeRoomForWreck() {
+    if (count_ < kSlots)
+        return;
+    DeleteSlot(oldest_);
+    count_ = kSlots - 1;
+    oldest_ = (oldest_ + 1) % kSlots;
+}
+
+int WRECK_RING::AddWreck(TRUP* wreck) {
+    // A caller that skipped making room would otherwise lose the slot's wreck.
+    MakeRoomForWreck();
+    if (slots_[static_cast<std::size_t>(write_)] != nullptr)
+        DeleteSlot(write_);
+    slots_[static_cast<std::size_t>(write_)] = wreck;
+    wreck->slot_ = write_;
+    write_ = (write_ + 1) % kSlots;
+    ++count_;
+    return count_;
+}
+
+void WRECK_RING::RemoveWreck(TRUP* wreck) {
+    if (wreck == nullptr || wreck->slot_ < 0 || At(wreck->slot_) != wreck)
+        return;
+    DeleteSlot(wreck->slot_);
+}
+
+void WRECK_RING::RemoveWrecksWithin(const VECTOR3& point, float distance) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const TRUP* wreck = At(slot);
+        if (wreck == nullptr)
+            continue;
+        const VECTOR3 d{wreck->position_.x - point.x, wreck->position_.y - point.y,
+                        wreck->position_.z - point.z};
+        if (d.VectorLengthSquared() <= distance * distance)
+            DeleteSlot(slot);
+    }
+}
+
+void WRECK_RING::DeleteAllWrecks() {
+    for (int slot = 0; slot < kSlots; ++slot) DeleteSlot(slot);
+}
+
+void WRECK_RING::ClearWreckRing() {
+    slots_.fill(nullptr);
+    write_ = oldest_ = count_ = 0;
+}
+
+int WRECK_RING::Held() const {
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](TRUP* w) { return w != nullptr; }));
+}
+
+WRECK_RING& WreckRing() {
+    static WRECK_RING ring;
+    return ring;
+}
+
+bool IsInsideWorld(const VECTOR3& position) {
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    PlaneWorld().WorldBounds(minX, minY, maxX, maxY);
+    return position.x >= minX + kWorldMargin && position.x <= maxX - kWorldMargin &&
+           position.y >= minY + kWorldMargin && position.y <= maxY - kWorldMargin;
+}
+
+float WreckHeight(float ground, float verticalVelocity) {
+    return ground + kWreckLift + std::max(std::min(verticalVelocity, 0.0f) * kSinkPerSpeed, kDeepestSink);
+}
+
+TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
+    VECTOR3 at = plane.GetPosition();
+    const float verticalVelocity = plane.GetVelocity().z;
+    if (plane.InWorld())
+        plane.LeaveWorld();
+    WreckRing().MakeRoomForWreck();
+    at.z = WreckHeight(PlaneWorld().GroundHeight(at.x, at.y), verticalVelocity);
+    TRUP* wreck = Keep(new TRUP(TRUP::kPlaneWreck, plane.TypeInfo().record.typeId, at, -1, burning));
+    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f\n",
+                   burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z);
+    return wreck;
+}
+
+TRUP* CreateSoldierBody(int type, const VECTOR3& position) {
+    PLANE_WORLD& world = PlaneWorld();
+    if (IsWaterSurface(world.SurfaceType(position.x, position.y)) || !IsInsideWorld(position))
+        return nullptr;
+    WreckRing().MakeRoomForWreck();
+    VECTOR3 at = position;
+    at.z = world.GroundHeight(at.x, at.y);
+    return Keep(new TRUP(TRUP::kSoldierBody, type, at, -1, false));
+}
+
+TRUP* CreateParachutistBody(int clientByte, const VECTOR3& position) {
+    if (!IsInsideWorld(position))
+        return nullptr;
+    WreckRing().MakeRoomForWreck();
+    VECTOR3 at = position;
+    at.z = PlaneWorld().GroundHeight(at.x, at.y);
+    return Keep(new TRUP(TRUP::kParachutistBody, clientByte, at, -1, false));
+}
+
+}  // namespace PLANES

@@ -1,0 +1,86 @@
+#pragma once
+
+// The remains left on the ground (TRUP): crashed planes, destroyed
+// vehicles and the bodies of soldiers and parachutists. Only the eight
+// newest are kept, in one ring: making a ninth deletes the oldest. The
+// makers place a wreck, make room in the ring and add it; the ring owns
+// its wrecks until they are pushed out, removed or all deleted at the
+// mission's end.
+
+#include <array>
+#include <cstdint>
+
+#include "core/maths/vector.h"
+
+namespace PLANES {
+
+class PLANE;
+
+class TRUP {
+public:
+    enum KIND { kPlaneWreck = 0, kParachutistBody = 1, kVehicleWreck = 2, kSoldierBody = 4 };
+    TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning);
+    virtual ~TRUP();
+    TRUP(const TRUP&) = delete;
+    TRUP& operator=(const TRUP&) = delete;
+
+    int Kind() const { return kind_; }
+    int Type() const { return type_; }
+    int CraterIndex() const { return craterIndex_; }
+    bool Burning() const { return burning_; }
+    int Slot() const { return slot_; }
+    const VECTOR3& Position() const { return position_; }
+
+private:
+    friend class WRECK_RING;
+    int kind_;
+    int type_;
+    VECTOR3 position_;
+    int craterIndex_;  // -1 none, else 1..4
+    bool burning_;
+    int slot_ = -1;  // -1 while outside the ring
+};
+
+class WRECK_RING {
+public:
+    static constexpr int kSlots = 8;
+    ~WRECK_RING() { DeleteAllWrecks(); }
+    // A full ring deletes its oldest wreck.
+    void MakeRoomForWreck();
+    // The ring takes the wreck into the write slot: the new count.
+    int AddWreck(TRUP* wreck);
+    // Deletes a wreck of the ring and empties its slot (the count stays).
+    void RemoveWreck(TRUP* wreck);
+    // Deletes every wreck at or within the distance of the point.
+    void RemoveWrecksWithin(const VECTOR3& point, float distance);
+    void DeleteAllWrecks();
+    void ClearWreckRing();
+    int Count() const { return count_; }
+    // The wrecks still in their slots.
+    int Held() const;
+    TRUP* At(int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
+
+private:
+    void DeleteSlot(int slot);
+    std::array<TRUP*, kSlots> slots_{};
+    int write_ = 0;
+    int oldest_ = 0;
+    int count_ = 0;
+};
+
+// The program's one ring.
+WRECK_RING& WreckRing();
+
+// At least 100 units inside every edge of the world rectangle.
+bool IsInsideWorld(const VECTOR3& position);
+// A wreck rests 0.3 above the ground, sunk by a fast impact up to 0.7.
+float WreckHeight(float ground, float verticalVelocity);
+// The wreck of a crashed or burnt-out plane joins the ring (the plane
+// leaves the world first); it burns when the plane burned.
+TRUP* CreatePlaneWreck(PLANE& plane, bool burning);
+// A dead soldier's body, on land inside the world only (null otherwise).
+TRUP* CreateSoldierBody(int type, const VECTOR3& position);
+// A parachutist's body inside the world only, typed by the local client byte.
+TRUP* CreateParachutistBody(int clientByte, const VECTOR3& position);
+
+}  // namespace PLANES
