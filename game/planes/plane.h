@@ -34,6 +34,8 @@ class AIRFIELD;
 namespace PLANES {
 
 class PLANE_TYPE_TABLE;
+class PLANE_DRAW_CNTRL;
+class PLANE_DRAW_SOURCE;
 class PLNPILOT;
 class PLANE_TASK;
 struct PLN_INFO;
@@ -84,6 +86,8 @@ public:
     // The shadow controller on the model, null when the plane casts none.
     OBJECT_CONTROLLER* ShadowController() const { return shadow_; }
     float MinViewScale() const { return minViewScale_; }
+    // The model's draw controller, null when the model has none.
+    PLANE_DRAW_CNTRL* DrawController() const;
 
     // ---- sorties ----
     // The game definition's options into the flight model, once when built
@@ -222,6 +226,7 @@ private:
     const PLN_INFO* typeInfo_;
     bool human_;
     OBJECT_CONTROLLER* shadow_ = nullptr;
+    std::unique_ptr<PLANE_DRAW_SOURCE> drawSource_;
     float minViewScale_ = 0.0f;
 
     // Sortie.

@@ -15,6 +15,7 @@
 #include "flight/wing_element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
+#include "planes/plane_draw_controller.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "scene/objects/scene_object.h"
@@ -98,6 +99,47 @@ TEST_F(PlaneTest, APlaneCarriesItsTypesModelFlightModelAndCountry) {
     EXPECT_EQ(human.IsFree(), 0);
     EXPECT_EQ(remote.IsFree(), 0);
     EXPECT_TRUE(remote.IsRemote());
+}
+
+// The model carries a rudder (id 40) and the blades and disc of engine 0.
+struct PARTED_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override {
+        auto* model = new OBJECT;
+        for (int id : {40, 10, 15}) {
+            auto* part = new OBJECT;
+            part->id = id;
+            model->AdoptChild(part);
+        }
+        return model;
+    }
+};
+
+OBJECT* ChildWithId(OBJECT& model, int id) {
+    for (OBJECT* child : model.children)
+        if (child->id == id)
+            return child;
+    return nullptr;
+}
+
+TEST_F(PlaneTest, EveryPlaneModelCarriesTheDrawControllerDrivenByItsFlightModel) {
+    PARTED_MODELS parted;
+    OBJECT_MODELS::SetCurrent(&parted);
+    std::unique_ptr<PLANE> plane = Make();
+    OBJECT* model = plane->Model();
+    ASSERT_NE(model, nullptr);
+    PLANES::PLANE_DRAW_CNTRL* draw = plane->DrawController();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_STREQ(draw->GetTypeName().c_str(), "C_PLN_DRAW");
+    plane->yawInput = 1.0f;
+    model->ProcessControllers();
+    MATRIX4 expected;
+    expected.SetRotationZ(0.41887902f);
+    EXPECT_NEAR(ChildWithId(*model, 40)->localMatrix.m[0][1], expected.m[0][1], 1e-5f);
+    // Engines stopped: the blades show, the disc is off.
+    EXPECT_FALSE(ChildWithId(*model, 10)->IsHidden());
+    EXPECT_TRUE(ChildWithId(*model, 15)->IsHidden());
+    plane.reset();
+    OBJECT_MODELS::SetCurrent(&models_);
 }
 
 TEST_F(PlaneTest, PlanesOfATypeAreNumberedToNinetyNineThenFromOne) {
