@@ -157,6 +157,7 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
     }
     if (!model.hideSet.IsEmpty())
         return 1;
+    ++frames_;
     if (distance < kNearTier) {
         AnimateGear(s);
         AnimateEngines(s);
@@ -228,7 +229,7 @@ void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
         }
         const float p = s.enginePower[k];
         const float w = dt * s.propellerSpeed * kQuarterTurn * direction * p;
-        const bool disc = propState_[k] == 3 ? p > threshold
+        const bool disc = propState_[k] == 3            ? p > threshold
                           : p > threshold + kHysteresis ? true
                           : p < threshold - kHysteresis ? false
                                                         : propState_[k] == 1;
@@ -273,7 +274,8 @@ void PLANE_DRAW_CNTRL::AnimateAilerons(const PLANE_DRAW_STATE& s) {
         RemoveNodes(50, 1);
     if ((s.stateFlags & 0x200000u) != 0)
         RemoveNodes(51, 1);
-    if ((s.stateFlags & 0x300000u) == 0x300000u || (s.stateFlags & 0x80080u) != 0 || s.aileron == lastAileron_)
+    if ((s.stateFlags & 0x300000u) == 0x300000u || (s.stateFlags & 0x80080u) != 0 ||
+        s.aileron == lastAileron_)
         return;
     lastAileron_ = s.aileron;
     RotateId(50, 0, s.aileron * kDegrees25);

@@ -19,23 +19,23 @@ namespace PLANES {
 struct PLANE_DRAW_STATE {
     static constexpr int kEngines = 4;
     static constexpr int kLegs = 3;
-    bool viewed = true;          // false: no view mode (the distance counts as 1)
-    float viewDistance = 1.0f;   // from the camera
-    float viewScale = 1.0f;      // projected scale; below 0 when not known
+    bool viewed = true;         // false: no view mode (the distance counts as 1)
+    float viewDistance = 1.0f;  // from the camera
+    float viewScale = 1.0f;     // projected scale; below 0 when not known
     float visibleDistance = 3000.0f;
     float minViewScale = 0.0f;
-    bool hidden = false;         // the view hides the plane (cockpit views)
+    bool hidden = false;  // the view hides the plane (cockpit views)
     bool networkCopy = false;
-    bool catchingUp = false;     // more than 25 steps pending this frame
+    bool catchingUp = false;  // more than 25 steps pending this frame
     std::uint32_t stateFlags = 0;
     int flightState = 0;
     int role = 0;
     int engineCount = 1;
     int finCount = 1;
-    float time = 0.0f;           // the flight model's simulated time (s)
+    float time = 0.0f;                                     // the flight model's simulated time (s)
     float rudder = 0.0f, elevator = 0.0f, aileron = 0.0f;  // -1 .. 1
-    float flapAngle = 0.0f;      // radians
-    float flapExtension = 0.0f;  // 0 .. 1
+    float flapAngle = 0.0f;                                // radians
+    float flapExtension = 0.0f;                            // 0 .. 1
     float enginePower[kEngines] = {};
     float propellerDirection[kEngines] = {};  // 0: by engine parity
     float propellerSpeed = 1.0f;
@@ -76,6 +76,8 @@ public:
     void ForgetNodes(int first, int count);
     int PropState(int engine) const { return propState_[engine]; }
     int GearState(int leg) const { return gearState_[leg]; }
+    // The frames in which the channels ran (the model shown).
+    int Frames() const { return frames_; }
 
 private:
     void BindNodes(OBJECT& node);
@@ -95,6 +97,7 @@ private:
     OBJECT* model_ = nullptr;
     NODES elements_[kIds];
     int engines_ = 1;
+    int frames_ = 0;
     std::uint32_t lastFlags_ = 0;
     float lastTime_ = 0.0f;
     float lastRudder_ = 0.0f, lastElevator_ = 0.0f, lastAileron_ = 0.0f, lastFlaps_ = 0.0f;

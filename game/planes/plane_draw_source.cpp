@@ -20,7 +20,8 @@ public:
         }
         const GAME_DEF* definition = CurrentGameDef();
         if (definition != nullptr)
-            s.visibleDistance = p.planeClass >= 1 ? definition->rangeBomberPlane : definition->rangeFighterPlane;
+            s.visibleDistance =
+                p.planeClass >= 1 ? definition->rangeBomberPlane : definition->rangeFighterPlane;
         s.minViewScale = p.MinViewScale();
         s.hidden = p.Hidden();
         s.networkCopy = p.IsRemote();
