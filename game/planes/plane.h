@@ -162,6 +162,17 @@ public:
     const PLANE_DOOR& CargoDoor() const { return cargoDoor_; }
     const PLANE_DOOR& BombBay() const { return bombBay_; }
     float Lever() const { return lever_; }
+    // Door commands (immediate: jump to the end); the per-step door motion.
+    void OpenCanopy(int immediate);
+    void CloseCanopy(int immediate);
+    void OpenCargoDoor(int immediate);
+    void CloseCargoDoor(int immediate);
+    void JamCargoDoor();
+    void OpenBombBay();
+    void CloseBombBay();
+    void StepDoors();
+    // The player's gear key: reverses a moving gear, else lowers or raises it.
+    void ToggleGear();
     void SetLeverPosition(float lever) { lever_ = lever; }
 
     // ---- pilots and tasks ----

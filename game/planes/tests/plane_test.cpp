@@ -214,3 +214,68 @@ TEST_F(PlaneTest, TheUnitFactoryMakesAPlaneAtItsOwnersPositionWithTheNamesCountr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneTest, DoorsOpenAndCloseStepByStepAndTurnBackWhereTheyAre) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->CloseCanopy(1);
+    plane->OpenCanopy(0);
+    for (int i = 0; i < 20; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 2);
+    EXPECT_EQ(plane->Canopy().counter, 20);
+    plane->CloseCanopy(0);  // closing continues from 20
+    plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().counter, 19);
+    // A canopy closing at 30 told to open continues from 30.
+    plane->OpenCanopy(1);
+    plane->CloseCanopy(0);
+    for (int i = 0; i < 20; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().counter, 30);
+    plane->OpenCanopy(0);
+    EXPECT_EQ(plane->Canopy().counter, 30);
+    for (int i = 0; i < 20; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 0);
+    EXPECT_EQ(plane->Canopy().counter, 50);
+    // The cargo door's travel is 20; a jammed door answers no command.
+    plane->OpenCargoDoor(1);
+    EXPECT_EQ(plane->CargoDoor().counter, 20);
+    plane->JamCargoDoor();
+    plane->CloseCargoDoor(1);
+    EXPECT_EQ(plane->CargoDoor().state, 4);
+}
+
+TEST_F(PlaneTest, TheBombBayOpensInEightStepsAndClosesInForty) {
+    std::unique_ptr<PLANE> plane = Make();
+    const auto stepsUntil = [&plane](int state) {
+        int steps = 0;
+        while (plane->BombBay().state != state && steps < 100) plane->StepDoors(), ++steps;
+        return steps;
+    };
+    plane->CloseBombBay();
+    plane->OpenBombBay();
+    EXPECT_EQ(stepsUntil(0), 8);
+    plane->CloseBombBay();
+    EXPECT_EQ(stepsUntil(1), 40);
+}
+
+TEST_F(PlaneTest, TheGearKeyWaitsFiftyStepsAndReversesAMovingGear) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->flightState = 1;
+    plane->stepCount = 10;
+    plane->SetGearDown();
+    plane->ToggleGear();
+    EXPECT_EQ(plane->gearMotion, 0) << "refused before the 50th step";
+    plane->stepCount = 60;
+    plane->ToggleGear();
+    EXPECT_LT(plane->gearMotion, 0) << "raising";
+    plane->ToggleGear();
+    EXPECT_GT(plane->gearMotion, 0) << "reversed: lowering";
+    // On the ground with the gear down nothing happens.
+    plane->SetGearDown();
+    plane->flightState = 0;
+    plane->ToggleGear();
+    EXPECT_EQ(plane->gearMotion, 0);
+}
+
+}  // namespace
