@@ -5,6 +5,8 @@
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
 #include "planes/plane_group.h"
+#include "planes/plane_draw_controller.h"
+#include "planes/plane_draw_source.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
@@ -70,6 +72,9 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
             shadow_ = node->value;
     }
     minViewScale_ = kViewScaleStep * (planeClass > 1 ? 3.0f : 2.0f);
+    drawSource_ = MakePlaneDrawSource(*this);
+    if (model != nullptr)
+        model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
     lowHeightMargin_ = typeInfo_->physData.Float(kGroundCgHeight);
 }
 
@@ -78,6 +83,15 @@ PLANE::~PLANE() {
         group->RemoveMember(*this);
     LeaveWorld();
     shadow_ = nullptr;
+}
+
+PLANE_DRAW_CNTRL* PLANE::DrawController() const {
+    OBJECT* model = Model();
+    if (model == nullptr)
+        return nullptr;
+    OBJECT::CONTROLLERS found;
+    model->CollectControllers(PLANE_DRAW_CNTRL::kTypeName, found);
+    return found.IsEmpty() ? nullptr : static_cast<PLANE_DRAW_CNTRL*>(found[0]);
 }
 
 const PLANE_TYPE_RECORD& PLANE::TypeRecord() const {

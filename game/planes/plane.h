@@ -34,6 +34,8 @@ class AIRFIELD;
 namespace PLANES {
 
 class PLANE_TYPE_TABLE;
+class PLANE_DRAW_CNTRL;
+class PLANE_DRAW_SOURCE;
 class PLNPILOT;
 class PLANE_TASK;
 struct PLN_INFO;
@@ -84,6 +86,8 @@ public:
     // The shadow controller on the model, null when the plane casts none.
     OBJECT_CONTROLLER* ShadowController() const { return shadow_; }
     float MinViewScale() const { return minViewScale_; }
+    // The model's draw controller, null when the model has none.
+    PLANE_DRAW_CNTRL* DrawController() const;
 
     // ---- sorties ----
     // The game definition's options into the flight model, once when built
@@ -158,6 +162,17 @@ public:
     const PLANE_DOOR& CargoDoor() const { return cargoDoor_; }
     const PLANE_DOOR& BombBay() const { return bombBay_; }
     float Lever() const { return lever_; }
+    // Door commands (immediate: jump to the end); the per-step door motion.
+    void OpenCanopy(int immediate);
+    void CloseCanopy(int immediate);
+    void OpenCargoDoor(int immediate);
+    void CloseCargoDoor(int immediate);
+    void JamCargoDoor();
+    void OpenBombBay();
+    void CloseBombBay();
+    void StepDoors();
+    // The player's gear key: reverses a moving gear, else lowers or raises it.
+    void ToggleGear();
     void SetLeverPosition(float lever) { lever_ = lever; }
 
     // ---- pilots and tasks ----
@@ -222,6 +237,7 @@ private:
     const PLN_INFO* typeInfo_;
     bool human_;
     OBJECT_CONTROLLER* shadow_ = nullptr;
+    std::unique_ptr<PLANE_DRAW_SOURCE> drawSource_;
     float minViewScale_ = 0.0f;
 
     // Sortie.

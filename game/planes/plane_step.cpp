@@ -183,6 +183,8 @@ bool PLANE::Step() {
             }
         }
     }
+    if (stepped)
+        StepDoors();
     SetHidden(false);
     return stepped && (!IsRemote() || heightAbove_ > 0.0f);
 }

@@ -18,6 +18,7 @@
 #include "net/client/game_client.h"
 #include "planes/plane.h"
 #include "planes/plane_group.h"
+#include "planes/plane_draw_controller.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -110,6 +111,20 @@ void AskForPlane(const CORE::STRING& text) {
     if (std::sscanf(text.c_str(), "%63s %15s %15s", type, where, who) < 1)
         return;
     Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player"});
+}
+
+}  // namespace
+
+namespace {
+
+// What the plane's draw controller shows of it: the frames it drew the
+// parts in, the first gear leg's and engine 0's propeller state.
+void LogDrawnParts(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_DRAW_CNTRL* draw = plane.DrawController();
+    if (draw == nullptr)
+        return;
+    DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
+                   draw->Frames(), draw->GearState(0), draw->PropState(0));
 }
 
 }  // namespace
@@ -213,6 +228,7 @@ void FLIGHT_TICKS::EndMission() {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
             continue;
         DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
+        LogDrawnParts(*plane);
         COCKPIT::ForgetViewObject(plane);
         delete plane;
     }

@@ -160,6 +160,8 @@ public:
     const VECTOR3& ViewPosition() const { return viewPosition_; }
     // -1 behind the camera, -0.5 outside the view, else the width on screen.
     float ProjectedSize() const { return projectedSize_; }
+    // A frame has filled the view cache.
+    bool ViewDataValid() const { return viewValid_; }
 
     // 0 when the models are farther apart than the two sizes; otherwise the
     // other becomes the collision partner and the shared definitions decide.

@@ -20,6 +20,7 @@
 #include "core/text/path.h"
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/plane_draw_controller.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
@@ -99,6 +100,124 @@ TEST_F(BuiltPlaneModels, TheModelCarriesThePartsNodeIdsAndItsFarLevel) {
     ASSERT_EQ(levels.Count(), 1);
     EXPECT_STREQ(levels[0].name.c_str(), "FIGHTER1_LO");
     EXPECT_NE(levels[0].child, nullptr);
+}
+
+// The draw controller on the built fighter, fed a state the test sets.
+class FIXED_DRAW_SOURCE : public PLANES::PLANE_DRAW_SOURCE {
+public:
+    void ReadDrawState(PLANES::PLANE_DRAW_STATE& state) const override { state = value; }
+    PLANES::PLANE_DRAW_STATE value;
+};
+
+class BuiltPlaneDraw : public BuiltPlaneModels {
+protected:
+    void SetUp() override {
+        BuiltPlaneModels::SetUp();
+        model_.reset(LoadCorpus("FIGHTER1", OBJECT::RootName(), OBJECT::RootIntentionName()));
+        ASSERT_NE(model_.get(), nullptr);
+        auto* node = model_->controllers.AddAttached(PLANES::PLANE_DRAW_CNTRL(&source_), false, *model_);
+        ASSERT_NE(node, nullptr);
+        draw_ = static_cast<PLANES::PLANE_DRAW_CNTRL*>(node->value);
+    }
+    void TearDown() override {
+        model_.reset();
+        BuiltPlaneModels::TearDown();
+    }
+    OBJECT& Node(int id) const { return *draw_->Nodes(id)[0]; }
+    void Frame(float seconds = 0.02f) {
+        source_.value.time += seconds;
+        draw_->Process(*model_);
+    }
+
+    FIXED_DRAW_SOURCE source_;
+    OBJECT_HOLDER model_;
+    PLANES::PLANE_DRAW_CNTRL* draw_ = nullptr;
+};
+
+TEST_F(BuiltPlaneDraw, RegistersUnderItsTypeNameAndFindsTheFightersParts) {
+    EXPECT_STREQ(draw_->GetTypeName().c_str(), "C_PLN_DRAW");
+    for (int id : {1, 10, 15, 31, 32, 40, 50, 51, 70, 80, 100, 109, 110, 119, 120, 129})
+        EXPECT_EQ(draw_->Nodes(id).Count(), 1) << id;
+    // The one engine's disc starts switched off; the blades show.
+    EXPECT_TRUE(Node(15).IsHidden());
+    EXPECT_FALSE(Node(10).IsHidden());
+}
+
+TEST_F(BuiltPlaneDraw, ControlSurfacesTurnByTheirDeflections) {
+    source_.value.rudder = 1.0f;
+    source_.value.elevator = 0.5f;
+    source_.value.aileron = -1.0f;
+    Frame();
+    MATRIX4 expected;
+    expected.SetRotationZ(0.41887902f);
+    EXPECT_NEAR(Node(40).localMatrix.m[0][1], expected.m[0][1], 1e-5f);
+    expected.SetRotationX(0.5f * -0.43633232f);
+    EXPECT_NEAR(Node(31).localMatrix.m[1][2], expected.m[1][2], 1e-5f);
+    EXPECT_NEAR(Node(32).localMatrix.m[1][2], expected.m[1][2], 1e-5f);
+    expected.SetRotationX(-0.43633232f);
+    EXPECT_NEAR(Node(50).localMatrix.m[1][2], expected.m[1][2], 1e-5f);
+    EXPECT_NEAR(Node(51).localMatrix.m[1][2], -expected.m[1][2], 1e-5f);
+}
+
+TEST_F(BuiltPlaneDraw, PropellerSwitchesBetweenBladesAndDiscWithHysteresis) {
+    struct STEP {
+        float power;
+        bool disc;
+    };
+    // Threshold 0.26: above 0.27 the disc, below 0.25 the blades, between
+    // them (and exactly at it) the view stays.
+    const STEP steps[] = {{0.1f, false}, {0.26f, false}, {0.269f, false}, {0.28f, true},
+                          {0.26f, true}, {0.251f, true}, {0.24f, false}};
+    for (const STEP& step : steps) {
+        source_.value.enginePower[0] = step.power;
+        Frame();
+        EXPECT_EQ(!Node(15).IsHidden(), step.disc) << step.power;
+        EXPECT_EQ(!Node(10).IsHidden(), !step.disc) << step.power;
+    }
+}
+
+TEST_F(BuiltPlaneDraw, NetworkCopyTurnsItsPropellerByAFixedStep) {
+    source_.value.networkCopy = true;
+    source_.value.enginePower[0] = 0.2f;
+    Frame(5.0f);  // the frame time plays no part
+    MATRIX4 expected;
+    expected.SetRotationY(0.02f * 1.5707964f * 0.2f);
+    EXPECT_NEAR(Node(10).localMatrix.m[0][2], expected.m[0][2], 1e-6f);
+}
+
+TEST_F(BuiltPlaneDraw, GearLegsHideWhenUpAndShowWhenDown) {
+    Frame();
+    for (int id : {100, 110, 120}) EXPECT_FALSE(Node(id).IsHidden()) << id;
+    for (float& extension : source_.value.gearExtension) extension = 0.5f;
+    for (int& motion : source_.value.gearMotion) motion = -1;
+    Frame();
+    EXPECT_EQ(draw_->GearState(0), 3);
+    for (float& extension : source_.value.gearExtension) extension = 0.0f;
+    Frame();
+    for (int id : {100, 110, 120}) EXPECT_TRUE(Node(id).IsHidden()) << id;
+    for (float& extension : source_.value.gearExtension) extension = 1.0f;
+    Frame();
+    for (int id : {100, 110, 120}) EXPECT_FALSE(Node(id).IsHidden()) << id;
+}
+
+TEST_F(BuiltPlaneDraw, AFarPlaneIsSwitchedOffAndKeepsItsPose) {
+    source_.value.rudder = 0.5f;
+    Frame();
+    const MATRIX4 pose = Node(40).localMatrix;
+    source_.value.viewDistance = 3001.0f;
+    source_.value.rudder = -1.0f;
+    Frame();
+    EXPECT_TRUE(model_->IsHidden());
+    EXPECT_EQ(Node(40).localMatrix.m[0][1], pose.m[0][1]);
+    source_.value.viewDistance = 100.0f;
+    Frame();
+    EXPECT_FALSE(model_->IsHidden());
+    EXPECT_NE(Node(40).localMatrix.m[0][1], pose.m[0][1]);
+    // Too small on screen switches it off as well.
+    source_.value.minViewScale = 0.00625f;
+    source_.value.viewScale = 0.005f;
+    Frame();
+    EXPECT_TRUE(model_->IsHidden());
 }
 
 TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {

@@ -15,6 +15,7 @@
 #include "flight/wing_element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
+#include "planes/plane_draw_controller.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "scene/objects/scene_object.h"
@@ -100,6 +101,47 @@ TEST_F(PlaneTest, APlaneCarriesItsTypesModelFlightModelAndCountry) {
     EXPECT_TRUE(remote.IsRemote());
 }
 
+// The model carries a rudder (id 40) and the blades and disc of engine 0.
+struct PARTED_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override {
+        auto* model = new OBJECT;
+        for (int id : {40, 10, 15}) {
+            auto* part = new OBJECT;
+            part->id = id;
+            model->AdoptChild(part);
+        }
+        return model;
+    }
+};
+
+OBJECT* ChildWithId(OBJECT& model, int id) {
+    for (OBJECT* child : model.children)
+        if (child->id == id)
+            return child;
+    return nullptr;
+}
+
+TEST_F(PlaneTest, EveryPlaneModelCarriesTheDrawControllerDrivenByItsFlightModel) {
+    PARTED_MODELS parted;
+    OBJECT_MODELS::SetCurrent(&parted);
+    std::unique_ptr<PLANE> plane = Make();
+    OBJECT* model = plane->Model();
+    ASSERT_NE(model, nullptr);
+    PLANES::PLANE_DRAW_CNTRL* draw = plane->DrawController();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_STREQ(draw->GetTypeName().c_str(), "C_PLN_DRAW");
+    plane->yawInput = 1.0f;
+    model->ProcessControllers();
+    MATRIX4 expected;
+    expected.SetRotationZ(0.41887902f);
+    EXPECT_NEAR(ChildWithId(*model, 40)->localMatrix.m[0][1], expected.m[0][1], 1e-5f);
+    // Engines stopped: the blades show, the disc is off.
+    EXPECT_FALSE(ChildWithId(*model, 10)->IsHidden());
+    EXPECT_TRUE(ChildWithId(*model, 15)->IsHidden());
+    plane.reset();
+    OBJECT_MODELS::SetCurrent(&models_);
+}
+
 TEST_F(PlaneTest, PlanesOfATypeAreNumberedToNinetyNineThenFromOne) {
     std::vector<std::string> names;
     for (int i = 0; i < 102; ++i) names.push_back(Make()->GetName());
@@ -169,6 +211,71 @@ TEST_F(PlaneTest, TheUnitFactoryMakesAPlaneAtItsOwnersPositionWithTheNamesCountr
         EXPECT_NE(dynamic_cast<PLANE*>(unit.get()), nullptr);
     }
     EXPECT_EQ(AI::CreateUnitByTypeName("Bomber_Two", nullptr, 0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlaneTest, DoorsOpenAndCloseStepByStepAndTurnBackWhereTheyAre) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->CloseCanopy(1);
+    plane->OpenCanopy(0);
+    for (int i = 0; i < 20; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 2);
+    EXPECT_EQ(plane->Canopy().counter, 20);
+    plane->CloseCanopy(0);  // closing continues from 20
+    plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().counter, 19);
+    // A canopy closing at 30 told to open continues from 30.
+    plane->OpenCanopy(1);
+    plane->CloseCanopy(0);
+    for (int i = 0; i < 20; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().counter, 30);
+    plane->OpenCanopy(0);
+    EXPECT_EQ(plane->Canopy().counter, 30);
+    for (int i = 0; i < 20; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 0);
+    EXPECT_EQ(plane->Canopy().counter, 50);
+    // The cargo door's travel is 20; a jammed door answers no command.
+    plane->OpenCargoDoor(1);
+    EXPECT_EQ(plane->CargoDoor().counter, 20);
+    plane->JamCargoDoor();
+    plane->CloseCargoDoor(1);
+    EXPECT_EQ(plane->CargoDoor().state, 4);
+}
+
+TEST_F(PlaneTest, TheBombBayOpensInEightStepsAndClosesInForty) {
+    std::unique_ptr<PLANE> plane = Make();
+    const auto stepsUntil = [&plane](int state) {
+        int steps = 0;
+        while (plane->BombBay().state != state && steps < 100) plane->StepDoors(), ++steps;
+        return steps;
+    };
+    plane->CloseBombBay();
+    plane->OpenBombBay();
+    EXPECT_EQ(stepsUntil(0), 8);
+    plane->CloseBombBay();
+    EXPECT_EQ(stepsUntil(1), 40);
+}
+
+TEST_F(PlaneTest, TheGearKeyWaitsFiftyStepsAndReversesAMovingGear) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->flightState = 1;
+    plane->stepCount = 10;
+    plane->SetGearDown();
+    plane->ToggleGear();
+    EXPECT_EQ(plane->gearMotion, 0) << "refused before the 50th step";
+    plane->stepCount = 60;
+    plane->ToggleGear();
+    EXPECT_LT(plane->gearMotion, 0) << "raising";
+    plane->ToggleGear();
+    EXPECT_GT(plane->gearMotion, 0) << "reversed: lowering";
+    // On the ground with the gear down nothing happens.
+    plane->SetGearDown();
+    plane->flightState = 0;
+    plane->ToggleGear();
+    EXPECT_EQ(plane->gearMotion, 0);
 }
 
 }  // namespace

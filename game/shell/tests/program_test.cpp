@@ -243,6 +243,19 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_GT(speed, 30.0f) << run.output;
     EXPECT_LT(speed, 300.0f) << run.output;
     EXPECT_GT(airEnd.z, 500.0f) << run.output;
+    // The planes' draw controllers drew their parts every frame: the parked
+    // plane's gear down and its stopped propeller's blades shown.
+    int frames = 0, gear = -1, propeller = -1;
+    const std::size_t drawn = run.output.find("Plane drawn: Fighter One(0) frames ");
+    ASSERT_NE(drawn, std::string::npos) << run.output;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + drawn, "Plane drawn: Fighter One(0) frames %d gear %d propeller %d",
+                    &frames, &gear, &propeller),
+        3);
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(gear, 0);
+    EXPECT_EQ(propeller, 0);
+    EXPECT_NE(run.output.find("Plane drawn: Fighter One(1) frames "), std::string::npos) << run.output;
 }
 
 // The player's fighter in the air over terrain 1 in the AI host's mission:

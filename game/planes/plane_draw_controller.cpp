@@ -1,0 +1,320 @@
+#include "planes/plane_draw_controller.h"
+
+#include <cmath>
+
+#include "core/runtime/wakeup.h"
+#include "scene/objects/scene_object.h"
+
+namespace PLANES {
+namespace {
+
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kDegrees24 = 0.41887902f;
+constexpr float kDegrees25 = 0.43633232f;
+constexpr float kQuarterTurn = 1.5707964f;
+constexpr float kHysteresis = 0.01f;
+constexpr int kLegIds[PLANE_DRAW_STATE::kLegs] = {100, 110, 120};
+constexpr int kUpPartIds[PLANE_DRAW_STATE::kLegs] = {290, 292, 294};
+constexpr int kWheelIds[PLANE_DRAW_STATE::kLegs] = {109, 119, 129};
+constexpr std::uint32_t kPlaneDead = 0x40;
+constexpr std::uint32_t kLegLost[PLANE_DRAW_STATE::kLegs] = {0x20000000u, 0x40000000u, 0x80000000u};
+constexpr std::uint32_t kFlagsKept = 0xfc00ff61u;
+
+WAKEUP<PLANE_DRAW_CNTRL::TYPE_REGISTRATOR, 0> planeDrawType;
+
+const PLANE_DRAW_CNTRL::NODES& NoNodes() {
+    static const PLANE_DRAW_CNTRL::NODES none;
+    return none;
+}
+
+float Wrapped(float angle) {
+    angle = std::fmod(angle, kTwoPi);
+    return angle < 0.0f ? angle + kTwoPi : angle;
+}
+
+// The pivot turns about its own axis; its place under the parent stays.
+void Rotate(OBJECT& node, int axis, float angle) {
+    MATRIX4 rotation;
+    if (axis == 0)
+        rotation.SetRotationX(angle);
+    else if (axis == 1)
+        rotation.SetRotationY(angle);
+    else
+        rotation.SetRotationZ(angle);
+    for (int k = 0; k < 4; ++k) rotation.m[3][k] = node.localMatrix.m[3][k];
+    node.localMatrix = rotation;
+    node.worldCached = 0;
+    node.inverseCached = 0;
+}
+
+bool RemoveFirstWithId(OBJECT& parent, int id) {
+    for (OBJECT* child : parent.children) {
+        if (child->id == id) {
+            child->DetachAllControllers();
+            parent.RemoveChild(child);
+            return true;
+        }
+        if (RemoveFirstWithId(*child, id))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::Nodes(int id) const {
+    return id >= 1 && id < kIds ? elements_[id] : NoNodes();
+}
+
+void PLANE_DRAW_CNTRL::BindNodes(OBJECT& node) {
+    if (node.id >= 1 && node.id < kIds)
+        elements_[node.id].Add(&node);
+    for (OBJECT* child : node.children) BindNodes(*child);
+}
+
+void PLANE_DRAW_CNTRL::Merge(int source, int target) {
+    NODES& from = elements_[source];
+    if (!from.IsEmpty())
+        elements_[target].AppendRange(from.begin(), from.end());
+    from.Clear();
+}
+
+void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
+    model_ = &model;
+    for (NODES& nodes : elements_) nodes.Clear();
+    BindNodes(model);
+    PLANE_DRAW_STATE state;
+    if (source_ != nullptr)
+        source_->ReadDrawState(state);
+    engines_ = state.engineCount < 0 ? 0 : (state.engineCount > 4 ? 4 : state.engineCount);
+    // Parts of engines the type does not have are switched off for good.
+    if (engines_ < 4) {
+        const int from = engines_ < 1 ? 0 : engines_;
+        for (int base : {10, 20})
+            for (int id = base + from; id < base + 4; ++id) {
+                for (OBJECT* node : elements_[id]) node->SetHiddenBy(true, this);
+                elements_[id].Clear();
+            }
+    }
+    for (int id = 15; id <= 18; ++id)
+        for (OBJECT* node : elements_[id]) node->SetHiddenBy(true, this);
+    for (int id = 2; id <= 5; ++id) Merge(id, 1);
+    for (int first : {61, 71, 81})
+        for (int id = first; id < first + 8; ++id) Merge(id, 60);
+    for (int leg : kLegIds)
+        for (int id = leg + 1; id <= leg + 4; ++id) Merge(id, leg);
+    ResetState();
+}
+
+void PLANE_DRAW_CNTRL::ResetState() {
+    lastFlags_ = 0;
+    lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
+    for (int k = 0; k < PLANE_DRAW_STATE::kEngines; ++k) propState_[k] = 3, propAngle_[k] = 0.0f;
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = 0.0f;
+}
+
+void PLANE_DRAW_CNTRL::Show(int id, bool shown) {
+    for (OBJECT* node : Nodes(id)) node->SetHiddenBy(!shown, this);
+}
+
+void PLANE_DRAW_CNTRL::RotateId(int id, int axis, float angle) {
+    for (OBJECT* node : Nodes(id)) Rotate(*node, axis, angle);
+}
+
+void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
+    if (first < 1 || model_ == nullptr)
+        return;
+    if (count > kIds - first)
+        count = kIds - first;
+    if (count <= 0 || elements_[first].IsEmpty())
+        return;
+    for (int id = first; id < first + count; ++id) {
+        while (RemoveFirstWithId(*model_, id)) {
+        }
+        elements_[id].Clear();
+    }
+}
+
+void PLANE_DRAW_CNTRL::ForgetNodes(int first, int count) {
+    if (first < 1)
+        return;
+    if (count > kIds - first)
+        count = kIds - first;
+    for (int id = first; id < first + count; ++id) elements_[id].Clear();
+}
+
+int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
+    if (model_ == nullptr || source_ == nullptr)
+        return model_ == nullptr ? 0 : 1;
+    PLANE_DRAW_STATE s;
+    source_->ReadDrawState(s);
+    const float distance = s.viewed ? s.viewDistance : 1.0f;
+    if (s.viewed) {
+        const bool tooSmall = s.viewScale >= 0.0f && s.viewScale <= s.minViewScale;
+        const bool off = distance > s.visibleDistance || tooSmall;
+        if (off || !s.hidden)
+            model.SetHiddenBy(off, nullptr);
+    }
+    if (!model.hideSet.IsEmpty())
+        return 1;
+    ++frames_;
+    if (distance < kNearTier) {
+        AnimateGear(s);
+        AnimateEngines(s);
+        if (distance < kDetailTier) {
+            AnimateRudders(s);
+            AnimateElevators(s);
+            AnimateAilerons(s);
+            AnimateFlaps(s);
+            AnimateWheels(s);
+        }
+        lastFlags_ = s.stateFlags & kFlagsKept;
+    }
+    lastTime_ = s.time;
+    return 1;
+}
+
+void PLANE_DRAW_CNTRL::AnimateGear(const PLANE_DRAW_STATE& s) {
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
+        const int leg = kLegIds[i], up = kUpPartIds[i];
+        const float x = 1.0f - s.gearExtension[i];
+        if ((s.stateFlags & kLegLost[i]) != 0 && (lastFlags_ & kLegLost[i]) == 0) {
+            Show(leg + 5, true);
+            if (gearState_[i] != 1) {
+                RemoveNodes(leg, 5);
+                RemoveNodes(leg + 6, 4);
+                RemoveNodes(up, 2);
+                gearState_[i] = 1;
+            }
+            continue;
+        }
+        if (s.fixedGear) {
+            gearState_[i] = 0;
+            continue;
+        }
+        if ((lastFlags_ & kLegLost[i]) != 0)
+            continue;
+        if (x < 0.0001f && gearState_[i] != 0) {
+            Show(leg + 5, true), Show(leg + 7, false), Show(leg, true), Show(leg + 6, true), Show(up, false);
+            gearState_[i] = 0;
+        } else if (x >= 0.989f && gearState_[i] != 1) {
+            Show(leg + 5, false), Show(leg + 6, false), Show(leg + 7, true), Show(leg, false), Show(up, true);
+            gearState_[i] = 1;
+        } else if (x >= 0.0001f && x < 0.989f && s.gearMotion[i] != 0 && gearState_[i] != 1 &&
+                   gearState_[i] != (s.gearMotion[i] < 0 ? 3 : 2)) {
+            Show(leg + 5, true), Show(leg + 7, false), Show(leg, true), Show(leg + 6, true), Show(up, false);
+            gearState_[i] = s.gearMotion[i] < 0 ? 3 : 2;
+        }
+    }
+}
+
+void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
+    const float dt = s.networkCopy ? 0.02f : s.time - lastTime_;
+    const float threshold = s.catchingUp ? 0.15f : 0.26f;
+    for (int k = 0; k < engines_; ++k) {
+        const float direction =
+            s.propellerDirection[k] != 0.0f ? s.propellerDirection[k] : ((k & 1) == 0 ? 1.0f : -1.0f);
+        if ((s.stateFlags & kPlaneDead) != 0) {
+            if (propState_[k] != 2) {
+                Show(10 + k, false), Show(20 + k, false);
+                RotateId(15 + k, 1, Wrapped((static_cast<float>(k) + dt) * 0.31415927f * direction));
+                Show(15 + k, true);
+                propState_[k] = 2;
+            }
+            continue;
+        }
+        if ((lastFlags_ & kPlaneDead) != 0 || propState_[k] == 2) {
+            Show(15 + k, false);
+            propState_[k] = 3;
+        }
+        const float p = s.enginePower[k];
+        const float w = dt * s.propellerSpeed * kQuarterTurn * direction * p;
+        const bool disc = propState_[k] == 3            ? p > threshold
+                          : p > threshold + kHysteresis ? true
+                          : p < threshold - kHysteresis ? false
+                                                        : propState_[k] == 1;
+        if (disc != (propState_[k] == 1) || propState_[k] == 3) {
+            Show(15 + k, disc), Show(10 + k, !disc);
+            propState_[k] = disc ? 1 : 0;
+        }
+        propAngle_[k] = Wrapped(propAngle_[k] + (disc ? 0.02f * w : w));
+        RotateId(disc ? 15 + k : 10 + k, 1, propAngle_[k]);
+    }
+}
+
+void PLANE_DRAW_CNTRL::AnimateRudders(const PLANE_DRAW_STATE& s) {
+    if ((s.stateFlags & 0x40000u) != 0) {
+        RemoveNodes(40, 3);
+        return;
+    }
+    if ((s.stateFlags & 0x20000u) != 0 || s.rudder == lastRudder_)
+        return;
+    lastRudder_ = s.rudder;
+    float angle = s.rudder * (1.0f - 0.04f * static_cast<float>(s.role)) * kDegrees24;
+    if (s.finCount > 1)
+        angle *= 0.8f;
+    for (int id = 40; id <= 42; ++id) RotateId(id, 2, angle);
+}
+
+void PLANE_DRAW_CNTRL::AnimateElevators(const PLANE_DRAW_STATE& s) {
+    if ((s.stateFlags & 0x1000000u) != 0)
+        RemoveNodes(31, 1);
+    if ((s.stateFlags & 0x2000000u) != 0)
+        RemoveNodes(32, 1);
+    if ((s.stateFlags & 0x800000u) != 0)
+        RemoveNodes(30, 1);
+    if ((s.stateFlags & 0xC00000u) != 0 || s.elevator == lastElevator_)
+        return;
+    lastElevator_ = s.elevator;
+    for (int id = 30; id <= 32; ++id) RotateId(id, 0, s.elevator * -kDegrees25);
+}
+
+void PLANE_DRAW_CNTRL::AnimateAilerons(const PLANE_DRAW_STATE& s) {
+    if ((s.stateFlags & 0x100000u) != 0)
+        RemoveNodes(50, 1);
+    if ((s.stateFlags & 0x200000u) != 0)
+        RemoveNodes(51, 1);
+    if ((s.stateFlags & 0x300000u) == 0x300000u || (s.stateFlags & 0x80080u) != 0 ||
+        s.aileron == lastAileron_)
+        return;
+    lastAileron_ = s.aileron;
+    RotateId(50, 0, s.aileron * kDegrees25);
+    RotateId(51, 0, s.aileron * -kDegrees25);
+}
+
+void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {
+    if (s.flightState >= 3 && s.flapExtension > 0.1f) {
+        RemoveNodes(60, 9);
+        RemoveNodes(70, 9);
+        RemoveNodes(80, 9);
+        for (int well : {79, 89}) {
+            Show(well, true);
+            elements_[well].Clear();
+        }
+        return;
+    }
+    if ((s.stateFlags & 0x10080u) != 0) {
+        ForgetNodes(60, 9), ForgetNodes(70, 9), ForgetNodes(80, 9);
+        return;
+    }
+    if (s.flapExtension == lastFlaps_)
+        return;
+    lastFlaps_ = s.flapExtension;
+    for (int id : {60, 70, 80}) RotateId(id, 0, s.flapAngle);
+    for (int well : {69, 79, 89}) Show(well, s.flapExtension >= 0.01f);
+}
+
+void PLANE_DRAW_CNTRL::AnimateWheels(const PLANE_DRAW_STATE& s) {
+    const float dt = s.time - lastTime_;
+    if (std::fabs(dt) <= 0.0001f)
+        return;
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
+        if (Nodes(kWheelIds[i]).IsEmpty() || gearState_[i] == 1 || (s.stateFlags & kLegLost[i]) != 0 ||
+            std::fabs(s.wheelSpeed[i]) <= 0.01f)
+            continue;
+        wheelAngle_[i] = Wrapped(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
+        RotateId(kWheelIds[i], 0, wheelAngle_[i]);
+    }
+}
+
+}  // namespace PLANES

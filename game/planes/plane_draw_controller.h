@@ -1,0 +1,110 @@
+#pragma once
+
+// PLANE_DRAW_CNTRL ("C_PLN_DRAW"): the one controller that moves the parts of
+// a plane's external model. On attach it finds the movable parts by their
+// node ids (1..301); every frame it turns the control surfaces, flaps,
+// propellers and wheels from the flight model, switches propeller blades and
+// disc, raises and lowers the gear, and switches the whole model off when
+// the plane is too far or too small on screen. It reads its inputs through a
+// PLANE_DRAW_SOURCE (the plane) and hides nodes with itself as the key.
+
+#include <cstdint>
+
+#include "core/containers/array.h"
+#include "core/runtime/controller.h"
+
+namespace PLANES {
+
+// What the draw controller reads of its plane each frame.
+struct PLANE_DRAW_STATE {
+    static constexpr int kEngines = 4;
+    static constexpr int kLegs = 3;
+    bool viewed = true;         // false: no view mode (the distance counts as 1)
+    float viewDistance = 1.0f;  // from the camera
+    float viewScale = 1.0f;     // projected scale; below 0 when not known
+    float visibleDistance = 3000.0f;
+    float minViewScale = 0.0f;
+    bool hidden = false;  // the view hides the plane (cockpit views)
+    bool networkCopy = false;
+    bool catchingUp = false;  // more than 25 steps pending this frame
+    std::uint32_t stateFlags = 0;
+    int flightState = 0;
+    int role = 0;
+    int engineCount = 1;
+    int finCount = 1;
+    float time = 0.0f;                                     // the flight model's simulated time (s)
+    float rudder = 0.0f, elevator = 0.0f, aileron = 0.0f;  // -1 .. 1
+    float flapAngle = 0.0f;                                // radians
+    float flapExtension = 0.0f;                            // 0 .. 1
+    float enginePower[kEngines] = {};
+    float propellerDirection[kEngines] = {};  // 0: by engine parity
+    float propellerSpeed = 1.0f;
+    float gearExtension[kLegs] = {1.0f, 1.0f, 1.0f};  // 0 up .. 1 down
+    int gearMotion[kLegs] = {};                       // <0 raising, >0 lowering
+    bool fixedGear = false;
+    float wheelSpeed[kLegs] = {};
+};
+
+class PLANE_DRAW_SOURCE {
+public:
+    virtual ~PLANE_DRAW_SOURCE() = default;
+    virtual void ReadDrawState(PLANE_DRAW_STATE& state) const = 0;
+};
+
+class PLANE_DRAW_CNTRL : public OBJECTCONTROLLERQ<PLANE_DRAW_CNTRL> {
+public:
+    static constexpr const char kClassName[] = "PLANE_DRAW_CNTRL";
+    static constexpr const char kTypeName[] = "C_PLN_DRAW";
+    static constexpr int kIds = 302;
+    static constexpr float kNearTier = 1500.0f;
+    static constexpr float kDetailTier = 500.0f;
+
+    using NODES = CORE::ARRAY<OBJECT*>;
+
+    explicit PLANE_DRAW_CNTRL(const PLANE_DRAW_SOURCE* source = nullptr) : source_(source) {}
+
+    void Attach(OBJECT& model) override;
+    void OnDetach(OBJECT&) override { model_ = nullptr; }
+    // 0 without a model or a source; otherwise runs the channels and answers 1.
+    int Process(OBJECT& model) override;
+
+    // The nodes that carry an id (after the attach's merges).
+    const NODES& Nodes(int id) const;
+    // Removes every node of the ids first .. first + count - 1 from the model.
+    void RemoveNodes(int first, int count);
+    // Forgets the ids' nodes; they stay in the model as they are.
+    void ForgetNodes(int first, int count);
+    int PropState(int engine) const { return propState_[engine]; }
+    int GearState(int leg) const { return gearState_[leg]; }
+    // The frames in which the channels ran (the model shown).
+    int Frames() const { return frames_; }
+
+private:
+    void BindNodes(OBJECT& node);
+    void Merge(int source, int target);
+    void ResetState();
+    void Show(int id, bool shown);
+    void RotateId(int id, int axis, float angle);
+    void AnimateGear(const PLANE_DRAW_STATE& s);
+    void AnimateEngines(const PLANE_DRAW_STATE& s);
+    void AnimateRudders(const PLANE_DRAW_STATE& s);
+    void AnimateElevators(const PLANE_DRAW_STATE& s);
+    void AnimateAilerons(const PLANE_DRAW_STATE& s);
+    void AnimateFlaps(const PLANE_DRAW_STATE& s);
+    void AnimateWheels(const PLANE_DRAW_STATE& s);
+
+    const PLANE_DRAW_SOURCE* source_ = nullptr;
+    OBJECT* model_ = nullptr;
+    NODES elements_[kIds];
+    int engines_ = 1;
+    int frames_ = 0;
+    std::uint32_t lastFlags_ = 0;
+    float lastTime_ = 0.0f;
+    float lastRudder_ = 0.0f, lastElevator_ = 0.0f, lastAileron_ = 0.0f, lastFlaps_ = 0.0f;
+    int propState_[PLANE_DRAW_STATE::kEngines] = {};
+    float propAngle_[PLANE_DRAW_STATE::kEngines] = {};
+    int gearState_[PLANE_DRAW_STATE::kLegs] = {};
+    float wheelAngle_[PLANE_DRAW_STATE::kLegs] = {};
+};
+
+}  // namespace PLANES

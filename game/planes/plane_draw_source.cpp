@@ -1,0 +1,57 @@
+#include "planes/plane_draw_source.h"
+
+#include "planes/plane.h"
+#include "world/defs/game_def.h"
+
+namespace PLANES {
+namespace {
+
+class PLANE_DRAW_READER : public PLANE_DRAW_SOURCE {
+public:
+    explicit PLANE_DRAW_READER(const PLANE& plane) : plane_(plane) {}
+
+    void ReadDrawState(PLANE_DRAW_STATE& s) const override {
+        const PLANE& p = plane_;
+        // Without a frame that filled the view cache there is no view: near.
+        s.viewed = p.ViewDataValid();
+        if (s.viewed) {
+            s.viewDistance = const_cast<PLANE&>(p).UpdateViewData(nullptr);
+            s.viewScale = p.ProjectedSize();
+        }
+        const GAME_DEF* definition = CurrentGameDef();
+        if (definition != nullptr)
+            s.visibleDistance =
+                p.planeClass >= 1 ? definition->rangeBomberPlane : definition->rangeFighterPlane;
+        s.minViewScale = p.MinViewScale();
+        s.hidden = p.Hidden();
+        s.networkCopy = p.IsRemote();
+        s.stateFlags = p.stateFlags;
+        s.flightState = p.flightState;
+        s.role = p.planeClass;
+        s.engineCount = p.engineCount;
+        s.time = p.flightTime;
+        s.rudder = p.yawInput;
+        s.elevator = p.pitchInput;
+        s.aileron = p.rollInput;
+        s.flapAngle = p.flapDeflection;
+        s.flapExtension = p.flapFraction;
+        for (int k = 0; k < PLANE_DRAW_STATE::kEngines; ++k)
+            s.enginePower[k] = k < p.engineCount ? p.GetEnginePowerAt(k) : 0.0f;
+        for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
+            s.gearExtension[i] = p.GetGearLegExtension(i);
+            s.gearMotion[i] = p.gearLegMotion[i];
+            s.wheelSpeed[i] = p.wheelSpin[i];
+        }
+    }
+
+private:
+    const PLANE& plane_;
+};
+
+}  // namespace
+
+std::unique_ptr<PLANE_DRAW_SOURCE> MakePlaneDrawSource(const PLANE& plane) {
+    return std::make_unique<PLANE_DRAW_READER>(plane);
+}
+
+}  // namespace PLANES
