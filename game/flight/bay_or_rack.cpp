@@ -80,7 +80,8 @@ PLN_BAY_OR_RACK::PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, 
     external = (stationA & kExternal) != 0 ? 1 : 0;
     Carried(0) = external != 0 ? kExternal : 0;
     Carried(1) = 0;
-    id = static_cast<std::uint16_t>(rackIndex == 1 ? 0 : rackIndex);
+    constexpr std::uint16_t kIds[3] = {1, 0, 2};
+    id = kIds[rackIndex];
     const int planeClass = OwnerPlaneClass();
     hitPoints = static_cast<std::uint16_t>(external != 0 ? 50 : 50 + 75 * planeClass);
     hitChance = static_cast<std::uint8_t>(external != 0 ? 5 : 10 + 2 * planeClass);
@@ -196,8 +197,12 @@ void PLN_BAY_OR_RACK::LoadBombs(std::uint32_t wordB) {
         bayLengthSlots = bayWidthSlots = bayLayerSize = 1;
     } else {
         bombDrag = 0.0f;
-        bayLengthSlots = static_cast<std::uint8_t>(bayLengthSlots < 1 ? 1 : bayLengthSlots > 6 ? 6 : bayLengthSlots);
-        bayWidthSlots = static_cast<std::uint8_t>(bayWidthSlots < 1 ? 1 : bayWidthSlots > 4 ? 4 : bayWidthSlots);
+        bayLengthSlots = static_cast<std::uint8_t>(bayLengthSlots < 1   ? 1
+                                                   : bayLengthSlots > 6 ? 6
+                                                                        : bayLengthSlots);
+        bayWidthSlots = static_cast<std::uint8_t>(bayWidthSlots < 1   ? 1
+                                                  : bayWidthSlots > 4 ? 4
+                                                                      : bayWidthSlots);
         bayLayerSize = static_cast<std::uint8_t>(bayLengthSlots * bayWidthSlots);
     }
 }
@@ -242,7 +247,8 @@ void PLN_BAY_OR_RACK::LoadTorpedo(std::uint32_t wordB) {
     if (bombCount != 0 || tankFuel != 0.0f)
         return;
     const int kind = (wordB & kTorpedo2) != 0 ? 2 : (wordB & kTorpedo1) != 0 ? 1 : 0;
-    const TORPEDO_TABLE_RECORD* record = kind != 0 ? FindTorpedoRecord(kind, data->Uint8(kTorpedoCountry)) : nullptr;
+    const TORPEDO_TABLE_RECORD* record =
+        kind != 0 ? FindTorpedoRecord(kind, data->Uint8(kTorpedoCountry)) : nullptr;
     if (record == nullptr)
         return;
     torpedoCount = 1;
@@ -278,7 +284,7 @@ void PLN_BAY_OR_RACK::LoseWithSection() {
 void PLN_BAY_OR_RACK::LoseAtBrokenWingEnd() {
     const int end = rackIndex == 0 ? 0 : 1;
     const float value = (owner->brokenSectionMask & (1u << end)) != 0 ? owner->sectionValues[end]
-                                                                        : owner->pendingSectionValues[end];
+                                                                      : owner->pendingSectionValues[end];
     const float e = rackIndex == 0 ? -value : value;
     const float stationX = data->Float(kWingStationX);
     const float railX = data->Float(kRocketRailX);
@@ -324,7 +330,8 @@ void PLN_BAY_OR_RACK::EnterTotals() {
         bombHitShare = static_cast<std::int16_t>(bombMass * s / total);
         rocketHitShare = static_cast<std::int16_t>(rocketMass * s / total);
         torpedoHitShare = static_cast<std::int16_t>(torpedoMass * s / total);
-        dropTankHitShare = static_cast<std::int16_t>(std::lround(static_cast<float>(s) * tankFuel / static_cast<float>(total)));
+        dropTankHitShare = static_cast<std::int16_t>(
+            std::lround(static_cast<float>(s) * tankFuel / static_cast<float>(total)));
     }
     owner->bombTotal = static_cast<std::uint16_t>(owner->bombTotal + bombCount);
     owner->rocketTotal = static_cast<std::uint16_t>(owner->rocketTotal + rocketCount);
@@ -369,7 +376,8 @@ bool PLN_BAY_OR_RACK::JettisonRockets() {
 bool PLN_BAY_OR_RACK::JettisonBombs() {
     if (bombCount == 0)
         return false;
-    owner->rackLoadMass[rackIndex] = std::fmax(0.0f, owner->rackLoadMass[rackIndex] - static_cast<float>(bombMass));
+    owner->rackLoadMass[rackIndex] =
+        std::fmax(0.0f, owner->rackLoadMass[rackIndex] - static_cast<float>(bombMass));
     TakeAway(owner->bombTotal, bombCount);
     bombMass = 0;
     bombCount = 0;

@@ -16,15 +16,15 @@
 
 // The load words (A, B) of a station; counts are unsigned bit fields.
 namespace RACK_LOAD {
-constexpr std::uint32_t kTankFuel = 0xfff;            // A: drop-tank fuel (kg)
-constexpr std::uint32_t kRockets = 0x07fff000;        // A: rocket counts of kinds 1 to 4
-constexpr std::uint32_t kStationCopy = 0x40000000;    // A: copied from the station word
-constexpr std::uint32_t kExternal = 0x80000000;       // A: an external rack
-constexpr std::uint32_t kBombs = 0x0fffffff;          // B: bomb counts of kinds 1 to 6
-constexpr std::uint32_t kDelayFuse = 0x10000000;      // B
-constexpr std::uint32_t kTorpedo1 = 0x20000000;       // B
-constexpr std::uint32_t kTorpedo2 = 0x40000000;       // B
-constexpr std::uint32_t kTorpedoOutside = 0x80000000; // B: a torpedo hangs outside a bay
+constexpr std::uint32_t kTankFuel = 0xfff;             // A: drop-tank fuel (kg)
+constexpr std::uint32_t kRockets = 0x07fff000;         // A: rocket counts of kinds 1 to 4
+constexpr std::uint32_t kStationCopy = 0x40000000;     // A: copied from the station word
+constexpr std::uint32_t kExternal = 0x80000000;        // A: an external rack
+constexpr std::uint32_t kBombs = 0x0fffffff;           // B: bomb counts of kinds 1 to 6
+constexpr std::uint32_t kDelayFuse = 0x10000000;       // B
+constexpr std::uint32_t kTorpedo1 = 0x20000000;        // B
+constexpr std::uint32_t kTorpedo2 = 0x40000000;        // B
+constexpr std::uint32_t kTorpedoOutside = 0x80000000;  // B: a torpedo hangs outside a bay
 
 // The count of rocket kind 1..4 in word A and of bomb kind 1..6 in word B.
 unsigned RocketCount(std::uint32_t wordA, int kind);

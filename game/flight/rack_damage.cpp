@@ -43,7 +43,8 @@ bool PLN_BAY_OR_RACK::IsHitAt(const VECTOR3* point) const {
     if (rackIndex != 1)
         return Clear(3);
     const float d = static_cast<float>(OwnerPlaneClass());
-    if (point->y > 0.3f + 0.15f * d || std::fabs(point->x) > 0.5f + 0.15f * d || std::fabs(point->z) > 1.0f + 0.7f * d)
+    if (point->y > 0.3f + 0.15f * d || std::fabs(point->x) > 0.5f + 0.15f * d ||
+        std::fabs(point->z) > 1.0f + 0.7f * d)
         return false;
     return external == 0 || Clear(1);
 }
@@ -88,7 +89,8 @@ bool PLN_BAY_OR_RACK::ExternalHit(const VECTOR3& point, float damage, int kind) 
     if (bombCount + torpedoCount == 0 && tankFuel == 0.0f) {
         if (rocketCount == 0)
             return true;
-        const float rail = rackIndex == 1 ? 0.0f : (rackIndex == 0 ? -1.0f : 1.0f) * data->Float(kRocketRailX);
+        const float rail =
+            rackIndex == 1 ? 0.0f : (rackIndex == 0 ? -1.0f : 1.0f) * data->Float(kRocketRailX);
         if (CrossDistance(rail, position.y, point) > 0.5f + 0.2f * cls)
             return false;
         if (!PLN_ELEM::ApplyHit(damage, kind, &point))
@@ -139,8 +141,9 @@ VECTOR3 PLN_BAY_OR_RACK::EmitterPoint() const {
 }
 
 void PLN_BAY_OR_RACK::SetLeaking(bool on) {
-    const std::uint32_t source = rackIndex == 0 ? FLIGHT::kLeftLeak : rackIndex == 1 ? FLIGHT::kFuselageLeak
-                                                                                       : FLIGHT::kRightLeak;
+    const std::uint32_t source = rackIndex == 0   ? FLIGHT::kLeftLeak
+                                 : rackIndex == 1 ? FLIGHT::kFuselageLeak
+                                                  : FLIGHT::kRightLeak;
     VECTOR3& place = owner->effectPositions[FLIGHT::EffectIndex(source)];
     if (on) {
         if (leaking != 0 || burning != 0 || tankFuel == 0.0f)
@@ -172,7 +175,9 @@ void PLN_BAY_OR_RACK::SetBurning(bool on) {
     if (on) {
         if (burning != 0 || tankFuel == 0.0f)
             return;
-        const std::uint32_t source = (flags & first) == 0 ? first : (second != 0 && (flags & second) == 0) ? second : 0;
+        const std::uint32_t source = (flags & first) == 0                     ? first
+                                     : (second != 0 && (flags & second) == 0) ? second
+                                                                              : 0;
         if (source == 0)
             return;
         flags |= source;
@@ -217,7 +222,8 @@ void PLN_BAY_OR_RACK::Update() {
             leakRate = std::fmin(leakRate, fuel);
             tankFuel -= leakRate;
             fuel -= leakRate;
-            strength = std::fmin(strength, g + 100.0f * tankFuel / std::fmax(m.initialDropTankFuel[rackIndex], 1.0f));
+            strength = std::fmin(strength,
+                                 g + 100.0f * tankFuel / std::fmax(m.initialDropTankFuel[rackIndex], 1.0f));
         } else {
             if (leaking != 0)
                 SetLeaking(false);
