@@ -90,6 +90,8 @@ PLN_BAY_OR_RACK::PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, 
         owner->racks[rackIndex] = this;
     PlaceOnStation();
     owner->rackLoadMass[rackIndex] = 0.0f;
+    if (data == nullptr)
+        return;  // no type data: an empty rack
 
     std::uint32_t* chosen = owner->chosenLoad[rackIndex];
     if (data != nullptr && data->Uint8(kRocketsExcludeStores) != 0 && (chosen[0] & kRockets) != 0) {

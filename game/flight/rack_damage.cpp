@@ -204,6 +204,8 @@ bool PLN_BAY_OR_RACK::TouchesGround() const {
 }
 
 void PLN_BAY_OR_RACK::Update() {
+    if (owner == nullptr || data == nullptr)
+        return;
     PLN_PHYS& m = *owner;
     const float count = static_cast<float>(initialBombCount + initialTorpedoCount + initialRocketCount);
     totalDrag = (static_cast<float>(rocketCount) * rocketDrag + static_cast<float>(bombCount) * bombDrag +
