@@ -220,6 +220,48 @@ TEST_F(RackTest, DestroyingARackReturnsTheOwnersBookkeeping) {
     EXPECT_EQ(model_.rackLoadMass[0], 0.0f);
 }
 
+TEST_F(RackTest, ACopiedModelHasNoRacks) {
+    Stations({kExternal, 0, kExternal, 0, kExternal, 0});
+    Build(0, Rockets(1, 3), 0);
+    Build(1, 300, 0);
+    std::unique_ptr<PLN_ELEM> copy(model_.Clone(nullptr, nullptr));
+    auto& copied = static_cast<PLN_PHYS&>(*copy);
+    for (PLN_BAY_OR_RACK* rack : copied.racks) EXPECT_EQ(rack, nullptr);
+    EXPECT_EQ(copied.FindDescendant(kElemBayOrRack, 1), nullptr);
+    copy.reset();
+    EXPECT_EQ(model_.racks[0], racks_[0]) << "the source keeps its racks";
+    EXPECT_EQ(model_.rocketTotal, 3);
+}
+
+TEST_F(RackTest, HitTestsByPlaceAndDraw) {
+    Stations({kExternal, 0, 0, 0, kExternal, 0});
+    PLN_BAY_OR_RACK& wing = Build(0, 0, Bombs(1, 1));
+    PLN_BAY_OR_RACK& bay = Build(1, 0, Bombs(1, 1));
+    const VECTOR3 inside{0.2f, 0.0f, 0.5f}, above{0.0f, 0.4f, 0.0f};
+    struct CASE {
+        const char* what;
+        const PLN_BAY_OR_RACK* rack;
+        const VECTOR3* point;
+        std::vector<std::uint32_t> draws;
+        bool hit;
+    };
+    const CASE cases[] = {
+        {"a bay without a point, first draw even", &bay, nullptr, {2}, true},
+        {"a bay without a point, then a draw clear in 7", &bay, nullptr, {1, 8}, true},
+        {"a bay without a point, both draws miss", &bay, nullptr, {1, 9}, false},
+        {"a wing rack without a point", &wing, nullptr, {4}, false},
+        {"a wing rack with a point: low two bits", &wing, &above, {4}, true},
+        {"the bay's box holds the point", &bay, &inside, {}, true},
+        {"above the bay's box", &bay, &above, {}, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SCRIPTED_DRAWS draws(c.draws);
+        EXPECT_EQ(c.rack->IsHitAt(c.point), c.hit);
+        EXPECT_EQ(SCRIPTED_DRAWS::Taken(), c.draws.size());
+    }
+}
+
 TEST_F(RackTest, JettisonsSetTheLostBitsAndKeepTheLoadWords) {
     Stations({kExternal, 0, kExternal, 0, kExternal, 0});
     PLN_BAY_OR_RACK& wing = Build(2, Rockets(1, 2), Bombs(1, 1));
