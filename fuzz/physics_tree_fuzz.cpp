@@ -5,16 +5,20 @@
 // outside the bytes or a fault in the step is a finding; a set-up that ends
 // the program on data it refuses is not. The same bytes are loaded as the gun
 // table first, so that the guns set up from whatever records they find and
-// fire while the plane flies.
+// fire while the plane flies, and as the four store tables, so that the
+// racks built from the station words of the same bytes load what they find,
+// take hits and lose their stores.
 
 #include <memory>
 
+#include "flight/bay_or_rack.h"
 #include "flight/gun_element.h"
 #include "flight/gun_table.h"
 #include "flight/phys_data.h"
 #include "flight/physics_errors.h"
 #include "flight/plane_physics.h"
 #include "flight/simple_body.h"
+#include "flight/store_tables.h"
 #include "fuzz_engine.h"
 
 namespace {
@@ -31,11 +35,32 @@ void BuildTree(const PLN_PHYS_DATA& view) {
     FLIGHT::ResetPhysicsError();
 }
 
+// Racks at the three stations armed with what the stations can take.
+void ArmStations(PLN_PHYS& plane, const PLN_PHYS_DATA& view) {
+    for (int station = 0; station < 3; ++station) {
+        plane.chosenLoad[station][0] = view.Uint32(600 + 8 * station);
+        plane.chosenLoad[station][1] = view.Uint32(604 + 8 * station);
+        auto* rack = new PLN_BAY_OR_RACK(&plane, &plane, station);
+        if (plane.AddChild(rack) == nullptr)
+            delete rack;
+    }
+    const VECTOR3 point{0.0f, 0.0f, 0.0f};
+    for (PLN_BAY_OR_RACK* rack : plane.racks) {
+        if (rack == nullptr)
+            continue;
+        rack->IsHitAt(&point);
+        rack->ApplyHit(10.0f, 5, &point);
+        rack->ApplyHit(10.0f, 5, nullptr);
+        rack->SetLeaking(true);
+    }
+}
+
 void SetUpAndFly(const PLN_PHYS_DATA& view) {
     PLN_PHYS plane;
     plane.ConfigureOptions(3, nullptr, 1, 1);
     if (!plane.Setup(&view))
         return;
+    ArmStations(plane, view);
     const double air[3] = {0.0, 1500.0, 0.0};
     plane.PlaceFlightModel(1, air, nullptr, nullptr, nullptr, false);
     PHYS_SIMPLE_BODY slots[PLN_GUN::kMaxRoundsPerStep];
@@ -71,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (LoadedGunTable().Load(data, size)) {
         for (int id = 0; id < 260; ++id) LoadedGunTable().Find(id);
     }
+    LoadedBombTable().Load(data, size);
+    LoadedRocketTable().Load(data, size);
+    LoadedDropTankTable().Load(data, size);
+    LoadedTorpedoTable().Load(data, size);
     BuildTree(view);
     try {
         FUZZ::FATAL_ERRORS_RAISE raise;
@@ -79,5 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FLIGHT::ResetPhysicsError();
     LoadedGunTable().Free();
+    LoadedBombTable().Free();
+    LoadedRocketTable().Free();
+    LoadedDropTankTable().Free();
+    LoadedTorpedoTable().Free();
     return 0;
 }

@@ -387,11 +387,15 @@ bool PLN_ELEM::DetachChild(PLN_ELEM* child) {
 }
 
 void PLN_ELEM::DeleteChildren() {
-    for (PLN_ELEM*& child : children) {
+    // Each child leaves its entry and its parent before it goes, so that a
+    // child removing itself on deletion finds nothing to shift.
+    for (PLN_ELEM*& entry : children) {
+        PLN_ELEM* child = entry;
+        entry = nullptr;
         if (child != nullptr) {
+            child->parent = nullptr;
             child->DeleteChildren();
             delete child;
-            child = nullptr;
         }
     }
     childCount = 0;

@@ -82,6 +82,7 @@ PLN_PHYS::PLN_PHYS(const PLN_PHYS& source, PLN_ELEM* parentElement, PLN_PHYS* ow
     // The copy's slots hold its own elements.
     for (PLN_ELEM*& engine : engines) engine = nullptr;
     for (PLN_FUEL*& tank : fuelTanks) tank = nullptr;
+    for (PLN_BAY_OR_RACK*& rack : racks) rack = nullptr;
     fuelTankCount = 0;
     cargoValue = 100.0f;
     if (ownerModel == nullptr)

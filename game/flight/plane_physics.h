@@ -16,6 +16,7 @@
 class PLN_MOUNTING;
 class PLN_FUEL;
 class PLN_ENGINE;
+class PLN_BAY_OR_RACK;
 
 // The guns' ammunition over the whole plane: masses (kg) and rounds left by
 // class and by trigger group; the guns add to them at set-up and take from
@@ -232,6 +233,14 @@ struct PLN_PHYS_FIELDS {
     std::uint8_t restartPending = 0;
     std::int8_t spinDirection = 0;  // the sign of the angle of attack when the spin took hold
     float rackLoadMass[3] = {};
+    // Payload stations (0 left wing, 1 fuselage, 2 right wing): the load
+    // words (A, B) armed with and carried now, the racks built (never
+    // copied), the mass carried at their building and the stores carried.
+    std::uint32_t chosenLoad[3][2] = {};
+    std::uint32_t carriedLoad[3][2] = {};
+    PLN_BAY_OR_RACK* racks[3] = {};
+    float initialRackLoadMass[3] = {};
+    std::uint16_t bombTotal = 0, rocketTotal = 0, torpedoTotal = 0;
     float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
     std::int32_t paratrooperCount = 0;  // the cargo list: units on board, paratroopers or cargo
     float throttleCommand = 0.0f;
