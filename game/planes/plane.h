@@ -33,6 +33,7 @@ class AIRFIELD;
 
 namespace PLANES {
 
+class GUN_MANAGER;
 class PLANE_TYPE_TABLE;
 class PLNPILOT;
 class PLANE_TASK;
@@ -114,6 +115,9 @@ public:
     bool Finished() const { return finished_; }
     // The size class of the type's parking spots.
     int SizeClass() const;
+
+    // ---- guns ----
+    GUN_MANAGER& Guns() const { return *guns_; }
 
     // ---- the step ----
     bool Step();
@@ -208,6 +212,7 @@ private:
     bool StepRemote();
     void UpdateWind(bool stepped);
     void UpdateFlightStateAfterStep(bool& stepped);
+    void StepGuns();
     void RunAirfieldService();
     void ReselectAirfield();
     void ServiceDamaged();
@@ -269,6 +274,7 @@ private:
 
     PLNPILOT* pilot_ = nullptr;
     std::vector<PLANE_TASK*> tasks_;
+    std::unique_ptr<GUN_MANAGER> guns_;
     std::string groupName_;
 };
 
