@@ -189,4 +189,20 @@ TEST_F(GunManagerTest, TheGunStateMaskMarksLostAndEmptyGunsAndAReceivedOneIsAppl
     EXPECT_EQ(guns.GetGunStateMask(), 0);
 }
 
+TEST_F(GunManagerTest, APlaneWithOnlyGunnersGunsBuildsButRefusesTheTriggers) {
+    std::unique_ptr<PLANE> plane = Make();
+    GUN_MANAGER& guns = plane->Guns();
+    const int count = guns.FixedCount();
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) guns.FixedGun(i).triggerGroup = 0;
+    ASSERT_TRUE(guns.Build());
+    EXPECT_EQ(guns.FixedCount(), 0);
+    EXPECT_EQ(guns.GunnerCount(), count);
+    EXPECT_FALSE(guns.HasTriggerGuns(0));
+    EXPECT_FALSE(guns.HasTriggerGuns(1));
+    EXPECT_FALSE(guns.PressTrigger(-1));
+    EXPECT_FALSE(guns.AnyFiring());
+    EXPECT_FALSE(guns.FireStep());
+}
+
 }  // namespace
