@@ -188,6 +188,14 @@ bool GAME_MISSION_RUNTIME::FireShot(const VECTOR3& position, const VECTOR3& dire
     return true;
 }
 
+bool GAME_MISSION_RUNTIME::FirePlaneRound(const PHYS_SIMPLE_BODY& body, PROJTILE_OWNER* owner,
+                                          int shooterType, int shotMode) {
+    if (projectiles_ == nullptr)
+        return false;
+    projectiles_->Add(std::make_unique<PROJECTILE>(*projectileWorld_, body, owner, shooterType, shotMode));
+    return true;
+}
+
 void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
     if (shot.rocket) {
         projectiles_->Add(std::make_unique<ROCKET>(*projectileWorld_,

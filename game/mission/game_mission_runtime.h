@@ -26,6 +26,8 @@
 #include "script/script_mission.h"
 
 class LIVE_PROJECTILES;
+class PHYS_SIMPLE_BODY;
+class PROJTILE_OWNER;
 class WORLD_PROJECTILE_WORLD;
 
 namespace MISSION_LOOP {
@@ -113,6 +115,9 @@ public:
     // as it is made; its end is noted in the debug log. False for a
     // direction of length 0.
     bool FireShot(const VECTOR3& position, const VECTOR3& direction, float speed, bool rocket = false);
+    // A plane gun's round from its prepared body into the running mission,
+    // answering for the owner given (may be null); false without a mission.
+    bool FirePlaneRound(const PHYS_SIMPLE_BODY& body, PROJTILE_OWNER* owner, int shooterType, int shotMode);
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }

@@ -7,6 +7,7 @@
 #include "planes/plane_group.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_draw_source.h"
+#include "planes/gun_manager.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
@@ -50,6 +51,8 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     if (!Setup(&typeInfo_->physData))
         GAME::FatalError("Invalid physics data:%s (%s)", typeInfo_->key.c_str(), GetErrorText().c_str());
     SetupFromGameDefinition(CurrentGameDef());
+    guns_ = std::make_unique<GUN_MANAGER>(*this);
+    guns_->Build();
     const PLANE_TYPE_RECORD& record = typeInfo_->record;
     SetSide(country == -1 ? record.country : country);
 

@@ -33,6 +33,7 @@ class AIRFIELD;
 
 namespace PLANES {
 
+class GUN_MANAGER;
 class PLANE_TYPE_TABLE;
 class PLANE_DRAW_CNTRL;
 class PLANE_DRAW_SOURCE;
@@ -118,6 +119,9 @@ public:
     bool Finished() const { return finished_; }
     // The size class of the type's parking spots.
     int SizeClass() const;
+
+    // ---- guns ----
+    GUN_MANAGER& Guns() const { return *guns_; }
 
     // ---- the step ----
     bool Step();
@@ -223,6 +227,7 @@ private:
     bool StepRemote();
     void UpdateWind(bool stepped);
     void UpdateFlightStateAfterStep(bool& stepped);
+    void StepGuns();
     void RunAirfieldService();
     void ReselectAirfield();
     void ServiceDamaged();
@@ -285,6 +290,7 @@ private:
 
     PLNPILOT* pilot_ = nullptr;
     std::vector<PLANE_TASK*> tasks_;
+    std::unique_ptr<GUN_MANAGER> guns_;
     std::string groupName_;
 };
 

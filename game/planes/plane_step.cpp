@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "flight/mounting_element.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
@@ -164,6 +165,8 @@ bool PLANE::Step() {
         UpdateDeckList(wasFlying);
     if (stepped)
         UpdateFlightStateAfterStep(stepped);
+    if (stepped)
+        StepGuns();
     if (stepped) {
         if (flightState == 0 && groundSpeed <= kStandingSpeed && (stateFlags & 0x14) == 0 &&
             AllEnginesStopped()) {
@@ -187,6 +190,16 @@ bool PLANE::Step() {
         StepDoors();
     SetHidden(false);
     return stepped && (!IsRemote() || heightAbove_ > 0.0f);
+}
+
+// The guns fire only while a trigger holds them; otherwise the fired-gun and
+// gun-sound marks are cleared.
+void PLANE::StepGuns() {
+    if (guns_->AnyFiring()) {
+        guns_->FireStep();
+        return;
+    }
+    guns_->firedGunMask = guns_->gunSoundBits = 0;
 }
 
 // After the step: a plane rolling or standing on unsuitable ground stops

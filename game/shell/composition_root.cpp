@@ -905,9 +905,11 @@ void InstallGameInterfaces() {
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
-    // The planes reach the world and the mission through the plane world;
+    // The planes reach the world and the mission through the plane world,
+    // their guns' rounds the mission's projectiles;
     // every mission's ticks step them.
     GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
+    GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -956,6 +958,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();

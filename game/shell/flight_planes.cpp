@@ -1,11 +1,14 @@
 #include "shell/flight_planes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
+#include "base/interfaces.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -13,9 +16,12 @@
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/live_projectiles.h"
 #include "mission/mission.h"
+#include "mission/projectile.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_group.h"
 #include "planes/plane_draw_controller.h"
@@ -36,7 +42,24 @@ struct PLANE_REQUEST {
     std::string type;
     bool air = false;
     bool player = false;
+    bool firing = false;
 };
+
+// The planes asked for with "fire": they hold both triggers all their flight.
+std::vector<PLANES::PLANE*>& FiringPlanes() {
+    static std::vector<PLANES::PLANE*> planes;
+    return planes;
+}
+
+void ForgetFiring(PLANES::PLANE* plane) {
+    std::erase(FiringPlanes(), plane);
+}
+
+void HoldTriggers(PLANES::PLANE& plane) {
+    if (std::find(FiringPlanes().begin(), FiringPlanes().end(), &plane) != FiringPlanes().end() &&
+        !plane.Guns().AnyFiring())
+        plane.Guns().PressTrigger(-1);
+}
 
 std::vector<PLANE_REQUEST>& Requests() {
     static std::vector<PLANE_REQUEST> requests;
@@ -95,6 +118,8 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
+    if (request.firing)
+        FiringPlanes().push_back(plane);
     if (auto* player = dynamic_cast<PLANES::PLAYER_PLANE*>(plane)) {
         PLANES::PLAYER_PLANE::SetCurrent(player);
         LoadPlayerCockpit(*player);
@@ -110,7 +135,8 @@ void AskForPlane(const CORE::STRING& text) {
     char who[16] = {};
     if (std::sscanf(text.c_str(), "%63s %15s %15s", type, where, who) < 1)
         return;
-    Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player"});
+    Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player",
+                                       std::string(who) == "fire"});
 }
 
 }  // namespace
@@ -164,6 +190,36 @@ bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
     return services != nullptr ? services->AreSidesHostile(a, b) : a != b;
 }
 
+// A fixed gun's or a gunner's round is shot mode 1, a hand-fired one 3.
+void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE&, const PHYS_SIMPLE_BODY& body, int shooterKind,
+                                    int source) {
+    if (!mission_.FirePlaneRound(body, nullptr, shooterKind, source == 3 ? 3 : 1))
+        return;
+    if (roundsEntered_++ == 0) {
+        const double* p = body.Position();  // (x, up, forward)
+        firstMuzzle_ = VECTOR3{static_cast<float>(p[0]), static_cast<float>(p[2]), static_cast<float>(p[1])};
+    }
+}
+
+void PROGRAM_PLANE_WORLD::NoteRounds() {
+    if (roundsEntered_ == 0)
+        return;
+    const LIVE_PROJECTILES* live = mission_.Projectiles();
+    const int flying = live != nullptr ? live->Count() : 0;
+    float farthest = 0.0f;
+    if (live != nullptr)
+        for (const auto& round : live->Live()) {
+            const VECTOR3& at = round->WorldPosition();
+            const VECTOR3 d{at.x - firstMuzzle_.x, at.y - firstMuzzle_.y, at.z - firstMuzzle_.z};
+            farthest = std::max(farthest, std::sqrt(d.VectorLengthSquared()));
+        }
+    DebugLogPrintf(
+        nullptr,
+        "Plane rounds in the mission: %d entered, %d ended, the farthest %.0f from the first muzzle\n",
+        roundsEntered_, roundsEntered_ > flying ? roundsEntered_ - flying : 0, farthest);
+    roundsEntered_ = 0;
+}
+
 void PROGRAM_PLANE_WORLD::RegisterPlane(PLANES::PLANE& plane) {
     if (MISSION* mission = MISSION::Current())
         mission->Registry().AddPlane(plane, plane.Side(), false);
@@ -210,9 +266,11 @@ void FLIGHT_TICKS::StepTick() {
     requests.swap(Requests());
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        HoldTriggers(*plane);
         if (plane->Step())
             continue;
         plane->OnStepEnded();
+        ForgetFiring(plane);
         if (!plane->IsHuman())
             delete plane;
     }
@@ -222,6 +280,9 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
+        if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
+            world->NoteRounds();
     LogViewCamera("at the mission's end");
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
@@ -229,6 +290,10 @@ void FLIGHT_TICKS::EndMission() {
             continue;
         DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
         LogDrawnParts(*plane);
+        if (plane->Guns().RoundsMade() > 0)
+            DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
+                           plane->Guns().RoundsMade());
+        ForgetFiring(plane);
         COCKPIT::ForgetViewObject(plane);
         delete plane;
     }

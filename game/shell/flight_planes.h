@@ -9,13 +9,16 @@
 // with the computer planes asked for by the "mission_plane" command
 // (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
 // and started at the mission's first tick; with a third word "player" the
-// plane is the player's plane (PLAYER_PLANE), which the view follows. Each
+// plane is the player's plane (PLAYER_PLANE), which the view follows; with
+// "fire" a computer plane holds both triggers all its flight and the number
+// of rounds it fired is noted at the mission's end. Each
 // tick gives the loaded world its view cameras when it lacks them; at the
 // mission's end the view camera's place is noted in the debug log. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted, and the
 // active flight groups and the ring's wrecks are deleted.
 
 #include "mission/mission_frame.h"
+#include "planes/plane_rounds.h"
 #include "planes/plane_world.h"
 
 namespace MISSION_LOOP {
@@ -24,7 +27,10 @@ class GAME_MISSION_RUNTIME;
 
 namespace SHELL {
 
-class PROGRAM_PLANE_WORLD : public PLANES::PLANE_WORLD {
+// Also the planes' round maker: each round of a plane's guns becomes a live
+// projectile of the running mission (owned by nobody: a plane may go while
+// its rounds fly on).
+class PROGRAM_PLANE_WORLD : public PLANES::PLANE_WORLD, public PLANES::PLANE_ROUNDS {
 public:
     explicit PROGRAM_PLANE_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
     float GroundHeight(float x, float y) override;
@@ -46,9 +52,16 @@ public:
     void SendPlaneStart(int objectNumber, int airfield, int flag) override;
     void SendRepairNotice(int scene) override;
     bool RequestAirfieldService(PLANES::PLANE&) override { return false; }
+    void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
+    // In the debug log: the rounds that entered the mission, those of them
+    // that its ticks have ended and how far the farthest flew from the
+    // first round's muzzle; then the count starts anew.
+    void NoteRounds();
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    int roundsEntered_ = 0;
+    VECTOR3 firstMuzzle_{0.0f, 0.0f, 0.0f};
 };
 
 class FLIGHT_TICKS : public MISSION_LOOP::TICK_OBJECTS {

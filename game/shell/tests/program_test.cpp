@@ -258,6 +258,36 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_NE(run.output.find("Plane drawn: Fighter One(1) frames "), std::string::npos) << run.output;
 }
 
+// A computer fighter asked for with "fire" holds its triggers from its air
+// start: its fixed guns fire through its gun manager every tick, and each
+// round enters the running mission as a live projectile that the mission's
+// ticks step and end.
+TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("guns.cfg", "mission_plane \"Fighter_One air fire\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=guns.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane guns: Fighter One(0) fired ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int rounds = 0, entered = 0, ended = -1;
+    float farthest = 0;
+    EXPECT_EQ(std::sscanf(run.output.c_str() + at, "Plane guns: Fighter One(0) fired %d rounds", &rounds), 1);
+    EXPECT_GT(rounds, 10) << run.output;
+    const std::size_t live = run.output.find("Plane rounds in the mission: ");
+    ASSERT_NE(live, std::string::npos) << run.output;
+    EXPECT_EQ(std::sscanf(run.output.c_str() + live,
+                          "Plane rounds in the mission: %d entered, %d ended, the farthest %f", &entered,
+                          &ended, &farthest),
+              3);
+    EXPECT_EQ(entered, rounds);
+    EXPECT_GE(ended, 0);
+    // The mission's ticks moved them on along their paths.
+    EXPECT_GT(farthest, 100.0f) << run.output;
+}
+
 // The player's fighter in the air over terrain 1 in the AI host's mission:
 // without a cockpit model the cockpit view is refused and the view follows
 // the plane from outside (mode 8), the view camera placed every frame at

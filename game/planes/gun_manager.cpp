@@ -1,0 +1,292 @@
+#include "planes/gun_manager.h"
+
+#include "base/interfaces.h"
+#include "flight/gun_element.h"
+#include "planes/plane.h"
+#include "planes/plane_rounds.h"
+
+namespace PLANES {
+
+namespace {
+
+// The gun's position 0..4 (outside it none) and its sound number 1..32.
+int PositionOf(const PLN_GUN& gun) {
+    return static_cast<int>(gun.gunWord);
+}
+int SoundOf(const PLN_GUN& gun) {
+    return gun.gunByte;
+}
+bool ValidPosition(int pos) {
+    return pos >= 0 && pos < GUN_MANAGER::kPositions;
+}
+bool Disabled(const PLN_GUN& gun) {
+    return gun.disabled != 0 || gun.IsDestroyed();
+}
+bool OutOfRounds(const PLN_GUN& gun) {
+    return gun.limitedAmmo != 0 && gun.ammo <= 0;
+}
+}  // namespace
+
+PLANE_ROUNDS::~PLANE_ROUNDS() = default;
+
+PLANE_ROUNDS* PlaneRounds() {
+    return GAME::IsInstalled<PLANE_ROUNDS>() ? &GAME::Use<PLANE_ROUNDS>() : nullptr;
+}
+
+GUN_MANAGER::GUN_MANAGER(PLANE& plane) : plane_(plane) {
+    filmKind = kPlane;
+}
+
+GUN_MANAGER::~GUN_MANAGER() = default;
+
+int GUN_MANAGER::GetFilmNumber() const {
+    return plane_.Number();
+}
+
+void GUN_MANAGER::Clear() {
+    fixedGuns_.Clear();
+    fixedWanted_ = gunnerCount_ = usableCount_ = roundsMade_ = 0;
+    disabledMask_ = 0;
+    anyFiring_ = trigger1_ = trigger2_ = hasTrigger1_ = hasTrigger2_ = handFiring_ = false;
+    for (int p = 0; p < kPositions; ++p) positionFiring_[p] = positionPresent_[p] = false;
+    firedGunMask = gunSoundBits = 0;
+}
+
+// Depth first in child order; a gun counts before its own children.
+void GUN_MANAGER::Count(PLN_ELEM& element) {
+    for (int c = 0; c < element.childCount; ++c) {
+        PLN_ELEM* child = element.children[c];
+        if (child == nullptr)
+            continue;
+        if (child->type == kElemGun) {
+            const auto& gun = static_cast<const PLN_GUN&>(*child);
+            if (gun.triggerGroup == 0) {
+                ++gunnerCount_;
+            } else {
+                ++fixedWanted_;
+                const int pos = PositionOf(gun);
+                positionPresent_[pos >= 1 && pos <= 4 ? pos : 0] = true;
+                (gun.triggerGroup == 1 ? hasTrigger1_ : hasTrigger2_) = true;
+            }
+        }
+        Count(*child);
+    }
+}
+
+// The same walk; the walk of a child list stops once the fixed list is full.
+void GUN_MANAGER::Collect(PLN_ELEM& element, bool& full) {
+    for (int c = 0; c < element.childCount; ++c) {
+        PLN_ELEM* child = element.children[c];
+        if (child == nullptr)
+            continue;
+        if (child->type == kElemGun) {
+            auto& gun = static_cast<PLN_GUN&>(*child);
+            if (gun.triggerGroup != 0) {
+                if (fixedGuns_.Count() >= fixedWanted_) {
+                    full = true;
+                    return;
+                }
+                fixedGuns_.Add(&gun);
+            }
+        }
+        Collect(*child, full);
+        if (full)
+            return;
+    }
+}
+
+bool GUN_MANAGER::Build() {
+    Clear();
+    Count(plane_);
+    for (PLN_ELEM* engine : plane_.engines)
+        if (engine != nullptr)
+            Count(*engine);
+    if (fixedWanted_ + gunnerCount_ < 1)
+        return false;
+    if (fixedWanted_ > kMaxFixedGuns)
+        fixedWanted_ = kMaxFixedGuns;
+    fixedGuns_.Reserve(fixedWanted_);
+    bool full = false;
+    Collect(plane_, full);
+    for (PLN_ELEM* engine : plane_.engines) {
+        full = false;
+        if (engine != nullptr && fixedGuns_.Count() < fixedWanted_)
+            Collect(*engine, full);
+    }
+    usableCount_ = fixedGuns_.Count();
+    return true;
+}
+
+void GUN_MANAGER::ClearFiring() {
+    trigger1_ = trigger2_ = anyFiring_ = false;
+    for (bool& firing : positionFiring_) firing = false;
+}
+
+bool GUN_MANAGER::OrPositions() {
+    anyFiring_ = false;
+    for (bool firing : positionFiring_) anyFiring_ = anyFiring_ || firing;
+    return anyFiring_;
+}
+
+bool GUN_MANAGER::PressTrigger(int group, int /*value*/) {
+    if (group == 3) {
+        // Hand-firing a gunner position: no gunner guns are made here yet.
+        handFiring_ = false;
+        return gunnerCount_ > 0;
+    }
+    if (usableCount_ == 0) {
+        ClearFiring();
+        return false;
+    }
+    const bool one = group != 1;
+    const bool two = group != 0;
+    bool started1 = false, started2 = false;
+    for (PLN_GUN* gun : fixedGuns_) {
+        const bool matches = (gun->triggerGroup == 1 && one) || (gun->triggerGroup == 2 && two);
+        if (!matches || !gun->PressTrigger())
+            continue;
+        const int pos = PositionOf(*gun);
+        if (ValidPosition(pos))
+            positionFiring_[pos] = true;
+        (gun->triggerGroup == 1 ? started1 : started2) = true;
+    }
+    if (one)
+        trigger1_ = started1;
+    if (two)
+        trigger2_ = started2;
+    return OrPositions();
+}
+
+bool GUN_MANAGER::ReleaseTrigger(int group) {
+    handFiring_ = false;
+    if (!anyFiring_)
+        return false;
+    for (bool& firing : positionFiring_) firing = false;
+    anyFiring_ = false;
+    if (usableCount_ == 0)
+        return false;
+    const bool one = group != 1;
+    const bool two = group != 0;
+    if (one)
+        trigger1_ = false;
+    if (two)
+        trigger2_ = false;
+    for (PLN_GUN* gun : fixedGuns_) {
+        const bool released = (gun->triggerGroup == 1 && one) || (gun->triggerGroup == 2 && two);
+        if (released) {
+            gun->ReleaseTrigger();
+            gun->firing = 0;
+        } else if (gun->firing != 0 && ValidPosition(PositionOf(*gun))) {
+            positionFiring_[PositionOf(*gun)] = true;
+        }
+    }
+    return OrPositions();
+}
+
+void GUN_MANAGER::FireRounds(int rounds) {
+    const int shooter = plane_.IsRemote() ? 2 : (plane_.IsFree() != 0 ? 1 : 0);
+    PLANE_ROUNDS* maker = PlaneRounds();
+    for (int k = 0; k < rounds && k < kRoundSlots; ++k) {
+        // A network copy shows only the marked rounds; the owner's state
+        // carries the hits of the others.
+        if (plane_.IsRemote() && (rounds_[k].KindFlags() & kBodyMarked) == 0)
+            continue;
+        if (maker != nullptr)
+            maker->MakeRound(plane_, rounds_[k], shooter, 0);
+        ++roundsMade_;
+    }
+}
+
+bool GUN_MANAGER::FireStep() {
+    if (!anyFiring_)
+        return false;
+    if (usableCount_ == 0) {
+        ClearFiring();
+        return false;
+    }
+    bool result = false;
+    bool recount = false;
+    for (int i = 0; i < fixedGuns_.Count(); ++i) {
+        PLN_GUN& gun = *fixedGuns_[i];
+        if (Disabled(gun)) {
+            if ((disabledMask_ & (1u << i)) == 0)
+                recount = true;
+            continue;
+        }
+        const int pos = PositionOf(gun);
+        const bool wasFiring = gun.firing != 0;
+        const bool stop =
+            (wasFiring && gun.triggerGroup == 1 && !trigger1_) || (gun.triggerGroup == 2 && !trigger2_);
+        const bool held = (gun.triggerGroup == 1 && trigger1_) || (gun.triggerGroup == 2 && trigger2_);
+        if (!stop && !held)
+            continue;
+        int rounds = 0;
+        recount = true;
+        const std::uint32_t soundBit =
+            SoundOf(gun) >= 1 && SoundOf(gun) <= 32 ? 1u << (SoundOf(gun) - 1) : 0u;
+        if (gun.FireStep(rounds_, &rounds, stop, nullptr)) {
+            if (!stop || rounds > 0) {
+                firedGunMask |= soundBit;
+                result = true;
+            }
+            FireRounds(rounds);
+            if (pos == 4)
+                gunSoundBits |= 16u;
+        } else if (!stop && (gun.firing != 0 || wasFiring) && pos != 4) {
+            firedGunMask |= soundBit;
+        }
+        if (gun.overheated == 0 && !Disabled(gun) && !OutOfRounds(gun) && wasFiring && pos != 4)
+            gunSoundBits |= pos >= 0 && pos <= 3 ? 1u << pos : (pos == 0 ? 1u : 0u);
+    }
+    if (recount)
+        RecountFiring();
+    return result;
+}
+
+bool GUN_MANAGER::RecountFiring() {
+    ClearFiring();
+    usableCount_ = 0;
+    disabledMask_ = 0;
+    for (int i = 0; i < fixedGuns_.Count(); ++i) {
+        const PLN_GUN& gun = *fixedGuns_[i];
+        if (gun.firing != 0) {
+            ++usableCount_;
+            const int pos = PositionOf(gun);
+            if (ValidPosition(pos))
+                positionFiring_[pos] = true;
+            (gun.triggerGroup == 1 ? trigger1_ : trigger2_) = true;
+        } else if (Disabled(gun)) {
+            disabledMask_ = static_cast<std::uint16_t>(disabledMask_ | (1u << i));
+        } else {
+            ++usableCount_;
+        }
+    }
+    return OrPositions();
+}
+
+std::uint16_t GUN_MANAGER::GetGunStateMask() const {
+    std::uint16_t mask = 0;
+    for (int i = 0; i < fixedGuns_.Count() && i < 16; ++i)
+        if (Disabled(*fixedGuns_[i]) || OutOfRounds(*fixedGuns_[i]))
+            mask = static_cast<std::uint16_t>(mask | (1u << i));
+    return mask;
+}
+
+void GUN_MANAGER::ApplyGunStateMask(std::uint16_t mask) {
+    for (int i = 0; i < fixedGuns_.Count() && i < 16; ++i) {
+        PLN_GUN& gun = *fixedGuns_[i];
+        const bool lost = (mask & (1u << i)) != 0;
+        const bool known = (disabledMask_ & (1u << i)) != 0;
+        if (lost != known) {
+            if (lost)
+                gun.Destroy();
+            else
+                gun.Repair(1);
+        } else if (!known) {
+            gun.EnsureMinimumAmmo();
+        }
+    }
+    RecountFiring();
+}
+
+}  // namespace PLANES
