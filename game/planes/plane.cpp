@@ -4,10 +4,10 @@
 
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
-#include "planes/plane_group.h"
+#include "planes/gun_manager.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_draw_source.h"
-#include "planes/gun_manager.h"
+#include "planes/plane_group.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
