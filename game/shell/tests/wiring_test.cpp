@@ -46,6 +46,7 @@
 #include "mission/game_log.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
+#include "mission/chat_network.h"
 #include "mission/mission_network.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
@@ -211,6 +212,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
+        {MISSION_CHAT_NETWORK::kInterfaceName, MISSION_CHAT_NETWORK::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
