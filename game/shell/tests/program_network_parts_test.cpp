@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app_test_support.h"
 #include "base/command_table.h"
 #include "base/interfaces.h"
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
@@ -120,6 +123,22 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     GAME::Remove<MISSION_CHAT_NETWORK>();
     if (program != nullptr)
         GAME::Install<MISSION_CHAT_NETWORK>(*program);
+}
+
+// The built text table holds the sixteen command words; a word typed in
+// other letters still runs its command.
+TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
+    APP_TEST::GAME_FOLDER game;
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    commands.Register(GAME::GameText);
+    EXPECT_EQ(commands.Count(), 16);
+    EXPECT_EQ(commands.Execute(("UnBan" + std::string(" Fred")).c_str()), 1);
+    EXPECT_EQ(commands.Result().c_str(), std::string("Fred"));
+    EXPECT_EQ(commands.Execute("nosuchword Fred"), 0);
+    GAME::FreeGameTexts();
 }
 
 // The server's message 30 destroys and repairs the loaded world's ground
