@@ -34,7 +34,8 @@ MISSION_CHAT_NETWORK* Connected() {
 void PutName(std::uint8_t* field, const char* name) {
     std::memset(field, 0, ADMIN_COMMANDS::kNameField);
     const std::size_t length = std::strlen(name);
-    std::memcpy(field, name, length < ADMIN_COMMANDS::kNameField - 1 ? length : ADMIN_COMMANDS::kNameField - 1);
+    std::memcpy(field, name,
+                length < ADMIN_COMMANDS::kNameField - 1 ? length : ADMIN_COMMANDS::kNameField - 1);
 }
 
 // A command with arguments: nothing without any; the argument text becomes
@@ -61,7 +62,8 @@ private:
 class CALL_COMMAND : public GAME::CHAT_COMMAND {
 public:
     using ACTION = void (*)(int text);
-    CALL_COMMAND(const char* word, int text, ACTION action) : CHAT_COMMAND(word), text_(text), action_(action) {}
+    CALL_COMMAND(const char* word, int text, ACTION action)
+        : CHAT_COMMAND(word), text_(text), action_(action) {}
     void Run(const char*) override { action_(text_); }
 
 private:
@@ -229,8 +231,7 @@ ADMIN_COMMANDS::~ADMIN_COMMANDS() {
 }
 
 void ADMIN_COMMANDS::Unregister() {
-    for (const auto& command : commands_)
-        table_.Remove(command.get());
+    for (const auto& command : commands_) table_.Remove(command.get());
     commands_.clear();
 }
 

@@ -59,19 +59,19 @@ int CHAT_ENTRY::PrefixChannel(const char* text, int administratorLevel) const {
     if (text[0] == '\0' || (text[1] != ':' && text[1] != ';'))
         return -1;
     switch (std::tolower(static_cast<unsigned char>(text[0]))) {
-    case 'a':
-        return 0;
-    case 'f':
-    case 't':
-        return 1;
-    case 's':
-        return 2;
-    case 'o':
-        return administratorLevel > 0 ? 3 : -1;
-    case 'b':
-        return administratorLevel > 0 ? 4 : -1;
-    default:
-        return -1;
+        case 'a':
+            return 0;
+        case 'f':
+        case 't':
+            return 1;
+        case 's':
+            return 2;
+        case 'o':
+            return administratorLevel > 0 ? 3 : -1;
+        case 'b':
+            return administratorLevel > 0 ? 4 : -1;
+        default:
+            return -1;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_table.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/view_state.h"
@@ -31,7 +32,6 @@
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
 #include "input/peripherals.h"
-#include "base/command_table.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
@@ -74,11 +74,11 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
-#include "shell/program_chat_network.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"

@@ -48,7 +48,8 @@ void PROGRAM_CHAT_NETWORK::SendChat(int channel, const char* text) {
         Client()->SendChat(channel, text);
 }
 
-void PROGRAM_CHAT_NETWORK::SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) {
+void PROGRAM_CHAT_NETWORK::SendAdminCommand(int code, const char* name, std::int32_t scope,
+                                            std::int32_t hours) {
     if (Client() != nullptr)
         Client()->SendAdminCommand(code, name, scope, hours);
 }

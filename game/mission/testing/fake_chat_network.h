@@ -55,7 +55,9 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
         admins.push_back({code, name, scope, hours});
     }
     void SendPlayerFlags(std::int32_t value) override { flags.push_back(value); }
-    void SendGame(const std::uint8_t* bytes, int length) override { messages.emplace_back(bytes, bytes + length); }
+    void SendGame(const std::uint8_t* bytes, int length) override {
+        messages.emplace_back(bytes, bytes + length);
+    }
 };
 
 }  // namespace GAME_TESTING

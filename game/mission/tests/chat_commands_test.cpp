@@ -19,10 +19,10 @@ using MISSION_LOOP::CHAT_ENTRY;
 
 // The command words of the text table the tests use.
 const std::map<int, std::string> kWords = {
-    {811, "ban"},      {816, "banall"},  {896, "gag"},       {897, "gagall"},   {898, "unban"},
-    {899, "unbanall"}, {900, "ungag"},   {901, "ungagall"},  {821, "kick"},     {920, "gagroom"},
-    {921, "ungagroom"}, {923, "joinon"}, {924, "joinoff"},   {925, "msg"},      {926, "allchaton"},
-    {927, "allchatoff"}};
+    {811, "ban"},     {816, "banall"},   {896, "gag"},       {897, "gagall"},
+    {898, "unban"},   {899, "unbanall"}, {900, "ungag"},     {901, "ungagall"},
+    {821, "kick"},    {920, "gagroom"},  {921, "ungagroom"}, {923, "joinon"},
+    {924, "joinoff"}, {925, "msg"},      {926, "allchaton"}, {927, "allchatoff"}};
 
 const char* Word(int text) {
     const auto found = kWords.find(text);
@@ -58,12 +58,18 @@ TEST_F(ChatCommandsTest, PrefixesChooseTheChannelAndEverythingElseGoesOnTheCurre
         int channel;
         const char* sent;
     } cases[] = {
-        {"a:hello", 0, true, 0, "hello"},   {"A;hello", 0, true, 0, "hello"},
-        {"f:hello", 0, true, 1, "hello"},   {"T;hello", 0, true, 1, "hello"},
-        {"s:hello", 0, true, 2, "hello"},   {"x:hello", 0, true, 2, "x:hello"},
-        {"o:hello", 0, true, 2, "o:hello"}, {"o:hello", 1, true, 3, "hello"},
-        {"b:hello", 1, true, 4, "hello"},   {"a:hello", 0, false, 2, "a:hello"},
-        {"##", 1, true, 2, "##"},           {"##nosuchword 3", 1, true, 2, "##nosuchword 3"},
+        {"a:hello", 0, true, 0, "hello"},
+        {"A;hello", 0, true, 0, "hello"},
+        {"f:hello", 0, true, 1, "hello"},
+        {"T;hello", 0, true, 1, "hello"},
+        {"s:hello", 0, true, 2, "hello"},
+        {"x:hello", 0, true, 2, "x:hello"},
+        {"o:hello", 0, true, 2, "o:hello"},
+        {"o:hello", 1, true, 3, "hello"},
+        {"b:hello", 1, true, 4, "hello"},
+        {"a:hello", 0, false, 2, "a:hello"},
+        {"##", 1, true, 2, "##"},
+        {"##nosuchword 3", 1, true, 2, "##nosuchword 3"},
         {"##ban x 1", 0, true, 2, "##ban x 1"},
     };
     for (const auto& c : cases) {
@@ -97,7 +103,8 @@ TEST_F(ChatCommandsTest, ACommandRunsInAnyCaseIsLoggedAndShowsItsResult) {
     EXPECT_TRUE(network.chats.empty());
     EXPECT_EQ(commands.Result().c_str(), std::string("Fred 2"));
     ASSERT_GE(sinks.window.size(), 3u);
-    EXPECT_EQ(sinks.window[sinks.window.size() - 3], "0 0 Player (Fred) will be banned for 2 hour(s) (may be)");
+    EXPECT_EQ(sinks.window[sinks.window.size() - 3],
+              "0 0 Player (Fred) will be banned for 2 hour(s) (may be)");
     EXPECT_EQ(sinks.window[sinks.window.size() - 2], "1 3 ##BAN Fred 2");
     EXPECT_EQ(sinks.window.back(), "0 3 Result: Fred 2");
     Type("##gagroom");
@@ -113,11 +120,13 @@ TEST_F(ChatCommandsTest, BanAndGagCommandsCheckTheirHours) {
         std::int32_t scope;
         std::int32_t hours;
     } cases[] = {
-        {"ban x 0", false, 0, 0, 0},       {"ban x -2", true, 85, 0, -2},     {"banall x 0", true, 85, -1, 0},
-        {"banall x -2", false, 0, 0, 0},   {"gag x(3)", true, 86, 0, 3},      {"gagall x,1", true, 86, -1, 1},
-        {"gagall x abc", false, 0, 0, 0},  {"ban x", false, 0, 0, 0},         {"unban x", true, 85, 0, -1},
-        {"unbanall x", true, 85, -1, -1},  {"ungag x", true, 86, 0, -1},      {"ungagall x", true, 86, -1, -1},
-        {"ungag ", false, 0, 0, 0},        {"ban x 99999999999", true, 85, 0, INT32_MAX},
+        {"ban x 0", false, 0, 0, 0},      {"ban x -2", true, 85, 0, -2},
+        {"banall x 0", true, 85, -1, 0},  {"banall x -2", false, 0, 0, 0},
+        {"gag x(3)", true, 86, 0, 3},     {"gagall x,1", true, 86, -1, 1},
+        {"gagall x abc", false, 0, 0, 0}, {"ban x", false, 0, 0, 0},
+        {"unban x", true, 85, 0, -1},     {"unbanall x", true, 85, -1, -1},
+        {"ungag x", true, 86, 0, -1},     {"ungagall x", true, 86, -1, -1},
+        {"ungag ", false, 0, 0, 0},       {"ban x 99999999999", true, 85, 0, INT32_MAX},
     };
     for (const auto& c : cases) {
         network.admins.clear();
@@ -214,8 +223,7 @@ TEST_F(ChatCommandsTest, CallCommandsSendTheirCodes) {
 }
 
 TEST_F(ChatCommandsTest, TheEleventhCommandWrapsTheHistory) {
-    for (int i = 0; i < 10; ++i)
-        commands.Execute(("unban p" + std::to_string(i)).c_str());
+    for (int i = 0; i < 10; ++i) commands.Execute(("unban p" + std::to_string(i)).c_str());
     EXPECT_FALSE(table.Wrapped());
     EXPECT_EQ(table.Newest(), 9);
     commands.Execute("unban last");

@@ -89,12 +89,22 @@ TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
 // client's senders: message 20 on the prefix's channel, message 85 with the
 // name cut to its field; without a client nothing is sent.
 TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession) {
-    // In place of the program's own for the test's while.
-    MISSION_CHAT_NETWORK* program = ChatNetwork();
-    if (program != nullptr)
-        GAME::Remove<MISSION_CHAT_NETWORK>();
-    SHELL::PROGRAM_CHAT_NETWORK network;
-    GAME::Install<MISSION_CHAT_NETWORK>(network);
+    // In place of the program's own while the test runs.
+    struct SWAP {
+        MISSION_CHAT_NETWORK* program = ChatNetwork();
+        SHELL::PROGRAM_CHAT_NETWORK network;
+        SWAP() {
+            if (program != nullptr)
+                GAME::Remove<MISSION_CHAT_NETWORK>();
+            GAME::Install<MISSION_CHAT_NETWORK>(network);
+        }
+        ~SWAP() {
+            GAME::Remove<MISSION_CHAT_NETWORK>();
+            if (program != nullptr)
+                GAME::Install<MISSION_CHAT_NETWORK>(*program);
+        }
+    } swap;
+    SHELL::PROGRAM_CHAT_NETWORK& network = swap.network;
     GAME::COMMAND_TABLE table;
     MISSION_LOOP::ADMIN_COMMANDS commands{table};
     commands.Register([](int text) { return text == 811 ? "ban" : ""; });
@@ -120,9 +130,6 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     EXPECT_EQ(ban[0][0], 85);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ban[0][1])), std::string(31, 'F'));
     EXPECT_EQ(ban[0][37], 2);
-    GAME::Remove<MISSION_CHAT_NETWORK>();
-    if (program != nullptr)
-        GAME::Install<MISSION_CHAT_NETWORK>(*program);
 }
 
 // The built text table holds the sixteen command words; a word typed in
