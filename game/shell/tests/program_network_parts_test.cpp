@@ -16,6 +16,7 @@
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
+#include "mission/mission_groups.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "shell/program_chat_network.h"
@@ -130,6 +131,28 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     EXPECT_EQ(ban[0][0], 85);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ban[0][1])), std::string(31, 'F'));
     EXPECT_EQ(ban[0][37], 2);
+}
+
+// The AI host's pass announces the mission groups' pending members.
+TEST_F(ProgramNetworkPartsTest, TheAiHostsPassAnnouncesTheGroupsPendingMembers) {
+    struct GROUP : MSNGROUP {
+        int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+    } group;
+    struct MEMBER : MSNGROUPOBJECT {
+        std::vector<int> values;
+        bool StateReportDue() override { return true; }
+        bool AnnounceState(int value) override {
+            values.push_back(value);
+            return false;
+        }
+    } first, second;
+    MSNGROUP::MoveMember(first, group);
+    MSNGROUP::MoveMember(second, group);
+    SHELL::PROGRAM_MISSION_NETWORK network;
+    network.QueueAiHostStates(false);
+    EXPECT_EQ(first.values, std::vector<int>{group.Number()});
+    EXPECT_EQ(second.values, std::vector<int>{-1});
+    EXPECT_EQ(group.PendingCount(), 0);
 }
 
 // The built text table holds the sixteen command words; a word typed in
