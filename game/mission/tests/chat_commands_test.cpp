@@ -6,11 +6,13 @@
 
 #include "base/command_table.h"
 #include "base/interfaces.h"
+#include "base/perf_log.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/pilot_file.h"
 #include "mission/testing/fake_chat_network.h"
 #include "mission/testing/fake_game_log_sinks.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -262,6 +264,21 @@ TEST_F(ChatCommandsTest, ChannelAndFlagsReachThePilotRecordAndTheServer) {
     CHAT_ENTRY::SetCurrent(nullptr);
     ASSERT_EQ(network.chats.size(), 1u);
     EXPECT_EQ(network.chats[0].text, "via the line");
+}
+
+TEST_F(ChatCommandsTest, TheTypedWordsStartAndStopThePerformanceLog) {
+    MISSION_LOOP::PerfMonitorHook(ADMIN_COMMANDS::kPerfStartId, nullptr);
+    EXPECT_TRUE(sinks.window.empty());
+    TESTING::SCRATCH_FOLDER scratch{"chat-perf-log"};
+    GAME::PERF_LOG log(scratch.Path() + "/");
+    MISSION_LOOP::PerfMonitorHook(7, &log);
+    EXPECT_TRUE(sinks.window.empty());
+    MISSION_LOOP::PerfMonitorHook(ADMIN_COMMANDS::kPerfStartId, &log);
+    EXPECT_TRUE(log.IsLogging());
+    EXPECT_EQ(LastEvent(), "0 0 Performance Monitor has been started");
+    MISSION_LOOP::PerfMonitorHook(ADMIN_COMMANDS::kPerfStopId, &log);
+    EXPECT_FALSE(log.IsLogging());
+    EXPECT_EQ(LastEvent(), "0 0 Performance Monitor has been stopped");
 }
 
 TEST(CommandArguments, TokensSplitAtTheSeparatorsAndNumbersReadTheirLeadingDigits) {
