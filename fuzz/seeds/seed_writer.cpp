@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteScriptSeeds();
         SEEDS::WriteFilmSeeds();
         SEEDS::WritePilotFileSeeds();
+        SEEDS::WriteChatLineSeeds();
         SEEDS::WriteQlnkPacketSeeds();
         SEEDS::WriteGameDefinitionSeeds();
         SEEDS::WriteQlnkSessionSeeds();

@@ -46,6 +46,7 @@ void WriteWindowsFontSeeds();        // windows_font
 void WriteScriptSeeds();             // script
 void WriteFilmSeeds();               // film
 void WritePilotFileSeeds();          // pilot_file
+void WriteChatLineSeeds();           // chat_line
 void WritePackedPositionSeeds();     // packed_positions, object_data
 void WriteCraterBatchSeeds();        // crater_batches
 void WriteProductionTablesSeeds();   // production_tables

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_table.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/view_state.h"
@@ -31,6 +32,9 @@
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
 #include "input/peripherals.h"
+#include "mission/admin_commands.h"
+#include "mission/chat_entry.h"
+#include "mission/chat_network.h"
 #include "mission/film_recorder.h"
 #include "mission/flight_end_messages.h"
 #include "mission/flight_timers.h"
@@ -70,6 +74,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
@@ -737,6 +742,12 @@ struct PARTS {
     SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
     SHELL::PROGRAM_WEAPON_FILM weaponFilm;
     SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
+    // The program's command table of the "##" chat lines, its administrator
+    // commands and the in-flight chat entry over the game client.
+    GAME::COMMAND_TABLE commandTable;
+    MISSION_LOOP::ADMIN_COMMANDS adminCommands{commandTable};
+    MISSION_LOOP::CHAT_ENTRY chatEntry{adminCommands};
+    SHELL::PROGRAM_CHAT_NETWORK chatNetwork{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
@@ -917,6 +928,8 @@ void InstallGameInterfaces() {
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
     GAME::Install<WEAPON_FILM>(parts.weaponFilm);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
+    GAME::Install<MISSION_CHAT_NETWORK>(parts.chatNetwork);
+    MISSION_LOOP::CHAT_ENTRY::SetCurrent(&parts.chatEntry);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // Ground objects report their hits to the server in a network game.
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&parts.groundServices);
@@ -940,6 +953,16 @@ void InstallGameInterfaces() {
     UI::InstallProgramKeyHooks();
 }
 
+// The command words are texts of the game text table: registered once the
+// table is loaded.
+void RegisterAdminCommands() {
+    Parts().adminCommands.Register(GAME::GameText);
+}
+
+MISSION_LOOP::CHAT_ENTRY& ProgramChatEntry() {
+    return Parts().chatEntry;
+}
+
 void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
     UI::RemoveProgramKeyHooks();
@@ -952,6 +975,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<AIRFIELD_MISSION>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
+    MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);
+    GAME::Remove<MISSION_CHAT_NETWORK>();
     GAME::Remove<MISSION_NETWORK>();
     GAME::Remove<WEAPON_FILM>();
     GAME::Remove<FILM_RECORDER>();

@@ -37,6 +37,10 @@
 // the shell's stand-ins for "that part is not there yet"; each is replaced by
 // the subsystem's own implementation when it lands.
 
+namespace MISSION_LOOP {
+class CHAT_ENTRY;
+}
+
 namespace SHELL {
 
 // The interfaces the start order installs, in their order.
@@ -54,13 +58,17 @@ inline constexpr const char* kGameInterfaces[] = {
     "ARENA_SCREENS",     "WORLD_MESSAGES",  "PLANE_SCENE",         "PLANE_WORLD",
     "PLANE_ROUNDS",
     "COMBAT_MESSAGES",   "FILM_RECORDER",   "WEAPON_FILM",         "MISSION_NETWORK",
-    "AIRFIELD_MISSION",  "AIRFIELD_MESSAGES", "COLLISION_SUBJECTS", "VIEW_HOST",
+    "MISSION_CHAT_NETWORK", "AIRFIELD_MISSION",  "AIRFIELD_MESSAGES", "COLLISION_SUBJECTS", "VIEW_HOST",
 };
 // clang-format on
 
 // Step 6: installs every interface of kGameInterfaces. Fatal when one is
 // installed already.
 void InstallGameInterfaces();
+// Registers the administrator chat commands under the loaded text table's words.
+void RegisterAdminCommands();
+// The program's in-flight chat entry.
+MISSION_LOOP::CHAT_ENTRY& ProgramChatEntry();
 // Step 8: removes them again.
 void RemoveGameInterfaces();
 

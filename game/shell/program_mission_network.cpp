@@ -7,6 +7,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_groups.h"
 #include "net/client/game_client.h"
 
 namespace SHELL {
@@ -63,6 +64,10 @@ int PROGRAM_MISSION_NETWORK::LocalClientIndex() {
 
 bool PROGRAM_MISSION_NETWORK::PlayerTableArrived() {
     return Client() != nullptr && Client()->Arena().playerTables != tablesAtStart_;
+}
+
+void PROGRAM_MISSION_NETWORK::QueueAiHostStates(bool) {
+    SendGroupMemberships();
 }
 
 bool PROGRAM_MISSION_NETWORK::AiHost() {

@@ -58,7 +58,9 @@ public:
     bool PlayerHasNetworkNumber() override { return false; }
     void QueueLocalPlaneStates() override {}
     void QueueLocalParachutistStates() override {}
-    void QueueAiHostStates(bool) override {}
+    // The mission groups' pending members; the coordinate batch, trains and
+    // ships come with their parts.
+    void QueueAiHostStates(bool full) override;
     void CarryOutAirfieldAnswers() override {}
 
 private:

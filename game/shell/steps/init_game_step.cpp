@@ -34,6 +34,7 @@
 #include "setup/render_setup.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/render_choice.h"
+#include "shell/composition_root.h"
 #include "shell/start_services.h"
 #include "shell/steps/connect_steps.h"
 #include "shell/steps/game_steps.h"
@@ -65,6 +66,7 @@ void MakeScreenManager() {
 
 void LoadStringTables() {
     StartServices().LoadGameTexts();
+    SHELL::RegisterAdminCommands();
     GAME::Use<FLIGHT_SETUP>().LoadStringTables();
 }
 

@@ -8,9 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "app_test_support.h"
+#include "base/command_table.h"
 #include "base/interfaces.h"
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
+#include "mission/admin_commands.h"
+#include "mission/chat_entry.h"
+#include "mission/chat_network.h"
+#include "mission/mission_groups.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "shell/program_chat_network.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
@@ -75,6 +84,91 @@ TEST_F(ProgramNetworkPartsTest, TheMissionsEndSendsWhatTheBatchesHold) {
     EXPECT_EQ(codes, (std::vector<int>{31, 105}));
     network.EndMission();
     EXPECT_TRUE(Sent().empty());
+}
+
+// A typed chat line and a "##" administrator command leave through the game
+// client's senders: message 20 on the prefix's channel, message 85 with the
+// name cut to its field; without a client nothing is sent.
+TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession) {
+    // In place of the program's own while the test runs.
+    struct SWAP {
+        MISSION_CHAT_NETWORK* program = ChatNetwork();
+        SHELL::PROGRAM_CHAT_NETWORK network;
+        SWAP() {
+            if (program != nullptr)
+                GAME::Remove<MISSION_CHAT_NETWORK>();
+            GAME::Install<MISSION_CHAT_NETWORK>(network);
+        }
+        ~SWAP() {
+            GAME::Remove<MISSION_CHAT_NETWORK>();
+            if (program != nullptr)
+                GAME::Install<MISSION_CHAT_NETWORK>(*program);
+        }
+    } swap;
+    SHELL::PROGRAM_CHAT_NETWORK& network = swap.network;
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    commands.Register([](int text) { return text == 811 ? "ban" : ""; });
+    MISSION_LOOP::CHAT_ENTRY entry{commands};
+    entry.OnChatLine("a:hello %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
+
+    StartClient();
+    entry.OnChatLine("a:hello %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    // Without the administrator right the command line is chat.
+    entry.OnChatLine("##ban Fred 2", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    const std::vector<BYTES> chat = Sent();
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0], (BYTES{20, 0, 'h', 'e', 'l', 'l', 'o', ' ', '%', 's', 0}));
+    EXPECT_EQ(chat[1][0], 20);
+
+    const std::uint8_t lobby[] = {218, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    client_->StoreLobbyRecord(lobby, sizeof lobby);
+    ASSERT_EQ(network.AdministratorLevel(), 1);
+    entry.OnChatLine(("##ban " + std::string(40, 'F') + " 2").c_str(), MISSION_LOOP::CHAT_ENTRY::kEnter);
+    const std::vector<BYTES> ban = Sent();
+    ASSERT_EQ(ban.size(), 1u);
+    ASSERT_EQ(ban[0].size(), 41u);
+    EXPECT_EQ(ban[0][0], 85);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ban[0][1])), std::string(31, 'F'));
+    EXPECT_EQ(ban[0][37], 2);
+}
+
+// The AI host's pass announces the mission groups' pending members.
+TEST_F(ProgramNetworkPartsTest, TheAiHostsPassAnnouncesTheGroupsPendingMembers) {
+    struct GROUP : MSNGROUP {
+        int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+    } group;
+    struct MEMBER : MSNGROUPOBJECT {
+        std::vector<int> values;
+        bool StateReportDue() override { return true; }
+        bool AnnounceState(int value) override {
+            values.push_back(value);
+            return false;
+        }
+    } first, second;
+    MSNGROUP::MoveMember(first, group);
+    MSNGROUP::MoveMember(second, group);
+    SHELL::PROGRAM_MISSION_NETWORK network;
+    network.QueueAiHostStates(false);
+    EXPECT_EQ(first.values, std::vector<int>{group.Number()});
+    EXPECT_EQ(second.values, std::vector<int>{-1});
+    EXPECT_EQ(group.PendingCount(), 0);
+}
+
+// The built text table holds the sixteen command words; a word typed in
+// other letters still runs its command.
+TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
+    APP_TEST::GAME_FOLDER game;
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    commands.Register(GAME::GameText);
+    EXPECT_EQ(commands.Count(), 16);
+    EXPECT_EQ(commands.Execute(("UnBan" + std::string(" Fred")).c_str()), 1);
+    EXPECT_EQ(commands.Result().c_str(), std::string("Fred"));
+    EXPECT_EQ(commands.Execute("nosuchword Fred"), 0);
+    GAME::FreeGameTexts();
 }
 
 // The server's message 30 destroys and repairs the loaded world's ground

@@ -1,0 +1,50 @@
+#pragma once
+
+// What the in-flight chat and the administrator commands ask of the session:
+// the connection, the player's administrator level, the pilot's name and the
+// senders of chat and administrator messages. The shell installs it over the
+// game client; tests install testing/fake_chat_network.h.
+//
+// The administrator level only decides which commands the client offers:
+// the server must check the session's administrator right for messages 85,
+// 86, 87, 95, 98 and 123, and take the sender of message 97/233 from the
+// session rather than from the message.
+
+#include <cstdint>
+
+struct MISSION_CHAT_NETWORK {
+    static constexpr const char* kInterfaceName = "MISSION_CHAT_NETWORK";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~MISSION_CHAT_NETWORK();
+
+    // A network client with a live connection.
+    virtual bool Connected() = 0;
+    virtual int AdministratorLevel() = 0;
+    virtual bool AiHost() = 0;
+    // The topmost dialog is the lobby frame (message 233 instead of 97).
+    virtual bool LobbyOnTop() = 0;
+    // The current pilot's name ("" without a pilot record).
+    virtual const char* PilotName() = 0;
+
+    // Whether the two bytes at the text are both single-byte characters of
+    // the program's code page (always so outside the Japanese mode).
+    virtual bool SingleByteCharacters(const char* text) = 0;
+    // The player's country colour for the chat lines and the log.
+    virtual int PlayerColour() = 0;
+    // Opens the flight screen's chat input line with the prompt; the line
+    // hands its text and terminating key to the callback.
+    virtual void OpenChatLine(const char* prompt, int maximumLength, int colour,
+                              void (*callback)(const char* text, int key)) = 0;
+
+    // Message 20: the text on a channel.
+    virtual void SendChat(int channel, const char* text) = 0;
+    // Message 85 (ban) or 86 (gag) with its scope and hours.
+    virtual void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) = 0;
+    // Message 32: the player's chat flags.
+    virtual void SendPlayerFlags(std::int32_t flags) = 0;
+    // Any other game message, byte for byte.
+    virtual void SendGame(const std::uint8_t* bytes, int length) = 0;
+};
+
+// The installed session, or null when none is installed (nothing is sent).
+MISSION_CHAT_NETWORK* ChatNetwork();

@@ -1,0 +1,42 @@
+#pragma once
+
+// The chat entry's and the administrator commands' session over the game
+// client (NET::VNET): chat, ban and gag go through the client's senders,
+// the other administrator messages through its game-message sender; the
+// chat input line is the flight screen's chat line.
+
+#include <functional>
+
+#include "mission/chat_network.h"
+
+struct PILOT_FILE;
+
+namespace SHELL {
+
+class PROGRAM_CHAT_NETWORK : public MISSION_CHAT_NETWORK {
+public:
+    using PILOT_SOURCE = std::function<PILOT_FILE*()>;
+    explicit PROGRAM_CHAT_NETWORK(PILOT_SOURCE pilot = nullptr) : pilot_(std::move(pilot)) {}
+
+    bool Connected() override;
+    int AdministratorLevel() override;
+    bool AiHost() override;
+    // The lobby frame is not a dialog of the program yet.
+    bool LobbyOnTop() override { return false; }
+    const char* PilotName() override;
+    bool SingleByteCharacters(const char* text) override;
+    int PlayerColour() override { return 15; }
+    void OpenChatLine(const char* prompt, int maximumLength, int colour,
+                      void (*callback)(const char* text, int key)) override;
+    void SendChat(int channel, const char* text) override;
+    void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) override;
+    // Message 32 also carries the chat distance, which nothing keeps yet:
+    // the flags stay in the pilot record until it does.
+    void SendPlayerFlags(std::int32_t) override {}
+    void SendGame(const std::uint8_t* bytes, int length) override;
+
+private:
+    PILOT_SOURCE pilot_;
+};
+
+}  // namespace SHELL
