@@ -9,7 +9,6 @@
 namespace {
 
 // Type data of the payload stations (byte offsets).
-constexpr int kWingArea = 376;
 constexpr int kDihedral = 404;
 constexpr int kWingHeight = 408;
 constexpr int kRestHeight = 484;
