@@ -1,6 +1,6 @@
 #include "terrain/terrain_file_writer.h"
 
-#include "core/base/byte_appends.h"
+#include "scene/records/object_file_writer.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams/stream_records.h"
 #include "vfs/vfs.h"
@@ -9,26 +9,16 @@ namespace TERRAIN_WRITER {
 
 namespace {
 
-void PutInt16(std::string& out, int value) {
-    CORE::AppendLE16(out, static_cast<std::uint32_t>(value));
-}
-
-void PutInt32(std::string& out, int value) {
-    CORE::AppendLE32(out, static_cast<std::uint32_t>(value));
-}
-
-void PutFloat(std::string& out, float value) {
-    CORE::AppendLEFloat(out, value);
-}
+// The little-endian field writers are the object files' own.
+using SCENE_WRITER::PutFloat;
+using SCENE_WRITER::PutInt16;
+using SCENE_WRITER::PutInt32;
+using SCENE_WRITER::PutMatrix;
 
 void PutVector(std::string& out, const VECTOR3& v) {
     PutFloat(out, v.x);
     PutFloat(out, v.y);
     PutFloat(out, v.z);
-}
-
-void PutMatrix(std::string& out, const MATRIX4& m) {
-    for (int i = 0; i < 16; ++i) PutFloat(out, m.m[i / 4][i % 4]);
 }
 
 void PutObject(std::string& out, int version, const PLACED& object, const POOL& pool) {
