@@ -28,11 +28,13 @@ void WriteXObjectSeeds();      // the object-file reader families (xobject_*)
 void WriteSceneReaderSeeds();  // scene_corpus, scene_track, scene_mesh; render_shader
 // scene_particle_records, scene_force_field_records, scene_sound_records, scene_physics_file
 void WriteSceneObjectRecordSeeds();
-void WriteTypedTextSeeds();          // typed_text
-void WriteRendererSeeds();           // dds_cube
-void WriteFontSeeds();               // font2
-void WriteGuiSeeds();                // gui_window_description, scene_explorer_intention
-void WriteGameDataSeeds();           // game_archive, game_container, game_texts, physics_tree
+void WriteTypedTextSeeds();  // typed_text
+void WriteRendererSeeds();   // dds_cube
+void WriteFontSeeds();       // font2
+void WriteGuiSeeds();        // gui_window_description, scene_explorer_intention
+// game_archive, game_container, game_texts, physics_tree, cockpit_descr, gun_table,
+// store_tables, plane_type_record
+void WriteGameDataSeeds();
 void WriteTerrainSeeds();            // terrain_file, scene_farsh, worldfx_shadow_mesh
 void WriteGlyphFileSeeds();          // glyph_file
 void WriteSoundSeeds();              // game_wave
@@ -56,23 +58,6 @@ void WriteHelpPageSeeds();           // help_page
 void WriteGameDefinitionSeeds();     // game_definition, cost_table
 void WriteQlnkPacketSeeds();         // qlnk_packet
 void WriteQlnkSessionSeeds();        // qlnk_messages, qlnk_large, qlnk_ticket
-void WriteTypedTextSeeds();          // typed_text
-void WriteRendererSeeds();           // dds_cube
-void WriteFontSeeds();               // font2
-void WriteGuiSeeds();                // gui_window_description, terrain_intention
-void WriteGameDataSeeds();           // game_archive, game_container, game_texts, physics_tree
-void WriteTerrainSeeds();            // terrain_file, terrain_farsh, terrain_shadow_mesh
-void WriteGlyphFileSeeds();          // glyph_file
-void WriteSoundSeeds();              // game_wave
-void WritePreferencesSeeds();        // game_preferences
-void WriteSurfaceTypeMapSeeds();     // surface_type_map
-void WriteMapCoordSeeds();           // map_coords
-void WriteTerrainKeywordSeeds();     // terrain_keywords
-void WriteWindowsFontSeeds();        // windows_font
-void WritePackedPositionSeeds();     // packed_positions, object_data
-void WriteNetSeeds();                // net_session, net_game_messages
-void WriteHelpPageSeeds();           // help_page
-void WriteQlnkPacketSeeds();         // qlnk_packet
 void WriteDialogDescriptionSeeds();  // dialog_description
 void WriteMultibyteTextSeeds();      // multibyte_text
 void WriteMultilineEditSeeds();      // multiline_edit

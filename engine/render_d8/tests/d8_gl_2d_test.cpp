@@ -11,6 +11,7 @@
 #include "render/drawing/draw2d.h"
 #include "render/frontend/render_frontend.h"
 #include "render_d8/d8_interface.h"
+#include "render_d8/testing/headless_renderer.h"
 
 namespace {
 
@@ -37,15 +38,9 @@ protected:
         std::string why;
         if (!D8::CreateGlDirect3D(&why))
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        RENDER::EnumerateInterfaces();
-        for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
-            if (auto* found = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
-                d8 = found;
+        d8 = D8_TESTING::FindD8();
         ASSERT_NE(d8, nullptr);
-        int mode = -1;
-        for (int i = 0; i < d8->displayModes.Count(); ++i)
-            if (d8->displayModes[i].width == 800 && d8->displayModes[i].depth == 32)
-                mode = i;
+        const int mode = D8_TESTING::ModeIndex(*d8);
         ASSERT_GE(mode, 0);
         RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
         RENDER::BeginScene();

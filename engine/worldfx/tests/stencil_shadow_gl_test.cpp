@@ -12,6 +12,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer_resources.h"
 #include "render_d8/d8_interface.h"
+#include "render_d8/testing/headless_renderer.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "worldfx/stencil_shadow_object.h"
@@ -45,24 +46,13 @@ RMESH* UnitCube() {
     return mesh;
 }
 
-int ModeIndex(const RENDER::INTERFACE& renderer) {
-    for (int i = 0; i < renderer.displayModes.Count(); ++i)
-        if (renderer.displayModes[i].width == 800 && renderer.displayModes[i].depth == 32)
-            return i;
-    return -1;
-}
-
 TEST(StencilShadowGlTest, CubeDarkensTheGroundUnderIt) {
     std::string why;
     if (!D8::CreateGlDirect3D(&why))
         GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-    RENDER::EnumerateInterfaces();
-    RENDER::D8_INTERFACE* d8 = nullptr;
-    for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
-        if (auto* found = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
-            d8 = found;
+    RENDER::D8_INTERFACE* d8 = D8_TESTING::FindD8();
     ASSERT_NE(d8, nullptr);
-    const int mode = ModeIndex(*d8);
+    const int mode = D8_TESTING::ModeIndex(*d8);
     ASSERT_GE(mode, 0);
     RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
     RENDER::EnableSunLight(1);

@@ -24,6 +24,7 @@
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer.h"
 #include "render_d8/d8_interface.h"
+#include "render_d8/testing/headless_renderer.h"
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene/view/camera.h"
@@ -88,21 +89,6 @@ TEST_F(BuiltCockpitModels, BothModelsCarryEveryIdTheCockpitMoves) {
     }
 }
 
-RENDER::D8_INTERFACE* FindD8() {
-    RENDER::EnumerateInterfaces();
-    for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
-        if (auto* found = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
-            return found;
-    return nullptr;
-}
-
-int ModeIndex(const RENDER::INTERFACE& renderer) {
-    for (int i = 0; i < renderer.displayModes.Count(); ++i)
-        if (renderer.displayModes[i].width == 800 && renderer.displayModes[i].depth == 32)
-            return i;
-    return -1;
-}
-
 // The camera at the description's eye looking straight ahead with the wide
 // projection; the plane's up the screen's up.
 OBJECT* CameraAtTheEye(const COCKPIT::COCKPIT_DESCR& descr) {
@@ -132,9 +118,9 @@ TEST(BuiltCockpitModelOnGl, FromThePilotsEyeThePanelFillsTheBottomAndTheSkyTheTo
     if (!D8::CreateGlDirect3D(&why))
         GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
     const COCKPIT::COCKPIT_DESCR descr = FighterCockpit();
-    RENDER::D8_INTERFACE* d8 = FindD8();
+    RENDER::D8_INTERFACE* d8 = D8_TESTING::FindD8();
     ASSERT_NE(d8, nullptr);
-    const int mode = ModeIndex(*d8);
+    const int mode = D8_TESTING::ModeIndex(*d8);
     ASSERT_GE(mode, 0);
     RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
     RENDER::EnableSunLight(0);

@@ -1,0 +1,23 @@
+#include "render_d8/testing/headless_renderer.h"
+
+#include "render/frontend/render_frontend.h"
+#include "render_d8/d8_interface.h"
+
+namespace D8_TESTING {
+
+RENDER::D8_INTERFACE* FindD8() {
+    RENDER::EnumerateInterfaces();
+    for (RENDER::INTERFACE* candidate : RENDER::GetInterfaceList())
+        if (auto* found = dynamic_cast<RENDER::D8_INTERFACE*>(candidate))
+            return found;
+    return nullptr;
+}
+
+int ModeIndex(const RENDER::INTERFACE& renderer) {
+    for (int i = 0; i < renderer.displayModes.Count(); ++i)
+        if (renderer.displayModes[i].width == 800 && renderer.displayModes[i].depth == 32)
+            return i;
+    return -1;
+}
+
+}  // namespace D8_TESTING
