@@ -29,14 +29,29 @@
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
 #include "shell/program_view_host.h"
+#include "terrain/terrain.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_tables.h"
 #include "world/world_queries.h"
 
 namespace SHELL {
 
 namespace {
+
+// The loaded terrain's rectangle; without one no point lies inside.
+void TerrainBounds(float& minX, float& minY, float& maxX, float& maxY) {
+    minX = minY = maxX = maxY = 0.0f;
+    const TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    const OTERRAIN* terrain = world != nullptr ? world->Terrain() : nullptr;
+    if (terrain == nullptr || terrain->IsEmpty())
+        return;
+    minX = terrain->min.x;
+    minY = terrain->min.y;
+    maxX = terrain->max.x;
+    maxY = terrain->max.y;
+}
 
 struct PLANE_REQUEST {
     std::string type;
@@ -236,8 +251,7 @@ void PROGRAM_PLANE_WORLD::ReportDestroyed(PLANES::PLANE& plane, int code) {
 }
 
 void PROGRAM_PLANE_WORLD::WorldBounds(float& minX, float& minY, float& maxX, float& maxY) {
-    // The loaded world does not name its rectangle yet: no point lies inside it.
-    minX = minY = maxX = maxY = 0.0f;
+    TerrainBounds(minX, minY, maxX, maxY);
 }
 
 void PROGRAM_PLANE_WORLD::QueueSpotRequest(PLANES::PLANE& plane, int airfield, int sizeClass) {
@@ -300,6 +314,10 @@ void FLIGHT_TICKS::EndMission() {
     PLANES::DeleteAllGroups();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
     DebugLogPrintf(nullptr, "Wrecks at the mission's end: %d\n", wrecks.Held());
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    TerrainBounds(minX, minY, maxX, maxY);
+    DebugLogPrintf(nullptr, "World bounds at the mission's end: (%.0f, %.0f) to (%.0f, %.0f)\n", minX, minY,
+                   maxX, maxY);
     wrecks.DeleteAllWrecks();
     wrecks.ClearWreckRing();
 }

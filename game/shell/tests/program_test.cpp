@@ -234,6 +234,19 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_NEAR(groundEnd.x, groundStart.x, 2.0f);
     EXPECT_NEAR(groundEnd.y, groundStart.y, 2.0f);
     EXPECT_GT(groundEnd.steps, groundStart.steps);
+    // The planes' world is the loaded terrain's rectangle, the airbase inside it
+    // (bodies and wrecks are made only inside).
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    const std::size_t bounds = run.output.find("World bounds at the mission's end: ");
+    ASSERT_NE(bounds, std::string::npos) << run.output;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + bounds, "World bounds at the mission's end: (%f, %f) to (%f, %f)",
+                    &minX, &minY, &maxX, &maxY),
+        4);
+    EXPECT_LT(minX, groundEnd.x);
+    EXPECT_GT(maxX, groundEnd.x);
+    EXPECT_LT(minY, groundEnd.y);
+    EXPECT_GT(maxY, groundEnd.y);
     // The other flew every tick since its start, along the runway, still in the air.
     EXPECT_TRUE(airEnd.state == 1 || airEnd.state == 2) << run.output;
     ASSERT_GT(airEnd.steps, airStart.steps + 20);
