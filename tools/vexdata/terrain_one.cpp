@@ -160,9 +160,10 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     village.centre = {2000, 1500, 0};
     village.producerRadius = 1000;
 
-    // Production: column 0 fuel, 1 ammunition, 2 spare parts; unit column 0 planes.
-    const std::vector<PRODUCTION::STORAGE_KIND> storages = {{0, 1000, true}};
-    const std::vector<PRODUCTION::PRODUCER_KIND> producers = {{0, 100, 30, 5000, true}};
+    // Production: resource column 1 fuel and 2 payload, as the airfield
+    // services pay them; unit column 0 planes.
+    const std::vector<PRODUCTION::STORAGE_KIND> storages = {{1, 1000, true}};
+    const std::vector<PRODUCTION::PRODUCER_KIND> producers = {{1, 100, 30, 5000, true}};
     const std::vector<PRODUCTION::UNIT_KIND> units = {{0, 0, 10, 5, 3000, 0b110, true}};
 
     const std::string folder = "Trn01\\";

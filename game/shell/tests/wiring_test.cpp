@@ -97,7 +97,7 @@ constexpr int kFrames = 5;
 // The camps' totals after the AI host's terrain 1 load: the hangar's fuel at half its
 // 100 and the two houses' at half their 1000 each.
 constexpr const char* kProductionTotals =
-    "Production: camp 0 storage 50/0/0 units 0; camp 1 storage 1000/0/0 units 0;";
+    "Production: camp 0 storage 0/50/0 units 0; camp 1 storage 0/1000/0 units 0;";
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
