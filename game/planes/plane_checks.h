@@ -34,6 +34,12 @@ struct PLANE_CHECKS {
     bool diedOfHypoxia = false;
     float shadowDarkness = 0.0f;
     PLANE_EFFECT_SLOTS effects;
+
+    void ResetSortie() {
+        previousFlags = 0;
+        lossReported = false;
+        diedOfHypoxia = false;
+    }
 };
 
 }  // namespace PLANES

@@ -63,9 +63,8 @@ struct TRAIL {
 
 // In slot order 0 .. 7.
 constexpr TRAIL kTrails[] = {
-    {FLIGHT::kLeftFire1, 1, 220, -1},   {FLIGHT::kLeftFire2, 1, 220, 0},
-    {FLIGHT::kFuselageFire, 1, 222, 0}, {FLIGHT::kRightFire1, 1, 221, 1},
-    {FLIGHT::kRightFire2, 1, 221, 0},   {FLIGHT::kLeftLeak, 2, 217, 0},
+    {FLIGHT::kLeftFire1, 1, 220, -1},   {FLIGHT::kLeftFire2, 1, 220, 0},  {FLIGHT::kFuselageFire, 1, 222, 0},
+    {FLIGHT::kRightFire1, 1, 221, 1},   {FLIGHT::kRightFire2, 1, 221, 0}, {FLIGHT::kLeftLeak, 2, 217, 0},
     {FLIGHT::kFuselageLeak, 2, 219, 0}, {FLIGHT::kRightLeak, 2, 218, 0},
 };
 
@@ -105,6 +104,8 @@ bool IsWater(int surface) {
 }  // namespace
 
 void PLANE::UpdateEffects() {
+    if (!GAME::IsInstalled<PLANE_STATE_HOST>())
+        return;
     UpdateDamageTrails();
     if (GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().PlaneDetail() >= 3)
         UpdateGroundEffects();
@@ -135,8 +136,9 @@ void PLANE::UpdateDamageTrails() {
         slots.sources[slot] = source;
         slots.states[slot] = 1;
         if (host.IsPlayerPlane(*this)) {
-            const bool boomFire = twinBoom && trail.boomSide != 0 &&
-                                  std::fabs(point.x - static_cast<float>(trail.boomSide) * boom) <= kBoomTolerance;
+            const bool boomFire =
+                twinBoom && trail.boomSide != 0 &&
+                std::fabs(point.x - static_cast<float>(trail.boomSide) * boom) <= kBoomTolerance;
             host.SetFlightNotice(boomFire ? kCentreFireNotice : trail.notice, kTrailNoticeMs);
         }
     }

@@ -112,7 +112,8 @@ void PLANE::CheckDamageState() {
         if ((stateFlags & kFlapsLost) != 0 && (checks_.previousFlags & kFlapsLost) == 0)
             host.SetFlightNotice(kFlapsNotice, kNoticeMs);
     }
-    const bool killed = (stateFlags & kPilotKilled) != 0, wasKilled = (checks_.previousFlags & kPilotKilled) != 0;
+    const bool killed = (stateFlags & kPilotKilled) != 0,
+               wasKilled = (checks_.previousFlags & kPilotKilled) != 0;
     if (killed && !wasKilled && flightState < 4 && (stateFlags & kCrewGone) == 0 && !checks_.lossReported) {
         if (player)
             host.PlayPlayerDeathSound();
