@@ -344,3 +344,52 @@ TEST_F(PlaneStateChecksTest, ThePlayerHearsOfLowFuelOnlyWithLimitedFuelAndInTheA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneStateChecksTest, RepairTakesTheTrailsAwayAndLostGearAndFlapsAreNoticed) {
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f, true);
+    host_.player = plane.get();
+    plane->stateFlags |= FLIGHT::kLeftLeak;
+    plane->CheckState();
+    ASSERT_EQ(smoke_.Live().size(), 1u);
+    plane->Repair(1);
+    EXPECT_TRUE(smoke_.Live().empty());
+    host_.notices.clear();
+    plane->stateFlags |= 0x20000000u;  // a gear leg lost
+    plane->CheckState();
+    plane->stateFlags |= 0x10000u;  // the flaps shot away
+    plane->CheckState();
+    plane->CheckState();
+    EXPECT_EQ(host_.notices, (std::vector<int>{225, 226}));
+    EXPECT_NE(plane->flapStageCount, 0) << "the player keeps his flap commands";
+    // A computer plane loses its flap stages.
+    std::unique_ptr<PLANE> computer = Place(false, 2000.0f);
+    ASSERT_NE(computer->flapStageCount, 0);
+    computer->stateFlags |= 0x10000u;
+    computer->CheckState();
+    EXPECT_EQ(computer->flapStageCount, 0);
+}
+
+TEST_F(PlaneStateChecksTest, AJetsWashReachesTwoPointTwoTimesAsFarBehindThePlane) {
+    float reach[2] = {};
+    for (int jet = 0; jet < 2; ++jet) {
+        smoke_.made.clear();
+        std::unique_ptr<PLANE> plane = Place(true, 0.0f);
+        plane->StartEngines();
+        for (int i = 0; i < 200 && !(plane->GetEnginePowerAt(0) > 0.5f); ++i) plane->UpdateSurfaceState();
+        ASSERT_GT(plane->GetEnginePowerAt(0), 0.1f);
+        plane->groundSpeed = 0.0f;
+        plane->flightState = 0;
+        plane->engineKind = jet != 0 ? 2 : 0;
+        plane->CheckState();
+        ASSERT_EQ(smoke_.Live().size(), 1u) << jet;
+        const VECTOR3 at = smoke_.Live()[0]->position, b = plane->GetPosition();
+        reach[jet] = std::hypot(at.x - b.x, at.y - b.y);
+        plane->LeaveWorld();
+    }
+    ASSERT_GT(reach[0], 0.5f);
+    EXPECT_NEAR(reach[1] / reach[0], 2.2f, 1e-3f);
+}
+
+}  // namespace
