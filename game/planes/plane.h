@@ -217,6 +217,10 @@ public:
     // tanks, ground type and taxiing damage, effects, low fuel.
     void CheckState();
     void CheckDamageState();
+    // The player's pilot without oxygen high up: warnings, then death.
+    void CheckOxygen();
+    // The oxygen-mask key: on and off while there is oxygen and the pilot lives.
+    void ToggleOxygenMask();
     // The damage trails and ground effects in step with the state.
     void UpdateEffects();
     // Every effect source released (the plane leaves, breaks up or is restored).

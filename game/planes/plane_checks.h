@@ -33,12 +33,21 @@ struct PLANE_CHECKS {
     bool lossReported = false;
     bool diedOfHypoxia = false;
     float shadowDarkness = 0.0f;
+    // The oxygen rule: the mask worn, the game time hypoxia began (0 none),
+    // the warnings given and when the last was.
+    bool oxygenMask = false;
+    std::uint32_t hypoxiaStart = 0;
+    int oxygenWarnings = 0;
+    std::uint32_t lastOxygenWarning = 0;
     PLANE_EFFECT_SLOTS effects;
 
     void ResetSortie() {
         previousFlags = 0;
         lossReported = false;
         diedOfHypoxia = false;
+        hypoxiaStart = 0;
+        oxygenWarnings = 0;
+        lastOxygenWarning = 0;
     }
 };
 

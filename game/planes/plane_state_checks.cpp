@@ -11,6 +11,7 @@
 #include "planes/plane_parts.h"
 #include "planes/plane_state_host.h"
 #include "planes/plane_world.h"
+#include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
 namespace PLANES {
@@ -37,6 +38,8 @@ constexpr int kLowFuelNotice = 292;
 constexpr int kNoticeMs = 3000;
 constexpr std::uint32_t kRemoteSilenceMs = 10000;
 constexpr float kRemoteFloor = 3.0f;
+constexpr int kOxygenWarnings = 5;
+constexpr std::uint32_t kOxygenWarningMs = 5000;
 
 PLANE_STATE_HOST* StateHost() {
     return GAME::IsInstalled<PLANE_STATE_HOST>() ? &GAME::Use<PLANE_STATE_HOST>() : nullptr;
@@ -69,6 +72,7 @@ void PLANE::CheckState() {
     const bool player = host->IsPlayerPlane(*this);
     const bool full = player || !host->CatchingUp();
     if (full) {
+        CheckOxygen();
         UpdateEffects();
         UpdateShadowDarkness();
     }
@@ -125,7 +129,7 @@ void PLANE::CheckDamageState() {
     }
     if (IsFree() != 0 && crewAlive > 0 && flightState < 4 && (stateFlags & kCrewGone) == 0 && Crippled())
         host.BailOut(*this);
-    if ((stateFlags & kFlapsLost) != 0 && IsFree() != 0)
+    if ((stateFlags & kFlapsLost) != 0 && (IsFree() != 0 || (player && host.PlayerTaskSwitch())))
         flapStageCount = 0;
     checks_.previousFlags = stateFlags;
 }
@@ -195,6 +199,47 @@ void PLANE::HoldRemoteAboveGround() {
     AutoRudder();
     worldPosition[1] = groundZ_ + kRemoteFloor;
     UpdateModelMatrix();
+}
+
+void PLANE::CheckOxygen() {
+    PLANE_STATE_HOST& host = *StateHost();
+    const GAME_DEF* definition = CurrentGameDef();
+    if (!host.IsPlayerPlane(*this) || host.GhostMode() || host.PlayerTaskSwitch() || definition == nullptr ||
+        definition->oxygenAvailable == 0 || (stateFlags & (kPilotHit | kPilotKilled)) != 0)
+        return;
+    const float l1 = definition->oxygenLevel1, l2 = definition->oxygenLevel2;
+    if (l1 == 0.0f && l2 == 0.0f)
+        return;
+    const float altitude = GetPosition().z;
+    const bool hypoxic = (l1 != 0.0f && altitude > l1 && (oxygen_ == 0.0f || !checks_.oxygenMask)) ||
+                         (l2 != 0.0f && altitude > l2);
+    const std::uint32_t now = PlaneWorld().GameTime();
+    if (!hypoxic) {
+        checks_.oxygenWarnings = 0;
+        checks_.hypoxiaStart = 0;
+        checks_.lastOxygenWarning = 0;
+        return;
+    }
+    if (checks_.hypoxiaStart == 0)
+        checks_.hypoxiaStart = now;
+    if (checks_.oxygenWarnings < kOxygenWarnings && altitude > l1 && (l2 == 0.0f || altitude < l2) &&
+        (checks_.lastOxygenWarning == 0 || now - checks_.lastOxygenWarning >= kOxygenWarningMs)) {
+        ++checks_.oxygenWarnings;
+        checks_.lastOxygenWarning = now;
+        host.LogOxygenWarning();
+    }
+    if (now - checks_.hypoxiaStart >= host.HypoxiaLimit()) {
+        stateFlags |= kPilotHit | kPilotKilled;
+        if (crewAlive > 0)
+            --crewAlive;
+        checks_.diedOfHypoxia = true;
+        host.PlayPlayerDeathSound();
+    }
+}
+
+void PLANE::ToggleOxygenMask() {
+    if (oxygen_ != 0.0f && (stateFlags & (kPilotHit | kPilotKilled)) == 0)
+        checks_.oxygenMask = !checks_.oxygenMask;
 }
 
 void PLANE::CheckLowFuel() {

@@ -39,6 +39,14 @@ struct PLANE_STATE_HOST {
     // The crew's bail-out: the per-frame step and the jump of the others.
     virtual void BailOutStep(PLANE& plane) = 0;
     virtual void BailOut(PLANE& plane) = 0;
+    // The oxygen rule's inputs: the server refused the plane and it flies
+    // on as a ghost; the player's plane is flown by its task; the time
+    // without oxygen a pilot survives (ms). The warning (message 56 with
+    // the oxygen-mask key's name) goes to the event log.
+    virtual bool GhostMode() = 0;
+    virtual bool PlayerTaskSwitch() = 0;
+    virtual std::uint32_t HypoxiaLimit() = 0;
+    virtual void LogOxygenWarning() = 0;
 };
 
 }  // namespace PLANES

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 
+#include "base/text_format.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
+#include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
 #include "planes/plane.h"
 #include "planes/player_plane.h"
 
 namespace SHELL {
+
+namespace {
+constexpr int kOxygenWarningColour = 14;
+}
 
 bool PROGRAM_PLANE_STATE_HOST::CatchingUp() {
     MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
@@ -43,6 +49,10 @@ std::uint32_t PROGRAM_PLANE_STATE_HOST::LastStateTime(const PLANES::PLANE&) {
     // Network copies are not kept yet: every copy counts as just heard from.
     MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
     return frame != nullptr ? static_cast<std::uint32_t>(frame->TickTime()) : 0u;
+}
+
+void PROGRAM_PLANE_STATE_HOST::LogOxygenWarning() {
+    GAME_LOG::LogGameEvent(kOxygenWarningColour, "%s", GAME::FillText(GAME::GameText(56), {""}).c_str());
 }
 
 void PROGRAM_PLANE_STATE_HOST::BailOut(PLANES::PLANE& plane) {

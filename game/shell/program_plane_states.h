@@ -37,6 +37,12 @@ public:
     // Parachutists are still to come: nobody jumps.
     void BailOutStep(PLANES::PLANE&) override {}
     void BailOut(PLANES::PLANE& plane) override;
+    bool GhostMode() override { return false; }
+    bool PlayerTaskSwitch() override { return false; }
+    // Two minutes without oxygen.
+    std::uint32_t HypoxiaLimit() override { return 120000; }
+    // No key is bound to the oxygen mask yet: its name is left empty.
+    void LogOxygenWarning() override;
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;

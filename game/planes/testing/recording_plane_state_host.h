@@ -25,6 +25,10 @@ struct RECORDING_PLANE_STATE_HOST : PLANES::PLANE_STATE_HOST {
     int deathSounds = 0;
     int bailOutSteps = 0;
     int bailOuts = 0;
+    bool ghost = false;
+    bool taskSwitch = false;
+    std::uint32_t hypoxiaLimit = 60000;
+    int oxygenWarnings = 0;
 
     bool CatchingUp() override { return catchingUp; }
     bool IsPlayerPlane(const PLANES::PLANE& plane) override { return &plane == player; }
@@ -37,6 +41,10 @@ struct RECORDING_PLANE_STATE_HOST : PLANES::PLANE_STATE_HOST {
     std::uint32_t LastStateTime(const PLANES::PLANE&) override { return lastStateTime; }
     void BailOutStep(PLANES::PLANE&) override { ++bailOutSteps; }
     void BailOut(PLANES::PLANE&) override { ++bailOuts; }
+    bool GhostMode() override { return ghost; }
+    bool PlayerTaskSwitch() override { return taskSwitch; }
+    std::uint32_t HypoxiaLimit() override { return hypoxiaLimit; }
+    void LogOxygenWarning() override { ++oxygenWarnings; }
 };
 
 }  // namespace GAME_TESTING

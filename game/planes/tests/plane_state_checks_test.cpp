@@ -393,3 +393,42 @@ TEST_F(PlaneStateChecksTest, AJetsWashReachesTwoPointTwoTimesAsFarBehindThePlane
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneStateChecksTest, WithoutOxygenHighUpThePlayerIsWarnedFiveTimesThenDies) {
+    GAME_DEF& definition = *CurrentGameDef();
+    definition.oxygenLevel1 = 1000.0f;
+    definition.oxygenLevel2 = 0.0f;
+    std::unique_ptr<PLANE> plane = Place(false, 1500.0f, true);
+    host_.player = plane.get();
+    ASSERT_GT(plane->GetPosition().z, 1000.0f);
+    plane->crewAlive = 1;
+    // With the mask on and oxygen left the pilot breathes.
+    plane->ToggleOxygenMask();
+    ASSERT_TRUE(plane->Checks().oxygenMask);
+    world_.now = 1000;
+    plane->CheckState();
+    EXPECT_EQ(plane->Checks().hypoxiaStart, 0u);
+    plane->ToggleOxygenMask();
+    host_.hypoxiaLimit = 40000;
+    for (std::uint32_t t = 1000; t < 40000; t += 1000) {
+        world_.now = t;
+        plane->CheckState();
+    }
+    EXPECT_EQ(plane->Checks().hypoxiaStart, 1000u);
+    EXPECT_EQ(host_.oxygenWarnings, 5) << "every five seconds, five at most";
+    EXPECT_EQ(plane->stateFlags & 0x5u, 0u);
+    world_.now = 41000;
+    plane->CheckState();
+    EXPECT_EQ(plane->stateFlags & 0x5u, 0x5u);
+    EXPECT_TRUE(plane->Checks().diedOfHypoxia);
+    EXPECT_EQ(plane->crewAlive, 0);
+    plane->CheckState();
+    // The loss after hypoxia is kind 2.
+    const std::vector<GAME_TESTING::RECORDING_PLANE_STATE_HOST::LOSS> expected = {{2, 1}};
+    EXPECT_EQ(host_.losses, expected);
+    EXPECT_EQ(host_.deathSounds, 2) << "the hypoxia and the pilot's death";
+}
+
+}  // namespace
