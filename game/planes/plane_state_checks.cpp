@@ -27,6 +27,7 @@ constexpr std::uint32_t kCrippledBits = 0x1f00;
 constexpr std::uint32_t kPilotOrControls = 0x35;
 constexpr std::uint32_t kFlyingCrippled = 0x800080;
 constexpr std::uint32_t kRearFuselageCut = 0x80;
+constexpr std::uint32_t kWingsAndFuselage = 0x183;
 constexpr std::uint32_t kFlapsLost = 0x10000;
 constexpr std::uint32_t kGearLegsLost = 0xE0000000u;
 constexpr std::uint32_t kGearBits = 0xFC000000u;
@@ -109,7 +110,8 @@ void PLANE::CheckDamageState() {
         pilotHealth = 0.0f;
     if (pilotHealth <= 0.0f && flightState == 0)
         StopEngines();
-    if (player) {
+    // The gear and flap notices while wings and fuselage are whole.
+    if (player && flightState < 3 && ((brokenSectionMask | everBrokenSectionMask) & kWingsAndFuselage) == 0) {
         const std::uint32_t gearNow = stateFlags & kGearBits, gearBefore = checks_.previousFlags & kGearBits;
         if (gearNow > gearBefore)
             host.SetFlightNotice(kGearNotice, kNoticeMs);

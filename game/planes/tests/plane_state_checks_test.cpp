@@ -432,3 +432,24 @@ TEST_F(PlaneStateChecksTest, WithoutOxygenHighUpThePlayerIsWarnedFiveTimesThenDi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneStateChecksTest, ASilentNetworkCopyLowOverTheGroundIsHeldThreeAboveIt) {
+    std::unique_ptr<PLANE> copy = Place(false, 500.0f, false, true);
+    ASSERT_TRUE(copy->InWorld());
+    copy->flightState = 1;
+    const float height = static_cast<float>(copy->worldPosition[1]);
+    world_.ground = height - 1.0f;
+    copy->UpdateSurfaceState();
+    world_.now = 20000;
+    host_.lastStateTime = 12000;  // heard from 8 s ago: left alone
+    copy->CheckState();
+    EXPECT_NEAR(copy->worldPosition[1], copy->GroundZ() + 1.0, 0.5);
+    host_.lastStateTime = 9000;  // 11 s ago
+    copy->CheckState();
+    EXPECT_NEAR(copy->worldPosition[1], copy->GroundZ() + 3.0, 1e-3);
+    EXPECT_GE(copy->GetThrottle(0), 0.79f);
+}
+
+}  // namespace
