@@ -402,6 +402,7 @@ void PLANE::ReleaseSpot() {
 }
 
 void PLANE::Restore() {
+    ClearEffects();
     Repair(0);
     Repair(1);
 }
