@@ -23,6 +23,7 @@
 #include "ai/unit.h"
 #include "core/runtime/controller.h"
 #include "flight/plane_physics.h"
+#include "planes/plane_checks.h"
 #include "world/game_object.h"
 
 class GAME_DEF;
@@ -211,6 +212,21 @@ public:
     VECTOR3 GetVelocity() const;
     VECTOR3 GetForward() const;
 
+    // ---- per-frame state checks and effects (plane_state_checks.cpp, plane_effects.cpp) ----
+    // Once a frame: registrations, shadow, damage state, bail-out, drop
+    // tanks, ground type and taxiing damage, effects, low fuel.
+    void CheckState();
+    void CheckDamageState();
+    // The player's pilot without oxygen high up: warnings, then death.
+    void CheckOxygen();
+    // The oxygen-mask key: on and off while there is oxygen and the pilot lives.
+    void ToggleOxygenMask();
+    // The damage trails and ground effects in step with the state.
+    void UpdateEffects();
+    // Every effect source released (the plane leaves, breaks up or is restored).
+    void ClearEffects() { checks_.effects.Clear(); }
+    const PLANE_CHECKS& Checks() const { return checks_; }
+
     // The planes in the world, oldest first.
     static std::vector<PLANE*> InWorldPlanes();
 
@@ -292,6 +308,19 @@ private:
     std::vector<PLANE_TASK*> tasks_;
     std::unique_ptr<GUN_MANAGER> guns_;
     std::string groupName_;
+
+    // State checks.
+    bool Crippled() const;
+    void UpdateShadowDarkness();
+    void CheckGroundType();
+    void CheckLowFuel();
+    void HoldRemoteAboveGround();
+    void ReportPilotLoss();
+    void UpdateDamageTrails();
+    void UpdateGroundEffects();
+    void ApplyGroundEffects(const bool* wanted, const VECTOR3* points);
+    VECTOR3 EmissionDirection() const;
+    PLANE_CHECKS checks_;
 };
 
 // The plane of a unit: null unless the unit's class name is "PLANE".

@@ -86,6 +86,7 @@ int PLANE::SizeClass() const {
 }
 
 void PLANE::ResetSortieState() {
+    checks_.ResetSortie();
     finished_ = false;
     nearDeck_ = nullptr;
     onDeck_ = false;
@@ -374,6 +375,7 @@ int PLANE::LeaveWorld() {
     if (!inWorld_)
         return 0;
     ForgetLostAirfields();
+    ClearEffects();
     inWorld_ = false;
     auto& list = InWorldList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -400,6 +402,7 @@ void PLANE::ReleaseSpot() {
 }
 
 void PLANE::Restore() {
+    ClearEffects();
     Repair(0);
     Repair(1);
 }
@@ -412,6 +415,7 @@ void PLANE::Repair(int keep) {
     const GAME_DEF* definition = CurrentGameDef();
     oxygen_ = definition == nullptr || definition->oxygenAvailable != 0 ? 50.0f : 0.0f;
     PLN_PHYS::Repair(keep);
+    UpdateEffects();  // the cleared damage bits take their trails away
     if (keep != 0) {
         fuel = fuelLoad;
         std::copy(std::begin(initialDropTankFuel), std::end(initialDropTankFuel), dropTankFuel);

@@ -80,6 +80,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_plane_states.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -288,7 +289,8 @@ public:
     void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
     void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
     void CheckProjectileProximity() override { CheckProjectiles(); }
-    void FrameWork() override {}
+    // The planes' state checks, once a frame after its ticks.
+    void FrameWork() override { SHELL::CheckPlaneStates(); }
     void UpdateMissionTimers() override {}
     void DrawFrame(int) override {}
     void DrawPauseText() override {}
@@ -770,6 +772,8 @@ struct PARTS {
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
+    SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
@@ -921,6 +925,9 @@ void InstallGameInterfaces() {
     // every mission's ticks step them.
     GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
+    // Every frame checks their state and the smoke and dust they carry.
+    GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
+    GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -983,6 +990,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<SMOKE_SOURCES>();
+    GAME::Remove<PLANES::PLANE_STATE_HOST>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();

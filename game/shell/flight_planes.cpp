@@ -15,6 +15,7 @@
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
+#include "flight/effect_sources.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
@@ -58,6 +59,7 @@ struct PLANE_REQUEST {
     bool air = false;
     bool player = false;
     bool firing = false;
+    bool smoking = false;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -135,6 +137,9 @@ void StartPlane(const PLANE_REQUEST& request) {
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
     if (request.firing)
         FiringPlanes().push_back(plane);
+    // A fuel leak in the fuselage from the start: the state checks give it its trail.
+    if (request.smoking)
+        plane->stateFlags |= FLIGHT::kFuselageLeak;
     if (auto* player = dynamic_cast<PLANES::PLAYER_PLANE*>(plane)) {
         PLANES::PLAYER_PLANE::SetCurrent(player);
         LoadPlayerCockpit(*player);
@@ -151,7 +156,7 @@ void AskForPlane(const CORE::STRING& text) {
     if (std::sscanf(text.c_str(), "%63s %15s %15s", type, where, who) < 1)
         return;
     Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player",
-                                       std::string(who) == "fire"});
+                                       std::string(who) == "fire", std::string(who) == "smoking"});
 }
 
 }  // namespace
@@ -166,6 +171,25 @@ void LogDrawnParts(const PLANES::PLANE& plane) {
         return;
     DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
                    draw->Frames(), draw->GearState(0), draw->PropState(0));
+}
+
+// The plane's effect sources: the damage trails and the ground effects it
+// holds, and of the latter those shown.
+void LogEffects(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_EFFECT_SLOTS& slots = plane.Checks().effects;
+    int trails = 0, ground = 0, shown = 0;
+    for (int i = 0; i < PLANES::PLANE_EFFECT_SLOTS::kCount; ++i) {
+        if (slots.sources[i] == nullptr)
+            continue;
+        if (i < PLANES::PLANE_EFFECT_SLOTS::kTrails) {
+            ++trails;
+        } else {
+            ++ground;
+            shown += slots.states[i] == 1;
+        }
+    }
+    DebugLogPrintf(nullptr, "Plane effects: %s trails %d ground %d shown %d\n", plane.GetName(), trails,
+                   ground, shown);
 }
 
 }  // namespace
@@ -304,6 +328,7 @@ void FLIGHT_TICKS::EndMission() {
             continue;
         DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
         LogDrawnParts(*plane);
+        LogEffects(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
                            plane->Guns().RoundsMade());

@@ -11,7 +11,8 @@
 // and started at the mission's first tick; with a third word "player" the
 // plane is the player's plane (PLAYER_PLANE), which the view follows; with
 // "fire" a computer plane holds both triggers all its flight and the number
-// of rounds it fired is noted at the mission's end. Each
+// of rounds it fired is noted at the mission's end; with "smoking" it leaks fuel
+// from its fuselage from the start and trails smoke. Each
 // tick gives the loaded world its view cameras when it lacks them; at the
 // mission's end the view camera's place is noted in the debug log. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted, and the

@@ -301,6 +301,29 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
     EXPECT_GT(farthest, 100.0f) << run.output;
 }
 
+// A computer fighter asked for "smoking" leaks fuel from its fuselage from
+// its air start: the frames' state checks give it its smoke trail, made
+// once through the program's smoke sources on its model, and it still
+// trails it at the mission's end; flying high it raises no dust.
+TEST_F(ProgramTest, ALeakingComputerFighterTrailsSmokeThroughTheFramesStateChecks) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("smoke.cfg", "mission_plane \"Fighter_One air smoking\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=smoke.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Plane started: Fighter One(0)");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const std::size_t made = run.output.find("Smoke source: kind 2 at (", started);
+    ASSERT_NE(made, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" on its model", made), std::string::npos);
+    EXPECT_EQ(run.output.find("Smoke source: ", made + 1), std::string::npos) << "made once" << run.output;
+    EXPECT_NE(run.output.find("Plane effects: Fighter One(0) trails 1 ground 0 shown 0", made),
+              std::string::npos)
+        << run.output;
+}
+
 // The player's fighter in the air over terrain 1 in the AI host's mission:
 // without a cockpit model the cockpit view is refused and the view follows
 // the plane from outside (mode 8), the view camera placed every frame at

@@ -65,6 +65,7 @@
 #include "net/network_client.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
+#include "planes/plane_state_host.h"
 #include "planes/plane_world.h"
 #include "platform/d8/gl_device.h"
 #include "platform/storage/whole_files.h"
@@ -85,6 +86,7 @@
 #include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/scene_sirens.h"
+#include "world/smoke_sources.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
 #include "world/world_sky.h"
@@ -210,6 +212,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
+        {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
+        {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},

@@ -1,0 +1,54 @@
+#pragma once
+
+// What a plane's per-frame state checks keep between frames: the state
+// word at the end of the last check, the loss and hypoxia words, the
+// shadow's darkness, and the plane's 17 effect sources with their states
+// (0 .. 7 the damage trails, 8 .. 16 the ground effects: 1 shown, -1
+// hidden, 0 none). The slots own their sources and release them when
+// cleared or destroyed.
+
+#include <cstdint>
+
+class SMOKE_INTERFACE;
+
+namespace PLANES {
+
+struct PLANE_EFFECT_SLOTS {
+    static constexpr int kCount = 17;
+    static constexpr int kTrails = 8;
+    SMOKE_INTERFACE* sources[kCount] = {};
+    int states[kCount] = {};
+
+    PLANE_EFFECT_SLOTS() = default;
+    PLANE_EFFECT_SLOTS(const PLANE_EFFECT_SLOTS&) = delete;
+    PLANE_EFFECT_SLOTS& operator=(const PLANE_EFFECT_SLOTS&) = delete;
+    ~PLANE_EFFECT_SLOTS() { Clear(); }
+    // The source of a slot out of the scene and released; its state 0.
+    void Drop(int slot);
+    void Clear();
+};
+
+struct PLANE_CHECKS {
+    std::uint32_t previousFlags = 0;
+    bool lossReported = false;
+    bool diedOfHypoxia = false;
+    float shadowDarkness = 0.0f;
+    // The oxygen rule: the mask worn, the game time hypoxia began (0 none),
+    // the warnings given and when the last was.
+    bool oxygenMask = false;
+    std::uint32_t hypoxiaStart = 0;
+    int oxygenWarnings = 0;
+    std::uint32_t lastOxygenWarning = 0;
+    PLANE_EFFECT_SLOTS effects;
+
+    void ResetSortie() {
+        previousFlags = 0;
+        lossReported = false;
+        diedOfHypoxia = false;
+        hypoxiaStart = 0;
+        oxygenWarnings = 0;
+        lastOxygenWarning = 0;
+    }
+};
+
+}  // namespace PLANES

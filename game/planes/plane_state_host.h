@@ -1,0 +1,52 @@
+#pragma once
+
+// What a plane's per-frame state checks ask of the program above it: the
+// catch-up flag of the mission, which plane the player flies and where the
+// view looks from, the flight notice line, the player's death sound, the
+// loss report of a plane whose pilot died (the mission's destruction
+// reports), the last shooter of a plane's hits, a network copy's last
+// received state and the crew's bail-out (the parachutists' part, until it
+// lands). The shell installs it; tests install
+// testing/recording_plane_state_host.h.
+
+#include <cstdint>
+
+namespace PLANES {
+
+class PLANE;
+
+struct PLANE_STATE_HOST {
+    static constexpr const char* kInterfaceName = "PLANE_STATE_HOST";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~PLANE_STATE_HOST();
+
+    // The game runs more than 25 steps behind.
+    virtual bool CatchingUp() = 0;
+    virtual bool IsPlayerPlane(const PLANE& plane) = 0;
+    // The view looks from this plane's pilot's eye or its turret.
+    virtual bool ViewFromCrew(const PLANE& plane) = 0;
+    // The view looks from this plane's pilot's eye without the cockpit model.
+    virtual bool InsideView(const PLANE& plane) = 0;
+    // A message of the string table as the flight notice for a time (ms).
+    virtual void SetFlightNotice(int message, int milliseconds) = 0;
+    virtual void PlayPlayerDeathSound() = 0;
+    // The source class of the last hit's shooter, below 0 when none.
+    virtual int LastShooterClass(const PLANE& plane) = 0;
+    // The plane's loss reported with its last hit (kind, second value).
+    virtual void SendObjectLoss(PLANE& plane, int kind, int value) = 0;
+    // The game time (ms) of the last state a network copy received.
+    virtual std::uint32_t LastStateTime(const PLANE& plane) = 0;
+    // The crew's bail-out: the per-frame step and the jump of the others.
+    virtual void BailOutStep(PLANE& plane) = 0;
+    virtual void BailOut(PLANE& plane) = 0;
+    // The oxygen rule's inputs: the server refused the plane and it flies
+    // on as a ghost; the player's plane is flown by its task; the time
+    // without oxygen a pilot survives (ms). The warning (message 56 with
+    // the oxygen-mask key's name) goes to the event log.
+    virtual bool GhostMode() = 0;
+    virtual bool PlayerTaskSwitch() = 0;
+    virtual std::uint32_t HypoxiaLimit() = 0;
+    virtual void LogOxygenWarning() = 0;
+};
+
+}  // namespace PLANES

@@ -1,0 +1,68 @@
+#pragma once
+
+// The planes' per-frame state checks in the program: what the checks ask of
+// it (PROGRAM_PLANE_STATE_HOST: the mission frame's catch-up flag, the
+// player's plane and the view, the mission's kept texts for the flight
+// notices, the debug log for losses until the mission's loss records take
+// planes), the smoke sources the planes carry (PROGRAM_SMOKE_SOURCES:
+// placed and shown or hidden, each made source noted in the debug log), and
+// CheckPlaneStates, which the mission's per-frame work runs for every plane
+// in the world.
+
+#include <memory>
+#include <vector>
+
+#include "planes/plane_state_host.h"
+#include "world/smoke_sources.h"
+
+namespace MISSION_LOOP {
+class GAME_MISSION_RUNTIME;
+}
+
+namespace SHELL {
+
+class PROGRAM_PLANE_STATE_HOST : public PLANES::PLANE_STATE_HOST {
+public:
+    explicit PROGRAM_PLANE_STATE_HOST(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    bool CatchingUp() override;
+    bool IsPlayerPlane(const PLANES::PLANE& plane) override;
+    bool ViewFromCrew(const PLANES::PLANE& plane) override;
+    bool InsideView(const PLANES::PLANE& plane) override;
+    void SetFlightNotice(int message, int milliseconds) override;
+    void PlayPlayerDeathSound() override {}
+    // No hit records yet: no shooter.
+    int LastShooterClass(const PLANES::PLANE&) override { return -1; }
+    void SendObjectLoss(PLANES::PLANE& plane, int kind, int value) override;
+    std::uint32_t LastStateTime(const PLANES::PLANE&) override;
+    // Parachutists are still to come: nobody jumps.
+    void BailOutStep(PLANES::PLANE&) override {}
+    void BailOut(PLANES::PLANE& plane) override;
+    bool GhostMode() override { return false; }
+    bool PlayerTaskSwitch() override { return false; }
+    // Two minutes without oxygen.
+    std::uint32_t HypoxiaLimit() override { return 120000; }
+    // No key is bound to the oxygen mask yet: its name is left empty.
+    void LogOxygenWarning() override;
+
+private:
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+};
+
+class PROGRAM_SMOKE_SOURCES : public SMOKE_SOURCES {
+public:
+    struct SOURCE;
+    PROGRAM_SMOKE_SOURCES();
+    ~PROGRAM_SMOKE_SOURCES() override;
+    SMOKE_INTERFACE* AddSmoke(OBJECT* model, int kind, const VECTOR3& point) override;
+    // The sources not yet released, and of them those shown in the scene.
+    int Live() const;
+    int Shown() const;
+
+private:
+    std::vector<std::unique_ptr<SOURCE>> sources_;
+};
+
+// PLANE::CheckState for every plane in the world.
+void CheckPlaneStates();
+
+}  // namespace SHELL
