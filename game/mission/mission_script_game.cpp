@@ -3,8 +3,20 @@
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_condition_table.h"
+#include "mission/mission_conditions.h"
+#include "base/interfaces.h"
 
 namespace MISSION_LOOP {
+
+namespace {
+CONDITION_WORLD* ConditionWorld() {
+    return GAME::IsInstalled<CONDITION_WORLD>() ? &GAME::Use<CONDITION_WORLD>() : nullptr;
+}
+const CONDITION_PLANE* PlayerPlane() {
+    CONDITION_WORLD* world = ConditionWorld();
+    return world != nullptr ? world->PlayerPlane() : nullptr;
+}
+}  // namespace
 
 void MISSION_SCRIPT_GAME::StartChecker(int id, std::int32_t argument) {
     if (MISSION_CONDITION_TABLE* table = mission_.Conditions())
@@ -28,6 +40,18 @@ void MISSION_SCRIPT_GAME::SetMissionValue(const std::string& name, std::int32_t 
 
 void MISSION_SCRIPT_GAME::ShowMessage(const std::string& text) {
     GAME_LOG::ShowScriptMessage(text);
+}
+
+int MISSION_SCRIPT_GAME::PlayerAltitude() {
+    const CONDITION_PLANE* plane = PlayerPlane();
+    return plane != nullptr ? static_cast<int>(plane->altitudeAboveGround) : -1;
+}
+
+int MISSION_SCRIPT_GAME::PlayerSpeed() {
+    const CONDITION_PLANE* plane = PlayerPlane();
+    if (plane == nullptr)
+        return -1;
+    return static_cast<int>(MISSION_CONDITIONS::ConditionSpeed(*plane, ConditionWorld()->ShowsTrueAirspeed()));
 }
 
 }  // namespace MISSION_LOOP

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -437,6 +439,24 @@ TEST_F(GameMissionRuntimeTest, ScriptsReachTheRunningMissionsConditions) {
 
     runtime.DestroyMission();
     GAME::Remove<SCRIPT_GAME>();
+}
+
+// The player's altitude and speed as the conditions read them: truncated,
+// the speed along the flow and the shown airspeed; -1 without a plane.
+TEST_F(GameMissionRuntimeTest, ScriptsReadThePlayersAltitudeAndSpeedAsTheConditionsDo) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    conditionWorld.plane.altitudeAboveGround = 412.9f;
+    conditionWorld.plane.indicatedAirspeed = 100.0f;
+    conditionWorld.plane.trueAirspeed = 120.0f;
+    conditionWorld.plane.flowAngle1 = 0.5f;
+    EXPECT_EQ(scriptGame.PlayerAltitude(), 412);
+    EXPECT_EQ(scriptGame.PlayerSpeed(), static_cast<int>(100.0f * std::cos(0.5f)));
+    conditionWorld.trueAirspeed = true;
+    conditionWorld.plane.movingBackwards = true;
+    EXPECT_EQ(scriptGame.PlayerSpeed(), static_cast<int>(-0.5f * 120.0f * std::cos(0.5f)));
+    conditionWorld.isPlane = false;
+    EXPECT_EQ(scriptGame.PlayerAltitude(), -1);
+    EXPECT_EQ(scriptGame.PlayerSpeed(), -1);
 }
 
 TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPeriod) {
