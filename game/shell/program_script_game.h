@@ -1,0 +1,34 @@
+#pragma once
+
+// The scripts' hosts over the program's world: the mission's answers
+// (conditions, messages, the player's altitude and speed), the computer
+// units by their handles in the AI unit tree, the player's plane as a unit,
+// and the session's sends through the game client (NET::VNET): texts as
+// messages 66 and 121, whole messages (the server requests, 122) as they
+// stand. Without a connected client nothing is sent.
+
+#include "mission/mission_script_game.h"
+
+namespace SHELL {
+
+class PROGRAM_SCRIPT_GAME : public MISSION_LOOP::MISSION_SCRIPT_GAME {
+public:
+    using MISSION_SCRIPT_GAME::MISSION_SCRIPT_GAME;
+
+    bool UnitExists(std::uint32_t unit) override;
+    void Activate(std::uint32_t unit) override;
+    bool UnitPlace(std::uint32_t unit, SCRIPT_UNIT_PLACE& place) override;
+    std::string UnitName(std::uint32_t unit) override;
+    std::string UnitClassName(std::uint32_t unit) override;
+    int UnitSide(std::uint32_t unit) override;
+
+    bool InSession() override;
+    void SendText(int side, const std::string& text) override;
+    void SendValueText(int side, int value, const std::string& text) override;
+    void SendMessage(const std::vector<std::uint8_t>& message) override;
+
+    // The player's plane while it is in the world, else 0.
+    std::uint32_t PlayerUnit() override;
+};
+
+}  // namespace SHELL
