@@ -23,6 +23,11 @@
 #include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_script_game.h"
+#include "mission/game_mission_runtime.h"
+#include "script/script_service.h"
+#include "script/testing/fake_script_mission.h"
+#include "script/testing/memory_sources.h"
 #include "sound/sound_sources.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -131,6 +136,64 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     EXPECT_EQ(ban[0][0], 85);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ban[0][1])), std::string(31, 'F'));
     EXPECT_EQ(ban[0][37], 2);
+}
+
+// A mission script's session hosts go out through the game client: a text
+// to every side as message 66, a text with a value to one side as 121 and
+// a server request as 122 under the next key; without a client nothing.
+TEST_F(ProgramNetworkPartsTest, AMissionScriptsTextsAndRequestsReachTheSession) {
+    struct SWAP {
+        SCRIPT_GAME* programGame = GAME::IsInstalled<SCRIPT_GAME>() ? &GAME::Use<SCRIPT_GAME>() : nullptr;
+        SCRIPT_MISSION* programMission =
+            GAME::IsInstalled<SCRIPT_MISSION>() ? &GAME::Use<SCRIPT_MISSION>() : nullptr;
+        MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+        SCRIPT_TEST::FAKE_SCRIPT_MISSION mission;
+        SWAP() {
+            if (programGame != nullptr)
+                GAME::Remove<SCRIPT_GAME>();
+            if (programMission != nullptr)
+                GAME::Remove<SCRIPT_MISSION>();
+            GAME::Install<SCRIPT_GAME>(game);
+            GAME::Install<SCRIPT_MISSION>(mission);
+        }
+        ~SWAP() {
+            GAME::Remove<SCRIPT_GAME>();
+            GAME::Remove<SCRIPT_MISSION>();
+            if (programGame != nullptr)
+                GAME::Install<SCRIPT_GAME>(*programGame);
+            if (programMission != nullptr)
+                GAME::Install<SCRIPT_MISSION>(*programMission);
+        }
+    } swap;
+    SCRIPT_TEST::MEMORY_SOURCES sources;
+    sources.File("SCRIPTS\\send.scr") =
+        "import void SendTextToAll(string): 18;\n"
+        "import void SendValueTextToSide(int, string, int): 66;\n"
+        "import int AskServer(string, int &): 67;\n"
+        "int v;\n"
+        "int main(int x) { lock { SendTextToAll(\"all\"); SendValueTextToSide(2, \"two\", 7);\n"
+        "  AskServer(\"hi\", v); } return 0; }";
+    SCRIPT::MSN_SCRIPT service;
+    service.OnMissionConstructed();
+    ASSERT_TRUE(service.CompileAndRun("SCRIPTS\\send.scr"));
+    for (int frame = 0; frame < 10; ++frame) service.RunScripts();
+    EXPECT_FALSE(swap.game.InSession());
+    service.OnMissionDestroyed(true);
+
+    StartClient();
+    EXPECT_TRUE(swap.game.InSession());
+    service.OnMissionConstructed();
+    ASSERT_TRUE(service.CompileAndRun("SCRIPTS\\send.scr"));
+    for (int frame = 0; frame < 10; ++frame) service.RunScripts();
+    const std::vector<BYTES> sent = Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (BYTES{66, 255, 'a', 'l', 'l', 0}));
+    EXPECT_EQ(sent[1], (BYTES{121, 4, 7, 't', 'w', 'o', 0}));
+    ASSERT_EQ(sent[2].size(), 6u);
+    EXPECT_EQ(sent[2][0], 122);
+    EXPECT_EQ((BYTES{sent[2].begin() + 3, sent[2].end()}), (BYTES{'h', 'i', 0}));
+    service.OnMissionDestroyed(true);
 }
 
 // The AI host's pass announces the mission groups' pending members.
