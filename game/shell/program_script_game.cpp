@@ -3,7 +3,13 @@
 #include "ai/unit.h"
 #include "ai/unit_tree.h"
 #include "net/client/game_client.h"
+#include "base/interfaces.h"
+#include "hud/map_coords.h"
+#include "hud/map_world.h"
+#include "planes/plane_world.h"
 #include "planes/player_plane.h"
+#include "sound/sound_sources.h"
+#include "world/world_queries.h"
 
 namespace SHELL {
 
@@ -12,6 +18,29 @@ namespace {
 NET::VNET* Client() {
     NET::VNET* client = NET::VNET::Instance();
     return client != nullptr && !client->ConnectionLost() ? client : nullptr;
+}
+
+bool WorldLoaded() {
+    return GAME::IsInstalled<WORLD_QUERIES>() && GAME::Use<WORLD_QUERIES>().WorldLoaded();
+}
+
+// The map grid needs the map's world with its size assigned.
+bool MapGridKnown() {
+    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
+    return WorldLoaded() && size2 >= 11 && size2 <= 30;
+}
+
+// The script's sound while it plays.
+GAME::SOUND::SOURCE*& ScriptSound() {
+    static GAME::SOUND::SOURCE* sound = nullptr;
+    return sound;
+}
+
+void KeepScriptSound(GAME::SOUND::SOURCE* source, int added) {
+    if (added != 0)
+        ScriptSound() = source;
+    else if (ScriptSound() == source)
+        ScriptSound() = nullptr;
 }
 
 }  // namespace
@@ -77,6 +106,40 @@ void PROGRAM_SCRIPT_GAME::SendMessage(const std::vector<std::uint8_t>& message) 
 std::uint32_t PROGRAM_SCRIPT_GAME::PlayerUnit() {
     const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     return plane != nullptr && plane->InWorld() ? plane->Handle() : 0;
+}
+
+bool PROGRAM_SCRIPT_GAME::SidesEnemies(int a, int b) {
+    return GAME::IsInstalled<PLANES::PLANE_WORLD>() && GAME::Use<PLANES::PLANE_WORLD>().AreSidesHostile(a, b);
+}
+
+std::string PROGRAM_SCRIPT_GAME::MapText(float x, float y) {
+    if (!MapGridKnown())
+        return MISSION_SCRIPT_GAME::MapText(x, y);
+    return MapCoordToText(VECTOR3{x, y, 0.0f});
+}
+
+bool PROGRAM_SCRIPT_GAME::MapPlace(const std::string& text, float& x, float& y, float& z) {
+    if (!MapGridKnown())
+        return false;
+    const VECTOR3 place = TextToMapCoord(text.c_str(), false);
+    x = place.x;
+    y = place.y;
+    z = place.z;
+    return place.z >= 0.0f;
+}
+
+float PROGRAM_SCRIPT_GAME::GroundHeight(float x, float y) {
+    return WorldLoaded() ? GetGroundHeight(VECTOR3{x, y, 0.0f}) : 0.0f;
+}
+
+void PROGRAM_SCRIPT_GAME::PlaySound(int number) {
+    if (number == 0)
+        return;
+    if (GAME::SOUND::SOURCE* playing = ScriptSound()) {
+        ScriptSound() = nullptr;
+        GAME::SOUND::DeleteSource(playing);
+    }
+    GAME::SOUND::CreateCameraSourceEx(number, &KeepScriptSound);
 }
 
 }  // namespace SHELL

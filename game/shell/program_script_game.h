@@ -5,7 +5,9 @@
 // units by their handles in the AI unit tree, the player's plane as a unit,
 // and the session's sends through the game client (NET::VNET): texts as
 // messages 66 and 121, whole messages (the server requests, 122) as they
-// stand. Without a connected client nothing is sent.
+// stand. Without a connected client nothing is sent. The loaded world
+// answers the ground height, the map's world the map-grid texts, the planes' world the
+// sides' hostility; the script's sound is one camera sound at a time.
 
 #include "mission/mission_script_game.h"
 
@@ -29,6 +31,13 @@ public:
 
     // The player's plane while it is in the world, else 0.
     std::uint32_t PlayerUnit() override;
+
+    bool SidesEnemies(int a, int b) override;
+    std::string MapText(float x, float y) override;
+    bool MapPlace(const std::string& text, float& x, float& y, float& z) override;
+    float GroundHeight(float x, float y) override;
+    // Ends the script's sound playing (if any) and starts the number's.
+    void PlaySound(int number) override;
 };
 
 }  // namespace SHELL

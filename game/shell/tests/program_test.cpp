@@ -257,6 +257,7 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     folder.Put("Data01.all", ScriptArchiveBytes(
                                  "import void PrintText(string): 10;\n"
                                  "import int UnitExists(int): 3;\n"
+                                 "import string UnitMapCoordinates(int): 20;\n"
                                  "import string NumberToText(int): 21;\n"
                                  "import int UnitSide(int): 26;\n"
                                  "import string UnitName(int): 30;\n"
@@ -268,7 +269,7 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
                                  "  lock { PrintText(\"Player unit \" + UnitName(unit) + \" class \" +\n"
                                  "    UnitClassName(unit) + \" side \" + NumberToText(UnitSide(unit)) +\n"
                                  "    \" live \" + NumberToText(UnitExists(unit)) +\n"
-                                 "    \" stale \" + NumberToText(UnitExists(unit + 65536))); }\n"
+                                 "    \" stale \" + NumberToText(UnitExists(unit + 65536)) + \" at\" + UnitMapCoordinates(unit)); }\n"
                                  "  return 0;\n"
                                  "}\n"));
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -278,7 +279,9 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t line = run.output.find("Event: Player unit Fighter One(0) class PLANE side ");
     ASSERT_NE(line, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(" live 1 stale 0", line), std::string::npos) << run.output;
+    // Without the map's world its place has no grid text.
+    EXPECT_NE(run.output.find(" live 1 stale 0 at Unknown Coordinates", line), std::string::npos)
+        << run.output;
 }
 
 // The offline AI host's mission with two computer fighters of the game
