@@ -321,3 +321,39 @@ TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script's sound is one camera sound at a time: a new one ends the one
+// playing; sound 0 starts nothing.
+TEST(ProgramScriptGame, TheScriptsSoundIsOneCameraSoundAtATime) {
+    COUNTING_CHANNEL channels[16];
+    GAME::SOUND::CHANNEL_BASE* pointers[16];
+    for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
+    GAME::SOUND::UseChannels(pointers);
+    static const unsigned char kBytes[4] = {};
+    for (const int number : {5, 6})
+        GAME::SOUND::DefineSound(number, GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
+                                 GAME::SOUND::WAVE{kBytes, 4});
+    {
+        MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+        game.PlaySound(0);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+        game.PlaySound(5);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        game.PlaySound(6);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        GAME::SOUND::DeleteAllSources();
+        game.PlaySound(5);  // the kept sound went with the others
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        // Without a world the ground is at 0 and no sides are known.
+        EXPECT_EQ(game.GroundHeight(10.0f, 20.0f), 0.0f);
+        EXPECT_EQ(game.MapText(0.0f, 0.0f), " Unknown Coordinates");
+    }
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
+    GAME::SOUND::UseChannels(nullptr);
+}
+
+}  // namespace
