@@ -1,10 +1,10 @@
 #include "mission/mission_script_game.h"
 
+#include "base/interfaces.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_conditions.h"
-#include "base/interfaces.h"
 
 namespace MISSION_LOOP {
 
@@ -51,7 +51,8 @@ int MISSION_SCRIPT_GAME::PlayerSpeed() {
     const CONDITION_PLANE* plane = PlayerPlane();
     if (plane == nullptr)
         return -1;
-    return static_cast<int>(MISSION_CONDITIONS::ConditionSpeed(*plane, ConditionWorld()->ShowsTrueAirspeed()));
+    return static_cast<int>(
+        MISSION_CONDITIONS::ConditionSpeed(*plane, ConditionWorld()->ShowsTrueAirspeed()));
 }
 
 }  // namespace MISSION_LOOP

@@ -2,10 +2,10 @@
 
 #include "ai/unit.h"
 #include "ai/unit_tree.h"
-#include "net/client/game_client.h"
 #include "base/interfaces.h"
 #include "hud/map_coords.h"
 #include "hud/map_world.h"
+#include "net/client/game_client.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
 #include "sound/sound_sources.h"

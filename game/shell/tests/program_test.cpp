@@ -28,9 +28,9 @@
 #include "core/text/path.h"
 #include "files/write_file_system.h"
 #include "mission/game_log.h"
-#include "prefs/game_config.h"
 #include "platform/d8/gl_device.h"
 #include "platform/system/single_instance.h"
+#include "prefs/game_config.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -238,7 +238,8 @@ TEST_F(ProgramTest, AMissionScriptWithACompileErrorLeavesTheMissionRunning) {
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "/AI:Welcome"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find(" : syntax error in file SCRIPTS\\welcome.scr line "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" : syntax error in file SCRIPTS\\welcome.scr line "), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("Event: Welcome"), std::string::npos) << run.output;
     const std::size_t ended = run.output.find("Mission ended: ");
     ASSERT_NE(ended, std::string::npos) << run.output;
@@ -254,27 +255,28 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("Data01.all", ScriptArchiveBytes(
-                                 "import void PrintText(string): 10;\n"
-                                 "import int UnitExists(int): 3;\n"
-                                 "import string UnitMapCoordinates(int): 20;\n"
-                                 "import string NumberToText(int): 21;\n"
-                                 "import int UnitSide(int): 26;\n"
-                                 "import string UnitName(int): 30;\n"
-                                 "import string UnitClassName(int): 31;\n"
-                                 "import int PlayerUnit(): 38;\n"
-                                 "int main(int start) {\n"
-                                 "  int unit = 0;\n"
-                                 "  while (unit == 0) unit = PlayerUnit();\n"
-                                 "  lock { PrintText(\"Player unit \" + UnitName(unit) + \" class \" +\n"
-                                 "    UnitClassName(unit) + \" side \" + NumberToText(UnitSide(unit)) +\n"
-                                 "    \" live \" + NumberToText(UnitExists(unit)) +\n"
-                                 "    \" stale \" + NumberToText(UnitExists(unit + 65536)) + \" at\" + UnitMapCoordinates(unit)); }\n"
-                                 "  return 0;\n"
-                                 "}\n"));
+    folder.Put("Data01.all",
+               ScriptArchiveBytes("import void PrintText(string): 10;\n"
+                                  "import int UnitExists(int): 3;\n"
+                                  "import string UnitMapCoordinates(int): 20;\n"
+                                  "import string NumberToText(int): 21;\n"
+                                  "import int UnitSide(int): 26;\n"
+                                  "import string UnitName(int): 30;\n"
+                                  "import string UnitClassName(int): 31;\n"
+                                  "import int PlayerUnit(): 38;\n"
+                                  "int main(int start) {\n"
+                                  "  int unit = 0;\n"
+                                  "  while (unit == 0) unit = PlayerUnit();\n"
+                                  "  lock { PrintText(\"Player unit \" + UnitName(unit) + \" class \" +\n"
+                                  "    UnitClassName(unit) + \" side \" + NumberToText(UnitSide(unit)) +\n"
+                                  "    \" live \" + NumberToText(UnitExists(unit)) +\n"
+                                  "    \" stale \" + NumberToText(UnitExists(unit + 65536)) + \" at\" + "
+                                  "UnitMapCoordinates(unit)); }\n"
+                                  "  return 0;\n"
+                                  "}\n"));
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=player.cfg", "/AI:Welcome"});
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=player.cfg", "/AI:Welcome"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t line = run.output.find("Event: Player unit Fighter One(0) class PLANE side ");
