@@ -1,8 +1,12 @@
 #include "shell/program_script_game.h"
 
+#include <cmath>
 #include "ai/unit.h"
 #include "ai/unit_tree.h"
+
 #include "base/interfaces.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
 #include "hud/map_coords.h"
 #include "hud/map_world.h"
 #include "net/client/game_client.h"
@@ -106,6 +110,21 @@ void PROGRAM_SCRIPT_GAME::SendMessage(const std::vector<std::uint8_t>& message) 
 std::uint32_t PROGRAM_SCRIPT_GAME::PlayerUnit() {
     const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     return plane != nullptr && plane->InWorld() ? plane->Handle() : 0;
+}
+
+void PROGRAM_SCRIPT_GAME::PlacePlayerPlane(std::int32_t x, std::int32_t y, std::int32_t z,
+                                           std::int32_t heading) {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr)
+        return;
+    plane->LeaveWorld();
+    const float angle = static_cast<float>(heading) * 2.0f * 3.14159265f / 360.0f;
+    const VECTOR3 at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    const VECTOR3 facing{std::sin(angle), std::cos(angle), 0.0f};
+    plane->PlaceForStart(false, &at, &facing);
+    const int mode = COCKPIT::View().mode;
+    if (mode != COCKPIT::VIEW_UNSET)
+        COCKPIT::SetViewMode(mode, plane, true);
 }
 
 bool PROGRAM_SCRIPT_GAME::SidesEnemies(int a, int b) {

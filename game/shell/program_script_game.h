@@ -31,6 +31,10 @@ public:
 
     // The player's plane while it is in the world, else 0.
     std::uint32_t PlayerUnit() override;
+    // The player's plane leaves the world and starts again in the air at
+    // the place, heading in degrees clockwise from north, in the view mode
+    // it was seen in. Without a player's plane nothing happens yet.
+    void PlacePlayerPlane(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t heading) override;
 
     bool SidesEnemies(int a, int b) override;
     std::string MapText(float x, float y) override;

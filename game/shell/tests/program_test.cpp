@@ -250,7 +250,9 @@ TEST_F(ProgramTest, AMissionScriptWithACompileErrorLeavesTheMissionRunning) {
 
 // The mission's script holds the player's fighter by its unit handle: it
 // waits for the plane, then reads its name, class and side through the
-// hosts; a handle off by one generation finds no unit.
+// hosts (a handle off by one generation finds no unit), then places it
+// flying east, 1500 and the air-start margin high, over another part of the
+// terrain.
 TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
@@ -264,6 +266,7 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
                                   "import string UnitName(int): 30;\n"
                                   "import string UnitClassName(int): 31;\n"
                                   "import int PlayerUnit(): 38;\n"
+                                  "import void PlacePlayerPlane(int, int, int, int): 56;\n"
                                   "int main(int start) {\n"
                                   "  int unit = 0;\n"
                                   "  while (unit == 0) unit = PlayerUnit();\n"
@@ -271,7 +274,8 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
                                   "    UnitClassName(unit) + \" side \" + NumberToText(UnitSide(unit)) +\n"
                                   "    \" live \" + NumberToText(UnitExists(unit)) +\n"
                                   "    \" stale \" + NumberToText(UnitExists(unit + 65536)) + \" at\" + "
-                                  "UnitMapCoordinates(unit)); }\n"
+                                  "UnitMapCoordinates(unit));\n"
+                                  "    PlacePlayerPlane(6000, 7000, 1500, 90); }\n"
                                   "  return 0;\n"
                                   "}\n"));
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -284,6 +288,17 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     // Without the map's world its place has no grid text.
     EXPECT_NE(run.output.find(" live 1 stale 0 at Unknown Coordinates", line), std::string::npos)
         << run.output;
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0) at (", line);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.find(" at (", end), " at (%f, %f, %f)", &x, &y, &z),
+              3);
+    EXPECT_GE(x, 6000.0f) << "flown on eastwards" << run.output;
+    EXPECT_LT(x, 8000.0f);
+    EXPECT_NEAR(y, 7000.0f, 50.0f);
+    // An air start lifts the given height by the air-start margin (250 to 2000).
+    EXPECT_GE(z, 1700.0f);
+    EXPECT_LE(z, 3550.0f);
 }
 
 // The offline AI host's mission with two computer fighters of the game
