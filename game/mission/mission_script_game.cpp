@@ -5,6 +5,7 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_conditions.h"
+#include "world/production.h"
 
 namespace MISSION_LOOP {
 
@@ -53,6 +54,11 @@ int MISSION_SCRIPT_GAME::PlayerSpeed() {
         return -1;
     return static_cast<int>(
         MISSION_CONDITIONS::ConditionSpeed(*plane, ConditionWorld()->ShowsTrueAirspeed()));
+}
+
+void MISSION_SCRIPT_GAME::SetSetting(SCRIPT_SETTING which, std::int32_t value) {
+    if (which == SCRIPT_SETTING::kProductionRate)
+        PRODUCTION::Production().SetPercent(value);
 }
 
 }  // namespace MISSION_LOOP

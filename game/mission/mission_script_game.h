@@ -4,7 +4,8 @@
 // answers it: the condition hosts reach the running mission's condition
 // table (nothing without a mission), the script's messages go to the game
 // log's sinks, the player's altitude and speed are read as the conditions
-// read them (CONDITION_WORLD). The units, the session and the player's unit
+// read them (CONDITION_WORLD), the production rate scales the world's
+// producers. The units, the session and the player's unit
 // are the program's (it derives from this); the rest answers as if there
 // were no world until its owners land.
 
@@ -30,6 +31,9 @@ public:
     // player's plane.
     int PlayerAltitude() override;
     int PlayerSpeed() override;
+    // The production rate goes to the world's producers; the other
+    // settings have no holder yet.
+    void SetSetting(SCRIPT_SETTING which, std::int32_t value) override;
 
 private:
     GAME_MISSION_RUNTIME& mission_;

@@ -34,6 +34,7 @@
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
 #include "world/interface_object.h"
+#include "world/production.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/testing/fake_terrain_worlds.h"
 #include "world/testing/fake_world_queries.h"
@@ -457,6 +458,18 @@ TEST_F(GameMissionRuntimeTest, ScriptsReadThePlayersAltitudeAndSpeedAsTheConditi
     conditionWorld.isPlane = false;
     EXPECT_EQ(scriptGame.PlayerAltitude(), -1);
     EXPECT_EQ(scriptGame.PlayerSpeed(), -1);
+}
+
+// The production rate a script sets scales the world's producers; the
+// settings without a holder change nothing there.
+TEST_F(GameMissionRuntimeTest, AScriptsProductionRateReachesTheWorldsProducers) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    const int before = PRODUCTION::Production().Percent();
+    scriptGame.SetSetting(SCRIPT_SETTING::kProductionRate, 250);
+    EXPECT_EQ(PRODUCTION::Production().Percent(), 250);
+    scriptGame.SetSetting(SCRIPT_SETTING::kGroupDistance, 900);
+    EXPECT_EQ(PRODUCTION::Production().Percent(), 250);
+    PRODUCTION::Production().SetPercent(before);
 }
 
 TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPeriod) {
