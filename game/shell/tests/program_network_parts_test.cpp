@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/unit.h"
 #include "app_test_support.h"
 #include "base/command_table.h"
 #include "base/interfaces.h"
@@ -354,6 +355,42 @@ TEST(ProgramScriptGame, TheScriptsSoundIsOneCameraSoundAtATime) {
     GAME::SOUND::DeleteAllSources();
     GAME::SOUND::ClearSounds();
     GAME::SOUND::UseChannels(nullptr);
+}
+
+// Units by their handles in the unit tree: a live unit answers its name,
+// class, side, place and activation; once destroyed its handle finds
+// nothing and acts on nothing.
+TEST(ProgramScriptGame, AUnitsHandleActsOnItUntilItIsDestroyed) {
+    struct SCRIPTED_UNIT : AI::UNITI {
+        int activations = 0;
+        const char* GetName() const override { return "Tank(3)"; }
+        int GetSide() const override { return 2; }
+        VECTOR3 GetPosition() const override { return {10, 20, 30}; }
+        VECTOR3 GetDirection() const override { return {1, 0, 0}; }
+        const char* GetClassName() const override { return "TANK"; }
+        void Activate() override { ++activations; }
+    };
+    MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    auto unit = std::make_unique<SCRIPTED_UNIT>();
+    const std::uint32_t handle = unit->Handle();
+    ASSERT_TRUE(game.UnitExists(handle));
+    EXPECT_EQ(game.UnitName(handle), "Tank(3)");
+    EXPECT_EQ(game.UnitClassName(handle), "TANK");
+    EXPECT_EQ(game.UnitSide(handle), 2);
+    SCRIPT_UNIT_PLACE place;
+    ASSERT_TRUE(game.UnitPlace(handle, place));
+    EXPECT_EQ(place.position[1], 20.0f);
+    EXPECT_EQ(place.direction[0], 1.0f);
+    game.Activate(handle);
+    EXPECT_EQ(unit->activations, 1);
+    unit.reset();
+    EXPECT_FALSE(game.UnitExists(handle));
+    EXPECT_EQ(game.UnitName(handle), "");
+    EXPECT_EQ(game.UnitSide(handle), 0);
+    EXPECT_FALSE(game.UnitPlace(handle, place));
+    game.Activate(handle);  // nothing to act on
+    EXPECT_EQ(game.PlayerUnit(), 0u) << "no player's plane";
 }
 
 }  // namespace
