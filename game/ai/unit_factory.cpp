@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/unit.h"
+#include "ai/unit_tree.h"
 
 namespace AI {
 namespace {
@@ -42,7 +43,11 @@ void Remove(UNITFACTORYI* factory) {
 
 }  // namespace
 
-UNITI::~UNITI() = default;
+UNITI::UNITI() : handle_(UNIT_TREE::Enter(this)) {}
+
+UNITI::~UNITI() {
+    UNIT_TREE::Leave(handle_);
+}
 
 UNITFACTORYI::~UNITFACTORYI() {
     if (registered_) {

@@ -1,10 +1,23 @@
 #include "mission/mission_script_game.h"
 
+#include "base/interfaces.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_condition_table.h"
+#include "mission/mission_conditions.h"
+#include "world/production.h"
 
 namespace MISSION_LOOP {
+
+namespace {
+CONDITION_WORLD* ConditionWorld() {
+    return GAME::IsInstalled<CONDITION_WORLD>() ? &GAME::Use<CONDITION_WORLD>() : nullptr;
+}
+const CONDITION_PLANE* PlayerPlane() {
+    CONDITION_WORLD* world = ConditionWorld();
+    return world != nullptr ? world->PlayerPlane() : nullptr;
+}
+}  // namespace
 
 void MISSION_SCRIPT_GAME::StartChecker(int id, std::int32_t argument) {
     if (MISSION_CONDITION_TABLE* table = mission_.Conditions())
@@ -28,6 +41,24 @@ void MISSION_SCRIPT_GAME::SetMissionValue(const std::string& name, std::int32_t 
 
 void MISSION_SCRIPT_GAME::ShowMessage(const std::string& text) {
     GAME_LOG::ShowScriptMessage(text);
+}
+
+int MISSION_SCRIPT_GAME::PlayerAltitude() {
+    const CONDITION_PLANE* plane = PlayerPlane();
+    return plane != nullptr ? static_cast<int>(plane->altitudeAboveGround) : -1;
+}
+
+int MISSION_SCRIPT_GAME::PlayerSpeed() {
+    const CONDITION_PLANE* plane = PlayerPlane();
+    if (plane == nullptr)
+        return -1;
+    return static_cast<int>(
+        MISSION_CONDITIONS::ConditionSpeed(*plane, ConditionWorld()->ShowsTrueAirspeed()));
+}
+
+void MISSION_SCRIPT_GAME::SetSetting(SCRIPT_SETTING which, std::int32_t value) {
+    if (which == SCRIPT_SETTING::kProductionRate)
+        PRODUCTION::Production().SetPercent(value);
 }
 
 }  // namespace MISSION_LOOP

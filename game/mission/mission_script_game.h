@@ -3,8 +3,11 @@
 // What the scripts' host functions ask of the game, as far as the mission
 // answers it: the condition hosts reach the running mission's condition
 // table (nothing without a mission), the script's messages go to the game
-// log's sinks. The rest answers as if there were no
-// world (no unit, no session, no player) until its owners land.
+// log's sinks, the player's altitude and speed are read as the conditions
+// read them (CONDITION_WORLD), the production rate scales the world's
+// producers. The units, the session and the player's unit
+// are the program's (it derives from this); the rest answers as if there
+// were no world until its owners land.
 
 #include "script/script_game.h"
 
@@ -24,6 +27,13 @@ public:
     void SetMissionValue(const std::string& name, std::int32_t value) override;
     // The script's message, line by line on screen and in the chat list.
     void ShowMessage(const std::string& text) override;
+    // Above the ground and the conditions' speed, truncated; -1 without a
+    // player's plane.
+    int PlayerAltitude() override;
+    int PlayerSpeed() override;
+    // The production rate goes to the world's producers; the other
+    // settings have no holder yet.
+    void SetSetting(SCRIPT_SETTING which, std::int32_t value) override;
 
 private:
     GAME_MISSION_RUNTIME& mission_;

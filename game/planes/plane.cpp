@@ -105,6 +105,13 @@ int PLANE::GetTypeIndex() const {
     return typeInfo_->record.networkCode;
 }
 
+VECTOR3 PLANE::GetDirection() const {
+    if (Model() == nullptr)
+        return VECTOR3{0, 1, 0};
+    const MATRIX4& m = Model()->localMatrix;
+    return VECTOR3{m.m[1][0], m.m[1][1], m.m[1][2]};
+}
+
 VECTOR3 PLANE::GetPosition() const {
     if (Model() == nullptr)
         return VECTOR3{0, 0, 0};

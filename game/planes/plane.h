@@ -69,6 +69,8 @@ public:
     const char* GetName() const override { return Name().c_str(); }
     int GetSide() const override { return Side(); }
     VECTOR3 GetPosition() const override;
+    // The model's forward axis.
+    VECTOR3 GetDirection() const override;
     const char* GetClassName() const override { return "PLANE"; }
     void SetPosition(const VECTOR3& position);
     // Places a computer plane: on the ground when its model stands at most

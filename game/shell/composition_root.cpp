@@ -81,6 +81,7 @@
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_plane_states.h"
+#include "shell/program_script_game.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -758,7 +759,7 @@ struct PARTS {
     FILM::FILM_PLAYBACK filmPlayer;
     SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer};
     REALISM_OPTION_SETS flightModel;
-    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{mission};
+    SHELL::PROGRAM_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -32,6 +34,7 @@
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
 #include "world/interface_object.h"
+#include "world/production.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/testing/fake_terrain_worlds.h"
 #include "world/testing/fake_world_queries.h"
@@ -437,6 +440,36 @@ TEST_F(GameMissionRuntimeTest, ScriptsReachTheRunningMissionsConditions) {
 
     runtime.DestroyMission();
     GAME::Remove<SCRIPT_GAME>();
+}
+
+// The player's altitude and speed as the conditions read them: truncated,
+// the speed along the flow and the shown airspeed; -1 without a plane.
+TEST_F(GameMissionRuntimeTest, ScriptsReadThePlayersAltitudeAndSpeedAsTheConditionsDo) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    conditionWorld.plane.altitudeAboveGround = 412.9f;
+    conditionWorld.plane.indicatedAirspeed = 100.0f;
+    conditionWorld.plane.trueAirspeed = 120.0f;
+    conditionWorld.plane.flowAngle1 = 0.5f;
+    EXPECT_EQ(scriptGame.PlayerAltitude(), 412);
+    EXPECT_EQ(scriptGame.PlayerSpeed(), static_cast<int>(100.0f * std::cos(0.5f)));
+    conditionWorld.trueAirspeed = true;
+    conditionWorld.plane.movingBackwards = true;
+    EXPECT_EQ(scriptGame.PlayerSpeed(), static_cast<int>(-0.5f * 120.0f * std::cos(0.5f)));
+    conditionWorld.isPlane = false;
+    EXPECT_EQ(scriptGame.PlayerAltitude(), -1);
+    EXPECT_EQ(scriptGame.PlayerSpeed(), -1);
+}
+
+// The production rate a script sets scales the world's producers; the
+// settings without a holder change nothing there.
+TEST_F(GameMissionRuntimeTest, AScriptsProductionRateReachesTheWorldsProducers) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    const int before = PRODUCTION::Production().Percent();
+    scriptGame.SetSetting(SCRIPT_SETTING::kProductionRate, 250);
+    EXPECT_EQ(PRODUCTION::Production().Percent(), 250);
+    scriptGame.SetSetting(SCRIPT_SETTING::kGroupDistance, 900);
+    EXPECT_EQ(PRODUCTION::Production().Percent(), 250);
+    PRODUCTION::Production().SetPercent(before);
 }
 
 TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPeriod) {

@@ -2,7 +2,10 @@
 // plain C++ ("peer_ns", with the loop's value kept live each round so the
 // optimiser cannot fold it): counting, integer arithmetic, script function
 // calls and string concatenation. Each script runs whole inside a lock block
-// through an export call; the sweep is the loop count.
+// through an export call; the sweep is the loop count. Built with Lua 5.4
+// (Debian's liblua5.4-dev), the same programs also run against Lua
+// ("BM_LuaPeer*": the peer is the Lua function run(n) of the same loop,
+// called from C), aiming at no more than twice Lua's time.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,10 @@
 #include "script/script_compiler.h"
 #include "script/script_lexer.h"
 #include "script/script_vm.h"
+
+#ifdef OXLIN_SCRIPT_BENCH_LUA
+#include <lua5.4/lua.hpp>
+#endif
 
 namespace {
 
@@ -82,7 +89,8 @@ std::int32_t PeerStrings(std::int32_t n) {
     return k;
 }
 
-void Run(benchmark::State& state, const char* source, std::int32_t (*peer)(std::int32_t)) {
+template <class PEER>
+void Run(benchmark::State& state, const char* source, PEER peer) {
     g_source = source;
     SCRIPT::SourceLoaderCell() = &LoadSource;
     SCRIPT::SCRIPT_IMAGE image;
@@ -116,8 +124,77 @@ void BM_ScriptStringConcatenation(benchmark::State& state) {
     Run(state, kStrings, &PeerStrings);
 }
 
+#ifdef OXLIN_SCRIPT_BENCH_LUA
+// The same loops in Lua 5.4, integers throughout.
+const char* const kLuaCount = "function run(n) local i = 0 while i < n do i = i + 1 end return i end";
+const char* const kLuaArithmetic =
+    "function run(n) local i, s = 0, 1 while i < n do s = (s * 31 + i) % 1000003 i = i + 1 end return s end";
+const char* const kLuaCalls =
+    "local function add(a, b) return a + b end "
+    "function run(n) local i, s = 0, 0 while i < n do s = add(s, i) i = i + 1 end return s end";
+const char* const kLuaStrings =
+    "function run(n) local i, t, k = 0, '', 0 while i < n do t = t .. 'x' "
+    "if i % 64 == 63 then t = '' end if i == k then k = k + 2 end i = i + 1 end return k end";
+
+// A Lua state holding the program's run(n).
+class LUA_PEER {
+public:
+    explicit LUA_PEER(const char* chunk) : lua_(luaL_newstate()) {
+        luaL_openlibs(lua_);
+        loaded_ = luaL_dostring(lua_, chunk) == LUA_OK;
+    }
+    ~LUA_PEER() { lua_close(lua_); }
+    LUA_PEER(const LUA_PEER&) = delete;
+    LUA_PEER& operator=(const LUA_PEER&) = delete;
+    bool Loaded() const { return loaded_; }
+    std::int32_t operator()(std::int32_t n) {
+        lua_getglobal(lua_, "run");
+        lua_pushinteger(lua_, n);
+        if (lua_pcall(lua_, 1, 1, 0) != LUA_OK) {
+            lua_pop(lua_, 1);
+            return -1;
+        }
+        const auto result = static_cast<std::int32_t>(lua_tointeger(lua_, -1));
+        lua_pop(lua_, 1);
+        return result;
+    }
+
+private:
+    lua_State* lua_;
+    bool loaded_ = false;
+};
+
+void RunAgainstLua(benchmark::State& state, const char* source, const char* chunk) {
+    LUA_PEER lua(chunk);
+    if (!lua.Loaded()) {
+        state.SkipWithError("the Lua program does not load");
+        return;
+    }
+    Run(state, source, [&lua](std::int32_t n) { return lua(n); });
+}
+
+void BM_LuaPeerCountingLoop(benchmark::State& state) {
+    RunAgainstLua(state, kCount, kLuaCount);
+}
+void BM_LuaPeerArithmetic(benchmark::State& state) {
+    RunAgainstLua(state, kArithmetic, kLuaArithmetic);
+}
+void BM_LuaPeerCalls(benchmark::State& state) {
+    RunAgainstLua(state, kCalls, kLuaCalls);
+}
+void BM_LuaPeerStringConcatenation(benchmark::State& state) {
+    RunAgainstLua(state, kStrings, kLuaStrings);
+}
+#endif
+
 }  // namespace
 
+#ifdef OXLIN_SCRIPT_BENCH_LUA
+BENCHMARK(BM_LuaPeerCountingLoop)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_LuaPeerArithmetic)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_LuaPeerCalls)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+BENCHMARK(BM_LuaPeerStringConcatenation)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
+#endif
 BENCHMARK(BM_ScriptCountingLoop)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
 BENCHMARK(BM_ScriptArithmetic)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();
 BENCHMARK(BM_ScriptCalls)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->UseManualTime();

@@ -317,6 +317,8 @@ void StepEnterGame() {
                                                                   : "GameDefsAI\\TeamCombat.cfg";
             Definitions().ReadGameDefinition(path.c_str());
         }
+        // The offline game logs like an arena entered (with logging on).
+        LogArenaEnter(0);
         Terrains().LoadWorld(DefinitionTerrain());
         Mission().DestroyDynamicMissions();
         currentStep = &StepStartMission;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/unit.h"
 #include "app_test_support.h"
 #include "base/command_table.h"
 #include "base/interfaces.h"
@@ -16,13 +17,18 @@
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
+#include "mission/game_mission_runtime.h"
 #include "mission/mission_groups.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "script/script_service.h"
+#include "script/testing/fake_script_mission.h"
+#include "script/testing/memory_sources.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_script_game.h"
 #include "sound/sound_sources.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -131,6 +137,64 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     EXPECT_EQ(ban[0][0], 85);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ban[0][1])), std::string(31, 'F'));
     EXPECT_EQ(ban[0][37], 2);
+}
+
+// A mission script's session hosts go out through the game client: a text
+// to every side as message 66, a text with a value to one side as 121 and
+// a server request as 122 under the next key; without a client nothing.
+TEST_F(ProgramNetworkPartsTest, AMissionScriptsTextsAndRequestsReachTheSession) {
+    struct SWAP {
+        SCRIPT_GAME* programGame = GAME::IsInstalled<SCRIPT_GAME>() ? &GAME::Use<SCRIPT_GAME>() : nullptr;
+        SCRIPT_MISSION* programMission =
+            GAME::IsInstalled<SCRIPT_MISSION>() ? &GAME::Use<SCRIPT_MISSION>() : nullptr;
+        MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+        SCRIPT_TEST::FAKE_SCRIPT_MISSION mission;
+        SWAP() {
+            if (programGame != nullptr)
+                GAME::Remove<SCRIPT_GAME>();
+            if (programMission != nullptr)
+                GAME::Remove<SCRIPT_MISSION>();
+            GAME::Install<SCRIPT_GAME>(game);
+            GAME::Install<SCRIPT_MISSION>(mission);
+        }
+        ~SWAP() {
+            GAME::Remove<SCRIPT_GAME>();
+            GAME::Remove<SCRIPT_MISSION>();
+            if (programGame != nullptr)
+                GAME::Install<SCRIPT_GAME>(*programGame);
+            if (programMission != nullptr)
+                GAME::Install<SCRIPT_MISSION>(*programMission);
+        }
+    } swap;
+    SCRIPT_TEST::MEMORY_SOURCES sources;
+    sources.File("SCRIPTS\\send.scr") =
+        "import void SendTextToAll(string): 18;\n"
+        "import void SendValueTextToSide(int, string, int): 66;\n"
+        "import int AskServer(string, int &): 67;\n"
+        "int v;\n"
+        "int main(int x) { lock { SendTextToAll(\"all\"); SendValueTextToSide(2, \"two\", 7);\n"
+        "  AskServer(\"hi\", v); } return 0; }";
+    SCRIPT::MSN_SCRIPT service;
+    service.OnMissionConstructed();
+    ASSERT_TRUE(service.CompileAndRun("SCRIPTS\\send.scr"));
+    for (int frame = 0; frame < 10; ++frame) service.RunScripts();
+    EXPECT_FALSE(swap.game.InSession());
+    service.OnMissionDestroyed(true);
+
+    StartClient();
+    EXPECT_TRUE(swap.game.InSession());
+    service.OnMissionConstructed();
+    ASSERT_TRUE(service.CompileAndRun("SCRIPTS\\send.scr"));
+    for (int frame = 0; frame < 10; ++frame) service.RunScripts();
+    const std::vector<BYTES> sent = Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (BYTES{66, 255, 'a', 'l', 'l', 0}));
+    EXPECT_EQ(sent[1], (BYTES{121, 4, 7, 't', 'w', 'o', 0}));
+    ASSERT_EQ(sent[2].size(), 6u);
+    EXPECT_EQ(sent[2][0], 122);
+    EXPECT_EQ((BYTES{sent[2].begin() + 3, sent[2].end()}), (BYTES{'h', 'i', 0}));
+    service.OnMissionDestroyed(true);
 }
 
 // The AI host's pass announces the mission groups' pending members.
@@ -255,6 +319,78 @@ TEST(ProgramGroundServices, ABurningObjectSoundsUntilItStops) {
     GAME::SOUND::DeleteAllSources();
     GAME::SOUND::ClearSounds();
     GAME::SOUND::UseChannels(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The script's sound is one camera sound at a time: a new one ends the one
+// playing; sound 0 starts nothing.
+TEST(ProgramScriptGame, TheScriptsSoundIsOneCameraSoundAtATime) {
+    COUNTING_CHANNEL channels[16];
+    GAME::SOUND::CHANNEL_BASE* pointers[16];
+    for (int i = 0; i < 16; ++i) pointers[i] = &channels[i];
+    GAME::SOUND::UseChannels(pointers);
+    static const unsigned char kBytes[4] = {};
+    for (const int number : {5, 6})
+        GAME::SOUND::DefineSound(number, GAME::SOUND::DEFINITION{10.0f, 100.0f, 1.0f / 90.0f, 1, 0, 1.0f},
+                                 GAME::SOUND::WAVE{kBytes, 4});
+    {
+        MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+        game.PlaySound(0);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 0);
+        game.PlaySound(5);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        game.PlaySound(6);
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        GAME::SOUND::DeleteAllSources();
+        game.PlaySound(5);  // the kept sound went with the others
+        EXPECT_EQ(GAME::SOUND::ActiveSourceCount(), 1);
+        // Without a world the ground is at 0 and no sides are known.
+        EXPECT_EQ(game.GroundHeight(10.0f, 20.0f), 0.0f);
+        EXPECT_EQ(game.MapText(0.0f, 0.0f), " Unknown Coordinates");
+    }
+    GAME::SOUND::DeleteAllSources();
+    GAME::SOUND::ClearSounds();
+    GAME::SOUND::UseChannels(nullptr);
+}
+
+// Units by their handles in the unit tree: a live unit answers its name,
+// class, side, place and activation; once destroyed its handle finds
+// nothing and acts on nothing.
+TEST(ProgramScriptGame, AUnitsHandleActsOnItUntilItIsDestroyed) {
+    struct SCRIPTED_UNIT : AI::UNITI {
+        int activations = 0;
+        const char* GetName() const override { return "Tank(3)"; }
+        int GetSide() const override { return 2; }
+        VECTOR3 GetPosition() const override { return {10, 20, 30}; }
+        VECTOR3 GetDirection() const override { return {1, 0, 0}; }
+        const char* GetClassName() const override { return "TANK"; }
+        void Activate() override { ++activations; }
+    };
+    MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    auto unit = std::make_unique<SCRIPTED_UNIT>();
+    const std::uint32_t handle = unit->Handle();
+    ASSERT_TRUE(game.UnitExists(handle));
+    EXPECT_EQ(game.UnitName(handle), "Tank(3)");
+    EXPECT_EQ(game.UnitClassName(handle), "TANK");
+    EXPECT_EQ(game.UnitSide(handle), 2);
+    SCRIPT_UNIT_PLACE place;
+    ASSERT_TRUE(game.UnitPlace(handle, place));
+    EXPECT_EQ(place.position[1], 20.0f);
+    EXPECT_EQ(place.direction[0], 1.0f);
+    game.Activate(handle);
+    EXPECT_EQ(unit->activations, 1);
+    unit.reset();
+    EXPECT_FALSE(game.UnitExists(handle));
+    EXPECT_EQ(game.UnitName(handle), "");
+    EXPECT_EQ(game.UnitSide(handle), 0);
+    EXPECT_FALSE(game.UnitPlace(handle, place));
+    game.Activate(handle);  // nothing to act on
+    EXPECT_EQ(game.PlayerUnit(), 0u) << "no player's plane";
 }
 
 }  // namespace

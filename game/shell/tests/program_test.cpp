@@ -21,12 +21,16 @@
 
 #include "core/base/byte_order.h"
 #include "gamedata/archive_writer.h"
+#include "gamedata/prepared_data.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 
 #include "core/text/path.h"
+#include "files/write_file_system.h"
+#include "mission/game_log.h"
 #include "platform/d8/gl_device.h"
 #include "platform/system/single_instance.h"
+#include "prefs/game_config.h"
 #include "shell/application/chopper_application.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -75,6 +79,36 @@ std::vector<std::uint8_t> MatchingVersionAnswer() {
             answer[static_cast<std::size_t>(field.offset + b)] =
                 static_cast<std::uint8_t>(field.value >> (8 * b));
     return answer;
+}
+
+// A later archive whose mission script SCRIPTS\\welcome.scr is the source
+// given, in the data tool's stored form.
+std::string ScriptArchiveBytes(const std::string& source) {
+    GAMEDATA::ARCHIVE_WRITER archive;
+    std::string name, stored, error;
+    if (!GAMEDATA::PrepareSourceFile("SCRIPTS/welcome.scr", source, &name, &stored, &error))
+        ADD_FAILURE() << error;
+    archive.AddFile("SCRIPTS\\welcome.scr", stored);
+    return archive.Write(1262304000);
+}
+
+// The preferences in the folder's container, as the program keeps them,
+// with the given game logging switches.
+void WritePreferences(const TESTING::SCRATCH_FOLDER& folder, int writeLogs) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
+    GAME_CONFIG config;
+    config.writeLogs = writeLogs;
+    unsigned char bytes[GAME_CONFIG::kSize];
+    config.ToBytes(bytes);
+    GAME::WFILE file;
+    file.Create("vexgame.cnf");
+    file.SetSize(0);
+    file.Write(bytes, GAME_CONFIG::kSize);
+    file.Close();
+    GAME::WFILE_SYSTEM::Close();
+    std::filesystem::current_path(previous);
 }
 
 class ProgramTest : public ::testing::Test {
@@ -181,6 +215,90 @@ TEST_F(ProgramTest, OfflineAiHostRunsItsMissionsFramesAndScript) {
     EXPECT_GE(ticks, frames) << "every frame runs at least one whole tick";
     EXPECT_NE(run.output.find("Mission scripts stopped", ended), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Terrain 1 unloaded", ended), std::string::npos) << run.output;
+}
+
+// With the game log's events switched on in the preferences, the data
+// tool's mission script's printed line reaches GameLog.txt as an event.
+TEST_F(ProgramTest, TheMissionScriptsPrintedLineReachesTheGameLog) {
+    WritePreferences(folder, GAME_LOG::kFileEvents);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "/AI:Welcome"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(folder.Path() + "/GameLog.txt");
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t line = log.find("EVENT ");
+    ASSERT_NE(line, std::string::npos) << log << run.output;
+    EXPECT_NE(log.find(" Welcome to the mission\n", line), std::string::npos) << log;
+}
+
+// A script that does not compile is reported and the mission runs its
+// frames without it.
+TEST_F(ProgramTest, AMissionScriptWithACompileErrorLeavesTheMissionRunning) {
+    folder.Put("Data01.all", ScriptArchiveBytes("int main(int start) { return start + ; }\n"));
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "/AI:Welcome"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(" : syntax error in file SCRIPTS\\welcome.scr line "), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Event: Welcome"), std::string::npos) << run.output;
+    const std::size_t ended = run.output.find("Mission ended: ");
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned frames = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames", &frames), 1);
+    EXPECT_GT(frames, 5u) << run.output;
+}
+
+// The mission's script holds the player's fighter by its unit handle: it
+// waits for the plane, then reads its name, class and side through the
+// hosts (a handle off by one generation finds no unit), then places it
+// flying east, 1500 and the air-start margin high, over another part of the
+// terrain.
+TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("Data01.all",
+               ScriptArchiveBytes("import void PrintText(string): 10;\n"
+                                  "import int UnitExists(int): 3;\n"
+                                  "import string UnitMapCoordinates(int): 20;\n"
+                                  "import string NumberToText(int): 21;\n"
+                                  "import int UnitSide(int): 26;\n"
+                                  "import string UnitName(int): 30;\n"
+                                  "import string UnitClassName(int): 31;\n"
+                                  "import int PlayerUnit(): 38;\n"
+                                  "import void PlacePlayerPlane(int, int, int, int): 56;\n"
+                                  "int main(int start) {\n"
+                                  "  int unit = 0;\n"
+                                  "  while (unit == 0) unit = PlayerUnit();\n"
+                                  "  lock { PrintText(\"Player unit \" + UnitName(unit) + \" class \" +\n"
+                                  "    UnitClassName(unit) + \" side \" + NumberToText(UnitSide(unit)) +\n"
+                                  "    \" live \" + NumberToText(UnitExists(unit)) +\n"
+                                  "    \" stale \" + NumberToText(UnitExists(unit + 65536)) + \" at\" + "
+                                  "UnitMapCoordinates(unit));\n"
+                                  "    PlacePlayerPlane(6000, 7000, 1500, 90); }\n"
+                                  "  return 0;\n"
+                                  "}\n"));
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=player.cfg", "/AI:Welcome"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t line = run.output.find("Event: Player unit Fighter One(0) class PLANE side ");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    // Without the map's world its place has no grid text.
+    EXPECT_NE(run.output.find(" live 1 stale 0 at Unknown Coordinates", line), std::string::npos)
+        << run.output;
+    const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0) at (", line);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.find(" at (", end), " at (%f, %f, %f)", &x, &y, &z),
+              3);
+    EXPECT_GE(x, 6000.0f) << "flown on eastwards" << run.output;
+    EXPECT_LT(x, 8000.0f);
+    EXPECT_NEAR(y, 7000.0f, 50.0f);
+    // An air start lifts the given height by the air-start margin (250 to 2000).
+    EXPECT_GE(z, 1700.0f);
+    EXPECT_LE(z, 3550.0f);
 }
 
 // The offline AI host's mission with two computer fighters of the game

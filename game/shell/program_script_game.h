@@ -1,0 +1,47 @@
+#pragma once
+
+// The scripts' hosts over the program's world: the mission's answers
+// (conditions, messages, the player's altitude and speed), the computer
+// units by their handles in the AI unit tree, the player's plane as a unit,
+// and the session's sends through the game client (NET::VNET): texts as
+// messages 66 and 121, whole messages (the server requests, 122) as they
+// stand. Without a connected client nothing is sent. The loaded world
+// answers the ground height, the map's world the map-grid texts, the planes' world the
+// sides' hostility; the script's sound is one camera sound at a time.
+
+#include "mission/mission_script_game.h"
+
+namespace SHELL {
+
+class PROGRAM_SCRIPT_GAME : public MISSION_LOOP::MISSION_SCRIPT_GAME {
+public:
+    using MISSION_SCRIPT_GAME::MISSION_SCRIPT_GAME;
+
+    bool UnitExists(std::uint32_t unit) override;
+    void Activate(std::uint32_t unit) override;
+    bool UnitPlace(std::uint32_t unit, SCRIPT_UNIT_PLACE& place) override;
+    std::string UnitName(std::uint32_t unit) override;
+    std::string UnitClassName(std::uint32_t unit) override;
+    int UnitSide(std::uint32_t unit) override;
+
+    bool InSession() override;
+    void SendText(int side, const std::string& text) override;
+    void SendValueText(int side, int value, const std::string& text) override;
+    void SendMessage(const std::vector<std::uint8_t>& message) override;
+
+    // The player's plane while it is in the world, else 0.
+    std::uint32_t PlayerUnit() override;
+    // The player's plane leaves the world and starts again in the air at
+    // the place, heading in degrees clockwise from north, in the view mode
+    // it was seen in. Without a player's plane nothing happens yet.
+    void PlacePlayerPlane(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t heading) override;
+
+    bool SidesEnemies(int a, int b) override;
+    std::string MapText(float x, float y) override;
+    bool MapPlace(const std::string& text, float& x, float& y, float& z) override;
+    float GroundHeight(float x, float y) override;
+    // Ends the script's sound playing (if any) and starts the number's.
+    void PlaySound(int number) override;
+};
+
+}  // namespace SHELL
