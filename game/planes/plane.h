@@ -120,6 +120,11 @@ public:
     // The size class of the type's parking spots.
     int SizeClass() const;
 
+    // ---- loadout ----
+    // The racks built afresh from the flight model's chosen load words
+    // (every start does this); true when the plane carries a rack.
+    bool ApplyLoadout();
+
     // ---- guns ----
     GUN_MANAGER& Guns() const { return *guns_; }
 
