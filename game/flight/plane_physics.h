@@ -242,7 +242,10 @@ struct PLN_PHYS_FIELDS {
     float initialRackLoadMass[3] = {};
     std::uint16_t bombTotal = 0, rocketTotal = 0, torpedoTotal = 0;
     float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
-    std::int32_t paratrooperCount = 0;  // the cargo list: units on board, paratroopers or cargo
+    std::int32_t paratrooperCount = 0;    // the cargo list: units on board, paratroopers or cargo
+    std::uint8_t cargoDropRemaining = 0;  // units still to drop in the run
+    std::uint8_t cargoDropping = 0;       // a drop run is open
+    std::uint32_t cargoDropStep = 0;      // step of the last drop or of the run's start
     float throttleCommand = 0.0f;
 
     // Crew, cargo and payload release.
@@ -540,6 +543,19 @@ public:
     float GetBombThrowDistance() const;
     static void ResetBombThrowKind();
 
+    // A loadout of one kind (0 by the plane class, 1 rockets, 2 to 4 bombs
+    // by preference, 5 torpedoes, 6 paratroopers, 7 half and 8 a whole
+    // cargo load, -1 drop tanks only) fitted into the payload budget and
+    // the stations, written into chosenLoad only; false when nothing fits.
+    bool ChooseLoadout(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
+    // A transport's load in the form cargoKind names: emptied (true when
+    // something was aboard), to capacity, or from the amounts (kg) offered
+    // of cargo sorts 0, 1 and 2 (paratroopers at 20 of sort 1 each); true
+    // when cargo is aboard afterwards.
+    bool UnloadCargo();
+    bool LoadCargo();
+    bool LoadCargoAmounts(float sort0, float sort1, float sort2);
+
     // The engines by the id given at set-up (0 centre, 1 left, 2 right, 5
     // left outer, 6 right outer; low 8 bits) or by slot; null when there is none.
     PLN_ENGINE* GetEngineById(int id) const;
@@ -630,6 +646,10 @@ public:
     void SettleAtRest();
 
 private:
+    struct LOADOUT_CHOICE;
+    float CargoTotal() const;
+    float CargoCapacity() const;
+    int ParatrooperSeats() const;
     // The mounting's ground rules read the type's data.
     friend class PLN_MOUNTING;
     // The ground velocity without the wind, when the wind switch is on.
