@@ -19,6 +19,7 @@ class PLN_ENGINE;
 class PLN_BAY_OR_RACK;
 class PHYS_ROUND_BODY;
 class PHYS_CYLINDRICAL_BODY;
+struct CARGO_CONTENTS;
 
 // The guns' ammunition over the whole plane: masses (kg) and rounds left by
 // class and by trigger group; the guns add to them at set-up and take from
@@ -555,6 +556,13 @@ public:
     bool UnloadCargo();
     bool LoadCargo();
     bool LoadCargoAmounts(float sort0, float sort1, float sort2);
+    // Drop runs of paratroopers and cargo units (not bulk cargo): a run of
+    // up to bombSalvo units opened, then one unit each bombInterval steps
+    // (at least 20) described into the record the caller makes its
+    // parachute from; the plain drop takes the next unit at once.
+    bool StartCargoDrop();
+    bool DropNextCargoUnit(CARGO_CONTENTS* contents);
+    bool DropCargoUnit(CARGO_CONTENTS* contents);
 
     // The engines by the id given at set-up (0 centre, 1 left, 2 right, 5
     // left outer, 6 right outer; low 8 bits) or by slot; null when there is none.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flight/bay_or_rack.h"
+#include "flight/cargo_drop.h"
 #include "flight/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"
@@ -176,6 +177,46 @@ TEST_F(CargoTest, OffersLoadWhatTheyGiveWithinTheCapacity) {
     EXPECT_EQ(model_.cargoMass[0], 0.0f);
     EXPECT_TRUE(model_.LoadCargoAmounts(2000, 0, 0));
     EXPECT_FLOAT_EQ(model_.cargoMass[0], 900.0f);
+}
+
+TEST_F(CargoTest, ARunDropsItsUnitsAtTheDropInterval) {
+    Transport(1000);
+    model_.cargoKind = 1;
+    ASSERT_TRUE(model_.LoadCargo());
+    model_.flightState = 1;
+    model_.loadFactor = 1.0f;
+    model_.stepCount = 1000;
+    model_.bombSalvo = 3;
+    ASSERT_TRUE(model_.StartCargoDrop());
+    std::vector<std::uint32_t> drops;
+    for (int step = 1; step <= 100; ++step) {
+        ++model_.stepCount;
+        CARGO_CONTENTS unit{0, 90.0f, 0.0f, 0.0f};
+        if (model_.DropNextCargoUnit(&unit)) {
+            drops.push_back(model_.stepCount - 1000);
+            EXPECT_EQ(unit.kind, 1);
+            EXPECT_EQ(unit.mass, 90.0f);
+            EXPECT_EQ(unit.part0 + unit.part1, 0.0f);
+        }
+    }
+    EXPECT_EQ(drops, (std::vector<std::uint32_t>{21, 41, 61}));
+    EXPECT_EQ(model_.paratrooperCount, 7);
+    EXPECT_FLOAT_EQ(model_.cargoMass[1], 140.0f);
+    EXPECT_EQ(model_.cargoDropping, 0) << "the run is used up";
+    model_.cargoKind = 3;
+    CARGO_CONTENTS bulk;
+    EXPECT_FALSE(model_.DropCargoUnit(&bulk)) << "bulk cargo cannot be dropped";
+}
+
+TEST(CargoContents, TheMassStaysWithinItsRangeAndThePartsWithinTheMass) {
+    CARGO_CONTENTS c{0, 90.0f, 0.0f, 0.0f};
+    c.Set(2, 600.0f, 0.0f, 0.0f);
+    EXPECT_EQ(c.mass, 90.0f);
+    c.Set(2, 100.0f, 80.0f, 60.0f);
+    EXPECT_FLOAT_EQ(c.part1, 80.0f * 100.0f / 140.0f);
+    EXPECT_FLOAT_EQ(c.part0, 60.0f * 100.0f / 140.0f);
+    c.Set(1, 90.0f, 30.0f, 30.0f);
+    EXPECT_EQ(c.part0 + c.part1, 0.0f);
 }
 
 }  // namespace
