@@ -199,6 +199,20 @@ bool PLN_PHYS::StepBombRelease(int available, PHYS_CYLINDRICAL_BODY* const* bodi
     int a = available;
     *count = 0;
     int g = left;
+    // One rack's salvo into the next bodies: every body started is reported
+    // (also of a salvo that failed part-way); the schedule advances only
+    // when the salvo succeeded.
+    const auto Salvo = [&](int rack, int wanted, std::uint32_t advance) {
+        int released = 0;
+        const bool whole = racks[rack]->ReleaseBombSalvo(a, wanted, bodies + *count, released);
+        std::fill(rackIndices + *count, rackIndices + *count + released, rack);
+        *count += released;
+        bombsLeftInSalvo = static_cast<std::uint8_t>(bombsLeftInSalvo - released);
+        a -= released;
+        if (whole)
+            nextBombStep += advance;
+        return whole;
+    };
     if (left > 0 && left >= right) {
         int n = 1;
         if (bombInterval == 0) {
@@ -210,30 +224,20 @@ bool PLN_PHYS::StepBombRelease(int available, PHYS_CYLINDRICAL_BODY* const* bodi
         }
         n = std::min({n, a, static_cast<int>(bombsLeftInSalvo)});
         g = n;
-        int released = 0;
-        if (racks[0]->ReleaseBombSalvo(a, n, bodies, released)) {
-            std::fill(rackIndices, rackIndices + released, 0);
-            *count = released;
-            bombsLeftInSalvo = static_cast<std::uint8_t>(bombsLeftInSalvo - released);
-            a -= released;
-            g -= released;
-            nextBombStep += bombInterval;
-            if (released > 0 && (bombsLeftInSalvo == 0 || bombInterval != 0))
-                return true;
-        }
+        const int before = *count;
+        if (!Salvo(0, n, bombInterval))
+            return *count > 0;
+        const int released = *count - before;
+        g -= released;
+        if (released > 0 && (bombsLeftInSalvo == 0 || bombInterval != 0))
+            return true;
     }
     if (stepCount < nextBombStep)
         return *count > 0;
     if (right > 0 && right > g && a > 0) {
         const int m = bombInterval != 0 ? 1 : std::min(right, static_cast<int>(bombsLeftInSalvo));
-        int released = 0;
-        if (racks[2]->ReleaseBombSalvo(a, m, bodies + *count, released)) {
-            std::fill(rackIndices + *count, rackIndices + *count + released, 2);
-            *count += released;
-            bombsLeftInSalvo = static_cast<std::uint8_t>(bombsLeftInSalvo - released);
-            a -= released;
-            nextBombStep += bombInterval;
-        }
+        if (!Salvo(2, m, bombInterval))
+            return *count > 0;
     }
     if (*count > 0) {
         if (!(bombsLeftInSalvo > 0 && bombInterval == 0 && fuselage > 0))
@@ -248,13 +252,7 @@ bool PLN_PHYS::StepBombRelease(int available, PHYS_CYLINDRICAL_BODY* const* bodi
     const int q = bombInterval != 0 ? 1 : std::min({fuselage, a, static_cast<int>(bombsLeftInSalvo)});
     if (q == 0 || racks[1] == nullptr)
         return *count > 0;
-    int released = 0;
-    if (racks[1]->ReleaseBombSalvo(a, q, bodies + *count, released)) {
-        std::fill(rackIndices + *count, rackIndices + *count + released, 1);
-        *count += released;
-        bombsLeftInSalvo = static_cast<std::uint8_t>(bombsLeftInSalvo - released);
-        nextBombStep += std::max<std::uint32_t>(bombInterval, kBayDoorSteps);
-    }
+    Salvo(1, q, std::max<std::uint32_t>(bombInterval, kBayDoorSteps));
     return *count > 0;
 }
 

@@ -366,6 +366,25 @@ TEST_F(PayloadTest, BombSalvoesFollowTheirSizeAndInterval) {
     }
 }
 
+TEST_F(PayloadTest, ABombsSalvoThatFailsPartWayReportsTheBodiesItStarted) {
+    Stations({kExternal, 0, 0, 0, kExternal, 0});
+    Load(0, 0, Bombs(1, 2));
+    ASSERT_TRUE(model_.BuildRacks());
+    model_.carriedLoad[0][1] = Bombs(1, 1);  // the words know of one bomb only
+    model_.bombSalvo = 2;
+    model_.bombInterval = 0;
+    ASSERT_TRUE(model_.ArmBombs(false));
+    PHYS_CYLINDRICAL_BODY bodies[2];
+    PHYS_CYLINDRICAL_BODY* list[2] = {&bodies[0], &bodies[1]};
+    int count = 0, racks[2] = {-1, -1};
+    const std::uint32_t due = model_.nextBombStep;
+    EXPECT_TRUE(model_.StepBombRelease(2, list, &count, racks));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(racks[0], 0);
+    EXPECT_EQ(model_.nextBombStep, due) << "the schedule stays";
+    EXPECT_EQ(model_.racks[0]->bombCount, 0) << "the rack's count follows its words";
+}
+
 TEST_F(PayloadTest, DropTanksLeaveTogetherButNotFromABay) {
     Stations({kExternal, 0, 0, 0, kExternal, 0});
     Load(1, 200, 0);
