@@ -411,6 +411,32 @@ TEST_F(PayloadTest, DropTanksLeaveTogetherButNotFromABay) {
     EXPECT_FALSE(model_.HasDroppableTank());
 }
 
+TEST_F(PayloadTest, TorpedoesLeaveLeftFirstAndArmingWaitsForAFitPilot) {
+    Stations({kExternal, 0, 0, 0, kExternal, 0});
+    Load(0, 0, RACK_LOAD::kTorpedo1);
+    Load(2, 0, RACK_LOAD::kTorpedo1);
+    ASSERT_TRUE(model_.BuildRacks());
+    model_.stateFlags = PLN_STATE::kPilotDead;
+    EXPECT_FALSE(model_.ArmTorpedo());
+    EXPECT_FALSE(model_.ArmRockets());
+    model_.stateFlags = 0;
+    ASSERT_TRUE(model_.ArmTorpedo());
+    PHYS_CYLINDRICAL_BODY body;
+    int count = 0, rack = -1;
+    ASSERT_TRUE(model_.StepTorpedoRelease(1, &body, &count, &rack));
+    EXPECT_EQ(rack, 0);
+    model_.stepCount += 23;
+    EXPECT_FALSE(model_.StepTorpedoRelease(1, &body, &count, &rack));
+    ++model_.stepCount;
+    ASSERT_TRUE(model_.StepTorpedoRelease(1, &body, &count, &rack));
+    EXPECT_EQ(rack, 2);
+    EXPECT_FALSE(model_.StepTorpedoRelease(1, &body, &count, &rack));
+    EXPECT_EQ(model_.torpedoArmed, 1) << "not yet due";
+    model_.stepCount += 24;
+    EXPECT_FALSE(model_.StepTorpedoRelease(1, &body, &count, &rack));
+    EXPECT_EQ(model_.torpedoArmed, 0) << "none left";
+}
+
 TEST_F(PayloadTest, TheReleaseCheckFollowsAttitudeLoadAndState) {
     Stations({0, 0, 0, 0, 0, 0});
     struct CASE {
