@@ -14,6 +14,9 @@
 
 #include "flight/element.h"
 
+class PHYS_ROUND_BODY;
+class PHYS_CYLINDRICAL_BODY;
+
 // The load words (A, B) of a station; counts are unsigned bit fields.
 namespace RACK_LOAD {
 constexpr std::uint32_t kTankFuel = 0xfff;             // A: drop-tank fuel (kg)
@@ -69,6 +72,28 @@ public:
     bool JettisonTorpedo();
     bool JettisonDropTank();
 
+    // Releases: the next item of a kind leaves as the caller's body, placed
+    // in its slot on the rack with a little scatter and spin; false (and
+    // no change) without a body, an item or its table record. The At forms
+    // take the world position to start from (a rocket also a time offset
+    // along its path, s); the others start from the rack's own point.
+    bool ReleaseRocketAt(PHYS_ROUND_BODY* body, const double* at, float seconds);
+    bool ReleaseRocket(PHYS_ROUND_BODY* body);
+    bool ReleaseBombAt(PHYS_CYLINDRICAL_BODY* body, const double* at);
+    bool ReleaseBomb(PHYS_CYLINDRICAL_BODY* body);
+    // Up to min(wanted, available, bombs, a bay's layer) bombs, stacked
+    // 0.1 m apart below the plane; released counts the bodies started.
+    bool ReleaseBombSalvo(int available, int wanted, PHYS_CYLINDRICAL_BODY* const* bodies, int& released);
+    bool ReleaseTorpedoAt(PHYS_CYLINDRICAL_BODY* body, const double* at);
+    bool ReleaseTorpedo(PHYS_CYLINDRICAL_BODY* body);
+    bool ReleaseDropTankAt(PHYS_CYLINDRICAL_BODY* body, const double* at);
+    bool ReleaseDropTank(PHYS_CYLINDRICAL_BODY* body);
+    // The rack holds items of the sort: built, not empty, not shot away.
+    bool HoldsRockets() const { return rocketCount != 0 && strength > 0.1f; }
+    bool HoldsBombs() const { return bombCount != 0 && strength > 0.1f; }
+    bool HoldsTorpedo() const { return torpedoCount != 0 && strength > 0.1f; }
+    bool HoldsDropTank() const { return dropTankMass != 0 && strength > 0.1f; }
+
     std::uint8_t external = 0;
     std::uint8_t burning = 0;
     std::uint8_t leaking = 0;
@@ -97,6 +122,15 @@ private:
     void LoseAtBrokenWingEnd();
     void EnterTotals();
     void SetStrengthByKinds();
+    // The release's bookkeeping of one item of a sort and its mark.
+    void TakeOrdnanceMass(unsigned mass);
+    void MarkReleased();
+    void ApplyWindDrift(PHYS_ROUND_BODY& body) const;
+    VECTOR3 BombOffset(unsigned mass, float calibre) const;
+    VECTOR3 BaySlotOffset(unsigned mass, float calibre) const;
+    VECTOR3 ExternalSlotOffset(unsigned mass, float calibre) const;
+    std::uint32_t StationWordA() const;
+    bool TiltedBayRelease() const;
 
     float& OwnerTankFuel() const;
     std::uint32_t& Carried(int word) const;

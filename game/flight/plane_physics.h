@@ -17,6 +17,9 @@ class PLN_MOUNTING;
 class PLN_FUEL;
 class PLN_ENGINE;
 class PLN_BAY_OR_RACK;
+class PHYS_ROUND_BODY;
+class PHYS_CYLINDRICAL_BODY;
+struct CARGO_CONTENTS;
 
 // The guns' ammunition over the whole plane: masses (kg) and rounds left by
 // class and by trigger group; the guns add to them at set-up and take from
@@ -177,8 +180,6 @@ struct PLN_PHYS_FIELDS {
     float wheelSpin[3] = {};                // rim speeds: left main, right main, third wheel (m/s)
     float wheelBrake = 0.0f;
     float wheelDragLeft = 0.0f, wheelDragRight = 0.0f;
-    // The first and second load words of the left and the right wing rack.
-    std::uint32_t wingRackLoad[2][2] = {};
     float speedOfSound = 340.0f;
     float mach = 0.0f;
     float weight = 0.0f;
@@ -242,7 +243,10 @@ struct PLN_PHYS_FIELDS {
     float initialRackLoadMass[3] = {};
     std::uint16_t bombTotal = 0, rocketTotal = 0, torpedoTotal = 0;
     float fullPayloadMass = 0.0f, reducedPayloadMass = 0.0f;
-    std::int32_t paratrooperCount = 0;  // the cargo list: units on board, paratroopers or cargo
+    std::int32_t paratrooperCount = 0;    // the cargo list: units on board, paratroopers or cargo
+    std::uint8_t cargoDropRemaining = 0;  // units still to drop in the run
+    std::uint8_t cargoDropping = 0;       // a drop run is open
+    std::uint32_t cargoDropStep = 0;      // step of the last drop or of the run's start
     float throttleCommand = 0.0f;
 
     // Crew, cargo and payload release.
@@ -250,7 +254,17 @@ struct PLN_PHYS_FIELDS {
     float negativeGLoad = 0.0f;
     float cargoMass[3] = {};
     std::int32_t cargoKind = 0;
-    std::int32_t bombSalvo = 1, bombsLeftInSalvo = 1, bombInterval = 5;
+    // Release control: armed flags, the salvo (bombs per command, left in
+    // the current one), the steps between bomb releases (0: as fast as the
+    // racks allow), the fuze delay of released bombs (s) and the step at
+    // which each kind's next release is due (0: none).
+    std::uint8_t rocketsArmed = 0, bombsArmed = 0, dropTanksArmed = 0, torpedoArmed = 0;
+    std::uint16_t bombInterval = 5;
+    std::uint8_t inertRelease = 0;
+    std::uint8_t bombSalvo = 1;
+    std::uint8_t bombsLeftInSalvo = 1;
+    float bombFuseDelay = 0.0f;
+    std::uint32_t nextBombStep = 0, nextRocketStep = 0, nextTorpedoStep = 0, nextDropTankStep = 0;
     PLN_GUN_TOTALS guns;
 
     // The spin-recovery aid's rates summed over its window, per model.
@@ -502,6 +516,54 @@ public:
     float SetWheelBrake(float value);
     void RestartEngines();
 
+    // Payload stations: the racks built from chosenLoad (true when one
+    // exists afterwards; the caller clears old racks first) and deleted.
+    bool BuildRacks();
+    bool ClearRacks();
+    // Whether the state and attitude let bombs, torpedoes, drop tanks or
+    // cargo leave the plane.
+    static bool CanReleaseBombs(const PLN_PHYS& model);
+    // Arming and the per-step release of each kind. The caller offers
+    // `available` bodies (consecutive entries of `bodies`); a step never
+    // starts more, reports how many it started and from which rack, and
+    // answers true when it started at least one. The bodies stay the caller's.
+    bool ArmRockets();
+    bool StepRocketRelease(int available, PHYS_ROUND_BODY* body, int* count, int* rackIndex);
+    bool ArmBombs(bool inert);
+    bool StepBombRelease(int available, PHYS_CYLINDRICAL_BODY* const* bodies, int* count, int* rackIndices);
+    bool ArmDropTanks();
+    bool StepDropTankRelease(int available, PHYS_CYLINDRICAL_BODY* const* bodies, int* count,
+                             int* rackIndices);
+    bool ArmTorpedo();
+    bool StepTorpedoRelease(int available, PHYS_CYLINDRICAL_BODY* body, int* count, int* rackIndex);
+    // A drop tank the pilot can drop: on a wing rack or an external fuselage rack.
+    bool HasDroppableTank() const;
+    // How far ahead a bomb released now lands (m), or -1 when none can be
+    // released. The bomb kind asked last is kept for the next call, for
+    // every plane alike (kind 3 at first).
+    float GetBombThrowDistance() const;
+    static void ResetBombThrowKind();
+
+    // A loadout of one kind (0 by the plane class, 1 rockets, 2 to 4 bombs
+    // by preference, 5 torpedoes, 6 paratroopers, 7 half and 8 a whole
+    // cargo load, -1 drop tanks only) fitted into the payload budget and
+    // the stations, written into chosenLoad only; false when nothing fits.
+    bool ChooseLoadout(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
+    // A transport's load in the form cargoKind names: emptied (true when
+    // something was aboard), to capacity, or from the amounts (kg) offered
+    // of cargo sorts 0, 1 and 2 (paratroopers at 20 of sort 1 each); true
+    // when cargo is aboard afterwards.
+    bool UnloadCargo();
+    bool LoadCargo();
+    bool LoadCargoAmounts(float sort0, float sort1, float sort2);
+    // Drop runs of paratroopers and cargo units (not bulk cargo): a run of
+    // up to bombSalvo units opened, then one unit each bombInterval steps
+    // (at least 20) described into the record the caller makes its
+    // parachute from; the plain drop takes the next unit at once.
+    bool StartCargoDrop();
+    bool DropNextCargoUnit(CARGO_CONTENTS* contents);
+    bool DropCargoUnit(CARGO_CONTENTS* contents);
+
     // The engines by the id given at set-up (0 centre, 1 left, 2 right, 5
     // left outer, 6 right outer; low 8 bits) or by slot; null when there is none.
     PLN_ENGINE* GetEngineById(int id) const;
@@ -592,6 +654,10 @@ public:
     void SettleAtRest();
 
 private:
+    struct LOADOUT_CHOICE;
+    float CargoTotal() const;
+    float CargoCapacity() const;
+    int ParatrooperSeats() const;
     // The mounting's ground rules read the type's data.
     friend class PLN_MOUNTING;
     // The ground velocity without the wind, when the wind switch is on.

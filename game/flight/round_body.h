@@ -41,6 +41,11 @@ public:
     void Rotate(int steps);
 
     void SetDrift(const VECTOR3& drift) { drift_ = drift; }
+    // The body's up and side axes (a carrier releasing it sets its frame).
+    void SetFrame(const VECTOR3& up, const VECTOR3& side) {
+        up_ = up;
+        side_ = side;
+    }
     void SetAngularRate(const VECTOR3& rate) { angularRate_ = rate; }
 
     float Calibre() const { return calibre_; }

@@ -58,8 +58,8 @@ float PLN_PHYS::FlapSpeedLimit(int stage) const {
 bool PLN_PHYS::LowerFlapsOneStage() {
     if (FlapCommandRefused() || flapTargetStage >= flapStageCount)
         return false;
-    const std::uint32_t firstWords = wingRackLoad[0][0] | wingRackLoad[1][0];
-    const std::uint32_t secondWords = wingRackLoad[0][1] | wingRackLoad[1][1];
+    const std::uint32_t firstWords = carriedLoad[0][0] | carriedLoad[2][0];
+    const std::uint32_t secondWords = carriedLoad[0][1] | carriedLoad[2][1];
     if (planeClass == 0 && TypeByte(kRocketCountry) == 0 && flapTargetStage >= flapStageCount - 1 &&
         (firstWords & kWingStores) != 0)
         return false;

@@ -123,6 +123,15 @@ public:
     // The size class of the type's parking spots.
     int SizeClass() const;
 
+    // ---- loadout ----
+    // The racks built afresh from the flight model's chosen load words
+    // (every start does this); true when the plane carries a rack.
+    bool ApplyLoadout();
+    // A computer plane's loadout for its task: the load cleared, a loadout
+    // of the kind chosen (PLN_PHYS::ChooseLoadout) and its racks built, or
+    // a transport's cargo loaded; false when nothing could be carried.
+    bool ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
+
     // ---- guns ----
     GUN_MANAGER& Guns() const { return *guns_; }
 

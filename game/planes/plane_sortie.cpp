@@ -224,6 +224,7 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     if (!IsRemote() && position == nullptr && airfield_ == nullptr)
         return;
     ResetSortieState();
+    ApplyLoadout();
     if (IsRemote())
         PlaceRemote(onGround, position, direction);
     else

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <strings.h>
 
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
@@ -60,6 +63,7 @@ struct PLANE_REQUEST {
     bool player = false;
     bool firing = false;
     bool smoking = false;
+    int loadout = 0;  // the loadout kind to arm with, 0 none
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -124,6 +128,9 @@ void StartPlane(const PLANE_REQUEST& request) {
         delete unit;
         return;
     }
+    if (request.loadout != 0 && !plane->ArmForTask(request.loadout, false, false, false))
+        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane->GetName(),
+                       request.loadout);
     if (request.air && plane->Airfield() != nullptr) {
         plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
     } else {
@@ -135,6 +142,11 @@ void StartPlane(const PLANE_REQUEST& request) {
         return;
     }
     DebugLogPrintf(nullptr, "Plane started: %s\n", PlaneLine(*plane).c_str());
+    if (request.loadout != 0)
+        DebugLogPrintf(
+            nullptr, "Plane armed: %s racks %d rockets %d bombs %d torpedoes %d\n", plane->GetName(),
+            (plane->racks[0] != nullptr) + (plane->racks[1] != nullptr) + (plane->racks[2] != nullptr),
+            plane->rocketTotal, plane->bombTotal, plane->torpedoTotal);
     if (request.firing)
         FiringPlanes().push_back(plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
@@ -149,14 +161,31 @@ void StartPlane(const PLANE_REQUEST& request) {
     }
 }
 
+// The loadout kind a word names, as the missions' "Loadout" parameter does
+// (compared without regard to case); 0 for any other word.
+int LoadoutKind(const char* word) {
+    static const std::pair<const char*, int> kKinds[] = {{"rockets", 1}, {"bombs", 4}, {"torpedo", 5}};
+    for (const auto& [name, kind] : kKinds)
+        if (strcasecmp(word, name) == 0)
+            return kind;
+    return 0;
+}
+
 void AskForPlane(const CORE::STRING& text) {
     char type[64] = {};
     char where[16] = {};
-    char who[16] = {};
-    if (std::sscanf(text.c_str(), "%63s %15s %15s", type, where, who) < 1)
+    char words[2][16] = {};
+    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s", type, where, words[0], words[1]) < 1)
         return;
-    Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player",
-                                       std::string(who) == "fire", std::string(who) == "smoking"});
+    PLANE_REQUEST request{type, std::string(where) == "air"};
+    for (const char* word : words) {
+        request.player = request.player || std::string(word) == "player";
+        request.firing = request.firing || std::string(word) == "fire";
+        request.smoking = request.smoking || std::string(word) == "smoking";
+        if (const int kind = LoadoutKind(word))
+            request.loadout = kind;
+    }
+    Requests().push_back(request);
 }
 
 }  // namespace
@@ -348,8 +377,9 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable("mission_plane", "a computer plane: <unit type> air|ground [player]",
-                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable(
+        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking] [rockets|bombs|torpedo]",
+        CONSOLE::CALL_WRAPPER1(&AskForPlane));
 }
 
 void UnregisterPlaneCommands() {

@@ -257,14 +257,14 @@ TEST_F(SecondaryControls, FlapRefusals) {
 TEST_F(SecondaryControls, WingStoresLimitTheFlaps) {
     model_.flapsOverspeedDamage = 1;
     // A fighter without rocket permission keeps its last stage while stores hang under a wing.
-    model_.wingRackLoad[1][0] = 1u << 12;
+    model_.carriedLoad[2][0] = 1u << 12;
     EXPECT_TRUE(model_.LowerFlapsOneStage());
     EXPECT_FALSE(model_.LowerFlapsOneStage());
     // Heavy stores allow only the first stage of two.
-    model_.wingRackLoad[1][0] = 0;
-    model_.wingRackLoad[0][1] = 1u << 29;
+    model_.carriedLoad[2][0] = 0;
+    model_.carriedLoad[0][1] = 1u << 29;
     EXPECT_FALSE(model_.LowerFlapsOneStage());
-    model_.wingRackLoad[0][1] = 0;
+    model_.carriedLoad[0][1] = 0;
     EXPECT_TRUE(model_.LowerFlapsOneStage());
 }
 

@@ -10,7 +10,9 @@
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
+#include "flight/bay_or_rack.h"
 #include "flight/realism_option_sets.h"
+#include "flight/store_tables.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
 #include "planes/plane_pilot.h"
@@ -193,6 +195,37 @@ TEST_F(PlaneSortieTest, LeavingGivesAComputerPlanesSpotBackButNeverAHumans) {
     const std::vector<GAME_TESTING::FAKE_PLANE_WORLD::MESSAGE> expected = {{23, airfield_->id, size, 0},
                                                                            {24, airfield_->id, 5, size}};
     EXPECT_EQ(world_.messages, expected);
+}
+
+// The game data's fighter takes rockets or bombs under each wing and a drop
+// tank under its fuselage: a start builds the racks of its chosen load
+// (rockets left, bombs right), and the next start builds them again from
+// the same words.
+TEST_F(PlaneSortieTest, AStartBuildsTheRacksOfTheChosenLoad) {
+    for (const char* path :
+         {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath, DROP_TANK_TABLE_RECORD::kPath})
+        table_.LoadWeaponTable(path);
+    std::unique_ptr<PLANE> plane = Make();
+    for (int i = 0; i < 3; ++i)
+        for (int w = 0; w < 2; ++w) plane->chosenLoad[i][w] = plane->data->Uint32(600 + 8 * i + 4 * w);
+    plane->chosenLoad[0][1] = 0;
+    plane->chosenLoad[2][0] &= RACK_LOAD::kExternal;
+    const VECTOR3 point{100, 200, 500}, heading{0, 1, 0};
+    plane->PlaceForStart(false, &point, &heading);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(plane->racks[i], nullptr) << i;
+    EXPECT_EQ(plane->racks[0]->rocketCount, 4);
+    EXPECT_EQ(plane->racks[2]->bombCount, 2);
+    EXPECT_GT(plane->racks[1]->GetDropTankMass(), 200.0f);
+    EXPECT_EQ(plane->rocketTotal, 4);
+    EXPECT_EQ(plane->bombTotal, 2);
+    plane->LeaveWorld();
+    plane->racks[0]->JettisonRockets();
+    plane->PlaceForStart(false, &point, &heading);
+    EXPECT_EQ(plane->rocketTotal, 0) << "jettisoned rockets stay gone until the repair";
+    EXPECT_EQ(plane->bombTotal, 2);
+    LoadedBombTable().Free();
+    LoadedRocketTable().Free();
+    LoadedDropTankTable().Free();
 }
 
 TEST_F(PlaneSortieTest, RepairZeroKeepsTheFuelAndOneRefillsIt) {

@@ -310,7 +310,8 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
 // detail and its shadow as the build drew them.
 TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     CopyBuiltPlaneModels(folder);
-    folder.Put("planes.cfg", "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air\"\r\n");
+    folder.Put("planes.cfg",
+               "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air rockets\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                {"-framelimit=60", "-exec=planes.cfg", "/AI:TeamCombat"});
@@ -340,6 +341,10 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_EQ(groundStart.state, 0);
     EXPECT_EQ(airStart.state, 1);
     EXPECT_NE(run.output.find("[NoUnit]", first), std::string::npos) << "its debug label";
+    // The one asked for with rockets chose them for its wing racks and built the racks.
+    EXPECT_NE(run.output.find("Plane armed: Fighter One(1) racks 2 rockets 8 bombs 0 torpedoes 0"),
+              std::string::npos)
+        << run.output;
     ASSERT_NE(read("Plane at the mission's end: Fighter One(0)", first, groundEnd), std::string::npos)
         << run.output;
     ASSERT_NE(read("Plane at the mission's end: Fighter One(1)", second, airEnd), std::string::npos)
