@@ -80,6 +80,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -199,13 +200,6 @@ public:
         if (!line.IsEmpty())
             GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
     }
-};
-
-// Without the planes and surface units no object of a creation record is made.
-class NO_OBJECT_MAKERS : public NETWORK_OBJECT_MAKERS {
-public:
-    MADE MakeObject(int, int, bool, int, int, const std::uint8_t*, int) override { return {}; }
-    void RemoveObject(NET::OBJECT* object) override { delete object; }
 };
 
 // The world's game objects reach the session through the network client;
@@ -760,7 +754,6 @@ struct PARTS {
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
-    NO_OBJECT_MAKERS objectMakers;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
     SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
@@ -770,6 +763,8 @@ struct PARTS {
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    // The planes' replication; also the maker of the objects of creation records.
+    SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
@@ -912,7 +907,7 @@ void InstallGameInterfaces() {
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
-    GAME::Install<NETWORK_OBJECT_MAKERS>(parts.objectMakers);
+    GAME::Install<NETWORK_OBJECT_MAKERS>(parts.planeNetwork);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
@@ -921,6 +916,7 @@ void InstallGameInterfaces() {
     // every mission's ticks step them.
     GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
+    GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -983,6 +979,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<PLANES::PLANE_NETWORK>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();

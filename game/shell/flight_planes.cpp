@@ -28,6 +28,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
@@ -276,6 +277,9 @@ void FLIGHT_TICKS::StepTick() {
     }
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
+    PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
+    if (network != nullptr && GAME::IsInstalled<PLANES::PLANE_WORLD>())
+        network->ReplicatePlanes(GAME::Use<PLANES::PLANE_WORLD>().GameTime());
 }
 
 void FLIGHT_TICKS::EndMission() {
