@@ -4,6 +4,8 @@
 // of planes, a ground unit). So far its name, side and position; the task
 // stack and the rest come with the AI subsystem.
 
+#include <vector>
+
 #include "core/maths/vector.h"
 
 namespace AI {
@@ -23,6 +25,27 @@ public:
     // The unit enters the world (placed at its start) and leaves it.
     virtual void Activate() {}
     virtual void Deactivate() {}
+
+    // ---- what followers of a unit ask of it ----
+    // The leader of the unit's group; null when it leads none or has none.
+    virtual UNITI* GetGroupLeader() { return nullptr; }
+    // The kind and target of the unit's active task (false: no task).
+    virtual bool FindActiveTask(int& /*kind*/, const void*& /*target*/) const { return false; }
+    // Told once when the unit is removed as a gun target, and at the
+    // latest when the unit goes; a watcher is dropped when told.
+    class REMOVAL_WATCHER {
+    public:
+        virtual void OnGunTargetRemoved(UNITI& unit) = 0;
+
+    protected:
+        ~REMOVAL_WATCHER() = default;
+    };
+    void AddRemovalWatcher(REMOVAL_WATCHER& watcher);
+    void RemoveRemovalWatcher(REMOVAL_WATCHER& watcher);
+    void NotifyGunTargetRemoved();
+
+private:
+    std::vector<REMOVAL_WATCHER*> removalWatchers_;
 };
 
 }  // namespace AI

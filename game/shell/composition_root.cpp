@@ -11,6 +11,7 @@
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -31,6 +32,7 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "hud/map_world.h"
 #include "input/peripherals.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
@@ -201,6 +203,16 @@ public:
             GAME::Use<GAME_EVENT_LOG>().AddLine(line.c_str());
     }
 };
+
+// The grid square a unit-bound mission follows; -1 while no world names its size.
+int UnitMissionSquare(const VECTOR3& position) {
+    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
+    if (size2 < 11 || size2 > 30)
+        return -1;
+    int row = 0, column = 0;
+    MapCellOf(position, size2, row, column);
+    return (row << (size2 - 11)) + column;
+}
 
 // The world's game objects reach the session through the network client;
 // the mission's part keeps its neutral answers until the mission runtime lands.
@@ -938,6 +950,8 @@ void InstallGameInterfaces() {
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
+    // The unit-bound ones follow their unit's square of that grid.
+    COCKPIT::DYNMISSION2::SetGridSquare(&UnitMissionSquare);
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] {
@@ -964,6 +978,7 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();

@@ -9,6 +9,7 @@
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -277,6 +278,8 @@ void FLIGHT_TICKS::StepTick() {
     }
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
+    // The unit-bound dynamic missions follow their units' squares.
+    COCKPIT::UpdateUnitMissions();
     PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
     if (network != nullptr && GAME::IsInstalled<PLANES::PLANE_WORLD>())
         network->ReplicatePlanes(GAME::Use<PLANES::PLANE_WORLD>().GameTime());
@@ -284,6 +287,7 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    COCKPIT::DeleteUnitMissions();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "cockpit/unit_missions.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
 #include "flight/realism_option_sets.h"
@@ -25,10 +27,12 @@
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
+#include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_plane_network.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
+#include "world/testing/recording_object_services.h"
 
 namespace {
 
@@ -193,6 +197,38 @@ TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {
     EXPECT_EQ(network_.MakeObject(1, 0, false, 0, 30, record.data(), 27).object, nullptr);
     EXPECT_EQ(network_.MakeObject(2, 0, false, 0, 30, record.data(), 10).object, nullptr);
     EXPECT_TRUE(PLANE::InWorldPlanes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct FOLLOWED_UNIT : AI::UNITI {
+    const char* GetName() const override { return "column"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return VECTOR3{10, 10, 0}; }
+};
+
+// The mission's end takes the unit-bound dynamic missions with it, each
+// deletion told to the server.
+TEST(ProgramUnitMissions, TheMissionsEndDeletesTheUnitMissions) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const auto reference = DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto square = COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3&) { return 17; });
+    FOLLOWED_UNIT unit;
+    COCKPIT::DYNMISSION2::Create(1, 1, 0, "Guard %s", &unit);
+    ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
+    SHELL::FLIGHT_TICKS ticks;
+    ticks.EndMission();
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    ASSERT_EQ(services.sent.size(), 2u);
+    EXPECT_EQ(services.sent[1][0], DYNAMIC_MISSION::kDeleteCode);
+    DYNAMIC_MISSION::DeleteAll();
+    COCKPIT::DYNMISSION2::SetGridSquare(square);
+    DYNAMIC_MISSION::SetGridReference(reference);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
 }  // namespace
