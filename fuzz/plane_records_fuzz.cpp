@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::uint8_t again[PLANES::kSuppliesMessageSize];
         PLANES::WriteSupplies(supplies, again);
         PLANES::PLANE_SUPPLIES back;
-        if (!PLANES::ReadSupplies(again, PLANES::kSuppliesMessageSize, back) || back.cargoAmount != supplies.cargoAmount)
+        if (!PLANES::ReadSupplies(again, PLANES::kSuppliesMessageSize, back) ||
+            back.cargoAmount != supplies.cargoAmount)
             __builtin_trap();
     }
     return 0;

@@ -236,6 +236,8 @@ public:
     bool StateReceived() const { return net_.stateReceived; }
     bool RearmPending() const { return net_.rearm; }
     bool NetFresh() const { return net_.fresh; }
+    // The gunner position the owner's player works (0 none).
+    int ViewedGunner() const { return net_.viewedGunner; }
 
 private:
     void PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction);
@@ -323,6 +325,7 @@ private:
         bool fresh = true;  // a copy before its first applied state
         bool rearm = false;
         bool nearCamera = false;
+        int viewedGunner = 0;
         double previous[3] = {};  // flight-model order
         VECTOR3 previousForward{0.0f, 0.0f, 1.0f}, previousSide{1.0f, 0.0f, 0.0f};
         VECTOR3 receivedForward{0.0f, 0.0f, 1.0f};

@@ -24,7 +24,8 @@ struct PLANE_NETWORK {
     virtual bool RegisterPlane(PLANE& plane, const std::uint8_t* record, int length) = 0;
     // A state record of the player's plane (ordinary or urgent) or of
     // another owned plane (by state kind, -1 the plain state).
-    virtual void SendPlaneState(PLANE& plane, const std::uint8_t* record, int length, bool urgent, int kind) = 0;
+    virtual void SendPlaneState(PLANE& plane, const std::uint8_t* record, int length, bool urgent,
+                                int kind) = 0;
     virtual void SendMessage(const std::uint8_t* message, int length) = 0;
 };
 

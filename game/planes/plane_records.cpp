@@ -48,7 +48,8 @@ int GetI16(const std::uint8_t* p) {
 }
 
 std::uint32_t Controls(float a, float b, float c) {
-    return Field(Round(a * 1023.0f), 11, 0) | Field(Round(b * 1023.0f), 11, 11) | Field(Round(c * 511.0f), 10, 22);
+    return Field(Round(a * 1023.0f), 11, 0) | Field(Round(b * 1023.0f), 11, 11) |
+           Field(Round(c * 511.0f), 10, 22);
 }
 
 void ReadControls(std::uint32_t word, float& a, float& b, float& c) {
@@ -77,7 +78,8 @@ constexpr CUT_FIELD kCutFields[8] = {{0, 7, 1, 0},  {1, 7, 1, 7},  {2, 7, 1, 14}
 }  // namespace
 
 void WritePlaneCreateRecord(const PLANE_CREATE_RECORD& record, std::uint8_t* out) {
-    out[0] = static_cast<std::uint8_t>((record.kind & 15) | ((record.camp & 7) << 4) | (record.playerPlane ? 0x80 : 0));
+    out[0] = static_cast<std::uint8_t>((record.kind & 15) | ((record.camp & 7) << 4) |
+                                       (record.playerPlane ? 0x80 : 0));
     out[1] = static_cast<std::uint8_t>(record.networkCode);
     out[2] = static_cast<std::uint8_t>((record.realisticLocal ? 1 : 0) | (record.free ? 0x80 : 0));
     out[3] = static_cast<std::uint8_t>(record.cargoKind);
@@ -118,8 +120,9 @@ void WritePlaneState(const PLANE_STATE_RECORD& r, bool withGunner, std::uint8_t*
     // The door's state bits 1-2 go where older peers read them; bit 0 goes
     // into the free bit 15 so that a closed door arrives closed.
     const int door = r.cargoDoor & 7;
-    CORE::StoreLE16(out + 32, static_cast<std::uint32_t>((r.groundContact & 0x3FF) | (r.serviceRequested ? 0x1000 : 0) |
-                                                         ((door & 6) << 12) | ((door & 1) << 15)));
+    CORE::StoreLE16(out + 32,
+                    static_cast<std::uint32_t>((r.groundContact & 0x3FF) | (r.serviceRequested ? 0x1000 : 0) |
+                                               ((door & 6) << 12) | ((door & 1) << 15)));
     CORE::StoreLE32(out + 34, r.payloadSummary);
     CORE::StoreLE32(out + 38, Controls(r.roll, r.pitch, r.yaw));
     CORE::StoreLE32(out + 42, Controls(r.aileronTrim, r.elevatorTrim, r.rudderTrim));
@@ -131,13 +134,14 @@ void WritePlaneState(const PLANE_STATE_RECORD& r, bool withGunner, std::uint8_t*
                                   (r.groupLeader ? 1u << 29 : 0u) | (r.gunOwnerMode ? 1u << 30 : 0u) |
                                   (r.inClouds ? 1u << 31 : 0u));
     CORE::StoreLE32(out + 54, r.stateWord);
-    std::uint32_t words[2] = {Field(std::clamp(r.health, 0, 127), 7, 0) | Field(std::clamp(r.vitality, 0, 127), 7, 7),
-                              0};
+    std::uint32_t words[2] = {
+        Field(std::clamp(r.health, 0, 127), 7, 0) | Field(std::clamp(r.vitality, 0, 127), 7, 7), 0};
     for (const CUT_FIELD& f : kCutFields)
         words[f.word] |= Field(std::clamp(r.cutCodes[f.index], 0, (1 << f.bits) - 1), f.bits, f.shift);
     CORE::StoreLE32(out + 58, words[0]);
     CORE::StoreLE32(out + 62, words[1]);
-    CORE::StoreLE16(out + 66, static_cast<std::uint32_t>((r.burning & 0xFFF) | ((r.viewedGunner & 15) << 12)));
+    CORE::StoreLE16(out + 66,
+                    static_cast<std::uint32_t>((r.burning & 0xFFF) | ((r.viewedGunner & 15) << 12)));
     CORE::StoreLE16(out + 68, static_cast<std::uint32_t>((r.cutMask & 0x1FF) | ((r.rackFires & 0x3F) << 10)));
     CORE::StoreLE16(out + 70, r.gunStateMask);
     CORE::StoreLE16(out + 72, r.cargoAmount);
@@ -208,8 +212,10 @@ void WriteSupplies(const PLANE_SUPPLIES& s, std::uint8_t* out) {
     // The fourth group travels before the third.
     const int order[4] = {0, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
-        CORE::StoreLE16(out + 3 + 2 * i, static_cast<std::uint32_t>(std::clamp(Round(s.fuelGroups[order[i]] * 20.0f), 0, 0xFFFF)));
-    CORE::StoreLE16(out + 11, static_cast<std::uint32_t>(std::clamp(Round(s.ammunitionMass * 50.0f), 0, 0xFFFF)));
+        CORE::StoreLE16(out + 3 + 2 * i, static_cast<std::uint32_t>(
+                                             std::clamp(Round(s.fuelGroups[order[i]] * 20.0f), 0, 0xFFFF)));
+    CORE::StoreLE16(out + 11,
+                    static_cast<std::uint32_t>(std::clamp(Round(s.ammunitionMass * 50.0f), 0, 0xFFFF)));
     WriteRackWords(s.rackWords, out + 13);
     CORE::StoreLE16(out + 37, s.cargoAmount);
 }

@@ -134,8 +134,8 @@ void PLANE::SendNetState(bool urgent, int kind) {
     const bool gunner = NetObjectKind() == kGunnerPlaneObjectKind;
     std::uint8_t bytes[kGunnerPlaneStateRecordSize] = {};
     WritePlaneState(r, gunner, bytes);
-    network->SendPlaneState(*this, bytes, gunner ? kGunnerPlaneStateRecordSize : kPlaneStateRecordSize, urgent,
-                            kind);
+    network->SendPlaneState(*this, bytes, gunner ? kGunnerPlaneStateRecordSize : kPlaneStateRecordSize,
+                            urgent, kind);
 }
 
 void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
@@ -209,8 +209,8 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
         net_.receivedForward = attitude.forward;
     }
     const double* before = net_.previous;
-    const bool previousSet = std::fabs(before[0]) >= 0.00001 || std::fabs(before[1]) >= 0.00001 ||
-                             std::fabs(before[2]) >= 0.00001;
+    const bool previousSet =
+        std::fabs(before[0]) >= 0.00001 || std::fabs(before[1]) >= 0.00001 || std::fabs(before[2]) >= 0.00001;
     const double dx = worldPosition[0] - before[0], dy = worldPosition[1] - before[1],
                  dz = worldPosition[2] - before[2];
     if (worldPosition[1] < -5.0 || worldPosition[1] > 15000.0 ||
@@ -257,9 +257,13 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     }
     lever_ = r.lever;
 
+    // A gunner index past the plane's gunner guns counts as none.
+    const int gunners = guns_ != nullptr ? guns_->GunnerCount() : 0;
+    net_.viewedGunner = r.viewedGunner <= gunners ? r.viewedGunner : 0;
     if (guns_ != nullptr) {
         const bool triggers[2] = {r.firstTrigger, r.secondTrigger};
-        for (int group = 0; group < 2; ++group) {
+        // While a gunner position is worked the first trigger is the gunner's.
+        for (int group = net_.viewedGunner != 0 ? 1 : 0; group < 2; ++group) {
             if (triggers[group] && !guns_->TriggerHeld(group))
                 guns_->PressTrigger(group, -1);
             else if (!triggers[group] && guns_->TriggerHeld(group))
@@ -352,8 +356,10 @@ void PLANE::SmoothNetPosition() {
         return;
     // Rolling on the ground the heading follows the velocity.
     VECTOR3 forward = attitude.forward;
-    forward.x = (0.1f / speed) * groundVelocity.x + net_.receivedForward.x * 0.00009765625f + forward.x * 0.8f;
-    forward.z = (0.1f / speed) * groundVelocity.z + net_.receivedForward.z * 0.00009765625f + forward.z * 0.8f;
+    forward.x =
+        (0.1f / speed) * groundVelocity.x + net_.receivedForward.x * 0.00009765625f + forward.x * 0.8f;
+    forward.z =
+        (0.1f / speed) * groundVelocity.z + net_.receivedForward.z * 0.00009765625f + forward.z * 0.8f;
     forward = Normalised(forward);
     const VECTOR3 side = Normalised(VECTOR3{forward.z, attitude.right.y, -forward.x});
     attitude.forward = forward;

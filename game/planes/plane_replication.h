@@ -45,12 +45,12 @@ struct PLANE_STATE_RECORD {
     float forward[3] = {0.0f, 0.0f, 1.0f};
     float up[3] = {0.0f, 1.0f, 0.0f};
     float velocity[3] = {};
-    float rates[3] = {};  // pitch, yaw, roll
-    int phase = 0;        // 4 bits
+    float rates[3] = {};     // pitch, yaw, roll
+    int phase = 0;           // 4 bits
     int enginesRunning = 0;  // bit i: engine i
     int gear = 0;            // 1 down, 2 up, 4 lowering, 8 raising
     int flapStage = 0;
-    int groundContact = 0;   // 10 bits; bit 3 on a carrier deck
+    int groundContact = 0;  // 10 bits; bit 3 on a carrier deck
     bool serviceRequested = false;
     // 0 open .. 5 undecided; the receiver answers -1 for a value it keeps
     // its own door for (above 5).
@@ -71,7 +71,7 @@ struct PLANE_STATE_RECORD {
     int cutCodes[8] = {};
     int burning = 0;  // offset 66 bits 0-11: engines, tank kinds, leaking kinds
     int viewedGunner = 0;
-    int cutMask = 0;   // 9 bits
+    int cutMask = 0;    // 9 bits
     int rackFires = 0;  // offset 68 bits 10-15
     std::uint16_t gunStateMask = 0;
     std::uint16_t cargoAmount = 0;

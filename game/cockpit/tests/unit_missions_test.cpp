@@ -31,7 +31,8 @@ struct UNIT : AI::UNITI {
 // The map's squares over a world of 2^15 units.
 int Square(const VECTOR3& p) {
     const int half = 1 << 14, mask = ((1 << 15) - 1) >> 11;
-    return ((((half - static_cast<int>(p.y)) >> 11) & mask) + 1) * (1 << 4) + (((half + static_cast<int>(p.x)) >> 11) & mask) + 1;
+    return ((((half - static_cast<int>(p.y)) >> 11) & mask) + 1) * (1 << 4) +
+           (((half + static_cast<int>(p.x)) >> 11) & mask) + 1;
 }
 
 class UnitMissions : public testing::Test {
@@ -51,7 +52,9 @@ protected:
         const std::uint8_t message[5] = {99, id, 0, 0, 0};
         DYNAMIC_MISSION::OnConfirmMessage(message, sizeof message);
     }
-    int SentCode(std::size_t index) const { return index < services.sent.size() ? services.sent[index][0] : -1; }
+    int SentCode(std::size_t index) const {
+        return index < services.sent.size() ? services.sent[index][0] : -1;
+    }
 
     RECORDING_OBJECT_SERVICES services;
     DYNMISSION2::GRID_SQUARE saved = nullptr;

@@ -32,7 +32,8 @@ struct RECORDING_PLANE_NETWORK : PLANES::PLANE_NETWORK {
             plane.SetNumber(confirmNumber);
         return true;
     }
-    void SendPlaneState(PLANES::PLANE&, const std::uint8_t* record, int length, bool urgent, int kind) override {
+    void SendPlaneState(PLANES::PLANE&, const std::uint8_t* record, int length, bool urgent,
+                        int kind) override {
         states.push_back(STATE{BYTES(record, record + length), urgent, kind});
     }
     void SendMessage(const std::uint8_t* message, int length) override {

@@ -11,6 +11,7 @@
 #include "files/read_file_system.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
@@ -52,6 +53,14 @@ TEST(PlaneRecords, RatesAndThrottlesAreScaledClampedAndReadBack) {
     EXPECT_EQ(static_cast<std::int16_t>(CORE::LoadLE16(bytes.data() + 28)), -2000);
     EXPECT_EQ(static_cast<std::int16_t>(CORE::LoadLE16(bytes.data() + 20)), -1234);  // ties to even
     EXPECT_EQ(CORE::LoadLE32(bytes.data() + 46) & 0x7FF, 1125u);
+    PLANE_STATE_RECORD cuts;
+    cuts.cutCodes[0] = 200;  // clamped to the 7-bit field
+    cuts.cutCodes[7] = 40;   // and to the 5-bit one
+    cuts.cutCodes[3] = 40;
+    const PLANE_STATE_RECORD cutBack = ReadState(WriteState(cuts));
+    EXPECT_EQ(cutBack.cutCodes[0], 127);
+    EXPECT_EQ(cutBack.cutCodes[7], 31);
+    EXPECT_EQ(cutBack.cutCodes[3], 40);
     const PLANE_STATE_RECORD back = ReadState(bytes);
     EXPECT_FLOAT_EQ(back.rates[0], 8.19f);
     EXPECT_EQ(back.throttleCodes[0], 1125);
@@ -272,9 +281,11 @@ TEST_F(PlaneReplicationTest, GearBitsOneAndTwoTogetherLowerTheGear) {
     copy->ApplyNetState(both.data(), static_cast<int>(both.size()));
     EXPECT_FLOAT_EQ(copy->GetGearPosition(), 1.0f);
     r.gear = 2;
+    r.viewedGunner = copy->Guns().GunnerCount() + 1;  // past the gunner guns: none
     BYTES up = WriteState(r);
     copy->ApplyNetState(up.data(), static_cast<int>(up.size()));
     EXPECT_FLOAT_EQ(copy->GetGearPosition(), 0.0f);
+    EXPECT_EQ(copy->ViewedGunner(), 0);
 }
 
 TEST_F(PlaneReplicationTest, SuppliesRefillACopyAndTheOwnedPlaneIgnoresReceivedRecords) {

@@ -73,7 +73,8 @@ protected:
     }
     BYTES SentBytes() {
         BYTES all;
-        for (const NET_TESTING::SENT& sent : library_.sent) all.insert(all.end(), sent.bytes.begin(), sent.bytes.end());
+        for (const NET_TESTING::SENT& sent : library_.sent)
+            all.insert(all.end(), sent.bytes.begin(), sent.bytes.end());
         library_.sent.clear();
         return all;
     }
@@ -215,7 +216,8 @@ TEST(ProgramUnitMissions, TheMissionsEndDeletesTheUnitMissions) {
     RECORDING_OBJECT_SERVICES services;
     GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
     GAME_OBJECT_SERVICES::SetCurrent(&services);
-    const auto reference = DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto reference =
+        DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
     const auto square = COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3&) { return 17; });
     FOLLOWED_UNIT unit;
     COCKPIT::DYNMISSION2::Create(1, 1, 0, "Guard %s", &unit);
