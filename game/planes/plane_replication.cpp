@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "base/interfaces.h"
+#include "flight/bay_or_rack.h"
+#include "flight/element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_network.h"
@@ -60,6 +62,15 @@ int GearBits(const PLN_PHYS& model) {
     return model.GetGearPosition() >= 0.95f ? 1 : 2;
 }
 
+// A state query of an element followed: turned on when set, off when clear
+// and on.
+void Follow(bool wanted, bool now, PLN_ELEM& element, void (PLN_ELEM::*set)(bool)) {
+    if (wanted && !now)
+        (element.*set)(true);
+    else if (!wanted && now)
+        (element.*set)(false);
+}
+
 bool IsPlayerPlane(const PLANE& plane) {
     return plane.IsHuman() && !plane.IsRemote();
 }
@@ -71,6 +82,8 @@ int PLANE::NetObjectKind() const {
 }
 
 bool PLANE::SendCreateMessage() {
+    if (IsRemote())
+        return false;
     PLANE_CREATE_RECORD record;
     record.kind = NetObjectKind();
     record.camp = std::clamp(Side(), 0, kLastCamp);
@@ -92,7 +105,7 @@ bool PLANE::SendCreateMessage() {
 
 void PLANE::SendNetState(bool urgent, int kind) {
     PLANE_NETWORK* network = Network();
-    if (network == nullptr || network->SendingStopped() || Number() < 0)
+    if (network == nullptr || network->SendingStopped() || Number() < 0 || IsRemote())
         return;
     PLANE_STATE_RECORD r;
     // The scene's order: the flight model's vertical is the scene's third axis.
@@ -131,6 +144,17 @@ void PLANE::SendNetState(bool urgent, int kind) {
     r.health = static_cast<int>(std::nearbyint(pilotHealth));
     r.vitality = static_cast<int>(std::nearbyint(condition));
     r.gunStateMask = guns_ != nullptr ? guns_->GetGunStateMask() : std::uint16_t{0};
+    for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
+        if (engines[i] != nullptr && engines[i]->IsBurning())
+            r.burning |= 1 << i;
+    for (int k = 0; k < 3; ++k) {
+        if (racks[k] == nullptr)
+            continue;
+        if (racks[k]->IsBurning())
+            r.rackFires |= 1 << k;
+        if (racks[k]->IsLeaking())
+            r.rackFires |= 8 << k;
+    }
     const bool gunner = NetObjectKind() == kGunnerPlaneObjectKind;
     std::uint8_t bytes[kGunnerPlaneStateRecordSize] = {};
     WritePlaneState(r, gunner, bytes);
@@ -287,6 +311,15 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     pilotHealth = static_cast<float>(r.health);
     condition = static_cast<float>(std::max(r.vitality, 0));
 
+    for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
+        if (engines[i] != nullptr)
+            Follow(((r.burning >> i) & 1) != 0, engines[i]->IsBurning(), *engines[i], &PLN_ELEM::SetBurning);
+    for (int k = 0; k < 3; ++k) {
+        if (racks[k] == nullptr)
+            continue;
+        Follow(((r.rackFires >> k) & 1) != 0, racks[k]->IsBurning(), *racks[k], &PLN_ELEM::SetBurning);
+        Follow(((r.rackFires >> (k + 3)) & 1) != 0, racks[k]->IsLeaking(), *racks[k], &PLN_ELEM::SetLeaking);
+    }
     if (fresh) {
         if (r.canopy == 1)
             CloseCanopy(1);
@@ -306,7 +339,7 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
 
 void PLANE::SendSupplies() {
     PLANE_NETWORK* network = Network();
-    if (network == nullptr || network->SendingStopped() || Number() < 0)
+    if (network == nullptr || network->SendingStopped() || Number() < 0 || IsRemote())
         return;
     PLANE_SUPPLIES s;
     s.objectNumber = Number();

@@ -9,6 +9,7 @@
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
+#include "flight/element.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/gun_manager.h"
@@ -322,6 +323,34 @@ TEST_F(PlaneReplicationTest, TheRangeFlagAndTheStepCounters) {
     EXPECT_FLOAT_EQ(copy->flightTime, copy->stepCount * copy->stepLength);
     copy->CountNetSteps(-80);
     EXPECT_EQ(copy->airSteps, 0u);
+}
+
+// An engine's fire follows the owner's: lit by a set bit, put out by a clear one.
+TEST_F(PlaneReplicationTest, AnEnginesFireFollowsTheOwnersState) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    ASSERT_GT(copy->engineCount, 0);
+    ASSERT_NE(copy->engines[0], nullptr);
+    PLANE_STATE_RECORD r = ReadState(StateAt(VECTOR3{0, 0, 600}));
+    r.burning = 1;
+    BYTES lit = WriteState(r);
+    copy->ApplyNetState(lit.data(), static_cast<int>(lit.size()));
+    EXPECT_TRUE(copy->engines[0]->IsBurning());
+    // A copy sends nothing of its own; an owned plane's fire goes in its state.
+    copy->SetNumber(3);
+    network_.states.clear();
+    copy->SendNetState(false, -1);
+    EXPECT_TRUE(network_.states.empty());
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    owned->SetNumber(4);
+    owned->engines[0]->SetBurning(true);
+    owned->SendNetState(false, 2);
+    ASSERT_EQ(network_.states.size(), 1u);
+    EXPECT_EQ(network_.states[0].kind, 2);
+    EXPECT_EQ(CORE::LoadLE16(network_.states[0].record.data() + 66) & 1u, 1u);
+    r.burning = 0;
+    BYTES out = WriteState(r);
+    copy->ApplyNetState(out.data(), static_cast<int>(out.size()));
+    EXPECT_FALSE(copy->engines[0]->IsBurning());
 }
 
 // A copy between states moves by the blend factor toward its newest place.
