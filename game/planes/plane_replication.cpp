@@ -184,12 +184,8 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     const int lastStage = flapStageCount;
     const int stage = std::min(r.flapStage, lastStage);
     if (fresh) {
-        if ((r.gear & 5) != 0)
-            SetGearDown();
-        else
-            SetGearUp();
-        if (stage != GetFlapStage())
-            SetFlapStage(stage);
+        // Placed first: the placement sets its own gear and doors, which the
+        // record's then replace.
         std::copy(worldPosition, worldPosition + 3, net_.previous);
         if (!InWorld()) {
             const VECTOR3 place{r.position[0], r.position[1], r.position[2]};
@@ -203,6 +199,12 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
             attitude.right = keptAttitude.right;
             flightState = r.phase & 7;
         }
+        if ((r.gear & 5) != 0)
+            SetGearDown();
+        else
+            SetGearUp();
+        if (stage != GetFlapStage())
+            SetFlapStage(stage);
     } else {
         const float gear = GetGearPosition();
         if ((r.gear & 1) != 0) {

@@ -325,6 +325,25 @@ TEST_F(PlaneReplicationTest, TheRangeFlagAndTheStepCounters) {
     EXPECT_EQ(copy->airSteps, 0u);
 }
 
+// A fresh copy takes its gear and doors over at once; a closed cargo door
+// arrives closed, an open one open.
+TEST_F(PlaneReplicationTest, AFreshCopyTakesGearAndDoorsAsSent) {
+    for (const int door : {1, 0}) {
+        for (const int gear : {1, 2}) {
+            std::unique_ptr<PLANE> copy = Make(false, true);
+            PLANE_STATE_RECORD r = ReadState(StateAt(VECTOR3{0, 0, 700}));
+            r.gear = gear;
+            r.cargoDoor = door;
+            r.canopy = door;
+            BYTES first = WriteState(r);
+            copy->ApplyNetState(first.data(), static_cast<int>(first.size()));
+            EXPECT_FLOAT_EQ(copy->GetGearPosition(), gear == 1 ? 1.0f : 0.0f) << gear;
+            EXPECT_EQ(copy->CargoDoor().state, door) << door;
+            EXPECT_EQ(copy->Canopy().state, door) << door;
+        }
+    }
+}
+
 // An engine's fire follows the owner's: lit by a set bit, put out by a clear one.
 TEST_F(PlaneReplicationTest, AnEnginesFireFollowsTheOwnersState) {
     std::unique_ptr<PLANE> copy = Make(false, true);
