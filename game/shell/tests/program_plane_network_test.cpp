@@ -27,6 +27,7 @@
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
+#include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_plane_network.h"
@@ -182,6 +183,40 @@ TEST_F(ProgramPlaneNetworkTest, AnOwnedPlaneIsAnnouncedAndCopiedFromItsRecords) 
     client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
     EXPECT_EQ(network_.CopyOf(20), nullptr);
     EXPECT_EQ(PLANE::InWorldPlanes().size(), 1u);
+}
+
+// Message 111 on the AI host: a dynamic mission that follows one of its
+// free planes in the world; none for an unknown number or another's copy.
+TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const auto reference =
+        DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto square =
+        COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3& p) { return static_cast<int>(p.x) >> 11; });
+    auto plane = std::make_unique<PLANE>(types_, typeId_, false, false, 1);
+    const VECTOR3 start{100, 100, 900}, heading{0, 1, 0};
+    plane->PlaceForStart(false, &start, &heading);
+    plane->SetNumber(40);
+    const char text[] = "Escort %s\0ignored";
+    SHELL::ARENA_WORLD_MESSAGES world;
+    world.StartUnitMission(41, true, 3, reinterpret_cast<const std::uint8_t*>(text), sizeof text);
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    world.StartUnitMission(40, true, 3, reinterpret_cast<const std::uint8_t*>(text), sizeof text);
+    ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
+    EXPECT_EQ(COCKPIT::DYNMISSION2::Listed()[0]->Unit(), plane.get());
+    ASSERT_EQ(services.sent.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(services.sent[0].data() + 4)), "Escort 1,A");
+    // The plane goes: the mission goes at the next update, and the server is told.
+    plane.reset();
+    COCKPIT::UpdateUnitMissions();
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    EXPECT_EQ(services.sent.back()[0], DYNAMIC_MISSION::kDeleteCode);
+    DYNAMIC_MISSION::DeleteAll();
+    COCKPIT::DYNMISSION2::SetGridSquare(square);
+    DYNAMIC_MISSION::SetGridReference(reference);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
 // Creation records of no loaded type or of a camp above 4 make nothing.
