@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();
         SEEDS::WritePackedPositionSeeds();
+        SEEDS::WritePlaneRecordSeeds();
         SEEDS::WriteCraterBatchSeeds();
         SEEDS::WriteProductionTablesSeeds();
         SEEDS::WriteAirfieldSeeds();

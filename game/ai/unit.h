@@ -7,6 +7,7 @@
 // handle Handle() answers.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/maths/vector.h"
 
@@ -33,8 +34,27 @@ public:
     // The unit's handle in the unit tree; 0 when the tree was full.
     std::uint32_t Handle() const { return handle_; }
 
+    // ---- what followers of a unit ask of it ----
+    // The leader of the unit's group; null when it leads none or has none.
+    virtual UNITI* GetGroupLeader() { return nullptr; }
+    // The kind and target of the unit's active task (false: no task).
+    virtual bool FindActiveTask(int& /*kind*/, const void*& /*target*/) const { return false; }
+    // Told once when the unit is removed as a gun target, and at the
+    // latest when the unit goes; a watcher is dropped when told.
+    class REMOVAL_WATCHER {
+    public:
+        virtual void OnGunTargetRemoved(UNITI& unit) = 0;
+
+    protected:
+        ~REMOVAL_WATCHER() = default;
+    };
+    void AddRemovalWatcher(REMOVAL_WATCHER& watcher);
+    void RemoveRemovalWatcher(REMOVAL_WATCHER& watcher);
+    void NotifyGunTargetRemoved();
+
 private:
     std::uint32_t handle_ = 0;
+    std::vector<REMOVAL_WATCHER*> removalWatchers_;
 };
 
 }  // namespace AI

@@ -1,5 +1,6 @@
 #include "ai/unit_factory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -46,7 +47,24 @@ void Remove(UNITFACTORYI* factory) {
 UNITI::UNITI() : handle_(UNIT_TREE::Enter(this)) {}
 
 UNITI::~UNITI() {
+    NotifyGunTargetRemoved();
     UNIT_TREE::Leave(handle_);
+}
+
+void UNITI::AddRemovalWatcher(REMOVAL_WATCHER& watcher) {
+    if (std::find(removalWatchers_.begin(), removalWatchers_.end(), &watcher) == removalWatchers_.end())
+        removalWatchers_.push_back(&watcher);
+}
+
+void UNITI::RemoveRemovalWatcher(REMOVAL_WATCHER& watcher) {
+    removalWatchers_.erase(std::remove(removalWatchers_.begin(), removalWatchers_.end(), &watcher),
+                           removalWatchers_.end());
+}
+
+void UNITI::NotifyGunTargetRemoved() {
+    std::vector<REMOVAL_WATCHER*> told;
+    told.swap(removalWatchers_);
+    for (REMOVAL_WATCHER* watcher : told) watcher->OnGunTargetRemoved(*this);
 }
 
 UNITFACTORYI::~UNITFACTORYI() {

@@ -241,6 +241,31 @@ public:
     // The planes in the world, oldest first.
     static std::vector<PLANE*> InWorldPlanes();
 
+    // ---- network replication (plane_replication.cpp) ----
+    // The owned plane's creation record (answers false when nothing was
+    // registered), its state record by the urgent flag and state kind (-1
+    // none), message 73; a network copy applies the state and message 73 of
+    // its owner, blends its position every frame and is dead-reckoned.
+    bool SendCreateMessage();
+    void SendNetState(bool urgent, int kind);
+    void ApplyNetState(const std::uint8_t* record, int length);
+    void SendSupplies();
+    void ApplySupplies(const std::uint8_t* message, int length);
+    void SmoothNetPosition();
+    void AdvanceNetSteps(int n);
+    void RefreshNetSurface();
+    int CountNetSteps(int n);
+    int UpdateNetRangeFlag(float viewDistance);
+    // The network object kind (8 for a type with gunner positions, else 1).
+    int NetObjectKind() const;
+    bool CreationSent() const { return net_.creationSent; }
+    bool NearCamera() const { return net_.nearCamera; }
+    bool StateReceived() const { return net_.stateReceived; }
+    bool RearmPending() const { return net_.rearm; }
+    bool NetFresh() const { return net_.fresh; }
+    // The gunner position the owner's player works (0 none).
+    int ViewedGunner() const { return net_.viewedGunner; }
+
 private:
     void PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction);
     void PlaceRemote(bool onGround, const VECTOR3* position, const VECTOR3* direction);
@@ -332,6 +357,19 @@ private:
     void ApplyGroundEffects(const bool* wanted, const VECTOR3* points);
     VECTOR3 EmissionDirection() const;
     PLANE_CHECKS checks_;
+    // ---- network replication ----
+    struct NET_REPLICA {
+        bool creationSent = false;
+        bool stateReceived = false;
+        bool fresh = true;  // a copy before its first applied state
+        bool rearm = false;
+        bool nearCamera = false;
+        int viewedGunner = 0;
+        double previous[3] = {};  // flight-model order
+        VECTOR3 previousForward{0.0f, 0.0f, 1.0f}, previousSide{1.0f, 0.0f, 0.0f};
+        VECTOR3 receivedForward{0.0f, 0.0f, 1.0f};
+    };
+    NET_REPLICA net_;
 };
 
 // The plane of a unit: null unless the unit's class name is "PLANE".

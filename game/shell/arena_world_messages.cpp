@@ -1,11 +1,14 @@
 #include "shell/arena_world_messages.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "cockpit/unit_missions.h"
 #include "hud/map_coords.h"
 #include "net/hooks/mission_exit.h"
+#include "planes/plane.h"
 #include "script/script_service.h"
 #include "world/airfield/airfield_host.h"
 #include "world/arena_tables.h"
@@ -184,8 +187,24 @@ int ARENA_WORLD_MESSAGES::SceneStorageState(int) {
     return -1;
 }
 
-// Units, legions and the player's plane have no owner here yet.
-void ARENA_WORLD_MESSAGES::StartUnitMission(int, bool, int, const std::uint8_t*, int) {}
+// Message 111 on the AI host: a dynamic mission following one of its own
+// computer planes (in the world and free), the text the rest of the
+// message up to its end or first zero. Other units have no owner here yet.
+void ARENA_WORLD_MESSAGES::StartUnitMission(int object, bool kindOne, int value, const std::uint8_t* data,
+                                            int length) {
+    PLANES::PLANE* unit = nullptr;
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
+        if (plane->Number() == object && plane->IsFree() != 0)
+            unit = plane;
+    if (unit == nullptr || data == nullptr || length < 0)
+        return;
+    const auto* text = reinterpret_cast<const char*>(data);
+    const std::string format(text, strnlen(text, static_cast<std::size_t>(length)));
+    const GAME_DEF* definition = CurrentGameDef();
+    COCKPIT::DYNMISSION2::Create(kindOne ? 1 : 0, value,
+                                 definition != nullptr ? definition->playerMissionsTime : 0, format.c_str(),
+                                 unit);
+}
 
 void ARENA_WORLD_MESSAGES::SendLegionToPoints(int, int, std::int32_t, const float*, int) {}
 

@@ -2,7 +2,8 @@
 
 // The world's side of the server's world messages: the arena tables, the
 // game definition and cost table, the mission scripts, the crater batches
-// into the mission's crater registry; what has no owner yet (radars,
+// into the mission's crater registry, the AI host's dynamic missions that
+// follow one of its computer planes; what has no owner yet (radars,
 // floating airfields, dynamic missions, the scenes' production and cargo)
 // answers neutrally.
 

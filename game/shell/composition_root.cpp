@@ -11,6 +11,7 @@
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -31,6 +32,7 @@
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "hud/map_world.h"
 #include "input/peripherals.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
@@ -82,6 +84,7 @@
 #include "shell/program_mission_network.h"
 #include "shell/program_plane_states.h"
 #include "shell/program_script_game.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -203,12 +206,15 @@ public:
     }
 };
 
-// Without the planes and surface units no object of a creation record is made.
-class NO_OBJECT_MAKERS : public NETWORK_OBJECT_MAKERS {
-public:
-    MADE MakeObject(int, int, bool, int, int, const std::uint8_t*, int) override { return {}; }
-    void RemoveObject(NET::OBJECT* object) override { delete object; }
-};
+// The grid square a unit-bound mission follows; -1 while no world names its size.
+int UnitMissionSquare(const VECTOR3& position) {
+    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
+    if (size2 < 11 || size2 > 30)
+        return -1;
+    int row = 0, column = 0;
+    MapCellOf(position, size2, row, column);
+    return (row << (size2 - 11)) + column;
+}
 
 // The world's game objects reach the session through the network client;
 // the mission's part keeps its neutral answers until the mission runtime lands.
@@ -763,7 +769,6 @@ struct PARTS {
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
-    NO_OBJECT_MAKERS objectMakers;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
     SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
@@ -775,6 +780,8 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
+    // The planes' replication; also the maker of the objects of creation records.
+    SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
@@ -917,7 +924,7 @@ void InstallGameInterfaces() {
     GAME::Install<CONNECTION_WAIT>(parts.connectionWait);
     GAME::Install<MISSION_EXIT>(parts.missionExit);
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
-    GAME::Install<NETWORK_OBJECT_MAKERS>(parts.objectMakers);
+    GAME::Install<NETWORK_OBJECT_MAKERS>(parts.planeNetwork);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);
@@ -929,6 +936,7 @@ void InstallGameInterfaces() {
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
+    GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -950,6 +958,8 @@ void InstallGameInterfaces() {
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
+    // The unit-bound ones follow their unit's square of that grid.
+    COCKPIT::DYNMISSION2::SetGridSquare(&UnitMissionSquare);
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] {
@@ -976,6 +986,7 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
@@ -991,6 +1002,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<PLANES::PLANE_NETWORK>();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();

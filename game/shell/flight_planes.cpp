@@ -12,6 +12,7 @@
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -32,6 +33,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"
@@ -343,10 +345,16 @@ void FLIGHT_TICKS::StepTick() {
     }
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
+    // The unit-bound dynamic missions follow their units' squares.
+    COCKPIT::UpdateUnitMissions();
+    PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
+    if (network != nullptr && GAME::IsInstalled<PLANES::PLANE_WORLD>())
+        network->ReplicatePlanes(GAME::Use<PLANES::PLANE_WORLD>().GameTime());
 }
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    COCKPIT::DeleteUnitMissions();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();

@@ -5,7 +5,9 @@
 // running mission's lists and tick clock, the game client's batched
 // messages), and the planes' part of every tick (FLIGHT_TICKS: the planes in
 // the world step, those whose flight ended go, then the regulation pass),
-// the flight groups emptied in a tick deleted at its end,
+// the flight groups emptied in a tick deleted at its end, the unit-bound
+// dynamic missions updated each tick and deleted at the mission's end, the
+// planes' network pass (PROGRAM_PLANE_NETWORK) at each tick's end,
 // with the computer planes asked for by the "mission_plane" command
 // (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
 // and started at the mission's first tick; with a third word "player" the

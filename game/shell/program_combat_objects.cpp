@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shell/program_plane_network.h"
+
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -10,6 +12,11 @@ namespace SHELL {
 
 // The ground objects are numbered by their placed records; none while the
 // world made no objects.
+void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length) {
+    if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
+        network->OnSupplies(object, record, length);
+}
+
 int PROGRAM_COMBAT_OBJECTS::GroundObjectCount() {
     const TERRAIN_WORLD::WORLD_TABLES& tables = TERRAIN_WORLD::WorldTables();
     return tables.groundObjects.empty() ? 0 : static_cast<int>(tables.objectRecords.size());

@@ -25,7 +25,8 @@ public:
     bool ObjectLost(const NET::OBJECT_EVENT&) override { return false; }
     void UnitEvent(int, int, int, int) override {}
     void PlaneStart(int, int) override {}
-    void PlaneState(int, const std::uint8_t*, int) override {}
+    // Message 73: a network copy's supplies.
+    void PlaneState(int object, const std::uint8_t* record, int length) override;
     void ShipHit(int, int, int, float, const float*) override {}
     bool KillConfirmed(int) override { return false; }
     void RemoveObject(int) override {}

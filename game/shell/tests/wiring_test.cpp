@@ -63,6 +63,7 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/plane_network.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
@@ -214,6 +215,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
+        {PLANES::PLANE_NETWORK::kInterfaceName, PLANES::PLANE_NETWORK::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},

@@ -1,0 +1,387 @@
+// The plane's network records byte by byte, and the game data's fighter
+// announced, sent and copied over a recording plane network.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "base/testing/scoped_interface.h"
+#include "core/base/byte_order.h"
+#include "files/read_file_system.h"
+#include "flight/element.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/gun_manager.h"
+#include "planes/plane.h"
+#include "planes/plane_replication.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_network.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+
+namespace {
+
+using PLANES::PLANE;
+using PLANES::PLANE_STATE_RECORD;
+using BYTES = std::vector<std::uint8_t>;
+
+BYTES WriteState(const PLANE_STATE_RECORD& record, bool gunner = false) {
+    BYTES bytes(gunner ? PLANES::kGunnerPlaneStateRecordSize : PLANES::kPlaneStateRecordSize);
+    PLANES::WritePlaneState(record, gunner, bytes.data());
+    return bytes;
+}
+
+PLANE_STATE_RECORD ReadState(const BYTES& bytes) {
+    PLANE_STATE_RECORD record;
+    EXPECT_TRUE(PLANES::ReadPlaneState(bytes.data(), static_cast<int>(bytes.size()), false, record));
+    return record;
+}
+
+TEST(PlaneRecords, RatesAndThrottlesAreScaledClampedAndReadBack) {
+    PLANE_STATE_RECORD record;
+    record.rates[0] = 10.0f;
+    record.rates[2] = -0.5f;
+    record.velocity[1] = -12.345f;
+    record.throttleCodes[0] = PLANES::ThrottleCode(1.1f);
+    record.throttleCodes[1] = PLANES::ThrottleCode(0.5f);
+    const BYTES bytes = WriteState(record);
+    EXPECT_EQ(CORE::LoadLE16(bytes.data() + 24), 32760u);
+    EXPECT_EQ(static_cast<std::int16_t>(CORE::LoadLE16(bytes.data() + 28)), -2000);
+    EXPECT_EQ(static_cast<std::int16_t>(CORE::LoadLE16(bytes.data() + 20)), -1234);  // ties to even
+    EXPECT_EQ(CORE::LoadLE32(bytes.data() + 46) & 0x7FF, 1125u);
+    PLANE_STATE_RECORD cuts;
+    cuts.cutCodes[0] = 200;  // clamped to the 7-bit field
+    cuts.cutCodes[7] = 40;   // and to the 5-bit one
+    cuts.cutCodes[3] = 40;
+    const PLANE_STATE_RECORD cutBack = ReadState(WriteState(cuts));
+    EXPECT_EQ(cutBack.cutCodes[0], 127);
+    EXPECT_EQ(cutBack.cutCodes[7], 31);
+    EXPECT_EQ(cutBack.cutCodes[3], 40);
+    const PLANE_STATE_RECORD back = ReadState(bytes);
+    EXPECT_FLOAT_EQ(back.rates[0], 8.19f);
+    EXPECT_EQ(back.throttleCodes[0], 1125);
+    EXPECT_EQ(back.throttleCodes[1], 512);
+}
+
+TEST(PlaneRecords, SignedControlFieldsKeepTheirSign) {
+    PLANE_STATE_RECORD record;
+    record.roll = -1.0f;
+    record.pitch = 0.25f;
+    record.yaw = -0.5f;
+    record.rudderTrim = 1.0f;
+    const PLANE_STATE_RECORD back = ReadState(WriteState(record));
+    EXPECT_NEAR(back.roll, -1.0f, 1e-6f);
+    EXPECT_NEAR(back.pitch, 0.25f, 1.0f / 1023.0f);
+    EXPECT_NEAR(back.yaw, -0.5f, 1.0f / 511.0f);
+    EXPECT_NEAR(back.rudderTrim, 1.0f, 1e-6f);
+}
+
+// The door's bit 0 travels in bit 15; an older peer's word (no bit 15)
+// reads as it did, and a value above 5 keeps the receiver's door.
+TEST(PlaneRecords, TheCargoDoorStateArrivesWhole) {
+    for (int door = 0; door <= 5; ++door) {
+        PLANE_STATE_RECORD record;
+        record.cargoDoor = door;
+        EXPECT_EQ(ReadState(WriteState(record)).cargoDoor, door) << door;
+    }
+    PLANE_STATE_RECORD closed;
+    closed.cargoDoor = 1;
+    BYTES old = WriteState(closed);
+    EXPECT_EQ(CORE::LoadLE16(old.data() + 32), 0x8000u);
+    CORE::StoreLE16(old.data() + 32, 3u << 13);  // state bits 1-2 only: 6
+    EXPECT_EQ(ReadState(old).cargoDoor, -1);
+    CORE::StoreLE16(old.data() + 32, 0);
+    EXPECT_EQ(ReadState(old).cargoDoor, 0);
+}
+
+TEST(PlaneRecords, ShortRecordsAndBadCreationRecordsAreRefused) {
+    PLANE_STATE_RECORD record;
+    BYTES gunner = WriteState(record, true);
+    EXPECT_FALSE(PLANES::ReadPlaneState(gunner.data(), 75, true, record));
+    EXPECT_TRUE(PLANES::ReadPlaneState(gunner.data(), 76, true, record));
+    EXPECT_FALSE(PLANES::ReadPlaneState(gunner.data(), 73, false, record));
+    EXPECT_FALSE(PLANES::ReadPlaneState(nullptr, 74, false, record));
+
+    PLANES::PLANE_CREATE_RECORD create;
+    create.kind = 8;
+    create.camp = 3;
+    create.playerPlane = true;
+    create.networkCode = 0x1234;
+    create.free = true;
+    create.cargoKind = 2;
+    create.rackWords[2][1] = 0xA1B2C3D4u;
+    BYTES bytes(PLANES::kPlaneCreateRecordSize);
+    PLANES::WritePlaneCreateRecord(create, bytes.data());
+    EXPECT_EQ(bytes[0], 0xB8);
+    EXPECT_EQ(bytes[1], 0x34);
+    EXPECT_EQ(bytes[2], 0x80);
+    EXPECT_EQ(CORE::LoadLE32(bytes.data() + 24), 0xA1B2C3D4u);
+    PLANES::PLANE_CREATE_RECORD back;
+    ASSERT_TRUE(PLANES::ReadPlaneCreateRecord(bytes.data(), 28, back));
+    EXPECT_EQ(back.camp, 3);
+    EXPECT_EQ(back.networkCode, 0x34);
+    EXPECT_TRUE(back.playerPlane);
+    EXPECT_FALSE(PLANES::ReadPlaneCreateRecord(bytes.data(), 27, back));
+    for (std::uint8_t first : {0xD8, 0x02, 0x00}) {
+        bytes[0] = first;  // camp 5, kind 2, kind 0
+        EXPECT_FALSE(PLANES::ReadPlaneCreateRecord(bytes.data(), 28, back)) << int(first);
+    }
+}
+
+TEST(PlaneRecords, MessageSeventyThreeCarriesTheFourthFuelGroupBeforeTheThird) {
+    BYTES message(PLANES::kSuppliesMessageSize);
+    message[0] = 73;
+    const std::uint32_t fuel[4] = {200, 180, 160, 140};
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(message.data() + 3 + 2 * i, fuel[i]);
+    CORE::StoreLE16(message.data() + 11, 500);
+    PLANES::PLANE_SUPPLIES supplies;
+    ASSERT_TRUE(PLANES::ReadSupplies(message.data(), 39, supplies));
+    EXPECT_FLOAT_EQ(supplies.fuelGroups[0], 10.0f);
+    EXPECT_FLOAT_EQ(supplies.fuelGroups[1], 9.0f);
+    EXPECT_FLOAT_EQ(supplies.fuelGroups[2], 7.0f);
+    EXPECT_FLOAT_EQ(supplies.fuelGroups[3], 8.0f);
+    EXPECT_FLOAT_EQ(supplies.ammunitionMass, 10.0f);
+    BYTES again(PLANES::kSuppliesMessageSize);
+    PLANES::WriteSupplies(supplies, again.data());
+    EXPECT_EQ(again, message);
+    EXPECT_FALSE(PLANES::ReadSupplies(message.data(), 38, supplies));
+    message[0] = 72;
+    EXPECT_FALSE(PLANES::ReadSupplies(message.data(), 39, supplies));
+}
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class PlaneReplicationTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        world_.online = true;
+    }
+    void TearDown() override {
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLANE> Make(bool human, bool remote) {
+        return std::make_unique<PLANE>(table_, typeId_, human, remote, 1);
+    }
+    // A flying owned plane's state record at a point (scene order).
+    BYTES StateAt(const VECTOR3& point) {
+        std::unique_ptr<PLANE> owned = Make(false, false);
+        const VECTOR3 heading{0, 1, 0};
+        owned->PlaceForStart(false, &point, &heading);
+        owned->worldPosition[0] = point.x;
+        owned->worldPosition[1] = point.z;
+        owned->worldPosition[2] = point.y;
+        owned->SetNumber(7);
+        network_.states.clear();
+        owned->SendNetState(false, -1);
+        return network_.states.at(0).record;
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::RECORDING_PLANE_NETWORK network_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> networkInstalled_{network_};
+};
+
+TEST_F(PlaneReplicationTest, AnOwnedPlaneAnnouncesItselfThenSendsStatesOnlyWithANumber) {
+    std::unique_ptr<PLANE> player = Make(true, false);
+    EXPECT_TRUE(player->SendCreateMessage());
+    EXPECT_TRUE(player->CreationSent());
+    ASSERT_EQ(network_.registrations.size(), 1u);
+    const BYTES& record = network_.registrations[0];
+    ASSERT_EQ(record.size(), 28u);
+    EXPECT_EQ(record[0], 0x80 | (1 << 4) | player->NetObjectKind());
+    EXPECT_EQ(record[1], player->GetTypeIndex() & 0xFF);
+    EXPECT_EQ(record[2] & 0x80, 0);  // flown by a human: not free
+
+    player->SendNetState(true, -1);
+    player->SendSupplies();
+    EXPECT_TRUE(network_.states.empty());
+    EXPECT_TRUE(network_.messages.empty());
+    player->SetNumber(12);
+    player->SendNetState(true, -1);
+    player->SendSupplies();
+    ASSERT_EQ(network_.states.size(), 1u);
+    EXPECT_TRUE(network_.states[0].urgent);
+    EXPECT_EQ(network_.states[0].record.size(), 74u);
+    ASSERT_EQ(network_.messages.size(), 1u);
+    EXPECT_EQ(network_.messages[0][0], 73);
+    EXPECT_EQ(CORE::LoadLE16(network_.messages[0].data() + 1), 12u);
+
+    network_.stopped = true;
+    player->SendNetState(false, 3);
+    EXPECT_EQ(network_.states.size(), 1u);
+    std::unique_ptr<PLANE> computer = Make(false, false);
+    EXPECT_FALSE(computer->SendCreateMessage());
+    EXPECT_TRUE(network_.registrations.size() == 1u && computer->CreationSent());
+}
+
+TEST_F(PlaneReplicationTest, ACopyEntersAtItsFirstStateAndRefusesHeightsAndJumps) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    const BYTES first = StateAt(VECTOR3{1000, 2000, 800});
+    copy->ApplyNetState(first.data(), 73);
+    EXPECT_FALSE(copy->StateReceived());
+    copy->ApplyNetState(first.data(), static_cast<int>(first.size()));
+    EXPECT_TRUE(copy->StateReceived());
+    EXPECT_TRUE(copy->InWorld());
+    EXPECT_FALSE(copy->NetFresh());
+    EXPECT_NEAR(copy->worldPosition[0], 1000.0, 0.05);
+    EXPECT_NEAR(copy->worldPosition[2], 2000.0, 0.05);
+    EXPECT_NEAR(copy->worldPosition[1], 800.0, 0.05);
+    EXPECT_NEAR(copy->GetPosition().y, 2000.0f, 0.05f);
+
+    for (const VECTOR3 refused : {VECTOR3{1000, 2000, 15000.5f}, VECTOR3{11001, 2000, 800}}) {
+        const BYTES bad = StateAt(refused);
+        copy->ApplyNetState(bad.data(), static_cast<int>(bad.size()));
+        EXPECT_NEAR(copy->worldPosition[0], 1000.0, 0.05) << refused.x;
+        EXPECT_NEAR(copy->worldPosition[1], 800.0, 0.05) << refused.z;
+    }
+    const BYTES moved = StateAt(VECTOR3{1500, 2000, 900});
+    copy->ApplyNetState(moved.data(), static_cast<int>(moved.size()));
+    EXPECT_NEAR(copy->worldPosition[0], 1500.0, 0.05);
+}
+
+TEST_F(PlaneReplicationTest, TheFirstStateIsNeverRefusedForItsDistance) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    const BYTES far = StateAt(VECTOR3{20000, 20000, 500});
+    copy->ApplyNetState(far.data(), static_cast<int>(far.size()));
+    EXPECT_NEAR(copy->worldPosition[0], 20000.0, 0.05);
+}
+
+TEST_F(PlaneReplicationTest, GearBitsOneAndTwoTogetherLowerTheGear) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    BYTES state = StateAt(VECTOR3{0, 0, 600});
+    copy->ApplyNetState(state.data(), static_cast<int>(state.size()));
+    copy->SetGearUp();
+    ASSERT_FLOAT_EQ(copy->GetGearPosition(), 0.0f);
+    PLANE_STATE_RECORD r = ReadState(state);
+    r.gear = 3;
+    BYTES both = WriteState(r);
+    copy->ApplyNetState(both.data(), static_cast<int>(both.size()));
+    EXPECT_FLOAT_EQ(copy->GetGearPosition(), 1.0f);
+    r.gear = 2;
+    r.viewedGunner = copy->Guns().GunnerCount() + 1;  // past the gunner guns: none
+    BYTES up = WriteState(r);
+    copy->ApplyNetState(up.data(), static_cast<int>(up.size()));
+    EXPECT_FLOAT_EQ(copy->GetGearPosition(), 0.0f);
+    EXPECT_EQ(copy->ViewedGunner(), 0);
+}
+
+TEST_F(PlaneReplicationTest, SuppliesRefillACopyAndTheOwnedPlaneIgnoresReceivedRecords) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    BYTES message(PLANES::kSuppliesMessageSize);
+    message[0] = 73;
+    const std::uint32_t fuel[4] = {200, 180, 160, 140};
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(message.data() + 3 + 2 * i, fuel[i]);
+    copy->ApplySupplies(message.data(), static_cast<int>(message.size()));
+    EXPECT_FLOAT_EQ(copy->totalFuel, 34.0f);
+    EXPECT_FLOAT_EQ(copy->fuelGroupContent[2], 8.0f);  // the model keeps the fourth group third
+    EXPECT_FLOAT_EQ(copy->fuelGroupContent[3], 7.0f);
+
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    const float before = owned->totalFuel;
+    owned->ApplySupplies(message.data(), static_cast<int>(message.size()));
+    EXPECT_FLOAT_EQ(owned->totalFuel, before);
+    const BYTES state = StateAt(VECTOR3{0, 0, 600});
+    owned->ApplyNetState(state.data(), static_cast<int>(state.size()));
+    EXPECT_FALSE(owned->StateReceived());
+}
+
+TEST_F(PlaneReplicationTest, TheRangeFlagAndTheStepCounters) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    copy->planeClass = 0;
+    EXPECT_EQ(copy->UpdateNetRangeFlag(4000.0f), 0);
+    copy->planeClass = 2;
+    EXPECT_EQ(copy->UpdateNetRangeFlag(4000.0f), 1);
+    EXPECT_TRUE(copy->NearCamera());
+    copy->flightState = 1;
+    const int total = copy->CountNetSteps(50);
+    EXPECT_EQ(total, static_cast<int>(copy->stepCount));
+    EXPECT_EQ(copy->airSteps, 50u);
+    EXPECT_FLOAT_EQ(copy->flightTime, copy->stepCount * copy->stepLength);
+    copy->CountNetSteps(-80);
+    EXPECT_EQ(copy->airSteps, 0u);
+}
+
+// A fresh copy takes its gear and doors over at once; a closed cargo door
+// arrives closed, an open one open.
+TEST_F(PlaneReplicationTest, AFreshCopyTakesGearAndDoorsAsSent) {
+    for (const int door : {1, 0}) {
+        for (const int gear : {1, 2}) {
+            std::unique_ptr<PLANE> copy = Make(false, true);
+            PLANE_STATE_RECORD r = ReadState(StateAt(VECTOR3{0, 0, 700}));
+            r.gear = gear;
+            r.cargoDoor = door;
+            r.canopy = door;
+            BYTES first = WriteState(r);
+            copy->ApplyNetState(first.data(), static_cast<int>(first.size()));
+            EXPECT_FLOAT_EQ(copy->GetGearPosition(), gear == 1 ? 1.0f : 0.0f) << gear;
+            EXPECT_EQ(copy->CargoDoor().state, door) << door;
+            EXPECT_EQ(copy->Canopy().state, door) << door;
+        }
+    }
+}
+
+// An engine's fire follows the owner's: lit by a set bit, put out by a clear one.
+TEST_F(PlaneReplicationTest, AnEnginesFireFollowsTheOwnersState) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    ASSERT_GT(copy->engineCount, 0);
+    ASSERT_NE(copy->engines[0], nullptr);
+    PLANE_STATE_RECORD r = ReadState(StateAt(VECTOR3{0, 0, 600}));
+    r.burning = 1;
+    BYTES lit = WriteState(r);
+    copy->ApplyNetState(lit.data(), static_cast<int>(lit.size()));
+    EXPECT_TRUE(copy->engines[0]->IsBurning());
+    // A copy sends nothing of its own; an owned plane's fire goes in its state.
+    copy->SetNumber(3);
+    network_.states.clear();
+    copy->SendNetState(false, -1);
+    EXPECT_TRUE(network_.states.empty());
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    owned->SetNumber(4);
+    owned->engines[0]->SetBurning(true);
+    owned->SendNetState(false, 2);
+    ASSERT_EQ(network_.states.size(), 1u);
+    EXPECT_EQ(network_.states[0].kind, 2);
+    EXPECT_EQ(CORE::LoadLE16(network_.states[0].record.data() + 66) & 1u, 1u);
+    r.burning = 0;
+    BYTES out = WriteState(r);
+    copy->ApplyNetState(out.data(), static_cast<int>(out.size()));
+    EXPECT_FALSE(copy->engines[0]->IsBurning());
+}
+
+// A copy between states moves by the blend factor toward its newest place.
+TEST_F(PlaneReplicationTest, SmoothingBlendsTowardTheReceivedPosition) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    BYTES a = StateAt(VECTOR3{0, 0, 600});
+    copy->ApplyNetState(a.data(), static_cast<int>(a.size()));
+    BYTES b = StateAt(VECTOR3{100, 0, 600});
+    copy->ApplyNetState(b.data(), static_cast<int>(b.size()));
+    copy->SmoothNetPosition();
+    const double f = copy->BlendFactor();
+    EXPECT_NEAR(copy->worldPosition[0], 100.0 * f, 0.1);
+}
+
+}  // namespace

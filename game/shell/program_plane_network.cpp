@@ -1,0 +1,179 @@
+#include "shell/program_plane_network.h"
+
+#include <cstring>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "net/client/game_client.h"
+#include "net/session/net_objects.h"
+#include "planes/plane.h"
+#include "planes/plane_replication.h"
+#include "planes/plane_type_list.h"
+#include "world/game_object.h"
+
+namespace SHELL {
+
+// The session's record of one plane: for an owned plane it sends the
+// plane's records and takes its number when the server confirms it; for a
+// copy it owns the plane (unless the mission's tick ended it first) and
+// hands it the states the session routes here.
+class PLANE_NET_OBJECT : public NET::OBJECT {
+public:
+    PLANE_NET_OBJECT(int kind, PLANES::PLANE& plane, bool copy) : OBJECT(kind), plane_(&plane), copy_(copy) {}
+    ~PLANE_NET_OBJECT() override {
+        if (copy_)
+            delete Plane();
+    }
+    PLANES::PLANE* Plane() const { return static_cast<PLANES::PLANE*>(plane_.Get()); }
+    bool IsCopy() const { return copy_; }
+
+    void ApplyCoordinates(const std::uint8_t* state, int length) override {
+        if (PLANES::PLANE* plane = Plane())
+            plane->ApplyNetState(state, length);
+    }
+    void OnConfirmed() override {
+        if (PLANES::PLANE* plane = Plane()) {
+            plane->SetNumber(Number());
+            plane->OnConfirmed(Number());
+        }
+    }
+    void OnRefused(int code) override {
+        if (PLANES::PLANE* plane = Plane())
+            plane->OnRefused(code);
+    }
+    void AdvanceTicks(int n) override {
+        if (PLANES::PLANE* plane = Plane()) {
+            plane->AdvanceNetSteps(n);
+            plane->CountNetSteps(n);
+        }
+    }
+
+private:
+    GAME_OBJECT_HANDLE plane_;
+    bool copy_;
+};
+
+namespace {
+
+NET::VNET* Client() {
+    return NET::VNET::Instance();
+}
+
+PLANE_NET_OBJECT* PlaneObject(NET::OBJECT* object) {
+    return dynamic_cast<PLANE_NET_OBJECT*>(object);
+}
+
+}  // namespace
+
+PROGRAM_PLANE_NETWORK::PROGRAM_PLANE_NETWORK() = default;
+PROGRAM_PLANE_NETWORK::~PROGRAM_PLANE_NETWORK() = default;
+
+bool PROGRAM_PLANE_NETWORK::SendingStopped() {
+    return Client() == nullptr || Client()->StopSending();
+}
+
+bool PROGRAM_PLANE_NETWORK::RegisterPlane(PLANES::PLANE& plane, const std::uint8_t* record, int length) {
+    NET::VNET* client = Client();
+    if (client == nullptr || length < PLANES::kPlaneCreateRecordSize || owned_.count(&plane) != 0)
+        return false;
+    auto object = std::make_unique<PLANE_NET_OBJECT>(record[0] & 15, plane, false);
+    client->RegisterObject(object.get(), record);
+    owned_[&plane] = std::move(object);
+    return true;
+}
+
+void PROGRAM_PLANE_NETWORK::SendPlaneState(PLANES::PLANE& plane, const std::uint8_t* record, int length, bool,
+                                           int kind) {
+    auto found = owned_.find(&plane);
+    if (found == owned_.end() || length < found->second->FrameStateLength())
+        return;
+    if (kind >= 0)
+        found->second->SendStateKind(kind, record);
+    else
+        found->second->SendState(record);
+}
+
+void PROGRAM_PLANE_NETWORK::SendMessage(const std::uint8_t* message, int length) {
+    if (NET::VNET* client = Client())
+        client->SendGame(message, length);
+}
+
+NETWORK_OBJECT_MAKERS::MADE PROGRAM_PLANE_NETWORK::MakeObject(int kind, int, bool, int owner, int number,
+                                                              const std::uint8_t* record, int length) {
+    PLANES::PLANE_CREATE_RECORD create;
+    PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
+    if (types == nullptr || (kind != PLANES::kPlaneObjectKind && kind != PLANES::kGunnerPlaneObjectKind) ||
+        !PLANES::ReadPlaneCreateRecord(record, length, create))
+        return {};
+    const int typeId = types->GetPlaneTypeIdByCode(create.networkCode);
+    if (typeId < 0 || types->GetPlaneTypeInfo(typeId) == nullptr)
+        return {};
+    auto* plane = new PLANES::PLANE(*types, typeId, false, true, create.camp);
+    plane->SetNumber(number);
+    if (create.playerPlane)
+        plane->SetClient(owner);
+    for (int g = 0; g < 3; ++g)
+        for (int w = 0; w < 2; ++w) plane->chosenLoad[g][w] = create.rackWords[g][w];
+    plane->cargoKind = create.cargoKind;
+    MADE made;
+    made.object = new PLANE_NET_OBJECT(create.kind, *plane, true);
+    made.name = plane->Name();
+    return made;
+}
+
+void PROGRAM_PLANE_NETWORK::RemoveObject(NET::OBJECT* object) {
+    delete object;
+}
+
+void PROGRAM_PLANE_NETWORK::OnSupplies(int number, const std::uint8_t* body, int length) {
+    PLANES::PLANE* copy = CopyOf(number);
+    if (copy == nullptr || body == nullptr || length < PLANES::kSuppliesMessageSize - 3)
+        return;
+    std::vector<std::uint8_t> message(static_cast<std::size_t>(length) + 3);
+    message[0] = PLANES::kSuppliesMessageCode;
+    message[1] = static_cast<std::uint8_t>(number);
+    message[2] = static_cast<std::uint8_t>(number >> 8);
+    std::memcpy(message.data() + 3, body, static_cast<std::size_t>(length));
+    copy->ApplySupplies(message.data(), static_cast<int>(message.size()));
+}
+
+PLANES::PLANE* PROGRAM_PLANE_NETWORK::CopyOf(int number) const {
+    NET::VNET* client = Client();
+    PLANE_NET_OBJECT* object = client != nullptr ? PlaneObject(client->GetObject(number)) : nullptr;
+    return object != nullptr && object->IsCopy() ? object->Plane() : nullptr;
+}
+
+void PROGRAM_PLANE_NETWORK::DropGoneRegistrations() {
+    for (auto it = owned_.begin(); it != owned_.end();) {
+        if (it->second->Plane() == nullptr)
+            it = owned_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void PROGRAM_PLANE_NETWORK::ReplicatePlanes(std::uint32_t now) {
+    DropGoneRegistrations();
+    if (Client() == nullptr)
+        return;
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (plane->IsRemote()) {
+            plane->SmoothNetPosition();
+            continue;
+        }
+        if (plane->Number() < 0) {
+            if (!plane->CreationSent())
+                plane->SendCreateMessage();
+        } else if (plane->IsStateSendDue(now)) {
+            plane->SendNetState(false, -1);
+        }
+    }
+}
+
+PROGRAM_PLANE_NETWORK* ProgramPlaneNetwork() {
+    if (!GAME::IsInstalled<PLANES::PLANE_NETWORK>())
+        return nullptr;
+    return dynamic_cast<PROGRAM_PLANE_NETWORK*>(&GAME::Use<PLANES::PLANE_NETWORK>());
+}
+
+}  // namespace SHELL

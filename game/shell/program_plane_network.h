@@ -1,0 +1,57 @@
+#pragma once
+
+// The planes in the network game over the game client (NET::VNET): an owned
+// plane is registered with the session under its creation record and sends
+// its state records and message 73 through it; a creation record of another
+// client's plane makes its network copy, which takes the states and message
+// 73 the session routes to it. Each tick (ReplicatePlanes) the owned planes
+// in the world announce themselves once and then send their states at their
+// interval, and the copies blend toward their newest state. Offline (no game
+// client) nothing is registered or sent.
+
+#include <map>
+#include <memory>
+
+#include "net/hooks/object_makers.h"
+#include "planes/plane_network.h"
+
+namespace SHELL {
+
+class PLANE_NET_OBJECT;
+
+class PROGRAM_PLANE_NETWORK : public PLANES::PLANE_NETWORK, public NETWORK_OBJECT_MAKERS {
+public:
+    PROGRAM_PLANE_NETWORK();
+    ~PROGRAM_PLANE_NETWORK() override;
+    PROGRAM_PLANE_NETWORK(const PROGRAM_PLANE_NETWORK&) = delete;
+    PROGRAM_PLANE_NETWORK& operator=(const PROGRAM_PLANE_NETWORK&) = delete;
+
+    // PLANES::PLANE_NETWORK
+    bool SendingStopped() override;
+    bool RegisterPlane(PLANES::PLANE& plane, const std::uint8_t* record, int length) override;
+    void SendPlaneState(PLANES::PLANE& plane, const std::uint8_t* record, int length, bool urgent,
+                        int kind) override;
+    void SendMessage(const std::uint8_t* message, int length) override;
+
+    // NETWORK_OBJECT_MAKERS: planes of kinds 1 and 8; no other kind is made yet.
+    MADE MakeObject(int kind, int camp, bool player, int owner, int number, const std::uint8_t* record,
+                    int length) override;
+    void RemoveObject(NET::OBJECT* object) override;
+
+    // Message 73 (the bytes after the code and object number) for the copy
+    // of that number; dropped for any other object.
+    void OnSupplies(int number, const std::uint8_t* body, int length);
+    // The tick's pass over the planes in the world.
+    void ReplicatePlanes(std::uint32_t now);
+    // The network copy of a session object number, null when none.
+    PLANES::PLANE* CopyOf(int number) const;
+
+private:
+    void DropGoneRegistrations();
+    std::map<const PLANES::PLANE*, std::unique_ptr<PLANE_NET_OBJECT>> owned_;
+};
+
+// The installed program plane network, null when another (or none) is.
+PROGRAM_PLANE_NETWORK* ProgramPlaneNetwork();
+
+}  // namespace SHELL

@@ -1,0 +1,271 @@
+// The program's planes in a network game over the real game client: an
+// owned plane announces itself with its creation record and, once the
+// server has numbered it, sends its state records; a creation record
+// announced by the server makes a network copy, which takes the states and
+// message 73 the session routes to it and goes when the server deletes it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/testing/scoped_interface.h"
+#include "cockpit/unit_missions.h"
+#include "core/base/byte_order.h"
+#include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "net/client/game_client.h"
+#include "net/hooks/combat_messages.h"
+#include "net/testing/fake_library.h"
+#include "planes/plane.h"
+#include "planes/plane_replication.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "shell/arena_world_messages.h"
+#include "shell/flight_planes.h"
+#include "shell/program_combat_objects.h"
+#include "shell/program_plane_network.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+#include "world/testing/recording_object_services.h"
+
+namespace {
+
+using BYTES = std::vector<std::uint8_t>;
+using PLANES::PLANE;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+bool Contains(const BYTES& bytes, const BYTES& part) {
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
+class ProgramPlaneNetworkTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        types_.LoadPlanesList();
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(&types_);
+        typeId_ = types_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        world_.online = true;
+        client_ = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        library_.sent.clear();
+    }
+    void TearDown() override {
+        NET::VNET::StopClient();
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    BYTES SentBytes() {
+        BYTES all;
+        for (const NET_TESTING::SENT& sent : library_.sent)
+            all.insert(all.end(), sent.bytes.begin(), sent.bytes.end());
+        library_.sent.clear();
+        return all;
+    }
+
+    PLANES::PLANE_TYPE_TABLE types_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    SHELL::PROGRAM_PLANE_NETWORK network_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> networkInstalled_{network_};
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_OBJECT_MAKERS> makersInstalled_{network_};
+    SHELL::PROGRAM_COMBAT_OBJECTS combat_;
+    GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled_{combat_};
+    NET_TESTING::FAKE_LIBRARY library_;
+    NET::VNET* client_ = nullptr;
+};
+
+TEST_F(ProgramPlaneNetworkTest, AnOwnedPlaneIsAnnouncedAndCopiedFromItsRecords) {
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    ASSERT_TRUE(owned->InWorld());
+
+    // The tick's pass announces it once, with its creation record.
+    network_.ReplicatePlanes(1000);
+    network_.ReplicatePlanes(1020);
+    EXPECT_TRUE(owned->CreationSent());
+    EXPECT_EQ(client_->PendingRegistrations(), 1u);
+    client_->Packer().Flush();
+    BYTES create(PLANES::kPlaneCreateRecordSize);
+    PLANES::PLANE_CREATE_RECORD expected;
+    expected.kind = owned->NetObjectKind();
+    expected.camp = 2;
+    expected.networkCode = owned->GetTypeIndex();
+    expected.realisticLocal = (owned->simMode & 3) == 3;
+    expected.free = true;
+    PLANES::WritePlaneCreateRecord(expected, create.data());
+    EXPECT_TRUE(Contains(SentBytes(), create));
+
+    // Numbered by the server (message 5: number 9 for registration 0), it
+    // sends its state at its interval.
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    EXPECT_EQ(owned->Number(), 9);
+    network_.ReplicatePlanes(5000);
+    client_->StatePacker().Flush();
+    const BYTES sent = SentBytes();
+    EXPECT_GE(sent.size(), static_cast<std::size_t>(PLANES::kPlaneStateRecordSize));
+
+    // The server announces another client's plane of the same record: its copy.
+    NET::QUEUED_RECORD queued;
+    queued.fullLength = PLANES::kPlaneCreateRecordSize;
+    queued.number = 20;
+    queued.record = create;
+    queued.record.resize(create.size() + 13, 0);
+    CORE::StoreLE16(queued.record.data() + create.size() + 2, 20);
+    client_->CreateQueuedObject(queued);
+    PLANE* copy = network_.CopyOf(20);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+    EXPECT_EQ(copy->Side(), 2);
+    EXPECT_EQ(copy->Number(), 20);
+    EXPECT_EQ(network_.CopyOf(9), nullptr);  // the owned plane is no copy
+
+    // Its owner's state (message 7: tick, number, the state record) places it.
+    PLANES::PLANE_STATE_RECORD state;
+    state.position[0] = static_cast<float>(owned->worldPosition[0]);
+    state.position[1] = static_cast<float>(owned->worldPosition[2]);
+    state.position[2] = static_cast<float>(owned->worldPosition[1]);
+    state.phase = 1;
+    state.gear = 2;
+    BYTES coordinates{7, 0, 0, 20, 0};
+    coordinates.resize(coordinates.size() + PLANES::kPlaneStateRecordSize);
+    PLANES::WritePlaneState(state, false, coordinates.data() + 5);
+    client_->Dispatch(coordinates.data(), static_cast<int>(coordinates.size()));
+    EXPECT_TRUE(copy->StateReceived());
+    EXPECT_TRUE(copy->InWorld());
+    const VECTOR3 at = copy->GetPosition();
+    EXPECT_NEAR(at.x, owned->GetPosition().x, 5.0f);
+    EXPECT_NEAR(at.y, owned->GetPosition().y, 5.0f);
+    EXPECT_NEAR(at.z, owned->GetPosition().z, 5.0f);
+    network_.ReplicatePlanes(5020);
+    EXPECT_NEAR(copy->worldPosition[0], owned->worldPosition[0], 5.0);
+
+    // Message 73 refills the copy.
+    BYTES supplies(PLANES::kSuppliesMessageSize);
+    supplies[0] = 73;
+    supplies[1] = 20;
+    const std::uint32_t fuel[4] = {200, 180, 160, 140};
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(supplies.data() + 3 + 2 * i, fuel[i]);
+    client_->OnGameMessage(supplies.data(), static_cast<int>(supplies.size()));
+    EXPECT_FLOAT_EQ(copy->totalFuel, 34.0f);
+    const float ownFuel = owned->totalFuel;
+    supplies[1] = 9;
+    client_->OnGameMessage(supplies.data(), static_cast<int>(supplies.size()));
+    EXPECT_FLOAT_EQ(owned->totalFuel, ownFuel);
+
+    // The server deletes the copy (message 3: no scores, object 20).
+    BYTES deletion{3, 0, 0, 0, 0, 0, 0, 0, 0, 20, 0};
+    client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
+    EXPECT_EQ(network_.CopyOf(20), nullptr);
+    EXPECT_EQ(PLANE::InWorldPlanes().size(), 1u);
+}
+
+// Message 111 on the AI host: a dynamic mission that follows one of its
+// free planes in the world; none for an unknown number or another's copy.
+TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const auto reference =
+        DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto square =
+        COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3& p) { return static_cast<int>(p.x) >> 11; });
+    auto plane = std::make_unique<PLANE>(types_, typeId_, false, false, 1);
+    const VECTOR3 start{100, 100, 900}, heading{0, 1, 0};
+    plane->PlaceForStart(false, &start, &heading);
+    plane->SetNumber(40);
+    const char text[] = "Escort %s\0ignored";
+    SHELL::ARENA_WORLD_MESSAGES world;
+    world.StartUnitMission(41, true, 3, reinterpret_cast<const std::uint8_t*>(text), sizeof text);
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    world.StartUnitMission(40, true, 3, reinterpret_cast<const std::uint8_t*>(text), sizeof text);
+    ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
+    EXPECT_EQ(COCKPIT::DYNMISSION2::Listed()[0]->Unit(), plane.get());
+    ASSERT_EQ(services.sent.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(services.sent[0].data() + 4)), "Escort 1,A");
+    // The plane goes: the mission goes at the next update, and the server is told.
+    plane.reset();
+    COCKPIT::UpdateUnitMissions();
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    EXPECT_EQ(services.sent.back()[0], DYNAMIC_MISSION::kDeleteCode);
+    DYNAMIC_MISSION::DeleteAll();
+    COCKPIT::DYNMISSION2::SetGridSquare(square);
+    DYNAMIC_MISSION::SetGridReference(reference);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Creation records of no loaded type or of a camp above 4 make nothing.
+TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {
+    BYTES record(PLANES::kPlaneCreateRecordSize);
+    PLANES::PLANE_CREATE_RECORD create;
+    create.networkCode = 255;
+    PLANES::WritePlaneCreateRecord(create, record.data());
+    EXPECT_EQ(network_.MakeObject(1, 0, false, 0, 30, record.data(), 28).object, nullptr);
+    create.networkCode = types_.ByIndex(0)->record.networkCode;
+    PLANES::WritePlaneCreateRecord(create, record.data());
+    record[0] = 0x51;  // camp 5
+    EXPECT_EQ(network_.MakeObject(1, 5, false, 0, 30, record.data(), 28).object, nullptr);
+    EXPECT_EQ(network_.MakeObject(1, 0, false, 0, 30, record.data(), 27).object, nullptr);
+    EXPECT_EQ(network_.MakeObject(2, 0, false, 0, 30, record.data(), 10).object, nullptr);
+    EXPECT_TRUE(PLANE::InWorldPlanes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+struct FOLLOWED_UNIT : AI::UNITI {
+    const char* GetName() const override { return "column"; }
+    int GetSide() const override { return 0; }
+    VECTOR3 GetPosition() const override { return VECTOR3{10, 10, 0}; }
+};
+
+// The mission's end takes the unit-bound dynamic missions with it, each
+// deletion told to the server.
+TEST(ProgramUnitMissions, TheMissionsEndDeletesTheUnitMissions) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    const auto reference =
+        DYNAMIC_MISSION::SetGridReference([](const VECTOR3&) { return std::string("1,A"); });
+    const auto square = COCKPIT::DYNMISSION2::SetGridSquare([](const VECTOR3&) { return 17; });
+    FOLLOWED_UNIT unit;
+    COCKPIT::DYNMISSION2::Create(1, 1, 0, "Guard %s", &unit);
+    ASSERT_EQ(COCKPIT::DYNMISSION2::Listed().size(), 1u);
+    SHELL::FLIGHT_TICKS ticks;
+    ticks.EndMission();
+    EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+    ASSERT_EQ(services.sent.size(), 2u);
+    EXPECT_EQ(services.sent[1][0], DYNAMIC_MISSION::kDeleteCode);
+    DYNAMIC_MISSION::DeleteAll();
+    COCKPIT::DYNMISSION2::SetGridSquare(square);
+    DYNAMIC_MISSION::SetGridReference(reference);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+}  // namespace
