@@ -2,7 +2,9 @@
 
 #include "base/small_utilities.h"
 #include "mission/bomb.h"
+#include "mission/area_query.h"
 #include "mission/game_log.h"
+#include "mission/plane_targets.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
 #include "world/engine_effects.h"
@@ -117,8 +119,12 @@ bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3
 void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile,
                                         const PROJECTILE_HIT& hit) {
     auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object);
-    if (ground == nullptr)
+    if (ground == nullptr) {
+        if (object.cellNode.category == AREA_CATEGORY::kPlane)
+            if (MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets())
+                planes->ShotHit(object, projectile, hit.point);
         return;
+    }
     float local[3];
     ToModelFrame(ObjectFrame(object), hit.point, local);
     ground->OnHit(GroundHit(projectile, ground->Camp()), hit.box, VECTOR3{local[0], local[1], local[2]});
@@ -155,6 +161,12 @@ void WORLD_HIT_TARGETS::ObjectBlast(INTERFACE_OBJECT& object, BLAST_SOURCE&, flo
     TERRAIN_WORLD::GROUND_HIT hit;
     hit.damage = damage;
     ground->OnProjectileHit(hit);
+}
+
+float WORLD_HIT_TARGETS::PlaneBlast(INTERFACE_OBJECT& plane, BLAST_SOURCE& source, float distance,
+                                    float damage) {
+    MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets();
+    return planes != nullptr ? planes->BlastHit(plane, source, distance, damage) : 0.0f;
 }
 
 bool WORLD_HIT_TARGETS::GameObjectSide(INTERFACE_OBJECT& object, int& side) {
