@@ -34,6 +34,13 @@ TERRAIN_WORLD::GROUND_HIT GroundHit(const PROJTILE& projectile, int camp) {
     return hit;
 }
 
+// A definition without boxes whose root box has no volume holds nothing a
+// segment could meet: its object counts as one without boxes.
+bool IsEmptyDefinition(const COLLISION_OBJECT::OBJECT_DEF& definition) {
+    const float* b = definition.root.bounds;
+    return definition.boxes.IsEmpty() && !(b[0] < b[1] && b[2] < b[3] && b[4] < b[5]);
+}
+
 }  // namespace
 
 float WORLD_PROJECTILE_WORLD::GroundHeight(float x, float y) {
@@ -94,7 +101,7 @@ void WORLD_PROJECTILE_WORLD::ToModelFrame(const MATRIX4& matrix, const VECTOR3& 
 bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
                                          PROJECTILE_HIT& hit) {
     const COLLISION_OBJECT::OBJECT_DEF* definition = object.ActiveDef();
-    if (definition == nullptr) {
+    if (definition == nullptr || IsEmptyDefinition(*definition)) {
         hit.box = -1;
         hit.point = from;
         return true;

@@ -770,6 +770,7 @@ struct PARTS {
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    SHELL::PROGRAM_PLANE_HITS planeHits;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
@@ -921,6 +922,9 @@ void InstallGameInterfaces() {
     // every mission's ticks step them.
     GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
+    // The mission's shots and blasts reach the planes' hits.
+    GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
+    GAME::Install<MISSION_LOOP::PLANE_TARGETS>(parts.planeHits);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -984,6 +988,8 @@ void RemoveGameInterfaces() {
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
     GAME::Remove<PLANES::PLANE_ROUNDS>();
+    GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
+    GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();
     GAME::Remove<WORLD_MESSAGES>();

@@ -43,6 +43,7 @@ struct PLANE_REQUEST {
     bool air = false;
     bool player = false;
     bool firing = false;
+    bool target = false;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -107,7 +108,14 @@ void StartPlane(const PLANE_REQUEST& request) {
         delete unit;
         return;
     }
-    if (request.air && plane->Airfield() != nullptr) {
+    if (request.target && plane->Airfield() != nullptr) {
+        // Ahead of the planes that start over the runway, on the other side.
+        const TERRAIN_WORLD::AIRFIELD& field = *plane->Airfield();
+        const VECTOR3 ahead{field.start.x + 150.0f * field.axis.x, field.start.y + 150.0f * field.axis.y,
+                            field.start.z + 150.0f * field.axis.z};
+        plane->SetSide(plane->Side() == 3 ? 0 : 3);
+        plane->PlaceForStart(false, &ahead, &field.axis);
+    } else if (request.air && plane->Airfield() != nullptr) {
         plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
     } else {
         plane->PlaceForStart(!request.air, nullptr, nullptr);
@@ -136,7 +144,7 @@ void AskForPlane(const CORE::STRING& text) {
     if (std::sscanf(text.c_str(), "%63s %15s %15s", type, where, who) < 1)
         return;
     Requests().push_back(PLANE_REQUEST{type, std::string(where) == "air", std::string(who) == "player",
-                                       std::string(who) == "fire"});
+                                       std::string(who) == "fire", std::string(who) == "target"});
 }
 
 }  // namespace
@@ -191,9 +199,9 @@ bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
 }
 
 // A fixed gun's or a gunner's round is shot mode 1, a hand-fired one 3.
-void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE&, const PHYS_SIMPLE_BODY& body, int shooterKind,
+void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind,
                                     int source) {
-    if (!mission_.FirePlaneRound(body, nullptr, shooterKind, source == 3 ? 3 : 1))
+    if (!mission_.FirePlaneRound(body, &roundOwners_.Of(plane, shooterKind), shooterKind, source == 3 ? 3 : 1))
         return;
     if (roundsEntered_++ == 0) {
         const double* p = body.Position();  // (x, up, forward)
@@ -283,6 +291,9 @@ void FLIGHT_TICKS::EndMission() {
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();
+    if (MISSION_LOOP::PLANE_TARGETS* targets = MISSION_LOOP::PlaneTargets())
+        if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(targets))
+            hits->NoteHits();
     LogViewCamera("at the mission's end");
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {

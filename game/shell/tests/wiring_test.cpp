@@ -48,6 +48,7 @@
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_network.h"
+#include "mission/plane_targets.h"
 #include "mission/mission_runtime.h"
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
@@ -63,6 +64,7 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/plane_hits.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_world.h"
@@ -210,6 +212,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
+        {PLANES::PLANE_HIT_SERVICES::kInterfaceName, PLANES::PLANE_HIT_SERVICES::kInterfaceVersion},
+        {MISSION_LOOP::PLANE_TARGETS::kInterfaceName, MISSION_LOOP::PLANE_TARGETS::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},
