@@ -11,6 +11,7 @@
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -79,6 +80,7 @@
 #include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
+#include "shell/program_score_queue.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
@@ -182,10 +184,15 @@ public:
     void MemberRemovalAnswer(DIALOG, int) override {}
     void SquadronListed(int, const std::string&, const std::string&, bool) override {}
     void SquadronText(int, const std::string&) override {}
-    void BeginScoreUpdate() override {}
-    int QueuedScoreMessages() override { return 0; }
-    bool ShowQueuedScoreMessages() override { return false; }
-    void QueueScoreText(int, const TEXT_VALUES&, int) override {}
+    // The player's score messages wait in the score message queue.
+    void BeginScoreUpdate() override { COCKPIT::ScoreQueue().Announce(); }
+    int QueuedScoreMessages() override { return COCKPIT::ScoreQueue().Pending(); }
+    bool ShowQueuedScoreMessages() override {
+        return COCKPIT::ScoreQueue().ShowNext() != 0 && COCKPIT::ScoreQueue().Count() > 0;
+    }
+    void QueueScoreText(int textNumber, const TEXT_VALUES& values, int) override {
+        COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{FilledGameText(textNumber, values), textNumber});
+    }
     bool IsIgnored(const std::string&) override { return false; }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }
@@ -771,6 +778,7 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_HITS planeHits;
+    SHELL::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
@@ -925,6 +933,7 @@ void InstallGameInterfaces() {
     // The mission's shots and blasts reach the planes' hits.
     GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
     GAME::Install<MISSION_LOOP::PLANE_TARGETS>(parts.planeHits);
+    GAME::Install<COCKPIT::SCORE_QUEUE_HOST>(parts.scoreQueueHost);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -988,6 +997,7 @@ void RemoveGameInterfaces() {
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
     GAME::Remove<PLANES::PLANE_ROUNDS>();
+    GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_WORLD>();

@@ -9,6 +9,7 @@
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -309,6 +310,8 @@ void FLIGHT_TICKS::EndMission() {
         delete plane;
     }
     PLANES::DeleteAllGroups();
+    // No score message is lost or kept past its mission.
+    COCKPIT::ScoreQueue().Flush();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
     DebugLogPrintf(nullptr, "Wrecks at the mission's end: %d\n", wrecks.Held());
     wrecks.DeleteAllWrecks();
