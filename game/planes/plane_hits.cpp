@@ -253,7 +253,10 @@ int PLANE::ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int cam
 
 void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int section, float strength,
                            std::int16_t a, std::int16_t b, std::int16_t e) {
-    if (strength < 0.05f)
+    // A report is another client's data: a class or section outside the
+    // tables is dropped.
+    if (!(strength >= 0.05f) || sourceClass < HIT_CLASS::kNone || sourceClass > HIT_CLASS::kLast || section < 0 ||
+        section > kLastSectionCode)
         return;
     if (sourceClass == HIT_CLASS::kPlayerGun || sourceClass == HIT_CLASS::kComputerGun)
         sourceClass = HIT_CLASS::kCopyGun;

@@ -295,8 +295,13 @@ TEST_F(PlaneHitsTest, APlayersHitOnARemoteCopyIsShownAndReportedButDamagesNothin
     EXPECT_EQ(services_.hitToTargetColours, std::vector<int>{10});
     ASSERT_EQ(player.HitRecords().size(), 1u);
     EXPECT_EQ(player.HitRecords()[0].total, 10);
-    // The copy's owner applies the report: now its own plane takes the damage.
+    // The copy's owner applies the report: now its own plane takes the damage;
+    // a report naming no class or section of the tables is dropped.
     copy->SetRemote(false);
+    for (const auto& [sourceClass, section] : {std::pair{16, 31}, std::pair{-2, 31}, std::pair{0, 108}}) {
+        copy->ApplyHitReport(player, 7, sourceClass, section, 10.0f, 200, 0, 0);
+        EXPECT_EQ(copy->FindDescendant(kElemWing, 2)->strength, wing) << sourceClass << " " << section;
+    }
     copy->ApplyHitReport(player, 7, 0, 31, 10.0f, 200, 0, 0);
     EXPECT_LT(copy->FindDescendant(kElemWing, 2)->strength, wing);
     EXPECT_EQ(copy->LastHitInfo().sourceClass, 2) << "a copy's guns";
