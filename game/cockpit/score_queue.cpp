@@ -52,8 +52,8 @@ int SCORE_MESSAGE_QUEUE::ShowNext() {
         return 1;
     }
     const CORE::STRING pattern = host->ChangeText();
-    host->Show(SCORE_TEXT{GAME::FillText(pattern.c_str(), {entry.message.text.c_str(), change}),
-                          entry.message.id});
+    host->Show(
+        SCORE_TEXT{GAME::FillText(pattern.c_str(), {entry.message.text.c_str(), change}), entry.message.id});
     return 1;
 }
 

@@ -1,8 +1,8 @@
 #include "mission/world_projectile_world.h"
 
 #include "base/small_utilities.h"
-#include "mission/bomb.h"
 #include "mission/area_query.h"
+#include "mission/bomb.h"
 #include "mission/game_log.h"
 #include "mission/plane_targets.h"
 #include "scene/objects/scene_object.h"

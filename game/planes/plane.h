@@ -225,11 +225,11 @@ public:
     using INTERFACE_OBJECT::OnExplosionHit;
     int OnExplosionHit(float strength, GAME_OBJECT* source, int camp, const VECTOR3& position);
     // A hit at a world point spread over the sections; 1.
-    int ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int camp, float distance, float strength,
-                   const VECTOR3& position, PLANE_SHOT* shot);
+    int ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int camp, float distance,
+                   float strength, const VECTOR3& position, PLANE_SHOT* shot);
     // A hit another client computed against its copy of this plane.
-    void ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int section, float strength, std::int16_t a,
-                        std::int16_t b, std::int16_t e);
+    void ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int section, float strength,
+                        std::int16_t a, std::int16_t b, std::int16_t e);
     // The section text number of an applied hit, 0 when refused.
     virtual int ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int camp, int section,
                             float strength, const VECTOR3* point);

@@ -48,8 +48,8 @@ int PLANE::GetLastHitDamage() const {
     return 100 - RoundToInt(healthAtLastHit_);
 }
 
-int PLANE::ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int camp, int section, float strength,
-                       const VECTOR3* point) {
+int PLANE::ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int camp, int section,
+                       float strength, const VECTOR3* point) {
     float x = strength;
     if (pilot_ != nullptr && pilot_->IsManeuver())
         x *= 1.3f;  // one unit: 1.3 - (1 - 1) x 0.15
@@ -76,8 +76,8 @@ int PLANE::ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int ca
                         point->y - hitGeometry_.longitudinalReference};
         lp = &local;
     }
-    const bool counts = !invulnerable || (shooter != nullptr && shooter->Owner() != nullptr &&
-                                          shooter->Owner() != Owner());
+    const bool counts =
+        !invulnerable || (shooter != nullptr && shooter->Owner() != nullptr && shooter->Owner() != Owner());
     const bool wasInvulnerable = invulnerable;
     invulnerable = !counts;
     const int text = SectionDamage(weapon, section, x, lp, !IsRemote() && counts);
@@ -118,7 +118,8 @@ int PLANE::SectionDamage(int weapon, int section, float& x, const VECTOR3* lp, b
             const int s = left ? kLeftWing : kRightWing;
             if (lp != nullptr) {
                 const float limit = pendingSectionValues[s];
-                if (left ? lp->x < limit && (cuts & kLeftWingCut) != 0 : lp->x > limit && (cuts & kRightWingCut) != 0)
+                if (left ? lp->x < limit && (cuts & kLeftWingCut) != 0
+                         : lp->x > limit && (cuts & kRightWingCut) != 0)
                     return 0;
                 if (left ? lp->x < -0.3f : lp->x > 0.3f)
                     cutPositions_[s] = lp->x;
@@ -383,8 +384,15 @@ void PLANE::TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int text
                 hitBy_.time = now;
                 ++hitBy_.count;
             } else {
-                hitBy_ = PLANE_ATTACKER{now, static_cast<int>(x), lastHitInfo_.ownerClient, lastHitInfo_.number,
-                                        lastHitInfo_.ownerValue, sourceClass, 1, camp, lastHitInfo_.ownerName,
+                hitBy_ = PLANE_ATTACKER{now,
+                                        static_cast<int>(x),
+                                        lastHitInfo_.ownerClient,
+                                        lastHitInfo_.number,
+                                        lastHitInfo_.ownerValue,
+                                        sourceClass,
+                                        1,
+                                        camp,
+                                        lastHitInfo_.ownerName,
                                         lastHitInfo_.ownerText};
             }
         }
@@ -404,8 +412,10 @@ void PLANE::ReportHitOnCopy(GAME_OBJECT* shooter, int weapon, int sourceClass, i
     const int shooterClient = shooter->Owner() != nullptr ? shooter->Client() : -1;
     if (shooterClient != services->LocalClient() || Number() < 0 || shooter->Number() < 0)
         return;
-    PLANE_HIT_REPORT report{Number(), shooter->Number(), weapon, sourceClass, section, x, point != nullptr,
-                            point != nullptr ? *point : VECTOR3{0.0f, 0.0f, 0.0f}};
+    PLANE_HIT_REPORT report{Number(),         shooter->Number(),
+                            weapon,           sourceClass,
+                            section,          x,
+                            point != nullptr, point != nullptr ? *point : VECTOR3{0.0f, 0.0f, 0.0f}};
     services->QueueHitReport(report);
     if (shooter == PLAYER_PLANE::Current())
         services->AddClientHit(Owner() != nullptr ? Client() : -1, Number());

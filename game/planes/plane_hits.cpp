@@ -111,33 +111,33 @@ int PLANE::OnProjectileHit(PLANE_SHOT& shot, float distance, float strength) {
     int sourceClass = HIT_CLASS::kNone;
     float threshold = -1.0f;
     switch (shot.Kind()) {
-    case SHOT_KIND::kBullet:
-        weapon = shot.AmmunitionId();
-        sourceClass = shot.SourceClass();
-        if (distance >= 0.0f)
-            x = std::max(x, shot.DamageAt(distance, false));
-        x = QualityRule(shot, x);
-        break;
-    case SHOT_KIND::kBomb:
-        weapon = shot.OrdnanceId();
-        if (weapon == kDropTankWeapon)
-            return 0;
-        sourceClass = HIT_CLASS::kBomb;
-        threshold = 50.0f;
-        break;
-    case SHOT_KIND::kRocket:
-        weapon = shot.OrdnanceId();
-        sourceClass = HIT_CLASS::kRocket;
-        threshold = 15.0f;
-        break;
-    case SHOT_KIND::kTorpedo:
-        weapon = shot.OrdnanceId();
-        sourceClass = HIT_CLASS::kTorpedo;
-        threshold = 50.0f;
-        break;
-    default:
-        weapon = shot.OrdnanceId();
-        break;
+        case SHOT_KIND::kBullet:
+            weapon = shot.AmmunitionId();
+            sourceClass = shot.SourceClass();
+            if (distance >= 0.0f)
+                x = std::max(x, shot.DamageAt(distance, false));
+            x = QualityRule(shot, x);
+            break;
+        case SHOT_KIND::kBomb:
+            weapon = shot.OrdnanceId();
+            if (weapon == kDropTankWeapon)
+                return 0;
+            sourceClass = HIT_CLASS::kBomb;
+            threshold = 50.0f;
+            break;
+        case SHOT_KIND::kRocket:
+            weapon = shot.OrdnanceId();
+            sourceClass = HIT_CLASS::kRocket;
+            threshold = 15.0f;
+            break;
+        case SHOT_KIND::kTorpedo:
+            weapon = shot.OrdnanceId();
+            sourceClass = HIT_CLASS::kTorpedo;
+            threshold = 50.0f;
+            break;
+        default:
+            weapon = shot.OrdnanceId();
+            break;
     }
     if (threshold >= 0.0f && distance >= 0.0f)
         x = std::max(x, shot.DamageAt(distance, HeightAboveGround() > threshold));
@@ -158,14 +158,14 @@ namespace {
 // The engine code of a single-section hit from ahead.
 int EngineCode(int engines, float t) {
     switch (engines) {
-    case 2:
-        return t > 0.0f ? 66 : 61;
-    case 3:
-        return t > 0.7f ? 71 : (t < -0.7f ? 66 : 61);
-    case 4:
-        return t > 0.7f ? 76 : (t > 0.0f ? 71 : (t >= -0.7f ? 66 : 61));
-    default:
-        return 61;
+        case 2:
+            return t > 0.0f ? 66 : 61;
+        case 3:
+            return t > 0.7f ? 71 : (t < -0.7f ? 66 : 61);
+        case 4:
+            return t > 0.7f ? 76 : (t > 0.0f ? 71 : (t >= -0.7f ? 66 : 61));
+        default:
+            return 61;
     }
 }
 
@@ -255,8 +255,8 @@ void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int sect
                            std::int16_t a, std::int16_t b, std::int16_t e) {
     // A report is another client's data: a class or section outside the
     // tables is dropped.
-    if (!(strength >= 0.05f) || sourceClass < HIT_CLASS::kNone || sourceClass > HIT_CLASS::kLast || section < 0 ||
-        section > kLastSectionCode)
+    if (!(strength >= 0.05f) || sourceClass < HIT_CLASS::kNone || sourceClass > HIT_CLASS::kLast ||
+        section < 0 || section > kLastSectionCode)
         return;
     if (sourceClass == HIT_CLASS::kPlayerGun || sourceClass == HIT_CLASS::kComputerGun)
         sourceClass = HIT_CLASS::kCopyGun;
@@ -275,7 +275,8 @@ void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int sect
     // place moved back along its forward and up axes (flight-model order).
     const auto reference = [](const PLANE& plane, int k) {
         const PLANE_HIT_GEOMETRY& g = plane.hitGeometry_;
-        const float forward[3] = {plane.attitude.forward.x, plane.attitude.forward.y, plane.attitude.forward.z};
+        const float forward[3] = {plane.attitude.forward.x, plane.attitude.forward.y,
+                                  plane.attitude.forward.z};
         const float up[3] = {plane.attitude.up.x, plane.attitude.up.y, plane.attitude.up.z};
         return plane.worldPosition[k] - static_cast<double>(g.longitudinalReference * forward[k]) -
                static_cast<double>(g.verticalReference * up[k]);

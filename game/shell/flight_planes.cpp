@@ -202,7 +202,8 @@ bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
 // A fixed gun's or a gunner's round is shot mode 1, a hand-fired one 3.
 void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind,
                                     int source) {
-    if (!mission_.FirePlaneRound(body, &roundOwners_.Of(plane, shooterKind), shooterKind, source == 3 ? 3 : 1))
+    if (!mission_.FirePlaneRound(body, &roundOwners_.Of(plane, shooterKind), shooterKind,
+                                 source == 3 ? 3 : 1))
         return;
     if (roundsEntered_++ == 0) {
         const double* p = body.Position();  // (x, up, forward)

@@ -45,7 +45,9 @@ public:
     float DamageAt(float distance, bool nearGround) const override {
         return shot_.GetBlastDamage(distance, nearGround);
     }
-    float HitEnergy(const VECTOR3& targetVelocity) const override { return shot_.GetHitEnergy(targetVelocity); }
+    float HitEnergy(const VECTOR3& targetVelocity) const override {
+        return shot_.GetHitEnergy(targetVelocity);
+    }
 
 private:
     PROJTILE& shot_;
@@ -93,7 +95,8 @@ void PROGRAM_PLANE_HITS::ShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, const
         Count(*plane, view.ShooterPlane());
 }
 
-float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance, float damage) {
+float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance,
+                                   float damage) {
     auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
     auto* shot = dynamic_cast<PROJTILE*>(&source);
     if (plane == nullptr || shot == nullptr)

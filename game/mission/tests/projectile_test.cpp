@@ -289,7 +289,8 @@ TEST_F(Projectile, PlanesAreHitHighAboveTheGroundButNeverTheShootersOwn) {
         p->SetLifeSteps(5);
         RunToEnd(*p);
         EXPECT_EQ(world.hits.size(), own ? 0u : 1u);
-        EXPECT_EQ(world.calls, own ? std::vector<std::string>{"spent"} : std::vector<std::string>{"target hit"});
+        EXPECT_EQ(world.calls,
+                  own ? std::vector<std::string>{"spent"} : std::vector<std::string>{"target hit"});
         world.planes.Remove(plane.cellNode);
     }
 }

@@ -28,7 +28,9 @@ struct FAKE_PLANE_HIT_SERVICES : PLANES::PLANE_HIT_SERVICES {
     bool HitToTargetReport() override { return hitToTarget; }
     int LocalClient() override { return localClient; }
     void ShowHitToMe(int, GAME_OBJECT*, int, int section, float) override { hitToMeTexts.push_back(section); }
-    void ShowHitToTarget(PLANES::PLANE&, int colour, int, int) override { hitToTargetColours.push_back(colour); }
+    void ShowHitToTarget(PLANES::PLANE&, int colour, int, int) override {
+        hitToTargetColours.push_back(colour);
+    }
     void QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) override { reports.push_back(report); }
     void AddClientHit(int client, int) override { clientsHit.push_back(client); }
 };
