@@ -240,7 +240,8 @@ public:
     const std::vector<PLANE_ATTACKER>& Attackers() const { return attackers_; }
     // The attacker who last hit the player's plane (count 0: none).
     const PLANE_ATTACKER& HitBy() const { return hitBy_; }
-    PLANE_HIT_GEOMETRY& HitGeometry() { return hitGeometry_; }
+    // Read from the type's physics data at the first hit; tests may set it.
+    PLANE_HIT_GEOMETRY& HitGeometry();
     // Where the next cut of a section falls (the flight model's section order).
     float CutPosition(int section) const { return cutPositions_[section]; }
 
@@ -260,6 +261,7 @@ private:
     std::vector<PLANE_ATTACKER> attackers_;
     PLANE_ATTACKER hitBy_;
     PLANE_HIT_GEOMETRY hitGeometry_;
+    bool hitGeometryRead_ = false;
     float vitality_ = 100.0f;
     int pilotKilled_ = 0;
     float cutPositions_[8] = {};

@@ -72,8 +72,8 @@ int PLANE::ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int ca
     VECTOR3 local{0.0f, 0.0f, 0.0f};
     const VECTOR3* lp = nullptr;
     if (point != nullptr) {
-        local = VECTOR3{point->x, point->z - hitGeometry_.verticalReference,
-                        point->y - hitGeometry_.longitudinalReference};
+        local = VECTOR3{point->x, point->z - HitGeometry().verticalReference,
+                        point->y - HitGeometry().longitudinalReference};
         lp = &local;
     }
     const bool counts =
@@ -105,7 +105,7 @@ int PLANE::SectionDamage(int weapon, int section, float& x, const VECTOR3* lp, b
     if (section == 11 || (section == 12 && planeClass == 0))
         return PilotHit(x, applies);
     if (section >= 12 && section <= 20) {
-        if (applies && hitGeometry_.crew > 2 && crewAlive > 2 && (GAME::TABLE_RANDOM::Next() & 0x7F) == 0 &&
+        if (applies && HitGeometry().crew > 2 && crewAlive > 2 && (GAME::TABLE_RANDOM::Next() & 0x7F) == 0 &&
             x > 6.0f && (GAME::TABLE_RANDOM::Next() & 0x7F) == 8) {
             --crewAlive;
             x *= 0.25f;
@@ -134,7 +134,7 @@ int PLANE::SectionDamage(int weapon, int section, float& x, const VECTOR3* lp, b
         if ((cuts & kRearFuselageCut) != 0)
             return 0;
         if (applies) {
-            const int fins = hitGeometry_.fins;
+            const int fins = HitGeometry().fins;
             const int j = fins < 2 ? 0 : (fins == 2 ? (section >= 45 ? 2 : 1) : (section < 49 ? 2 : 1));
             if (lp != nullptr) {
                 if (lp->y > pendingSectionValues[kFin0 + j] && (cuts & (0x10 << j)) != 0)
@@ -176,25 +176,29 @@ int PLANE::FuselageHit(int weapon, int section, float x, const VECTOR3* lp, bool
     if (!applies)
         return SECTION_TEXT::kFuselage;
     const std::uint16_t cuts = pendingSectionMask | brokenSectionMask;
-    const int n = hitGeometry_.fuselages;
+    const int n = HitGeometry().fuselages;
     int f = -1;
     if (lp != nullptr) {
-        // The type gives no front-cut range: every hit counts as on the rear part.
-        if (lp->z < pendingSectionValues[kRearLimit] && (cuts & kRearFuselageCut) != 0)
-            return 0;
-        if (n >= 2) {
-            const float b = hitGeometry_.boomOffset;
-            if (lp->x >= b - 0.6f)
-                f = 2;
-            else if (lp->x <= 0.6f - b)
-                f = 1;
-            else
+        if (HitGeometry().frontCutRange == 0.0f || lp->z < 0.0f) {
+            // The rear part (every part without a front-cut range).
+            if (lp->z < pendingSectionValues[kRearLimit] && (cuts & kRearFuselageCut) != 0)
                 return 0;
+            if (n >= 2) {
+                const float b = HitGeometry().boomOffset;
+                if (lp->x >= b - 0.6f)
+                    f = 2;
+                else if (lp->x <= 0.6f - b)
+                    f = 1;
+                else
+                    return 0;
+            }
+        } else {
+            if (lp->z > pendingSectionValues[kFrontLimit] && (cuts & kFrontFuselageCut) != 0)
+                return 0;
+            f = 0;
         }
         cutPositions_[kFuselage] = lp->z;
     }
-    (void)kFrontFuselageCut;
-    (void)kFrontLimit;
     if (f < 0) {
         if (n == 2)
             f = section <= 4 ? 1 : 2;
@@ -220,7 +224,7 @@ int PLANE::PilotHit(float x, bool applies) {
     }
     if ((GAME::TABLE_RANDOM::Next() & 1u) != 0)
         return SECTION_TEXT::kCrew;  // missed
-    const std::uint32_t lethal = static_cast<std::uint32_t>(hitGeometry_.lethalChance * 1024.0f);
+    const std::uint32_t lethal = static_cast<std::uint32_t>(HitGeometry().lethalChance * 1024.0f);
     const std::uint32_t u = GAME::TABLE_RANDOM::Next() & 0x3FFu;
     if (planeClass < 3) {
         if (u > lethal)
@@ -254,8 +258,8 @@ int PLANE::StabiliserHit(int weapon, int section, float x, const VECTOR3* lp, bo
     const std::uint16_t cuts = pendingSectionMask | brokenSectionMask;
     int s = section <= 54 ? 1 : (section <= 58 ? 2 : 0);
     if (lp != nullptr) {
-        const bool booms = hitGeometry_.fuselages >= 2;
-        const float middle = booms ? hitGeometry_.boomOffset : 0.05f;
+        const bool booms = HitGeometry().fuselages >= 2;
+        const float middle = booms ? HitGeometry().boomOffset : 0.05f;
         if (lp->x < -middle) {
             if (lp->x < pendingSectionValues[kLeftHalf] && (cuts & kLeftHalfCut) != 0)
                 return 0;
@@ -288,7 +292,7 @@ int PLANE::GearHit(int weapon, int section, float x, const VECTOR3* lp, const VE
     if (static_cast<float>(gearLegExtension[leg]) / times < 0.75f)
         return 0;
     const std::uint16_t id = leg < 2 ? static_cast<std::uint16_t>(leg + 1)
-                                     : static_cast<std::uint16_t>(hitGeometry_.noseLeg ? 0x400 : 0x800);
+                                     : static_cast<std::uint16_t>(HitGeometry().noseLeg ? 0x400 : 0x800);
     PLN_ELEM* element = FindDescendant(kElemGearLeg, id);
     if (element == nullptr && leg == 2)
         element = FindDescendant(kElemGearLeg, 0);

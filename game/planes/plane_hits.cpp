@@ -8,11 +8,13 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "flight/phys_data.h"
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
+#include "world/engine_effects.h"
 
 namespace PLANES {
 
@@ -36,6 +38,12 @@ void PLANE_HIT_INFO::Fill(const GAME_OBJECT& shooter) {
 }
 
 namespace {
+
+// The physics data's fields the hits read.
+constexpr int kCrewCount = 320;
+constexpr int kFuselageCount = 322;
+constexpr int kLength = 352;
+constexpr int kSpan = 356;
 
 // A scene vector (x, y across, z up) against a flight-model axis (x, up, forward).
 float DotScene(const VECTOR3& scene, const VECTOR3& axis) {
@@ -79,6 +87,21 @@ bool FlightModelActive(const PLANE& plane) {
 
 }  // namespace
 
+PLANE_HIT_GEOMETRY& PLANE::HitGeometry() {
+    if (hitGeometryRead_ || data == nullptr)
+        return hitGeometry_;
+    hitGeometryRead_ = true;
+    PLANE_HIT_GEOMETRY& g = hitGeometry_;
+    g.crew = data->Uint8(kCrewCount);
+    g.fuselages = data->Uint8(kFuselageCount);
+    const float halfSpan = 0.5f * data->Float(kSpan), halfLength = 0.5f * data->Float(kLength);
+    if (halfSpan > 0.0f)
+        g.minLateral = -halfSpan, g.maxLateral = halfSpan;
+    if (halfLength > 0.0f)
+        g.minLongitudinal = -halfLength, g.maxLongitudinal = halfLength;
+    return g;
+}
+
 void PLANE::Kick(const VECTOR3& direction, float strength, const VECTOR3& point, float limitJ) {
     if (!FlightModelActive(*this))
         return;
@@ -101,6 +124,9 @@ void PLANE::OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point) {
     const int weapon = shot.Kind() == SHOT_KIND::kRocket ? shot.OrdnanceId() : shot.AmmunitionId();
     if (ApplyDamage(weapon, shot.SourceClass(), shot.Shooter(), shot.Camp(), section, x, &point) == 0)
         return;
+    const bool bullet = shot.Kind() == SHOT_KIND::kBullet;
+    const int effect = !bullet ? 5 : (shot.Explosive() ? 9 : 8);
+    OXLIN_INTERFACE::StartHitEffect(*this, effect, section, point, bullet ? (shot.Explosive() ? 1 : 0) : -1);
     Kick(shot.Velocity(), x, point, 2.0f);
 }
 
@@ -185,7 +211,7 @@ int PLANE::ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int cam
     const auto damage = [&](int code, float share) {
         ApplyDamage(weapon, sourceClass, shooter, camp, code, share, nullptr);
     };
-    if (x < 50.0f && (d > hitGeometry_.nearHitDistance || x < 6.0f) && d >= 1.0f) {
+    if (x < 50.0f && (d > HitGeometry().nearHitDistance || x < 6.0f) && d >= 1.0f) {
         const float t = t0 / d, w = w0 / d, h = h0 / d;
         if (active) {
             const float p1 = MassShare(mass, inverseMass, 0.4f, 1e30f);
@@ -207,7 +233,7 @@ int PLANE::ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int cam
             damage(t > 0.0f ? 31 : 21, x);
         }
     } else {
-        const int n = hitGeometry_.fuselages;
+        const int n = HitGeometry().fuselages;
         const float one = x / static_cast<float>(n + 4), two = 2.0f * one;
         const bool left = t0 < 0.0f;
         if (n == 1) {
@@ -264,17 +290,19 @@ void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int sect
     if (a == 0 && b == 0 && e == 0) {
         const float r1 = static_cast<float>(GAME::TABLE_RANDOM::Next()) * 4.656612873e-10f;
         const float r2 = static_cast<float>(GAME::TABLE_RANDOM::Next()) * 4.656612873e-10f;
-        const PLANE_HIT_GEOMETRY& g = hitGeometry_;
+        const PLANE_HIT_GEOMETRY& g = HitGeometry();
         ia = static_cast<int>(100.0f * (g.minLateral + (g.maxLateral - g.minLateral) * r1));
         ib = static_cast<int>(50.0f * (g.minLongitudinal + (g.maxLongitudinal - g.minLongitudinal) * r2));
     }
     const VECTOR3 point{static_cast<float>(ia) * 0.01f, static_cast<float>(ib) * 0.02f,
                         static_cast<float>(e) * 0.04f};
+    if (sourceClass == HIT_CLASS::kCopyGun)
+        OXLIN_INTERFACE::StartHitEffect(*this, 8 + (weapon & 1), section, point, weapon & 1);
     ApplyDamage(weapon, sourceClass, &shooter, shooter.Side(), section, strength, &point);
     // From the shooter's reference point to this plane's: each flight-model
     // place moved back along its forward and up axes (flight-model order).
-    const auto reference = [](const PLANE& plane, int k) {
-        const PLANE_HIT_GEOMETRY& g = plane.hitGeometry_;
+    const auto reference = [](PLANE& plane, int k) {
+        const PLANE_HIT_GEOMETRY& g = plane.HitGeometry();
         const float forward[3] = {plane.attitude.forward.x, plane.attitude.forward.y,
                                   plane.attitude.forward.z};
         const float up[3] = {plane.attitude.up.x, plane.attitude.up.y, plane.attitude.up.z};

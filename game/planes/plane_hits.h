@@ -157,6 +157,8 @@ struct PLANE_HIT_GEOMETRY {
     float lethalChance = 0.1f;
     float nearHitDistance = 5.0f;
     float longitudinalReference = 0.0f;
+    // The type's front-cut range: 0 counts every fuselage hit as on the rear part.
+    float frontCutRange = 0.0f;
     float verticalReference = 0.0f;
     // The model's lateral and longitudinal extent.
     float minLateral = -5.0f, maxLateral = 5.0f;

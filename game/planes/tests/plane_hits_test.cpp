@@ -222,6 +222,18 @@ TEST_F(PlaneHitsTest, CutSectionsAndTheStabilisersMiddleRefuseHits) {
     EXPECT_FLOAT_EQ(plane->CutPosition(2), -0.06f);
     plane->pendingSectionMask = 0x80;
     EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 41, 5.0f, nullptr), 0) << "no fin without the rear";
+    // The fuselage behind its rear cut, and with a front-cut range ahead of its front cut.
+    plane->pendingSectionValues[7] = -1.0f;
+    const VECTOR3 tail{0.0f, -2.0f, 0.0f}, nose{0.0f, 2.0f, 0.0f}, middleAhead{0.0f, 0.5f, 0.0f};
+    EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 1, 5.0f, &tail), 0);
+    EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 1, 5.0f, &nose), 84)
+        << "no front-cut range: the rear part";
+    plane->HitGeometry().frontCutRange = 1.0f;
+    plane->pendingSectionMask = 0x100;
+    plane->pendingSectionValues[8] = 1.0f;
+    EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 1, 5.0f, &nose), 0);
+    EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 1, 5.0f, &middleAhead), 84);
+    EXPECT_FLOAT_EQ(plane->CutPosition(7), 0.5f);
 }
 
 TEST_F(PlaneHitsTest, FriendlyFireOfThePlayerHurtsThePlayersPlane) {
