@@ -777,7 +777,7 @@ struct PARTS {
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
-    SHELL::PROGRAM_PLANE_HITS planeHits;
+    SHELL::PROGRAM_PLANE_HITS planeHits{mission};
     SHELL::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;

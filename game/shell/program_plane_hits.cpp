@@ -6,6 +6,7 @@
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "mission/game_log.h"
+#include "mission/game_mission_runtime.h"
 #include "planes/plane.h"
 #include "world/defs/game_def.h"
 
@@ -159,11 +160,32 @@ int PROGRAM_PLANE_HITS::LocalClient() {
     return services != nullptr && services->SessionExists() ? services->PlayerClient() : -1;
 }
 
-// Text 113: the camp's name, the target's owner text and name, the section.
-void PROGRAM_PLANE_HITS::ShowHitToTarget(PLANES::PLANE& target, int colour, int, int section) {
+void PROGRAM_PLANE_HITS::ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int camp, int section,
+                                     float strength) {
+    const PPT_TYPE_BASE* type = mission_.ObjectTypes().Get(sourceClass);
+    if (type == nullptr)
+        return;
+    REPORT_PARTY party;
+    party.side = camp;
+    if (shooter != nullptr) {
+        party.ownerField = shooter->GetOwnerField(false);
+        party.ownerName = shooter->GetOwnerName();
+    }
+    type->ReportPartHit(reports_, shooter != nullptr ? &party : nullptr, camp, false, section,
+                        static_cast<double>(strength));
+}
+
+// The camp's name, the target's owner text and name, the section (and the weapon).
+void PROGRAM_PLANE_HITS::ShowHitToTarget(PLANES::PLANE& target, int colour, int sourceClass, int section) {
+    const PPT_TYPE_BASE* type = mission_.ObjectTypes().Get(sourceClass);
+    const int weapon = type != nullptr ? type->GetWeaponName() : PPT_TYPE_BASE::kNoText;
+    const std::string camp = reports_.SideName(target.Side());
+    const std::string field = target.GetOwnerField(false), name = target.GetOwnerName();
     const CORE::STRING line =
-        GAME::FillGameText(113, {GAME::GameText(32 + target.Side()), target.GetOwnerField(false).c_str(),
-                                 target.GetOwnerName().c_str(), GAME::GameText(section)});
+        weapon != PPT_TYPE_BASE::kNoText
+            ? GAME::FillGameText(114, {camp.c_str(), field.c_str(), name.c_str(), GAME::GameText(section),
+                                       GAME::GameText(weapon)})
+            : GAME::FillGameText(113, {camp.c_str(), field.c_str(), name.c_str(), GAME::GameText(section)});
     GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
 }
 

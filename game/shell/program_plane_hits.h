@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mission/mission_object_types.h"
 #include "mission/plane_targets.h"
 #include "mission/projectile.h"
 #include "planes/plane_hits.h"
@@ -22,6 +23,10 @@
 
 namespace PLANES {
 class PLANE;
+}
+
+namespace MISSION_LOOP {
+class GAME_MISSION_RUNTIME;
 }
 
 namespace SHELL {
@@ -59,6 +64,8 @@ private:
 
 class PROGRAM_PLANE_HITS : public MISSION_LOOP::PLANE_TARGETS, public PLANES::PLANE_HIT_SERVICES {
 public:
+    // The hit messages are the mission's object type descriptors'.
+    explicit PROGRAM_PLANE_HITS(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
     // PLANE_TARGETS: a shot's strike is a hit at its distance from the
     // plane's centre with the shot's energy; a burst or blast by a shot is a
     // hit at its distance.
@@ -72,6 +79,9 @@ public:
     bool HitToMeReport() override;
     bool HitToTargetReport() override;
     int LocalClient() override;
+    // The class's part-hit message, naming the shooter when there is one.
+    void ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int camp, int section, float strength) override;
+    // Text 114 with the class's weapon text, else text 113.
     void ShowHitToTarget(PLANES::PLANE& target, int colour, int sourceClass, int section) override;
 
     // In the debug log, per plane hit this mission: "Plane hits: <name>
@@ -86,6 +96,8 @@ private:
         GAME_OBJECT_HANDLE plane;
     };
     void Count(PLANES::PLANE& plane, PLANES::PLANE* shooter);
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    PROGRAM_OBJECT_TYPE_REPORTS reports_;
     std::vector<TAKEN> taken_;
 };
 
