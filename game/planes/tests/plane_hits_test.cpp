@@ -320,3 +320,27 @@ TEST_F(PlaneHitsTest, APlayersHitOnARemoteCopyIsShownAndReportedButDamagesNothin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneHitsTest, AnExplosionNeedsItsSourceAndAReportWithoutPointHitsWithinTheModel) {
+    auto plane = Recording();
+    const VECTOR3 near = Around(*plane, 0.0f, 100.0f, 0.0f);
+    EXPECT_EQ(plane->OnExplosionHit(20.0f, nullptr, 3, near), 0);
+    EXPECT_TRUE(plane->calls.empty());
+    auto shooter = Make(3);
+    EXPECT_EQ(plane->OnExplosionHit(20.0f, shooter.get(), 3, near), 1);
+    EXPECT_FALSE(plane->calls.empty());
+    // A report whose point is all zeros gets one inside the model's extent.
+    auto target = Make(0);
+    target->HitGeometry().minLateral = 1.0f;
+    target->HitGeometry().maxLateral = 2.0f;
+    const float wing = target->FindDescendant(kElemWing, 2)->strength;
+    target->ApplyHitReport(*shooter, 0, 1, 31, 30.0f, 0, 0, 0);
+    EXPECT_EQ(target->LastHitInfo().sourceClass, 2);
+    EXPECT_LE(target->FindDescendant(kElemWing, 2)->strength, wing);
+    target->ApplyHitReport(*shooter, 0, 1, 31, 0.04f, 0, 0, 0);
+    EXPECT_EQ(target->LastHitInfo().sourceClass, 2) << "too weak: nothing";
+}
+
+}  // namespace
