@@ -146,7 +146,27 @@ INTERFACE_OBJECT* PROJTILE::CheckObjects() {
     return hit;
 }
 
+INTERFACE_OBJECT* PROJTILE::CheckPlanes() {
+    CELL_TABLE* cells = world_.PlaneObjects();
+    if (cells == nullptr)
+        return nullptr;
+    INTERFACE_OBJECT* hit = nullptr;
+    cells->VisitNeighbours(position_w_.x, position_w_.y, [&](CELL_NODE& node) {
+        if (hit != nullptr || node.owner == nullptr)
+            return;
+        auto& plane = *static_cast<INTERFACE_OBJECT*>(node.owner);
+        if (owner_ != nullptr && owner_->IsOwnerOf(plane))
+            return;
+        if (HitObject(plane))
+            hit = &plane;
+    });
+    return hit;
+}
+
 bool PROJECTILE::CheckHits() {
+    // Planes fly above the ground's tests: they come first.
+    if (CheckPlanes() != nullptr)
+        return false;
     const float tallest = world_.TallestObjectHeight();
     // A climbing shot that clears the terrain ahead skips the terrain tests
     // until it comes down again: from then on hills stop it.

@@ -60,6 +60,8 @@ public:
     virtual VECTOR3 CameraPosition() = 0;
     // The ground objects the projectile tests (null: none).
     virtual CELL_TABLE* GroundObjects() = 0;
+    // The planes it tests before the ground's (null: none).
+    virtual CELL_TABLE* PlaneObjects() { return nullptr; }
     // Where the object stands (its model's place).
     virtual VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) { return object.ModelPosition(); }
     // The object's boxes against the segment (local frames are the world's business).
@@ -128,6 +130,7 @@ public:
     bool HitObject(INTERFACE_OBJECT& object);
     // The owner is gone: no more owner calls.
     void ForgetOwner() { owner_ = nullptr; }
+    PROJTILE_OWNER* Owner() const { return owner_; }
     // Shooter type 2 (a remote plane's shots) stays out of the projectile grid.
     bool InGrid() const { return shooterType_ != 2; }
 
@@ -151,6 +154,9 @@ protected:
     // The first ground object of the 3 x 3 cells around that the step hits
     // (never the owner's own; craters only for a plane's shots); null: none.
     INTERFACE_OBJECT* CheckObjects();
+    // The first plane of the 3 x 3 cells around that the step hits (never
+    // the owner's own); null: none.
+    INTERFACE_OBJECT* CheckPlanes();
 
     PROJECTILE_WORLD& world_;
     PROJTILE_OWNER* owner_;

@@ -1,8 +1,10 @@
 #include "mission/world_projectile_world.h"
 
 #include "base/small_utilities.h"
+#include "mission/area_query.h"
 #include "mission/bomb.h"
 #include "mission/game_log.h"
+#include "mission/plane_targets.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
 #include "world/engine_effects.h"
@@ -30,6 +32,13 @@ TERRAIN_WORLD::GROUND_HIT GroundHit(const PROJTILE& projectile, int camp) {
         hit.bombWeight = bomb->Body().SizeValue();
     }
     return hit;
+}
+
+// A definition without boxes whose root box has no volume holds nothing a
+// segment could meet: its object counts as one without boxes.
+bool IsEmptyDefinition(const COLLISION_OBJECT::OBJECT_DEF& definition) {
+    const float* b = definition.root.bounds;
+    return definition.boxes.IsEmpty() && !(b[0] < b[1] && b[2] < b[3] && b[4] < b[5]);
 }
 
 }  // namespace
@@ -92,7 +101,7 @@ void WORLD_PROJECTILE_WORLD::ToModelFrame(const MATRIX4& matrix, const VECTOR3& 
 bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3& to,
                                          PROJECTILE_HIT& hit) {
     const COLLISION_OBJECT::OBJECT_DEF* definition = object.ActiveDef();
-    if (definition == nullptr) {
+    if (definition == nullptr || IsEmptyDefinition(*definition)) {
         hit.box = -1;
         hit.point = from;
         return true;
@@ -117,8 +126,12 @@ bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3
 void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& projectile,
                                         const PROJECTILE_HIT& hit) {
     auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object);
-    if (ground == nullptr)
+    if (ground == nullptr) {
+        if (object.cellNode.category == AREA_CATEGORY::kPlane)
+            if (MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets())
+                planes->ShotHit(object, projectile, hit.point);
         return;
+    }
     float local[3];
     ToModelFrame(ObjectFrame(object), hit.point, local);
     ground->OnHit(GroundHit(projectile, ground->Camp()), hit.box, VECTOR3{local[0], local[1], local[2]});
@@ -155,6 +168,12 @@ void WORLD_HIT_TARGETS::ObjectBlast(INTERFACE_OBJECT& object, BLAST_SOURCE&, flo
     TERRAIN_WORLD::GROUND_HIT hit;
     hit.damage = damage;
     ground->OnProjectileHit(hit);
+}
+
+float WORLD_HIT_TARGETS::PlaneBlast(INTERFACE_OBJECT& plane, BLAST_SOURCE& source, float distance,
+                                    float damage) {
+    MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets();
+    return planes != nullptr ? planes->BlastHit(plane, source, distance, damage) : 0.0f;
 }
 
 bool WORLD_HIT_TARGETS::GameObjectSide(INTERFACE_OBJECT& object, int& side) {

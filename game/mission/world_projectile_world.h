@@ -2,8 +2,9 @@
 
 // The projectile world of the program: bullets and shells see the loaded
 // terrain world (ground heights, the surface-type map, the terrain's
-// segment hits, its highest point and tallest object, the camera) and the
-// mission's ground-object cells. Segments are tested against an object's
+// segment hits, its highest point and tallest object, the camera), the
+// mission's ground-object cells and its planes' cells (a plane takes its
+// hits through the installed PLANE_TARGETS). Segments are tested against an object's
 // collision boxes in its model frame; a ground object of the world takes the
 // hit as a projectile hit with the shot's energy. Impacts start the world's
 // effects; chance draws come from the table random generator.
@@ -12,13 +13,13 @@
 #include "mission/projectile.h"
 
 // How the loaded world's objects take area hits: a ground object of the
-// world takes a blast as a projectile hit and an explosion as damage; the
-// planes, still to come, take nothing.
+// world takes a blast as a projectile hit and an explosion as damage; a
+// plane takes a burst or blast through the installed PLANE_TARGETS.
 class WORLD_HIT_TARGETS : public AREA_HIT_TARGETS {
 public:
     VECTOR3 PositionOf(INTERFACE_OBJECT& object) override;
     void ObjectBlast(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance, float damage) override;
-    float PlaneBlast(INTERFACE_OBJECT&, BLAST_SOURCE&, float, float) override { return 0.0f; }
+    float PlaneBlast(INTERFACE_OBJECT& plane, BLAST_SOURCE& source, float distance, float damage) override;
     bool GameObjectSide(INTERFACE_OBJECT& object, int& side) override;
     bool AreSidesHostile(int a, int b) override;
     void ObjectExplosion(INTERFACE_OBJECT& object, float damage, int destroyerSide,
@@ -39,6 +40,7 @@ public:
     float HighestGround() override;
     VECTOR3 CameraPosition() override;
     CELL_TABLE* GroundObjects() override { return cells_; }
+    CELL_TABLE* PlaneObjects() override { return planes_; }
     // A ground object the world placed without a model stands unturned at
     // its record's position.
     VECTOR3 ObjectPosition(INTERFACE_OBJECT& object) override;

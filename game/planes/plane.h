@@ -24,6 +24,7 @@
 #include "core/runtime/controller.h"
 #include "flight/plane_physics.h"
 #include "planes/plane_checks.h"
+#include "planes/plane_hits.h"
 #include "world/game_object.h"
 
 class GAME_DEF;
@@ -265,8 +266,58 @@ public:
     bool NetFresh() const { return net_.fresh; }
     // The gunner position the owner's player works (0 none).
     int ViewedGunner() const { return net_.viewedGunner; }
+    // ---- hits and damage (plane_hits.cpp) ----
+    // A shot struck the plane at a section (hit point in plane axes:
+    // lateral, longitudinal, vertical).
+    void OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point);
+    // A shot at a distance (negative: unknown) with a strength; 1 applied.
+    int OnProjectileHit(PLANE_SHOT& shot, float distance, float strength);
+    // An explosion of a source's game object (null: nothing) at a world point.
+    using INTERFACE_OBJECT::OnExplosionHit;
+    int OnExplosionHit(float strength, GAME_OBJECT* source, int camp, const VECTOR3& position);
+    // A hit at a world point spread over the sections; 1.
+    int ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int camp, float distance,
+                   float strength, const VECTOR3& position, PLANE_SHOT* shot);
+    // A hit another client computed against its copy of this plane.
+    void ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int section, float strength,
+                        std::int16_t a, std::int16_t b, std::int16_t e);
+    // The section text number of an applied hit, 0 when refused.
+    virtual int ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int camp, int section,
+                            float strength, const VECTOR3* point);
+    int GetInjuryPercent() const;
+    int GetLastHitDamage() const;
+    float Vitality() const { return vitality_; }
+    const PLANE_HIT_INFO& LastHitInfo() const { return lastHitInfo_; }
+    const std::vector<PLANE_ATTACKER>& Attackers() const { return attackers_; }
+    // The attacker who last hit the player's plane (count 0: none).
+    const PLANE_ATTACKER& HitBy() const { return hitBy_; }
+    // Read from the type's physics data at the first hit; tests may set it.
+    PLANE_HIT_GEOMETRY& HitGeometry();
+    // Where the next cut of a section falls (the flight model's section order).
+    float CutPosition(int section) const { return cutPositions_[section]; }
 
 private:
+    int SectionDamage(int weapon, int section, float& strength, const VECTOR3* local, bool applies);
+    int FuselageHit(int weapon, int section, float strength, const VECTOR3* local, bool applies);
+    int PilotHit(float strength, bool applies);
+    int StabiliserHit(int weapon, int section, float strength, const VECTOR3* local, bool applies);
+    int GearHit(int weapon, int section, float strength, const VECTOR3* local, const VECTOR3* point);
+    int RackHit(int weapon, int section, float strength, const VECTOR3* local);
+    void RecordAttacker(GAME_OBJECT* shooter, int sourceClass, int camp, float strength);
+    void TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int text, float strength);
+    void ReportHitOnCopy(GAME_OBJECT* shooter, int weapon, int sourceClass, int section, float strength,
+                         const VECTOR3* point);
+    void Kick(const VECTOR3& direction, float strength, const VECTOR3& point, float limitJ);
+    PLANE_HIT_INFO lastHitInfo_;
+    std::vector<PLANE_ATTACKER> attackers_;
+    PLANE_ATTACKER hitBy_;
+    PLANE_HIT_GEOMETRY hitGeometry_;
+    bool hitGeometryRead_ = false;
+    float vitality_ = 100.0f;
+    int pilotKilled_ = 0;
+    float cutPositions_[8] = {};
+    // ---- end of hits and damage ----
+
     void PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction);
     void PlaceRemote(bool onGround, const VECTOR3* position, const VECTOR3* direction);
     float AirStartHeight(float height) const;

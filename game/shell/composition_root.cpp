@@ -12,6 +12,7 @@
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/unit_missions.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -85,6 +86,7 @@
 #include "shell/program_plane_states.h"
 #include "shell/program_script_game.h"
 #include "shell/program_plane_network.h"
+#include "shell/program_score_queue.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -187,10 +189,15 @@ public:
     void MemberRemovalAnswer(DIALOG, int) override {}
     void SquadronListed(int, const std::string&, const std::string&, bool) override {}
     void SquadronText(int, const std::string&) override {}
-    void BeginScoreUpdate() override {}
-    int QueuedScoreMessages() override { return 0; }
-    bool ShowQueuedScoreMessages() override { return false; }
-    void QueueScoreText(int, const TEXT_VALUES&, int) override {}
+    // The player's score messages wait in the score message queue.
+    void BeginScoreUpdate() override { COCKPIT::ScoreQueue().Announce(); }
+    int QueuedScoreMessages() override { return COCKPIT::ScoreQueue().Pending(); }
+    bool ShowQueuedScoreMessages() override {
+        return COCKPIT::ScoreQueue().ShowNext() != 0 && COCKPIT::ScoreQueue().Count() > 0;
+    }
+    void QueueScoreText(int textNumber, const TEXT_VALUES& values, int) override {
+        COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{FilledGameText(textNumber, values), textNumber});
+    }
     bool IsIgnored(const std::string&) override { return false; }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }
@@ -782,6 +789,8 @@ struct PARTS {
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     // The planes' replication; also the maker of the objects of creation records.
     SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
+    SHELL::PROGRAM_PLANE_HITS planeHits{mission};
+    SHELL::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
 };
@@ -937,6 +946,10 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
+    // The mission's shots and blasts reach the planes' hits.
+    GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
+    GAME::Install<MISSION_LOOP::PLANE_TARGETS>(parts.planeHits);
+    GAME::Install<COCKPIT::SCORE_QUEUE_HOST>(parts.scoreQueueHost);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -1002,6 +1015,9 @@ void RemoveGameInterfaces() {
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();
+    GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
+    GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_NETWORK>();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();

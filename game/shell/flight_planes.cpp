@@ -13,6 +13,7 @@
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
 #include "cockpit/unit_missions.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -66,6 +67,7 @@ struct PLANE_REQUEST {
     bool firing = false;
     bool smoking = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
+    bool target = false;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -133,7 +135,14 @@ void StartPlane(const PLANE_REQUEST& request) {
     if (request.loadout != 0 && !plane->ArmForTask(request.loadout, false, false, false))
         DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane->GetName(),
                        request.loadout);
-    if (request.air && plane->Airfield() != nullptr) {
+    if (request.target && plane->Airfield() != nullptr) {
+        // Ahead of the planes that start over the runway, on the other side.
+        const TERRAIN_WORLD::AIRFIELD& field = *plane->Airfield();
+        const VECTOR3 ahead{field.start.x + 150.0f * field.axis.x, field.start.y + 150.0f * field.axis.y,
+                            field.start.z + 150.0f * field.axis.z};
+        plane->SetSide(plane->Side() == 3 ? 0 : 3);
+        plane->PlaceForStart(false, &ahead, &field.axis);
+    } else if (request.air && plane->Airfield() != nullptr) {
         plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
     } else {
         plane->PlaceForStart(!request.air, nullptr, nullptr);
@@ -184,6 +193,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
         request.smoking = request.smoking || std::string(word) == "smoking";
+        request.target = request.target || std::string(word) == "target";
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
     }
@@ -261,9 +271,10 @@ bool PROGRAM_PLANE_WORLD::AreSidesHostile(int a, int b) {
 }
 
 // A fixed gun's or a gunner's round is shot mode 1, a hand-fired one 3.
-void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE&, const PHYS_SIMPLE_BODY& body, int shooterKind,
+void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind,
                                     int source) {
-    if (!mission_.FirePlaneRound(body, nullptr, shooterKind, source == 3 ? 3 : 1))
+    if (!mission_.FirePlaneRound(body, &roundOwners_.Of(plane, shooterKind), shooterKind,
+                                 source == 3 ? 3 : 1))
         return;
     if (roundsEntered_++ == 0) {
         const double* p = body.Position();  // (x, up, forward)
@@ -358,6 +369,9 @@ void FLIGHT_TICKS::EndMission() {
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();
+    if (MISSION_LOOP::PLANE_TARGETS* targets = MISSION_LOOP::PlaneTargets())
+        if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(targets))
+            hits->NoteHits();
     LogViewCamera("at the mission's end");
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
@@ -374,6 +388,8 @@ void FLIGHT_TICKS::EndMission() {
         delete plane;
     }
     PLANES::DeleteAllGroups();
+    // No score message is lost or kept past its mission.
+    COCKPIT::ScoreQueue().Flush();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
     DebugLogPrintf(nullptr, "Wrecks at the mission's end: %d\n", wrecks.Held());
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -386,7 +402,7 @@ void FLIGHT_TICKS::EndMission() {
 
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
-        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking] [rockets|bombs|torpedo]",
+        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
 }
 

@@ -14,7 +14,10 @@
 // plane is the player's plane (PLAYER_PLANE), which the view follows; with
 // "fire" a computer plane holds both triggers all its flight and the number
 // of rounds it fired is noted at the mission's end; with "smoking" it leaks fuel
-// from its fuselage from the start and trails smoke. Each
+// from its fuselage from the start and trails smoke; with "target" a computer
+// plane starts in the air 150 units ahead of the runway's start, of a camp
+// hostile to its own type's, and the hits planes took are noted at the
+// mission's end. Each
 // tick gives the loaded world its view cameras when it lacks them; at the
 // mission's end the view camera's place is noted in the debug log. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted, and the
@@ -23,6 +26,7 @@
 #include "mission/mission_frame.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_world.h"
+#include "shell/program_plane_hits.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
@@ -31,8 +35,8 @@ class GAME_MISSION_RUNTIME;
 namespace SHELL {
 
 // Also the planes' round maker: each round of a plane's guns becomes a live
-// projectile of the running mission (owned by nobody: a plane may go while
-// its rounds fly on).
+// projectile of the running mission, owned by its plane's round owner (a
+// plane may go while its rounds fly on: they then credit nobody).
 class PROGRAM_PLANE_WORLD : public PLANES::PLANE_WORLD, public PLANES::PLANE_ROUNDS {
 public:
     explicit PROGRAM_PLANE_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
@@ -63,6 +67,7 @@ public:
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    PLANE_ROUND_OWNERS roundOwners_;
     int roundsEntered_ = 0;
     VECTOR3 firstMuzzle_{0.0f, 0.0f, 0.0f};
 };

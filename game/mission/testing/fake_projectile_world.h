@@ -27,6 +27,7 @@ public:
     float highest = 1000.0f;
     VECTOR3 camera{0, 0, 0};
     CELL_TABLE cells{17};
+    CELL_TABLE planes{17};
     // Objects whose boxes the segment meets.
     std::vector<INTERFACE_OBJECT*> solid;
     std::int32_t random = 5;
@@ -50,6 +51,7 @@ public:
     float HighestGround() override { return highest; }
     VECTOR3 CameraPosition() override { return camera; }
     CELL_TABLE* GroundObjects() override { return &cells; }
+    CELL_TABLE* PlaneObjects() override { return &planes; }
     bool TestSegment(INTERFACE_OBJECT& object, const VECTOR3& from, const VECTOR3&,
                      PROJECTILE_HIT& hit) override {
         for (INTERFACE_OBJECT* s : solid)

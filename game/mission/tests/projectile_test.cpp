@@ -274,6 +274,27 @@ TEST_F(Projectile, GroundObjectsAreHitUnlessOwnedOrCratersOfGroundGuns) {
     }
 }
 
+// Planes are tested before the ground's reach: a shot far above the
+// tallest object still strikes a plane in its path, never its own.
+TEST_F(Projectile, PlanesAreHitHighAboveTheGroundButNeverTheShootersOwn) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "own plane" : "another plane");
+        world.calls.clear();
+        world.hits.clear();
+        GROUND_THING plane({5, 0, 3000}, 1);
+        world.planes.Place(plane.cellNode, 5, 0);
+        world.solid = {&plane};
+        owner.owned = own ? &plane : nullptr;
+        auto p = Shot(0, 0.01f, 500.0f, {0, 0, 3000}, {1, 0, 0}, 0, 1, &owner);
+        p->SetLifeSteps(5);
+        RunToEnd(*p);
+        EXPECT_EQ(world.hits.size(), own ? 0u : 1u);
+        EXPECT_EQ(world.calls,
+                  own ? std::vector<std::string>{"spent"} : std::vector<std::string>{"target hit"});
+        world.planes.Remove(plane.cellNode);
+    }
+}
+
 TEST_F(Projectile, GroundGunShotFromItsRecord) {
     SHOT_RECORD record;
     record.shooterType = 6;

@@ -5,8 +5,12 @@
 #include <set>
 #include <string>
 
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
+#include "cockpit/score_queue.h"
 #include "mission/mission_flight.h"
+#include "net/hooks/arena_screens.h"
+#include "planes/table_message.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/program_ground_services.h"
 #include "shell/tests/app_test_support.h"
@@ -59,6 +63,35 @@ TEST(CompositionRoot, TheMissionsKeyCaptureTakesTheKeyboardsFilterAndGivesItBack
     EXPECT_EQ(capture(1, 1), 0) << "no mission captures";
     flight.RemoveKeyCapture();
     EXPECT_EQ(GAME::KEYBOARD::SetKeyFilter(before), earlier);
+    SHELL::RemoveGameInterfaces();
+    APP_TEST::InstallFakes();
+}
+
+// The game client's score messages wait in the score message queue: the
+// announced update counts them, its delivery shows them to the flight
+// messages' receivers (without a session unchanged), the mission's end
+// flushes the rest.
+TEST(CompositionRoot, TheGameClientsScoreMessagesWaitInTheScoreQueue) {
+    struct SHOWN : GAME::RECEIVER<PLANES::FLIGHT_SENTENCE> {
+        std::vector<int> ids;
+        void Receive(PLANES::FLIGHT_SENTENCE& sentence) override { ids.push_back(sentence.id); }
+    } shown;
+    APP_TEST::RemoveFakes();
+    SHELL::InstallGameInterfaces();
+    ARENA_SCREENS& screens = GAME::Use<ARENA_SCREENS>();
+    screens.BeginScoreUpdate();
+    screens.QueueScoreText(984, {}, 0);
+    screens.QueueScoreText(985, {}, 0);
+    EXPECT_EQ(screens.QueuedScoreMessages(), 2);
+    EXPECT_TRUE(shown.ids.empty());
+    EXPECT_TRUE(screens.ShowQueuedScoreMessages()) << "one more waits";
+    EXPECT_FALSE(screens.ShowQueuedScoreMessages());
+    EXPECT_EQ(shown.ids, (std::vector<int>{984, 985}));
+    screens.QueueScoreText(986, {}, 0);
+    EXPECT_EQ(screens.QueuedScoreMessages(), 0) << "no update announced";
+    COCKPIT::ScoreQueue().Flush();
+    EXPECT_EQ(shown.ids.back(), 986);
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), 0);
     SHELL::RemoveGameInterfaces();
     APP_TEST::InstallFakes();
 }

@@ -447,6 +447,35 @@ TEST_F(ProgramTest, ALeakingComputerFighterTrailsSmokeThroughTheFramesStateCheck
         << run.output;
 }
 
+// A computer fighter firing at a fighter of the other side flying ahead of
+// it: its rounds, owned by their plane, strike the target through the
+// mission's plane cells and the target's hit routine, which damages it and
+// names the shooter.
+TEST_F(ProgramTest, AComputerFightersRoundsHitAndDamageAHostilePlaneAhead) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("hits.cfg",
+               "mission_plane \"Fighter_One air fire\"\r\nmission_plane \"Fighter_One air target\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=hits.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane hits: Fighter One(1) took ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int count = 0;
+    char shooter[64] = {};
+    float condition = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane hits: Fighter One(1) took %d from %63[^\n]", &count,
+                          shooter),
+              2)
+        << run.output;
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(std::string(shooter).rfind("Fighter One(0) condition ", 0), 0u) << shooter;
+    ASSERT_EQ(std::sscanf(shooter, "Fighter One(0) condition %f", &condition), 1);
+    EXPECT_LT(condition, 100.0f) << "the target's flight model took the damage";
+    EXPECT_EQ(run.output.find("Plane hits: Fighter One(0)"), std::string::npos) << "never its own rounds";
+}
+
 // The player's fighter in the air over terrain 1 in the AI host's mission:
 // without a cockpit model the cockpit view is refused and the view follows
 // the plane from outside (mode 8), the view camera placed every frame at

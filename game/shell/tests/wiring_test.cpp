@@ -22,6 +22,7 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/view_host.h"
 #include "controls/key_layouts.h"
 #include "dialogs/dialog_toolkit.h"
@@ -52,6 +53,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_file.h"
 #include "mission/pilot_records.h"
+#include "mission/plane_targets.h"
 #include "mission/player_control_input.h"
 #include "mission/weapon_film.h"
 #include "net/hooks/airfield_messages.h"
@@ -64,6 +66,7 @@
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/plane_network.h"
+#include "planes/plane_hits.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
@@ -216,6 +219,9 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
         {PLANES::PLANE_NETWORK::kInterfaceName, PLANES::PLANE_NETWORK::kInterfaceVersion},
+        {PLANES::PLANE_HIT_SERVICES::kInterfaceName, PLANES::PLANE_HIT_SERVICES::kInterfaceVersion},
+        {MISSION_LOOP::PLANE_TARGETS::kInterfaceName, MISSION_LOOP::PLANE_TARGETS::kInterfaceVersion},
+        {COCKPIT::SCORE_QUEUE_HOST::kInterfaceName, COCKPIT::SCORE_QUEUE_HOST::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},

@@ -1,0 +1,31 @@
+#pragma once
+
+// How the planes take the mission's hits: a shot whose step met a plane's
+// boxes, and a plane reached by an air burst or a blast. The planes sit
+// above the mission: the shell installs this over them; without it planes
+// take nothing.
+
+#include "core/maths/vector.h"
+
+class INTERFACE_OBJECT;
+class PROJTILE;
+class BLAST_SOURCE;
+
+namespace MISSION_LOOP {
+
+struct PLANE_TARGETS {
+    static constexpr const char* kInterfaceName = "PLANE_TARGETS";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~PLANE_TARGETS();
+
+    // The shot struck the plane at a world point.
+    virtual void ShotHit(INTERFACE_OBJECT& plane, PROJTILE& shot, const VECTOR3& point) = 0;
+    // A burst or blast at a distance (damage -1: the source's damage at the
+    // distance); answers the damage the plane took.
+    virtual float BlastHit(INTERFACE_OBJECT& plane, BLAST_SOURCE& source, float distance, float damage) = 0;
+};
+
+// The installed targets, null when none.
+PLANE_TARGETS* PlaneTargets();
+
+}  // namespace MISSION_LOOP

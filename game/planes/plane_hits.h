@@ -1,0 +1,185 @@
+#pragma once
+
+// What hurts a plane: a shot that strikes it or passes near, an explosion
+// near it and a hit report another client computed against its copy all
+// end in PLANE::ApplyDamage (plane_hits.cpp), which picks the flight-model
+// element by a section code, wounds the pilot and crew, records the
+// attacker and tells the player and the plane's owner. What the hits ask
+// of the mission and the session above the planes is PLANE_HIT_SERVICES,
+// which the shell installs; without it the hits damage and record but show
+// and send nothing.
+
+#include <cstdint>
+#include <string>
+
+#include "core/maths/vector.h"
+
+class GAME_OBJECT;
+
+namespace PLANES {
+
+class PLANE;
+
+// Source classes of a hit (the mission's object type table): a plane's guns
+// 0 (the local player's), 1 (a computer's), 2 (a network copy's), ground
+// and sea guns 3 and above, rockets 11, bombs 12, torpedoes 13; -1 none.
+namespace HIT_CLASS {
+constexpr int kNone = -1;
+constexpr int kExplosion = 0;
+constexpr int kPlayerGun = 0;
+constexpr int kComputerGun = 1;
+constexpr int kCopyGun = 2;
+constexpr int kFirstGround = 3;
+constexpr int kTank = 7;
+constexpr int kShip = 10;
+constexpr int kRocket = 11;
+constexpr int kBomb = 12;
+constexpr int kTorpedo = 13;
+constexpr int kLast = 15;
+// Classes whose hits enter the attacker list: planes, rockets, bombs, torpedoes.
+bool ListsAttackers(int sourceClass);
+}  // namespace HIT_CLASS
+
+// Weapon ids besides ammunition and ordnance ids.
+constexpr int kExplosionWeapon = 131;
+constexpr int kDropTankWeapon = 64;
+constexpr int kLastSectionCode = 107;
+
+// Projectile kinds as the plane sees them.
+namespace SHOT_KIND {
+constexpr int kBullet = 5;
+constexpr int kBomb = 7;
+constexpr int kRocket = 8;
+constexpr int kTorpedo = 10;
+}  // namespace SHOT_KIND
+
+// A projectile that hit or passed near a plane.
+class PLANE_SHOT {
+public:
+    virtual ~PLANE_SHOT() = default;
+    virtual int Kind() const = 0;
+    // The game object of the shot's owner, null when none is left.
+    virtual GAME_OBJECT* Shooter() const = 0;
+    virtual int SourceClass() const = 0;
+    // Fired by a bomber's computer gunner.
+    virtual bool FromGunner() const = 0;
+    virtual int Camp() const = 0;
+    virtual int AmmunitionId() const = 0;
+    virtual int OrdnanceId() const = 0;
+    // World axes (z up).
+    virtual VECTOR3 Position() const = 0;
+    virtual VECTOR3 Velocity() const = 0;
+    virtual bool Explosive() const = 0;
+    virtual float DamageAt(float distance, bool nearGround) const = 0;
+    // The energy it hits a target of the velocity with (world axes).
+    virtual float HitEnergy(const VECTOR3& targetVelocity) const = 0;
+    // The owner is told of the hit.
+    virtual void NotifyHit(PLANE& /*target*/) {}
+};
+
+// Who hit last: class, camp, the shooter's network number, owner client
+// (-1 none), owner value (-1 none), owner name and rank text.
+struct PLANE_HIT_INFO {
+    int sourceClass = HIT_CLASS::kNone;
+    int camp = -1;
+    int number = -1;
+    int ownerClient = -1;
+    int ownerValue = -1;
+    std::string ownerName;
+    std::string ownerText;
+    void Fill(const GAME_OBJECT& shooter);
+};
+
+// One attacker of the plane: the game clock of his last hit, the damage
+// he did since his sum last began, his hits.
+struct PLANE_ATTACKER {
+    std::uint32_t time = 0;
+    int sum = 0;
+    int ownerClient = -1;
+    int number = -1;
+    int ownerValue = -1;
+    int sourceClass = HIT_CLASS::kNone;
+    int count = 0;
+    int camp = -1;
+    std::string ownerName;
+    std::string ownerText;
+};
+
+// A hit on another client's plane, for its owner.
+struct PLANE_HIT_REPORT {
+    int target = -1;
+    int shooter = -1;
+    int weapon = 0;
+    int sourceClass = 0;
+    int section = 0;
+    float strength = 0.0f;
+    bool hasPoint = false;
+    VECTOR3 point{0.0f, 0.0f, 0.0f};
+};
+
+// What the hits ask above the planes. The defaults: no quality rules, no
+// friendly damage, the messages off and nothing sent.
+struct PLANE_HIT_SERVICES {
+    static constexpr const char* kInterfaceName = "PLANE_HIT_SERVICES";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~PLANE_HIT_SERVICES();
+
+    // The mission's "BomberGunnerQuality" and "AAquality" flags: false
+    // lowers the rounds of computer gunners and of the ground's guns.
+    virtual bool GunnerQuality() { return true; }
+    virtual bool AaQuality() { return true; }
+    // The game definition's "FriendlyDamage" percentage.
+    virtual int FriendlyDamagePercent() { return 0; }
+    virtual bool HitToMeReport() { return false; }
+    virtual bool HitToTargetReport() { return false; }
+    // The local client id, -1 offline.
+    virtual int LocalClient() { return -1; }
+    // The player's plane was hit: the class's hit message.
+    virtual void ShowHitToMe(int /*sourceClass*/, GAME_OBJECT* /*shooter*/, int /*camp*/, int /*section*/,
+                             float /*strength*/) {}
+    // The player hit the plane: the game event line (colour 10 hostile, 4 friendly).
+    virtual void ShowHitToTarget(PLANE& /*target*/, int /*colour*/, int /*sourceClass*/, int /*section*/) {}
+    virtual void QueueHitReport(const PLANE_HIT_REPORT& /*report*/) {}
+    // The client the player hit, once in the list.
+    virtual void AddClientHit(int /*client*/, int /*number*/) {}
+};
+
+// The type's values the hits read: fuselages (2 and more: twin booms),
+// the boom offset, fins, crew, the nose-leg layout, the pilot's lethal-hit
+// chance (0..1), the near-hit distance and the longitudinal and vertical
+// reference values of the hit point.
+struct PLANE_HIT_GEOMETRY {
+    int fuselages = 1;
+    float boomOffset = 0.0f;
+    int fins = 1;
+    int crew = 1;
+    bool noseLeg = false;
+    float lethalChance = 0.1f;
+    float nearHitDistance = 5.0f;
+    float longitudinalReference = 0.0f;
+    // The type's front-cut range: 0 counts every fuselage hit as on the rear part.
+    float frontCutRange = 0.0f;
+    float verticalReference = 0.0f;
+    // The model's lateral and longitudinal extent.
+    float minLateral = -5.0f, maxLateral = 5.0f;
+    float minLongitudinal = -4.0f, maxLongitudinal = 4.0f;
+};
+
+// The installed services, null when none.
+PLANE_HIT_SERVICES* PlaneHitServices();
+
+// Section text numbers.
+namespace SECTION_TEXT {
+constexpr int kFuselage = 84;
+constexpr int kCrew = 85;
+constexpr int kLeftWing = 86;
+constexpr int kRightWing = 87;
+constexpr int kFin = 88;
+constexpr int kStabiliser = 89;
+constexpr int kEngine = 90;
+constexpr int kGunner = 214;
+constexpr int kGear = 215;
+constexpr int kStores = 216;
+}  // namespace SECTION_TEXT
+
+}  // namespace PLANES

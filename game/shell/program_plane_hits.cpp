@@ -1,0 +1,192 @@
+#include "shell/program_plane_hits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
+#include "mission/game_log.h"
+#include "mission/game_mission_runtime.h"
+#include "planes/plane.h"
+#include "world/defs/game_def.h"
+
+namespace SHELL {
+
+namespace {
+
+// Rounds of planes carry their plane's gun class; other shooters' shots
+// count as the ground's guns.
+constexpr int kGroundGunClass = PLANES::HIT_CLASS::kFirstGround;
+
+// A mission projectile as the plane sees it.
+class SHOT_VIEW : public PLANES::PLANE_SHOT {
+public:
+    explicit SHOT_VIEW(PROJTILE& shot)
+        : shot_(shot), owner_(dynamic_cast<PLANE_ROUND_OWNER*>(shot.Owner())) {}
+    int Kind() const override { return shot_.GetKind(); }
+    GAME_OBJECT* Shooter() const override { return owner_ != nullptr ? owner_->Plane() : nullptr; }
+    PLANES::PLANE* ShooterPlane() const { return owner_ != nullptr ? owner_->Plane() : nullptr; }
+    int SourceClass() const override {
+        if (owner_ != nullptr)
+            return owner_->Kind();
+        return std::max(shot_.ShooterType(), kGroundGunClass);
+    }
+    bool FromGunner() const override { return false; }
+    int Camp() const override { return shot_.OwnerSide(); }
+    // The mission's shots do not carry their ammunition or ordnance ids.
+    int AmmunitionId() const override { return 0; }
+    int OrdnanceId() const override { return 0; }
+    VECTOR3 Position() const override { return shot_.WorldPosition(); }
+    VECTOR3 Velocity() const override {
+        const float speed = shot_.StepLength() / 0.02f;
+        const VECTOR3& d = shot_.WorldDirection();
+        return VECTOR3{d.x * speed, d.y * speed, d.z * speed};
+    }
+    bool Explosive() const override { return shot_.IsLiveCharge(); }
+    float DamageAt(float distance, bool nearGround) const override {
+        return shot_.GetBlastDamage(distance, nearGround);
+    }
+    float HitEnergy(const VECTOR3& targetVelocity) const override {
+        return shot_.GetHitEnergy(targetVelocity);
+    }
+
+private:
+    PROJTILE& shot_;
+    PLANE_ROUND_OWNER* owner_;
+};
+
+float Distance(const VECTOR3& a, const VECTOR3& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+PLANE_ROUND_OWNER::PLANE_ROUND_OWNER(PLANES::PLANE& plane, int kind)
+    : plane_(&plane), side_(plane.Side()), kind_(kind) {}
+
+PLANES::PLANE* PLANE_ROUND_OWNER::Plane() const {
+    return static_cast<PLANES::PLANE*>(plane_.Get());
+}
+
+bool PLANE_ROUND_OWNER::IsOwnerOf(INTERFACE_OBJECT& object) {
+    PLANES::PLANE* plane = Plane();
+    return plane != nullptr && static_cast<INTERFACE_OBJECT*>(plane) == &object;
+}
+
+PLANE_ROUND_OWNER& PLANE_ROUND_OWNERS::Of(PLANES::PLANE& plane, int kind) {
+    auto& owners = byPlane_[std::clamp(kind, 0, 2)];
+    auto found = owners.find(&plane);
+    // An owner whose plane went keeps answering null for its rounds; a new
+    // plane at the same address gets an owner of its own.
+    if (found != owners.end() && found->second->Plane() == &plane)
+        return *found->second;
+    owners_.push_back(std::make_unique<PLANE_ROUND_OWNER>(plane, kind));
+    owners[&plane] = owners_.back().get();
+    return *owners_.back();
+}
+
+void PROGRAM_PLANE_HITS::ShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, const VECTOR3& point) {
+    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
+    if (plane == nullptr)
+        return;
+    SHOT_VIEW view(shot);
+    const float energy = view.HitEnergy(plane->GetVelocity());
+    if (plane->OnProjectileHit(view, Distance(point, plane->ModelPosition()), energy) != 0)
+        Count(*plane, view.ShooterPlane());
+}
+
+float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance,
+                                   float damage) {
+    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
+    auto* shot = dynamic_cast<PROJTILE*>(&source);
+    if (plane == nullptr || shot == nullptr)
+        return 0.0f;
+    SHOT_VIEW view(*shot);
+    const float strength = damage >= 0.0f ? damage : source.GetBlastDamage(distance, false);
+    if (plane->OnProjectileHit(view, distance, std::max(damage, 0.0f)) == 0)
+        return 0.0f;
+    Count(*plane, view.ShooterPlane());
+    return strength;
+}
+
+void PROGRAM_PLANE_HITS::Count(PLANES::PLANE& plane, PLANES::PLANE* shooter) {
+    const std::string by = shooter != nullptr ? shooter->Name() : std::string("nobody");
+    for (TAKEN& taken : taken_)
+        if (taken.plane.Get() == &plane && taken.shooter == by) {
+            ++taken.count;
+            return;
+        }
+    taken_.push_back(TAKEN{plane.Name(), by, 1, GAME_OBJECT_HANDLE(&plane)});
+}
+
+void PROGRAM_PLANE_HITS::NoteHits() {
+    for (const TAKEN& taken : taken_) {
+        const auto* plane = static_cast<const PLANES::PLANE*>(taken.plane.Get());
+        DebugLogPrintf(nullptr, "Plane hits: %s took %d from %s condition %.1f\n", taken.name.c_str(),
+                       taken.count, taken.shooter.c_str(),
+                       plane != nullptr ? static_cast<double>(plane->condition) : -1.0);
+    }
+    taken_.clear();
+}
+
+bool PROGRAM_PLANE_HITS::GunnerQuality() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition == nullptr || definition->bomberGunnerQuality != 0;
+}
+
+bool PROGRAM_PLANE_HITS::AaQuality() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition == nullptr || definition->aaQuality != 0;
+}
+
+int PROGRAM_PLANE_HITS::FriendlyDamagePercent() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr ? definition->friendlyDamage : 0;
+}
+
+bool PROGRAM_PLANE_HITS::HitToMeReport() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->hitToMeReport != 0;
+}
+
+bool PROGRAM_PLANE_HITS::HitToTargetReport() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr && definition->hitToTargetReport != 0;
+}
+
+int PROGRAM_PLANE_HITS::LocalClient() {
+    GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
+    return services != nullptr && services->SessionExists() ? services->PlayerClient() : -1;
+}
+
+void PROGRAM_PLANE_HITS::ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int camp, int section,
+                                     float strength) {
+    const PPT_TYPE_BASE* type = mission_.ObjectTypes().Get(sourceClass);
+    if (type == nullptr)
+        return;
+    REPORT_PARTY party;
+    party.side = camp;
+    if (shooter != nullptr) {
+        party.ownerField = shooter->GetOwnerField(false);
+        party.ownerName = shooter->GetOwnerName();
+    }
+    type->ReportPartHit(reports_, shooter != nullptr ? &party : nullptr, camp, false, section,
+                        static_cast<double>(strength));
+}
+
+// The camp's name, the target's owner text and name, the section (and the weapon).
+void PROGRAM_PLANE_HITS::ShowHitToTarget(PLANES::PLANE& target, int colour, int sourceClass, int section) {
+    const PPT_TYPE_BASE* type = mission_.ObjectTypes().Get(sourceClass);
+    const int weapon = type != nullptr ? type->GetWeaponName() : PPT_TYPE_BASE::kNoText;
+    const std::string camp = reports_.SideName(target.Side());
+    const std::string field = target.GetOwnerField(false), name = target.GetOwnerName();
+    const CORE::STRING line =
+        weapon != PPT_TYPE_BASE::kNoText
+            ? GAME::FillGameText(114, {camp.c_str(), field.c_str(), name.c_str(), GAME::GameText(section),
+                                       GAME::GameText(weapon)})
+            : GAME::FillGameText(113, {camp.c_str(), field.c_str(), name.c_str(), GAME::GameText(section)});
+    GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
+}
+
+}  // namespace SHELL
