@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
+#include "planes/draw_nodes.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kDegrees24 = 0.41887902f;
 constexpr float kDegrees25 = 0.43633232f;
 constexpr float kQuarterTurn = 1.5707964f;
@@ -25,39 +25,6 @@ WAKEUP<PLANE_DRAW_CNTRL::TYPE_REGISTRATOR, 0> planeDrawType;
 const PLANE_DRAW_CNTRL::NODES& NoNodes() {
     static const PLANE_DRAW_CNTRL::NODES none;
     return none;
-}
-
-float Wrapped(float angle) {
-    angle = std::fmod(angle, kTwoPi);
-    return angle < 0.0f ? angle + kTwoPi : angle;
-}
-
-// The pivot turns about its own axis; its place under the parent stays.
-void Rotate(OBJECT& node, int axis, float angle) {
-    MATRIX4 rotation;
-    if (axis == 0)
-        rotation.SetRotationX(angle);
-    else if (axis == 1)
-        rotation.SetRotationY(angle);
-    else
-        rotation.SetRotationZ(angle);
-    for (int k = 0; k < 4; ++k) rotation.m[3][k] = node.localMatrix.m[3][k];
-    node.localMatrix = rotation;
-    node.worldCached = 0;
-    node.inverseCached = 0;
-}
-
-bool RemoveFirstWithId(OBJECT& parent, int id) {
-    for (OBJECT* child : parent.children) {
-        if (child->id == id) {
-            child->DetachAllControllers();
-            parent.RemoveChild(child);
-            return true;
-        }
-        if (RemoveFirstWithId(*child, id))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -114,11 +81,12 @@ void PLANE_DRAW_CNTRL::ResetState() {
 }
 
 void PLANE_DRAW_CNTRL::Show(int id, bool shown) {
-    for (OBJECT* node : Nodes(id)) node->SetHiddenBy(!shown, this);
+    const NODES& nodes = Nodes(id);
+    ShowNodes(nodes.begin(), nodes.Count(), shown, this);
 }
 
 void PLANE_DRAW_CNTRL::RotateId(int id, int axis, float angle) {
-    for (OBJECT* node : Nodes(id)) Rotate(*node, axis, angle);
+    for (OBJECT* node : Nodes(id)) TurnNode(*node, axis, angle);
 }
 
 void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
@@ -217,7 +185,7 @@ void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
         if ((s.stateFlags & kPlaneDead) != 0) {
             if (propState_[k] != 2) {
                 Show(10 + k, false), Show(20 + k, false);
-                RotateId(15 + k, 1, Wrapped((static_cast<float>(k) + dt) * 0.31415927f * direction));
+                RotateId(15 + k, 1, WrappedAngle((static_cast<float>(k) + dt) * 0.31415927f * direction));
                 Show(15 + k, true);
                 propState_[k] = 2;
             }
@@ -237,7 +205,7 @@ void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
             Show(15 + k, disc), Show(10 + k, !disc);
             propState_[k] = disc ? 1 : 0;
         }
-        propAngle_[k] = Wrapped(propAngle_[k] + (disc ? 0.02f * w : w));
+        propAngle_[k] = WrappedAngle(propAngle_[k] + (disc ? 0.02f * w : w));
         RotateId(disc ? 15 + k : 10 + k, 1, propAngle_[k]);
     }
 }
@@ -312,7 +280,7 @@ void PLANE_DRAW_CNTRL::AnimateWheels(const PLANE_DRAW_STATE& s) {
         if (Nodes(kWheelIds[i]).IsEmpty() || gearState_[i] == 1 || (s.stateFlags & kLegLost[i]) != 0 ||
             std::fabs(s.wheelSpeed[i]) <= 0.01f)
             continue;
-        wheelAngle_[i] = Wrapped(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
+        wheelAngle_[i] = WrappedAngle(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
         RotateId(kWheelIds[i], 0, wheelAngle_[i]);
     }
 }

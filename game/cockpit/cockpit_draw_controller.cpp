@@ -1,0 +1,179 @@
+#include "cockpit/cockpit_draw_controller.h"
+
+#include "cockpit/cockpit_descr.h"
+#include "core/runtime/wakeup.h"
+#include "planes/draw_nodes.h"
+#include "scene/objects/scene_object.h"
+
+namespace COCKPIT {
+namespace {
+
+constexpr int kLegIds[2] = {100, 110};
+constexpr int kLampUp[2] = {240, 244};    // lit while the leg is not down
+constexpr int kLampDown[2] = {241, 245};  // lit while the leg is down
+constexpr std::uint32_t kLegLost[3] = {0x20000000u, 0x40000000u, 0x80000000u};
+constexpr std::uint32_t kLegJammed[3] = {0x04000000u, 0x08000000u, 0x10000000u};
+
+WAKEUP<CBN_DRAW_CNTRL::TYPE_REGISTRATOR, 0> cockpitDrawType;
+
+const CBN_DRAW_CNTRL::NODES& NoNodes() {
+    static const CBN_DRAW_CNTRL::NODES none;
+    return none;
+}
+
+}  // namespace
+
+const CBN_DRAW_CNTRL::NODES& CBN_DRAW_CNTRL::Nodes(int id) const {
+    return id >= 1 && id < CBN_ELEMENT_TABLE::kIds ? table_.elements[static_cast<std::size_t>(id)].nodes
+                                                   : NoNodes();
+}
+
+void CBN_DRAW_CNTRL::Show(int id, bool shown) {
+    const NODES& nodes = Nodes(id);
+    PLANES::ShowNodes(nodes.data(), static_cast<int>(nodes.size()), shown, this);
+}
+
+void CBN_DRAW_CNTRL::Switch(int first, int last, bool shown) {
+    for (int id = first; id <= last; ++id) Show(id, shown);
+}
+
+void CBN_DRAW_CNTRL::Empty(int first, int last, bool hide) {
+    for (int id = first; id <= last; ++id) {
+        if (hide)
+            Show(id, false);
+        table_.elements[static_cast<std::size_t>(id)].nodes.clear();
+        table_.elements[static_cast<std::size_t>(id)].animations.clear();
+    }
+}
+
+void CBN_DRAW_CNTRL::Rotate(int id, int axis, float angle) {
+    for (OBJECT* node : Nodes(id)) PLANES::SetNodeRotation(*node, axis, angle);
+}
+
+void CBN_DRAW_CNTRL::RemoveNodes(int first, int count) {
+    if (model_ == nullptr || first < 1)
+        return;
+    if (count > CBN_ELEMENT_TABLE::kIds - first)
+        count = CBN_ELEMENT_TABLE::kIds - first;
+    for (int id = first; id < first + count; ++id) {
+        while (PLANES::RemoveFirstWithId(*model_, id)) {
+        }
+        Empty(id, id, false);
+    }
+}
+
+void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
+    model_ = &model;
+    header_ = source_ != nullptr ? &source_->Header() : nullptr;
+    if (header_ == nullptr)
+        return;
+    table_ = BuildElementTable(model, *header_, false);
+    CBN_DRAW_STATE s;
+    source_->ReadCockpitState(s);
+    engines_ = s.engineCount < 0 ? 0 : (s.engineCount > 4 ? 4 : s.engineCount);
+    if (engines_ < 4) {
+        const int from = engines_ < 1 ? 0 : engines_;
+        Empty(12 + from, 15, true);
+        Empty(22 + from, 25, true);
+    }
+    Switch(15, 18, false);
+    if (!s.propellerDiscs)
+        Empty(20, 23, true);
+    ResetState();
+    if (Has(201) && Has(202)) {
+        Show(201, s.metric);
+        Show(202, !s.metric);
+    }
+    Show(205, !s.metric);
+    for (int id : {217, 221, 231}) Show(id, engines_ >= 2);
+    for (int id : {218, 222, 232}) Show(id, engines_ >= 3);
+    for (int id : {219, 223, 233}) Show(id, engines_ >= 4);
+    Switch(172, 199, false);
+    UpdateThrottleGauges(s, false);
+    firstFrame_ = true;
+}
+
+void CBN_DRAW_CNTRL::OnDetach(OBJECT&) {
+    model_ = nullptr;
+    header_ = nullptr;
+    table_ = CBN_ELEMENT_TABLE{};
+}
+
+void CBN_DRAW_CNTRL::ResetState() {
+    prevRudder_ = prevElevator_ = prevAileron_ = prevThrottle_ = -2.0f;
+    climbRate_ = 0.0f;
+    for (float& shown : throttleShown_) shown = 0.0f;
+    lastFlags_ = 0;
+    gearState_[0] = gearState_[1] = 5;
+    tailLampState_ = 5;
+}
+
+int CBN_DRAW_CNTRL::Process(OBJECT& model) {
+    if (model_ != &model || header_ == nullptr || !model.hideSet.IsEmpty())
+        return 1;
+    CBN_DRAW_STATE s;
+    source_->ReadCockpitState(s);
+    if (s.viewMode != kViewCockpit)
+        return 1;
+    ++frames_;
+    AnimateGear(s);
+    UpdateGauges(s);
+    AnimateControls(s);
+    prevRudder_ = s.rudder;
+    prevElevator_ = s.elevator;
+    prevAileron_ = s.aileron;
+    prevThrottle_ = s.meanThrottle;
+    firstFrame_ = false;
+    lastFlags_ = s.stateFlags;
+    return 1;
+}
+
+void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {
+    for (int i = 0; i < 2; ++i) {
+        const int leg = kLegIds[i];
+        const float x = 1.0f - s.gearExtension[i];
+        const bool lost = (s.stateFlags & kLegLost[i]) != 0, wasLost = (lastFlags_ & kLegLost[i]) != 0;
+        const bool jammed = (s.stateFlags & kLegJammed[i]) != 0, wasJammed = (lastFlags_ & kLegJammed[i]) != 0;
+        if ((lost && !wasLost) || s.flightState >= 3) {
+            if (gearState_[i] != 1) {
+                Show(leg, false), Show(leg + 6, false);
+                gearState_[i] = 1;
+            }
+        } else if (jammed && !wasJammed) {
+            gearState_[i] = 4;
+        } else if (s.fixedGear) {
+            gearState_[i] = 0;
+        } else if (wasLost || wasJammed) {
+        } else if (x < 0.00001f && gearState_[i] != 0) {
+            Show(kLampDown[i], true), Show(kLampUp[i], false), Show(leg + 6, true);
+            gearState_[i] = 0;
+        } else if (x >= 0.99999f && gearState_[i] != 1) {
+            Show(kLampDown[i], false), Show(kLampUp[i], true), Show(leg + 6, false);
+            gearState_[i] = 1;
+        } else if (x >= 0.00001f && x < 0.99999f) {
+            if (x > 0.01f && gearState_[i] == 0)
+                Show(kLampDown[i], false), Show(kLampUp[i], true);
+            const int moving = s.gearMotion[i] < 0 ? 3 : (s.gearMotion[i] > 0 ? 2 : gearState_[i]);
+            if (moving != gearState_[i] && (moving == 2 || moving == 3)) {
+                Show(leg, true), Show(leg + 6, true);
+                gearState_[i] = moving;
+            }
+        }
+    }
+    AnimateTailLamps(s);
+}
+
+void CBN_DRAW_CNTRL::AnimateTailLamps(const CBN_DRAW_STATE& s) {
+    const bool broken = (s.stateFlags & (kLegLost[2] | kLegJammed[2])) != 0;
+    const float extension = s.gearExtension[2];
+    if (!broken && extension >= 0.9999f && tailLampState_ != 0) {
+        Show(243, true), Show(242, false);
+        tailLampState_ = 0;
+    } else if ((!broken && extension < 0.99f && tailLampState_ != 1) ||
+               (broken && tailLampState_ != 0 && tailLampState_ != 1)) {
+        Show(243, false), Show(242, true);
+        tailLampState_ = 1;
+    }
+}
+
+}  // namespace COCKPIT
