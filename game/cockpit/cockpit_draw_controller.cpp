@@ -113,8 +113,9 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
         return 1;
     CBN_DRAW_STATE s;
     source_->ReadCockpitState(s);
-    if (s.viewMode != kViewCockpit)
+    if (s.viewMode != kViewCockpit || (s.frame != 0 && s.frame == lastFrame_))
         return 1;
+    lastFrame_ = s.frame;
     ++frames_;
     AnimateGear(s);
     UpdateGauges(s);
@@ -133,7 +134,8 @@ void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {
         const int leg = kLegIds[i];
         const float x = 1.0f - s.gearExtension[i];
         const bool lost = (s.stateFlags & kLegLost[i]) != 0, wasLost = (lastFlags_ & kLegLost[i]) != 0;
-        const bool jammed = (s.stateFlags & kLegJammed[i]) != 0, wasJammed = (lastFlags_ & kLegJammed[i]) != 0;
+        const bool jammed = (s.stateFlags & kLegJammed[i]) != 0,
+                   wasJammed = (lastFlags_ & kLegJammed[i]) != 0;
         if ((lost && !wasLost) || s.flightState >= 3) {
             if (gearState_[i] != 1) {
                 Show(leg, false), Show(leg + 6, false);

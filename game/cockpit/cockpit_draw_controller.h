@@ -27,6 +27,8 @@ struct CBN_DRAW_STATE {
     static constexpr int kEngines = 4;
     static constexpr int kLegs = 3;
     static constexpr int kTanks = 4;
+    // The frame's number: a second call in the same frame does nothing (0: always runs).
+    std::uint32_t frame = 0;
     int viewMode = 0;
     bool metric = true;
     bool indicatedAirspeed = true;  // the airspeed setting 0
@@ -45,8 +47,8 @@ struct CBN_DRAW_STATE {
     // Gauges.
     float forwardAirVelocity = 0.0f;  // m/s in the plane's axes
     float airDensity = 1.225f;
-    int altitude = 0;              // in display units, as the altimeter setting chooses
-    float verticalSpeed = 0.0f;    // m/s
+    int altitude = 0;            // in display units, as the altimeter setting chooses
+    float verticalSpeed = 0.0f;  // m/s
     float heading = 0.0f, bank = 0.0f, pitch = 0.0f;
     float sideslip = 0.0f;
     float indicatedSpeed = 0.0f, horizontalSpeed = 0.0f, trueAirspeed = 0.0f;
@@ -139,6 +141,7 @@ private:
     CBN_ELEMENT_TABLE table_;
     bool firstFrame_ = false;
     int frames_ = 0;
+    std::uint32_t lastFrame_ = 0;
     int engines_ = 1;
     float prevRudder_ = -2.0f, prevElevator_ = -2.0f, prevAileron_ = -2.0f;
     float prevThrottle_ = -2.0f;

@@ -288,7 +288,8 @@ public:
     void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
     void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
     void CheckProjectileProximity() override { CheckProjectiles(); }
-    void FrameWork() override {}
+    // The frame's work after the ticks: the cockpit model's draw controller.
+    void FrameWork() override { StepPlayerCockpit(); }
     void UpdateMissionTimers() override {}
     void DrawFrame(int) override {}
     void DrawPauseText() override {}

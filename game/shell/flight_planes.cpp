@@ -284,6 +284,7 @@ void FLIGHT_TICKS::EndMission() {
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();
     LogViewCamera("at the mission's end");
+    LogCockpitGauges("at the mission's end");
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
