@@ -1,5 +1,7 @@
 #include "cockpit/cockpit_draw_controller.h"
 
+#include <utility>
+
 #include "cockpit/cockpit_descr.h"
 #include "core/runtime/wakeup.h"
 #include "planes/draw_nodes.h"
@@ -117,6 +119,9 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
         return 1;
     lastFrame_ = s.frame;
     ++frames_;
+    AnimateRudders(s);
+    AnimateElevators(s);
+    AnimateAilerons(s);
     AnimateGear(s);
     UpdateGauges(s);
     AnimateControls(s);
@@ -127,6 +132,44 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     firstFrame_ = false;
     lastFlags_ = s.stateFlags;
     return 1;
+}
+
+void CBN_DRAW_CNTRL::TurnId(int id, int axis, float angle) {
+    for (OBJECT* node : Nodes(id)) PLANES::TurnNode(*node, axis, angle);
+}
+
+void CBN_DRAW_CNTRL::AnimateRudders(const CBN_DRAW_STATE& s) {
+    if ((s.stateFlags & 0x40000u) != 0) {
+        for (int id = 40; id <= 42; ++id) RemoveNodes(id, 1);
+    } else if ((s.stateFlags & 0x20000u) != 0) {
+        Empty(40, 42, false);
+    }
+    if ((s.stateFlags & 0x20000u) != 0 || s.rudder == prevRudder_)
+        return;
+    const float angle = PLANES::RudderAngle(s.rudder, s.role, s.finCount);
+    for (int id = 40; id <= 42; ++id) TurnId(id, 2, angle);
+}
+
+void CBN_DRAW_CNTRL::AnimateElevators(const CBN_DRAW_STATE& s) {
+    const std::pair<std::uint32_t, int> lost[] = {{0x1000000u, 31}, {0x2000000u, 32}, {0x800000u, 30}};
+    for (const auto& [flag, id] : lost)
+        if ((s.stateFlags & flag) != 0 && Has(id))
+            RemoveNodes(id, 1);
+    if ((s.stateFlags & 0xC00000u) != 0 || s.elevator == prevElevator_)
+        return;
+    for (int id = 30; id <= 32; ++id) TurnId(id, 0, s.elevator * -PLANES::kSurfaceAngle);
+}
+
+void CBN_DRAW_CNTRL::AnimateAilerons(const CBN_DRAW_STATE& s) {
+    if ((s.stateFlags & 0x100000u) != 0 && Has(50))
+        RemoveNodes(50, 1);
+    if ((s.stateFlags & 0x200000u) != 0 && Has(51))
+        RemoveNodes(51, 1);
+    if ((s.stateFlags & 0x300000u) == 0x300000u || (s.checkedFlags & 0x80000u) != 0 ||
+        (s.stateFlags & 0x80080u) != 0 || s.aileron == prevAileron_)
+        return;
+    TurnId(50, 0, s.aileron * PLANES::kSurfaceAngle);
+    TurnId(51, 0, s.aileron * -PLANES::kSurfaceAngle);
 }
 
 void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {

@@ -37,6 +37,8 @@ struct CBN_DRAW_STATE {
     std::uint32_t secondFlags = 0;
     std::uint32_t checkedFlags = 0;  // the state check's copy of the flag word
     int flightState = 0;
+    int role = 0;
+    int finCount = 1;
     int engineCount = 1;
     float time = 0.0f;  // the flight model's simulated time (s)
     float rudder = 0.0f, elevator = 0.0f, aileron = 0.0f;
@@ -118,7 +120,9 @@ private:
     void Switch(int first, int last, bool shown);
     void Empty(int first, int last, bool hide);
     bool Has(int id) const { return !Nodes(id).empty(); }
+    // In place (needles, stick, levers, clock) or about the node's own pivot.
     void Rotate(int id, int axis, float angle);
+    void TurnId(int id, int axis, float angle);
     void RemoveNodes(int first, int count);
     void SetAnimations(int id, float fraction);
     void AnimateRudders(const CBN_DRAW_STATE& s);

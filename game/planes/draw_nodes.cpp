@@ -8,6 +8,7 @@ namespace PLANES {
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
+constexpr float kDegrees24 = 0.41887902f;
 
 MATRIX4 Rotation(int axis, float angle) {
     MATRIX4 rotation;
@@ -58,6 +59,14 @@ bool RemoveFirstWithId(OBJECT& root, int id) {
 float WrappedAngle(float angle) {
     angle = std::fmod(angle, kTwoPi);
     return angle < 0.0f ? angle + kTwoPi : angle;
+}
+
+// Bombers' rudders turn less; two fins share the deflection.
+float RudderAngle(float rudder, int role, int finCount) {
+    float angle = rudder * (1.0f - 0.04f * static_cast<float>(role)) * kDegrees24;
+    if (finCount > 1)
+        angle *= 0.8f;
+    return angle;
 }
 
 }  // namespace PLANES

@@ -21,4 +21,10 @@ void ShowNodes(OBJECT* const* nodes, int count, bool shown, const void* key);
 bool RemoveFirstWithId(OBJECT& root, int id);
 float WrappedAngle(float angle);
 
+// The control-surface rules both models share: the rudders turn about z by
+// RudderAngle, the elevators about x by -elevator x kSurfaceAngle, the left
+// aileron by aileron x kSurfaceAngle and the right one by its negative.
+constexpr float kSurfaceAngle = 0.43633232f;  // 25 degrees
+float RudderAngle(float rudder, int role, int finCount);
+
 }  // namespace PLANES

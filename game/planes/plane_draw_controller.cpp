@@ -9,8 +9,6 @@
 namespace PLANES {
 namespace {
 
-constexpr float kDegrees24 = 0.41887902f;
-constexpr float kDegrees25 = 0.43633232f;
 constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kHysteresis = 0.01f;
 constexpr int kLegIds[PLANE_DRAW_STATE::kLegs] = {100, 110, 120};
@@ -218,9 +216,7 @@ void PLANE_DRAW_CNTRL::AnimateRudders(const PLANE_DRAW_STATE& s) {
     if ((s.stateFlags & 0x20000u) != 0 || s.rudder == lastRudder_)
         return;
     lastRudder_ = s.rudder;
-    float angle = s.rudder * (1.0f - 0.04f * static_cast<float>(s.role)) * kDegrees24;
-    if (s.finCount > 1)
-        angle *= 0.8f;
+    const float angle = RudderAngle(s.rudder, s.role, s.finCount);
     for (int id = 40; id <= 42; ++id) RotateId(id, 2, angle);
 }
 
@@ -234,7 +230,7 @@ void PLANE_DRAW_CNTRL::AnimateElevators(const PLANE_DRAW_STATE& s) {
     if ((s.stateFlags & 0xC00000u) != 0 || s.elevator == lastElevator_)
         return;
     lastElevator_ = s.elevator;
-    for (int id = 30; id <= 32; ++id) RotateId(id, 0, s.elevator * -kDegrees25);
+    for (int id = 30; id <= 32; ++id) RotateId(id, 0, s.elevator * -kSurfaceAngle);
 }
 
 void PLANE_DRAW_CNTRL::AnimateAilerons(const PLANE_DRAW_STATE& s) {
@@ -246,8 +242,8 @@ void PLANE_DRAW_CNTRL::AnimateAilerons(const PLANE_DRAW_STATE& s) {
         s.aileron == lastAileron_)
         return;
     lastAileron_ = s.aileron;
-    RotateId(50, 0, s.aileron * kDegrees25);
-    RotateId(51, 0, s.aileron * -kDegrees25);
+    RotateId(50, 0, s.aileron * kSurfaceAngle);
+    RotateId(51, 0, s.aileron * -kSurfaceAngle);
 }
 
 void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {

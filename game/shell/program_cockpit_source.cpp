@@ -15,6 +15,7 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
     s.metric = GameConfig().metric != 0;
     s.stateFlags = p.stateFlags;
     s.flightState = p.flightState;
+    s.role = p.planeClass;
     s.engineCount = p.engineCount;
     s.time = p.flightTime;
     s.rudder = p.yawInput, s.elevator = p.pitchInput, s.aileron = p.rollInput;

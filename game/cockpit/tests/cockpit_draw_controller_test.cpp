@@ -208,4 +208,36 @@ TEST_F(CockpitDraw, UndercarriageLamps) {
     EXPECT_TRUE(leftDown->hideSet.IsEmpty()) << "the lamps keep their state";
 }
 
+TEST_F(CockpitDraw, SurfacesAndStickFollowTheControls) {
+    OBJECT* rudder = Add(40);
+    OBJECT* leftAileron = Add(50);
+    OBJECT* rightAileron = Add(51);
+    OBJECT* elevator = Add(31);
+    OBJECT* stick = Add(247);
+    rudder->localMatrix.m[3][0] = 2.0f;  // surfaces turn about their own pivot
+    source.header.stickRoll = 1.0f, source.header.stickPitch = 1.0f;
+    CBN_DRAW_STATE& s = source.state;
+    s.rudder = 1.0f, s.aileron = 0.5f, s.elevator = 0.25f;
+    Attach();
+    Frame();
+    EXPECT_NEAR(AngleZ(*rudder), 0.41887902f, 1e-5f);
+    EXPECT_EQ(rudder->localMatrix.m[3][0], 2.0f);
+    EXPECT_NEAR(AngleX(*leftAileron), 0.5f * 0.43633232f, 1e-5f);
+    EXPECT_NEAR(AngleX(*rightAileron), -0.5f * 0.43633232f, 1e-5f);
+    EXPECT_NEAR(AngleX(*elevator), -0.25f * 0.43633232f, 1e-5f);
+    // Moving only the aileron rewrites the stick in one piece with the current elevator.
+    s.aileron = -0.5f;
+    Frame();
+    MATRIX4 x, y, expected;
+    x.SetRotationX(0.25f);
+    y.SetRotationY(-0.5f);
+    MatrixMultiply(expected, x, y);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(stick->localMatrix.m[r][c], expected.m[r][c], 1e-6f);
+    s.stateFlags = 0x1000000u;  // the elevator's section is lost
+    Frame();
+    EXPECT_TRUE(controller.Nodes(31).empty());
+    EXPECT_EQ(model.children.Count(), 4) << "the elevator node left the model";
+}
+
 }  // namespace
