@@ -13,6 +13,7 @@ namespace {
 constexpr int kLegIds[2] = {100, 110};
 constexpr int kLampUp[2] = {240, 244};    // lit while the leg is not down
 constexpr int kLampDown[2] = {241, 245};  // lit while the leg is down
+constexpr std::uint32_t kPlaneDead = 0x40;
 constexpr std::uint32_t kLegLost[3] = {0x20000000u, 0x40000000u, 0x80000000u};
 constexpr std::uint32_t kLegJammed[3] = {0x04000000u, 0x08000000u, 0x10000000u};
 
@@ -92,6 +93,7 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
     for (int id : {219, 223, 233}) Show(id, engines_ >= 4);
     Switch(172, 199, false);
     UpdateThrottleGauges(s, false);
+    lastTime_ = s.time;
     firstFrame_ = true;
 }
 
@@ -108,6 +110,7 @@ void CBN_DRAW_CNTRL::ResetState() {
     lastFlags_ = 0;
     gearState_[0] = gearState_[1] = 5;
     tailLampState_ = 5;
+    props_ = PLANES::PROPELLER_STATE{};
 }
 
 int CBN_DRAW_CNTRL::Process(OBJECT& model) {
@@ -122,6 +125,7 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateRudders(s);
     AnimateElevators(s);
     AnimateAilerons(s);
+    AnimateEngines(s);
     AnimateGear(s);
     UpdateGauges(s);
     AnimateControls(s);
@@ -131,6 +135,7 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     prevThrottle_ = s.meanThrottle;
     firstFrame_ = false;
     lastFlags_ = s.stateFlags;
+    lastTime_ = s.time;
     return 1;
 }
 
@@ -170,6 +175,22 @@ void CBN_DRAW_CNTRL::AnimateAilerons(const CBN_DRAW_STATE& s) {
         return;
     TurnId(50, 0, s.aileron * PLANES::kSurfaceAngle);
     TurnId(51, 0, s.aileron * -PLANES::kSurfaceAngle);
+}
+
+// The plane's propeller rule with the disc on 20 + k; 15 + k stays the
+// stopped propeller of a dead plane.
+void CBN_DRAW_CNTRL::AnimateEngines(const CBN_DRAW_STATE& s) {
+    PLANES::PROPELLER_INPUT in;
+    in.engines = engines_;
+    in.discBase = 20;
+    in.dead = (s.stateFlags & kPlaneDead) != 0;
+    in.wasDead = (lastFlags_ & kPlaneDead) != 0;
+    in.dt = s.time - lastTime_;
+    in.threshold = s.catchingUp ? 0.15f : 0.26f;
+    in.speed = s.propellerSpeed;
+    in.power = s.enginePower;
+    in.direction = s.propellerDirection;
+    PLANES::AnimatePropellers(*this, in, props_);
 }
 
 void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {

@@ -16,6 +16,7 @@
 
 #include "cockpit/cockpit_elements.h"
 #include "core/runtime/controller.h"
+#include "planes/draw_nodes.h"
 
 namespace COCKPIT {
 
@@ -58,8 +59,11 @@ struct CBN_DRAW_STATE {
     float fuelFraction = 0.0f;
     int tankLayout = 0;
     float tankContent[kTanks] = {}, tankCapacity[kTanks] = {};
-    float dropTankContent = 0.0f;  // payload groups 0 .. 2 together
-    int dropTankSlots = 0;         // the drop-tank fields of the type's maximum rack words
+    float dropTankContent = 0.0f;             // payload groups 0 .. 2 together
+    int dropTankSlots = 0;                    // the drop-tank fields of the type's maximum rack words
+    float propellerDirection[kEngines] = {};  // 0: by engine parity
+    float propellerSpeed = 1.0f;
+    bool catchingUp = false;
     float meanEnginePower = 0.0f;
     float enginePower[kEngines] = {};
     bool anyEngineRunning = false;
@@ -82,7 +86,7 @@ public:
     virtual void ReadCockpitState(CBN_DRAW_STATE& state) const = 0;
 };
 
-class CBN_DRAW_CNTRL : public OBJECTCONTROLLERQ<CBN_DRAW_CNTRL> {
+class CBN_DRAW_CNTRL : public OBJECTCONTROLLERQ<CBN_DRAW_CNTRL>, private PLANES::DRAW_NODE_IDS {
 public:
     static constexpr const char kClassName[] = "CBN_DRAW_CNTRL";
     static constexpr const char kTypeName[] = "C_CBN_DRAW";
@@ -107,6 +111,7 @@ public:
     const NODES& Nodes(int id) const;
     const CBN_ELEMENT_TABLE& Table() const { return table_; }
     int GearState(int leg) const { return gearState_[leg]; }
+    int PropState(int engine) const { return props_.state[engine]; }
     int TailLampState() const { return tailLampState_; }
     int Frames() const { return frames_; }
     // The program-wide smoothed sideslip and rotation-rate values (they
@@ -122,7 +127,9 @@ private:
     bool Has(int id) const { return !Nodes(id).empty(); }
     // In place (needles, stick, levers, clock) or about the node's own pivot.
     void Rotate(int id, int axis, float angle);
-    void TurnId(int id, int axis, float angle);
+    void TurnId(int id, int axis, float angle) override;
+    void ShowId(int id, bool shown) override { Show(id, shown); }
+    void AnimateEngines(const CBN_DRAW_STATE& s);
     void RemoveNodes(int first, int count);
     void SetAnimations(int id, float fraction);
     void AnimateRudders(const CBN_DRAW_STATE& s);
@@ -154,6 +161,8 @@ private:
     std::uint32_t lastFlags_ = 0;
     int gearState_[2] = {5, 5};
     int tailLampState_ = 5;
+    float lastTime_ = 0.0f;
+    PLANES::PROPELLER_STATE props_;
 };
 
 }  // namespace COCKPIT

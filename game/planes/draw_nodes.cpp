@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kDegrees24 = 0.41887902f;
+constexpr float kQuarterTurn = 1.5707964f;
+constexpr float kHysteresis = 0.01f;
 
 MATRIX4 Rotation(int axis, float angle) {
     MATRIX4 rotation;
@@ -67,6 +69,39 @@ float RudderAngle(float rudder, int role, int finCount) {
     if (finCount > 1)
         angle *= 0.8f;
     return angle;
+}
+
+void AnimatePropellers(DRAW_NODE_IDS& ids, const PROPELLER_INPUT& in, PROPELLER_STATE& props) {
+    for (int k = 0; k < in.engines && k < PROPELLER_INPUT::kEngines; ++k) {
+        int& state = props.state[k];
+        const float direction = in.direction[k] != 0.0f ? in.direction[k] : ((k & 1) == 0 ? 1.0f : -1.0f);
+        if (in.dead) {
+            if (state != 2) {
+                ids.ShowId(10 + k, false), ids.ShowId(20 + k, false);
+                ids.TurnId(15 + k, 1,
+                           WrappedAngle((static_cast<float>(k) + in.dt) * 0.31415927f * direction));
+                ids.ShowId(15 + k, true);
+                state = 2;
+            }
+            continue;
+        }
+        if (in.wasDead || state == 2) {
+            ids.ShowId(15 + k, false);
+            state = 3;
+        }
+        const float p = in.power[k];
+        const float w = in.dt * in.speed * kQuarterTurn * direction * p;
+        const bool disc = state == 3                       ? p > in.threshold
+                          : p > in.threshold + kHysteresis ? true
+                          : p < in.threshold - kHysteresis ? false
+                                                           : state == 1;
+        if (disc != (state == 1) || state == 3) {
+            ids.ShowId(in.discBase + k, disc), ids.ShowId(10 + k, !disc);
+            state = disc ? 1 : 0;
+        }
+        props.angle[k] = WrappedAngle(props.angle[k] + (disc ? 0.02f * w : w));
+        ids.TurnId(disc ? in.discBase + k : 10 + k, 1, props.angle[k]);
+    }
 }
 
 }  // namespace PLANES

@@ -27,4 +27,36 @@ float WrappedAngle(float angle);
 constexpr float kSurfaceAngle = 0.43633232f;  // 25 degrees
 float RudderAngle(float rudder, int role, int finCount);
 
+// What a propeller channel shows and turns: the controller's nodes by id.
+class DRAW_NODE_IDS {
+public:
+    virtual void ShowId(int id, bool shown) = 0;
+    // About the node's own pivot.
+    virtual void TurnId(int id, int axis, float angle) = 0;
+
+protected:
+    ~DRAW_NODE_IDS() = default;
+};
+
+// The propellers of both models: blades on 10 + k, the disc on discBase + k,
+// the stopped propeller of a dead plane on 15 + k (the plane's disc id too).
+// Above the power threshold (with a hysteresis of 0.01) the disc shows and
+// turns slowly, below it the blades turn with the power.
+struct PROPELLER_INPUT {
+    static constexpr int kEngines = 4;
+    int engines = 1;
+    int discBase = 15;
+    bool dead = false, wasDead = false;
+    float dt = 0.0f;  // seconds since the last frame
+    float threshold = 0.26f;
+    float speed = 1.0f;
+    const float* power = nullptr;      // kEngines values
+    const float* direction = nullptr;  // kEngines values; 0: by engine parity
+};
+struct PROPELLER_STATE {
+    int state[PROPELLER_INPUT::kEngines] = {3, 3, 3, 3};  // 0 blades, 1 disc, 2 dead, 3 undecided
+    float angle[PROPELLER_INPUT::kEngines] = {};
+};
+void AnimatePropellers(DRAW_NODE_IDS& ids, const PROPELLER_INPUT& in, PROPELLER_STATE& props);
+
 }  // namespace PLANES

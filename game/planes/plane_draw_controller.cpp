@@ -9,8 +9,6 @@
 namespace PLANES {
 namespace {
 
-constexpr float kQuarterTurn = 1.5707964f;
-constexpr float kHysteresis = 0.01f;
 constexpr int kLegIds[PLANE_DRAW_STATE::kLegs] = {100, 110, 120};
 constexpr int kUpPartIds[PLANE_DRAW_STATE::kLegs] = {290, 292, 294};
 constexpr int kWheelIds[PLANE_DRAW_STATE::kLegs] = {109, 119, 129};
@@ -74,7 +72,7 @@ void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
 void PLANE_DRAW_CNTRL::ResetState() {
     lastFlags_ = 0;
     lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
-    for (int k = 0; k < PLANE_DRAW_STATE::kEngines; ++k) propState_[k] = 3, propAngle_[k] = 0.0f;
+    props_ = PROPELLER_STATE{};
     for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = 0.0f;
 }
 
@@ -175,37 +173,25 @@ void PLANE_DRAW_CNTRL::AnimateGear(const PLANE_DRAW_STATE& s) {
 }
 
 void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
-    const float dt = s.networkCopy ? 0.02f : s.time - lastTime_;
-    const float threshold = s.catchingUp ? 0.15f : 0.26f;
-    for (int k = 0; k < engines_; ++k) {
-        const float direction =
-            s.propellerDirection[k] != 0.0f ? s.propellerDirection[k] : ((k & 1) == 0 ? 1.0f : -1.0f);
-        if ((s.stateFlags & kPlaneDead) != 0) {
-            if (propState_[k] != 2) {
-                Show(10 + k, false), Show(20 + k, false);
-                RotateId(15 + k, 1, WrappedAngle((static_cast<float>(k) + dt) * 0.31415927f * direction));
-                Show(15 + k, true);
-                propState_[k] = 2;
-            }
-            continue;
-        }
-        if ((lastFlags_ & kPlaneDead) != 0 || propState_[k] == 2) {
-            Show(15 + k, false);
-            propState_[k] = 3;
-        }
-        const float p = s.enginePower[k];
-        const float w = dt * s.propellerSpeed * kQuarterTurn * direction * p;
-        const bool disc = propState_[k] == 3            ? p > threshold
-                          : p > threshold + kHysteresis ? true
-                          : p < threshold - kHysteresis ? false
-                                                        : propState_[k] == 1;
-        if (disc != (propState_[k] == 1) || propState_[k] == 3) {
-            Show(15 + k, disc), Show(10 + k, !disc);
-            propState_[k] = disc ? 1 : 0;
-        }
-        propAngle_[k] = WrappedAngle(propAngle_[k] + (disc ? 0.02f * w : w));
-        RotateId(disc ? 15 + k : 10 + k, 1, propAngle_[k]);
-    }
+    PROPELLER_INPUT in;
+    in.engines = engines_;
+    in.discBase = 15;
+    in.dead = (s.stateFlags & kPlaneDead) != 0;
+    in.wasDead = (lastFlags_ & kPlaneDead) != 0;
+    in.dt = s.networkCopy ? 0.02f : s.time - lastTime_;
+    in.threshold = s.catchingUp ? 0.15f : 0.26f;
+    in.speed = s.propellerSpeed;
+    in.power = s.enginePower;
+    in.direction = s.propellerDirection;
+    AnimatePropellers(*this, in, props_);
+}
+
+void PLANE_DRAW_CNTRL::ShowId(int id, bool shown) {
+    Show(id, shown);
+}
+
+void PLANE_DRAW_CNTRL::TurnId(int id, int axis, float angle) {
+    RotateId(id, axis, angle);
 }
 
 void PLANE_DRAW_CNTRL::AnimateRudders(const PLANE_DRAW_STATE& s) {

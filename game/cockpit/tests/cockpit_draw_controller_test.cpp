@@ -173,11 +173,25 @@ TEST_F(CockpitDraw, DialFacesPerEngineGaugesAndStations) {
     EXPECT_FALSE(rockets->hideSet.IsEmpty());
 }
 
-TEST_F(CockpitDraw, PropellerSettingOffEmptiesTheDiscs) {
+TEST_F(CockpitDraw, PropellerDiscOn20AndNoneWithThePropellerSettingOff) {
+    OBJECT* blades = Add(10);
     OBJECT* disc = Add(20);
+    OBJECT* stopped = Add(15);
+    source.state.enginePower[0] = 1.0f;
+    source.state.time = 1.0f;
+    Attach();
+    EXPECT_FALSE(stopped->hideSet.IsEmpty()) << "the stopped propeller is hidden at attach";
+    source.state.time = 1.02f;
+    Frame();
+    EXPECT_EQ(controller.PropState(0), 1);
+    EXPECT_TRUE(disc->hideSet.IsEmpty());
+    EXPECT_FALSE(blades->hideSet.IsEmpty());
+
     source.state.propellerDiscs = false;
     Attach();
-    EXPECT_FALSE(disc->hideSet.IsEmpty());
+    Frame();
+    EXPECT_FALSE(disc->hideSet.IsEmpty()) << "at high power nothing shows";
+    EXPECT_FALSE(blades->hideSet.IsEmpty());
     EXPECT_TRUE(controller.Nodes(20).empty());
 }
 
