@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cockpit/cockpit_descr.h"
+#include "core/runtime/period_controller.h"
 #include "core/runtime/wakeup.h"
 #include "planes/draw_nodes.h"
 #include "scene/objects/scene_object.h"
@@ -110,6 +111,7 @@ void CBN_DRAW_CNTRL::ResetState() {
     lastFlags_ = 0;
     gearState_[0] = gearState_[1] = 5;
     tailLampState_ = 5;
+    lastFlaps_ = -1.0f;
     props_ = PLANES::PROPELLER_STATE{};
 }
 
@@ -126,9 +128,11 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateElevators(s);
     AnimateAilerons(s);
     AnimateEngines(s);
+    AnimateFlaps(s);
     AnimateGear(s);
     UpdateGauges(s);
     AnimateControls(s);
+    AnimateSlats(s);
     prevRudder_ = s.rudder;
     prevElevator_ = s.elevator;
     prevAileron_ = s.aileron;
@@ -193,6 +197,55 @@ void CBN_DRAW_CNTRL::AnimateEngines(const CBN_DRAW_STATE& s) {
     PLANES::AnimatePropellers(*this, in, props_);
 }
 
+void CBN_DRAW_CNTRL::SetAnimations(int id, float fraction, float rate) {
+    for (OBJECT_CONTROLLER* animation : table_.elements[static_cast<std::size_t>(id)].animations) {
+        auto* clock = dynamic_cast<PERIOD_CONTROLLER*>(animation);
+        if (clock == nullptr)
+            continue;
+        clock->offset = clock->t0 + static_cast<double>(fraction) * (clock->t1 - clock->t0);
+        clock->speed = rate;
+        clock->RestartClock();
+    }
+}
+
+bool CBN_DRAW_CNTRL::HasAnimations(int id) const {
+    return id >= 1 && id < CBN_ELEMENT_TABLE::kIds &&
+           !table_.elements[static_cast<std::size_t>(id)].animations.empty();
+}
+
+void CBN_DRAW_CNTRL::AnimateFlaps(const CBN_DRAW_STATE& s) {
+    const auto lose = [this](std::uint32_t lost, int first, int animated) {
+        if (lost == 0)
+            return;
+        if (Has(first))
+            RemoveNodes(first, 9);
+        if (animated != 0 && Has(animated))
+            RemoveNodes(animated, 3);
+    };
+    lose(s.secondFlags & 0x8000u, 70, 290);
+    lose(s.secondFlags & 0x10000u, 60, 0);
+    lose(s.secondFlags & 0x20000u, 80, 293);
+    if (s.flapExtension == lastFlaps_)
+        return;
+    lastFlaps_ = s.flapExtension;
+    if ((s.flightState >= 3 && s.flapExtension > 0.1f) || (s.stateFlags & 0x10080u) != 0) {
+        Empty(60, 68, false), Empty(70, 78, false), Empty(80, 88, false);
+        Empty(290, 292, false), Empty(293, 295, false);
+        return;
+    }
+    if (HasAnimations(290) || HasAnimations(293)) {
+        SetAnimations(290, s.flapExtension);
+        SetAnimations(293, s.flapExtension);
+        return;
+    }
+    for (int id : {60, 70, 80}) TurnId(id, 0, s.flapAngle);
+}
+
+void CBN_DRAW_CNTRL::AnimateSlats(const CBN_DRAW_STATE& s) {
+    SetAnimations(55, s.slatExtension);
+    SetAnimations(56, s.slatExtension);
+}
+
 void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {
     for (int i = 0; i < 2; ++i) {
         const int leg = kLegIds[i];
@@ -206,22 +259,29 @@ void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {
                 gearState_[i] = 1;
             }
         } else if (jammed && !wasJammed) {
+            if (gearState_[i] == 2 || gearState_[i] == 3)
+                SetAnimations(leg, x), SetAnimations(leg + 6, x);
             gearState_[i] = 4;
         } else if (s.fixedGear) {
             gearState_[i] = 0;
         } else if (wasLost || wasJammed) {
         } else if (x < 0.00001f && gearState_[i] != 0) {
             Show(kLampDown[i], true), Show(kLampUp[i], false), Show(leg + 6, true);
+            SetAnimations(leg, 0.0f), SetAnimations(leg + 6, 0.0f);
             gearState_[i] = 0;
         } else if (x >= 0.99999f && gearState_[i] != 1) {
+            SetAnimations(leg, 1.0f), SetAnimations(leg + 6, 1.0f);
             Show(kLampDown[i], false), Show(kLampUp[i], true), Show(leg + 6, false);
             gearState_[i] = 1;
         } else if (x >= 0.00001f && x < 0.99999f) {
             if (x > 0.01f && gearState_[i] == 0)
                 Show(kLampDown[i], false), Show(kLampUp[i], true);
-            const int moving = s.gearMotion[i] < 0 ? 3 : (s.gearMotion[i] > 0 ? 2 : gearState_[i]);
-            if (moving != gearState_[i] && (moving == 2 || moving == 3)) {
-                Show(leg, true), Show(leg + 6, true);
+            if (s.gearMotion[i] != 0) {
+                const int moving = s.gearMotion[i] < 0 ? 3 : 2;
+                if (gearState_[i] != moving)
+                    Show(leg, true), Show(leg + 6, true);
+                const float rate = moving == 3 ? 1.0f : -1.0f;
+                SetAnimations(leg, x, rate), SetAnimations(leg + 6, x, rate);
                 gearState_[i] = moving;
             }
         }

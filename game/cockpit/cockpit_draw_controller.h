@@ -44,6 +44,7 @@ struct CBN_DRAW_STATE {
     float time = 0.0f;  // the flight model's simulated time (s)
     float rudder = 0.0f, elevator = 0.0f, aileron = 0.0f;
     float flapExtension = 0.0f, slatExtension = 0.0f;
+    float flapAngle = 0.0f;                           // radians, as the plane model's flaps turn
     float gearExtension[kLegs] = {1.0f, 1.0f, 1.0f};  // 0 up .. 1 down
     int gearMotion[kLegs] = {};
     bool fixedGear = false;
@@ -125,13 +126,17 @@ private:
     void Switch(int first, int last, bool shown);
     void Empty(int first, int last, bool hide);
     bool Has(int id) const { return !Nodes(id).empty(); }
+    bool HasAnimations(int id) const;
     // In place (needles, stick, levers, clock) or about the node's own pivot.
     void Rotate(int id, int axis, float angle);
     void TurnId(int id, int axis, float angle) override;
     void ShowId(int id, bool shown) override { Show(id, shown); }
     void AnimateEngines(const CBN_DRAW_STATE& s);
     void RemoveNodes(int first, int count);
-    void SetAnimations(int id, float fraction);
+    // The id's key tracks set to the fraction of their range and run at the
+    // rate (0: held there).
+    void SetAnimations(int id, float fraction, float rate = 0.0f);
+    void AnimateFlaps(const CBN_DRAW_STATE& s);
     void AnimateRudders(const CBN_DRAW_STATE& s);
     void AnimateElevators(const CBN_DRAW_STATE& s);
     void AnimateAilerons(const CBN_DRAW_STATE& s);
@@ -159,6 +164,7 @@ private:
     float climbRate_ = 0.0f;
     float throttleShown_[CBN_DRAW_STATE::kEngines] = {};
     std::uint32_t lastFlags_ = 0;
+    float lastFlaps_ = -1.0f;
     int gearState_[2] = {5, 5};
     int tailLampState_ = 5;
     float lastTime_ = 0.0f;

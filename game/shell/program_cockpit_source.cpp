@@ -20,6 +20,7 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
     s.time = p.flightTime;
     s.rudder = p.yawInput, s.elevator = p.pitchInput, s.aileron = p.rollInput;
     s.flapExtension = p.flapFraction, s.slatExtension = p.slatFraction;
+    s.flapAngle = p.flapDeflection;
     for (int i = 0; i < COCKPIT::CBN_DRAW_STATE::kLegs; ++i) {
         s.gearExtension[i] = p.GetGearLegExtension(i);
         s.gearMotion[i] = p.gearLegMotion[i];

@@ -4,6 +4,7 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
+#include "core/runtime/period_controller.h"
 #include "scene/objects/scene_object.h"
 
 namespace {
@@ -35,6 +36,18 @@ COCKPIT_GAUGE_DESCR Plain() {
     g.low = -1000.0f, g.high = 1000.0f, g.angleA = -1000.0f, g.angleB = 1000.0f;
     g.axis = 2, g.present = 1, g.direction = 1;
     return g;
+}
+
+// A key track's clock as the table collects it (by its type name).
+struct TRACK : OBJECTCONTROLLERQ<TRACK>, PERIOD_CONTROLLER {
+    static constexpr const char kClassName[] = "TRACK";
+    static constexpr const char kTypeName[] = "OBJECT_ANIMATION_TEST";
+    TRACK() { SetRange(0.0, 2.0); }
+    int Process(OBJECT&) override { return 1; }
+};
+
+TRACK* Track(OBJECT& node) {
+    return static_cast<TRACK*>(node.controllers.PushBack(TRACK())->value);
 }
 
 struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
@@ -252,6 +265,31 @@ TEST_F(CockpitDraw, SurfacesAndStickFollowTheControls) {
     Frame();
     EXPECT_TRUE(controller.Nodes(31).empty());
     EXPECT_EQ(model.children.Count(), 4) << "the elevator node left the model";
+}
+
+TEST_F(CockpitDraw, SlatsEveryFrameAndTheGearLegRunsFromItsFraction) {
+    TRACK* slat = Track(*Add(55));
+    TRACK* leg = Track(*Add(100));
+    Attach();
+    CBN_DRAW_STATE& s = source.state;
+    s.slatExtension = 0.25f;
+    Frame();
+    EXPECT_DOUBLE_EQ(slat->offset, 0.5);
+    EXPECT_EQ(slat->speed, 0.0f);
+    slat->offset = 0.0;
+    Frame();
+    EXPECT_DOUBLE_EQ(slat->offset, 0.5) << "rewritten though the extension stayed";
+    EXPECT_EQ(controller.GearState(0), 0) << "down";
+    EXPECT_DOUBLE_EQ(leg->offset, 0.0);
+    s.gearExtension[0] = 0.75f, s.gearMotion[0] = -1;  // raising
+    Frame();
+    EXPECT_EQ(controller.GearState(0), 3);
+    EXPECT_DOUBLE_EQ(leg->offset, 0.5);
+    EXPECT_EQ(leg->speed, 1.0f) << "run forward";
+    s.gearExtension[0] = 0.0f;
+    Frame();
+    EXPECT_EQ(controller.GearState(0), 1);
+    EXPECT_DOUBLE_EQ(leg->offset, 2.0) << "at its end";
 }
 
 }  // namespace
