@@ -112,6 +112,7 @@ void CBN_DRAW_CNTRL::ResetState() {
     gearState_[0] = gearState_[1] = 5;
     tailLampState_ = 5;
     lastFlaps_ = -1.0f;
+    lastCanopy_ = lastCargoDoor_ = 5;
     props_ = PLANES::PROPELLER_STATE{};
 }
 
@@ -132,6 +133,8 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateGear(s);
     UpdateGauges(s);
     AnimateControls(s);
+    AnimateCanopy(s);
+    AnimateCargoDoor(s);
     AnimateSlats(s);
     prevRudder_ = s.rudder;
     prevElevator_ = s.elevator;
@@ -239,6 +242,60 @@ void CBN_DRAW_CNTRL::AnimateFlaps(const CBN_DRAW_STATE& s) {
         return;
     }
     for (int id : {60, 70, 80}) TurnId(id, 0, s.flapAngle);
+}
+
+void CBN_DRAW_CNTRL::ApplyDoor(int id, int second, int state, int counter, float step) {
+    switch (state) {
+        case 0:
+            SetAnimations(id, 1.0f), SetAnimations(second, 1.0f);
+            break;
+        case 1:
+            SetAnimations(id, 0.0f), SetAnimations(second, 0.0f);
+            break;
+        case 2:
+        case 3: {
+            const float rate = state == 2 ? 1.0f : -1.0f;
+            SetAnimations(id, static_cast<float>(counter) * step, rate);
+            SetAnimations(second, static_cast<float>(counter) * step, rate);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The plane's canopy rule with 8 animated together with 1; a lost canopy
+// is hidden (shown again when the state leaves 4), not removed. The
+// undecided state is the plane controller's to resolve.
+void CBN_DRAW_CNTRL::AnimateCanopy(const CBN_DRAW_STATE& s) {
+    if (!Has(1) || s.canopy == 5)
+        return;
+    if (s.canopy == lastCanopy_) {
+        if (s.canopy == 2 || s.canopy == 3)
+            ApplyDoor(1, 8, s.canopy, s.canopyCounter, 0.02f);
+        return;
+    }
+    if (s.canopy == 4) {
+        if (s.canopyLosable) {
+            SetAnimations(1, 1.0f), SetAnimations(8, 1.0f);
+            Show(1, false);
+        }
+    } else {
+        if (lastCanopy_ == 4 && s.canopyLosable)
+            Show(1, true);
+        ApplyDoor(1, 8, s.canopy, s.canopyCounter, 0.02f);
+    }
+    lastCanopy_ = s.canopy;
+}
+
+// The plane's rule on 296; a jammed or lost door is hidden, not removed.
+void CBN_DRAW_CNTRL::AnimateCargoDoor(const CBN_DRAW_STATE& s) {
+    if (!Has(296) || s.cargoDoor == 5 ||
+        (s.cargoDoor == lastCargoDoor_ && s.cargoDoor != 2 && s.cargoDoor != 3))
+        return;
+    Show(296, s.cargoDoor != 4);
+    ApplyDoor(296, 0, s.cargoDoor, s.cargoDoorCounter, 0.05f);
+    lastCargoDoor_ = s.cargoDoor;
 }
 
 void CBN_DRAW_CNTRL::AnimateSlats(const CBN_DRAW_STATE& s) {

@@ -44,7 +44,11 @@ struct CBN_DRAW_STATE {
     float time = 0.0f;  // the flight model's simulated time (s)
     float rudder = 0.0f, elevator = 0.0f, aileron = 0.0f;
     float flapExtension = 0.0f, slatExtension = 0.0f;
-    float flapAngle = 0.0f;                           // radians, as the plane model's flaps turn
+    float flapAngle = 0.0f;  // radians, as the plane model's flaps turn
+    // Doors: 0 open, 1 closed, 2 opening, 3 closing, 4 jammed or lost, 5 undecided.
+    int canopy = 1, canopyCounter = 0;
+    int cargoDoor = 1, cargoDoorCounter = 0;
+    bool canopyLosable = false;                       // the type's canopy can be lost
     float gearExtension[kLegs] = {1.0f, 1.0f, 1.0f};  // 0 up .. 1 down
     int gearMotion[kLegs] = {};
     bool fixedGear = false;
@@ -137,6 +141,10 @@ private:
     // rate (0: held there).
     void SetAnimations(int id, float fraction, float rate = 0.0f);
     void AnimateFlaps(const CBN_DRAW_STATE& s);
+    void AnimateCanopy(const CBN_DRAW_STATE& s);
+    void AnimateCargoDoor(const CBN_DRAW_STATE& s);
+    // The door's key tracks (id and second, 0: none) by its state.
+    void ApplyDoor(int id, int second, int state, int counter, float step);
     void AnimateRudders(const CBN_DRAW_STATE& s);
     void AnimateElevators(const CBN_DRAW_STATE& s);
     void AnimateAilerons(const CBN_DRAW_STATE& s);
@@ -165,6 +173,7 @@ private:
     float throttleShown_[CBN_DRAW_STATE::kEngines] = {};
     std::uint32_t lastFlags_ = 0;
     float lastFlaps_ = -1.0f;
+    int lastCanopy_ = 5, lastCargoDoor_ = 5;
     int gearState_[2] = {5, 5};
     int tailLampState_ = 5;
     float lastTime_ = 0.0f;

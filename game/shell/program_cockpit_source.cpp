@@ -21,6 +21,8 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
     s.rudder = p.yawInput, s.elevator = p.pitchInput, s.aileron = p.rollInput;
     s.flapExtension = p.flapFraction, s.slatExtension = p.slatFraction;
     s.flapAngle = p.flapDeflection;
+    s.canopy = p.Canopy().state, s.canopyCounter = p.Canopy().counter;
+    s.cargoDoor = p.CargoDoor().state, s.cargoDoorCounter = p.CargoDoor().counter;
     for (int i = 0; i < COCKPIT::CBN_DRAW_STATE::kLegs; ++i) {
         s.gearExtension[i] = p.GetGearLegExtension(i);
         s.gearMotion[i] = p.gearLegMotion[i];

@@ -292,4 +292,30 @@ TEST_F(CockpitDraw, SlatsEveryFrameAndTheGearLegRunsFromItsFraction) {
     EXPECT_DOUBLE_EQ(leg->offset, 2.0) << "at its end";
 }
 
+TEST_F(CockpitDraw, CanopyAndCargoDoorFollowTheirStates) {
+    OBJECT* canopyNode = Add(1);
+    TRACK* canopy = Track(*canopyNode);
+    TRACK* frame = Track(*Add(8));
+    OBJECT* doorNode = Add(296);
+    TRACK* door = Track(*doorNode);
+    Attach();
+    CBN_DRAW_STATE& s = source.state;
+    s.canopy = 2, s.canopyCounter = 25;  // opening, half way
+    s.cargoDoor = 0;
+    Frame();
+    EXPECT_DOUBLE_EQ(canopy->offset, 1.0);
+    EXPECT_DOUBLE_EQ(frame->offset, 1.0);
+    EXPECT_EQ(canopy->speed, 1.0f);
+    EXPECT_DOUBLE_EQ(door->offset, 2.0) << "open: at the end";
+    s.canopy = 4, s.canopyLosable = true;
+    s.cargoDoor = 4;
+    Frame();
+    EXPECT_FALSE(canopyNode->hideSet.IsEmpty()) << "a lost canopy is hidden";
+    EXPECT_FALSE(doorNode->hideSet.IsEmpty());
+    s.canopy = 1;
+    Frame();
+    EXPECT_TRUE(canopyNode->hideSet.IsEmpty());
+    EXPECT_DOUBLE_EQ(canopy->offset, 0.0) << "closed: at the start";
+}
+
 }  // namespace
