@@ -1,5 +1,6 @@
 #include "cockpit/cockpit_draw_controller.h"
 
+#include <cmath>
 #include <utility>
 
 #include "cockpit/cockpit_descr.h"
@@ -113,6 +114,7 @@ void CBN_DRAW_CNTRL::ResetState() {
     tailLampState_ = 5;
     lastFlaps_ = -1.0f;
     lastCanopy_ = lastCargoDoor_ = 5;
+    wheelAngle_[0] = wheelAngle_[1] = 0.0f;
     props_ = PLANES::PROPELLER_STATE{};
 }
 
@@ -344,6 +346,22 @@ void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {
         }
     }
     AnimateTailLamps(s);
+    AnimateWheels(s);
+}
+
+// As the plane's wheels, for the two main legs, turning only while down.
+void CBN_DRAW_CNTRL::AnimateWheels(const CBN_DRAW_STATE& s) {
+    const float dt = s.time - lastTime_;
+    if (std::fabs(dt) <= 0.0001f)
+        return;
+    constexpr int kWheelIds[2] = {109, 119};
+    for (int i = 0; i < 2; ++i) {
+        if (!Has(kWheelIds[i]) || gearState_[i] != 0 || (s.stateFlags & kLegLost[i]) != 0 ||
+            std::fabs(s.wheelSpeed[i]) <= 0.01f)
+            continue;
+        wheelAngle_[i] = PLANES::WrappedAngle(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
+        TurnId(kWheelIds[i], 0, wheelAngle_[i]);
+    }
 }
 
 void CBN_DRAW_CNTRL::AnimateTailLamps(const CBN_DRAW_STATE& s) {

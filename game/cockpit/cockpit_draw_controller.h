@@ -3,9 +3,10 @@
 // CBN_DRAW_CNTRL ("C_CBN_DRAW"): the controller of the player's cockpit
 // model. It works on the model's node table (built at attach from the
 // cockpit description) and, only in the cockpit view while the model is
-// shown, moves every frame the control surfaces and propellers seen from
-// the seat, the undercarriage lamps, the slats, the seventeen gauge
-// needles, the stick, the throttle levers and the clock. At attach it
+// shown, moves every frame the control surfaces, propellers, flaps, slats,
+// canopy, cargo door and undercarriage seen from the seat with its lamps
+// and wheels, the seventeen gauge needles, the stick, the throttle levers
+// and the clock. At attach it
 // switches off the parts of engines the plane lacks, the propeller discs
 // when the video preferences want none, the dial face of the other unit
 // system and the stores stations. It reads its plane through a
@@ -51,6 +52,7 @@ struct CBN_DRAW_STATE {
     bool canopyLosable = false;                       // the type's canopy can be lost
     float gearExtension[kLegs] = {1.0f, 1.0f, 1.0f};  // 0 up .. 1 down
     int gearMotion[kLegs] = {};
+    float wheelSpeed[kLegs] = {};  // rim speeds (m/s)
     bool fixedGear = false;
     // Gauges.
     float forwardAirVelocity = 0.0f;  // m/s in the plane's axes
@@ -150,6 +152,7 @@ private:
     void AnimateAilerons(const CBN_DRAW_STATE& s);
     void AnimateGear(const CBN_DRAW_STATE& s);
     void AnimateTailLamps(const CBN_DRAW_STATE& s);
+    void AnimateWheels(const CBN_DRAW_STATE& s);
     void AnimateSlats(const CBN_DRAW_STATE& s);
     void UpdateGauges(const CBN_DRAW_STATE& s);
     void UpdateFuel(const CBN_DRAW_STATE& s);
@@ -177,6 +180,7 @@ private:
     int gearState_[2] = {5, 5};
     int tailLampState_ = 5;
     float lastTime_ = 0.0f;
+    float wheelAngle_[2] = {};
     PLANES::PROPELLER_STATE props_;
 };
 

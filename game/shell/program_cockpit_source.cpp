@@ -26,6 +26,7 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
     for (int i = 0; i < COCKPIT::CBN_DRAW_STATE::kLegs; ++i) {
         s.gearExtension[i] = p.GetGearLegExtension(i);
         s.gearMotion[i] = p.gearLegMotion[i];
+        s.wheelSpeed[i] = p.wheelSpin[i];
     }
     // The flight model keeps its vectors as (x, up, forward).
     s.forwardAirVelocity = p.bodyVelocity.z;

@@ -281,10 +281,20 @@ TEST_F(CockpitDraw, SlatsEveryFrameAndTheGearLegRunsFromItsFraction) {
     EXPECT_DOUBLE_EQ(slat->offset, 0.5) << "rewritten though the extension stayed";
     EXPECT_EQ(controller.GearState(0), 0) << "down";
     EXPECT_DOUBLE_EQ(leg->offset, 0.0);
+    OBJECT* wheel = Add(109);
+    Attach();
+    s.time = 0.5f, s.wheelSpeed[0] = 0.2f;
+    Frame();
+    EXPECT_NEAR(AngleX(*wheel), -0.5f * 0.2f * 3.14159265f + 6.28318530718f - 6.28318530718f, 1e-5f)
+        << "the wheel turns while its leg is down";
     s.gearExtension[0] = 0.75f, s.gearMotion[0] = -1;  // raising
     Frame();
     EXPECT_EQ(controller.GearState(0), 3);
     EXPECT_DOUBLE_EQ(leg->offset, 0.5);
+    const float turned = AngleX(*wheel);
+    s.time = 1.0f;
+    Frame();
+    EXPECT_FLOAT_EQ(AngleX(*wheel), turned) << "not while the leg moves";
     EXPECT_EQ(leg->speed, 1.0f) << "run forward";
     s.gearExtension[0] = 0.0f;
     Frame();
