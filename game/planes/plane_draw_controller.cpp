@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
+#include "planes/draw_nodes.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {
 namespace {
 
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kDegrees24 = 0.41887902f;
-constexpr float kDegrees25 = 0.43633232f;
-constexpr float kQuarterTurn = 1.5707964f;
-constexpr float kHysteresis = 0.01f;
 constexpr int kLegIds[PLANE_DRAW_STATE::kLegs] = {100, 110, 120};
 constexpr int kUpPartIds[PLANE_DRAW_STATE::kLegs] = {290, 292, 294};
 constexpr int kWheelIds[PLANE_DRAW_STATE::kLegs] = {109, 119, 129};
@@ -25,39 +21,6 @@ WAKEUP<PLANE_DRAW_CNTRL::TYPE_REGISTRATOR, 0> planeDrawType;
 const PLANE_DRAW_CNTRL::NODES& NoNodes() {
     static const PLANE_DRAW_CNTRL::NODES none;
     return none;
-}
-
-float Wrapped(float angle) {
-    angle = std::fmod(angle, kTwoPi);
-    return angle < 0.0f ? angle + kTwoPi : angle;
-}
-
-// The pivot turns about its own axis; its place under the parent stays.
-void Rotate(OBJECT& node, int axis, float angle) {
-    MATRIX4 rotation;
-    if (axis == 0)
-        rotation.SetRotationX(angle);
-    else if (axis == 1)
-        rotation.SetRotationY(angle);
-    else
-        rotation.SetRotationZ(angle);
-    for (int k = 0; k < 4; ++k) rotation.m[3][k] = node.localMatrix.m[3][k];
-    node.localMatrix = rotation;
-    node.worldCached = 0;
-    node.inverseCached = 0;
-}
-
-bool RemoveFirstWithId(OBJECT& parent, int id) {
-    for (OBJECT* child : parent.children) {
-        if (child->id == id) {
-            child->DetachAllControllers();
-            parent.RemoveChild(child);
-            return true;
-        }
-        if (RemoveFirstWithId(*child, id))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -109,16 +72,17 @@ void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
 void PLANE_DRAW_CNTRL::ResetState() {
     lastFlags_ = 0;
     lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
-    for (int k = 0; k < PLANE_DRAW_STATE::kEngines; ++k) propState_[k] = 3, propAngle_[k] = 0.0f;
+    props_ = PROPELLER_STATE{};
     for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = 0.0f;
 }
 
 void PLANE_DRAW_CNTRL::Show(int id, bool shown) {
-    for (OBJECT* node : Nodes(id)) node->SetHiddenBy(!shown, this);
+    const NODES& nodes = Nodes(id);
+    ShowNodes(nodes.begin(), nodes.Count(), shown, this);
 }
 
 void PLANE_DRAW_CNTRL::RotateId(int id, int axis, float angle) {
-    for (OBJECT* node : Nodes(id)) Rotate(*node, axis, angle);
+    for (OBJECT* node : Nodes(id)) TurnNode(*node, axis, angle);
 }
 
 void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
@@ -209,37 +173,25 @@ void PLANE_DRAW_CNTRL::AnimateGear(const PLANE_DRAW_STATE& s) {
 }
 
 void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
-    const float dt = s.networkCopy ? 0.02f : s.time - lastTime_;
-    const float threshold = s.catchingUp ? 0.15f : 0.26f;
-    for (int k = 0; k < engines_; ++k) {
-        const float direction =
-            s.propellerDirection[k] != 0.0f ? s.propellerDirection[k] : ((k & 1) == 0 ? 1.0f : -1.0f);
-        if ((s.stateFlags & kPlaneDead) != 0) {
-            if (propState_[k] != 2) {
-                Show(10 + k, false), Show(20 + k, false);
-                RotateId(15 + k, 1, Wrapped((static_cast<float>(k) + dt) * 0.31415927f * direction));
-                Show(15 + k, true);
-                propState_[k] = 2;
-            }
-            continue;
-        }
-        if ((lastFlags_ & kPlaneDead) != 0 || propState_[k] == 2) {
-            Show(15 + k, false);
-            propState_[k] = 3;
-        }
-        const float p = s.enginePower[k];
-        const float w = dt * s.propellerSpeed * kQuarterTurn * direction * p;
-        const bool disc = propState_[k] == 3            ? p > threshold
-                          : p > threshold + kHysteresis ? true
-                          : p < threshold - kHysteresis ? false
-                                                        : propState_[k] == 1;
-        if (disc != (propState_[k] == 1) || propState_[k] == 3) {
-            Show(15 + k, disc), Show(10 + k, !disc);
-            propState_[k] = disc ? 1 : 0;
-        }
-        propAngle_[k] = Wrapped(propAngle_[k] + (disc ? 0.02f * w : w));
-        RotateId(disc ? 15 + k : 10 + k, 1, propAngle_[k]);
-    }
+    PROPELLER_INPUT in;
+    in.engines = engines_;
+    in.discBase = 15;
+    in.dead = (s.stateFlags & kPlaneDead) != 0;
+    in.wasDead = (lastFlags_ & kPlaneDead) != 0;
+    in.dt = s.networkCopy ? 0.02f : s.time - lastTime_;
+    in.threshold = s.catchingUp ? 0.15f : 0.26f;
+    in.speed = s.propellerSpeed;
+    in.power = s.enginePower;
+    in.direction = s.propellerDirection;
+    AnimatePropellers(*this, in, props_);
+}
+
+void PLANE_DRAW_CNTRL::ShowId(int id, bool shown) {
+    Show(id, shown);
+}
+
+void PLANE_DRAW_CNTRL::TurnId(int id, int axis, float angle) {
+    RotateId(id, axis, angle);
 }
 
 void PLANE_DRAW_CNTRL::AnimateRudders(const PLANE_DRAW_STATE& s) {
@@ -250,9 +202,7 @@ void PLANE_DRAW_CNTRL::AnimateRudders(const PLANE_DRAW_STATE& s) {
     if ((s.stateFlags & 0x20000u) != 0 || s.rudder == lastRudder_)
         return;
     lastRudder_ = s.rudder;
-    float angle = s.rudder * (1.0f - 0.04f * static_cast<float>(s.role)) * kDegrees24;
-    if (s.finCount > 1)
-        angle *= 0.8f;
+    const float angle = RudderAngle(s.rudder, s.role, s.finCount);
     for (int id = 40; id <= 42; ++id) RotateId(id, 2, angle);
 }
 
@@ -266,7 +216,7 @@ void PLANE_DRAW_CNTRL::AnimateElevators(const PLANE_DRAW_STATE& s) {
     if ((s.stateFlags & 0xC00000u) != 0 || s.elevator == lastElevator_)
         return;
     lastElevator_ = s.elevator;
-    for (int id = 30; id <= 32; ++id) RotateId(id, 0, s.elevator * -kDegrees25);
+    for (int id = 30; id <= 32; ++id) RotateId(id, 0, s.elevator * -kSurfaceAngle);
 }
 
 void PLANE_DRAW_CNTRL::AnimateAilerons(const PLANE_DRAW_STATE& s) {
@@ -278,8 +228,8 @@ void PLANE_DRAW_CNTRL::AnimateAilerons(const PLANE_DRAW_STATE& s) {
         s.aileron == lastAileron_)
         return;
     lastAileron_ = s.aileron;
-    RotateId(50, 0, s.aileron * kDegrees25);
-    RotateId(51, 0, s.aileron * -kDegrees25);
+    RotateId(50, 0, s.aileron * kSurfaceAngle);
+    RotateId(51, 0, s.aileron * -kSurfaceAngle);
 }
 
 void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {
@@ -312,7 +262,7 @@ void PLANE_DRAW_CNTRL::AnimateWheels(const PLANE_DRAW_STATE& s) {
         if (Nodes(kWheelIds[i]).IsEmpty() || gearState_[i] == 1 || (s.stateFlags & kLegLost[i]) != 0 ||
             std::fabs(s.wheelSpeed[i]) <= 0.01f)
             continue;
-        wheelAngle_[i] = Wrapped(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
+        wheelAngle_[i] = WrappedAngle(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
         RotateId(kWheelIds[i], 0, wheelAngle_[i]);
     }
 }

@@ -12,6 +12,7 @@
 
 #include "core/containers/array.h"
 #include "core/runtime/controller.h"
+#include "planes/draw_nodes.h"
 
 namespace PLANES {
 
@@ -51,7 +52,7 @@ public:
     virtual void ReadDrawState(PLANE_DRAW_STATE& state) const = 0;
 };
 
-class PLANE_DRAW_CNTRL : public OBJECTCONTROLLERQ<PLANE_DRAW_CNTRL> {
+class PLANE_DRAW_CNTRL : public OBJECTCONTROLLERQ<PLANE_DRAW_CNTRL>, private DRAW_NODE_IDS {
 public:
     static constexpr const char kClassName[] = "PLANE_DRAW_CNTRL";
     static constexpr const char kTypeName[] = "C_PLN_DRAW";
@@ -74,7 +75,7 @@ public:
     void RemoveNodes(int first, int count);
     // Forgets the ids' nodes; they stay in the model as they are.
     void ForgetNodes(int first, int count);
-    int PropState(int engine) const { return propState_[engine]; }
+    int PropState(int engine) const { return props_.state[engine]; }
     int GearState(int leg) const { return gearState_[leg]; }
     // The frames in which the channels ran (the model shown).
     int Frames() const { return frames_; }
@@ -84,6 +85,8 @@ private:
     void Merge(int source, int target);
     void ResetState();
     void Show(int id, bool shown);
+    void ShowId(int id, bool shown) override;
+    void TurnId(int id, int axis, float angle) override;
     void RotateId(int id, int axis, float angle);
     void AnimateGear(const PLANE_DRAW_STATE& s);
     void AnimateEngines(const PLANE_DRAW_STATE& s);
@@ -101,8 +104,7 @@ private:
     std::uint32_t lastFlags_ = 0;
     float lastTime_ = 0.0f;
     float lastRudder_ = 0.0f, lastElevator_ = 0.0f, lastAileron_ = 0.0f, lastFlaps_ = 0.0f;
-    int propState_[PLANE_DRAW_STATE::kEngines] = {};
-    float propAngle_[PLANE_DRAW_STATE::kEngines] = {};
+    PROPELLER_STATE props_;
     int gearState_[PLANE_DRAW_STATE::kLegs] = {};
     float wheelAngle_[PLANE_DRAW_STATE::kLegs] = {};
 };

@@ -303,8 +303,12 @@ public:
     void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
     void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
     void CheckProjectileProximity() override { CheckProjectiles(); }
-    // The planes' state checks, once a frame after its ticks.
-    void FrameWork() override { SHELL::CheckPlaneStates(); }
+    // The frame's work after its ticks: the planes' state checks, then the
+    // cockpit model's draw controller.
+    void FrameWork() override {
+        SHELL::CheckPlaneStates();
+        StepPlayerCockpit();
+    }
     void UpdateMissionTimers() override {}
     void DrawFrame(int) override {}
     void DrawPauseText() override {}

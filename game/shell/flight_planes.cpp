@@ -373,6 +373,7 @@ void FLIGHT_TICKS::EndMission() {
         if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(targets))
             hits->NoteHits();
     LogViewCamera("at the mission's end");
+    LogCockpitGauges("at the mission's end");
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())

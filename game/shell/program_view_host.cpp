@@ -1,6 +1,10 @@
 #include "shell/program_view_host.h"
 
+#include <cmath>
+#include <memory>
+
 #include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/cockpit_elements.h"
 #include "cockpit/create_cameras.h"
 #include "cockpit/view_camera.h"
@@ -18,6 +22,7 @@
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
+#include "shell/program_cockpit_source.h"
 #include "world/defs/game_def.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
@@ -60,6 +65,8 @@ WRITER_VIEW_FILM& ViewFilm() {
 struct PLAYER_COCKPIT {
     COCKPIT::COCKPIT_DESCR descr;
     OBJECT* model = nullptr;  // owned
+    std::unique_ptr<PROGRAM_COCKPIT_SOURCE> source;
+    bool logged = false;  // the gauges' first log line written
 };
 
 PLAYER_COCKPIT& Cockpit() {
@@ -96,6 +103,10 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
     }
     if (cockpit.model == nullptr)
         return false;
+    cockpit.logged = false;
+    cockpit.source = std::make_unique<PROGRAM_COCKPIT_SOURCE>(plane, cockpit.descr);
+    cockpit.model->controllers.AddAttached(COCKPIT::CBN_DRAW_CNTRL(cockpit.source.get()), false,
+                                           *cockpit.model);
     if (TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current())
         world->AddOverlayObject(cockpit.model);
     DebugLogPrintf(nullptr, "Cockpit %s: model %s\n", name, model.c_str());
@@ -110,6 +121,60 @@ void DropPlayerCockpit() {
         world->RemoveOverlayObject(cockpit.model);
     delete cockpit.model;
     cockpit.model = nullptr;
+    cockpit.source.reset();
+}
+
+namespace {
+
+// The angle a needle was turned by about its gauge's axis.
+float NeedleAngle(const COCKPIT::CBN_DRAW_CNTRL& draw, int id, int axis) {
+    const COCKPIT::CBN_DRAW_CNTRL::NODES& nodes = draw.Nodes(id);
+    if (nodes.empty())
+        return 0.0f;
+    const MATRIX4& m = nodes[0]->localMatrix;
+    if (axis == 0)
+        return std::atan2(m.m[1][2], m.m[1][1]);
+    if (axis == 1)
+        return std::atan2(-m.m[0][2], m.m[0][0]);
+    return std::atan2(m.m[0][1], m.m[0][0]);
+}
+
+}  // namespace
+
+void LogCockpitGauges(const char* when) {
+    const COCKPIT::CBN_DRAW_CNTRL* draw = PlayerCockpitController();
+    if (draw == nullptr)
+        return;
+    const COCKPIT::COCKPIT_DESCR& descr = Cockpit().descr;
+    const int airspeed = GameConfig().metric != 0 ? 0 : 1;
+    DebugLogPrintf(nullptr, "Cockpit gauges %s: frames %d airspeed %.4f altimeter %.4f hour %.4f\n", when,
+                   draw->Frames(), static_cast<double>(NeedleAngle(*draw, 200, descr.gauges[airspeed].axis)),
+                   static_cast<double>(NeedleAngle(*draw, 203, descr.gauges[2].axis)),
+                   static_cast<double>(NeedleAngle(*draw, 256, 1)));
+}
+
+void StepPlayerCockpit() {
+    if (OBJECT* model = Cockpit().model)
+        if (auto* draw = const_cast<COCKPIT::CBN_DRAW_CNTRL*>(PlayerCockpitController()))
+            draw->Process(*model);
+    LogCockpitGaugesOnce(10, "at frame 10");
+}
+
+void LogCockpitGaugesOnce(int frames, const char* when) {
+    const COCKPIT::CBN_DRAW_CNTRL* draw = PlayerCockpitController();
+    if (draw == nullptr || draw->Frames() < frames || Cockpit().logged)
+        return;
+    Cockpit().logged = true;
+    LogCockpitGauges(when);
+}
+
+const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController() {
+    OBJECT* model = Cockpit().model;
+    if (model == nullptr)
+        return nullptr;
+    OBJECT::CONTROLLERS found;
+    model->CollectControllers(COCKPIT::CBN_DRAW_CNTRL::kTypeName, found);
+    return found.IsEmpty() ? nullptr : static_cast<const COCKPIT::CBN_DRAW_CNTRL*>(found[0]);
 }
 
 const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {

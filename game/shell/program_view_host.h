@@ -10,6 +10,10 @@
 
 #include "cockpit/view_host.h"
 
+namespace COCKPIT {
+class CBN_DRAW_CNTRL;
+}
+
 namespace FILM {
 class FILM_PLAYBACK;
 }
@@ -51,8 +55,22 @@ private:
 // refused with a debug-log line), and the model the plane-detail setting
 // chooses, put into the world's cockpit scene. False, the plane flying
 // without a cockpit model, when any of them is missing.
+// The model carries the cockpit draw controller ("C_CBN_DRAW"), which reads
+// the plane through PROGRAM_COCKPIT_SOURCE.
 bool LoadPlayerCockpit(const PLANES::PLANE& plane);
 void DropPlayerCockpit();
+// Runs the cockpit model's controllers once a frame after the ticks: the
+// world has no cockpit pass that would visit them yet, and the controller
+// runs once a frame whoever calls it first.
+void StepPlayerCockpit();
+// The player's cockpit model's draw controller; null without a model.
+const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController();
+// "Cockpit gauges <when>: frames %d airspeed %f altimeter %f hour %f": the
+// frames the controller moved the cockpit in and the angles of the airspeed
+// needle, the altimeter's first needle and the hour hand.
+void LogCockpitGauges(const char* when);
+// The same once for the current cockpit model, when it has been moved in so many frames.
+void LogCockpitGaugesOnce(int frames, const char* when);
 
 // The world's view cameras, made once for each loaded world that lacks them.
 void EnsureViewCameras();

@@ -104,4 +104,25 @@ void ReleaseWindowCursor() {
     Relative() = RELATIVE_CURSOR();
 }
 
+void ShowSystemCursor(bool shown) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool IsSystemCursorShown() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+
+bool GetScreenCursor(int* x, int* y) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    SDL_GetGlobalMouseState(x, y);
+    return true;
+}
+
+void ReleaseCursorConfinement(void* window) {
+    if (window != nullptr)
+        SDL_SetWindowGrab(static_cast<SDL_Window*>(window), SDL_FALSE);
+}
+
 }  // namespace platform

@@ -24,5 +24,12 @@ bool IsNumLockOn();
 bool CursorInRelativeMode();
 // Leaves relative mode (the window goes or the game cursor is released).
 void ReleaseWindowCursor();
+// The window system's own arrow over the window: shown or hidden.
+void ShowSystemCursor(bool shown);
+bool IsSystemCursorShown();
+// The cursor in screen coordinates; false without a window system.
+bool GetScreenCursor(int* x, int* y);
+// Lets the cursor leave the window again (releases a confinement).
+void ReleaseCursorConfinement(void* window);
 
 }  // namespace platform

@@ -142,6 +142,10 @@ void TranslateInput(const SDL_Event& sdl, WINDOW_EVENT& event) {
                                                          : WINDOW_EVENT_KIND::MouseButtonUp;
             event.a = index;
         }
+    } else if (sdl.type == SDL_MOUSEMOTION) {
+        event.kind = WINDOW_EVENT_KIND::MouseMoved;
+        event.a = sdl.motion.x;
+        event.b = sdl.motion.y;
     } else if (sdl.type == SDL_MOUSEWHEEL) {
         int notches = sdl.wheel.y;
         if (sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)

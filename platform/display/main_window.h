@@ -34,6 +34,7 @@ enum class WINDOW_EVENT_KIND {
     MouseButtonDown,  // a: 0 left, 1 right, 2 middle
     MouseButtonUp,
     MouseWheel,  // a: notches, positive away from the user (any size: its sign counts)
+    MouseMoved,  // a, b: the cursor in client pixels (only while over the client area)
     Other,
 };
 

@@ -39,6 +39,26 @@ WINDOW_MESSAGE Message(unsigned code, std::uintptr_t wParam = 0, std::intptr_t l
     return message;
 }
 
+bool Translate(const platform::WINDOW_EVENT& event, WINDOW_MESSAGE& message);
+
+// The window got the focus: WM_ACTIVATE follows WM_ACTIVATEAPP, before the
+// rest of the events waiting with it. The window system does not tell how
+// the window was activated; a mouse button among those events makes it a
+// click activation.
+void QueueActivation() {
+    std::deque<WINDOW_MESSAGE> rest;
+    bool click = false;
+    platform::WINDOW_EVENT event;
+    while (platform::PollWindowEvent(event)) {
+        click = click || event.kind == platform::WINDOW_EVENT_KIND::MouseButtonDown;
+        WINDOW_MESSAGE message;
+        if (Translate(event, message))
+            rest.push_back(message);
+    }
+    Queue().push_back(Message(WM_ACTIVATE, click ? WA_CLICKACTIVE : WA_ACTIVE));
+    Queue().insert(Queue().end(), rest.begin(), rest.end());
+}
+
 // The window system's event as a message; false for events without one.
 bool Translate(const platform::WINDOW_EVENT& event, WINDOW_MESSAGE& message) {
     using platform::WINDOW_EVENT_KIND;
@@ -46,9 +66,14 @@ bool Translate(const platform::WINDOW_EVENT& event, WINDOW_MESSAGE& message) {
     switch (event.kind) {
         case WINDOW_EVENT_KIND::Activated:
             message = Message(WM_ACTIVATEAPP, 1);
+            QueueActivation();
             return true;
         case WINDOW_EVENT_KIND::Deactivated:
             message = Message(WM_ACTIVATEAPP, 0);
+            Queue().push_back(Message(WM_ACTIVATE, WA_INACTIVE));
+            return true;
+        case WINDOW_EVENT_KIND::MouseMoved:
+            message = Message(WM_MOUSEMOVE, 0, MakePointParam(event.a, event.b));
             return true;
         case WINDOW_EVENT_KIND::Minimised:
             message = Message(WM_SIZE, SIZE_MINIMIZED);

@@ -20,9 +20,15 @@ constexpr unsigned WM_SETCURSOR = 0x0020;
 constexpr unsigned WM_DISPLAYCHANGE = 0x007E;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;
+constexpr unsigned WM_NCMOUSEMOVE = 0x00A0;
 constexpr unsigned WM_SYSCOMMAND = 0x0112;
+constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_POWERBROADCAST = 0x0218;
 
+// wParam of WM_ACTIVATE.
+constexpr std::uintptr_t WA_INACTIVE = 0;
+constexpr std::uintptr_t WA_ACTIVE = 1;
+constexpr std::uintptr_t WA_CLICKACTIVE = 2;
 // wParam of WM_SIZE.
 constexpr std::uintptr_t SIZE_RESTORED = 0;
 constexpr std::uintptr_t SIZE_MINIMIZED = 1;

@@ -553,6 +553,25 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_NEAR(z, pz + 0.9f, 0.3f) << run.output;
     EXPECT_NEAR(x, px, 0.5f) << run.output;
     EXPECT_NEAR(y, py, 2.0f) << "one frame's ticks of flight at most" << run.output;
+    // The cockpit's draw controller moves the needles as the fighter flies.
+    float early[3] = {}, late[3] = {};
+    int earlyFrames = 0, lateFrames = 0;
+    const std::size_t first = run.output.find("Cockpit gauges at frame 10: ");
+    const std::size_t last = run.output.find("Cockpit gauges at the mission's end: ");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    ASSERT_NE(last, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + first,
+                          "Cockpit gauges at frame 10: frames %d airspeed %f altimeter %f hour %f",
+                          &earlyFrames, &early[0], &early[1], &early[2]),
+              4);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + last,
+                          "Cockpit gauges at the mission's end: frames %d airspeed %f altimeter %f hour %f",
+                          &lateFrames, &late[0], &late[1], &late[2]),
+              4);
+    EXPECT_GE(earlyFrames, 10);
+    EXPECT_GE(lateFrames, 30) << "every frame in the cockpit view" << run.output;
+    EXPECT_GT(late[0], 0.1f) << "the airspeed needle shows the air start's speed" << run.output;
+    EXPECT_NEAR(late[0], early[0], 0.05f) << "flying level at a steady speed" << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their

@@ -1,0 +1,187 @@
+#pragma once
+
+// CBN_DRAW_CNTRL ("C_CBN_DRAW"): the controller of the player's cockpit
+// model. It works on the model's node table (built at attach from the
+// cockpit description) and, only in the cockpit view while the model is
+// shown, moves every frame the control surfaces, propellers, flaps, slats,
+// canopy, cargo door and undercarriage seen from the seat with its lamps
+// and wheels, the seventeen gauge needles, the stick, the throttle levers
+// and the clock. At attach it
+// switches off the parts of engines the plane lacks, the propeller discs
+// when the video preferences want none, the dial face of the other unit
+// system and the stores stations. It reads its plane through a
+// CBN_DRAW_SOURCE and hides nodes with itself as the key; the node work is
+// the plane draw controller's (planes/draw_nodes.h).
+
+#include <cstdint>
+
+#include "cockpit/cockpit_elements.h"
+#include "core/runtime/controller.h"
+#include "planes/draw_nodes.h"
+
+namespace COCKPIT {
+
+struct COCKPIT_DESCR;
+struct COCKPIT_GAUGE_DESCR;
+
+// What the cockpit controller reads each frame of its plane and the settings.
+struct CBN_DRAW_STATE {
+    static constexpr int kEngines = 4;
+    static constexpr int kLegs = 3;
+    static constexpr int kTanks = 4;
+    // The frame's number: a second call in the same frame does nothing (0: always runs).
+    std::uint32_t frame = 0;
+    int viewMode = 0;
+    bool metric = true;
+    bool indicatedAirspeed = true;  // the airspeed setting 0
+    bool propellerDiscs = true;     // the video preferences' propeller setting
+    std::uint32_t stateFlags = 0;
+    std::uint32_t secondFlags = 0;
+    std::uint32_t checkedFlags = 0;  // the state check's copy of the flag word
+    int flightState = 0;
+    int role = 0;
+    int finCount = 1;
+    int engineCount = 1;
+    float time = 0.0f;  // the flight model's simulated time (s)
+    float rudder = 0.0f, elevator = 0.0f, aileron = 0.0f;
+    float flapExtension = 0.0f, slatExtension = 0.0f;
+    float flapAngle = 0.0f;  // radians, as the plane model's flaps turn
+    // Doors: 0 open, 1 closed, 2 opening, 3 closing, 4 jammed or lost, 5 undecided.
+    int canopy = 1, canopyCounter = 0;
+    int cargoDoor = 1, cargoDoorCounter = 0;
+    bool canopyLosable = false;                       // the type's canopy can be lost
+    float gearExtension[kLegs] = {1.0f, 1.0f, 1.0f};  // 0 up .. 1 down
+    int gearMotion[kLegs] = {};
+    float wheelSpeed[kLegs] = {};  // rim speeds (m/s)
+    bool fixedGear = false;
+    // Gauges.
+    float forwardAirVelocity = 0.0f;  // m/s in the plane's axes
+    float airDensity = 1.225f;
+    int altitude = 0;            // in display units, as the altimeter setting chooses
+    float verticalSpeed = 0.0f;  // m/s
+    float heading = 0.0f, bank = 0.0f, pitch = 0.0f;
+    float sideslip = 0.0f;
+    float indicatedSpeed = 0.0f, horizontalSpeed = 0.0f, trueAirspeed = 0.0f;
+    float yawRate = 0.0f;  // the second component of the body angular velocity
+    float fuelFraction = 0.0f;
+    int tankLayout = 0;
+    float tankContent[kTanks] = {}, tankCapacity[kTanks] = {};
+    float dropTankContent = 0.0f;             // payload groups 0 .. 2 together
+    int dropTankSlots = 0;                    // the drop-tank fields of the type's maximum rack words
+    float propellerDirection[kEngines] = {};  // 0: by engine parity
+    float propellerSpeed = 1.0f;
+    bool catchingUp = false;
+    float meanEnginePower = 0.0f;
+    float enginePower[kEngines] = {};
+    bool anyEngineRunning = false;
+    float meanSmoothedThrottle = 0.0f;
+    bool engineRunning[kEngines] = {};
+    float smoothedThrottle[kEngines] = {};
+    float engineTemperature[kEngines] = {15.0f, 15.0f, 15.0f, 15.0f};
+    float load = 1.0f;  // the newest entry of the load history
+    // Controls and clock.
+    float meanThrottle = 0.0f;
+    float engineThrottle[kEngines] = {-1.0f, -1.0f, -1.0f, -1.0f};
+    float leverBase = 0.0f;
+    int hour = 12, minute = 0;  // the world clock
+};
+
+class CBN_DRAW_SOURCE {
+public:
+    virtual ~CBN_DRAW_SOURCE() = default;
+    virtual const COCKPIT_DESCR& Header() const = 0;
+    virtual void ReadCockpitState(CBN_DRAW_STATE& state) const = 0;
+};
+
+class CBN_DRAW_CNTRL : public OBJECTCONTROLLERQ<CBN_DRAW_CNTRL>, private PLANES::DRAW_NODE_IDS {
+public:
+    static constexpr const char kClassName[] = "CBN_DRAW_CNTRL";
+    static constexpr const char kTypeName[] = "C_CBN_DRAW";
+    static constexpr int kViewCockpit = 2;
+    using NODES = std::vector<OBJECT*>;
+
+    explicit CBN_DRAW_CNTRL(const CBN_DRAW_SOURCE* source = nullptr) : source_(source) {}
+
+    void Attach(OBJECT& model) override;
+    void OnDetach(OBJECT&) override;
+    // Runs the channels in the cockpit view while the model is shown; 1.
+    int Process(OBJECT& model) override;
+
+    // Turns every node of the list by the value as the gauge record scales it.
+    static void SetGauge(const NODES& nodes, const COCKPIT_GAUGE_DESCR& gauge, float value);
+    // The angle SetGauge gives a value (limited, wrapped once, clamped).
+    static float GaugeAngle(const COCKPIT_GAUGE_DESCR& gauge, float value);
+
+    // The hours the hour hand shows at a time of day (0 .. 12, 12 at noon).
+    static float HourHandHours(int hour, int minute);
+
+    const NODES& Nodes(int id) const;
+    const CBN_ELEMENT_TABLE& Table() const { return table_; }
+    int GearState(int leg) const { return gearState_[leg]; }
+    int PropState(int engine) const { return props_.state[engine]; }
+    int TailLampState() const { return tailLampState_; }
+    int Frames() const { return frames_; }
+    // The program-wide smoothed sideslip and rotation-rate values (they
+    // carry over from plane to plane and mission to mission).
+    static float& SmoothedSideslip();
+    static float& SmoothedRotationRate();
+
+private:
+    void ResetState();
+    void Show(int id, bool shown);
+    void Switch(int first, int last, bool shown);
+    void Empty(int first, int last, bool hide);
+    bool Has(int id) const { return !Nodes(id).empty(); }
+    bool HasAnimations(int id) const;
+    // In place (needles, stick, levers, clock) or about the node's own pivot.
+    void Rotate(int id, int axis, float angle);
+    void TurnId(int id, int axis, float angle) override;
+    void ShowId(int id, bool shown) override { Show(id, shown); }
+    void AnimateEngines(const CBN_DRAW_STATE& s);
+    void RemoveNodes(int first, int count);
+    // The id's key tracks set to the fraction of their range and run at the
+    // rate (0: held there).
+    void SetAnimations(int id, float fraction, float rate = 0.0f);
+    void AnimateFlaps(const CBN_DRAW_STATE& s);
+    void AnimateCanopy(const CBN_DRAW_STATE& s);
+    void AnimateCargoDoor(const CBN_DRAW_STATE& s);
+    // The door's key tracks (id and second, 0: none) by its state.
+    void ApplyDoor(int id, int second, int state, int counter, float step);
+    void AnimateRudders(const CBN_DRAW_STATE& s);
+    void AnimateElevators(const CBN_DRAW_STATE& s);
+    void AnimateAilerons(const CBN_DRAW_STATE& s);
+    void AnimateGear(const CBN_DRAW_STATE& s);
+    void AnimateTailLamps(const CBN_DRAW_STATE& s);
+    void AnimateWheels(const CBN_DRAW_STATE& s);
+    void AnimateSlats(const CBN_DRAW_STATE& s);
+    void UpdateGauges(const CBN_DRAW_STATE& s);
+    void UpdateFuel(const CBN_DRAW_STATE& s);
+    void UpdateEngines(const CBN_DRAW_STATE& s);
+    void UpdateThrottleGauges(const CBN_DRAW_STATE& s, bool filtered);
+    void UpdateClock(const CBN_DRAW_STATE& s);
+    void AnimateControls(const CBN_DRAW_STATE& s);
+    void Gauge(int id, int record, float value);
+
+    const CBN_DRAW_SOURCE* source_ = nullptr;
+    const COCKPIT_DESCR* header_ = nullptr;
+    OBJECT* model_ = nullptr;
+    CBN_ELEMENT_TABLE table_;
+    bool firstFrame_ = false;
+    int frames_ = 0;
+    std::uint32_t lastFrame_ = 0;
+    int engines_ = 1;
+    float prevRudder_ = -2.0f, prevElevator_ = -2.0f, prevAileron_ = -2.0f;
+    float prevThrottle_ = -2.0f;
+    float climbRate_ = 0.0f;
+    float throttleShown_[CBN_DRAW_STATE::kEngines] = {};
+    std::uint32_t lastFlags_ = 0;
+    float lastFlaps_ = -1.0f;
+    int lastCanopy_ = 5, lastCargoDoor_ = 5;
+    int gearState_[2] = {5, 5};
+    int tailLampState_ = 5;
+    float lastTime_ = 0.0f;
+    float wheelAngle_[2] = {};
+    PLANES::PROPELLER_STATE props_;
+};
+
+}  // namespace COCKPIT

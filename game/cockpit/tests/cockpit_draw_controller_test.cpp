@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_draw_controller.h"
+#include "core/runtime/period_controller.h"
+#include "scene/objects/scene_object.h"
+
+namespace {
+
+using COCKPIT::CBN_DRAW_CNTRL;
+using COCKPIT::CBN_DRAW_STATE;
+using COCKPIT::COCKPIT_GAUGE_DESCR;
+
+OBJECT* Node(OBJECT& parent, int id) {
+    auto* node = new OBJECT(MATRIX4::Identity);
+    node->id = id;
+    return parent.AdoptChild(node);
+}
+
+// The angle of a node turned about x, y or z from its local matrix.
+float AngleX(const OBJECT& node) {
+    return std::atan2(node.localMatrix.m[1][2], node.localMatrix.m[1][1]);
+}
+float AngleY(const OBJECT& node) {
+    return std::atan2(-node.localMatrix.m[0][2], node.localMatrix.m[0][0]);
+}
+float AngleZ(const OBJECT& node) {
+    return std::atan2(node.localMatrix.m[0][1], node.localMatrix.m[0][0]);
+}
+
+// A gauge that turns about z by the value itself (one radian a unit).
+COCKPIT_GAUGE_DESCR Plain() {
+    COCKPIT_GAUGE_DESCR g;
+    g.low = -1000.0f, g.high = 1000.0f, g.angleA = -1000.0f, g.angleB = 1000.0f;
+    g.axis = 2, g.present = 1, g.direction = 1;
+    return g;
+}
+
+// A key track's clock as the table collects it (by its type name).
+struct TRACK : OBJECTCONTROLLERQ<TRACK>, PERIOD_CONTROLLER {
+    static constexpr const char kClassName[] = "TRACK";
+    static constexpr const char kTypeName[] = "OBJECT_ANIMATION_TEST";
+    TRACK() { SetRange(0.0, 2.0); }
+    int Process(OBJECT&) override { return 1; }
+};
+
+TRACK* Track(OBJECT& node) {
+    return static_cast<TRACK*>(node.controllers.PushBack(TRACK())->value);
+}
+
+struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
+    COCKPIT::COCKPIT_DESCR header;
+    CBN_DRAW_STATE state;
+    const COCKPIT::COCKPIT_DESCR& Header() const override { return header; }
+    void ReadCockpitState(CBN_DRAW_STATE& s) const override { s = state; }
+};
+
+class CockpitDraw : public ::testing::Test {
+protected:
+    CockpitDraw() {
+        for (COCKPIT_GAUGE_DESCR& g : source.header.gauges) g = Plain();
+        source.state.viewMode = CBN_DRAW_CNTRL::kViewCockpit;
+    }
+    OBJECT* Add(int id) { return Node(model, id); }
+    CBN_DRAW_CNTRL& Attach() {
+        controller = CBN_DRAW_CNTRL(&source);
+        controller.Attach(model);
+        return controller;
+    }
+    void Frame() { controller.Process(model); }
+
+    OBJECT model{MATRIX4::Identity};
+    SOURCE source;
+    CBN_DRAW_CNTRL controller;
+};
+
+TEST(CockpitGauge, LimitsWrapsOnceAndClamps) {
+    COCKPIT_GAUGE_DESCR g = Plain();
+    g.clamp = 1, g.low = 0.0f, g.high = 100.0f, g.angleA = 0.0f, g.angleB = 100.0f;
+    EXPECT_FLOAT_EQ(CBN_DRAW_CNTRL::GaugeAngle(g, 200.0f), CBN_DRAW_CNTRL::GaugeAngle(g, 130.0f));
+    g.clamp = 0;
+    g.angleB = 1.0f, g.high = 1.0f, g.low = 0.0f;  // one radian a unit
+    EXPECT_NEAR(CBN_DRAW_CNTRL::GaugeAngle(g, 7.0f), 0.7168147f, 1e-5f);
+    EXPECT_NEAR(CBN_DRAW_CNTRL::GaugeAngle(g, 13.0f), 13.0f - 6.28318530718f, 1e-5f) << "reduced once only";
+    g.low = 2.0f, g.high = 3.0f, g.angleB = 1.0f;  // positive minimum: at least 0.95 x minimum
+    EXPECT_NEAR(CBN_DRAW_CNTRL::GaugeAngle(g, 0.0f), 1.9f, 1e-5f);
+    g.clamp = 1, g.low = 0.0f, g.high = 1.0f, g.angleA = 0.5f, g.angleB = 0.2f, g.direction = -1;
+    EXPECT_FLOAT_EQ(CBN_DRAW_CNTRL::GaugeAngle(g, 0.0f), 0.2f) << "negative direction: at least B";
+
+    OBJECT a(MATRIX4::Identity), b(MATRIX4::Identity);
+    a.localMatrix.m[3][0] = 5.0f;
+    a.worldCached = b.worldCached = 1;
+    g = Plain(), g.axis = 1;
+    CBN_DRAW_CNTRL::SetGauge({&a, &b}, g, 0.5f);
+    EXPECT_NEAR(AngleY(a), 0.5f, 1e-5f);
+    EXPECT_NEAR(AngleY(b), 0.5f, 1e-5f);
+    EXPECT_EQ(a.localMatrix.m[3][0], 0.0f) << "zero translation";
+    EXPECT_EQ(a.worldCached, 0);
+}
+
+TEST_F(CockpitDraw, NothingMovesOutsideTheCockpitViewOrWhileTheCockpitIsHidden) {
+    OBJECT* needle = Add(206);
+    source.state.verticalSpeed = 0.005f;
+    Attach();
+    source.state.viewMode = 1;
+    Frame();
+    EXPECT_EQ(controller.Frames(), 0);
+    source.state.viewMode = CBN_DRAW_CNTRL::kViewCockpit;
+    model.SetHiddenBy(true, &source);
+    Frame();
+    EXPECT_EQ(controller.Frames(), 0);
+    EXPECT_FLOAT_EQ(AngleZ(*needle), 0.0f);
+    model.SetHiddenBy(false, &source);
+    Frame();
+    EXPECT_NEAR(AngleZ(*needle), 0.5f, 1e-5f) << "the first frame shows the true climb rate";
+    Frame();
+    EXPECT_NEAR(AngleZ(*needle), 0.5f, 1e-5f);
+    source.state.verticalSpeed = 0.0f;
+    Frame();
+    EXPECT_NEAR(AngleZ(*needle), 0.45f, 1e-5f) << "then smoothed";
+}
+
+TEST_F(CockpitDraw, AltimeterNeedsBothNeedlesAndKeepsTheSign) {
+    OBJECT* first = Add(203);
+    COCKPIT_GAUGE_DESCR& g = source.header.gauges[2];
+    g.low = -10000.0f, g.high = 10000.0f, g.angleA = -1.0f, g.angleB = 1.0f;  // 10000 a radian
+    source.state.altitude = -250;
+    Attach();
+    Frame();
+    EXPECT_FLOAT_EQ(AngleZ(*first), 0.0f) << "203 without 204 moves nothing";
+    OBJECT* second = Add(204);
+    OBJECT* third = Add(205);
+    Attach();
+    Frame();
+    EXPECT_NEAR(AngleZ(*first), -0.025f, 1e-6f) << "-250 stays -250 on 203";
+    EXPECT_NEAR(AngleZ(*second), -0.0025f, 1e-6f);
+    source.state.altitude = 12345;
+    Frame();
+    EXPECT_NEAR(AngleZ(*first), 0.0345f, 1e-6f) << "modulo 1000";
+    EXPECT_NEAR(AngleZ(*second), 0.0235f, 1e-6f) << "1235 modulo 1000";
+    EXPECT_FALSE(third->hideSet.IsEmpty()) << "metric units: 205 is hidden";
+    EXPECT_FLOAT_EQ(AngleZ(*third), 0.0f) << "and not turned";
+}
+
+TEST_F(CockpitDraw, ClockHands) {
+    OBJECT* minutes = Add(255);
+    OBJECT* hours = Add(256);
+    Attach();
+    source.state.hour = 23, source.state.minute = 30;
+    Frame();
+    EXPECT_NEAR(AngleY(*hours), 11.5f * 0.5235987755982988f - 6.28318530718f, 1e-5f);
+    EXPECT_NEAR(AngleY(*minutes), 30.0f * 0.10471975511965977f - 6.28318530718f, 1e-5f);
+    EXPECT_FLOAT_EQ(CBN_DRAW_CNTRL::HourHandHours(23, 30), 11.5f);
+    EXPECT_FLOAT_EQ(CBN_DRAW_CNTRL::HourHandHours(12, 0), 12.0f) << "only above 12 is 12 taken off";
+}
+
+TEST_F(CockpitDraw, ThrottleLeversAndFourEnginesOnTwoGauges) {
+    OBJECT* lever = Add(251);
+    OBJECT* left = Add(220);
+    OBJECT* right = Add(221);
+    source.header.leverFactor = 1.0f, source.header.leverZero = 0.25f;
+    CBN_DRAW_STATE& s = source.state;
+    s.engineCount = 4;
+    for (int k = 0; k < 4; ++k) s.engineRunning[k] = true;
+    s.smoothedThrottle[0] = 0.2f, s.smoothedThrottle[1] = 0.4f, s.smoothedThrottle[2] = 0.6f,
+    s.smoothedThrottle[3] = 0.8f;
+    s.meanThrottle = 1.1f, s.engineThrottle[0] = 1.1f;
+    Attach();
+    EXPECT_NEAR(AngleZ(*left), 0.4f, 1e-5f) << "the means of engines 0 and 2 at attach";
+    EXPECT_NEAR(AngleZ(*right), 0.6f, 1e-5f) << "and of 1 and 3";
+    Frame();
+    EXPECT_NEAR(AngleX(*lever), -1.2f, 1e-5f) << "1.1 moves the lever as 1.2";
+}
+
+TEST_F(CockpitDraw, DialFacesPerEngineGaugesAndStations) {
+    OBJECT* metricFace = Add(201);
+    OBJECT* britishFace = Add(202);
+    OBJECT* secondPower = Add(217);
+    OBJECT* rockets = Add(176);
+    Attach();
+    EXPECT_TRUE(metricFace->hideSet.IsEmpty());
+    EXPECT_FALSE(britishFace->hideSet.IsEmpty());
+    EXPECT_FALSE(secondPower->hideSet.IsEmpty()) << "one engine";
+    EXPECT_FALSE(rockets->hideSet.IsEmpty());
+}
+
+TEST_F(CockpitDraw, PropellerDiscOn20AndNoneWithThePropellerSettingOff) {
+    OBJECT* blades = Add(10);
+    OBJECT* disc = Add(20);
+    OBJECT* stopped = Add(15);
+    source.state.enginePower[0] = 1.0f;
+    source.state.time = 1.0f;
+    Attach();
+    EXPECT_FALSE(stopped->hideSet.IsEmpty()) << "the stopped propeller is hidden at attach";
+    source.state.time = 1.02f;
+    Frame();
+    EXPECT_EQ(controller.PropState(0), 1);
+    EXPECT_TRUE(disc->hideSet.IsEmpty());
+    EXPECT_FALSE(blades->hideSet.IsEmpty());
+
+    source.state.propellerDiscs = false;
+    Attach();
+    Frame();
+    EXPECT_FALSE(disc->hideSet.IsEmpty()) << "at high power nothing shows";
+    EXPECT_FALSE(blades->hideSet.IsEmpty());
+    EXPECT_TRUE(controller.Nodes(20).empty());
+}
+
+TEST_F(CockpitDraw, UndercarriageLamps) {
+    OBJECT* tailUp = Add(242);
+    OBJECT* tailDown = Add(243);
+    OBJECT* leftDown = Add(241);
+    OBJECT* leftLeg = Add(100);
+    Attach();
+    CBN_DRAW_STATE& s = source.state;
+    s.gearExtension[2] = 0.9999f;
+    Frame();
+    EXPECT_TRUE(tailDown->hideSet.IsEmpty());
+    EXPECT_FALSE(tailUp->hideSet.IsEmpty());
+    s.gearExtension[2] = 0.995f;
+    Frame();
+    EXPECT_TRUE(tailDown->hideSet.IsEmpty()) << "between 0.99 and 0.9999 the lamps keep their state";
+    s.gearExtension[2] = 0.989f;
+    Frame();
+    EXPECT_FALSE(tailDown->hideSet.IsEmpty());
+    EXPECT_TRUE(tailUp->hideSet.IsEmpty());
+
+    EXPECT_TRUE(leftDown->hideSet.IsEmpty()) << "the left leg is down";
+    s.stateFlags = 0x20000000u;  // the left wing and its leg lost
+    s.gearExtension[0] = 0.0f;
+    Frame();
+    EXPECT_FALSE(leftLeg->hideSet.IsEmpty());
+    EXPECT_TRUE(leftDown->hideSet.IsEmpty()) << "the lamps keep their state";
+}
+
+TEST_F(CockpitDraw, SurfacesAndStickFollowTheControls) {
+    OBJECT* rudder = Add(40);
+    OBJECT* leftAileron = Add(50);
+    OBJECT* rightAileron = Add(51);
+    OBJECT* elevator = Add(31);
+    OBJECT* stick = Add(247);
+    rudder->localMatrix.m[3][0] = 2.0f;  // surfaces turn about their own pivot
+    source.header.stickRoll = 1.0f, source.header.stickPitch = 1.0f;
+    CBN_DRAW_STATE& s = source.state;
+    s.rudder = 1.0f, s.aileron = 0.5f, s.elevator = 0.25f;
+    Attach();
+    Frame();
+    EXPECT_NEAR(AngleZ(*rudder), 0.41887902f, 1e-5f);
+    EXPECT_EQ(rudder->localMatrix.m[3][0], 2.0f);
+    EXPECT_NEAR(AngleX(*leftAileron), 0.5f * 0.43633232f, 1e-5f);
+    EXPECT_NEAR(AngleX(*rightAileron), -0.5f * 0.43633232f, 1e-5f);
+    EXPECT_NEAR(AngleX(*elevator), -0.25f * 0.43633232f, 1e-5f);
+    // Moving only the aileron rewrites the stick in one piece with the current elevator.
+    s.aileron = -0.5f;
+    Frame();
+    MATRIX4 x, y, expected;
+    x.SetRotationX(0.25f);
+    y.SetRotationY(-0.5f);
+    MatrixMultiply(expected, x, y);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(stick->localMatrix.m[r][c], expected.m[r][c], 1e-6f);
+    s.stateFlags = 0x1000000u;  // the elevator's section is lost
+    Frame();
+    EXPECT_TRUE(controller.Nodes(31).empty());
+    EXPECT_EQ(model.children.Count(), 4) << "the elevator node left the model";
+}
+
+TEST_F(CockpitDraw, SlatsEveryFrameAndTheGearLegRunsFromItsFraction) {
+    TRACK* slat = Track(*Add(55));
+    TRACK* leg = Track(*Add(100));
+    Attach();
+    CBN_DRAW_STATE& s = source.state;
+    s.slatExtension = 0.25f;
+    Frame();
+    EXPECT_DOUBLE_EQ(slat->offset, 0.5);
+    EXPECT_EQ(slat->speed, 0.0f);
+    slat->offset = 0.0;
+    Frame();
+    EXPECT_DOUBLE_EQ(slat->offset, 0.5) << "rewritten though the extension stayed";
+    EXPECT_EQ(controller.GearState(0), 0) << "down";
+    EXPECT_DOUBLE_EQ(leg->offset, 0.0);
+    OBJECT* wheel = Add(109);
+    Attach();
+    s.time = 0.5f, s.wheelSpeed[0] = 0.2f;
+    Frame();
+    EXPECT_NEAR(AngleX(*wheel), -0.5f * 0.2f * 3.14159265f + 6.28318530718f - 6.28318530718f, 1e-5f)
+        << "the wheel turns while its leg is down";
+    s.gearExtension[0] = 0.75f, s.gearMotion[0] = -1;  // raising
+    Frame();
+    EXPECT_EQ(controller.GearState(0), 3);
+    EXPECT_DOUBLE_EQ(leg->offset, 0.5);
+    const float turned = AngleX(*wheel);
+    s.time = 1.0f;
+    Frame();
+    EXPECT_FLOAT_EQ(AngleX(*wheel), turned) << "not while the leg moves";
+    EXPECT_EQ(leg->speed, 1.0f) << "run forward";
+    s.gearExtension[0] = 0.0f;
+    Frame();
+    EXPECT_EQ(controller.GearState(0), 1);
+    EXPECT_DOUBLE_EQ(leg->offset, 2.0) << "at its end";
+}
+
+TEST_F(CockpitDraw, CanopyAndCargoDoorFollowTheirStates) {
+    OBJECT* canopyNode = Add(1);
+    TRACK* canopy = Track(*canopyNode);
+    TRACK* frame = Track(*Add(8));
+    OBJECT* doorNode = Add(296);
+    TRACK* door = Track(*doorNode);
+    Attach();
+    CBN_DRAW_STATE& s = source.state;
+    s.canopy = 2, s.canopyCounter = 25;  // opening, half way
+    s.cargoDoor = 0;
+    Frame();
+    EXPECT_DOUBLE_EQ(canopy->offset, 1.0);
+    EXPECT_DOUBLE_EQ(frame->offset, 1.0);
+    EXPECT_EQ(canopy->speed, 1.0f);
+    EXPECT_DOUBLE_EQ(door->offset, 2.0) << "open: at the end";
+    s.canopy = 4, s.canopyLosable = true;
+    s.cargoDoor = 4;
+    Frame();
+    EXPECT_FALSE(canopyNode->hideSet.IsEmpty()) << "a lost canopy is hidden";
+    EXPECT_FALSE(doorNode->hideSet.IsEmpty());
+    s.canopy = 1;
+    Frame();
+    EXPECT_TRUE(canopyNode->hideSet.IsEmpty());
+    EXPECT_DOUBLE_EQ(canopy->offset, 0.0) << "closed: at the start";
+}
+
+}  // namespace

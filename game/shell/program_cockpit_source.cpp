@@ -1,0 +1,65 @@
+#include "shell/program_cockpit_source.h"
+
+#include "base/events/game_clock.h"
+#include "cockpit/film_or_live.h"
+#include "cockpit/view_state.h"
+#include "planes/plane.h"
+#include "prefs/game_config.h"
+
+namespace SHELL {
+
+void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const {
+    const PLANES::PLANE& p = plane_;
+    s.frame = GAME::GAME_TIME::GetFrameTime();
+    s.viewMode = COCKPIT::View().mode;
+    s.metric = GameConfig().metric != 0;
+    s.stateFlags = p.stateFlags;
+    s.flightState = p.flightState;
+    s.role = p.planeClass;
+    s.engineCount = p.engineCount;
+    s.time = p.flightTime;
+    s.rudder = p.yawInput, s.elevator = p.pitchInput, s.aileron = p.rollInput;
+    s.flapExtension = p.flapFraction, s.slatExtension = p.slatFraction;
+    s.flapAngle = p.flapDeflection;
+    s.canopy = p.Canopy().state, s.canopyCounter = p.Canopy().counter;
+    s.cargoDoor = p.CargoDoor().state, s.cargoDoorCounter = p.CargoDoor().counter;
+    for (int i = 0; i < COCKPIT::CBN_DRAW_STATE::kLegs; ++i) {
+        s.gearExtension[i] = p.GetGearLegExtension(i);
+        s.gearMotion[i] = p.gearLegMotion[i];
+        s.wheelSpeed[i] = p.wheelSpin[i];
+    }
+    // The flight model keeps its vectors as (x, up, forward).
+    s.forwardAirVelocity = p.bodyVelocity.z;
+    s.airDensity = p.airDensity;
+    s.altitude = ConvertAltitude(p.GetPosition().z - p.StartHeight());
+    s.verticalSpeed = p.groundVelocity.y;
+    s.heading = p.attitude.heading, s.bank = p.attitude.bank, s.pitch = p.attitude.pitchAngle;
+    s.sideslip = p.sideslip;
+    s.indicatedSpeed = p.indicatedAirspeed, s.horizontalSpeed = p.groundSpeed,
+    s.trueAirspeed = p.trueAirspeed;
+    s.yawRate = p.angularVelocity.y;
+    s.fuelFraction = p.fuel * p.fuelCapacityInv;
+    s.tankLayout = p.fuelLayout;
+    for (int i = 0; i < COCKPIT::CBN_DRAW_STATE::kTanks; ++i) {
+        s.tankContent[i] = p.fuelGroupContent[i];
+        s.tankCapacity[i] = p.fuelGroupCapacity[i];
+    }
+    s.dropTankContent = p.dropTankFuel[0] + p.dropTankFuel[1] + p.dropTankFuel[2];
+    s.meanEnginePower = p.GetEnginePower(0);
+    s.anyEngineRunning = p.IsEngineRunning(0);
+    s.meanSmoothedThrottle = p.GetSmoothedThrottle(0);
+    s.meanThrottle = p.GetThrottle(0);
+    for (int k = 0; k < COCKPIT::CBN_DRAW_STATE::kEngines; ++k) {
+        s.enginePower[k] = p.GetEnginePowerAt(k);
+        s.engineRunning[k] = p.IsEngineRunningAt(k);
+        s.smoothedThrottle[k] = p.GetEngineSmoothedThrottleAt(k);
+        s.engineTemperature[k] = p.GetEngineHeatAt(k);
+        s.engineThrottle[k] = p.GetEngineThrottleAt(k);
+    }
+    const int ring = p.loadRingPos;
+    s.load = ring >= 0 && ring < PLN_PHYS::kLoadRing ? p.loadRing[ring] : 1.0f;
+    const int minutes = COCKPIT::GetMinuteOfDay();
+    s.hour = minutes / 60, s.minute = minutes % 60;
+}
+
+}  // namespace SHELL
