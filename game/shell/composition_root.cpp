@@ -108,6 +108,8 @@ namespace {
 class RUNNING_APPLICATION : public APPLICATION_STATE {
 public:
     bool IsActive() override { return AppState().active != 0; }
+    // A minimised application holds its frames.
+    bool IsPaused() override { return AppState().minimised != 0; }
     void* RenderWindow() override { return GetRenderWindow(); }
 };
 
