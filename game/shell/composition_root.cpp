@@ -73,6 +73,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
@@ -292,7 +293,8 @@ public:
     void CheckProjectileProximity() override { CheckProjectiles(); }
     void FrameWork() override {}
     void UpdateMissionTimers() override {}
-    void DrawFrame(int) override {}
+    // The flight displays over the picture, then the flush of the frame's 2D work.
+    void DrawFrame(int fpsTenths) override { SHELL::DrawFlightDisplays(fpsTenths); }
     void DrawPauseText() override {}
     std::string GameText(int number) override { return GAME::GameText(number); }
     void ShowExitLine(const std::string&) override {}

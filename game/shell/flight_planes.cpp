@@ -28,6 +28,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/flight_displays.h"
 #include "shell/program_view_host.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
@@ -284,6 +285,7 @@ void FLIGHT_TICKS::EndMission() {
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();
     LogViewCamera("at the mission's end");
+    LogFlightDisplays();
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())

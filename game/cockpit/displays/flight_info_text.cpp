@@ -122,6 +122,7 @@ void FLIGHT_INFO_TEXT::DrawInfoText(SCREEN_MANAGER& screen, int x, int y, int co
     if (x < 0 || y + f >= height_ || x + screen.GetTextWidth(font_, text) >= width_)
         return;
     screen.DrawText(font_, colour, x, y, text);
+    ++texts_;
 }
 
 int FLIGHT_INFO_TEXT::EnduranceMinutes(float fuelKilograms, float consumption) {
@@ -150,6 +151,7 @@ void FLIGHT_INFO_TEXT::Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& 
     font_ = layout.fontF;
     width_ = layout.width;
     height_ = layout.height;
+    texts_ = 0;
     const int h = screen.GetFontHeight(font_) + 1;
     if (values != nullptr && (settings.displayMode & 1) != 0) {
         const FLIGHT_INFO_VALUES& v = *values;

@@ -110,6 +110,9 @@ public:
     // Draws the text at (x, y) in the info font unless it would leave the screen.
     void DrawInfoText(SCREEN_MANAGER& screen, int x, int y, int colour, const char* text);
 
+    // The texts the last Draw put on the screen.
+    int LastTexts() const { return texts_; }
+
     // Minutes of flight left from the ring of the last four consumption samples.
     int EnduranceMinutes(float fuelKilograms, float consumption);
 
@@ -126,6 +129,7 @@ private:
     float fuelRing_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     int fuelIndex_ = 0;
     float fuelSum_ = 4.0f;
+    int texts_ = 0;
     int font_ = 2;
     int width_ = 0;
     int height_ = 0;

@@ -23,6 +23,16 @@ RENDER::DIRECT_ACCESS_INFO& AccessDescription() {
     return description;
 }
 
+void Draw(SCREEN_MANAGER& manager) {
+    manager.Flush();
+    ++ScreenFlushCounts().drawn;
+}
+
+void Discard(SCREEN_MANAGER& manager) {
+    manager.Discard();
+    ++ScreenFlushCounts().discarded;
+}
+
 void FillScreenInfo(SCREEN_INFO& info, std::uint8_t* address, const RENDER::DIRECT_ACCESS_INFO& access) {
     info.address = address;
     info.width = access.width;
@@ -38,7 +48,7 @@ void FillScreenInfo(SCREEN_INFO& info, std::uint8_t* address, const RENDER::DIRE
 void FlushThroughDirectAccess(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer) {
     RENDER::FRAMEBUFFER_INFO& frame = FrameBufferDescription();
     if (renderer == nullptr || !renderer->BeginDirectAccess(frame)) {
-        manager.Discard();
+        Discard(manager);
         return;
     }
     RENDER::DIRECT_ACCESS_INFO& access = AccessDescription();
@@ -46,9 +56,9 @@ void FlushThroughDirectAccess(SCREEN_MANAGER& manager, RENDER::INTERFACE* render
     SCREEN_INFO& info = manager.GetScreenInfo();
     FillScreenInfo(info, address, access);
     if (address != nullptr)
-        manager.Flush();
+        Draw(manager);
     else
-        manager.Discard();
+        Discard(manager);
     // The record never keeps an address past the access.
     info.address = nullptr;
     renderer->FlushDirectAccess();
@@ -57,13 +67,18 @@ void FlushThroughDirectAccess(SCREEN_MANAGER& manager, RENDER::INTERFACE* render
 
 }  // namespace
 
+SCREEN_FLUSH_COUNTS& ScreenFlushCounts() {
+    static SCREEN_FLUSH_COUNTS counts;
+    return counts;
+}
+
 void FlushScreenDrawing(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer, const SCREEN_FLUSH_STATE& state) {
     if ((state.application && (state.paused || !state.active)) || state.lockMode == 0) {
-        manager.Discard();
+        Discard(manager);
         return;
     }
     if (!manager.NeedsLock()) {
-        manager.Flush();
+        Draw(manager);
         RENDER_TEXT::FLUSH_BUFFERS flush;
         subscriber2<RENDER_TEXT::FLUSH_BUFFERS>::Send(flush);
         return;

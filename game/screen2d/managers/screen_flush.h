@@ -23,6 +23,13 @@ struct SCREEN_FLUSH_STATE {
     int lockMode = 2;
 };
 
+// The frames whose queue was drawn and those whose queue was thrown away.
+struct SCREEN_FLUSH_COUNTS {
+    unsigned drawn = 0;
+    unsigned discarded = 0;
+};
+SCREEN_FLUSH_COUNTS& ScreenFlushCounts();
+
 void FlushScreenDrawing(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer, const SCREEN_FLUSH_STATE& state);
 
 // The installed application's answers and the start options' lock mode.

@@ -327,6 +327,22 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_FLOAT_EQ(far, std::max(4000.0f, 6.0f * z + 3000.0f));
     EXPECT_NE(run.output.find("Cockpit model PLANES\\CBN\\FIGHTER1_CBN not loaded"), std::string::npos)
         << run.output;
+    // Each flying frame writes the information text of the player's plane
+    // over the picture and the end of its 2D work draws the queue.
+    const std::size_t displays = run.output.find("Flight displays at the mission's end: ");
+    ASSERT_NE(displays, std::string::npos) << run.output;
+    unsigned described = 0, drawn = 0, discarded = 0;
+    int texts = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + displays,
+                          "Flight displays at the mission's end: %u frames described the player's plane, %d "
+                          "texts in the last; screen drawing of %u frames drawn, %u thrown away",
+                          &described, &texts, &drawn, &discarded),
+              4)
+        << run.output;
+    EXPECT_GT(described, 0u) << run.output;
+    EXPECT_GE(texts, 20) << "the expanded table's four rows" << run.output;
+    EXPECT_GE(drawn, described) << run.output;
+    EXPECT_EQ(discarded, 0u) << run.output;
 }
 
 // With the cockpit models the data tool drew in the folder the player's
