@@ -11,6 +11,7 @@
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "shell/flight_tags.h"
 
 namespace SHELL {
 
@@ -26,6 +27,7 @@ COCKPIT::FLIGHT_INFO_TEXT& InfoText() {
 
 unsigned g_describedFrames = 0;
 int g_lastTexts = 0;
+int g_lastTags = 0;
 
 int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
     // The flight model's vectors are (x, up, forward); backwards counts half.
@@ -105,6 +107,7 @@ void DrawFlightDisplays(int fpsTenths) {
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;
     if (screen == nullptr)
         return;
+    g_lastTags = DrawPlaneTagsAndMarkers(*screen);
     const COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
     const PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (plane != nullptr && plane->InWorld()) {
@@ -122,8 +125,8 @@ void LogFlightDisplays() {
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(nullptr,
                    "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
-                   "last; screen drawing of %u frames drawn, %u thrown away\n",
-                   g_describedFrames, g_lastTexts, flushes.drawn, flushes.discarded);
+                   "last, %d tags; screen drawing of %u frames drawn, %u thrown away\n",
+                   g_describedFrames, g_lastTexts, g_lastTags, flushes.drawn, flushes.discarded);
 }
 
 }  // namespace SHELL

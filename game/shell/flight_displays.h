@@ -1,7 +1,7 @@
 #pragma once
 
-// The flying frame's displays over the picture, in the program: the
-// in-flight information text of the player's plane from its flight model,
+// The flying frame's displays over the picture, in the program: the planes'
+// tags and distant markers, the in-flight information text of the player's plane from its flight model,
 // then the flush of the frame's queued screen drawing. The mission frame
 // calls DrawFlightDisplays once a drawn flying frame.
 
@@ -20,7 +20,7 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane, const CO
 
 void DrawFlightDisplays(int fpsTenths);
 // "Flight displays at the mission's end: ..." in the debug log: the frames
-// that described the player's plane, the texts of the last one and the
+// that described the player's plane, the texts and tags of the last one and the
 // frames whose screen drawing was drawn and thrown away.
 void LogFlightDisplays();
 

@@ -332,17 +332,18 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     const std::size_t displays = run.output.find("Flight displays at the mission's end: ");
     ASSERT_NE(displays, std::string::npos) << run.output;
     unsigned described = 0, drawn = 0, discarded = 0;
-    int texts = 0;
+    int texts = 0, tags = -1;
     ASSERT_EQ(std::sscanf(run.output.c_str() + displays,
                           "Flight displays at the mission's end: %u frames described the player's plane, %d "
-                          "texts in the last; screen drawing of %u frames drawn, %u thrown away",
-                          &described, &texts, &drawn, &discarded),
-              4)
+                          "texts in the last, %d tags; screen drawing of %u frames drawn, %u thrown away",
+                          &described, &texts, &tags, &drawn, &discarded),
+              5)
         << run.output;
     EXPECT_GT(described, 0u) << run.output;
     EXPECT_GE(texts, 20) << "the expanded table's four rows" << run.output;
     EXPECT_GE(drawn, described) << run.output;
     EXPECT_EQ(discarded, 0u) << run.output;
+    EXPECT_GE(tags, 0) << run.output;
 }
 
 // With the cockpit models the data tool drew in the folder the player's
