@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "base/events/game_clock.h"
+#include "cockpit/displays/sights_radar.h"
+#include "cockpit/view_state.h"
 #include "flight/engine_element.h"
+#include "planes/gun_manager.h"
 #include "planes/player_plane.h"
 #include "core/base/debug_log.h"
 #include "prefs/game_config.h"
@@ -66,6 +69,24 @@ void FillEngines(const PLANES::PLANE& plane, COCKPIT::FLIGHT_INFO_VALUES& v) {
     }
 }
 
+// The sights of the player's plane in this view (its fixed guns aim in the
+// front view; the stores are not counted yet).
+COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
+    COCKPIT::SIGHT_STATE state;
+    state.width = ScreenLayout().width;
+    state.height = ScreenLayout().height;
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    state.viewMode = view.mode;
+    state.turret = view.turret;
+    state.cockpitPanel = view.cockpitPanel;
+    const GAME_CONFIG& config = GameConfig();
+    const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
+    state.sightColour = config.colourSchemes[scheme][1];
+    state.fixedGuns = plane.Guns().FixedCount();
+    state.infoFont = ScreenLayout().fontF;
+    return state;
+}
+
 }  // namespace
 
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
@@ -113,6 +134,7 @@ void DrawFlightDisplays(int fpsTenths) {
     if (plane != nullptr && plane->InWorld()) {
         const COCKPIT::FLIGHT_INFO_VALUES values = PlaneFlightInfo(*plane, settings);
         InfoText().Draw(*screen, settings, &values, fpsTenths);
+        COCKPIT::DrawSights(*screen, PlaneSights(*plane));
         ++g_describedFrames;
         g_lastTexts = InfoText().LastTexts();
     } else {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The flying frame's displays over the picture, in the program: the planes'
-// tags and distant markers, the in-flight information text of the player's plane from its flight model,
-// then the flush of the frame's queued screen drawing. The mission frame
-// calls DrawFlightDisplays once a drawn flying frame.
+// tags and distant markers, the in-flight information text and the sights
+// of the player's plane from its flight model, then the flush of the
+// frame's queued screen drawing. The mission frame calls DrawFlightDisplays
+// once a drawn flying frame.
 
 #include "cockpit/displays/flight_info_text.h"
 
