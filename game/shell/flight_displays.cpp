@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "base/events/game_clock.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "cockpit/displays/damage_report.h"
 #include "cockpit/displays/sights_radar.h"
 #include "cockpit/view_state.h"
 #include "flight/engine_element.h"
@@ -27,6 +30,12 @@ COCKPIT::FLIGHT_INFO_TEXT& InfoText() {
     static COCKPIT::FLIGHT_INFO_TEXT text;
     return text;
 }
+
+// The damage-report and full-screen-radar settings (console variables).
+int g_damageReport = 0;
+int g_fullScreenRadar = 0;
+int g_radarAutoRange = 1;
+int g_lastReportLines = -1;
 
 unsigned g_describedFrames = 0;
 int g_lastTexts = 0;
@@ -69,6 +78,12 @@ void FillEngines(const PLANES::PLANE& plane, COCKPIT::FLIGHT_INFO_VALUES& v) {
     }
 }
 
+int SchemeWord(int word) {
+    const GAME_CONFIG& config = GameConfig();
+    const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
+    return config.colourSchemes[scheme][word];
+}
+
 // The sights of the player's plane in this view (its fixed guns aim in the
 // front view; the stores are not counted yet).
 COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
@@ -79,15 +94,58 @@ COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     state.viewMode = view.mode;
     state.turret = view.turret;
     state.cockpitPanel = view.cockpitPanel;
-    const GAME_CONFIG& config = GameConfig();
-    const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
-    state.sightColour = config.colourSchemes[scheme][1];
+    state.sightColour = SchemeWord(1);
     state.fixedGuns = plane.Guns().FixedCount();
     state.infoFont = ScreenLayout().fontF;
     return state;
 }
 
+// The report's place: below the status lines of the information text.
+COCKPIT::DAMAGE_REPORT_INPUT PlaneDamage(const PLANES::PLANE& plane, SCREEN_MANAGER& screen) {
+    COCKPIT::DAMAGE_REPORT_INPUT input;
+    input.root = &plane;
+    input.strength = plane.GetStrength();
+    input.flags = plane.stateFlags;
+    input.engineCount = plane.engineCount;
+    input.colour = SchemeWord(2);
+    input.font = ScreenLayout().fontF;
+    const int h = screen.GetFontHeight(ScreenLayout().fontF) + 1;
+    input.y = 4 * h + 3 * (screen.GetFontHeight(input.font) + 2);
+    return input;
+}
+
+// The radar around the player's plane in the front and bombardier views
+// (the world's units are not listed yet: the plane and its heading).
+void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
+    static COCKPIT::FULL_SCREEN_RADAR radar;
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    if (g_fullScreenRadar == 0 ||
+        !(view.mode == COCKPIT::kViewModeFront || view.mode == COCKPIT::kViewModeBombardier || view.turret))
+        return;
+    COCKPIT::RADAR_VIEW radarView;
+    radarView.width = ScreenLayout().width;
+    radarView.height = ScreenLayout().height;
+    const VECTOR3 forward = plane.GetForward();
+    radarView.forwardX = forward.x, radarView.forwardY = forward.y;
+    const float heading = std::atan2(forward.x, forward.y) * 57.29578f;
+    radarView.heading = static_cast<int>(std::lround(heading < 0.0f ? heading + 360.0f : heading)) % 360;
+    radarView.autoRange = g_radarAutoRange != 0;
+    radar.Draw(screen, radarView);
+}
+
 }  // namespace
+
+void RegisterFlightDisplayVariables() {
+    CONSOLE::RegisterVariable("damage_report", "shows the damage report of the player's plane",
+                              CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&g_damageReport), 0, 0);
+    CONSOLE::RegisterVariable("full_screen_radar", "shows the radar square in the front views",
+                              CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&g_fullScreenRadar), 0, 0);
+}
+
+void UnregisterFlightDisplayVariables() {
+    CONSOLE::UnregisterVariables("damage_report");
+    CONSOLE::UnregisterVariables("full_screen_radar");
+}
 
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
@@ -135,6 +193,9 @@ void DrawFlightDisplays(int fpsTenths) {
         const COCKPIT::FLIGHT_INFO_VALUES values = PlaneFlightInfo(*plane, settings);
         InfoText().Draw(*screen, settings, &values, fpsTenths);
         COCKPIT::DrawSights(*screen, PlaneSights(*plane));
+        DrawPlaneRadar(*screen, *plane);
+        if (g_damageReport != 0)
+            g_lastReportLines = COCKPIT::DrawDamageReport(*screen, PlaneDamage(*plane, *screen));
         ++g_describedFrames;
         g_lastTexts = InfoText().LastTexts();
     } else {
@@ -147,8 +208,8 @@ void LogFlightDisplays() {
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(nullptr,
                    "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
-                   "last, %d tags; screen drawing of %u frames drawn, %u thrown away\n",
-                   g_describedFrames, g_lastTexts, g_lastTags, flushes.drawn, flushes.discarded);
+                   "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away\n",
+                   g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded);
 }
 
 }  // namespace SHELL

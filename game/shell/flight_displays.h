@@ -21,8 +21,13 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane, const CO
 
 void DrawFlightDisplays(int fpsTenths);
 // "Flight displays at the mission's end: ..." in the debug log: the frames
-// that described the player's plane, the texts and tags of the last one and the
+// that described the player's plane, the texts, tags and damage-report lines
+// (-1: no report) of the last one and the
 // frames whose screen drawing was drawn and thrown away.
 void LogFlightDisplays();
+
+// "damage_report" and "full_screen_radar": the two settings as console variables.
+void RegisterFlightDisplayVariables();
+void UnregisterFlightDisplayVariables();
 
 }  // namespace SHELL

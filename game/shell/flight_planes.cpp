@@ -309,10 +309,12 @@ void FLIGHT_TICKS::EndMission() {
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable("mission_plane", "a computer plane: <unit type> air|ground [player]",
                               CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    RegisterFlightDisplayVariables();
 }
 
 void UnregisterPlaneCommands() {
     CONSOLE::UnregisterVariables("mission_plane");
+    UnregisterFlightDisplayVariables();
 }
 
 }  // namespace SHELL
