@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "base/events/game_clock.h"
-#include "console/language/console_registry.h"
-#include "console/language/wrappers.h"
 #include "cockpit/displays/damage_report.h"
 #include "cockpit/displays/sights_radar.h"
 #include "cockpit/view_state.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "core/base/debug_log.h"
 #include "flight/engine_element.h"
 #include "planes/gun_manager.h"
 #include "planes/player_plane.h"
-#include "core/base/debug_log.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
@@ -206,10 +206,11 @@ void DrawFlightDisplays(int fpsTenths) {
 
 void LogFlightDisplays() {
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
-    DebugLogPrintf(nullptr,
-                   "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
-                   "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away\n",
-                   g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded);
+    DebugLogPrintf(
+        nullptr,
+        "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
+        "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away\n",
+        g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded);
 }
 
 }  // namespace SHELL

@@ -17,7 +17,8 @@ namespace SHELL {
 // The player's preferences and start switches as the information text reads them.
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings();
 // What the text shows of a plane, in the settings' units.
-COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings);
+COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
+                                            const COCKPIT::FLIGHT_INFO_SETTINGS& settings);
 
 void DrawFlightDisplays(int fpsTenths);
 // "Flight displays at the mission's end: ..." in the debug log: the frames

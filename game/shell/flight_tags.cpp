@@ -52,7 +52,8 @@ COCKPIT::TAG_SETTINGS ProgramTagSettings() {
     return settings;
 }
 
-COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& s) {
+COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
+                                  const COCKPIT::TAG_SETTINGS& s) {
     COCKPIT::TAG_SUBJECT subject;
     subject.plane = true;
     subject.kind = plane.GetObjectType();
@@ -76,8 +77,10 @@ COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
     const auto along = [&](float by) {
         return VECTOR3{centre.x + by * up.x, centre.y + by * up.y, centre.z + by * up.z};
     };
-    subject.topAnchor = ToPixels(along(kPlaneAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
-    subject.sizeAnchor = ToPixels(along(kSizeAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
+    subject.topAnchor =
+        ToPixels(along(kPlaneAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
+    subject.sizeAnchor =
+        ToPixels(along(kSizeAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
     subject.centre = ToPixels(centre, frame.viewProjection, s.width, s.height);
     return subject;
 }

@@ -95,7 +95,8 @@ std::string NameOf(const PLN_ELEM& e, const DAMAGE_REPORT_INPUT& in, int& colour
         case 3:
             return Text(1384) + red(Bit(g, 7) || Bit(g, 8), 1389);
         case 4:
-            return Text(1391, {ConvertWeight(static_cast<int>(e.ParamFloat()), 0), WeightUnitText()}) + burning();
+            return Text(1391, {ConvertWeight(static_cast<int>(e.ParamFloat()), 0), WeightUnitText()}) +
+                   burning();
         case 5:
             return Text(1392);
         case 6:
@@ -104,16 +105,16 @@ std::string NameOf(const PLN_ELEM& e, const DAMAGE_REPORT_INPUT& in, int& colour
             return Text(1396) + red(Bit(f, 19) || (left && Bit(f, 20)) || (right && Bit(f, 21)), 0);
         case 8:
         case 16:
-            return Text(e.type == 8 ? 1397 : 1403) +
-                   red(Bit(f, 17) || Bit(f, 18) || (left && Bit(g, 5)) || (right && Bit(g, 6)) ||
-                           (neither && Bit(g, 4)),
-                       0);
+            return Text(e.type == 8 ? 1397 : 1403) + red(Bit(f, 17) || Bit(f, 18) || (left && Bit(g, 5)) ||
+                                                             (right && Bit(g, 6)) || (neither && Bit(g, 4)),
+                                                         0);
         case 9:
         case 15:
             return Text(e.type == 9 ? 1398 : 1402) +
                    red(Bit(f, 22) || Bit(f, 23) || (left && Bit(g, 2)) || (right && Bit(g, 3)), 0);
         case 10:
-            return Text(1399) + red((left && (Bit(f, 26) || Bit(f, 29))) || (right && (Bit(f, 27) || Bit(f, 30))) ||
+            return Text(1399) + red((left && (Bit(f, 26) || Bit(f, 29))) ||
+                                        (right && (Bit(f, 27) || Bit(f, 30))) ||
                                         (neither && (Bit(f, 28) || Bit(f, 31))),
                                     0);
         case 13:
@@ -200,11 +201,13 @@ bool IsUnnamedKind(int kind) {
 }
 
 int DrawDamageReport(SCREEN_MANAGER& screen, const DAMAGE_REPORT_INPUT& input) {
-    const CORE::STRING header = GAME::FillText(GAME::GameText(1377), {static_cast<int>(std::lround(input.strength))});
-    screen.DrawText(input.font, StrengthColour(input.strength, input.colour), input.x, input.y, header.c_str());
+    const CORE::STRING header =
+        GAME::FillText(GAME::GameText(1377), {static_cast<int>(std::lround(input.strength))});
+    screen.DrawText(input.font, StrengthColour(input.strength, input.colour), input.x, input.y,
+                    header.c_str());
     if (input.root == nullptr)
         return 0;
-    WALK w{screen, input, screen.GetTextWidth(input.font, "2221"), screen.GetFontHeight(input.font) + 2,
+    WALK w{screen,  input,  screen.GetTextWidth(input.font, "2221"), screen.GetFontHeight(input.font) + 2,
            input.x, input.y};
     Visit(w, *input.root, 0);
     return w.lines;

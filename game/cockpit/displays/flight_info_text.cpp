@@ -188,7 +188,8 @@ void FLIGHT_INFO_TEXT::DrawExpanded(const ROW_CONTEXT& c) {
     SCREEN_MANAGER& screen = c.screen;
     const int y0 = 1;
     static constexpr int kAltimeterTexts[3] = {1335, 1334, 1336};
-    const int altimeter = s.altimeterType >= 0 && s.altimeterType < 3 ? kAltimeterTexts[s.altimeterType] : 1335;
+    const int altimeter =
+        s.altimeterType >= 0 && s.altimeterType < 3 ? kAltimeterTexts[s.altimeterType] : 1335;
     DrawInfoText(screen, Column(kExpanded0, 0), y0, c.text, (Text(1333) + Text(altimeter)).c_str());
     DrawInfoText(screen, Column(kExpanded0, 1), y0, c.altitudeColour,
                  (Printed("%i ", v.altitude) + Text(s.metric ? 1337 : 1338)).c_str());
@@ -222,9 +223,8 @@ void FLIGHT_INFO_TEXT::DrawExpanded(const ROW_CONTEXT& c) {
     if (v.oxygenInUse)
         DrawInfoText(screen, Column(kExpanded1, 9), y1, kStatusColour, Text(1349).c_str());
     if (v.autopilot != 0) {
-        const std::string pilot = v.autopilot == 2
-                                      ? Text(1424, {v.autopilotAltitude, v.autopilotHeading})
-                                      : Text(1350);
+        const std::string pilot =
+            v.autopilot == 2 ? Text(1424, {v.autopilotAltitude, v.autopilotHeading}) : Text(1350);
         DrawInfoText(screen, Column(kExpanded1, 10), y1, kStatusColour, pilot.c_str());
     }
     // Row 2: load, fuel, ammunition and stores.
@@ -279,7 +279,8 @@ void FLIGHT_INFO_TEXT::DrawExpandedEngines(const ROW_CONTEXT& c) {
             e.throttle > kEmergencyThrottle ? Text(1361) : Printed("%i%%", Percent(e.throttle));
         DrawInfoText(screen, Column(kExpanded3Single, 1), y3, colour, throttle.c_str());
         DrawInfoText(screen, Column(kExpanded3Single, 2), y3, c.text, Text(1362).c_str());
-        DrawInfoText(screen, Column(kExpanded3Single, 3), y3, colour, Printed("%i%%", e.powerPercent).c_str());
+        DrawInfoText(screen, Column(kExpanded3Single, 3), y3, colour,
+                     Printed("%i%%", e.powerPercent).c_str());
         if (v.stall)
             DrawInfoText(screen, Column(kExpanded3Single, 4), y3, c.warning, Text(1318).c_str());
         return;
@@ -296,7 +297,8 @@ void FLIGHT_INFO_TEXT::DrawExpandedEngines(const ROW_CONTEXT& c) {
         DrawInfoText(screen, Column(kExpanded3Several, j), y3, colour, line.c_str());
     }
     if (v.stall)
-        DrawInfoText(screen, Column(kExpanded3Several, count == 2 ? 5 : 6), y3, c.warning, Text(1318).c_str());
+        DrawInfoText(screen, Column(kExpanded3Several, count == 2 ? 5 : 6), y3, c.warning,
+                     Text(1318).c_str());
 }
 
 void FLIGHT_INFO_TEXT::DrawCompact(const ROW_CONTEXT& c) {
@@ -328,7 +330,8 @@ void FLIGHT_INFO_TEXT::DrawCompact(const ROW_CONTEXT& c) {
         if (v.diveBrakesOut)
             DrawInfoText(screen, Column(table, 6), y0, kMarkedColour, Text(1307).c_str());
         if (!v.freeCamera && v.wheelBrakePercent != 0)
-            DrawInfoText(screen, Column(table, 7), y0, kMarkedColour, Text(1308, {v.wheelBrakePercent}).c_str());
+            DrawInfoText(screen, Column(table, 7), y0, kMarkedColour,
+                         Text(1308, {v.wheelBrakePercent}).c_str());
         DrawInfoText(screen, Column(table, 8), y0, c.damageColour, Text(1309, {v.damage}).c_str());
     }
     // Row 1: speed and altitude, load factor, stall, autopilot.
@@ -336,9 +339,10 @@ void FLIGHT_INFO_TEXT::DrawCompact(const ROW_CONTEXT& c) {
     DrawInfoText(screen, Column(kCompact1, 0), y1, c.text,
                  Text(1310, {GAME::GameText(s.airspeedType == 0 ? 1312 : 1311), v.speed}).c_str());
     static constexpr int kAltimeterTexts[3] = {1314, 1313, 1315};
-    const std::string altitude = s.altimeterType >= 0 && s.altimeterType < 3
-                                     ? Text(kAltimeterTexts[s.altimeterType], {v.altitude, DistanceUnitText()})
-                                     : Text(1316, {s.altimeterType});
+    const std::string altitude =
+        s.altimeterType >= 0 && s.altimeterType < 3
+            ? Text(kAltimeterTexts[s.altimeterType], {v.altitude, DistanceUnitText()})
+            : Text(1316, {s.altimeterType});
     DrawInfoText(screen, Column(kCompact1, 1), y1, c.altitudeColour, altitude.c_str());
     if (!v.plane)
         return;
@@ -347,9 +351,8 @@ void FLIGHT_INFO_TEXT::DrawCompact(const ROW_CONTEXT& c) {
     if (v.stall)
         DrawInfoText(screen, Column(kCompact1, 3), y1, c.warning, Text(1318).c_str());
     if (v.autopilot != 0) {
-        const std::string pilot = v.autopilot == 2
-                                      ? Text(1423, {v.autopilotAltitude, v.autopilotHeading})
-                                      : Text(1319);
+        const std::string pilot =
+            v.autopilot == 2 ? Text(1423, {v.autopilotAltitude, v.autopilotHeading}) : Text(1319);
         DrawInfoText(screen, Column(kCompact1, 4), y1, kStatusColour, pilot.c_str());
     }
     // Row 2: fuel, ammunition and stores.
@@ -405,10 +408,12 @@ void FLIGHT_INFO_TEXT::DrawCompactEngines(const ROW_CONTEXT& c) {
     }
 }
 
-void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings, int fpsTenths) {
+void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
+                                       int fpsTenths) {
     const int h = screen.GetFontHeight(font_) + 1;
     if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0))
-        DrawInfoText(screen, 2, 4 * h, settings.textColour, Text(1366, {fpsTenths / 10, fpsTenths % 10}).c_str());
+        DrawInfoText(screen, 2, 4 * h, settings.textColour,
+                     Text(1366, {fpsTenths / 10, fpsTenths % 10}).c_str());
 }
 
 }  // namespace COCKPIT

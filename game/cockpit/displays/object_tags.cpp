@@ -96,12 +96,13 @@ TAG_PLACEMENT PlaceObjectTag(SCREEN_MANAGER& screen, const TAG_SUBJECT& s, const
         return out;
     out.padlock = padlock;
     if (text && !s.text.empty())
-        PlaceText(s, settings, screen.GetFontHeight(settings.font), screen.GetTextWidth(settings.font, s.text.c_str()),
-                  out);
+        PlaceText(s, settings, screen.GetFontHeight(settings.font),
+                  screen.GetTextWidth(settings.font, s.text.c_str()), out);
     return out;
 }
 
-TAG_PLACEMENT DrawObjectTag(SCREEN_MANAGER& screen, const TAG_SUBJECT& subject, const TAG_SETTINGS& settings) {
+TAG_PLACEMENT DrawObjectTag(SCREEN_MANAGER& screen, const TAG_SUBJECT& subject,
+                            const TAG_SETTINGS& settings) {
     TAG_PLACEMENT placement = PlaceObjectTag(screen, subject, settings);
     if (placement.text)
         screen.DrawText(settings.font, subject.colour, placement.x, placement.y, placement.shown.c_str());

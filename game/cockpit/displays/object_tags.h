@@ -79,7 +79,8 @@ struct TAG_PLACEMENT {
 bool OnTheGround(const TAG_SUBJECT& subject);
 // The decision and the place of one object's tag (text drawn or not, the
 // brackets or not), measured in the screen's tag font.
-TAG_PLACEMENT PlaceObjectTag(SCREEN_MANAGER& screen, const TAG_SUBJECT& subject, const TAG_SETTINGS& settings);
+TAG_PLACEMENT PlaceObjectTag(SCREEN_MANAGER& screen, const TAG_SUBJECT& subject,
+                             const TAG_SETTINGS& settings);
 // Draws the tag's text in the tag font; answers the placement.
 TAG_PLACEMENT DrawObjectTag(SCREEN_MANAGER& screen, const TAG_SUBJECT& subject, const TAG_SETTINGS& settings);
 

@@ -43,7 +43,8 @@ void DrawFixedBombSight(SCREEN_MANAGER& screen, const SIGHT_STATE& s) {
     const CORE::STRING text =
         GAME::FillText(GAME::GameText(cargo ? 252 : 139), {cargo ? s.cargoItems : s.bombs});
     const int y = (screen.GetFontHeight(3) + screen.GetFontHeight(s.infoFont)) * 3 / 2 + 4;
-    screen.DrawText(s.infoFont, kWhite, cx - screen.GetTextWidth(s.infoFont, text.c_str()) / 2, y, text.c_str());
+    screen.DrawText(s.infoFont, kWhite, cx - screen.GetTextWidth(s.infoFont, text.c_str()) / 2, y,
+                    text.c_str());
 }
 
 // Where the gun sight stands: the screen centre in the front view (and the
@@ -122,7 +123,8 @@ void FULL_SCREEN_RADAR::Draw(SCREEN_MANAGER& screen, const RADAR_VIEW& view) {
     if (view.plane) {
         char heading[16];
         std::snprintf(heading, sizeof heading, "%03i", view.heading);
-        screen.DrawText(kRadarFont, kWhite, cx - screen.GetTextWidth(kRadarFont, heading) / 2, h - s + 1, heading);
+        screen.DrawText(kRadarFont, kWhite, cx - screen.GetTextWidth(kRadarFont, heading) / 2, h - s + 1,
+                        heading);
     }
     if (!view.gridPlace.empty())
         screen.DrawText(kRadarFont, kWhite, cx - screen.GetTextWidth(kRadarFont, view.gridPlace.c_str()) / 2,

@@ -25,7 +25,7 @@ bool ArrowShown(bool pilotEyeView, unsigned frameTime);
 struct ARROW_CHECK {
     bool plane = true;
     bool cameraOnPlayer = true;
-    bool flying = true;  // the game screen mode is 1
+    bool flying = true;    // the game screen mode is 1
     int airfieldKind = 0;  // -1: none
     int motionState = 0;
     float trueAirspeed = 0.0f;

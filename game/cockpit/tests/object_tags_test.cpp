@@ -61,10 +61,10 @@ TEST(ObjectTags, RangesFlagsAndThePadlock) {
         bool padlockTarget;
         bool text, padlock;
     } cases[] = {
-        {2999.0f, 1, false, true, false},  {3001.0f, 1, false, false, false},
-        {4000.0f, 1, true, false, true},   {5001.0f, 1, true, false, false},
+        {2999.0f, 1, false, true, false},      {3001.0f, 1, false, false, false},
+        {4000.0f, 1, true, false, true},       {5001.0f, 1, true, false, false},
         {39000.0f, 0x801, false, true, false}, {40001.0f, 0x801, false, false, false},
-        {100.0f, 0, false, false, false},  {100.0f, 0, true, true, true},
+        {100.0f, 0, false, false, false},      {100.0f, 0, true, true, true},
     };
     for (const CASE& c : cases) {
         settings.tagFlags = c.flags;

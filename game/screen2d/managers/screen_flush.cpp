@@ -72,7 +72,8 @@ SCREEN_FLUSH_COUNTS& ScreenFlushCounts() {
     return counts;
 }
 
-void FlushScreenDrawing(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer, const SCREEN_FLUSH_STATE& state) {
+void FlushScreenDrawing(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer,
+                        const SCREEN_FLUSH_STATE& state) {
     if ((state.application && (state.paused || !state.active)) || state.lockMode == 0) {
         Discard(manager);
         return;

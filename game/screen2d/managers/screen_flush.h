@@ -30,7 +30,8 @@ struct SCREEN_FLUSH_COUNTS {
 };
 SCREEN_FLUSH_COUNTS& ScreenFlushCounts();
 
-void FlushScreenDrawing(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer, const SCREEN_FLUSH_STATE& state);
+void FlushScreenDrawing(SCREEN_MANAGER& manager, RENDER::INTERFACE* renderer,
+                        const SCREEN_FLUSH_STATE& state);
 
 // The installed application's answers and the start options' lock mode.
 SCREEN_FLUSH_STATE ProgramFlushState();

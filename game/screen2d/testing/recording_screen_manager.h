@@ -59,13 +59,19 @@ public:
 
     void LoadFont(int, const char*) override {}
     void SetColor(int, int, int, int) override {}
-    int GetTextWidth(int, const char* text) override { return charWidth * static_cast<int>(std::strlen(text)); }
+    int GetTextWidth(int, const char* text) override {
+        return charWidth * static_cast<int>(std::strlen(text));
+    }
     int GetFontHeight(int) override { return fontHeight; }
     void DrawText(int font, int colour, int x, int y, const char* text) override {
         texts.push_back({font, colour, x, y, text});
     }
-    void DrawHLine(int y, int x, int length, int colour) override { shapes.push_back({'h', x, y, length, 0, colour}); }
-    void DrawVLine(int x, int y, int length, int colour) override { shapes.push_back({'v', x, y, 0, length, colour}); }
+    void DrawHLine(int y, int x, int length, int colour) override {
+        shapes.push_back({'h', x, y, length, 0, colour});
+    }
+    void DrawVLine(int x, int y, int length, int colour) override {
+        shapes.push_back({'v', x, y, 0, length, colour});
+    }
     void FillRect(int x, int y, int width, int height, int colour) override {
         shapes.push_back({'b', x, y, width, height, colour});
     }

@@ -15,7 +15,8 @@ using SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER;
 
 // A text renderer's flush noted in a shared order with the manager's end.
 struct TEXT_FLUSH_NOTE : subscriber2<RENDER_TEXT::FLUSH_BUFFERS> {
-    TEXT_FLUSH_NOTE(std::vector<std::string>& order, std::string name) : order_(order), name_(std::move(name)) {}
+    TEXT_FLUSH_NOTE(std::vector<std::string>& order, std::string name)
+        : order_(order), name_(std::move(name)) {}
     void OnEvent(RENDER_TEXT::FLUSH_BUFFERS*) override { order_.push_back(name_); }
     std::vector<std::string>& order_;
     std::string name_;

@@ -389,8 +389,8 @@ TEST_F(WiringTest, TheFlightDisplaysOfThePlayersFighterReachTheOpenGlDevice) {
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN flying =
-        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
+    const RUN flying = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                            {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     ASSERT_EQ(flying.exitCode, 0) << flying.output;
     const std::size_t displays = flying.output.find("Flight displays at the mission's end: ");
