@@ -100,6 +100,59 @@ int WarningColour(int textColour) {
     return textColour == 12 ? 14 : 12;
 }
 
+namespace {
+
+// Drops characters from the end until the line fits; when any went, back to
+// the last space and the spaces before it. Answers whether any went.
+bool FitLine(SCREEN_MANAGER& screen, int font, int width, std::string& line) {
+    bool dropped = false;
+    while (!line.empty() && screen.GetTextWidth(font, line.c_str()) > width) {
+        line.pop_back();
+        dropped = true;
+    }
+    if (dropped) {
+        const std::size_t space = line.rfind(' ');
+        line.resize(space == std::string::npos ? 0 : space);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+    }
+    return dropped;
+}
+
+void DrawCentred(SCREEN_MANAGER& screen, int font, int width, int y, const std::string& line, int colour) {
+    screen.DrawText(font, colour, (width - screen.GetTextWidth(font, line.c_str())) / 2, y, line.c_str());
+}
+
+}  // namespace
+
+void DrawCentredMessage(SCREEN_MANAGER& screen, int font, int width, int centreY, const char* text,
+                        int colour) {
+    const std::string whole = text != nullptr ? text : "";
+    const int f = screen.GetFontHeight(font);
+    std::string first = whole.substr(0, whole.find('\n'));
+    if (!first.empty() && first.back() == '\r')
+        first.pop_back();
+    std::string line = first;
+    while (!line.empty() && screen.GetTextWidth(font, line.c_str()) > width) line.pop_back();
+    const bool dropped = line.size() < first.size();
+    if (line.size() < whole.size()) {
+        if (dropped) {
+            line = first;
+            FitLine(screen, font, width, line);
+        }
+        if (!line.empty()) {
+            std::string rest = whole.substr(line.size());
+            const std::size_t lineBreak = rest.find('\n');
+            if (lineBreak != std::string::npos)
+                rest[lineBreak] = ' ';
+            rest.erase(0, rest.find_first_not_of(" \r"));
+            FitLine(screen, font, width, rest);
+            if (!rest.empty())
+                DrawCentred(screen, font, width, centreY + f / 2, rest, colour);
+        }
+    }
+    DrawCentred(screen, font, width, centreY - 2 * f, line, colour);
+}
+
 struct FLIGHT_INFO_TEXT::ROW_CONTEXT {
     SCREEN_MANAGER& screen;
     const FLIGHT_INFO_SETTINGS& settings;

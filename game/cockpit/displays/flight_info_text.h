@@ -100,6 +100,13 @@ int EngineDisplayPlace(int engine, int count);
 // 12, or 14 when the text colour is itself 12.
 int WarningColour(int textColour);
 
+// A message of up to two lines centred on a screen of the width in the
+// font: the first line (to the first line break, cut to the width and then
+// back to a space) at centreY - 2f, the rest on a second line at
+// centreY + f/2, cut the same way.
+void DrawCentredMessage(SCREEN_MANAGER& screen, int font, int width, int centreY, const char* text,
+                        int colour);
+
 class FLIGHT_INFO_TEXT {
 public:
     // Draws the flight data (display bit 0) and the frame-rate line for the

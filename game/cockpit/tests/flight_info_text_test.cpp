@@ -156,3 +156,28 @@ TEST_F(FlightInfoText, EnduranceAveragesTheLastFourSamplesAndSurvivesNoConsumpti
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CentredMessage, TwoLinesCutAtSpacesAndCentred) {
+    SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER screen;
+    COCKPIT::DrawCentredMessage(screen, 3, 800, 300, "Mission complete", 15);
+    ASSERT_EQ(screen.texts.size(), 1u);
+    EXPECT_EQ(screen.texts[0].x, (800 - 16 * 8) / 2);
+    EXPECT_EQ(screen.texts[0].y, 300 - 20);
+    screen.Clear();
+    // 10 characters fit in 80 pixels: cut back to the space, the rest below.
+    COCKPIT::DrawCentredMessage(screen, 3, 80, 300, "Well done pilot", 15);
+    ASSERT_EQ(screen.texts.size(), 2u);
+    EXPECT_EQ(screen.texts[1].text, "Well done");
+    EXPECT_EQ(screen.texts[0].text, "pilot");
+    EXPECT_EQ(screen.texts[0].y, 305);
+    screen.Clear();
+    COCKPIT::DrawCentredMessage(screen, 3, 800, 300, "First\r\nSecond", 12);
+    ASSERT_EQ(screen.texts.size(), 2u);
+    EXPECT_EQ(screen.texts[1].text, "First");
+    EXPECT_EQ(screen.texts[0].text, "Second");
+    EXPECT_EQ(screen.texts[0].colour, 12);
+}
+
+}  // namespace
