@@ -42,8 +42,8 @@ int g_lastTexts = 0;
 int g_lastTags = 0;
 
 int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
-    // The flight model's vectors are (x, up, forward); backwards counts half.
-    float forward = plane.airVelocity.z;
+    // The air velocity in the plane's axes, (x, up, forward); backwards counts half.
+    float forward = plane.bodyVelocity.z;
     if (forward < 0.0f)
         forward *= 0.5f;
     if (settings.airspeedType == 0)
