@@ -9,6 +9,9 @@ struct APPLICATION_STATE {
     virtual ~APPLICATION_STATE();
 
     virtual bool IsActive() = 0;
+    // True while the application holds its frames (the screen drawing of
+    // such frames is thrown away).
+    virtual bool IsPaused() { return false; }
     // The window the game draws into (null: none, as in the headless mode).
     virtual void* RenderWindow() = 0;
 };

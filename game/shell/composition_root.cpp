@@ -76,6 +76,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
@@ -115,6 +116,8 @@ namespace {
 class RUNNING_APPLICATION : public APPLICATION_STATE {
 public:
     bool IsActive() override { return AppState().active != 0; }
+    // A minimised application holds its frames.
+    bool IsPaused() override { return AppState().minimised != 0; }
     void* RenderWindow() override { return GetRenderWindow(); }
 };
 
@@ -310,7 +313,8 @@ public:
         StepPlayerCockpit();
     }
     void UpdateMissionTimers() override {}
-    void DrawFrame(int) override {}
+    // The flight displays over the picture, then the flush of the frame's 2D work.
+    void DrawFrame(int fpsTenths) override { SHELL::DrawFlightDisplays(fpsTenths); }
     void DrawPauseText() override {}
     std::string GameText(int number) override { return GAME::GameText(number); }
     void ShowExitLine(const std::string&) override {}

@@ -35,6 +35,7 @@
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
 #include "shell/program_plane_network.h"
+#include "shell/flight_displays.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"
@@ -374,6 +375,7 @@ void FLIGHT_TICKS::EndMission() {
             hits->NoteHits();
     LogViewCamera("at the mission's end");
     LogCockpitGauges("at the mission's end");
+    LogFlightDisplays();
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
@@ -405,10 +407,12 @@ void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
         "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    RegisterFlightDisplayVariables();
 }
 
 void UnregisterPlaneCommands() {
     CONSOLE::UnregisterVariables("mission_plane");
+    UnregisterFlightDisplayVariables();
 }
 
 }  // namespace SHELL

@@ -13,6 +13,7 @@
 #include "prefs/screen_preferences.h"
 #include "render/frontend/render_frontend.h"
 #include "screen2d/managers/screen_controller.h"
+#include "screen2d/managers/screen_flush.h"
 
 int AdapterIsRadeon = 0;
 int AdapterIsKyro = 0;
@@ -126,25 +127,8 @@ void VEX_SCREEN_MANAGER::OnFrameBufferFormatChanged(const RENDER::FRAMEBUFFER_IN
 }
 
 void VEX_SCREEN_MANAGER::Flush() {
-    if (!processor_)
-        return;
-    if (!processor_->NeedsLock()) {
-        processor_->Flush();
-        return;
-    }
-    RENDER::INTERFACE* renderer = RENDER::GetInterface();
-    RENDER::FRAMEBUFFER_INFO frame;
-    std::uint8_t* base = renderer ? renderer->LockFrameBuffer(frame) : nullptr;
-    if (!base) {
-        processor_->Discard();
-        return;
-    }
-    SCREEN_INFO& info = processor_->GetScreenInfo();
-    info.address = base;
-    info.pitch = frame.pitch;
-    processor_->Flush();
-    info.address = nullptr;
-    renderer->UnlockFrameBuffer();
+    if (processor_)
+        FlushScreenDrawing(*processor_, RENDER::GetInterface(), ProgramFlushState());
 }
 
 bool ParseColorEntry(const char* text, int& red, int& green, int& blue) {

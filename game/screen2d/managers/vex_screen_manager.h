@@ -20,8 +20,8 @@ public:
 
     void OnEvent(RENDER::FRAMEBUFFERFORMAT_CHANGED* event) override;
     void OnFrameBufferFormatChanged(const RENDER::FRAMEBUFFER_INFO& info);
-    // The processor's end of frame; a locking processor gets the locked back
-    // buffer for the flush (nothing is drawn when it cannot be locked).
+    // The processor's end of frame (FlushScreenDrawing with the program's
+    // state).
     void Flush();
 
     SCREEN_MANAGER* Processor() const { return processor_.get(); }

@@ -484,7 +484,7 @@ TEST_F(ProgramTest, AComputerFightersRoundsHitAndDamageAHostilePlaneAhead) {
 TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\ndamage_report 1\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
@@ -515,6 +515,25 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_FLOAT_EQ(far, std::max(4000.0f, 6.0f * z + 3000.0f));
     EXPECT_NE(run.output.find("Cockpit model PLANES\\CBN\\FIGHTER1_CBN not loaded"), std::string::npos)
         << run.output;
+    // Each flying frame writes the information text of the player's plane
+    // over the picture and the end of its 2D work draws the queue.
+    const std::size_t displays = run.output.find("Flight displays at the mission's end: ");
+    ASSERT_NE(displays, std::string::npos) << run.output;
+    unsigned described = 0, drawn = 0, discarded = 0;
+    int texts = 0, tags = -1, lines = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + displays,
+                          "Flight displays at the mission's end: %u frames described the player's plane, %d "
+                          "texts in the last, %d tags, %d damage report lines; screen drawing of %u frames "
+                          "drawn, %u thrown away",
+                          &described, &texts, &tags, &lines, &drawn, &discarded),
+              6)
+        << run.output;
+    EXPECT_GT(described, 0u) << run.output;
+    EXPECT_GE(texts, 20) << "the expanded table's four rows" << run.output;
+    EXPECT_GE(drawn, described) << run.output;
+    EXPECT_EQ(discarded, 0u) << run.output;
+    EXPECT_GE(tags, 0) << run.output;
+    EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
 }
 
 // With the cockpit models the data tool drew in the folder the player's

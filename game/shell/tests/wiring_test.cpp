@@ -389,6 +389,39 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_GE(ticks, frames);
 }
 
+// ---- the flight displays reach the OpenGL device ----
+
+// The player's fighter over terrain 1 on the OpenGL device: every flying
+// frame writes its information text, and the end of the frame's 2D work
+// reaches the device's back buffer and draws the queue: none is thrown away.
+TEST_F(WiringTest, TheFlightDisplaysOfThePlayersFighterReachTheOpenGlDevice) {
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                              std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN flying = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                            {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(flying.exitCode, 0) << flying.output;
+    const std::size_t displays = flying.output.find("Flight displays at the mission's end: ");
+    ASSERT_NE(displays, std::string::npos) << flying.output;
+    unsigned described = 0, drawn = 0, discarded = 0;
+    int texts = 0, tags = 0, lines = 0;
+    ASSERT_EQ(std::sscanf(flying.output.c_str() + displays,
+                          "Flight displays at the mission's end: %u frames described the player's plane, %d "
+                          "texts in the last, %d tags, %d damage report lines; screen drawing of %u frames "
+                          "drawn, %u thrown away",
+                          &described, &texts, &tags, &lines, &drawn, &discarded),
+              6)
+        << flying.output;
+    EXPECT_GT(described, 0u);
+    EXPECT_GE(drawn, described) << flying.output;
+    EXPECT_EQ(discarded, 0u) << flying.output;
+    EXPECT_GE(texts, 20) << flying.output;
+}
+
 // ---- shots of the running mission meet terrain 1 ----
 
 // The AI host's mission over terrain 1 steps its projectiles in its ticks

@@ -1,0 +1,183 @@
+#include "cockpit/displays/flight_info_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
+#include "prefs/game_config.h"
+#include "prefs/screen_preferences.h"
+#include "screen2d/managers/vex_screen_manager.h"
+#include "screen2d/testing/recording_screen_manager.h"
+
+namespace {
+
+using COCKPIT::FLIGHT_INFO_SETTINGS;
+using COCKPIT::FLIGHT_INFO_TEXT;
+using COCKPIT::FLIGHT_INFO_VALUES;
+using SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER;
+
+// The game data's texts and an 800 x 600 layout (large text or not) for one test.
+class FlightInfoText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loaded_ = GAME::GameTextTable() != nullptr;
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        GAME::LoadGameTexts();
+        Layout(false);
+    }
+    void TearDown() override {
+        if (!loaded_)
+            GAME::FreeGameTexts();
+        GAME::RFILE_SYSTEM::UnmountAll();
+        ScreenLayout() = saved_;
+    }
+    void Layout(bool large) {
+        ScreenPreferences().enlargedLayout = [large] { return large ? 1 : 0; };
+        ScreenLayout().width = 0;
+        RecalcLayout(800, 600);
+        ScreenPreferences().enlargedLayout = nullptr;
+    }
+    RECORDING_SCREEN_MANAGER& Draw(const FLIGHT_INFO_VALUES& values) {
+        screen.Clear();
+        text.Draw(screen, settings, &values, 300);
+        return screen;
+    }
+
+    SCREEN_LAYOUT saved_ = ScreenLayout();
+    bool loaded_ = false;
+    FLIGHT_INFO_SETTINGS settings;
+    FLIGHT_INFO_TEXT text;
+    RECORDING_SCREEN_MANAGER screen;
+};
+
+TEST_F(FlightInfoText, LargeTextMultipliesTheColumnsByThreeHalves) {
+    settings.expanded = false;
+    FLIGHT_INFO_VALUES v;
+    const RECORDING_SCREEN_MANAGER::TEXT* speed = Draw(v).FindTextStarting("IAS: ");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->x, 2);
+    ASSERT_NE(screen.FindTextStarting("Alt: "), nullptr);
+    EXPECT_EQ(screen.FindTextStarting("Alt: ")->x, 45);
+    EXPECT_EQ(screen.FindTextStarting("Alt: ")->font, 2);
+    Layout(true);
+    ASSERT_NE(Draw(v).FindTextStarting("Alt: "), nullptr);
+    EXPECT_EQ(screen.FindTextStarting("Alt: ")->x, 67);
+    EXPECT_EQ(screen.FindTextStarting("Alt: ")->font, 1);
+    EXPECT_EQ(screen.FindTextStarting("IAS: ")->x, 2) << "the first column stays";
+}
+
+TEST_F(FlightInfoText, ThreeEnginesShowInTheOrderOneZeroTwo) {
+    FLIGHT_INFO_VALUES v;
+    v.engineCount = 3;
+    for (int i = 0; i < 3; ++i) v.engines[i] = {0.5f, 10 * (i + 1), true};
+    v.selectedEngine = 3;
+    Draw(v);
+    const auto* first = screen.FindText("E2: 50%/20%");
+    const auto* second = screen.FindText("E1: 50%/10%");
+    const auto* third = screen.FindText("E3: 50%/30%");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_LT(first->x, second->x);
+    EXPECT_LT(second->x, third->x);
+    EXPECT_EQ(third->colour, 14) << "the engine selected for the throttle";
+    EXPECT_EQ(first->colour, 15);
+    EXPECT_EQ(COCKPIT::EngineDisplayPlace(2, 4), 0);
+    EXPECT_EQ(COCKPIT::EngineDisplayPlace(0, 4), 1);
+}
+
+TEST_F(FlightInfoText, LoadFactorWarnsFromFiveAndBelowMinusThree) {
+    struct CASE {
+        float g;
+        const char* shown;
+        int colour;
+    } cases[] = {{5.0f, "5.0", 12}, {4.7f, "4.5", 15}, {-3.0f, "-3.0", 15}, {-3.5f, "-3.5", 12}};
+    for (const CASE& c : cases) {
+        FLIGHT_INFO_VALUES v;
+        v.loadFactor = c.g;
+        const auto* g = Draw(v).FindText(c.shown);
+        ASSERT_NE(g, nullptr) << c.g;
+        EXPECT_EQ(g->colour, c.colour) << c.g;
+    }
+    settings.textColour = 12;
+    FLIGHT_INFO_VALUES v;
+    v.loadFactor = 6.0f;
+    EXPECT_EQ(Draw(v).FindText("6.0")->colour, 14) << "a text colour of 12 warns in 14";
+}
+
+TEST_F(FlightInfoText, EmergencyThrottleShowsItsTextAndAStoppedEngineIsGrey) {
+    FLIGHT_INFO_VALUES v;
+    v.engines[0] = {1.1f, 110, true};
+    ASSERT_NE(Draw(v).FindText("Boost"), nullptr);
+    v.engines[0] = {1.00001f, 100, false};
+    ASSERT_NE(Draw(v).FindText("100%"), nullptr);
+    EXPECT_EQ(screen.FindText("100%")->colour, 7);
+    settings.expanded = false;
+    v.engines[0] = {1.1f, 110, true};
+    EXPECT_NE(Draw(v).FindText("Thr: Boost"), nullptr);
+}
+
+TEST_F(FlightInfoText, MovingFlapsShowThePreviousStageInGrey) {
+    FLIGHT_INFO_VALUES v;
+    v.flapStages = 3;
+    v.flapStage = 2;
+    ASSERT_NE(Draw(v).FindText("2/3"), nullptr);
+    EXPECT_EQ(screen.FindText("2/3")->colour, 15);
+    v.flapStage = -1;
+    ASSERT_NE(Draw(v).FindText("2/3"), nullptr);
+    EXPECT_EQ(screen.FindText("2/3")->colour, 7);
+}
+
+TEST_F(FlightInfoText, TheDisplayKeyCyclesZeroOneThreeAndBitZeroHidesTheData) {
+    EXPECT_EQ(COCKPIT::NextDisplayMode(0), 1);
+    EXPECT_EQ(COCKPIT::NextDisplayMode(1), 3);
+    EXPECT_EQ(COCKPIT::NextDisplayMode(3), 0);
+    settings.displayMode = 2;
+    FLIGHT_INFO_VALUES v;
+    EXPECT_TRUE(Draw(v).texts.empty());
+}
+
+TEST_F(FlightInfoText, TextsThatLeaveTheScreenAreSkippedNotCut) {
+    RecalcLayout(130, 600);
+    FLIGHT_INFO_VALUES v;
+    Draw(v);
+    for (const auto& t : screen.texts)
+        EXPECT_LT(t.x + screen.GetTextWidth(t.font, t.text.c_str()), 130) << t.text;
+    EXPECT_NE(screen.FindText("Altitude(start)"), nullptr);
+}
+
+TEST_F(FlightInfoText, EnduranceAveragesTheLastFourSamplesAndSurvivesNoConsumption) {
+    // Four samples of 0.1 kg/s: 1000 kg last 10000 s.
+    int minutes = 0;
+    for (int i = 0; i < 4; ++i) minutes = text.EnduranceMinutes(1000.0f, 0.1f);
+    EXPECT_EQ(minutes, 166);
+    for (int i = 0; i < 4; ++i) minutes = text.EnduranceMinutes(1000.0f, 0.0f);
+    EXPECT_EQ(minutes, 99 * 60 + 59);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CentredMessage, TwoLinesCutAtSpacesAndCentred) {
+    SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER screen;
+    COCKPIT::DrawCentredMessage(screen, 3, 800, 300, "Mission complete", 15);
+    ASSERT_EQ(screen.texts.size(), 1u);
+    EXPECT_EQ(screen.texts[0].x, (800 - 16 * 8) / 2);
+    EXPECT_EQ(screen.texts[0].y, 300 - 20);
+    screen.Clear();
+    // 10 characters fit in 80 pixels: cut back to the space, the rest below.
+    COCKPIT::DrawCentredMessage(screen, 3, 80, 300, "Well done pilot", 15);
+    ASSERT_EQ(screen.texts.size(), 2u);
+    EXPECT_EQ(screen.texts[1].text, "Well done");
+    EXPECT_EQ(screen.texts[0].text, "pilot");
+    EXPECT_EQ(screen.texts[0].y, 305);
+    screen.Clear();
+    COCKPIT::DrawCentredMessage(screen, 3, 800, 300, "First\r\nSecond", 12);
+    ASSERT_EQ(screen.texts.size(), 2u);
+    EXPECT_EQ(screen.texts[1].text, "First");
+    EXPECT_EQ(screen.texts[0].text, "Second");
+    EXPECT_EQ(screen.texts[0].colour, 12);
+}
+
+}  // namespace

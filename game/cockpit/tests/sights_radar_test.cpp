@@ -1,0 +1,107 @@
+#include "cockpit/displays/sights_radar.h"
+
+#include <gtest/gtest.h>
+
+#include "screen2d/testing/recording_screen_manager.h"
+
+namespace {
+
+using COCKPIT::SIGHT_STATE;
+using SCREEN2D_TESTING::RECORDING_SCREEN_MANAGER;
+
+TEST(Sights, TheReticleIsOddAndTheCrossHasACentrePixel) {
+    EXPECT_EQ(COCKPIT::ReticleSize(640), 11);
+    EXPECT_EQ(COCKPIT::ReticleSize(800), 13);
+    EXPECT_EQ(COCKPIT::ReticleSize(1280), 21);
+    RECORDING_SCREEN_MANAGER screen;
+    SIGHT_STATE s;
+    s.fixedGuns = 2;
+    s.width = 1280, s.height = 1024;
+    COCKPIT::DrawSights(screen, s);
+    ASSERT_EQ(screen.shapes.size(), 2u);
+    EXPECT_EQ(screen.shapes[0].kind, 'h');
+    EXPECT_EQ(screen.shapes[0].x, 640 - 10);
+    EXPECT_EQ(screen.shapes[0].x2, 21);
+    EXPECT_EQ(screen.shapes[1].y, 512 - 10);
+    EXPECT_EQ(screen.shapes[0].colour, s.sightColour);
+}
+
+TEST(Sights, WithTimeAccelerationTheSightsGo) {
+    RECORDING_SCREEN_MANAGER screen;
+    SIGHT_STATE s;
+    s.fixedGuns = 2;
+    s.timeAcceleration = 1;
+    COCKPIT::DrawSights(screen, s);
+    EXPECT_TRUE(screen.shapes.empty());
+}
+
+TEST(Sights, RocketsWithoutGunsGetASquareAndTheTurretACircle) {
+    RECORDING_SCREEN_MANAGER screen;
+    SIGHT_STATE s;
+    s.rockets = 2;
+    COCKPIT::DrawSights(screen, s);
+    ASSERT_EQ(screen.CountShapes('f'), 1);
+    s.rockets = 0;
+    screen.Clear();
+    COCKPIT::DrawSights(screen, s);
+    EXPECT_TRUE(screen.shapes.empty()) << "nothing to aim";
+    s.turret = true;
+    s.viewMode = 5;
+    COCKPIT::DrawSights(screen, s);
+    EXPECT_EQ(screen.CountShapes('c'), 1);
+    EXPECT_EQ(screen.CountShapes('h'), 1);
+}
+
+TEST(Sights, BombsLeftShowTheFixedBombSightEvenWithCargo) {
+    RECORDING_SCREEN_MANAGER screen;
+    SIGHT_STATE s;
+    s.viewMode = COCKPIT::kViewModeBombardier;
+    s.bombs = 4;
+    s.cargoItems = 2;
+    COCKPIT::DrawSights(screen, s);
+    ASSERT_GE(screen.CountShapes('h'), 2);
+    EXPECT_EQ(screen.shapes[0].y, 400) << "two thirds down";
+    ASSERT_EQ(screen.texts.size(), 1u);
+}
+
+TEST(Radar, AutoRangeAndItsLabel) {
+    EXPECT_EQ(COCKPIT::RadarRangeFor(330.0f), 1);
+    EXPECT_EQ(COCKPIT::RadarRangeFor(331.0f), 2);
+    EXPECT_EQ(COCKPIT::RadarRangeFor(1940.0f), 5);
+    EXPECT_EQ(COCKPIT::RadarRangeFor(2000.0f), 6);
+    RECORDING_SCREEN_MANAGER screen;
+    COCKPIT::FULL_SCREEN_RADAR radar;
+    COCKPIT::RADAR_VIEW view;
+    view.autoRange = true;
+    view.units.push_back({0.0f, 700.0f, 1, 12, true});
+    view.units.push_back({0.0f, 200.0f, 3, 12, true});
+    radar.Draw(screen, view);
+    EXPECT_EQ(radar.Range(), 2) << "kind 1 before kind 3";
+    EXPECT_EQ(screen.FindText("6"), nullptr) << "range 6 is never labelled";
+    screen.Clear();
+    radar.Draw(screen, view);
+    EXPECT_NE(screen.FindText("2"), nullptr);
+}
+
+TEST(Radar, TheScaleStaysPositiveOnWideScreensAndUnitsTurnWithThePlane) {
+    EXPECT_GT(COCKPIT::FULL_SCREEN_RADAR::Scale(1, 8000), 0.0f);
+    EXPECT_FLOAT_EQ(COCKPIT::FULL_SCREEN_RADAR::Scale(6, 640), 48.0f);
+    RECORDING_SCREEN_MANAGER screen;
+    COCKPIT::FULL_SCREEN_RADAR radar;
+    radar.SetRange(1);
+    COCKPIT::RADAR_VIEW view;
+    view.width = 640, view.height = 480;
+    // Flying east, straight up (row 1 vertical): row 2 turns the radar.
+    view.forwardX = 0.0f, view.forwardY = 0.0f;
+    view.upX = 1.0f, view.upY = 0.0f;
+    view.units.push_back({200.0f, 0.0f, 2, 10, false});
+    radar.Draw(screen, view);
+    ASSERT_EQ(screen.CountShapes('p'), 1);
+    for (const auto& shape : screen.shapes)
+        if (shape.kind == 'p') {
+            EXPECT_EQ(shape.x, 640 - 50);
+            EXPECT_EQ(shape.y, 480 - 50 - 25) << "ahead: 200 / 8 up from the centre";
+        }
+}
+
+}  // namespace

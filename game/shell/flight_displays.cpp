@@ -1,0 +1,216 @@
+#include "shell/flight_displays.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/events/game_clock.h"
+#include "cockpit/displays/damage_report.h"
+#include "cockpit/displays/sights_radar.h"
+#include "cockpit/view_state.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "core/base/debug_log.h"
+#include "flight/engine_element.h"
+#include "planes/gun_manager.h"
+#include "planes/player_plane.h"
+#include "prefs/game_config.h"
+#include "prefs/start_options.h"
+#include "screen2d/managers/screen_flush.h"
+#include "screen2d/managers/vex_screen_manager.h"
+#include "shell/flight_tags.h"
+
+namespace SHELL {
+
+namespace {
+
+constexpr float kIndicatedDensityFactor = 0.8161473f;
+constexpr float kLowWarningHeight = 50.0f;
+
+COCKPIT::FLIGHT_INFO_TEXT& InfoText() {
+    static COCKPIT::FLIGHT_INFO_TEXT text;
+    return text;
+}
+
+// The damage-report and full-screen-radar settings (console variables).
+int g_damageReport = 0;
+int g_fullScreenRadar = 0;
+int g_radarAutoRange = 1;
+int g_lastReportLines = -1;
+
+unsigned g_describedFrames = 0;
+int g_lastTexts = 0;
+int g_lastTags = 0;
+
+int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
+    // The air velocity in the plane's axes, (x, up, forward); backwards counts half.
+    float forward = plane.bodyVelocity.z;
+    if (forward < 0.0f)
+        forward *= 0.5f;
+    if (settings.airspeedType == 0)
+        forward *= std::sqrt(std::max(0.0f, plane.airDensity * kIndicatedDensityFactor));
+    return static_cast<int>(std::lround(forward * (settings.metric ? 3.6f : 2.236936f)));
+}
+
+int AltitudeShown(const PLANES::PLANE& plane, int altimeterType) {
+    const float height = plane.GetPosition().z;
+    switch (altimeterType) {
+        case 0:
+            return ConvertAltitude(height - plane.StartHeight());
+        case 1:
+            return ConvertAltitude(plane.HeightAboveGround());
+        case 2:
+            return ConvertAltitude(height);
+        default:
+            return 0;
+    }
+}
+
+void FillEngines(const PLANES::PLANE& plane, COCKPIT::FLIGHT_INFO_VALUES& v) {
+    v.engineCount = std::clamp(static_cast<int>(plane.engineCount), 1, 4);
+    for (int i = 0; i < v.engineCount; ++i) {
+        const PLN_ENGINE* engine = plane.EngineAt(i);
+        if (engine == nullptr)
+            continue;
+        v.engines[i].throttle = engine->GetThrottle();
+        v.engines[i].running = engine->IsRunning();
+        v.engines[i].powerPercent =
+            engine->IsRunning() ? static_cast<int>(std::lround(engine->GetThrottle() * 100.0f)) : 0;
+    }
+}
+
+int SchemeWord(int word) {
+    const GAME_CONFIG& config = GameConfig();
+    const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
+    return config.colourSchemes[scheme][word];
+}
+
+// The sights of the player's plane in this view (its fixed guns aim in the
+// front view; the stores are not counted yet).
+COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
+    COCKPIT::SIGHT_STATE state;
+    state.width = ScreenLayout().width;
+    state.height = ScreenLayout().height;
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    state.viewMode = view.mode;
+    state.turret = view.turret;
+    state.cockpitPanel = view.cockpitPanel;
+    state.sightColour = SchemeWord(1);
+    state.fixedGuns = plane.Guns().FixedCount();
+    state.infoFont = ScreenLayout().fontF;
+    return state;
+}
+
+// The report's place: below the status lines of the information text.
+COCKPIT::DAMAGE_REPORT_INPUT PlaneDamage(const PLANES::PLANE& plane, SCREEN_MANAGER& screen) {
+    COCKPIT::DAMAGE_REPORT_INPUT input;
+    input.root = &plane;
+    input.strength = plane.GetStrength();
+    input.flags = plane.stateFlags;
+    input.engineCount = plane.engineCount;
+    input.colour = SchemeWord(2);
+    input.font = ScreenLayout().fontF;
+    const int h = screen.GetFontHeight(ScreenLayout().fontF) + 1;
+    input.y = 4 * h + 3 * (screen.GetFontHeight(input.font) + 2);
+    return input;
+}
+
+// The radar around the player's plane in the front and bombardier views
+// (the world's units are not listed yet: the plane and its heading).
+void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
+    static COCKPIT::FULL_SCREEN_RADAR radar;
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    if (g_fullScreenRadar == 0 ||
+        !(view.mode == COCKPIT::kViewModeFront || view.mode == COCKPIT::kViewModeBombardier || view.turret))
+        return;
+    COCKPIT::RADAR_VIEW radarView;
+    radarView.width = ScreenLayout().width;
+    radarView.height = ScreenLayout().height;
+    const VECTOR3 forward = plane.GetForward();
+    radarView.forwardX = forward.x, radarView.forwardY = forward.y;
+    const float heading = std::atan2(forward.x, forward.y) * 57.29578f;
+    radarView.heading = static_cast<int>(std::lround(heading < 0.0f ? heading + 360.0f : heading)) % 360;
+    radarView.autoRange = g_radarAutoRange != 0;
+    radar.Draw(screen, radarView);
+}
+
+}  // namespace
+
+void RegisterFlightDisplayVariables() {
+    CONSOLE::RegisterVariable("damage_report", "shows the damage report of the player's plane",
+                              CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&g_damageReport), 0, 0);
+    CONSOLE::RegisterVariable("full_screen_radar", "shows the radar square in the front views",
+                              CONSOLE::INTEGRAL_NUMERIC_WRAPPER<int>(&g_fullScreenRadar), 0, 0);
+}
+
+void UnregisterFlightDisplayVariables() {
+    CONSOLE::UnregisterVariables("damage_report");
+    CONSOLE::UnregisterVariables("full_screen_radar");
+}
+
+COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
+    COCKPIT::FLIGHT_INFO_SETTINGS settings;
+    const GAME_CONFIG& config = GameConfig();
+    settings.metric = config.metric != 0;
+    const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
+    settings.textColour = config.colourSchemes[scheme][0];
+    settings.drawFps = StartOptions().drawFps != 0;
+    settings.aiHost = StartOptions().aiHost != 0;
+    settings.frameTime = GAME::GAME_TIME::GetFrameTime();
+    return settings;
+}
+
+COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
+                                            const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
+    COCKPIT::FLIGHT_INFO_VALUES v;
+    v.speed = SpeedShown(plane, settings);
+    v.altitude = AltitudeShown(plane, settings.altimeterType);
+    v.lowWarning = plane.IsHuman() && (plane.flightState == 1 || plane.flightState == 2) &&
+                   plane.HeightAboveGround() < kLowWarningHeight;
+    v.damage = static_cast<int>(std::lround(100.0f - std::clamp(plane.GetStrength(), 0.0f, 100.0f)));
+    FillEngines(plane, v);
+    v.gear = plane.gearMotion != 0 ? 1 : plane.GetGearPosition() >= 1.0f ? 2 : 0;
+    v.wheelBrakePercent = static_cast<int>(std::lround(plane.wheelBrake * 100.0f));
+    v.rudderPercent = static_cast<int>(std::lround(plane.yawInput * 100.0f));
+    v.flapStage = plane.GetFlapStage();
+    v.diveBrakesOut = plane.diveBrakesOut != 0;
+    v.stall = plane.stalled != 0;
+    v.loadFactor = plane.loadFactor;
+    v.fuelLimited = true;
+    v.fuelKilograms = plane.fuel;
+    v.fuel = ConvertWeight(static_cast<int>(plane.fuel), 0);
+    return v;
+}
+
+void DrawFlightDisplays(int fpsTenths) {
+    VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
+    SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;
+    if (screen == nullptr)
+        return;
+    g_lastTags = DrawPlaneTagsAndMarkers(*screen);
+    const COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
+    const PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane != nullptr && plane->InWorld()) {
+        const COCKPIT::FLIGHT_INFO_VALUES values = PlaneFlightInfo(*plane, settings);
+        InfoText().Draw(*screen, settings, &values, fpsTenths);
+        COCKPIT::DrawSights(*screen, PlaneSights(*plane));
+        DrawPlaneRadar(*screen, *plane);
+        if (g_damageReport != 0)
+            g_lastReportLines = COCKPIT::DrawDamageReport(*screen, PlaneDamage(*plane, *screen));
+        ++g_describedFrames;
+        g_lastTexts = InfoText().LastTexts();
+    } else {
+        InfoText().Draw(*screen, settings, nullptr, fpsTenths);
+    }
+    FlushScreenDrawing();
+}
+
+void LogFlightDisplays() {
+    const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
+    DebugLogPrintf(
+        nullptr,
+        "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
+        "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away\n",
+        g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded);
+}
+
+}  // namespace SHELL

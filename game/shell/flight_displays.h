@@ -1,0 +1,34 @@
+#pragma once
+
+// The flying frame's displays over the picture, in the program: the planes'
+// tags and distant markers, the in-flight information text and the sights
+// of the player's plane from its flight model, then the flush of the
+// frame's queued screen drawing. The mission frame calls DrawFlightDisplays
+// once a drawn flying frame.
+
+#include "cockpit/displays/flight_info_text.h"
+
+namespace PLANES {
+class PLANE;
+}
+
+namespace SHELL {
+
+// The player's preferences and start switches as the information text reads them.
+COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings();
+// What the text shows of a plane, in the settings' units.
+COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
+                                            const COCKPIT::FLIGHT_INFO_SETTINGS& settings);
+
+void DrawFlightDisplays(int fpsTenths);
+// "Flight displays at the mission's end: ..." in the debug log: the frames
+// that described the player's plane, the texts, tags and damage-report lines
+// (-1: no report) of the last one and the
+// frames whose screen drawing was drawn and thrown away.
+void LogFlightDisplays();
+
+// "damage_report" and "full_screen_radar": the two settings as console variables.
+void RegisterFlightDisplayVariables();
+void UnregisterFlightDisplayVariables();
+
+}  // namespace SHELL

@@ -1,0 +1,124 @@
+#include "shell/flight_tags.h"
+
+#include <cmath>
+
+#include "cockpit/displays/object_tags.h"
+#include "cockpit/view_camera.h"
+#include "cockpit/view_state.h"
+#include "planes/plane.h"
+#include "prefs/game_config.h"
+#include "screen2d/managers/vex_screen_manager.h"
+#include "world/defs/game_def.h"
+
+namespace SHELL {
+
+namespace {
+
+// Bombers (class 1 and above) have the bomber's marker range.
+constexpr int kBomberClass = 1;
+constexpr float kPlaneAnchorFactor = 0.75f;
+constexpr float kSizeAnchorFactor = 0.8f;
+
+VECTOR3 Project(const VECTOR3& p, const MATRIX4& matrix) {
+    const float(*m)[4] = matrix.m;
+    float v[4];
+    for (int c = 0; c < 4; ++c) v[c] = p.x * m[0][c] + p.y * m[1][c] + p.z * m[2][c] + m[3][c];
+    if (v[3] != 0.0f && v[3] != 1.0f)
+        v[0] /= v[3], v[1] /= v[3], v[2] /= v[3];
+    return VECTOR3{v[0], v[1], v[2]};
+}
+
+COCKPIT::SCREEN_POINT2 ToPixels(const VECTOR3& p, const MATRIX4& viewProjection, int width, int height) {
+    const VECTOR3 v = Project(p, viewProjection);
+    return COCKPIT::SCREEN_POINT2{(v.x + 1.0f) * 0.5f * static_cast<float>(width),
+                                  (1.0f - v.y) * 0.5f * static_cast<float>(height)};
+}
+
+COCKPIT::TAG_SETTINGS ProgramTagSettings() {
+    COCKPIT::TAG_SETTINGS settings;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        settings.planeTag = definition->rangePlaneTag;
+        settings.otherTag = definition->rangeOtherTag;
+        settings.padlock = definition->rangePadlock;
+        settings.fighterMarker = definition->rangeFighterPlane;
+        settings.bomberMarker = definition->rangeBomberPlane;
+        settings.tankMarker = definition->rangeTank;
+    }
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    settings.pilotEyeView = view.pilotEye || view.turret;
+    settings.width = ScreenLayout().width;
+    settings.height = ScreenLayout().height;
+    settings.font = ScreenLayout().fontA;
+    return settings;
+}
+
+COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
+                                  const COCKPIT::TAG_SETTINGS& s) {
+    COCKPIT::TAG_SUBJECT subject;
+    subject.plane = true;
+    subject.kind = plane.GetObjectType();
+    subject.motionState = plane.flightState;
+    subject.heightAboveGround = plane.HeightAboveGround();
+    subject.distance = plane.UpdateViewData(&frame);
+    const VECTOR3& v = plane.ViewPosition();
+    subject.viewX = v.x, subject.viewY = v.y, subject.viewZ = v.z;
+    subject.viewScale = plane.ProjectedSize();
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    subject.cameraObject = view.target == &plane;
+    subject.padlockTarget = view.second == &plane;
+    const int side = plane.Side();
+    subject.colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15;
+    subject.text = plane.GetName();
+    MATRIX4 matrix;
+    const VECTOR3 centre = plane.ModelPosition();
+    VECTOR3 up{0.0f, 0.0f, 1.0f};
+    if (COCKPIT::ObjectMatrix(&plane, matrix))
+        up = VECTOR3{matrix.m[2][0], matrix.m[2][1], matrix.m[2][2]};
+    const auto along = [&](float by) {
+        return VECTOR3{centre.x + by * up.x, centre.y + by * up.y, centre.z + by * up.z};
+    };
+    subject.topAnchor =
+        ToPixels(along(kPlaneAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
+    subject.sizeAnchor =
+        ToPixels(along(kSizeAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
+    subject.centre = ToPixels(centre, frame.viewProjection, s.width, s.height);
+    return subject;
+}
+
+VIEW_FRAME CurrentViewFrame() {
+    static std::uint32_t stamp = 0;
+    const COCKPIT::VIEW_TRANSFORM& transform = COCKPIT::MissionViewTransform();
+    VIEW_FRAME frame;
+    frame.stamp = ++stamp;
+    frame.viewProjection = transform.viewProjection;
+    frame.camera = VECTOR3{transform.position[0], transform.position[1], transform.position[2]};
+    // The camera's screen-right axis in the world: the view matrix's first column.
+    frame.side = VECTOR3{transform.view.m[0][0], transform.view.m[1][0], transform.view.m[2][0]};
+    return frame;
+}
+
+}  // namespace
+
+int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
+    static COCKPIT::DISTANT_MARKERS markers;
+    // Without an object in view the frame's view transform is not placed.
+    if (COCKPIT::View().target == nullptr)
+        return 0;
+    const COCKPIT::TAG_SETTINGS settings = ProgramTagSettings();
+    const VIEW_FRAME frame = CurrentViewFrame();
+    const GAME_DEF* definition = CurrentGameDef();
+    const bool tags = definition == nullptr || definition->tagPlane != 0;
+    int drawn = 0;
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
+        if (!plane->IsShown())
+            continue;
+        const COCKPIT::TAG_SUBJECT subject = PlaneSubject(*plane, frame, settings);
+        if (tags && COCKPIT::DrawObjectTag(screen, subject, settings).text)
+            ++drawn;
+        markers.AddPlane(subject, plane->planeClass >= kBomberClass, plane->MinViewScale(), settings);
+    }
+    markers.Draw();
+    return drawn;
+}
+
+}  // namespace SHELL
