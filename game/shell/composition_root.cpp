@@ -80,6 +80,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_player_planes.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -275,7 +276,10 @@ class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
     void PrepareMission() override {}
     void PrepareFlight(int) override {}
-    bool PlayerExists() override { return false; }
+    bool PlayerExists() override {
+        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
+    }
     bool Online() override { return false; }
     bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
     // The player's controls run before the ticks.
@@ -312,7 +316,11 @@ public:
         filterBeforeCapture_ = nullptr;
     }
     void ClearFlightExtras() override {}
-    void EndPlayerFlight(int) override {}
+    // The flight's end settled by the running mission's player's flights.
+    void EndPlayerFlight(int code) override {
+        if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+            flight->EndPlayerFlight(code, nullptr);
+    }
     bool HomeAirfieldLost() override { return false; }
     void RequestMissionExit(const std::string&) override {}
     void SetResultView(int) override {}
@@ -327,7 +335,12 @@ public:
     void RestorePlane() override {}
     bool AsksToContinue() override { return false; }
     bool AirStart() override { return false; }
-    void PlaceForNextFlight() override {}
+    // The next flight's plane stands at its start.
+    void PlaceForNextFlight() override {
+        MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
+        if (planes.PlayerObject() != nullptr)
+            planes.PlaceForStart(AirStart());
+    }
     void ClearControls() override {}
     void ReleasePlayerParkingSpot() override {}
     void ClearMissionFlying() override {}
@@ -772,6 +785,7 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
+    SHELL::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
 
 PARTS& Parts() {
@@ -937,6 +951,7 @@ void InstallGameInterfaces() {
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
     GAME::Install<MISSION_LOOP::COLLISION_SUBJECTS>(parts.collisionSubjects);
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(parts.playerPlanes);
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     // The dynamic missions' texts name their targets by the map's grid.
@@ -968,6 +983,7 @@ void RemoveGameInterfaces() {
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
