@@ -74,6 +74,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/mission_flight_keys.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
@@ -274,7 +275,9 @@ int CaptureKeyFilter(int code, int down);
 
 class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
-    void PrepareMission() override {}
+    // The flight keys hold while the mission's frames run (the AI host's
+    // without the excluded modes).
+    void PrepareMission() override { SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0); }
     void PrepareFlight(int) override {}
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
@@ -343,7 +346,12 @@ public:
     }
     void ClearControls() override {}
     void ReleasePlayerParkingSpot() override {}
-    void ClearMissionFlying() override {}
+    // The flight keys and the player's object go.
+    void ClearMissionFlying() override {
+        SHELL::DetachMissionFlightKeys();
+        if (GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
+            GAME::Use<MISSION_LOOP::PLAYER_PLANES>().DeletePlayerObject();
+    }
     void SelectScreenAfterMission() override { AfterFlight(); }
     void CloseForQuit() override { LeaveMission(); }
 
@@ -415,7 +423,10 @@ public:
     void RunCommand(int command, int event) override;
     void RunModeCommand(int, int, int) override {}
     GAME::FLIGHT_PLANE PlayerPlane() override { return {}; }
-    bool PlayerObjectExists() override { return false; }
+    bool PlayerObjectExists() override {
+        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
+    }
     bool EngineRunning(int) override { return false; }
     void StartEngine(int) override {}
     void StopEngine(int) override {}
@@ -872,6 +883,7 @@ void NO_FLIGHT_COMMANDS::EndFlight(int code) {
 }
 
 void NO_MISSION_FLIGHT::DispatchKeys() {
+    DispatchGameKeys();
     Parts().mission.ProcessPlayerControls();
 }
 

@@ -28,6 +28,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/mission_flight_keys.h"
 #include "shell/program_view_host.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
@@ -299,6 +300,7 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    DetachMissionFlightKeys();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();

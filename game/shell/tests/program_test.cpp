@@ -329,6 +329,62 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
         << run.output;
 }
 
+// The player's fighter on its spot of the running mission, started through
+// the mission's player's flights: it is the current player's plane with the
+// view on it, and the exit key (Escape) ends its flight through
+// EndPlayerFlight: leaving without a result settles 0x1A with score 0 and
+// no text, and the mission is left long before the frame limit.
+TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+    folder.Put("input.txt", "# frame event\n30 key 41\n31 keyup 41\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=400", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" state 0 ", started), std::string::npos) << "on its spot";
+    EXPECT_NE(run.output.find("View: no cockpit model for Fighter One(0)", started), std::string::npos)
+        << "the view is on it";
+    // The exit key starts the leave countdown; when it runs out the flight ends.
+    const std::size_t leaving = run.output.find("Leaving the mission in 3", started);
+    ASSERT_NE(leaving, std::string::npos) << run.output;
+    const std::size_t loss = run.output.find("Player's loss: code 0x1A score 0 ", leaving);
+    ASSERT_NE(loss, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Player's loss: ", loss + 1), std::string::npos) << "settled once";
+    EXPECT_EQ(run.output.find("Flight result: "), std::string::npos) << "leaving has no result text";
+    const std::size_t ended = run.output.find("Mission ended: ", loss);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned frames = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames", &frames), 1);
+    EXPECT_LT(frames, 300u) << "left well before the frame limit";
+}
+
+// At the frame limit the running flight of the player's plane has no
+// settled result: the mission's end settles it with the leave code 0x11, a
+// landing without a hit.
+TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t ended = run.output.find("Mission ended: ");
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    const std::size_t loss = run.output.find("Player's loss: code 0x11 score 1 ", ended);
+    ASSERT_NE(loss, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight result: ", loss), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Plane at the mission's end: Fighter One(0)", loss), std::string::npos);
+}
+
 // With the cockpit models the data tool drew in the folder the player's
 // fighter flies in the cockpit view (mode 2): the game data's description
 // of its cockpit gives the eye, 0.9 above the plane and 0.3 ahead, where
