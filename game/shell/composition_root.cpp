@@ -59,9 +59,11 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "planes/player_plane.h"
 #include "platform/system/process.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -640,11 +642,30 @@ private:
     std::string lastLine_;
 };
 
-// The player's controls read the input devices; until the player's plane
-// lands there is no plane to steer, no engine and no regulator.
+// The player's controls read the input devices and steer the current
+// player's plane through the player's pilot regulator (the stick, pedals
+// and throttle as the plane's control values, its engines); the response
+// curves, time acceleration, force feedback and the auto rudder are still
+// to come.
 class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
 public:
-    MISSION_LOOP::CONTROL_PLANE_STATE State() override { return {}; }
+    MISSION_LOOP::CONTROL_PLANE_STATE State() override {
+        MISSION_LOOP::CONTROL_PLANE_STATE state;
+        const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+        if (plane == nullptr)
+            return state;
+        state.exists = state.plane = true;
+        state.modelTicks = static_cast<int>(plane->stepCount);
+        state.modelFlags = plane->stateFlags;
+        state.g = plane->loadFactor;
+        state.health = plane->pilotHealth;
+        state.speed = plane->trueAirspeed;
+        state.forwardSpeed = plane->bodyVelocity.z;
+        state.engines = plane->engineCount;
+        state.engine0Running = !plane->AllEnginesStopped();
+        state.mayChangeEngines = !GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().Online();
+        return state;
+    }
     MISSION_LOOP::CONTROL_OPTIONS Options() override { return {}; }
     MISSION_LOOP::CONTROL_DEVICES Devices() override {
         MISSION_LOOP::CONTROL_DEVICES devices;
@@ -662,13 +683,28 @@ public:
     }
     float ApplyResponseCurve(int, float value) override { return value; }
     bool CancelTimeAcceleration() override { return false; }
-    void StartEngines() override {}
-    void StopEngines() override {}
-    float EngineThrottleAt(int) override { return 0.0f; }
-    void SetEngineThrottleAt(int, float) override {}
+    void StartEngines() override {
+        if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+            plane->StartEngines();
+    }
+    void StopEngines() override {
+        if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+            plane->StopEngines();
+    }
+    float EngineThrottleAt(int) override { return PLANES::PlayerControlValues().throttle; }
+    void SetEngineThrottleAt(int, float value) override { PLANES::PlayerControlValues().throttle = value; }
     void AutoRudder() override {}
     void UpdateForceFeedback() override {}
-    void SetControls(const MISSION_LOOP::CONTROL_VALUES&) override {}
+    // The values the player's pilot regulator hands to the plane each tick;
+    // the surfaces take input only while one of them is away from zero.
+    void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
+        PLANES::PLAYER_CONTROL_VALUES& controls = PLANES::PlayerControlValues();
+        controls.roll = values.aileron;
+        controls.pitch = values.elevator;
+        controls.yaw = values.rudder;
+        controls.throttle = values.throttle;
+        controls.inputActive = values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
+    }
 };
 
 // Until the planes land the conditions find no player's plane, no kills

@@ -13,6 +13,7 @@
 #include "mission/mission_frame.h"
 #include "mission/mission_object_types.h"
 #include "net/client/game_client.h"
+#include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
@@ -50,6 +51,8 @@ PLANES::PLAYER_PLANE* MakeCurrent(PLANES::PLANE_TYPE_TABLE& types, int typeId, i
         return nullptr;
     }
     PLANES::PLAYER_PLANE::SetCurrent(plane);
+    // The player's controls steer it through the player's pilot.
+    PLANES::SetPlaneManeuver(*plane, PLANES::PlayerPilot());
     LoadPlayerCockpit(*plane);
     return plane;
 }
