@@ -56,7 +56,7 @@ void PLAYER_FLIGHT::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {
         planes_.RequestAirfieldService();
 
     FLIGHT_END_PLAYER player = planes_.FlightEndPlayer();
-    KILLER_RECORD killerRecord;
+    FLIGHT_KILLER killerRecord;
     if (killer != nullptr)
         killerRecord = planes_.KillerRecord(*killer);
     // The capture draw is taken only for a parachutist coming down.

@@ -56,7 +56,7 @@ struct PLAYER_PLANES {
     virtual void ApplyFlightEnd(const FLIGHT_END_PLAYER& player) = 0;
     // The killer's record, its kind set (2 remote, 1 a free plane or
     // another object, 0 a plane that is not free).
-    virtual KILLER_RECORD KillerRecord(INTERFACE_OBJECT& killer) = 0;
+    virtual FLIGHT_KILLER KillerRecord(INTERFACE_OBJECT& killer) = 0;
     // The cargo of kind 1 the plane still carries (items; 0: none) and its side.
     virtual int CargoItems() = 0;
     virtual int PlayerSide() = 0;
@@ -65,7 +65,7 @@ struct PLAYER_PLANES {
     virtual std::int32_t NextRandom() = 0;
     // The loss of the player's object (store: keep it for the deletion
     // record, else send it).
-    virtual void ReportLoss(bool store, const KILLER_RECORD& killer, int code, int score, int counts) = 0;
+    virtual void ReportLoss(bool store, const FLIGHT_KILLER& killer, int code, int score, int counts) = 0;
     // The plane's hit report and the result line (offline to the flight
     // sentences' receivers, online queued with the score).
     virtual void ShowResult(const std::string& text) = 0;

@@ -12,7 +12,9 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_object_types.h"
+#include "mission/object_losses.h"
 #include "net/client/game_client.h"
+#include "net/network_client.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
@@ -155,7 +157,7 @@ MISSION_LOOP::FLIGHT_END_PLAYER PROGRAM_PLAYER_PLANES::FlightEndPlayer() {
     if (MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame())
         facts.landingReason = frame->End().crashReason;
     // The last attacker of the recent hits, when they did damage.
-    facts.resolveKiller = [plane](MISSION_LOOP::KILLER_RECORD& record) {
+    facts.resolveKiller = [plane](MISSION_LOOP::FLIGHT_KILLER& record) {
         if (plane->SumAttackerDamage(GAME::Use<PLANES::PLANE_WORLD>().GameTime()) == 0)
             return;
         const GAME_OBJECT_REPORT& credit = plane->KillCredit();
@@ -175,8 +177,8 @@ void PROGRAM_PLAYER_PLANES::ApplyFlightEnd(const MISSION_LOOP::FLIGHT_END_PLAYER
         plane->condition = 100.0f;
 }
 
-MISSION_LOOP::KILLER_RECORD PROGRAM_PLAYER_PLANES::KillerRecord(INTERFACE_OBJECT& killer) {
-    MISSION_LOOP::KILLER_RECORD record;
+MISSION_LOOP::FLIGHT_KILLER PROGRAM_PLAYER_PLANES::KillerRecord(INTERFACE_OBJECT& killer) {
+    MISSION_LOOP::FLIGHT_KILLER record;
     auto* object = dynamic_cast<GAME_OBJECT*>(&killer);
     if (object == nullptr) {
         record.kind = 1;
@@ -211,10 +213,37 @@ std::int32_t PROGRAM_PLAYER_PLANES::NextRandom() {
     return static_cast<std::int32_t>(GAME::TABLE_RANDOM::Next());
 }
 
-void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::KILLER_RECORD& killer, int code,
+// The loss record of the player's plane: offline nothing goes out; online
+// the messages a sent loss makes go through the game client (a kept record
+// waits for the deletion record of the plane, which the session still lacks).
+void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KILLER& killer, int code,
                                        int score, int counts) {
     DebugLogPrintf(nullptr, "Player's loss: code 0x%02X score %i counts %i killer kind %i%s\n", code, score,
                    counts, killer.kind, store ? " (kept for the deletion)" : "");
+    PLANES::PLAYER_PLANE* plane = Player();
+    if (plane == nullptr)
+        return;
+    MISSION_LOOP::LOSS_OBJECT object;
+    object.number = plane->Number();
+    object.ownerClientIndex = plane->Client();
+    object.player = true;
+    MISSION_LOOP::KILLER_RECORD by;
+    by.kind = killer.kind;
+    by.side = killer.side;
+    by.number = killer.number;
+    by.clientIndex = killer.client;
+    by.playerId = killer.playerId;
+    by.name = killer.name;
+    by.ownerField = killer.ownerField;
+    NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
+    MISSION_LOOP::LOSS_CONTEXT context;
+    context.online = network.GameClientExists();
+    context.localClientIndex = plane->Client();
+    context.sendingSuspended = network.SendingStopped() || network.SendingSuspended();
+    const MISSION_LOOP::LOSS_OUTCOME outcome = MISSION_LOOP::SendObjectLoss(
+        store, object, by, code, score, static_cast<std::uint8_t>(counts), context);
+    for (const std::vector<std::uint8_t>& message : outcome.sent)
+        network.Send(message.data(), static_cast<int>(message.size()));
 }
 
 void PROGRAM_PLAYER_PLANES::ShowResult(const std::string& text) {

@@ -45,14 +45,14 @@ public:
     void DeletePlayerObject() override;
     MISSION_LOOP::FLIGHT_END_PLAYER FlightEndPlayer() override;
     void ApplyFlightEnd(const MISSION_LOOP::FLIGHT_END_PLAYER& player) override;
-    MISSION_LOOP::KILLER_RECORD KillerRecord(INTERFACE_OBJECT& killer) override;
+    MISSION_LOOP::FLIGHT_KILLER KillerRecord(INTERFACE_OBJECT& killer) override;
     // No plane carries cargo yet.
     int CargoItems() override { return 0; }
     int PlayerSide() override;
     void RequestAirfieldService() override;
     int KillCredit() override;
     std::int32_t NextRandom() override;
-    void ReportLoss(bool store, const MISSION_LOOP::KILLER_RECORD& killer, int code, int score,
+    void ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KILLER& killer, int code, int score,
                     int counts) override;
     void ShowResult(const std::string& text) override;
     MISSION_LOOP::FLIGHT_END_TEXTS& Texts() override { return texts_; }

@@ -34,7 +34,7 @@ struct FAKE_PLAYER_PLANES : MISSION_LOOP::PLAYER_PLANES {
     int killCredit = 20;
     std::int32_t random = 0;
     MISSION_LOOP::FLIGHT_END_PLAYER facts;
-    MISSION_LOOP::KILLER_RECORD killer;
+    MISSION_LOOP::FLIGHT_KILLER killer;
     MISSION_LOOP::FLIGHT_START_FACTS start;
     FAKE_PLAYER_FLIGHT_TEXTS texts;
 
@@ -72,7 +72,7 @@ struct FAKE_PLAYER_PLANES : MISSION_LOOP::PLAYER_PLANES {
         return out;
     }
     void ApplyFlightEnd(const MISSION_LOOP::FLIGHT_END_PLAYER& settled) override { applied = settled; }
-    MISSION_LOOP::KILLER_RECORD KillerRecord(INTERFACE_OBJECT&) override { return killer; }
+    MISSION_LOOP::FLIGHT_KILLER KillerRecord(INTERFACE_OBJECT&) override { return killer; }
     int CargoItems() override { return cargo; }
     int PlayerSide() override { return side; }
     void RequestAirfieldService() override { calls.push_back("service"); }
@@ -81,7 +81,7 @@ struct FAKE_PLAYER_PLANES : MISSION_LOOP::PLAYER_PLANES {
         calls.push_back("random");
         return random;
     }
-    void ReportLoss(bool store, const MISSION_LOOP::KILLER_RECORD& by, int code, int score,
+    void ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KILLER& by, int code, int score,
                     int counts) override {
         losses.push_back({store, code, score, counts, by.kind});
     }

@@ -87,7 +87,7 @@ TEST_F(PlayerFlight, EndPlayerFlightSettlesTheResultIntoTheFlightsEnd) {
         planes.facts = MISSION_LOOP::FLIGHT_END_PLAYER();
         planes.facts.hitDamage = c.damage;
         planes.facts.flightState = c.code == 6 ? 1 : 0;
-        planes.killer = MISSION_LOOP::KILLER_RECORD();
+        planes.killer = MISSION_LOOP::FLIGHT_KILLER();
         planes.killer.kind = 0;
         planes.killer.side = 1;
         planes.killer.name = "Hans";
