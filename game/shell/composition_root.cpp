@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/command_table.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/view_state.h"
@@ -50,6 +51,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
 #include "mission/player_control_input.h"
+#include "mission/view_rules.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -59,6 +61,7 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/gun_manager.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
@@ -417,6 +420,8 @@ public:
 // mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
+constexpr int kFirstTriggerCommand = 170;
+constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
 
 class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
@@ -863,7 +868,43 @@ int CaptureKeyFilter(int code, int down) {
     return 1;
 }
 
+// The weapons rule over the player's plane and the running mission (the
+// tournament's start time is not known here: a tournament holds fire).
+bool PlayerMayFire(const PLANES::PLAYER_PLANE& plane) {
+    MISSION_LOOP::WEAPONS_STATE state;
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    state.ghost = frame != nullptr && frame->End().ghost != 0;
+    state.online = GAME::Use<NETWORK_CLIENT>().GameClientExists();
+    state.inPlane = true;
+    state.serviceRequestPending = plane.ServiceRequested();
+    state.flightState = plane.flightState;
+    state.flightStateFlags = plane.stateFlags;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        state.tournamentActive = definition->tournamentActive != 0;
+        state.startDelayMinutes = definition->startDelay;
+        state.shootDelayMinutes = definition->shootDelay;
+    }
+    state.frameTime = GAME::GAME_TIME::GetFrameTime();
+    return MISSION_LOOP::CanUseWeapons(state) != 0;
+}
+
+// The fire keys of the two triggers: pressed while the player may fire,
+// released always.
+void RunFireKey(int trigger, int event) {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr || !plane->InWorld())
+        return;
+    if (event == GAME::KEY_EVENT_PRESS && PlayerMayFire(*plane))
+        plane->Guns().PressTrigger(trigger);
+    else if (event == GAME::KEY_EVENT_RELEASE)
+        plane->Guns().ReleaseTrigger(trigger);
+}
+
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
+        RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+        return;
+    }
     if (event != kKeyPressed)
         return;
     if (command == kFilmKeyCommand)

@@ -365,6 +365,28 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     EXPECT_LT(frames, 300u) << "left well before the frame limit";
 }
 
+// The fire key (Space) held while the player may fire (offline: always)
+// presses the first trigger of the player's fighter: its guns fire until
+// the key is released.
+TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 44\n40 keyup 44\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane guns: Fighter One(0) fired ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int rounds = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane guns: Fighter One(0) fired %d rounds", &rounds), 1);
+    EXPECT_GT(rounds, 5) << run.output;
+}
+
 // At the frame limit the running flight of the player's plane has no
 // settled result: the mission's end settles it with the leave code 0x11, a
 // landing without a hit.
@@ -383,6 +405,7 @@ TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
     ASSERT_NE(loss, std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Flight result: ", loss), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Plane at the mission's end: Fighter One(0)", loss), std::string::npos);
+    EXPECT_EQ(run.output.find("Plane guns: "), std::string::npos) << "no fire key, no rounds";
 }
 
 // With the cockpit models the data tool drew in the folder the player's
