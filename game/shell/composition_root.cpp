@@ -420,6 +420,9 @@ public:
 // mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
+constexpr int kFirstSteeringCommand = 101;
+constexpr int kLastSteeringCommand = 106;
+constexpr int kKeyHeld = 1;
 constexpr int kFirstTriggerCommand = 170;
 constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
@@ -900,7 +903,30 @@ void RunFireKey(int trigger, int event) {
         plane->Guns().ReleaseTrigger(trigger);
 }
 
+// The held steering keys add to the frame's key rates of the player's
+// controls: 0.001 per unit of the frame's tick budget (left/right aileron,
+// elevator up/down, rudder right/left).
+void RunSteeringKey(int command) {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (controls == nullptr || frame == nullptr)
+        return;
+    static constexpr struct {
+        MISSION_LOOP::KEY_RATE rate;
+        float sign;
+    } kKeys[] = {{MISSION_LOOP::kAileronRate, -1.0f}, {MISSION_LOOP::kAileronRate, 1.0f},
+                 {MISSION_LOOP::kElevatorRate, 1.0f}, {MISSION_LOOP::kElevatorRate, -1.0f},
+                 {MISSION_LOOP::kRudderRate, 1.0f},   {MISSION_LOOP::kRudderRate, -1.0f}};
+    const auto& key = kKeys[command - kFirstSteeringCommand];
+    controls->AddKeyRate(key.rate, key.sign * 0.001f * static_cast<float>(frame->TickBudget()));
+}
+
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
+        if (event == kKeyHeld)
+            RunSteeringKey(command);
+        return;
+    }
     if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
         RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
         return;

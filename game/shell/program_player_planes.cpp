@@ -53,8 +53,6 @@ PLANES::PLAYER_PLANE* MakeCurrent(PLANES::PLANE_TYPE_TABLE& types, int typeId, i
         return nullptr;
     }
     PLANES::PLAYER_PLANE::SetCurrent(plane);
-    // The player's controls steer it through the player's pilot.
-    PLANES::SetPlaneManeuver(*plane, PLANES::PlayerPilot());
     LoadPlayerCockpit(*plane);
     return plane;
 }
@@ -129,6 +127,9 @@ bool PROGRAM_PLAYER_PLANES::PlaceForStart(bool air) {
         plane->PlaceForStart(false, &plane->Airfield()->start, &plane->Airfield()->axis);
     else
         plane->PlaceForStart(!air, nullptr, nullptr);
+    // The player's controls steer it through the player's pilot.
+    if (plane->InWorld())
+        PLANES::SetPlaneManeuver(*plane, PLANES::PlayerPilot());
     DebugLogPrintf(nullptr, "Player's plane started: %s\n", PlaneLine(*plane).c_str());
     return plane->InWorld();
 }

@@ -387,6 +387,41 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
     EXPECT_GT(rounds, 5) << run.output;
 }
 
+// The player's fighter in the air over terrain 1 with the nose-down key
+// (Up) held: its controls steer it into the ground, and the crash ends its
+// flight through EndPlayerFlight, the next player's plane following.
+TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n5 key 82\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=600", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pilot : player", started), std::string::npos)
+        << "the player's pilot steers it";
+    // The flight ends with a result of its own (not the mission's end), the
+    // plane is replaced by the next one, which starts on its airfield.
+    const std::size_t loss = run.output.find("Player's loss: code 0x0", started);
+    ASSERT_NE(loss, std::string::npos) << run.output;
+    const std::size_t replaced = run.output.find("Player's plane replaced: Fighter One(0)", loss);
+    ASSERT_NE(replaced, std::string::npos) << run.output;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", replaced), " at (%f, %f, %f)", &x, &y, &z),
+        3);
+    EXPECT_LT(z, 10.0f) << "on the ground";
+    EXPECT_NE(run.output.find("Player's plane started: Fighter One(1)", replaced), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Wrecks at the mission's end: 1"), std::string::npos) << run.output;
+}
+
 // At the frame limit the running flight of the player's plane has no
 // settled result: the mission's end settles it with the leave code 0x11, a
 // landing without a hit.
