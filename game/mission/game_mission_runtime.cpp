@@ -278,6 +278,9 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     EndPlayerFlights();
     if (tickObjects_ != nullptr)
         tickObjects_->EndMission();
+    // A player's plane out of the world (between two flights) goes too.
+    if (GAME::IsInstalled<PLAYER_PLANES>())
+        GAME::Use<PLAYER_PLANES>().DeletePlayerObject();
     collisions_.reset();
     projectiles_.reset();
     projectileWorld_.reset();

@@ -248,6 +248,7 @@ TEST_F(GameMissionRuntimeTest, TheMissionStartsThePlayersFlightAndItsEndSettlesI
     ASSERT_EQ(planes.losses.size(), 1u);
     EXPECT_EQ(planes.losses[0].code, 0x11);
     EXPECT_EQ(runtime.PlayerFlight(), nullptr);
+    EXPECT_EQ(planes.player, nullptr) << "the player's plane goes with the mission";
 
     planes.losses.clear();
     runtime.MakeMission();
