@@ -50,12 +50,12 @@ bool ParachutistCaptured(std::int32_t draw) {
     return draw % 101 <= kCaptureLimit;
 }
 
-FLIGHT_RESULT SettleFlightEnd(int code, const KILLER_RECORD* killer, FLIGHT_END_PLAYER& player,
+FLIGHT_RESULT SettleFlightEnd(int code, const FLIGHT_KILLER* killer, FLIGHT_END_PLAYER& player,
                               int killCredit, std::int32_t captureDraw, FLIGHT_END_TEXTS& texts) {
     FLIGHT_RESULT out;
     out.code = code;
     int r = code & 15;
-    KILLER_RECORD& record = player.killer;
+    FLIGHT_KILLER& record = player.killer;
     if (killer != nullptr) {
         player.hitListCleared = true;
         record = *killer;

@@ -16,7 +16,7 @@ namespace MISSION_LOOP {
 // Who destroyed an object: kind -1 names none (0 a plane that is not free,
 // 1 a free plane or another local object, 2 a remote one, 3 and up the other
 // mission object types); side, number and client -1 for none.
-struct KILLER_RECORD {
+struct FLIGHT_KILLER {
     std::int32_t kind = -1;
     std::int32_t side = -1;
     std::int32_t number = -1;
@@ -26,7 +26,7 @@ struct KILLER_RECORD {
     std::string ownerField;  // the killer's squadron text
 
     bool NamesKiller() const { return kind >= 0; }
-    void Clear() { *this = KILLER_RECORD(); }
+    void Clear() { *this = FLIGHT_KILLER(); }
 };
 
 // The player's object as the flight's end reads and changes it.
@@ -38,10 +38,10 @@ struct FLIGHT_END_PLAYER {
     int flightState = 0;
     std::int32_t number = 0;  // film and network number; negative: none
     bool noScore = false;
-    KILLER_RECORD killer;
+    FLIGHT_KILLER killer;
     // Fills the killer record from the recent hits when they did damage
     // (none: the record stays).
-    std::function<void(KILLER_RECORD&)> resolveKiller;
+    std::function<void(FLIGHT_KILLER&)> resolveKiller;
     // Set by the settling.
     bool hitListCleared = false;
     bool hitStrengthReset = false;
@@ -83,7 +83,7 @@ bool ParachutistCaptured(std::int32_t draw);
 // code: the result 1..9 with or without the leave bit 0x10, or 0x10 alone.
 // killer: the record of the object that destroyed the player (its kind
 // already set), or null. captureDraw: the next signed table random value.
-FLIGHT_RESULT SettleFlightEnd(int code, const KILLER_RECORD* killer, FLIGHT_END_PLAYER& player,
+FLIGHT_RESULT SettleFlightEnd(int code, const FLIGHT_KILLER* killer, FLIGHT_END_PLAYER& player,
                               int killCredit, std::int32_t captureDraw, FLIGHT_END_TEXTS& texts);
 
 }  // namespace MISSION_LOOP

@@ -145,6 +145,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     }
     if (GAME::IsInstalled<PLAYER_CONTROL_PLANE>())
         controls_ = std::make_unique<PLAYER_CONTROL_INPUT>(GAME::Use<PLAYER_CONTROL_PLANE>());
+    StartPlayerFlight();
     worldTimeDue_ = false;
     if (const GAME_DEF* definition = CurrentGameDef()) {
         worldTime_.InitFromGame(GAME::Use<WORLD_CLOCK>(), *definition, settings_.session);
@@ -154,6 +155,31 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     Running() = this;
     for (const SHOT& shot : pendingShots_) Fire(shot);
     pendingShots_.clear();
+}
+
+PLAYER_FLIGHT* GAME_MISSION_RUNTIME::RunningPlayerFlight() {
+    return Running() != nullptr ? Running()->PlayerFlight() : nullptr;
+}
+
+void GAME_MISSION_RUNTIME::StartPlayerFlight() {
+    if (!GAME::IsInstalled<PLAYER_PLANES>())
+        return;
+    PLAYER_PLANES& planes = GAME::Use<PLAYER_PLANES>();
+    playerFlight_ = std::make_unique<PLAYER_FLIGHT>(planes, frame_->End());
+    if (settings_.aiHost)
+        return;
+    if (!playerFlight_->StartPlayerFlight(mission_->PlaneType(), mission_->Side(),
+                                          planes.StartFacts().airStart))
+        DebugLogPrintf(nullptr, "No player's plane of type %i at its start\n", mission_->PlaneType());
+}
+
+void GAME_MISSION_RUNTIME::EndPlayerFlights() {
+    if (playerFlight_ == nullptr)
+        return;
+    PLAYER_PLANES& planes = GAME::Use<PLAYER_PLANES>();
+    if (frame_->End().resultSettled == 0 && planes.PlayerObject() != nullptr && planes.PlayerIsPlane())
+        playerFlight_->EndPlayerFlight(FLIGHT_END_STATE::kLeaveMission | 1, nullptr);
+    playerFlight_.reset();
 }
 
 // The world's ground objects stand still: placed in their cells once.
@@ -249,8 +275,12 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     conditions_->StopAll();
     frame_->SetConditionTable(nullptr);
     frame_->SetTickObjects(nullptr);
+    EndPlayerFlights();
     if (tickObjects_ != nullptr)
         tickObjects_->EndMission();
+    // A player's plane out of the world (between two flights) goes too.
+    if (GAME::IsInstalled<PLAYER_PLANES>())
+        GAME::Use<PLAYER_PLANES>().DeletePlayerObject();
     collisions_.reset();
     projectiles_.reset();
     projectileWorld_.reset();

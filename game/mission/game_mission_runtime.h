@@ -21,6 +21,7 @@
 #include "mission/moving_object_bins.h"
 #include "mission/network_steps.h"
 #include "mission/player_control_input.h"
+#include "mission/player_flight.h"
 #include "mission/timed_calls.h"
 #include "mission/world_mission_services.h"
 #include "script/script_mission.h"
@@ -130,6 +131,13 @@ public:
     // a mission); the flight runs them once a frame before the ticks.
     PLAYER_CONTROL_INPUT* Controls() { return controls_.get(); }
     void ProcessPlayerControls();
+    // The player's flights over PLAYER_PLANES (null without it or a
+    // mission): made with each mission, whose first flight (not the AI
+    // host's) starts in the chosen plane at once; at the mission's end a
+    // flight without a settled result ends with the leave code 0x11.
+    PLAYER_FLIGHT* PlayerFlight() { return playerFlight_.get(); }
+    // The running mission's (null: none).
+    static PLAYER_FLIGHT* RunningPlayerFlight();
 
 private:
     static void RunStep();
@@ -138,6 +146,8 @@ private:
     void StopFilm();
     void PilotSaveTimer();
     void RunFlightTimers();
+    void StartPlayerFlight();
+    void EndPlayerFlights();
     void EnterGroundObjects();
     void LeaveGroundObjects();
     struct SHOT {
@@ -175,6 +185,7 @@ private:
     MISSION_WORLD_TIME worldTime_;
     std::unique_ptr<FLIGHT_TIMERS> timers_;
     std::unique_ptr<PLAYER_CONTROL_INPUT> controls_;
+    std::unique_ptr<PLAYER_FLIGHT> playerFlight_;
     TIMED_CALLS timedCalls_;
     GAME_LOG::KEPT_TEXTS keptTexts_;
     std::uint32_t timedCallsRun_ = 0;

@@ -119,8 +119,9 @@ void PLAYER_COLLISIONS::DestroyedByPlane(INTERFACE_OBJECT& player, INTERFACE_OBJ
         subjects_.FlushDeletedObjects();
         subjects_.SendCollision(-1, facts.networkId, playerId);
     }
+    // The old player's object went with the next plane: the report names the new one.
     if (!facts.hasPilot) {
-        subjects_.ReportObjectDestroyed(other, kRammedResult, &player);
+        subjects_.ReportObjectDestroyed(other, kRammedResult, subjects_.PlayerObject());
         subjects_.ExplodeAndDelete(other);
     }
 }
@@ -145,7 +146,7 @@ void PLAYER_COLLISIONS::CheckParachutists(INTERFACE_OBJECT& player) {
             EndFlight(kRammedResult, object);
             subjects_.CreatePlayerPlane(0, 1, 0, 0);
             if (!p.hasPilot) {
-                subjects_.ReportObjectDestroyed(*object, kRammedResult, &player);
+                subjects_.ReportObjectDestroyed(*object, kRammedResult, subjects_.PlayerObject());
                 subjects_.Delete(*object);
             }
             return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/command_table.h"
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/unit_missions.h"
@@ -53,6 +54,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
 #include "mission/player_control_input.h"
+#include "mission/view_rules.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
 #include "net/hooks/combat_messages.h"
@@ -62,9 +64,12 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/gun_manager.h"
+#include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "planes/player_plane.h"
 #include "platform/system/process.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
@@ -78,6 +83,7 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
+#include "shell/mission_flight_keys.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
@@ -88,6 +94,7 @@
 #include "shell/program_script_game.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_score_queue.h"
+#include "shell/program_player_planes.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -291,9 +298,14 @@ int CaptureKeyFilter(int code, int down);
 
 class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
-    void PrepareMission() override {}
+    // The flight keys hold while the mission's frames run (the AI host's
+    // without the excluded modes).
+    void PrepareMission() override { SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0); }
     void PrepareFlight(int) override {}
-    bool PlayerExists() override { return false; }
+    bool PlayerExists() override {
+        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
+    }
     bool Online() override { return false; }
     bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
     // The player's controls run before the ticks.
@@ -336,7 +348,11 @@ public:
         filterBeforeCapture_ = nullptr;
     }
     void ClearFlightExtras() override {}
-    void EndPlayerFlight(int) override {}
+    // The flight's end settled by the running mission's player's flights.
+    void EndPlayerFlight(int code) override {
+        if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+            flight->EndPlayerFlight(code, nullptr);
+    }
     bool HomeAirfieldLost() override { return false; }
     void RequestMissionExit(const std::string&) override {}
     void SetResultView(int) override {}
@@ -351,10 +367,20 @@ public:
     void RestorePlane() override {}
     bool AsksToContinue() override { return false; }
     bool AirStart() override { return false; }
-    void PlaceForNextFlight() override {}
+    // The next flight's plane stands at its start.
+    void PlaceForNextFlight() override {
+        MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
+        if (planes.PlayerObject() != nullptr)
+            planes.PlaceForStart(AirStart());
+    }
     void ClearControls() override {}
     void ReleasePlayerParkingSpot() override {}
-    void ClearMissionFlying() override {}
+    // The flight keys and the player's object go.
+    void ClearMissionFlying() override {
+        SHELL::DetachMissionFlightKeys();
+        if (GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
+            GAME::Use<MISSION_LOOP::PLAYER_PLANES>().DeletePlayerObject();
+    }
     void SelectScreenAfterMission() override { AfterFlight(); }
     void CloseForQuit() override { LeaveMission(); }
 
@@ -418,6 +444,11 @@ public:
 // mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
+constexpr int kFirstSteeringCommand = 101;
+constexpr int kLastSteeringCommand = 106;
+constexpr int kKeyHeld = 1;
+constexpr int kFirstTriggerCommand = 170;
+constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
 
 class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
@@ -426,7 +457,10 @@ public:
     void RunCommand(int command, int event) override;
     void RunModeCommand(int, int, int) override {}
     GAME::FLIGHT_PLANE PlayerPlane() override { return {}; }
-    bool PlayerObjectExists() override { return false; }
+    bool PlayerObjectExists() override {
+        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
+    }
     bool EngineRunning(int) override { return false; }
     void StartEngine(int) override {}
     void StopEngine(int) override {}
@@ -640,11 +674,30 @@ private:
     std::string lastLine_;
 };
 
-// The player's controls read the input devices; until the player's plane
-// lands there is no plane to steer, no engine and no regulator.
+// The player's controls read the input devices and steer the current
+// player's plane through the player's pilot regulator (the stick, pedals
+// and throttle as the plane's control values, its engines); the response
+// curves, time acceleration, force feedback and the auto rudder are still
+// to come.
 class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
 public:
-    MISSION_LOOP::CONTROL_PLANE_STATE State() override { return {}; }
+    MISSION_LOOP::CONTROL_PLANE_STATE State() override {
+        MISSION_LOOP::CONTROL_PLANE_STATE state;
+        const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+        if (plane == nullptr)
+            return state;
+        state.exists = state.plane = true;
+        state.modelTicks = static_cast<int>(plane->stepCount);
+        state.modelFlags = plane->stateFlags;
+        state.g = plane->loadFactor;
+        state.health = plane->pilotHealth;
+        state.speed = plane->trueAirspeed;
+        state.forwardSpeed = plane->bodyVelocity.z;
+        state.engines = plane->engineCount;
+        state.engine0Running = !plane->AllEnginesStopped();
+        state.mayChangeEngines = !GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().Online();
+        return state;
+    }
     MISSION_LOOP::CONTROL_OPTIONS Options() override { return {}; }
     MISSION_LOOP::CONTROL_DEVICES Devices() override {
         MISSION_LOOP::CONTROL_DEVICES devices;
@@ -662,13 +715,28 @@ public:
     }
     float ApplyResponseCurve(int, float value) override { return value; }
     bool CancelTimeAcceleration() override { return false; }
-    void StartEngines() override {}
-    void StopEngines() override {}
-    float EngineThrottleAt(int) override { return 0.0f; }
-    void SetEngineThrottleAt(int, float) override {}
+    void StartEngines() override {
+        if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+            plane->StartEngines();
+    }
+    void StopEngines() override {
+        if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+            plane->StopEngines();
+    }
+    float EngineThrottleAt(int) override { return PLANES::PlayerControlValues().throttle; }
+    void SetEngineThrottleAt(int, float value) override { PLANES::PlayerControlValues().throttle = value; }
     void AutoRudder() override {}
     void UpdateForceFeedback() override {}
-    void SetControls(const MISSION_LOOP::CONTROL_VALUES&) override {}
+    // The values the player's pilot regulator hands to the plane each tick;
+    // the surfaces take input only while one of them is away from zero.
+    void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
+        PLANES::PLAYER_CONTROL_VALUES& controls = PLANES::PlayerControlValues();
+        controls.roll = values.aileron;
+        controls.pitch = values.elevator;
+        controls.yaw = values.rudder;
+        controls.throttle = values.throttle;
+        controls.inputActive = values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
+    }
 };
 
 // Until the planes land the conditions find no player's plane, no kills
@@ -801,6 +869,7 @@ struct PARTS {
     SHELL::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
+    SHELL::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
 
 PARTS& Parts() {
@@ -831,7 +900,66 @@ int CaptureKeyFilter(int code, int down) {
     return 1;
 }
 
+// The weapons rule over the player's plane and the running mission (the
+// tournament's start time is not known here: a tournament holds fire).
+bool PlayerMayFire(const PLANES::PLAYER_PLANE& plane) {
+    MISSION_LOOP::WEAPONS_STATE state;
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    state.ghost = frame != nullptr && frame->End().ghost != 0;
+    state.online = GAME::Use<NETWORK_CLIENT>().GameClientExists();
+    state.inPlane = true;
+    state.serviceRequestPending = plane.ServiceRequested();
+    state.flightState = plane.flightState;
+    state.flightStateFlags = plane.stateFlags;
+    if (const GAME_DEF* definition = CurrentGameDef()) {
+        state.tournamentActive = definition->tournamentActive != 0;
+        state.startDelayMinutes = definition->startDelay;
+        state.shootDelayMinutes = definition->shootDelay;
+    }
+    state.frameTime = GAME::GAME_TIME::GetFrameTime();
+    return MISSION_LOOP::CanUseWeapons(state) != 0;
+}
+
+// The fire keys of the two triggers: pressed while the player may fire,
+// released always.
+void RunFireKey(int trigger, int event) {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr || !plane->InWorld())
+        return;
+    if (event == GAME::KEY_EVENT_PRESS && PlayerMayFire(*plane))
+        plane->Guns().PressTrigger(trigger);
+    else if (event == GAME::KEY_EVENT_RELEASE)
+        plane->Guns().ReleaseTrigger(trigger);
+}
+
+// The held steering keys add to the frame's key rates of the player's
+// controls: 0.001 per unit of the frame's tick budget (left/right aileron,
+// elevator up/down, rudder right/left).
+void RunSteeringKey(int command) {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (controls == nullptr || frame == nullptr)
+        return;
+    static constexpr struct {
+        MISSION_LOOP::KEY_RATE rate;
+        float sign;
+    } kKeys[] = {{MISSION_LOOP::kAileronRate, -1.0f}, {MISSION_LOOP::kAileronRate, 1.0f},
+                 {MISSION_LOOP::kElevatorRate, 1.0f}, {MISSION_LOOP::kElevatorRate, -1.0f},
+                 {MISSION_LOOP::kRudderRate, 1.0f},   {MISSION_LOOP::kRudderRate, -1.0f}};
+    const auto& key = kKeys[command - kFirstSteeringCommand];
+    controls->AddKeyRate(key.rate, key.sign * 0.001f * static_cast<float>(frame->TickBudget()));
+}
+
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
+        if (event == kKeyHeld)
+            RunSteeringKey(command);
+        return;
+    }
+    if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
+        RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+        return;
+    }
     if (event != kKeyPressed)
         return;
     if (command == kFilmKeyCommand)
@@ -887,6 +1015,7 @@ void NO_FLIGHT_COMMANDS::EndFlight(int code) {
 }
 
 void NO_MISSION_FLIGHT::DispatchKeys() {
+    DispatchGameKeys();
     Parts().mission.ProcessPlayerControls();
 }
 
@@ -974,6 +1103,7 @@ void InstallGameInterfaces() {
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
     GAME::Install<MISSION_LOOP::COLLISION_SUBJECTS>(parts.collisionSubjects);
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(parts.playerPlanes);
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     // The dynamic missions' texts name their targets by the map's grid.
@@ -1008,6 +1138,7 @@ void RemoveGameInterfaces() {
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
     DYNAMIC_MISSION::SetGridReference(nullptr);
     COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();

@@ -36,6 +36,7 @@
 #include "planes/wreck_ring.h"
 #include "shell/program_plane_network.h"
 #include "shell/flight_displays.h"
+#include "shell/mission_flight_keys.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"
@@ -97,32 +98,36 @@ NET::GAME_BATCHES* Batches() {
     return client != nullptr ? &client->Batches() : nullptr;
 }
 
+// The player's plane of the type through the running mission's player's
+// flights (ground or air start, the view on it).
+void StartPlayersPlane(const PLANE_REQUEST& request) {
+    PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (types == nullptr || flight == nullptr || PLANES::PLAYER_PLANE::Current() != nullptr)
+        return;
+    for (int i = 0; i < types->PlaneTypeCount(); ++i) {
+        const PLANES::PLN_INFO* info = types->ByIndex(i);
+        if (info != nullptr && info->unitName == request.type) {
+            if (!flight->StartPlayerFlight(i, -1, request.air))
+                DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+            return;
+        }
+    }
+    DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+}
+
 // A computer plane of the type at its camp's airfield: on its spot, or in
 // the air over the runway's start (the air start climbs within the game
 // definition's oxygen level) heading along the runway.
-// The player's plane of the type, the view following it from outside
-// (the cockpit view asks for a cockpit model, still to come).
-AI::UNITI* MakePlayerPlane(const PLANE_REQUEST& request) {
-    PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
-    if (types == nullptr || PLANES::PLAYER_PLANE::Current() != nullptr)
-        return nullptr;
-    for (int i = 0; i < types->PlaneTypeCount(); ++i) {
-        const PLANES::PLN_INFO* info = types->ByIndex(i);
-        if (info == nullptr || info->unitName != request.type)
-            continue;
-        auto* plane = new PLANES::PLAYER_PLANE(*types, info->record.typeId, -1);
-        plane->SelectAirfield(-1, -1, PLANES::PLANE::kLandAirfields);
-        return plane;
-    }
-    return nullptr;
-}
-
 void StartPlane(const PLANE_REQUEST& request) {
+    if (request.player) {
+        StartPlayersPlane(request);
+        return;
+    }
     AI::UNITI* unit = nullptr;
     // A type whose model the game data lacks makes no plane.
     try {
-        unit = request.player ? MakePlayerPlane(request)
-                              : AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
+        unit = AI::CreateUnitByTypeName(request.type.c_str(), nullptr, 0);
     } catch (const CORE::Exception& error) {
         DebugLogPrintf(nullptr, "Plane of unit type %s not made: %s\n", request.type.c_str(), error.what());
         return;
@@ -164,13 +169,26 @@ void StartPlane(const PLANE_REQUEST& request) {
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
-    if (auto* player = dynamic_cast<PLANES::PLAYER_PLANE*>(plane)) {
-        PLANES::PLAYER_PLANE::SetCurrent(player);
-        LoadPlayerCockpit(*player);
-        COCKPIT::SetViewMode(COCKPIT::VIEW_EXTERNAL_GROUND, player, true);
-        if (COCKPIT::SetViewMode(COCKPIT::VIEW_COCKPIT, nullptr, false) == 0)
-            DebugLogPrintf(nullptr, "View: no cockpit model for %s\n", plane->GetName());
+}
+
+// The player's plane whose flight ended in its step: while flying it is
+// destroyed (result 6, it explodes); standing after a crash-landing
+// (state 3) or a landing it ends with result 2 or 1, left as a wreck or
+// sunk on water; the next plane follows.
+void EndPlayersStep(PLANES::PLAYER_PLANE& plane) {
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (flight == nullptr)
+        return;
+    const int state = plane.flightState;
+    if (state <= 2) {
+        flight->EndPlayerFlight(6, nullptr);
+        flight->CreatePlayerPlane(0, 1, 0, 0);
+        return;
     }
+    const int surface = plane.SurfaceTypeUnder();
+    const int water = surface == 1 || surface == 6 ? 1 : 0;
+    flight->EndPlayerFlight(state == 3 ? 2 : 1, nullptr);
+    flight->CreatePlayerPlane(state != 3 ? 1 : 0, 0, water, state == 3 ? 1 : 0);
 }
 
 // The loadout kind a word names, as the missions' "Loadout" parameter does
@@ -352,7 +370,9 @@ void FLIGHT_TICKS::StepTick() {
             continue;
         plane->OnStepEnded();
         ForgetFiring(plane);
-        if (!plane->IsHuman())
+        if (plane == PLANES::PLAYER_PLANE::Current())
+            EndPlayersStep(*PLANES::PLAYER_PLANE::Current());
+        else if (!plane->IsHuman())
             delete plane;
     }
     AI::REGULABLE_BASE::RegulateAll();
@@ -367,6 +387,7 @@ void FLIGHT_TICKS::StepTick() {
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
     COCKPIT::DeleteUnitMissions();
+    DetachMissionFlightKeys();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();

@@ -11,7 +11,9 @@
 // with the computer planes asked for by the "mission_plane" command
 // (one quoted argument: "<unit type> air" or "<unit type> ground"), made through the unit types
 // and started at the mission's first tick; with a third word "player" the
-// plane is the player's plane (PLAYER_PLANE), which the view follows; with
+// player's flight starts in the type through the running mission's
+// PLAYER_FLIGHT, and a player's plane whose step ended ends its flight
+// there and gets the next; with
 // "fire" a computer plane holds both triggers all its flight and the number
 // of rounds it fired is noted at the mission's end; with "smoking" it leaks fuel
 // from its fuselage from the start and trails smoke; with "target" a computer

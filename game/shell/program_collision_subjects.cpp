@@ -2,9 +2,11 @@
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "planes/plane.h"
 #include "planes/plane_world.h"
+#include "planes/player_plane.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
@@ -63,8 +65,19 @@ void PROGRAM_COLLISION_SUBJECTS::SendCrash() {
     DebugLogPrintf(nullptr, "Crash into a ground object\n");
 }
 
-void PROGRAM_COLLISION_SUBJECTS::EndPlayerFlight(int code, INTERFACE_OBJECT*) {
+INTERFACE_OBJECT* PROGRAM_COLLISION_SUBJECTS::PlayerObject() {
+    return PLANES::PLAYER_PLANE::Current();
+}
+
+void PROGRAM_COLLISION_SUBJECTS::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {
     DebugLogPrintf(nullptr, "Flight ended by a collision: %i\n", code);
+    if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+        flight->EndPlayerFlight(code, killer);
+}
+
+void PROGRAM_COLLISION_SUBJECTS::CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded) {
+    if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
+        flight->CreatePlayerPlane(landed, destroyed, onWater, crashLanded);
 }
 
 void PROGRAM_COLLISION_SUBJECTS::MoveToStartAirfield(int airfield) {

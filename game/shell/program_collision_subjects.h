@@ -2,10 +2,10 @@
 
 // What the player's per-tick collisions ask of the program: the planes of
 // the flight (their flight model's state, side, airfield and network
-// number), the game definition's runway rule and the session. Until the
-// player's plane lands there is no player's object, so the checks only run
-// the planes' projectile tests; the acts a collision asks for are noted in
-// the debug log.
+// number), the game definition's runway rule and the session. The player's
+// object is the current player's plane; its flight's end and the next plane
+// go to the running mission's player's flights; the other acts a collision
+// asks for are noted in the debug log.
 
 #include "mission/collision_subjects.h"
 
@@ -13,7 +13,8 @@ namespace SHELL {
 
 class PROGRAM_COLLISION_SUBJECTS : public MISSION_LOOP::COLLISION_SUBJECTS {
 public:
-    INTERFACE_OBJECT* PlayerObject() override { return nullptr; }
+    // The current player's plane.
+    INTERFACE_OBJECT* PlayerObject() override;
     bool PlayerIsParachutist() override { return false; }
     bool NetworkClient() override;
     // The tournament's start time comes with the arena: not known here.
@@ -32,7 +33,7 @@ public:
     void SendCrash() override;
     void FlushDeletedObjects() override {}
     void EndPlayerFlight(int code, INTERFACE_OBJECT* killer) override;
-    void CreatePlayerPlane(int, int, int, int) override {}
+    void CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded) override;
     void MoveToStartAirfield(int airfield) override;
     void ReportObjectDestroyed(INTERFACE_OBJECT& object, int code, INTERFACE_OBJECT* by) override;
     void ExplodeAndDelete(INTERFACE_OBJECT& plane) override;

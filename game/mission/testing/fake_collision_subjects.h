@@ -13,6 +13,9 @@ namespace GAME_TESTING {
 
 struct FAKE_COLLISION_SUBJECTS : MISSION_LOOP::COLLISION_SUBJECTS {
     INTERFACE_OBJECT* player = nullptr;
+    // The player's object after CreatePlayerPlane (null: the same).
+    INTERFACE_OBJECT* nextPlayer = nullptr;
+    INTERFACE_OBJECT* reportedBy = nullptr;
     bool parachutist = false;
     bool networkClient = false;
     bool shootDelayRuns = false;
@@ -64,13 +67,16 @@ struct FAKE_COLLISION_SUBJECTS : MISSION_LOOP::COLLISION_SUBJECTS {
         calls.push_back("end " + std::to_string(code));
     }
     void CreatePlayerPlane(int landed, int destroyed, int onWater, int crashLanded) override {
+        if (nextPlayer != nullptr)
+            player = nextPlayer;
         calls.push_back("create " + std::to_string(landed) + std::to_string(destroyed) +
                         std::to_string(onWater) + std::to_string(crashLanded));
     }
     void MoveToStartAirfield(int airfield) override {
         calls.push_back("restart at " + std::to_string(airfield));
     }
-    void ReportObjectDestroyed(INTERFACE_OBJECT&, int code, INTERFACE_OBJECT*) override {
+    void ReportObjectDestroyed(INTERFACE_OBJECT&, int code, INTERFACE_OBJECT* by) override {
+        reportedBy = by;
         calls.push_back("report " + std::to_string(code));
     }
     void ExplodeAndDelete(INTERFACE_OBJECT&) override { calls.push_back("explode other"); }

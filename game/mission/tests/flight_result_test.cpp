@@ -11,8 +11,8 @@
 namespace {
 
 using MISSION_LOOP::FLIGHT_END_PLAYER;
+using MISSION_LOOP::FLIGHT_KILLER;
 using MISSION_LOOP::FLIGHT_RESULT;
-using MISSION_LOOP::KILLER_RECORD;
 
 // Texts that show their number and, for the formatted ones, their values.
 struct TEXTS : MISSION_LOOP::FLIGHT_END_TEXTS {
@@ -38,8 +38,8 @@ struct TEXTS : MISSION_LOOP::FLIGHT_END_TEXTS {
     std::string CrashReasonText(int reason) override { return "reason" + std::to_string(reason); }
 };
 
-KILLER_RECORD Attacker() {
-    KILLER_RECORD k;
+FLIGHT_KILLER Attacker() {
+    FLIGHT_KILLER k;
     k.kind = 0;
     k.side = 1;
     k.number = 7;
@@ -95,11 +95,11 @@ TEST(FlightResult, EveryWayAFlightEndsSettlesItsResultTextViewAndScore) {
         player.flightState = c.flightState;
         player.noScore = false;
         if (c.attackerInRecord)
-            player.resolveKiller = [](KILLER_RECORD& record) {
+            player.resolveKiller = [](FLIGHT_KILLER& record) {
                 if (!record.NamesKiller())
                     record = Attacker();
             };
-        const KILLER_RECORD attacker = Attacker();
+        const FLIGHT_KILLER attacker = Attacker();
         const FLIGHT_RESULT result = MISSION_LOOP::SettleFlightEnd(
             c.code, c.killerObject ? &attacker : nullptr, player, kKillCredit, 0, texts);
         EXPECT_EQ(result.code, c.code2) << c.what;
@@ -116,7 +116,7 @@ TEST(FlightResult, EveryWayAFlightEndsSettlesItsResultTextViewAndScore) {
 TEST(FlightResult, KillsNameTheKillerInTheDeathAndKillLines) {
     TEXTS texts;
     FLIGHT_END_PLAYER player;
-    const KILLER_RECORD attacker = Attacker();
+    const FLIGHT_KILLER attacker = Attacker();
     FLIGHT_RESULT result = MISSION_LOOP::SettleFlightEnd(4, &attacker, player, kKillCredit, 0, texts);
     EXPECT_TRUE(player.hitListCleared);
     EXPECT_EQ(player.killer.name, "Hans");
@@ -124,7 +124,7 @@ TEST(FlightResult, KillsNameTheKillerInTheDeathAndKillLines) {
     EXPECT_EQ(result.killLine, result.deathLine);
 
     // A bomb of a ground kind: its type's name and the weapon, no death line.
-    KILLER_RECORD bomb = Attacker();
+    FLIGHT_KILLER bomb = Attacker();
     bomb.kind = 12;
     FLIGHT_END_PLAYER bombed;
     result = MISSION_LOOP::SettleFlightEnd(5, &bomb, bombed, kKillCredit, 0, texts);
@@ -139,7 +139,7 @@ TEST(FlightResult, KillsNameTheKillerInTheDeathAndKillLines) {
 
 TEST(FlightResult, NamesFromTheNetworkAreArgumentsAndCutToTheRecord) {
     TEXTS texts;
-    KILLER_RECORD attacker = Attacker();
+    FLIGHT_KILLER attacker = Attacker();
     attacker.name = "%s%n%x" + std::string(600, 'n');
     attacker.ownerField = "%s";
     FLIGHT_END_PLAYER player;
@@ -181,7 +181,7 @@ TEST(FlightResult, ParachutistLandingsAndRelocationSettleWithoutAPlane) {
     EXPECT_EQ(MISSION_LOOP::SettleFlightEnd(1, nullptr, chute, kKillCredit, 0, texts).score, 14);
     chute.number = 3;
     EXPECT_EQ(MISSION_LOOP::SettleFlightEnd(1, nullptr, chute, kKillCredit, 0, texts).score, 12);
-    const KILLER_RECORD attacker = Attacker();
+    const FLIGHT_KILLER attacker = Attacker();
     FLIGHT_END_PLAYER shot;
     shot.isPlane = false;
     shot.hitDamage = 100;

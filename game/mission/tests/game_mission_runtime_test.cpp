@@ -24,6 +24,7 @@
 #include "mission/testing/fake_mission_flight.h"
 #include "mission/testing/fake_pilot_records.h"
 #include "mission/testing/fake_player_control_plane.h"
+#include "mission/testing/fake_player_planes.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "scene/objects/scene_object.h"
@@ -230,6 +231,34 @@ TEST_F(GameMissionRuntimeTest, ThePlayersCollisionsEndTheRunningMissionsFlight) 
     registry.RemovePlane(player);
     runtime.DestroyMission();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
+}
+
+// With PLAYER_PLANES the mission starts the player's flight in the chosen
+// plane and side at once; its end settles a flight still running with the
+// leave code 0x11, and not again once a result was settled.
+TEST_F(GameMissionRuntimeTest, TheMissionStartsThePlayersFlightAndItsEndSettlesIt) {
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    INTERFACE_OBJECT plane(new OBJECT(MATRIX4::Identity), "p.o6", nullptr, 0, false);
+    planes.madePlane = &plane;
+    EXPECT_EQ(GAME_MISSION_RUNTIME::RunningPlayerFlight(), nullptr);
+    GAME::Install<MISSION_LOOP::PLAYER_PLANES>(planes);
+    runtime.MakeMission();
+    ASSERT_NE(runtime.PlayerFlight(), nullptr);
+    EXPECT_EQ(GAME_MISSION_RUNTIME::RunningPlayerFlight(), runtime.PlayerFlight());
+    EXPECT_EQ(planes.calls,
+              (std::vector<std::string>{"make 12 3", "airfield", "place ground", "pilot record", "view"}));
+    runtime.DestroyMission();
+    ASSERT_EQ(planes.losses.size(), 1u);
+    EXPECT_EQ(planes.losses[0].code, 0x11);
+    EXPECT_EQ(runtime.PlayerFlight(), nullptr);
+    EXPECT_EQ(planes.player, nullptr) << "the player's plane goes with the mission";
+
+    planes.losses.clear();
+    runtime.MakeMission();
+    runtime.PlayerFlight()->EndPlayerFlight(6, nullptr);
+    runtime.DestroyMission();
+    EXPECT_EQ(planes.losses.size(), 1u) << "settled once";
+    GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
 }
 
 // Leaving ends the running mission's key capture and leaves the rest to the shell.

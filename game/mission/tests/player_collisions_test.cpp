@@ -78,10 +78,14 @@ TEST_F(PlayerCollisions, RammingAnotherPlaneEndsTheFlightAndDestroysIt) {
     checks.CheckPlayerPlaneCollisions(true);
     EXPECT_TRUE(subjects.calls.empty());
 
+    // The next plane replaces the player's: the ram's report names the new one.
+    KIND_OBJECT next(1, 100, 100);
+    subjects.nextPlayer = &next;
     subjects.shootDelayRuns = false;
     checks.CheckPlayerPlaneCollisions(true);
     EXPECT_EQ(subjects.calls, (CALLS{"end 4", "create 0100", "report 4", "explode other"}));
     EXPECT_EQ(subjects.killer, &other);
+    EXPECT_EQ(subjects.reportedBy, &next);
     EXPECT_EQ(end.code, 4);
     EXPECT_EQ(end.resultSettled, 1);
 }

@@ -95,13 +95,17 @@ void DrawLoadingScreen(const char* text, int present) {
     }
 }
 
-void PumpInput() {
+void DispatchGameKeys() {
     GAME::KEYBOARD::DispatchQueuedKeys();
     GAME::KEYBOARD::ForEachActiveBinding([](GAME::KEY_BINDING& binding) {
         const GAME::KEY_COMMAND& command = *binding.command;
         if ((command.flags & GAME::KEY_CONTINUOUS) != 0 && command.handler != nullptr)
             command.handler(1);
     });
+}
+
+void PumpInput() {
+    DispatchGameKeys();
     GAME::Use<DIALOG_TOOLKIT>().ProcessDialogs();
 }
 

@@ -32,6 +32,8 @@ void DrawLoadingScreen(const char* text, int present);
 std::unique_ptr<TEXTURE_ANIMATION>& LoadingPicture();
 
 // Shared step mechanics.
+// The queued keys to their bindings, then each held continuous command once.
+void DispatchGameKeys();
 void PumpInput();
 void KeepSessionAlive();
 void QuitWithNotice();

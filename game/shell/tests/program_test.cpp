@@ -536,6 +536,120 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
 }
 
+// The player's fighter on its spot of the running mission, started through
+// the mission's player's flights: it is the current player's plane with the
+// view on it, and the exit key (Escape) ends its flight through
+// EndPlayerFlight: leaving without a result settles 0x1A with score 0 and
+// no text, and the mission is left long before the frame limit.
+TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+    folder.Put("input.txt", "# frame event\n30 key 41\n31 keyup 41\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=400", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" state 0 ", started), std::string::npos) << "on its spot";
+    EXPECT_NE(run.output.find("View: no cockpit model for Fighter One(0)", started), std::string::npos)
+        << "the view is on it";
+    // The exit key starts the leave countdown; when it runs out the flight ends.
+    const std::size_t leaving = run.output.find("Leaving the mission in 3", started);
+    ASSERT_NE(leaving, std::string::npos) << run.output;
+    const std::size_t loss = run.output.find("Player's loss: code 0x1A score 0 ", leaving);
+    ASSERT_NE(loss, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Player's loss: ", loss + 1), std::string::npos) << "settled once";
+    EXPECT_EQ(run.output.find("Flight result: "), std::string::npos) << "leaving has no result text";
+    const std::size_t ended = run.output.find("Mission ended: ", loss);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned frames = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames", &frames), 1);
+    EXPECT_LT(frames, 300u) << "left well before the frame limit";
+}
+
+// The fire key (Space) held while the player may fire (offline: always)
+// presses the first trigger of the player's fighter: its guns fire until
+// the key is released.
+TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 44\n40 keyup 44\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane guns: Fighter One(0) fired ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int rounds = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane guns: Fighter One(0) fired %d rounds", &rounds), 1);
+    EXPECT_GT(rounds, 5) << run.output;
+}
+
+// The player's fighter in the air over terrain 1 with the nose-down key
+// (Up) held: its controls steer it into the ground, and the crash ends its
+// flight through EndPlayerFlight, the next player's plane following.
+TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n5 key 82\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=600", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pilot : player", started), std::string::npos)
+        << "the player's pilot steers it";
+    // The flight ends with a result of its own (not the mission's end), the
+    // plane is replaced by the next one, which starts on its airfield.
+    const std::size_t loss = run.output.find("Player's loss: code 0x0", started);
+    ASSERT_NE(loss, std::string::npos) << run.output;
+    const std::size_t replaced = run.output.find("Player's plane replaced: Fighter One(0)", loss);
+    ASSERT_NE(replaced, std::string::npos) << run.output;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", replaced), " at (%f, %f, %f)", &x, &y, &z),
+        3);
+    EXPECT_LT(z, 10.0f) << "on the ground";
+    EXPECT_NE(run.output.find("Player's plane started: Fighter One(1)", replaced), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Wrecks at the mission's end: 1"), std::string::npos) << run.output;
+}
+
+// At the frame limit the running flight of the player's plane has no
+// settled result: the mission's end settles it with the leave code 0x11, a
+// landing without a hit.
+TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t ended = run.output.find("Mission ended: ");
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    const std::size_t loss = run.output.find("Player's loss: code 0x11 score 1 ", ended);
+    ASSERT_NE(loss, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Flight result: ", loss), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Plane at the mission's end: Fighter One(0)", loss), std::string::npos);
+    EXPECT_EQ(run.output.find("Plane guns: "), std::string::npos) << "no fire key, no rounds";
+}
+
 // With the cockpit models the data tool drew in the folder the player's
 // fighter flies in the cockpit view (mode 2): the game data's description
 // of its cockpit gives the eye, 0.9 above the plane and 0.3 ahead, where

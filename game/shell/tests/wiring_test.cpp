@@ -55,6 +55,7 @@
 #include "mission/pilot_records.h"
 #include "mission/plane_targets.h"
 #include "mission/player_control_input.h"
+#include "mission/player_flight.h"
 #include "mission/weapon_film.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
@@ -231,6 +232,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
          MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceVersion},
+        {MISSION_LOOP::PLAYER_PLANES::kInterfaceName, MISSION_LOOP::PLAYER_PLANES::kInterfaceVersion},
         {COCKPIT::VIEW_HOST::kInterfaceName, COCKPIT::VIEW_HOST::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
