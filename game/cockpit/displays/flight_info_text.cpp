@@ -32,7 +32,6 @@ enum COLUMNS {
 constexpr int kStaleColour = 7;
 constexpr int kStatusColour = 10;
 constexpr int kMovingGearColour = 4;
-constexpr int kKeyColour = 2;
 constexpr int kMarkedColour = 14;
 constexpr float kEmergencyThrottle = 1.00001f;
 
