@@ -14,8 +14,7 @@
 #include "planes/plane_group.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_group_tasks.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/plane_fixture.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
@@ -24,10 +23,6 @@ namespace {
 
 using PLANES::PLANE;
 using PLANES::PLNGROUP;
-
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
 
 // Makes computer planes of one type; counts what it made.
 struct PLANE_MAKER : AI::UNITFACTORYI {
@@ -40,35 +35,22 @@ struct PLANE_MAKER : AI::UNITFACTORYI {
     const char* GetName() const override { return "maker"; }
 };
 
-class PlaneGroupTest : public SERVICES_TESTING::ARCHIVES {
+class PlaneGroupTest : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        table_.LoadPlanesList();
+        PLANE_FIXTURE::SetUp();
         maker_.table = &table_;
-        maker_.typeId = table_.ByIndex(0)->record.typeId;
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        maker_.typeId = typeId_;
     }
     void TearDown() override {
         PLANES::DeleteAllGroups();
-        SetCurrentGameDef(nullptr);
-        OBJECT_MODELS::SetCurrent(nullptr);
-        ARCHIVES::TearDown();
+        PLANE_FIXTURE::TearDown();
     }
     std::unique_ptr<PLNGROUP> Group(int count) {
         return std::make_unique<PLNGROUP>(count, VECTOR3{0, 0, 500}, &maker_, "Fighter_One");
     }
 
-    PLANES::PLANE_TYPE_TABLE table_;
     PLANE_MAKER maker_;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     GAME_TESTING::FAKE_GROUP_TASKS tasks_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_GROUP_TASKS> tasksInstalled_{tasks_};
 };

@@ -16,8 +16,7 @@
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/plane_fixture.h"
 #include "planes/testing/recording_plane_network.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
@@ -154,26 +153,11 @@ TEST(PlaneRecords, MessageSeventyThreeCarriesTheFourthFuelGroupBeforeTheThird) {
     EXPECT_FALSE(PLANES::ReadSupplies(message.data(), 39, supplies));
 }
 
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class PlaneReplicationTest : public SERVICES_TESTING::ARCHIVES {
+class PlaneReplicationTest : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        table_.LoadPlanesList();
-        typeId_ = table_.ByIndex(0)->record.typeId;
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        PLANE_FIXTURE::SetUp();
         world_.online = true;
-    }
-    void TearDown() override {
-        PLANES::WreckRing().DeleteAllWrecks();
-        PLANES::WreckRing().ClearWreckRing();
-        SetCurrentGameDef(nullptr);
-        OBJECT_MODELS::SetCurrent(nullptr);
-        ARCHIVES::TearDown();
     }
     std::unique_ptr<PLANE> Make(bool human, bool remote) {
         return std::make_unique<PLANE>(table_, typeId_, human, remote, 1);
@@ -192,15 +176,6 @@ protected:
         return network_.states.at(0).record;
     }
 
-    PLANES::PLANE_TYPE_TABLE table_;
-    int typeId_ = 0;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     GAME_TESTING::RECORDING_PLANE_NETWORK network_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> networkInstalled_{network_};
 };

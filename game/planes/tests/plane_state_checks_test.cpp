@@ -18,8 +18,7 @@
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/plane_fixture.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
@@ -32,28 +31,15 @@ namespace {
 
 using PLANES::PLANE;
 
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class PlaneStateChecksTest : public SERVICES_TESTING::ARCHIVES {
+class PlaneStateChecksTest : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        table_.LoadPlanesList();
-        typeId_ = table_.ByIndex(0)->record.typeId;
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        PLANE_FIXTURE::SetUp();
         TERRAIN_WORLD::ResetAirfieldNumbering();
     }
     void TearDown() override {
-        PLANES::WreckRing().DeleteAllWrecks();
-        PLANES::WreckRing().ClearWreckRing();
         TERRAIN_WORLD::ClearAirfields();
-        SetCurrentGameDef(nullptr);
-        OBJECT_MODELS::SetCurrent(nullptr);
-        AI::ClearAllUnitTypes();
-        ARCHIVES::TearDown();
+        PLANE_FIXTURE::TearDown();
     }
     // A plane placed in the air at a height, or on the ground at the origin.
     std::unique_ptr<PLANE> Place(bool onGround, float height = 500.0f, bool human = false,
@@ -64,15 +50,6 @@ protected:
         return plane;
     }
 
-    PLANES::PLANE_TYPE_TABLE table_;
-    int typeId_ = 0;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     GAME_TESTING::RECORDING_PLANE_STATE_HOST host_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled_{host_};
     GAME_TESTING::RECORDING_SMOKE_SOURCES smoke_;

@@ -1,0 +1,62 @@
+#pragma once
+
+// The planes' test fixture: the run folder's game data mounted, its plane
+// list loaded (the fighter's type first), object models that load nothing,
+// a default game definition, and the faked plane scene, physics options and
+// plane world installed. Suites derive from it, call its SetUp and TearDown
+// from theirs and add what they fake besides.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ai/unit_factory.h"
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+
+namespace PLANES_TESTING {
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class PLANE_FIXTURE : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+    }
+    void TearDown() override {
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        AI::ClearAllUnitTypes();
+        ARCHIVES::TearDown();
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+};
+
+}  // namespace PLANES_TESTING
