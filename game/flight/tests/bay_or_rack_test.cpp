@@ -12,6 +12,7 @@
 #include "flight/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"
+#include "store_table_support.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ using GAMEDATA::STORE_RECORD_SOURCE;
 
 STORE_RECORD_SOURCE Record(const char* keyName, int kind, int key, const char* massName, int mass) {
     return {{{"kind", {double(kind)}}, {keyName, {double(key)}}, {massName, {double(mass)}}}, {}};
-}
-
-template <class TABLE>
-void Fill(TABLE& table, const GAMEDATA::STORE_TABLE_FORMAT& format,
-          const std::vector<STORE_RECORD_SOURCE>& records) {
-    std::string bytes, error;
-    ASSERT_TRUE(GAMEDATA::WriteStoreTable(format, records, &bytes, &error)) << error;
-    ASSERT_TRUE(table.Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
 }
 
 // Bomb masses by kind (1 to 6) for nation 0.
@@ -78,17 +71,9 @@ protected:
         return *rack;
     }
 
-    static constexpr double kExternal = 2147483648.0;
     GAMEDATA::PHYS_DATA_WRITER writer_;
     std::vector<PLN_BAY_OR_RACK*> racks_;  // owned by the model's tree
 };
-
-std::uint32_t Bombs(int kind, unsigned n) {
-    return RACK_LOAD::WithBombCount(0, kind, n);
-}
-std::uint32_t Rockets(int kind, unsigned n) {
-    return RACK_LOAD::WithRocketCount(0, kind, n);
-}
 
 TEST_F(RackTest, RocketsClearBombsAndTankFromTheChosenLoadButNotATorpedo) {
     writer_.Set("rocketsExcludeStores", 1);

@@ -8,33 +8,11 @@
 #include "flight/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"
+#include "store_table_support.h"
 
 namespace {
 
 using namespace FLIGHT_TESTING;
-
-template <class TABLE>
-void Fill(TABLE& table, const GAMEDATA::STORE_TABLE_FORMAT& format,
-          const std::vector<std::vector<std::pair<const char*, double>>>& records) {
-    std::vector<GAMEDATA::STORE_RECORD_SOURCE> sources;
-    for (const auto& fields : records) {
-        GAMEDATA::STORE_RECORD_SOURCE source;
-        for (const auto& [name, value] : fields) source.numbers[name] = {value};
-        sources.push_back(source);
-    }
-    std::string bytes, error;
-    ASSERT_TRUE(GAMEDATA::WriteStoreTable(format, sources, &bytes, &error)) << error;
-    ASSERT_TRUE(table.Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
-}
-
-std::uint32_t Bombs(int kind, unsigned n) {
-    return RACK_LOAD::WithBombCount(0, kind, n);
-}
-std::uint32_t Rockets(int kind, unsigned n) {
-    return RACK_LOAD::WithRocketCount(0, kind, n);
-}
-
-constexpr double kExternal = 2147483648.0;
 
 // Types of a given class, payload and stations, with rockets of kind 1
 // (10 kg), bombs of kinds 3 (50 kg), 4 and 5 (100 kg) and a torpedo of

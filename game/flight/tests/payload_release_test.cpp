@@ -9,37 +9,12 @@
 #include "flight/store_tables.h"
 #include "flight_test_support.h"
 #include "gamedata/store_table_writer.h"
+#include "store_table_support.h"
 
 namespace {
 
 using namespace FLIGHT_TESTING;
 using GAMEDATA::STORE_RECORD_SOURCE;
-
-using FIELDS = std::vector<std::pair<const char*, double>>;
-
-STORE_RECORD_SOURCE Record(const FIELDS& fields) {
-    STORE_RECORD_SOURCE record;
-    for (const auto& [name, value] : fields) record.numbers[name] = {value};
-    return record;
-}
-
-template <class TABLE>
-void Fill(TABLE& table, const GAMEDATA::STORE_TABLE_FORMAT& format, const std::vector<FIELDS>& records) {
-    std::vector<STORE_RECORD_SOURCE> sources;
-    for (const FIELDS& f : records) sources.push_back(Record(f));
-    std::string bytes, error;
-    ASSERT_TRUE(GAMEDATA::WriteStoreTable(format, sources, &bytes, &error)) << error;
-    ASSERT_TRUE(table.Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
-}
-
-std::uint32_t Bombs(int kind, unsigned n) {
-    return RACK_LOAD::WithBombCount(0, kind, n);
-}
-std::uint32_t Rockets(int kind, unsigned n) {
-    return RACK_LOAD::WithRocketCount(0, kind, n);
-}
-
-constexpr double kExternal = 2147483648.0;
 
 // A type with both wings and a fuselage to hang racks on, flying level at
 // the origin, and store tables: bombs of kind 1 (250 kg, 250 mm) and kind 2
