@@ -127,7 +127,14 @@ bool PROJECTILE::Update() {
 }
 
 INTERFACE_OBJECT* PROJTILE::CheckObjects() {
-    CELL_TABLE* cells = world_.GroundObjects();
+    return FirstHitAmong(world_.GroundObjects(), true);
+}
+
+INTERFACE_OBJECT* PROJTILE::CheckPlanes() {
+    return FirstHitAmong(world_.PlaneObjects(), false);
+}
+
+INTERFACE_OBJECT* PROJTILE::FirstHitAmong(CELL_TABLE* cells, bool cratersStopOnlyPlanesShots) {
     if (cells == nullptr)
         return nullptr;
     INTERFACE_OBJECT* hit = nullptr;
@@ -138,27 +145,11 @@ INTERFACE_OBJECT* PROJTILE::CheckObjects() {
         if (owner_ != nullptr && owner_->IsOwnerOf(object))
             return;
         // Craters (type 12) stop only the shots of planes.
-        if (object.GetObjectType() == 12 && (owner_ == nullptr || !owner_->HasOwnerPlane()))
+        if (cratersStopOnlyPlanesShots && object.GetObjectType() == 12 &&
+            (owner_ == nullptr || !owner_->HasOwnerPlane()))
             return;
         if (HitObject(object))
             hit = &object;
-    });
-    return hit;
-}
-
-INTERFACE_OBJECT* PROJTILE::CheckPlanes() {
-    CELL_TABLE* cells = world_.PlaneObjects();
-    if (cells == nullptr)
-        return nullptr;
-    INTERFACE_OBJECT* hit = nullptr;
-    cells->VisitNeighbours(position_w_.x, position_w_.y, [&](CELL_NODE& node) {
-        if (hit != nullptr || node.owner == nullptr)
-            return;
-        auto& plane = *static_cast<INTERFACE_OBJECT*>(node.owner);
-        if (owner_ != nullptr && owner_->IsOwnerOf(plane))
-            return;
-        if (HitObject(plane))
-            hit = &plane;
     });
     return hit;
 }

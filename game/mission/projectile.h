@@ -157,6 +157,9 @@ protected:
     // The first plane of the 3 x 3 cells around that the step hits (never
     // the owner's own); null: none.
     INTERFACE_OBJECT* CheckPlanes();
+    // The first object of the cells around the shot that it hits, never its
+    // owner's own.
+    INTERFACE_OBJECT* FirstHitAmong(CELL_TABLE* cells, bool cratersStopOnlyPlanesShots);
 
     PROJECTILE_WORLD& world_;
     PROJTILE_OWNER* owner_;
