@@ -36,6 +36,7 @@ class AIRFIELD;
 namespace PLANES {
 
 class GUN_MANAGER;
+class PLANE_SOUNDS;
 class PLANE_TYPE_TABLE;
 class PLANE_DRAW_CNTRL;
 class PLANE_DRAW_SOURCE;
@@ -421,6 +422,18 @@ private:
         VECTOR3 receivedForward{0.0f, 0.0f, 1.0f};
     };
     NET_REPLICA net_;
+
+    // ---- sounds (plane_sounds.cpp) ----
+public:
+    // The plane's sound owner, made on first use; the switching of a step.
+    PLANE_SOUNDS& Sounds();
+    void UpdateSounds();
+
+private:
+    struct SOUNDS_DELETER {
+        void operator()(PLANE_SOUNDS* sounds) const;
+    };
+    std::unique_ptr<PLANE_SOUNDS, SOUNDS_DELETER> sounds_;
 };
 
 // The plane of a unit: null unless the unit's class name is "PLANE".
