@@ -189,40 +189,40 @@ void PLANE_SOUNDS::UpdateEngineSounds(bool player) {
         int wanted = -1;
         const int s = current();
         switch (engine->startState) {
-        case PLN_ENGINE_STATE::kOff:
-            if (s >= 0 && s != kSpinDown[kind])
+            case PLN_ENGINE_STATE::kOff:
+                if (s >= 0 && s != kSpinDown[kind])
+                    drop();
+                continue;
+            case PLN_ENGINE_STATE::kStarting:
+                if (s >= 0 && s != kWindmill)
+                    continue;
                 drop();
-            continue;
-        case PLN_ENGINE_STATE::kStarting:
-            if (s >= 0 && s != kWindmill)
-                continue;
-            drop();
-            wanted = kStarting[kind];
-            break;
-        case PLN_ENGINE_STATE::kSpinningDown:
-            if (s < 0)
-                continue;
-            wanted = kSpinDown[kind];
-            break;
-        case PLN_ENGINE_STATE::kRunning:
-            if (s >= 0 && s != kWindmill && !IsOneOf(s, kOverRev))
-                continue;
-            drop();
-            wanted = kRunning[kind];
-            break;
-        case PLN_ENGINE_STATE::kOverrunning:
-            if (s >= 0 && s != kWindmill && !IsOneOf(s, kRunning))
-                continue;
-            drop();
-            wanted = kOverRev[kind];
-            break;
-        default:
-            if (kind == kJet) {
+                wanted = kStarting[kind];
+                break;
+            case PLN_ENGINE_STATE::kSpinningDown:
+                if (s < 0)
+                    continue;
+                wanted = kSpinDown[kind];
+                break;
+            case PLN_ENGINE_STATE::kRunning:
+                if (s >= 0 && s != kWindmill && !IsOneOf(s, kOverRev))
+                    continue;
                 drop();
-                continue;
-            }
-            wanted = kWindmill;
-            break;
+                wanted = kRunning[kind];
+                break;
+            case PLN_ENGINE_STATE::kOverrunning:
+                if (s >= 0 && s != kWindmill && !IsOneOf(s, kRunning))
+                    continue;
+                drop();
+                wanted = kOverRev[kind];
+                break;
+            default:
+                if (kind == kJet) {
+                    drop();
+                    continue;
+                }
+                wanted = kWindmill;
+                break;
         }
         // A deleted sound may have chained its successor into the slot.
         if (engines_[k] != nullptr && engines_[k]->tag != wanted + kEngineIdStride * k)
@@ -296,8 +296,7 @@ void PLANE_SOUNDS::UpdateGroundSounds(bool inWater) {
 }
 
 void PLANE_SOUNDS::StopCockpitSounds() {
-    for (int id : {kStallBuzzer, kStallWarning, kHighLoad, kNegativeLoad, kOxygen, kStructure})
-        Stop(id);
+    for (int id : {kStallBuzzer, kStallWarning, kHighLoad, kNegativeLoad, kOxygen, kStructure}) Stop(id);
 }
 
 float PLANE_SOUNDS::EngineLevel(int id, float L) const {
@@ -351,17 +350,17 @@ float PLANE_SOUNDS::GetLevelOffset(S::SOURCE* source) {
     if (sound >= kWindmill && sound <= 40)
         return EngineLevel(id, L);
     switch (sound) {
-    case kGroundRoll:
-    case kWaterRoll:
-        return L + 0.05f * plane_.groundSpeed - 0.7f;
-    case kAirflow: {
-        float level = L + std::min((plane_.trueAirspeed - 120.0f) * 0.002f + 0.1f, 0.4f);
-        if (crew && canopy != 0 && canopy != 4)
-            level -= canopy == 1 ? 0.15f : 0.08f;
-        return level;
-    }
-    default:
-        break;
+        case kGroundRoll:
+        case kWaterRoll:
+            return L + 0.05f * plane_.groundSpeed - 0.7f;
+        case kAirflow: {
+            float level = L + std::min((plane_.trueAirspeed - 120.0f) * 0.002f + 0.1f, 0.4f);
+            if (crew && canopy != 0 && canopy != 4)
+                level -= canopy == 1 ? 0.15f : 0.08f;
+            return level;
+        }
+        default:
+            break;
     }
     if (sound >= 20 && sound <= 25)
         return L + 0.55f;

@@ -42,7 +42,8 @@ constexpr int kStructure = 14, kGroundRoll = 15, kWaterRoll = 45, kDiveSiren = 1
 constexpr int kHardTouchdown = 18, kOxygen = 19, kGunBurst = 24, kGearMotion = 26, kFlapMotion = 27;
 constexpr int kGuns[4] = {20, 21, 22, 23};  // gun-sound bits 1, 2, 4, 8
 constexpr int kSlots = 20;
-constexpr int kSlotIds[kSlots] = {9, 10, 11, 12, 13, 14, 15, 45, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+constexpr int kSlotIds[kSlots] = {9,  10, 11, 12, 13, 14, 15, 45, 16, 17,
+                                  18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 }  // namespace PLANE_SOUND
 
 class PLANE_SOUNDS : public GAME::SOUND::OBJECT {

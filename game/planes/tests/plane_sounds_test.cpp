@@ -69,11 +69,11 @@ protected:
         OBJECT_MODELS::SetCurrent(&models_);
         SetCurrentGameDef(std::make_unique<GAME_DEF>());
         TERRAIN_WORLD::ResetAirfieldNumbering();
-        for (int i = 0; i < 16; ++i)
-            pointers_[i] = &channels_[i];
+        for (int i = 0; i < 16; ++i) pointers_[i] = &channels_[i];
         S::UseChannels(pointers_);
         for (int number = 9; number <= 45; ++number)
-            S::DefineSound(number, S::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 1, 0, 1.0f}, S::WAVE{kBytes, 4});
+            S::DefineSound(number, S::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 1, 0, 1.0f},
+                           S::WAVE{kBytes, 4});
     }
     void TearDown() override {
         plane_.reset();
@@ -110,8 +110,7 @@ protected:
     }
     static int Count(int tag) {
         int n = 0;
-        for (const S::SOURCE* s = S::FirstSource(); s != nullptr; s = s->next)
-            n += s->tag == tag ? 1 : 0;
+        for (const S::SOURCE* s = S::FirstSource(); s != nullptr; s = s->next) n += s->tag == tag ? 1 : 0;
         return n;
     }
 
@@ -142,7 +141,8 @@ TEST_F(PlaneSoundsTest, ARunningEngineSoundsFromTheFrontOfAComputerPlaneAndFromI
         const S::SOURCE* source = plane.Sounds().EngineSound(0);
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->offset, human ? &plane.Sounds().EnginePoint(0) : &plane.Sounds().FrontPoint());
-        EXPECT_EQ(source->flags, S::SOURCE_DYNAMIC_SHIFT | S::kLevelOffset | S::kDoppler | S::kFrequencyFactor);
+        EXPECT_EQ(source->flags,
+                  S::SOURCE_DYNAMIC_SHIFT | S::kLevelOffset | S::kDoppler | S::kFrequencyFactor);
         EXPECT_EQ(S::ActiveSourceCount(), 1);
         // The plane's sound goes with the plane.
         plane_.reset();
@@ -189,18 +189,20 @@ TEST_F(PlaneSoundsTest, AnEngineStateBeyondWindmillingInTheChainIsFatal) {
     Place(false);
     ASSERT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[Kind()]);
     static std::string message, place;
-    const GAME::REPORT_HOOK savedHook = GAME::SetReportHook([](const char*, const char* text, const char* where) {
-        message = text;
-        place = where;
-    });
-    const CORE::FATAL_HANDLER saved = CORE::SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
+    const GAME::REPORT_HOOK savedHook =
+        GAME::SetReportHook([](const char*, const char* text, const char* where) {
+            message = text;
+            place = where;
+        });
+    const CORE::FATAL_HANDLER saved =
+        CORE::SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
     Engine().startState = 6;
     EXPECT_THROW(S::DeleteSource(plane_->Sounds().EngineSound(0)), std::runtime_error);
     CORE::SetFatalHandler(saved);
     GAME::SetReportHook(savedHook);
     Engine().startState = PLN_ENGINE_STATE::kOff;
-    EXPECT_EQ(message,
-              "PLANE::RemoveSoundSource(" + std::to_string(PS::kRunning[Kind()]) + "). NewEngineState=6, Eng=0");
+    EXPECT_EQ(message, "PLANE::RemoveSoundSource(" + std::to_string(PS::kRunning[Kind()]) +
+                           "). NewEngineState=6, Eng=0");
     EXPECT_NE(place.find("plane_sounds.cpp"), std::string::npos) << place;
 }
 
