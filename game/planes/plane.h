@@ -434,6 +434,20 @@ private:
         void operator()(PLANE_SOUNDS* sounds) const;
     };
     std::unique_ptr<PLANE_SOUNDS, SOUNDS_DELETER> sounds_;
+
+    // ---- flaps, dive brake and door automation (plane_door_automation.cpp) ----
+public:
+    // The next or previous flap stage with the flaps' sound; false when refused.
+    bool ExtendFlaps();
+    bool RetractFlaps();
+    float DiveBrake() const { return diveBrake_; }
+    // Doors open, close and tear off by themselves while set.
+    bool doorAutomation = true;
+
+private:
+    void AutomateDoors();
+    void StepDiveBrake();
+    float diveBrake_ = 0.0f;
 };
 
 // The plane of a unit: null unless the unit's class name is "PLANE".

@@ -258,6 +258,12 @@ void PLANE_SOUNDS::UpdateGearSound(bool gearMoving) {
     }
 }
 
+void PLANE_SOUNDS::RestartMotion(int id, bool moving) {
+    Stop(id);
+    if (moving)
+        Start(id, S::SOURCE_DYNAMIC);
+}
+
 void PLANE_SOUNDS::UpdateFlapSound() {
     if (plane_.flapMotion != 0) {
         if (Playing(kFlapMotion) == nullptr)

@@ -69,6 +69,9 @@ public:
     void UpdateFlapSound();
     void UpdateGroundSounds(bool inWater);
     void StopCockpitSounds();
+    // A motion sound (gear, flaps) starts afresh with each move: the playing
+    // one ends, a new one starts when the part moves.
+    void RestartMotion(int id, bool moving);
     // Every source of the plane ends (leaving the world).
     void StopAll();
 
