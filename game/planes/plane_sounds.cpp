@@ -11,6 +11,7 @@
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_state_host.h"
+#include "planes/plane_type_list.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {
@@ -283,22 +284,82 @@ void PLANE_SOUNDS::UpdateGroundSounds(bool inWater) {
         Stop(kGroundRoll);
         Stop(kWaterRoll);
     }
-    const bool crew = ViewFromCrew(plane_);
-    if (plane_.flightState == 0 || !crew || (plane_.stateFlags & 0x05u) != 0) {
-        StopCockpitSounds();
-        return;
-    }
-    constexpr int kCockpit = S::SOURCE_DYNAMIC_CAMERA;
     const auto hold = [this](int id, bool on, int flags) {
         if (!on)
             Stop(id);
         else if (Playing(id) == nullptr)
             Start(id, flags);
     };
-    if (StallBuzzer())
+    UpdateFlightSounds(hold);
+    const bool crew = ViewFromCrew(plane_);
+    if (plane_.flightState == 0 && !inWater) {
+        // The lever's knock rolling fast: pushed through 0.97 or a bump.
+        const float lever = plane_.Lever();
+        if (Playing(kTouchdown) == nullptr && plane_.groundSpeed > 20.0f &&
+            ((lever > 0.97f && lever > lever_) || (plane_.groundFlags & 0x02u) != 0))
+            Start(kTouchdown, S::SOURCE_DYNAMIC_CAMERA);
+        lever_ = lever;
+    }
+    if (plane_.flightState == 0 || !crew || (plane_.stateFlags & 0x05u) != 0) {
+        StopCockpitSounds();
+        return;
+    }
+    constexpr int kCockpit = S::SOURCE_DYNAMIC_CAMERA;
+    constexpr int kWarning = kCockpit | S::kLevelOffset | S::kDoppler | S::kFrequencyFactor;
+    const bool nearStall = plane_.stalled != 0 || plane_.stallWarning != 0;
+    if (StallBuzzer()) {
         hold(kStallBuzzer, plane_.flightState == 2, kCockpit);
+        if (plane_.flightState == 1 && nearStall && Playing(kStallBuzzer) == nullptr &&
+            Playing(kStallWarning) == nullptr)
+            Start(kStallWarning, kWarning);
+    }
+    if (!nearStall)
+        Stop(kStallWarning);
     hold(kHighLoad, plane_.loadFactor > 4.0f, kCockpit);
     hold(kNegativeLoad, plane_.loadFactor < -2.0f, kCockpit);
+}
+
+template <class HOLD>
+void PLANE_SOUNDS::UpdateFlightSounds(const HOLD& hold) {
+    constexpr int kDiveType = 73;
+    const ::OBJECT* model = plane_.Model();
+    const float down = model != nullptr ? model->localMatrix.m[1][2] : 0.0f;
+    hold(kDiveSiren,
+         plane_.TypeInfo().record.typeId == kDiveType && plane_.flightState == 1 && down < -0.5f &&
+             plane_.airflowSpeed > 40.0f,
+         S::SOURCE_DYNAMIC | S::kLevelOffset);
+    bool running = false;
+    for (int k = 0; k < plane_.engineCount; ++k) running = running || plane_.IsEngineRunningAt(k);
+    hold(kAirflow,
+         plane_.trueAirspeed > 15.0f && ViewFromCrew(plane_) &&
+             (!running || plane_.GetSmoothedThrottle(0) <= 0.5f),
+         S::SOURCE_DYNAMIC | S::kLevelOffset);
+}
+
+void PLANE_SOUNDS::FollowFlightState() {
+    const int state = plane_.flightState;
+    if (seenFlightState_ >= 0 && state != seenFlightState_)
+        OnFlightStateChanged(seenFlightState_);
+    seenFlightState_ = state;
+}
+
+void PLANE_SOUNDS::OnFlightStateChanged(int previous) {
+    const int state = plane_.flightState;
+    if (state == previous)
+        return;
+    const VECTOR3& v = plane_.groundVelocity;
+    if (previous == 1 && state == 0) {
+        if (std::sqrt(v.x * v.x + v.y * v.y) > 8.333334f && plane_.Lever() > 0.0f &&
+            Playing(kTouchdown) == nullptr)
+            Start(kTouchdown, S::SOURCE_DYNAMIC);
+        if (v.z < -2.5f && Playing(kHardTouchdown) == nullptr)
+            Start(kHardTouchdown, S::SOURCE_DYNAMIC);
+        lever_ = plane_.Lever();
+    } else if (previous == 0 && (state == 1 || state == 2)) {
+        lever_ = 0.0f;
+    }
+    if (state != 1 && state != 2)
+        StopCockpitSounds();
 }
 
 void PLANE_SOUNDS::StopCockpitSounds() {
@@ -370,6 +431,13 @@ float PLANE_SOUNDS::GetLevelOffset(S::SOURCE* source) {
     }
     if (sound >= 20 && sound <= 25)
         return L + 0.55f;
+    if (sound == kStallWarning && plane_.stalled == 0)
+        return -0.4f;
+    if (sound == kDiveSiren) {
+        const float m =
+            (plane_.indicatedAirspeed - 70.0f) * 0.01f - (plane_.attitude.pitchAngle + 0.87266463f) * 0.4f;
+        return L + std::min(m, 0.7f);
+    }
     return (L + 0.3f) * 0.1f;
 }
 
@@ -402,6 +470,8 @@ float PLANE_SOUNDS::GetFrequencyFactor(S::SOURCE* source) {
     const int sound = source->tag & 0xFF;
     if (sound >= kWindmill && sound <= 40)
         return EnginePitch(source->tag);
+    if (sound == kStallWarning && plane_.stalled == 0)
+        return 0.7f;
     return 1.0f;
 }
 
@@ -429,6 +499,7 @@ void PLANE::UpdateSounds() {
     PLANE_STATE_HOST* host = GAME::IsInstalled<PLANE_STATE_HOST>() ? &GAME::Use<PLANE_STATE_HOST>() : nullptr;
     const bool player = host != nullptr && host->IsPlayerPlane(*this);
     PLANE_SOUNDS& sounds = Sounds();
+    sounds.FollowFlightState();
     sounds.UpdateEngineSounds(player);
     sounds.UpdateGunSounds(guns_ ? guns_->gunSoundBits : 0u);
     sounds.UpdateGearSound(gearMotion != 0);

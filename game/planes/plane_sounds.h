@@ -67,7 +67,14 @@ public:
     void UpdateGunSounds(std::uint32_t gunBits);
     void UpdateGearSound(bool gearMoving);
     void UpdateFlapSound();
+    // The rules of a frame: the ground roll and the lever's knock on the
+    // ground, the cockpit warnings, the dive siren and the airflow.
     void UpdateGroundSounds(bool inWater);
+    // The touchdown knocks (1 -> 0), the lever forgotten at take-off, the
+    // cockpit silent unless flying.
+    void OnFlightStateChanged(int previous);
+    // The flight state the sounds saw last; a change runs OnFlightStateChanged.
+    void FollowFlightState();
     void StopCockpitSounds();
     // A motion sound (gear, flaps) starts afresh with each move: the playing
     // one ends, a new one starts when the part moves.
@@ -88,6 +95,8 @@ private:
     void Stop(int id);
     void StartEngineSound(int engine, int sound);
     void ChainEngine(int engine, int sound);
+    template <class HOLD>
+    void UpdateFlightSounds(const HOLD& hold);
     float EngineLevel(int id, float base) const;
     float EnginePitch(int id) const;
 
@@ -97,6 +106,8 @@ private:
     VECTOR3 enginePoints_[4] = {};
     bool player_ = false;
     bool stopping_ = false;
+    int seenFlightState_ = -1;
+    float lever_ = 0.0f;
     std::uint32_t previousGunBits_ = 0;
     GAME::SOUND::SOURCE* slots_[PLANE_SOUND::kSlots] = {};
     GAME::SOUND::SOURCE* engines_[4] = {};

@@ -237,6 +237,43 @@ TEST_F(PlaneSoundsTest, TheStallBuzzerSoundsInTheCockpitOnlyWithItsSetting) {
     }
 }
 
+TEST_F(PlaneSoundsTest, ATouchdownKnocksWithTheLeverSetAndThumpsWhenHard) {
+    struct CASE {
+        float speed, sink, lever;
+        bool knock, thump;
+    } cases[] = {
+        {30.0f, -1.0f, 1.0f, true, false},
+        {30.0f, -3.0f, 0.0f, false, true},
+        {5.0f, -1.0f, 1.0f, false, false},
+    };
+    for (const CASE& c : cases) {
+        PLANE& plane = Place(false);
+        plane.flightState = 1;
+        plane.Sounds().FollowFlightState();
+        plane.flightState = 0;
+        plane.groundVelocity = VECTOR3{0.0f, c.speed, c.sink};
+        plane.SetLeverPosition(c.lever);
+        plane.Sounds().FollowFlightState();
+        EXPECT_EQ(plane.Sounds().Playing(PS::kTouchdown) != nullptr, c.knock) << c.speed << " " << c.lever;
+        EXPECT_EQ(plane.Sounds().Playing(PS::kHardTouchdown) != nullptr, c.thump) << c.sink;
+    }
+}
+
+TEST_F(PlaneSoundsTest, NearTheStallTheWarningSoundsLowAndDeep) {
+    PLANE& plane = Place(true);
+    host_.viewFromCrew = true;
+    plane.flightState = 1;
+    plane.stallWarning = 1;
+    plane.Sounds().UpdateGroundSounds(false);
+    S::SOURCE* warning = plane.Sounds().Playing(PS::kStallWarning);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FLOAT_EQ(plane.Sounds().GetLevelOffset(warning), -0.4f);
+    EXPECT_FLOAT_EQ(plane.Sounds().GetFrequencyFactor(warning), 0.7f);
+    plane.stallWarning = 0;
+    plane.Sounds().UpdateGroundSounds(false);
+    EXPECT_EQ(plane.Sounds().Playing(PS::kStallWarning), nullptr);
+}
+
 TEST_F(PlaneSoundsTest, CheckStateSoundsThePlaneAndItsLevelsFollowTheEngine) {
     PLANE& plane = Place(false);
     Engine().startState = PLN_ENGINE_STATE::kRunning;
