@@ -259,6 +259,26 @@ TEST_F(PlaneSoundsTest, ATouchdownKnocksWithTheLeverSetAndThumpsWhenHard) {
     }
 }
 
+// The gear key and the flap commands sound their motors while the parts move.
+TEST_F(PlaneSoundsTest, GearAndFlapsSoundWhileTheyMove) {
+    PLANE& plane = Place(false);
+    plane.flightState = 1;
+    plane.stepCount = 60;
+    plane.SetGearDown();
+    plane.ToggleGear();
+    ASSERT_LT(plane.gearMotion, 0);
+    EXPECT_NE(plane.Sounds().Playing(PS::kGearMotion), nullptr);
+    plane.gearMotion = 0;
+    plane.Sounds().UpdateGearSound(false);
+    EXPECT_EQ(plane.Sounds().Playing(PS::kGearMotion), nullptr);
+    if (plane.flapStageCount > 0 && plane.ExtendFlaps()) {
+        EXPECT_EQ(plane.Sounds().Playing(PS::kFlapMotion) != nullptr, plane.flapMotion != 0);
+        plane.flapMotion = 0;
+        plane.Sounds().UpdateFlapSound();
+        EXPECT_EQ(plane.Sounds().Playing(PS::kFlapMotion), nullptr);
+    }
+}
+
 TEST_F(PlaneSoundsTest, NearTheStallTheWarningSoundsLowAndDeep) {
     PLANE& plane = Place(true);
     host_.viewFromCrew = true;
