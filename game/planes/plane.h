@@ -36,6 +36,7 @@ class AIRFIELD;
 namespace PLANES {
 
 class GUN_MANAGER;
+class PLANE_SOUNDS;
 class PLANE_TYPE_TABLE;
 class PLANE_DRAW_CNTRL;
 class PLANE_DRAW_SOURCE;
@@ -421,6 +422,32 @@ private:
         VECTOR3 receivedForward{0.0f, 0.0f, 1.0f};
     };
     NET_REPLICA net_;
+
+    // ---- sounds (plane_sounds.cpp) ----
+public:
+    // The plane's sound owner, made on first use; the switching of a step.
+    PLANE_SOUNDS& Sounds();
+    void UpdateSounds();
+
+private:
+    struct SOUNDS_DELETER {
+        void operator()(PLANE_SOUNDS* sounds) const;
+    };
+    std::unique_ptr<PLANE_SOUNDS, SOUNDS_DELETER> sounds_;
+
+    // ---- flaps, dive brake and door automation (plane_door_automation.cpp) ----
+public:
+    // The next or previous flap stage with the flaps' sound; false when refused.
+    bool ExtendFlaps();
+    bool RetractFlaps();
+    float DiveBrake() const { return diveBrake_; }
+    // Doors open, close and tear off by themselves while set.
+    bool doorAutomation = true;
+
+private:
+    void AutomateDoors();
+    void StepDiveBrake();
+    float diveBrake_ = 0.0f;
 };
 
 // The plane of a unit: null unless the unit's class name is "PLANE".

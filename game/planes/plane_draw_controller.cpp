@@ -71,6 +71,7 @@ void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
 
 void PLANE_DRAW_CNTRL::ResetState() {
     lastFlags_ = 0;
+    lastCanopy_ = lastCargoDoor_ = lastBombBay_ = 5;
     lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
     props_ = PROPELLER_STATE{};
     for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = 0.0f;
@@ -131,6 +132,7 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
             AnimateAilerons(s);
             AnimateFlaps(s);
             AnimateWheels(s);
+            ShowDoors(s);
         }
         lastFlags_ = s.stateFlags & kFlagsKept;
     }

@@ -44,6 +44,9 @@ struct PLANE_DRAW_STATE {
     int gearMotion[kLegs] = {};                       // <0 raising, >0 lowering
     bool fixedGear = false;
     float wheelSpeed[kLegs] = {};
+    // The doors' states (0 open, 1 closed, 2 opening, 3 closing, 4 lost, 5 undecided).
+    int canopyState = 5, cargoDoorState = 5, bombBayState = 5;
+    bool canopyCanBeLost = false;
 };
 
 class PLANE_DRAW_SOURCE {
@@ -95,6 +98,11 @@ private:
     void AnimateAilerons(const PLANE_DRAW_STATE& s);
     void AnimateFlaps(const PLANE_DRAW_STATE& s);
     void AnimateWheels(const PLANE_DRAW_STATE& s);
+    // The doors' parts (plane_door_display.cpp): a lost canopy's and a
+    // jammed cargo door's parts go, the bail-out parts go with the crew, the
+    // bomb bay shows its open or its closed parts.
+    void ShowDoors(const PLANE_DRAW_STATE& s);
+    int lastCanopy_ = 5, lastCargoDoor_ = 5, lastBombBay_ = 5;
 
     const PLANE_DRAW_SOURCE* source_ = nullptr;
     OBJECT* model_ = nullptr;

@@ -1,10 +1,13 @@
 #include "planes/plane_draw_source.h"
 
 #include "planes/plane.h"
+#include "planes/plane_type_list.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {
 namespace {
+
+constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
 
 class PLANE_DRAW_READER : public PLANE_DRAW_SOURCE {
 public:
@@ -42,6 +45,11 @@ public:
             s.gearMotion[i] = p.gearLegMotion[i];
             s.wheelSpeed[i] = p.wheelSpin[i];
         }
+        s.canopyState = p.Canopy().state;
+        s.cargoDoorState = p.CargoDoor().state;
+        s.bombBayState = p.BombBay().state;
+        const std::vector<unsigned char>& record = p.TypeInfo().bytes;
+        s.canopyCanBeLost = record.size() > kCanopyCanBeLost && record[kCanopyCanBeLost] != 0;
     }
 
 private:

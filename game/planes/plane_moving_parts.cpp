@@ -2,6 +2,7 @@
 // motion, and the player's gear command.
 
 #include "planes/plane.h"
+#include "planes/plane_sounds.h"
 
 namespace PLANES {
 namespace {
@@ -61,6 +62,9 @@ void PLANE::OpenCargoDoor(int immediate) {
 }
 
 void PLANE::CloseCargoDoor(int immediate) {
+    // Never shut on cargo being unloaded.
+    if (cargoDropping != 0)
+        return;
     CloseDoor(cargoDoor_, kCargoDoorTravel, immediate);
 }
 
@@ -100,8 +104,11 @@ void PLANE::StepDoors() {
     } else if (bombBay_.state == kClosing) {
         StepDoor(bombBay_, kBombBayTravel);
     }
+    if (doorAutomation)
+        AutomateDoors();
     StepDoor(canopy_, kCanopyTravel);
     StepDoor(cargoDoor_, kCargoDoorTravel);
+    StepDiveBrake();
 }
 
 void PLANE::ToggleGear() {
@@ -116,6 +123,9 @@ void PLANE::ToggleGear() {
         LowerGear();
     else
         RaiseGear();
+    // The gear's motor sounds from the start of each move in the air.
+    const bool moving = gearLegMotion[0] != 0 || gearLegMotion[1] != 0 || gearLegMotion[2] != 0;
+    Sounds().RestartMotion(PLANE_SOUND::kGearMotion, moving && flightState != 0);
 }
 
 }  // namespace PLANES

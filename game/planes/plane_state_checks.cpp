@@ -85,6 +85,8 @@ void PLANE::CheckState() {
         if (player)
             CheckLowFuel();
     }
+    if (full)
+        UpdateSounds();
 }
 
 void PLANE::UpdateShadowDarkness() {

@@ -91,6 +91,7 @@
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_plane_network.h"
+#include "shell/program_plane_sounds.h"
 #include "shell/program_plane_states.h"
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
@@ -862,6 +863,7 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
+    SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     // The planes' replication; also the maker of the objects of creation records.
     SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
@@ -1081,6 +1083,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
+    // Their sounds follow the audio preferences.
+    GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     // The mission's shots and blasts reach the planes' hits.
@@ -1159,6 +1163,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_NETWORK>();
     GAME::Remove<SMOKE_SOURCES>();
+    GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();

@@ -31,6 +31,7 @@
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_group.h"
+#include "planes/plane_sounds.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -233,6 +234,14 @@ void LogDrawnParts(const PLANES::PLANE& plane) {
                    draw->Frames(), draw->GearState(0), draw->PropState(0));
 }
 
+// What engine 0 of the plane sounds (-1: nothing) and the plane's sources.
+void LogSounds(PLANES::PLANE& plane) {
+    PLANES::PLANE_SOUNDS& sounds = plane.Sounds();
+    const GAME::SOUND::SOURCE* engine = sounds.EngineSound(0);
+    DebugLogPrintf(nullptr, "Plane sounds: %s engine 0 plays %d sources %d\n", plane.GetName(),
+                   engine != nullptr ? engine->tag : -1, sounds.SourceCount());
+}
+
 // The plane's effect sources: the damage trails and the ground effects it
 // holds, and of the latter those shown.
 void LogEffects(const PLANES::PLANE& plane) {
@@ -403,6 +412,7 @@ void FLIGHT_TICKS::EndMission() {
             continue;
         DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
         LogDrawnParts(*plane);
+        LogSounds(*plane);
         LogEffects(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),

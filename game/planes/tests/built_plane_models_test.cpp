@@ -201,6 +201,22 @@ TEST_F(BuiltPlaneDraw, GearLegsHideWhenUpAndShowWhenDown) {
     for (int id : {100, 110, 120}) EXPECT_FALSE(Node(id).IsHidden()) << id;
 }
 
+// A torn-off canopy takes its parts with it, but only on a type whose
+// canopy can be lost.
+TEST_F(BuiltPlaneDraw, ALostCanopyGoesFromTheModelWhereTheTypeLosesIt) {
+    source_.value.canopyState = 1;
+    Frame();
+    source_.value.canopyState = 4;
+    Frame();
+    EXPECT_EQ(draw_->Nodes(1).Count(), 1) << "kept by a type whose canopy stays";
+    source_.value.canopyState = 0;
+    Frame();
+    source_.value.canopyCanBeLost = true;
+    source_.value.canopyState = 4;
+    Frame();
+    EXPECT_EQ(draw_->Nodes(1).Count(), 0);
+}
+
 TEST_F(BuiltPlaneDraw, AFarPlaneIsSwitchedOffAndKeepsItsPose) {
     source_.value.rudder = 0.5f;
     Frame();

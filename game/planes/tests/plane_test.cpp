@@ -219,6 +219,7 @@ namespace {
 
 TEST_F(PlaneTest, DoorsOpenAndCloseStepByStepAndTurnBackWhereTheyAre) {
     std::unique_ptr<PLANE> plane = Make();
+    plane->doorAutomation = false;  // the doors move only as told
     plane->CloseCanopy(1);
     plane->OpenCanopy(0);
     for (int i = 0; i < 20; ++i) plane->StepDoors();
@@ -257,6 +258,54 @@ TEST_F(PlaneTest, TheBombBayOpensInEightStepsAndClosesInForty) {
     EXPECT_EQ(stepsUntil(0), 8);
     plane->CloseBombBay();
     EXPECT_EQ(stepsUntil(1), 40);
+}
+
+// The doors work themselves only with the automation: the engines' start
+// closes them, a stop on the ground opens them, speed tears an open cargo
+// door off but never one being unloaded through.
+TEST_F(PlaneTest, DoorAutomationClosesOpensAndTearsOffTheDoors) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->flightState = 0;
+    plane->OpenCanopy(1);
+    plane->OpenCargoDoor(1);
+    plane->doorAutomation = false;
+    plane->StartEngines();
+    plane->indicatedAirspeed = 30.0f;
+    for (int i = 0; i < 60; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 0) << "nothing works by itself";
+    EXPECT_EQ(plane->CargoDoor().state, 0);
+    plane->indicatedAirspeed = 0.0f;
+    plane->doorAutomation = true;
+    for (int i = 0; i < 50; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 1) << "closed for the running engine";
+    EXPECT_EQ(plane->CargoDoor().state, 1);
+    plane->StopEngines();
+    for (int i = 0; i < 50; ++i) plane->StepDoors();
+    EXPECT_EQ(plane->Canopy().state, 0) << "opened standing with the engines stopped";
+    // Unloading keeps the cargo door open at speed; without it the door goes.
+    plane->cargoDropping = 1;
+    plane->CloseCargoDoor(1);
+    EXPECT_EQ(plane->CargoDoor().state, 0) << "never shut on cargo being unloaded";
+    plane->flightState = 1;
+    plane->indicatedAirspeed = 30.0f;
+    plane->StepDoors();
+    EXPECT_EQ(plane->CargoDoor().state, 0);
+    plane->cargoDropping = 0;
+    plane->StepDoors();
+    EXPECT_EQ(plane->CargoDoor().state, 4);
+}
+
+TEST_F(PlaneTest, TheDiveBrakeTakesAHundredStepsEachWay) {
+    std::unique_ptr<PLANE> plane = Make();
+    plane->doorAutomation = false;
+    plane->diveBrakesOut = 1;
+    int steps = 0;
+    while (plane->DiveBrake() < 1.0f && steps < 200) plane->StepDoors(), ++steps;
+    EXPECT_EQ(steps, 100);
+    plane->diveBrakesOut = 0;
+    steps = 0;
+    while (plane->DiveBrake() > 0.0f && steps < 200) plane->StepDoors(), ++steps;
+    EXPECT_NEAR(steps, 100, 1);
 }
 
 TEST_F(PlaneTest, TheGearKeyWaitsFiftyStepsAndReversesAMovingGear) {

@@ -392,6 +392,18 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_EQ(gear, 0);
     EXPECT_EQ(propeller, 0);
     EXPECT_NE(run.output.find("Plane drawn: Fighter One(1) frames "), std::string::npos) << run.output;
+    // The program's sound system plays their engines: the one in the air runs
+    // its engine's running sound, the parked one's stopped engine is silent.
+    int playing = 0, sources = 0;
+    const std::size_t heard = run.output.find("Plane sounds: Fighter One(1) engine 0 plays ");
+    ASSERT_NE(heard, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + heard,
+                          "Plane sounds: Fighter One(1) engine 0 plays %d sources %d", &playing, &sources),
+              2);
+    EXPECT_TRUE(playing == 29 || playing == 33) << run.output;
+    EXPECT_GE(sources, 1);
+    EXPECT_NE(run.output.find("Plane sounds: Fighter One(0) engine 0 plays -1"), std::string::npos)
+        << run.output;
 }
 
 // A computer fighter asked for with "fire" holds its triggers from its air

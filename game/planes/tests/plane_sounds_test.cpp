@@ -1,0 +1,316 @@
+// The plane's sounds on the game data's fighter over counting channels: the
+// engine chain by engine state and kind, where engine sounds play, the gun
+// bursts, the cockpit warnings and the chain's fatal invariant.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "base/testing/scoped_interface.h"
+#include "core/base/fatal_error.h"
+#include "files/fatal_report.h"
+#include "files/read_file_system.h"
+#include "flight/engine_element.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/plane.h"
+#include "planes/plane_sounds.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_state_host.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "sound/sound_sources.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+#include "world/terrain_world/airfields.h"
+
+namespace {
+
+using PLANES::PLANE;
+using PLANES::PLANE_SOUNDS;
+namespace PS = PLANES::PLANE_SOUND;
+namespace S = GAME::SOUND;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class COUNTING_CHANNEL : public S::CHANNEL_BASE {
+public:
+    int Start(const S::WAVE&, int, int) override {
+        playing = true;
+        return 1;
+    }
+    void Stop() override { playing = false; }
+    int IsStopped() const override { return playing ? 0 : 1; }
+    int HasBuffer() const override { return playing ? 1 : 0; }
+    void SetVolume(float) override {}
+    void SetPan(int) override {}
+    void SetFrequency(int) override {}
+    bool playing = false;
+};
+
+struct SETTINGS : PLANES::PLANE_SOUND_SETTINGS {
+    bool StallBuzzer() override { return buzzer; }
+    int EngineVolume() override { return 100; }
+    bool buzzer = true;
+};
+
+class PlaneSoundsTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        TERRAIN_WORLD::ResetAirfieldNumbering();
+        for (int i = 0; i < 16; ++i) pointers_[i] = &channels_[i];
+        S::UseChannels(pointers_);
+        for (int number = 9; number <= 45; ++number)
+            S::DefineSound(number, S::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 1, 0, 1.0f},
+                           S::WAVE{kBytes, 4});
+    }
+    void TearDown() override {
+        plane_.reset();
+        S::DeleteAllSources();
+        S::ClearSounds();
+        S::UseChannels(nullptr);
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        TERRAIN_WORLD::ClearAirfields();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        AI::ClearAllUnitTypes();
+        ARCHIVES::TearDown();
+    }
+    PLANE& Place(bool human) {
+        plane_ = std::make_unique<PLANE>(table_, typeId_, human, false, 0);
+        const VECTOR3 point{0, 0, 1500.0f}, heading{0, 1, 0};
+        plane_->PlaceForStart(false, &point, &heading);
+        if (human)
+            host_.player = plane_.get();
+        return *plane_;
+    }
+    PLN_ENGINE& Engine() { return *plane_->EngineAt(0); }
+    int Kind() const { return plane_->engineKind == 0 || plane_->engineKind == 1 ? plane_->engineKind : 2; }
+    // The sound engine 0 plays, -1 for none.
+    int EngineSound() {
+        const S::SOURCE* source = plane_->Sounds().EngineSound(0);
+        return source != nullptr ? source->tag : -1;
+    }
+    int EngineStep(std::uint32_t state) {
+        Engine().startState = state;
+        plane_->Sounds().UpdateEngineSounds(host_.player == plane_.get());
+        return EngineSound();
+    }
+    static int Count(int tag) {
+        int n = 0;
+        for (const S::SOURCE* s = S::FirstSource(); s != nullptr; s = s->next) n += s->tag == tag ? 1 : 0;
+        return n;
+    }
+
+    static constexpr unsigned char kBytes[4] = {1, 2, 3, 4};
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    COUNTING_CHANNEL channels_[16];
+    S::CHANNEL_BASE* pointers_[16] = {};
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST host_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled_{host_};
+    SETTINGS settings_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_SOUND_SETTINGS> settingsInstalled_{settings_};
+    std::unique_ptr<PLANE> plane_;
+};
+
+TEST_F(PlaneSoundsTest, ARunningEngineSoundsFromTheFrontOfAComputerPlaneAndFromItsEngineOnThePlayers) {
+    for (bool human : {false, true}) {
+        PLANE& plane = Place(human);
+        ASSERT_GE(plane.engineCount, 1);
+        EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[Kind()]);
+        const S::SOURCE* source = plane.Sounds().EngineSound(0);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->offset, human ? &plane.Sounds().EnginePoint(0) : &plane.Sounds().FrontPoint());
+        EXPECT_EQ(source->flags,
+                  S::SOURCE_DYNAMIC_SHIFT | S::kLevelOffset | S::kDoppler | S::kFrequencyFactor);
+        EXPECT_EQ(S::ActiveSourceCount(), 1);
+        // The plane's sound goes with the plane.
+        plane_.reset();
+        EXPECT_EQ(S::ActiveSourceCount(), 0);
+        host_.player = nullptr;
+    }
+}
+
+TEST_F(PlaneSoundsTest, AStartedEngineWaitsForItsSpinDownButCutsItsWindmillingAtOnce) {
+    Place(true);
+    const int k = Kind();
+    ASSERT_NE(k, 2) << "the fighter has propeller engines";
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[k]);
+    // Spinning down: the running sound gives way to the spin-down sound in the chain.
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kSpinningDown), PS::kSpinDown[k]);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kStarting), PS::kSpinDown[k]);
+    S::DeleteSource(plane_->Sounds().EngineSound(0));  // the spin-down sound ends
+    EXPECT_EQ(EngineSound(), -1);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kStarting), PS::kStarting[k]);
+    // The starting sound ends into the running one.
+    S::DeleteSource(plane_->Sounds().EngineSound(0));
+    EXPECT_EQ(EngineSound(), PS::kRunning[k]);
+    // Windmilling is cut at once.
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kOff), -1);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kWindmilling), PS::kWindmill);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kStarting), PS::kStarting[k]);
+    // Over-revving replaces the running sound; back to running replaces it again.
+    S::DeleteSource(plane_->Sounds().EngineSound(0));
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kOverrunning), PS::kOverRev[k]);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[k]);
+    EXPECT_EQ(S::ActiveSourceCount(), 1);
+}
+
+TEST_F(PlaneSoundsTest, AJetNeverWindmillsAndSoundsItsOwnKind) {
+    Place(false);
+    plane_->engineKind = 2;
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kWindmilling), -1);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[2]);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kWindmilling), -1);
+    EXPECT_EQ(S::ActiveSourceCount(), 0);
+}
+
+TEST_F(PlaneSoundsTest, AnEngineStateBeyondWindmillingInTheChainIsFatal) {
+    Place(false);
+    ASSERT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[Kind()]);
+    static std::string message, place;
+    const GAME::REPORT_HOOK savedHook =
+        GAME::SetReportHook([](const char*, const char* text, const char* where) {
+            message = text;
+            place = where;
+        });
+    const CORE::FATAL_HANDLER saved =
+        CORE::SetFatalHandler([](const char* text) { throw std::runtime_error(text); });
+    Engine().startState = 6;
+    EXPECT_THROW(S::DeleteSource(plane_->Sounds().EngineSound(0)), std::runtime_error);
+    CORE::SetFatalHandler(saved);
+    GAME::SetReportHook(savedHook);
+    Engine().startState = PLN_ENGINE_STATE::kOff;
+    EXPECT_EQ(message, "PLANE::RemoveSoundSource(" + std::to_string(PS::kRunning[Kind()]) +
+                           "). NewEngineState=6, Eng=0");
+    EXPECT_NE(place.find("plane_sounds.cpp"), std::string::npos) << place;
+}
+
+TEST_F(PlaneSoundsTest, GunBurstsFollowTheGunSoundBits) {
+    PLANE_SOUNDS& sounds = Place(false).Sounds();
+    sounds.UpdateGunSounds(1u | 16u);
+    EXPECT_NE(sounds.Playing(20), nullptr);
+    EXPECT_EQ(Count(24), 1);
+    sounds.UpdateGunSounds(1u | 16u);  // unchanged: nothing new
+    EXPECT_EQ(Count(24), 1);
+    sounds.UpdateGunSounds(2u | 16u);  // every change with bit 16 bursts again
+    EXPECT_EQ(Count(24), 2);
+    EXPECT_EQ(sounds.Playing(20), nullptr);
+    EXPECT_NE(sounds.Playing(21), nullptr);
+    sounds.UpdateGunSounds(0u);
+    EXPECT_EQ(sounds.Playing(21), nullptr);
+    EXPECT_EQ(Count(24), 2);  // one-shots end by themselves
+}
+
+TEST_F(PlaneSoundsTest, TheStallBuzzerSoundsInTheCockpitOnlyWithItsSetting) {
+    for (bool buzzer : {true, false}) {
+        PLANE& plane = Place(true);
+        settings_.buzzer = buzzer;
+        host_.viewFromCrew = true;
+        plane.flightState = 2;
+        plane.Sounds().UpdateGroundSounds(false);
+        EXPECT_EQ(plane.Sounds().Playing(PS::kStallBuzzer) != nullptr, buzzer);
+        host_.viewFromCrew = false;  // another view: the cockpit falls silent
+        plane.Sounds().UpdateGroundSounds(false);
+        EXPECT_EQ(plane.Sounds().Playing(PS::kStallBuzzer), nullptr);
+        plane.flightState = 1;
+    }
+}
+
+TEST_F(PlaneSoundsTest, ATouchdownKnocksWithTheLeverSetAndThumpsWhenHard) {
+    struct CASE {
+        float speed, sink, lever;
+        bool knock, thump;
+    } cases[] = {
+        {30.0f, -1.0f, 1.0f, true, false},
+        {30.0f, -3.0f, 0.0f, false, true},
+        {5.0f, -1.0f, 1.0f, false, false},
+    };
+    for (const CASE& c : cases) {
+        PLANE& plane = Place(false);
+        plane.flightState = 1;
+        plane.Sounds().FollowFlightState();
+        plane.flightState = 0;
+        plane.groundVelocity = VECTOR3{0.0f, c.speed, c.sink};
+        plane.SetLeverPosition(c.lever);
+        plane.Sounds().FollowFlightState();
+        EXPECT_EQ(plane.Sounds().Playing(PS::kTouchdown) != nullptr, c.knock) << c.speed << " " << c.lever;
+        EXPECT_EQ(plane.Sounds().Playing(PS::kHardTouchdown) != nullptr, c.thump) << c.sink;
+    }
+}
+
+// The gear key and the flap commands sound their motors while the parts move.
+TEST_F(PlaneSoundsTest, GearAndFlapsSoundWhileTheyMove) {
+    PLANE& plane = Place(false);
+    plane.flightState = 1;
+    plane.stepCount = 60;
+    plane.SetGearDown();
+    plane.ToggleGear();
+    ASSERT_LT(plane.gearMotion, 0);
+    EXPECT_NE(plane.Sounds().Playing(PS::kGearMotion), nullptr);
+    plane.gearMotion = 0;
+    plane.Sounds().UpdateGearSound(false);
+    EXPECT_EQ(plane.Sounds().Playing(PS::kGearMotion), nullptr);
+    if (plane.flapStageCount > 0 && plane.ExtendFlaps()) {
+        EXPECT_EQ(plane.Sounds().Playing(PS::kFlapMotion) != nullptr, plane.flapMotion != 0);
+        plane.flapMotion = 0;
+        plane.Sounds().UpdateFlapSound();
+        EXPECT_EQ(plane.Sounds().Playing(PS::kFlapMotion), nullptr);
+    }
+}
+
+TEST_F(PlaneSoundsTest, NearTheStallTheWarningSoundsLowAndDeep) {
+    PLANE& plane = Place(true);
+    host_.viewFromCrew = true;
+    plane.flightState = 1;
+    plane.stallWarning = 1;
+    plane.Sounds().UpdateGroundSounds(false);
+    S::SOURCE* warning = plane.Sounds().Playing(PS::kStallWarning);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FLOAT_EQ(plane.Sounds().GetLevelOffset(warning), -0.4f);
+    EXPECT_FLOAT_EQ(plane.Sounds().GetFrequencyFactor(warning), 0.7f);
+    plane.stallWarning = 0;
+    plane.Sounds().UpdateGroundSounds(false);
+    EXPECT_EQ(plane.Sounds().Playing(PS::kStallWarning), nullptr);
+}
+
+TEST_F(PlaneSoundsTest, CheckStateSoundsThePlaneAndItsLevelsFollowTheEngine) {
+    PLANE& plane = Place(false);
+    Engine().startState = PLN_ENGINE_STATE::kRunning;
+    plane.CheckState();
+    S::SOURCE* source = plane.Sounds().EngineSound(0);
+    ASSERT_NE(source, nullptr);
+    Engine().relativeRpm = 0.4f;
+    Engine().smoothedThrottle = 0.0f;
+    plane.trueAirspeed = 150.0f;
+    plane.loadFactor = 1.0f;
+    // L = -0.4 outside the cockpit; the running level is L + (r - 0.4) x 0.2.
+    EXPECT_NEAR(plane.Sounds().GetLevelOffset(source), -0.4f, 1e-5f);
+    Engine().smoothedThrottle = 1.0f;
+    EXPECT_NEAR(plane.Sounds().GetLevelOffset(source), -0.4f + 0.3f, 1e-5f);
+    plane.trueAirspeed = 90.0f;
+    Engine().relativeRpm = 0.5f;
+    EXPECT_NEAR(plane.Sounds().GetFrequencyFactor(source), 1.05f, 1e-5f);
+}
+
+}  // namespace
