@@ -8,6 +8,7 @@
 #include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
@@ -195,6 +196,8 @@ bool PLANE::Step() {
 // The guns fire only while a trigger holds them; otherwise the fired-gun and
 // gun-sound marks are cleared.
 void PLANE::StepGuns() {
+    if (gunners_->Count() > 0 && !IsRemote())
+        gunners_->Step(PlaneWorld().GameTime());
     if (guns_->AnyFiring()) {
         guns_->FireStep();
         return;
