@@ -39,7 +39,7 @@ struct GUNNER_POSITION {
     // Elevation and traverse limits (radians): [0] the low one, [1] the high one.
     float elevation[2] = {-1.5707964f, 1.5707964f};
     float traverse[2] = {-3.1415927f, 3.1415927f};
-    float rest[3] = {0.0f, 0.0f, 1.0f};
+    float rest[3] = {0.0f, 1.0f, 0.0f};  // model axes: along the nose
     std::int32_t data = 0;
     float eye[3] = {};
 };
