@@ -123,6 +123,30 @@ bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNN
     return true;
 }
 
+void PackGunDirection(const AI::GUNBASE& gun, std::uint8_t out[2]) {
+    constexpr float kPi = 3.14159265f;
+    const float s = std::clamp(gun.vertical[0], -1.0f, 1.0f);
+    out[0] = static_cast<std::uint8_t>(std::lround(std::fabs(s) * 63.0f) | (s < 0.0f ? 0x40 : 0) |
+                                       (gun.horizontal[0] < 0.0f ? 0x80 : 0));
+    const float c = std::clamp(gun.horizontal[1], -1.0f, 1.0f);
+    out[1] = static_cast<std::uint8_t>(static_cast<std::int8_t>(c * 127.0f / kPi));
+}
+
+void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun) {
+    constexpr float kStep = 0.02473695f;  // pi / 127
+    float s = static_cast<float>(in[0] & 0x3F) / 63.0f;
+    if ((in[0] & 0x40) != 0)
+        s = -s;
+    gun.vertical[0] = s;
+    gun.vertical[1] = std::sqrt(std::max(0.0f, 1.0f - s * s));
+    const float c = std::clamp(static_cast<float>(static_cast<std::int8_t>(in[1])) * kStep, -1.0f, 1.0f);
+    float a = std::sqrt(std::max(0.0f, 1.0f - c * c));
+    if ((in[0] & 0x80) != 0)
+        a = -a;
+    gun.horizontal[0] = a;
+    gun.horizontal[1] = c;
+}
+
 int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns) {
     const bool flying = r.flightState == 1 || r.flightState == 2;
     if ((r.stateFlags & 0x35u) != 0 || (flying && (r.stateFlags & 0x800080u) != 0) ||

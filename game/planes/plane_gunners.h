@@ -69,6 +69,12 @@ inline constexpr int kGunDisabled = -1;
 inline constexpr int kGunReady = 0;
 int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns);
 
+// The viewed gun's direction in the gunner plane's state record: byte 0 the
+// elevation sine (bits 0-5 its size x 63, bit 6 its sign) and the azimuth
+// sine's sign (bit 7), byte 1 the azimuth cosine x 127 / pi, truncated.
+void PackGunDirection(const AI::GUNBASE& gun, std::uint8_t out[2]);
+void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun);
+
 class PLNGUNNER;
 
 // A computer gun on one flight-model gun element.

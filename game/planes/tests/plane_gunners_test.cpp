@@ -162,8 +162,14 @@ TEST_F(PlaneGunnersTest, AGunnerAimsAtAndFiresOnlyAtAHostilePlaneInReach) {
     EXPECT_TRUE(rounds_.rounds.empty()) << "no fire on a friend";
 
     auto enemy = Make(1, VECTOR3{30, -200, 1020});
-    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    for (int i = 0; i < bomber->Gunners().Count(); ++i) bomber->Gunners().Gun(i).Element().gunByte = 3;
+    bool marked = false;
+    for (int step = 0; step < 30; ++step) {
+        bomber->Step(), world_.now += 20;
+        marked = marked || bomber->Guns().firedGunMask == 0x4u;
+    }
     ASSERT_FALSE(rounds_.rounds.empty());
+    EXPECT_TRUE(marked) << "the gunners' fire reaches the plane's fired-gun mask";
     for (const auto& round : rounds_.rounds) {
         EXPECT_EQ(round.plane, bomber.get());
         EXPECT_EQ(round.source, 1) << "a gunner's round";
@@ -202,6 +208,31 @@ TEST_F(PlaneGunnersTest, GunnerSectionsHitTheirPositionsGunAndOthersAreRefused) 
     if (count < 9) {
         EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, PLANES::PLANE_GUNNERS::FirstSection(count), 20.0f, nullptr),
                   0);
+    }
+}
+
+TEST(GunDirectionTest, TheViewedGunsDirectionTravelsInTwoBytes) {
+    struct GUN : AI::GUNBASE {
+        VECTOR3 LocalPointToWorld(const VECTOR3& p) const override { return p; }
+        VECTOR3 GetCarrierVelocity() const override { return VECTOR3{0, 0, 0}; }
+    };
+    const struct {
+        float azimuth, elevation;
+    } cases[] = {{0.0f, 0.0f}, {0.5f, 0.3f}, {-0.7f, -0.4f}, {2.8f, 1.2f}, {-2.5f, -1.5f}};
+    for (const auto& c : cases) {
+        GUN sent, received;
+        sent.horizontal[0] = std::sin(c.azimuth), sent.horizontal[1] = std::cos(c.azimuth);
+        sent.vertical[0] = std::sin(c.elevation), sent.vertical[1] = std::cos(c.elevation);
+        std::uint8_t bytes[2] = {};
+        PLANES::PackGunDirection(sent, bytes);
+        EXPECT_LE(std::abs(static_cast<std::int8_t>(bytes[1])), 40);
+        PLANES::UnpackGunDirection(bytes, received);
+        EXPECT_NEAR(received.vertical[0], sent.vertical[0], 0.01f) << c.elevation;
+        // Near the vertical the six bits of the sine leave the cosine coarse.
+        EXPECT_NEAR(received.vertical[1], sent.vertical[1], 0.08f) << c.elevation;
+        EXPECT_NEAR(received.horizontal[1], sent.horizontal[1], 0.025f) << c.azimuth;
+        EXPECT_EQ(received.horizontal[0] < 0.0f, sent.horizontal[0] < 0.0f) << c.azimuth;
+        EXPECT_NEAR(std::hypot(received.horizontal[0], received.horizontal[1]), 1.0f, 1e-4f);
     }
 }
 
