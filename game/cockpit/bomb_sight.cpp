@@ -21,8 +21,7 @@ constexpr float kDegree = kPi / 180.0f;
 constexpr float kFilmStep = 0.05f;
 
 // The field masks of a payload word, class 0 first.
-constexpr std::uint32_t kClassMasks[6] = {0x7Fu,     0x1F80u,    0x3E000u,
-                                          0x3C0000u, 0x1C00000u, 0x6000000u};
+constexpr std::uint32_t kClassMasks[6] = {0x7Fu, 0x1F80u, 0x3E000u, 0x3C0000u, 0x1C00000u, 0x6000000u};
 
 // The time to fall h from climb rate u, at least one second.
 float FallTime(float u, float h) {

@@ -328,7 +328,6 @@ bool PlaceForMode(OBJECT& camera) {
     }
 }
 
-
 }  // namespace
 
 void PublishViewTransform(OBJECT& camera) {

@@ -10,8 +10,8 @@
 
 #include "base/small_utilities.h"
 #include "flight/bay_or_rack.h"
-#include "planes/plane.h"
 #include "flight/gun_element.h"
+#include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_parts.h"

@@ -95,7 +95,10 @@ GUNNER_READINESS ReadinessOf(const PLANE& plane, int skill) {
 VECTOR3 ModelRow(const PLANE& plane, int row) {
     const OBJECT* model = plane.Model();
     if (model == nullptr)
-        return row == 0 ? VECTOR3{1, 0, 0} : row == 1 ? VECTOR3{0, 1, 0} : row == 2 ? VECTOR3{0, 0, 1} : VECTOR3{};
+        return row == 0   ? VECTOR3{1, 0, 0}
+               : row == 1 ? VECTOR3{0, 1, 0}
+               : row == 2 ? VECTOR3{0, 0, 1}
+                          : VECTOR3{};
     const MATRIX4& m = model->localMatrix;
     return VECTOR3{m.m[row][0], m.m[row][1], m.m[row][2]};
 }
@@ -119,7 +122,8 @@ bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNN
         return false;
     }
     out.reserve(static_cast<std::size_t>(count));
-    for (int n = 0; n < count; ++n) out.push_back(ReadPosition(record + kGunnerRecordsOffset + kGunnerRecordSize * n));
+    for (int n = 0; n < count; ++n)
+        out.push_back(ReadPosition(record + kGunnerRecordsOffset + kGunnerRecordSize * n));
     return true;
 }
 
@@ -206,7 +210,8 @@ VECTOR3 PLNGUN::GetCarrierVelocity() const {
 VECTOR3 PLNGUN::WorldDirection() const {
     const VECTOR3 local{horizontal[0] * vertical[1], horizontal[1] * vertical[1], vertical[0]};
     const VECTOR3 r = ModelRow(plane_, 0), f = ModelRow(plane_, 1), u = ModelRow(plane_, 2);
-    return VECTOR3{local.x * r.x + local.y * f.x + local.z * u.x, local.x * r.y + local.y * f.y + local.z * u.y,
+    return VECTOR3{local.x * r.x + local.y * f.x + local.z * u.x,
+                   local.x * r.y + local.y * f.y + local.z * u.y,
                    local.x * r.z + local.y * f.z + local.z * u.z};
 }
 

@@ -48,10 +48,10 @@ TEST_F(BombSightTest, ClassComesFromTheFirstLoadedFieldThenCargoThenTheLastClass
         std::uint32_t words[3];
         int cargo, last, expected;
     } cases[] = {
-        {{0, 0x7Fu, 0}, 0, 2, 0},           {{0, 0x80u | 0x2000000u, 0}, 0, 2, 1},
-        {{0, 0, 0x2000u}, 0, 2, 2},         {{0x40000u, 0x1u, 0}, 0, 2, 3},
-        {{0x400000u, 0, 0}, 0, 2, 4},       {{0x2000000u, 0, 0}, 0, 2, 5},
-        {{0, 0, 0}, 3, 2, 6},               {{0, 0, 0}, 0, 4, 4},
+        {{0, 0x7Fu, 0}, 0, 2, 0},       {{0, 0x80u | 0x2000000u, 0}, 0, 2, 1},
+        {{0, 0, 0x2000u}, 0, 2, 2},     {{0x40000u, 0x1u, 0}, 0, 2, 3},
+        {{0x400000u, 0, 0}, 0, 2, 4},   {{0x2000000u, 0, 0}, 0, 2, 5},
+        {{0, 0, 0}, 3, 2, 6},           {{0, 0, 0}, 0, 4, 4},
         {{0x80000000u, 0, 0}, 0, 1, 1},
     };
     for (const CASE& c : cases)
@@ -61,9 +61,11 @@ TEST_F(BombSightTest, ClassComesFromTheFirstLoadedFieldThenCargoThenTheLastClass
 TEST_F(BombSightTest, LevelFlightAtTheReferenceSpeedUsesTheClassDragAsItStands) {
     view.bombSightAngle = COCKPIT::kBombSightMinAngle;
     for (int t = 0; t < 6; ++t) {
-        const COCKPIT::BOMB_SIGHT_AIM aim = COCKPIT::AimBombSight(view, LevelPlane(111.12f, 1000.0f, t), FlatGround);
+        const COCKPIT::BOMB_SIGHT_AIM aim =
+            COCKPIT::AimBombSight(view, LevelPlane(111.12f, 1000.0f, t), FlatGround);
         EXPECT_NEAR(aim.heading, 0.0f, 1e-6f);
-        EXPECT_NEAR(aim.depression, std::atan(1000.0f / ImpactAhead(111.12f, 1000.0f, t, kDrag[t])), 1e-4f) << t;
+        EXPECT_NEAR(aim.depression, std::atan(1000.0f / ImpactAhead(111.12f, 1000.0f, t, kDrag[t])), 1e-4f)
+            << t;
         EXPECT_EQ(view.lastBombClass, t);
     }
 }
@@ -74,8 +76,8 @@ TEST_F(BombSightTest, DragTermIsCappedForLongFalls) {
     COCKPIT::AimBombSight(view, LevelPlane(200.0f, 20000.0f, 1), FlatGround);
     EXPECT_NEAR(view.bombSightDepression, std::atan(20000.0f / ImpactAhead(200.0f, 20000.0f, 1, k)), 1e-4f);
     // Without the cap the term would pass one: the bomb would fall behind.
-    EXPECT_NEAR(ImpactAhead(200.0f, 20000.0f, 1, k), 0.55f * 200.0f * std::sqrt(19.62f * 20000.0f) * 0.1019368f,
-                1.0f);
+    EXPECT_NEAR(ImpactAhead(200.0f, 20000.0f, 1, k),
+                0.55f * 200.0f * std::sqrt(19.62f * 20000.0f) * 0.1019368f, 1.0f);
 }
 
 TEST_F(BombSightTest, AtOrBelowOneUnitTheSightLooksAtTheForwardPoint) {
@@ -108,8 +110,7 @@ TEST_F(BombSightTest, TheEyeStaysHalfAUnitAboveTheImpactGround) {
     BOMB_SIGHT_PLANE p = LevelPlane(100.0f, 3.0f, 0);
     p.position[2] = 10.0f;
     p.eyeDrop = 20.0f;
-    const COCKPIT::BOMB_SIGHT_AIM aim =
-        COCKPIT::AimBombSight(view, p, [](float, float) { return 7.0f; });
+    const COCKPIT::BOMB_SIGHT_AIM aim = COCKPIT::AimBombSight(view, p, [](float, float) { return 7.0f; });
     EXPECT_FLOAT_EQ(aim.eye.z, 7.5f);
     EXPECT_FLOAT_EQ(aim.eye.y, 0.5f);
 }

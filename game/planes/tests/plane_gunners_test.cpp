@@ -50,7 +50,8 @@ TEST(GunnerPositionsTest, RecordsAreReadAndTooManyOrAShortRecordAreRefused) {
     StoreFloat(second + 44, 0.75f);
     std::vector<GUNNER_POSITION> positions;
     std::string error;
-    ASSERT_TRUE(PLANES::ReadGunnerPositions(record.data(), static_cast<int>(record.size()), positions, error));
+    ASSERT_TRUE(
+        PLANES::ReadGunnerPositions(record.data(), static_cast<int>(record.size()), positions, error));
     ASSERT_EQ(positions.size(), 2u);
     EXPECT_FALSE(positions[0].elevationLimited);
     const GUNNER_POSITION& g = positions[1];
@@ -64,7 +65,8 @@ TEST(GunnerPositionsTest, RecordsAreReadAndTooManyOrAShortRecordAreRefused) {
     EXPECT_FLOAT_EQ(g.eye[1], 0.75f);
 
     record[PLANES::kGunnerCountOffset] = 11;
-    EXPECT_FALSE(PLANES::ReadGunnerPositions(record.data(), static_cast<int>(record.size()), positions, error));
+    EXPECT_FALSE(
+        PLANES::ReadGunnerPositions(record.data(), static_cast<int>(record.size()), positions, error));
     EXPECT_NE(error.find("11"), std::string::npos);
     EXPECT_FALSE(PLANES::ReadGunnerPositions(record.data(), PLANES::kGunnerCountOffset, positions, error));
 }
@@ -83,25 +85,80 @@ TEST(GunnerReadinessTest, PlaneStatesDisablePauseOrFreeTheGunner) {
         int expected;
     } cases[] = {
         {"steady flight", flying(), false, 0},
-        {"standing at 4 units/s", [] { GUNNER_READINESS r; r.flightState = 0; r.speed = 4.0f; return r; }(),
+        {"standing at 4 units/s",
+         [] {
+             GUNNER_READINESS r;
+             r.flightState = 0;
+             r.speed = 4.0f;
+             return r;
+         }(),
          false, 10000},
         {"rolling on an enemy field",
-         [] { GUNNER_READINESS r; r.flightState = 0; r.speed = 20.0f; r.onHostileAirfield = true; return r; }(),
+         [] {
+             GUNNER_READINESS r;
+             r.flightState = 0;
+             r.speed = 20.0f;
+             r.onHostileAirfield = true;
+             return r;
+         }(),
          false, 20000},
         {"skill 4 pulling 2.5 g",
-         [&] { GUNNER_READINESS r = flying(); r.skill = 4; r.averageLoad = r.newestLoad = 2.5f; return r; }(),
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.skill = 4;
+             r.averageLoad = r.newestLoad = 2.5f;
+             return r;
+         }(),
          false, 4800},
         {"the pilot's guns hold at 2.5 g",
-         [&] { GUNNER_READINESS r = flying(); r.averageLoad = r.newestLoad = 2.5f; return r; }(), true, 0},
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.averageLoad = r.newestLoad = 2.5f;
+             return r;
+         }(),
+         true, 0},
         {"the pilot's guns pause 0.7 times",
-         [&] { GUNNER_READINESS r = flying(); r.averageLoad = r.newestLoad = 3.5f; return r; }(), true,
-         static_cast<int>((3.5 + 3.5 + 3.0) * 1000.0 * 0.7)},
-        {"steep bank", [&] { GUNNER_READINESS r = flying(); r.bank = 1.2f; return r; }(), false, 5000},
-        {"pilot dead", [&] { GUNNER_READINESS r = flying(); r.stateFlags = 0x4; return r; }(), false, -1},
-        {"no crew", [&] { GUNNER_READINESS r = flying(); r.crew = 0; return r; }(), false, -1},
-        {"finished", [&] { GUNNER_READINESS r = flying(); r.flightState = 4; return r; }(), false, -1},
-        {"flying with bit 0x80", [&] { GUNNER_READINESS r = flying(); r.stateFlags = 0x80; return r; }(), false,
-         -1},
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.averageLoad = r.newestLoad = 3.5f;
+             return r;
+         }(),
+         true, static_cast<int>((3.5 + 3.5 + 3.0) * 1000.0 * 0.7)},
+        {"steep bank",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.bank = 1.2f;
+             return r;
+         }(),
+         false, 5000},
+        {"pilot dead",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.stateFlags = 0x4;
+             return r;
+         }(),
+         false, -1},
+        {"no crew",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.crew = 0;
+             return r;
+         }(),
+         false, -1},
+        {"finished",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.flightState = 4;
+             return r;
+         }(),
+         false, -1},
+        {"flying with bit 0x80",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.stateFlags = 0x80;
+             return r;
+         }(),
+         false, -1},
     };
     for (const CASE& c : cases) EXPECT_EQ(PLANES::GunnerReadiness(c.r, c.overFixed), c.expected) << c.name;
 }
@@ -206,8 +263,9 @@ TEST_F(PlaneGunnersTest, GunnerSectionsHitTheirPositionsGunAndOthersAreRefused) 
     EXPECT_EQ(plane->Gunners().ElementForSection(PLANES::PLANE_GUNNERS::FirstSection(count - 1) + 1),
               &plane->Gunners().Gun(count - 1).Element());
     if (count < 9) {
-        EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, PLANES::PLANE_GUNNERS::FirstSection(count), 20.0f, nullptr),
-                  0);
+        EXPECT_EQ(
+            plane->ApplyDamage(0, 1, nullptr, 3, PLANES::PLANE_GUNNERS::FirstSection(count), 20.0f, nullptr),
+            0);
     }
 }
 

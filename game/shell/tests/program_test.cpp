@@ -1067,10 +1067,11 @@ TEST_F(ProgramTest, ThePlayersFighterLooksThroughTheBombSightAtTheImpactPoint) {
     ASSERT_NE(sight, std::string::npos) << run.output;
     float heading = 0, depression = 0, x = 0, y = 0, z = 0;
     int type = -1;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + sight,
-                          "Bomb sight at the mission's end: heading %f depression %f class %d eye (%f, %f, %f)",
-                          &heading, &depression, &type, &x, &y, &z),
-              6)
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + sight,
+                    "Bomb sight at the mission's end: heading %f depression %f class %d eye (%f, %f, %f)",
+                    &heading, &depression, &type, &x, &y, &z),
+        6)
         << run.output;
     const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", sight);
     ASSERT_NE(plane, std::string::npos) << run.output;
@@ -1092,15 +1093,15 @@ TEST_F(ProgramTest, ComputerGunnersFireAtAHostilePlaneNearThem) {
     folder.Put("gunners.cfg",
                "mission_plane \"Fighter_One air gunners\"\r\nmission_plane \"Fighter_One air target\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=gunners.cfg", "/AI:TeamCombat"});
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=gunners.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane gunners: Fighter One(0)'s ");
     ASSERT_NE(at, std::string::npos) << run.output;
     int gunners = 0, rounds = 0;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane gunners: Fighter One(0)'s %d gunners fired %d rounds",
-                          &gunners, &rounds),
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                          "Plane gunners: Fighter One(0)'s %d gunners fired %d rounds", &gunners, &rounds),
               2);
     EXPECT_GT(gunners, 0);
     EXPECT_GT(rounds, 0);
