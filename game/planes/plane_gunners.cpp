@@ -391,9 +391,14 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
 }
 
 void PLANE_GUNNERS::Step(std::uint32_t now) {
-    for (auto& gun : guns_) {
-        gun->Tick(now);
-        gun->UpdateRegulators();
+    for (std::size_t i = 0; i < guns_.size(); ++i) {
+        PLNGUN& gun = *guns_[i];
+        gun.Tick(now);
+        // A gun the player fires by hand is not the gunner's.
+        const GUN_MANAGER& manager = gun.Plane().Guns();
+        if (manager.HandFiring() && manager.HandFiredGun() == static_cast<int>(i))
+            continue;
+        gun.UpdateRegulators();
     }
 }
 

@@ -196,7 +196,7 @@ bool PLANE::Step() {
 // The fixed guns fire only while a trigger holds them; otherwise the
 // fired-gun and gun-sound marks are cleared. The gunners act every step.
 void PLANE::StepGuns() {
-    if (guns_->AnyFiring())
+    if (guns_->AnyFiring() || guns_->HandFiring())
         guns_->FireStep();
     else
         guns_->firedGunMask = guns_->gunSoundBits = 0;

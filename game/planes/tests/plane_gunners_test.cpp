@@ -237,6 +237,25 @@ TEST_F(PlaneGunnersTest, AGunnerAimsAtAndFiresOnlyAtAHostilePlaneInReach) {
     EXPECT_GT(gun.RoundsFired(), 0);
 }
 
+TEST_F(PlaneGunnersTest, AGunnerPositionFiredByHandFiresUntilReleased) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    PLANES::GUN_MANAGER& guns = bomber->Guns();
+    EXPECT_FALSE(guns.PressTrigger(3, 0)) << "no gunner positions yet";
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    EXPECT_FALSE(guns.PressTrigger(3, bomber->Gunners().Count()));
+    ASSERT_TRUE(guns.PressTrigger(3, 0));
+    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    ASSERT_FALSE(rounds_.rounds.empty()) << "no target needed";
+    for (const auto& round : rounds_.rounds) EXPECT_EQ(round.source, 3);
+    guns.ReleaseTrigger(5);
+    EXPECT_FALSE(guns.HandFiring());
+    EXPECT_EQ(bomber->Gunners().Gun(0).Element().firing, 0);
+    const std::size_t made = rounds_.rounds.size();
+    for (int step = 0; step < 10; ++step) bomber->Step(), world_.now += 20;
+    EXPECT_EQ(rounds_.rounds.size(), made);
+}
+
 TEST_F(PlaneGunnersTest, AnEmptyGunIsDisabledAtItsNextTickEvenStanding) {
     auto bomber = Make(0, VECTOR3{0, 0, 1000});
     GiveGunsToGunners(*bomber);
