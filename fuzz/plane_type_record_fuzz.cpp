@@ -1,12 +1,13 @@
 // A plane type's record (".pli") from arbitrary bytes: the fixed fields, the
-// string lengths and the names after them. A read outside the bytes is a
-// finding; every name read must end inside them.
+// string lengths and the names after them, and its gunner-position table. A
+// read outside the bytes is a finding; every name read must end inside them.
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz_engine.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_type_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (name != nullptr)
                 (void)std::strlen(name);
     }
+    std::vector<PLANES::GUNNER_POSITION> positions;
+    if (PLANES::ReadGunnerPositions(bytes.data(), static_cast<int>(bytes.size()), positions, error) &&
+        positions.size() > static_cast<std::size_t>(PLANES::kMaxGunnerPositions))
+        __builtin_trap();
     return 0;
 }

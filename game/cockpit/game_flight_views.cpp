@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cockpit/bomb_sight.h"
 #include "cockpit/cockpit_view.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
@@ -74,8 +75,10 @@ void GAME_FLIGHT_VIEWS::UpdateCamera(VIEW_CAMERA camera, OBJECT& owner) {
         case VIEW_CAMERA::kObjects:
             UpdateObjectsCamera(owner);
             break;
-        // The bomb sight and the gun turrets place their cameras when they come.
         case VIEW_CAMERA::kBombSight:
+            UpdateBombSightView(owner);
+            break;
+        // The gun turrets place their camera when they come.
         case VIEW_CAMERA::kGunner:
             break;
     }

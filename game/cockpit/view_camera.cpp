@@ -328,7 +328,9 @@ bool PlaceForMode(OBJECT& camera) {
     }
 }
 
-void PublishTransform(OBJECT& camera) {
+}  // namespace
+
+void PublishViewTransform(OBJECT& camera) {
     VIEW_HOST& host = Host();
     VIEW_TRANSFORM& t =
         host.MissionRuns() || !host.FilmPlays() ? MissionViewTransform() : FilmViewTransform();
@@ -351,8 +353,6 @@ void PublishTransform(OBJECT& camera) {
         t.cockpitViewProjection = Mul(Mul(stillInverse, t.projection), AxisSwap());
     }
 }
-
-}  // namespace
 
 VIEW_TRANSFORM& MissionViewTransform() {
     static VIEW_TRANSFORM transform;
@@ -431,7 +431,7 @@ void UpdateViewCamera(OBJECT& camera) {
         return;
     g_farPlane = FarPlaneAt(camera.localMatrix.m[3][2]);
     SetCameraProjection(camera, g_farPlane, ViewProjectionScale());
-    PublishTransform(camera);
+    PublishViewTransform(camera);
     g_lastViewMatrix = camera.localMatrix;
 }
 

@@ -32,6 +32,8 @@ VIEW_TRANSFORM& FilmViewTransform();
 float PublishedFarPlane();
 const MATRIX4& LastViewMatrix();
 
+// Publishes the camera's pose and projection as the frame's view transform.
+void PublishViewTransform(OBJECT& camera);
 // The view controller's per-frame operation.
 void UpdateViewCamera(OBJECT& camera);
 // Moves the camera out of the ground; 1 when it moved it.

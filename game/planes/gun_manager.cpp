@@ -3,7 +3,10 @@
 #include "base/interfaces.h"
 #include "flight/gun_element.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
+#include "planes/plane_parts.h"
 #include "planes/plane_rounds.h"
+#include "planes/plane_world.h"
 
 namespace PLANES {
 
@@ -128,11 +131,14 @@ bool GUN_MANAGER::OrPositions() {
     return anyFiring_;
 }
 
-bool GUN_MANAGER::PressTrigger(int group, int /*value*/) {
+bool GUN_MANAGER::PressTrigger(int group, int value) {
     if (group == 3) {
-        // Hand-firing a gunner position: no gunner guns are made here yet.
-        handFiring_ = false;
-        return gunnerCount_ > 0;
+        // Hand-firing a gunner position: its gun fires each step until a release.
+        PLANE_GUNNERS& gunners = plane_.Gunners();
+        handFiring_ = value >= 0 && value < gunners.Count() && !Disabled(gunners.Gun(value).Element());
+        handGun_ = handFiring_ ? value : 0;
+        handTime_ = PlaneWorld().GameTime();
+        return handFiring_;
     }
     if (usableCount_ == 0) {
         ClearFiring();
@@ -158,6 +164,11 @@ bool GUN_MANAGER::PressTrigger(int group, int /*value*/) {
 }
 
 bool GUN_MANAGER::ReleaseTrigger(int group) {
+    if (handFiring_ && handGun_ < plane_.Gunners().Count()) {
+        PLNGUN& gun = plane_.Gunners().Gun(handGun_);
+        if (gun.Element().firing != 0)
+            gun.StopFire();
+    }
     handFiring_ = false;
     if (!anyFiring_)
         return false;
@@ -197,7 +208,28 @@ void GUN_MANAGER::FireRounds(int rounds) {
     }
 }
 
+bool GUN_MANAGER::HandFireStep() {
+    PLANE_GUNNERS& gunners = plane_.Gunners();
+    if (handGun_ >= gunners.Count()) {
+        handFiring_ = false;
+        return false;
+    }
+    PLNGUN& gun = gunners.Gun(handGun_);
+    if (Disabled(gun.Element())) {
+        if (gun.Element().firing != 0)
+            gun.StopFire();
+        handFiring_ = false;
+        return false;
+    }
+    const std::uint32_t now = PlaneWorld().GameTime();
+    gun.Fire(now, true);
+    handTime_ = now;
+    return true;
+}
+
 bool GUN_MANAGER::FireStep() {
+    if (handFiring_)
+        return HandFireStep();
     if (!anyFiring_)
         return false;
     if (usableCount_ == 0) {

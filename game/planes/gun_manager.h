@@ -38,7 +38,8 @@ public:
     // plane has no gun at all.
     bool Build();
     // Group 0 the first trigger, 1 the second, 3 hand-firing gunner gun
-    // `value`, any other both; answers the any-firing flag.
+    // `value` (true when it may fire), any other both; answers the
+    // any-firing flag.
     bool PressTrigger(int group, int value = 0);
     // Group 0 the first, 1 the second, any other both.
     bool ReleaseTrigger(int group);
@@ -90,6 +91,17 @@ private:
     bool positionFiring_[kPositions] = {};
     bool positionPresent_[kPositions] = {};
     bool handFiring_ = false;
+
+    // ---- hand-firing a gunner position (plane_gunners.h) ----
+public:
+    bool HandFiring() const { return handFiring_; }
+    int HandFiredGun() const { return handGun_; }
+
+private:
+    bool HandFireStep();
+    int handGun_ = 0;
+    std::uint32_t handTime_ = 0;
+    // ---- end hand-firing ----
 };
 
 }  // namespace PLANES

@@ -8,6 +8,7 @@
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_draw_source.h"
 #include "planes/plane_group.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
@@ -53,6 +54,7 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     SetupFromGameDefinition(CurrentGameDef());
     guns_ = std::make_unique<GUN_MANAGER>(*this);
     guns_->Build();
+    BuildGunners();
     const PLANE_TYPE_RECORD& record = typeInfo_->record;
     SetSide(country == -1 ? record.country : country);
 

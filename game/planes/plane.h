@@ -37,6 +37,7 @@ namespace PLANES {
 
 class GUN_MANAGER;
 class PLANE_SOUNDS;
+class PLANE_GUNNERS;
 class PLANE_TYPE_TABLE;
 class PLANE_DRAW_CNTRL;
 class PLANE_DRAW_SOURCE;
@@ -136,6 +137,12 @@ public:
 
     // ---- guns ----
     GUN_MANAGER& Guns() const { return *guns_; }
+
+    // ---- gunner positions (plane_gunners.cpp) ----
+    PLANE_GUNNERS& Gunners() const { return *gunners_; }
+    // The computer guns and gunners of the gunner positions, from the type's records.
+    void BuildGunners();
+    // ---- end gunner positions ----
 
     // ---- the step ----
     bool Step();
@@ -395,6 +402,7 @@ private:
     PLNPILOT* pilot_ = nullptr;
     std::vector<PLANE_TASK*> tasks_;
     std::unique_ptr<GUN_MANAGER> guns_;
+    std::unique_ptr<PLANE_GUNNERS> gunners_;  // gunner positions
     std::string groupName_;
 
     // State checks.

@@ -10,7 +10,9 @@
 
 #include "base/small_utilities.h"
 #include "flight/bay_or_rack.h"
+#include "flight/gun_element.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
@@ -162,9 +164,14 @@ int PLANE::SectionDamage(int weapon, int section, float& x, const VECTOR3* lp, b
         }
         return SECTION_TEXT::kEngine;
     }
-    // Gunner positions: this plane keeps none, so their hits are refused.
-    if (section >= 81 && section <= 98)
-        return 0;
+    // Gunner positions: the position's gun element takes the hit, at half strength after.
+    if (section >= kFirstGunnerSection && section <= kLastGunnerSection) {
+        PLN_GUN* gun = gunners_->ElementForSection(section);
+        if (gun == nullptr || !gun->ApplyHit(x, weapon, nullptr))
+            return 0;
+        x *= 0.5f;
+        return SECTION_TEXT::kGunner;
+    }
     if (section >= 99 && section <= 101)
         return GearHit(weapon, section, x, lp, lp);
     if (section >= 102 && section <= kLastSectionCode)

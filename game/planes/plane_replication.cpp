@@ -12,6 +12,7 @@
 #include "flight/element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_network.h"
 #include "planes/plane_type_record.h"
 
@@ -144,6 +145,11 @@ void PLANE::SendNetState(bool urgent, int kind) {
     r.health = static_cast<int>(std::nearbyint(pilotHealth));
     r.vitality = static_cast<int>(std::nearbyint(condition));
     r.gunStateMask = guns_ != nullptr ? guns_->GetGunStateMask() : std::uint16_t{0};
+    // The worked gunner position and its gun's aim.
+    if (net_.viewedGunner > 0 && gunners_ != nullptr && net_.viewedGunner <= gunners_->Count()) {
+        r.viewedGunner = net_.viewedGunner;
+        PackGunDirection(gunners_->Gun(net_.viewedGunner - 1), r.gunDirection);
+    }
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr && engines[i]->IsBurning())
             r.burning |= 1 << i;
@@ -286,6 +292,9 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     // A gunner index past the plane's gunner guns counts as none.
     const int gunners = guns_ != nullptr ? guns_->GunnerCount() : 0;
     net_.viewedGunner = r.viewedGunner <= gunners ? r.viewedGunner : 0;
+    // The worked position's gun takes the owner's aim.
+    if (net_.viewedGunner > 0 && gunners_ != nullptr && net_.viewedGunner <= gunners_->Count())
+        UnpackGunDirection(r.gunDirection, gunners_->Gun(net_.viewedGunner - 1));
     if (guns_ != nullptr) {
         const bool triggers[2] = {r.firstTrigger, r.secondTrigger};
         // While a gunner position is worked the first trigger is the gunner's.

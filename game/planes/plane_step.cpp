@@ -8,6 +8,7 @@
 #include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
@@ -192,14 +193,16 @@ bool PLANE::Step() {
     return stepped && (!IsRemote() || heightAbove_ > 0.0f);
 }
 
-// The guns fire only while a trigger holds them; otherwise the fired-gun and
-// gun-sound marks are cleared.
+// The fixed guns fire only while a trigger holds them; otherwise the
+// fired-gun and gun-sound marks are cleared. The gunners act every step.
 void PLANE::StepGuns() {
-    if (guns_->AnyFiring()) {
+    if (guns_->AnyFiring() || guns_->HandFiring())
         guns_->FireStep();
-        return;
-    }
-    guns_->firedGunMask = guns_->gunSoundBits = 0;
+    else
+        guns_->firedGunMask = guns_->gunSoundBits = 0;
+    // The computer gunners add their guns' marks of this step.
+    if (gunners_->Count() > 0 && !IsRemote())
+        gunners_->Step(PlaneWorld().GameTime());
 }
 
 // After the step: a plane rolling or standing on unsuitable ground stops

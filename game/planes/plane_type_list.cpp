@@ -1,5 +1,7 @@
 #include "planes/plane_type_list.h"
 
+#include "planes/plane_gunners.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -103,6 +105,10 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
         GAME::FatalError("Plane type record missing! (file %s)", file.c_str());
     std::string error;
     if (!ReadPlaneTypeRecord(info->bytes.data(), static_cast<int>(info->bytes.size()), info->record, error))
+        GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
+    // A gunner table longer than its ten records is refused before any plane reads it.
+    std::vector<GUNNER_POSITION> gunners;
+    if (!ReadGunnerPositions(info->bytes.data(), static_cast<int>(info->bytes.size()), gunners, error))
         GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
     info->unitName = info->record.displayName;
     std::replace(info->unitName.begin(), info->unitName.end(), ' ', '_');

@@ -84,8 +84,8 @@ int SchemeWord(int word) {
     return config.colourSchemes[scheme][word];
 }
 
-// The sights of the player's plane in this view (its fixed guns aim in the
-// front view; the stores are not counted yet).
+// The sights of the player's plane in this view: its fixed guns aim in the
+// front view, the bomb sight counts its bombs or cargo.
 COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     COCKPIT::SIGHT_STATE state;
     state.width = ScreenLayout().width;
@@ -96,6 +96,11 @@ COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     state.cockpitPanel = view.cockpitPanel;
     state.sightColour = SchemeWord(1);
     state.fixedGuns = plane.Guns().FixedCount();
+    // The bomb sight's sweep, the bombs left and the cargo aboard.
+    state.sweep = view.bombSightSweep;
+    state.bombs = plane.bombTotal;
+    state.cargoItems = plane.paratrooperCount;
+    state.cargoKind = plane.cargoKind;
     state.infoFont = ScreenLayout().fontF;
     return state;
 }

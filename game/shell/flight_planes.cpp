@@ -21,6 +21,7 @@
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "flight/effect_sources.h"
+#include "flight/gun_element.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
@@ -32,6 +33,7 @@
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_group.h"
 #include "planes/plane_sounds.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -71,6 +73,8 @@ struct PLANE_REQUEST {
     bool smoking = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
     bool target = false;
+    bool bombSight = false;  // the player's view through the bomb sight (mode 12)
+    bool gunners = false;    // the plane's guns worked by its computer gunners
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -87,6 +91,22 @@ void HoldTriggers(PLANES::PLANE& plane) {
     if (std::find(FiringPlanes().begin(), FiringPlanes().end(), &plane) != FiringPlanes().end() &&
         !plane.Guns().AnyFiring())
         plane.Guns().PressTrigger(-1);
+}
+
+// Every fixed gun of the plane becomes a gunner position's gun.
+void HandGunsToGunners(PLANES::PLANE& plane) {
+    for (int i = 0; i < plane.Guns().FixedCount(); ++i) plane.Guns().FixedGun(i).triggerGroup = 0;
+    plane.Guns().Build();
+    plane.BuildGunners();
+}
+
+void LogGunners(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_GUNNERS& gunners = plane.Gunners();
+    int rounds = 0;
+    for (int i = 0; i < gunners.Count(); ++i) rounds += gunners.Gun(i).RoundsFired();
+    if (rounds > 0)
+        DebugLogPrintf(nullptr, "Plane gunners: %s's %d gunners fired %d rounds\n", plane.GetName(),
+                       gunners.Count(), rounds);
 }
 
 std::vector<PLANE_REQUEST>& Requests() {
@@ -111,6 +131,8 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
         if (info != nullptr && info->unitName == request.type) {
             if (!flight->StartPlayerFlight(i, -1, request.air))
                 DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+            else if (request.bombSight && PLANES::PLAYER_PLANE::Current() != nullptr)
+                COCKPIT::SetViewMode(COCKPIT::VIEW_BOMBSIGHT, PLANES::PLAYER_PLANE::Current(), true);
             return;
         }
     }
@@ -167,6 +189,8 @@ void StartPlane(const PLANE_REQUEST& request) {
             plane->rocketTotal, plane->bombTotal, plane->torpedoTotal);
     if (request.firing)
         FiringPlanes().push_back(plane);
+    if (request.gunners)
+        HandGunsToGunners(*plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
@@ -214,6 +238,8 @@ void AskForPlane(const CORE::STRING& text) {
         request.firing = request.firing || std::string(word) == "fire";
         request.smoking = request.smoking || std::string(word) == "smoking";
         request.target = request.target || std::string(word) == "target";
+        request.bombSight = request.bombSight || std::string(word) == "bombsight";
+        request.gunners = request.gunners || std::string(word) == "gunners";
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
     }
@@ -417,6 +443,7 @@ void FLIGHT_TICKS::EndMission() {
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
                            plane->Guns().RoundsMade());
+        LogGunners(*plane);
         ForgetFiring(plane);
         COCKPIT::ForgetViewObject(plane);
         delete plane;
@@ -435,10 +462,10 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable(
-        "mission_plane",
-        "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
-        CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable("mission_plane",
+                              "a computer plane: <unit type> air|ground [player|fire|smoking|target|gunners] "
+                              "[rockets|bombs|torpedo|bombsight]",
+                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }
 

@@ -16,7 +16,9 @@
 // there and gets the next; with
 // "fire" a computer plane holds both triggers all its flight and the number
 // of rounds it fired is noted at the mission's end; with "smoking" it leaks fuel
-// from its fuselage from the start and trails smoke; with "target" a computer
+// from its fuselage from the start and trails smoke; with "gunners" its guns
+// go to computer gunners, who fire at hostile planes near it; with
+// "bombsight" the player's plane is seen through the bomb sight (mode 12); with "target" a computer
 // plane starts in the air 150 units ahead of the runway's start, of a camp
 // hostile to its own type's, and the hits planes took are noted at the
 // mission's end. Each

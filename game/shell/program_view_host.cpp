@@ -251,6 +251,15 @@ void LogViewCamera(const char* when) {
     DebugLogPrintf(nullptr, "View %s: mode %d at (%.1f, %.1f, %.1f) far %.1f\n", when, COCKPIT::View().mode,
                    static_cast<double>(m.m[3][0]), static_cast<double>(m.m[3][1]),
                    static_cast<double>(m.m[3][2]), static_cast<double>(COCKPIT::PublishedFarPlane()));
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    if (view.mode == COCKPIT::VIEW_BOMBSIGHT) {
+        const COCKPIT::VIEW_TRANSFORM& t = COCKPIT::MissionViewTransform();
+        DebugLogPrintf(
+            nullptr, "Bomb sight %s: heading %.4f depression %.4f class %d eye (%.1f, %.1f, %.1f)\n", when,
+            static_cast<double>(view.bombSightHeading), static_cast<double>(view.bombSightDepression),
+            view.lastBombClass, static_cast<double>(t.position[0]), static_cast<double>(t.position[1]),
+            static_cast<double>(t.position[2]));
+    }
 }
 
 }  // namespace SHELL

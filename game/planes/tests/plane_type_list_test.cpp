@@ -327,6 +327,8 @@ TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {
          },
          "Invalid physics data:B.B"},
         {"too many keys", [](FILES& f) { f.List(std::vector<std::string>(129, "AAA")); }, "More than 128"},
+        {"eleven gunner positions", [](FILES& f) { f.files["PLANES\\LIST\\BBB.pli"][1104] = 11; },
+         "11 listed, at most 10"},
     };
     for (const CASE& c : cases) {
         FILES f = ThreeTypes();

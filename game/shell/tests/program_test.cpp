@@ -1062,3 +1062,61 @@ TEST_F(ProgramTest, ASecondCopyEndsWithThree) {
 }
 
 }  // namespace
+
+// The player's fighter seen through the bomb sight: the bomb-sight camera
+// stands under the plane each frame and looks down ahead of it, where its
+// bombs would fall.
+TEST_F(ProgramTest, ThePlayersFighterLooksThroughTheBombSightAtTheImpactPoint) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("sight.cfg", "mission_plane \"Fighter_One air player bombsight\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=sight.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t sight = run.output.find("Bomb sight at the mission's end: ");
+    ASSERT_NE(sight, std::string::npos) << run.output;
+    float heading = 0, depression = 0, x = 0, y = 0, z = 0;
+    int type = -1;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + sight,
+                    "Bomb sight at the mission's end: heading %f depression %f class %d eye (%f, %f, %f)",
+                    &heading, &depression, &type, &x, &y, &z),
+        6)
+        << run.output;
+    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", sight);
+    ASSERT_NE(plane, std::string::npos) << run.output;
+    float px = 0, py = 0, pz = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
+        3);
+    EXPECT_EQ(type, 2) << "no bombs: the sight keeps its start class";
+    EXPECT_GT(depression, 0.05f) << "below the horizon";
+    EXPECT_LT(depression, 3.14159f / 2.0f) << "ahead of the plane";
+    EXPECT_NEAR(z, pz - 0.5f, 2.0f) << "just under the plane" << run.output;
+    EXPECT_NEAR(std::hypot(x - px, y - py), 0.5f, 15.0f) << "one frame's flight at most";
+}
+
+// A computer plane whose guns its gunners work, with a hostile plane ahead:
+// the gunners find it, aim and fire, and their rounds hit it.
+TEST_F(ProgramTest, ComputerGunnersFireAtAHostilePlaneNearThem) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("gunners.cfg",
+               "mission_plane \"Fighter_One air gunners\"\r\nmission_plane \"Fighter_One air target\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=gunners.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane gunners: Fighter One(0)'s ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int gunners = 0, rounds = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                          "Plane gunners: Fighter One(0)'s %d gunners fired %d rounds", &gunners, &rounds),
+              2);
+    EXPECT_GT(gunners, 0);
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(run.output.find("Plane guns: Fighter One(0)"), std::string::npos) << "no trigger was pressed";
+    EXPECT_EQ(run.output.find("Plane gunners: Fighter One(1)"), std::string::npos);
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+// The gunner positions of a plane: the position records of its type (the
+// turret's limits, rest direction, skill and eye), one computer gun PLNGUN
+// on each gunner gun element with its gunner PLNGUNNER, and the table the
+// hit routine looks gunner sections (codes 81-98) up in. A gun fires
+// through its flight-model gun element and pauses while its plane is in a
+// state in which no gunner could aim; the gunner looks for the nearest
+// hostile plane in the box around the gun, leads it and fires while the gun
+// bears within its limits.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flight/simple_body.h"
+#include "planes/gun_base.h"
+
+class PLN_GUN;
+
+namespace PLANES {
+
+class PLANE;
+
+inline constexpr int kMaxGunnerPositions = 10;
+inline constexpr int kGunnerRecordsOffset = 544;
+inline constexpr int kGunnerRecordSize = 56;
+inline constexpr int kGunnerCountOffset = 1104;
+inline constexpr int kFirstGunnerSection = 81;
+inline constexpr int kLastGunnerSection = 98;
+
+// One gunner-position record of a plane type.
+struct GUNNER_POSITION {
+    bool elevationLimited = false;
+    bool traverseLimited = false;
+    int skill = 0;
+    int count = 0;
+    // Elevation and traverse limits (radians): [0] the low one, [1] the high one.
+    float elevation[2] = {-1.5707964f, 1.5707964f};
+    float traverse[2] = {-3.1415927f, 3.1415927f};
+    float rest[3] = {0.0f, 1.0f, 0.0f};  // model axes: along the nose
+    std::int32_t data = 0;
+    float eye[3] = {};
+};
+
+// The position records of a type record of size bytes; false with the
+// reason when it lists more than ten or its table runs past the record.
+bool ReadGunnerPositions(const unsigned char* record, int size, std::vector<GUNNER_POSITION>& out,
+                         std::string& error);
+
+// What the readiness check reads of the plane.
+struct GUNNER_READINESS {
+    std::uint32_t stateFlags = 0;
+    int flightState = 1;
+    std::uint16_t damageMask = 0;
+    int crew = 1;
+    float speed = 0.0f;
+    bool onHostileAirfield = false;
+    float angularSpeed = 0.0f;
+    float bank = 0.0f, pitch = 0.0f;
+    // The load factor averaged over the last 50 steps, and the newest sample.
+    float averageLoad = 1.0f, newestLoad = 1.0f;
+    int skill = 0;
+};
+
+// The check's answer: kDisable, kReady, or a pause in milliseconds.
+inline constexpr int kGunDisabled = -1;
+inline constexpr int kGunReady = 0;
+int GunnerReadiness(const GUNNER_READINESS& r, bool overFixedGuns);
+
+// The viewed gun's direction in the gunner plane's state record: byte 0 the
+// elevation sine (bits 0-5 its size x 63, bit 6 its sign) and the azimuth
+// sine's sign (bit 7), byte 1 the azimuth cosine x 127 / pi, truncated.
+void PackGunDirection(const AI::GUNBASE& gun, std::uint8_t out[2]);
+void UnpackGunDirection(const std::uint8_t in[2], AI::GUNBASE& gun);
+
+class PLNGUNNER;
+
+// A computer gun on one flight-model gun element.
+class PLNGUN : public AI::GUNBASE {
+public:
+    static constexpr std::int32_t kDisabled = 2;
+    static constexpr std::int32_t kHoldFire = 0x4000 | 0x8000;
+
+    PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position);
+
+    VECTOR3 LocalPointToWorld(const VECTOR3& point) const override;
+    VECTOR3 GetCarrierVelocity() const override;
+    // The gun's direction (horizontal and vertical parts) in world axes.
+    VECTOR3 WorldDirection() const;
+
+    // Readiness at game time now: disabled, paused or free to act.
+    void Tick(std::uint32_t now);
+    bool CanAct(std::uint32_t now) const;
+    void Suspend(std::uint32_t now, int ms);
+    // One step of fire; true when rounds left the gun.
+    bool Fire(std::uint32_t now, bool handFired);
+    void StopFire();
+
+    PLANE& Plane() const { return plane_; }
+    PLN_GUN& Element() const { return element_; }
+    const GUNNER_POSITION& Position() const { return position_; }
+    int RoundsFired() const { return roundsFired_; }
+
+private:
+    PLANE& plane_;
+    PLN_GUN& element_;
+    GUNNER_POSITION position_;
+    std::uint32_t suspendedUntil_ = 0;
+    int roundsFired_ = 0;
+    PHYS_SIMPLE_BODY rounds_[33];
+};
+
+// The computer gunner of one gun: target search, lead and fire.
+class PLNGUNNER : public REGULATOR<AI::GUNBASE> {
+public:
+    static constexpr float kSearchBox = 850.0f;
+
+    void Attach(AI::GUNBASE& gun) override;
+    void Release() override;
+    void Update(AI::GUNBASE& gun) override;
+
+    const PLANE* Target() const { return target_; }
+
+    // The nearest hostile plane in the box around the gun, or null.
+    static PLANE* FindTarget(const PLNGUN& gun);
+    // The gun's direction towards the led target within its limits; false
+    // when it cannot bear.
+    static bool AimAt(PLNGUN& gun, const PLANE& target);
+
+private:
+    PLANE* target_ = nullptr;
+};
+
+// The plane's gunner positions.
+class PLANE_GUNNERS {
+public:
+    PLANE_GUNNERS();
+    ~PLANE_GUNNERS();
+    PLANE_GUNNERS(const PLANE_GUNNERS&) = delete;
+    PLANE_GUNNERS& operator=(const PLANE_GUNNERS&) = delete;
+
+    // One gun and gunner for each gunner gun element of the plane, in the
+    // gun manager's walk order, with record n for gun n (default records
+    // past the type's).
+    void Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions);
+    // One step of every gunner at game time now.
+    void Step(std::uint32_t now);
+    // The gun element a gunner section names (codes f and f + 1 for
+    // position n, f = 81 + 2 n), or null.
+    PLN_GUN* ElementForSection(int section) const;
+    // The first section code of position n.
+    static int FirstSection(int n) { return kFirstGunnerSection + 2 * n; }
+
+    int Count() const { return static_cast<int>(guns_.size()); }
+    PLNGUN& Gun(int i) const { return *guns_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::vector<std::unique_ptr<PLNGUN>> guns_;
+};
+
+}  // namespace PLANES

@@ -1,0 +1,316 @@
+// The gunner positions: the type's position records, the readiness rules of
+// a computer gun, a gunner that finds, leads and fires at a hostile plane,
+// and the gunner sections of the hit routine.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "base/testing/scoped_interface.h"
+#include "core/base/byte_order.h"
+#include "files/read_file_system.h"
+#include "flight/gun_element.h"
+#include "flight/gun_table.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/gun_manager.h"
+#include "planes/plane.h"
+#include "planes/plane_gunners.h"
+#include "planes/plane_hits.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_rounds.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+
+namespace {
+
+using PLANES::GUNNER_POSITION;
+using PLANES::GUNNER_READINESS;
+using PLANES::PLANE;
+
+void StoreFloat(unsigned char* p, float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    CORE::StoreLE32(p, bits);
+}
+
+TEST(GunnerPositionsTest, RecordsAreReadAndTooManyOrAShortRecordAreRefused) {
+    std::vector<unsigned char> record(PLANES::kGunnerCountOffset + 1, 0);
+    record[PLANES::kGunnerCountOffset] = 2;
+    unsigned char* second = record.data() + PLANES::kGunnerRecordsOffset + PLANES::kGunnerRecordSize;
+    second[4] = 1, second[5] = 1, second[6] = 9, second[7] = 3;
+    StoreFloat(second + 8, 1.2f), StoreFloat(second + 12, -0.3f);
+    StoreFloat(second + 16, -2.0f), StoreFloat(second + 20, 2.5f);
+    StoreFloat(second + 28, 1.0f);
+    StoreFloat(second + 44, 0.75f);
+    std::vector<GUNNER_POSITION> positions;
+    std::string error;
+    ASSERT_TRUE(
+        PLANES::ReadGunnerPositions(record.data(), static_cast<int>(record.size()), positions, error));
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_FALSE(positions[0].elevationLimited);
+    const GUNNER_POSITION& g = positions[1];
+    EXPECT_EQ(g.skill, 4) << "skill beyond 4 is 4";
+    EXPECT_EQ(g.count, 3);
+    EXPECT_FLOAT_EQ(g.elevation[0], -0.3f);
+    EXPECT_FLOAT_EQ(g.elevation[1], 1.2f);
+    EXPECT_FLOAT_EQ(g.traverse[0], -2.0f);
+    EXPECT_FLOAT_EQ(g.traverse[1], 2.5f);
+    EXPECT_FLOAT_EQ(g.rest[1], 1.0f);
+    EXPECT_FLOAT_EQ(g.eye[1], 0.75f);
+
+    record[PLANES::kGunnerCountOffset] = 11;
+    EXPECT_FALSE(
+        PLANES::ReadGunnerPositions(record.data(), static_cast<int>(record.size()), positions, error));
+    EXPECT_NE(error.find("11"), std::string::npos);
+    EXPECT_FALSE(PLANES::ReadGunnerPositions(record.data(), PLANES::kGunnerCountOffset, positions, error));
+}
+
+TEST(GunnerReadinessTest, PlaneStatesDisablePauseOrFreeTheGunner) {
+    const auto flying = [] {
+        GUNNER_READINESS r;
+        r.flightState = 1;
+        r.speed = 100.0f;
+        return r;
+    };
+    struct CASE {
+        const char* name;
+        GUNNER_READINESS r;
+        bool overFixed;
+        int expected;
+    } cases[] = {
+        {"steady flight", flying(), false, 0},
+        {"standing at 4 units/s",
+         [] {
+             GUNNER_READINESS r;
+             r.flightState = 0;
+             r.speed = 4.0f;
+             return r;
+         }(),
+         false, 10000},
+        {"rolling on an enemy field",
+         [] {
+             GUNNER_READINESS r;
+             r.flightState = 0;
+             r.speed = 20.0f;
+             r.onHostileAirfield = true;
+             return r;
+         }(),
+         false, 20000},
+        {"skill 4 pulling 2.5 g",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.skill = 4;
+             r.averageLoad = r.newestLoad = 2.5f;
+             return r;
+         }(),
+         false, 4800},
+        {"the pilot's guns hold at 2.5 g",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.averageLoad = r.newestLoad = 2.5f;
+             return r;
+         }(),
+         true, 0},
+        {"the pilot's guns pause 0.7 times",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.averageLoad = r.newestLoad = 3.5f;
+             return r;
+         }(),
+         true, static_cast<int>((3.5 + 3.5 + 3.0) * 1000.0 * 0.7)},
+        {"steep bank",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.bank = 1.2f;
+             return r;
+         }(),
+         false, 5000},
+        {"pilot dead",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.stateFlags = 0x4;
+             return r;
+         }(),
+         false, -1},
+        {"no crew",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.crew = 0;
+             return r;
+         }(),
+         false, -1},
+        {"finished",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.flightState = 4;
+             return r;
+         }(),
+         false, -1},
+        {"flying with bit 0x80",
+         [&] {
+             GUNNER_READINESS r = flying();
+             r.stateFlags = 0x80;
+             return r;
+         }(),
+         false, -1},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(PLANES::GunnerReadiness(c.r, c.overFixed), c.expected) << c.name;
+}
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+// The game data's fighter with its guns handed to gunners.
+class PlaneGunnersTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        table_.LoadWeaponTable(GUN_TABLE::kPath);
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+    }
+    void TearDown() override {
+        SetCurrentGameDef(nullptr);
+        table_.ReleaseGameTables();
+        OBJECT_MODELS::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLANE> Make(int side, const VECTOR3& at) {
+        auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, side);
+        const VECTOR3 heading{0, 1, 0};
+        plane->PlaceForStart(false, &at, &heading);
+        return plane;
+    }
+    // Every gun of the plane becomes a gunner's gun.
+    static void GiveGunsToGunners(PLANE& plane) {
+        for (int i = 0; i < plane.Guns().FixedCount(); ++i) plane.Guns().FixedGun(i).triggerGroup = 0;
+        plane.Guns().Build();
+        plane.BuildGunners();
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::RECORDING_PLANE_ROUNDS rounds_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_ROUNDS> roundsInstalled_{rounds_};
+};
+
+TEST_F(PlaneGunnersTest, AGunnerAimsAtAndFiresOnlyAtAHostilePlaneInReach) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    auto friendly = Make(0, VECTOR3{0, -150, 1010});
+    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    EXPECT_TRUE(rounds_.rounds.empty()) << "no fire on a friend";
+
+    auto enemy = Make(1, VECTOR3{30, -200, 1020});
+    for (int i = 0; i < bomber->Gunners().Count(); ++i) bomber->Gunners().Gun(i).Element().gunByte = 3;
+    bool marked = false;
+    for (int step = 0; step < 30; ++step) {
+        bomber->Step(), world_.now += 20;
+        marked = marked || bomber->Guns().firedGunMask == 0x4u;
+    }
+    ASSERT_FALSE(rounds_.rounds.empty());
+    EXPECT_TRUE(marked) << "the gunners' fire reaches the plane's fired-gun mask";
+    for (const auto& round : rounds_.rounds) {
+        EXPECT_EQ(round.plane, bomber.get());
+        EXPECT_EQ(round.source, 1) << "a gunner's round";
+    }
+    PLANES::PLNGUN& gun = bomber->Gunners().Gun(0);
+    const VECTOR3 dir = gun.WorldDirection();
+    EXPECT_LT(dir.y, -0.9f) << "the gun looks back at the enemy";
+    EXPECT_GT(gun.RoundsFired(), 0);
+}
+
+TEST_F(PlaneGunnersTest, AGunnerPositionFiredByHandFiresUntilReleased) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    PLANES::GUN_MANAGER& guns = bomber->Guns();
+    EXPECT_FALSE(guns.PressTrigger(3, 0)) << "no gunner positions yet";
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    EXPECT_FALSE(guns.PressTrigger(3, bomber->Gunners().Count()));
+    ASSERT_TRUE(guns.PressTrigger(3, 0));
+    for (int step = 0; step < 30; ++step) bomber->Step(), world_.now += 20;
+    ASSERT_FALSE(rounds_.rounds.empty()) << "no target needed";
+    for (const auto& round : rounds_.rounds) EXPECT_EQ(round.source, 3);
+    guns.ReleaseTrigger(5);
+    EXPECT_FALSE(guns.HandFiring());
+    EXPECT_EQ(bomber->Gunners().Gun(0).Element().firing, 0);
+    const std::size_t made = rounds_.rounds.size();
+    for (int step = 0; step < 10; ++step) bomber->Step(), world_.now += 20;
+    EXPECT_EQ(rounds_.rounds.size(), made);
+}
+
+TEST_F(PlaneGunnersTest, AnEmptyGunIsDisabledAtItsNextTickEvenStanding) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*bomber);
+    ASSERT_GT(bomber->Gunners().Count(), 0);
+    PLANES::PLNGUN& gun = bomber->Gunners().Gun(0);
+    gun.Element().limitedAmmo = 1;
+    gun.Element().ammo = 0;
+    bomber->flightState = 0;
+    gun.Tick(world_.now);
+    EXPECT_NE(gun.state & PLANES::PLNGUN::kDisabled, 0);
+    EXPECT_FALSE(gun.CanAct(world_.now));
+}
+
+TEST_F(PlaneGunnersTest, GunnerSectionsHitTheirPositionsGunAndOthersAreRefused) {
+    auto plane = Make(0, VECTOR3{0, 0, 1000});
+    EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 81, 20.0f, nullptr), 0) << "no gunner positions";
+    GiveGunsToGunners(*plane);
+    const int count = plane->Gunners().Count();
+    ASSERT_GT(count, 0);
+    PLN_GUN& first = plane->Gunners().Gun(0).Element();
+    const float before = first.strength;
+    EXPECT_EQ(plane->ApplyDamage(0, 1, nullptr, 3, 82, 20.0f, nullptr), PLANES::SECTION_TEXT::kGunner);
+    EXPECT_LT(first.strength, before);
+    EXPECT_EQ(plane->Gunners().ElementForSection(PLANES::PLANE_GUNNERS::FirstSection(count - 1) + 1),
+              &plane->Gunners().Gun(count - 1).Element());
+    if (count < 9) {
+        EXPECT_EQ(
+            plane->ApplyDamage(0, 1, nullptr, 3, PLANES::PLANE_GUNNERS::FirstSection(count), 20.0f, nullptr),
+            0);
+    }
+}
+
+TEST(GunDirectionTest, TheViewedGunsDirectionTravelsInTwoBytes) {
+    struct GUN : AI::GUNBASE {
+        VECTOR3 LocalPointToWorld(const VECTOR3& p) const override { return p; }
+        VECTOR3 GetCarrierVelocity() const override { return VECTOR3{0, 0, 0}; }
+    };
+    const struct {
+        float azimuth, elevation;
+    } cases[] = {{0.0f, 0.0f}, {0.5f, 0.3f}, {-0.7f, -0.4f}, {2.8f, 1.2f}, {-2.5f, -1.5f}};
+    for (const auto& c : cases) {
+        GUN sent, received;
+        sent.horizontal[0] = std::sin(c.azimuth), sent.horizontal[1] = std::cos(c.azimuth);
+        sent.vertical[0] = std::sin(c.elevation), sent.vertical[1] = std::cos(c.elevation);
+        std::uint8_t bytes[2] = {};
+        PLANES::PackGunDirection(sent, bytes);
+        EXPECT_LE(std::abs(static_cast<std::int8_t>(bytes[1])), 40);
+        PLANES::UnpackGunDirection(bytes, received);
+        EXPECT_NEAR(received.vertical[0], sent.vertical[0], 0.01f) << c.elevation;
+        // Near the vertical the six bits of the sine leave the cosine coarse.
+        EXPECT_NEAR(received.vertical[1], sent.vertical[1], 0.08f) << c.elevation;
+        EXPECT_NEAR(received.horizontal[1], sent.horizontal[1], 0.025f) << c.azimuth;
+        EXPECT_EQ(received.horizontal[0] < 0.0f, sent.horizontal[0] < 0.0f) << c.azimuth;
+        EXPECT_NEAR(std::hypot(received.horizontal[0], received.horizontal[1]), 1.0f, 1e-4f);
+    }
+}
+
+}  // namespace
