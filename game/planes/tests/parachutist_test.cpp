@@ -1,0 +1,234 @@
+// Parachutists over a faked flat world, made from the game data's fighter:
+// the free fall and the canopy, landings, deliveries and bodies, damage to
+// cargo, the network records and a copy that follows them; and the plane's
+// bail-out of its crew.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/small_utilities.h"
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/parachutist.h"
+#include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_parachutist_host.h"
+#include "planes/testing/recording_plane_state_host.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+#include "world/terrain_world/airfields.h"
+
+namespace {
+
+using PLANES::PARACHUTE_DROP;
+using PLANES::PARACHUTER;
+using PLANES::PLANE;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class ParachutistTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        TERRAIN_WORLD::ResetAirfieldNumbering();
+        GAME::TABLE_RANDOM::Seed(1234);
+    }
+    void TearDown() override {
+        PLANES::Parachutists().Clear();
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        TERRAIN_WORLD::ClearAirfields();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        AI::ClearAllUnitTypes();
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLANE> Place(float height, bool human = false) {
+        auto plane = std::make_unique<PLANE>(table_, typeId_, human, false, 0);
+        const VECTOR3 point{0, 0, height}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &point, &heading);
+        return plane;
+    }
+    // Steps until finished or the step limit; the steps taken.
+    static int RunOut(PARACHUTER& p, int limit = 20000) {
+        int steps = 0;
+        while (steps < limit && p.Move()) ++steps;
+        return steps;
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST stateHost_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> stateHostInstalled_{stateHost_};
+    GAME_TESTING::RECORDING_PARACHUTIST_HOST host_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PARACHUTIST_HOST> hostInstalled_{host_};
+};
+
+TEST_F(ParachutistTest, ACrewMemberFallsFreelyUntilBelow200AndStep50ThenLandsAlive) {
+    // High up: free fall until the height drops below 200.
+    std::unique_ptr<PLANE> plane = Place(600.0f);
+    PARACHUTER high(*plane, false, false, nullptr);
+    EXPECT_EQ(high.Kind(), PARACHUTER::kCrewMember);
+    EXPECT_EQ(high.Name(), plane->Name() + "(p)");
+    EXPECT_EQ(high.State(), PARACHUTER::kFreeFall);
+    while (high.State() == PARACHUTER::kFreeFall && high.StepCount() < 5000) {
+        ASSERT_GE(high.Position().z, 199.0f) << "opened only below 200";
+        high.Move();
+    }
+    EXPECT_EQ(high.State(), PARACHUTER::kOpening);
+    EXPECT_LT(high.Position().z, 200.0f);
+    EXPECT_GT(high.StepCount(), 50);
+    EXPECT_EQ(host_.canopies, 1);
+    // Low down: the canopy waits for step 50.
+    PARACHUTER early(*plane, true, false, nullptr);
+    early.SetPosition(VECTOR3{0.0f, 0.0f, 150.0f});
+    early.SetVelocity(VECTOR3{0.0f, 40.0f, 0.0f});
+    for (int i = 0; i < 50; ++i) early.Move();
+    EXPECT_EQ(early.State(), PARACHUTER::kFreeFall);
+    early.Move();
+    EXPECT_EQ(early.State(), PARACHUTER::kOpening);
+    // Under the canopy it comes down slowly enough to live.
+    RunOut(high);
+    EXPECT_EQ(high.State(), PARACHUTER::kFinished);
+    EXPECT_FLOAT_EQ(high.Position().z, world_.ground + 0.9f);
+}
+
+TEST_F(ParachutistTest, TheLandingSpeedDecidesLifeAndDeath) {
+    std::unique_ptr<PLANE> plane = Place(500.0f);
+    struct CASE {
+        float speed;
+        int landed;
+    };
+    for (const CASE c : {CASE{13.0f, PARACHUTER::kKilledByLanding}, CASE{11.0f, PARACHUTER::kLanded}}) {
+        PARACHUTER p(*plane, false, false, nullptr);
+        p.SetPosition(VECTOR3{0.0f, 0.0f, 1.0f});
+        // The step's damping (0.996) and gravity are added before the check.
+        p.SetVelocity(VECTOR3{0.0f, 0.0f, -(c.speed + 0.2f) / 0.996f});
+        p.Move();
+        EXPECT_EQ(p.State(), c.landed) << c.speed;
+    }
+    // The killing landing leaves a body and tells the mission result 1.
+    PARACHUTER dead(*plane, false, false, nullptr);
+    dead.SetPosition(VECTOR3{0.0f, 0.0f, 1.0f});
+    dead.SetVelocity(VECTOR3{0.0f, 0.0f, -20.0f});
+    RunOut(dead);
+    dead.OnFinished();
+    EXPECT_FLOAT_EQ(dead.Health(), 0.0f);
+    EXPECT_EQ(PLANES::WreckRing().Held(), 1);
+    ASSERT_EQ(host_.ends.size(), 1u);
+    EXPECT_EQ(host_.ends[0].result, 1);
+}
+
+TEST_F(ParachutistTest, DroppedUnitsDeliverOnLandNothingOnWaterAndTornCargoShowsItsEffect) {
+    std::unique_ptr<PLANE> plane = Place(300.0f);
+    const PARACHUTE_DROP cargo{2, 90.0f, 20.0f, 10.0f};
+    PARACHUTER container(*plane, false, false, &cargo);
+    EXPECT_EQ(container.State(), PARACHUTER::kOpening) << "dropped units open at once";
+    EXPECT_EQ(container.Name(), "c");
+    RunOut(container);
+    container.OnFinished();
+    ASSERT_EQ(host_.deliveries.size(), 1u);
+    EXPECT_EQ(host_.deliveries[0], (GAME_TESTING::RECORDING_PARACHUTIST_HOST::DELIVERY{60, 10, 20}));
+
+    const PARACHUTE_DROP trooper{1, 90.0f, 0.0f, 0.0f};
+    PARACHUTER onLand(*plane, false, false, &trooper);
+    RunOut(onLand);
+    onLand.OnFinished();
+    EXPECT_EQ(host_.paratroopersLanded, 1);
+    world_.surface = 1;
+    PARACHUTER inWater(*plane, false, false, &trooper);
+    RunOut(inWater);
+    inWater.OnFinished();
+    EXPECT_EQ(host_.paratroopersLanded, 1) << "nothing landed on water";
+    EXPECT_EQ(host_.paratroopersLost, 1);
+    world_.surface = 3;
+
+    // Fire on a weak container tears it at once (mask 0): no goods, effect 42.
+    PARACHUTER torn(*plane, false, false, &cargo);
+    torn.TakeDamage(0x10, 1, 100.0f);
+    EXPECT_EQ(torn.State(), PARACHUTER::kTorn);
+    EXPECT_FALSE(torn.Move());
+    torn.OnFinished();
+    EXPECT_EQ(host_.deliveries.size(), 1u);
+    EXPECT_EQ(host_.effects, std::vector<int>{42});
+    // A friendly attacker does nothing.
+    PARACHUTER spared(*plane, false, false, &cargo);
+    spared.TakeDamage(0x10, plane->Side(), 100.0f);
+    EXPECT_FLOAT_EQ(spared.Health(), 100.0f);
+}
+
+TEST_F(ParachutistTest, TheRecordsHaveTheirLayoutsAndACopyFollowsOnlyItsOwner) {
+    std::unique_ptr<PLANE> plane = Place(800.0f);
+    const PARACHUTE_DROP trooper{1, 90.0f, 0.0f, 0.0f};
+    PARACHUTER p(*plane, false, false, &trooper);
+    for (int i = 0; i < 400; ++i) p.Move();
+    const PARACHUTER::CREATION_RECORD creation = p.CreationRecord();
+    EXPECT_EQ(creation[0], ((plane->Side() & 7) << 4) | 0x02);
+    EXPECT_EQ(creation[2], 0xFF);
+    EXPECT_EQ(creation[3], 0xFF);
+    EXPECT_EQ(creation[9], 1);
+    // Another client than the sender, or a kind above 2, makes nothing.
+    EXPECT_EQ(PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 3), nullptr);
+    PARACHUTER::CREATION_RECORD odd = creation;
+    odd[9] = 3;
+    EXPECT_EQ(PARACHUTER::FromCreationRecord(odd.data(), odd.size(), 0), nullptr);
+    EXPECT_EQ(PARACHUTER::FromCreationRecord(creation.data(), 9, 0), nullptr);
+    std::unique_ptr<PARACHUTER> copy = PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+
+    const PARACHUTER::STATE_RECORD state = p.StateRecord();
+    EXPECT_EQ(state[18], PARACHUTER::kUnderCanopy);
+    EXPECT_EQ(state[19], 100);
+    EXPECT_FALSE(copy->ApplyState(state.data(), state.size(), 2)) << "not the owner";
+    EXPECT_FALSE(copy->ApplyState(state.data(), 31, 0));
+    for (const auto& [offset, value] : {std::pair{18, 8}, std::pair{19, 101}}) {
+        PARACHUTER::STATE_RECORD bad = state;
+        bad[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
+        EXPECT_FALSE(copy->ApplyState(bad.data(), bad.size(), 0)) << offset;
+        EXPECT_EQ(copy->State(), PARACHUTER::kFreeFall);
+    }
+    ASSERT_TRUE(copy->ApplyState(state.data(), state.size(), 0));
+    EXPECT_EQ(copy->State(), PARACHUTER::kUnderCanopy);
+    EXPECT_NEAR(copy->Position().z, p.Position().z, 0.02f);
+    EXPECT_NEAR(copy->Velocity().z, p.Velocity().z, 0.01f);
+    // Left to itself the copy never lands.
+    copy->SetPosition(VECTOR3{copy->Position().x, copy->Position().y, 0.5f});
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(copy->Move());
+    EXPECT_EQ(copy->State(), PARACHUTER::kUnderCanopy);
+}
+
+TEST_F(ParachutistTest, TheListStepsItsParachutistsAndFinishesThemOnce) {
+    std::unique_ptr<PLANE> plane = Place(60.0f);
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    const int made = list.Made(), ended = list.Ended();
+    list.Add(std::make_unique<PARACHUTER>(*plane, true, false, nullptr));
+    EXPECT_EQ(host_.made, 1);
+    for (int i = 0; i < 5000 && list.Count() > 0; ++i) list.StepAll();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Made(), made + 1);
+    EXPECT_EQ(list.Ended(), ended + 1);
+    EXPECT_EQ(host_.ends.size(), 1u);
+}
+
+}  // namespace
