@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
@@ -229,6 +230,104 @@ TEST_F(ParachutistTest, TheListStepsItsParachutistsAndFinishesThemOnce) {
     EXPECT_EQ(list.Made(), made + 1);
     EXPECT_EQ(list.Ended(), ended + 1);
     EXPECT_EQ(host_.ends.size(), 1u);
+}
+
+TEST_F(ParachutistTest, TheCrewLeavesByThePilotsHealthOneEvery51StepsThePilotLast) {
+    std::unique_ptr<PLANE> plane = Place(2000.0f);
+    plane->HitGeometry().crew = 5;  // not the crew aboard: no random count
+    plane->crewAlive = 4;
+    plane->pilotHealth = 20.0f;
+    ASSERT_TRUE(plane->CanBailOut());
+    plane->BailOut();
+    EXPECT_EQ(plane->crewAlive, 3) << "round(70 x 4 x 0.01)";
+    ASSERT_TRUE(plane->BailingOut());
+    EXPECT_EQ(host_.abandoned, std::vector<bool>{false});
+    plane->BailOut();
+    EXPECT_EQ(plane->crewAlive, 3) << "a running bail-out is not ordered again";
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    std::vector<std::uint32_t> jumps;
+    const std::uint32_t start = plane->stepCount;
+    for (std::uint32_t step = 1; step <= 400 && plane->BailingOut(); ++step) {
+        plane->stepCount = start + step;
+        const int before = list.Count();
+        plane->BailOutStep();
+        if (list.Count() > before)
+            jumps.push_back(plane->stepCount);
+    }
+    ASSERT_EQ(jumps.size(), 3u);
+    for (std::size_t i = 1; i < jumps.size(); ++i) EXPECT_GE(jumps[i] - jumps[i - 1], 51u);
+    EXPECT_EQ(list.At(0)->Name(), plane->Name() + "(p)");
+    EXPECT_EQ(list.At(2)->Name(), plane->Name() + "(p)") << "a numbered name keeps the mark";
+    EXPECT_FLOAT_EQ(list.At(2)->Health(), 20.0f) << "the pilot takes his health";
+    EXPECT_FALSE(plane->BailingOut());
+    EXPECT_EQ(plane->stateFlags & 0x9u, 0x9u);
+    EXPECT_FALSE(plane->CanBailOut());
+
+    // A full-health pilot of a full crew: a random 1 to 4.
+    std::vector<int> seen(5, 0);
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        GAME::TABLE_RANDOM::Seed(seed);
+        std::unique_ptr<PLANE> full = Place(2000.0f);
+        full->HitGeometry().crew = 4;
+        full->crewAlive = 4;
+        full->BailOut();
+        ASSERT_GE(full->crewAlive, 1);
+        ASSERT_LE(full->crewAlive, 4);
+        ++seen[static_cast<std::size_t>(full->crewAlive)];
+    }
+    EXPECT_GT(seen[1] + seen[2] + seen[3], 0);
+}
+
+TEST_F(ParachutistTest, DroppedParatroopersDieByTheAirspeedReading) {
+    struct CASE {
+        float airspeed;
+        int deadOf16;
+    };
+    for (const CASE c : {CASE{115.0f, 16}, CASE{82.0f, 1}, CASE{70.0f, 0}}) {
+        std::unique_ptr<PLANE> plane = Place(1500.0f);
+        int dead = 0, made = 0;
+        // 16 consecutive words of the ring cover each low-4-bit value about once;
+        // count over many to see the rate.
+        for (int i = 0; i < 160; ++i) {
+            plane->cargoKind = 1;
+            plane->paratrooperCount = 10;
+            plane->cargoMass[1] = 900.0f;
+            plane->cargoDropping = 1;
+            plane->cargoDropRemaining = 10;
+            plane->bombSalvo = 10;
+            plane->indicatedAirspeed = c.airspeed;
+            plane->cargoDropStep = 0;
+            plane->stepCount = 1000;
+            const int before = PLANES::Parachutists().Count();
+            plane->DropStep();
+            if (PLANES::Parachutists().Count() == before)
+                continue;
+            ++made;
+            dead += PLANES::Parachutists().At(before)->Dead() ? 1 : 0;
+        }
+        ASSERT_EQ(made, 160) << c.airspeed;
+        if (c.deadOf16 == 16)
+            EXPECT_EQ(dead, made);
+        else if (c.deadOf16 == 0)
+            EXPECT_EQ(dead, 0);
+        else
+            EXPECT_NEAR(dead, made / 16, 6) << c.airspeed;
+        PLANES::Parachutists().Clear();
+    }
+}
+
+TEST_F(ParachutistTest, LostCargoIsReportedOnlyOnlineForALocalPlaneAndSomeUnits) {
+    std::unique_ptr<PLANE> plane = Place(1500.0f);
+    plane->OnCargoLost(3);
+    EXPECT_EQ(host_.paratroopersLost, 0) << "offline";
+    world_.online = true;
+    plane->OnCargoLost(0);
+    EXPECT_EQ(host_.paratroopersLost, 0);
+    plane->OnCargoLost(3);
+    EXPECT_EQ(host_.paratroopersLost, 3);
+    auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
+    copy->OnCargoLost(2);
+    EXPECT_EQ(host_.paratroopersLost, 3) << "a network copy";
 }
 
 }  // namespace
