@@ -28,12 +28,14 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "planes/gun_manager.h"
+#include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_group.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
@@ -48,6 +50,9 @@
 namespace SHELL {
 
 namespace {
+
+// The flight model's state bit of controls shot away (a crippling damage).
+constexpr std::uint32_t kControlsLost = 0x20;
 
 // The loaded terrain's rectangle; without one no point lies inside.
 void TerrainBounds(float& minX, float& minY, float& maxX, float& maxY) {
@@ -68,6 +73,7 @@ struct PLANE_REQUEST {
     bool player = false;
     bool firing = false;
     bool smoking = false;
+    bool crippled = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
     bool target = false;
 };
@@ -169,6 +175,9 @@ void StartPlane(const PLANE_REQUEST& request) {
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
+    // Controls shot away: the state checks find it crippled and its crew bails out.
+    if (request.crippled)
+        plane->stateFlags |= kControlsLost;
 }
 
 // The player's plane whose flight ended in its step: while flying it is
@@ -212,6 +221,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
         request.smoking = request.smoking || std::string(word) == "smoking";
+        request.crippled = request.crippled || std::string(word) == "crippled";
         request.target = request.target || std::string(word) == "target";
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
@@ -375,6 +385,7 @@ void FLIGHT_TICKS::StepTick() {
         else if (!plane->IsHuman())
             delete plane;
     }
+    StepParachutists();
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
     // The unit-bound dynamic missions follow their units' squares.
@@ -412,6 +423,7 @@ void FLIGHT_TICKS::EndMission() {
         delete plane;
     }
     PLANES::DeleteAllGroups();
+    EndParachutists();
     // No score message is lost or kept past its mission.
     COCKPIT::ScoreQueue().Flush();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
@@ -426,7 +438,7 @@ void FLIGHT_TICKS::EndMission() {
 
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
-        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
+        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|crippled|target] [rockets|bombs|torpedo]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }
