@@ -80,7 +80,8 @@ void PLANE::BailOut() {
     bailOutTime_ = std::max<std::uint32_t>(stepCount, 1u);
     const int crewNumber = HitGeometry().crew;
     if (n == crewNumber && crewNumber > 1)
-        crewAlive = static_cast<std::int16_t>(1 + static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(crewNumber)));
+        crewAlive = static_cast<std::int16_t>(
+            1 + static_cast<int>(GAME::TABLE_RANDOM::Next() % static_cast<std::uint32_t>(crewNumber)));
     OpenCanopy(0);
     if (cargoKind == 1 && paratrooperCount > 0) {
         OpenCargoDoor(0);

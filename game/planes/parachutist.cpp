@@ -76,7 +76,8 @@ float RandomOffset(int centre, float factor) {
 // A plane's name for its pilot: "(p)" only after a bracketed number.
 std::string PilotName(const std::string& plane) {
     const std::size_t open = plane.find('(');
-    if (open != std::string::npos && open + 1 < plane.size() && std::isdigit(static_cast<unsigned char>(plane[open + 1])) &&
+    if (open != std::string::npos && open + 1 < plane.size() &&
+        std::isdigit(static_cast<unsigned char>(plane[open + 1])) &&
         plane.find(')', open + 1) != std::string::npos)
         return plane + "(p)";
     return plane;
@@ -338,7 +339,8 @@ bool PARACHUTER::OpenParachute() {
         stateChangeStep_ = steps_;
         if (speed_ > 1e-3f) {
             VECTOR3& up = axes_[2];
-            up = VECTOR3{0.75f * up.x - 0.25f / speed_ * velocity_.x, 0.75f * up.y - 0.25f / speed_ * velocity_.y,
+            up = VECTOR3{0.75f * up.x - 0.25f / speed_ * velocity_.x,
+                         0.75f * up.y - 0.25f / speed_ * velocity_.y,
                          0.75f * up.z - 0.25f / speed_ * velocity_.z};
             up.z = std::max(up.z, 0.2f);
             RebuildAxesFromUp();
@@ -447,7 +449,8 @@ PARACHUTER::STATE_RECORD PARACHUTER::StateRecord() const {
     const float velocity[3] = {velocity_.x, velocity_.y, velocity_.z};
     const float spin[3] = {spin_.x, spin_.y, spin_.z};
     for (int i = 0; i < 3; ++i) {
-        CORE::StoreLE16(record.data() + 20 + 2 * i, static_cast<std::uint16_t>(Scaled16(velocity[i], 100.0f)));
+        CORE::StoreLE16(record.data() + 20 + 2 * i,
+                        static_cast<std::uint16_t>(Scaled16(velocity[i], 100.0f)));
         CORE::StoreLE16(record.data() + 26 + 2 * i, static_cast<std::uint16_t>(Scaled16(spin[i], 4000.0f)));
     }
     return record;
@@ -470,8 +473,10 @@ bool PARACHUTER::ApplyState(const std::uint8_t* record, std::size_t length, int 
     health_ = static_cast<float>(health);
     float velocity[3], spin[3];
     for (int i = 0; i < 3; ++i) {
-        velocity[i] = static_cast<float>(static_cast<std::int16_t>(CORE::LoadLE16(record + 20 + 2 * i))) * 0.01f;
-        spin[i] = static_cast<float>(static_cast<std::int16_t>(CORE::LoadLE16(record + 26 + 2 * i))) * 0.00025f;
+        velocity[i] =
+            static_cast<float>(static_cast<std::int16_t>(CORE::LoadLE16(record + 20 + 2 * i))) * 0.01f;
+        spin[i] =
+            static_cast<float>(static_cast<std::int16_t>(CORE::LoadLE16(record + 26 + 2 * i))) * 0.00025f;
     }
     velocity_ = VECTOR3{velocity[0], velocity[1], velocity[2]};
     spin_ = VECTOR3{spin[0], spin[1], spin[2]};

@@ -133,7 +133,8 @@ private:
     int state_ = kFreeFall;
     float health_ = 100.0f;
     VECTOR3 position_{0.0f, 0.0f, 0.0f};
-    std::array<VECTOR3, 3> axes_{VECTOR3{1.0f, 0.0f, 0.0f}, VECTOR3{0.0f, 1.0f, 0.0f}, VECTOR3{0.0f, 0.0f, 1.0f}};
+    std::array<VECTOR3, 3> axes_{VECTOR3{1.0f, 0.0f, 0.0f}, VECTOR3{0.0f, 1.0f, 0.0f},
+                                 VECTOR3{0.0f, 0.0f, 1.0f}};
     VECTOR3 spin_{0.0f, 0.0f, 0.0f};
     VECTOR3 velocity_{0.0f, 0.0f, 0.0f};
     float speed_ = 0.0f;

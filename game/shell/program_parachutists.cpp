@@ -17,8 +17,8 @@ double D(float value) {
 }  // namespace
 
 void PROGRAM_PARACHUTIST_HOST::ParachutistMade(PLANES::PARACHUTER& p) {
-    DebugLogPrintf(nullptr, "Parachutist made: %s kind %d state %d at height %.0f%s\n", p.Name().c_str(), p.Kind(),
-                   p.State(), D(p.Position().z), p.IsPlayers() ? " the player's" : "");
+    DebugLogPrintf(nullptr, "Parachutist made: %s kind %d state %d at height %.0f%s\n", p.Name().c_str(),
+                   p.Kind(), p.State(), D(p.Position().z), p.IsPlayers() ? " the player's" : "");
 }
 
 void PROGRAM_PARACHUTIST_HOST::CanopyOpened(PLANES::PARACHUTER& p) {
@@ -27,8 +27,8 @@ void PROGRAM_PARACHUTIST_HOST::CanopyOpened(PLANES::PARACHUTER& p) {
 }
 
 void PROGRAM_PARACHUTIST_HOST::ParachutistEnded(PLANES::PARACHUTER& p, int report) {
-    DebugLogPrintf(nullptr, "Parachutist ended: %s report %d health %.0f after %d steps\n", p.Name().c_str(), report,
-                   D(p.Health()), p.StepCount());
+    DebugLogPrintf(nullptr, "Parachutist ended: %s report %d health %.0f after %d steps\n", p.Name().c_str(),
+                   report, D(p.Health()), p.StepCount());
 }
 
 void PROGRAM_PARACHUTIST_HOST::PlayerParachutistEnded(PLANES::PARACHUTER& p, int result, bool water) {
@@ -47,7 +47,8 @@ void PROGRAM_PARACHUTIST_HOST::ParatrooperLanded(PLANES::PARACHUTER& p) {
 }
 
 void PROGRAM_PARACHUTIST_HOST::CargoDelivered(const VECTOR3& at, int sort0, int sort1, int sort2) {
-    DebugLogPrintf(nullptr, "Cargo delivered: %d %d %d at (%.0f, %.0f)\n", sort0, sort1, sort2, D(at.x), D(at.y));
+    DebugLogPrintf(nullptr, "Cargo delivered: %d %d %d at (%.0f, %.0f)\n", sort0, sort1, sort2, D(at.x),
+                   D(at.y));
 }
 
 void PROGRAM_PARACHUTIST_HOST::ObjectEffect(int effect, const VECTOR3& at) {

@@ -30,7 +30,9 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
 
     void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
     void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
-    void ParachutistEnded(PLANES::PARACHUTER&, int report) override { ends.push_back({report, false, false}); }
+    void ParachutistEnded(PLANES::PARACHUTER&, int report) override {
+        ends.push_back({report, false, false});
+    }
     void PlayerParachutistEnded(PLANES::PARACHUTER&, int result, bool water) override {
         ends.push_back({result, true, water});
     }

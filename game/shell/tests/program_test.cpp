@@ -465,16 +465,23 @@ TEST_F(ProgramTest, TheCrewOfACrippledComputerFighterBailsOutAndFallsAsAParachut
     ASSERT_NE(bails, std::string::npos) << run.output;
     const std::size_t made = run.output.find("Parachutist made: Fighter One(0)(p) kind 0 state 0", bails);
     ASSERT_NE(made, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Parachutist made: ", made + 1), std::string::npos) << "one pilot" << run.output;
-    const std::size_t end = run.output.find("Parachutist at the mission's end: Fighter One(0)(p) state ", made);
+    EXPECT_EQ(run.output.find("Parachutist made: ", made + 1), std::string::npos)
+        << "one pilot" << run.output;
+    const std::size_t end =
+        run.output.find("Parachutist at the mission's end: Fighter One(0)(p) state ", made);
     ASSERT_NE(end, std::string::npos) << run.output;
     int state = -1, steps = 0;
     float height = 0.0f;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + end, "Parachutist at the mission's end: Fighter One(0)(p) state %d "
-                          "height %f steps %d", &state, &height, &steps), 3) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + end,
+                          "Parachutist at the mission's end: Fighter One(0)(p) state %d "
+                          "height %f steps %d",
+                          &state, &height, &steps),
+              3)
+        << run.output;
     EXPECT_GT(steps, 0) << "stepped by the ticks";
     EXPECT_LE(state, 2) << "still in the air";
-    EXPECT_NE(run.output.find("Parachutists at the mission's end: made 1", end), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Parachutists at the mission's end: made 1", end), std::string::npos)
+        << run.output;
 }
 
 // A computer fighter firing at a fighter of the other side flying ahead of
