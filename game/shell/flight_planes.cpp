@@ -116,6 +116,9 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
         if (info != nullptr && info->unitName == request.type) {
             if (!flight->StartPlayerFlight(i, -1, request.air))
                 DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
+            // A crippled player's plane: the player gives the bail-out order at once.
+            else if (request.crippled && PLANES::PLAYER_PLANE::Current() != nullptr)
+                PLANES::PLAYER_PLANE::Current()->BailOut();
             return;
         }
     }
@@ -186,7 +189,8 @@ void StartPlane(const PLANE_REQUEST& request) {
 // sunk on water; the next plane follows.
 void EndPlayersStep(PLANES::PLAYER_PLANE& plane) {
     MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
-    if (flight == nullptr)
+    // After a bail-out the flight ends with the player's parachutist.
+    if (flight == nullptr || PlayerParachutistLive())
         return;
     const int state = plane.flightState;
     if (state <= 2) {

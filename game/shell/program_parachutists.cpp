@@ -72,8 +72,9 @@ void EndParachutists() {
     PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i) {
         const PLANES::PARACHUTER& p = *list.At(i);
-        DebugLogPrintf(nullptr, "Parachutist at the mission's end: %s state %d height %.0f steps %d\n",
-                       p.Name().c_str(), p.State(), D(p.HeightAboveGround()), p.StepCount());
+        DebugLogPrintf(nullptr, "Parachutist at the mission's end: %s state %d height %.0f steps %d%s\n",
+                       p.Name().c_str(), p.State(), D(p.HeightAboveGround()), p.StepCount(),
+                       p.IsPlayers() ? " the player's" : "");
     }
     DebugLogPrintf(nullptr, "Parachutists at the mission's end: made %d ended %d live %d\n", list.Made(),
                    list.Ended(), list.Count());

@@ -484,6 +484,35 @@ TEST_F(ProgramTest, TheCrewOfACrippledComputerFighterBailsOutAndFallsAsAParachut
         << run.output;
 }
 
+// The player orders the bail-out of his crippled fighter at its air start:
+// after 51 steps he leaves it as the player's parachutist, which the ticks
+// step; the player is no longer a plane and his flight is not ended by the
+// abandoned fighter.
+TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutist) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t bails = run.output.find("Plane crew bails out: ");
+    ASSERT_NE(bails, std::string::npos) << run.output;
+    const std::size_t made = run.output.find("Parachutist made: ", bails);
+    ASSERT_NE(made, std::string::npos) << run.output;
+    const std::size_t line = run.output.find('\n', made);
+    EXPECT_NE(run.output.substr(made, line - made).find(" the player's"), std::string::npos) << run.output;
+    const std::size_t end = run.output.find("Parachutist at the mission's end: ", made);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(end, run.output.find('\n', end) - end).find(" the player's"),
+              std::string::npos)
+        << run.output;
+    // The canopy opened once the first 50 steps had passed, low over the ground.
+    EXPECT_NE(run.output.find("Parachute opened: ", made), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Flight result: ", made), std::string::npos)
+        << "still under the canopy" << run.output;
+}
+
 // A computer fighter firing at a fighter of the other side flying ahead of
 // it: its rounds, owned by their plane, strike the target through the
 // mission's plane cells and the target's hit routine, which damages it and
