@@ -110,8 +110,11 @@ PARACHUTER::PARACHUTER(PLANE& plane, bool pilot, bool players, const PARACHUTE_D
         name_ = PilotName(plane.Name());
     else
         name_ = plane.Name() + "(p)";
-    if (pilot)
+    // The pilot takes his own health; one dead at birth never opens his canopy.
+    if (pilot) {
         health_ = std::clamp(plane.pilotHealth, 0.0f, 100.0f);
+        dead_ = health_ <= 0.0f;
+    }
     StartFromPlane(plane);
 }
 

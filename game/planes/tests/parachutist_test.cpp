@@ -138,6 +138,15 @@ TEST_F(ParachutistTest, TheLandingSpeedDecidesLifeAndDeath) {
     EXPECT_EQ(PLANES::WreckRing().Held(), 1);
     ASSERT_EQ(host_.ends.size(), 1u);
     EXPECT_EQ(host_.ends[0].result, 1);
+    // A pilot dead at birth never opens his canopy and ends as killed in the air.
+    plane->pilotHealth = 0.0f;
+    PARACHUTER lifeless(*plane, true, false, nullptr);
+    lifeless.SetPosition(VECTOR3{0.0f, 0.0f, 150.0f});
+    RunOut(lifeless);
+    EXPECT_EQ(host_.canopies, 0);
+    EXPECT_EQ(lifeless.State(), PARACHUTER::kKilledInAir);
+    lifeless.OnFinished();
+    EXPECT_EQ(host_.ends.back().result, 5);
 }
 
 TEST_F(ParachutistTest, DroppedUnitsDeliverOnLandNothingOnWaterAndTornCargoShowsItsEffect) {
