@@ -1,10 +1,13 @@
 // The plane's network records from a peer: the creation record, the state
 // record of either size and message 73, each read with the input's length,
-// written again and read back the same.
+// written again and read back the same; and the parachutist's creation
+// record with a state record applied to the copy it makes.
 
+#include <memory>
 #include <vector>
 
 #include "fuzz_engine.h"
+#include "planes/parachutist.h"
 #include "planes/plane_replication.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +39,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!PLANES::ReadSupplies(again, PLANES::kSuppliesMessageSize, back) ||
             back.cargoAmount != supplies.cargoAmount)
             __builtin_trap();
+    }
+    if (size >= 1) {
+        const int sender = size >= 2 ? data[1] : 0;
+        if (std::unique_ptr<PLANES::PARACHUTER> copy =
+                PLANES::PARACHUTER::FromCreationRecord(data, size, sender)) {
+            if (copy->Kind() > PLANES::PARACHUTER::kCargo)
+                __builtin_trap();
+            const std::size_t rest = size - PLANES::PARACHUTER::kCreationRecordSize;
+            const std::uint8_t* state = data + PLANES::PARACHUTER::kCreationRecordSize;
+            if (copy->ApplyState(state, rest, sender) &&
+                (copy->State() > PLANES::PARACHUTER::kTorn || copy->Health() > 100.0f))
+                __builtin_trap();
+            for (int i = 0; i < 4; ++i) copy->Move();
+        }
     }
     return 0;
 }

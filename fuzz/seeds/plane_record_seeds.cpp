@@ -1,9 +1,12 @@
 // Seeds of the plane's network records, written by the planes' own writers:
-// a creation record, state records of both sizes and message 73.
+// a creation record, state records of both sizes and message 73, and a
+// parachutist's creation record followed by its state record.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "planes/parachutist.h"
 #include "planes/plane_replication.h"
 #include "seeds.h"
 
@@ -56,6 +59,15 @@ void WritePlaneRecordSeeds() {
     supplies.cargoAmount = 6;
     PLANES::WriteSupplies(supplies, out);
     Save("plane_records", "supplies", Bytes(out, PLANES::kSuppliesMessageSize));
+    std::uint8_t creation[PLANES::PARACHUTER::kCreationRecordSize] = {0x32, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 1};
+    if (std::unique_ptr<PLANES::PARACHUTER> copy =
+            PLANES::PARACHUTER::FromCreationRecord(creation, sizeof creation, 0)) {
+        const PLANES::PARACHUTER::CREATION_RECORD made = copy->CreationRecord();
+        const PLANES::PARACHUTER::STATE_RECORD state = copy->StateRecord();
+        Save("plane_records", "parachutist",
+             Bytes(made.data(), static_cast<int>(made.size())) +
+                 Bytes(state.data(), static_cast<int>(state.size())));
+    }
 }
 
 }  // namespace SEEDS

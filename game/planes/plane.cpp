@@ -5,6 +5,7 @@
 #include "base/interfaces.h"
 #include "files/fatal_report.h"
 #include "planes/gun_manager.h"
+#include "planes/parachutist.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_draw_source.h"
 #include "planes/plane_group.h"
@@ -87,6 +88,7 @@ PLANE::~PLANE() {
     if (PLNGROUP* group = PLNGROUP::GroupOf(*this))
         group->RemoveMember(*this);
     LeaveWorld();
+    Parachutists().ForgetPlane(*this);
     shadow_ = nullptr;
 }
 

@@ -456,6 +456,24 @@ private:
     void AutomateDoors();
     void StepDiveBrake();
     float diveBrake_ = 0.0f;
+
+    // ---- bail-out and drops (bail_out.cpp) ----
+public:
+    // Flying, and neither the pilot killed nor the plane abandoned.
+    bool CanBailOut() const;
+    // Orders the crew out; BailOutStep lets the next one jump, 51 steps apart.
+    void BailOut();
+    void BailOutStep();
+    bool BailingOut() const { return bailOutTime_ != 0; }
+    // Drops the next paratrooper or container when its time has come.
+    bool DropStep();
+    // The flight model lost cargo units: a local plane online reports them.
+    void OnCargoLost(int count) override;
+
+private:
+    void Jump();
+    std::uint32_t bailOutTime_ = 0;  // the step of the last jump, 0 none running
+    // ---- end of bail-out and drops ----
 };
 
 // The plane of a unit: null unless the unit's class name is "PLANE".

@@ -78,7 +78,7 @@ void PLANE::CheckState() {
         UpdateShadowDarkness();
     }
     CheckDamageState();
-    host->BailOutStep(*this);
+    BailOutStep();
     CheckGroundType();
     if (full) {
         HoldRemoteAboveGround();
@@ -132,7 +132,7 @@ void PLANE::CheckDamageState() {
         checks_.lossReported = false;
     }
     if (IsFree() != 0 && crewAlive > 0 && flightState < 4 && (stateFlags & kCrewGone) == 0 && Crippled())
-        host.BailOut(*this);
+        BailOut();
     if ((stateFlags & kFlapsLost) != 0 && (IsFree() != 0 || (player && host.PlayerTaskSwitch())))
         flapStageCount = 0;
     checks_.previousFlags = stateFlags;
@@ -143,7 +143,7 @@ void PLANE::CheckDamageState() {
 void PLANE::ReportPilotLoss() {
     PLANE_STATE_HOST& host = *StateHost();
     if (crewAlive > 1)
-        host.BailOut(*this);
+        BailOut();
     if (host.LastShooterClass(*this) >= 0)
         host.SendObjectLoss(*this, 4, 3);
     else

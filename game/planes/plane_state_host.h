@@ -4,9 +4,8 @@
 // catch-up flag of the mission, which plane the player flies and where the
 // view looks from, the flight notice line, the player's death sound, the
 // loss report of a plane whose pilot died (the mission's destruction
-// reports), the last shooter of a plane's hits, a network copy's last
-// received state and the crew's bail-out (the parachutists' part, until it
-// lands). The shell installs it; tests install
+// reports), the last shooter of a plane's hits and a network copy's
+// last received state. The shell installs it; tests install
 // testing/recording_plane_state_host.h.
 
 #include <cstdint>
@@ -36,9 +35,6 @@ struct PLANE_STATE_HOST {
     virtual void SendObjectLoss(PLANE& plane, int kind, int value) = 0;
     // The game time (ms) of the last state a network copy received.
     virtual std::uint32_t LastStateTime(const PLANE& plane) = 0;
-    // The crew's bail-out: the per-frame step and the jump of the others.
-    virtual void BailOutStep(PLANE& plane) = 0;
-    virtual void BailOut(PLANE& plane) = 0;
     // The oxygen rule's inputs: the server refused the plane and it flies
     // on as a ghost; the player's plane is flown by its task; the time
     // without oxygen a pilot survives (ms). The warning (message 56 with

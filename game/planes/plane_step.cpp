@@ -187,8 +187,10 @@ bool PLANE::Step() {
             }
         }
     }
-    if (stepped)
+    if (stepped) {
         StepDoors();
+        DropStep();
+    }
     SetHidden(false);
     return stepped && (!IsRemote() || heightAbove_ > 0.0f);
 }

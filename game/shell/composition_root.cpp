@@ -90,6 +90,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_plane_sounds.h"
 #include "shell/program_plane_states.h"
@@ -865,6 +866,7 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
+    SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
     // The planes' replication; also the maker of the objects of creation records.
     SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
     SHELL::PROGRAM_PLANE_HITS planeHits{mission};
@@ -1086,6 +1088,8 @@ void InstallGameInterfaces() {
     // Their sounds follow the audio preferences.
     GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
+    // The parachutists of bail-outs and drops tell the mission their ends.
+    GAME::Install<PLANES::PARACHUTIST_HOST>(parts.parachutists);
     GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     // The mission's shots and blasts reach the planes' hits.
     GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
@@ -1162,6 +1166,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_NETWORK>();
+    GAME::Remove<PLANES::PARACHUTIST_HOST>();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();

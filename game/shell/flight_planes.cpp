@@ -29,6 +29,7 @@
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 #include "planes/gun_manager.h"
+#include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_group.h"
@@ -39,6 +40,7 @@
 #include "planes/wreck_ring.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
@@ -51,6 +53,9 @@
 namespace SHELL {
 
 namespace {
+
+// The flight model's state bit of controls shot away (a crippling damage).
+constexpr std::uint32_t kControlsLost = 0x20;
 
 // The loaded terrain's rectangle; without one no point lies inside.
 void TerrainBounds(float& minX, float& minY, float& maxX, float& maxY) {
@@ -71,6 +76,7 @@ struct PLANE_REQUEST {
     bool player = false;
     bool firing = false;
     bool smoking = false;
+    bool crippled = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
     bool target = false;
     bool bombSight = false;  // the player's view through the bomb sight (mode 12)
@@ -133,6 +139,9 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
                 DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
             else if (request.bombSight && PLANES::PLAYER_PLANE::Current() != nullptr)
                 COCKPIT::SetViewMode(COCKPIT::VIEW_BOMBSIGHT, PLANES::PLAYER_PLANE::Current(), true);
+            // A crippled player's plane: the player gives the bail-out order at once.
+            else if (request.crippled && PLANES::PLAYER_PLANE::Current() != nullptr)
+                PLANES::PLAYER_PLANE::Current()->BailOut();
             return;
         }
     }
@@ -194,6 +203,9 @@ void StartPlane(const PLANE_REQUEST& request) {
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
+    // Controls shot away: the state checks find it crippled and its crew bails out.
+    if (request.crippled)
+        plane->stateFlags |= kControlsLost;
 }
 
 // The player's plane whose flight ended in its step: while flying it is
@@ -202,7 +214,8 @@ void StartPlane(const PLANE_REQUEST& request) {
 // sunk on water; the next plane follows.
 void EndPlayersStep(PLANES::PLAYER_PLANE& plane) {
     MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
-    if (flight == nullptr)
+    // After a bail-out the flight ends with the player's parachutist.
+    if (flight == nullptr || PlayerParachutistLive())
         return;
     const int state = plane.flightState;
     if (state <= 2) {
@@ -237,6 +250,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
         request.smoking = request.smoking || std::string(word) == "smoking";
+        request.crippled = request.crippled || std::string(word) == "crippled";
         request.target = request.target || std::string(word) == "target";
         request.bombSight = request.bombSight || std::string(word) == "bombsight";
         request.gunners = request.gunners || std::string(word) == "gunners";
@@ -410,6 +424,7 @@ void FLIGHT_TICKS::StepTick() {
         else if (!plane->IsHuman())
             delete plane;
     }
+    StepParachutists();
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
     // The unit-bound dynamic missions follow their units' squares.
@@ -449,6 +464,7 @@ void FLIGHT_TICKS::EndMission() {
         delete plane;
     }
     PLANES::DeleteAllGroups();
+    EndParachutists();
     // No score message is lost or kept past its mission.
     COCKPIT::ScoreQueue().Flush();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
@@ -463,8 +479,8 @@ void FLIGHT_TICKS::EndMission() {
 
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable("mission_plane",
-                              "a computer plane: <unit type> air|ground [player|fire|smoking|target|gunners] "
-                              "[rockets|bombs|torpedo|bombsight]",
+                              "a computer plane: <unit type> air|ground "
+                              "[player|fire|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
                               CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }

@@ -7,6 +7,7 @@
 #include "planes/plane.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
+#include "shell/program_parachutists.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
@@ -16,6 +17,10 @@ namespace {
 // State flag 8: the plane is parked out of play.
 constexpr std::uint32_t kParkedFlag = 8;
 }  // namespace
+
+bool PROGRAM_COLLISION_SUBJECTS::PlayerIsParachutist() {
+    return PlayerParachutistLive();
+}
 
 bool PROGRAM_COLLISION_SUBJECTS::NetworkClient() {
     return NET::VNET::Instance() != nullptr;

@@ -15,7 +15,8 @@ class PROGRAM_COLLISION_SUBJECTS : public MISSION_LOOP::COLLISION_SUBJECTS {
 public:
     // The current player's plane.
     INTERFACE_OBJECT* PlayerObject() override;
-    bool PlayerIsParachutist() override { return false; }
+    // The player's parachutist is in the air or on the ground.
+    bool PlayerIsParachutist() override;
     bool NetworkClient() override;
     // The tournament's start time comes with the arena: not known here.
     bool ShootDelayRuns() override { return false; }

@@ -55,10 +55,6 @@ void PROGRAM_PLANE_STATE_HOST::LogOxygenWarning() {
     GAME_LOG::LogGameEvent(kOxygenWarningColour, "%s", GAME::FillText(GAME::GameText(56), {""}).c_str());
 }
 
-void PROGRAM_PLANE_STATE_HOST::BailOut(PLANES::PLANE& plane) {
-    DebugLogPrintf(nullptr, "Plane crew bails out: %s\n", plane.GetName());
-}
-
 // A source placed in the world (or on its model) and shown or hidden; the
 // effects' look is still to come.
 struct PROGRAM_SMOKE_SOURCES::SOURCE : SMOKE_INTERFACE {

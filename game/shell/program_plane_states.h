@@ -34,9 +34,6 @@ public:
     int LastShooterClass(const PLANES::PLANE&) override { return -1; }
     void SendObjectLoss(PLANES::PLANE& plane, int kind, int value) override;
     std::uint32_t LastStateTime(const PLANES::PLANE&) override;
-    // Parachutists are still to come: nobody jumps.
-    void BailOutStep(PLANES::PLANE&) override {}
-    void BailOut(PLANES::PLANE& plane) override;
     bool GhostMode() override { return false; }
     bool PlayerTaskSwitch() override { return false; }
     // Two minutes without oxygen.

@@ -21,6 +21,7 @@
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
 #include "shell/flight_planes.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_view_host.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/game_def.h"
@@ -132,6 +133,10 @@ bool PROGRAM_PLAYER_PLANES::PlaceForStart(bool air) {
         PLANES::SetPlaneManeuver(*plane, PLANES::PlayerPilot());
     DebugLogPrintf(nullptr, "Player's plane started: %s\n", PlaneLine(*plane).c_str());
     return plane->InWorld();
+}
+
+bool PROGRAM_PLAYER_PLANES::PlayerIsPlane() {
+    return !PlayerParachutistLive();
 }
 
 INTERFACE_OBJECT* PROGRAM_PLAYER_PLANES::PlayerObject() {

@@ -41,7 +41,8 @@ public:
     bool MakePlayerPlane(int type, int side) override;
     bool PlaceForStart(bool air) override;
     INTERFACE_OBJECT* PlayerObject() override;
-    bool PlayerIsPlane() override { return true; }
+    // Not while the player hangs under his parachute.
+    bool PlayerIsPlane() override;
     void DeletePlayerObject() override;
     MISSION_LOOP::FLIGHT_END_PLAYER FlightEndPlayer() override;
     void ApplyFlightEnd(const MISSION_LOOP::FLIGHT_END_PLAYER& player) override;

@@ -42,8 +42,6 @@ struct BENCH_STATE_HOST : PLANES::PLANE_STATE_HOST {
     int LastShooterClass(const PLANES::PLANE&) override { return -1; }
     void SendObjectLoss(PLANES::PLANE&, int, int) override {}
     std::uint32_t LastStateTime(const PLANES::PLANE&) override { return 0; }
-    void BailOutStep(PLANES::PLANE&) override {}
-    void BailOut(PLANES::PLANE&) override {}
     bool GhostMode() override { return false; }
     bool PlayerTaskSwitch() override { return false; }
     std::uint32_t HypoxiaLimit() override { return 120000; }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Test support: the state checks' host with its answers as fields a test
-// sets and the notices, losses and bail-outs it was given, recorded.
+// sets and the notices and losses it was given, recorded.
 
 #include <vector>
 
@@ -23,8 +23,6 @@ struct RECORDING_PLANE_STATE_HOST : PLANES::PLANE_STATE_HOST {
     std::vector<int> notices;
     std::vector<LOSS> losses;
     int deathSounds = 0;
-    int bailOutSteps = 0;
-    int bailOuts = 0;
     bool ghost = false;
     bool taskSwitch = false;
     std::uint32_t hypoxiaLimit = 60000;
@@ -39,8 +37,6 @@ struct RECORDING_PLANE_STATE_HOST : PLANES::PLANE_STATE_HOST {
     int LastShooterClass(const PLANES::PLANE&) override { return shooterClass; }
     void SendObjectLoss(PLANES::PLANE&, int kind, int value) override { losses.push_back({kind, value}); }
     std::uint32_t LastStateTime(const PLANES::PLANE&) override { return lastStateTime; }
-    void BailOutStep(PLANES::PLANE&) override { ++bailOutSteps; }
-    void BailOut(PLANES::PLANE&) override { ++bailOuts; }
     bool GhostMode() override { return ghost; }
     bool PlayerTaskSwitch() override { return taskSwitch; }
     std::uint32_t HypoxiaLimit() override { return hypoxiaLimit; }

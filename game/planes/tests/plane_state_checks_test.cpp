@@ -296,7 +296,6 @@ TEST_F(PlaneStateChecksTest, InCatchUpAComputerPlaneSkipsItsEffectsButKeepsItsDa
     plane->CheckState();
     EXPECT_TRUE(smoke_.made.empty());
     EXPECT_EQ(plane->Checks().previousFlags & FLIGHT::kFuselageLeak, FLIGHT::kFuselageLeak);
-    EXPECT_EQ(host_.bailOutSteps, 1);
     // The player's own plane keeps them.
     std::unique_ptr<PLANE> player = Place(false, 2000.0f, true);
     host_.player = player.get();

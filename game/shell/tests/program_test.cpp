@@ -459,6 +459,72 @@ TEST_F(ProgramTest, ALeakingComputerFighterTrailsSmokeThroughTheFramesStateCheck
         << run.output;
 }
 
+// A computer fighter whose controls are shot away is crippled: the frames'
+// state checks order its crew out, its pilot jumps after 51 steps as a
+// parachutist of the program's list, which the ticks step; he falls freely,
+// and the collisions find no parachutist of the player's.
+TEST_F(ProgramTest, TheCrewOfACrippledComputerFighterBailsOutAndFallsAsAParachutist) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("bail.cfg", "mission_plane \"Fighter_One air crippled\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Plane started: Fighter One(0)");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const std::size_t bails = run.output.find("Plane crew bails out: Fighter One(0) crew 1", started);
+    ASSERT_NE(bails, std::string::npos) << run.output;
+    const std::size_t made = run.output.find("Parachutist made: Fighter One(0)(p) kind 0 state 0", bails);
+    ASSERT_NE(made, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Parachutist made: ", made + 1), std::string::npos)
+        << "one pilot" << run.output;
+    const std::size_t end =
+        run.output.find("Parachutist at the mission's end: Fighter One(0)(p) state ", made);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    int state = -1, steps = 0;
+    float height = 0.0f;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + end,
+                          "Parachutist at the mission's end: Fighter One(0)(p) state %d "
+                          "height %f steps %d",
+                          &state, &height, &steps),
+              3)
+        << run.output;
+    EXPECT_GT(steps, 0) << "stepped by the ticks";
+    EXPECT_LE(state, 2) << "still in the air";
+    EXPECT_NE(run.output.find("Parachutists at the mission's end: made 1", end), std::string::npos)
+        << run.output;
+}
+
+// The player orders the bail-out of his crippled fighter at its air start:
+// after 51 steps he leaves it as the player's parachutist, which the ticks
+// step; the player is no longer a plane and his flight is not ended by the
+// abandoned fighter.
+TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutist) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t bails = run.output.find("Plane crew bails out: ");
+    ASSERT_NE(bails, std::string::npos) << run.output;
+    const std::size_t made = run.output.find("Parachutist made: ", bails);
+    ASSERT_NE(made, std::string::npos) << run.output;
+    const std::size_t line = run.output.find('\n', made);
+    EXPECT_NE(run.output.substr(made, line - made).find(" the player's"), std::string::npos) << run.output;
+    const std::size_t end = run.output.find("Parachutist at the mission's end: ", made);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(end, run.output.find('\n', end) - end).find(" the player's"),
+              std::string::npos)
+        << run.output;
+    // The canopy opened once the first 50 steps had passed, low over the ground.
+    EXPECT_NE(run.output.find("Parachute opened: ", made), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Flight result: ", made), std::string::npos)
+        << "still under the canopy" << run.output;
+}
+
 // A computer fighter firing at a fighter of the other side flying ahead of
 // it: its rounds, owned by their plane, strike the target through the
 // mission's plane cells and the target's hit routine, which damages it and

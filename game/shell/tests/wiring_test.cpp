@@ -66,6 +66,7 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
+#include "planes/parachutist_host.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_network.h"
 #include "planes/plane_rounds.h"
@@ -221,6 +222,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {PLANES::PLANE_SOUND_SETTINGS::kInterfaceName, PLANES::PLANE_SOUND_SETTINGS::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
+        {PLANES::PARACHUTIST_HOST::kInterfaceName, PLANES::PARACHUTIST_HOST::kInterfaceVersion},
         {PLANES::PLANE_NETWORK::kInterfaceName, PLANES::PLANE_NETWORK::kInterfaceVersion},
         {PLANES::PLANE_HIT_SERVICES::kInterfaceName, PLANES::PLANE_HIT_SERVICES::kInterfaceVersion},
         {MISSION_LOOP::PLANE_TARGETS::kInterfaceName, MISSION_LOOP::PLANE_TARGETS::kInterfaceVersion},

@@ -1,0 +1,46 @@
+#pragma once
+
+// Test support: the parachutists' host recording what it was told.
+
+#include <vector>
+
+#include "planes/parachutist.h"
+#include "planes/parachutist_host.h"
+
+namespace GAME_TESTING {
+
+struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
+    struct END {
+        int result;
+        bool players, water;
+        bool operator==(const END&) const = default;
+    };
+    struct DELIVERY {
+        int sort0, sort1, sort2;
+        bool operator==(const DELIVERY&) const = default;
+    };
+    int made = 0;
+    int canopies = 0;
+    std::vector<END> ends;
+    int paratroopersLanded = 0;
+    std::vector<DELIVERY> deliveries;
+    std::vector<int> effects;
+    int paratroopersLost = 0;
+    std::vector<bool> abandoned;  // the kill flag of each abandoned plane
+
+    void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
+    void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
+    void ParachutistEnded(PLANES::PARACHUTER&, int report) override {
+        ends.push_back({report, false, false});
+    }
+    void PlayerParachutistEnded(PLANES::PARACHUTER&, int result, bool water) override {
+        ends.push_back({result, true, water});
+    }
+    void ParatrooperLanded(PLANES::PARACHUTER&) override { ++paratroopersLanded; }
+    void CargoDelivered(const VECTOR3&, int a, int b, int c) override { deliveries.push_back({a, b, c}); }
+    void ObjectEffect(int effect, const VECTOR3&) override { effects.push_back(effect); }
+    void ParatroopersLost(int, int count) override { paratroopersLost += count; }
+    void PlaneAbandoned(PLANES::PLANE&, bool kill) override { abandoned.push_back(kill); }
+};
+
+}  // namespace GAME_TESTING

@@ -1,0 +1,342 @@
+// Parachutists over a faked flat world, made from the game data's fighter:
+// the free fall and the canopy, landings, deliveries and bodies, damage to
+// cargo, the network records and a copy that follows them; and the plane's
+// bail-out of its crew.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/small_utilities.h"
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/parachutist.h"
+#include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_parachutist_host.h"
+#include "planes/testing/recording_plane_state_host.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+#include "world/terrain_world/airfields.h"
+
+namespace {
+
+using PLANES::PARACHUTE_DROP;
+using PLANES::PARACHUTER;
+using PLANES::PLANE;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class ParachutistTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        TERRAIN_WORLD::ResetAirfieldNumbering();
+        GAME::TABLE_RANDOM::Seed(1234);
+    }
+    void TearDown() override {
+        PLANES::Parachutists().Clear();
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        TERRAIN_WORLD::ClearAirfields();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        AI::ClearAllUnitTypes();
+        ARCHIVES::TearDown();
+    }
+    std::unique_ptr<PLANE> Place(float height, bool human = false) {
+        auto plane = std::make_unique<PLANE>(table_, typeId_, human, false, 0);
+        const VECTOR3 point{0, 0, height}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &point, &heading);
+        return plane;
+    }
+    // Steps until finished or the step limit; the steps taken.
+    static int RunOut(PARACHUTER& p, int limit = 20000) {
+        int steps = 0;
+        while (steps < limit && p.Move()) ++steps;
+        return steps;
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST stateHost_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> stateHostInstalled_{stateHost_};
+    GAME_TESTING::RECORDING_PARACHUTIST_HOST host_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PARACHUTIST_HOST> hostInstalled_{host_};
+};
+
+TEST_F(ParachutistTest, ACrewMemberFallsFreelyUntilBelow200AndStep50ThenLandsAlive) {
+    // High up: free fall until the height drops below 200.
+    std::unique_ptr<PLANE> plane = Place(600.0f);
+    PARACHUTER high(*plane, false, false, nullptr);
+    EXPECT_EQ(high.Kind(), PARACHUTER::kCrewMember);
+    EXPECT_EQ(high.Name(), plane->Name() + "(p)");
+    EXPECT_EQ(high.State(), PARACHUTER::kFreeFall);
+    while (high.State() == PARACHUTER::kFreeFall && high.StepCount() < 5000) {
+        ASSERT_GE(high.Position().z, 199.0f) << "opened only below 200";
+        high.Move();
+    }
+    EXPECT_EQ(high.State(), PARACHUTER::kOpening);
+    EXPECT_LT(high.Position().z, 200.0f);
+    EXPECT_GT(high.StepCount(), 50);
+    EXPECT_EQ(host_.canopies, 1);
+    // Low down: the canopy waits for step 50.
+    PARACHUTER early(*plane, true, false, nullptr);
+    early.SetPosition(VECTOR3{0.0f, 0.0f, 150.0f});
+    early.SetVelocity(VECTOR3{0.0f, 40.0f, 0.0f});
+    for (int i = 0; i < 50; ++i) early.Move();
+    EXPECT_EQ(early.State(), PARACHUTER::kFreeFall);
+    early.Move();
+    EXPECT_EQ(early.State(), PARACHUTER::kOpening);
+    // Under the canopy it comes down slowly enough to live.
+    RunOut(high);
+    EXPECT_EQ(high.State(), PARACHUTER::kFinished);
+    EXPECT_FLOAT_EQ(high.Position().z, world_.ground + 0.9f);
+}
+
+TEST_F(ParachutistTest, TheLandingSpeedDecidesLifeAndDeath) {
+    std::unique_ptr<PLANE> plane = Place(500.0f);
+    struct CASE {
+        float speed;
+        int landed;
+    };
+    for (const CASE c : {CASE{13.0f, PARACHUTER::kKilledByLanding}, CASE{11.0f, PARACHUTER::kLanded}}) {
+        PARACHUTER p(*plane, false, false, nullptr);
+        p.SetPosition(VECTOR3{0.0f, 0.0f, 1.0f});
+        // The step's damping (0.996) and gravity are added before the check.
+        p.SetVelocity(VECTOR3{0.0f, 0.0f, -(c.speed + 0.2f) / 0.996f});
+        p.Move();
+        EXPECT_EQ(p.State(), c.landed) << c.speed;
+    }
+    // The killing landing leaves a body and tells the mission result 1.
+    PARACHUTER dead(*plane, false, false, nullptr);
+    dead.SetPosition(VECTOR3{0.0f, 0.0f, 1.0f});
+    dead.SetVelocity(VECTOR3{0.0f, 0.0f, -20.0f});
+    RunOut(dead);
+    dead.OnFinished();
+    EXPECT_FLOAT_EQ(dead.Health(), 0.0f);
+    EXPECT_EQ(PLANES::WreckRing().Held(), 1);
+    ASSERT_EQ(host_.ends.size(), 1u);
+    EXPECT_EQ(host_.ends[0].result, 1);
+    // A pilot dead at birth never opens his canopy and ends as killed in the air.
+    plane->pilotHealth = 0.0f;
+    PARACHUTER lifeless(*plane, true, false, nullptr);
+    lifeless.SetPosition(VECTOR3{0.0f, 0.0f, 150.0f});
+    RunOut(lifeless);
+    EXPECT_EQ(host_.canopies, 0);
+    EXPECT_EQ(lifeless.State(), PARACHUTER::kKilledInAir);
+    lifeless.OnFinished();
+    EXPECT_EQ(host_.ends.back().result, 5);
+}
+
+TEST_F(ParachutistTest, DroppedUnitsDeliverOnLandNothingOnWaterAndTornCargoShowsItsEffect) {
+    std::unique_ptr<PLANE> plane = Place(300.0f);
+    const PARACHUTE_DROP cargo{2, 90.0f, 20.0f, 10.0f};
+    PARACHUTER container(*plane, false, false, &cargo);
+    EXPECT_EQ(container.State(), PARACHUTER::kOpening) << "dropped units open at once";
+    EXPECT_EQ(container.Name(), "c");
+    RunOut(container);
+    container.OnFinished();
+    ASSERT_EQ(host_.deliveries.size(), 1u);
+    EXPECT_EQ(host_.deliveries[0], (GAME_TESTING::RECORDING_PARACHUTIST_HOST::DELIVERY{60, 10, 20}));
+
+    const PARACHUTE_DROP trooper{1, 90.0f, 0.0f, 0.0f};
+    PARACHUTER onLand(*plane, false, false, &trooper);
+    RunOut(onLand);
+    onLand.OnFinished();
+    EXPECT_EQ(host_.paratroopersLanded, 1);
+    world_.surface = 1;
+    PARACHUTER inWater(*plane, false, false, &trooper);
+    RunOut(inWater);
+    inWater.OnFinished();
+    EXPECT_EQ(host_.paratroopersLanded, 1) << "nothing landed on water";
+    EXPECT_EQ(host_.paratroopersLost, 1);
+    world_.surface = 3;
+
+    // Fire on a weak container tears it at once (mask 0): no goods, effect 42.
+    PARACHUTER torn(*plane, false, false, &cargo);
+    torn.TakeDamage(0x10, 1, 100.0f);
+    EXPECT_EQ(torn.State(), PARACHUTER::kTorn);
+    EXPECT_FALSE(torn.Move());
+    torn.OnFinished();
+    EXPECT_EQ(host_.deliveries.size(), 1u);
+    EXPECT_EQ(host_.effects, std::vector<int>{42});
+    // A friendly attacker does nothing.
+    PARACHUTER spared(*plane, false, false, &cargo);
+    spared.TakeDamage(0x10, plane->Side(), 100.0f);
+    EXPECT_FLOAT_EQ(spared.Health(), 100.0f);
+}
+
+TEST_F(ParachutistTest, TheRecordsHaveTheirLayoutsAndACopyFollowsOnlyItsOwner) {
+    std::unique_ptr<PLANE> plane = Place(800.0f);
+    const PARACHUTE_DROP trooper{1, 90.0f, 0.0f, 0.0f};
+    PARACHUTER p(*plane, false, false, &trooper);
+    for (int i = 0; i < 400; ++i) p.Move();
+    const PARACHUTER::CREATION_RECORD creation = p.CreationRecord();
+    EXPECT_EQ(creation[0], ((plane->Side() & 7) << 4) | 0x02);
+    EXPECT_EQ(creation[2], 0xFF);
+    EXPECT_EQ(creation[3], 0xFF);
+    EXPECT_EQ(creation[9], 1);
+    // Another client than the sender, or a kind above 2, makes nothing.
+    EXPECT_EQ(PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 3), nullptr);
+    PARACHUTER::CREATION_RECORD odd = creation;
+    odd[9] = 3;
+    EXPECT_EQ(PARACHUTER::FromCreationRecord(odd.data(), odd.size(), 0), nullptr);
+    EXPECT_EQ(PARACHUTER::FromCreationRecord(creation.data(), 9, 0), nullptr);
+    std::unique_ptr<PARACHUTER> copy = PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsRemote());
+
+    const PARACHUTER::STATE_RECORD state = p.StateRecord();
+    EXPECT_EQ(state[18], PARACHUTER::kUnderCanopy);
+    EXPECT_EQ(state[19], 100);
+    EXPECT_FALSE(copy->ApplyState(state.data(), state.size(), 2)) << "not the owner";
+    EXPECT_FALSE(copy->ApplyState(state.data(), 31, 0));
+    for (const auto& [offset, value] : {std::pair{18, 8}, std::pair{19, 101}}) {
+        PARACHUTER::STATE_RECORD bad = state;
+        bad[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
+        EXPECT_FALSE(copy->ApplyState(bad.data(), bad.size(), 0)) << offset;
+        EXPECT_EQ(copy->State(), PARACHUTER::kFreeFall);
+    }
+    ASSERT_TRUE(copy->ApplyState(state.data(), state.size(), 0));
+    EXPECT_EQ(copy->State(), PARACHUTER::kUnderCanopy);
+    EXPECT_NEAR(copy->Position().z, p.Position().z, 0.02f);
+    EXPECT_NEAR(copy->Velocity().z, p.Velocity().z, 0.01f);
+    // Left to itself the copy never lands.
+    copy->SetPosition(VECTOR3{copy->Position().x, copy->Position().y, 0.5f});
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(copy->Move());
+    EXPECT_EQ(copy->State(), PARACHUTER::kUnderCanopy);
+}
+
+TEST_F(ParachutistTest, TheListStepsItsParachutistsAndFinishesThemOnce) {
+    std::unique_ptr<PLANE> plane = Place(60.0f);
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    const int made = list.Made(), ended = list.Ended();
+    list.Add(std::make_unique<PARACHUTER>(*plane, true, false, nullptr));
+    EXPECT_EQ(host_.made, 1);
+    for (int i = 0; i < 5000 && list.Count() > 0; ++i) list.StepAll();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Made(), made + 1);
+    EXPECT_EQ(list.Ended(), ended + 1);
+    EXPECT_EQ(host_.ends.size(), 1u);
+}
+
+TEST_F(ParachutistTest, TheCrewLeavesByThePilotsHealthOneEvery51StepsThePilotLast) {
+    std::unique_ptr<PLANE> plane = Place(2000.0f);
+    plane->HitGeometry().crew = 5;  // not the crew aboard: no random count
+    plane->crewAlive = 4;
+    plane->pilotHealth = 20.0f;
+    ASSERT_TRUE(plane->CanBailOut());
+    plane->BailOut();
+    EXPECT_EQ(plane->crewAlive, 3) << "round(70 x 4 x 0.01)";
+    ASSERT_TRUE(plane->BailingOut());
+    EXPECT_EQ(host_.abandoned, std::vector<bool>{false});
+    plane->BailOut();
+    EXPECT_EQ(plane->crewAlive, 3) << "a running bail-out is not ordered again";
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    std::vector<std::uint32_t> jumps;
+    const std::uint32_t start = plane->stepCount;
+    for (std::uint32_t step = 1; step <= 400 && plane->BailingOut(); ++step) {
+        plane->stepCount = start + step;
+        const int before = list.Count();
+        plane->BailOutStep();
+        if (list.Count() > before)
+            jumps.push_back(plane->stepCount);
+    }
+    ASSERT_EQ(jumps.size(), 3u);
+    for (std::size_t i = 1; i < jumps.size(); ++i) EXPECT_GE(jumps[i] - jumps[i - 1], 51u);
+    EXPECT_EQ(list.At(0)->Name(), plane->Name() + "(p)");
+    EXPECT_EQ(list.At(2)->Name(), plane->Name() + "(p)") << "a numbered name keeps the mark";
+    EXPECT_FLOAT_EQ(list.At(2)->Health(), 20.0f) << "the pilot takes his health";
+    EXPECT_FALSE(plane->BailingOut());
+    EXPECT_EQ(plane->stateFlags & 0x9u, 0x9u);
+    EXPECT_FALSE(plane->CanBailOut());
+
+    // A full-health pilot of a full crew: a random 1 to 4.
+    std::vector<int> seen(5, 0);
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        GAME::TABLE_RANDOM::Seed(seed);
+        std::unique_ptr<PLANE> full = Place(2000.0f);
+        full->HitGeometry().crew = 4;
+        full->crewAlive = 4;
+        full->BailOut();
+        ASSERT_GE(full->crewAlive, 1);
+        ASSERT_LE(full->crewAlive, 4);
+        ++seen[static_cast<std::size_t>(full->crewAlive)];
+    }
+    EXPECT_GT(seen[1] + seen[2] + seen[3], 0);
+}
+
+TEST_F(ParachutistTest, DroppedParatroopersDieByTheAirspeedReading) {
+    struct CASE {
+        float airspeed;
+        int deadOf16;
+    };
+    for (const CASE c : {CASE{115.0f, 16}, CASE{82.0f, 1}, CASE{70.0f, 0}}) {
+        std::unique_ptr<PLANE> plane = Place(1500.0f);
+        int dead = 0, made = 0;
+        // 16 consecutive words of the ring cover each low-4-bit value about once;
+        // count over many to see the rate.
+        for (int i = 0; i < 160; ++i) {
+            plane->cargoKind = 1;
+            plane->paratrooperCount = 10;
+            plane->cargoMass[1] = 900.0f;
+            plane->cargoDropping = 1;
+            plane->cargoDropRemaining = 10;
+            plane->bombSalvo = 10;
+            plane->indicatedAirspeed = c.airspeed;
+            plane->cargoDropStep = 0;
+            plane->stepCount = 1000;
+            const int before = PLANES::Parachutists().Count();
+            plane->DropStep();
+            if (PLANES::Parachutists().Count() == before)
+                continue;
+            ++made;
+            dead += PLANES::Parachutists().At(before)->Dead() ? 1 : 0;
+        }
+        ASSERT_EQ(made, 160) << c.airspeed;
+        if (c.deadOf16 == 16)
+            EXPECT_EQ(dead, made);
+        else if (c.deadOf16 == 0)
+            EXPECT_EQ(dead, 0);
+        else
+            EXPECT_NEAR(dead, made / 16, 6) << c.airspeed;
+        PLANES::Parachutists().Clear();
+    }
+}
+
+TEST_F(ParachutistTest, LostCargoIsReportedOnlyOnlineForALocalPlaneAndSomeUnits) {
+    std::unique_ptr<PLANE> plane = Place(1500.0f);
+    plane->OnCargoLost(3);
+    EXPECT_EQ(host_.paratroopersLost, 0) << "offline";
+    world_.online = true;
+    plane->OnCargoLost(0);
+    EXPECT_EQ(host_.paratroopersLost, 0);
+    plane->OnCargoLost(3);
+    EXPECT_EQ(host_.paratroopersLost, 3);
+    auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
+    copy->OnCargoLost(2);
+    EXPECT_EQ(host_.paratroopersLost, 3) << "a network copy";
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "shell/program_parachutists.h"
+
+#include "core/base/debug_log.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/player_flight.h"
+#include "planes/parachutist.h"
+#include "planes/plane.h"
+
+namespace SHELL {
+
+namespace {
+
+double D(float value) {
+    return static_cast<double>(value);
+}
+
+}  // namespace
+
+void PROGRAM_PARACHUTIST_HOST::ParachutistMade(PLANES::PARACHUTER& p) {
+    DebugLogPrintf(nullptr, "Parachutist made: %s kind %d state %d at height %.0f%s\n", p.Name().c_str(),
+                   p.Kind(), p.State(), D(p.Position().z), p.IsPlayers() ? " the player's" : "");
+}
+
+void PROGRAM_PARACHUTIST_HOST::CanopyOpened(PLANES::PARACHUTER& p) {
+    DebugLogPrintf(nullptr, "Parachute opened: %s at step %d height %.0f\n", p.Name().c_str(), p.StepCount(),
+                   D(p.Position().z));
+}
+
+void PROGRAM_PARACHUTIST_HOST::ParachutistEnded(PLANES::PARACHUTER& p, int report) {
+    DebugLogPrintf(nullptr, "Parachutist ended: %s report %d health %.0f after %d steps\n", p.Name().c_str(),
+                   report, D(p.Health()), p.StepCount());
+}
+
+void PROGRAM_PARACHUTIST_HOST::PlayerParachutistEnded(PLANES::PARACHUTER& p, int result, bool water) {
+    DebugLogPrintf(nullptr, "Player's parachutist ended: %s result %d%s\n", p.Name().c_str(), result,
+                   water ? " on water" : "");
+    MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
+    if (flight == nullptr)
+        return;
+    flight->EndPlayerFlight(result, nullptr);
+    flight->CreatePlayerPlane(result == 2 ? 1 : 0, result == 2 ? 0 : 1, water ? 1 : 0, 0);
+}
+
+void PROGRAM_PARACHUTIST_HOST::ParatrooperLanded(PLANES::PARACHUTER& p) {
+    DebugLogPrintf(nullptr, "Paratrooper landed: side %d at (%.0f, %.0f)\n", p.Side(), D(p.Position().x),
+                   D(p.Position().y));
+}
+
+void PROGRAM_PARACHUTIST_HOST::CargoDelivered(const VECTOR3& at, int sort0, int sort1, int sort2) {
+    DebugLogPrintf(nullptr, "Cargo delivered: %d %d %d at (%.0f, %.0f)\n", sort0, sort1, sort2, D(at.x),
+                   D(at.y));
+}
+
+void PROGRAM_PARACHUTIST_HOST::ObjectEffect(int effect, const VECTOR3& at) {
+    DebugLogPrintf(nullptr, "Parachutist effect: %d at (%.0f, %.0f)\n", effect, D(at.x), D(at.y));
+}
+
+void PROGRAM_PARACHUTIST_HOST::ParatroopersLost(int side, int count) {
+    DebugLogPrintf(nullptr, "Paratroopers lost: side %d count %d\n", side, count);
+}
+
+void PROGRAM_PARACHUTIST_HOST::PlaneAbandoned(PLANES::PLANE& plane, bool kill) {
+    DebugLogPrintf(nullptr, "Plane crew bails out: %s crew %d%s\n", plane.GetName(), plane.crewAlive,
+                   kill ? " killed" : "");
+}
+
+void StepParachutists() {
+    PLANES::Parachutists().StepAll();
+}
+
+void EndParachutists() {
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    for (int i = 0; i < list.Count(); ++i) {
+        const PLANES::PARACHUTER& p = *list.At(i);
+        DebugLogPrintf(nullptr, "Parachutist at the mission's end: %s state %d height %.0f steps %d%s\n",
+                       p.Name().c_str(), p.State(), D(p.HeightAboveGround()), p.StepCount(),
+                       p.IsPlayers() ? " the player's" : "");
+    }
+    DebugLogPrintf(nullptr, "Parachutists at the mission's end: made %d ended %d live %d\n", list.Made(),
+                   list.Ended(), list.Count());
+    list.Clear();
+}
+
+bool PlayerParachutistLive() {
+    const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.At(i)->IsPlayers())
+            return true;
+    return false;
+}
+
+}  // namespace SHELL

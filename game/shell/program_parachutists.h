@@ -1,0 +1,33 @@
+#pragma once
+
+// The parachutists in the program: what they tell the mission
+// (PROGRAM_PARACHUTIST_HOST: each made, opened, landed, delivered or lost
+// one noted in the debug log; the player's parachutist ends the player's
+// flight), the per-tick step of the program's list and its end with the
+// mission.
+
+#include "planes/parachutist_host.h"
+
+namespace SHELL {
+
+class PROGRAM_PARACHUTIST_HOST : public PLANES::PARACHUTIST_HOST {
+public:
+    void ParachutistMade(PLANES::PARACHUTER& parachutist) override;
+    void CanopyOpened(PLANES::PARACHUTER& parachutist) override;
+    void ParachutistEnded(PLANES::PARACHUTER& parachutist, int report) override;
+    void PlayerParachutistEnded(PLANES::PARACHUTER& parachutist, int result, bool water) override;
+    void ParatrooperLanded(PLANES::PARACHUTER& parachutist) override;
+    void CargoDelivered(const VECTOR3& position, int sort0, int sort1, int sort2) override;
+    void ObjectEffect(int effect, const VECTOR3& position) override;
+    void ParatroopersLost(int side, int count) override;
+    void PlaneAbandoned(PLANES::PLANE& plane, bool kill) override;
+};
+
+// One fixed step of every parachutist.
+void StepParachutists();
+// The mission's end: the count noted, every parachutist deleted.
+void EndParachutists();
+// A player's parachutist hangs in the air or stands on the ground.
+bool PlayerParachutistLive();
+
+}  // namespace SHELL
