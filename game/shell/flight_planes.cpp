@@ -33,8 +33,8 @@
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_group.h"
-#include "planes/plane_sounds.h"
 #include "planes/plane_gunners.h"
+#include "planes/plane_sounds.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -478,10 +478,11 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable("mission_plane",
-                              "a computer plane: <unit type> air|ground "
-                              "[player|fire|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
-                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable(
+        "mission_plane",
+        "a computer plane: <unit type> air|ground "
+        "[player|fire|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
+        CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }
 
