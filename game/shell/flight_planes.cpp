@@ -12,8 +12,8 @@
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
-#include "cockpit/unit_missions.h"
 #include "cockpit/score_queue.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -34,9 +34,10 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
-#include "shell/program_plane_network.h"
+#include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"
@@ -354,6 +355,10 @@ void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int fla
         batches->SendPlaneStart(objectNumber, airfield, flag);
 }
 
+bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
+    return RequestPlayersService(plane, true);
+}
+
 void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {
     if (NET::GAME_BATCHES* batches = Batches())
         batches->SendCode119(scene);
@@ -426,7 +431,8 @@ void FLIGHT_TICKS::EndMission() {
 
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
-        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
+        "mission_plane",
+        "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }
