@@ -91,6 +91,15 @@ PRODUCTION::PRODUCTION_SCENE* ARENA_AIRFIELD_MESSAGES::SceneProduction(int scene
     return TERRAIN_WORLD::AirfieldWorld().SceneProduction(scene);
 }
 
+namespace {
+
+void SendToServer(const AIRFIELD_MESSAGES::MESSAGES& out) {
+    for (const std::vector<std::uint8_t>& message : out)
+        GAME::Use<NETWORK_CLIENT>().Send(message.data(), static_cast<int>(message.size()));
+}
+
+}  // namespace
+
 bool RequestPlayersService(const PLANES::PLANE& plane, bool atAirfield) {
     if (&plane != PLANES::PLAYER_PLANE::Current())
         return false;
@@ -98,9 +107,15 @@ bool RequestPlayersService(const PLANES::PLANE& plane, bool atAirfield) {
     AIRFIELD_MESSAGES::MESSAGES out;
     const bool sent =
         AIRFIELD_SERVICES::AirfieldPlayer().RequestAirfieldService(world, false, atAirfield, out) != 0;
-    for (const std::vector<std::uint8_t>& message : out)
-        GAME::Use<NETWORK_CLIENT>().Send(message.data(), static_cast<int>(message.size()));
+    SendToServer(out);
     return sent;
+}
+
+void RunCargoCommand() {
+    ARENA_AIRFIELD_MESSAGES world;
+    AIRFIELD_MESSAGES::MESSAGES out;
+    AIRFIELD_SERVICES::AirfieldPlayer().CargoCommand(world, out);
+    SendToServer(out);
 }
 
 }  // namespace SHELL

@@ -47,6 +47,9 @@ private:
 // cargo unloaded and the flight settled); the request goes to the game
 // server. True when one was sent; false for any other plane.
 bool RequestPlayersService(const PLANES::PLANE& plane, bool atAirfield);
+// The cargo key: the player's transport loads or unloads at the nearest
+// scene of its camp, through the AI host in a network game.
+void RunCargoCommand();
 
 // No paratrooper limit below a message's count, none in the field, no
 // planes or tanks counted.

@@ -1,7 +1,7 @@
 // The airfield services over the program's player's plane: the services
 // see the current player's plane of the game data's type, the AI host's
 // answers refill it, and a request is sent only through a game server's
-// connection in a campaign game.
+// connection in a campaign game; the cargo key asks only for a transport.
 
 #include <gtest/gtest.h>
 
@@ -110,8 +110,14 @@ TEST_F(ProgramServicePlaneTest, TheHostsServiceAnswerRefillsThePlayersPlane) {
                                  0};
     airfield.OnMessage(keep, sizeof keep, 0, out);
     EXPECT_FLOAT_EQ(plane_->fuel, left);
-    const std::uint8_t fill[] = {
-        AIRFIELD_SERVICES::kServiceAnswer, 0, 0, AIRFIELD_SERVICES::kFillFuel, 0, 0, 0, 0};
+    const std::uint8_t fill[] = {AIRFIELD_SERVICES::kServiceAnswer,
+                                 0,
+                                 0,
+                                 AIRFIELD_SERVICES::kFillFuel | AIRFIELD_SERVICES::kNoAmmunitionChange,
+                                 0,
+                                 0,
+                                 0,
+                                 0};
     airfield.OnMessage(fill, sizeof fill, 0, out);
     EXPECT_GT(plane_->fuel, left);
     EXPECT_NEAR(plane_->fuel, capacity, 1.0f);
@@ -129,7 +135,10 @@ TEST_F(ProgramServicePlaneTest, ARequestNeedsTheServersConnectionAndThePlayersPl
     // Connected, but standing at no airfield and out of the world.
     EXPECT_FALSE(SHELL::RequestPlayersService(*plane_, true));
     EXPECT_FALSE(SHELL::RequestPlayersService(*plane_, false));
+    // The cargo key of a fighter (no transport) loads nothing.
+    SHELL::RunCargoCommand();
     EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(AIRFIELD_SERVICES::AirfieldPlayer().CargoPending(), 0u);
 }
 
 }  // namespace
