@@ -7,6 +7,7 @@
 #include "mission/game_log.h"
 #include "net/network_client.h"
 #include "planes/player_plane.h"
+#include "shell/program_plane_status.h"
 #include "shell/program_service_plane.h"
 #include "world/airfield/airfield_host.h"
 #include "world/defs/game_def.h"
@@ -40,8 +41,14 @@ void ARENA_AIRFIELD_MESSAGES::OnMessage(const std::uint8_t* message, int length,
 ARENA_AIRFIELD_MESSAGES::ARENA_AIRFIELD_MESSAGES() = default;
 ARENA_AIRFIELD_MESSAGES::~ARENA_AIRFIELD_MESSAGES() = default;
 
-bool ARENA_AIRFIELD_MESSAGES::PlaneStatus(std::uint8_t*) {
-    return false;
+static_assert(kPlaneStatusRecordSize == AIRFIELD_MESSAGES::kStatusRecordSize);
+
+bool ARENA_AIRFIELD_MESSAGES::PlaneStatus(std::uint8_t record[kStatusRecordSize]) {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr)
+        return false;
+    FillPlaneStatus(*plane, record);
+    return true;
 }
 
 AIRFIELD_SERVICES::SERVICE_PLANE* ARENA_AIRFIELD_MESSAGES::Plane() {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "core/base/byte_order.h"
 #include "files/read_file_system.h"
+#include "flight/element.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "net/testing/fake_network_client.h"
@@ -139,6 +141,34 @@ TEST_F(ProgramServicePlaneTest, ARequestNeedsTheServersConnectionAndThePlayersPl
     SHELL::RunCargoCommand();
     EXPECT_TRUE(sent_.empty());
     EXPECT_EQ(AIRFIELD_SERVICES::AirfieldPlayer().CargoPending(), 0u);
+}
+
+int CountGuns(const PLN_ELEM& element) {
+    int guns = element.type == kElemGun ? 1 : 0;
+    for (int i = 0; i < element.GetChildCount(); ++i)
+        if (const PLN_ELEM* child = element.GetChild(i))
+            guns += CountGuns(*child);
+    return guns;
+}
+
+// The server's status request is answered from the player's plane: its
+// packed options, its guns (at most eight) and its load words; without a
+// player's plane there is no record (the answer is the bare code).
+TEST_F(ProgramServicePlaneTest, TheStatusRecordIsTheCurrentPlayersPlanes) {
+    SHELL::ARENA_AIRFIELD_MESSAGES airfield;
+    std::uint8_t record[AIRFIELD_MESSAGES::kStatusRecordSize];
+    EXPECT_FALSE(airfield.PlaneStatus(record));
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    plane_->chosenLoad[1][0] = 0x12345678u;
+    ASSERT_TRUE(airfield.PlaneStatus(record));
+    const PLN_PHYS_OPTIONS_PACKED options = plane_->Pack();
+    EXPECT_EQ(std::vector<std::uint8_t>(record, record + 16),
+              std::vector<std::uint8_t>(options.begin(), options.end()));
+    const int guns = CountGuns(*plane_);
+    EXPECT_GT(guns, 0);
+    EXPECT_EQ(record[76], std::min(guns, 8));
+    EXPECT_EQ(CORE::LoadLE32(record + 208), 0x12345678u);
+    EXPECT_EQ(CORE::LoadLE32(record + 200), plane_->chosenLoad[0][0]);
 }
 
 }  // namespace
