@@ -5,6 +5,7 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_condition_table.h"
 #include "mission/mission_conditions.h"
+#include "world/airfield/airfield_host.h"
 #include "world/production.h"
 
 namespace MISSION_LOOP {
@@ -56,9 +57,17 @@ int MISSION_SCRIPT_GAME::PlayerSpeed() {
         MISSION_CONDITIONS::ConditionSpeed(*plane, ConditionWorld()->ShowsTrueAirspeed()));
 }
 
+// The cargo weights are the value percentages of resource kinds 1, 2 and 0
+// the AI host pays deliveries with.
 void MISSION_SCRIPT_GAME::SetSetting(SCRIPT_SETTING which, std::int32_t value) {
     if (which == SCRIPT_SETTING::kProductionRate)
         PRODUCTION::Production().SetPercent(value);
+    else if (which == SCRIPT_SETTING::kCargoWeight1)
+        AIRFIELD_SERVICES::AirfieldHost().SetPercent(1, value);
+    else if (which == SCRIPT_SETTING::kCargoWeight2)
+        AIRFIELD_SERVICES::AirfieldHost().SetPercent(2, value);
+    else if (which == SCRIPT_SETTING::kCargoWeight3)
+        AIRFIELD_SERVICES::AirfieldHost().SetPercent(0, value);
 }
 
 }  // namespace MISSION_LOOP

@@ -6,6 +6,9 @@
 #include "files/game_texts.h"
 #include "mission/game_log.h"
 #include "net/network_client.h"
+#include "planes/player_plane.h"
+#include "shell/program_plane_status.h"
+#include "shell/program_service_plane.h"
 #include "world/airfield/airfield_host.h"
 #include "world/defs/game_def.h"
 #include "world/game_object.h"
@@ -35,12 +38,26 @@ void ARENA_AIRFIELD_MESSAGES::OnMessage(const std::uint8_t* message, int length,
         AIRFIELD_SERVICES::AirfieldPlayer().OnMessage(*this, message, length, out);
 }
 
-bool ARENA_AIRFIELD_MESSAGES::PlaneStatus(std::uint8_t*) {
-    return false;
+ARENA_AIRFIELD_MESSAGES::ARENA_AIRFIELD_MESSAGES() = default;
+ARENA_AIRFIELD_MESSAGES::~ARENA_AIRFIELD_MESSAGES() = default;
+
+static_assert(kPlaneStatusRecordSize == AIRFIELD_MESSAGES::kStatusRecordSize);
+
+bool ARENA_AIRFIELD_MESSAGES::PlaneStatus(std::uint8_t record[kStatusRecordSize]) {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr)
+        return false;
+    FillPlaneStatus(*plane, record);
+    return true;
 }
 
 AIRFIELD_SERVICES::SERVICE_PLANE* ARENA_AIRFIELD_MESSAGES::Plane() {
-    return nullptr;
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane != servicedPlane_) {
+        servicedPlane_ = plane;
+        servicePlane_ = plane != nullptr ? std::make_unique<PROGRAM_SERVICE_PLANE>(*plane) : nullptr;
+    }
+    return servicePlane_.get();
 }
 
 bool ARENA_AIRFIELD_MESSAGES::ServerConnected() {
@@ -79,6 +96,33 @@ int ARENA_AIRFIELD_MESSAGES::NearestScene(const VECTOR3& position, int camp, flo
 
 PRODUCTION::PRODUCTION_SCENE* ARENA_AIRFIELD_MESSAGES::SceneProduction(int scene) {
     return TERRAIN_WORLD::AirfieldWorld().SceneProduction(scene);
+}
+
+namespace {
+
+void SendToServer(const AIRFIELD_MESSAGES::MESSAGES& out) {
+    for (const std::vector<std::uint8_t>& message : out)
+        GAME::Use<NETWORK_CLIENT>().Send(message.data(), static_cast<int>(message.size()));
+}
+
+}  // namespace
+
+bool RequestPlayersService(const PLANES::PLANE& plane, bool atAirfield) {
+    if (&plane != PLANES::PLAYER_PLANE::Current())
+        return false;
+    ARENA_AIRFIELD_MESSAGES world;
+    AIRFIELD_MESSAGES::MESSAGES out;
+    const bool sent =
+        AIRFIELD_SERVICES::AirfieldPlayer().RequestAirfieldService(world, false, atAirfield, out) != 0;
+    SendToServer(out);
+    return sent;
+}
+
+void RunCargoCommand() {
+    ARENA_AIRFIELD_MESSAGES world;
+    AIRFIELD_MESSAGES::MESSAGES out;
+    AIRFIELD_SERVICES::AirfieldPlayer().CargoCommand(world, out);
+    SendToServer(out);
 }
 
 }  // namespace SHELL

@@ -2,15 +2,23 @@
 
 // The airfield services in the program: the AI host's requests go to the
 // host services over the loaded terrain world, a player's answers to the
-// player's side. The player's plane does not offer the services'
-// operations yet (no plane, no status record), and the mission's
+// player's side over the program's player's plane. The mission's
 // paratrooper counts and unit values stand still (STANDING_AIRFIELD_MISSION).
+
+#include <memory>
 
 #include "net/hooks/airfield_messages.h"
 #include "world/airfield/airfield_mission.h"
 #include "world/airfield/airfield_player.h"
 
+namespace PLANES {
+class PLANE;
+class PLAYER_PLANE;
+}  // namespace PLANES
+
 namespace SHELL {
+
+class PROGRAM_SERVICE_PLANE;
 
 class ARENA_AIRFIELD_MESSAGES : public AIRFIELD_MESSAGES, public AIRFIELD_SERVICES::PLAYER_WORLD {
 public:
@@ -25,7 +33,23 @@ public:
     void Log(int kind, int text, const std::string& argument) override;
     int NearestScene(const VECTOR3& position, int camp, float& distance) override;
     PRODUCTION::PRODUCTION_SCENE* SceneProduction(int scene) override;
+
+    ARENA_AIRFIELD_MESSAGES();
+    ~ARENA_AIRFIELD_MESSAGES() override;
+
+private:
+    PLANES::PLAYER_PLANE* servicedPlane_ = nullptr;
+    std::unique_ptr<PROGRAM_SERVICE_PLANE> servicePlane_;
 };
+
+// The player's plane asks the AI host for its service: standing at an
+// airfield (a refill of what it lacks) or at the end of its flight (its
+// cargo unloaded and the flight settled); the request goes to the game
+// server. True when one was sent; false for any other plane.
+bool RequestPlayersService(const PLANES::PLANE& plane, bool atAirfield);
+// The cargo key: the player's transport loads or unloads at the nearest
+// scene of its camp, through the AI host in a network game.
+void RunCargoCommand();
 
 // No paratrooper limit below a message's count, none in the field, no
 // planes or tanks counted.

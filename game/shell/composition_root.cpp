@@ -446,6 +446,7 @@ public:
 // mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
+constexpr int kCargoKeyCommand = 176;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
 constexpr int kKeyHeld = 1;
@@ -970,6 +971,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         Parts().mission.StartFilmRecording();
     else if (command == kPauseKeyCommand)
         Parts().mission.TogglePause();
+    else if (command == kCargoKeyCommand)
+        SHELL::RunCargoCommand();
 }
 
 bool NO_FLIGHT_COMMANDS::ClearExitNotice() {

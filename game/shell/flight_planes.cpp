@@ -38,6 +38,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
 #include "shell/program_parachutists.h"
@@ -401,6 +402,10 @@ void PROGRAM_PLANE_WORLD::QueueSpotRelease(int airfield, int spot, int sizeClass
 void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int flag) {
     if (NET::GAME_BATCHES* batches = Batches())
         batches->SendPlaneStart(objectNumber, airfield, flag);
+}
+
+bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
+    return RequestPlayersService(plane, true);
 }
 
 void PROGRAM_PLANE_WORLD::SendRepairNotice(int scene) {

@@ -62,7 +62,8 @@ public:
     void QueueSpotRelease(int airfield, int spot, int sizeClass) override;
     void SendPlaneStart(int objectNumber, int airfield, int flag) override;
     void SendRepairNotice(int scene) override;
-    bool RequestAirfieldService(PLANES::PLANE&) override { return false; }
+    // The player's plane standing at an airfield asks the AI host for service.
+    bool RequestAirfieldService(PLANES::PLANE& plane) override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
     // In the debug log: the rounds that entered the mission, those of them
     // that its ticks have ended and how far the farthest flew from the

@@ -20,6 +20,7 @@
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "shell/arena_airfield_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_view_host.h"
@@ -207,7 +208,7 @@ int PROGRAM_PLAYER_PLANES::PlayerSide() {
 
 void PROGRAM_PLAYER_PLANES::RequestAirfieldService() {
     if (PLANES::PLAYER_PLANE* plane = Player())
-        GAME::Use<PLANES::PLANE_WORLD>().RequestAirfieldService(*plane);
+        RequestPlayersService(*plane, false);
 }
 
 int PROGRAM_PLAYER_PLANES::KillCredit() {

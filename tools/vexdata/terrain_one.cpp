@@ -127,7 +127,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     field.spotSpacing = 30;
     field.rowDepth = 20;
 
-    TRN_OBJECT_TYPE runway, hangar, house, sock;
+    TRN_OBJECT_TYPE runway, hangar, house, sock, workshop;
     Name(runway.name, "Runway");
     Name(runway.model, "Runway.o6");
     runway.value = -1;
@@ -149,6 +149,14 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     Name(sock.model, "WindSock.o6");
     sock.value = 0;
     sock.objectClass = 4;
+    // The airbase's workshop builds its planes: the scene's unit producer
+    // (a house's model).
+    Name(workshop.name, "Workshop");
+    Name(workshop.model, "House.o6");
+    Name(workshop.destroyedModel, "HouseRuin.o6");
+    workshop.value = 20;
+    workshop.strength = 150;
+    workshop.production = 2000;
 
     SCENE_INSTANCE base, village;
     base.type = 0;
@@ -171,12 +179,13 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "TrnDescr.dat", EncodeDescription(d)},
         {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town}, EncodeSceneType)},
         {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
-        {folder + "table.got", EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock}, EncodeObjectType)},
+        {folder + "table.got",
+         EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop}, EncodeObjectType)},
         {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village}, EncodeSceneInstance)},
         {folder + "table.goi",
          EncodeTable<TRN_OBJECT_RECORD>(
              {Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}), Placed(2, 1, {1950, 1450, 0}),
-              Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0})},
+              Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0}), Placed(4, 0, {-2200, 300, 0})},
              EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
         {folder + "Table.prs", PRODUCTION::WriteStorageKinds(storages)},

@@ -32,6 +32,7 @@
 #include "script/script_service.h"
 #include "script/testing/script_assembler.h"
 #include "testing/scratch_folder.h"
+#include "world/airfield/airfield_host.h"
 #include "world/defs/game_def.h"
 #include "world/defs/named_values.h"
 #include "world/interface_object.h"
@@ -499,6 +500,22 @@ TEST_F(GameMissionRuntimeTest, AScriptsProductionRateReachesTheWorldsProducers) 
     scriptGame.SetSetting(SCRIPT_SETTING::kGroupDistance, 900);
     EXPECT_EQ(PRODUCTION::Production().Percent(), 250);
     PRODUCTION::Production().SetPercent(before);
+}
+
+// A script's cargo weights (kinds 1, 2 and 0) become the AI host's value
+// percentages of deliveries.
+TEST_F(GameMissionRuntimeTest, AScriptsCargoWeightsAreTheHostsValuePercentages) {
+    MISSION_LOOP::MISSION_SCRIPT_GAME scriptGame{runtime};
+    scriptGame.SetSetting(SCRIPT_SETTING::kCargoWeight1, 40);
+    scriptGame.SetSetting(SCRIPT_SETTING::kCargoWeight2, 60);
+    scriptGame.SetSetting(SCRIPT_SETTING::kCargoWeight3, 80);
+    const AIRFIELD_SERVICES::AIRFIELD_HOST& host = AIRFIELD_SERVICES::AirfieldHost();
+    EXPECT_EQ(host.Percent(1), 40);
+    EXPECT_EQ(host.Percent(2), 60);
+    EXPECT_EQ(host.Percent(0), 80);
+    AIRFIELD_SERVICES::AirfieldHost().SetPercent(0, 100);
+    AIRFIELD_SERVICES::AirfieldHost().SetPercent(1, 100);
+    AIRFIELD_SERVICES::AirfieldHost().SetPercent(2, 0);
 }
 
 TEST_F(GameMissionRuntimeTest, TheWorldsClockStartsWithTheMissionAndRunsOnItsPeriod) {

@@ -104,9 +104,11 @@ using APP_TEST::RUN;
 
 constexpr int kFrames = 5;
 // The camps' totals after the AI host's terrain 1 load: the hangar's fuel at half its
-// 100 and the two houses' at half their 1000 each.
+// 100 and the two houses' at half their 1000 each; the airbase's workshop
+// holds half its 10 planes.
 constexpr const char* kProductionTotals =
-    "Production: camp 0 storage 0/50/0 units 0; camp 1 storage 0/1000/0 units 0;";
+    "Production: camp 0 storage 0/50/0 units 5 of 1 producers; camp 1 storage 0/1000/0 units 0 of 0 "
+    "producers;";
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -366,15 +368,16 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     // Its ground objects are made with their collision definitions at the
     // load and taken down before the terrain goes.
-    const std::size_t made = run.output.find("Ground objects made: 4,", loaded);
+    const std::size_t made = run.output.find("Ground objects made: 5,", loaded);
     EXPECT_NE(made, std::string::npos) << run.output;
-    const std::size_t removed = run.output.find("Ground objects removed: 4,", loaded);
+    const std::size_t removed = run.output.find("Ground objects removed: 5,", loaded);
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
     // The loader files the hangar's radar while the game definition is
     // current, and the AI host's world produces: the hangar makes fuel, the
-    // village's houses store it, each camp's total in the log.
+    // village's houses store it, the workshop makes planes, each camp's total
+    // in the log.
     EXPECT_NE(run.output.find("Radar grid: 1 radars", loaded), std::string::npos) << run.output;
     const std::size_t production = run.output.find("Production: camp ", loaded);
     ASSERT_NE(production, std::string::npos) << run.output;

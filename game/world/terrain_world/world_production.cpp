@@ -85,16 +85,19 @@ std::string ProductionTotalsText() {
         return std::string();
     std::string text = "Production:";
     for (int camp = 0; camp < PRODUCTION::kCamps; ++camp) {
-        int resources[3] = {}, units = 0;
+        int resources[3] = {}, units = 0, unitProducers = 0;
         for (int column = 0; column < 3; ++column) {
             resources[column] = production.ResourceTotal(camp, column);
             units += production.UnitTotal(camp, column);
         }
-        if (resources[0] == 0 && resources[1] == 0 && resources[2] == 0 && units == 0)
+        for (const PRODUCTION::MEMBER* member : production.Members(PRODUCTION::MEMBER::UNIT_PRODUCER))
+            if (member->camp == camp)
+                ++unitProducers;
+        if (resources[0] == 0 && resources[1] == 0 && resources[2] == 0 && units == 0 && unitProducers == 0)
             continue;
-        char line[96];
-        std::snprintf(line, sizeof(line), " camp %i storage %i/%i/%i units %i;", camp, resources[0],
-                      resources[1], resources[2], units);
+        char line[128];
+        std::snprintf(line, sizeof(line), " camp %i storage %i/%i/%i units %i of %i producers;", camp,
+                      resources[0], resources[1], resources[2], units, unitProducers);
         text += line;
     }
     return text;

@@ -13,7 +13,8 @@ struct WORLD_TABLES;
 
 void MakeWorldProduction(WORLD_TABLES& t, unsigned now);
 void FreeWorldProduction();
-// The camps' storage and unit totals for the debug log (empty without production).
+// The camps' storage and unit totals and their unit producers for the
+// debug log (empty without production).
 std::string ProductionTotalsText();
 
 }  // namespace TERRAIN_WORLD

@@ -1,0 +1,174 @@
+// The airfield services over the program's player's plane: the services
+// see the current player's plane of the game data's type, the AI host's
+// answers refill it, and a request is sent only through a game server's
+// connection in a campaign game; the cargo key asks only for a transport.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/testing/scoped_interface.h"
+#include "core/base/byte_order.h"
+#include "files/read_file_system.h"
+#include "flight/element.h"
+#include "flight/realism_option_sets.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "net/testing/fake_network_client.h"
+#include "planes/plane_type_list.h"
+#include "planes/plane_type_record.h"
+#include "planes/player_plane.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "shell/arena_airfield_messages.h"
+#include "world/airfield/airfield_messages.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+
+namespace {
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class ProgramServicePlaneTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        types_.LoadPlanesList();
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(&types_);
+        OBJECT_MODELS::SetCurrent(&models_);
+        auto definition = std::make_unique<GAME_DEF>();
+        definition->type = 1;
+        SetCurrentGameDef(std::move(definition));
+        plane_ = std::make_unique<PLANES::PLAYER_PLANE>(types_, types_.ByIndex(0)->record.typeId, 1);
+        plane_->Repair(1);
+        network_.send = [this](const std::uint8_t* bytes, int length) {
+            sent_.emplace_back(bytes, bytes + length);
+        };
+    }
+    void TearDown() override {
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+        plane_.reset();
+        PLANES::WreckRing().DeleteAllWrecks();
+        PLANES::WreckRing().ClearWreckRing();
+        SetCurrentGameDef(nullptr);
+        OBJECT_MODELS::SetCurrent(nullptr);
+        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+
+    PLANES::PLANE_TYPE_TABLE types_;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    GAME_TESTING::FAKE_NETWORK_CLIENT network_;
+    GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkInstalled_{network_};
+    std::vector<std::vector<std::uint8_t>> sent_;
+    std::unique_ptr<PLANES::PLAYER_PLANE> plane_;
+};
+
+TEST_F(ProgramServicePlaneTest, TheServicesSeeTheCurrentPlayersPlane) {
+    SHELL::ARENA_AIRFIELD_MESSAGES airfield;
+    EXPECT_EQ(airfield.Plane(), nullptr);
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    AIRFIELD_SERVICES::SERVICE_PLANE* plane = airfield.Plane();
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(airfield.Plane(), plane);
+    EXPECT_EQ(plane->Cost(), plane_->TypeRecord().cost);
+    EXPECT_EQ(plane->Camp(), plane_->Side());
+    EXPECT_EQ(plane->HealthPercent(), 100);
+    EXPECT_GT(plane->FuelCapacity(), 0.0f);
+    EXPECT_FLOAT_EQ(plane->CurrentFuel(), plane_->fuelLoad);
+    EXPECT_EQ(plane->AirfieldScene(), -1);  // not on an airfield
+    EXPECT_TRUE(plane->Excluded());         // not in the world
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    EXPECT_EQ(airfield.Plane(), nullptr);
+}
+
+// A settle answer filling the fuel completely refills the tanks; one with
+// no fuel change keeps what is left.
+TEST_F(ProgramServicePlaneTest, TheHostsServiceAnswerRefillsThePlayersPlane) {
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    SHELL::ARENA_AIRFIELD_MESSAGES airfield;
+    const float capacity = airfield.Plane()->FuelCapacity();
+    airfield.Plane()->SetFuel(capacity / 4);
+    const float left = plane_->fuel;
+    AIRFIELD_MESSAGES::MESSAGES out;
+    const std::uint8_t keep[] = {AIRFIELD_SERVICES::kServiceAnswer,
+                                 0,
+                                 0,
+                                 AIRFIELD_SERVICES::kNoFuelChange | AIRFIELD_SERVICES::kNoAmmunitionChange,
+                                 0,
+                                 0,
+                                 0,
+                                 0};
+    airfield.OnMessage(keep, sizeof keep, 0, out);
+    EXPECT_FLOAT_EQ(plane_->fuel, left);
+    const std::uint8_t fill[] = {AIRFIELD_SERVICES::kServiceAnswer,
+                                 0,
+                                 0,
+                                 AIRFIELD_SERVICES::kFillFuel | AIRFIELD_SERVICES::kNoAmmunitionChange,
+                                 0,
+                                 0,
+                                 0,
+                                 0};
+    airfield.OnMessage(fill, sizeof fill, 0, out);
+    EXPECT_GT(plane_->fuel, left);
+    EXPECT_NEAR(plane_->fuel, capacity, 1.0f);
+    EXPECT_TRUE(out.empty());
+}
+
+// Without the game server's connection the plane standing at an airfield
+// repairs itself (no request); a plane other than the player's never asks.
+TEST_F(ProgramServicePlaneTest, ARequestNeedsTheServersConnectionAndThePlayersPlane) {
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    EXPECT_FALSE(SHELL::RequestPlayersService(*plane_, true));
+    network_.gameClientExists = [] { return true; };
+    PLANES::PLAYER_PLANE other(types_, types_.ByIndex(0)->record.typeId, 1);
+    EXPECT_FALSE(SHELL::RequestPlayersService(other, false));
+    // Connected, but standing at no airfield and out of the world.
+    EXPECT_FALSE(SHELL::RequestPlayersService(*plane_, true));
+    EXPECT_FALSE(SHELL::RequestPlayersService(*plane_, false));
+    // The cargo key of a fighter (no transport) loads nothing.
+    SHELL::RunCargoCommand();
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(AIRFIELD_SERVICES::AirfieldPlayer().CargoPending(), 0u);
+}
+
+int CountGuns(const PLN_ELEM& element) {
+    int guns = element.type == kElemGun ? 1 : 0;
+    for (int i = 0; i < element.GetChildCount(); ++i)
+        if (const PLN_ELEM* child = element.GetChild(i))
+            guns += CountGuns(*child);
+    return guns;
+}
+
+// The server's status request is answered from the player's plane: its
+// packed options, its guns (at most eight) and its load words; without a
+// player's plane there is no record (the answer is the bare code).
+TEST_F(ProgramServicePlaneTest, TheStatusRecordIsTheCurrentPlayersPlanes) {
+    SHELL::ARENA_AIRFIELD_MESSAGES airfield;
+    std::uint8_t record[AIRFIELD_MESSAGES::kStatusRecordSize];
+    EXPECT_FALSE(airfield.PlaneStatus(record));
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    plane_->chosenLoad[1][0] = 0x12345678u;
+    ASSERT_TRUE(airfield.PlaneStatus(record));
+    const PLN_PHYS_OPTIONS_PACKED options = plane_->Pack();
+    EXPECT_EQ(std::vector<std::uint8_t>(record, record + 16),
+              std::vector<std::uint8_t>(options.begin(), options.end()));
+    const int guns = CountGuns(*plane_);
+    EXPECT_GT(guns, 0);
+    EXPECT_EQ(record[76], std::min(guns, 8));
+    EXPECT_EQ(CORE::LoadLE32(record + 208), 0x12345678u);
+    EXPECT_EQ(CORE::LoadLE32(record + 200), plane_->chosenLoad[0][0]);
+}
+
+}  // namespace
