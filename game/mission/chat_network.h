@@ -12,6 +12,13 @@
 
 #include <cstdint>
 
+// An entry of a pick list: its text, the id handed back and its colour.
+struct CHAT_PICK {
+    const char* text;
+    std::int32_t id;
+    int colour;
+};
+
 struct MISSION_CHAT_NETWORK {
     static constexpr const char* kInterfaceName = "MISSION_CHAT_NETWORK";
     static constexpr int kInterfaceVersion = 1;
@@ -44,6 +51,25 @@ struct MISSION_CHAT_NETWORK {
     virtual void SendPlayerFlags(std::int32_t flags) = 0;
     // Any other game message, byte for byte.
     virtual void SendGame(const std::uint8_t* bytes, int length) = 0;
+
+    // Message 21: a private text to one player.
+    virtual void SendPrivateMessage(std::int32_t target, const char* text) = 0;
+    // Sets the "listen" flag of every remote player of exactly that name.
+    virtual void SetListening(const char* name, bool listen) = 0;
+    // Calls the visitor with every remote player present and named except
+    // the own one: its name, id and country colour (15 without a country).
+    virtual void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context) = 0;
+    // The in-flight screen (1 flight, 5 event log) and whether a pick list
+    // or an input is open.
+    virtual int InFlightScreen() = 0;
+    virtual bool PickListOpen() = 0;
+    // Opens pick list `list` with the entries (a count below 0 keeps the
+    // list's own items, as the quick messages'; sorted by text when asked),
+    // selecting the entry of `selectId` when present; the choice's text and
+    // id go to the callback (null text: closed without a choice). False
+    // when nothing opened.
+    virtual bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,
+                              void (*callback)(const char* text, std::int32_t id)) = 0;
 };
 
 // The installed session, or null when none is installed (nothing is sent).

@@ -2,12 +2,15 @@
 
 #include "dialogs/drawing.h"
 #include "hud/chat_line.h"
+#include "hud/choice_menus.h"
 #include "mission/pilot_file.h"
 #include "net/client/game_client.h"
 
 namespace SHELL {
 
 namespace {
+constexpr int kArenaPlayers = 512;
+
 NET::VNET* Client() {
     return NET::VNET::Instance();
 }
@@ -57,6 +60,60 @@ void PROGRAM_CHAT_NETWORK::SendAdminCommand(int code, const char* name, std::int
 void PROGRAM_CHAT_NETWORK::SendGame(const std::uint8_t* bytes, int length) {
     if (Client() != nullptr)
         Client()->SendGame(bytes, length);
+}
+
+// The target is the player's arena index.
+void PROGRAM_CHAT_NETWORK::SendPrivateMessage(std::int32_t target, const char* text) {
+    if (Client() != nullptr)
+        Client()->SendPlayerText(target, text);
+}
+
+void PROGRAM_CHAT_NETWORK::SetListening(const char* name, bool listen) {
+    if (Client() == nullptr)
+        return;
+    Client()->Arena().players.ForEach([&](NET::REMOTE_PLAYER& player) {
+        if (player.name == name)
+            player.shown = listen ? 1 : 0;
+    });
+}
+
+void PROGRAM_CHAT_NETWORK::ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context) {
+    NET::VNET* client = Client();
+    if (client == nullptr)
+        return;
+    for (int index = 0; index < kArenaPlayers; ++index) {
+        const NET::GAMER_CLIENT* gamer = index != client->ArenaPlayerIndex() ? client->GetGamerClient(index) : nullptr;
+        if (gamer == nullptr || gamer->name.empty())
+            continue;
+        const NET::REMOTE_PLAYER* player = client->Arena().players.Find(static_cast<std::int32_t>(gamer->clientId));
+        const int camp = player != nullptr ? player->camp : -1;
+        visit(context, CHAT_PICK{gamer->name.c_str(), index, camp >= 0 && camp < 16 ? camp : 15});
+    }
+}
+
+bool PROGRAM_CHAT_NETWORK::PickListOpen() {
+    return ChoiceMenus().OpenList() >= 0;
+}
+
+bool PROGRAM_CHAT_NETWORK::OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted,
+                                        std::int32_t selectId, void (*callback)(const char*, std::int32_t)) {
+    CHOICE_MENUS& menus = ChoiceMenus();
+    if (list < 0 || list >= menus.ListCount())
+        return false;
+    if (count >= 0) {
+        menus.ClearList(list);
+        for (int i = 0; i < count; ++i) menus.AddItem(list, entries[i].text, entries[i].id, entries[i].colour);
+    }
+    if (menus.GetCount(list) == 0)
+        return false;
+    if (sorted)
+        menus.SortList(list, true, true);
+    if (selectId >= 0)
+        menus.SelectById(list, selectId);
+    return menus.Open(list, [callback](int, const char* text, int, int id) {
+        callback(text, id);
+        return 1;
+    }) != 0;
 }
 
 }  // namespace SHELL

@@ -3,7 +3,8 @@
 // The chat entry's and the administrator commands' session over the game
 // client (NET::VNET): chat, ban and gag go through the client's senders,
 // the other administrator messages through its game-message sender; the
-// chat input line is the flight screen's chat line.
+// chat input line is the flight screen's chat line, the pick lists the
+// flight's choice menus.
 
 #include <functional>
 
@@ -34,6 +35,16 @@ public:
     // the flags stay in the pilot record until it does.
     void SendPlayerFlags(std::int32_t) override {}
     void SendGame(const std::uint8_t* bytes, int length) override;
+    void SendPrivateMessage(std::int32_t target, const char* text) override;
+    void SetListening(const char* name, bool listen) override;
+    // The arena's players by arena index, coloured by camp.
+    void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context) override;
+    // The in-flight screens other than the flight are not the program's yet.
+    int InFlightScreen() override { return 1; }
+    bool PickListOpen() override;
+    // The flight's numbered choice menus.
+    bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,
+                      void (*callback)(const char* text, std::int32_t id)) override;
 
 private:
     PILOT_SOURCE pilot_;

@@ -58,6 +58,49 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     void SendGame(const std::uint8_t* bytes, int length) override {
         messages.emplace_back(bytes, bytes + length);
     }
+
+    struct PRIVATE {
+        std::int32_t target;
+        std::string text;
+    };
+    struct PLAYER {
+        std::string name;
+        std::int32_t id;
+        int colour;
+        bool listening;
+    };
+    struct OPENED {
+        int list;
+        std::vector<std::string> texts;
+        bool sorted;
+        std::int32_t selectId;
+    };
+    std::vector<PRIVATE> privates;
+    std::vector<PLAYER> players;
+    int screen = 1;
+    bool pickListOpen = false;
+    std::vector<OPENED> opened;
+    void (*pickCallback)(const char*, std::int32_t) = nullptr;
+
+    void SendPrivateMessage(std::int32_t target, const char* text) override { privates.push_back({target, text}); }
+    void SetListening(const char* name, bool listen) override {
+        for (PLAYER& player : players)
+            if (player.name == name)
+                player.listening = listen;
+    }
+    void ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context) override {
+        for (const PLAYER& player : players) visit(context, CHAT_PICK{player.name.c_str(), player.id, player.colour});
+    }
+    int InFlightScreen() override { return screen; }
+    bool PickListOpen() override { return pickListOpen; }
+    bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,
+                      void (*callback)(const char*, std::int32_t)) override {
+        OPENED open{list, {}, sorted, selectId};
+        for (int i = 0; i < count; ++i) open.texts.emplace_back(entries[i].text);
+        opened.push_back(open);
+        pickCallback = callback;
+        return true;
+    }
 };
 
 }  // namespace GAME_TESTING
