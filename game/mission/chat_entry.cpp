@@ -162,7 +162,7 @@ bool CHAT_ENTRY::PickListsAllowed(bool ghostExempt) const {
     const int screen = network->InFlightScreen();
     if (screen != 1 && screen != 5)
         return false;
-    return ghostExempt || ghost_ == nullptr || *ghost_ == 0 ||
+    return ghostExempt || ghost_ == nullptr || !ghost_() ||
            (network->AiHost() && network->AdministratorLevel() >= 2);
 }
 
@@ -215,9 +215,10 @@ void CHAT_ENTRY::ChangeIgnoreList(const char* text, int key, bool add) {
     if (key != kEnter || text == nullptr)
         return;
     const std::string name(SkipBlanks(text), strnlen(SkipBlanks(text), kLineLimit));
-    if (name.empty() || ignoreList_ == nullptr)
+    GAME::TEXT_LINES_FILE* list = ignoreList_ != nullptr ? ignoreList_() : nullptr;
+    if (name.empty() || list == nullptr)
         return;
-    if ((add ? ignoreList_->Add(name.c_str()) : ignoreList_->Remove(name.c_str())) == 0)
+    if ((add ? list->Add(name.c_str()) : list->Remove(name.c_str())) == 0)
         return;
     MISSION_CHAT_NETWORK* network = ChatNetwork();
     GAME_LOG::LogGameEvent(network != nullptr ? network->PlayerColour() : 15, "%s",

@@ -55,11 +55,13 @@ public:
     // The chat line's callback: only Enter with a non-empty text acts.
     void OnChatLine(const char* text, int key);
 
-    // The player's ghost flag, which keeps the pick lists closed (null: no
-    // flight).
-    void SetGhostFlag(const int* ghost) { ghost_ = ghost; }
-    // The ignore list (null: none).
-    void SetIgnoreList(GAME::TEXT_LINES_FILE* list) { ignoreList_ = list; }
+    // Whether the player's ghost flag is set, which keeps the pick lists
+    // closed (null: never).
+    using GHOST_SOURCE = bool (*)();
+    void SetGhostSource(GHOST_SOURCE ghost) { ghost_ = ghost; }
+    // Where the ignore list is (it answers null while there is none).
+    using IGNORE_LIST = GAME::TEXT_LINES_FILE* (*)();
+    void SetIgnoreList(IGNORE_LIST list) { ignoreList_ = list; }
 
     // Opens the quick-message pick list (kind 1) or the player list for a
     // private message (kind 2).
@@ -94,8 +96,8 @@ private:
     PILOT_FILE* pilot_ = nullptr;
     int channel_ = 0;
     std::int32_t flags_ = 7;
-    const int* ghost_ = nullptr;
-    GAME::TEXT_LINES_FILE* ignoreList_ = nullptr;
+    GHOST_SOURCE ghost_ = nullptr;
+    IGNORE_LIST ignoreList_ = nullptr;
     std::int32_t privateTarget_ = -1;
     std::int32_t lastPicked_ = -1;
     LIST_CALLBACK listCallback_ = nullptr;

@@ -302,8 +302,8 @@ TEST_F(ChatCommandsTest, APrivateMessageGoesToThePlayerChosenFromTheList) {
 }
 
 TEST_F(ChatCommandsTest, PickListsStayClosedWhereTheyMayNotOpen) {
-    int ghost = 0;
-    entry.SetGhostFlag(&ghost);
+    static int ghost = 0;
+    entry.SetGhostSource([] { return ghost != 0; });
     network.players = {{"Amy", 9, 15, true}};
     const struct {
         int ghost;
@@ -339,11 +339,14 @@ TEST_F(ChatCommandsTest, PickListsStayClosedWhereTheyMayNotOpen) {
 // "listen" flag of the players of that name; no change leaves it.
 TEST_F(ChatCommandsTest, TheIgnoreListHidesAndShowsAPlayersLines) {
     TESTING::SCRATCH_FOLDER scratch{"chat-ignore"};
+    static GAME::TEXT_LINES_FILE* listed = nullptr;
     GAME::TEXT_LINES_FILE list((scratch.Path() + "/quiet.txt").c_str());
     network.players = {{"Amy", 9, 15, true}, {"Amy2", 3, 15, true}};
     entry.OnIgnoreName("  Amy", CHAT_ENTRY::kEnter);
     EXPECT_TRUE(network.players[0].listening);  // no list yet
-    entry.SetIgnoreList(&list);
+    entry.SetIgnoreList([] { return listed; });
+    entry.OnIgnoreName("  Amy", CHAT_ENTRY::kEnter);
+    listed = &list;
     entry.OnIgnoreName("  Amy", 27);
     entry.OnIgnoreName("   ", CHAT_ENTRY::kEnter);
     EXPECT_EQ(list.Count(), 0);
@@ -360,6 +363,7 @@ TEST_F(ChatCommandsTest, TheIgnoreListHidesAndShowsAPlayersLines) {
     entry.OnUnignoreName("Amy", CHAT_ENTRY::kEnter);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_TRUE(network.players[0].listening);
+    listed = nullptr;
 }
 
 // The general pick list hands a copy of the chosen text with Enter to its

@@ -10,6 +10,7 @@
 
 #include "ai/unit.h"
 #include "app_test_support.h"
+#include "base/events/receivers.h"
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "files/game_texts.h"
@@ -19,6 +20,8 @@
 #include "mission/chat_network.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_groups.h"
+#include "hud/choice_menus.h"
+#include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
 #include "script/script_service.h"
@@ -29,9 +32,11 @@
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_script_game.h"
+#include "shell/steps/init_game_step.h"
 #include "sound/sound_sources.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
+#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -137,6 +142,62 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     EXPECT_EQ(ban[0][0], 85);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ban[0][1])), std::string(31, 'F'));
     EXPECT_EQ(ban[0][37], 2);
+}
+
+struct CHAT_LINES : GAME::RECEIVER<NET::EVENT_DLG_CHAT> {
+    void Receive(NET::EVENT_DLG_CHAT& event) override { texts.emplace_back(event.text); }
+    std::vector<std::string> texts;
+};
+
+// Through the program's chat entry: a player chosen from the flight's player
+// list gets the typed line as message 21 (his arena index, the own client
+// id, the text); a name put on the quiet list hides that player's chat and
+// taken off it shows it again.
+TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsDropped) {
+    TESTING::SCRATCH_FOLDER scratch{"program-quiet"};
+    struct QUIET {
+        std::unique_ptr<GAME::TEXT_LINES_FILE> before = std::move(QuietList());
+        explicit QUIET(const std::string& path) { QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>(path.c_str()); }
+        ~QUIET() { QuietList() = std::move(before); }
+    } quiet{scratch.Path() + "/quiet.txt"};
+    struct MENUS {
+        MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }
+        ~MENUS() { ResetChoiceMenusState(); }
+    } menus;
+    MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
+    ASSERT_NE(entry, nullptr);
+    StartClient();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 3, 0, 0};  // index 4, client 900
+    client_->OnGameMessage(joined, sizeof joined);
+    std::uint8_t number[6] = {6, 0, 7, 0, 0, 0};  // index 6, client 7
+    std::uint8_t record[40] = {};
+    std::memcpy(record + 3, "Amy", 3);
+    client_->CreateClient(number, record);
+    const std::uint8_t entered[] = {62, 7, 0, 0, 0, 1, 'A', 'm', 'y', 0};
+    client_->OnGameMessage(entered, sizeof entered);
+    Sent();
+
+    entry->OpenChatInput(2);
+    ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kPlayerList);
+    ChoiceMenus().Choose();
+    entry->OnPrivateMessageLine("see you %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{21, 6, 0, 0x84, 3, 0, 0, 's', 'e', 'e', ' ', 'y', 'o', 'u', ' ', '%', 's', 0}}));
+
+    CHAT_LINES lines;
+    const std::uint8_t chat[] = {20, 0, 7, 0, 0, 0, 0, 0, 0, 0, 'h', 'i', 0};
+    entry->OnIgnoreName(" Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    client_->OnGameMessage(chat, sizeof chat);
+    EXPECT_TRUE(lines.texts.empty());
+    EXPECT_NE(scratch.Get("quiet.txt").find("Amy"), std::string::npos);
+    entry->OnUnignoreName("Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    client_->OnGameMessage(chat, sizeof chat);
+    EXPECT_EQ(lines.texts, (std::vector<std::string>{"hi"}));
+    // A player entering by a quiet name is hidden from the start.
+    entry->OnIgnoreName("Bob", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    const std::uint8_t bob[] = {62, 8, 0, 0, 0, 1, 'B', 'o', 'b', 0};
+    client_->OnGameMessage(bob, sizeof bob);
+    ASSERT_NE(client_->Arena().players.Find(8), nullptr);
+    EXPECT_EQ(client_->Arena().players.Find(8)->shown, 0);
 }
 
 // A mission script's session hosts go out through the game client: a text
