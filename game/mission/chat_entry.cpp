@@ -74,10 +74,17 @@ void CHAT_ENTRY::SetChatChannel(int channel) {
 void CHAT_ENTRY::TogglePlayerFlags(std::int32_t bits) {
     flags_ = (flags_ & bits) != 0 ? flags_ & ~bits : flags_ | bits;
     MISSION_CHAT_NETWORK* network = ChatNetwork();
-    if (network != nullptr && network->Connected())
-        network->SendPlayerFlags(flags_);
+    if (network != nullptr && network->Connected() && planeCamp_ >= 0)
+        network->SendChatSettings(planeCamp_, flags_);
     if (pilot_ != nullptr)
         pilot_->playerFlags = flags_;
+}
+
+void CHAT_ENTRY::SetPlaneCamp(int camp) {
+    planeCamp_ = camp;
+    MISSION_CHAT_NETWORK* network = ChatNetwork();
+    if (camp >= 0 && network != nullptr && network->Connected())
+        network->SendChatSettings(camp, flags_);
 }
 
 void CHAT_ENTRY::OpenChatLine() {

@@ -45,10 +45,15 @@ public:
     void SetChatChannel(int channel);
     int ChatChannel() const { return channel_; }
     // Clears the given bits when any of them is set, else sets them; sends
-    // the flags when connected and stores them in the pilot record.
+    // the flags when connected with a player's plane and stores them in the
+    // pilot record.
     void TogglePlayerFlags(std::int32_t bits);
     std::int32_t PlayerFlags() const { return flags_; }
     void SetPlayerFlags(std::int32_t flags) { flags_ = flags; }
+    // The camp of the player's plane (-1: none); a flight's start sends it
+    // with the flags.
+    void SetPlaneCamp(int camp);
+    int PlaneCamp() const { return planeCamp_; }
 
     // Opens the chat input line with the prompt of the current channel.
     void OpenChatLine();
@@ -96,6 +101,7 @@ private:
     PILOT_FILE* pilot_ = nullptr;
     int channel_ = 0;
     std::int32_t flags_ = 7;
+    int planeCamp_ = -1;
     GHOST_SOURCE ghost_ = nullptr;
     IGNORE_LIST ignoreList_ = nullptr;
     std::int32_t privateTarget_ = -1;

@@ -47,8 +47,9 @@ struct MISSION_CHAT_NETWORK {
     virtual void SendChat(int channel, const char* text) = 0;
     // Message 85 (ban) or 86 (gag) with its scope and hours.
     virtual void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) = 0;
-    // Message 32: the player's chat flags.
-    virtual void SendPlayerFlags(std::int32_t flags) = 0;
+    // Message 32: the camp of the player's plane, the chat range and the
+    // player's chat flags.
+    virtual void SendChatSettings(int camp, std::int32_t flags) = 0;
     // Any other game message, byte for byte.
     virtual void SendGame(const std::uint8_t* bytes, int length) = 0;
 

@@ -10,6 +10,7 @@ namespace SHELL {
 
 namespace {
 constexpr int kArenaPlayers = 512;
+constexpr float kChatRange = 10000.0f;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();
@@ -55,6 +56,11 @@ void PROGRAM_CHAT_NETWORK::SendAdminCommand(int code, const char* name, std::int
                                             std::int32_t hours) {
     if (Client() != nullptr)
         Client()->SendAdminCommand(code, name, scope, hours);
+}
+
+void PROGRAM_CHAT_NETWORK::SendChatSettings(int camp, std::int32_t flags) {
+    if (Client() != nullptr)
+        Client()->Batches().SendCode32(camp, kChatRange, flags);
 }
 
 void PROGRAM_CHAT_NETWORK::SendGame(const std::uint8_t* bytes, int length) {

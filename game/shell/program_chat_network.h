@@ -31,9 +31,9 @@ public:
                       void (*callback)(const char* text, int key)) override;
     void SendChat(int channel, const char* text) override;
     void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) override;
-    // Message 32 also carries the chat distance, which nothing keeps yet:
-    // the flags stay in the pilot record until it does.
-    void SendPlayerFlags(std::int32_t) override {}
+    // The chat screens' range slider is not the program's yet: the whole
+    // range (10000) goes with the camp and the flags.
+    void SendChatSettings(int camp, std::int32_t flags) override;
     void SendGame(const std::uint8_t* bytes, int length) override;
     void SendPrivateMessage(std::int32_t target, const char* text) override;
     void SetListening(const char* name, bool listen) override;

@@ -36,6 +36,7 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     std::vector<ADMIN> admins;
     std::vector<std::vector<std::uint8_t>> messages;
     std::vector<std::int32_t> flags;
+    std::vector<int> camps;
     std::string openedPrompt;
     void (*lineCallback)(const char*, int) = nullptr;
 
@@ -54,7 +55,10 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) override {
         admins.push_back({code, name, scope, hours});
     }
-    void SendPlayerFlags(std::int32_t value) override { flags.push_back(value); }
+    void SendChatSettings(int camp, std::int32_t value) override {
+        camps.push_back(camp);
+        flags.push_back(value);
+    }
     void SendGame(const std::uint8_t* bytes, int length) override {
         messages.emplace_back(bytes, bytes + length);
     }

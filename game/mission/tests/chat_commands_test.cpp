@@ -251,12 +251,16 @@ TEST_F(ChatCommandsTest, ChannelAndFlagsReachThePilotRecordAndTheServer) {
     entry.SetChatChannel(3);
     EXPECT_EQ(pilot.chatChannel, 3);
     entry.SetPlayerFlags(1);
+    entry.TogglePlayerFlags(1);  // no player's plane: not sent
+    entry.SetPlaneCamp(2);
+    entry.SetPlayerFlags(1);
     entry.TogglePlayerFlags(3);
     EXPECT_EQ(entry.PlayerFlags(), 0);
     entry.TogglePlayerFlags(3);
     EXPECT_EQ(entry.PlayerFlags(), 3);
     EXPECT_EQ(pilot.playerFlags, 3);
-    EXPECT_EQ(network.flags, (std::vector<std::int32_t>{0, 3}));
+    EXPECT_EQ(network.flags, (std::vector<std::int32_t>{0, 0, 3}));
+    EXPECT_EQ(network.camps, (std::vector<int>{2, 2, 2}));
 
     CHAT_ENTRY::SetCurrent(&entry);
     entry.OpenChatLine();

@@ -200,6 +200,22 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     EXPECT_EQ(client_->Arena().players.Find(8)->shown, 0);
 }
 
+// The chat settings go out as message 32 when a flight starts with the
+// plane's camp and when a command toggles a flag: camp, the whole range and
+// the flags' three bits.
+TEST_F(ProgramNetworkPartsTest, TheChatSettingsGoOutWithThePlanesCamp) {
+    MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
+    ASSERT_NE(entry, nullptr);
+    const std::int32_t flags = entry->PlayerFlags();
+    StartClient();
+    entry->SetPlayerFlags(7);
+    entry->SetPlaneCamp(2);
+    entry->TogglePlayerFlags(1);
+    entry->SetPlaneCamp(-1);
+    entry->SetPlayerFlags(flags);
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{32, 2, 0x00, 0x40, 0x1C, 0x46, 7}, {32, 2, 0x00, 0x40, 0x1C, 0x46, 6}}));
+}
+
 // A mission script's session hosts go out through the game client: a text
 // to every side as message 66, a text with a value to one side as 121 and
 // a server request as 122 under the next key; without a client nothing.
