@@ -184,7 +184,7 @@ void CHAT_ENTRY::OpenChatInput(int kind) {
     if (!network->Connected())
         return;
     std::vector<CHAT_PICK> players;
-    network->ForEachRemotePlayer(AddPlayer, &players);
+    network->ForEachRemotePlayer(AddPlayer, &players, false);
     if (players.empty())
         return;
     network->OpenPickList(kPlayerList, players.data(), static_cast<int>(players.size()), true, lastPicked_,

@@ -59,14 +59,20 @@ struct MISSION_CHAT_NETWORK {
     virtual void SetListening(const char* name, bool listen) = 0;
     // Calls the visitor with every remote player present and named except
     // the own one: its name, id and country colour (15 without a country).
-    virtual void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context) = 0;
+    // The id is the player's arena index, or with `keys` its client key
+    // (only players whose key is above 0).
+    virtual void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context,
+                                     bool keys) = 0;
+    // Whether the player has a plane or parachutist in the world.
+    virtual bool HasPlayerObject() = 0;
     // The in-flight screen (1 flight, 5 event log) and whether a pick list
     // or an input is open.
     virtual int InFlightScreen() = 0;
     virtual bool PickListOpen() = 0;
     // Opens pick list `list` with the entries (a count below 0 keeps the
     // list's own items, as the quick messages'; sorted by text when asked),
-    // selecting the entry of `selectId` when present; the choice's text and
+    // selecting the entry of `selectId` when present (below 0: the entry
+    // that was selected before, when still there); the choice's text and
     // id go to the callback (null text: closed without a choice). False
     // when nothing opened.
     virtual bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,

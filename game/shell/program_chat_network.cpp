@@ -3,7 +3,9 @@
 #include "dialogs/drawing.h"
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
+#include "base/interfaces.h"
 #include "mission/pilot_file.h"
+#include "mission/player_flight.h"
 #include "net/client/game_client.h"
 
 namespace SHELL {
@@ -83,18 +85,24 @@ void PROGRAM_CHAT_NETWORK::SetListening(const char* name, bool listen) {
     });
 }
 
-void PROGRAM_CHAT_NETWORK::ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context) {
+void PROGRAM_CHAT_NETWORK::ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context, bool keys) {
     NET::VNET* client = Client();
     if (client == nullptr)
         return;
     for (int index = 0; index < kArenaPlayers; ++index) {
         const NET::GAMER_CLIENT* gamer = index != client->ArenaPlayerIndex() ? client->GetGamerClient(index) : nullptr;
-        if (gamer == nullptr || gamer->name.empty())
+        if (gamer == nullptr || gamer->name.empty() || (keys && gamer->clientId == 0))
             continue;
         const NET::REMOTE_PLAYER* player = client->Arena().players.Find(static_cast<std::int32_t>(gamer->clientId));
         const int camp = player != nullptr ? player->camp : -1;
-        visit(context, CHAT_PICK{gamer->name.c_str(), index, camp >= 0 && camp < 16 ? camp : 15});
+        const std::int32_t id = keys ? static_cast<std::int32_t>(gamer->clientId) : index;
+        visit(context, CHAT_PICK{gamer->name.c_str(), id, camp >= 0 && camp < 16 ? camp : 15});
     }
+}
+
+bool PROGRAM_CHAT_NETWORK::HasPlayerObject() {
+    return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
+           GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
 }
 
 bool PROGRAM_CHAT_NETWORK::PickListOpen() {
@@ -106,6 +114,8 @@ bool PROGRAM_CHAT_NETWORK::OpenPickList(int list, const CHAT_PICK* entries, int 
     CHOICE_MENUS& menus = ChoiceMenus();
     if (list < 0 || list >= menus.ListCount())
         return false;
+    if (selectId < 0 && menus.GetSelected(list) != nullptr)
+        selectId = menus.GetSelected(list)->id;
     if (count >= 0) {
         menus.ClearList(list);
         for (int i = 0; i < count; ++i) menus.AddItem(list, entries[i].text, entries[i].id, entries[i].colour);

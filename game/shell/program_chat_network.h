@@ -38,7 +38,9 @@ public:
     void SendPrivateMessage(std::int32_t target, const char* text) override;
     void SetListening(const char* name, bool listen) override;
     // The arena's players by arena index, coloured by camp.
-    void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context) override;
+    void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context,
+                             bool keys) override;
+    bool HasPlayerObject() override;
     // The in-flight screens other than the flight are not the program's yet.
     int InFlightScreen() override { return 1; }
     bool PickListOpen() override;

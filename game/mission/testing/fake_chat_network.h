@@ -92,9 +92,13 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
             if (player.name == name)
                 player.listening = listen;
     }
-    void ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context) override {
-        for (const PLAYER& player : players) visit(context, CHAT_PICK{player.name.c_str(), player.id, player.colour});
+    // With keys the ids are the players' ids + 1000.
+    void ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context, bool keys) override {
+        for (const PLAYER& player : players)
+            visit(context, CHAT_PICK{player.name.c_str(), keys ? player.id + 1000 : player.id, player.colour});
     }
+    bool playerObject = true;
+    bool HasPlayerObject() override { return playerObject; }
     int InFlightScreen() override { return screen; }
     bool PickListOpen() override { return pickListOpen; }
     bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,

@@ -25,7 +25,7 @@ const std::map<int, std::string> kWords = {
     {811, "ban"},     {816, "banall"},   {896, "gag"},       {897, "gagall"},
     {898, "unban"},   {899, "unbanall"}, {900, "ungag"},     {901, "ungagall"},
     {821, "kick"},    {920, "gagroom"},  {921, "ungagroom"}, {923, "joinon"},
-    {924, "joinoff"}, {925, "msg"},      {926, "allchaton"}, {927, "allchatoff"}};
+    {924, "joinoff"}, {925, "msg"},      {926, "allchaton"}, {927, "allchatoff"}, {931, "request"}};
 
 const char* Word(int text) {
     const auto found = kWords.find(text);
@@ -225,6 +225,40 @@ TEST_F(ChatCommandsTest, CallCommandsSendTheirCodes) {
     EXPECT_EQ(LastEvent(), "0 0 Room will be ungaged (may be)");
 }
 
+// The request lists the players by key, sorted; the chosen one's key goes
+// out as message 123; a cancelled list sends nothing.
+TEST_F(ChatCommandsTest, ThePlayerRequestSendsTheChosenPlayersKey) {
+    network.players = {{"Zed", 4, 1, true}, {"Amy", 9, 15, true}};
+    const struct {
+        bool connected, playerObject, listOpen;
+        int screen;
+        bool opens;
+    } cases[] = {
+        {true, true, false, 1, true},  {true, true, false, 5, true},   {false, true, false, 1, false},
+        {true, false, false, 1, false}, {true, true, true, 1, false}, {true, true, false, 2, false},
+    };
+    for (const auto& c : cases) {
+        network.opened.clear();
+        network.connected = c.connected;
+        network.playerObject = c.playerObject;
+        network.pickListOpen = c.listOpen;
+        network.screen = c.screen;
+        EXPECT_EQ(commands.Execute("Request"), 1);
+        EXPECT_EQ(network.opened.size(), c.opens ? 1u : 0u) << c.connected << c.playerObject << c.screen;
+    }
+    network.screen = 1;
+    commands.Execute("request");
+    ASSERT_EQ(network.opened.size(), 1u);
+    EXPECT_EQ(network.opened[0].list, ADMIN_COMMANDS::kRequestList);
+    EXPECT_TRUE(network.opened[0].sorted);
+    network.pickCallback(nullptr, 0);
+    EXPECT_TRUE(network.messages.empty());
+    network.pickCallback("Amy", 1009);
+    ASSERT_EQ(network.messages.size(), 1u);
+    EXPECT_EQ(network.messages[0], (std::vector<std::uint8_t>{123, 0xF1, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LastEvent(), "0 0 Request has been sent");
+}
+
 TEST_F(ChatCommandsTest, TheEleventhCommandWrapsTheHistory) {
     for (int i = 0; i < 10; ++i) commands.Execute(("unban p" + std::to_string(i)).c_str());
     EXPECT_FALSE(table.Wrapped());
@@ -242,7 +276,7 @@ TEST_F(ChatCommandsTest, MissingWordsRegisterNoCommand) {
     empty.Register([](int text) { return text == 926 ? "allchaton" : ""; });
     EXPECT_EQ(empty.Count(), 1);
     EXPECT_EQ(empty.Execute("ban x 1"), 0);
-    EXPECT_EQ(commands.Count(), 16);
+    EXPECT_EQ(commands.Count(), 17);
 }
 
 TEST_F(ChatCommandsTest, ChannelAndFlagsReachThePilotRecordAndTheServer) {

@@ -20,6 +20,7 @@
 #include "mission/chat_network.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_groups.h"
+#include "mission/testing/fake_player_planes.h"
 #include "hud/choice_menus.h"
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
@@ -27,6 +28,8 @@
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
+#include "base/testing/scoped_interface.h"
+#include "scene/objects/scene_object.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
@@ -200,6 +203,41 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     EXPECT_EQ(client_->Arena().players.Find(8)->shown, 0);
 }
 
+// The administrator's player request lists the arena's players with a key
+// in the flight's request menu; the chosen one's key goes out as message 123.
+TEST_F(ProgramNetworkPartsTest, ThePlayerRequestsChoiceGoesOutAsMessage123) {
+    struct MENUS {
+        MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }
+        ~MENUS() { ResetChoiceMenusState(); }
+    } menus;
+    INTERFACE_OBJECT plane(new OBJECT(MATRIX4::Identity), "o.o6", nullptr, 0, false);
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    planes.player = &plane;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> planesInstalled{planes};
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    commands.Register([](int text) { return text == 931 ? "request" : ""; });
+    StartClient();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined, sizeof joined);
+    std::uint8_t record[40] = {};
+    std::memcpy(record + 3, "Amy", 3);
+    const std::uint8_t amy[6] = {6, 0, 7, 0, 0, 0};
+    client_->CreateClient(amy, record);
+    const std::uint8_t keyless[6] = {8, 0, 0, 0, 0, 0};
+    client_->CreateClient(keyless, record);
+    Sent();
+
+    ASSERT_EQ(commands.Execute("Request"), 1);
+    ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::ADMIN_COMMANDS::kRequestList);
+    EXPECT_EQ(ChoiceMenus().GetCount(MISSION_LOOP::ADMIN_COMMANDS::kRequestList), 1);
+    ChoiceMenus().Choose();
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{123, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+    planes.player = nullptr;
+    commands.Execute("request");
+    EXPECT_LT(ChoiceMenus().OpenList(), 0);
+}
+
 // The chat settings go out as message 32 when a flight starts with the
 // plane's camp and when a command toggles a flag: camp, the whole range and
 // the flags' three bits.
@@ -296,7 +334,7 @@ TEST_F(ProgramNetworkPartsTest, TheAiHostsPassAnnouncesTheGroupsPendingMembers) 
     EXPECT_EQ(group.PendingCount(), 0);
 }
 
-// The built text table holds the sixteen command words; a word typed in
+// The built text table holds the seventeen command words; a word typed in
 // other letters still runs its command.
 TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
     APP_TEST::GAME_FOLDER game;
@@ -305,7 +343,7 @@ TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
     GAME::COMMAND_TABLE table;
     MISSION_LOOP::ADMIN_COMMANDS commands{table};
     commands.Register(GAME::GameText);
-    EXPECT_EQ(commands.Count(), 16);
+    EXPECT_EQ(commands.Count(), 17);
     EXPECT_EQ(commands.Execute(("UnBan" + std::string(" Fred")).c_str()), 1);
     EXPECT_EQ(commands.Result().c_str(), std::string("Fred"));
     EXPECT_EQ(commands.Execute("nosuchword Fred"), 0);
