@@ -954,6 +954,8 @@ void RunSteeringKey(int command) {
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (SHELL::RunChatKey(Parts().chatEntry, command, event))
+        return;
     if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
         if (event == kKeyHeld)
             RunSteeringKey(command);

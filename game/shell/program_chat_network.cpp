@@ -4,6 +4,7 @@
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
 #include "base/interfaces.h"
+#include "mission/chat_entry.h"
 #include "mission/pilot_file.h"
 #include "mission/player_flight.h"
 #include "net/client/game_client.h"
@@ -12,12 +13,45 @@ namespace SHELL {
 
 namespace {
 constexpr int kArenaPlayers = 512;
+constexpr int kKeyPressed = 2;
+constexpr int kChatKey = 430;
+constexpr int kChatListKey = 433;
+constexpr int kPilotChatKey = 436;
+constexpr int kNextEntryKey = 437;
+constexpr int kPreviousEntryKey = 438;
+constexpr int kFirstChannelKey = 443;
+constexpr int kLastChannelKey = 446;
+constexpr int kFirstFlagKey = 447;
+constexpr int kLastFlagKey = 449;
 constexpr float kChatRange = 10000.0f;
 
 NET::VNET* Client() {
     return NET::VNET::Instance();
 }
 }  // namespace
+
+bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event) {
+    if (command == kNextEntryKey || command == kPreviousEntryKey) {
+        if (ChoiceMenus().OpenList() >= 0)
+            command == kNextEntryKey ? ChoiceMenus().SelectNext(event) : ChoiceMenus().SelectPrev(event);
+        return true;
+    }
+    const bool known = command == kChatKey || command == kChatListKey || command == kPilotChatKey ||
+                       (command >= kFirstChannelKey && command <= kLastFlagKey);
+    if (!known || event != kKeyPressed)
+        return known;
+    if (command == kChatKey && ChoiceMenus().OpenList() >= 0)
+        ChoiceMenus().Choose();
+    else if (command == kChatKey)
+        entry.OpenChatLine();
+    else if (command == kChatListKey || command == kPilotChatKey)
+        entry.OpenChatInput(command == kChatListKey ? 1 : 2);
+    else if (command <= kLastChannelKey)
+        entry.SetChatChannel(command - kFirstChannelKey);
+    else
+        entry.TogglePlayerFlags(1 << (command - kFirstFlagKey));
+    return true;
+}
 
 bool PROGRAM_CHAT_NETWORK::Connected() {
     return Client() != nullptr && !Client()->ConnectionLost();
@@ -106,12 +140,16 @@ bool PROGRAM_CHAT_NETWORK::HasPlayerObject() {
 }
 
 bool PROGRAM_CHAT_NETWORK::PickListOpen() {
-    return ChoiceMenus().OpenList() >= 0;
+    return ChoiceMenus().OpenList() >= 0 || IsChatLineOpen();
 }
 
 bool PROGRAM_CHAT_NETWORK::OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted,
                                         std::int32_t selectId, void (*callback)(const char*, std::int32_t)) {
     CHOICE_MENUS& menus = ChoiceMenus();
+    // The flight's lists are laid out on the first use; Enter is the chat
+    // key's default chord, which chooses in an open list.
+    if (menus.ListCount() == 0)
+        SetUpFlightMenus(menus, "Enter");
     if (list < 0 || list >= menus.ListCount())
         return false;
     if (selectId < 0 && menus.GetSelected(list) != nullptr)

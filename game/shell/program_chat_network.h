@@ -12,7 +12,17 @@
 
 struct PILOT_FILE;
 
+namespace MISSION_LOOP {
+class CHAT_ENTRY;
+}
+
 namespace SHELL {
+
+// The flight's chat keys (command, key event): the chat line (or the choice
+// of an open pick list), the chat list, the chat to a pilot, the next and
+// previous entry of the open list, the four channel keys and the three
+// message flags. False for any other command.
+bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event);
 
 class PROGRAM_CHAT_NETWORK : public MISSION_CHAT_NETWORK {
 public:
