@@ -437,9 +437,9 @@ public:
     void MakeReflectionsAndShader() override {}
     void InitWeatherAndEffects() override {}
     void RegisterFlightCommands() override {}
-    void InstallTypedWords() override {}
+    void InstallTypedWords() override { SHELL::InstallPerfMonitorWords(); }
     void ClearObjectTypeNames() override {}
-    void ClearTypedWordsAndChat() override {}
+    void ClearTypedWordsAndChat() override { SHELL::RemovePerfMonitorWords(); }
     void ReleaseReflections() override {}
 };
 

@@ -1,13 +1,21 @@
 #include "shell/program_chat_network.h"
 
+#include <memory>
+
+#include "base/interfaces.h"
+#include "base/perf_log.h"
 #include "dialogs/drawing.h"
+#include "files/game_texts.h"
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
-#include "base/interfaces.h"
+#include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/pilot_file.h"
 #include "mission/player_flight.h"
 #include "net/client/game_client.h"
+#include "prefs/game_data.h"
+#include "prefs/start_options.h"
+#include "screen2d/keys/keyboard.h"
 
 namespace SHELL {
 
@@ -29,6 +37,35 @@ NET::VNET* Client() {
     return NET::VNET::Instance();
 }
 }  // namespace
+
+namespace {
+std::unique_ptr<GAME::PERF_LOG>& ProgramPerfLog() {
+    static std::unique_ptr<GAME::PERF_LOG> log;
+    return log;
+}
+}  // namespace
+
+void InstallPerfMonitorWords() {
+    if (StartOptions().perfMon != 0 && ProgramPerfLog() == nullptr)
+        ProgramPerfLog() = std::make_unique<GAME::PERF_LOG>(GetWritableFolder());
+    const int texts[] = {MISSION_LOOP::ADMIN_COMMANDS::kPerfStartText, MISSION_LOOP::ADMIN_COMMANDS::kPerfStopText};
+    const int ids[] = {MISSION_LOOP::ADMIN_COMMANDS::kPerfStartId, MISSION_LOOP::ADMIN_COMMANDS::kPerfStopId};
+    for (int i = 0; i < 2; ++i) {
+        const char* word = GAME::GameText(texts[i]);
+        if (word != nullptr && *word != '\0')
+            GAME::KEYBOARD::AddSequence(word, ids[i]);
+    }
+    GAME::KEYBOARD::SetSequenceHandler([](int id) { MISSION_LOOP::PerfMonitorHook(id, ProgramPerfLog().get()); });
+    GAME::KEYBOARD::SetSequencesEnabled(true);
+}
+
+void RemovePerfMonitorWords() {
+    GAME::KEYBOARD::SetSequencesEnabled(false);
+    GAME::KEYBOARD::SetSequenceHandler(nullptr);
+    if (ProgramPerfLog() != nullptr)
+        ProgramPerfLog()->Stop();
+    ProgramPerfLog().reset();
+}
 
 bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event) {
     if (command == kNextEntryKey || command == kPreviousEntryKey) {

@@ -24,6 +24,13 @@ namespace SHELL {
 // message flags. False for any other command.
 bool RunChatKey(MISSION_LOOP::CHAT_ENTRY& entry, int command, int event);
 
+// The performance monitor's typed words (game texts 880 and 881) as the
+// keyboard's sequences, their handler starting and stopping the program's
+// performance log, which exists only when the game was started with
+// "/PerfMon". Removing stops and drops the log.
+void InstallPerfMonitorWords();
+void RemovePerfMonitorWords();
+
 class PROGRAM_CHAT_NETWORK : public MISSION_CHAT_NETWORK {
 public:
     using PILOT_SOURCE = std::function<PILOT_FILE*()>;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app_test_support.h"
 #include "base/events/receivers.h"
 #include "base/command_table.h"
+#include "base/perf_log.h"
 #include "base/interfaces.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
@@ -36,6 +38,8 @@
 #include "shell/program_mission_network.h"
 #include "shell/program_script_game.h"
 #include "shell/steps/init_game_step.h"
+#include "prefs/start_options.h"
+#include "screen2d/keys/keyboard.h"
 #include "sound/sound_sources.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -252,6 +256,24 @@ TEST_F(ProgramNetworkPartsTest, TheChatSettingsGoOutWithThePlanesCamp) {
     entry->SetPlaneCamp(-1);
     entry->SetPlayerFlags(flags);
     EXPECT_EQ(Sent(), (std::vector<BYTES>{{32, 2, 0x00, 0x40, 0x1C, 0x46, 7}, {32, 2, 0x00, 0x40, 0x1C, 0x46, 6}}));
+}
+
+// The performance monitor's typed words (from the built text table) start
+// and stop the program's performance log, which exists with "/PerfMon".
+TEST(ProgramPerfMonitor, TheTypedWordsStartAndStopThePerformanceLog) {
+    APP_TEST::GAME_FOLDER game;  // the writable folder; its end resets the keyboard and options
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    StartOptions().perfMon = 1;
+    GAME::PERF_LOG::ResetFirstUse();
+    SHELL::InstallPerfMonitorWords();
+    const std::filesystem::path log = std::filesystem::current_path() / GAME::PERF_LOG::kFileName;
+    for (const char* c = GAME::GameText(880); *c != '\0'; ++c) GAME::KEYBOARD::CharTyped(*c);
+    EXPECT_TRUE(std::filesystem::exists(log));
+    for (const char* c = GAME::GameText(881); *c != '\0'; ++c) GAME::KEYBOARD::CharTyped(*c);
+    SHELL::RemovePerfMonitorWords();
+    EXPECT_GT(std::filesystem::file_size(log), 0u);
+    GAME::FreeGameTexts();
 }
 
 // A mission script's session hosts go out through the game client: a text
