@@ -356,6 +356,29 @@ TEST_F(ProgramNetworkPartsTest, TheAiHostsPassAnnouncesTheGroupsPendingMembers) 
     EXPECT_EQ(group.PendingCount(), 0);
 }
 
+// The AI host's full pass sends the groups' map records as message 26; a
+// group without a record is left out, a pass that is not full sends none.
+TEST_F(ProgramNetworkPartsTest, TheAiHostsFullPassSendsTheGroupsMapRecords) {
+    struct GROUP : MSNGROUP {
+        bool shown = true;
+        int FillMapRecord(MSNGROUP_MAP_RECORD& record) override {
+            record.number = 0x0203;
+            record.kind = 2;
+            record.members = 6;
+            record.points[0][0] = 1024.0f;
+            return shown ? 1 : 0;
+        }
+    } shown, hidden;
+    hidden.shown = false;
+    StartClient();
+    SHELL::PROGRAM_MISSION_NETWORK network;
+    network.QueueAiHostStates(false);
+    EXPECT_TRUE(Sent().empty());
+    network.QueueAiHostStates(true);
+    // Size class 3, kind 2; x 1024 in units of 10.24 is 100; number 0x0203.
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{26, 0x00, 0x34, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x02}}));
+}
+
 // The built text table holds the seventeen command words; a word typed in
 // other letters still runs its command.
 TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
