@@ -202,8 +202,8 @@ void PlayerRequest(int) {
     network->ForEachRemotePlayer(AddEntry, &players, true);
     if (players.empty())
         return;
-    network->OpenPickList(ADMIN_COMMANDS::kRequestList, players.data(), static_cast<int>(players.size()), true, -1,
-                          SendPlayerRequest);
+    network->OpenPickList(ADMIN_COMMANDS::kRequestList, players.data(), static_cast<int>(players.size()),
+                          true, -1, SendPlayerRequest);
 }
 
 void RoomGag(int text) {

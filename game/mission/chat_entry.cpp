@@ -50,8 +50,7 @@ CORE::STRING OwnLine(int format, const char* text) {
 }
 
 const char* SkipBlanks(const char* text) {
-    while (*text == ' ' || *text == '\t')
-        ++text;
+    while (*text == ' ' || *text == '\t') ++text;
     return text;
 }
 
@@ -149,7 +148,6 @@ void CHAT_ENTRY::OnChatLine(const char* text, int key) {
         network->SendChat(channel >= 0 ? channel : channel_, rest);
 }
 
-
 void CHAT_ENTRY::SendOnCurrentChannel(const char* text) {
     MISSION_CHAT_NETWORK* network = ChatNetwork();
     if (network != nullptr && network->Connected()) {
@@ -178,7 +176,8 @@ void CHAT_ENTRY::OpenChatInput(int kind) {
         return;
     MISSION_CHAT_NETWORK* network = ChatNetwork();
     if (kind != 2) {
-        network->OpenPickList(kQuickMessageList, nullptr, -1, false, -1, ChatInputCallback<kQuickMessageList>);
+        network->OpenPickList(kQuickMessageList, nullptr, -1, false, -1,
+                              ChatInputCallback<kQuickMessageList>);
         return;
     }
     if (!network->Connected())
@@ -203,8 +202,8 @@ void CHAT_ENTRY::OnChatInput(const char* text, int list, std::int32_t id) {
         return;
     privateTarget_ = id;
     lastPicked_ = id;
-    network->OpenChatLine(GAME::FillGameText(kPrivatePrompt, {text}).c_str(), kLineLimit, network->PlayerColour(),
-                          PrivateLineCallback);
+    network->OpenChatLine(GAME::FillGameText(kPrivatePrompt, {text}).c_str(), kLineLimit,
+                          network->PlayerColour(), PrivateLineCallback);
 }
 
 void CHAT_ENTRY::OnPrivateMessageLine(const char* text, int key) {

@@ -75,8 +75,8 @@ struct MISSION_CHAT_NETWORK {
     // that was selected before, when still there); the choice's text and
     // id go to the callback (null text: closed without a choice). False
     // when nothing opened.
-    virtual bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,
-                              void (*callback)(const char* text, std::int32_t id)) = 0;
+    virtual bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted,
+                              std::int32_t selectId, void (*callback)(const char* text, std::int32_t id)) = 0;
 };
 
 // The installed session, or null when none is installed (nothing is sent).

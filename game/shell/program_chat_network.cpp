@@ -48,14 +48,16 @@ std::unique_ptr<GAME::PERF_LOG>& ProgramPerfLog() {
 void InstallPerfMonitorWords() {
     if (StartOptions().perfMon != 0 && ProgramPerfLog() == nullptr)
         ProgramPerfLog() = std::make_unique<GAME::PERF_LOG>(GetWritableFolder());
-    const int texts[] = {MISSION_LOOP::ADMIN_COMMANDS::kPerfStartText, MISSION_LOOP::ADMIN_COMMANDS::kPerfStopText};
+    const int texts[] = {MISSION_LOOP::ADMIN_COMMANDS::kPerfStartText,
+                         MISSION_LOOP::ADMIN_COMMANDS::kPerfStopText};
     const int ids[] = {MISSION_LOOP::ADMIN_COMMANDS::kPerfStartId, MISSION_LOOP::ADMIN_COMMANDS::kPerfStopId};
     for (int i = 0; i < 2; ++i) {
         const char* word = GAME::GameText(texts[i]);
         if (word != nullptr && *word != '\0')
             GAME::KEYBOARD::AddSequence(word, ids[i]);
     }
-    GAME::KEYBOARD::SetSequenceHandler([](int id) { MISSION_LOOP::PerfMonitorHook(id, ProgramPerfLog().get()); });
+    GAME::KEYBOARD::SetSequenceHandler(
+        [](int id) { MISSION_LOOP::PerfMonitorHook(id, ProgramPerfLog().get()); });
     GAME::KEYBOARD::SetSequencesEnabled(true);
 }
 
@@ -156,15 +158,18 @@ void PROGRAM_CHAT_NETWORK::SetListening(const char* name, bool listen) {
     });
 }
 
-void PROGRAM_CHAT_NETWORK::ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context, bool keys) {
+void PROGRAM_CHAT_NETWORK::ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context,
+                                               bool keys) {
     NET::VNET* client = Client();
     if (client == nullptr)
         return;
     for (int index = 0; index < kArenaPlayers; ++index) {
-        const NET::GAMER_CLIENT* gamer = index != client->ArenaPlayerIndex() ? client->GetGamerClient(index) : nullptr;
+        const NET::GAMER_CLIENT* gamer =
+            index != client->ArenaPlayerIndex() ? client->GetGamerClient(index) : nullptr;
         if (gamer == nullptr || gamer->name.empty() || (keys && gamer->clientId == 0))
             continue;
-        const NET::REMOTE_PLAYER* player = client->Arena().players.Find(static_cast<std::int32_t>(gamer->clientId));
+        const NET::REMOTE_PLAYER* player =
+            client->Arena().players.Find(static_cast<std::int32_t>(gamer->clientId));
         const int camp = player != nullptr ? player->camp : -1;
         const std::int32_t id = keys ? static_cast<std::int32_t>(gamer->clientId) : index;
         visit(context, CHAT_PICK{gamer->name.c_str(), id, camp >= 0 && camp < 16 ? camp : 15});
@@ -193,7 +198,8 @@ bool PROGRAM_CHAT_NETWORK::OpenPickList(int list, const CHAT_PICK* entries, int 
         selectId = menus.GetSelected(list)->id;
     if (count >= 0) {
         menus.ClearList(list);
-        for (int i = 0; i < count; ++i) menus.AddItem(list, entries[i].text, entries[i].id, entries[i].colour);
+        for (int i = 0; i < count; ++i)
+            menus.AddItem(list, entries[i].text, entries[i].id, entries[i].colour);
     }
     if (menus.GetCount(list) == 0)
         return false;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 #include "base/events/game_clock.h"
 #include "base/events/loading_progress.h"
 #include "base/events/named_events.h"

@@ -86,7 +86,9 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     std::vector<OPENED> opened;
     void (*pickCallback)(const char*, std::int32_t) = nullptr;
 
-    void SendPrivateMessage(std::int32_t target, const char* text) override { privates.push_back({target, text}); }
+    void SendPrivateMessage(std::int32_t target, const char* text) override {
+        privates.push_back({target, text});
+    }
     void SetListening(const char* name, bool listen) override {
         for (PLAYER& player : players)
             if (player.name == name)
@@ -95,7 +97,8 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     // With keys the ids are the players' ids + 1000.
     void ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context, bool keys) override {
         for (const PLAYER& player : players)
-            visit(context, CHAT_PICK{player.name.c_str(), keys ? player.id + 1000 : player.id, player.colour});
+            visit(context,
+                  CHAT_PICK{player.name.c_str(), keys ? player.id + 1000 : player.id, player.colour});
     }
     bool playerObject = true;
     bool HasPlayerObject() override { return playerObject; }

@@ -22,10 +22,10 @@ using MISSION_LOOP::CHAT_ENTRY;
 
 // The command words of the text table the tests use.
 const std::map<int, std::string> kWords = {
-    {811, "ban"},     {816, "banall"},   {896, "gag"},       {897, "gagall"},
-    {898, "unban"},   {899, "unbanall"}, {900, "ungag"},     {901, "ungagall"},
-    {821, "kick"},    {920, "gagroom"},  {921, "ungagroom"}, {923, "joinon"},
-    {924, "joinoff"}, {925, "msg"},      {926, "allchaton"}, {927, "allchatoff"}, {931, "request"}};
+    {811, "ban"},        {816, "banall"}, {896, "gag"},      {897, "gagall"}, {898, "unban"},
+    {899, "unbanall"},   {900, "ungag"},  {901, "ungagall"}, {821, "kick"},   {920, "gagroom"},
+    {921, "ungagroom"},  {923, "joinon"}, {924, "joinoff"},  {925, "msg"},    {926, "allchaton"},
+    {927, "allchatoff"}, {931, "request"}};
 
 const char* Word(int text) {
     const auto found = kWords.find(text);
@@ -234,7 +234,7 @@ TEST_F(ChatCommandsTest, ThePlayerRequestSendsTheChosenPlayersKey) {
         int screen;
         bool opens;
     } cases[] = {
-        {true, true, false, 1, true},  {true, true, false, 5, true},   {false, true, false, 1, false},
+        {true, true, false, 1, true},   {true, true, false, 5, true}, {false, true, false, 1, false},
         {true, false, false, 1, false}, {true, true, true, 1, false}, {true, true, false, 2, false},
     };
     for (const auto& c : cases) {
@@ -255,7 +255,8 @@ TEST_F(ChatCommandsTest, ThePlayerRequestSendsTheChosenPlayersKey) {
     EXPECT_TRUE(network.messages.empty());
     network.pickCallback("Amy", 1009);
     ASSERT_EQ(network.messages.size(), 1u);
-    EXPECT_EQ(network.messages[0], (std::vector<std::uint8_t>{123, 0xF1, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(network.messages[0],
+              (std::vector<std::uint8_t>{123, 0xF1, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(LastEvent(), "0 0 Request has been sent");
 }
 
@@ -369,7 +370,8 @@ TEST_F(ChatCommandsTest, PickListsStayClosedWhereTheyMayNotOpen) {
         network.connected = c.connected;
         network.players.resize(c.players, {"Amy", 9, 15, true});
         entry.OpenChatInput(2);
-        EXPECT_EQ(network.opened.size(), c.opens ? 1u : 0u) << c.ghost << c.aiHost << c.level << c.screen << c.open;
+        EXPECT_EQ(network.opened.size(), c.opens ? 1u : 0u)
+            << c.ghost << c.aiHost << c.level << c.screen << c.open;
     }
 }
 

@@ -11,39 +11,39 @@
 
 #include "ai/unit.h"
 #include "app_test_support.h"
-#include "base/events/receivers.h"
 #include "base/command_table.h"
-#include "base/perf_log.h"
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
+#include "base/perf_log.h"
+#include "base/testing/scoped_interface.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "hud/choice_menus.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_groups.h"
 #include "mission/testing/fake_player_planes.h"
-#include "hud/choice_menus.h"
 #include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "prefs/start_options.h"
+#include "scene/objects/scene_object.h"
+#include "screen2d/keys/keyboard.h"
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
-#include "base/testing/scoped_interface.h"
-#include "scene/objects/scene_object.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_script_game.h"
 #include "shell/steps/init_game_step.h"
-#include "prefs/start_options.h"
-#include "screen2d/keys/keyboard.h"
 #include "sound/sound_sources.h"
+#include "testing/scratch_folder.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
-#include "testing/scratch_folder.h"
 
 namespace {
 
@@ -164,7 +164,9 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     TESTING::SCRATCH_FOLDER scratch{"program-quiet"};
     struct QUIET {
         std::unique_ptr<GAME::TEXT_LINES_FILE> before = std::move(QuietList());
-        explicit QUIET(const std::string& path) { QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>(path.c_str()); }
+        explicit QUIET(const std::string& path) {
+            QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>(path.c_str());
+        }
         ~QUIET() { QuietList() = std::move(before); }
     } quiet{scratch.Path() + "/quiet.txt"};
     struct MENUS {
@@ -188,7 +190,9 @@ TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsD
     ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kPlayerList);
     ChoiceMenus().Choose();
     entry->OnPrivateMessageLine("see you %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
-    EXPECT_EQ(Sent(), (std::vector<BYTES>{{21, 6, 0, 0x84, 3, 0, 0, 's', 'e', 'e', ' ', 'y', 'o', 'u', ' ', '%', 's', 0}}));
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<BYTES>{{21, 6, 0, 0x84, 3, 0, 0, 's', 'e', 'e', ' ', 'y', 'o', 'u', ' ', '%', 's', 0}}));
 
     CHAT_LINES lines;
     const std::uint8_t chat[] = {20, 0, 7, 0, 0, 0, 0, 0, 0, 0, 'h', 'i', 0};
@@ -255,7 +259,8 @@ TEST_F(ProgramNetworkPartsTest, TheChatSettingsGoOutWithThePlanesCamp) {
     entry->TogglePlayerFlags(1);
     entry->SetPlaneCamp(-1);
     entry->SetPlayerFlags(flags);
-    EXPECT_EQ(Sent(), (std::vector<BYTES>{{32, 2, 0x00, 0x40, 0x1C, 0x46, 7}, {32, 2, 0x00, 0x40, 0x1C, 0x46, 6}}));
+    EXPECT_EQ(Sent(),
+              (std::vector<BYTES>{{32, 2, 0x00, 0x40, 0x1C, 0x46, 7}, {32, 2, 0x00, 0x40, 0x1C, 0x46, 6}}));
 }
 
 // The performance monitor's typed words (from the built text table) start
