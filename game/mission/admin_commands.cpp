@@ -23,6 +23,7 @@ constexpr int kJoining = 95;
 constexpr int kInGameText = 97;
 constexpr int kAllChat = 98;
 constexpr int kLobbyText = 233;
+constexpr int kPlayerRequest = 123;
 constexpr int kTextForPlayer = 3;
 
 MISSION_CHAT_NETWORK* Connected() {
@@ -172,6 +173,39 @@ void Kick(int) {
     network->SendGame(message, 1);
 }
 
+void AddEntry(void* context, const CHAT_PICK& player) {
+    static_cast<std::vector<CHAT_PICK>*>(context)->push_back(player);
+}
+
+// The administrator's choice of the request list: message 123 with the
+// player's key.
+void SendPlayerRequest(const char* text, std::int32_t key) {
+    MISSION_CHAT_NETWORK* network = Connected();
+    if (network == nullptr || text == nullptr || *text == '\0')
+        return;
+    std::uint8_t message[17] = {kPlayerRequest};
+    CORE::StoreLEInt32(message + 1, key);
+    network->SendGame(message, sizeof message);
+    GAME_LOG::LogGameEvent(0, "%s", "Request has been sent");
+}
+
+// Lists the arena's players by key to choose the one the request is for;
+// only in flight with a player's object and no list open.
+void PlayerRequest(int) {
+    MISSION_CHAT_NETWORK* network = Connected();
+    if (network == nullptr || !network->HasPlayerObject() || network->PickListOpen())
+        return;
+    const int screen = network->InFlightScreen();
+    if (screen != 1 && screen != 5)
+        return;
+    std::vector<CHAT_PICK> players;
+    network->ForEachRemotePlayer(AddEntry, &players, true);
+    if (players.empty())
+        return;
+    network->OpenPickList(ADMIN_COMMANDS::kRequestList, players.data(), static_cast<int>(players.size()),
+                          true, -1, SendPlayerRequest);
+}
+
 void RoomGag(int text) {
     MISSION_CHAT_NETWORK* network = Connected();
     if (network == nullptr)
@@ -254,6 +288,8 @@ void ADMIN_COMMANDS::Register(const COMMAND_WORDS& words) {
             command = std::make_unique<CALL_COMMAND>(word, text, RoomGag);
         else if (text == 923 || text == 924)
             command = std::make_unique<CALL_COMMAND>(word, text, Joining);
+        else if (text == 931)
+            command = std::make_unique<CALL_COMMAND>(word, text, PlayerRequest);
         else
             command = std::make_unique<CALL_COMMAND>(word, text, AllChat);
         table_.Add(command.get());

@@ -28,8 +28,10 @@ using COMMAND_WORDS = std::function<const char*(int text)>;
 class ADMIN_COMMANDS {
 public:
     // The texts of the command words, in their order of registration.
-    static constexpr int kWordTexts[] = {811, 816, 896, 897, 898, 899, 900, 901,
-                                         821, 920, 921, 923, 924, 925, 926, 927};
+    static constexpr int kWordTexts[] = {811, 816, 896, 897, 898, 899, 900, 901, 821,
+                                         920, 921, 923, 924, 925, 926, 927, 931};
+    // The player request's pick list of the in-flight menus.
+    static constexpr int kRequestList = 4;
     // The performance monitor's typed words: text 880 has id 2, text 881 id 3.
     static constexpr int kPerfStartText = 880;
     static constexpr int kPerfStopText = 881;

@@ -12,6 +12,13 @@
 
 #include <cstdint>
 
+// An entry of a pick list: its text, the id handed back and its colour.
+struct CHAT_PICK {
+    const char* text;
+    std::int32_t id;
+    int colour;
+};
+
 struct MISSION_CHAT_NETWORK {
     static constexpr const char* kInterfaceName = "MISSION_CHAT_NETWORK";
     static constexpr int kInterfaceVersion = 1;
@@ -40,10 +47,36 @@ struct MISSION_CHAT_NETWORK {
     virtual void SendChat(int channel, const char* text) = 0;
     // Message 85 (ban) or 86 (gag) with its scope and hours.
     virtual void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) = 0;
-    // Message 32: the player's chat flags.
-    virtual void SendPlayerFlags(std::int32_t flags) = 0;
+    // Message 32: the camp of the player's plane, the chat range and the
+    // player's chat flags.
+    virtual void SendChatSettings(int camp, std::int32_t flags) = 0;
     // Any other game message, byte for byte.
     virtual void SendGame(const std::uint8_t* bytes, int length) = 0;
+
+    // Message 21: a private text to one player.
+    virtual void SendPrivateMessage(std::int32_t target, const char* text) = 0;
+    // Sets the "listen" flag of every remote player of exactly that name.
+    virtual void SetListening(const char* name, bool listen) = 0;
+    // Calls the visitor with every remote player present and named except
+    // the own one: its name, id and country colour (15 without a country).
+    // The id is the player's arena index, or with `keys` its client key
+    // (only players whose key is above 0).
+    virtual void ForEachRemotePlayer(void (*visit)(void* context, const CHAT_PICK& player), void* context,
+                                     bool keys) = 0;
+    // Whether the player has a plane or parachutist in the world.
+    virtual bool HasPlayerObject() = 0;
+    // The in-flight screen (1 flight, 5 event log) and whether a pick list
+    // or an input is open.
+    virtual int InFlightScreen() = 0;
+    virtual bool PickListOpen() = 0;
+    // Opens pick list `list` with the entries (a count below 0 keeps the
+    // list's own items, as the quick messages'; sorted by text when asked),
+    // selecting the entry of `selectId` when present (below 0: the entry
+    // that was selected before, when still there); the choice's text and
+    // id go to the callback (null text: closed without a choice). False
+    // when nothing opened.
+    virtual bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted,
+                              std::int32_t selectId, void (*callback)(const char* text, std::int32_t id)) = 0;
 };
 
 // The installed session, or null when none is installed (nothing is sent).

@@ -161,6 +161,10 @@ PLAYER_FLIGHT* GAME_MISSION_RUNTIME::RunningPlayerFlight() {
     return Running() != nullptr ? Running()->PlayerFlight() : nullptr;
 }
 
+bool GAME_MISSION_RUNTIME::RunningGhost() {
+    return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->End().ghost != 0;
+}
+
 void GAME_MISSION_RUNTIME::StartPlayerFlight() {
     if (!GAME::IsInstalled<PLAYER_PLANES>())
         return;

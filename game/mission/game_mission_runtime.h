@@ -138,6 +138,8 @@ public:
     PLAYER_FLIGHT* PlayerFlight() { return playerFlight_.get(); }
     // The running mission's (null: none).
     static PLAYER_FLIGHT* RunningPlayerFlight();
+    // Whether the running mission's player flies as a ghost.
+    static bool RunningGhost();
 
 private:
     static void RunStep();

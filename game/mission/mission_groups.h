@@ -36,11 +36,20 @@ private:
     MSNGROUP* pendingIn_ = nullptr;
 };
 
-// The map status record a group fills for the server.
+// The map status record a group fills for the server, prepared as no
+// group: number -1, member count -1 (the unknown size), the rest zero.
 struct MSNGROUP_MAP_RECORD {
-    std::int32_t fields[5] = {-1, 0, 0, 0, -1};
+    std::int32_t number = -1;
+    std::int32_t kind = 0;
+    std::int32_t subKind = 0;
+    // Two further values of the group, 0-7 each.
+    std::int32_t values[2] = {0, 0};
+    std::int32_t members = -1;
+    std::int32_t type = 0;
+    std::int32_t second = 0;
+    // The two map points (x, y).
+    float points[2][2] = {};
     std::string name;
-    std::int32_t tail[3] = {0, 0, 0};
 };
 
 class MSNGROUP {

@@ -1,6 +1,7 @@
 #include "mission/player_flight.h"
 
 #include "base/interfaces.h"
+#include "mission/chat_entry.h"
 #include "mission/flight_end_messages.h"
 #include "mission/flight_end_state.h"
 
@@ -40,6 +41,8 @@ bool PLAYER_FLIGHT::StartPlayerFlight(int type, int side, bool air) {
     }
     planes_.ApplyPilotRecord();
     planes_.ViewPlayer();
+    if (CHAT_ENTRY* chat = CHAT_ENTRY::Current())
+        chat->SetPlaneCamp(planes_.PlayerSide());
     return true;
 }
 

@@ -101,6 +101,7 @@
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
+#include "shell/steps/init_game_step.h"
 #include "shell/steps/progress_bar.h"
 #include "shell/steps/transitions.h"
 #include "ui/game_dialog_toolkit.h"
@@ -210,7 +211,9 @@ public:
     void QueueScoreText(int textNumber, const TEXT_VALUES& values, int) override {
         COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{FilledGameText(textNumber, values), textNumber});
     }
-    bool IsIgnored(const std::string&) override { return false; }
+    bool IsIgnored(const std::string& name) override {
+        return QuietList() != nullptr && QuietList()->Contains(name.c_str()) != 0;
+    }
     bool MissionRunning() override { return false; }
     int PlaneCamp() override { return -1; }
     bool AreSidesHostile(int, int) override { return false; }
@@ -436,9 +439,9 @@ public:
     void MakeReflectionsAndShader() override {}
     void InitWeatherAndEffects() override {}
     void RegisterFlightCommands() override {}
-    void InstallTypedWords() override {}
+    void InstallTypedWords() override { SHELL::InstallPerfMonitorWords(); }
     void ClearObjectTypeNames() override {}
-    void ClearTypedWordsAndChat() override {}
+    void ClearTypedWordsAndChat() override { SHELL::RemovePerfMonitorWords(); }
     void ReleaseReflections() override {}
 };
 
@@ -956,6 +959,8 @@ void RunSteeringKey(int command) {
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
+    if (SHELL::RunChatKey(Parts().chatEntry, command, event))
+        return;
     if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
         if (event == kKeyHeld)
             RunSteeringKey(command);
@@ -1107,6 +1112,8 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME::Install<MISSION_CHAT_NETWORK>(parts.chatNetwork);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(&parts.chatEntry);
+    parts.chatEntry.SetIgnoreList([] { return QuietList().get(); });
+    parts.chatEntry.SetGhostSource(&MISSION_LOOP::GAME_MISSION_RUNTIME::RunningGhost);
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // Ground objects report their hits to the server in a network game.
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&parts.groundServices);

@@ -1,5 +1,7 @@
 #include "shell/program_mission_network.h"
 
+#include <cstring>
+
 #include "base/events/game_clock.h"
 #include "base/events/loading_progress.h"
 #include "base/events/named_events.h"
@@ -66,8 +68,28 @@ bool PROGRAM_MISSION_NETWORK::PlayerTableArrived() {
     return Client() != nullptr && Client()->Arena().playerTables != tablesAtStart_;
 }
 
-void PROGRAM_MISSION_NETWORK::QueueAiHostStates(bool) {
+// Every pass announces the groups' pending members; the full pass also
+// sends the groups' map records (message 26) and refreshes the map.
+void PROGRAM_MISSION_NETWORK::QueueAiHostStates(bool full) {
     SendGroupMemberships();
+    if (!full || Client() == nullptr)
+        return;
+    NET::GAME_BATCHES& batches = Client()->Batches();
+    SendGroupStatus(
+        [&batches](const MSNGROUP_MAP_RECORD& record) {
+            NET::GAME_BATCHES::MISSION_GROUP_RECORD packed;
+            packed.members = record.members;
+            packed.kind = record.kind;
+            packed.subKind = record.subKind;
+            packed.values[0] = record.values[0];
+            packed.values[1] = record.values[1];
+            packed.type = record.type;
+            packed.second = record.second;
+            std::memcpy(packed.points, record.points, sizeof packed.points);
+            packed.number = record.number;
+            batches.PackMissionGroup(packed);
+        },
+        [&batches] { batches.FlushMissionGroups(); });
 }
 
 bool PROGRAM_MISSION_NETWORK::AiHost() {

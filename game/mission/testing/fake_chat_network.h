@@ -36,6 +36,7 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     std::vector<ADMIN> admins;
     std::vector<std::vector<std::uint8_t>> messages;
     std::vector<std::int32_t> flags;
+    std::vector<int> camps;
     std::string openedPrompt;
     void (*lineCallback)(const char*, int) = nullptr;
 
@@ -54,9 +55,62 @@ struct FAKE_CHAT_NETWORK : MISSION_CHAT_NETWORK {
     void SendAdminCommand(int code, const char* name, std::int32_t scope, std::int32_t hours) override {
         admins.push_back({code, name, scope, hours});
     }
-    void SendPlayerFlags(std::int32_t value) override { flags.push_back(value); }
+    void SendChatSettings(int camp, std::int32_t value) override {
+        camps.push_back(camp);
+        flags.push_back(value);
+    }
     void SendGame(const std::uint8_t* bytes, int length) override {
         messages.emplace_back(bytes, bytes + length);
+    }
+
+    struct PRIVATE {
+        std::int32_t target;
+        std::string text;
+    };
+    struct PLAYER {
+        std::string name;
+        std::int32_t id;
+        int colour;
+        bool listening;
+    };
+    struct OPENED {
+        int list;
+        std::vector<std::string> texts;
+        bool sorted;
+        std::int32_t selectId;
+    };
+    std::vector<PRIVATE> privates;
+    std::vector<PLAYER> players;
+    int screen = 1;
+    bool pickListOpen = false;
+    std::vector<OPENED> opened;
+    void (*pickCallback)(const char*, std::int32_t) = nullptr;
+
+    void SendPrivateMessage(std::int32_t target, const char* text) override {
+        privates.push_back({target, text});
+    }
+    void SetListening(const char* name, bool listen) override {
+        for (PLAYER& player : players)
+            if (player.name == name)
+                player.listening = listen;
+    }
+    // With keys the ids are the players' ids + 1000.
+    void ForEachRemotePlayer(void (*visit)(void*, const CHAT_PICK&), void* context, bool keys) override {
+        for (const PLAYER& player : players)
+            visit(context,
+                  CHAT_PICK{player.name.c_str(), keys ? player.id + 1000 : player.id, player.colour});
+    }
+    bool playerObject = true;
+    bool HasPlayerObject() override { return playerObject; }
+    int InFlightScreen() override { return screen; }
+    bool PickListOpen() override { return pickListOpen; }
+    bool OpenPickList(int list, const CHAT_PICK* entries, int count, bool sorted, std::int32_t selectId,
+                      void (*callback)(const char*, std::int32_t)) override {
+        OPENED open{list, {}, sorted, selectId};
+        for (int i = 0; i < count; ++i) open.texts.emplace_back(entries[i].text);
+        opened.push_back(open);
+        pickCallback = callback;
+        return true;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "base/command_table.h"
 #include "base/interfaces.h"
 #include "base/perf_log.h"
+#include "files/game_texts.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/pilot_file.h"
@@ -21,10 +22,10 @@ using MISSION_LOOP::CHAT_ENTRY;
 
 // The command words of the text table the tests use.
 const std::map<int, std::string> kWords = {
-    {811, "ban"},     {816, "banall"},   {896, "gag"},       {897, "gagall"},
-    {898, "unban"},   {899, "unbanall"}, {900, "ungag"},     {901, "ungagall"},
-    {821, "kick"},    {920, "gagroom"},  {921, "ungagroom"}, {923, "joinon"},
-    {924, "joinoff"}, {925, "msg"},      {926, "allchaton"}, {927, "allchatoff"}};
+    {811, "ban"},        {816, "banall"}, {896, "gag"},      {897, "gagall"}, {898, "unban"},
+    {899, "unbanall"},   {900, "ungag"},  {901, "ungagall"}, {821, "kick"},   {920, "gagroom"},
+    {921, "ungagroom"},  {923, "joinon"}, {924, "joinoff"},  {925, "msg"},    {926, "allchaton"},
+    {927, "allchatoff"}, {931, "request"}};
 
 const char* Word(int text) {
     const auto found = kWords.find(text);
@@ -224,6 +225,41 @@ TEST_F(ChatCommandsTest, CallCommandsSendTheirCodes) {
     EXPECT_EQ(LastEvent(), "0 0 Room will be ungaged (may be)");
 }
 
+// The request lists the players by key, sorted; the chosen one's key goes
+// out as message 123; a cancelled list sends nothing.
+TEST_F(ChatCommandsTest, ThePlayerRequestSendsTheChosenPlayersKey) {
+    network.players = {{"Zed", 4, 1, true}, {"Amy", 9, 15, true}};
+    const struct {
+        bool connected, playerObject, listOpen;
+        int screen;
+        bool opens;
+    } cases[] = {
+        {true, true, false, 1, true},   {true, true, false, 5, true}, {false, true, false, 1, false},
+        {true, false, false, 1, false}, {true, true, true, 1, false}, {true, true, false, 2, false},
+    };
+    for (const auto& c : cases) {
+        network.opened.clear();
+        network.connected = c.connected;
+        network.playerObject = c.playerObject;
+        network.pickListOpen = c.listOpen;
+        network.screen = c.screen;
+        EXPECT_EQ(commands.Execute("Request"), 1);
+        EXPECT_EQ(network.opened.size(), c.opens ? 1u : 0u) << c.connected << c.playerObject << c.screen;
+    }
+    network.screen = 1;
+    commands.Execute("request");
+    ASSERT_EQ(network.opened.size(), 1u);
+    EXPECT_EQ(network.opened[0].list, ADMIN_COMMANDS::kRequestList);
+    EXPECT_TRUE(network.opened[0].sorted);
+    network.pickCallback(nullptr, 0);
+    EXPECT_TRUE(network.messages.empty());
+    network.pickCallback("Amy", 1009);
+    ASSERT_EQ(network.messages.size(), 1u);
+    EXPECT_EQ(network.messages[0],
+              (std::vector<std::uint8_t>{123, 0xF1, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(LastEvent(), "0 0 Request has been sent");
+}
+
 TEST_F(ChatCommandsTest, TheEleventhCommandWrapsTheHistory) {
     for (int i = 0; i < 10; ++i) commands.Execute(("unban p" + std::to_string(i)).c_str());
     EXPECT_FALSE(table.Wrapped());
@@ -241,7 +277,7 @@ TEST_F(ChatCommandsTest, MissingWordsRegisterNoCommand) {
     empty.Register([](int text) { return text == 926 ? "allchaton" : ""; });
     EXPECT_EQ(empty.Count(), 1);
     EXPECT_EQ(empty.Execute("ban x 1"), 0);
-    EXPECT_EQ(commands.Count(), 16);
+    EXPECT_EQ(commands.Count(), 17);
 }
 
 TEST_F(ChatCommandsTest, ChannelAndFlagsReachThePilotRecordAndTheServer) {
@@ -250,12 +286,16 @@ TEST_F(ChatCommandsTest, ChannelAndFlagsReachThePilotRecordAndTheServer) {
     entry.SetChatChannel(3);
     EXPECT_EQ(pilot.chatChannel, 3);
     entry.SetPlayerFlags(1);
+    entry.TogglePlayerFlags(1);  // no player's plane: not sent
+    entry.SetPlaneCamp(2);
+    entry.SetPlayerFlags(1);
     entry.TogglePlayerFlags(3);
     EXPECT_EQ(entry.PlayerFlags(), 0);
     entry.TogglePlayerFlags(3);
     EXPECT_EQ(entry.PlayerFlags(), 3);
     EXPECT_EQ(pilot.playerFlags, 3);
-    EXPECT_EQ(network.flags, (std::vector<std::int32_t>{0, 3}));
+    EXPECT_EQ(network.flags, (std::vector<std::int32_t>{0, 0, 3}));
+    EXPECT_EQ(network.camps, (std::vector<int>{2, 2, 2}));
 
     CHAT_ENTRY::SetCurrent(&entry);
     entry.OpenChatLine();
@@ -264,6 +304,132 @@ TEST_F(ChatCommandsTest, ChannelAndFlagsReachThePilotRecordAndTheServer) {
     CHAT_ENTRY::SetCurrent(nullptr);
     ASSERT_EQ(network.chats.size(), 1u);
     EXPECT_EQ(network.chats[0].text, "via the line");
+}
+
+// The player list holds the others, sorted, with the last choice selected;
+// the chosen player's line goes out as a private message to its id.
+TEST_F(ChatCommandsTest, APrivateMessageGoesToThePlayerChosenFromTheList) {
+    CHAT_ENTRY::SetCurrent(&entry);
+    network.players = {{"Zed", 4, 1, true}, {"Amy", 9, 15, true}};
+    entry.OpenChatInput(2);
+    ASSERT_EQ(network.opened.size(), 1u);
+    EXPECT_EQ(network.opened[0].list, CHAT_ENTRY::kPlayerList);
+    EXPECT_TRUE(network.opened[0].sorted);
+    EXPECT_EQ(network.opened[0].texts, (std::vector<std::string>{"Zed", "Amy"}));
+    network.pickCallback("Amy", 9);
+    ASSERT_NE(network.lineCallback, nullptr);
+    network.lineCallback("meet at %s", CHAT_ENTRY::kEnter);
+    network.lineCallback("", CHAT_ENTRY::kEnter);
+    ASSERT_EQ(network.privates.size(), 1u);
+    EXPECT_EQ(network.privates[0].target, 9);
+    EXPECT_EQ(network.privates[0].text, "meet at %s");
+    EXPECT_EQ(LastEvent(), "1 3 meet at %s");
+    EXPECT_TRUE(network.chats.empty());
+
+    entry.OpenChatInput(2);
+    ASSERT_EQ(network.opened.size(), 2u);
+    EXPECT_EQ(network.opened[1].selectId, 9);
+    // A quick message goes out as chat on the current channel.
+    entry.OpenChatInput(1);
+    ASSERT_EQ(network.opened.size(), 3u);
+    EXPECT_EQ(network.opened[2].list, CHAT_ENTRY::kQuickMessageList);
+    network.pickCallback("Follow me", 0);
+    network.pickCallback(nullptr, 0);
+    ASSERT_EQ(network.chats.size(), 1u);
+    EXPECT_EQ(network.chats[0].channel, 2);
+    CHAT_ENTRY::SetCurrent(nullptr);
+}
+
+TEST_F(ChatCommandsTest, PickListsStayClosedWhereTheyMayNotOpen) {
+    static int ghost = 0;
+    entry.SetGhostSource([] { return ghost != 0; });
+    network.players = {{"Amy", 9, 15, true}};
+    const struct {
+        int ghost;
+        bool aiHost;
+        int level;
+        int screen;
+        bool open;
+        bool connected;
+        int players;
+        bool opens;
+    } cases[] = {
+        {0, false, 0, 1, false, true, 1, true},  {0, false, 0, 5, false, true, 1, true},
+        {0, false, 0, 2, false, true, 1, false}, {0, false, 0, 1, true, true, 1, false},
+        {1, false, 2, 1, false, true, 1, false}, {1, true, 1, 1, false, true, 1, false},
+        {1, true, 2, 1, false, true, 1, true},   {0, false, 0, 1, false, false, 1, false},
+        {0, false, 0, 1, false, true, 0, false},
+    };
+    for (const auto& c : cases) {
+        network.opened.clear();
+        ghost = c.ghost;
+        network.aiHost = c.aiHost;
+        network.administratorLevel = c.level;
+        network.screen = c.screen;
+        network.pickListOpen = c.open;
+        network.connected = c.connected;
+        network.players.resize(c.players, {"Amy", 9, 15, true});
+        entry.OpenChatInput(2);
+        EXPECT_EQ(network.opened.size(), c.opens ? 1u : 0u)
+            << c.ghost << c.aiHost << c.level << c.screen << c.open;
+    }
+}
+
+// Names are added and removed with blanks skipped; a change sets the
+// "listen" flag of the players of that name; no change leaves it.
+TEST_F(ChatCommandsTest, TheIgnoreListHidesAndShowsAPlayersLines) {
+    TESTING::SCRATCH_FOLDER scratch{"chat-ignore"};
+    static GAME::TEXT_LINES_FILE* listed = nullptr;
+    GAME::TEXT_LINES_FILE list((scratch.Path() + "/quiet.txt").c_str());
+    network.players = {{"Amy", 9, 15, true}, {"Amy2", 3, 15, true}};
+    entry.OnIgnoreName("  Amy", CHAT_ENTRY::kEnter);
+    EXPECT_TRUE(network.players[0].listening);  // no list yet
+    entry.SetIgnoreList([] { return listed; });
+    entry.OnIgnoreName("  Amy", CHAT_ENTRY::kEnter);
+    listed = &list;
+    entry.OnIgnoreName("  Amy", 27);
+    entry.OnIgnoreName("   ", CHAT_ENTRY::kEnter);
+    EXPECT_EQ(list.Count(), 0);
+    entry.OnIgnoreName("  Amy", CHAT_ENTRY::kEnter);
+    EXPECT_EQ(list.Contains("Amy"), 1);
+    EXPECT_FALSE(network.players[0].listening);
+    EXPECT_TRUE(network.players[1].listening);
+    EXPECT_NE(scratch.Get("quiet.txt").find("Amy\n"), std::string::npos);
+
+    network.players[0].listening = true;
+    entry.OnIgnoreName("Amy", CHAT_ENTRY::kEnter);  // listed already: no change
+    EXPECT_TRUE(network.players[0].listening);
+    network.players[0].listening = false;
+    entry.OnUnignoreName("Amy", CHAT_ENTRY::kEnter);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(network.players[0].listening);
+    listed = nullptr;
+}
+
+// The general pick list hands a copy of the chosen text with Enter to its
+// callback once; closing without a choice calls nothing.
+TEST_F(ChatCommandsTest, AListChoiceReachesItsCallbackOnce) {
+    static std::vector<std::string> chosen;
+    chosen.clear();
+    CHAT_ENTRY::SetCurrent(&entry);
+    const auto callback = [](const char* text, int key) {
+        if (key == CHAT_ENTRY::kEnter)
+            chosen.emplace_back(text);
+    };
+    const char* const entries[] = {"Berlin", "Paris"};
+    EXPECT_FALSE(entry.OpenListChoice(callback, entries, 0, 4));
+    network.screen = 3;
+    EXPECT_FALSE(entry.OpenListChoice(callback, entries, 2, 4));
+    network.screen = 1;
+    ASSERT_TRUE(entry.OpenListChoice(callback, entries, 2, 4));
+    EXPECT_EQ(network.opened.back().list, CHAT_ENTRY::kChoiceList);
+    network.pickCallback("Paris", 1);
+    network.pickCallback("Paris", 1);
+    ASSERT_TRUE(entry.OpenListChoice(callback, entries, 2, 4));
+    network.pickCallback(nullptr, 0);
+    network.pickCallback("Berlin", 0);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Paris"}));
+    CHAT_ENTRY::SetCurrent(nullptr);
 }
 
 TEST_F(ChatCommandsTest, TheTypedWordsStartAndStopThePerformanceLog) {

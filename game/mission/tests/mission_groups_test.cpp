@@ -10,7 +10,7 @@ namespace {
 struct GROUP : MSNGROUP {
     int record = 0;
     int FillMapRecord(MSNGROUP_MAP_RECORD& r) override {
-        r.fields[1] = Number();
+        r.kind = Number();
         return record;
     }
 };
@@ -102,9 +102,9 @@ TEST_F(MissionGroupsTest, StatusRecordsOfGroupsWithOneAreBatchedThenSent) {
     int sends = 0;
     SendGroupStatus(
         [&](const MSNGROUP_MAP_RECORD& r) {
-            EXPECT_EQ(r.fields[0], -1);
-            EXPECT_EQ(r.fields[4], -1);
-            numbers.push_back(r.fields[1]);
+            EXPECT_EQ(r.number, -1);
+            EXPECT_EQ(r.members, -1);
+            numbers.push_back(r.kind);
         },
         [&] { ++sends; });
     EXPECT_EQ(numbers, (std::vector<int>{a.Number(), c.Number()}));

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/command_table.h"
 #include "base/interfaces.h"
+#include "mission/admin_commands.h"
+#include "mission/chat_entry.h"
 #include "mission/flight_end_state.h"
+#include "mission/testing/fake_chat_network.h"
 #include "mission/testing/fake_flight_end_messages.h"
 #include "mission/testing/fake_player_planes.h"
 #include "scene/objects/scene_object.h"
@@ -62,6 +66,26 @@ TEST_F(PlayerFlight, TheFirstFlightStartsInTheChosenPlaneAtItsStart) {
     EXPECT_FALSE(flight.StartPlayerFlight(3, 1, false));
     EXPECT_EQ(planes.player, nullptr);
     EXPECT_EQ(planes.calls, (CALLS{"make 3 1", "airfield", "place ground", "delete"}));
+}
+
+// The flight's start tells the server the plane's camp with the chat flags
+// (message 32).
+TEST_F(PlayerFlight, TheFlightsStartSendsTheChatSettingsWithThePlanesCamp) {
+    GAME_TESTING::FAKE_CHAT_NETWORK network;
+    GAME::Install<MISSION_CHAT_NETWORK>(network);
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    MISSION_LOOP::CHAT_ENTRY chat{commands};
+    MISSION_LOOP::CHAT_ENTRY::SetCurrent(&chat);
+    chat.SetPlayerFlags(5);
+    planes.player = nullptr;
+    planes.side = 3;
+    ASSERT_TRUE(flight.StartPlayerFlight(3, 3, true));
+    MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);
+    GAME::Remove<MISSION_CHAT_NETWORK>();
+    EXPECT_EQ(network.camps, (std::vector<int>{3}));
+    EXPECT_EQ(network.flags, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(chat.PlaneCamp(), 3);
 }
 
 TEST_F(PlayerFlight, EndPlayerFlightSettlesTheResultIntoTheFlightsEnd) {

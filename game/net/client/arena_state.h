@@ -37,6 +37,10 @@ public:
     void Remove(std::int32_t clientId) { players_.erase(clientId); }
     void Clear() { players_.clear(); }
     std::size_t Size() const { return players_.size(); }
+    template <typename VISIT>
+    void ForEach(VISIT visit) {
+        for (auto& entry : players_) visit(*entry.second);
+    }
 
 private:
     std::map<std::int32_t, std::unique_ptr<REMOTE_PLAYER>> players_;

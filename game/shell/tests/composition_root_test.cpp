@@ -7,8 +7,14 @@
 
 #include "base/events/receivers.h"
 #include "base/interfaces.h"
+#include "base/testing/scoped_interface.h"
 #include "cockpit/score_queue.h"
+#include "flight/flight_commands.h"
+#include "hud/chat_line.h"
+#include "hud/choice_menus.h"
+#include "mission/chat_entry.h"
 #include "mission/mission_flight.h"
+#include "mission/testing/fake_mission_runtime.h"
 #include "net/hooks/arena_screens.h"
 #include "planes/table_message.h"
 #include "screen2d/keys/keyboard.h"
@@ -63,6 +69,46 @@ TEST(CompositionRoot, TheMissionsKeyCaptureTakesTheKeyboardsFilterAndGivesItBack
     EXPECT_EQ(capture(1, 1), 0) << "no mission captures";
     flight.RemoveKeyCapture();
     EXPECT_EQ(GAME::KEYBOARD::SetKeyFilter(before), earlier);
+    SHELL::RemoveGameInterfaces();
+    APP_TEST::InstallFakes();
+}
+
+// The flight's chat keys reach the program's chat entry on a key press: a
+// channel key chooses the channel, a flag key toggles its bit, the chat key
+// opens the chat line; a release does nothing.
+TEST(CompositionRoot, TheChatKeysReachTheChatEntry) {
+    APP_TEST::RemoveFakes();
+    SHELL::InstallGameInterfaces();
+    MISSION_LOOP::CHAT_ENTRY& entry = SHELL::ProgramChatEntry();
+    const int channel = entry.ChatChannel();
+    const std::int32_t flags = entry.PlayerFlags();
+    FLIGHT_COMMANDS& keys = GAME::Use<FLIGHT_COMMANDS>();
+    entry.SetChatChannel(0);
+    entry.SetPlayerFlags(7);
+    keys.RunCommand(445, 4);
+    EXPECT_EQ(entry.ChatChannel(), 0);
+    keys.RunCommand(445, 2);
+    EXPECT_EQ(entry.ChatChannel(), 2);
+    keys.RunCommand(448, 2);
+    EXPECT_EQ(entry.PlayerFlags(), 5);
+    keys.RunCommand(436, 2);  // no session: no player list
+    EXPECT_LT(ChoiceMenus().OpenList(), 0);
+    keys.RunCommand(430, 2);
+    EXPECT_FALSE(IsChatLineOpen()) << "not in flight";
+    GAME_TESTING::FAKE_MISSION_RUNTIME flying;
+    flying.playMode = [] { return 1; };
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> flyingInstalled{flying};
+    // The line opens only where no other part holds the keyboard's
+    // character hook (the dialogs' program hooks hold it here).
+    const GAME::KEYBOARD::CHAR_HOOK programHook = GAME::KEYBOARD::SetCharHook(nullptr);
+    keys.RunCommand(430, 2);
+    EXPECT_TRUE(IsChatLineOpen());
+    StopChatLine();
+    ResetChatLineState();
+    GAME::KEYBOARD::SetCharHook(programHook);
+    ResetChoiceMenusState();
+    entry.SetChatChannel(channel);
+    entry.SetPlayerFlags(flags);
     SHELL::RemoveGameInterfaces();
     APP_TEST::InstallFakes();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,16 +12,25 @@
 #include "ai/unit.h"
 #include "app_test_support.h"
 #include "base/command_table.h"
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
+#include "base/perf_log.h"
+#include "base/testing/scoped_interface.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "hud/choice_menus.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "mission/chat_network.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_groups.h"
+#include "mission/testing/fake_player_planes.h"
+#include "net/client/arena_events.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_library.h"
+#include "prefs/start_options.h"
+#include "scene/objects/scene_object.h"
+#include "screen2d/keys/keyboard.h"
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
@@ -29,7 +39,9 @@
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_script_game.h"
+#include "shell/steps/init_game_step.h"
 #include "sound/sound_sources.h"
+#include "testing/scratch_folder.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
 
@@ -139,6 +151,136 @@ TEST_F(ProgramNetworkPartsTest, ChatLinesAndAdministratorCommandsReachTheSession
     EXPECT_EQ(ban[0][37], 2);
 }
 
+struct CHAT_LINES : GAME::RECEIVER<NET::EVENT_DLG_CHAT> {
+    void Receive(NET::EVENT_DLG_CHAT& event) override { texts.emplace_back(event.text); }
+    std::vector<std::string> texts;
+};
+
+// Through the program's chat entry: a player chosen from the flight's player
+// list gets the typed line as message 21 (his arena index, the own client
+// id, the text); a name put on the quiet list hides that player's chat and
+// taken off it shows it again.
+TEST_F(ProgramNetworkPartsTest, APrivateMessageGoesOutAndAnIgnoredPlayersChatIsDropped) {
+    TESTING::SCRATCH_FOLDER scratch{"program-quiet"};
+    struct QUIET {
+        std::unique_ptr<GAME::TEXT_LINES_FILE> before = std::move(QuietList());
+        explicit QUIET(const std::string& path) {
+            QuietList() = std::make_unique<GAME::TEXT_LINES_FILE>(path.c_str());
+        }
+        ~QUIET() { QuietList() = std::move(before); }
+    } quiet{scratch.Path() + "/quiet.txt"};
+    struct MENUS {
+        MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }
+        ~MENUS() { ResetChoiceMenusState(); }
+    } menus;
+    MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
+    ASSERT_NE(entry, nullptr);
+    StartClient();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 3, 0, 0};  // index 4, client 900
+    client_->OnGameMessage(joined, sizeof joined);
+    std::uint8_t number[6] = {6, 0, 7, 0, 0, 0};  // index 6, client 7
+    std::uint8_t record[40] = {};
+    std::memcpy(record + 3, "Amy", 3);
+    client_->CreateClient(number, record);
+    const std::uint8_t entered[] = {62, 7, 0, 0, 0, 1, 'A', 'm', 'y', 0};
+    client_->OnGameMessage(entered, sizeof entered);
+    Sent();
+
+    entry->OpenChatInput(2);
+    ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::CHAT_ENTRY::kPlayerList);
+    ChoiceMenus().Choose();
+    entry->OnPrivateMessageLine("see you %s", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<BYTES>{{21, 6, 0, 0x84, 3, 0, 0, 's', 'e', 'e', ' ', 'y', 'o', 'u', ' ', '%', 's', 0}}));
+
+    CHAT_LINES lines;
+    const std::uint8_t chat[] = {20, 0, 7, 0, 0, 0, 0, 0, 0, 0, 'h', 'i', 0};
+    entry->OnIgnoreName(" Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    client_->OnGameMessage(chat, sizeof chat);
+    EXPECT_TRUE(lines.texts.empty());
+    EXPECT_NE(scratch.Get("quiet.txt").find("Amy"), std::string::npos);
+    entry->OnUnignoreName("Amy", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    client_->OnGameMessage(chat, sizeof chat);
+    EXPECT_EQ(lines.texts, (std::vector<std::string>{"hi"}));
+    // A player entering by a quiet name is hidden from the start.
+    entry->OnIgnoreName("Bob", MISSION_LOOP::CHAT_ENTRY::kEnter);
+    const std::uint8_t bob[] = {62, 8, 0, 0, 0, 1, 'B', 'o', 'b', 0};
+    client_->OnGameMessage(bob, sizeof bob);
+    ASSERT_NE(client_->Arena().players.Find(8), nullptr);
+    EXPECT_EQ(client_->Arena().players.Find(8)->shown, 0);
+}
+
+// The administrator's player request lists the arena's players with a key
+// in the flight's request menu; the chosen one's key goes out as message 123.
+TEST_F(ProgramNetworkPartsTest, ThePlayerRequestsChoiceGoesOutAsMessage123) {
+    struct MENUS {
+        MENUS() { SetUpFlightMenus(ChoiceMenus(), "Enter"); }
+        ~MENUS() { ResetChoiceMenusState(); }
+    } menus;
+    INTERFACE_OBJECT plane(new OBJECT(MATRIX4::Identity), "o.o6", nullptr, 0, false);
+    GAME_TESTING::FAKE_PLAYER_PLANES planes;
+    planes.player = &plane;
+    GAME_TESTING::SCOPED_INTERFACE<MISSION_LOOP::PLAYER_PLANES> planesInstalled{planes};
+    GAME::COMMAND_TABLE table;
+    MISSION_LOOP::ADMIN_COMMANDS commands{table};
+    commands.Register([](int text) { return text == 931 ? "request" : ""; });
+    StartClient();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined, sizeof joined);
+    std::uint8_t record[40] = {};
+    std::memcpy(record + 3, "Amy", 3);
+    const std::uint8_t amy[6] = {6, 0, 7, 0, 0, 0};
+    client_->CreateClient(amy, record);
+    const std::uint8_t keyless[6] = {8, 0, 0, 0, 0, 0};
+    client_->CreateClient(keyless, record);
+    Sent();
+
+    ASSERT_EQ(commands.Execute("Request"), 1);
+    ASSERT_EQ(ChoiceMenus().OpenList(), MISSION_LOOP::ADMIN_COMMANDS::kRequestList);
+    EXPECT_EQ(ChoiceMenus().GetCount(MISSION_LOOP::ADMIN_COMMANDS::kRequestList), 1);
+    ChoiceMenus().Choose();
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{123, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+    planes.player = nullptr;
+    commands.Execute("request");
+    EXPECT_LT(ChoiceMenus().OpenList(), 0);
+}
+
+// The chat settings go out as message 32 when a flight starts with the
+// plane's camp and when a command toggles a flag: camp, the whole range and
+// the flags' three bits.
+TEST_F(ProgramNetworkPartsTest, TheChatSettingsGoOutWithThePlanesCamp) {
+    MISSION_LOOP::CHAT_ENTRY* entry = MISSION_LOOP::CHAT_ENTRY::Current();
+    ASSERT_NE(entry, nullptr);
+    const std::int32_t flags = entry->PlayerFlags();
+    StartClient();
+    entry->SetPlayerFlags(7);
+    entry->SetPlaneCamp(2);
+    entry->TogglePlayerFlags(1);
+    entry->SetPlaneCamp(-1);
+    entry->SetPlayerFlags(flags);
+    EXPECT_EQ(Sent(),
+              (std::vector<BYTES>{{32, 2, 0x00, 0x40, 0x1C, 0x46, 7}, {32, 2, 0x00, 0x40, 0x1C, 0x46, 6}}));
+}
+
+// The performance monitor's typed words (from the built text table) start
+// and stop the program's performance log, which exists with "/PerfMon".
+TEST(ProgramPerfMonitor, TheTypedWordsStartAndStopThePerformanceLog) {
+    APP_TEST::GAME_FOLDER game;  // the writable folder; its end resets the keyboard and options
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll("Data%02i.all", 20), 1);
+    GAME::LoadGameTexts();
+    StartOptions().perfMon = 1;
+    GAME::PERF_LOG::ResetFirstUse();
+    SHELL::InstallPerfMonitorWords();
+    const std::filesystem::path log = std::filesystem::current_path() / GAME::PERF_LOG::kFileName;
+    for (const char* c = GAME::GameText(880); *c != '\0'; ++c) GAME::KEYBOARD::CharTyped(*c);
+    EXPECT_TRUE(std::filesystem::exists(log));
+    for (const char* c = GAME::GameText(881); *c != '\0'; ++c) GAME::KEYBOARD::CharTyped(*c);
+    SHELL::RemovePerfMonitorWords();
+    EXPECT_GT(std::filesystem::file_size(log), 0u);
+    GAME::FreeGameTexts();
+}
+
 // A mission script's session hosts go out through the game client: a text
 // to every side as message 66, a text with a value to one side as 121 and
 // a server request as 122 under the next key; without a client nothing.
@@ -219,7 +361,30 @@ TEST_F(ProgramNetworkPartsTest, TheAiHostsPassAnnouncesTheGroupsPendingMembers) 
     EXPECT_EQ(group.PendingCount(), 0);
 }
 
-// The built text table holds the sixteen command words; a word typed in
+// The AI host's full pass sends the groups' map records as message 26; a
+// group without a record is left out, a pass that is not full sends none.
+TEST_F(ProgramNetworkPartsTest, TheAiHostsFullPassSendsTheGroupsMapRecords) {
+    struct GROUP : MSNGROUP {
+        bool shown = true;
+        int FillMapRecord(MSNGROUP_MAP_RECORD& record) override {
+            record.number = 0x0203;
+            record.kind = 2;
+            record.members = 6;
+            record.points[0][0] = 1024.0f;
+            return shown ? 1 : 0;
+        }
+    } shown, hidden;
+    hidden.shown = false;
+    StartClient();
+    SHELL::PROGRAM_MISSION_NETWORK network;
+    network.QueueAiHostStates(false);
+    EXPECT_TRUE(Sent().empty());
+    network.QueueAiHostStates(true);
+    // Size class 3, kind 2; x 1024 in units of 10.24 is 100; number 0x0203.
+    EXPECT_EQ(Sent(), (std::vector<BYTES>{{26, 0x00, 0x34, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x02}}));
+}
+
+// The built text table holds the seventeen command words; a word typed in
 // other letters still runs its command.
 TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
     APP_TEST::GAME_FOLDER game;
@@ -228,7 +393,7 @@ TEST(ProgramAdminCommands, TheGameTextsNameEveryCommand) {
     GAME::COMMAND_TABLE table;
     MISSION_LOOP::ADMIN_COMMANDS commands{table};
     commands.Register(GAME::GameText);
-    EXPECT_EQ(commands.Count(), 16);
+    EXPECT_EQ(commands.Count(), 17);
     EXPECT_EQ(commands.Execute(("UnBan" + std::string(" Fred")).c_str()), 1);
     EXPECT_EQ(commands.Result().c_str(), std::string("Fred"));
     EXPECT_EQ(commands.Execute("nosuchword Fred"), 0);
