@@ -18,6 +18,7 @@
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "shell/flight_tags.h"
+#include "shell/flight_world_passes.h"
 
 namespace SHELL {
 
@@ -182,6 +183,7 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
 }
 
 void DrawFlightDisplays(int fpsTenths) {
+    DrawWorldPasses();
     VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;
     if (screen == nullptr)

@@ -154,9 +154,6 @@ void LogCockpitGauges(const char* when) {
 }
 
 void StepPlayerCockpit() {
-    if (OBJECT* model = Cockpit().model)
-        if (auto* draw = const_cast<COCKPIT::CBN_DRAW_CNTRL*>(PlayerCockpitController()))
-            draw->Process(*model);
     LogCockpitGaugesOnce(10, "at frame 10");
 }
 
@@ -179,6 +176,10 @@ const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController() {
 
 const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {
     return SHELL::Cockpit().model != nullptr ? &SHELL::Cockpit().descr : nullptr;
+}
+
+OBJECT* PROGRAM_VIEW_HOST::CockpitModel() {
+    return SHELL::Cockpit().model;
 }
 
 bool PROGRAM_VIEW_HOST::MissionRuns() {

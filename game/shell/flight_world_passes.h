@@ -1,0 +1,15 @@
+#pragma once
+
+// The loaded world's passes over the flying frame's picture, in the order
+// rain, cockpit, gunner, instruments, sun glare, screen tint. The cockpit
+// scene is drawn in the cockpit view (mode 2) while the player's cockpit
+// model is loaded and shown; its visit runs the model's draw controller.
+// The gunner scene is drawn in a turret view. Nothing without a world.
+
+namespace SHELL {
+
+// Whether the frame draws the cockpit scene.
+bool CockpitPassShown();
+void DrawWorldPasses();
+
+}  // namespace SHELL
