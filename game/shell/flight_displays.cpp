@@ -207,6 +207,7 @@ void DrawFlightDisplays(int fpsTenths) {
 }
 
 void LogFlightDisplays() {
+    LogWorldPasses();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(
         nullptr,

@@ -1,10 +1,27 @@
 #include "shell/flight_world_passes.h"
 
 #include "cockpit/view_state.h"
+#include "core/base/debug_log.h"
+#include "render/frontend/render_frontend.h"
 #include "shell/program_view_host.h"
 #include "world/terrain_world/trn_world.h"
 
 namespace SHELL {
+
+namespace {
+
+unsigned g_cockpitFrames = 0;
+int g_lastCockpitPrimitives = 0;
+
+// The cockpit scene, counting the primitives the renderer drew for it.
+void DrawCockpit(TERRAIN_WORLD::TRN_WORLD& world) {
+    const int before = RENDER::GetFrameCounters()[1];
+    world.RenderCockpitPass(nullptr, false);
+    g_lastCockpitPrimitives = RENDER::GetFrameCounters()[1] - before;
+    ++g_cockpitFrames;
+}
+
+}  // namespace
 
 bool CockpitPassShown() {
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
@@ -17,12 +34,17 @@ void DrawWorldPasses() {
         return;
     world->RenderRainPass();
     if (CockpitPassShown())
-        world->RenderCockpitPass(nullptr, false);
+        DrawCockpit(*world);
     if (COCKPIT::View().turret)
         world->RenderGunnerPass(nullptr);
     world->RenderInstrumentPass(false);
     world->DrawSunGlare();
     world->DrawScreenTint();
+}
+
+void LogWorldPasses() {
+    DebugLogPrintf(nullptr, "Cockpit pass: %u frames drawn, %d primitives in the last\n", g_cockpitFrames,
+                   g_lastCockpitPrimitives);
 }
 
 }  // namespace SHELL

@@ -11,5 +11,8 @@ namespace SHELL {
 // Whether the frame draws the cockpit scene.
 bool CockpitPassShown();
 void DrawWorldPasses();
+// "Cockpit pass: <n> frames drawn, <p> primitives in the last" in the debug
+// log: the renderer's primitives of the last drawn cockpit scene.
+void LogWorldPasses();
 
 }  // namespace SHELL

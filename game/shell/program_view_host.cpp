@@ -103,6 +103,8 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
     }
     if (cockpit.model == nullptr)
         return false;
+    // The cockpit surrounds the eye: it is never culled by its bounds.
+    cockpit.model->clipFlag = 0;
     cockpit.logged = false;
     cockpit.source = std::make_unique<PROGRAM_COCKPIT_SOURCE>(plane, cockpit.descr);
     cockpit.model->controllers.AddAttached(COCKPIT::CBN_DRAW_CNTRL(cockpit.source.get()), false,

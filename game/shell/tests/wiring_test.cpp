@@ -424,6 +424,34 @@ TEST_F(WiringTest, TheFlightDisplaysOfThePlayersFighterReachTheOpenGlDevice) {
     EXPECT_GE(texts, 20) << flying.output;
 }
 
+// With the cockpit models the data tool drew, the player's fighter flies in
+// the cockpit view: the world's cockpit pass draws the cockpit scene over
+// every flying frame, and its primitives reach the OpenGL device.
+TEST_F(WiringTest, TheCockpitOfThePlayersFighterReachesTheOpenGlDevice) {
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES"})
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                              std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN flying = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                            {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(flying.exitCode, 0) << flying.output;
+    const std::size_t pass = flying.output.find("Cockpit pass: ");
+    ASSERT_NE(pass, std::string::npos) << flying.output;
+    unsigned frames = 0;
+    int primitives = 0;
+    ASSERT_EQ(std::sscanf(flying.output.c_str() + pass, "Cockpit pass: %u frames drawn, %d primitives in the last",
+                          &frames, &primitives),
+              2)
+        << flying.output;
+    EXPECT_GE(frames, 20u) << flying.output;
+    EXPECT_GT(primitives, 0) << "the cockpit model's triangles on the device" << flying.output;
+    // The pass's visit runs the cockpit's draw controller.
+    EXPECT_NE(flying.output.find("Cockpit gauges at frame 10: "), std::string::npos) << flying.output;
+}
+
 // ---- shots of the running mission meet terrain 1 ----
 
 // The AI host's mission over terrain 1 steps its projectiles in its ticks
