@@ -3,7 +3,8 @@
 // sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
 // code into the program's folder (game_pictures.h), and the first plane
 // type's models and cockpit models drawn in code beside them
-// (fighter_model.h, cockpit_model.h).
+// (fighter_model.h, cockpit_model.h) and the on-screen instruments' gauges
+// (instrument_models.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "cockpit_model.h"
+#include "instrument_models.h"
 #include "cursor_pictures.h"
 #include "engine_session.h"
 #include "fighter_model.h"
@@ -173,9 +175,12 @@ int WriteModels(const std::string& folder) {
     for (const char* model :
          {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN", "PLANES/CBN/FIGHTER1_CBNS"})
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
+    for (const char* model : VEXDATA::kInstrumentModels)
+        std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     const VEXDATA::ENGINE_SESSION engine;
     std::string message;
-    if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message))
+    if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
+        VEXDATA::WriteInstrumentModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
