@@ -1,4 +1,5 @@
 #include "shell/flight_planes.h"
+#include "shell/program_instruments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -429,11 +430,13 @@ void RegisterPlaneCommands() {
         "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
+    RegisterInstrumentCommands();
 }
 
 void UnregisterPlaneCommands() {
     CONSOLE::UnregisterVariables("mission_plane");
     UnregisterFlightDisplayVariables();
+    UnregisterInstrumentCommands();
 }
 
 }  // namespace SHELL

@@ -3,6 +3,8 @@
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "render/frontend/render_frontend.h"
+#include "planes/player_plane.h"
+#include "shell/program_instruments.h"
 #include "shell/program_view_host.h"
 #include "world/terrain_world/trn_world.h"
 
@@ -37,7 +39,10 @@ void DrawWorldPasses() {
         DrawCockpit(*world);
     if (COCKPIT::View().turret)
         world->RenderGunnerPass(nullptr);
-    world->RenderInstrumentPass(false);
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    const INTERFACE_OBJECT* player = PLANES::PLAYER_PLANE::Current();
+    if (view.mode != COCKPIT::VIEW_COCKPIT && player != nullptr && view.target == player)
+        DrawProgramInstruments();
     world->DrawSunGlare();
     world->DrawScreenTint();
 }

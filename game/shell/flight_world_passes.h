@@ -4,7 +4,9 @@
 // rain, cockpit, gunner, instruments, sun glare, screen tint. The cockpit
 // scene is drawn in the cockpit view (mode 2) while the player's cockpit
 // model is loaded and shown; its visit runs the model's draw controller.
-// The gunner scene is drawn in a turret view. Nothing without a world.
+// The gunner scene is drawn in a turret view, the on-screen instruments
+// while the view shows the player's plane from outside. Nothing without a
+// world.
 
 namespace SHELL {
 

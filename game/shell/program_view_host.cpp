@@ -23,6 +23,7 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/program_cockpit_source.h"
+#include "shell/program_instruments.h"
 #include "world/defs/game_def.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
@@ -116,6 +117,7 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
 }
 
 void DropPlayerCockpit() {
+    DestroyProgramInstruments();
     PLAYER_COCKPIT& cockpit = Cockpit();
     if (cockpit.model == nullptr)
         return;
