@@ -1,8 +1,10 @@
 #include "shell/program_instruments.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "cockpit/displays/instrument_controllers.h"
 #include "cockpit/displays/on_screen_instruments.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -27,6 +29,30 @@ constexpr const char* kGaugeFiles[COCKPIT::kInstrumentKinds][2] = {
     {"OBJECTS\\ON_SCREEN\\SPEED\\SpeedMeter.o6", "OBJECTS\\ON_SCREEN\\SPEED\\SpeedBrit.o6"},
     {"OBJECTS\\ON_SCREEN\\COMPASS\\Compass.o6", "OBJECTS\\ON_SCREEN\\COMPASS\\Compass.o6"},
     {"OBJECTS\\ON_SCREEN\\HORIZONT\\Horizont.o6", "OBJECTS\\ON_SCREEN\\HORIZONT\\Horizont.o6"}};
+
+// The player's plane as the gauges read it: the altimeter over the start
+// place, the indicated airspeed.
+class PLAYER_PRIBOR_SOURCE : public FS_PRIBORS::PRIBOR_SOURCE {
+public:
+    bool ReadPriborValues(FS_PRIBORS::PRIBOR_VALUES& v) const override {
+        const PLANES::PLANE* p = PLANES::PLAYER_PLANE::Current();
+        if (p == nullptr || !p->InWorld())
+            return false;
+        v.metric = GameConfig().metric != 0;
+        v.altitude = ConvertAltitude(p->GetPosition().z - p->StartHeight());
+        // The flight model keeps its vectors as (x, up, forward).
+        v.verticalSpeed = p->groundVelocity.y;
+        v.steps = static_cast<int>(p->stepCount);
+        v.forwardAirVelocity = p->bodyVelocity.z;
+        v.airDensity = p->airDensity;
+        v.airspeedType = 0;
+        v.heading = p->attitude.heading, v.bank = p->attitude.bank, v.pitch = p->attitude.pitchAngle;
+        v.sideslip = p->sideslip;
+        v.motionState = p->flightState;
+        v.indicatedSpeed = p->indicatedAirspeed, v.horizontalSpeed = p->groundSpeed;
+        return true;
+    }
+};
 
 // The world's instrument scene holding copies of the master gauges.
 class PROGRAM_INSTRUMENT_SCENE : public COCKPIT::INSTRUMENT_SCENE {
@@ -67,15 +93,28 @@ public:
         placed_[slot]->clipFlag = 0;
     }
     TERRAIN_WORLD::TRN_WORLD& World() const { return world_; }
+    // The turn of the slot's first needle of the id about the viewing axis; 0 without one.
+    float NeedleAngle(int slot, int id) const {
+        OBJECT::OBJECTS found;
+        if (placed_[slot] != nullptr)
+            placed_[slot]->CollectById(id, found);
+        if (found.IsEmpty())
+            return 0.0f;
+        const MATRIX4& m = found[0]->localMatrix;
+        return std::atan2(m.m[2][0], m.m[0][0]);
+    }
 
 private:
     void LoadMasters() {
-        const int british = GameConfig().metric != 0 ? 0 : 1;
+        const bool metric = GameConfig().metric != 0;
+        const int british = metric ? 0 : 1;
         MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);
         for (int kind = 0; kind < COCKPIT::kInstrumentKinds; ++kind) {
             try {
                 masters_[kind] = OBJECT_MODELS::Current().Load(kGaugeFiles[kind][british],
                                                                INTERFACE_OBJECT::kReloadCategory);
+                if (masters_[kind] != nullptr)
+                    FS_PRIBORS::AttachGaugeController(*masters_[kind], kind, metric);
             } catch (const CORE::Exception& failure) {
                 DebugLogPrintf(nullptr, "Instrument model %s not loaded: %s\n", kGaugeFiles[kind][british],
                                failure.what());
@@ -145,9 +184,17 @@ void DestroyProgramInstruments() {
     INSTRUMENTS& instruments = Instruments();
     if (!instruments.scene)
         return;
-    if (instruments.slots.Placed() > 0)
-        DebugLogPrintf(nullptr, "Instruments: %d placed, drawn in %u frames, %d primitives in the last\n",
-                       instruments.slots.Placed(), instruments.drawnFrames, instruments.lastPrimitives);
+    if (instruments.slots.Placed() > 0) {
+        float airspeed = 0.0f;
+        for (int slot = 0; slot < COCKPIT::kInstrumentSlots; ++slot)
+            if (instruments.slots.GetInstrumentSlotKind(slot) == 2)
+                airspeed = instruments.scene->NeedleAngle(slot, 200);
+        DebugLogPrintf(nullptr,
+                       "Instruments: %d placed, drawn in %u frames, %d primitives in the last, airspeed "
+                       "needle %.4f\n",
+                       instruments.slots.Placed(), instruments.drawnFrames, instruments.lastPrimitives,
+                       static_cast<double>(airspeed));
+    }
     // The slots go, the preferences stay for the next flight.
     instruments.slots.Destroy();
     instruments.scene.reset();
@@ -158,6 +205,8 @@ void DrawProgramInstruments() {
     if (slots == nullptr || !slots->Shown() || slots->Placed() == 0)
         return;
     INSTRUMENTS& instruments = Instruments();
+    static const PLAYER_PRIBOR_SOURCE player;
+    FS_PRIBORS::SetPriborSource(&player);
     const int before = RENDER::GetFrameCounters()[1];
     instruments.scene->World().RenderInstrumentPass(instruments.preferences.large != 0);
     instruments.lastPrimitives = RENDER::GetFrameCounters()[1] - before;

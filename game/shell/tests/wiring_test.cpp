@@ -418,14 +418,18 @@ TEST_F(WiringTest, TheFlightDisplaysOfThePlayersFighterReachTheOpenGlDevice) {
     ASSERT_NE(instruments, std::string::npos) << flying.output;
     int placed = 0, gaugePrimitives = 0;
     unsigned gaugeFrames = 0;
+    float airspeedNeedle = 0.0f;
     ASSERT_EQ(std::sscanf(flying.output.c_str() + instruments,
-                          "Instruments: %d placed, drawn in %u frames, %d primitives in the last", &placed,
-                          &gaugeFrames, &gaugePrimitives),
-              3)
+                          "Instruments: %d placed, drawn in %u frames, %d primitives in the last, airspeed "
+                          "needle %f",
+                          &placed, &gaugeFrames, &gaugePrimitives, &airspeedNeedle),
+              4)
         << flying.output;
     EXPECT_EQ(placed, 5);
     EXPECT_GE(gaugeFrames, 20u) << flying.output;
     EXPECT_GT(gaugePrimitives, 0) << flying.output;
+    // Its controller turns the airspeed needle to the air start's speed.
+    EXPECT_GT(airspeedNeedle, 0.1f) << flying.output;
     const std::size_t displays = flying.output.find("Flight displays at the mission's end: ");
     ASSERT_NE(displays, std::string::npos) << flying.output;
     unsigned described = 0, drawn = 0, discarded = 0;
