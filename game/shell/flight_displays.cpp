@@ -19,6 +19,7 @@
 #include "screen2d/managers/vex_screen_manager.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
+#include "shell/program_takeoff_arrow.h"
 
 namespace SHELL {
 
@@ -183,6 +184,7 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
 }
 
 void DrawFlightDisplays(int fpsTenths) {
+    UpdateTakeOffArrow();
     DrawWorldPasses();
     VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;

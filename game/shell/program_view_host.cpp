@@ -24,6 +24,7 @@
 #include "screen2d/keys/keyboard.h"
 #include "shell/program_cockpit_source.h"
 #include "shell/program_instruments.h"
+#include "shell/program_takeoff_arrow.h"
 #include "world/defs/game_def.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
@@ -118,6 +119,7 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
 
 void DropPlayerCockpit() {
     DestroyProgramInstruments();
+    RemoveTakeOffArrow();
     PLAYER_COCKPIT& cockpit = Cockpit();
     if (cockpit.model == nullptr)
         return;

@@ -3,8 +3,8 @@
 // sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
 // code into the program's folder (game_pictures.h), and the first plane
 // type's models and cockpit models drawn in code beside them
-// (fighter_model.h, cockpit_model.h) and the on-screen instruments' gauges
-// (instrument_models.h).
+// (fighter_model.h, cockpit_model.h), the on-screen instruments' gauges
+// (instrument_models.h) and the take-off arrow (arrow_model.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cockpit_model.h"
+#include "arrow_model.h"
 #include "instrument_models.h"
 #include "cursor_pictures.h"
 #include "engine_session.h"
@@ -177,10 +178,11 @@ int WriteModels(const std::string& folder) {
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     for (const char* model : VEXDATA::kInstrumentModels)
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
+    std::filesystem::remove_all(std::filesystem::path(folder) / VEXDATA::kArrowModel, ignored);
     const VEXDATA::ENGINE_SESSION engine;
     std::string message;
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
-        VEXDATA::WriteInstrumentModels(folder, &message))
+        VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;
