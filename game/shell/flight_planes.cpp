@@ -1,5 +1,4 @@
 #include "shell/flight_planes.h"
-#include "shell/program_instruments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +37,7 @@
 #include "shell/program_plane_network.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/program_instruments.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"

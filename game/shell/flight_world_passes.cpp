@@ -2,8 +2,8 @@
 
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
-#include "render/frontend/render_frontend.h"
 #include "planes/player_plane.h"
+#include "render/frontend/render_frontend.h"
 #include "shell/program_instruments.h"
 #include "shell/program_view_host.h"
 #include "world/terrain_world/trn_world.h"

@@ -214,9 +214,10 @@ void DrawProgramInstruments() {
 }
 
 void RegisterInstrumentCommands() {
-    CONSOLE::RegisterVariable("instrument_slot",
-                              "an on-screen instrument slot: <slot 0..4> [<kind -1..4>]; the slot alone steps it",
-                              CONSOLE::CALL_WRAPPER1(&RunSlotCommand));
+    CONSOLE::RegisterVariable(
+        "instrument_slot",
+        "an on-screen instrument slot: <slot 0..4> [<kind -1..4>]; the slot alone steps it",
+        CONSOLE::CALL_WRAPPER1(&RunSlotCommand));
 }
 
 void UnregisterInstrumentCommands() {

@@ -83,8 +83,8 @@ void WriteModel(const std::string& folder, int model) {
     OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
     const PART dial{"Dial", -1, {0, 0, 0}, Dial(), kDial, Needles(model)};
     std::vector<CORPUS_NODE> parts{WritePart(file, dial, {0, 0, 0})};
-    file.Dummy("Scene Root").Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)),
-                                    OBJECT::RootName().c_str());
+    file.Dummy("Scene Root")
+        .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
 }
 
 }  // namespace

@@ -25,9 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "cockpit_model.h"
 #include "arrow_model.h"
-#include "instrument_models.h"
+#include "cockpit_model.h"
 #include "cursor_pictures.h"
 #include "engine_session.h"
 #include "fighter_model.h"
@@ -37,6 +36,7 @@
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
 #include "help_pages.h"
+#include "instrument_models.h"
 #include "terrain_one.h"
 #include "windows_font_data.h"
 

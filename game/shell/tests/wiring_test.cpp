@@ -66,8 +66,8 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
-#include "planes/plane_network.h"
 #include "planes/plane_hits.h"
+#include "planes/plane_network.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
@@ -465,8 +465,8 @@ TEST_F(WiringTest, TheCockpitOfThePlayersFighterReachesTheOpenGlDevice) {
     ASSERT_NE(pass, std::string::npos) << flying.output;
     unsigned frames = 0;
     int primitives = 0;
-    ASSERT_EQ(std::sscanf(flying.output.c_str() + pass, "Cockpit pass: %u frames drawn, %d primitives in the last",
-                          &frames, &primitives),
+    ASSERT_EQ(std::sscanf(flying.output.c_str() + pass,
+                          "Cockpit pass: %u frames drawn, %d primitives in the last", &frames, &primitives),
               2)
         << flying.output;
     EXPECT_GE(frames, 20u) << flying.output;
