@@ -94,6 +94,7 @@
 #include "shell/program_script_game.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_score_queue.h"
+#include "shell/program_instruments.h"
 #include "shell/program_player_planes.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
@@ -961,6 +962,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         return;
     }
     if (event != kKeyPressed)
+        return;
+    if (SHELL::RunInstrumentSlotCommand(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();

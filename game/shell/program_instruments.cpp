@@ -213,6 +213,18 @@ void DrawProgramInstruments() {
     ++instruments.drawnFrames;
 }
 
+bool RunInstrumentSlotCommand(int command) {
+    constexpr int kFirstSlotCommand = 308;
+    const int slot = command - kFirstSlotCommand;
+    if (slot < 0 || slot >= COCKPIT::kInstrumentSlots)
+        return false;
+    if (COCKPIT::ON_SCREEN_INSTRUMENTS* slots = ProgramInstruments()) {
+        slots->CycleInstrumentSlot(slot);
+        DebugLogPrintf(nullptr, "Instrument slot %d: kind %d\n", slot, slots->GetInstrumentSlotKind(slot));
+    }
+    return true;
+}
+
 void RegisterInstrumentCommands() {
     CONSOLE::RegisterVariable(
         "instrument_slot",

@@ -22,6 +22,10 @@ void DestroyProgramInstruments();
 // The instrument scene over the frame while gauges are placed and shown.
 void DrawProgramInstruments();
 
+// The flight keys' slot commands 308 .. 312 step slots 0 .. 4; false for
+// any other command.
+bool RunInstrumentSlotCommand(int command);
+
 void RegisterInstrumentCommands();
 void UnregisterInstrumentCommands();
 

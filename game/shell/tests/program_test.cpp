@@ -572,6 +572,27 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     EXPECT_LT(frames, 300u) << "left well before the frame limit";
 }
 
+// The first instrument slot's key (Ctrl+1) pressed twice in the outside
+// view steps the slot from empty to the altimeter and on to the variometer.
+TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
+    CopyBuiltPlaneModels(folder);
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/OBJECTS", folder.Path() + "/OBJECTS",
+                          std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Instruments: 1 placed, drawn in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Instrument slot 0: kind 1"), std::string::npos) << run.output;
+}
+
 // The fire key (Space) held while the player may fire (offline: always)
 // presses the first trigger of the player's fighter: its guns fire until
 // the key is released.
