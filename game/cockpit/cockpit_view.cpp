@@ -151,6 +151,12 @@ void UpdateCockpitCamera(OBJECT& camera) {
     MATRIX4 plane;
     if (view.mode != VIEW_COCKPIT || descr == nullptr || !ObjectMatrix(view.target, plane))
         return;
+    if (!view.cockpitHidden)
+        if (OBJECT* model = Host().CockpitModel()) {
+            MATRIX4 carried = plane;
+            SetRow(carried, 3, OffsetAlongRows(plane, descr->modelOffset));
+            model->SetLocalMatrix(carried);
+        }
     PlaceCamera(camera, CockpitPose(plane, descr));
     SetCameraProjection(camera, 50.0f, Host().NarrowView() ? kNarrowScale : kWideScale);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class INTERFACE_OBJECT;
+class OBJECT;
 
 namespace COCKPIT {
 
@@ -47,6 +48,9 @@ struct VIEW_HOST {
     // The cockpit description of the live cockpit model (a mission) or of
     // the film's cockpit scene; null when there is none.
     virtual const COCKPIT_DESCR* Cockpit() = 0;
+    // The scene object of the live cockpit model, which the cockpit camera
+    // carries along with the plane; null when there is none.
+    virtual OBJECT* CockpitModel() { return nullptr; }
     virtual float GroundHeight(float x, float y) = 0;
     // The weather's view-range factor: 6.0 without cloud layers.
     virtual float ViewRangeFactor() = 0;

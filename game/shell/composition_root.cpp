@@ -89,6 +89,7 @@
 #include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
+#include "shell/program_instruments.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
@@ -971,6 +972,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         return;
     }
     if (event != kKeyPressed)
+        return;
+    if (SHELL::RunInstrumentSlotCommand(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();

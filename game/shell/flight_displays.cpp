@@ -18,6 +18,8 @@
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "shell/flight_tags.h"
+#include "shell/flight_world_passes.h"
+#include "shell/program_takeoff_arrow.h"
 
 namespace SHELL {
 
@@ -187,6 +189,8 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
 }
 
 void DrawFlightDisplays(int fpsTenths) {
+    UpdateTakeOffArrow();
+    DrawWorldPasses();
     VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;
     if (screen == nullptr)
@@ -210,6 +214,7 @@ void DrawFlightDisplays(int fpsTenths) {
 }
 
 void LogFlightDisplays() {
+    LogWorldPasses();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(
         nullptr,

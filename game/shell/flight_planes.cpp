@@ -41,6 +41,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/program_instruments.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
@@ -489,11 +490,13 @@ void RegisterPlaneCommands() {
         "[player|fire|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
+    RegisterInstrumentCommands();
 }
 
 void UnregisterPlaneCommands() {
     CONSOLE::UnregisterVariables("mission_plane");
     UnregisterFlightDisplayVariables();
+    UnregisterInstrumentCommands();
 }
 
 }  // namespace SHELL

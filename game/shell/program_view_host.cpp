@@ -23,6 +23,8 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/program_cockpit_source.h"
+#include "shell/program_instruments.h"
+#include "shell/program_takeoff_arrow.h"
 #include "world/defs/game_def.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
@@ -103,6 +105,8 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
     }
     if (cockpit.model == nullptr)
         return false;
+    // The cockpit surrounds the eye: it is never culled by its bounds.
+    cockpit.model->clipFlag = 0;
     cockpit.logged = false;
     cockpit.source = std::make_unique<PROGRAM_COCKPIT_SOURCE>(plane, cockpit.descr);
     cockpit.model->controllers.AddAttached(COCKPIT::CBN_DRAW_CNTRL(cockpit.source.get()), false,
@@ -114,6 +118,8 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
 }
 
 void DropPlayerCockpit() {
+    DestroyProgramInstruments();
+    RemoveTakeOffArrow();
     PLAYER_COCKPIT& cockpit = Cockpit();
     if (cockpit.model == nullptr)
         return;
@@ -154,9 +160,6 @@ void LogCockpitGauges(const char* when) {
 }
 
 void StepPlayerCockpit() {
-    if (OBJECT* model = Cockpit().model)
-        if (auto* draw = const_cast<COCKPIT::CBN_DRAW_CNTRL*>(PlayerCockpitController()))
-            draw->Process(*model);
     LogCockpitGaugesOnce(10, "at frame 10");
 }
 
@@ -179,6 +182,10 @@ const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController() {
 
 const COCKPIT::COCKPIT_DESCR* PROGRAM_VIEW_HOST::Cockpit() {
     return SHELL::Cockpit().model != nullptr ? &SHELL::Cockpit().descr : nullptr;
+}
+
+OBJECT* PROGRAM_VIEW_HOST::CockpitModel() {
+    return SHELL::Cockpit().model;
 }
 
 bool PROGRAM_VIEW_HOST::MissionRuns() {

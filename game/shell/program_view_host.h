@@ -32,6 +32,7 @@ public:
     COCKPIT::VIEW_FILM* Film() override;
     // The player's cockpit description while its model is loaded.
     const COCKPIT::COCKPIT_DESCR* Cockpit() override;
+    OBJECT* CockpitModel() override;
     float GroundHeight(float x, float y) override;
     float ViewRangeFactor() override { return 6.0f; }
     float TerrainExtent() override { return 0.0f; }
@@ -59,9 +60,9 @@ private:
 // the plane through PROGRAM_COCKPIT_SOURCE.
 bool LoadPlayerCockpit(const PLANES::PLANE& plane);
 void DropPlayerCockpit();
-// Runs the cockpit model's controllers once a frame after the ticks: the
-// world has no cockpit pass that would visit them yet, and the controller
-// runs once a frame whoever calls it first.
+// The frame's work for the cockpit after the ticks: the gauges' log line
+// once the model has been moved in ten frames. The cockpit pass's visit of
+// the cockpit scene runs the model's draw controller.
 void StepPlayerCockpit();
 // The player's cockpit model's draw controller; null without a model.
 const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController();

@@ -3,7 +3,8 @@
 // sounds of "*.sounds.txt" on the way; writes the game's pictures drawn in
 // code into the program's folder (game_pictures.h), and the first plane
 // type's models and cockpit models drawn in code beside them
-// (fighter_model.h, cockpit_model.h).
+// (fighter_model.h, cockpit_model.h), the on-screen instruments' gauges
+// (instrument_models.h) and the take-off arrow (arrow_model.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "arrow_model.h"
 #include "cockpit_model.h"
 #include "cursor_pictures.h"
 #include "engine_session.h"
@@ -34,6 +36,7 @@
 #include "gamedata/sound_synthesis.h"
 #include "glyph_font.h"
 #include "help_pages.h"
+#include "instrument_models.h"
 #include "terrain_one.h"
 #include "windows_font_data.h"
 
@@ -173,9 +176,13 @@ int WriteModels(const std::string& folder) {
     for (const char* model :
          {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES/CBN/FIGHTER1_CBN", "PLANES/CBN/FIGHTER1_CBNS"})
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
+    for (const char* model : VEXDATA::kInstrumentModels)
+        std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
+    std::filesystem::remove_all(std::filesystem::path(folder) / VEXDATA::kArrowModel, ignored);
     const VEXDATA::ENGINE_SESSION engine;
     std::string message;
-    if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message))
+    if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
+        VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

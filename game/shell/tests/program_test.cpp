@@ -651,6 +651,27 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     EXPECT_LT(frames, 300u) << "left well before the frame limit";
 }
 
+// The first instrument slot's key (Ctrl+1) pressed twice in the outside
+// view steps the slot from empty to the altimeter and on to the variometer.
+TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
+    CopyBuiltPlaneModels(folder);
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/OBJECTS", folder.Path() + "/OBJECTS",
+                          std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Instruments: 1 placed, drawn in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Instrument slot 0: kind 1"), std::string::npos) << run.output;
+}
+
 // The fire key (Space) held while the player may fire (offline: always)
 // presses the first trigger of the player's fighter: its guns fire until
 // the key is released.
@@ -727,6 +748,37 @@ TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
     EXPECT_NE(run.output.find("Flight result: ", loss), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Plane at the mission's end: Fighter One(0)", loss), std::string::npos);
     EXPECT_EQ(run.output.find("Plane guns: "), std::string::npos) << "no fire key, no rounds";
+}
+
+// The AI host's team combat as a ground start, in a later archive: the
+// player's fighter placed on the airfield gets the take-off arrow from the
+// model the objects' name table names, and the arrow goes with the mission.
+TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
+    CopyBuiltPlaneModels(folder);
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/OBJECTS", folder.Path() + "/OBJECTS",
+                          std::filesystem::copy_options::recursive);
+    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/GameDefsAI/TeamCombat.cfg.txt", std::ios::binary);
+    std::string source((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t start = source.find("Start = a");
+    ASSERT_NE(start, std::string::npos);
+    source.replace(start, 9, "Start = g");
+    GAMEDATA::ARCHIVE_WRITER archive;
+    std::string name, stored, error;
+    ASSERT_TRUE(GAMEDATA::PrepareSourceFile("GameDefsAI/TeamCombat.cfg.txt", source, &name, &stored, &error))
+        << error;
+    archive.AddFile("GameDefsAI\\TeamCombat.cfg", stored);
+    folder.Put("Data01.all", archive.Write(1262304000));
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t made = run.output.find("Take-off arrow made: OBJECTS\\ARROW3D\\Arrow3d.o6");
+    ASSERT_NE(made, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Take-off arrow made", made + 1), std::string::npos) << "one arrow a plane";
+    EXPECT_EQ(run.output.find("Took off at "), std::string::npos) << "still on the ground" << run.output;
 }
 
 // With the cockpit models the data tool drew in the folder the player's

@@ -403,17 +403,40 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
 // The player's fighter over terrain 1 on the OpenGL device: every flying
 // frame writes its information text, and the end of the frame's 2D work
 // reaches the device's back buffer and draws the queue: none is thrown away.
+// The five gauges the start script chose are drawn in the instrument scene.
 TEST_F(WiringTest, TheFlightDisplaysOfThePlayersFighterReachTheOpenGlDevice) {
-    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "OBJECTS"})
         std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
                               std::filesystem::copy_options::recursive);
     VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    // Without its cockpit the fighter is seen from outside, with the five
+    // on-screen instruments chosen.
+    folder.Put("player.cfg",
+               "mission_plane \"Fighter_One air player\"\r\ninstrument_slot \"0 0\"\r\n"
+               "instrument_slot \"1 1\"\r\ninstrument_slot \"2 2\"\r\ninstrument_slot \"3 3\"\r\n"
+               "instrument_slot \"4 4\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN flying = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
                                             {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     ASSERT_EQ(flying.exitCode, 0) << flying.output;
+    // The instrument scene's gauges reach the device.
+    const std::size_t instruments = flying.output.find("Instruments: ");
+    ASSERT_NE(instruments, std::string::npos) << flying.output;
+    int placed = 0, gaugePrimitives = 0;
+    unsigned gaugeFrames = 0;
+    float airspeedNeedle = 0.0f;
+    ASSERT_EQ(std::sscanf(flying.output.c_str() + instruments,
+                          "Instruments: %d placed, drawn in %u frames, %d primitives in the last, airspeed "
+                          "needle %f",
+                          &placed, &gaugeFrames, &gaugePrimitives, &airspeedNeedle),
+              4)
+        << flying.output;
+    EXPECT_EQ(placed, 5);
+    EXPECT_GE(gaugeFrames, 20u) << flying.output;
+    EXPECT_GT(gaugePrimitives, 0) << flying.output;
+    // Its controller turns the airspeed needle to the air start's speed.
+    EXPECT_GT(airspeedNeedle, 0.1f) << flying.output;
     const std::size_t displays = flying.output.find("Flight displays at the mission's end: ");
     ASSERT_NE(displays, std::string::npos) << flying.output;
     unsigned described = 0, drawn = 0, discarded = 0;
@@ -429,6 +452,34 @@ TEST_F(WiringTest, TheFlightDisplaysOfThePlayersFighterReachTheOpenGlDevice) {
     EXPECT_GE(drawn, described) << flying.output;
     EXPECT_EQ(discarded, 0u) << flying.output;
     EXPECT_GE(texts, 20) << flying.output;
+}
+
+// With the cockpit models the data tool drew, the player's fighter flies in
+// the cockpit view: the world's cockpit pass draws the cockpit scene over
+// every flying frame, and its primitives reach the OpenGL device.
+TEST_F(WiringTest, TheCockpitOfThePlayersFighterReachesTheOpenGlDevice) {
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "PLANES"})
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                              std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN flying = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                            {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    ASSERT_EQ(flying.exitCode, 0) << flying.output;
+    const std::size_t pass = flying.output.find("Cockpit pass: ");
+    ASSERT_NE(pass, std::string::npos) << flying.output;
+    unsigned frames = 0;
+    int primitives = 0;
+    ASSERT_EQ(std::sscanf(flying.output.c_str() + pass,
+                          "Cockpit pass: %u frames drawn, %d primitives in the last", &frames, &primitives),
+              2)
+        << flying.output;
+    EXPECT_GE(frames, 20u) << flying.output;
+    EXPECT_GT(primitives, 0) << "the cockpit model's triangles on the device" << flying.output;
+    // The pass's visit runs the cockpit's draw controller.
+    EXPECT_NE(flying.output.find("Cockpit gauges at frame 10: "), std::string::npos) << flying.output;
 }
 
 // ---- shots of the running mission meet terrain 1 ----
