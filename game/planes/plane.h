@@ -133,6 +133,32 @@ public:
     // a transport's cargo loaded; false when nothing could be carried.
     bool ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
 
+    // ---- ordnance release (plane_release.cpp) ----
+    // The pilot's requests: rockets armed while the trigger is held, a bomb
+    // salvo started (mode: inert bombs when not 0), a torpedo armed; the
+    // Stop forms end them (and answer false).
+    bool FireRockets();
+    bool StopRockets();
+    bool DropBombs(int mode);
+    bool StopBombs();
+    bool DropTorpedo();
+    // Each step: the bodies the racks let go of become the mission's stores
+    // through PLANE_STORES; true when one was released.
+    bool LaunchRockets();
+    bool ReleaseBombs();
+    bool ReleaseDropTanks();
+    bool ReleaseTorpedoes();
+    // The four releases in their order.
+    void StepStores();
+    // The type's country of a store kind (0 bombs, 1 rockets, 2 the drop
+    // tank's key, 3 torpedoes).
+    int StoreCountry(int kind) const;
+    bool FuselageBombsNeeded() const;
+    std::uint8_t rocketRequest = 0, bombRequest = 0;
+    // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
+    int storesReleased[4] = {};
+    // ---- end of ordnance release ----
+
     // ---- guns ----
     GUN_MANAGER& Guns() const { return *guns_; }
 

@@ -12,8 +12,8 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/game_flight_views.h"
-#include "cockpit/unit_missions.h"
 #include "cockpit/score_queue.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -90,11 +90,12 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_mission_network.h"
-#include "shell/program_plane_states.h"
-#include "shell/program_script_game.h"
 #include "shell/program_plane_network.h"
-#include "shell/program_score_queue.h"
+#include "shell/program_plane_states.h"
+#include "shell/program_plane_stores.h"
 #include "shell/program_player_planes.h"
+#include "shell/program_score_queue.h"
+#include "shell/program_script_game.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -861,6 +862,7 @@ struct PARTS {
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    SHELL::PROGRAM_PLANE_STORES planeStores{mission};
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     // The planes' replication; also the maker of the objects of creation records.
@@ -1079,6 +1081,8 @@ void InstallGameInterfaces() {
     // every mission's ticks step them.
     GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
+    // The stores their racks release, the mission's rockets, bombs and torpedoes.
+    GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
@@ -1160,6 +1164,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_NETWORK>();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
+    GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();

@@ -12,8 +12,8 @@
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
-#include "cockpit/unit_missions.h"
 #include "cockpit/score_queue.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -34,9 +34,10 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
-#include "shell/program_plane_network.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/program_plane_network.h"
+#include "shell/program_plane_stores.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"
@@ -67,6 +68,7 @@ struct PLANE_REQUEST {
     bool air = false;
     bool player = false;
     bool firing = false;
+    bool releasing = false;
     bool smoking = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
     bool target = false;
@@ -78,8 +80,27 @@ std::vector<PLANES::PLANE*>& FiringPlanes() {
     return planes;
 }
 
+// The planes asked for with "release": they fire their rockets, drop their
+// bombs and their torpedo all their flight.
+std::vector<PLANES::PLANE*>& ReleasingPlanes() {
+    static std::vector<PLANES::PLANE*> planes;
+    return planes;
+}
+
 void ForgetFiring(PLANES::PLANE* plane) {
     std::erase(FiringPlanes(), plane);
+    std::erase(ReleasingPlanes(), plane);
+}
+
+void HoldRelease(PLANES::PLANE& plane) {
+    if (std::find(ReleasingPlanes().begin(), ReleasingPlanes().end(), &plane) == ReleasingPlanes().end())
+        return;
+    if (plane.rocketTotal > 0)
+        plane.FireRockets();
+    if (plane.bombTotal > 0)
+        plane.DropBombs(0);
+    if (plane.torpedoTotal > 0)
+        plane.DropTorpedo();
 }
 
 void HoldTriggers(PLANES::PLANE& plane) {
@@ -166,6 +187,8 @@ void StartPlane(const PLANE_REQUEST& request) {
             plane->rocketTotal, plane->bombTotal, plane->torpedoTotal);
     if (request.firing)
         FiringPlanes().push_back(plane);
+    if (request.releasing)
+        ReleasingPlanes().push_back(plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
@@ -211,6 +234,7 @@ void AskForPlane(const CORE::STRING& text) {
     for (const char* word : words) {
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
+        request.releasing = request.releasing || std::string(word) == "release";
         request.smoking = request.smoking || std::string(word) == "smoking";
         request.target = request.target || std::string(word) == "target";
         if (const int kind = LoadoutKind(word))
@@ -366,6 +390,7 @@ void FLIGHT_TICKS::StepTick() {
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         HoldTriggers(*plane);
+        HoldRelease(*plane);
         if (plane->Step())
             continue;
         plane->OnStepEnded();
@@ -391,6 +416,9 @@ void FLIGHT_TICKS::EndMission() {
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();
+    if (GAME::IsInstalled<PLANES::PLANE_STORES>())
+        if (auto* stores = dynamic_cast<PROGRAM_PLANE_STORES*>(&GAME::Use<PLANES::PLANE_STORES>()))
+            stores->NoteStores();
     if (MISSION_LOOP::PLANE_TARGETS* targets = MISSION_LOOP::PlaneTargets())
         if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(targets))
             hits->NoteHits();
@@ -407,6 +435,10 @@ void FLIGHT_TICKS::EndMission() {
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
                            plane->Guns().RoundsMade());
+        const int* released = plane->storesReleased;
+        if (released[0] + released[1] + released[2] + released[3] > 0)
+            DebugLogPrintf(nullptr, "Plane released: %s rockets %d bombs %d drop tanks %d torpedoes %d\n",
+                           plane->GetName(), released[0], released[1], released[2], released[3]);
         ForgetFiring(plane);
         COCKPIT::ForgetViewObject(plane);
         delete plane;
@@ -425,9 +457,10 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable(
-        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
-        CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable("mission_plane",
+                              "a computer plane: <unit type> air|ground [player|fire|release|smoking|target] "
+                              "[rockets|bombs|torpedo]",
+                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }
 

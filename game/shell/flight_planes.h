@@ -15,7 +15,9 @@
 // PLAYER_FLIGHT, and a player's plane whose step ended ends its flight
 // there and gets the next; with
 // "fire" a computer plane holds both triggers all its flight and the number
-// of rounds it fired is noted at the mission's end; with "smoking" it leaks fuel
+// of rounds it fired is noted at the mission's end; with "release" it fires its
+// rockets, drops its bombs and its torpedo all its flight and what it
+// released is noted at the mission's end; with "smoking" it leaks fuel
 // from its fuselage from the start and trails smoke; with "target" a computer
 // plane starts in the air 150 units ahead of the runway's start, of a camp
 // hostile to its own type's, and the hits planes took are noted at the

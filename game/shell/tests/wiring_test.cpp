@@ -66,11 +66,12 @@
 #include "net/hooks/server_text_log.h"
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
-#include "planes/plane_network.h"
 #include "planes/plane_hits.h"
+#include "planes/plane_network.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
+#include "planes/plane_stores.h"
 #include "planes/plane_world.h"
 #include "platform/d8/gl_device.h"
 #include "platform/storage/whole_files.h"
@@ -217,6 +218,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANE_SCENE::kInterfaceName, PLANE_SCENE::kInterfaceVersion},
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
+        {PLANES::PLANE_STORES::kInterfaceName, PLANES::PLANE_STORES::kInterfaceVersion},
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
         {PLANES::PLANE_NETWORK::kInterfaceName, PLANES::PLANE_NETWORK::kInterfaceVersion},
