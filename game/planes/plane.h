@@ -28,6 +28,7 @@
 #include "world/game_object.h"
 
 class GAME_DEF;
+class PLN_GUN;
 
 namespace TERRAIN_WORLD {
 class AIRFIELD;
@@ -158,6 +159,33 @@ public:
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
     // ---- end of ordnance release ----
+
+    // ---- airfield service refills (plane_service.cpp) ----
+    // Re-mounts of the drop tanks or the ordnance of the request (the
+    // removals answer false when nothing was requested); the requested
+    // load words stay as they were.
+    void RefitDropTanks();
+    bool RemoveDropTanks();
+    void RearmOrdnance();
+    bool RemoveOrdnance();
+    // The current fuel set, or the fuel in the tanks plus the amount.
+    void SetFuel(float amount);
+    void AddFuel(float amount);
+    // The guns of a position appended from the centre line outwards, each
+    // once, up to 32 entries (fixed guns, or the gunners' guns).
+    void CollectFixedGuns(PLN_GUN** list, int& count, int position);
+    void CollectGunnerGuns(PLN_GUN** list, int& count, int position);
+    // The guns loaded up to the mass, or topped up by it, in the loading
+    // order (order 1 or more: the gunners' guns first).
+    void SetAmmunition(float mass, int order);
+    void AddAmmunition(float mass, int order);
+    // Set once the service set the ordnance from a granted amount: the
+    // mission's automatic reloads then skip the plane.
+    int noAutoReload = 0;
+    void Remount(const std::uint32_t words[3][2], bool dropTanks);
+    bool DropTanksRequested() const;
+    bool OrdnanceRequested() const;
+    // ---- end of airfield service refills ----
 
     // ---- guns ----
     GUN_MANAGER& Guns() const { return *guns_; }

@@ -6,6 +6,7 @@
 #include "files/game_texts.h"
 #include "mission/game_log.h"
 #include "net/network_client.h"
+#include "planes/player_plane.h"
 #include "world/airfield/airfield_host.h"
 #include "world/defs/game_def.h"
 #include "world/game_object.h"
@@ -40,7 +41,14 @@ bool ARENA_AIRFIELD_MESSAGES::PlaneStatus(std::uint8_t*) {
 }
 
 AIRFIELD_SERVICES::SERVICE_PLANE* ARENA_AIRFIELD_MESSAGES::Plane() {
-    return nullptr;
+    PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr) {
+        service_.reset();
+        return nullptr;
+    }
+    if (service_ == nullptr || &service_->Plane() != plane)
+        service_ = std::make_unique<PLANES::PLANE_SERVICE>(*plane);
+    return service_.get();
 }
 
 bool ARENA_AIRFIELD_MESSAGES::ServerConnected() {

@@ -2,11 +2,14 @@
 
 // The airfield services in the program: the AI host's requests go to the
 // host services over the loaded terrain world, a player's answers to the
-// player's side. The player's plane does not offer the services'
-// operations yet (no plane, no status record), and the mission's
+// player's side, which refills the program's player's plane through its
+// PLANE_SERVICE (it sends no status record yet), and the mission's
 // paratrooper counts and unit values stand still (STANDING_AIRFIELD_MISSION).
 
+#include <memory>
+
 #include "net/hooks/airfield_messages.h"
+#include "planes/plane_service.h"
 #include "world/airfield/airfield_mission.h"
 #include "world/airfield/airfield_player.h"
 
@@ -25,6 +28,10 @@ public:
     void Log(int kind, int text, const std::string& argument) override;
     int NearestScene(const VECTOR3& position, int camp, float& distance) override;
     PRODUCTION::PRODUCTION_SCENE* SceneProduction(int scene) override;
+
+private:
+    // The service over the current player's plane, made anew when it changes.
+    std::unique_ptr<PLANES::PLANE_SERVICE> service_;
 };
 
 // No paratrooper limit below a message's count, none in the field, no

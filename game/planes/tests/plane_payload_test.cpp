@@ -1,18 +1,23 @@
-// The ordnance release of the game data's fighter: rockets fired wing by
-// wing, bomb salvoes (a whole one with unlimited bombs), and each released
-// body handed to the store maker with its class found from its mass.
+// The payload of the game data's fighter: its ordnance release (rockets
+// fired wing by wing, bomb salvoes, a whole one with unlimited bombs, each
+// released body handed to the store maker with its class found from its
+// mass) and its airfield refills (re-mounts that keep the request, fuel,
+// and gun ammunition loaded in its fixed order).
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
 #include "flight/bay_or_rack.h"
+#include "flight/gun_element.h"
 #include "flight/gun_table.h"
 #include "flight/realism_option_sets.h"
 #include "flight/store_tables.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
@@ -34,7 +39,7 @@ struct CODE_MODELS : OBJECT_MODELS {
     OBJECT* Load(const char*, int) override { return new OBJECT; }
 };
 
-class PlaneReleaseTest : public SERVICES_TESTING::ARCHIVES {
+class PlanePayloadTest : public SERVICES_TESTING::ARCHIVES {
 protected:
     void SetUp() override {
         ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
@@ -65,6 +70,29 @@ protected:
         return plane;
     }
 
+    // A gun of the first trigger at the position and lateral place, 600
+    // rounds of 0.1 each; the data's own guns no longer load.
+    static PLN_GUN& AddGun(PLANE& plane, int position, float x) {
+        auto* gun = new PLN_GUN(&plane, &plane);
+        gun->type = kElemGun;
+        gun->triggerGroup = 1;
+        gun->gunWord = static_cast<std::uint32_t>(position);
+        gun->fullAmmo = 600;
+        gun->cartridgeMass = 0.1f;
+        gun->position = VECTOR3{x, 0.0f, 0.0f};
+        plane.AddChild(gun);
+        return *gun;
+    }
+    static void NoLoadableGuns(PLN_ELEM& element) {
+        for (int c = 0; c < element.childCount; ++c) {
+            if (element.children[c] == nullptr)
+                continue;
+            if (element.children[c]->type == kElemGun)
+                static_cast<PLN_GUN*>(element.children[c])->fullAmmo = -1;
+            NoLoadableGuns(*element.children[c]);
+        }
+    }
+
     PLANES::PLANE_TYPE_TABLE table_;
     int typeId_ = 0;
     CODE_MODELS models_;
@@ -78,7 +106,7 @@ protected:
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STORES> storesInstalled_{stores_};
 };
 
-TEST_F(PlaneReleaseTest, RocketsLeaveTheWingsInTurnSixteenStepsApartUntilBothAreEmpty) {
+TEST_F(PlanePayloadTest, RocketsLeaveTheWingsInTurnSixteenStepsApartUntilBothAreEmpty) {
     std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
     ASSERT_NE(plane->racks[0], nullptr);
     ASSERT_NE(plane->racks[2], nullptr);
@@ -109,7 +137,7 @@ TEST_F(PlaneReleaseTest, RocketsLeaveTheWingsInTurnSixteenStepsApartUntilBothAre
     EXPECT_EQ(plane->rocketRequest, 0);
 }
 
-TEST_F(PlaneReleaseTest, UnlimitedBombsMakeEverySalvoWholeAndTheBombsReachTheMaker) {
+TEST_F(PlanePayloadTest, UnlimitedBombsMakeEverySalvoWholeAndTheBombsReachTheMaker) {
     for (const int limited : {1, 0}) {
         stores_.stores.clear();
         CurrentGameDef()->limitedBombs = limited;
@@ -133,7 +161,7 @@ TEST_F(PlaneReleaseTest, UnlimitedBombsMakeEverySalvoWholeAndTheBombsReachTheMak
     }
 }
 
-TEST_F(PlaneReleaseTest, AStoresClassIsTheFirstWhoseRecordOutweighsItsMassLessOne) {
+TEST_F(PlanePayloadTest, AStoresClassIsTheFirstWhoseRecordOutweighsItsMassLessOne) {
     const int country = 0;
     const ROCKET_TABLE_RECORD* first = FindRocketRecord(1, country);
     ASSERT_NE(first, nullptr);
@@ -146,7 +174,7 @@ TEST_F(PlaneReleaseTest, AStoresClassIsTheFirstWhoseRecordOutweighsItsMassLessOn
     EXPECT_EQ(PLANES::TorpedoClassFromMass(1.0e6f, country), 2);
 }
 
-TEST_F(PlaneReleaseTest, WithoutAStoreMakerReleasedStoresAreCountedAndDropped) {
+TEST_F(PlanePayloadTest, WithoutAStoreMakerReleasedStoresAreCountedAndDropped) {
     GAME::Remove<PLANES::PLANE_STORES>();
     std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
     ASSERT_TRUE(plane->FireRockets());
@@ -154,6 +182,103 @@ TEST_F(PlaneReleaseTest, WithoutAStoreMakerReleasedStoresAreCountedAndDropped) {
     EXPECT_GT(plane->storesReleased[0], 0);
     EXPECT_TRUE(stores_.stores.empty());
     GAME::Install<PLANES::PLANE_STORES>(stores_);
+}
+
+TEST_F(PlanePayloadTest, AmmunitionFillsTheGunsByPositionFromTheCentreLineOutwards) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    NoLoadableGuns(*plane);
+    PLN_GUN& right = AddGun(*plane, 0, 1.0f);
+    PLN_GUN& left = AddGun(*plane, 0, -1.0f);
+    ASSERT_TRUE(plane->Guns().Build());
+    plane->guns.fullAmmoMass = 1000.0f;
+    // 1000 rounds' worth over two 600-round guns at one lateral distance.
+    plane->SetAmmunition(100.0f, 0);
+    EXPECT_EQ(right.ammo, 600);
+    EXPECT_EQ(left.ammo, 400);
+    EXPECT_FLOAT_EQ(plane->guns.ammoMass, 100.0f);
+    EXPECT_EQ(plane->guns.groupRounds[0], 1000);
+    EXPECT_EQ(plane->guns.machineGunRounds, 1000);
+    // A centre-line gun of position 0 and a wing gun of position 4 load first.
+    PLN_GUN& centre = AddGun(*plane, 0, 0.0f);
+    PLN_GUN& high = AddGun(*plane, 4, 3.0f);
+    ASSERT_TRUE(plane->Guns().Build());
+    plane->SetAmmunition(150.0f, 0);
+    EXPECT_EQ(high.ammo, 600);
+    EXPECT_EQ(centre.ammo, 600);
+    EXPECT_EQ(right.ammo, 300);
+    EXPECT_EQ(left.ammo, 0);
+    EXPECT_EQ(plane->guns.cannonRounds, 600);  // position 4
+    // Nothing loads for 0, and every counter is zeroed.
+    plane->SetAmmunition(0.0f, 0);
+    for (const PLN_GUN* gun : {&right, &left, &centre, &high}) EXPECT_EQ(gun->ammo, 0);
+    EXPECT_EQ(plane->guns.ammoMass, 0.0f);
+    EXPECT_EQ(plane->guns.groupRounds[0] + plane->guns.machineGunRounds + plane->guns.cannonRounds, 0);
+    // A remainder under one round is dropped; a negative mass changes nothing.
+    plane->SetAmmunition(0.04f, 0);
+    EXPECT_EQ(high.ammo, 0);
+    plane->SetAmmunition(-1.0f, 0);
+    EXPECT_EQ(plane->guns.ammoMass, 0.0f);
+}
+
+TEST_F(PlanePayloadTest, TopUpsFillTheMissingRoundsUntilTheFixedGunsAreFull) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    NoLoadableGuns(*plane);
+    PLN_GUN& right = AddGun(*plane, 0, 1.0f);
+    PLN_GUN& left = AddGun(*plane, 0, -1.0f);
+    ASSERT_TRUE(plane->Guns().Build());
+    plane->guns.fullAmmoMass = 1000.0f;
+    plane->guns.groupFullAmmoMass = 120.0f;
+    plane->SetAmmunition(50.0f, 0);
+    ASSERT_EQ(right.ammo, 500);
+    plane->AddAmmunition(20.0f, 0);
+    EXPECT_EQ(right.ammo, 600);
+    EXPECT_EQ(left.ammo, 100);
+    EXPECT_FLOAT_EQ(plane->guns.ammoMass, 70.0f);
+    plane->AddAmmunition(0.0f, 0);
+    EXPECT_EQ(left.ammo, 100);
+    // Once the fixed guns hold their full mass nothing more is added.
+    plane->AddAmmunition(50.0f, 0);
+    ASSERT_EQ(left.ammo, 600);
+    plane->guns.groupFullAmmoMass = plane->guns.groupAmmoMass;
+    left.ammo = 10;
+    plane->AddAmmunition(50.0f, 0);
+    EXPECT_EQ(left.ammo, 10);
+}
+
+TEST_F(PlanePayloadTest, RemountsKeepTheRequestAndRefittingNoTanksChangesNothing) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    std::uint32_t requested[3][2];
+    std::memcpy(requested, plane->chosenLoad, sizeof requested);
+    const float fuel = plane->fuel, inTanks = plane->fuelInTanks, total = plane->totalFuel;
+    const PLN_BAY_OR_RACK* rack = plane->racks[0];
+    ASSERT_FALSE(plane->DropTanksRequested());
+    plane->RefitDropTanks();
+    EXPECT_FALSE(plane->RemoveDropTanks());
+    EXPECT_EQ(plane->racks[0], rack);
+    EXPECT_EQ(plane->fuel, fuel);
+    EXPECT_EQ(plane->fuelInTanks, inTanks);
+    EXPECT_EQ(plane->totalFuel, total);
+    // Ordnance off and on again: the requested words stay as they were.
+    ASSERT_TRUE(plane->RemoveOrdnance());
+    EXPECT_EQ(plane->rocketTotal, 0);
+    EXPECT_EQ(std::memcmp(requested, plane->chosenLoad, sizeof requested), 0);
+    plane->RearmOrdnance();
+    EXPECT_EQ(plane->rocketTotal, 8);
+    EXPECT_EQ(std::memcmp(requested, plane->chosenLoad, sizeof requested), 0);
+    EXPECT_EQ(plane->fuel, fuel);
+}
+
+TEST_F(PlanePayloadTest, FuelIsSetWithinTheTanksOrAddedToWhatTheyHold) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    plane->SetFuel(100.0f);
+    EXPECT_FLOAT_EQ(plane->fuel, 100.0f);
+    const float held = plane->fuelInTanks;
+    plane->AddFuel(0.0f);
+    EXPECT_FLOAT_EQ(plane->fuelInTanks, held);
+    plane->AddFuel(50.0f);
+    EXPECT_FLOAT_EQ(plane->fuel, held + 50.0f);
+    plane->SetFuel(-5.0f);  // at least 1
+    EXPECT_FLOAT_EQ(plane->fuel, 1.0f);
 }
 
 }  // namespace
