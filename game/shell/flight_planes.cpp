@@ -18,6 +18,7 @@
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
+#include "core/base/byte_order.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "flight/effect_sources.h"
@@ -27,6 +28,7 @@
 #include "mission/projectile.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
+#include "net/hooks/airfield_messages.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
@@ -40,6 +42,7 @@
 #include "shell/program_plane_stores.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
+#include "world/airfield/airfield_messages.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_world.h"
@@ -69,6 +72,7 @@ struct PLANE_REQUEST {
     bool player = false;
     bool firing = false;
     bool releasing = false;
+    bool servicing = false;
     bool smoking = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
     bool target = false;
@@ -85,6 +89,29 @@ std::vector<PLANES::PLANE*>& FiringPlanes() {
 std::vector<PLANES::PLANE*>& ReleasingPlanes() {
     static std::vector<PLANES::PLANE*> planes;
     return planes;
+}
+
+// A player's plane asked for with "service": the airfield's answer to a
+// service request for totals (60 of fuel, 5 of ammunition) reaches it
+// through the program's airfield messages once it stands in the world.
+bool& ServicePending() {
+    static bool pending = false;
+    return pending;
+}
+
+void ServicePlayersPlane() {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (!ServicePending() || plane == nullptr || !plane->InWorld() || !GAME::IsInstalled<AIRFIELD_MESSAGES>())
+        return;
+    ServicePending() = false;
+    std::uint8_t answer[AIRFIELD_SERVICES::kServiceAnswerSize] = {AIRFIELD_SERVICES::kServiceAnswer};
+    answer[3] = AIRFIELD_SERVICES::kFullService;
+    CORE::StoreLE16(answer + 4, 60);
+    CORE::StoreLE16(answer + 6, 5);
+    AIRFIELD_MESSAGES::MESSAGES out;
+    GAME::Use<AIRFIELD_MESSAGES>().OnMessage(answer, sizeof answer, 0, out);
+    DebugLogPrintf(nullptr, "Plane serviced: %s fuel %.1f ammunition %.2f rearmed %d\n", plane->GetName(),
+                   plane->fuel, plane->guns.ammoMass, plane->noAutoReload);
 }
 
 void ForgetFiring(PLANES::PLANE* plane) {
@@ -122,6 +149,7 @@ NET::GAME_BATCHES* Batches() {
 // The player's plane of the type through the running mission's player's
 // flights (ground or air start, the view on it).
 void StartPlayersPlane(const PLANE_REQUEST& request) {
+    ServicePending() = ServicePending() || request.servicing;
     PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
     MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
     if (types == nullptr || flight == nullptr || PLANES::PLAYER_PLANE::Current() != nullptr)
@@ -235,6 +263,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
         request.releasing = request.releasing || std::string(word) == "release";
+        request.servicing = request.servicing || std::string(word) == "service";
         request.smoking = request.smoking || std::string(word) == "smoking";
         request.target = request.target || std::string(word) == "target";
         if (const int kind = LoadoutKind(word))
@@ -388,6 +417,7 @@ void FLIGHT_TICKS::StepTick() {
     std::vector<PLANE_REQUEST> requests;
     requests.swap(Requests());
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
+    ServicePlayersPlane();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         HoldTriggers(*plane);
         HoldRelease(*plane);
@@ -411,6 +441,7 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
     DetachMissionFlightKeys();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
@@ -457,10 +488,11 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable("mission_plane",
-                              "a computer plane: <unit type> air|ground [player|fire|release|smoking|target] "
-                              "[rockets|bombs|torpedo]",
-                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable(
+        "mission_plane",
+        "a computer plane: <unit type> air|ground [player|fire|release|service|smoking|target] "
+        "[rockets|bombs|torpedo]",
+        CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }
 

@@ -577,6 +577,35 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
 }
 
+// The player's fighter on its spot, asked for with "service": the
+// airfield's answer to a service request for totals goes through the
+// program's airfield messages to the player's side of the services, which
+// refills the plane itself: its fuel becomes the 60 granted, its guns hold
+// the 5 of ammunition granted and the mission's automatic reloads skip it.
+TEST_F(ProgramTest, TheAirfieldsServiceAnswerRefillsThePlayersPlane) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player service\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane serviced: Fighter One(0)");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    float fuel = 0, ammunition = 0;
+    int rearmed = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                          "Plane serviced: Fighter One(0) fuel %f ammunition %f rearmed %d", &fuel,
+                          &ammunition, &rearmed),
+              3)
+        << run.output;
+    EXPECT_FLOAT_EQ(fuel, 60.0f);
+    EXPECT_GT(ammunition, 4.8f) << "within a round of the 5 granted";
+    EXPECT_LE(ammunition, 5.01f);
+    EXPECT_EQ(rearmed, 1);
+}
+
 // The player's fighter on its spot of the running mission, started through
 // the mission's player's flights: it is the current player's plane with the
 // view on it, and the exit key (Escape) ends its flight through
