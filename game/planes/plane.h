@@ -25,6 +25,7 @@
 #include "flight/plane_physics.h"
 #include "planes/plane_checks.h"
 #include "planes/plane_hits.h"
+#include "planes/plane_payload.h"
 #include "world/game_object.h"
 
 class GAME_DEF;
@@ -156,6 +157,15 @@ public:
     int StoreCountry(int kind) const;
     bool FuselageBombsNeeded() const;
     std::uint8_t rocketRequest = 0, bombRequest = 0;
+    // The stores still hanging on each station, filled from the racks each
+    // time the loadout is mounted and emptied one by one as they go.
+    PLANE_PAYLOAD payload;
+    void FillPayloadSlots();
+    // The summary of the racks' counts the network state and films carry.
+    std::uint32_t GetPayloadSummary() const;
+    // The type has group g's visual slots (bit 31 of its maximum rack word).
+    bool HasPayloadGroup(int group) const;
+    void FilterByRole();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
     // ---- end of ordnance release ----

@@ -59,6 +59,50 @@ int PLANE::StoreCountry(int kind) const {
     return typeInfo_->physData.Uint8(kOffsets[kind]);
 }
 
+bool PLANE::HasPayloadGroup(int group) const {
+    return (typeInfo_->physData.Uint32(kStationLoad + 8 * group) & RACK_LOAD::kExternal) != 0;
+}
+
+// The type's .pli record holds no bomb-station parity byte yet: no parity rule.
+void PLANE::FillPayloadSlots() {
+    payload.Clear();
+    const int countries[4] = {StoreCountry(0), StoreCountry(1), StoreCountry(2), StoreCountry(3)};
+    for (int g = 0; g < 3; ++g)
+        if ((chosenLoad[g][0] & RACK_LOAD::kExternal) != 0)
+            payload.groups[g].Fill(carriedLoad[g][0], carriedLoad[g][1],
+                                   typeInfo_->physData.Uint32(kStationLoad + 8 * g), 0, countries);
+}
+
+std::uint32_t PLANE::GetPayloadSummary() const {
+    RACK_COUNTS counts[3];
+    for (int g = 0; g < 3; ++g) {
+        const PLN_BAY_OR_RACK* rack = racks[g];
+        if (rack == nullptr)
+            continue;
+        const float mass = static_cast<float>(rack->bombMass) + rack->rocketMass + rack->torpedoMass +
+                           rack->GetDropTankMass();
+        counts[g] = RACK_COUNTS{true, rack->bombCount, rack->rocketCount, rack->torpedoCount, mass > 0.0f};
+    }
+    return PayloadSummary(counts);
+}
+
+// The class and country of a released store: its group's last filled slot
+// of the kind when the type shows that group, else from its mass.
+template <class FROM_MASS>
+static void StoreOf(PLANE& plane, int group, PLOAD::KIND kind, float mass, int country, FROM_MASS fromMass,
+                    int& storeClass, int& storeCountry) {
+    if (group >= 0 && group <= 2 && plane.HasPayloadGroup(group)) {
+        const std::uint8_t slot = plane.payload.groups[group].TakeLast(kind);
+        if (slot != PLOAD::kEmpty) {
+            storeClass = PLOAD::GetClass(kind, slot);
+            storeCountry = PLOAD::GetCountry(kind, slot);
+            return;
+        }
+    }
+    storeClass = fromMass(mass, country);
+    storeCountry = country;
+}
+
 bool PLANE::FireRockets() {
     rocketRequest = 1;
     return ArmRockets();
@@ -122,10 +166,12 @@ bool PLANE::LaunchRockets() {
     int count = 0, group = -1;
     if (!StepRocketRelease(1, &body, &count, &group) || count == 0)
         return false;
-    const int country = StoreCountry(1);
+    int storeClass = 0, country = 0;
+    StoreOf(*this, group, PLOAD::kRocket, body.Mass(), StoreCountry(1), RocketClassFromMass, storeClass,
+            country);
     ++storesReleased[0];
     if (PLANE_STORES* stores = PlaneStores())
-        stores->MakeRocket(*this, body, RocketClassFromMass(body.Mass(), country), country);
+        stores->MakeRocket(*this, body, storeClass, country);
     return true;
 }
 
@@ -143,12 +189,14 @@ bool PLANE::ReleaseBombs() {
     int count = 0, groups[kMaxBodies] = {};
     if (!StepBombRelease(kMaxBodies, offered, &count, groups))
         return false;
-    const int country = StoreCountry(0);
     PLANE_STORES* stores = PlaneStores();
     for (int i = 0; i < count && i < kMaxBodies; ++i) {
+        int storeClass = 0, country = 0;
+        StoreOf(*this, groups[i], PLOAD::kBomb, bodies[i].Mass(), StoreCountry(0), BombClassFromMass,
+                storeClass, country);
         ++storesReleased[1];
         if (stores != nullptr)
-            stores->MakeBomb(*this, bodies[i], BombClassFromMass(bodies[i].Mass(), country), country, false);
+            stores->MakeBomb(*this, bodies[i], storeClass, country, false);
     }
     return count > 0;
 }
@@ -167,10 +215,17 @@ bool PLANE::ReleaseDropTanks() {
     for (int i = 0; i < count && i < kMaxTanks; ++i) {
         const int g = groups[i] >= 0 && groups[i] <= 2 ? groups[i] : 1;
         const std::uint32_t station = typeInfo_->physData.Uint32(kStationLoad + 8 * g);
-        const int tankClass = (station & RACK_LOAD::kTankFuel) > 400 ? 2 : 1;
+        int tankClass = (station & RACK_LOAD::kTankFuel) > 400 ? 2 : 1, tankKey = key;
+        if (HasPayloadGroup(g)) {
+            const std::uint8_t slot = payload.groups[g].TakeLast(PLOAD::kDropTank);
+            if (slot != PLOAD::kEmpty) {
+                tankClass = PLOAD::GetClass(PLOAD::kDropTank, slot);
+                tankKey = PLOAD::GetCountry(PLOAD::kDropTank, slot);
+            }
+        }
         ++storesReleased[2];
         if (stores != nullptr)
-            stores->MakeBomb(*this, bodies[i], tankClass, key, true);
+            stores->MakeBomb(*this, bodies[i], tankClass, tankKey, true);
     }
     return count > 0;
 }
@@ -185,10 +240,12 @@ bool PLANE::ReleaseTorpedoes() {
     int count = 0, group = -1;
     if (!StepTorpedoRelease(1, &body, &count, &group) || count == 0)
         return false;
-    const int country = StoreCountry(3);
+    int storeClass = 0, country = 0;
+    StoreOf(*this, group, PLOAD::kTorpedo, body.Mass(), StoreCountry(3), TorpedoClassFromMass, storeClass,
+            country);
     ++storesReleased[3];
     if (PLANE_STORES* stores = PlaneStores())
-        stores->MakeTorpedo(*this, body, TorpedoClassFromMass(body.Mass(), country), country);
+        stores->MakeTorpedo(*this, body, storeClass, country);
     return true;
 }
 

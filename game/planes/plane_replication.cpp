@@ -144,6 +144,7 @@ void PLANE::SendNetState(bool urgent, int kind) {
     r.health = static_cast<int>(std::nearbyint(pilotHealth));
     r.vitality = static_cast<int>(std::nearbyint(condition));
     r.gunStateMask = guns_ != nullptr ? guns_->GetGunStateMask() : std::uint16_t{0};
+    r.payloadSummary = GetPayloadSummary();
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr && engines[i]->IsBurning())
             r.burning |= 1 << i;

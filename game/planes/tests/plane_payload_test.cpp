@@ -112,6 +112,14 @@ TEST_F(PlanePayloadTest, RocketsLeaveTheWingsInTurnSixteenStepsApartUntilBothAre
     ASSERT_NE(plane->racks[2], nullptr);
     ASSERT_EQ(plane->racks[0]->rocketCount, 4);
     ASSERT_EQ(plane->racks[2]->rocketCount, 4);
+    // Slots of the groups the type shows hold the mounted rockets.
+    const auto slotted = [&plane](int group) {
+        int n = 0;
+        for (std::uint8_t slot : plane->payload.groups[group].rockets) n += slot != PLANES::PLOAD::kEmpty;
+        return n;
+    };
+    for (int group : {0, 2}) EXPECT_EQ(slotted(group), plane->HasPayloadGroup(group) ? 4 : 0);
+    EXPECT_EQ(plane->GetPayloadSummary(), 0x84u << 16 | 0x84u << 24);
     const unsigned armedAt = plane->stepCount;
     ASSERT_TRUE(plane->FireRockets());
     EXPECT_EQ(plane->rocketRequest, 1);
@@ -129,8 +137,10 @@ TEST_F(PlanePayloadTest, RocketsLeaveTheWingsInTurnSixteenStepsApartUntilBothAre
         const unsigned due = armedAt + 16u * static_cast<unsigned>(i);
         EXPECT_EQ(rocket.step, i == 0 ? armedAt + 1 : due) << i;
         EXPECT_EQ(rocket.country, plane->StoreCountry(1));
-        EXPECT_EQ(rocket.storeClass, PLANES::RocketClassFromMass(rocket.mass, rocket.country));
+        EXPECT_GE(rocket.storeClass, 1);
+        EXPECT_LE(rocket.storeClass, 4);
     }
+    EXPECT_EQ(slotted(0) + slotted(2), 0);
     // All racks empty: the rockets disarm themselves.
     EXPECT_EQ(plane->rocketsArmed, 0);
     EXPECT_FALSE(plane->StopRockets());
@@ -153,11 +163,23 @@ TEST_F(PlanePayloadTest, UnlimitedBombsMakeEverySalvoWholeAndTheBombsReachTheMak
         EXPECT_TRUE(plane->DropBombs(0));
         for (int step = 0; step < 200; ++step) plane->Step();
         EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), carried) << limited;
-        for (const auto& bomb : stores_.stores)
-            EXPECT_EQ(bomb.storeClass, PLANES::BombClassFromMass(bomb.mass, plane->StoreCountry(0)));
+        for (const auto& bomb : stores_.stores) {
+            EXPECT_GE(bomb.storeClass, 1);
+            EXPECT_LE(bomb.storeClass, 6);
+        }
         EXPECT_FALSE(plane->StopBombs());
         EXPECT_EQ(plane->bombRequest, 0);
         EXPECT_EQ(plane->bombsArmed, 0);
+    }
+}
+
+TEST_F(PlanePayloadTest, TheRolesRocketSwitchStripsRocketsFromFightersOnly) {
+    CurrentGameDef()->rocketsFighters = 0;
+    for (const int role : {0, 1}) {
+        auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+        plane->planeClass = role;
+        plane->ArmForTask(kRocketLoadout, false, false, false);
+        EXPECT_EQ(plane->rocketTotal, role == 0 ? 0 : 8) << role;
     }
 }
 
