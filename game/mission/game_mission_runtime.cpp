@@ -226,6 +226,10 @@ bool GAME_MISSION_RUNTIME::FirePlaneRound(const PHYS_SIMPLE_BODY& body, PROJTILE
     return true;
 }
 
+PROJECTILE_WORLD* GAME_MISSION_RUNTIME::StoresWorld() {
+    return projectiles_ != nullptr ? projectileWorld_.get() : nullptr;
+}
+
 void GAME_MISSION_RUNTIME::Fire(const SHOT& shot) {
     if (shot.rocket) {
         projectiles_->Add(std::make_unique<ROCKET>(*projectileWorld_,

@@ -27,6 +27,7 @@
 #include "script/script_mission.h"
 
 class LIVE_PROJECTILES;
+class PROJECTILE_WORLD;
 class PHYS_SIMPLE_BODY;
 class PROJTILE_OWNER;
 class WORLD_PROJECTILE_WORLD;
@@ -119,6 +120,9 @@ public:
     // A plane gun's round from its prepared body into the running mission,
     // answering for the owner given (may be null); false without a mission.
     bool FirePlaneRound(const PHYS_SIMPLE_BODY& body, PROJTILE_OWNER* owner, int shooterType, int shotMode);
+    // The world the running mission's projectiles fly in (null without a
+    // mission): the planes' released stores are made in it.
+    PROJECTILE_WORLD* StoresWorld();
     // The running mission's condition table (null without a mission).
     MISSION_CONDITION_TABLE* Conditions() { return conditions_.get(); }
     const MISSION_WORLD_TIME& WorldTime() const { return worldTime_; }

@@ -25,9 +25,11 @@
 #include "flight/plane_physics.h"
 #include "planes/plane_checks.h"
 #include "planes/plane_hits.h"
+#include "planes/plane_payload.h"
 #include "world/game_object.h"
 
 class GAME_DEF;
+class PLN_GUN;
 
 namespace TERRAIN_WORLD {
 class AIRFIELD;
@@ -134,6 +136,68 @@ public:
     // of the kind chosen (PLN_PHYS::ChooseLoadout) and its racks built, or
     // a transport's cargo loaded; false when nothing could be carried.
     bool ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
+
+    // ---- ordnance release (plane_release.cpp) ----
+    // The pilot's requests: rockets armed while the trigger is held, a bomb
+    // salvo started (mode: inert bombs when not 0), a torpedo armed; the
+    // Stop forms end them (and answer false).
+    bool FireRockets();
+    bool StopRockets();
+    bool DropBombs(int mode);
+    bool StopBombs();
+    bool DropTorpedo();
+    // Each step: the bodies the racks let go of become the mission's stores
+    // through PLANE_STORES; true when one was released.
+    bool LaunchRockets();
+    bool ReleaseBombs();
+    bool ReleaseDropTanks();
+    bool ReleaseTorpedoes();
+    // The four releases in their order.
+    void StepStores();
+    // The type's country of a store kind (0 bombs, 1 rockets, 2 the drop
+    // tank's key, 3 torpedoes).
+    int StoreCountry(int kind) const;
+    bool FuselageBombsNeeded() const;
+    std::uint8_t rocketRequest = 0, bombRequest = 0;
+    // The stores still hanging on each station, filled from the racks each
+    // time the loadout is mounted and emptied one by one as they go.
+    PLANE_PAYLOAD payload;
+    void FillPayloadSlots();
+    // The summary of the racks' counts the network state and films carry.
+    std::uint32_t GetPayloadSummary() const;
+    // The type has group g's visual slots (bit 31 of its maximum rack word).
+    bool HasPayloadGroup(int group) const;
+    void FilterByRole();
+    // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
+    int storesReleased[4] = {};
+    // ---- end of ordnance release ----
+
+    // ---- airfield service refills (plane_service.cpp) ----
+    // Re-mounts of the drop tanks or the ordnance of the request (the
+    // removals answer false when nothing was requested); the requested
+    // load words stay as they were.
+    void RefitDropTanks();
+    bool RemoveDropTanks();
+    void RearmOrdnance();
+    bool RemoveOrdnance();
+    // The current fuel set, or the fuel in the tanks plus the amount.
+    void SetFuel(float amount);
+    void AddFuel(float amount);
+    // The guns of a position appended from the centre line outwards, each
+    // once, up to 32 entries (fixed guns, or the gunners' guns).
+    void CollectFixedGuns(PLN_GUN** list, int& count, int position);
+    void CollectGunnerGuns(PLN_GUN** list, int& count, int position);
+    // The guns loaded up to the mass, or topped up by it, in the loading
+    // order (order 1 or more: the gunners' guns first).
+    void SetAmmunition(float mass, int order);
+    void AddAmmunition(float mass, int order);
+    // Set once the service set the ordnance from a granted amount: the
+    // mission's automatic reloads then skip the plane.
+    int noAutoReload = 0;
+    void Remount(const std::uint32_t words[3][2], bool dropTanks);
+    bool DropTanksRequested() const;
+    bool OrdnanceRequested() const;
+    // ---- end of airfield service refills ----
 
     // ---- guns ----
     GUN_MANAGER& Guns() const { return *guns_; }

@@ -1,13 +1,40 @@
 // A plane's loadout: the bays and racks its flight model builds from the
 // chosen load words for each sortie, and the loadout chosen for a task.
 
+#include "flight/bay_or_rack.h"
 #include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "world/defs/game_def.h"
 
 namespace PLANES {
 
 bool PLANE::ApplyLoadout() {
     ClearRacks();
-    return BuildRacks();
+    payload.Clear();
+    FilterByRole();
+    const bool racks = BuildRacks();
+    FillPayloadSlots();
+    return racks;
+}
+
+// The game definition's ordnance switches of the plane's role: a plane of
+// role 0 follows the fighters' ones, any other the bombers'; torpedoes
+// follow their own switch whatever the role.
+void PLANE::FilterByRole() {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr)
+        return;
+    const bool fighter = planeClass < 1;
+    const bool rockets = (fighter ? definition->rocketsFighters : definition->rocketsBombers) != 0;
+    const bool bombs = (fighter ? definition->bombsFighters : definition->bombsBombers) != 0;
+    for (auto& words : chosenLoad) {
+        if (!rockets)
+            words[0] &= ~RACK_LOAD::kRockets;
+        if (!bombs)
+            words[1] &= ~RACK_LOAD::kBombs;
+        if (definition->torpedoes == 0)
+            words[1] &= ~(RACK_LOAD::kTorpedo1 | RACK_LOAD::kTorpedo2);
+    }
 }
 
 bool PLANE::ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse) {

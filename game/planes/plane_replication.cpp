@@ -150,6 +150,7 @@ void PLANE::SendNetState(bool urgent, int kind) {
         r.viewedGunner = net_.viewedGunner;
         PackGunDirection(gunners_->Gun(net_.viewedGunner - 1), r.gunDirection);
     }
+    r.payloadSummary = GetPayloadSummary();
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr && engines[i]->IsBurning())
             r.burning |= 1 << i;

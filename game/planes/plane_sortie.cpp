@@ -86,6 +86,7 @@ int PLANE::SizeClass() const {
 }
 
 void PLANE::ResetSortieState() {
+    noAutoReload = 0;  // the service may set it again in this sortie
     checks_.ResetSortie();
     finished_ = false;
     nearDeck_ = nullptr;

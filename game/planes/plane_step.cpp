@@ -168,6 +168,8 @@ bool PLANE::Step() {
         UpdateFlightStateAfterStep(stepped);
     if (stepped)
         StepGuns();
+    if (stepped)
+        StepStores();
     if (stepped) {
         if (flightState == 0 && groundSpeed <= kStandingSpeed && (stateFlags & 0x14) == 0 &&
             AllEnginesStopped()) {

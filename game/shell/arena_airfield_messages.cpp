@@ -8,7 +8,6 @@
 #include "net/network_client.h"
 #include "planes/player_plane.h"
 #include "shell/program_plane_status.h"
-#include "shell/program_service_plane.h"
 #include "world/airfield/airfield_host.h"
 #include "world/defs/game_def.h"
 #include "world/game_object.h"
@@ -52,12 +51,14 @@ bool ARENA_AIRFIELD_MESSAGES::PlaneStatus(std::uint8_t record[kStatusRecordSize]
 }
 
 AIRFIELD_SERVICES::SERVICE_PLANE* ARENA_AIRFIELD_MESSAGES::Plane() {
-    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-    if (plane != servicedPlane_) {
-        servicedPlane_ = plane;
-        servicePlane_ = plane != nullptr ? std::make_unique<PROGRAM_SERVICE_PLANE>(*plane) : nullptr;
+    PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane == nullptr) {
+        service_.reset();
+        return nullptr;
     }
-    return servicePlane_.get();
+    if (service_ == nullptr || &service_->Plane() != plane)
+        service_ = std::make_unique<PLANES::PLANE_SERVICE>(*plane);
+    return service_.get();
 }
 
 bool ARENA_AIRFIELD_MESSAGES::ServerConnected() {

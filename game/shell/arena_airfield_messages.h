@@ -2,12 +2,14 @@
 
 // The airfield services in the program: the AI host's requests go to the
 // host services over the loaded terrain world, a player's answers to the
-// player's side over the program's player's plane. The mission's
+// player's side, which refills the program's player's plane through its
+// PLANE_SERVICE and answers its status record. The mission's
 // paratrooper counts and unit values stand still (STANDING_AIRFIELD_MISSION).
 
 #include <memory>
 
 #include "net/hooks/airfield_messages.h"
+#include "planes/plane_service.h"
 #include "world/airfield/airfield_mission.h"
 #include "world/airfield/airfield_player.h"
 
@@ -17,8 +19,6 @@ class PLAYER_PLANE;
 }  // namespace PLANES
 
 namespace SHELL {
-
-class PROGRAM_SERVICE_PLANE;
 
 class ARENA_AIRFIELD_MESSAGES : public AIRFIELD_MESSAGES, public AIRFIELD_SERVICES::PLAYER_WORLD {
 public:
@@ -38,8 +38,8 @@ public:
     ~ARENA_AIRFIELD_MESSAGES() override;
 
 private:
-    PLANES::PLAYER_PLANE* servicedPlane_ = nullptr;
-    std::unique_ptr<PROGRAM_SERVICE_PLANE> servicePlane_;
+    // The service over the current player's plane, made anew when it changes.
+    std::unique_ptr<PLANES::PLANE_SERVICE> service_;
 };
 
 // The player's plane asks the AI host for its service: standing at an

@@ -95,6 +95,7 @@
 #include "shell/program_plane_network.h"
 #include "shell/program_plane_sounds.h"
 #include "shell/program_plane_states.h"
+#include "shell/program_plane_stores.h"
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_script_game.h"
@@ -868,6 +869,7 @@ struct PARTS {
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
+    SHELL::PROGRAM_PLANE_STORES planeStores{mission};
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
@@ -1094,6 +1096,8 @@ void InstallGameInterfaces() {
     // every mission's ticks step them.
     GAME::Install<PLANES::PLANE_WORLD>(parts.planeWorld);
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
+    // The stores their racks release, the mission's rockets, bombs and torpedoes.
+    GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
     // Their sounds follow the audio preferences.
@@ -1183,6 +1187,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
+    GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();
     GAME::Remove<PLANE_SCENE>();

@@ -18,6 +18,7 @@
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
+#include "core/base/byte_order.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "flight/effect_sources.h"
@@ -28,6 +29,7 @@
 #include "mission/projectile.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
+#include "net/hooks/airfield_messages.h"
 #include "planes/gun_manager.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
@@ -44,8 +46,10 @@
 #include "shell/program_instruments.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
+#include "shell/program_plane_stores.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
+#include "world/airfield/airfield_messages.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_world.h"
@@ -77,6 +81,8 @@ struct PLANE_REQUEST {
     bool air = false;
     bool player = false;
     bool firing = false;
+    bool releasing = false;
+    bool servicing = false;
     bool smoking = false;
     bool crippled = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
@@ -91,8 +97,50 @@ std::vector<PLANES::PLANE*>& FiringPlanes() {
     return planes;
 }
 
+// The planes asked for with "release": they fire their rockets, drop their
+// bombs and their torpedo all their flight.
+std::vector<PLANES::PLANE*>& ReleasingPlanes() {
+    static std::vector<PLANES::PLANE*> planes;
+    return planes;
+}
+
+// A player's plane asked for with "service": the airfield's answer to a
+// service request for totals (60 of fuel, 5 of ammunition) reaches it
+// through the program's airfield messages once it stands in the world.
+bool& ServicePending() {
+    static bool pending = false;
+    return pending;
+}
+
+void ServicePlayersPlane() {
+    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (!ServicePending() || plane == nullptr || !plane->InWorld() || !GAME::IsInstalled<AIRFIELD_MESSAGES>())
+        return;
+    ServicePending() = false;
+    std::uint8_t answer[AIRFIELD_SERVICES::kServiceAnswerSize] = {AIRFIELD_SERVICES::kServiceAnswer};
+    answer[3] = AIRFIELD_SERVICES::kFullService;
+    CORE::StoreLE16(answer + 4, 60);
+    CORE::StoreLE16(answer + 6, 5);
+    AIRFIELD_MESSAGES::MESSAGES out;
+    GAME::Use<AIRFIELD_MESSAGES>().OnMessage(answer, sizeof answer, 0, out);
+    DebugLogPrintf(nullptr, "Plane serviced: %s fuel %.1f ammunition %.2f rearmed %d\n", plane->GetName(),
+                   plane->fuel, plane->guns.ammoMass, plane->noAutoReload);
+}
+
 void ForgetFiring(PLANES::PLANE* plane) {
     std::erase(FiringPlanes(), plane);
+    std::erase(ReleasingPlanes(), plane);
+}
+
+void HoldRelease(PLANES::PLANE& plane) {
+    if (std::find(ReleasingPlanes().begin(), ReleasingPlanes().end(), &plane) == ReleasingPlanes().end())
+        return;
+    if (plane.rocketTotal > 0)
+        plane.FireRockets();
+    if (plane.bombTotal > 0)
+        plane.DropBombs(0);
+    if (plane.torpedoTotal > 0)
+        plane.DropTorpedo();
 }
 
 void HoldTriggers(PLANES::PLANE& plane) {
@@ -130,6 +178,7 @@ NET::GAME_BATCHES* Batches() {
 // The player's plane of the type through the running mission's player's
 // flights (ground or air start, the view on it).
 void StartPlayersPlane(const PLANE_REQUEST& request) {
+    ServicePending() = ServicePending() || request.servicing;
     PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
     MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight();
     if (types == nullptr || flight == nullptr || PLANES::PLAYER_PLANE::Current() != nullptr)
@@ -202,6 +251,8 @@ void StartPlane(const PLANE_REQUEST& request) {
         FiringPlanes().push_back(plane);
     if (request.gunners)
         HandGunsToGunners(*plane);
+    if (request.releasing)
+        ReleasingPlanes().push_back(plane);
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
@@ -251,6 +302,8 @@ void AskForPlane(const CORE::STRING& text) {
     for (const char* word : words) {
         request.player = request.player || std::string(word) == "player";
         request.firing = request.firing || std::string(word) == "fire";
+        request.releasing = request.releasing || std::string(word) == "release";
+        request.servicing = request.servicing || std::string(word) == "service";
         request.smoking = request.smoking || std::string(word) == "smoking";
         request.crippled = request.crippled || std::string(word) == "crippled";
         request.target = request.target || std::string(word) == "target";
@@ -419,8 +472,10 @@ void FLIGHT_TICKS::StepTick() {
     std::vector<PLANE_REQUEST> requests;
     requests.swap(Requests());
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
+    ServicePlayersPlane();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         HoldTriggers(*plane);
+        HoldRelease(*plane);
         if (plane->Step())
             continue;
         plane->OnStepEnded();
@@ -442,11 +497,15 @@ void FLIGHT_TICKS::StepTick() {
 
 void FLIGHT_TICKS::EndMission() {
     Requests().clear();
+    ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
     DetachMissionFlightKeys();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
             world->NoteRounds();
+    if (GAME::IsInstalled<PLANES::PLANE_STORES>())
+        if (auto* stores = dynamic_cast<PROGRAM_PLANE_STORES*>(&GAME::Use<PLANES::PLANE_STORES>()))
+            stores->NoteStores();
     if (MISSION_LOOP::PLANE_TARGETS* targets = MISSION_LOOP::PlaneTargets())
         if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(targets))
             hits->NoteHits();
@@ -465,6 +524,10 @@ void FLIGHT_TICKS::EndMission() {
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
                            plane->Guns().RoundsMade());
         LogGunners(*plane);
+        const int* released = plane->storesReleased;
+        if (released[0] + released[1] + released[2] + released[3] > 0)
+            DebugLogPrintf(nullptr, "Plane released: %s rockets %d bombs %d drop tanks %d torpedoes %d\n",
+                           plane->GetName(), released[0], released[1], released[2], released[3]);
         ForgetFiring(plane);
         COCKPIT::ForgetViewObject(plane);
         delete plane;
@@ -487,7 +550,7 @@ void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
         "mission_plane",
         "a computer plane: <unit type> air|ground "
-        "[player|fire|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
+        "[player|fire|release|service|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     RegisterInstrumentCommands();

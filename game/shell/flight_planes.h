@@ -13,9 +13,14 @@
 // and started at the mission's first tick; with a third word "player" the
 // player's flight starts in the type through the running mission's
 // PLAYER_FLIGHT, and a player's plane whose step ended ends its flight
-// there and gets the next; with
+// there and gets the next; with "service" (and "player") the airfield's
+// answer to a service request for totals reaches it once it stands in
+// the world, through the program's airfield messages, and what it then
+// holds is noted; with
 // "fire" a computer plane holds both triggers all its flight and the number
-// of rounds it fired is noted at the mission's end; with "smoking" it leaks fuel
+// of rounds it fired is noted at the mission's end; with "release" it fires its
+// rockets, drops its bombs and its torpedo all its flight and what it
+// released is noted at the mission's end; with "smoking" it leaks fuel
 // from its fuselage from the start and trails smoke; with "gunners" its guns
 // go to computer gunners, who fire at hostile planes near it; with
 // "bombsight" the player's plane is seen through the bomb sight (mode 12); with "target" a computer

@@ -437,6 +437,47 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
     EXPECT_GT(farthest, 100.0f) << run.output;
 }
 
+// Computer fighters asked for with "release" fire their rockets and drop
+// their bombs from their air start: each store their racks let go of
+// enters the running mission as a ROCKET or BOMB through the program's
+// plane stores, and the planes note what they released.
+TEST_F(ProgramTest, ComputerFightersReleaseTheirRocketsAndBombsIntoTheMission) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("stores.cfg",
+               "mission_plane \"Fighter_One air rockets release\"\r\n"
+               "mission_plane \"Fighter_One air bombs release\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=stores.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    int released[2][4] = {};
+    for (int plane = 0; plane < 2; ++plane) {
+        const std::string head = "Plane released: Fighter One(" + std::to_string(plane) + ")";
+        const std::size_t at = run.output.find(head);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        int* r = released[plane];
+        ASSERT_EQ(std::sscanf(run.output.c_str() + at + head.size(),
+                              " rockets %d bombs %d drop tanks %d torpedoes %d", &r[0], &r[1], &r[2], &r[3]),
+                  4)
+            << run.output;
+    }
+    // The first fires its rockets one by one, the second drops its bombs.
+    EXPECT_GT(released[0][0], 0) << run.output;
+    EXPECT_EQ(released[0][1], 0);
+    EXPECT_GT(released[1][1], 0) << run.output;
+    EXPECT_EQ(released[1][0], 0);
+    const std::size_t live = run.output.find("Plane stores in the mission: ");
+    ASSERT_NE(live, std::string::npos) << run.output;
+    int entered[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(std::sscanf(run.output.c_str() + live,
+                          "Plane stores in the mission: %d rockets, %d bombs, %d drop tanks, %d torpedoes",
+                          &entered[0], &entered[1], &entered[2], &entered[3]),
+              4);
+    EXPECT_EQ(entered[0], released[0][0]);
+    EXPECT_EQ(entered[1], released[1][1]);
+}
+
 // A computer fighter asked for "smoking" leaks fuel from its fuselage from
 // its air start: the frames' state checks give it its smoke trail, made
 // once through the program's smoke sources on its model, and it still
@@ -613,6 +654,35 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(discarded, 0u) << run.output;
     EXPECT_GE(tags, 0) << run.output;
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
+}
+
+// The player's fighter on its spot, asked for with "service": the
+// airfield's answer to a service request for totals goes through the
+// program's airfield messages to the player's side of the services, which
+// refills the plane itself: its fuel becomes the 60 granted, its guns hold
+// the 5 of ammunition granted and the mission's automatic reloads skip it.
+TEST_F(ProgramTest, TheAirfieldsServiceAnswerRefillsThePlayersPlane) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One ground player service\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane serviced: Fighter One(0)");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    float fuel = 0, ammunition = 0;
+    int rearmed = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                          "Plane serviced: Fighter One(0) fuel %f ammunition %f rearmed %d", &fuel,
+                          &ammunition, &rearmed),
+              3)
+        << run.output;
+    EXPECT_FLOAT_EQ(fuel, 60.0f);
+    EXPECT_GT(ammunition, 4.8f) << "within a round of the 5 granted";
+    EXPECT_LE(ammunition, 5.01f);
+    EXPECT_EQ(rearmed, 1);
 }
 
 // The player's fighter on its spot of the running mission, started through

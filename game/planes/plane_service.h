@@ -1,21 +1,21 @@
 #pragma once
 
-// The player's plane as the airfield services see it (SERVICE_PLANE): its
-// fuel, ammunition and stores, cost and condition, the airfield it stands
-// at and its transport's cargo, read from and written to the plane and its
-// flight model.
+// A plane as the airfield services see it (PLANE_SERVICE, the services'
+// SERVICE_PLANE): its fuel, ammunition, stores and cargo, and the refill
+// operations the service answer carries out on it, in the plane's terms
+// (re-fitting drop tanks, re-arming ordnance, setting or topping up fuel
+// and gun ammunition, the load-state message).
 
 #include "world/airfield/airfield_player.h"
 
 namespace PLANES {
-class PLAYER_PLANE;
-}
 
-namespace SHELL {
+class PLANE;
 
-class PROGRAM_SERVICE_PLANE : public AIRFIELD_SERVICES::SERVICE_PLANE {
+class PLANE_SERVICE : public AIRFIELD_SERVICES::SERVICE_PLANE {
 public:
-    explicit PROGRAM_SERVICE_PLANE(PLANES::PLAYER_PLANE& plane) : plane_(plane) {}
+    explicit PLANE_SERVICE(PLANE& plane) : plane_(plane) {}
+    PLANE& Plane() const { return plane_; }
 
     float CurrentFuel() override;
     float FuelCapacity() override;
@@ -33,14 +33,18 @@ public:
     void StopEngines() override;
     void Repair(bool refit) override;
     void SendStateMessage() override;
+    // Full fuel: the drop tanks asked for go back on.
     void RefitKeepFuelDamage() override;
     void SetFuel(float fuel) override;
     void SetFuelAboveBase(float fuel) override;
+    // Fuel granted as a total: drop tanks asked for are taken off.
     bool FuelDamaged() override;
     void RepairFuelDamage() override;
+    // Full ammunition: the ordnance asked for goes back on.
     void RefitKeepArmamentDamage() override;
     void SetAmmunition(float ammunition) override;
     void AddAmmunition(float ammunition) override;
+    // Ammunition granted as a total: ordnance asked for is taken off.
     bool ArmamentDamaged() override;
     void RepairArmamentDamage() override;
     void MarkRearmed() override;
@@ -57,7 +61,7 @@ public:
     int SetParatrooperWeight(float weight) override;
 
 private:
-    PLANES::PLAYER_PLANE& plane_;
+    PLANE& plane_;
 };
 
-}  // namespace SHELL
+}  // namespace PLANES

@@ -1,0 +1,306 @@
+// The payload of the game data's fighter: its ordnance release (rockets
+// fired wing by wing, bomb salvoes, a whole one with unlimited bombs, each
+// released body handed to the store maker with its class found from its
+// mass) and its airfield refills (re-mounts that keep the request, fuel,
+// and gun ammunition loaded in its fixed order).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "base/testing/scoped_interface.h"
+#include "files/read_file_system.h"
+#include "flight/bay_or_rack.h"
+#include "flight/gun_element.h"
+#include "flight/gun_table.h"
+#include "flight/realism_option_sets.h"
+#include "flight/store_tables.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "planes/gun_manager.h"
+#include "planes/plane.h"
+#include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_scene.h"
+#include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_stores.h"
+#include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
+#include "world/object_models.h"
+
+namespace {
+
+using GAME_TESTING::RECORDING_PLANE_STORES;
+using PLANES::PLANE;
+
+constexpr int kRocketLoadout = 1;
+constexpr int kBombLoadout = 4;
+
+struct CODE_MODELS : OBJECT_MODELS {
+    OBJECT* Load(const char*, int) override { return new OBJECT; }
+};
+
+class PlanePayloadTest : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        table_.LoadPlanesList();
+        for (const char* path :
+             {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath, DROP_TANK_TABLE_RECORD::kPath,
+              TORPEDO_TABLE_RECORD::kPath, GUN_TABLE::kPath})
+            table_.LoadWeaponTable(path);
+        ASSERT_GT(LoadedRocketTable().Count(), 0);
+        ASSERT_GT(LoadedBombTable().Count(), 0);
+        typeId_ = table_.ByIndex(0)->record.typeId;
+        OBJECT_MODELS::SetCurrent(&models_);
+        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+    }
+    void TearDown() override {
+        SetCurrentGameDef(nullptr);
+        table_.ReleaseGameTables();
+        OBJECT_MODELS::SetCurrent(nullptr);
+        ARCHIVES::TearDown();
+    }
+    // The fighter armed with the loadout kind, flying level at 1000.
+    std::unique_ptr<PLANE> Armed(int kind) {
+        auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+        EXPECT_TRUE(plane->ArmForTask(kind, false, false, false));
+        const VECTOR3 point{100, 200, 1000}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &point, &heading);
+        EXPECT_TRUE(plane->InWorld());
+        return plane;
+    }
+
+    // A gun of the first trigger at the position and lateral place, 600
+    // rounds of 0.1 each; the data's own guns no longer load.
+    static PLN_GUN& AddGun(PLANE& plane, int position, float x) {
+        auto* gun = new PLN_GUN(&plane, &plane);
+        gun->type = kElemGun;
+        gun->triggerGroup = 1;
+        gun->gunWord = static_cast<std::uint32_t>(position);
+        gun->fullAmmo = 600;
+        gun->cartridgeMass = 0.1f;
+        gun->position = VECTOR3{x, 0.0f, 0.0f};
+        plane.AddChild(gun);
+        return *gun;
+    }
+    static void NoLoadableGuns(PLN_ELEM& element) {
+        for (int c = 0; c < element.childCount; ++c) {
+            if (element.children[c] == nullptr)
+                continue;
+            if (element.children[c]->type == kElemGun)
+                static_cast<PLN_GUN*>(element.children[c])->fullAmmo = -1;
+            NoLoadableGuns(*element.children[c]);
+        }
+    }
+
+    PLANES::PLANE_TYPE_TABLE table_;
+    int typeId_ = 0;
+    CODE_MODELS models_;
+    GAME_TESTING::FAKE_PLANE_SCENE scene_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
+    REALISM_OPTION_SETS options_;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
+    GAME_TESTING::FAKE_PLANE_WORLD world_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
+    RECORDING_PLANE_STORES stores_;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STORES> storesInstalled_{stores_};
+};
+
+TEST_F(PlanePayloadTest, RocketsLeaveTheWingsInTurnSixteenStepsApartUntilBothAreEmpty) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    ASSERT_NE(plane->racks[0], nullptr);
+    ASSERT_NE(plane->racks[2], nullptr);
+    ASSERT_EQ(plane->racks[0]->rocketCount, 4);
+    ASSERT_EQ(plane->racks[2]->rocketCount, 4);
+    // Slots of the groups the type shows hold the mounted rockets.
+    const auto slotted = [&plane](int group) {
+        int n = 0;
+        for (std::uint8_t slot : plane->payload.groups[group].rockets) n += slot != PLANES::PLOAD::kEmpty;
+        return n;
+    };
+    for (int group : {0, 2}) EXPECT_EQ(slotted(group), plane->HasPayloadGroup(group) ? 4 : 0);
+    EXPECT_EQ(plane->GetPayloadSummary(), 0x84u << 16 | 0x84u << 24);
+    const unsigned armedAt = plane->stepCount;
+    ASSERT_TRUE(plane->FireRockets());
+    EXPECT_EQ(plane->rocketRequest, 1);
+    for (int step = 0; step < 200; ++step) plane->Step();
+    ASSERT_EQ(stores_.stores.size(), 8u);
+    EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kRocket), 8);
+    EXPECT_EQ(plane->storesReleased[0], 8);
+    for (std::size_t i = 0; i < stores_.stores.size(); ++i) {
+        const auto& rocket = stores_.stores[i];
+        // First wing on ties: after an even count of releases the first wing has one fewer.
+        const int leftGone = static_cast<int>(i / 2) + 1, rightGone = static_cast<int>((i + 1) / 2);
+        EXPECT_EQ(rocket.leftWingRockets, 4 - leftGone) << i;
+        EXPECT_EQ(rocket.rightWingRockets, 4 - rightGone) << i;
+        // Due every 16 steps from the arming step; the first in the next step.
+        const unsigned due = armedAt + 16u * static_cast<unsigned>(i);
+        EXPECT_EQ(rocket.step, i == 0 ? armedAt + 1 : due) << i;
+        EXPECT_EQ(rocket.country, plane->StoreCountry(1));
+        EXPECT_GE(rocket.storeClass, 1);
+        EXPECT_LE(rocket.storeClass, 4);
+    }
+    EXPECT_EQ(slotted(0) + slotted(2), 0);
+    // All racks empty: the rockets disarm themselves.
+    EXPECT_EQ(plane->rocketsArmed, 0);
+    EXPECT_FALSE(plane->StopRockets());
+    EXPECT_EQ(plane->rocketRequest, 0);
+}
+
+TEST_F(PlanePayloadTest, UnlimitedBombsMakeEverySalvoWholeAndTheBombsReachTheMaker) {
+    for (const int limited : {1, 0}) {
+        stores_.stores.clear();
+        CurrentGameDef()->limitedBombs = limited;
+        std::unique_ptr<PLANE> plane = Armed(kBombLoadout);
+        const int carried = plane->bombTotal;
+        ASSERT_GT(carried, 0);
+        plane->bombSalvo = 48;
+        for (int step = 0; step < 5; ++step) plane->Step();
+        ASSERT_TRUE(plane->DropBombs(0)) << limited;
+        EXPECT_EQ(plane->bombRequest, 1);
+        EXPECT_EQ(plane->bombsLeftInSalvo, limited != 0 ? carried : 48) << limited;
+        // A running release only renews the request.
+        EXPECT_TRUE(plane->DropBombs(0));
+        for (int step = 0; step < 200; ++step) plane->Step();
+        EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), carried) << limited;
+        for (const auto& bomb : stores_.stores) {
+            EXPECT_GE(bomb.storeClass, 1);
+            EXPECT_LE(bomb.storeClass, 6);
+        }
+        EXPECT_FALSE(plane->StopBombs());
+        EXPECT_EQ(plane->bombRequest, 0);
+        EXPECT_EQ(plane->bombsArmed, 0);
+    }
+}
+
+TEST_F(PlanePayloadTest, TheRolesRocketSwitchStripsRocketsFromFightersOnly) {
+    CurrentGameDef()->rocketsFighters = 0;
+    for (const int role : {0, 1}) {
+        auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+        plane->planeClass = role;
+        plane->ArmForTask(kRocketLoadout, false, false, false);
+        EXPECT_EQ(plane->rocketTotal, role == 0 ? 0 : 8) << role;
+    }
+}
+
+TEST_F(PlanePayloadTest, AStoresClassIsTheFirstWhoseRecordOutweighsItsMassLessOne) {
+    const int country = 0;
+    const ROCKET_TABLE_RECORD* first = FindRocketRecord(1, country);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(PLANES::RocketClassFromMass(static_cast<float>(first->mass), country), 1);
+    EXPECT_EQ(PLANES::RocketClassFromMass(1.0e6f, country), 4);
+    const BOMB_TABLE_RECORD* bomb = FindBombRecord(1, country);
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(PLANES::BombClassFromMass(static_cast<float>(bomb->mass), country), 1);
+    EXPECT_EQ(PLANES::BombClassFromMass(1.0e6f, country), 6);
+    EXPECT_EQ(PLANES::TorpedoClassFromMass(1.0e6f, country), 2);
+}
+
+TEST_F(PlanePayloadTest, WithoutAStoreMakerReleasedStoresAreCountedAndDropped) {
+    GAME::Remove<PLANES::PLANE_STORES>();
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    ASSERT_TRUE(plane->FireRockets());
+    for (int step = 0; step < 40; ++step) plane->Step();
+    EXPECT_GT(plane->storesReleased[0], 0);
+    EXPECT_TRUE(stores_.stores.empty());
+    GAME::Install<PLANES::PLANE_STORES>(stores_);
+}
+
+TEST_F(PlanePayloadTest, AmmunitionFillsTheGunsByPositionFromTheCentreLineOutwards) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    NoLoadableGuns(*plane);
+    PLN_GUN& right = AddGun(*plane, 0, 1.0f);
+    PLN_GUN& left = AddGun(*plane, 0, -1.0f);
+    ASSERT_TRUE(plane->Guns().Build());
+    plane->guns.fullAmmoMass = 1000.0f;
+    // 1000 rounds' worth over two 600-round guns at one lateral distance.
+    plane->SetAmmunition(100.0f, 0);
+    EXPECT_EQ(right.ammo, 600);
+    EXPECT_EQ(left.ammo, 400);
+    EXPECT_FLOAT_EQ(plane->guns.ammoMass, 100.0f);
+    EXPECT_EQ(plane->guns.groupRounds[0], 1000);
+    EXPECT_EQ(plane->guns.machineGunRounds, 1000);
+    // A centre-line gun of position 0 and a wing gun of position 4 load first.
+    PLN_GUN& centre = AddGun(*plane, 0, 0.0f);
+    PLN_GUN& high = AddGun(*plane, 4, 3.0f);
+    ASSERT_TRUE(plane->Guns().Build());
+    plane->SetAmmunition(150.0f, 0);
+    EXPECT_EQ(high.ammo, 600);
+    EXPECT_EQ(centre.ammo, 600);
+    EXPECT_EQ(right.ammo, 300);
+    EXPECT_EQ(left.ammo, 0);
+    EXPECT_EQ(plane->guns.cannonRounds, 600);  // position 4
+    // Nothing loads for 0, and every counter is zeroed.
+    plane->SetAmmunition(0.0f, 0);
+    for (const PLN_GUN* gun : {&right, &left, &centre, &high}) EXPECT_EQ(gun->ammo, 0);
+    EXPECT_EQ(plane->guns.ammoMass, 0.0f);
+    EXPECT_EQ(plane->guns.groupRounds[0] + plane->guns.machineGunRounds + plane->guns.cannonRounds, 0);
+    // A remainder under one round is dropped; a negative mass changes nothing.
+    plane->SetAmmunition(0.04f, 0);
+    EXPECT_EQ(high.ammo, 0);
+    plane->SetAmmunition(-1.0f, 0);
+    EXPECT_EQ(plane->guns.ammoMass, 0.0f);
+}
+
+TEST_F(PlanePayloadTest, TopUpsFillTheMissingRoundsUntilTheFixedGunsAreFull) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    NoLoadableGuns(*plane);
+    PLN_GUN& right = AddGun(*plane, 0, 1.0f);
+    PLN_GUN& left = AddGun(*plane, 0, -1.0f);
+    ASSERT_TRUE(plane->Guns().Build());
+    plane->guns.fullAmmoMass = 1000.0f;
+    plane->guns.groupFullAmmoMass = 120.0f;
+    plane->SetAmmunition(50.0f, 0);
+    ASSERT_EQ(right.ammo, 500);
+    plane->AddAmmunition(20.0f, 0);
+    EXPECT_EQ(right.ammo, 600);
+    EXPECT_EQ(left.ammo, 100);
+    EXPECT_FLOAT_EQ(plane->guns.ammoMass, 70.0f);
+    plane->AddAmmunition(0.0f, 0);
+    EXPECT_EQ(left.ammo, 100);
+    // Once the fixed guns hold their full mass nothing more is added.
+    plane->AddAmmunition(50.0f, 0);
+    ASSERT_EQ(left.ammo, 600);
+    plane->guns.groupFullAmmoMass = plane->guns.groupAmmoMass;
+    left.ammo = 10;
+    plane->AddAmmunition(50.0f, 0);
+    EXPECT_EQ(left.ammo, 10);
+}
+
+TEST_F(PlanePayloadTest, RemountsKeepTheRequestAndRefittingNoTanksChangesNothing) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    std::uint32_t requested[3][2];
+    std::memcpy(requested, plane->chosenLoad, sizeof requested);
+    const float fuel = plane->fuel, inTanks = plane->fuelInTanks, total = plane->totalFuel;
+    const PLN_BAY_OR_RACK* rack = plane->racks[0];
+    ASSERT_FALSE(plane->DropTanksRequested());
+    plane->RefitDropTanks();
+    EXPECT_FALSE(plane->RemoveDropTanks());
+    EXPECT_EQ(plane->racks[0], rack);
+    EXPECT_EQ(plane->fuel, fuel);
+    EXPECT_EQ(plane->fuelInTanks, inTanks);
+    EXPECT_EQ(plane->totalFuel, total);
+    // Ordnance off and on again: the requested words stay as they were.
+    ASSERT_TRUE(plane->RemoveOrdnance());
+    EXPECT_EQ(plane->rocketTotal, 0);
+    EXPECT_EQ(std::memcmp(requested, plane->chosenLoad, sizeof requested), 0);
+    plane->RearmOrdnance();
+    EXPECT_EQ(plane->rocketTotal, 8);
+    EXPECT_EQ(std::memcmp(requested, plane->chosenLoad, sizeof requested), 0);
+    EXPECT_EQ(plane->fuel, fuel);
+}
+
+TEST_F(PlanePayloadTest, FuelIsSetWithinTheTanksOrAddedToWhatTheyHold) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    plane->SetFuel(100.0f);
+    EXPECT_FLOAT_EQ(plane->fuel, 100.0f);
+    const float held = plane->fuelInTanks;
+    plane->AddFuel(0.0f);
+    EXPECT_FLOAT_EQ(plane->fuelInTanks, held);
+    plane->AddFuel(50.0f);
+    EXPECT_FLOAT_EQ(plane->fuel, held + 50.0f);
+    plane->SetFuel(-5.0f);  // at least 1
+    EXPECT_FLOAT_EQ(plane->fuel, 1.0f);
+}
+
+}  // namespace
