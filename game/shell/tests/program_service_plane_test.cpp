@@ -88,7 +88,7 @@ TEST_F(ProgramServicePlaneTest, TheServicesSeeTheCurrentPlayersPlane) {
     EXPECT_GT(plane->FuelCapacity(), 0.0f);
     EXPECT_FLOAT_EQ(plane->CurrentFuel(), plane_->fuelLoad);
     EXPECT_EQ(plane->AirfieldScene(), -1);  // not on an airfield
-    EXPECT_TRUE(plane->Excluded());         // not in the world
+    EXPECT_FALSE(plane->Excluded());        // not flying
     PLANES::PLAYER_PLANE::SetCurrent(nullptr);
     EXPECT_EQ(airfield.Plane(), nullptr);
 }
