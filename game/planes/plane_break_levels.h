@@ -38,16 +38,16 @@ struct PLN_BREAK_LEVELS {
 };
 
 struct PLN_BREAK_TABLE {
-    float wingGearRoot = 0.0f;    // 28
-    float outermostWing = 0.0f;   // 32
-    float highestFin = 0.0f;      // 36
-    float outermostStab = 0.0f;   // 40
-    float rearForemost = 0.0f;    // 44
-    float rearRearmost = 0.0f;    // 48
-    float frontForemost = 0.0f;   // 52
-    float frontBreakUp = 0.0f;    // 56
-    PLN_BREAK_LEVELS model;       // counts at 60, levels at 96
-    PLN_BREAK_LEVELS cockpit;     // counts at 92, levels at 312
+    float wingGearRoot = 0.0f;   // 28
+    float outermostWing = 0.0f;  // 32
+    float highestFin = 0.0f;     // 36
+    float outermostStab = 0.0f;  // 40
+    float rearForemost = 0.0f;   // 44
+    float rearRearmost = 0.0f;   // 48
+    float frontForemost = 0.0f;  // 52
+    float frontBreakUp = 0.0f;   // 56
+    PLN_BREAK_LEVELS model;      // counts at 60, levels at 96
+    PLN_BREAK_LEVELS cockpit;    // counts at 92, levels at 312
 };
 
 inline constexpr int kBreakTableEnd = 528;

@@ -296,7 +296,8 @@ void PLANE::FlingPiece(int section, OBJECT* piece, float previous, float spread,
     float randomScale = s;
     if (section <= 1) {
         const float span = TypeInfo().physData.Float(kSpanField);
-        const float r = span > 0.0f ? 2.0f * std::fabs(previous - pendingSectionValues[section]) / span : 0.0f;
+        const float r =
+            span > 0.0f ? 2.0f * std::fabs(previous - pendingSectionValues[section]) / span : 0.0f;
         tumble *= r;
         randomScale = s * v * 0.0005f;
         if (!exploded && v > 10.0f)

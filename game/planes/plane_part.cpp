@@ -86,8 +86,8 @@ void StartWaterEffect(const VECTOR3& centre) {
 
 }  // namespace
 
-PLN_PART::PLN_PART(OBJECT* object, const VECTOR3& velocity, const VECTOR3& spin, float groundHeight, float drag,
-                   float tumble)
+PLN_PART::PLN_PART(OBJECT* object, const VECTOR3& velocity, const VECTOR3& spin, float groundHeight,
+                   float drag, float tumble)
     : object_(object),
       damping_(1.0f - drag * kStep),
       tumble_(tumble * kStep),

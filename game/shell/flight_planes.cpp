@@ -12,8 +12,8 @@
 #include "ai/regulable.h"
 #include "ai/unit_factory.h"
 #include "base/interfaces.h"
-#include "cockpit/unit_missions.h"
 #include "cockpit/score_queue.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
@@ -34,9 +34,10 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
-#include "shell/program_plane_network.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/plane_breakup_script.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_view_host.h"
 #include "terrain/terrain.h"
 #include "world/game_object.h"
@@ -70,6 +71,7 @@ struct PLANE_REQUEST {
     bool smoking = false;
     int loadout = 0;  // the loadout kind to arm with, 0 none
     bool target = false;
+    bool breakWing = false;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -169,6 +171,8 @@ void StartPlane(const PLANE_REQUEST& request) {
     // A fuel leak in the fuselage from the start: the state checks give it its trail.
     if (request.smoking)
         plane->stateFlags |= FLIGHT::kFuselageLeak;
+    if (request.breakWing)
+        ScheduleWingBreak(*plane);
 }
 
 // The player's plane whose flight ended in its step: while flying it is
@@ -213,6 +217,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.firing = request.firing || std::string(word) == "fire";
         request.smoking = request.smoking || std::string(word) == "smoking";
         request.target = request.target || std::string(word) == "target";
+        request.breakWing = request.breakWing || std::string(word) == "breakwing";
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
     }
@@ -364,17 +369,20 @@ void FLIGHT_TICKS::StepTick() {
     std::vector<PLANE_REQUEST> requests;
     requests.swap(Requests());
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
+    RunScheduledWingBreaks();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         HoldTriggers(*plane);
         if (plane->Step())
             continue;
         plane->OnStepEnded();
         ForgetFiring(plane);
+        ForgetWingBreak(plane);
         if (plane == PLANES::PLAYER_PLANE::Current())
             EndPlayersStep(*PLANES::PLAYER_PLANE::Current());
         else if (!plane->IsHuman())
             delete plane;
     }
+    StepBrokenOffParts();
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
     // The unit-bound dynamic missions follow their units' squares.
@@ -404,6 +412,7 @@ void FLIGHT_TICKS::EndMission() {
         DebugLogPrintf(nullptr, "Plane at the mission's end: %s\n", PlaneLine(*plane).c_str());
         LogDrawnParts(*plane);
         LogEffects(*plane);
+        LogBrokenSections(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
                            plane->Guns().RoundsMade());
@@ -412,6 +421,7 @@ void FLIGHT_TICKS::EndMission() {
         delete plane;
     }
     PLANES::DeleteAllGroups();
+    EndBrokenOffParts();
     // No score message is lost or kept past its mission.
     COCKPIT::ScoreQueue().Flush();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
@@ -426,7 +436,8 @@ void FLIGHT_TICKS::EndMission() {
 
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable(
-        "mission_plane", "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
+        "mission_plane",
+        "a computer plane: <unit type> air|ground [player|fire|smoking|target] [rockets|bombs|torpedo]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
 }

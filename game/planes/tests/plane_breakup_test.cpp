@@ -27,9 +27,9 @@
 
 namespace {
 
+using PLANES::PLANE;
 using PLANES::PLN_BREAK_LEVEL;
 using PLANES::PLN_PART;
-using PLANES::PLANE;
 
 // The twelve triangles of an axis box, wound outwards.
 std::vector<VECTOR3> BoxCorners(const VECTOR3& lo, const VECTOR3& hi) {
@@ -117,12 +117,12 @@ TEST(PlaneBreakLevelsTest, LateralBreaksSnapToTheLevels) {
         float snapped;
     };
     const CASE cases[] = {
-        {-3.0f, -5.5f, true, 1, -3.0f},   // inside level 1
-        {-3.01f, -3.0f, true, -1, 0},     // less than 0.02 further in
-        {-6.0f, -6.5f, true, 0, -5.2f},   // outboard: the outermost break
-        {3.8f, 5.5f, false, 1, 3.5f},     // in the gap: the inner level's outer bound
-        {-1.0f, -5.5f, true, 1, -2.0f},   // inboard of the last level: its inner bound
-        {3.0f, -5.5f, true, 1, -3.0f},    // the wrong sign is turned
+        {-3.0f, -5.5f, true, 1, -3.0f},  // inside level 1
+        {-3.01f, -3.0f, true, -1, 0},    // less than 0.02 further in
+        {-6.0f, -6.5f, true, 0, -5.2f},  // outboard: the outermost break
+        {3.8f, 5.5f, false, 1, 3.5f},    // in the gap: the inner level's outer bound
+        {-1.0f, -5.5f, true, 1, -2.0f},  // inboard of the last level: its inner bound
+        {3.0f, -5.5f, true, 1, -3.0f},   // the wrong sign is turned
     };
     for (const CASE& c : cases) {
         float pending = c.pending;
@@ -271,8 +271,8 @@ protected:
 
 TEST_F(PlanePartTest, AFastImpactSettlesHalfBuriedAndEndsAMinuteLater) {
     world_.now = 1000;
-    auto* part = new PLN_PART(Box({-1, -1, -0.2f}, {1, 1, 0.2f}, At(100, 200, 20)), {0, 0, -200}, {0, 0, 0}, 0,
-                              0.0f, 0.0f);
+    auto* part = new PLN_PART(Box({-1, -1, -0.2f}, {1, 1, 0.2f}, At(100, 200, 20)), {0, 0, -200}, {0, 0, 0},
+                              0, 0.0f, 0.0f);
     int steps = 0;
     while (!part->Settled() && steps < 100) {
         ASSERT_TRUE(part->Step());
@@ -302,8 +302,8 @@ TEST_F(PlanePartTest, APartOverWaterSplashesAndEnds) {
 
 TEST_F(PlanePartTest, LimitsEndAPart) {
     // A radius above 30 ends at the first step.
-    auto* big = new PLN_PART(Box({-40, -1, -1}, {40, 1, 1}, At(100, 200, 300)), {0, 0, 0}, {0, 0, 0}, 0, 0.1f,
-                             0.1f);
+    auto* big =
+        new PLN_PART(Box({-40, -1, -1}, {40, 1, 1}, At(100, 200, 300)), {0, 0, 0}, {0, 0, 0}, 0, 0.1f, 0.1f);
     EXPECT_EQ(RunToEnd(big), 1);
     // Still falling after 6000 steps.
     auto* falling = new PLN_PART(Box({-1, -1, -1}, {1, 1, 1}, At(100, 200, 300)), {0, 0, 0}, {0, 0, 0},
