@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (PLANES::ReadBreakTable(bytes.data(), static_cast<int>(bytes.size()), table, error)) {
         const PLANES::PLN_BREAK_LEVELS& m = table.model;
         float pending = -3.0f, current = -9.0f;
-        (void)PLANES::SelectLateralLevel(m.wing, m.counts[0], table.outermostWing, true, 5.0f, pending, current);
+        (void)PLANES::SelectLateralLevel(m.wing, m.counts[0], table.outermostWing, true, 5.0f, pending,
+                                         current);
         pending = 1.0f, current = 9.0f;
         (void)PLANES::SelectFinLevel(m.fin, m.counts[3], table.highestFin, pending, current);
         pending = -2.0f, current = -9.0f;

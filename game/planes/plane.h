@@ -44,6 +44,7 @@ class PLANE_TASK;
 struct PLN_INFO;
 struct PLANE_TYPE_RECORD;
 struct PLN_BREAK_TABLE;
+struct PLN_BREAK_LEVEL;
 
 // The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
 // or lost, 5 undecided; the counter runs the motion.
@@ -338,6 +339,10 @@ private:
     void CarrySectionItems(int section, float distance);
     void FlingPiece(int section, OBJECT* piece, float previous, float spread, int resting);
     void DropParticleEffects();
+    void LoseWingEngines(bool left, float distance);
+    void CutCollision(int section, float position, const PLN_BREAK_LEVEL& level);
+    void StartBreakEffects(int section, float position);
+    void CutBoomsWithWing(float distance, int deferShadow, float spread, int resting);
     std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here
     // ---- end of break-up ----
 

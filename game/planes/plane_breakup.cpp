@@ -11,6 +11,7 @@
 #include "core/base/debug_log.h"
 #include "core/maths/random15.h"
 #include "core/text/text.h"
+#include "flight/engine_element.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
 #include "planes/plane_draw_controller.h"
@@ -20,6 +21,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "scene/view/lod.h"
+#include "world/engine_effects.h"
 #include "worldfx/mesh_cut.h"
 #include "worldfx/stencil_shadow_object.h"
 
@@ -35,6 +37,7 @@ constexpr std::uint32_t kLeftGearLost = 0x20000000u, kRightGearLost = 0x40000000
 constexpr std::uint32_t kRearLost = 0x840000u, kFinLost = 0x20000u, kAllFinsLost = 0x40000u;
 constexpr int kCommitOrder[9] = {2, 3, 4, 5, 6, 7, 8, 0, 1};
 constexpr int kLengthField = 352, kSpanField = 356;
+constexpr int kBreakEffect = 9;
 
 // A world-space vector a0 row0 + a1 row1 + a2 row2, the row1 term in x and
 // y only when flat is set.
@@ -179,6 +182,35 @@ int PLANE::BreakLevelFor(int section) {
     return -1;
 }
 
+// The engines a wing cut at the distance takes: E the engines' lateral
+// position (the inner pair's on four engines), t the distance less 0.05.
+void PLANE::LoseWingEngines(bool left, float distance) {
+    const int n = engineCount;
+    if (n < 2 || n > 4)
+        return;
+    const auto lateral = [this](int i) {
+        return engines[i] != nullptr ? std::fabs(engines[i]->position.x) : 0.0f;
+    };
+    const float e = lateral(n == 3 ? 1 : 0), t = distance - 0.05f;
+    const auto lose = [this](int i) {
+        if (engines[i] == nullptr)
+            return;
+        engines[i]->Destroy();
+        if (auto* engine = dynamic_cast<PLN_ENGINE*>(engines[i]))
+            engine->running = 0;
+    };
+    if (n == 2 && e >= t)
+        lose(left ? 0 : 1);
+    if (n == 3 && e >= t)
+        lose(left ? 1 : 2);
+    if (n == 4) {
+        if (t <= 2.0f * e + 0.2f)
+            lose(left ? 2 : 3);
+        if (e >= t)
+            lose(left ? 0 : 1);
+    }
+}
+
 // What the lost piece carried: gear legs, fins and the tail's flags, the
 // wing engines.
 void PLANE::CarrySectionItems(int section, float distance) {
@@ -188,6 +220,7 @@ void PLANE::CarrySectionItems(int section, float distance) {
         case 1: {
             if (table.wingGearRoot != 0.0f && distance <= table.wingGearRoot)
                 stateFlags |= section == 0 ? kLeftGearLost : kRightGearLost;
+            LoseWingEngines(section == 0, distance);
             break;
         }
         case 4:
@@ -259,7 +292,63 @@ void PLANE::CutSection(int section, int deferShadow, float spread, int resting) 
     }
     if (OBJECT* piece = CloneObjectPart(*model, main, a, b, kModelCapColour))
         FlingPiece(section, piece, previous, spread, resting);
+    CutCollision(section, p, l);
+    if (std::fabs(p - previous) > 0.3f && resting == 0 && spread == 0.0f && (stateFlags & kExploded) == 0)
+        StartBreakEffects(section, p);
     sectionValues[section] = p;
+    if (section <= 1)
+        CutBoomsWithWing(distance, deferShadow, spread, resting);
+}
+
+// The collision model loses the same region as the model.
+void PLANE::CutCollision(int section, float p, const PLN_BREAK_LEVEL& l) {
+    if (section <= 1)
+        CutAcrossX(p, l.rear - 0.1f, 0);
+    else if (section <= 3)
+        CutAcrossX(p, l.front + 0.1f, 1);
+    else if (section == 4)
+        CutAcrossZ(p, l.front + 0.1f, 1, 0.0f);
+    else if (section == 5)
+        CutAcrossZ(p, l.front + 0.1f, 1, 0.1f - l.inner);
+    else if (section == 6)
+        CutAcrossZ(p, l.front + 0.1f, 1, l.inner - 0.1f);
+    else if (section == 7)
+        CutAcrossY(p, 0.51f * TypeInfo().physData.Float(kSpanField));
+    else
+        CutAcrossY(p, l.outer);
+}
+
+// A big break in flight: the break effect where the wing or the tail went.
+void PLANE::StartBreakEffects(int section, float p) {
+    if (section != 0 && section != 1 && section != 7)
+        return;
+    const MATRIX4& m = Model()->localMatrix;
+    const auto at = [&m](float x, float y) {
+        VECTOR3 w{};
+        TransformPoint(w, VECTOR3{x, y, 0.0f}, m);
+        return w;
+    };
+    const PLANE_HIT_GEOMETRY& g = HitGeometry();
+    if (section <= 1) {
+        OXLIN_INTERFACE::StartEffectWithParameter(at(p, 0.0f), 30, kBreakEffect);
+    } else if (g.fuselages == 1) {
+        OXLIN_INTERFACE::StartEffectWithParameter(at(0.0f, p), 30, kBreakEffect);
+    } else {
+        OXLIN_INTERFACE::StartEffectWithParameter(at(g.boomOffset, p), 30, kBreakEffect);
+        OXLIN_INTERFACE::StartEffectWithParameter(at(-g.boomOffset, p), 30, kBreakEffect);
+    }
+}
+
+// A twin-boom type's wing cut inside a boom takes the booms' tail too.
+void PLANE::CutBoomsWithWing(float distance, int deferShadow, float spread, int resting) {
+    const PLN_BREAK_TABLE& table = BreakTable();
+    const PLANE_HIT_GEOMETRY& g = HitGeometry();
+    if (g.fuselages <= 1 || distance >= g.boomOffset + 0.1f || table.cockpit.counts[kFuselageGroup] == 0 ||
+        !(pendingSectionValues[7] < table.rearRearmost - 0.02f))
+        return;
+    pendingSectionValues[7] = 0.25f * table.rearForemost + 0.75f * table.rearRearmost;
+    pendingSectionMask = static_cast<std::uint16_t>(pendingSectionMask | 0x80);
+    CutSection(7, deferShadow, spread, resting);
 }
 
 // The cut-off piece starts where it was on the plane and flies off (or is

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/base/byte_order.h"
 #include "core/maths/random15.h"
 #include "files/read_file_system.h"
+#include "flight/element.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
@@ -205,6 +207,37 @@ TEST_F(PlaneBreakupTest, ALeftWingBreakCutsTheModelOnceAndFlingsThePiece) {
     plane->CommitDamage(0.0f, 0);
     EXPECT_EQ(PLANES::PlanePartCounts().made, made + 1);
     EXPECT_FLOAT_EQ(plane->sectionValues[0], -3.0f);
+}
+
+TEST_F(PlaneBreakupTest, AWingCutTakesTheEnginesAndTheGearLegItCarries) {
+    std::unique_ptr<PLANE> plane = Make();
+    // Four engines: the inner pair 1.5 out, the outer pair 3.0 out.
+    PLN_ELEM* kept[PLN_PHYS_FIELDS::kEngineSlots];
+    std::copy(std::begin(plane->engines), std::end(plane->engines), kept);
+    const std::uint8_t keptCount = plane->engineCount;
+    std::vector<std::unique_ptr<PLN_ELEM>> engines;
+    for (const float x : {-1.5f, 1.5f, -3.0f, 3.0f}) {
+        engines.push_back(std::make_unique<PLN_ELEM>(nullptr, plane.get(), kElemEngine));
+        engines.back()->position.x = x;
+        plane->engines[engines.size() - 1] = engines.back().get();
+    }
+    plane->engineCount = 4;
+    plane->sectionValues[0] = -5.5f;
+    plane->pendingSectionValues[0] = -2.0f;
+    plane->pendingSectionMask = 0x1;
+    plane->CommitDamage(0.0f, 0);
+    EXPECT_TRUE(engines[2]->IsDestroyed()) << "2.0 - 0.05 <= 2 x 1.5 + 0.2";
+    EXPECT_FALSE(engines[0]->IsDestroyed()) << "1.5 < 1.95";
+    EXPECT_FALSE(engines[1]->IsDestroyed());
+    EXPECT_EQ(plane->stateFlags & 0x20000000u, 0u) << "outside the wing gear root 1.6";
+    // Further in, inside the gear root: the left leg goes with the wing.
+    plane->pendingSectionValues[0] = -1.2f;
+    plane->pendingSectionMask = 0x1;
+    plane->CommitDamage(0.0f, 0);
+    EXPECT_EQ(plane->stateFlags & 0x60000000u, 0x20000000u);
+    EXPECT_TRUE(engines[0]->IsDestroyed());
+    std::copy(std::begin(kept), std::end(kept), plane->engines);
+    plane->engineCount = keptCount;
 }
 
 TEST_F(PlaneBreakupTest, FinSectionsFollowTheFinCount) {
