@@ -14,6 +14,7 @@
 #include "flight/engine_element.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
+#include "planes/plane_cockpit_cuts.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_part.h"
 #include "planes/plane_parts.h"
@@ -292,10 +293,12 @@ void PLANE::CutSection(int section, int deferShadow, float spread, int resting) 
     }
     if (OBJECT* piece = CloneObjectPart(*model, main, a, b, kModelCapColour))
         FlingPiece(section, piece, previous, spread, resting);
+    sectionValues[section] = p;
+    if (GAME::IsInstalled<PLANE_COCKPIT_CUTS>())
+        GAME::Use<PLANE_COCKPIT_CUTS>().CutCockpitSection(*this, section, level);
     CutCollision(section, p, l);
     if (std::fabs(p - previous) > 0.3f && resting == 0 && spread == 0.0f && (stateFlags & kExploded) == 0)
         StartBreakEffects(section, p);
-    sectionValues[section] = p;
     if (section <= 1)
         CutBoomsWithWing(distance, deferShadow, spread, resting);
 }
@@ -416,6 +419,8 @@ void PLANE::BreakUp(float spread, int resting) {
         model->RemoveControllers(LODC::kTypeName);
         model->RemoveControllers("C_PLN_DRAW");
     }
+    if (GAME::IsInstalled<PLANE_COCKPIT_CUTS>())
+        GAME::Use<PLANE_COCKPIT_CUTS>().RemoveCockpitControllers(*this);
     if (resting != 0 && GAME::Use<PLANE_SCENE>().PlaneDetail() < 2)
         return;
     const PLN_BREAK_TABLE& table = BreakTable();
