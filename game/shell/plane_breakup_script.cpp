@@ -8,6 +8,7 @@
 #include "core/base/debug_log.h"
 #include "planes/plane.h"
 #include "planes/plane_part.h"
+#include "planes/wreck_ring.h"
 
 namespace SHELL {
 
@@ -73,10 +74,16 @@ void LogBrokenSections(const PLANES::PLANE& plane) {
 
 void EndBrokenOffParts() {
     const PLANES::PLANE_PART_COUNTS& counts = PLANES::PlanePartCounts();
+    int withWrecks = 0;
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot)
+        if (const PLANES::TRUP* wreck = ring.At(slot))
+            withWrecks += wreck->PartCount();
     DebugLogPrintf(nullptr,
-                   "Plane parts at the mission's end: %d made, %d settled, %d ended, %d in water, %d left\n",
+                   "Plane parts at the mission's end: %d made, %d settled, %d ended, %d in water, %d left, "
+                   "%d with wrecks\n",
                    counts.made, counts.settled, counts.ended, counts.inWater,
-                   static_cast<int>(PLANES::PlaneParts().size()));
+                   static_cast<int>(PLANES::PlaneParts().size()), withWrecks);
     PLANES::DeleteAllPlaneParts();
     Scheduled().clear();
 }

@@ -5,8 +5,8 @@
 // step its left wing is hit through the plane's own damage routine until
 // the flight model breaks it, so that the step's damage commit cuts the
 // wing off the model and flings it. At the mission's end the parts' counts
-// and each broken plane's sections are noted in the debug log and the
-// remaining parts deleted.
+// (also those the wrecks took over) and each broken plane's sections are
+// noted in the debug log and the remaining parts deleted.
 
 namespace PLANES {
 class PLANE;

@@ -22,6 +22,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/wreck_ring.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
@@ -277,6 +278,17 @@ TEST_F(PlaneBreakupTest, ARestingBreakUpAtLowDetailLeavesTheModelWhole) {
     EXPECT_EQ(PLANES::PlanePartCounts().made, made);
     EXPECT_FLOAT_EQ(ModelMinX(*plane->Model()), -5.0f);
     EXPECT_EQ(plane->DrawController(), nullptr);
+}
+
+TEST_F(PlaneBreakupTest, AWreckTakesOverThePiecesOfItsPlane) {
+    std::unique_ptr<PLANE> plane = Make();
+    const std::size_t listed = PLANES::PlaneParts().size();
+    PLANES::TRUP* wreck = PLANES::CreatePlaneWreck(*plane, false);
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_GT(wreck->PartCount(), 0) << "the wings at least";
+    EXPECT_EQ(PLANES::PlaneParts().size(), listed) << "never in the mission's lists";
+    PLANES::WreckRing().DeleteAllWrecks();
+    PLANES::WreckRing().ClearWreckRing();
 }
 
 // ---- broken-off parts ----

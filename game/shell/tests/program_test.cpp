@@ -506,18 +506,20 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     EXPECT_GE(left, -5.2f);
     const std::size_t parts = run.output.find("Plane parts at the mission's end: ");
     ASSERT_NE(parts, std::string::npos) << run.output;
-    int made = 0, settled = 0, ended = 0, water = 0, remaining = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + parts,
-                    "Plane parts at the mission's end: %d made, %d settled, %d ended, %d in water, %d left",
-                    &made, &settled, &ended, &water, &remaining),
-        5);
+    int made = 0, settled = 0, ended = 0, water = 0, remaining = 0, withWrecks = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + parts,
+                          "Plane parts at the mission's end: %d made, %d settled, %d ended, %d in water, %d left, "
+                          "%d with wrecks",
+                          &made, &settled, &ended, &water, &remaining, &withWrecks),
+              6);
     // One wing from each: the one from the standing fighter fell its short
-    // way to the ground, tipped flat and settled there.
-    EXPECT_EQ(made, 2);
+    // way to the ground, tipped flat and settled there; that fighter, wing
+    // gone, ended as a wreck that took over the rest of its pieces.
+    EXPECT_EQ(remaining, 2);
     EXPECT_GE(settled, 1);
     EXPECT_EQ(water, 0);
-    EXPECT_EQ(made, ended + remaining) << "every part still flying, lying or ended";
+    EXPECT_GT(withWrecks, 0) << run.output;
+    EXPECT_EQ(made, ended + remaining + withWrecks) << "every part flying, lying, ended or a wreck's";
 }
 
 // The player's fighter in the air over terrain 1 in the AI host's mission:
