@@ -339,6 +339,7 @@ private:
     void CarrySectionItems(int section, float distance);
     void FlingPiece(int section, OBJECT* piece, float previous, float spread, int resting);
     void DropParticleEffects();
+    void DropDetachableNodes();
     void LoseWingEngines(bool left, float distance);
     void CutCollision(int section, float position, const PLN_BREAK_LEVEL& level);
     void StartBreakEffects(int section, float position);

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "core/maths/random15.h"
 #include "core/text/text.h"
+#include "flight/bay_or_rack.h"
 #include "flight/engine_element.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
@@ -401,6 +403,48 @@ void PLANE::FlingPiece(int section, OBJECT* piece, float previous, float spread,
     new PLN_PART(piece, velocity, spin, ground, motion.drag, tumble);
 }
 
+// Before a whole break-up: the canopy, propellers, the stores still hanging
+// outside and the gear legs leave the model.
+void PLANE::DropDetachableNodes() {
+    PLANE_DRAW_CNTRL* draw = DrawController();
+    if (draw == nullptr)
+        return;
+    for (const auto& [first, count] : {std::pair{8, 2}, {1, 5}, {6, 2}, {10, 1}, {20, 1}})
+        draw->RemoveNodes(first, count);
+    for (int e = 1; e < engineCount && e < 4; ++e) {
+        draw->RemoveNodes(10 + e, 1);
+        draw->RemoveNodes(20 + e, 1);
+    }
+    // Racks 0 and 2 on the wings, rack 1 under the fuselage (only doorless).
+    struct RACK_IDS {
+        int bombs, tank, torpedo, rockets, rails;
+    };
+    static constexpr RACK_IDS kRackIds[3] = {
+        {180, 175, 170, 210, 280}, {200, 177, 171, 230, 0}, {190, 176, 172, 220, 282}};
+    for (int r = 0; r < 3; ++r) {
+        const PLN_BAY_OR_RACK* rack = racks[r];
+        if (rack == nullptr)
+            continue;
+        const RACK_IDS& ids = kRackIds[r];
+        if (rack->bombCount != 0)
+            draw->RemoveNodes(ids.bombs, 6);
+        if (rack->dropTankMass != 0)
+            draw->RemoveNodes(ids.tank, 1);
+        if (rack->torpedoCount != 0)
+            draw->RemoveNodes(ids.torpedo, 1);
+        if (rack->rocketCount != 0) {
+            draw->RemoveNodes(ids.rockets, 10);
+            if (ids.rails != 0)
+                draw->RemoveNodes(ids.rails, 2);
+        }
+    }
+    for (const int leg : {100, 110, 120}) {
+        draw->RemoveNodes(leg + 6, 1);
+        draw->RemoveNodes(leg, 5);
+        for (const int k : {7, 5, 8, 9}) draw->ForgetNodes(leg + k, 1);
+    }
+}
+
 void PLANE::BreakUp(float spread, int resting) {
     DropParticleEffects();
     OBJECT* model = Model();
@@ -417,6 +461,7 @@ void PLANE::BreakUp(float spread, int resting) {
             if (auto* lod = dynamic_cast<LODC*>(lods[i]))
                 lod->keepOnDetach = GAME::Use<PLANE_SCENE>().PlaneDetail() <= 2 ? 1 : 0;
         model->RemoveControllers(LODC::kTypeName);
+        DropDetachableNodes();
         model->RemoveControllers("C_PLN_DRAW");
     }
     if (GAME::IsInstalled<PLANE_COCKPIT_CUTS>())
