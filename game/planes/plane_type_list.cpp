@@ -9,6 +9,7 @@
 #include "flight/gun_table.h"
 #include "flight/store_tables.h"
 #include "planes/plane.h"
+#include "planes/plane_break_levels.h"
 #include "planes/plane_group.h"
 
 namespace PLANES {
@@ -103,6 +104,10 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
         GAME::FatalError("Plane type record missing! (file %s)", file.c_str());
     std::string error;
     if (!ReadPlaneTypeRecord(info->bytes.data(), static_cast<int>(info->bytes.size()), info->record, error))
+        GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
+    // Break level counts beyond their tables' room would read the neighbouring tables.
+    if (PLN_BREAK_TABLE breaks;
+        !ReadBreakTable(info->bytes.data(), static_cast<int>(info->bytes.size()), breaks, error))
         GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
     info->unitName = info->record.displayName;
     std::replace(info->unitName.begin(), info->unitName.end(), ' ', '_');
