@@ -1,12 +1,14 @@
 // A plane type's record (".pli") from arbitrary bytes: the fixed fields, the
-// string lengths and the names after them, and its gunner-position table. A
-// read outside the bytes is a finding; every name read must end inside them.
+// string lengths and the names after them, its gunner-position table, and
+// its break-up block with the choice of a break level in each group. A read
+// outside the bytes is a finding; every name read must end inside them.
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz_engine.h"
+#include "planes/plane_break_levels.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_type_record.h"
 
@@ -27,5 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (PLANES::ReadGunnerPositions(bytes.data(), static_cast<int>(bytes.size()), positions, error) &&
         positions.size() > static_cast<std::size_t>(PLANES::kMaxGunnerPositions))
         __builtin_trap();
+    PLANES::PLN_BREAK_TABLE table;
+    if (PLANES::ReadBreakTable(bytes.data(), static_cast<int>(bytes.size()), table, error)) {
+        const PLANES::PLN_BREAK_LEVELS& m = table.model;
+        float pending = -3.0f, current = -9.0f;
+        (void)PLANES::SelectLateralLevel(m.wing, m.counts[0], table.outermostWing, true, 5.0f, pending,
+                                         current);
+        pending = 1.0f, current = 9.0f;
+        (void)PLANES::SelectFinLevel(m.fin, m.counts[3], table.highestFin, pending, current);
+        pending = -2.0f, current = -9.0f;
+        (void)PLANES::SelectRearLevel(table, 9.0f, pending, current);
+        pending = 2.0f, current = 9.0f;
+        (void)PLANES::SelectFrontLevel(table, 9.0f, pending, current);
+    }
     return 0;
 }

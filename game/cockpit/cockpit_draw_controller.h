@@ -116,6 +116,10 @@ public:
     static float HourHandHours(int hour, int minute);
 
     const NODES& Nodes(int id) const;
+    // Deletes the ids' nodes from the model and empties their lists.
+    void RemoveNodes(int first, int count);
+    // Empties the ids' node and animation lists; the nodes stay in the model.
+    void ForgetNodes(int first, int count) { Empty(first, first + count - 1, false); }
     const CBN_ELEMENT_TABLE& Table() const { return table_; }
     int GearState(int leg) const { return gearState_[leg]; }
     int PropState(int engine) const { return props_.state[engine]; }
@@ -138,7 +142,6 @@ private:
     void TurnId(int id, int axis, float angle) override;
     void ShowId(int id, bool shown) override { Show(id, shown); }
     void AnimateEngines(const CBN_DRAW_STATE& s);
-    void RemoveNodes(int first, int count);
     // The id's key tracks set to the fraction of their range and run at the
     // rate (0: held there).
     void SetAnimations(int id, float fraction, float rate = 0.0f);

@@ -47,6 +47,8 @@ class PLNPILOT;
 class PLANE_TASK;
 struct PLN_INFO;
 struct PLANE_TYPE_RECORD;
+struct PLN_BREAK_TABLE;
+struct PLN_BREAK_LEVEL;
 
 // The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
 // or lost, 5 undecided; the counter runs the motion.
@@ -389,6 +391,33 @@ private:
     int pilotKilled_ = 0;
     float cutPositions_[8] = {};
     // ---- end of hits and damage ----
+
+public:
+    // ---- break-up (plane_breakup.cpp) ----
+    // The flight model's commit: cuts the sections with pending breaks off
+    // the model and its shadow, flings the pieces, then commits the masks.
+    void CommitDamage(int spread, int resting) override { CommitDamage(static_cast<float>(spread), resting); }
+    void CommitDamage(float spread, int resting);
+    // The whole plane comes apart (explosion, wreck).
+    void BreakUp(float spread, int resting);
+    // Section 0..8: left, right wing, left, right stabiliser, centre, left,
+    // right fin, rear, front fuselage.
+    void CutSection(int section, int deferShadow, float spread, int resting);
+    // The type's break-up block (no levels when the record has none).
+    const PLN_BREAK_TABLE& BreakTable();
+
+private:
+    int BreakLevelFor(int section);
+    void CarrySectionItems(int section, float distance);
+    void FlingPiece(int section, OBJECT* piece, float previous, float spread, int resting);
+    void DropParticleEffects();
+    void DropDetachableNodes();
+    void LoseWingEngines(bool left, float distance);
+    void CutCollision(int section, float position, const PLN_BREAK_LEVEL& level);
+    void StartBreakEffects(int section, float position);
+    void CutBoomsWithWing(float distance, int deferShadow, float spread, int resting);
+    std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here
+    // ---- end of break-up ----
 
     void PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction);
     void PlaceRemote(bool onGround, const VECTOR3* position, const VECTOR3* direction);

@@ -11,6 +11,7 @@
 #include "flight/gun_table.h"
 #include "flight/store_tables.h"
 #include "planes/plane.h"
+#include "planes/plane_break_levels.h"
 #include "planes/plane_group.h"
 
 namespace PLANES {
@@ -109,6 +110,10 @@ std::unique_ptr<PLN_INFO> PLANE_TYPE_TABLE::LoadType(const std::string& key) {
     // A gunner table longer than its ten records is refused before any plane reads it.
     std::vector<GUNNER_POSITION> gunners;
     if (!ReadGunnerPositions(info->bytes.data(), static_cast<int>(info->bytes.size()), gunners, error))
+        GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
+    // Break level counts beyond their tables' room would read the neighbouring tables.
+    if (PLN_BREAK_TABLE breaks;
+        !ReadBreakTable(info->bytes.data(), static_cast<int>(info->bytes.size()), breaks, error))
         GAME::FatalError("Bad plane type record: %s (file %s)", error.c_str(), file.c_str());
     info->unitName = info->record.displayName;
     std::replace(info->unitName.begin(), info->unitName.end(), ' ', '_');

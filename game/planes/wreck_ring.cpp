@@ -4,6 +4,7 @@
 
 #include "core/base/debug_log.h"
 #include "planes/plane.h"
+#include "planes/plane_part.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
@@ -32,7 +33,13 @@ TRUP* Keep(TRUP* wreck) {
 TRUP::TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning)
     : kind_(kind), type_(type), position_(position), craterIndex_(craterIndex), burning_(burning) {}
 
-TRUP::~TRUP() = default;
+TRUP::~TRUP() {
+    for (PLN_PART* part : parts_) delete part;
+}
+
+void TRUP::TakeParts(std::vector<PLN_PART*> parts) {
+    parts_.insert(parts_.end(), parts.begin(), parts.end());
+}
 
 void WRECK_RING::DeleteSlot(int slot) {
     TRUP*& wreck = slots_[static_cast<std::size_t>(slot)];
@@ -116,6 +123,14 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
     WreckRing().MakeRoomForWreck();
     at.z = WreckHeight(PlaneWorld().GroundHeight(at.x, at.y), verticalVelocity);
     TRUP* wreck = Keep(new TRUP(TRUP::kPlaneWreck, plane.TypeInfo().record.typeId, at, -1, burning));
+    // A computer plane's model comes apart into the wreck's resting pieces
+    // (a human's plane keeps its model for its next flight).
+    if (!plane.IsHuman()) {
+        const int size = std::clamp(plane.SizeClass(), 0, 3);
+        BeginCollectingParts();
+        plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
+        wreck->TakeParts(EndCollectingParts());
+    }
     DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f\n",
                    burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z);
     return wreck;

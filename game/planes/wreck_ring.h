@@ -9,12 +9,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/maths/vector.h"
 
 namespace PLANES {
 
 class PLANE;
+class PLN_PART;
 
 class TRUP {
 public:
@@ -30,9 +32,14 @@ public:
     bool Burning() const { return burning_; }
     int Slot() const { return slot_; }
     const VECTOR3& Position() const { return position_; }
+    // The broken-off parts the wreck collected from its plane; it deletes
+    // them with itself.
+    void TakeParts(std::vector<PLN_PART*> parts);
+    int PartCount() const { return static_cast<int>(parts_.size()); }
 
 private:
     friend class WRECK_RING;
+    std::vector<PLN_PART*> parts_;
     int kind_;
     int type_;
     VECTOR3 position_;

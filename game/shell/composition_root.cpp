@@ -878,6 +878,7 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
     SHELL::PROGRAM_PLANE_HITS planeHits{mission};
     SHELL::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
+    SHELL::PROGRAM_COCKPIT_CUTS cockpitCuts;
     SHELL::FLIGHT_TICKS flightTicks;
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SHELL::PROGRAM_PLAYER_PLANES playerPlanes{mission};
@@ -1110,6 +1111,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
     GAME::Install<MISSION_LOOP::PLANE_TARGETS>(parts.planeHits);
     GAME::Install<COCKPIT::SCORE_QUEUE_HOST>(parts.scoreQueueHost);
+    // A broken plane's sections come off the player's cockpit model too.
+    GAME::Install<PLANES::PLANE_COCKPIT_CUTS>(parts.cockpitCuts);
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
@@ -1179,6 +1182,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<COMBAT_MESSAGES>();
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();

@@ -43,6 +43,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/plane_breakup_script.h"
 #include "shell/program_instruments.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
@@ -89,6 +90,7 @@ struct PLANE_REQUEST {
     bool target = false;
     bool bombSight = false;  // the player's view through the bomb sight (mode 12)
     bool gunners = false;    // the plane's guns worked by its computer gunners
+    bool breakWing = false;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -259,6 +261,8 @@ void StartPlane(const PLANE_REQUEST& request) {
     // Controls shot away: the state checks find it crippled and its crew bails out.
     if (request.crippled)
         plane->stateFlags |= kControlsLost;
+    if (request.breakWing)
+        ScheduleWingBreak(*plane);
 }
 
 // The player's plane whose flight ended in its step: while flying it is
@@ -309,6 +313,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.target = request.target || std::string(word) == "target";
         request.bombSight = request.bombSight || std::string(word) == "bombsight";
         request.gunners = request.gunners || std::string(word) == "gunners";
+        request.breakWing = request.breakWing || std::string(word) == "breakwing";
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
     }
@@ -473,6 +478,7 @@ void FLIGHT_TICKS::StepTick() {
     requests.swap(Requests());
     for (const PLANE_REQUEST& request : requests) StartPlane(request);
     ServicePlayersPlane();
+    RunScheduledWingBreaks();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         HoldTriggers(*plane);
         HoldRelease(*plane);
@@ -480,12 +486,14 @@ void FLIGHT_TICKS::StepTick() {
             continue;
         plane->OnStepEnded();
         ForgetFiring(plane);
+        ForgetWingBreak(plane);
         if (plane == PLANES::PLAYER_PLANE::Current())
             EndPlayersStep(*PLANES::PLAYER_PLANE::Current());
         else if (!plane->IsHuman())
             delete plane;
     }
     StepParachutists();
+    StepBrokenOffParts();
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
     // The unit-bound dynamic missions follow their units' squares.
@@ -520,6 +528,7 @@ void FLIGHT_TICKS::EndMission() {
         LogDrawnParts(*plane);
         LogSounds(*plane);
         LogEffects(*plane);
+        LogBrokenSections(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),
                            plane->Guns().RoundsMade());
@@ -534,6 +543,7 @@ void FLIGHT_TICKS::EndMission() {
     }
     PLANES::DeleteAllGroups();
     EndParachutists();
+    EndBrokenOffParts();
     // No score message is lost or kept past its mission.
     COCKPIT::ScoreQueue().Flush();
     PLANES::WRECK_RING& wrecks = PLANES::WreckRing();
@@ -547,11 +557,11 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable(
-        "mission_plane",
-        "a computer plane: <unit type> air|ground "
-        "[player|fire|release|service|smoking|crippled|target|gunners] [rockets|bombs|torpedo|bombsight]",
-        CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable("mission_plane",
+                              "a computer plane: <unit type> air|ground "
+                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing] "
+                              "[rockets|bombs|torpedo|bombsight]",
+                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     RegisterInstrumentCommands();
 }

@@ -26,7 +26,9 @@
 // "bombsight" the player's plane is seen through the bomb sight (mode 12); with "target" a computer
 // plane starts in the air 150 units ahead of the runway's start, of a camp
 // hostile to its own type's, and the hits planes took are noted at the
-// mission's end. Each
+// mission's end; with "breakwing" a computer plane's left wing is shot off
+// at its 50th step (plane_breakup_script.h), and every tick steps the
+// broken-off parts. Each
 // tick gives the loaded world its view cameras when it lacks them; at the
 // mission's end the view camera's place is noted in the debug log. When the mission goes, each
 // remaining plane's line is noted in the debug log and the plane deleted, and the

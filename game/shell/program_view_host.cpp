@@ -6,6 +6,7 @@
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/cockpit_elements.h"
+#include "cockpit/cockpit_section_cuts.h"
 #include "cockpit/create_cameras.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
@@ -18,6 +19,8 @@
 #include "mission/mission.h"
 #include "mission/view_rules.h"
 #include "planes/plane.h"
+#include "planes/plane_break_levels.h"
+#include "planes/plane_type_list.h"
 #include "planes/plane_type_record.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
@@ -68,7 +71,8 @@ struct PLAYER_COCKPIT {
     COCKPIT::COCKPIT_DESCR descr;
     OBJECT* model = nullptr;  // owned
     std::unique_ptr<PROGRAM_COCKPIT_SOURCE> source;
-    bool logged = false;  // the gauges' first log line written
+    const PLANES::PLANE* plane = nullptr;  // whose cockpit it is
+    bool logged = false;                   // the gauges' first log line written
 };
 
 PLAYER_COCKPIT& Cockpit() {
@@ -108,6 +112,7 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
     // The cockpit surrounds the eye: it is never culled by its bounds.
     cockpit.model->clipFlag = 0;
     cockpit.logged = false;
+    cockpit.plane = &plane;
     cockpit.source = std::make_unique<PROGRAM_COCKPIT_SOURCE>(plane, cockpit.descr);
     cockpit.model->controllers.AddAttached(COCKPIT::CBN_DRAW_CNTRL(cockpit.source.get()), false,
                                            *cockpit.model);
@@ -127,7 +132,31 @@ void DropPlayerCockpit() {
         world->RemoveOverlayObject(cockpit.model);
     delete cockpit.model;
     cockpit.model = nullptr;
+    cockpit.plane = nullptr;
     cockpit.source.reset();
+}
+
+void PROGRAM_COCKPIT_CUTS::CutCockpitSection(PLANES::PLANE& plane, int section, int level) {
+    PLAYER_COCKPIT& cockpit = Cockpit();
+    if (cockpit.model == nullptr || cockpit.plane != &plane)
+        return;
+    constexpr int kEngineSpanField = 336;
+    COCKPIT::COCKPIT_CUT_PLANE cut;
+    cut.position = plane.sectionValues[section];
+    cut.tailBooms = plane.HitGeometry().fuselages;
+    cut.boomOffset = plane.HitGeometry().boomOffset;
+    cut.engineCount = plane.engineCount;
+    cut.enginePosition = plane.TypeInfo().physData.Float(kEngineSpanField);
+    cut.flags = plane.stateFlags;
+    const bool cut0 = COCKPIT::CutCockpitSection(*cockpit.model, plane.BreakTable(), section, level, cut);
+    DebugLogPrintf(nullptr, "Cockpit section %d of %s: %s at level %d\n", section, plane.GetName(),
+                   cut0 ? "cut" : "kept", level);
+}
+
+void PROGRAM_COCKPIT_CUTS::RemoveCockpitControllers(PLANES::PLANE& plane) {
+    PLAYER_COCKPIT& cockpit = Cockpit();
+    if (cockpit.model != nullptr && cockpit.plane == &plane)
+        COCKPIT::RemoveCockpitControllers(*cockpit.model);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 // sky's and the pilot's record keeps no view settings.
 
 #include "cockpit/view_host.h"
+#include "planes/plane_cockpit_cuts.h"
 
 namespace COCKPIT {
 class CBN_DRAW_CNTRL;
@@ -72,6 +73,14 @@ const COCKPIT::CBN_DRAW_CNTRL* PlayerCockpitController();
 void LogCockpitGauges(const char* when);
 // The same once for the current cockpit model, when it has been moved in so many frames.
 void LogCockpitGaugesOnce(int frames, const char* when);
+
+// A broken plane's sections cut off the player's cockpit model, while it is
+// the plane's: the cut and the draw controller's lost nodes; a whole
+// break-up takes the model's draw controller.
+struct PROGRAM_COCKPIT_CUTS : PLANES::PLANE_COCKPIT_CUTS {
+    void CutCockpitSection(PLANES::PLANE& plane, int section, int level) override;
+    void RemoveCockpitControllers(PLANES::PLANE& plane) override;
+};
 
 // The world's view cameras, made once for each loaded world that lacks them.
 void EnsureViewCameras();

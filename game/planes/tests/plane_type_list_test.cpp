@@ -310,6 +310,10 @@ TEST(PlaneTypeList, BadListsEndWithAFatalReportAndLeaveNothingLoaded) {
          "PLANES\\LIST\\CCC.pli"},
         {"equal display keys", [](FILES& f) { Put16(f.files["PLANES\\LIST\\CCC.pli"], 22, 30); },
          "display key 30"},
+        {"wing break levels beyond their room", [](FILES& f) { f.files["PLANES\\LIST\\CCC.pli"][60] = 4; },
+         "break level count 0 above 3"},
+        {"cockpit fin break levels beyond their room",
+         [](FILES& f) { f.files["PLANES\\LIST\\CCC.pli"][95] = 3; }, "cockpit break level count 3 above 2"},
         {"empty key",
          [](FILES& f) {
              f.List({"AAA", "", "CCC"});

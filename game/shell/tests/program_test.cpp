@@ -596,6 +596,53 @@ TEST_F(ProgramTest, AComputerFightersRoundsHitAndDamageAHostilePlaneAhead) {
     EXPECT_EQ(run.output.find("Plane hits: Fighter One(0)"), std::string::npos) << "never its own rounds";
 }
 
+// Two computer fighters whose left wings are shot off, one in the air, one
+// standing: the hits through the damage routine break the wing in the
+// flight model, the step's damage commit cuts it off the model at a break
+// level of the type and flings it as a broken-off part, which the
+// mission's ticks step.
+TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("wing.cfg",
+               "mission_plane \"Fighter_One air breakwing\"\r\n"
+               "mission_plane \"Fighter_One ground breakwing\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=wing.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
+    const std::size_t at = run.output.find("Plane sections: Fighter One(0) broken 0x");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    unsigned mask = 0;
+    float left = 0, right = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                          "Plane sections: Fighter One(0) broken 0x%x, left wing at %f, right wing at %f",
+                          &mask, &left, &right),
+              3);
+    EXPECT_EQ(mask & 0x1u, 0x1u);
+    // Cut at one of the fighter's wing levels (1.0 .. 5.2 out), the right wing whole.
+    EXPECT_LE(left, -1.0f);
+    EXPECT_GE(left, -5.2f);
+    const std::size_t parts = run.output.find("Plane parts at the mission's end: ");
+    ASSERT_NE(parts, std::string::npos) << run.output;
+    int made = 0, settled = 0, ended = 0, water = 0, remaining = 0, withWrecks = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + parts,
+                    "Plane parts at the mission's end: %d made, %d settled, %d ended, %d in water, %d left, "
+                    "%d with wrecks",
+                    &made, &settled, &ended, &water, &remaining, &withWrecks),
+        6);
+    // One wing from each: the one from the standing fighter fell its short
+    // way to the ground, tipped flat and settled there; that fighter, wing
+    // gone, ended as a wreck that took over the rest of its pieces.
+    EXPECT_EQ(remaining, 2);
+    EXPECT_GE(settled, 1);
+    EXPECT_EQ(water, 0);
+    EXPECT_GT(withWrecks, 0) << run.output;
+    EXPECT_EQ(made, ended + remaining + withWrecks) << "every part flying, lying, ended or a wreck's";
+}
+
 // The player's fighter in the air over terrain 1 in the AI host's mission:
 // without a cockpit model the cockpit view is refused and the view follows
 // the plane from outside (mode 8), the view camera placed every frame at

@@ -67,6 +67,7 @@
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/parachutist_host.h"
+#include "planes/plane_cockpit_cuts.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_network.h"
 #include "planes/plane_rounds.h"
@@ -231,6 +232,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_HIT_SERVICES::kInterfaceName, PLANES::PLANE_HIT_SERVICES::kInterfaceVersion},
         {MISSION_LOOP::PLANE_TARGETS::kInterfaceName, MISSION_LOOP::PLANE_TARGETS::kInterfaceVersion},
         {COCKPIT::SCORE_QUEUE_HOST::kInterfaceName, COCKPIT::SCORE_QUEUE_HOST::kInterfaceVersion},
+        {PLANES::PLANE_COCKPIT_CUTS::kInterfaceName, PLANES::PLANE_COCKPIT_CUTS::kInterfaceVersion},
         {COMBAT_MESSAGES::kInterfaceName, COMBAT_MESSAGES::kInterfaceVersion},
         {FILM_RECORDER::kInterfaceName, FILM_RECORDER::kInterfaceVersion},
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},

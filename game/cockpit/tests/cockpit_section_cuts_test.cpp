@@ -1,0 +1,130 @@
+// Broken sections cut off the cockpit model: the plane's break mapped onto
+// the cockpit's range, the cut refused without matching tables, and the
+// draw controller's lost nodes.
+
+#include "cockpit/cockpit_section_cuts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_draw_controller.h"
+#include "planes/plane_break_levels.h"
+#include "scene/objects/scene_object.h"
+#include "scene/testing/triangle_mesh_builder.h"
+
+namespace {
+
+using COCKPIT::CBN_DRAW_CNTRL;
+using COCKPIT::COCKPIT_CUT_PLANE;
+
+std::vector<VECTOR3> BoxCorners(const VECTOR3& lo, const VECTOR3& hi) {
+    const auto P = [&](int i) {
+        return VECTOR3{(i & 4) ? hi.x : lo.x, (i & 1) ? hi.y : lo.y, (i & 2) ? hi.z : lo.z};
+    };
+    static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 2, 6, 4},
+                                     {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}};
+    std::vector<VECTOR3> out;
+    for (const auto& f : kFaces)
+        for (const int t : {0, 1, 2, 0, 2, 3}) out.push_back(P(f[t]));
+    return out;
+}
+
+float MinX(OBJECT& model) {
+    VECTOR3 corners[8], centre;
+    float radius = 0;
+    EXPECT_NE(model.UpdateBounds(corners, radius, centre), 0);
+    return corners[0].x;
+}
+
+// The plane's wing level 5.2 .. 1.0 out; the cockpit's 2.6 .. 0.5 inside a
+// chord band -1 .. 1.
+PLANES::PLN_BREAK_TABLE Table(int cockpitWingLevels) {
+    PLANES::PLN_BREAK_TABLE t;
+    t.model.counts[PLANES::kWingGroup] = 1;
+    t.cockpit.counts[PLANES::kWingGroup] = static_cast<std::uint8_t>(cockpitWingLevels);
+    t.model.wing[0] = {5.2f, 1.0f, 0, 0, 1.2f, -0.8f};
+    t.cockpit.wing[0] = {2.6f, 0.5f, 0, 0, 1.0f, -1.0f};
+    return t;
+}
+
+struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
+    COCKPIT::COCKPIT_DESCR header;
+    COCKPIT::CBN_DRAW_STATE state;
+    const COCKPIT::COCKPIT_DESCR& Header() const override { return header; }
+    void ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const override { s = state; }
+};
+
+class CockpitCuts : public ::testing::Test {
+protected:
+    CockpitCuts() {
+        auto* box = new OBJECT;
+        box->SetRenderObject(
+            SCENE_TESTING::MakeTriangleMesh(BoxCorners({-5, -0.8f, -0.2f}, {5, 0.8f, 0.2f})));
+        model.AdoptChild(box);
+    }
+    OBJECT* Node(int id) {
+        auto* node = new OBJECT(MATRIX4::Identity);
+        node->id = id;
+        return model.AdoptChild(node);
+    }
+    OBJECT model{MATRIX4::Identity};
+    SOURCE source;
+};
+
+TEST_F(CockpitCuts, TheBreakIsMappedOntoTheCockpitsRange) {
+    COCKPIT_CUT_PLANE plane;
+    plane.position = -3.1f;  // 2.1 of the plane's 4.2 in: 1.05 of the cockpit's 2.1
+    ASSERT_TRUE(COCKPIT::CutCockpitSection(model, Table(1), 0, 0, plane));
+    EXPECT_NEAR(MinX(model), -1.55f, 1e-4f);
+}
+
+TEST_F(CockpitCuts, WithoutMatchingTablesTheModelStaysWhole) {
+    COCKPIT_CUT_PLANE plane;
+    plane.position = -3.1f;
+    EXPECT_FALSE(COCKPIT::CutCockpitSection(model, Table(0), 0, 0, plane));
+    PLANES::PLN_BREAK_TABLE empty = Table(1);
+    empty.cockpit.wing[0].outer = empty.cockpit.wing[0].inner;
+    EXPECT_FALSE(COCKPIT::CutCockpitSection(model, empty, 0, 0, plane));
+    EXPECT_FLOAT_EQ(MinX(model), -5.0f);
+}
+
+TEST_F(CockpitCuts, ALeftWingLostInsideTheEngineTakesOnlyTheLeftEngine) {
+    for (const int id : {10, 20, 11, 21, 50, 51}) Node(id);
+    source.state.engineCount = 2;
+    source.state.propellerDiscs = true;
+    CBN_DRAW_CNTRL draw(&source);
+    draw.Attach(model);
+    for (const int id : {10, 20, 11, 21, 50, 51}) ASSERT_FALSE(draw.Nodes(id).empty()) << id;
+    COCKPIT_CUT_PLANE plane;
+    plane.position = -1.5f;
+    plane.engineCount = 2;
+    plane.enginePosition = 2.0f;
+    COCKPIT::CutCockpitNodes(draw, 0, plane);
+    EXPECT_FALSE(!draw.Nodes(10).empty());
+    EXPECT_FALSE(!draw.Nodes(20).empty());
+    EXPECT_FALSE(!draw.Nodes(50).empty()) << "the left aileron";
+    EXPECT_TRUE(!draw.Nodes(11).empty());
+    EXPECT_TRUE(!draw.Nodes(21).empty());
+    EXPECT_TRUE(!draw.Nodes(51).empty());
+    int left = 0;
+    for (auto* node = model.children.First(); node != nullptr; node = node->Next())
+        left += node->value->id == 10 || node->value->id == 20;
+    EXPECT_EQ(left, 0) << "removed from the model";
+    draw.OnDetach(model);
+}
+
+TEST_F(CockpitCuts, TheRearCutRunsBothStabiliserAndAllFinHandlers) {
+    for (const int id : {8, 9, 30, 31, 32, 40, 41, 42}) Node(id);
+    CBN_DRAW_CNTRL draw(&source);
+    draw.Attach(model);
+    for (const int id : {8, 30, 31, 32, 40, 41, 42}) ASSERT_FALSE(draw.Nodes(id).empty()) << id;
+    COCKPIT_CUT_PLANE plane;
+    plane.flags = 0x840000u | 0x1000000u | 0x2000000u;
+    COCKPIT::CutCockpitNodes(draw, 7, plane);
+    for (const int id : {8, 9, 30, 31, 32, 40, 41, 42}) EXPECT_FALSE(!draw.Nodes(id).empty()) << id;
+    draw.OnDetach(model);
+}
+
+}  // namespace
