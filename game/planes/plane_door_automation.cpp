@@ -11,7 +11,7 @@
 namespace PLANES {
 namespace {
 
-constexpr int kOpen = 0, kClosed = 1, kOpening = 2, kClosing = 3, kLost = 4, kUndecided = 5;
+constexpr int kOpen = 0, kOpening = 2, kLost = 4, kUndecided = 5;  // door states (1 closed, 3 closing)
 constexpr std::uint32_t kAbandoned = 0x08;
 constexpr std::uint32_t kOnDeckContact = 0x08;
 constexpr float kDeckTearSpeed = 25.0f, kTearSpeed = 19.0f, kStandSpeed = 16.0f;
