@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plane_fixture.h"
+
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
@@ -15,8 +17,6 @@
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_plane_rounds.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -27,26 +27,16 @@ namespace {
 using PLANES::GUN_MANAGER;
 using PLANES::PLANE;
 
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class GunManagerTest : public SERVICES_TESTING::ARCHIVES {
+class GunManagerTest : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        table_.LoadPlanesList();
+        PLANE_FIXTURE::SetUp();
         table_.LoadWeaponTable(GUN_TABLE::kPath);
         ASSERT_GT(LoadedGunTable().Count(), 0);
-        typeId_ = table_.ByIndex(0)->record.typeId;
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
     }
     void TearDown() override {
-        SetCurrentGameDef(nullptr);
         table_.ReleaseGameTables();
-        OBJECT_MODELS::SetCurrent(nullptr);
-        ARCHIVES::TearDown();
+        PLANE_FIXTURE::TearDown();
     }
     std::unique_ptr<PLANE> Make(bool remote = false) {
         return std::make_unique<PLANE>(table_, typeId_, false, remote, 0);
@@ -70,15 +60,6 @@ protected:
         ASSERT_TRUE(plane.InWorld());
     }
 
-    PLANES::PLANE_TYPE_TABLE table_;
-    int typeId_ = 0;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     GAME_TESTING::RECORDING_PLANE_ROUNDS rounds_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_ROUNDS> roundsInstalled_{rounds_};
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plane_fixture.h"
+
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,6 @@
 #include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "planes/wreck_ring.h"
@@ -32,30 +32,17 @@ using PLANES::PARACHUTE_DROP;
 using PLANES::PARACHUTER;
 using PLANES::PLANE;
 
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class ParachutistTest : public SERVICES_TESTING::ARCHIVES {
+class ParachutistTest : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        table_.LoadPlanesList();
-        typeId_ = table_.ByIndex(0)->record.typeId;
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
+        PLANE_FIXTURE::SetUp();
         TERRAIN_WORLD::ResetAirfieldNumbering();
         GAME::TABLE_RANDOM::Seed(1234);
     }
     void TearDown() override {
         PLANES::Parachutists().Clear();
-        PLANES::WreckRing().DeleteAllWrecks();
-        PLANES::WreckRing().ClearWreckRing();
         TERRAIN_WORLD::ClearAirfields();
-        SetCurrentGameDef(nullptr);
-        OBJECT_MODELS::SetCurrent(nullptr);
-        AI::ClearAllUnitTypes();
-        ARCHIVES::TearDown();
+        PLANE_FIXTURE::TearDown();
     }
     std::unique_ptr<PLANE> Place(float height, bool human = false) {
         auto plane = std::make_unique<PLANE>(table_, typeId_, human, false, 0);
@@ -70,15 +57,6 @@ protected:
         return steps;
     }
 
-    PLANES::PLANE_TYPE_TABLE table_;
-    int typeId_ = 0;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     GAME_TESTING::RECORDING_PLANE_STATE_HOST stateHost_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> stateHostInstalled_{stateHost_};
     GAME_TESTING::RECORDING_PARACHUTIST_HOST host_;

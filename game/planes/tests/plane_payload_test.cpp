@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plane_fixture.h"
+
 #include <cstring>
 #include <memory>
 
@@ -20,8 +22,6 @@
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
-#include "planes/testing/fake_plane_scene.h"
-#include "planes/testing/fake_plane_world.h"
 #include "planes/testing/recording_plane_stores.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -35,30 +35,20 @@ using PLANES::PLANE;
 constexpr int kRocketLoadout = 1;
 constexpr int kBombLoadout = 4;
 
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class PlanePayloadTest : public SERVICES_TESTING::ARCHIVES {
+class PlanePayloadTest : public PLANES_TESTING::PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        table_.LoadPlanesList();
+        PLANE_FIXTURE::SetUp();
         for (const char* path :
              {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath, DROP_TANK_TABLE_RECORD::kPath,
               TORPEDO_TABLE_RECORD::kPath, GUN_TABLE::kPath})
             table_.LoadWeaponTable(path);
         ASSERT_GT(LoadedRocketTable().Count(), 0);
         ASSERT_GT(LoadedBombTable().Count(), 0);
-        typeId_ = table_.ByIndex(0)->record.typeId;
-        OBJECT_MODELS::SetCurrent(&models_);
-        SetCurrentGameDef(std::make_unique<GAME_DEF>());
     }
     void TearDown() override {
-        SetCurrentGameDef(nullptr);
         table_.ReleaseGameTables();
-        OBJECT_MODELS::SetCurrent(nullptr);
-        ARCHIVES::TearDown();
+        PLANE_FIXTURE::TearDown();
     }
     // The fighter armed with the loadout kind, flying level at 1000.
     std::unique_ptr<PLANE> Armed(int kind) {
@@ -93,15 +83,6 @@ protected:
         }
     }
 
-    PLANES::PLANE_TYPE_TABLE table_;
-    int typeId_ = 0;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> installed_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     RECORDING_PLANE_STORES stores_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STORES> storesInstalled_{stores_};
 };
