@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace GAME::SOUND {
 
@@ -121,10 +122,11 @@ void RemoveSource(SOURCE* source) {
             }
         }
     }
+    // Freed even when the owner's removal handler throws (a fatal report).
+    const std::unique_ptr<SOURCE> freed(source);
     Unlink(source);
     source->owner->CountSource(-1);
     source->owner->OnSourceRemoved(source);
-    delete source;
 }
 
 // The channel forgets the source and stops.
