@@ -1,5 +1,7 @@
 #include "cockpit/cockpit_descr.h"
 
+#include "files/data_names.h"
+
 #include <cstring>
 
 #include "core/base/byte_order.h"
@@ -40,18 +42,7 @@ constexpr std::size_t kGaugeSize = 28;
 }  // namespace
 
 bool IsSafeModelName(const std::string& name) {
-    if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos)
-        return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("\\/", start);
-        if (end == std::string::npos)
-            end = name.size();
-        if (name.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
+    return GAME::IsRelativeDataName(name.c_str());
 }
 
 bool ReadCockpitDescr(const std::uint8_t* bytes, std::size_t size, COCKPIT_DESCR& out, std::string& error) {

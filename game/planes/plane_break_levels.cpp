@@ -13,6 +13,36 @@ namespace {
 
 constexpr float kMinStep = 0.02f;
 
+// The level of a lateral or vertical group for a break at d (the bands run
+// low..high, outermost first): at or past the limit, the first level that
+// reaches it; inside a band, that band; between two bands, the next band's
+// high end; past the last band, its low end. d moves to the chosen place;
+// -1 when no level answers.
+int ChooseBand(const PLN_BREAK_LEVEL* levels, int n, float limit, float& d, float PLN_BREAK_LEVEL::*high,
+               float PLN_BREAK_LEVEL::*low) {
+    if (d >= limit) {
+        d = limit;
+        for (int i = 0; i < n; ++i)
+            if (levels[i].*high >= d - 0.01f)
+                return i;
+        return -1;
+    }
+    for (int i = 0; i < n; ++i) {
+        const PLN_BREAK_LEVEL& l = levels[i];
+        if (l.*high > l.*low && l.*low <= d && d <= l.*high)
+            return i;
+        if (i == n - 1) {
+            d = l.*low;
+            return i;
+        }
+        if (d < l.*low && d > levels[i + 1].*high) {
+            d = levels[i + 1].*high;
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
 float LoadFloat(const unsigned char* p) {
     return std::bit_cast<float>(CORE::LoadLE32(p));
 }
@@ -90,26 +120,7 @@ int SelectLateralLevel(const PLN_BREAK_LEVEL* levels, int n, float outermost, bo
     const float c = current * sign;
     if (c - d < kMinStep)
         return kRejected;
-    int chosen = -1;
-    if (d >= outermost) {
-        d = outermost;
-        for (int i = 0; i < n && chosen < 0; ++i)
-            if (levels[i].outer >= d - 0.01f)
-                chosen = i;
-    } else {
-        for (int i = 0; i < n && chosen < 0; ++i) {
-            const PLN_BREAK_LEVEL& l = levels[i];
-            if (l.outer > l.inner && l.inner <= d && d <= l.outer) {
-                chosen = i;
-            } else if (i == n - 1) {
-                d = l.inner;
-                chosen = i;
-            } else if (d < l.inner && d > levels[i + 1].outer) {
-                d = levels[i + 1].outer;
-                chosen = i + 1;
-            }
-        }
-    }
+    const int chosen = ChooseBand(levels, n, outermost, d, &PLN_BREAK_LEVEL::outer, &PLN_BREAK_LEVEL::inner);
     pending = sign * d;
     if (chosen < 0 || c - d < kMinStep || !(levels[chosen].outer > levels[chosen].inner))
         return kRejected;
@@ -123,26 +134,8 @@ int SelectFinLevel(const PLN_BREAK_LEVEL* levels, int n, float highest, float& p
         pending = -pending;
     if (current - pending < kMinStep)
         return kRejected;
-    int chosen = -1;
-    if (pending >= highest) {
-        pending = highest;
-        for (int i = 0; i < n && chosen < 0; ++i)
-            if (levels[i].upper >= pending - 0.01f)
-                chosen = i;
-    } else {
-        for (int i = 0; i < n && chosen < 0; ++i) {
-            const PLN_BREAK_LEVEL& l = levels[i];
-            if (l.upper > l.lower && l.lower <= pending && pending <= l.upper) {
-                chosen = i;
-            } else if (i == n - 1) {
-                pending = l.lower;
-                chosen = i;
-            } else if (pending < l.lower && pending > levels[i + 1].upper) {
-                pending = levels[i + 1].upper;
-                chosen = i + 1;
-            }
-        }
-    }
+    const int chosen =
+        ChooseBand(levels, n, highest, pending, &PLN_BREAK_LEVEL::upper, &PLN_BREAK_LEVEL::lower);
     if (chosen < 0 || pending > current || current - pending < kMinStep ||
         !(levels[chosen].upper > levels[chosen].lower))
         return kRejected;

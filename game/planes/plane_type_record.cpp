@@ -1,5 +1,7 @@
 #include "planes/plane_type_record.h"
 
+#include "files/data_names.h"
+
 #include <cstring>
 
 namespace PLANES {
@@ -24,25 +26,6 @@ std::int16_t Int16At(const unsigned char* data, int at) {
 }
 
 }  // namespace
-
-bool IsRelativeDataName(const char* name) {
-    if (name == nullptr || *name == 0 || *name == '/' || *name == '\\' || *name == '!')
-        return false;
-    if (std::strchr(name, ':') != nullptr)
-        return false;
-    // No ".." step anywhere between separators.
-    const char* step = name;
-    for (const char* p = name;; ++p) {
-        if (*p == '/' || *p == '\\' || *p == 0) {
-            if (p - step == 2 && step[0] == '.' && step[1] == '.')
-                return false;
-            if (*p == 0)
-                break;
-            step = p + 1;
-        }
-    }
-    return true;
-}
 
 bool ReadPlaneTypeRecord(const unsigned char* data, int size, PLANE_TYPE_RECORD& record, std::string& error) {
     record = PLANE_TYPE_RECORD{};
@@ -94,7 +77,7 @@ bool ReadPlaneTypeRecord(const unsigned char* data, int size, PLANE_TYPE_RECORD&
     // File names stay inside the data tree; only the model name may not be empty.
     const int fileFields[] = {0, 3, 4, 5};
     for (int i : fileFields) {
-        if (names[i] != nullptr && (i == 0 || names[i][0] != 0) && !IsRelativeDataName(names[i])) {
+        if (names[i] != nullptr && (i == 0 || names[i][0] != 0) && !GAME::IsRelativeDataName(names[i])) {
             error = std::string(kFields[i]) + " is not a relative name inside the data tree";
             return false;
         }

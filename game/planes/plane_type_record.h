@@ -34,9 +34,4 @@ struct PLANE_TYPE_RECORD {
 // inside the data tree.
 bool ReadPlaneTypeRecord(const unsigned char* data, int size, PLANE_TYPE_RECORD& record, std::string& error);
 
-// Whether a name from a type record may stand for a file inside the data
-// tree: not empty, no parent steps, not absolute, no drive and no file
-// system host prefix ("!UNC\" and the like).
-bool IsRelativeDataName(const char* name);
-
 }  // namespace PLANES

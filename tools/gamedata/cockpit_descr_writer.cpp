@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/data_names.h"
 #include "gamedata/phys_data_writer.h"
 
 namespace GAMEDATA {
@@ -39,22 +40,6 @@ void PutFloat(std::string& image, int offset, double value) {
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);
     Put32(image, offset, bits);
-}
-
-// A relative name inside the data tree: no drive, host or root prefix, no "..".
-bool SafeName(const std::string& name) {
-    if (name.empty() || name[0] == '\\' || name[0] == '/' || name.find(':') != std::string::npos)
-        return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("\\/", start);
-        if (end == std::string::npos)
-            end = name.size();
-        if (name.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 // A gauge record at 60 + 28 k: five floats, then clamp, direction, axis and present bytes.
@@ -109,7 +94,7 @@ bool WriteCockpitDescrSource(const std::string& source, std::string* plain, std:
         bool stored = false;
         if (key == "detailedModel" || key == "simpleModel") {
             (key == "detailedModel" ? detailed : simple) = value;
-            stored = SafeName(value);
+            stored = GAME::IsRelativeDataName(value.c_str());
         } else if (equals != std::string::npos) {
             stored = StoreNumbers(image, key, value);
         }

@@ -35,20 +35,7 @@ std::vector<SHAPE> DialFace(float x, float z, float radius, bool round) {
     const float y0 = kPanelFace - 0.004f, y1 = kPanelFace;
     if (!round)
         return {Box({x - radius, y0, z - radius}, {x + radius, y1, z + radius})};
-    std::vector<SHAPE> face;
-    constexpr int kSegments = 12;
-    for (int k = 0; k < kSegments; ++k) {
-        const float a0 = 6.2831853f * static_cast<float>(k) / kSegments;
-        const float a1 = 6.2831853f * static_cast<float>(k + 1) / kSegments;
-        SHAPE s;
-        for (int i = 0; i < 8; ++i) {
-            const float a = (i & 1) ? a1 : a0;
-            const float r = (i & 4) ? radius : 0.004f;
-            s[static_cast<std::size_t>(i)] = {x + r * std::cos(a), (i & 2) ? y1 : y0, z + r * std::sin(a)};
-        }
-        face.push_back(s);
-    }
-    return face;
+    return RoundFace(x, z, radius, 0.004f, y0, y1, 12);
 }
 
 // A needle turning about the dial's centre, pointing up, of the length.

@@ -29,20 +29,7 @@ constexpr float kRadius = 0.18f;
 
 // A round dial of 16 segments about the origin, from y 0 to 0.01.
 std::vector<SHAPE> Dial() {
-    std::vector<SHAPE> face;
-    constexpr int kSegments = 16;
-    for (int k = 0; k < kSegments; ++k) {
-        const float a0 = 6.2831853f * static_cast<float>(k) / kSegments;
-        const float a1 = 6.2831853f * static_cast<float>(k + 1) / kSegments;
-        SHAPE s;
-        for (int i = 0; i < 8; ++i) {
-            const float a = (i & 1) ? a1 : a0;
-            const float r = (i & 4) ? kRadius : 0.005f;
-            s[static_cast<std::size_t>(i)] = {r * std::cos(a), (i & 2) ? 0.01f : 0.0f, r * std::sin(a)};
-        }
-        face.push_back(s);
-    }
-    return face;
+    return RoundFace(0.0f, 0.0f, kRadius, 0.005f, 0.0f, 0.01f, 16);
 }
 
 // A needle pointing up from the dial's centre, the further in front the

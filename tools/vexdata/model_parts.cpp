@@ -60,6 +60,22 @@ SHAPE Box(VECTOR3 lo, VECTOR3 hi) {
     return s;
 }
 
+std::vector<SHAPE> RoundFace(float x, float z, float rim, float hub, float y0, float y1, int segments) {
+    std::vector<SHAPE> face;
+    for (int k = 0; k < segments; ++k) {
+        const float a0 = 6.2831853f * static_cast<float>(k) / static_cast<float>(segments);
+        const float a1 = 6.2831853f * static_cast<float>(k + 1) / static_cast<float>(segments);
+        SHAPE s;
+        for (int i = 0; i < 8; ++i) {
+            const float a = (i & 1) ? a1 : a0;
+            const float r = (i & 4) ? rim : hub;
+            s[static_cast<std::size_t>(i)] = {x + r * std::cos(a), (i & 2) ? y1 : y0, z + r * std::sin(a)};
+        }
+        face.push_back(s);
+    }
+    return face;
+}
+
 // The box with its front (y high) and back (y low) faces drawn in towards
 // the centre line in x and z by the scales.
 SHAPE Taper(VECTOR3 lo, VECTOR3 hi, float front, float back) {

@@ -28,6 +28,9 @@ SHAPE Wedge(VECTOR3 lo, VECTOR3 hi, float y0, float y1, float xScale);
 // The shape seen in a mirror at x = 0 (corners swapped so that the faces
 // keep turning outwards).
 SHAPE Mirror(const SHAPE& shape);
+// A round dial face lying across y (from y0 to y1) about (x, z): one wedge a
+// segment, from the hub's radius out to the rim's.
+std::vector<SHAPE> RoundFace(float x, float z, float rim, float hub, float y0, float y1, int segments);
 
 struct COLOR {
     unsigned char r, g, b;

@@ -7,6 +7,7 @@
 
 #include "ai/unit_factory.h"
 #include "base/testing/scoped_interface.h"
+#include "files/data_names.h"
 #include "files/tests/fatal_catcher.h"
 #include "flight/gun_table.h"
 #include "flight/store_tables.h"
@@ -129,7 +130,7 @@ TEST(PlaneTypeRecord, RefusesRecordsCutShortOrNamesLeavingTheDataTree) {
             EXPECT_FALSE(Read(MakeRecord(bad), r, error)) << name;
         }
     }
-    EXPECT_TRUE(PLANES::IsRelativeDataName("PLANES\\MODEL..X"));
+    EXPECT_TRUE(GAME::IsRelativeDataName("PLANES\\MODEL..X"));
 }
 
 // The type files; the flight-model data is stored plain, the rest scrambled,
