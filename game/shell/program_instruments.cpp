@@ -71,6 +71,8 @@ public:
             return false;
         RemoveGauge(slot);
         placed_[slot] = new OBJECT(*masters_[kind]);
+        // A gauge stands just before the eye: never culled by its bounds.
+        placed_[slot]->clipFlag = 0;
         MoveGauge(slot, position);
         world_.AddInstrumentObject(placed_[slot]);
         return true;
@@ -90,7 +92,6 @@ public:
         MATRIX4 local = MATRIX4::Identity;
         for (int c = 0; c < 3; ++c) local.m[3][c] = position[c];
         placed_[slot]->SetLocalMatrix(local);
-        placed_[slot]->clipFlag = 0;
     }
     TERRAIN_WORLD::TRN_WORLD& World() const { return world_; }
     // The turn of the slot's first needle of the id about the viewing axis; 0 without one.

@@ -193,8 +193,10 @@ void StepPlayerCockpit() {
 }
 
 void LogCockpitGaugesOnce(int frames, const char* when) {
+    if (Cockpit().logged)
+        return;
     const COCKPIT::CBN_DRAW_CNTRL* draw = PlayerCockpitController();
-    if (draw == nullptr || draw->Frames() < frames || Cockpit().logged)
+    if (draw == nullptr || draw->Frames() < frames)
         return;
     Cockpit().logged = true;
     LogCockpitGauges(when);
