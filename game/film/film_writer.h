@@ -163,6 +163,14 @@ public:
     void WriteWeaponDeath(int number, const WEAPON_FILM_SAMPLE& weapon);
     void WriteRec53(int number);
     void WriteRec54(int number, const WEAPON_FILM_SAMPLE& torpedo);
+    // Ground objects destroyed (43) and burning (44), bit 15 of the index
+    // set when on; a crater made (47, kind with bit 7 set when it goes,
+    // coarse position); a scene's guns start (182) and stop (183) firing.
+    void WriteGroundObjectDestroyed(int index, bool destroyed);
+    void WriteGroundObjectHit(int index, bool on);
+    void WriteCrater(bool add, int kind, const float position[3]);
+    void WriteRec182(int scene);
+    void WriteRec183(int scene);
     // Told apart from every other recorder of the program's run.
     std::uint32_t Serial() const { return serial_; }
 

@@ -88,6 +88,7 @@
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_film_world.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_instruments.h"
 #include "shell/program_mission_network.h"
@@ -838,8 +839,10 @@ struct PARTS {
     PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
     PROGRAM_PLAYER_CONTROL_PLANE controlPlane;
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
-    // Before the mission, which closes its film through it.
-    SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer};
+    // Before the mission, which closes its film through it; the film's
+    // world only keeps the mission to walk it while recording.
+    SHELL::PROGRAM_FILM_WORLD filmWorld{mission};
+    SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer, &filmWorld};
     SHELL::PROGRAM_WEAPON_FILM weaponFilm;
     SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator

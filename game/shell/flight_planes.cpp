@@ -44,6 +44,7 @@
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
 #include "shell/plane_breakup_script.h"
+#include "shell/program_film_world.h"
 #include "shell/program_instruments.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
@@ -432,10 +433,12 @@ void PROGRAM_PLANE_WORLD::NoteRounds() {
 void PROGRAM_PLANE_WORLD::RegisterPlane(PLANES::PLANE& plane) {
     if (MISSION* mission = MISSION::Current())
         mission->Registry().AddPlane(plane, plane.Side(), false);
+    FilmPlaneBorn(plane);
 }
 
 void PROGRAM_PLANE_WORLD::UnregisterPlane(PLANES::PLANE& plane) {
     COCKPIT::ForgetViewObject(&plane);
+    FilmPlaneGone(plane);
     if (MISSION* mission = MISSION::Current())
         mission->Registry().RemovePlane(plane);
 }

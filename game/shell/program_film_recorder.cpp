@@ -40,12 +40,36 @@ FILM::WORLD_VALUES WorldValues(std::time_t now) {
     return world;
 }
 
+PROGRAM_FILM_RECORDER* gRecording = nullptr;
+
 }  // namespace
 
-PROGRAM_FILM_RECORDER::PROGRAM_FILM_RECORDER(PLAYER_SOURCE player) : player_(player) {}
+PROGRAM_FILM_RECORDER::PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world)
+    : player_(player), world_(world) {}
 
 PROGRAM_FILM_RECORDER::~PROGRAM_FILM_RECORDER() {
     EndFilm();
+}
+
+PROGRAM_FILM_RECORDER* PROGRAM_FILM_RECORDER::Recording() {
+    return gRecording;
+}
+
+FILM::LIVE_WORLD PROGRAM_FILM_RECORDER::Gather(bool movingOnly) {
+    FILM::LIVE_WORLD world;
+    if (world_ != nullptr)
+        world_->Gather(world, movingOnly);
+    return world;
+}
+
+void PROGRAM_FILM_RECORDER::PlaneBorn(const void* key, const FILM::PLANE_SAMPLE& plane) {
+    if (writer_ != nullptr)
+        objects_.PlaneBorn(*writer_, key, plane);
+}
+
+void PROGRAM_FILM_RECORDER::PlaneGone(const void* key, const FILM::PLANE_SAMPLE& plane) {
+    if (writer_ != nullptr)
+        objects_.PlaneGone(*writer_, key, plane);
 }
 
 bool PROGRAM_FILM_RECORDER::PlayerNameParts(FILM_NAME_PARTS& parts) {
@@ -86,10 +110,17 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
         return false;
     }
     FILM::SetRecorder(writer_.get());
+    gRecording = this;
     writer_->WriteWorldHeader(WorldValues(now));
+    const FILM::LIVE_WORLD world = Gather(false);
+    objects_.WriteScenesAndShips(*writer_, world);
     writer_->WriteRec11(!parachutist);
     plane_.player = true;
     planeNumber_ = parachutist ? -1 : writer_->WritePlaneBirth(plane_);
+    objects_.WriteOtherBirths(*writer_, world);
+    objects_.WriteGround(*writer_, world);
+    if (world_ != nullptr)
+        world_->FilmWeaponsInFlight();
     return true;
 }
 
@@ -100,6 +131,8 @@ void PROGRAM_FILM_RECORDER::StepFilm() {
     FILM_NAME_PARTS parts;
     if (planeNumber_ >= 0 && player_(plane_, parts))
         writer_->WritePlaneState(planeNumber_, plane_, false, false);
+    if (world_ != nullptr)
+        objects_.WriteStates(*writer_, Gather(true));
 }
 
 bool PROGRAM_FILM_RECORDER::FilmFailed() {
@@ -114,8 +147,11 @@ void PROGRAM_FILM_RECORDER::EndFilm() {
     if (planeNumber_ >= 0)
         writer_->WritePlaneDeath(planeNumber_, plane_, true);
     planeNumber_ = -1;
+    objects_.WriteDeaths(*writer_, Gather(true));
     writer_->Finish("");
     FILM::SetRecorder(nullptr);
+    if (gRecording == this)
+        gRecording = nullptr;
     writer_.reset();
 }
 

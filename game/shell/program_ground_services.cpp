@@ -1,5 +1,6 @@
 #include "shell/program_ground_services.h"
 
+#include "film/film_writer.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
 
@@ -24,6 +25,16 @@ void PROGRAM_GROUND_SERVICES::BurningSound(TERRAIN_WORLD::TRN_OBJECT& object, bo
     owner->origin = object.Position();
     GAME::SOUND::CreateSource(owner.get(), 0, kBurningSound, GAME::SOUND::SOURCE_STATIC, 0, nullptr);
     burning_[&object] = std::move(owner);
+}
+
+void PROGRAM_GROUND_SERVICES::FilmDestroyed(int number, int on) {
+    if (FILM::WRITER* film = FILM::Recorder())
+        film->WriteGroundObjectDestroyed(number, on != 0);
+}
+
+void PROGRAM_GROUND_SERVICES::FilmBurning(int number, int on) {
+    if (FILM::WRITER* film = FILM::Recorder())
+        film->WriteGroundObjectHit(number, on != 0);
 }
 
 }  // namespace SHELL

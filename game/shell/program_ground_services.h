@@ -4,8 +4,9 @@
 // server decides the damage and the objects only report their hits through
 // the game client's damage batch; without one the program decides (the
 // world's local play). A burning object sounds its looping burning sound
-// (sound 7) from where it stands. Effects, smoke and film keep the world's
-// own.
+// (sound 7) from where it stands. An object destroyed, restored, set
+// burning or put out while a film records is filmed (records 43 and 44).
+// Effects and smoke keep the world's own.
 
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@ public:
     bool NetworkGame() override;
     void QueueDamage(int attacker, int objectNumber, int damage) override;
     void BurningSound(TERRAIN_WORLD::TRN_OBJECT& object, bool on) override;
+    void FilmDestroyed(int number, int on) override;
+    void FilmBurning(int number, int on) override;
 
     static constexpr int kBurningSound = 7;
 

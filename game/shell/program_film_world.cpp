@@ -1,0 +1,106 @@
+#include "shell/program_film_world.h"
+
+#include <algorithm>
+
+#include "mission/game_mission_runtime.h"
+#include "mission/live_projectiles.h"
+#include "mission/mission.h"
+#include "mission/projectile.h"
+#include "mission/weapon_film.h"
+#include "planes/plane.h"
+#include "world/crater_registry.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
+
+namespace SHELL {
+
+namespace {
+
+std::array<float, 3> Array(const VECTOR3& v) {
+    return {v.x, v.y, v.z};
+}
+
+void GatherPlanes(const REGISTRY_LIST& list, std::vector<FILM::LIVE_ENTRY<FILM::PLANE_SAMPLE>>& planes) {
+    for (INTERFACE_OBJECT* object : list.Objects()) {
+        const auto* plane = dynamic_cast<const PLANES::PLANE*>(object);
+        if (plane != nullptr && !IsPlayersPlane(*plane))
+            planes.push_back({plane, FilmPlaneSample(*plane)});
+    }
+}
+
+void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
+    for (const auto& scene : TERRAIN_WORLD::WorldTables().scenes)
+        if (scene != nullptr)
+            scenes.push_back({scene->index, scene->camp, scene->initialCamp, scene->sirenCount > 0});
+}
+
+void GatherGroundObjects(std::vector<FILM::LIVE_GROUND_OBJECT>& objects) {
+    using TERRAIN_WORLD::TRN_OBJECT;
+    for (const auto& object : TERRAIN_WORLD::WorldTables().groundObjects) {
+        if (object == nullptr)
+            continue;
+        // A burning object waits for its burning to end.
+        const bool burning = object->Type().objectClass == TRN_OBJECT::kBurns && object->TimerPending();
+        if (object->IsDestroyed() || burning)
+            objects.push_back({object->Number(), object->IsDestroyed(), burning});
+    }
+}
+
+void GatherCraters(std::vector<FILM::LIVE_CRATER>& craters) {
+    const CRATER_REGISTRY* registry = CurrentCraterRegistry();
+    if (registry == nullptr || registry->ActiveSectorCount() == 0)
+        return;
+    for (int sector = 0; sector < CRATER_REGISTRY::kSectors; ++sector)
+        for (const REGISTERED_CRATER* crater : registry->Craters(sector))
+            craters.push_back({crater->kind & 3, {crater->x, crater->y, 0.0f}});
+}
+
+}  // namespace
+
+bool IsPlayersPlane(const PLANES::PLANE& plane) {
+    return plane.IsHuman() && !plane.IsRemote();
+}
+
+FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane) {
+    FILM::PLANE_SAMPLE sample;
+    sample.typeIndex = std::clamp(plane.GetTypeIndex(), 0, 127);
+    sample.camp = sample.defaultCamp = plane.GetSide();
+    sample.ownerName = plane.GetOwnerName();
+    sample.position = Array(plane.GetPosition());
+    sample.forward = Array(plane.GetDirection());
+    sample.velocity = Array(plane.GetVelocity());
+    sample.flightStep = plane.stepCount;
+    return sample;
+}
+
+void FilmPlaneBorn(const PLANES::PLANE& plane) {
+    if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+        recorder != nullptr && !IsPlayersPlane(plane))
+        recorder->PlaneBorn(&plane, FilmPlaneSample(plane));
+}
+
+void FilmPlaneGone(const PLANES::PLANE& plane) {
+    if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording())
+        recorder->PlaneGone(&plane, FilmPlaneSample(plane));
+}
+
+void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
+    if (MISSION* mission = MISSION::Current()) {
+        GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
+        GatherPlanes(mission->Registry().otherSidePlanes, world.planes);
+    }
+    if (movingOnly)
+        return;
+    GatherScenes(world.scenes);
+    GatherGroundObjects(world.groundObjects);
+    GatherCraters(world.craters);
+}
+
+void PROGRAM_FILM_WORLD::FilmWeaponsInFlight() {
+    if (LIVE_PROJECTILES* live = mission_.Projectiles())
+        for (const auto& weapon : live->Live()) FilmWeaponBirth(*weapon);
+}
+
+}  // namespace SHELL

@@ -1,0 +1,39 @@
+#pragma once
+
+// The running program's world as a film records it: the loaded world's
+// scenes (side changes and guns firing), its ground objects' damage and the
+// craters, the running mission's planes other than the player's (computer
+// planes and remote ones) and its weapons in flight. The planes entering
+// and leaving the mission while a film records are born and die in it
+// (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration).
+
+#include "film/film_plane_sample.h"
+#include "shell/program_film_recorder.h"
+
+namespace MISSION_LOOP {
+class GAME_MISSION_RUNTIME;
+}
+namespace PLANES {
+class PLANE;
+}
+
+namespace SHELL {
+
+class PROGRAM_FILM_WORLD : public FILM_WORLD {
+public:
+    explicit PROGRAM_FILM_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    void Gather(FILM::LIVE_WORLD& world, bool movingOnly) override;
+    void FilmWeaponsInFlight() override;
+
+private:
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+};
+
+// A plane's film values: type, camp, owner and pose.
+FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane);
+// The player's own plane is the recorder's; every other one is the world's.
+bool IsPlayersPlane(const PLANES::PLANE& plane);
+void FilmPlaneBorn(const PLANES::PLANE& plane);
+void FilmPlaneGone(const PLANES::PLANE& plane);
+
+}  // namespace SHELL
