@@ -538,10 +538,14 @@ public:
 // does not have refused, and unloaded when the film stops).
 class NO_FILM_REPLAY : public FILM_REPLAY {
 public:
-    void CreatePlane(const PLANE_BIRTH&) override {}
-    void DestroyPlane(int, bool) override {}
+    // The film's planes, ground objects and craters coming and going are
+    // noted in the debug log until the film's objects are drawn.
+    void CreatePlane(const PLANE_BIRTH& birth) override {
+        DebugLogPrintf(nullptr, "Film plane %i born: %s\n", birth.number, birth.name.c_str());
+    }
+    void DestroyPlane(int number, bool) override { DebugLogPrintf(nullptr, "Film plane %i gone\n", number); }
     void PlaneRecord(int, RECORD, bool) override {}
-    void Record(RECORD, bool) override {}
+    void Record(RECORD record, bool forward) override { SHELL::NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/base/byte_order.h"
+#include "core/base/debug_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
@@ -84,6 +86,22 @@ void FilmPlaneBorn(const PLANES::PLANE& plane) {
 void FilmPlaneGone(const PLANES::PLANE& plane) {
     if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording())
         recorder->PlaneGone(&plane, FilmPlaneSample(plane));
+}
+
+void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward) {
+    if (record.size() < 3)
+        return;
+    const int opcode = record[0];
+    if (opcode == 43 || opcode == 44) {
+        const std::uint32_t word = CORE::LoadLE16(record.data() + 1);
+        const bool on = forward && (word & 0x8000) != 0;
+        const char* state = opcode == 43 ? (on ? "destroyed" : "restored") : (on ? "burning" : "put out");
+        DebugLogPrintf(nullptr, "Film ground object %u %s\n", word & 0x7FFF, state);
+    } else if (opcode == 47 && record.size() >= 9) {
+        const bool removes = (record[1] & 0x80) != 0;
+        DebugLogPrintf(nullptr, "Film crater of kind %i %s\n", record[1] & 0x7F,
+                       forward != removes ? "added" : "removed");
+    }
 }
 
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {

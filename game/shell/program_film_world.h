@@ -7,6 +7,9 @@
 // and leaving the mission while a film records are born and die in it
 // (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration).
 
+#include <cstdint>
+#include <span>
+
 #include "film/film_plane_sample.h"
 #include "shell/program_film_recorder.h"
 
@@ -35,5 +38,8 @@ FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane);
 bool IsPlayersPlane(const PLANES::PLANE& plane);
 void FilmPlaneBorn(const PLANES::PLANE& plane);
 void FilmPlaneGone(const PLANES::PLANE& plane);
+// A played film's ground object (43 destroyed, 44 burning) or crater (47)
+// record noted in the debug log as what it does in the played direction.
+void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward);
 
 }  // namespace SHELL

@@ -83,6 +83,7 @@
 #include "script/script_mission.h"
 #include "shell/composition_root.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_ground_services.h"
 #include "shell/program_weapon_film.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
@@ -612,12 +613,31 @@ bool RecordedPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
     return true;
 }
 
-// The program's recorder with its film folder in the scratch folder and the
-// AI host's terrain 1.
+// The world around the player: a computer plane in flight and ground
+// object 12 lying destroyed.
+class WIRING_FILM_WORLD : public SHELL::FILM_WORLD {
+public:
+    void Gather(FILM::LIVE_WORLD& world, bool movingOnly) override {
+        if (computerFlies) {
+            FILM::LIVE_ENTRY<FILM::PLANE_SAMPLE> plane{&computerPlane, {}};
+            plane.sample.ownerName = "computer";
+            plane.sample.camp = 1;
+            plane.sample.position = {500.0f, 200.0f, 800.0f};
+            world.planes.push_back(plane);
+        }
+        if (!movingOnly)
+            world.groundObjects.push_back({12, true, false});
+    }
+    int computerPlane = 0;
+    bool computerFlies = true;
+};
+
+// The program's recorder with its film folder in the scratch folder, the
+// AI host's terrain 1 and the world above.
 class WIRING_RECORDER : public SHELL::PROGRAM_FILM_RECORDER {
 public:
-    explicit WIRING_RECORDER(std::string folder)
-        : PROGRAM_FILM_RECORDER(&RecordedPlayer), folder_(std::move(folder)) {}
+    explicit WIRING_RECORDER(std::string folder, SHELL::FILM_WORLD* world = nullptr)
+        : PROGRAM_FILM_RECORDER(&RecordedPlayer, world), folder_(std::move(folder)) {}
     std::string FilmFolder() override { return folder_; }
 
 protected:
@@ -634,7 +654,8 @@ private:
 // copied while still being written (a killed run) holds its whole blocks:
 // a film header first and whole records up to the cut.
 TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBlocks) {
-    WIRING_RECORDER recorder(folder.Path() + "/FILM/");
+    WIRING_FILM_WORLD world;
+    WIRING_RECORDER recorder(folder.Path() + "/FILM/", &world);
     MISSION_LOOP::FILM_RECORDING films(recorder);
     films.StartFilmRecording();
     ASSERT_TRUE(films.Recording());
@@ -648,6 +669,11 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     ASSERT_TRUE(rocketSlot.Filmed() && roundSlot.Filmed());
     films.StepTicks(2);
     weapons.WeaponDeath(rocketSlot, rocket);
+    // The computer plane shot down and another ground object destroyed
+    // while the film records, through the program's own paths.
+    recorder.PlaneGone(&world.computerPlane, FILM::PLANE_SAMPLE{});
+    world.computerFlies = false;
+    SHELL::PROGRAM_GROUND_SERVICES().FilmDestroyed(30, 1);
     films.StepTicks(2);
     films.StartFilmRecording();
     ASSERT_FALSE(films.Recording());
@@ -672,6 +698,27 @@ TEST_F(WiringTest, AFilmRecordedWithTheFilmKeyPlaysAndOneCutOffByAKillKeepsItsBl
     // Its world header loaded the world of its terrain.
     EXPECT_NE(run.output.find("Terrain 1 loaded"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Film ended at"), std::string::npos) << run.output;
+    // The world born in the opening: the player (0), the computer plane (1)
+    // and the ground object lying destroyed; the plane's death and the
+    // other object's destruction replayed before the end.
+    const std::size_t player = run.output.find("Film plane 0 born: wiring");
+    const std::size_t computer = run.output.find("Film plane 1 born: computer");
+    const std::size_t lying = run.output.find("Film ground object 12 destroyed");
+    const std::size_t shotDown = run.output.find("Film plane 1 gone");
+    const std::size_t destroyed = run.output.find("Film ground object 30 destroyed");
+    const std::size_t ended = run.output.find("Film ended at");
+    ASSERT_NE(player, std::string::npos) << run.output;
+    ASSERT_NE(computer, std::string::npos) << run.output;
+    ASSERT_NE(lying, std::string::npos) << run.output;
+    ASSERT_NE(shotDown, std::string::npos) << run.output;
+    ASSERT_NE(destroyed, std::string::npos) << run.output;
+    EXPECT_LT(player, computer);
+    EXPECT_LT(computer, lying);
+    EXPECT_LT(lying, shotDown);
+    EXPECT_LT(shotDown, ended);
+    EXPECT_LT(destroyed, ended);
+    EXPECT_EQ(run.output.find("Film plane 1 gone", shotDown + 1), std::string::npos)
+        << "the plane dies once" << run.output;
 
     films.StartFilmRecording();
     ASSERT_EQ(films.Films().size(), 2u);
