@@ -13,6 +13,7 @@
 #include <string>
 
 #include "film/film.h"
+#include "film/film_live_world.h"
 #include "film/record_stream.h"
 #include "fuzz_engine.h"
 
@@ -40,9 +41,13 @@ struct CHECKING_REPLAY : FILM_REPLAY {
         if (number < 0 || number >= 255 || !planes.test(number))
             std::abort();
     }
-    void Record(RECORD record, bool) override {
+    void Record(RECORD record, bool forward) override {
         CheckSize(record);
         if (record[0] < 10)
+            std::abort();
+        // The program notes the ground objects' and craters' records.
+        const std::string note = FILM::DescribeWorldRecord(record, forward);
+        if (note.empty() != (record[0] != 43 && record[0] != 44 && record[0] != 47))
             std::abort();
     }
     void Started() override {}

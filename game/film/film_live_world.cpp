@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/byte_order.h"
+
 #include "film/film_writer.h"
 
 namespace FILM {
@@ -80,6 +82,23 @@ void WriteTableStates(MAP& table, const std::vector<LIVE_ENTRY<SAMPLE>>& now, ST
 }
 
 }  // namespace
+
+std::string DescribeWorldRecord(std::span<const std::uint8_t> record, bool forward) {
+    if (record.size() < 3)
+        return {};
+    const int opcode = record[0];
+    if (opcode == 43 || opcode == 44) {
+        const std::uint32_t word = CORE::LoadLE16(record.data() + 1);
+        const bool on = forward && (word & 0x8000) != 0;
+        const char* state = opcode == 43 ? (on ? "destroyed" : "restored") : (on ? "burning" : "put out");
+        return "ground object " + std::to_string(word & 0x7FFF) + " " + state;
+    }
+    if (opcode == 47 && record.size() >= 9) {
+        const bool removes = (record[1] & 0x80) != 0;
+        return "crater of kind " + std::to_string(record[1] & 0x7F) + (forward != removes ? " added" : " removed");
+    }
+    return {};
+}
 
 void LIVE_OBJECTS::WriteScenesAndShips(WRITER& writer, const LIVE_WORLD& world) {
     for (const LIVE_SCENE& scene : world.scenes) {

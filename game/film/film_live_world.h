@@ -10,6 +10,9 @@
 // at the stop the deaths of every one still recorded.
 
 #include <array>
+#include <cstdint>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +23,11 @@
 namespace FILM {
 
 class WRITER;
+
+// What a ground object (43 destroyed, 44 burning) or crater (47) record
+// does in the played direction ("ground object 12 destroyed", "crater of
+// kind 3 added"); empty for any other record or one too short.
+std::string DescribeWorldRecord(std::span<const std::uint8_t> record, bool forward);
 
 struct LIVE_SCENE {
     int index = 0;

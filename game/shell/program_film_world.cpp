@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/base/byte_order.h"
 #include "core/base/debug_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
@@ -89,19 +88,9 @@ void FilmPlaneGone(const PLANES::PLANE& plane) {
 }
 
 void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward) {
-    if (record.size() < 3)
-        return;
-    const int opcode = record[0];
-    if (opcode == 43 || opcode == 44) {
-        const std::uint32_t word = CORE::LoadLE16(record.data() + 1);
-        const bool on = forward && (word & 0x8000) != 0;
-        const char* state = opcode == 43 ? (on ? "destroyed" : "restored") : (on ? "burning" : "put out");
-        DebugLogPrintf(nullptr, "Film ground object %u %s\n", word & 0x7FFF, state);
-    } else if (opcode == 47 && record.size() >= 9) {
-        const bool removes = (record[1] & 0x80) != 0;
-        DebugLogPrintf(nullptr, "Film crater of kind %i %s\n", record[1] & 0x7F,
-                       forward != removes ? "added" : "removed");
-    }
+    const std::string note = FILM::DescribeWorldRecord(record, forward);
+    if (!note.empty())
+        DebugLogPrintf(nullptr, "Film %s\n", note.c_str());
 }
 
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {

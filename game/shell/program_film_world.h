@@ -38,8 +38,7 @@ FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane);
 bool IsPlayersPlane(const PLANES::PLANE& plane);
 void FilmPlaneBorn(const PLANES::PLANE& plane);
 void FilmPlaneGone(const PLANES::PLANE& plane);
-// A played film's ground object (43 destroyed, 44 burning) or crater (47)
-// record noted in the debug log as what it does in the played direction.
+// A played film's ground object or crater record noted in the debug log.
 void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward);
 
 }  // namespace SHELL

@@ -768,6 +768,41 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     EXPECT_LT(frames, 300u) << "left well before the frame limit";
 }
 
+// The film key (Shift+R) pressed while the player's fighter flies beside a
+// computer plane starts a film in the film folder, and the mission's end
+// closes it. Played by the program, the film makes the player's plane and
+// the computer plane in its opening, and both go before the film ends.
+TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=80", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> films;
+    if (std::filesystem::exists(folder.Path() + "/FILM"))
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
+            films.push_back(entry.path().filename().string());
+    ASSERT_EQ(films.size(), 1u) << run.output;
+
+    const RUN played = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=100000", films[0]});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    const std::size_t player = played.output.find("Film plane 0 born: ");
+    const std::size_t computer = played.output.find("Film plane 1 born: ");
+    const std::size_t ended = played.output.find("Film ended at");
+    ASSERT_NE(player, std::string::npos) << played.output;
+    ASSERT_NE(computer, std::string::npos) << played.output;
+    ASSERT_NE(ended, std::string::npos) << played.output;
+    EXPECT_EQ(played.output.find("Film plane 2 born: "), std::string::npos) << "the player's plane once";
+    EXPECT_LT(played.output.find("Film plane 1 gone", computer), ended) << played.output;
+    EXPECT_LT(played.output.find("Film plane 0 gone", player), ended) << played.output;
+}
+
 // The first instrument slot's key (Ctrl+1) pressed twice in the outside
 // view steps the slot from empty to the altimeter and on to the variometer.
 TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
