@@ -140,6 +140,14 @@ void LIVE_OBJECTS::WriteGround(WRITER& writer, const LIVE_WORLD& world) {
     }
     for (const LIVE_CRATER& crater : world.craters)
         writer.WriteCrater(true, 1 + (crater.kind & 3), crater.position.data());
+    for (const LIVE_WRECK& wreck : world.wrecks) {
+        if (wreck.plane)
+            writer.WriteRec199(false, wreck.slot, 0, wreck.type, wreck.position.data(), wreck.forward.data(),
+                               wreck.up.data());
+        else
+            writer.WriteRec120(true, wreck.slot, wreck.kind, wreck.type, wreck.position.data(),
+                               wreck.forward.data());
+    }
 }
 
 void LIVE_OBJECTS::WriteStates(WRITER& writer, const LIVE_WORLD& world) {

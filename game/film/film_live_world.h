@@ -42,6 +42,18 @@ struct LIVE_GROUND_OBJECT {
     bool burning = false;  // burns now and its type is one that burns
 };
 
+// A wreck of the recent-wreck ring in its slot: a plane's whole (record
+// 199, by its type and orientation) or a ground unit's (record 120).
+struct LIVE_WRECK {
+    int slot = 0;
+    bool plane = false;
+    int kind = 1;  // a ground unit's: 1 standard, 2 tank, 3 road car, 4 soldier
+    int type = 0;
+    std::array<float, 3> position{};
+    std::array<float, 3> forward{1.0f, 0.0f, 0.0f};
+    std::array<float, 3> up{0.0f, 0.0f, 1.0f};
+};
+
 struct LIVE_CRATER {
     int kind = 0;  // the crater's two-bit kind
     std::array<float, 3> position{};
@@ -70,6 +82,7 @@ struct LIVE_WORLD {
     std::vector<LIVE_ENTRY<TRAIN_SAMPLE>> trains;
     std::vector<LIVE_GROUND_OBJECT> groundObjects;
     std::vector<LIVE_CRATER> craters;
+    std::vector<LIVE_WRECK> wrecks;
 };
 
 class LIVE_OBJECTS {
@@ -77,7 +90,7 @@ public:
     // The opening records around the player's birth: first the scenes (24
     // for a side changed, 182 for guns firing) and the ships' births, then
     // the other planes, parachuters, units and trains, then the ground
-    // objects' damage (43, 44) and the craters (47).
+    // objects' damage (43, 44), the craters (47) and the wrecks (199, 120).
     void WriteScenesAndShips(WRITER& writer, const LIVE_WORLD& world);
     void WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world);
     void WriteGround(WRITER& writer, const LIVE_WORLD& world);

@@ -42,4 +42,24 @@ void WRITER::WriteRec183(int scene) {
     Write(r);
 }
 
+void WRITER::WriteRec120(bool appear, int slot, int kind, int type, const float position[3],
+                         const float direction[3]) {
+    std::uint8_t r[14] = {120};
+    r[1] = static_cast<std::uint8_t>((appear ? 0x80 : 0) | ((slot & 15) << 3) | (kind & 7));
+    r[2] = static_cast<std::uint8_t>(type);
+    GAME::PackPositionCoarse(r + 3, position);
+    GAME::PackDirection(r + 10, direction);
+    Write(r);
+}
+
+void WRITER::WriteRec199(bool remove, int slot, int variant, int type, const float position[3],
+                         const float forward[3], const float up[3]) {
+    std::uint8_t r[21] = {199};
+    r[1] = static_cast<std::uint8_t>((remove ? 0x80 : 0) | ((slot & 15) << 3) | (variant & 3));
+    r[2] = static_cast<std::uint8_t>(type);
+    GAME::PackPositionFine(r + 3, position);
+    GAME::PackOrientation(r + 12, forward, up);
+    Write(r);
+}
+
 }  // namespace FILM

@@ -171,6 +171,13 @@ public:
     void WriteCrater(bool add, int kind, const float position[3]);
     void WriteRec182(int scene);
     void WriteRec183(int scene);
+    // Wrecks in their slots (0-15): a ground unit's (120: kind 1 the
+    // standard wreck, 2 a tank's, 3 a road car's, 4 a soldier's, of the
+    // type, coarse position and direction) and a plane's whole (199: the
+    // plane type, fine position and orientation); appear false removes it.
+    void WriteRec120(bool appear, int slot, int kind, int type, const float position[3], const float direction[3]);
+    void WriteRec199(bool remove, int slot, int variant, int type, const float position[3], const float forward[3],
+                     const float up[3]);
     // Told apart from every other recorder of the program's run.
     std::uint32_t Serial() const { return serial_; }
 

@@ -9,6 +9,7 @@
 #include "mission/projectile.h"
 #include "mission/weapon_film.h"
 #include "planes/plane.h"
+#include "planes/wreck_ring.h"
 #include "world/crater_registry.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
@@ -58,6 +59,25 @@ void GatherCraters(std::vector<FILM::LIVE_CRATER>& craters) {
             craters.push_back({crater->kind & 3, {crater->x, crater->y, 0.0f}});
 }
 
+// The ring's plane wrecks, vehicle wrecks and soldiers' bodies (a
+// parachutist's body has no wreck record of its own).
+void GatherWrecks(std::vector<FILM::LIVE_WRECK>& wrecks) {
+    using PLANES::TRUP;
+    const PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot) {
+        const TRUP* wreck = ring.At(slot);
+        if (wreck == nullptr || wreck->Kind() == TRUP::kParachutistBody)
+            continue;
+        FILM::LIVE_WRECK live;
+        live.slot = slot;
+        live.plane = wreck->Kind() == TRUP::kPlaneWreck;
+        live.kind = wreck->Kind() == TRUP::kSoldierBody ? 4 : 2;
+        live.type = wreck->Type();
+        live.position = Array(wreck->Position());
+        wrecks.push_back(live);
+    }
+}
+
 }  // namespace
 
 bool IsPlayersPlane(const PLANES::PLANE& plane) {
@@ -103,6 +123,7 @@ void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
     GatherScenes(world.scenes);
     GatherGroundObjects(world.groundObjects);
     GatherCraters(world.craters);
+    GatherWrecks(world.wrecks);
 }
 
 void PROGRAM_FILM_WORLD::FilmWeaponsInFlight() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The running program's world as a film records it: the loaded world's
-// scenes (side changes and guns firing), its ground objects' damage and the
-// craters, the running mission's planes other than the player's (computer
+// scenes (side changes and guns firing), its ground objects' damage, the
+// craters and the recent wrecks, the running mission's planes other than the player's (computer
 // planes and remote ones) and its weapons in flight. The planes entering
 // and leaving the mission while a film records are born and die in it
 // (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration).

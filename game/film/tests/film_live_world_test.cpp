@@ -41,6 +41,14 @@ FILM::LIVE_WORLD World() {
     world.units.push_back(tank);
     world.groundObjects = {{12, true, false}, {40, true, true}};
     world.craters = {{2, {64.0f, -32.0f, 0.0f}}};
+    FILM::LIVE_WRECK planeWreck, tankWreck;
+    planeWreck.slot = 3;
+    planeWreck.plane = true;
+    planeWreck.type = 5;
+    tankWreck.slot = 6;
+    tankWreck.kind = 2;
+    tankWreck.type = 9;
+    world.wrecks = {planeWreck, tankWreck};
     return world;
 }
 
@@ -107,7 +115,12 @@ TEST_F(FilmLiveWorldTest, TheOpeningRecordsHoldTheWorldInOrderWithTheirLayouts) 
     EXPECT_LT(at(65), at(43));
     EXPECT_LT(at(43), at(44));
     EXPECT_LT(at(44), at(47));
-    EXPECT_LT(at(47), at(1)) << "all before the first tick";
+    EXPECT_LT(at(47), at(199));
+    EXPECT_LT(at(199), at(120));
+    EXPECT_LT(at(120), at(1)) << "all before the first tick";
+    EXPECT_EQ((BYTES{3 << 3, 5}), BYTES(records[at(199)].begin() + 1, records[at(199)].begin() + 3));
+    EXPECT_EQ((BYTES{0x80 | 6 << 3 | 2, 9}), BYTES(records[at(120)].begin() + 1, records[at(120)].begin() + 3))
+        << "appears in slot 6, a tank's of type 9";
     EXPECT_EQ(1, std::count(opcodes.begin(), opcodes.end(), 24));
     EXPECT_EQ((BYTES{24, 7, 0, 0x22}), records[at(24)]);
     EXPECT_EQ((BYTES{182, 7, 0}), records[at(182)]);
@@ -138,7 +151,8 @@ TEST_F(FilmLiveWorldTest, PlayedBackTheWorldIsBornAndEveryOtherObjectDies) {
     player.Start();
     const std::vector<std::string> opening = replay.calls;
     for (const std::string& call : std::vector<std::string>{"side 7 2", "record 182 fwd", "ship 0 create", "unit 0 0 create",
-                                    "record 43 fwd", "record 44 fwd", "record 47 fwd",
+                                    "record 43 fwd", "record 44 fwd", "record 47 fwd", "record 199 fwd",
+                                    "record 120 fwd",
                                     "create " + std::to_string(computerNumber),
                                     "create " + std::to_string(remoteNumber)})
         EXPECT_GE(Index(opening, call), 0) << call << ::testing::PrintToString(opening);
