@@ -115,9 +115,7 @@ void LIVE_OBJECTS::WriteScenesAndShips(WRITER& writer, const LIVE_WORLD& world) 
 void LIVE_OBJECTS::WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world) {
     for (const LIVE_ENTRY<PLANE_SAMPLE>& plane : world.planes) PlaneBorn(writer, plane.key, plane.sample);
     for (const LIVE_ENTRY<PARACHUTER_SAMPLE>& parachuter : world.parachuters)
-        if (!Holds(parachuter.key))
-            Keep(parachuters_, parachuter.key, writer.WriteParachuterBirth(parachuter.sample), parachuter.sample,
-                 births_);
+        ParachuterBorn(writer, parachuter.key, parachuter.sample);
     for (const LIVE_UNIT& unit : world.units) {
         if (Holds(unit.key))
             continue;
@@ -173,6 +171,11 @@ void LIVE_OBJECTS::WriteStates(WRITER& writer, const LIVE_WORLD& world) {
 void LIVE_OBJECTS::PlaneBorn(WRITER& writer, const void* key, const PLANE_SAMPLE& plane) {
     if (!Holds(key))
         Keep(planes_, key, writer.WritePlaneBirth(plane), plane, births_);
+}
+
+void LIVE_OBJECTS::ParachuterBorn(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter) {
+    if (!Holds(key))
+        Keep(parachuters_, key, writer.WriteParachuterBirth(parachuter), parachuter, births_);
 }
 
 void LIVE_OBJECTS::PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane) {

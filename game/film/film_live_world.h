@@ -104,6 +104,7 @@ public:
     // does not hold (or already holds, for a birth).
     void PlaneBorn(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
     void PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE& plane);
+    void ParachuterBorn(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);
     void ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship);
     void UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit);
     void ParachuterGone(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter);

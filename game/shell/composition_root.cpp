@@ -538,12 +538,16 @@ public:
 // does not have refused, and unloaded when the film stops).
 class NO_FILM_REPLAY : public FILM_REPLAY {
 public:
-    // The film's planes, ground objects and craters coming and going are
+    // The film's planes, parachuters, ground objects and craters coming and going are
     // noted in the debug log until the film's objects are drawn.
     void CreatePlane(const PLANE_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film plane %i born: %s\n", birth.number, birth.name.c_str());
     }
     void DestroyPlane(int number, bool) override { DebugLogPrintf(nullptr, "Film plane %i gone\n", number); }
+    void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
+        DebugLogPrintf(nullptr, "Film parachuter %i born: %s\n", birth.number, birth.name.c_str());
+    }
+    void DestroyParachuter(int number) override { DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number); }
     void PlaneRecord(int, RECORD, bool) override {}
     void Record(RECORD record, bool forward) override { SHELL::NoteFilmWorldRecord(record, forward); }
     void Started() override {}

@@ -72,6 +72,16 @@ void PROGRAM_FILM_RECORDER::PlaneGone(const void* key, const FILM::PLANE_SAMPLE&
         objects_.PlaneGone(*writer_, key, plane);
 }
 
+void PROGRAM_FILM_RECORDER::ParachuterBorn(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter) {
+    if (writer_ != nullptr)
+        objects_.ParachuterBorn(*writer_, key, parachuter);
+}
+
+void PROGRAM_FILM_RECORDER::ParachuterGone(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter) {
+    if (writer_ != nullptr)
+        objects_.ParachuterGone(*writer_, key, parachuter);
+}
+
 bool PROGRAM_FILM_RECORDER::PlayerNameParts(FILM_NAME_PARTS& parts) {
     FILM::PLANE_SAMPLE plane;
     return player_ != nullptr && player_(plane, parts);

@@ -46,10 +46,12 @@ public:
 
     // The recorder whose film is being recorded, or null.
     static PROGRAM_FILM_RECORDER* Recording();
-    // A plane other than the player's entering or leaving the world while
-    // the film records (keyed by the live plane).
+    // A plane or parachutist other than the player's entering or leaving
+    // the world while the film records (keyed by the live object).
     void PlaneBorn(const void* key, const FILM::PLANE_SAMPLE& plane);
     void PlaneGone(const void* key, const FILM::PLANE_SAMPLE& plane);
+    void ParachuterBorn(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
+    void ParachuterGone(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
     const FILM::LIVE_OBJECTS& Objects() const { return objects_; }
 
     bool PlayerNameParts(FILM_NAME_PARTS& parts) override;

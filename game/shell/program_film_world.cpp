@@ -8,6 +8,7 @@
 #include "mission/mission.h"
 #include "mission/projectile.h"
 #include "mission/weapon_film.h"
+#include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/wreck_ring.h"
 #include "world/crater_registry.h"
@@ -30,6 +31,13 @@ void GatherPlanes(const REGISTRY_LIST& list, std::vector<FILM::LIVE_ENTRY<FILM::
         if (plane != nullptr && !IsPlayersPlane(*plane))
             planes.push_back({plane, FilmPlaneSample(*plane)});
     }
+}
+
+void GatherParachuters(std::vector<FILM::LIVE_ENTRY<FILM::PARACHUTER_SAMPLE>>& parachuters) {
+    const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    for (int i = 0; i < list.Count(); ++i)
+        if (const PLANES::PARACHUTER* parachuter = list.At(i); !parachuter->IsPlayers())
+            parachuters.push_back({parachuter, FilmParachuterSample(*parachuter)});
 }
 
 void GatherScenes(std::vector<FILM::LIVE_SCENE>& scenes) {
@@ -113,7 +121,31 @@ void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward) {
         DebugLogPrintf(nullptr, "Film %s\n", note.c_str());
 }
 
+FILM::PARACHUTER_SAMPLE FilmParachuterSample(const PLANES::PARACHUTER& parachuter) {
+    FILM::PARACHUTER_SAMPLE sample;
+    sample.position = Array(parachuter.Position());
+    sample.velocity = Array(parachuter.Velocity());
+    sample.state = std::clamp(parachuter.State(), 0, 15);
+    sample.strength = parachuter.Health();
+    sample.camp = parachuter.Side() & 15;
+    sample.kind = parachuter.Kind() & 15;
+    sample.ownerName = parachuter.Name();
+    return sample;
+}
+
+void FilmParachuterBorn(const PLANES::PARACHUTER& parachuter) {
+    if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+        recorder != nullptr && !parachuter.IsPlayers())
+        recorder->ParachuterBorn(&parachuter, FilmParachuterSample(parachuter));
+}
+
+void FilmParachuterGone(const PLANES::PARACHUTER& parachuter) {
+    if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording())
+        recorder->ParachuterGone(&parachuter, FilmParachuterSample(parachuter));
+}
+
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {
+    GatherParachuters(world.parachuters);
     if (MISSION* mission = MISSION::Current()) {
         GatherPlanes(mission->Registry().playerSidePlanes, world.planes);
         GatherPlanes(mission->Registry().otherSidePlanes, world.planes);

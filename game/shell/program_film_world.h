@@ -5,18 +5,21 @@
 // craters and the recent wrecks, the running mission's planes other than the player's (computer
 // planes and remote ones) and its weapons in flight. The planes entering
 // and leaving the mission while a film records are born and die in it
-// (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration).
+// (FilmPlaneBorn, FilmPlaneGone, called by the planes' registration), and
+// so are the parachutists made and ended.
 
 #include <cstdint>
 #include <span>
 
 #include "film/film_plane_sample.h"
+#include "film/film_vessel_samples.h"
 #include "shell/program_film_recorder.h"
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
 }
 namespace PLANES {
+class PARACHUTER;
 class PLANE;
 }
 
@@ -38,6 +41,10 @@ FILM::PLANE_SAMPLE FilmPlaneSample(const PLANES::PLANE& plane);
 bool IsPlayersPlane(const PLANES::PLANE& plane);
 void FilmPlaneBorn(const PLANES::PLANE& plane);
 void FilmPlaneGone(const PLANES::PLANE& plane);
+// The same for the parachutists other than the player's.
+FILM::PARACHUTER_SAMPLE FilmParachuterSample(const PLANES::PARACHUTER& parachuter);
+void FilmParachuterBorn(const PLANES::PARACHUTER& parachuter);
+void FilmParachuterGone(const PLANES::PARACHUTER& parachuter);
 // A played film's ground object or crater record noted in the debug log.
 void NoteFilmWorldRecord(std::span<const std::uint8_t> record, bool forward);
 

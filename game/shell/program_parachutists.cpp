@@ -5,6 +5,7 @@
 #include "mission/player_flight.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
+#include "shell/program_film_world.h"
 
 namespace SHELL {
 
@@ -19,6 +20,7 @@ double D(float value) {
 void PROGRAM_PARACHUTIST_HOST::ParachutistMade(PLANES::PARACHUTER& p) {
     DebugLogPrintf(nullptr, "Parachutist made: %s kind %d state %d at height %.0f%s\n", p.Name().c_str(),
                    p.Kind(), p.State(), D(p.Position().z), p.IsPlayers() ? " the player's" : "");
+    FilmParachuterBorn(p);
 }
 
 void PROGRAM_PARACHUTIST_HOST::CanopyOpened(PLANES::PARACHUTER& p) {
@@ -29,6 +31,7 @@ void PROGRAM_PARACHUTIST_HOST::CanopyOpened(PLANES::PARACHUTER& p) {
 void PROGRAM_PARACHUTIST_HOST::ParachutistEnded(PLANES::PARACHUTER& p, int report) {
     DebugLogPrintf(nullptr, "Parachutist ended: %s report %d health %.0f after %d steps\n", p.Name().c_str(),
                    report, D(p.Health()), p.StepCount());
+    FilmParachuterGone(p);
 }
 
 void PROGRAM_PARACHUTIST_HOST::PlayerParachutistEnded(PLANES::PARACHUTER& p, int result, bool water) {

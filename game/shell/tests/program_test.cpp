@@ -769,20 +769,24 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
 }
 
 // The film key (Shift+R) pressed while the player's fighter flies beside a
-// computer plane starts a film in the film folder, and the mission's end
-// closes it. Played by the program, the film makes the player's plane and
-// the computer plane in its opening, and both go before the film ends.
+// crippled computer plane starts a film in the film folder, and the
+// mission's end closes it. Played by the program, the film makes the
+// player's plane and the computer plane in its opening, then the computer
+// plane's pilot bailing out as a parachuter; all go before the film ends.
 TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air\"\r\n");
+    folder.Put("player.cfg",
+               "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air crippled\"\r\n");
     folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=80", "-exec=player.cfg", "/AI:TeamCombat"});
+                               {"-framelimit=200", "-exec=player.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t jumped = run.output.find("Parachutist made: ");
+    ASSERT_NE(jumped, std::string::npos) << run.output;
     std::vector<std::string> films;
     if (std::filesystem::exists(folder.Path() + "/FILM"))
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
@@ -801,6 +805,10 @@ TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
     EXPECT_EQ(played.output.find("Film plane 2 born: "), std::string::npos) << "the player's plane once";
     EXPECT_LT(played.output.find("Film plane 1 gone", computer), ended) << played.output;
     EXPECT_LT(played.output.find("Film plane 0 gone", player), ended) << played.output;
+    const std::size_t parachuter = played.output.find("Film parachuter ", computer);
+    ASSERT_NE(parachuter, std::string::npos) << played.output;
+    EXPECT_NE(played.output.find(" born: ", parachuter), std::string::npos);
+    EXPECT_LT(played.output.find("Film parachuter 1 gone", parachuter), ended) << played.output;
 }
 
 // The first instrument slot's key (Ctrl+1) pressed twice in the outside
