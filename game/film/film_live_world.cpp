@@ -95,7 +95,8 @@ std::string DescribeWorldRecord(std::span<const std::uint8_t> record, bool forwa
     }
     if (opcode == 47 && record.size() >= 9) {
         const bool removes = (record[1] & 0x80) != 0;
-        return "crater of kind " + std::to_string(record[1] & 0x7F) + (forward != removes ? " added" : " removed");
+        return "crater of kind " + std::to_string(record[1] & 0x7F) +
+               (forward != removes ? " added" : " removed");
     }
     return {};
 }
@@ -152,8 +153,9 @@ void LIVE_OBJECTS::WriteStates(WRITER& writer, const LIVE_WORLD& world) {
     WriteTableStates(planes_, world.planes, [&](int number, const PLANE_SAMPLE& plane) {
         writer.WritePlaneState(number, plane, false, false);
     });
-    WriteTableStates(ships_, world.ships,
-                     [&](int number, const SHIP_SAMPLE& ship) { writer.WriteShipState(number, ship, false); });
+    WriteTableStates(ships_, world.ships, [&](int number, const SHIP_SAMPLE& ship) {
+        writer.WriteShipState(number, ship, false);
+    });
     WriteTableStates(parachuters_, world.parachuters, [&](int number, const PARACHUTER_SAMPLE& parachuter) {
         writer.WriteParachuterState(number, parachuter, false);
     });
@@ -184,7 +186,8 @@ void LIVE_OBJECTS::PlaneGone(WRITER& writer, const void* key, const PLANE_SAMPLE
 }
 
 void LIVE_OBJECTS::ShipGone(WRITER& writer, const void* key, const SHIP_SAMPLE& ship) {
-    Gone(ships_, key, ship, [&](int number, const SHIP_SAMPLE& last) { writer.WriteShipDeath(number, last, true); });
+    Gone(ships_, key, ship,
+         [&](int number, const SHIP_SAMPLE& last) { writer.WriteShipDeath(number, last, true); });
 }
 
 void LIVE_OBJECTS::UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& unit) {
@@ -196,9 +199,8 @@ void LIVE_OBJECTS::UnitGone(WRITER& writer, const void* key, const UNIT_SAMPLE& 
 }
 
 void LIVE_OBJECTS::ParachuterGone(WRITER& writer, const void* key, const PARACHUTER_SAMPLE& parachuter) {
-    Gone(parachuters_, key, parachuter, [&](int number, const PARACHUTER_SAMPLE& last) {
-        writer.WriteParachuterDeath(number, last, true);
-    });
+    Gone(parachuters_, key, parachuter,
+         [&](int number, const PARACHUTER_SAMPLE& last) { writer.WriteParachuterDeath(number, last, true); });
 }
 
 void LIVE_OBJECTS::TrainGone(WRITER& writer, const void* key, const TRAIN_SAMPLE& train) {
@@ -229,8 +231,9 @@ void LIVE_OBJECTS::WriteDeaths(WRITER& writer, const LIVE_WORLD& world) {
         if (entry->second.kind != UNIT_KIND::TANK)
             unitDeath(entry);
     units_.clear();
-    WriteTableDeaths(trains_, world.trains,
-                     [&](int number, const TRAIN_SAMPLE& train) { writer.WriteTrainDeath(number, train, true); });
+    WriteTableDeaths(trains_, world.trains, [&](int number, const TRAIN_SAMPLE& train) {
+        writer.WriteTrainDeath(number, train, true);
+    });
     births_ = 0;
 }
 

@@ -175,9 +175,10 @@ public:
     // standard wreck, 2 a tank's, 3 a road car's, 4 a soldier's, of the
     // type, coarse position and direction) and a plane's whole (199: the
     // plane type, fine position and orientation); appear false removes it.
-    void WriteRec120(bool appear, int slot, int kind, int type, const float position[3], const float direction[3]);
-    void WriteRec199(bool remove, int slot, int variant, int type, const float position[3], const float forward[3],
-                     const float up[3]);
+    void WriteRec120(bool appear, int slot, int kind, int type, const float position[3],
+                     const float direction[3]);
+    void WriteRec199(bool remove, int slot, int variant, int type, const float position[3],
+                     const float forward[3], const float up[3]);
     // Told apart from every other recorder of the program's run.
     std::uint32_t Serial() const { return serial_; }
 

@@ -547,7 +547,9 @@ public:
     void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
         DebugLogPrintf(nullptr, "Film parachuter %i born: %s\n", birth.number, birth.name.c_str());
     }
-    void DestroyParachuter(int number) override { DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number); }
+    void DestroyParachuter(int number) override {
+        DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
+    }
     void PlaneRecord(int, RECORD, bool) override {}
     void Record(RECORD record, bool forward) override { SHELL::NoteFilmWorldRecord(record, forward); }
     void Started() override {}

@@ -21,7 +21,7 @@ class GAME_MISSION_RUNTIME;
 namespace PLANES {
 class PARACHUTER;
 class PLANE;
-}
+}  // namespace PLANES
 
 namespace SHELL {
 

@@ -119,7 +119,8 @@ TEST_F(FilmLiveWorldTest, TheOpeningRecordsHoldTheWorldInOrderWithTheirLayouts) 
     EXPECT_LT(at(199), at(120));
     EXPECT_LT(at(120), at(1)) << "all before the first tick";
     EXPECT_EQ((BYTES{3 << 3, 5}), BYTES(records[at(199)].begin() + 1, records[at(199)].begin() + 3));
-    EXPECT_EQ((BYTES{0x80 | 6 << 3 | 2, 9}), BYTES(records[at(120)].begin() + 1, records[at(120)].begin() + 3))
+    EXPECT_EQ((BYTES{0x80 | 6 << 3 | 2, 9}),
+              BYTES(records[at(120)].begin() + 1, records[at(120)].begin() + 3))
         << "appears in slot 6, a tank's of type 9";
     EXPECT_EQ(1, std::count(opcodes.begin(), opcodes.end(), 24));
     EXPECT_EQ((BYTES{24, 7, 0, 0x22}), records[at(24)]);
@@ -150,11 +151,10 @@ TEST_F(FilmLiveWorldTest, PlayedBackTheWorldIsBornAndEveryOtherObjectDies) {
     ASSERT_TRUE(player.OpenBytes(film, 40));
     player.Start();
     const std::vector<std::string> opening = replay.calls;
-    for (const std::string& call : std::vector<std::string>{"side 7 2", "record 182 fwd", "ship 0 create", "unit 0 0 create",
-                                    "record 43 fwd", "record 44 fwd", "record 47 fwd", "record 199 fwd",
-                                    "record 120 fwd",
-                                    "create " + std::to_string(computerNumber),
-                                    "create " + std::to_string(remoteNumber)})
+    for (const std::string& call : std::vector<std::string>{
+             "side 7 2", "record 182 fwd", "ship 0 create", "unit 0 0 create", "record 43 fwd",
+             "record 44 fwd", "record 47 fwd", "record 199 fwd", "record 120 fwd",
+             "create " + std::to_string(computerNumber), "create " + std::to_string(remoteNumber)})
         EXPECT_GE(Index(opening, call), 0) << call << ::testing::PrintToString(opening);
     EXPECT_LT(Index(opening, "ship 0 create"), Index(opening, "create " + std::to_string(playerNumber)));
     ASSERT_EQ(3u, replay.births.size());
@@ -192,7 +192,8 @@ TEST(FilmLiveObjects, AKnownKeyIsBornOnceAndAnUnknownOneNeverDies) {
     for (const BYTES& record : records)
         if (record[0] == 12)
             births.push_back(record);
-    EXPECT_EQ(2u, births.size()) << "one birth, one death" << ::testing::PrintToString(FILM_TEST::Opcodes(records));
+    EXPECT_EQ(2u, births.size()) << "one birth, one death"
+                                 << ::testing::PrintToString(FILM_TEST::Opcodes(records));
 }
 
 }  // namespace

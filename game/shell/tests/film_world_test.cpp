@@ -30,7 +30,8 @@ class FilmWorldTest : public ::testing::Test {
 protected:
     FilmWorldTest() {
         SetCurrentCraterRegistry(std::make_unique<CRATER_REGISTRY>(0, 600000, 100));
-        for (const auto& [x, y, kind] : std::vector<std::tuple<float, float, int>>{{100, 200, 1}, {-5000, 7000, 3}}) {
+        for (const auto& [x, y, kind] :
+             std::vector<std::tuple<float, float, int>>{{100, 200, 1}, {-5000, 7000, 3}}) {
             auto crater = std::make_unique<REGISTERED_CRATER>();
             crater->x = x;
             crater->y = y;
