@@ -139,6 +139,9 @@ void LIVE_OBJECTS::WriteGround(WRITER& writer, const LIVE_WORLD& world) {
     }
     for (const LIVE_CRATER& crater : world.craters)
         writer.WriteCrater(true, 1 + (crater.kind & 3), crater.position.data());
+}
+
+void LIVE_OBJECTS::WriteWrecks(WRITER& writer, const LIVE_WORLD& world) {
     for (const LIVE_WRECK& wreck : world.wrecks) {
         if (wreck.plane)
             writer.WriteRec199(false, wreck.slot, 0, wreck.type, wreck.position.data(), wreck.forward.data(),

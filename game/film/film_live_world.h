@@ -90,10 +90,12 @@ public:
     // The opening records around the player's birth: first the scenes (24
     // for a side changed, 182 for guns firing) and the ships' births, then
     // the other planes, parachuters, units and trains, then the ground
-    // objects' damage (43, 44), the craters (47) and the wrecks (199, 120).
+    // objects' damage (43, 44) and the craters (47); last, after the
+    // weapons in flight, the wrecks (199, 120).
     void WriteScenesAndShips(WRITER& writer, const LIVE_WORLD& world);
     void WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world);
     void WriteGround(WRITER& writer, const LIVE_WORLD& world);
+    void WriteWrecks(WRITER& writer, const LIVE_WORLD& world);
 
     // Once a tick: the states of the recorded moving objects of the world
     // (those it no longer holds wait for their deaths).

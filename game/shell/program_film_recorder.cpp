@@ -131,6 +131,7 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
     objects_.WriteGround(*writer_, world);
     if (world_ != nullptr)
         world_->FilmWeaponsInFlight();
+    objects_.WriteWrecks(*writer_, world);
     return true;
 }
 

@@ -76,6 +76,7 @@ protected:
         playerNumber = writer.WritePlaneBirth(player);
         objects.WriteOtherBirths(writer, world);
         objects.WriteGround(writer, world);
+        objects.WriteWrecks(writer, world);
         for (int tick = 0; tick < 4; ++tick) {
             writer.NextFrame();
             writer.NextFrame();
