@@ -403,9 +403,16 @@ void PLANE::ReleaseSpot() {
     spot_ = -1;
 }
 
+// Between sorties: repaired, the racks, the chosen load words and every
+// piece of cargo and paratrooper taken off (the next sortie is armed and
+// loaded afresh), then refilled.
 void PLANE::Restore() {
     ClearEffects();
     Repair(0);
+    ClearRacks();
+    payload.Clear();
+    for (auto& words : chosenLoad) words[0] = words[1] = 0;
+    UnloadCargo();
     Repair(1);
 }
 

@@ -238,6 +238,30 @@ TEST_F(PlaneSortieTest, RepairZeroKeepsTheFuelAndOneRefillsIt) {
     EXPECT_FLOAT_EQ(plane->fuel, full);
 }
 
+// A plane restored for a new sortie carries nothing of the last one: no
+// racks, no chosen load, no cargo or paratroopers aboard; its fuel is full.
+TEST_F(PlaneSortieTest, RestoreTakesOffTheLastSortiesLoadAndCargo) {
+    table_.LoadWeaponTable(ROCKET_TABLE_RECORD::kPath);
+    std::unique_ptr<PLANE> plane = Make();
+    plane->chosenLoad[0][0] = plane->data->Uint32(600);
+    const VECTOR3 point{100, 200, 500};
+    plane->PlaceForStart(false, &point, nullptr);
+    ASSERT_NE(plane->racks[0], nullptr);
+    plane->cargoKind = 1;
+    plane->paratrooperCount = 10;
+    plane->cargoMass[1] = 800.0f;
+    plane->fuel = plane->fuelLoad / 3.0f;
+    plane->LeaveWorld();
+    plane->Restore();
+    EXPECT_EQ(plane->racks[0], nullptr);
+    EXPECT_EQ(plane->chosenLoad[0][0], 0u);
+    EXPECT_EQ(plane->rocketTotal, 0);
+    EXPECT_EQ(plane->paratrooperCount, 0);
+    EXPECT_EQ(plane->cargoMass[1], 0.0f);
+    EXPECT_FLOAT_EQ(plane->fuel, plane->fuelLoad);
+    LoadedRocketTable().Free();
+}
+
 TEST_F(PlaneSortieTest, PilotsSwitchOnlyWhenTheyDiffer) {
     std::unique_ptr<PLANE> plane = Make();
     COUNTING_PILOT pilot;
