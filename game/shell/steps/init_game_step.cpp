@@ -56,6 +56,7 @@ constexpr std::int32_t kInitTotal = 362;
 constexpr std::int32_t kProbeUnits = 11;
 // The name column of the server's plane and cost tables.
 constexpr int kServerNameWidth = 7;
+constexpr int kCountries = 5;
 
 bool FirstStartAfterUpdate() {
     return GameConfig().protocol != kServerProtocol;
@@ -322,6 +323,10 @@ void WriteServerTables() {
     GAME::RECEIVER<SERVER_COST_TABLE_CREATE>::Send(costs);
     for (std::size_t i = traced; i < ServerWriterTrace().size(); ++i)
         DebugLogPrintf(nullptr, "Server tables: %s\n", ServerWriterTrace()[i].c_str());
+    int costed = 0;
+    for (int country = 0; country < kCountries; ++country)
+        for (const SERVER_FILE_WRITER::GROUP& group : writer.Stats(country).groups) costed += group.count;
+    DebugLogPrintf(nullptr, "Server tables written: %i costed object types\n", costed);
 }
 }  // namespace
 
