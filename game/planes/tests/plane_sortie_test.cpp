@@ -450,6 +450,31 @@ TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
     EXPECT_FLOAT_EQ(local->fuelUseFactor, base / 2.0f);
 }
 
+// A plane takes off with the fuel for the definition's default flight time
+// (twice the time, twice the fuel); more than the tanks hold fills them, no
+// time gives the data's default load.
+TEST_F(PlaneSortieTest, TheDefaultFlightTimeSetsTheSortiesFuel) {
+    const float capacity = Make()->TypeInfo().physData.Float(532);
+    definition_->defaultFuelDuration = 5;
+    std::unique_ptr<PLANE> plane = Make();
+    const float shortFlight = plane->fuelLoad;
+    ASSERT_GT(shortFlight, 0.0f);
+    ASSERT_LT(shortFlight * 2.0f, capacity) << "the case needs a fighter whose tanks outlast 10 minutes";
+    EXPECT_FLOAT_EQ(plane->fuel, shortFlight);
+    definition_->defaultFuelDuration = 10;
+    EXPECT_NEAR(Make()->fuelLoad, shortFlight * 2.0f, 0.01f);
+    const struct {
+        int minutes;
+        float fuel;
+    } cases[] = {{100000, capacity}, {0, plane->TypeInfo().physData.Float(536)}};
+    for (const auto& c : cases) {
+        definition_->defaultFuelDuration = c.minutes;
+        plane = Make();
+        EXPECT_FLOAT_EQ(plane->fuelLoad, c.fuel) << c.minutes;
+        EXPECT_FLOAT_EQ(plane->fuel, c.fuel) << c.minutes;
+    }
+}
+
 // The end of a computer plane's flight: in the air it explodes, stopped
 // it burns, wrecked it crashes, on water it ditches; each is reported.
 TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
