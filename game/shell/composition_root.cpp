@@ -30,6 +30,7 @@
 #include "flight/flight_commands.h"
 #include "flight/flight_setup.h"
 #include "flight/flight_views.h"
+#include "flight/store_tables.h"
 #include "flight/physics_options.h"
 #include "flight/realism_option_sets.h"
 #include "hud/event_log.h"
@@ -1116,6 +1117,8 @@ void InstallGameInterfaces() {
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
+    // A rack built before its store tables are loaded reads them itself.
+    SetStoreTableLoader([](const char* path) { GAME::Use<PLANE_TYPES>().LoadWeaponTable(path); });
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
     GAME::Install<WEAPON_FILM>(parts.weaponFilm);
@@ -1180,6 +1183,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<WEAPON_FILM>();
     GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();
+    SetStoreTableLoader(nullptr);
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
