@@ -423,6 +423,7 @@ private:
     void PlaceRemote(bool onGround, const VECTOR3* position, const VECTOR3* direction);
     float AirStartHeight(float height) const;
     void FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height);
+    void SetCreationHeight(const GAME_DEF* definition, VECTOR3& point) const;
     void SetGroundStartDoors();
     void SetAirStartDoors();
     void SettleOnGround();

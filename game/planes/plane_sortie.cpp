@@ -179,7 +179,7 @@ void PLANE::FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height)
     const VECTOR3 origin = point;
     std::vector<PLANE*> hostile;
     for (PLANE* other : InWorldPlanes())
-        if (other != this && world.AreSidesHostile(other->Side(), Side()))
+        if (other != this && world.AreSidesHostile(other->Side(), Side()) && other->GetInjuryPercent() < 90)
             hostile.push_back(other);
     for (int k = 1; k <= 10; ++k) {
         VECTOR3 candidate = origin;
@@ -241,6 +241,16 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
         SetThrottle(1.0f, 0);
 }
 
+// An offline game of type 3 may start the player at its own height above
+// the ground ("CreationHeight"), unless it fixes the place ("CreationPlace").
+void PLANE::SetCreationHeight(const GAME_DEF* definition, VECTOR3& point) const {
+    if (definition == nullptr || definition->type != 3 || definition->extraParams == nullptr ||
+        PlaneWorld().Online() || definition->extraParams->Find("CreationPlace") != nullptr)
+        return;
+    if (const int* height = definition->ExtraInt("CreationHeight"))
+        point.z = PlaneWorld().GroundHeight(point.x, point.y) + static_cast<float>(*height);
+}
+
 void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction) {
     PLANE_WORLD& world = PlaneWorld();
     const GAME_DEF* definition = CurrentGameDef();
@@ -280,6 +290,7 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
                 point.z = highest + 100.0f;
         } else if (human_) {
             FindAirStartPoint(point, forward, point.z);
+            SetCreationHeight(definition, point);
         }
     } else if (!deckStart && position == nullptr) {
         // Odd spots (and the runway start) turn one way, even spots the other.

@@ -134,6 +134,33 @@ TEST_F(PlaneSortieTest, AnAirStartClimbsWithinTheOxygenLevelAndASecondPlacementD
     }
 }
 
+// The player's air start from his airfield: an offline game of type 3
+// with "CreationHeight" starts him that high above the ground, unless it
+// also names "CreationPlace"; online, or another game type, keeps the
+// oxygen level's height.
+TEST_F(PlaneSortieTest, AnOfflineTypeThreeGameSetsThePlayersAirStartHeight) {
+    const struct {
+        int type;
+        bool online, place;
+        float height;
+    } cases[] = {{3, false, false, 700}, {3, false, true, 1500}, {3, true, false, 1500}, {1, false, false, 1500}};
+    definition_->oxygenLevel1 = 1500;
+    for (const auto& c : cases) {
+        definition_->type = c.type;
+        definition_->extraParams = std::make_unique<W3::NAMED_VALUES>(8);
+        definition_->extraParams->Add(std::make_unique<W3::VALUE_T_NAME_HASH<int>>(700, "CreationHeight"));
+        if (c.place)
+            definition_->extraParams->Add(std::make_unique<W3::VALUE_T_NAME_HASH<int>>(1, "CreationPlace"));
+        world_.online = c.online;
+        std::unique_ptr<PLANE> plane = Make(true);
+        plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+        plane->PlaceForStart(false, nullptr, nullptr);
+        ASSERT_TRUE(plane->InWorld());
+        EXPECT_NEAR(plane->GetPosition().z, c.height, 5.0) << c.type << c.online << c.place;
+    }
+    world_.online = false;
+}
+
 TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoorsOpen) {
     definition_->runwayAngle = 60;
     for (int spot : {3, 4}) {
