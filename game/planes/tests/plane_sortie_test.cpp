@@ -477,6 +477,18 @@ TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
     EXPECT_FLOAT_EQ(local->fuelUseFactor, base / 2.0f);
 }
 
+// A new plane's gunners answer to the computer; a definition whose gunner
+// clutch is 2 hands them to the crew.
+TEST_F(PlaneSortieTest, TheGunnerClutchDecidesWhoWorksANewPlanesGunners) {
+    const struct {
+        int clutch, mode;
+    } cases[] = {{0, 1}, {1, 1}, {2, 0}};
+    for (const auto& c : cases) {
+        definition_->bomberGunnerClutch = c.clutch;
+        EXPECT_EQ(Make()->GunOwnerMode(), c.mode) << c.clutch;
+    }
+}
+
 // A plane takes off with the fuel for the definition's default flight time
 // (twice the time, twice the fuel); more than the tanks hold fills them, no
 // time gives the data's default load.
