@@ -426,6 +426,7 @@ private:
     float AirStartHeight(float height) const;
     void FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height);
     void SetCreationHeight(const GAME_DEF* definition, VECTOR3& point) const;
+    void CentrePlayerControls(bool onGround);
     void SetGroundStartDoors();
     void SetAirStartDoors();
     void SettleOnGround();

@@ -237,8 +237,20 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     PlaneWorld().RegisterPlane(*this);
     if (onDeck_ && nearDeck_ != nullptr)
         JoinDeckList(*nearDeck_);
-    if (!onGround && human_)
+    if (!onGround && human_) {
         SetThrottle(1.0f, 0);
+        PlayerControlValues().throttle = 1.0f;
+    }
+}
+
+// The player's controls start a sortie centred, the lever down on the
+// ground and up in the air.
+void PLANE::CentrePlayerControls(bool onGround) {
+    PLAYER_CONTROL_VALUES& values = PlayerControlValues();
+    values.roll = values.pitch = values.yaw = 0.0f;
+    values.appliedRoll = values.appliedPitch = values.appliedYaw = 0.0f;
+    values.lever = onGround ? 1.0f : 0.0f;
+    lever_ = values.lever;
 }
 
 // An offline game of type 3 may start the player at its own height above
@@ -322,6 +334,8 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
     } else {
         SetAirStartDoors();
     }
+    if (human_)
+        CentrePlayerControls(onGround);
     rollInput = pitchInput = yawInput = 0.0f;
     MeasureSurface(onGround);
     if (!onGround) {

@@ -161,6 +161,41 @@ TEST_F(PlaneSortieTest, AnOfflineTypeThreeGameSetsThePlayersAirStartHeight) {
     world_.online = false;
 }
 
+// The player's controls left over from the last flight start centred: in
+// the air with the lever up and the throttle full, on the ground with the
+// lever down and the throttle command as it was; a computer plane's start
+// leaves them alone.
+TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
+    const struct {
+        bool human, onGround;
+        float lever, throttle;
+    } cases[] = {{true, false, 0.0f, 1.0f}, {true, true, 1.0f, 0.3f}, {false, false, 0.7f, 0.3f}};
+    for (const auto& c : cases) {
+        PLANES::PLAYER_CONTROL_VALUES& values = PLANES::PlayerControlValues();
+        values = PLANES::PLAYER_CONTROL_VALUES{};
+        values.roll = values.pitch = values.yaw = 0.5f;
+        values.appliedRoll = values.appliedPitch = values.appliedYaw = 0.4f;
+        values.lever = 0.7f;
+        values.throttle = 0.3f;
+        std::unique_ptr<PLANE> plane = Make(c.human);
+        plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+        plane->PlaceForStart(c.onGround, nullptr, nullptr);
+        ASSERT_TRUE(plane->InWorld());
+        const float centred = c.human ? 0.0f : 0.5f, applied = c.human ? 0.0f : 0.4f;
+        EXPECT_EQ(values.roll, centred);
+        EXPECT_EQ(values.pitch, centred);
+        EXPECT_EQ(values.yaw, centred);
+        EXPECT_EQ(values.appliedRoll, applied);
+        EXPECT_EQ(values.appliedYaw, applied);
+        EXPECT_EQ(values.lever, c.lever) << c.human << c.onGround;
+        EXPECT_EQ(values.throttle, c.throttle) << c.human << c.onGround;
+        if (c.human) {
+            EXPECT_EQ(plane->Lever(), c.lever);
+        }
+        values = PLANES::PLAYER_CONTROL_VALUES{};
+    }
+}
+
 TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoorsOpen) {
     definition_->runwayAngle = 60;
     for (int spot : {3, 4}) {
