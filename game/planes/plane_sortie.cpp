@@ -11,6 +11,7 @@
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
+#include "planes/plane_sounds.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "world/defs/game_def.h"
@@ -397,6 +398,8 @@ void PLANE::ActivateUnit() {
 }
 
 int PLANE::LeaveWorld() {
+    if (sounds_)
+        sounds_->StopAll();  // a plane out of the world is silent at once
     PopAllTasks();
     ResetManeuver();
     if (!inWorld_)
