@@ -85,7 +85,8 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     // The gunners answer to the computer unless the definition hands every
     // plane's gunners to its crew.
     gunOwnerMode_ = 1;
-    if (const GAME_DEF* definition = CurrentGameDef(); definition != nullptr && definition->bomberGunnerClutch == 2)
+    if (const GAME_DEF* definition = CurrentGameDef();
+        definition != nullptr && definition->bomberGunnerClutch == 2)
         SetGunOwnerMode(0);
 }
 

@@ -17,8 +17,11 @@ int PLANE::GetSideMask() const {
 
 std::string PLANE::GetDebugLabel() const {
     const PLNGROUP* group = PLNGROUP::GroupOf(*this);
-    const char* unit = group != nullptr ? group->name.c_str() : GroupName() != nullptr ? GroupName() : "NoUnit";
-    std::string label = std::string("Pilot : ") + pilot_->GetTitle() + " Task: " + TopTaskName() + " [" + unit + "] ";
+    const char* unit = group != nullptr         ? group->name.c_str()
+                       : GroupName() != nullptr ? GroupName()
+                                                : "NoUnit";
+    std::string label =
+        std::string("Pilot : ") + pilot_->GetTitle() + " Task: " + TopTaskName() + " [" + unit + "] ";
     if (inClouds_)
         label += " Clouds";
     return label;

@@ -119,7 +119,8 @@ TEST_F(RackTest, ARackLoadsTheEmptyStoreTablesAndStaysEmptyWhenOneCannotLoad) {
     SetStoreTableLoader(&RocketsOnlyLoader);
     PLN_BAY_OR_RACK& rack = Build(0, Rockets(1, 4), 0);
     SetStoreTableLoader(nullptr);
-    EXPECT_EQ(AskedTables(), (std::vector<std::string>{ROCKET_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath}));
+    EXPECT_EQ(AskedTables(),
+              (std::vector<std::string>{ROCKET_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath}));
     EXPECT_EQ(LoadedRocketTable().Count(), 1);
     EXPECT_EQ(rack.rocketCount, 0) << "the torpedoes' table could not be loaded";
     EXPECT_EQ(model_.rocketTotal, 0);

@@ -143,7 +143,8 @@ TEST_F(PlaneSortieTest, AnOfflineTypeThreeGameSetsThePlayersAirStartHeight) {
         int type;
         bool online, place;
         float height;
-    } cases[] = {{3, false, false, 700}, {3, false, true, 1500}, {3, true, false, 1500}, {1, false, false, 1500}};
+    } cases[] = {
+        {3, false, false, 700}, {3, false, true, 1500}, {3, true, false, 1500}, {1, false, false, 1500}};
     definition_->oxygenLevel1 = 1500;
     for (const auto& c : cases) {
         definition_->type = c.type;
@@ -515,9 +516,7 @@ TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
 // A new plane's gunners answer to the computer; a definition whose gunner
 // clutch is 2 hands them to the crew.
 TEST_F(PlaneSortieTest, TheGunnerClutchDecidesWhoWorksANewPlanesGunners) {
-    const struct {
-        int clutch, mode;
-    } cases[] = {{0, 1}, {1, 1}, {2, 0}};
+    const struct { int clutch, mode; } cases[] = {{0, 1}, {1, 1}, {2, 0}};
     for (const auto& c : cases) {
         definition_->bomberGunnerClutch = c.clutch;
         EXPECT_EQ(Make()->GunOwnerMode(), c.mode) << c.clutch;
