@@ -197,6 +197,33 @@ TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
     }
 }
 
+// The player's air start from his spot keeps the spot's heading only while
+// no hostile plane counts: one whose pilot is at least 90 % hurt does not,
+// a healthy one far away sends him off on a drawn heading.
+TEST_F(PlaneSortieTest, OnlyAHostileWhosePilotCanFightTurnsThePlayersAirStart) {
+    auto start = [this] {
+        std::unique_ptr<PLANE> plane = Make(true);
+        plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+        plane->PlaceForStart(false, nullptr, nullptr);
+        EXPECT_TRUE(plane->InWorld());
+        return plane->GetDirection();
+    };
+    const VECTOR3 alone = start();
+    const struct {
+        float hostileHealth;
+        bool keepsHeading;
+    } cases[] = {{5.0f, true}, {100.0f, false}};
+    for (const auto& c : cases) {
+        auto hostile = std::make_unique<PLANE>(table_, typeId_, false, false, 1);
+        const VECTOR3 far{60000, 60000, 800};
+        hostile->PlaceForStart(false, &far, nullptr);
+        hostile->pilotHealth = c.hostileHealth;
+        const VECTOR3 heading = start();
+        const float along = heading.x * alone.x + heading.y * alone.y;
+        EXPECT_EQ(along > 0.999f, c.keepsHeading) << c.hostileHealth << " " << along;
+    }
+}
+
 TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoorsOpen) {
     definition_->runwayAngle = 60;
     for (int spot : {3, 4}) {
