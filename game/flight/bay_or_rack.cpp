@@ -91,6 +91,8 @@ PLN_BAY_OR_RACK::PLN_BAY_OR_RACK(PLN_ELEM* parentElement, PLN_PHYS* ownerModel, 
     owner->rackLoadMass[rackIndex] = 0.0f;
     if (data == nullptr)
         return;  // no type data: an empty rack
+    if (!LoadMissingStoreTables())
+        return;  // a store table that cannot be loaded: an empty rack
 
     std::uint32_t* chosen = owner->chosenLoad[rackIndex];
     if (data != nullptr && data->Uint8(kRocketsExcludeStores) != 0 && (chosen[0] & kRockets) != 0) {

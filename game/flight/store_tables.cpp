@@ -140,6 +140,33 @@ TORPEDO_TABLE& LoadedTorpedoTable() {
     return table;
 }
 
+namespace {
+
+STORE_TABLE_LOADER& Loader() {
+    static STORE_TABLE_LOADER loader = nullptr;
+    return loader;
+}
+
+template <class RECORD>
+bool LoadIfEmpty(STORE_TABLE<RECORD>& table) {
+    if (table.Count() == 0)
+        Loader()(RECORD::kPath);
+    return table.Count() != 0;
+}
+
+}  // namespace
+
+void SetStoreTableLoader(STORE_TABLE_LOADER loader) {
+    Loader() = loader;
+}
+
+bool LoadMissingStoreTables() {
+    if (Loader() == nullptr)
+        return true;
+    return LoadIfEmpty(LoadedBombTable()) && LoadIfEmpty(LoadedRocketTable()) &&
+           LoadIfEmpty(LoadedDropTankTable()) && LoadIfEmpty(LoadedTorpedoTable());
+}
+
 const BOMB_TABLE_RECORD* FindBombRecord(int kind, int nation) {
     return LoadedBombTable().Find(Byte(kind), Byte(nation));
 }

@@ -115,6 +115,15 @@ ROCKET_TABLE& LoadedRocketTable();
 DROP_TANK_TABLE& LoadedDropTankTable();
 TORPEDO_TABLE& LoadedTorpedoTable();
 
+// What loads a store table by its path when a rack is built and finds the
+// table still empty (the program installs its data reader; null: none).
+using STORE_TABLE_LOADER = void (*)(const char* path);
+void SetStoreTableLoader(STORE_TABLE_LOADER loader);
+// Each empty table loaded through the loader, in the order bombs, rockets,
+// drop tanks, torpedoes, stopping at the first that stays empty: false
+// then. Without a loader the tables are taken as they are (true).
+bool LoadMissingStoreTables();
+
 // Lookups in the program's tables; kind and key are taken as bytes.
 const BOMB_TABLE_RECORD* FindBombRecord(int kind, int nation);
 const ROCKET_TABLE_RECORD* FindRocketRecord(int kind, int nation);

@@ -82,6 +82,12 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     if (model != nullptr)
         model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
     lowHeightMargin_ = typeInfo_->physData.Float(kGroundCgHeight);
+    // The gunners answer to the computer unless the definition hands every
+    // plane's gunners to its crew.
+    gunOwnerMode_ = 1;
+    if (const GAME_DEF* definition = CurrentGameDef();
+        definition != nullptr && definition->bomberGunnerClutch == 2)
+        SetGunOwnerMode(0);
 }
 
 PLANE::~PLANE() {

@@ -116,7 +116,9 @@ public:
     void Restore();
     // keep 0: the current fuel and drop tanks stay; 1: refilled.
     void Repair(int keep) override;
+    // 1 while the computer works the gunners, 0 while the crew does.
     void SetGunOwnerMode(int mode);
+    int GunOwnerMode() const { return gunOwnerMode_; }
     // The server's answer to a spot request: ignored unless the airfield
     // exists and the spot is one of its spots.
     bool OnSpotAnswer(int airfieldId, int spot);
@@ -423,6 +425,8 @@ private:
     void PlaceRemote(bool onGround, const VECTOR3* position, const VECTOR3* direction);
     float AirStartHeight(float height) const;
     void FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height);
+    void SetCreationHeight(const GAME_DEF* definition, VECTOR3& point) const;
+    void CentrePlayerControls(bool onGround);
     void SetGroundStartDoors();
     void SetAirStartDoors();
     void SettleOnGround();

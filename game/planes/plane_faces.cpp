@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "planes/plane.h"
+#include "planes/plane_group.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
 #include "scene/objects/scene_object.h"
@@ -15,8 +16,12 @@ int PLANE::GetSideMask() const {
 }
 
 std::string PLANE::GetDebugLabel() const {
-    std::string label = std::string("Pilot : ") + pilot_->GetTitle() + " Task: " + TopTaskName() + " [" +
-                        (GroupName() != nullptr ? GroupName() : "NoUnit") + "] ";
+    const PLNGROUP* group = PLNGROUP::GroupOf(*this);
+    const char* unit = group != nullptr         ? group->name.c_str()
+                       : GroupName() != nullptr ? GroupName()
+                                                : "NoUnit";
+    std::string label =
+        std::string("Pilot : ") + pilot_->GetTitle() + " Task: " + TopTaskName() + " [" + unit + "] ";
     if (inClouds_)
         label += " Clouds";
     return label;

@@ -9,6 +9,7 @@
 // through PLANE_GROUP_TASKS, which the AI installs; tests install
 // testing/fake_group_tasks.h.
 
+#include <string>
 #include <vector>
 
 #include "ai/unit.h"
@@ -62,6 +63,8 @@ public:
     // True when inactive, empty, or the leader stands on the ground.
     bool IsOnGround() const;
     int formation = kVee;
+    // The group's name in the mission (its members' debug labels show it).
+    std::string name;
     // The member's place relative to the leader (x right, y ahead, z up);
     // kind 7 is the group's own formation.
     VECTOR3 GetFormationOffset(const PLANE& plane, int kind) const;

@@ -11,6 +11,7 @@
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
+#include "planes/plane_sounds.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "world/defs/game_def.h"
@@ -179,7 +180,7 @@ void PLANE::FindAirStartPoint(VECTOR3& point, VECTOR3& direction, float& height)
     const VECTOR3 origin = point;
     std::vector<PLANE*> hostile;
     for (PLANE* other : InWorldPlanes())
-        if (other != this && world.AreSidesHostile(other->Side(), Side()))
+        if (other != this && world.AreSidesHostile(other->Side(), Side()) && other->GetInjuryPercent() < 90)
             hostile.push_back(other);
     for (int k = 1; k <= 10; ++k) {
         VECTOR3 candidate = origin;
@@ -237,8 +238,30 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     PlaneWorld().RegisterPlane(*this);
     if (onDeck_ && nearDeck_ != nullptr)
         JoinDeckList(*nearDeck_);
-    if (!onGround && human_)
+    if (!onGround && human_) {
         SetThrottle(1.0f, 0);
+        PlayerControlValues().throttle = 1.0f;
+    }
+}
+
+// The player's controls start a sortie centred, the lever down on the
+// ground and up in the air.
+void PLANE::CentrePlayerControls(bool onGround) {
+    PLAYER_CONTROL_VALUES& values = PlayerControlValues();
+    values.roll = values.pitch = values.yaw = 0.0f;
+    values.appliedRoll = values.appliedPitch = values.appliedYaw = 0.0f;
+    values.lever = onGround ? 1.0f : 0.0f;
+    lever_ = values.lever;
+}
+
+// An offline game of type 3 may start the player at its own height above
+// the ground ("CreationHeight"), unless it fixes the place ("CreationPlace").
+void PLANE::SetCreationHeight(const GAME_DEF* definition, VECTOR3& point) const {
+    if (definition == nullptr || definition->type != 3 || definition->extraParams == nullptr ||
+        PlaneWorld().Online() || definition->extraParams->Find("CreationPlace") != nullptr)
+        return;
+    if (const int* height = definition->ExtraInt("CreationHeight"))
+        point.z = PlaneWorld().GroundHeight(point.x, point.y) + static_cast<float>(*height);
 }
 
 void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction) {
@@ -280,6 +303,7 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
                 point.z = highest + 100.0f;
         } else if (human_) {
             FindAirStartPoint(point, forward, point.z);
+            SetCreationHeight(definition, point);
         }
     } else if (!deckStart && position == nullptr) {
         // Odd spots (and the runway start) turn one way, even spots the other.
@@ -311,6 +335,8 @@ void PLANE::PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* di
     } else {
         SetAirStartDoors();
     }
+    if (human_)
+        CentrePlayerControls(onGround);
     rollInput = pitchInput = yawInput = 0.0f;
     MeasureSurface(onGround);
     if (!onGround) {
@@ -372,6 +398,8 @@ void PLANE::ActivateUnit() {
 }
 
 int PLANE::LeaveWorld() {
+    if (sounds_)
+        sounds_->StopAll();  // a plane out of the world is silent at once
     PopAllTasks();
     ResetManeuver();
     if (!inWorld_)
@@ -403,9 +431,16 @@ void PLANE::ReleaseSpot() {
     spot_ = -1;
 }
 
+// Between sorties: repaired, the racks, the chosen load words and every
+// piece of cargo and paratrooper taken off (the next sortie is armed and
+// loaded afresh), then refilled.
 void PLANE::Restore() {
     ClearEffects();
     Repair(0);
+    ClearRacks();
+    payload.Clear();
+    for (auto& words : chosenLoad) words[0] = words[1] = 0;
+    UnloadCargo();
     Repair(1);
 }
 

@@ -75,9 +75,14 @@ AI::UNITI* PLN_INFO::CreateUnit(AI::UNITI* owner, int param, const char* name) {
     // A count asks for a flight group of that many (at most ten).
     if (param < 0)
         return nullptr;
-    if (param > 0)
-        return new PLNGROUP(param, owner != nullptr ? owner->GetPosition() : VECTOR3{0.0f, 0.0f, 0.0f}, this,
-                            name);
+    if (param > 0) {
+        auto* group = new PLNGROUP(param, owner != nullptr ? owner->GetPosition() : VECTOR3{0.0f, 0.0f, 0.0f},
+                                   this, name);
+        // The group's name follows the type's unit name in the one asked for.
+        if (name != nullptr && std::strlen(name) > unitName.size())
+            group->name = name + unitName.size();
+        return group;
+    }
     auto* plane = new PLANE(table, record.typeId, false, false, AI::CountryFromUnitName(name));
     if (owner != nullptr)
         plane->SetPosition(owner->GetPosition());

@@ -32,6 +32,7 @@
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "flight/realism_option_sets.h"
+#include "flight/store_tables.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
 #include "hud/map_world.h"
@@ -1129,6 +1130,8 @@ void InstallGameInterfaces() {
     parts.mission.SetTickObjects(&parts.flightTicks);
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
+    // A rack built before its store tables are loaded reads them itself.
+    SetStoreTableLoader([](const char* path) { GAME::Use<PLANE_TYPES>().LoadWeaponTable(path); });
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
     GAME::Install<WEAPON_FILM>(parts.weaponFilm);
@@ -1193,6 +1196,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<WEAPON_FILM>();
     GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();
+    SetStoreTableLoader(nullptr);
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();

@@ -299,6 +299,13 @@ void PROGRAM_PLAYER_PLANES::RequestMissionExit(const std::string& text) {
     DebugLogPrintf(nullptr, "Exit asked: %s\n", text.c_str());
 }
 
+int PROGRAM_PLAYER_PLANES::CargoItems() {
+    const PLANES::PLAYER_PLANE* plane = Player();
+    return plane != nullptr && plane->cargoKind == MISSION_LOOP::PLAYER_FLIGHT::kCargoKind
+               ? plane->paratrooperCount
+               : 0;
+}
+
 void PROGRAM_PLAYER_PLANES::RestorePlane() {
     if (PLANES::PLAYER_PLANE* plane = Player())
         plane->Restore();

@@ -7,8 +7,9 @@
 // kind) and texts (the game texts, the camp names, the object types'
 // names); the next flight's plane of the old one's type and side, the old
 // one sunk, wrecked or exploded as the flight ended. The loss report and
-// the result line are noted in the debug log; the cargo, the end camera
-// and the live weapons' owners wait for their parts.
+// the result line are noted in the debug log; the cargo it ends with is
+// the paratroopers still aboard. The end camera and the live weapons'
+// owners wait for their parts.
 
 #include "mission/player_flight.h"
 
@@ -47,8 +48,8 @@ public:
     MISSION_LOOP::FLIGHT_END_PLAYER FlightEndPlayer() override;
     void ApplyFlightEnd(const MISSION_LOOP::FLIGHT_END_PLAYER& player) override;
     MISSION_LOOP::FLIGHT_KILLER KillerRecord(INTERFACE_OBJECT& killer) override;
-    // No plane carries cargo yet.
-    int CargoItems() override { return 0; }
+    // The paratroopers aboard the player's plane (its cargo of kind 1).
+    int CargoItems() override;
     int PlayerSide() override;
     void RequestAirfieldService() override;
     int KillCredit() override;

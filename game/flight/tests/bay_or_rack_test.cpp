@@ -97,6 +97,44 @@ TEST_F(RackTest, RocketsClearBombsAndTankFromTheChosenLoadButNotATorpedo) {
     EXPECT_EQ(rack.hitPoints, 50);
 }
 
+// The paths the loader was asked for; it fills the rockets' table only.
+std::vector<std::string>& AskedTables() {
+    static std::vector<std::string> asked;
+    return asked;
+}
+
+void RocketsOnlyLoader(const char* path) {
+    AskedTables().push_back(path);
+    if (std::string(path) == ROCKET_TABLE_RECORD::kPath)
+        Fill(LoadedRocketTable(), GAMEDATA::RocketTableFormat(), {Record("country", 1, 0, "mass", 30)});
+}
+
+// A rack loads the store tables still empty when it is built, in their
+// order; one that stays empty leaves the rack empty.
+TEST_F(RackTest, ARackLoadsTheEmptyStoreTablesAndStaysEmptyWhenOneCannotLoad) {
+    Stations({kExternal, 0, kExternal, 0, kExternal, 0});
+    LoadedRocketTable().Free();
+    LoadedTorpedoTable().Free();
+    AskedTables().clear();
+    SetStoreTableLoader(&RocketsOnlyLoader);
+    PLN_BAY_OR_RACK& rack = Build(0, Rockets(1, 4), 0);
+    SetStoreTableLoader(nullptr);
+    EXPECT_EQ(AskedTables(),
+              (std::vector<std::string>{ROCKET_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath}));
+    EXPECT_EQ(LoadedRocketTable().Count(), 1);
+    EXPECT_EQ(rack.rocketCount, 0) << "the torpedoes' table could not be loaded";
+    EXPECT_EQ(model_.rocketTotal, 0);
+
+    // Every table present: nothing is asked for and the rack is loaded.
+    Fill(LoadedTorpedoTable(), GAMEDATA::TorpedoTableFormat(), {Record("country", 1, 0, "mass", 900)});
+    AskedTables().clear();
+    SetStoreTableLoader(&RocketsOnlyLoader);
+    PLN_BAY_OR_RACK& loaded = Build(2, Rockets(1, 4), 0);
+    SetStoreTableLoader(nullptr);
+    EXPECT_TRUE(AskedTables().empty());
+    EXPECT_EQ(loaded.rocketCount, 4);
+}
+
 TEST_F(RackTest, BombKindsInOneBaySumAndTakeTheLowestKindsLayout) {
     // Kind 1: 3 long, 2 across; kind 3: 5 long, 4 across.
     writer_.Set("bayLayout", 3 | (2 << 4) | (5 << 14) | (4 << 17));

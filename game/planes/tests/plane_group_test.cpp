@@ -75,6 +75,30 @@ TEST_F(PlaneGroupTest, APlaneTypeAskedForACountMakesAGroup) {
     EXPECT_EQ(type->CreateUnit(nullptr, -1, "Fighter_One"), nullptr);
 }
 
+// The group's name is what follows the type's unit name in the name asked
+// for; its members' debug labels show it, and a member that leaves shows
+// "NoUnit" again.
+TEST_F(PlaneGroupTest, AGroupIsNamedAfterTheTypesUnitNameAndItsMembersLabelsShowIt) {
+    auto* type = const_cast<PLANES::PLN_INFO*>(table_.ByIndex(0));
+    const struct {
+        const char* asked;
+        const char* name;
+    } cases[] = {{"Fighter_OneBlue", "Blue"}, {"Fighter_One", ""}};
+    for (const auto& c : cases) {
+        std::unique_ptr<AI::UNITI> unit{type->CreateUnit(nullptr, 2, c.asked)};
+        PLNGROUP* group = PLANES::AsPlnGroup(unit.get());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->name, c.name);
+        ASSERT_EQ(group->MemberCount(), 2);
+        PLANE* member = group->Members()[1];
+        EXPECT_NE(member->GetDebugLabel().find(std::string("[") + c.name + "]"), std::string::npos)
+            << member->GetDebugLabel();
+        group->RemoveMember(*member);
+        EXPECT_NE(member->GetDebugLabel().find("[NoUnit]"), std::string::npos) << member->GetDebugLabel();
+        delete member;
+    }
+}
+
 // The leader sits at no offset in any formation; the vee puts members 1 and
 // 2 level, 5 lengths behind, 2 spans right and left.
 TEST_F(PlaneGroupTest, TheLeaderHasNoOffsetAndTheVeeAlternatesRightAndLeft) {

@@ -134,6 +134,96 @@ TEST_F(PlaneSortieTest, AnAirStartClimbsWithinTheOxygenLevelAndASecondPlacementD
     }
 }
 
+// The player's air start from his airfield: an offline game of type 3
+// with "CreationHeight" starts him that high above the ground, unless it
+// also names "CreationPlace"; online, or another game type, keeps the
+// oxygen level's height.
+TEST_F(PlaneSortieTest, AnOfflineTypeThreeGameSetsThePlayersAirStartHeight) {
+    const struct {
+        int type;
+        bool online, place;
+        float height;
+    } cases[] = {
+        {3, false, false, 700}, {3, false, true, 1500}, {3, true, false, 1500}, {1, false, false, 1500}};
+    definition_->oxygenLevel1 = 1500;
+    for (const auto& c : cases) {
+        definition_->type = c.type;
+        definition_->extraParams = std::make_unique<W3::NAMED_VALUES>(8);
+        definition_->extraParams->Add(std::make_unique<W3::VALUE_T_NAME_HASH<int>>(700, "CreationHeight"));
+        if (c.place)
+            definition_->extraParams->Add(std::make_unique<W3::VALUE_T_NAME_HASH<int>>(1, "CreationPlace"));
+        world_.online = c.online;
+        std::unique_ptr<PLANE> plane = Make(true);
+        plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+        plane->PlaceForStart(false, nullptr, nullptr);
+        ASSERT_TRUE(plane->InWorld());
+        EXPECT_NEAR(plane->GetPosition().z, c.height, 5.0) << c.type << c.online << c.place;
+    }
+    world_.online = false;
+}
+
+// The player's controls left over from the last flight start centred: in
+// the air with the lever up and the throttle full, on the ground with the
+// lever down and the throttle command as it was; a computer plane's start
+// leaves them alone.
+TEST_F(PlaneSortieTest, ThePlayersStartCentresHisControls) {
+    const struct {
+        bool human, onGround;
+        float lever, throttle;
+    } cases[] = {{true, false, 0.0f, 1.0f}, {true, true, 1.0f, 0.3f}, {false, false, 0.7f, 0.3f}};
+    for (const auto& c : cases) {
+        PLANES::PLAYER_CONTROL_VALUES& values = PLANES::PlayerControlValues();
+        values = PLANES::PLAYER_CONTROL_VALUES{};
+        values.roll = values.pitch = values.yaw = 0.5f;
+        values.appliedRoll = values.appliedPitch = values.appliedYaw = 0.4f;
+        values.lever = 0.7f;
+        values.throttle = 0.3f;
+        std::unique_ptr<PLANE> plane = Make(c.human);
+        plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+        plane->PlaceForStart(c.onGround, nullptr, nullptr);
+        ASSERT_TRUE(plane->InWorld());
+        const float centred = c.human ? 0.0f : 0.5f, applied = c.human ? 0.0f : 0.4f;
+        EXPECT_EQ(values.roll, centred);
+        EXPECT_EQ(values.pitch, centred);
+        EXPECT_EQ(values.yaw, centred);
+        EXPECT_EQ(values.appliedRoll, applied);
+        EXPECT_EQ(values.appliedYaw, applied);
+        EXPECT_EQ(values.lever, c.lever) << c.human << c.onGround;
+        EXPECT_EQ(values.throttle, c.throttle) << c.human << c.onGround;
+        if (c.human) {
+            EXPECT_EQ(plane->Lever(), c.lever);
+        }
+        values = PLANES::PLAYER_CONTROL_VALUES{};
+    }
+}
+
+// The player's air start from his spot keeps the spot's heading only while
+// no hostile plane counts: one whose pilot is at least 90 % hurt does not,
+// a healthy one far away sends him off on a drawn heading.
+TEST_F(PlaneSortieTest, OnlyAHostileWhosePilotCanFightTurnsThePlayersAirStart) {
+    auto start = [this] {
+        std::unique_ptr<PLANE> plane = Make(true);
+        plane->SelectAirfield(airfield_->id, 0, PLANE::kLandAirfields);
+        plane->PlaceForStart(false, nullptr, nullptr);
+        EXPECT_TRUE(plane->InWorld());
+        return plane->GetDirection();
+    };
+    const VECTOR3 alone = start();
+    const struct {
+        float hostileHealth;
+        bool keepsHeading;
+    } cases[] = {{5.0f, true}, {100.0f, false}};
+    for (const auto& c : cases) {
+        auto hostile = std::make_unique<PLANE>(table_, typeId_, false, false, 1);
+        const VECTOR3 far{60000, 60000, 800};
+        hostile->PlaceForStart(false, &far, nullptr);
+        hostile->pilotHealth = c.hostileHealth;
+        const VECTOR3 heading = start();
+        const float along = heading.x * alone.x + heading.y * alone.y;
+        EXPECT_EQ(along > 0.999f, c.keepsHeading) << c.hostileHealth << " " << along;
+    }
+}
+
 TEST_F(PlaneSortieTest, AGroundStartTurnsBySpotAndStandsWithEnginesStoppedAndDoorsOpen) {
     definition_->runwayAngle = 60;
     for (int spot : {3, 4}) {
@@ -236,6 +326,30 @@ TEST_F(PlaneSortieTest, RepairZeroKeepsTheFuelAndOneRefillsIt) {
     EXPECT_FLOAT_EQ(plane->fuel, full / 2.0f);
     plane->Repair(1);
     EXPECT_FLOAT_EQ(plane->fuel, full);
+}
+
+// A plane restored for a new sortie carries nothing of the last one: no
+// racks, no chosen load, no cargo or paratroopers aboard; its fuel is full.
+TEST_F(PlaneSortieTest, RestoreTakesOffTheLastSortiesLoadAndCargo) {
+    table_.LoadWeaponTable(ROCKET_TABLE_RECORD::kPath);
+    std::unique_ptr<PLANE> plane = Make();
+    plane->chosenLoad[0][0] = plane->data->Uint32(600);
+    const VECTOR3 point{100, 200, 500};
+    plane->PlaceForStart(false, &point, nullptr);
+    ASSERT_NE(plane->racks[0], nullptr);
+    plane->cargoKind = 1;
+    plane->paratrooperCount = 10;
+    plane->cargoMass[1] = 800.0f;
+    plane->fuel = plane->fuelLoad / 3.0f;
+    plane->LeaveWorld();
+    plane->Restore();
+    EXPECT_EQ(plane->racks[0], nullptr);
+    EXPECT_EQ(plane->chosenLoad[0][0], 0u);
+    EXPECT_EQ(plane->rocketTotal, 0);
+    EXPECT_EQ(plane->paratrooperCount, 0);
+    EXPECT_EQ(plane->cargoMass[1], 0.0f);
+    EXPECT_FLOAT_EQ(plane->fuel, plane->fuelLoad);
+    LoadedRocketTable().Free();
 }
 
 TEST_F(PlaneSortieTest, PilotsSwitchOnlyWhenTheyDiffer) {
@@ -424,6 +538,41 @@ TEST_F(PlaneSortieTest, TheGameDefinitionsOptionsReachTheFlightModel) {
     EXPECT_NE(local->simMode & 2, 0);
     EXPECT_EQ(copy->simMode & 2, 0);
     EXPECT_FLOAT_EQ(local->fuelUseFactor, base / 2.0f);
+}
+
+// A new plane's gunners answer to the computer; a definition whose gunner
+// clutch is 2 hands them to the crew.
+TEST_F(PlaneSortieTest, TheGunnerClutchDecidesWhoWorksANewPlanesGunners) {
+    const struct { int clutch, mode; } cases[] = {{0, 1}, {1, 1}, {2, 0}};
+    for (const auto& c : cases) {
+        definition_->bomberGunnerClutch = c.clutch;
+        EXPECT_EQ(Make()->GunOwnerMode(), c.mode) << c.clutch;
+    }
+}
+
+// A plane takes off with the fuel for the definition's default flight time
+// (twice the time, twice the fuel); more than the tanks hold fills them, no
+// time gives the data's default load.
+TEST_F(PlaneSortieTest, TheDefaultFlightTimeSetsTheSortiesFuel) {
+    const float capacity = Make()->TypeInfo().physData.Float(532);
+    definition_->defaultFuelDuration = 5;
+    std::unique_ptr<PLANE> plane = Make();
+    const float shortFlight = plane->fuelLoad;
+    ASSERT_GT(shortFlight, 0.0f);
+    ASSERT_LT(shortFlight * 2.0f, capacity) << "the case needs a fighter whose tanks outlast 10 minutes";
+    EXPECT_FLOAT_EQ(plane->fuel, shortFlight);
+    definition_->defaultFuelDuration = 10;
+    EXPECT_NEAR(Make()->fuelLoad, shortFlight * 2.0f, 0.01f);
+    const struct {
+        int minutes;
+        float fuel;
+    } cases[] = {{100000, capacity}, {0, plane->TypeInfo().physData.Float(536)}};
+    for (const auto& c : cases) {
+        definition_->defaultFuelDuration = c.minutes;
+        plane = Make();
+        EXPECT_FLOAT_EQ(plane->fuelLoad, c.fuel) << c.minutes;
+        EXPECT_FLOAT_EQ(plane->fuel, c.fuel) << c.minutes;
+    }
 }
 
 // The end of a computer plane's flight: in the air it explodes, stopped

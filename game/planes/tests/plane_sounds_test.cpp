@@ -151,6 +151,17 @@ TEST_F(PlaneSoundsTest, ARunningEngineSoundsFromTheFrontOfAComputerPlaneAndFromI
     }
 }
 
+// A plane that leaves the world falls silent there and then, though it is
+// kept for its next sortie and no longer checked each frame.
+TEST_F(PlaneSoundsTest, APlaneLeavingTheWorldFallsSilentAtOnce) {
+    PLANE& plane = Place(false);
+    EXPECT_EQ(EngineStep(PLN_ENGINE_STATE::kRunning), PS::kRunning[Kind()]);
+    ASSERT_EQ(S::ActiveSourceCount(), 1);
+    EXPECT_EQ(plane.LeaveWorld(), 1);
+    EXPECT_EQ(S::ActiveSourceCount(), 0);
+    EXPECT_EQ(plane.Sounds().EngineSound(0), nullptr);
+}
+
 TEST_F(PlaneSoundsTest, AStartedEngineWaitsForItsSpinDownButCutsItsWindmillingAtOnce) {
     Place(true);
     const int k = Kind();

@@ -9,9 +9,11 @@
 #include <new>
 
 #include "ai/unit_factory.h"
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "base/text_format.h"
+#include "core/base/debug_log.h"
 #include "dialogs/dialog_toolkit.h"
 #include "files/game_texts.h"
 #include "film/film_player.h"
@@ -46,11 +48,15 @@
 #include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/terrain_worlds.h"
+#include "world/world_queries.h"
 
 namespace {
 
 constexpr std::int32_t kInitTotal = 362;
 constexpr std::int32_t kProbeUnits = 11;
+// The name column of the server's plane and cost tables.
+constexpr int kServerNameWidth = 7;
+constexpr int kCountries = 5;
 
 bool FirstStartAfterUpdate() {
     return GameConfig().protocol != kServerProtocol;
@@ -300,6 +306,30 @@ bool ParseVideoMode(const char* text, int& width, int& height, int& depth, int& 
     return true;
 }
 
+namespace {
+
+// Every loaded object type writes its rows of the server's object, plane
+// and cost tables. The program keeps no file of them: the writer fills the
+// object-type table and the statistics, and a repeated plane name is noted
+// in the debug log.
+void WriteServerTables() {
+    SERVER_FILE_WRITER writer(nullptr, kServerNameWidth);
+    const std::size_t traced = ServerWriterTrace().size();
+    SERVER_OBJ_TABLE_CREATE objects{&writer};
+    GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>::Send(objects);
+    SERVER_PLN_TABLE_CREATE planes{&writer};
+    GAME::RECEIVER<SERVER_PLN_TABLE_CREATE>::Send(planes);
+    SERVER_COST_TABLE_CREATE costs{&writer};
+    GAME::RECEIVER<SERVER_COST_TABLE_CREATE>::Send(costs);
+    for (std::size_t i = traced; i < ServerWriterTrace().size(); ++i)
+        DebugLogPrintf(nullptr, "Server tables: %s\n", ServerWriterTrace()[i].c_str());
+    int costed = 0;
+    for (int country = 0; country < kCountries; ++country)
+        for (const SERVER_FILE_WRITER::GROUP& group : writer.Stats(country).groups) costed += group.count;
+    DebugLogPrintf(nullptr, "Server tables written: %i costed object types\n", costed);
+}
+}  // namespace
+
 void StepInitGame() {
     const bool firstStart = FirstStartAfterUpdate();
     if (firstStart && !Japanese() && SupportsLargeTextures())
@@ -325,6 +355,7 @@ void StepInitGame() {
     GAME::Use<PLANE_TYPES>().LoadPlanesList();
     // The computer units' types by name, the plane types among them.
     AI::LoadAllUnitTypes();
+    WriteServerTables();
     RaiseProgressBarIdle(10);
     GAME::Use<FLIGHT_SETUP>().InitWeatherAndEffects();
     RaiseProgressBarIdle(3);

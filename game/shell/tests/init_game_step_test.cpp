@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/receivers.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "render/frontend/render_frontend.h"
@@ -20,6 +21,7 @@
 #include "shell/steps/game_steps.h"
 #include "shell/steps/progress_bar.h"
 #include "shell/tests/app_test_support.h"
+#include "world/world_queries.h"
 
 namespace {
 
@@ -206,8 +208,21 @@ TEST_F(InitGameTest, TheBranchFollowsTheOptions) {
     EXPECT_TRUE(Called("film"));
 }
 
+// A type's receiver of the three server-table events, noting each with
+// whether it came with a writer.
+template <class E>
+struct TABLE_NOTE : GAME::RECEIVER<E> {
+    TABLE_NOTE(std::vector<std::string>& calls, const char* name) : calls_(calls), name_(name) {}
+    void Receive(E& event) override { calls_.push_back(event.writer != nullptr ? name_ : "no writer"); }
+    std::vector<std::string>& calls_;
+    const char* name_;
+};
+
 TEST_F(InitGameTest, LoadersRunInOrder) {
     GameConfig().protocol = 157;
+    TABLE_NOTE<SERVER_OBJ_TABLE_CREATE> objectRows(calls, "object rows");
+    TABLE_NOTE<SERVER_PLN_TABLE_CREATE> planeRows(calls, "plane rows");
+    TABLE_NOTE<SERVER_COST_TABLE_CREATE> costRows(calls, "cost rows");
     StepInitGame();
     const std::vector<std::string> expected = {"screen manager",
                                                "texts",
@@ -220,6 +235,9 @@ TEST_F(InitGameTest, LoadersRunInOrder) {
                                                "PLANES\\WPN\\TORPTBL.TBT",
                                                "PLANES\\WPN\\GUNSTBL.TBG",
                                                "planes",
+                                               "object rows",
+                                               "plane rows",
+                                               "cost rows",
                                                "effects",
                                                "parachuter",
                                                "flight commands",

@@ -15,6 +15,7 @@
 #include "flight/element.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "mission/game_mission_runtime.h"
 #include "net/testing/fake_network_client.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_type_record.h"
@@ -24,6 +25,7 @@
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "shell/arena_airfield_messages.h"
+#include "shell/program_player_planes.h"
 #include "world/airfield/airfield_messages.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
@@ -172,3 +174,21 @@ TEST_F(ProgramServicePlaneTest, TheStatusRecordIsTheCurrentPlayersPlanes) {
 }
 
 }  // namespace
+
+// The cargo a player's flight ends with is the paratroopers aboard: other
+// kinds of cargo, or no player's plane, count none.
+TEST_F(ProgramServicePlaneTest, TheFlightEndsCargoIsTheParatroopersAboardThePlayersPlane) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_PLAYER_PLANES planes(mission);
+    struct CASE {
+        int kind, aboard, items;
+    };
+    for (const CASE c : {CASE{1, 6, 6}, CASE{1, 0, 0}, CASE{2, 6, 0}, CASE{6, 4, 0}}) {
+        plane_->cargoKind = c.kind;
+        plane_->paratrooperCount = c.aboard;
+        EXPECT_EQ(planes.CargoItems(), 0) << "not the current plane";
+        PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+        EXPECT_EQ(planes.CargoItems(), c.items) << c.kind << " " << c.aboard;
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    }
+}

@@ -478,6 +478,35 @@ TEST_F(ProgramTest, ComputerFightersReleaseTheirRocketsAndBombsIntoTheMission) {
     EXPECT_EQ(entered[1], released[1][1]);
 }
 
+// A later archive that deletes the torpedoes' table: the rockets' rack of
+// a computer fighter asks for the missing table again when it is built,
+// finds none and stays empty, so the fighter releases no rockets.
+TEST_F(ProgramTest, ARackBuiltWithoutTheTorpedoTableAsksForItAndStaysEmpty) {
+    CopyBuiltPlaneModels(folder);
+    GAMEDATA::ARCHIVE_WRITER archive;
+    archive.DeletePath("PLANES\\WPN\\TORPTBL.TBT");
+    folder.Put("Data01.all", archive.Write(1262304000));
+    folder.Put("stores.cfg", "mission_plane \"Fighter_One air rockets release\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=stores.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string refused = "Weapon table PLANES\\WPN\\TORPTBL.TBT refused";
+    const std::size_t atStart = run.output.find(refused);
+    ASSERT_NE(atStart, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(refused, atStart + 1), std::string::npos) << "asked again by the rack";
+    const std::string head = "Plane armed: Fighter One(0)";
+    const std::size_t at = run.output.find(head);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int racks = -1, rockets = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at + head.size(), " racks %d rockets %d", &racks, &rockets), 2)
+        << run.output;
+    EXPECT_GT(racks, 0);
+    EXPECT_EQ(rockets, 0) << run.output;
+    EXPECT_EQ(run.output.find("Plane released: "), std::string::npos) << run.output;
+}
+
 // A computer fighter asked for "smoking" leaks fuel from its fuselage from
 // its air start: the frames' state checks give it its smoke trail, made
 // once through the program's smoke sources on its model, and it still
