@@ -89,13 +89,14 @@ bool GAME_DEF::AllowsPlane(int plane, int side) const {
     return (planes[plane].campMask & (1 << side)) != 0;
 }
 
+// A definition read without extra parameters answers none.
 const int* GAME_DEF::ExtraInt(const char* key) const {
-    const W3::VALUE_NAME_HASH* value = extraParams->Find(key);
+    const W3::VALUE_NAME_HASH* value = extraParams != nullptr ? extraParams->Find(key) : nullptr;
     return value != nullptr ? value->As<int>() : nullptr;
 }
 
 const CORE::STRING* GAME_DEF::ExtraText(const char* key) const {
-    const W3::VALUE_NAME_HASH* value = extraParams->Find(key);
+    const W3::VALUE_NAME_HASH* value = extraParams != nullptr ? extraParams->Find(key) : nullptr;
     return value != nullptr ? value->As<CORE::STRING>() : nullptr;
 }
 

@@ -126,7 +126,11 @@ TEST_F(GameDefReaderTest, ExtraParamsKeepNumbersAndJoinTexts) {
     EXPECT_STREQ(d->ExtraText("Offset")->c_str(), "-2");
     // A name keeps the kind of its last line; the other kind is skipped.
     EXPECT_STREQ(d->ExtraText("Mixed")->c_str(), "word");
-    EXPECT_EQ(Read({"[Main]"})->hasExtraParams, 0);
+    const std::unique_ptr<GAME_DEF> plain = Read({"[Main]"});
+    EXPECT_EQ(plain->hasExtraParams, 0);
+    EXPECT_EQ(plain->ExtraInt("Count"), nullptr);
+    EXPECT_EQ(plain->ExtraText("CreationPlace"), nullptr);
+    EXPECT_EQ(GAME_DEF().ExtraInt("Count"), nullptr);
 }
 
 TEST_F(GameDefReaderTest, PlanesAvailableProhibitedRollingAndLimits) {
