@@ -17,6 +17,7 @@
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
 #include "shell/program_takeoff_arrow.h"
@@ -210,11 +211,13 @@ void DrawFlightDisplays(int fpsTenths) {
     } else {
         InfoText().Draw(*screen, settings, nullptr, fpsTenths);
     }
+    DrawFlightHud();
     FlushScreenDrawing();
 }
 
 void LogFlightDisplays() {
     LogWorldPasses();
+    LogFlightHud();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(
         nullptr,
