@@ -83,6 +83,7 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
+#include "shell/flight_tags.h"
 #include "shell/mission_flight_keys.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
@@ -307,7 +308,10 @@ class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
     // The flight keys hold while the mission's frames run (the AI host's
     // without the excluded modes).
-    void PrepareMission() override { SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0); }
+    void PrepareMission() override {
+        SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0);
+        SHELL::ApplyMissionTagRules();
+    }
     void PrepareFlight(int) override {}
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&

@@ -222,8 +222,10 @@ void LogFlightDisplays() {
     DebugLogPrintf(
         nullptr,
         "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
-        "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away\n",
-        g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded);
+        "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away; last "
+        "tag \"%s\"\n",
+        g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
+        LastDrawnTag().c_str());
 }
 
 }  // namespace SHELL
