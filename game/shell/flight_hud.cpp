@@ -5,6 +5,7 @@
 #include "core/base/debug_log.h"
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
+#include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
 
 namespace SHELL {
@@ -37,8 +38,10 @@ void DrawFlightHud() {
         ++counts.menuFrames;
         counts.lastMenu = menus.OpenList();
     }
-    if (IsChatLineOpen()) {
-        DrawChatLine(-1);
+    SCREEN_MANAGER* screen = OverlayScreen();
+    if (IsChatLineOpen() && screen != nullptr) {
+        // Five text lines down, below the information text.
+        DrawChatLine((screen->GetFontHeight(ScreenLayout().fontA) + 1) * 5);
         ++counts.chatFrames;
         counts.lastChatLine = ChatLine().prompt + ChatLine().text;
     }
