@@ -100,6 +100,7 @@
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_script_game.h"
+#include "shell/program_start_airfields.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -980,7 +981,7 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command))
+    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunStartAirfieldKey(command, event))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();

@@ -857,6 +857,40 @@ TEST_F(ProgramTest, TheChatKeyOpensTheChatLineAndTheChoiceMenuIsDrawn) {
     EXPECT_NE(run.output.find("Event: Attack"), std::string::npos) << run.output;
 }
 
+// The restart key (Ctrl+Tab) of the player's fighter standing on its spot
+// moves it offline at once to a free spot of its airfield, placed there for
+// the start; in the air the key does nothing.
+TEST_F(ProgramTest, TheRestartKeyMovesTheStandingPlayersPlaneToASpotOfItsAirfield) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("input.txt", "# frame event\n30 key 224\n31 key 43\n31 char 9\n32 keyup 43\n33 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    struct CASE {
+        const char* start;
+        bool moved;
+    } cases[] = {{"ground", true}, {"air", false}};
+    for (const CASE& c : cases) {
+        folder.Put("player.cfg", std::string("mission_plane \"Fighter_One ") + c.start + " player\"\r\n");
+        const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                   {"-framelimit=45", "-exec=player.cfg", "/AI:TeamCombat"});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::size_t at = run.output.find("Start airfield: Fighter One(0) moved to airfield ");
+        EXPECT_EQ(at != std::string::npos, c.moved) << c.start << run.output;
+        if (at == std::string::npos)
+            continue;
+        int airfield = -1, spot = -1;
+        EXPECT_EQ(
+            std::sscanf(run.output.c_str() + at,
+                        "Start airfield: Fighter One(0) moved to airfield %d spot %d", &airfield, &spot),
+            2);
+        EXPECT_GE(airfield, 0);
+        EXPECT_GE(spot, 0) << "on a spot";
+    }
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+}
+
 // The player's fighter in the air over terrain 1 with the nose-down key
 // (Up) held: its controls steer it into the ground, and the crash ends its
 // flight through EndPlayerFlight, the next player's plane following.
