@@ -404,6 +404,10 @@ void RemoveProgramKeyHooks() {
     g_charHookBeforeHooks = nullptr;
 }
 
+bool IsProgramCharHook(void (*hook)(int character)) {
+    return g_hooksInstalled && hook == &ProgramCharHook;
+}
+
 void ResetToolkit() {
     CloseAllDialogs();
     TOOLKIT_STATE& s = State();

@@ -52,6 +52,9 @@ struct DIALOG_KEY_HOOKS {
 DIALOG_KEY_HOOKS& DialogKeyHooks();
 void InstallProgramKeyHooks();
 void RemoveProgramKeyHooks();
+// Whether the hook is the chain's own character hook (installed and so
+// free for an editor to take over until it gives it back).
+bool IsProgramCharHook(void (*hook)(int character));
 
 // Registration of a dialog by its constructor (dialog.cpp).
 void PushDialog(DIALOG* dialog);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "mission/mission_runtime.h"
 #include "platform/system/codepage.h"
@@ -34,6 +36,9 @@ struct CHAT_LINE_STATE {
     std::array<std::vector<std::string>, CHAT_LINE::kHistoryChannels> history;
     std::unique_ptr<CHAT_IME_SUBSCRIBER> ime;
     SCREEN_MANAGER* screen = nullptr;
+    // The keyboard's hooks the open line took over, given back when it closes.
+    GAME::KEYBOARD::CHAR_HOOK savedCharHook = nullptr;
+    GAME::KEYBOARD::KEY_FILTER savedKeyFilter = nullptr;
 };
 
 CHAT_LINE_STATE& State() {
@@ -282,9 +287,11 @@ int StartChatLine(const char* initialText, const char* prompt, int maximumLength
                   int channel, CHAT_LINE_CALLBACK callback) {
     if (IsChatLineOpen() || !callback)
         return 0;
+    // The keyboard is free, or held by the dialogs' resting chain (which the
+    // line stands in for until it closes); any other holder keeps it.
     const GAME::KEYBOARD::CHAR_HOOK hook = GAME::KEYBOARD::SetCharHook(nullptr);
     GAME::KEYBOARD::SetCharHook(hook);
-    if (hook != nullptr && hook != ChatLineCharacter)
+    if (hook != nullptr && hook != ChatLineCharacter && !UI::IsProgramCharHook(hook))
         return 0;
     const int mode = GAME::Use<MISSION_RUNTIME>().PlayMode();
     if (mode != 1 && mode != 5 && mode != 8)
@@ -298,8 +305,10 @@ int StartChatLine(const char* initialText, const char* prompt, int maximumLength
         line.colour = colour;
     }
     line.callback = std::move(callback);
+    State().savedCharHook = hook != ChatLineCharacter ? hook : nullptr;
     GAME::KEYBOARD::SetCharHook(ChatLineCharacter);
-    GAME::KEYBOARD::SetKeyFilter(ChatLineKeyFilter);
+    const GAME::KEYBOARD::KEY_FILTER filter = GAME::KEYBOARD::SetKeyFilter(ChatLineKeyFilter);
+    State().savedKeyFilter = filter != ChatLineKeyFilter ? filter : nullptr;
     GAME::KEYBOARD::SetSequencesEnabled(false);
     line.edited = 0;
     line.channel = std::clamp(channel, 0, CHAT_LINE::kHistoryChannels - 1);
@@ -319,8 +328,17 @@ int StopChatLine() {
     if (!IsChatLineOpen())
         return 0;
     Line().callback = nullptr;
-    GAME::KEYBOARD::SetCharHook(nullptr);
-    GAME::KEYBOARD::SetKeyFilter(nullptr);
+    // The saved hooks go back where the line's own still stand (a dialog
+    // opened over the line keeps what it installed).
+    CHAT_LINE_STATE& state = State();
+    const GAME::KEYBOARD::CHAR_HOOK hook =
+        GAME::KEYBOARD::SetCharHook(std::exchange(state.savedCharHook, nullptr));
+    if (hook != ChatLineCharacter)
+        GAME::KEYBOARD::SetCharHook(hook);
+    const GAME::KEYBOARD::KEY_FILTER filter =
+        GAME::KEYBOARD::SetKeyFilter(std::exchange(state.savedKeyFilter, nullptr));
+    if (filter != ChatLineKeyFilter)
+        GAME::KEYBOARD::SetKeyFilter(filter);
     GAME::KEYBOARD::SetSequencesEnabled(true);
     if (ChatUsesJapaneseInput())
         GAME::Use<DIALOG_TOOLKIT>().CloseInputMethod();

@@ -79,7 +79,9 @@ public:
     void ClearRecordedFilms() override;
     void DestroyDynamicMissions() override {}
     void UnloadWorldOrMission() override;
-    int PlayMode() override { return 0; }
+    // The in-flight screen: the flight's own (1) while a mission frame runs;
+    // the map and page screens are not built yet.
+    int PlayMode() override { return frame_ != nullptr ? 1 : 0; }
 
     void UpdateDynamicMissions() override {}
     void DeleteDynamicMissions() override {}

@@ -84,6 +84,7 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
+#include "shell/flight_tags.h"
 #include "shell/mission_flight_keys.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
@@ -101,6 +102,7 @@
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_script_game.h"
+#include "shell/program_start_airfields.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -309,7 +311,10 @@ class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
 public:
     // The flight keys hold while the mission's frames run (the AI host's
     // without the excluded modes).
-    void PrepareMission() override { SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0); }
+    void PrepareMission() override {
+        SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0);
+        SHELL::ApplyMissionTagRules();
+    }
     void PrepareFlight(int) override {}
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
@@ -990,7 +995,7 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command))
+    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunStartAirfieldKey(command, event))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();

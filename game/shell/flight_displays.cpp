@@ -17,6 +17,7 @@
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
 #include "shell/program_takeoff_arrow.h"
@@ -210,17 +211,21 @@ void DrawFlightDisplays(int fpsTenths) {
     } else {
         InfoText().Draw(*screen, settings, nullptr, fpsTenths);
     }
+    DrawFlightHud();
     FlushScreenDrawing();
 }
 
 void LogFlightDisplays() {
     LogWorldPasses();
+    LogFlightHud();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(
         nullptr,
         "Flight displays at the mission's end: %u frames described the player's plane, %d texts in the "
-        "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away\n",
-        g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded);
+        "last, %d tags, %d damage report lines; screen drawing of %u frames drawn, %u thrown away; last "
+        "tag \"%s\"\n",
+        g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
+        LastDrawnTag().c_str());
 }
 
 }  // namespace SHELL

@@ -3,7 +3,8 @@
 // The flying frame's displays over the picture, in the program: the world's
 // passes over the frame (the cockpit among them), the planes'
 // tags and distant markers, the in-flight information text and the sights
-// of the player's plane from its flight model, then the flush of the
+// of the player's plane from its flight model, the open choice menu and
+// chat line, then the flush of the
 // frame's queued screen drawing. The mission frame calls DrawFlightDisplays
 // once a drawn flying frame.
 

@@ -1,11 +1,14 @@
 #include "shell/flight_tags.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cockpit/displays/object_tags.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
+#include "mission/object_tags.h"
 #include "planes/plane.h"
+#include "planes/plane_type_list.h"
 #include "prefs/game_config.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "world/defs/game_def.h"
@@ -52,6 +55,24 @@ COCKPIT::TAG_SETTINGS ProgramTagSettings() {
     return settings;
 }
 
+// What the tag shows of a plane: its owner's name (the plane's own without
+// an owner), squadron and rank, its type's display name and its strength.
+MISSION_LOOP::TAG_OBJECT PlaneTagObject(PLANES::PLANE& plane) {
+    MISSION_LOOP::TAG_OBJECT object;
+    object.side = plane.Side();
+    object.objectType = plane.GetObjectType();
+    object.planeType = plane.TypeInfo().unitName;
+    std::replace(object.planeType.begin(), object.planeType.end(), '_', ' ');
+    object.squadron = plane.GetOwnerSquadronName();
+    object.rank = plane.GetOwnerField(false);
+    object.name = plane.GetOwnerName();
+    if (object.name.empty())
+        object.name = plane.GetName();
+    object.healthPercent = static_cast<int>(std::lround(std::clamp(plane.GetStrength(), 0.0f, 100.0f)));
+    object.replica = plane.IsRemote();
+    return object;
+}
+
 COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
                                   const COCKPIT::TAG_SETTINGS& s) {
     COCKPIT::TAG_SUBJECT subject;
@@ -68,7 +89,7 @@ COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
     subject.padlockTarget = view.second == &plane;
     const int side = plane.Side();
     subject.colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15;
-    subject.text = plane.GetName();
+    subject.text = MISSION_LOOP::FormatObjectTag(PlaneTagObject(plane), subject.distance);
     MATRIX4 matrix;
     const VECTOR3 centre = plane.ModelPosition();
     VECTOR3 up{0.0f, 0.0f, 1.0f};
@@ -85,6 +106,11 @@ COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
     return subject;
 }
 
+std::string& LastTag() {
+    static std::string text;
+    return text;
+}
+
 VIEW_FRAME CurrentViewFrame() {
     static std::uint32_t stamp = 0;
     const COCKPIT::VIEW_TRANSFORM& transform = COCKPIT::MissionViewTransform();
@@ -98,6 +124,17 @@ VIEW_FRAME CurrentViewFrame() {
 }
 
 }  // namespace
+
+const std::string& LastDrawnTag() {
+    return LastTag();
+}
+
+void ApplyMissionTagRules() {
+    const GAME_DEF* definition = CurrentGameDef();
+    MISSION_LOOP::SetAllowedTags(definition != nullptr ? MISSION_LOOP::AllowedTagsOf(*definition)
+                                                       : 0xFFFFFFFFu);
+    MISSION_LOOP::SetRequestedTags(MISSION_LOOP::RequestedTags());
+}
 
 int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
     static COCKPIT::DISTANT_MARKERS markers;
@@ -113,8 +150,10 @@ int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
         if (!plane->IsShown())
             continue;
         const COCKPIT::TAG_SUBJECT subject = PlaneSubject(*plane, frame, settings);
-        if (tags && COCKPIT::DrawObjectTag(screen, subject, settings).text)
+        if (tags && COCKPIT::DrawObjectTag(screen, subject, settings).text) {
             ++drawn;
+            LastTag() = subject.text;
+        }
         markers.AddPlane(subject, plane->planeClass >= kBomberClass, plane->MinViewScale(), settings);
     }
     markers.Draw();

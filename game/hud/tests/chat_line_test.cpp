@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
+#include "dialogs/dialog_stack.h"
 #include "hud/tests/hud_fakes.h"
 #include "hud/tests/overlay_screen.h"
 #include "prefs/start_options.h"
@@ -26,6 +27,7 @@ protected:
         HUD_TEST::Mission().playMode = [this] { return playMode_; };
     }
     void TearDown() override {
+        UI::RemoveProgramKeyHooks();
         HUD_TEST::Mission().Clear();
         HUD_TEST::Dialogs().Clear();
         ResetChatLineState();
@@ -66,6 +68,33 @@ TEST_F(ChatLineTest, OpensOnlyInFlightModesAndWhenTheHookIsFree) {
     EXPECT_EQ(StartChatLine("", "", 255, 45, 11, 0, [](const char*, int) {}), 0);
     EXPECT_EQ(StopChatLine(), 1);
     EXPECT_EQ(StopChatLine(), 0);
+}
+
+// The program's resting key hooks (the dialogs' chain that feeds an open
+// choice menu) are installed for the whole game: the line takes the keyboard
+// over from them, gets the typed characters through the keyboard's queue,
+// and gives the chain back when it closes.
+TEST_F(ChatLineTest, OpensOverTheProgramsKeyHooksAndGivesThemBack) {
+    UI::InstallProgramKeyHooks();
+    const GAME::KEYBOARD::CHAR_HOOK chain = GAME::KEYBOARD::SetCharHook(nullptr);
+    const GAME::KEYBOARD::KEY_FILTER chainFilter = GAME::KEYBOARD::SetKeyFilter(nullptr);
+    GAME::KEYBOARD::SetCharHook(chain);
+    GAME::KEYBOARD::SetKeyFilter(chainFilter);
+    ASSERT_TRUE(UI::IsProgramCharHook(chain));
+    ASSERT_EQ(StartChatLine("", "Say: ", 255, 45, 11, 0,
+                            [this](const char* text, int key) { closed_.emplace_back(text, key); }),
+              1);
+    for (const int c : {13, int{'h'}, int{'i'}}) GAME::KEYBOARD::QueueChar(c);
+    GAME::KEYBOARD::DispatchQueuedKeys();
+    EXPECT_EQ(ChatLine().text, "hi");
+    GAME::KEYBOARD::QueueChar(13);
+    GAME::KEYBOARD::DispatchQueuedKeys();
+    ASSERT_EQ(closed_.size(), 1u);
+    EXPECT_EQ(closed_[0].first, "hi");
+    const GAME::KEYBOARD::CHAR_HOOK after = GAME::KEYBOARD::SetCharHook(chain);
+    const GAME::KEYBOARD::KEY_FILTER afterFilter = GAME::KEYBOARD::SetKeyFilter(chainFilter);
+    EXPECT_EQ(after, chain);
+    EXPECT_EQ(afterFilter, chainFilter);
 }
 
 TEST_F(ChatLineTest, TheOpeningKeysCharacterIsSkipped) {

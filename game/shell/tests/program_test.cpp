@@ -883,6 +883,86 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
     EXPECT_GT(rounds, 5) << run.output;
 }
 
+// The chat key (Enter) in flight opens the chat line over the program's key
+// hooks; the typed characters go into it and it is drawn each frame until
+// Enter closes it. The chat list key (Alt+Enter) then opens the quick
+// messages' choice menu, drawn until its second item, selected with 2, is
+// chosen with Enter.
+TEST_F(ProgramTest, TheChatKeyOpensTheChatLineAndTheChoiceMenuIsDrawn) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("Messages.txt", "Cover me\r\nAttack\r\n");
+    folder.Put("input.txt",
+               "# frame event\n20 key 40\n20 char 13\n21 keyup 40\n22 char 104\n23 char 105\n"
+               "30 key 40\n30 char 13\n31 keyup 40\n"
+               "40 key 226\n41 key 40\n41 char 13\n42 keyup 40\n43 keyup 226\n"
+               "50 key 31\n50 char 50\n51 keyup 31\n52 key 40\n52 char 13\n53 keyup 40\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Flight HUD at the mission's end: chat line drawn in ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    unsigned chatFrames = 0, menuFrames = 0;
+    char last[64] = {};
+    int list = -2;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                          "Flight HUD at the mission's end: chat line drawn in %u frames, last \"%63[^\"]\"; "
+                          "choice menu drawn in %u frames, last list %d",
+                          &chatFrames, last, &menuFrames, &list),
+              4)
+        << run.output.substr(at, 200);
+    // The line is open from frame 20 to frame 30, the menu from 41 to 52.
+    EXPECT_GE(chatFrames, 5u);
+    EXPECT_LE(chatFrames, 12u);
+    const std::string drawn = last;
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn.substr(drawn.size() - 2), "hi") << drawn;
+    EXPECT_GE(menuFrames, 5u);
+    EXPECT_LE(menuFrames, 12u);
+    EXPECT_EQ(list, 0);
+    // Offline the chosen quick message goes to the game's log.
+    EXPECT_NE(run.output.find("Event: Attack"), std::string::npos) << run.output;
+}
+
+// The restart key (Ctrl+Tab) of the player's fighter standing on its spot
+// moves it offline at once to a free spot of its airfield, placed there for
+// the start; in the air the key does nothing.
+TEST_F(ProgramTest, TheRestartKeyMovesTheStandingPlayersPlaneToASpotOfItsAirfield) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("input.txt", "# frame event\n30 key 224\n31 key 43\n31 char 9\n32 keyup 43\n33 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    struct CASE {
+        const char* start;
+        bool moved;
+    } cases[] = {{"ground", true}, {"air", false}};
+    for (const CASE& c : cases) {
+        folder.Put("player.cfg", std::string("mission_plane \"Fighter_One ") + c.start + " player\"\r\n");
+        const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                   {"-framelimit=45", "-exec=player.cfg", "/AI:TeamCombat"});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::size_t at = run.output.find("Start airfield: Fighter One(0) moved to airfield ");
+        EXPECT_EQ(at != std::string::npos, c.moved) << c.start << run.output;
+        if (at == std::string::npos)
+            continue;
+        int airfield = -1, spot = -1;
+        EXPECT_EQ(
+            std::sscanf(run.output.c_str() + at,
+                        "Start airfield: Fighter One(0) moved to airfield %d spot %d", &airfield, &spot),
+            2);
+        EXPECT_GE(airfield, 0);
+        EXPECT_GE(spot, 0) << "on a spot";
+    }
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+}
+
 // The player's fighter in the air over terrain 1 with the nose-down key
 // (Up) held: its controls steer it into the ground, and the crash ends its
 // flight through EndPlayerFlight, the next player's plane following.
