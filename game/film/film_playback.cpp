@@ -49,7 +49,10 @@ public:
                 break;
         }
     }
-    void Caption(const std::string&, int, std::int32_t) override {}
+    void Caption(const std::string& text, int colour, std::int32_t filmTime) override {
+        playback_.caption_ = CAPTION{text, colour, filmTime};
+        DebugLogPrintf(nullptr, "Film caption at %i ms: %s\n", static_cast<int>(filmTime), text.c_str());
+    }
 
 private:
     FILM_PLAYBACK& playback_;
@@ -61,12 +64,17 @@ private:
 class FILM_PLAYBACK::CONTROL : public FILM_CONTROL {
 public:
     explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
-    void Transport(int code) override { playback_.Transport(code); }
+    void Transport(int code) override {
+        playback_.Transport(code);
+        if (FILM* film = playback_.Playing())
+            DebugLogPrintf(nullptr, "Film transport %i at %i ms\n", code, static_cast<int>(film->FilmTime()));
+    }
     // The help window and the message log view bind their own keys while shown.
     void SetCameraType(int type, bool) override {
         LeaveCamera();
         EnterFilmCameraKeys(type);
         cameraType_ = type;
+        DebugLogPrintf(nullptr, "Film camera type %i\n", type);
     }
     void LeaveCamera() {
         LeaveFilmCameraKeys(cameraType_);
@@ -122,6 +130,9 @@ FILM_PLAYBACK::FILM_PLAYBACK()
 }
 
 FILM_PLAYBACK::~FILM_PLAYBACK() {
+    // No key stays bound to a player that is gone.
+    control_->LeaveCamera();
+    DetachFilmKeys();
     commands_.reset();
     film_.reset();
     if (gPlayback == this)
@@ -151,6 +162,7 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
+    AttachFilmKeys();
     DebugLogPrintf(nullptr, "Film %s started\n", path);
     return true;
 }
@@ -159,10 +171,12 @@ void FILM_PLAYBACK::StopPlayback() {
     if (!film_)
         return;
     control_->LeaveCamera();
+    DetachFilmKeys();
     commands_.reset();
     film_.reset();
     log_.reset();
     messages_.Clear();
+    caption_ = {};
     GAME::Use<FILM_REPLAY>().Stopped();
 }
 
@@ -178,6 +192,10 @@ void FILM_PLAYBACK::StepFilm() {
     if (!film_)
         return;
     FILM_HOST& host = GAME::Use<FILM_HOST>();
+    // The film keys first: one of them may end the playback.
+    host.PumpInput();
+    if (!film_)
+        return;
     const std::int64_t now = host.Now();
     if (held_) {
         film_->SetClockReference(now);
@@ -226,6 +244,17 @@ void FILM_PLAYBACK::Transport(int code) {
         }
     }
     film_->SetClockReference(now);
+}
+
+void FILM_PLAYBACK::AddComment(int colour, int list, const std::string& text) {
+    if (!film_ || text.empty())
+        return;
+    ::FILM::AddFilmComment(*film_, colour, list, text);
+    const std::int32_t now = film_->FilmTime();
+    texts_->Show(colour, text);
+    texts_->Log(0, colour, film_->Scene().MinuteOfDay(now), text);
+    if (list == 1)
+        texts_->Caption(text, colour, now);
 }
 
 void AddFilmComment(FILM& film, int colour, int list, const std::string& text) {

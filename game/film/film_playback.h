@@ -8,7 +8,9 @@
 // view turns) are the flight keys' own, the map switch and the renderer's
 // backlog the flight's.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "film/film.h"
 #include "film/film_commands.h"
@@ -49,6 +51,17 @@ public:
     const VIEWED_OBJECT& Viewed() const { return viewed_; }
     // The film's chat log (events and two chat columns) while a film plays.
     CHAT_LOG* Log() { return log_.get(); }
+    // A comment typed by the viewer: inserted into the film at its time,
+    // shown, logged in the events list and, for list 1, the film's caption.
+    // Nothing for an empty text or without a film.
+    void AddComment(int colour, int list, const std::string& text);
+    // The caption on screen: the newest comment of list 1 reached forwards.
+    struct CAPTION {
+        std::string text;
+        int colour = 0;
+        std::int32_t filmTime = 0;
+    };
+    const CAPTION& Caption() const { return caption_; }
 
 private:
     class TEXTS;
@@ -63,6 +76,7 @@ private:
     bool held_ = false;
     bool fast_ = false;
     VIEWED_OBJECT viewed_;
+    CAPTION caption_;
 };
 
 // A comment typed by the viewer: a record 32 inserted at the film's time.

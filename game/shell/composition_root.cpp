@@ -586,6 +586,7 @@ public:
     std::int64_t Now() override { return TransitionNow(); }
     void PlaybackEnded() override { EndFilmPlayback(); }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
+    void PumpInput() override { ::PumpInput(); }
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
