@@ -112,8 +112,9 @@ bool FILM_COMMANDS::CameraCommand(int command) {
         ResetCameraType();
         return true;
     }
+    if (!control_.SetCameraType(type, type != kHelpCamera))
+        return true;
     state_.cameraType = type;
-    control_.SetCameraType(type, type != kHelpCamera);
     if (type == kMapCamera && control_.TakeMapMark()) {
         const std::int64_t now = control_.Now();
         // The renderer's backlog goes at most once in five minutes.

@@ -1,9 +1,11 @@
 #include "film/film_playback.h"
 
 #include "base/interfaces.h"
+#include "controls/flight_keys.h"
 #include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "core/base/debug_log.h"
+#include "film/film_camera.h"
 #include "film/film_host.h"
 #include "film/film_key_table.h"
 #include "film/film_writer.h"
@@ -69,17 +71,15 @@ public:
         if (FILM* film = playback_.Playing())
             DebugLogPrintf(nullptr, "Film transport %i at %i ms\n", code, static_cast<int>(film->FilmTime()));
     }
-    // The help window and the message log view bind their own keys while shown.
-    void SetCameraType(int type, bool) override {
-        LeaveCamera();
-        EnterFilmCameraKeys(type);
-        cameraType_ = type;
+    bool SetCameraType(int type, bool keep) override {
+        if (type == kDefaultCamera)
+            camera_.Reset();
+        else if (!camera_.Set(type, keep))
+            return false;
         DebugLogPrintf(nullptr, "Film camera type %i\n", type);
+        return true;
     }
-    void LeaveCamera() {
-        LeaveFilmCameraKeys(cameraType_);
-        cameraType_ = 1;
-    }
+    void LeaveCamera() { camera_.Reset(); }
     void SelectViewMode(int mode) override {
         FILM* film = playback_.Playing();
         if (film != nullptr &&
@@ -120,8 +120,28 @@ public:
     void SavePreferences() override {}
 
 private:
+    // The help window and the message log view bind their own keys while
+    // shown, the map view the flight's map keys over the film's.
+    struct CAMERA_SEAMS : FILM_CAMERA::SEAMS {
+        void EnterKeys(int type) override {
+            if (type == kMapCamera)
+                GAME::AttachModeKeys(GAME::kMapScreenMode);
+            else
+                EnterFilmCameraKeys(type);
+        }
+        void LeaveKeys(int type) override {
+            if (type == kMapCamera)
+                GAME::DetachModeKeys(GAME::kMapScreenMode);
+            else
+                LeaveFilmCameraKeys(type);
+        }
+        // No map view of the film's own yet: its keys alone.
+        void MapShown(bool) override {}
+    };
+
     FILM_PLAYBACK& playback_;
-    int cameraType_ = 1;
+    CAMERA_SEAMS seams_;
+    FILM_CAMERA camera_{seams_};
 };
 
 FILM_PLAYBACK::FILM_PLAYBACK()

@@ -281,6 +281,15 @@ TEST_F(FilmPlaybackTest, TheFilmKeysDriveThePlayerWhileAFilmPlays) {
     EXPECT_EQ(player.Commands()->State().cameraType, FILM::kHelpCamera);
     TapKeys({CTRL, F1});
     EXPECT_EQ(player.Commands()->State().cameraType, FILM::kDefaultCamera);
+    // The map view binds the flight's map keys over the film's while shown.
+    const int filmBindings = GAME::KEYBOARD::AllBindings().Count();
+    TapKeys({M});
+    EXPECT_EQ(player.Commands()->State().cameraType, FILM::kMapCamera);
+    EXPECT_GT(GAME::KEYBOARD::AllBindings().Count(), filmBindings);
+    TapKeys({M});
+    EXPECT_EQ(player.Commands()->State().cameraType, FILM::kDefaultCamera);
+    EXPECT_EQ(GAME::KEYBOARD::AllBindings().Count(), filmBindings);
+    TapKeys({M});
     player.StopPlayback();
     EXPECT_EQ(GAME::KEYBOARD::AllBindings().Count(), 0) << "no film key stays bound";
     EXPECT_EQ(FILM::FilmKeyDefs()[0].chords.Count(), 0);
