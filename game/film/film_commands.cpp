@@ -69,6 +69,10 @@ void FILM_COMMANDS::ResetCameraType() {
     control_.SetCameraType(kDefaultCamera, false);
 }
 
+void FILM_COMMANDS::FitHelpPage() {
+    while (state_.helpPage > 0 && !control_.HelpPageExists(state_.helpPage)) --state_.helpPage;
+}
+
 void FILM_COMMANDS::LogCommand(int command) {
     if (state_.cameraType != kLogCamera || log_ == nullptr)
         return;

@@ -74,6 +74,11 @@ public:
     bool Execute(int command);
     void ResetCameraType();
     FILM_PLAYER_STATE& State() { return state_; }
+    // The message log view's log (null: none).
+    void SetLog(CHAT_LOG* log) { log_ = log; }
+    // The help page lowered to the last page that exists, else 0 (after the
+    // pages were laid out again).
+    void FitHelpPage();
 
 private:
     bool ViewCommand(int command);

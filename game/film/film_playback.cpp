@@ -238,6 +238,17 @@ void FILM_PLAYBACK::StepFilm() {
     }
 }
 
+void FILM_PLAYBACK::ScreenChanged() {
+    if (!film_)
+        return;
+    auto log = std::make_unique<CHAT_LOG>(0, log_->Mode(), log_.get());
+    log_ = std::move(log);
+    commands_->SetLog(log_.get());
+    GAME::RefreshFlightKeyDefs(FilmKeyDefs());
+    commands_->FitHelpPage();
+    DebugLogPrintf(nullptr, "Film displays laid out again, help page %i\n", commands_->State().helpPage);
+}
+
 bool FILM_PLAYBACK::FilmCommand(int command) {
     return commands_ != nullptr && commands_->Execute(command);
 }

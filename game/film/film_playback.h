@@ -34,6 +34,9 @@ public:
     bool Exists() override { return film_ != nullptr; }
     void DeletePlayer() override { StopPlayback(); }
     bool FilmCommand(int command) override;
+    // The message log laid out again with its lines, the key help pages
+    // laid out again from the film's key table, the help page fitted to them.
+    void ScreenChanged() override;
 
     // The film playing, or null.
     FILM* Playing() { return film_.get(); }

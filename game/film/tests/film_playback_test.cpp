@@ -344,3 +344,29 @@ TEST_F(FilmPlaybackTest, AViewersCommentIsShownLoggedAndOnListOneCaptioned) {
     }
     ScreenLayout().width = width;
 }
+
+// A screen change lays the film's log out again with its lines, and the
+// message log view's keys act on the new one.
+TEST_F(FilmPlaybackTest, AScreenChangeLaysTheLogOutAgainKeepingItsLines) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 10).empty());
+    const int width = std::exchange(ScreenLayout().width, 800);
+    {
+        FILM::FILM_PLAYBACK player;
+        player.ScreenChanged();  // no film: nothing
+        ASSERT_TRUE(player.StartPlayback((folder.Path() + "/simple.Vex").c_str()));
+        player.Transport(9);
+        const CHAT_LOG* before = player.Log();
+        const int lines = player.Log()->Ring(0).Count();
+        ScreenLayout().width = 1024;
+        player.ScreenChanged();
+        ASSERT_NE(player.Log(), nullptr);
+        EXPECT_NE(player.Log(), before);
+        EXPECT_EQ(player.Log()->Ring(0).Count(), lines);
+        EXPECT_EQ(FILM::FilmKeyDefs()[0].chords.Count(), 1) << "the film's keys are linked again";
+        EXPECT_TRUE(player.FilmCommand(403));
+        player.Log()->Ring(0).scroll = 0;
+        EXPECT_TRUE(player.FilmCommand(1022));
+        EXPECT_EQ(player.Log()->Ring(0).scroll, lines) << "the view scrolls the new log";
+    }
+    ScreenLayout().width = width;
+}
