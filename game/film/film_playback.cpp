@@ -11,6 +11,7 @@
 #include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_log.h"
+#include "world/world_settings.h"
 
 namespace FILM {
 namespace {
@@ -179,6 +180,9 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     viewed_ = {};
     log_ = std::make_unique<CHAT_LOG>(0, 3);
     film_->Start();
+    // The world's settings of the game data, restricted to console variables.
+    if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
+        DebugLogPrintf(nullptr, "Film world settings: %i set\n", set);
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());

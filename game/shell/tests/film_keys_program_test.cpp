@@ -12,6 +12,8 @@
 
 #include "film/film_records.h"
 #include "film/film_writer.h"
+#include "gamedata/archive_writer.h"
+#include "gamedata/prepared_data.h"
 #include "shell/tests/app_test_support.h"
 #include "shell/tests/program_run.h"
 #include "testing/scratch_folder.h"
@@ -67,6 +69,13 @@ TEST(FilmKeysProgramTest, FedFilmKeysHoldShowHelpPlayAndEndTheFilm) {
     folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
     std::filesystem::create_directories(folder.Path() + "/FILM");
     ASSERT_TRUE(WriteLongFilm(folder.Path() + "/FILM/keys.Vex"));
+    // The world's settings of a later archive run as the film starts: only
+    // the variable is set.
+    GAMEDATA::ARCHIVE_WRITER archive;
+    archive.AddFile(
+        "TXT\\WorldSet.txt",
+        GAMEDATA::Scrambled(GAMEDATA::PlainLines({"// the film's world", "  echomode 0", "exec other.cfg"})));
+    folder.Put("Data01.all", archive.Write(1262304000));
     // Scan codes: S 22, Ctrl 224, F1 58, P 19, End 77.
     folder.Put("input.txt",
                "# frame event\n"
@@ -86,6 +95,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysHoldShowHelpPlayAndEndTheFilm) {
     const std::size_t started = out.find("FILM/keys.Vex started");
     ASSERT_NE(started, std::string::npos) << out;
     EXPECT_NE(After(out, "Film caption at 40 ms: Over the channel", started), std::string::npos) << out;
+    EXPECT_NE(out.rfind("Film world settings: 1 set", started), std::string::npos) << out;
     std::size_t at = After(out, "Film transport 1 at ", started);
     at = After(out, "Film camera type 4", at);
     at = After(out, "Film camera type 1", at);
