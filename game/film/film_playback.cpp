@@ -11,6 +11,8 @@
 #include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_log.h"
+#include "render/textures/texture_animation.h"
+#include "screen2d/game_picture.h"
 #include "world/world_settings.h"
 
 namespace FILM {
@@ -186,6 +188,10 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
+    cameraCursor_.reset(LoadGamePicture("JPG\\Camera.bmp", "JPG\\CameraA.bmp"));
+    handCursor_.reset(LoadGamePicture("JPG\\Hand.bmp", "JPG\\HandA.bmp"));
+    DebugLogPrintf(nullptr, "Film cursors: camera %s, hand %s\n", cameraCursor_ ? "loaded" : "missing",
+                   handCursor_ ? "loaded" : "missing");
     AttachFilmKeys();
     DebugLogPrintf(nullptr, "Film %s started\n", path);
     return true;
@@ -201,6 +207,8 @@ void FILM_PLAYBACK::StopPlayback() {
     log_.reset();
     messages_.Clear();
     caption_ = {};
+    cameraCursor_.reset();
+    handCursor_.reset();
     GAME::Use<FILM_REPLAY>().Stopped();
 }
 

@@ -18,6 +18,8 @@
 #include "film/film_screen_messages.h"
 #include "film/film_viewed_object.h"
 
+class TEXTURE_ANIMATION;
+
 namespace FILM {
 
 class FILM_PLAYBACK : public FILM_PLAYER {
@@ -65,6 +67,10 @@ public:
         std::int32_t filmTime = 0;
     };
     const CAPTION& Caption() const { return caption_; }
+    // The film's camera and hand cursors while a film plays (null when a
+    // picture is missing).
+    TEXTURE_ANIMATION* CameraCursor() const { return cameraCursor_.get(); }
+    TEXTURE_ANIMATION* HandCursor() const { return handCursor_.get(); }
 
 private:
     class TEXTS;
@@ -80,6 +86,8 @@ private:
     bool fast_ = false;
     VIEWED_OBJECT viewed_;
     CAPTION caption_;
+    std::unique_ptr<TEXTURE_ANIMATION> cameraCursor_;
+    std::unique_ptr<TEXTURE_ANIMATION> handCursor_;
 };
 
 // A comment typed by the viewer: a record 32 inserted at the film's time.

@@ -76,6 +76,10 @@ TEST(FilmKeysProgramTest, FedFilmKeysHoldShowHelpPlayAndEndTheFilm) {
         "TXT\\WorldSet.txt",
         GAMEDATA::Scrambled(GAMEDATA::PlainLines({"// the film's world", "  echomode 0", "exec other.cfg"})));
     folder.Put("Data01.all", archive.Write(1262304000));
+    // The film's cursors the data tool drew.
+    std::filesystem::create_directories(folder.Path() + "/JPG");
+    for (const char* cursor : {"JPG/Camera.bmp", "JPG/CameraA.bmp", "JPG/Hand.bmp", "JPG/HandA.bmp"})
+        folder.Put(cursor, FileBytes(std::string(OXLIN_RUN_FOLDER) + "/" + cursor));
     // Scan codes: S 22, Ctrl 224, F1 58, P 19, End 77.
     folder.Put("input.txt",
                "# frame event\n"
@@ -96,6 +100,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysHoldShowHelpPlayAndEndTheFilm) {
     ASSERT_NE(started, std::string::npos) << out;
     EXPECT_NE(After(out, "Film caption at 40 ms: Over the channel", started), std::string::npos) << out;
     EXPECT_NE(out.rfind("Film world settings: 1 set", started), std::string::npos) << out;
+    EXPECT_NE(out.rfind("Film cursors: camera loaded, hand loaded", started), std::string::npos) << out;
     std::size_t at = After(out, "Film transport 1 at ", started);
     at = After(out, "Film camera type 4", at);
     at = After(out, "Film camera type 1", at);
