@@ -186,6 +186,9 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
         DebugLogPrintf(nullptr, "Film world settings: %i set\n", set);
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
+    // The help page and the status line stay from one film to the next.
+    commands_->State().helpPage = keptHelpPage_;
+    commands_->State().statusLine = keptStatusLine_;
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
     cameraCursor_.reset(LoadGamePicture("JPG\\Camera.bmp", "JPG\\CameraA.bmp"));
@@ -202,6 +205,10 @@ void FILM_PLAYBACK::StopPlayback() {
         return;
     control_->LeaveCamera();
     DetachFilmKeys();
+    if (commands_) {
+        keptHelpPage_ = commands_->State().helpPage;
+        keptStatusLine_ = commands_->State().statusLine;
+    }
     commands_.reset();
     film_.reset();
     log_.reset();
@@ -243,6 +250,13 @@ void FILM_PLAYBACK::StepFilm() {
             commands_->Execute(command);
     messages_.SetFilmClock(film_->FilmTime(), film_->Forward());
     messages_.Update();
+    // The viewer's exit key leaves the playback (no exit screen of its own yet).
+    if (commands_->State().exitRequest) {
+        commands_->State().exitRequest = false;
+        DebugLogPrintf(nullptr, "Film left by the viewer at %i ms\n", static_cast<int>(film_->FilmTime()));
+        host.PlaybackEnded();
+        return;
+    }
     // Records that run out before a tick end the film as well.
     if (film_->Forward() && film_->AtEnd()) {
         DebugLogPrintf(nullptr, "Film ended at %i ms\n", static_cast<int>(film_->FilmTime()));

@@ -86,6 +86,8 @@ private:
     bool fast_ = false;
     VIEWED_OBJECT viewed_;
     CAPTION caption_;
+    int keptHelpPage_ = 0;
+    bool keptStatusLine_ = true;
     std::unique_ptr<TEXTURE_ANIMATION> cameraCursor_;
     std::unique_ptr<TEXTURE_ANIMATION> handCursor_;
 };

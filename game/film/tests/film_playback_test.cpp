@@ -370,3 +370,25 @@ TEST_F(FilmPlaybackTest, AScreenChangeLaysTheLogOutAgainKeepingItsLines) {
     }
     ScreenLayout().width = width;
 }
+
+// The exit key leaves the playback once; the help page and the status line
+// stay for the next film.
+TEST_F(FilmPlaybackTest, TheExitKeyLeavesAndThePagesSettingsStayForTheNextFilm) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 50).empty());
+    const std::string path = folder.Path() + "/simple.Vex";
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_TRUE(player.FilmCommand(100));
+    player.StepFilm();
+    player.StepFilm();
+    EXPECT_EQ(host.ended, 1);
+    player.Commands()->State().helpPage = 2;
+    player.Commands()->State().statusLine = false;
+    player.Commands()->State().infoLevel = 2;
+    player.StopPlayback();
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_EQ(player.Commands()->State().helpPage, 2);
+    EXPECT_FALSE(player.Commands()->State().statusLine);
+    EXPECT_EQ(player.Commands()->State().infoLevel, 1) << "from the preferences, not kept here";
+    EXPECT_FALSE(player.Commands()->State().exitRequest);
+}

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "film/film_records.h"
 #include "film/film_writer.h"
@@ -56,11 +57,11 @@ std::size_t After(const std::string& text, const std::string& what, std::size_t 
     return from == std::string::npos ? from : text.find(what, from);
 }
 
-// Fed keys drive the film: S holds it, Ctrl+F1 shows the help window and
+// Fed keys drive the film. S holds it, Ctrl+F1 shows the help window and
 // takes it away again, P plays on and End jumps to its end, where the
-// playback ends and the program leaves with 0 long before the film's
-// minute of real time.
-TEST(FilmKeysProgramTest, FedFilmKeysHoldShowHelpPlayAndEndTheFilm) {
+// playback ends; or R reverses it and Esc leaves it. The program leaves
+// with 0 each time, long before the film's minute of real time.
+TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
     TESTING::SCRATCH_FOLDER folder{"vexgame-film-keys"};
     setenv("ALSOFT_DRIVERS", "null", 0);
     const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
@@ -80,34 +81,56 @@ TEST(FilmKeysProgramTest, FedFilmKeysHoldShowHelpPlayAndEndTheFilm) {
     std::filesystem::create_directories(folder.Path() + "/JPG");
     for (const char* cursor : {"JPG/Camera.bmp", "JPG/CameraA.bmp", "JPG/Hand.bmp", "JPG/HandA.bmp"})
         folder.Put(cursor, FileBytes(std::string(OXLIN_RUN_FOLDER) + "/" + cursor));
-    // Scan codes: S 22, Ctrl 224, F1 58, P 19, End 77.
-    folder.Put("input.txt",
-               "# frame event\n"
-               "40 key 22\n41 keyup 22\n"
-               "50 key 224\n51 key 58\n52 keyup 58\n53 keyup 224\n"
-               "60 key 224\n61 key 58\n62 keyup 58\n63 keyup 224\n"
-               "70 key 19\n71 keyup 19\n"
-               "80 key 77\n81 keyup 77\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const APP_TEST::RUN run =
-        APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5000", "keys.Vex"});
-    unsetenv("VEXGAME_DEBUG_LOG");
-    unsetenv("VEXGAME_INPUT_SCRIPT");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::string& out = run.output;
-    const std::size_t started = out.find("FILM/keys.Vex started");
-    ASSERT_NE(started, std::string::npos) << out;
-    EXPECT_NE(After(out, "Film caption at 40 ms: Over the channel", started), std::string::npos) << out;
-    EXPECT_NE(out.rfind("Film world settings: 1 set", started), std::string::npos) << out;
-    EXPECT_NE(out.rfind("Film cursors: camera loaded, hand loaded", started), std::string::npos) << out;
-    std::size_t at = After(out, "Film transport 1 at ", started);
-    at = After(out, "Film camera type 4", at);
-    at = After(out, "Film camera type 1", at);
-    at = After(out, "Film transport 2 at ", at);
-    at = After(out, "Film transport 9 at 60000 ms", at);
-    at = After(out, "Film ended at 60000 ms", at);
-    EXPECT_NE(at, std::string::npos) << out;
+
+    struct CASE {
+        const char* name;
+        const char* keys;                // scan codes: S 22, Ctrl 224, F1 58, P 19, End 77, R 21, Esc 41
+        std::vector<std::string> lines;  // in this order after the start
+        const char* never;
+        bool captioned;  // played on past the caption's tick
+    };
+    const CASE cases[] = {
+        {"hold, help, play, end",
+         "40 key 22\n41 keyup 22\n"
+         "50 key 224\n51 key 58\n52 keyup 58\n53 keyup 224\n"
+         "60 key 224\n61 key 58\n62 keyup 58\n63 keyup 224\n"
+         "70 key 19\n71 keyup 19\n"
+         "80 key 77\n81 keyup 77\n",
+         {"Film transport 1 at ", "Film camera type 4", "Film camera type 1", "Film transport 2 at ",
+          "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
+         "Film left by the viewer",
+         true},
+        {"reverse, leave",
+         "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
+         {"Film transport 3 at ", "Film left by the viewer at "},
+         "Film ended at",
+         false},
+    };
+    for (const CASE& c : cases) {
+        folder.Put("input.txt", std::string("# frame event\n") + c.keys);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const APP_TEST::RUN run =
+            APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5000", "keys.Vex"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.output;
+        const std::string& out = run.output;
+        const std::size_t started = out.find("FILM/keys.Vex started");
+        ASSERT_NE(started, std::string::npos) << c.name << out;
+        if (c.captioned) {
+            EXPECT_NE(After(out, "Film caption at 40 ms: Over the channel", started), std::string::npos)
+                << out;
+        }
+        EXPECT_NE(out.rfind("Film world settings: 1 set", started), std::string::npos) << out;
+        EXPECT_NE(out.rfind("Film cursors: camera loaded, hand loaded", started), std::string::npos) << out;
+        std::size_t at = started;
+        for (const std::string& line : c.lines) {
+            at = After(out, line, at);
+            EXPECT_NE(at, std::string::npos) << c.name << ": " << line << "\n" << out;
+        }
+        EXPECT_EQ(out.find(c.never), std::string::npos) << c.name << out;
+    }
 }
 
 }  // namespace
