@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "film/film_writer.h"
-#include "film/record_stream.h"
+#include "film/testing/film_opcodes.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
 std::vector<int> Opcodes(const std::string& bytes) {
-    FILM::STREAM_READER reader;
-    std::vector<int> opcodes;
-    if (!reader.OpenBytes(bytes))
-        return opcodes;
-    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
-        if (record[0] == 26 || record[0] == 27)
-            opcodes.push_back(record[0]);
-    return opcodes;
+    return FILM_TESTING::FilmOpcodes(bytes, [](int op) { return op == 26 || op == 27; });
 }
 
 // The effects' records reach the recorder only while it records; a record

@@ -13,21 +13,14 @@
 #include "cockpit/view_state.h"
 #include "film/film_playback.h"
 #include "film/film_writer.h"
-#include "film/record_stream.h"
+#include "film/testing/film_opcodes.h"
 #include "shell/program_view_host.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
 std::vector<int> ViewRecords(const std::string& bytes) {
-    FILM::STREAM_READER reader;
-    std::vector<int> opcodes;
-    if (!reader.OpenBytes(bytes))
-        return opcodes;
-    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
-        if (record[0] >= 16 && record[0] <= 23)
-            opcodes.push_back(record[0]);
-    return opcodes;
+    return FILM_TESTING::FilmOpcodes(bytes, [](int op) { return op >= 16 && op <= 23; });
 }
 
 TEST(ProgramViewFilm, EveryRecordingGetsTheViewValuesOnce) {
