@@ -69,6 +69,10 @@ void FILM_COMMANDS::ResetCameraType() {
     control_.SetCameraType(kDefaultCamera, false);
 }
 
+void FILM_COMMANDS::FitHelpPage() {
+    while (state_.helpPage > 0 && !control_.HelpPageExists(state_.helpPage)) --state_.helpPage;
+}
+
 void FILM_COMMANDS::LogCommand(int command) {
     if (state_.cameraType != kLogCamera || log_ == nullptr)
         return;
@@ -112,8 +116,9 @@ bool FILM_COMMANDS::CameraCommand(int command) {
         ResetCameraType();
         return true;
     }
+    if (!control_.SetCameraType(type, type != kHelpCamera))
+        return true;
     state_.cameraType = type;
-    control_.SetCameraType(type, type != kHelpCamera);
     if (type == kMapCamera && control_.TakeMapMark()) {
         const std::int64_t now = control_.Now();
         // The renderer's backlog goes at most once in five minutes.

@@ -28,7 +28,8 @@ struct FILM_CONTROL {
     // Transport codes: 1 stop, 2 play, 3 reverse, 4 next frame, 5 previous
     // frame, 6 fast forward, 7 fast reverse, 8 to the start, 9 to the end.
     virtual void Transport(int code) = 0;
-    virtual void SetCameraType(int type, bool keep) = 0;
+    // False when camera changes are locked: the type stays.
+    virtual bool SetCameraType(int type, bool keep) = 0;
     virtual void SelectViewMode(int mode) = 0;
     virtual int ViewMode() = 0;
     virtual void SelectViewedObject(bool next) = 0;
@@ -73,6 +74,11 @@ public:
     bool Execute(int command);
     void ResetCameraType();
     FILM_PLAYER_STATE& State() { return state_; }
+    // The message log view's log (null: none).
+    void SetLog(CHAT_LOG* log) { log_ = log; }
+    // The help page lowered to the last page that exists, else 0 (after the
+    // pages were laid out again).
+    void FitHelpPage();
 
 private:
     bool ViewCommand(int command);

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the film player asks of the program while a film plays: the real
-// time it plays by, ending the playback when the film is over, and closing
-// every open dialog when the viewer puts the control panel away.
+// time it plays by, the frame's keys and dialogs handed on, ending the
+// playback when the film is over, and closing every open dialog when the
+// viewer puts the control panel away.
 
 #include <cstdint>
 
@@ -16,4 +17,7 @@ struct FILM_HOST {
     // The film reached its end: the program leaves the playback.
     virtual void PlaybackEnded() = 0;
     virtual void CloseAllDialogs() {}
+    // The frame's queued keys dispatched (the film keys among them) and the
+    // held keys' handlers repeated; the dialogs handled.
+    virtual void PumpInput() {}
 };

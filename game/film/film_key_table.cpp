@@ -4,7 +4,11 @@
 #include <memory>
 #include <utility>
 
+#include <vector>
+
 #include "base/interfaces.h"
+#include "controls/flight_keys.h"
+#include "controls/key_tables.h"
 #include "film/film_player.h"
 
 namespace FILM {
@@ -104,6 +108,64 @@ namespace {
 
 using LAYOUT_RECORD = GAME::KEYBOARD_LAYOUT::KEY_RECORD;
 
+// The film's own commands: the transport (1-9 play, reverse, fast forward
+// and reverse, a frame on and back, the two ends, stop), the own view, the
+// control panel, the play toggle and the viewed object.
+constexpr LAYOUT_RECORD kFilmOwnKeys[] = {
+    {{GAME::KEYS::P, 0, 0, 0}, 1},
+    {{GAME::KEYS::R, 0, 0, 0}, 2},
+    {{GAME::KEYS::F, 0, 0, 0}, 3},
+    {{GAME::KEYS::SHIFT, GAME::KEYS::F, 0, 0}, 4},
+    {{GAME::KEYS::RIGHT, 0, 0, 0}, 5},
+    {{GAME::KEYS::LEFT, 0, 0, 0}, 6},
+    {{GAME::KEYS::HOME, 0, 0, 0}, 7},
+    {{GAME::KEYS::END, 0, 0, 0}, 8},
+    {{GAME::KEYS::S, 0, 0, 0}, 9},
+    {{GAME::KEYS::V, 0, 0, 0}, 10},
+    {{GAME::KEYS::C, 0, 0, 0}, 11},
+    {{GAME::KEYS::SPACE, 0, 0, 0}, 12},
+    {{GAME::KEYS::N, 0, 0, 0}, 30},
+    {{GAME::KEYS::SHIFT, GAME::KEYS::N, 0, 0}, 31},
+    {{GAME::KEYS::F2, 0, 0, 0}, 53},
+    {{GAME::KEYS::T, 0, 0, 0}, 54},
+    {{GAME::KEYS::CTRL, GAME::KEYS::S, 0, 0}, 303},
+};
+
+// The flight command a film command shares its keys with: the one of the
+// same text, the same action in flight; -1 when none.
+int FlightCommandOf(const GAME::KEY_DEF& film) {
+    for (const GAME::KEY_DEF* def = GAME::FlightKeyDefs(); def->id >= 0; ++def)
+        if (def->text == film.text && film.text > 0)
+            return def->id;
+    return -1;
+}
+
+bool ChordTaken(const std::vector<LAYOUT_RECORD>& layout, const LAYOUT_RECORD& record) {
+    const auto sorted = [](const LAYOUT_RECORD& r) {
+        return GAME::KEY_BINDING::SortKeys(GAME::KEY_BINDING::PackKeys(r.keys));
+    };
+    for (const LAYOUT_RECORD& taken : layout)
+        if (sorted(taken) == sorted(record))
+            return true;
+    return false;
+}
+
+std::vector<LAYOUT_RECORD> BuildFilmLayout() {
+    std::vector<LAYOUT_RECORD> layout(std::begin(kFilmOwnKeys), std::end(kFilmOwnKeys));
+    for (const GAME::KEY_DEF* def = FilmKeyDefs(); def->id >= 0; ++def) {
+        const int flight = FlightCommandOf(*def);
+        for (const LAYOUT_RECORD* r = GAME::FlightDefaultLayout(); r->command >= 0; ++r)
+            if (r->command == flight && !ChordTaken(layout, *r)) {
+                layout.push_back(*r);
+                layout.back().command = def->id;
+            }
+    }
+    layout.push_back(LAYOUT_RECORD{});
+    return layout;
+}
+
+bool gFilmKeysAttached = false;
+
 template <std::size_t N>
 const GAME::KEY_COMMAND* CameraTable(const std::array<ROW, N>& rows) {
     static const auto table = [&rows] {
@@ -124,6 +186,25 @@ constexpr LAYOUT_RECORD kLogLayout[] = {
     {{0xBF, 0, 0, 0}, 1022}, {{0xC4, 0, 0, 0}, 1023}, {{0, 0, 0, 0}, -1}};
 
 }  // namespace
+
+const LAYOUT_RECORD* FilmDefaultLayout() {
+    static const std::vector<LAYOUT_RECORD> layout = BuildFilmLayout();
+    return layout.data();
+}
+
+void AttachFilmKeys() {
+    if (gFilmKeysAttached || GAME::FlightKeysAttached())
+        return;
+    GAME::AttachFlightKeys(FilmDefaultLayout(), FilmKeyCommands(), FilmKeyDefs(), kFilmKeyGroups, false);
+    gFilmKeysAttached = true;
+}
+
+void DetachFilmKeys() {
+    if (!gFilmKeysAttached)
+        return;
+    GAME::DetachFlightKeys(FilmDefaultLayout(), FilmKeyCommands(), FilmKeyDefs());
+    gFilmKeysAttached = false;
+}
 
 const GAME::KEY_COMMAND* FilmCameraCommands(int cameraType) {
     static constexpr auto kHelpRows = Rows<1014, 1015>(kExit);

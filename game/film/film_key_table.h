@@ -16,6 +16,16 @@ const GAME::KEY_COMMAND* FilmKeyCommands();
 // playback runs them once a frame while held.
 bool FilmAnalogueHeld(int command);
 GAME::KEY_DEF* FilmKeyDefs();
+// The film key layout (ended by a negative command id): the transport, the
+// own view and the viewed object on keys of their own, and every command the
+// film shares with the flight on the flight's keys, so the viewer steers the
+// film camera and the displays as in flight.
+const GAME::KEYBOARD_LAYOUT::KEY_RECORD* FilmDefaultLayout();
+// The film key layout attached with the film's commands and key definitions
+// (the key help pages laid out from them) while no flight keys are, and
+// detached again.
+void AttachFilmKeys();
+void DetachFilmKeys();
 inline constexpr GAME::KEY_GROUP_LIST kFilmKeyGroups = GAME::kLobbyKeyGroups;
 
 // The command table and fixed key layout of a film camera type: 4 the help

@@ -1,14 +1,19 @@
 #include "film/film_playback.h"
 
 #include "base/interfaces.h"
+#include "controls/flight_keys.h"
 #include "controls/key_help_pages.h"
 #include "controls/key_tables.h"
 #include "core/base/debug_log.h"
+#include "film/film_camera.h"
 #include "film/film_host.h"
 #include "film/film_key_table.h"
 #include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_log.h"
+#include "render/textures/texture_animation.h"
+#include "screen2d/game_picture.h"
+#include "world/world_settings.h"
 
 namespace FILM {
 namespace {
@@ -49,7 +54,10 @@ public:
                 break;
         }
     }
-    void Caption(const std::string&, int, std::int32_t) override {}
+    void Caption(const std::string& text, int colour, std::int32_t filmTime) override {
+        playback_.caption_ = CAPTION{text, colour, filmTime};
+        DebugLogPrintf(nullptr, "Film caption at %i ms: %s\n", static_cast<int>(filmTime), text.c_str());
+    }
 
 private:
     FILM_PLAYBACK& playback_;
@@ -61,17 +69,20 @@ private:
 class FILM_PLAYBACK::CONTROL : public FILM_CONTROL {
 public:
     explicit CONTROL(FILM_PLAYBACK& playback) : playback_(playback) {}
-    void Transport(int code) override { playback_.Transport(code); }
-    // The help window and the message log view bind their own keys while shown.
-    void SetCameraType(int type, bool) override {
-        LeaveCamera();
-        EnterFilmCameraKeys(type);
-        cameraType_ = type;
+    void Transport(int code) override {
+        playback_.Transport(code);
+        if (FILM* film = playback_.Playing())
+            DebugLogPrintf(nullptr, "Film transport %i at %i ms\n", code, static_cast<int>(film->FilmTime()));
     }
-    void LeaveCamera() {
-        LeaveFilmCameraKeys(cameraType_);
-        cameraType_ = 1;
+    bool SetCameraType(int type, bool keep) override {
+        if (type == kDefaultCamera)
+            camera_.Reset();
+        else if (!camera_.Set(type, keep))
+            return false;
+        DebugLogPrintf(nullptr, "Film camera type %i\n", type);
+        return true;
     }
+    void LeaveCamera() { camera_.Reset(); }
     void SelectViewMode(int mode) override {
         FILM* film = playback_.Playing();
         if (film != nullptr &&
@@ -112,8 +123,28 @@ public:
     void SavePreferences() override {}
 
 private:
+    // The help window and the message log view bind their own keys while
+    // shown, the map view the flight's map keys over the film's.
+    struct CAMERA_SEAMS : FILM_CAMERA::SEAMS {
+        void EnterKeys(int type) override {
+            if (type == kMapCamera)
+                GAME::AttachModeKeys(GAME::kMapScreenMode);
+            else
+                EnterFilmCameraKeys(type);
+        }
+        void LeaveKeys(int type) override {
+            if (type == kMapCamera)
+                GAME::DetachModeKeys(GAME::kMapScreenMode);
+            else
+                LeaveFilmCameraKeys(type);
+        }
+        // No map view of the film's own yet: its keys alone.
+        void MapShown(bool) override {}
+    };
+
     FILM_PLAYBACK& playback_;
-    int cameraType_ = 1;
+    CAMERA_SEAMS seams_;
+    FILM_CAMERA camera_{seams_};
 };
 
 FILM_PLAYBACK::FILM_PLAYBACK()
@@ -122,6 +153,9 @@ FILM_PLAYBACK::FILM_PLAYBACK()
 }
 
 FILM_PLAYBACK::~FILM_PLAYBACK() {
+    // No key stays bound to a player that is gone.
+    control_->LeaveCamera();
+    DetachFilmKeys();
     commands_.reset();
     film_.reset();
     if (gPlayback == this)
@@ -148,9 +182,20 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     viewed_ = {};
     log_ = std::make_unique<CHAT_LOG>(0, 3);
     film_->Start();
+    // The world's settings of the game data, restricted to console variables.
+    if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
+        DebugLogPrintf(nullptr, "Film world settings: %i set\n", set);
     commands_ = std::make_unique<FILM_COMMANDS>(*control_, film_->Scene(), messages_, log_.get());
+    // The help page and the status line stay from one film to the next.
+    commands_->State().helpPage = keptHelpPage_;
+    commands_->State().statusLine = keptStatusLine_;
     GAME::Use<FILM_REPLAY>().Started();
     film_->SetClockReference(GAME::Use<FILM_HOST>().Now());
+    cameraCursor_.reset(LoadGamePicture("JPG\\Camera.bmp", "JPG\\CameraA.bmp"));
+    handCursor_.reset(LoadGamePicture("JPG\\Hand.bmp", "JPG\\HandA.bmp"));
+    DebugLogPrintf(nullptr, "Film cursors: camera %s, hand %s\n", cameraCursor_ ? "loaded" : "missing",
+                   handCursor_ ? "loaded" : "missing");
+    AttachFilmKeys();
     DebugLogPrintf(nullptr, "Film %s started\n", path);
     return true;
 }
@@ -159,10 +204,18 @@ void FILM_PLAYBACK::StopPlayback() {
     if (!film_)
         return;
     control_->LeaveCamera();
+    DetachFilmKeys();
+    if (commands_) {
+        keptHelpPage_ = commands_->State().helpPage;
+        keptStatusLine_ = commands_->State().statusLine;
+    }
     commands_.reset();
     film_.reset();
     log_.reset();
     messages_.Clear();
+    caption_ = {};
+    cameraCursor_.reset();
+    handCursor_.reset();
     GAME::Use<FILM_REPLAY>().Stopped();
 }
 
@@ -178,6 +231,10 @@ void FILM_PLAYBACK::StepFilm() {
     if (!film_)
         return;
     FILM_HOST& host = GAME::Use<FILM_HOST>();
+    // The film keys first: one of them may end the playback.
+    host.PumpInput();
+    if (!film_)
+        return;
     const std::int64_t now = host.Now();
     if (held_) {
         film_->SetClockReference(now);
@@ -193,11 +250,29 @@ void FILM_PLAYBACK::StepFilm() {
             commands_->Execute(command);
     messages_.SetFilmClock(film_->FilmTime(), film_->Forward());
     messages_.Update();
+    // The viewer's exit key leaves the playback (no exit screen of its own yet).
+    if (commands_->State().exitRequest) {
+        commands_->State().exitRequest = false;
+        DebugLogPrintf(nullptr, "Film left by the viewer at %i ms\n", static_cast<int>(film_->FilmTime()));
+        host.PlaybackEnded();
+        return;
+    }
     // Records that run out before a tick end the film as well.
     if (film_->Forward() && film_->AtEnd()) {
         DebugLogPrintf(nullptr, "Film ended at %i ms\n", static_cast<int>(film_->FilmTime()));
         host.PlaybackEnded();
     }
+}
+
+void FILM_PLAYBACK::ScreenChanged() {
+    if (!film_)
+        return;
+    auto log = std::make_unique<CHAT_LOG>(0, log_->Mode(), log_.get());
+    log_ = std::move(log);
+    commands_->SetLog(log_.get());
+    GAME::RefreshFlightKeyDefs(FilmKeyDefs());
+    commands_->FitHelpPage();
+    DebugLogPrintf(nullptr, "Film displays laid out again, help page %i\n", commands_->State().helpPage);
 }
 
 bool FILM_PLAYBACK::FilmCommand(int command) {
@@ -226,6 +301,17 @@ void FILM_PLAYBACK::Transport(int code) {
         }
     }
     film_->SetClockReference(now);
+}
+
+void FILM_PLAYBACK::AddComment(int colour, int list, const std::string& text) {
+    if (!film_ || text.empty())
+        return;
+    ::FILM::AddFilmComment(*film_, colour, list, text);
+    const std::int32_t now = film_->FilmTime();
+    texts_->Show(colour, text);
+    texts_->Log(0, colour, film_->Scene().MinuteOfDay(now), text);
+    if (list == 1)
+        texts_->Caption(text, colour, now);
 }
 
 void AddFilmComment(FILM& film, int colour, int list, const std::string& text) {

@@ -8,13 +8,17 @@
 // view turns) are the flight keys' own, the map switch and the renderer's
 // backlog the flight's.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "film/film.h"
 #include "film/film_commands.h"
 #include "film/film_player.h"
 #include "film/film_screen_messages.h"
 #include "film/film_viewed_object.h"
+
+class TEXTURE_ANIMATION;
 
 namespace FILM {
 
@@ -32,6 +36,9 @@ public:
     bool Exists() override { return film_ != nullptr; }
     void DeletePlayer() override { StopPlayback(); }
     bool FilmCommand(int command) override;
+    // The message log laid out again with its lines, the key help pages
+    // laid out again from the film's key table, the help page fitted to them.
+    void ScreenChanged() override;
 
     // The film playing, or null.
     FILM* Playing() { return film_.get(); }
@@ -49,6 +56,21 @@ public:
     const VIEWED_OBJECT& Viewed() const { return viewed_; }
     // The film's chat log (events and two chat columns) while a film plays.
     CHAT_LOG* Log() { return log_.get(); }
+    // A comment typed by the viewer: inserted into the film at its time,
+    // shown, logged in the events list and, for list 1, the film's caption.
+    // Nothing for an empty text or without a film.
+    void AddComment(int colour, int list, const std::string& text);
+    // The caption on screen: the newest comment of list 1 reached forwards.
+    struct CAPTION {
+        std::string text;
+        int colour = 0;
+        std::int32_t filmTime = 0;
+    };
+    const CAPTION& Caption() const { return caption_; }
+    // The film's camera and hand cursors while a film plays (null when a
+    // picture is missing).
+    TEXTURE_ANIMATION* CameraCursor() const { return cameraCursor_.get(); }
+    TEXTURE_ANIMATION* HandCursor() const { return handCursor_.get(); }
 
 private:
     class TEXTS;
@@ -63,6 +85,11 @@ private:
     bool held_ = false;
     bool fast_ = false;
     VIEWED_OBJECT viewed_;
+    CAPTION caption_;
+    int keptHelpPage_ = 0;
+    bool keptStatusLine_ = true;
+    std::unique_ptr<TEXTURE_ANIMATION> cameraCursor_;
+    std::unique_ptr<TEXTURE_ANIMATION> handCursor_;
 };
 
 // A comment typed by the viewer: a record 32 inserted at the film's time.

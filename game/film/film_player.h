@@ -29,4 +29,6 @@ struct FILM_PLAYER {
     // A film key command pressed; false when no film plays or the command
     // is not the film's.
     virtual bool FilmCommand(int command) = 0;
+    // After a screen change: the film's displays laid out for the new screen.
+    virtual void ScreenChanged() {}
 };

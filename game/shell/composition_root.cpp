@@ -21,6 +21,7 @@
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
 #include "files/game_texts.h"
+#include "film/film_effect_services.h"
 #include "film/film_host.h"
 #include "film/film_playback.h"
 #include "film/film_player.h"
@@ -603,6 +604,7 @@ public:
     std::int64_t Now() override { return TransitionNow(); }
     void PlaybackEnded() override { EndFilmPlayback(); }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
+    void PumpInput() override { ::PumpInput(); }
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -873,6 +875,7 @@ struct PARTS {
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
+    FILM::FILM_EFFECT_SERVICES filmEffects;
     SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer};
     REALISM_OPTION_SETS flightModel;
     SHELL::PROGRAM_SCRIPT_GAME scriptGame{mission};
@@ -1140,6 +1143,8 @@ void InstallGameInterfaces() {
     GAME::Install<COMBAT_MESSAGES>(parts.combatObjects);
     GAME::Install<FILM_RECORDER>(parts.filmRecorder);
     GAME::Install<WEAPON_FILM>(parts.weaponFilm);
+    // The effects' and guns' records reach the film being recorded.
+    EFFECT_SERVICES::SetCurrent(&parts.filmEffects);
     GAME::Install<MISSION_NETWORK>(parts.missionNetwork);
     GAME::Install<MISSION_CHAT_NETWORK>(parts.chatNetwork);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(&parts.chatEntry);
@@ -1198,6 +1203,7 @@ void RemoveGameInterfaces() {
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);
     GAME::Remove<MISSION_CHAT_NETWORK>();
     GAME::Remove<MISSION_NETWORK>();
+    EFFECT_SERVICES::SetCurrent(nullptr);
     GAME::Remove<WEAPON_FILM>();
     GAME::Remove<FILM_RECORDER>();
     GAME::Remove<COMBAT_MESSAGES>();

@@ -42,6 +42,7 @@ namespace {
 class WRITER_VIEW_FILM : public COCKPIT::VIEW_FILM {
 public:
     FILM::WRITER* writer = nullptr;
+    std::uint32_t serial = 0;  // the recorder the view's marks were written to
 
     void WriteViewMode(int mode, int previous) override { writer->WriteViewMode(mode, previous); }
     void WriteViewAngles(int record, float first, float second) override {
@@ -231,6 +232,12 @@ COCKPIT::VIEW_FILM* PROGRAM_VIEW_HOST::Film() {
     FILM::WRITER* writer = FILM::Recorder();
     if (writer == nullptr || !writer->IsOpen() || writer->Failed())
         return nullptr;
+    // A new recording holds every view value once: the marks of the last
+    // one go, so that the next view update writes them all.
+    if (ViewFilm().serial != writer->Serial()) {
+        ViewFilm().serial = writer->Serial();
+        COCKPIT::View().filmMarks = COCKPIT::VIEW_FILM_MARKS{};
+    }
     ViewFilm().writer = writer;
     return &ViewFilm();
 }

@@ -39,6 +39,17 @@ bool Hand(int x, int y) {
     return palm || finger || thumb;
 }
 
+// The film's camera: a body with a lens in front and a viewfinder on top.
+bool Camera(int x, int y) {
+    if (x < 0 || y < 0 || x >= kSide || y >= kSide)
+        return false;
+    const bool body = x >= 3 && x <= 22 && y >= 10 && y <= 25;
+    const bool finder = x >= 7 && x <= 14 && y >= 6 && y < 10;
+    const int dx = x - 25, dy = y - 17;
+    const bool lens = x > 22 && dx * dx + dy * dy <= 36;
+    return body || finder || lens;
+}
+
 // Colour: white inside with a black edge; alpha: opaque where the shape is.
 std::vector<std::uint32_t> Picture(const SHAPE& shape, bool alpha) {
     std::vector<std::uint32_t> pixels;
@@ -67,6 +78,9 @@ std::vector<std::pair<std::string, std::string>> MakeCursorPictures() {
     static const CURSOR cursors[] = {
         {"GUI_\\GameCur.bmp", "GUI_\\GameCurA.bmp", Arrow},
         {"GUI_\\HandCur.bmp", "GUI_\\HandCurA.bmp", Hand},
+        // The film player's own two.
+        {"JPG\\Camera.bmp", "JPG\\CameraA.bmp", Camera},
+        {"JPG\\Hand.bmp", "JPG\\HandA.bmp", Hand},
     };
     std::vector<std::pair<std::string, std::string>> files;
     GCPTR<BITMAPO_BMP> writer = new BITMAPO_BMP();

@@ -22,8 +22,10 @@ struct RECORDING_FILM_CONTROL : FILM::FILM_CONTROL {
     std::set<int> helpPages{0, 1, 2};
 
     void Transport(int code) override { calls.push_back("transport " + std::to_string(code)); }
-    void SetCameraType(int type, bool keep) override {
+    bool cameraLocked = false;
+    bool SetCameraType(int type, bool keep) override {
         calls.push_back("camera " + std::to_string(type) + (keep ? " keep" : ""));
+        return !cameraLocked;
     }
     void SelectViewMode(int mode) override { calls.push_back("mode " + std::to_string(mode)); }
     int ViewMode() override { return viewMode; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,27 @@ TEST(FilmMessageLog, ScrollsStayBetweenTheVisibleAndAllLines) {
         lines.scroll = c.scroll;
         FILM::ScrollMessageLog(lines, c.command);
         EXPECT_EQ(lines.scroll, c.expected) << c.command << " from " << c.scroll;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// After the help pages were laid out again the page number falls to the
+// last page that exists, else 0.
+TEST_F(FilmCommandsTest, TheHelpPageFallsToTheLastPageThatExists) {
+    struct CASE {
+        int page;
+        std::set<int> pages;
+        int fitted;
+    };
+    const CASE cases[] = {{7, {0, 1, 2}, 2}, {2, {0, 1, 2}, 2}, {5, {0, 3}, 3}, {4, {}, 0}, {0, {}, 0}};
+    for (const CASE& c : cases) {
+        control_.helpPages = c.pages;
+        commands_.State().helpPage = c.page;
+        commands_.FitHelpPage();
+        EXPECT_EQ(commands_.State().helpPage, c.fitted) << c.page;
     }
 }
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "base/interfaces.h"
+#include "controls/flight_keys.h"
+#include "controls/key_tables.h"
 #include "film/film_key_table.h"
 #include "film/testing/fake_film_replay.h"
 #include "film/tests/film_test_support.h"
@@ -244,3 +249,146 @@ TEST_F(FilmPlaybackTest, RefusesWhatIsNoFilm) {
 }
 
 }  // namespace
+
+namespace {
+
+void TapKeys(std::initializer_list<int> keys) {
+    for (int key : keys) GAME::KEYBOARD::QueueKey(key, 1);
+    GAME::KEYBOARD::DispatchQueuedKeys();
+    for (int key : keys) GAME::KEYBOARD::QueueKey(key, 0);
+    GAME::KEYBOARD::DispatchQueuedKeys();
+}
+
+}  // namespace
+
+// The film key layout is bound while a film plays: the transport on its
+// own keys, the help window on the flight's key; nothing once it stops.
+TEST_F(FilmPlaybackTest, TheFilmKeysDriveThePlayerWhileAFilmPlays) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 50).empty());
+    GAME::KEYBOARD::Reset();
+    FILM::FILM_PLAYBACK player;
+    GAME::Install<FILM_PLAYER>(player);
+    ASSERT_TRUE(player.StartPlayback((folder.Path() + "/simple.Vex").c_str()));
+    EXPECT_EQ(FILM::FilmKeyDefs()[0].chords.Count(), 1) << "the help pages name the key of play";
+    using namespace GAME::KEYS;
+    TapKeys({END});
+    EXPECT_TRUE(player.Playing()->AtEnd());
+    TapKeys({HOME});
+    EXPECT_EQ(player.Playing()->FilmTime(), 0);
+    TapKeys({RIGHT});
+    EXPECT_EQ(player.Playing()->FilmTime(), 40);
+    TapKeys({CTRL, F1});
+    EXPECT_EQ(player.Commands()->State().cameraType, FILM::kHelpCamera);
+    TapKeys({CTRL, F1});
+    EXPECT_EQ(player.Commands()->State().cameraType, FILM::kDefaultCamera);
+    // The map view binds the flight's map keys over the film's while shown.
+    const int filmBindings = GAME::KEYBOARD::AllBindings().Count();
+    TapKeys({M});
+    EXPECT_EQ(player.Commands()->State().cameraType, FILM::kMapCamera);
+    EXPECT_GT(GAME::KEYBOARD::AllBindings().Count(), filmBindings);
+    TapKeys({M});
+    EXPECT_EQ(player.Commands()->State().cameraType, FILM::kDefaultCamera);
+    EXPECT_EQ(GAME::KEYBOARD::AllBindings().Count(), filmBindings);
+    TapKeys({M});
+    player.StopPlayback();
+    EXPECT_EQ(GAME::KEYBOARD::AllBindings().Count(), 0) << "no film key stays bound";
+    EXPECT_EQ(FILM::FilmKeyDefs()[0].chords.Count(), 0);
+    GAME::Remove<FILM_PLAYER>();
+    GAME::KEYBOARD::Reset();
+}
+
+// Every film command has a key of its own chord; the shared ones are the
+// flight's.
+TEST(FilmKeyLayout, EveryFilmCommandHasAChordOfItsOwn) {
+    std::map<std::uint32_t, int> chords;
+    std::set<int> bound;
+    for (const GAME::KEYBOARD_LAYOUT::KEY_RECORD* r = FILM::FilmDefaultLayout(); r->command >= 0; ++r) {
+        const std::uint32_t chord = GAME::KEY_BINDING::SortKeys(GAME::KEY_BINDING::PackKeys(r->keys));
+        EXPECT_TRUE(chords.emplace(chord, r->command).second) << "one chord, two commands: " << r->command;
+        bound.insert(r->command);
+    }
+    for (const GAME::KEY_COMMAND* c = FILM::FilmKeyCommands(); c->id >= 0; ++c)
+        if (c->handler != nullptr) {
+            EXPECT_TRUE(bound.count(c->id)) << "no key for " << c->id;
+        }
+    EXPECT_EQ(GAME::FindChordOfCommand(FILM::FilmDefaultLayout(), 402),
+              GAME::FindChordOfCommand(GAME::FlightDefaultLayout(), 402));
+}
+
+// A viewer's comment is inserted, shown, logged among the events, and on
+// list 1 becomes the caption.
+TEST_F(FilmPlaybackTest, AViewersCommentIsShownLoggedAndOnListOneCaptioned) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 10).empty());
+    const int width = std::exchange(ScreenLayout().width, 800);
+    {
+        FILM::FILM_PLAYBACK player;
+        player.AddComment(0, 1, "no film");
+        ASSERT_TRUE(player.StartPlayback((folder.Path() + "/simple.Vex").c_str()));
+        player.Transport(9);
+        const int shown = player.Messages().Count();
+        const int logged = player.Log()->Ring(0).Count();
+        player.AddComment(0, 0, "");
+        EXPECT_EQ(player.Playing()->InsertCount(), 0u);
+        player.AddComment(0, 0, "plain");
+        EXPECT_EQ(player.Caption().text, "") << "list 0 makes no caption";
+        player.AddComment(3, 1, "look");
+        EXPECT_EQ(player.Playing()->InsertCount(), 2u);
+        EXPECT_EQ(player.Messages().Count(), shown + 2);
+        EXPECT_EQ(player.Log()->Ring(0).Count(), logged + 2);
+        EXPECT_STREQ(player.Log()->Ring(0).Line(0), "look");
+        EXPECT_EQ(player.Caption().text, "look");
+        EXPECT_EQ(player.Caption().colour, 3);
+        EXPECT_EQ(player.Caption().filmTime, player.Playing()->FilmTime());
+        player.StopPlayback();
+        EXPECT_EQ(player.Caption().text, "");
+    }
+    ScreenLayout().width = width;
+}
+
+// A screen change lays the film's log out again with its lines, and the
+// message log view's keys act on the new one.
+TEST_F(FilmPlaybackTest, AScreenChangeLaysTheLogOutAgainKeepingItsLines) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 10).empty());
+    const int width = std::exchange(ScreenLayout().width, 800);
+    {
+        FILM::FILM_PLAYBACK player;
+        player.ScreenChanged();  // no film: nothing
+        ASSERT_TRUE(player.StartPlayback((folder.Path() + "/simple.Vex").c_str()));
+        player.Transport(9);
+        const CHAT_LOG* before = player.Log();
+        const int lines = player.Log()->Ring(0).Count();
+        ScreenLayout().width = 1024;
+        player.ScreenChanged();
+        ASSERT_NE(player.Log(), nullptr);
+        EXPECT_NE(player.Log(), before);
+        EXPECT_EQ(player.Log()->Ring(0).Count(), lines);
+        EXPECT_EQ(FILM::FilmKeyDefs()[0].chords.Count(), 1) << "the film's keys are linked again";
+        EXPECT_TRUE(player.FilmCommand(403));
+        player.Log()->Ring(0).scroll = 0;
+        EXPECT_TRUE(player.FilmCommand(1022));
+        EXPECT_EQ(player.Log()->Ring(0).scroll, lines) << "the view scrolls the new log";
+    }
+    ScreenLayout().width = width;
+}
+
+// The exit key leaves the playback once; the help page and the status line
+// stay for the next film.
+TEST_F(FilmPlaybackTest, TheExitKeyLeavesAndThePagesSettingsStayForTheNextFilm) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 50).empty());
+    const std::string path = folder.Path() + "/simple.Vex";
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_TRUE(player.FilmCommand(100));
+    player.StepFilm();
+    player.StepFilm();
+    EXPECT_EQ(host.ended, 1);
+    player.Commands()->State().helpPage = 2;
+    player.Commands()->State().statusLine = false;
+    player.Commands()->State().infoLevel = 2;
+    player.StopPlayback();
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    EXPECT_EQ(player.Commands()->State().helpPage, 2);
+    EXPECT_FALSE(player.Commands()->State().statusLine);
+    EXPECT_EQ(player.Commands()->State().infoLevel, 1) << "from the preferences, not kept here";
+    EXPECT_FALSE(player.Commands()->State().exitRequest);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/interfaces.h"
 #include "console/language/console_queue.h"
 #include "console/language/engine_variables.h"
 #include "console/output/console_draw.h"
@@ -12,6 +13,7 @@
 #include "core/runtime/events.h"
 #include "core/runtime/exception.h"
 #include "core/runtime/settings.h"
+#include "film/film_player.h"
 #include "film/screenshots.h"
 #include "input/console_input_handlers.h"
 #include "input/peripherals.h"
@@ -220,6 +222,8 @@ int CHOPPER_APPLICATION::ChangeVideoMode(const CORE::STRING& renderName, int mod
     CONSOLE::RegisterEngineVariables();
     RegisterConsoleItems();
     ApplyFullScreenStyle();
+    if (GAME::IsInstalled<FILM_PLAYER>())
+        GAME::Use<FILM_PLAYER>().ScreenChanged();
     SCENE_FRAME::Begin("ReleaseAndSetNewMode");
     return result;
 }

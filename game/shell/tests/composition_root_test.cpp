@@ -9,6 +9,7 @@
 #include "base/interfaces.h"
 #include "base/testing/scoped_interface.h"
 #include "cockpit/score_queue.h"
+#include "film/film_effect_services.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
@@ -44,9 +45,11 @@ TEST(CompositionRoot, TheStartOrderInstallsEveryInterface) {
     EXPECT_NE(
         dynamic_cast<SHELL::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
         nullptr);
+    EXPECT_NE(dynamic_cast<FILM::FILM_EFFECT_SERVICES*>(EFFECT_SERVICES::Current()), nullptr);
 
     SHELL::RemoveGameInterfaces();
     EXPECT_TRUE(InstalledNames().empty());
+    EXPECT_EQ(EFFECT_SERVICES::Current(), nullptr);
     EXPECT_EQ(
         dynamic_cast<SHELL::PROGRAM_GROUND_SERVICES*>(&TERRAIN_WORLD::GROUND_OBJECT_SERVICES::Current()),
         nullptr);

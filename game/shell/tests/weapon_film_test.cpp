@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "film/film_writer.h"
-#include "film/record_stream.h"
+#include "film/testing/film_opcodes.h"
 #include "testing/scratch_folder.h"
 
 namespace {
 
 std::vector<int> Opcodes(const std::string& bytes) {
-    FILM::STREAM_READER reader;
-    std::vector<int> opcodes;
-    if (!reader.OpenBytes(bytes))
-        return opcodes;
-    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next())
-        if (record[0] != 0 && record[0] != 1)
-            opcodes.push_back(record[0]);
-    return opcodes;
+    return FILM_TESTING::FilmOpcodes(bytes, [](int op) { return op != 0 && op != 1; });
 }
 
 TEST(ProgramWeaponFilm, WeaponsGoToTheFilmRecordedAndNeverIntoALaterOne) {

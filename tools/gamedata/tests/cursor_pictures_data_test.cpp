@@ -1,5 +1,6 @@
-// The game cursor's pictures in the run folder are 32 x 32 BMP files;
-// the alpha pictures are opaque at the arrow's tip and clear in the far corner.
+// The cursor pictures in the run folder (the game cursor's and the film
+// player's) are 32 x 32 BMP files; the alpha pictures are opaque on their
+// shape and clear in the far corner.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,8 @@ const unsigned char* Bytes(const std::string& file) {
 }
 
 TEST(CursorPicturesData, EveryPictureIsA32By32Bitmap) {
-    for (const char* path :
-         {"GUI_/GameCur.bmp", "GUI_/GameCurA.bmp", "GUI_/HandCur.bmp", "GUI_/HandCurA.bmp"}) {
+    for (const char* path : {"GUI_/GameCur.bmp", "GUI_/GameCurA.bmp", "GUI_/HandCur.bmp", "GUI_/HandCurA.bmp",
+                             "JPG/Camera.bmp", "JPG/CameraA.bmp", "JPG/Hand.bmp", "JPG/HandA.bmp"}) {
         const std::string file = RunFile(path);
         const unsigned char* data = Bytes(file);
         ASSERT_EQ(file.size(), 54u + 32 * 32 * 4) << path;
@@ -49,6 +50,10 @@ TEST(CursorPicturesData, EveryPictureIsA32By32Bitmap) {
     const std::string colour = RunFile("GUI_/GameCur.bmp");
     EXPECT_EQ(Pixel(Bytes(colour), 1, 4) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(Pixel(Bytes(colour), 0, 4) & 0xFFFFFF, 0u);
+    // The film's camera: its body opaque, the corner above its lens clear.
+    const std::string camera = RunFile("JPG/CameraA.bmp");
+    EXPECT_EQ(Pixel(Bytes(camera), 12, 18) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(Pixel(Bytes(camera), 28, 2) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// The program playing a film under the viewer's keys: the film key layout
+// is bound while the film plays, the scripted key presses reach the film
+// player through the frame's input, and the film's caption reaches the log.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "film/film_records.h"
+#include "film/film_writer.h"
+#include "gamedata/archive_writer.h"
+#include "gamedata/prepared_data.h"
+#include "shell/tests/app_test_support.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A film of terrain 1, 60 s long, with a plane moving and a viewer's
+// caption after its first tick.
+bool WriteLongFilm(const std::string& path) {
+    FILM::WRITER writer;
+    if (!writer.Open(path, 1, 0))
+        return false;
+    writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+    writer.WriteRec11(true);
+    FILM::PLANE_SAMPLE plane;
+    plane.player = true;
+    plane.ownerName = "keys";
+    const int number = writer.WritePlaneBirth(plane);
+    for (int frame = 0; frame < 3000; ++frame) {
+        writer.NextFrame();
+        if (frame == 0) {
+            const auto caption = FILM::WRITER::MakeTextRecord(32, 0, 1, "Over the channel");
+            if (!writer.WriteRecordBytes(caption.data(), caption[1] + 1u))
+                return false;
+        }
+        plane.position[0] += 2.0f;
+        plane.flightStep += 1;
+        writer.WritePlaneState(number, plane, false, false);
+    }
+    writer.WritePlaneDeath(number, plane, true);
+    return writer.Finish("keys");
+}
+
+std::size_t After(const std::string& text, const std::string& what, std::size_t from) {
+    return from == std::string::npos ? from : text.find(what, from);
+}
+
+// Fed keys drive the film. S holds it, Ctrl+F1 shows the help window and
+// takes it away again, P plays on and End jumps to its end, where the
+// playback ends; or R reverses it and Esc leaves it. The program leaves
+// with 0 each time, long before the film's minute of real time.
+TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
+    TESTING::SCRATCH_FOLDER folder{"vexgame-film-keys"};
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
+    ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
+    folder.Put("Data.o6", startupData);
+    folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+    std::filesystem::create_directories(folder.Path() + "/FILM");
+    ASSERT_TRUE(WriteLongFilm(folder.Path() + "/FILM/keys.Vex"));
+    // The world's settings of a later archive run as the film starts: only
+    // the variable is set.
+    GAMEDATA::ARCHIVE_WRITER archive;
+    archive.AddFile(
+        "TXT\\WorldSet.txt",
+        GAMEDATA::Scrambled(GAMEDATA::PlainLines({"// the film's world", "  echomode 0", "exec other.cfg"})));
+    folder.Put("Data01.all", archive.Write(1262304000));
+    // The film's cursors the data tool drew.
+    std::filesystem::create_directories(folder.Path() + "/JPG");
+    for (const char* cursor : {"JPG/Camera.bmp", "JPG/CameraA.bmp", "JPG/Hand.bmp", "JPG/HandA.bmp"})
+        folder.Put(cursor, FileBytes(std::string(OXLIN_RUN_FOLDER) + "/" + cursor));
+
+    struct CASE {
+        const char* name;
+        const char* keys;                // scan codes: S 22, Ctrl 224, F1 58, P 19, End 77, R 21, Esc 41
+        std::vector<std::string> lines;  // in this order after the start
+        const char* never;
+        bool captioned;  // played on past the caption's tick
+    };
+    const CASE cases[] = {
+        {"hold, help, play, end",
+         "40 key 22\n41 keyup 22\n"
+         "50 key 224\n51 key 58\n52 keyup 58\n53 keyup 224\n"
+         "60 key 224\n61 key 58\n62 keyup 58\n63 keyup 224\n"
+         "70 key 19\n71 keyup 19\n"
+         "80 key 77\n81 keyup 77\n",
+         {"Film transport 1 at ", "Film camera type 4", "Film camera type 1", "Film transport 2 at ",
+          "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
+         "Film left by the viewer",
+         true},
+        {"reverse, leave",
+         "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
+         {"Film transport 3 at ", "Film left by the viewer at "},
+         "Film ended at",
+         false},
+    };
+    for (const CASE& c : cases) {
+        folder.Put("input.txt", std::string("# frame event\n") + c.keys);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const APP_TEST::RUN run =
+            APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=5000", "keys.Vex"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        EXPECT_EQ(run.exitCode, 0) << c.name << run.output;
+        const std::string& out = run.output;
+        const std::size_t started = out.find("FILM/keys.Vex started");
+        ASSERT_NE(started, std::string::npos) << c.name << out;
+        if (c.captioned) {
+            EXPECT_NE(After(out, "Film caption at 40 ms: Over the channel", started), std::string::npos)
+                << out;
+        }
+        EXPECT_NE(out.rfind("Film world settings: 1 set", started), std::string::npos) << out;
+        EXPECT_NE(out.rfind("Film cursors: camera loaded, hand loaded", started), std::string::npos) << out;
+        std::size_t at = started;
+        for (const std::string& line : c.lines) {
+            at = After(out, line, at);
+            EXPECT_NE(at, std::string::npos) << c.name << ": " << line << "\n" << out;
+        }
+        EXPECT_EQ(out.find(c.never), std::string::npos) << c.name << out;
+    }
+}
+
+}  // namespace
