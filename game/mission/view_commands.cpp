@@ -191,8 +191,8 @@ void VIEW_COMMANDS::ViewOwnObject(int mode, bool reset) {
     if (host_.SetViewMode(mode, player, reset) == 0)
         return;
     const int now = host_.ViewMode();
-    if (!host_.FreeCamera() && mode != kStationaryTrackingMode && now != kBombardierMode && now != kFreeMode &&
-        now != kTurretMode && host_.Player() == VIEW_PLAYER::PLANE)
+    if (!host_.FreeCamera() && mode != kStationaryTrackingMode && now != kBombardierMode &&
+        now != kFreeMode && now != kTurretMode && host_.Player() == VIEW_PLAYER::PLANE)
         Remember(mode);
 }
 
@@ -270,8 +270,9 @@ void VIEW_COMMANDS::StepViewTurret(int step) {
 }
 
 void VIEW_COMMANDS::ToggleGunnerClutch() {
-    if (!host_.GunnerClutchAllowed() || host_.Player() != VIEW_PLAYER::PLANE || host_.PlayerObject() == nullptr ||
-        host_.GunnerPositions() < 1 || (host_.StateFlags() & kClutchBlockingFlags) != 0)
+    if (!host_.GunnerClutchAllowed() || host_.Player() != VIEW_PLAYER::PLANE ||
+        host_.PlayerObject() == nullptr || host_.GunnerPositions() < 1 ||
+        (host_.StateFlags() & kClutchBlockingFlags) != 0)
         return;
     clutch_ = !clutch_;
     host_.LogGameText(clutch_ ? kClutchOnText : kClutchOffText);

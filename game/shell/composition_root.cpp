@@ -99,6 +99,7 @@
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_script_game.h"
+#include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -451,6 +452,7 @@ public:
 // mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
+constexpr int kGunnerClutchKeyCommand = 178;
 constexpr int kCargoKeyCommand = 176;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
@@ -854,7 +856,10 @@ struct PARTS {
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
-    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer};
+    // The view keys and requests under the arena's rules, which the views call back.
+    SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
+    MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
+    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands};
     REALISM_OPTION_SETS flightModel;
     SHELL::PROGRAM_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
@@ -976,7 +981,7 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command))
+    if (SHELL::RunInstrumentSlotCommand(command) || Parts().viewCommands.RunViewKey(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();
@@ -984,6 +989,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         Parts().mission.TogglePause();
     else if (command == kCargoKeyCommand)
         SHELL::RunCargoCommand();
+    else if (command == kGunnerClutchKeyCommand)
+        Parts().viewCommands.ToggleGunnerClutch();
 }
 
 bool NO_FLIGHT_COMMANDS::ClearExitNotice() {
@@ -1134,6 +1141,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::PLAYER_PLANES>(parts.playerPlanes);
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
+    GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -1168,6 +1176,7 @@ void RemoveGameInterfaces() {
     COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
+    GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();

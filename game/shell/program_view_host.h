@@ -4,7 +4,7 @@
 // playing film, the film being recorded (its view records through the film
 // writer), the loaded world's ground and cameras, the player's units
 // preference and the game definition's head limit, the keyboard's held
-// keys, and the view keys applied through the arena's view rules. Until the
+// keys, and the view requests carried out by the view commands. Until the
 // weather lands the weather's view range is the clear
 // sky's and the pilot's record keeps no view settings.
 
@@ -19,6 +19,10 @@ namespace FILM {
 class FILM_PLAYBACK;
 }
 
+namespace MISSION_LOOP {
+class VIEW_COMMANDS;
+}
+
 namespace PLANES {
 class PLANE;
 }
@@ -27,7 +31,8 @@ namespace SHELL {
 
 class PROGRAM_VIEW_HOST : public COCKPIT::VIEW_HOST {
 public:
-    explicit PROGRAM_VIEW_HOST(FILM::FILM_PLAYBACK& films) : films_(films) {}
+    PROGRAM_VIEW_HOST(FILM::FILM_PLAYBACK& films, MISSION_LOOP::VIEW_COMMANDS& commands)
+        : films_(films), commands_(commands) {}
     bool MissionRuns() override;
     bool FilmPlays() override;
     COCKPIT::VIEW_FILM* Film() override;
@@ -50,6 +55,7 @@ public:
 
 private:
     FILM::FILM_PLAYBACK& films_;
+    MISSION_LOOP::VIEW_COMMANDS& commands_;
 };
 
 // The player's cockpit: the description the plane's type names, read and

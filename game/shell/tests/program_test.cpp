@@ -703,6 +703,46 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
 }
 
+// The view keys of the player's fighter in the air: F7 turns the outside
+// view it starts in (8, no cockpit model) into the view along the plane
+// (7), F3 then into the full-screen view at the pilot's eye (1), and the
+// view camera of the last frame stands there.
+TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t along = run.output.find("View mode 7 from 8");
+    ASSERT_NE(along, std::string::npos) << run.output;
+    const std::size_t full = run.output.find("View mode 1 from 7", along);
+    ASSERT_NE(full, std::string::npos) << run.output;
+    const std::size_t view = run.output.find("View at the mission's end: ", full);
+    ASSERT_NE(view, std::string::npos) << run.output;
+    int mode = -1;
+    float x = 0, y = 0, z = 0, far = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
+                    &mode, &x, &y, &z, &far),
+        5)
+        << run.output;
+    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
+    ASSERT_NE(plane, std::string::npos) << run.output;
+    float px = 0, py = 0, pz = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
+        3);
+    EXPECT_EQ(mode, 1);
+    EXPECT_LT(std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz)), 3.0f)
+        << "at the pilot's eye, one frame's flight at most" << run.output;
+}
+
 // The player's fighter on its spot, asked for with "service": the
 // airfield's answer to a service request for totals goes through the
 // program's airfield messages to the player's side of the services, which
