@@ -859,7 +859,8 @@ struct PARTS {
     // The view keys and requests under the arena's rules, which the views call back.
     SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
-    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands};
+    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands,
+                                      [this] { return pilots.SelectCurrentPilotRecord(); }};
     REALISM_OPTION_SETS flightModel;
     SHELL::PROGRAM_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;

@@ -17,6 +17,7 @@
 #include "film/film_playback.h"
 #include "film/film_writer.h"
 #include "mission/mission.h"
+#include "mission/pilot_file.h"
 #include "mission/view_commands.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
@@ -255,6 +256,18 @@ bool PROGRAM_VIEW_HOST::KeyHeld(int code) {
 // The arena's rules over the player's object.
 void PROGRAM_VIEW_HOST::HandleViewKey(int mode, int kind) {
     commands_.HandleViewKey(mode, kind);
+}
+
+void PROGRAM_VIEW_HOST::StoreViewSettings(const COCKPIT::VIEW_SETTINGS& v) {
+    PILOT_FILE* pilot = pilot_ ? pilot_() : nullptr;
+    if (pilot == nullptr)
+        return;
+    PILOT_VIEW_SETTINGS settings;
+    settings.angles = {v.planeViewHeading, v.groundViewHeading, v.cockpitHeading, v.fullHeading,
+                       v.planeViewPitch,   v.groundViewPitch,   v.cockpitPitch,   v.fullPitch};
+    settings.distances = {v.planeViewDistance, v.groundViewDistance, v.chaseDistance, v.chaseDistance2};
+    settings.heightOffset = v.chaseHeightOffset;
+    pilot->StoreViewSettings(settings);
 }
 
 void PROGRAM_VIEW_HOST::SelectWorldCamera(int camera) {
