@@ -54,6 +54,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
 #include "mission/player_control_input.h"
+#include "mission/screen_modes.h"
 #include "mission/view_rules.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
@@ -98,6 +99,7 @@
 #include "shell/program_plane_stores.h"
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
+#include "shell/program_screen_modes.h"
 #include "shell/program_script_game.h"
 #include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
@@ -480,10 +482,12 @@ public:
     float MaximumViewAngle() override { return 0.0f; }
     float DefaultViewAngle() override { return 0.0f; }
     void RecordViewAngle(float) override {}
-    bool ScreenModesAllowed() override { return false; }
-    int ScreenMode() override { return 0; }
-    void SetScreenMode(int) override {}
-    void LeaveScreenMode() override {}
+    // The pages over a running mission's flight; the flight keys count the
+    // flight view as 0.
+    bool ScreenModesAllowed() override;
+    int ScreenMode() override;
+    void SetScreenMode(int mode) override { SHELL::ProgramScreenModes().SetGameScreenMode(mode, false); }
+    void LeaveScreenMode() override { SHELL::ProgramScreenModes().LeaveGameScreenMode(); }
     void ReleaseMouseButtons() override {}
     bool SessionRuns() override { return false; }
     bool HasOwner() override { return false; }
@@ -992,6 +996,15 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         SHELL::RunCargoCommand();
     else if (command == kGunnerClutchKeyCommand)
         Parts().viewCommands.ToggleGunnerClutch();
+}
+
+bool NO_FLIGHT_COMMANDS::ScreenModesAllowed() {
+    return Parts().mission.Frame() != nullptr;
+}
+
+int NO_FLIGHT_COMMANDS::ScreenMode() {
+    const int mode = SHELL::ProgramScreenModes().Mode();
+    return mode == MISSION_LOOP::GAME_SCREEN_MODES::kFlightView ? 0 : mode;
 }
 
 bool NO_FLIGHT_COMMANDS::ClearExitNotice() {

@@ -10,13 +10,14 @@
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "film/film_writer.h"
-#include "flight/flight_commands.h"
 #include "mission/game_log.h"
 #include "mission/pilot_file.h"
 #include "mission/player_flight.h"
+#include "mission/screen_modes.h"
 #include "planes/gun_manager.h"
 #include "planes/plane_gunners.h"
 #include "planes/player_plane.h"
+#include "shell/program_screen_modes.h"
 #include "sound/sound_sources.h"
 #include "world/defs/game_def.h"
 #include "world/world_queries.h"
@@ -46,14 +47,12 @@ FILM::WRITER* OpenFilm() {
 
 }  // namespace
 
-// The flight keys' screen modes count the flight view as 0.
 int PROGRAM_VIEW_COMMAND_HOST::ScreenMode() {
-    const int mode = GAME::Use<FLIGHT_COMMANDS>().ScreenMode();
-    return mode == 0 ? 1 : mode;
+    return ProgramScreenModes().Mode();
 }
 
 void PROGRAM_VIEW_COMMAND_HOST::LeaveGameScreenMode() {
-    GAME::Use<FLIGHT_COMMANDS>().LeaveScreenMode();
+    ProgramScreenModes().LeaveGameScreenMode();
 }
 
 INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::PlayerObject() {

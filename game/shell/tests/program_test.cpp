@@ -703,15 +703,17 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
 }
 
-// The view keys of the player's fighter in the air: F7 turns the outside
-// view it starts in (8, no cockpit model) into the view along the plane
-// (7), F3 then into the full-screen view at the pilot's eye (1), and the
-// view camera of the last frame stands there.
+// The view keys of the player's fighter in the air: L opens the page of
+// screen mode 5 with its keys, F7 leaves it and turns the outside view it
+// starts in (8, no cockpit model) into the view along the plane (7), F3
+// then into the full-screen view at the pilot's eye (1), and the view
+// camera of the last frame stands there.
 TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("input.txt", "# frame event\n20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n");
+    folder.Put("input.txt",
+               "# frame event\n10 key 15\n11 keyup 15\n20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -719,7 +721,11 @@ TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::size_t along = run.output.find("View mode 7 from 8");
+    const std::size_t page = run.output.find("Screen mode 5: its keys attached");
+    ASSERT_NE(page, std::string::npos) << run.output;
+    const std::size_t left = run.output.find("Screen mode 5: its keys detached", page);
+    ASSERT_NE(left, std::string::npos) << run.output;
+    const std::size_t along = run.output.find("View mode 7 from 8", left);
     ASSERT_NE(along, std::string::npos) << run.output;
     const std::size_t full = run.output.find("View mode 1 from 7", along);
     ASSERT_NE(full, std::string::npos) << run.output;
