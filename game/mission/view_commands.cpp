@@ -279,12 +279,12 @@ void VIEW_COMMANDS::ToggleGunnerClutch() {
     host_.SetGunOwnerMode(clutch_ ? 0 : 1);
 }
 
-void VIEW_COMMANDS::MuteSounds(int on) {
+void MuteSounds(VIEW_COMMAND_HOST& host, int on) {
     if (on == 0) {
-        host_.DeleteSoundSources();
-        host_.SetSoundMute(true);
-    } else if (host_.NormalTimeSpeed()) {
-        host_.SetSoundMute(false);
+        host.DeleteSoundSources();
+        host.SetSoundMute(true);
+    } else if (host.NormalTimeSpeed()) {
+        host.SetSoundMute(false);
     }
 }
 

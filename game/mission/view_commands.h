@@ -122,6 +122,9 @@ struct VIEW_KEY {
 // The view key of a key command id; null for other commands.
 const VIEW_KEY* FindViewKey(int key);
 
+// 0 mutes (every sound source goes), 1 unmutes at normal time speed.
+void MuteSounds(VIEW_COMMAND_HOST& host, int on);
+
 class VIEW_COMMANDS {
 public:
     static constexpr int kClutchOnText = 278;
@@ -141,8 +144,6 @@ public:
     void StepViewTurret(int step);
     void ToggleGunnerClutch();
     bool GunnerClutch() const { return clutch_; }
-    // 0 mutes (every sound source goes), 1 unmutes at normal time speed.
-    void MuteSounds(int on);
 
 private:
     // Steps 4 to 7 for the player's plane; false when refused.

@@ -256,6 +256,7 @@ void PROGRAM_VIEW_COMMAND_HOST::DeleteSoundSources() {
 
 void PROGRAM_VIEW_COMMAND_HOST::SetSoundMute(bool mute) {
     GAME::SOUND::SetMute(mute ? 1 : 0);
+    DebugLogPrintf(nullptr, "Sounds %s\n", mute ? "muted" : "unmuted");
 }
 
 bool PROGRAM_VIEW_COMMAND_HOST::NormalTimeSpeed() {

@@ -383,14 +383,14 @@ TEST_F(ViewCommandsTest, TheGunnerClutchFlipsOnlyWhereTheArenaAndThePlaneAllowIt
 }
 
 TEST_F(ViewCommandsTest, SoundsUnmuteOnlyAtNormalTimeSpeed) {
-    commands.MuteSounds(0);
+    MISSION_LOOP::MuteSounds(host, 0);
     EXPECT_TRUE(host.muted);
     EXPECT_EQ(host.calls, STRINGS{"delete sounds"});
     host.normalSpeed = false;
-    commands.MuteSounds(1);
+    MISSION_LOOP::MuteSounds(host, 1);
     EXPECT_TRUE(host.muted);
     host.normalSpeed = true;
-    commands.MuteSounds(1);
+    MISSION_LOOP::MuteSounds(host, 1);
     EXPECT_FALSE(host.muted);
 }
 

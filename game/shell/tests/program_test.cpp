@@ -749,6 +749,22 @@ TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
         << "at the pilot's eye, one frame's flight at most" << run.output;
 }
 
+// The pause key (P) of the offline mission mutes its sounds.
+TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n10 key 19\n11 keyup 19\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=20", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Sounds muted"), std::string::npos) << run.output;
+}
+
 // The player's fighter on its spot, asked for with "service": the
 // airfield's answer to a service request for totals goes through the
 // program's airfield messages to the player's side of the services, which
