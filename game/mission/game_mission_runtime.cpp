@@ -397,8 +397,10 @@ void GAME_MISSION_RUNTIME::TogglePause() {
     }
     frame_->StopKeyCapture();
     GAME::GAME_TIME::Start(MISSION_FRAME::kTickMilliseconds);
-    if (sounds)
+    if (sounds) {
         MuteSounds(GAME::Use<VIEW_COMMAND_HOST>(), 1);
+        GAME::Use<VIEW_COMMAND_HOST>().RecordClockRestart();
+    }
 }
 
 void GAME_MISSION_RUNTIME::StartFilmRecording() {

@@ -101,6 +101,8 @@ struct VIEW_COMMAND_HOST {
     virtual bool Recording() = 0;
     virtual void RecordTurretAim(std::uint16_t first, std::uint16_t second) = 0;
     virtual void RecordTurretSelect(int index, int previous) = 0;
+    // Record 46 with the restarted clock, after an offline pause.
+    virtual void RecordClockRestart() = 0;
 
     // Text of the game text table logged in colour 0.
     virtual void LogGameText(int text) = 0;

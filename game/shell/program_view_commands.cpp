@@ -5,6 +5,7 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/cockpit_view.h"
+#include "cockpit/film_or_live.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
@@ -243,6 +244,13 @@ void PROGRAM_VIEW_COMMAND_HOST::RecordTurretAim(std::uint16_t first, std::uint16
 void PROGRAM_VIEW_COMMAND_HOST::RecordTurretSelect(int index, int previous) {
     if (FILM::WRITER* writer = OpenFilm())
         writer->WriteTargetSelect(index, previous);
+}
+
+void PROGRAM_VIEW_COMMAND_HOST::RecordClockRestart() {
+    if (FILM::WRITER* writer = OpenFilm())
+        writer->WriteRec46(static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime()),
+                           COCKPIT::GetWorldCalendarTime(),
+                           static_cast<std::int16_t>(COCKPIT::LocalTimeMinutes()));
 }
 
 void PROGRAM_VIEW_COMMAND_HOST::LogGameText(int text) {

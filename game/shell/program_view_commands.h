@@ -65,6 +65,8 @@ public:
     bool Recording() override;
     void RecordTurretAim(std::uint16_t first, std::uint16_t second) override;
     void RecordTurretSelect(int index, int previous) override;
+    // The frame time, the world's calendar time and the local minutes.
+    void RecordClockRestart() override;
     void LogGameText(int text) override;
     void DeleteSoundSources() override;
     void SetSoundMute(bool mute) override;

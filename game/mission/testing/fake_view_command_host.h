@@ -109,6 +109,10 @@ struct FAKE_VIEW_COMMAND_HOST : MISSION_LOOP::VIEW_COMMAND_HOST {
     void RecordTurretSelect(int index, int previous) override {
         calls.push_back("film 178 " + std::to_string(index) + " " + std::to_string(previous));
     }
+    void RecordClockRestart() override {
+        if (recording)
+            calls.push_back("film 46");
+    }
     void LogGameText(int text) override { calls.push_back("log " + std::to_string(text)); }
     void DeleteSoundSources() override { calls.push_back("delete sounds"); }
     void SetSoundMute(bool mute) override { muted = mute; }

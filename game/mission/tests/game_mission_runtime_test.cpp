@@ -634,8 +634,10 @@ TEST_F(GameMissionRuntimeTest, ThePilotFileIsSavedEveryTenSecondsOfAnOfflineMiss
     GAME::Remove<PILOT_RECORDS>();
 }
 
+// While recording, the end of the pause writes the restarted clock.
 TEST_F(GameMissionRuntimeTest, ThePauseMutesTheSoundsAndTheEndOfItUnmutesThem) {
     GAME_TESTING::FAKE_VIEW_COMMAND_HOST views;
+    views.recording = true;
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(views);
     runtime.MakeMission();
     runtime.TogglePause();
@@ -643,6 +645,7 @@ TEST_F(GameMissionRuntimeTest, ThePauseMutesTheSoundsAndTheEndOfItUnmutesThem) {
     EXPECT_EQ(views.calls, std::vector<std::string>{"delete sounds"});
     runtime.TogglePause();
     EXPECT_FALSE(views.muted);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"delete sounds", "film 46"}));
     runtime.DestroyMission();
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
 }
