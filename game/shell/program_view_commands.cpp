@@ -206,11 +206,23 @@ void PROGRAM_VIEW_COMMAND_HOST::SetCurrentGunner(int index) {
     COCKPIT::View().turretIndex = index;
 }
 
+// The position's computer gunner comes back to its gun.
 void PROGRAM_VIEW_COMMAND_HOST::HandBackGunner(int index) {
+    PLANES::PLNGUN* gun = GunnerGun(index);
+    if (gun == nullptr)
+        return;
+    if (gun->RegulatorCount() == 0)
+        gun->AddRegulator(new PLANES::PLNGUNNER());
     DebugLogPrintf(nullptr, "Gunner position %d released\n", index);
 }
 
+// The player works the gun: its computer gunner stops and goes.
 void PROGRAM_VIEW_COMMAND_HOST::TakeGunner(int index) {
+    PLANES::PLNGUN* gun = GunnerGun(index);
+    if (gun == nullptr)
+        return;
+    gun->StopFire();
+    gun->ReleaseRegulators();
     DebugLogPrintf(nullptr, "Gunner position %d taken\n", index);
 }
 

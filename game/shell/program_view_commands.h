@@ -4,7 +4,8 @@
 // object of the running mission, the game definition's view rules, the
 // program's view state and view operations, the player's plane's gunner
 // positions and gun-owner mode, the film being recorded, the game's event
-// log and the sound sources. The plane types record no bomber class or
+// log and the sound sources. A gunner position the player takes loses its
+// computer gunner until it is handed back. The plane types record no bomber class or
 // bombardier position yet, so the bombardier's view is not asked for by
 // key; there is no object view yet; a padlock's plane target is the
 // nearest plane of the other sides (hostile) or the player's (friendly)

@@ -749,6 +749,32 @@ TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
         << "at the pilot's eye, one frame's flight at most" << run.output;
 }
 
+// The turret view of the player's fighter whose guns its gunners work:
+// Shift+F3 takes the first gunner position from its computer gunner and
+// shows the turret view (18), the slash key steps to the next usable
+// position, handing the first back, and F7 leaves the turret view.
+TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player gunners\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n"
+               "20 key 56\n21 keyup 56\n30 key 64\n31 keyup 64\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"Gunner position 0 taken", "View mode 18 from 8", "Gunner position 0 released",
+                             "Gunner position 1 taken", "View mode 7 from 18"}) {
+        at = run.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+}
+
 // The pause key (P) of the offline mission mutes its sounds.
 TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
     CopyBuiltPlaneModels(folder);
