@@ -121,6 +121,23 @@ protected:
         folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
     }
 
+    // The AI host's team combat with the player's plane of the mission_plane
+    // words, fed the input script's keys, with the debug log.
+    RUN RunPlayersFlight(const char* plane, const char* input, int frames) {
+        CopyBuiltPlaneModels(folder);
+        VFS::FlushFolderCaches();
+        folder.Put("player.cfg", std::string("mission_plane \"") + plane + "\"\r\n");
+        folder.Put("input.txt", std::string("# frame event\n") + input);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const RUN run =
+            RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                       {"-framelimit=" + std::to_string(frames), "-exec=player.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+
     TESTING::SCRATCH_FOLDER folder{"vexgame-run"};
 };
 
@@ -709,17 +726,9 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
 // then into the full-screen view at the pilot's eye (1), and the view
 // camera of the last frame stands there.
 TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
-    CopyBuiltPlaneModels(folder);
-    VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("input.txt",
-               "# frame event\n10 key 15\n11 keyup 15\n20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
-    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const RUN run =
+        RunPlayersFlight("Fighter_One air player",
+                         "10 key 15\n11 keyup 15\n20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n", 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t page = run.output.find("Screen mode 5: its keys attached");
     ASSERT_NE(page, std::string::npos) << run.output;
@@ -754,18 +763,10 @@ TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
 // shows the turret view (18), the slash key steps to the next usable
 // position, handing the first back, and F7 leaves the turret view.
 TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
-    CopyBuiltPlaneModels(folder);
-    VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player gunners\"\r\n");
-    folder.Put("input.txt",
-               "# frame event\n10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n"
-               "20 key 56\n21 keyup 56\n30 key 64\n31 keyup 64\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
-    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const RUN run = RunPlayersFlight("Fighter_One air player gunners",
+                                     "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n"
+                                     "20 key 56\n21 keyup 56\n30 key 64\n31 keyup 64\n",
+                                     40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"Gunner position 0 taken", "View mode 18 from 8", "Gunner position 0 released",
@@ -777,16 +778,7 @@ TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
 
 // The pause key (P) of the offline mission mutes its sounds.
 TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
-    CopyBuiltPlaneModels(folder);
-    VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("input.txt", "# frame event\n10 key 19\n11 keyup 19\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=20", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
-    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const RUN run = RunPlayersFlight("Fighter_One air player", "10 key 19\n11 keyup 19\n", 20);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Sounds muted"), std::string::npos) << run.output;
 }
