@@ -15,6 +15,7 @@
 #include "mission/player_collisions.h"
 #include "mission/projectile.h"
 #include "mission/rocket.h"
+#include "mission/view_commands.h"
 #include "mission/world_projectile_world.h"
 #include "prefs/game_config.h"
 #include "script/script_service.h"
@@ -387,12 +388,19 @@ void GAME_MISSION_RUNTIME::TogglePause() {
         return;
     paused_ = !paused_;
     frame_->SetPaused(paused_);
+    const bool sounds = GAME::IsInstalled<VIEW_COMMAND_HOST>();
     if (paused_) {
         frame_->StartKeyCapture();
+        if (sounds)
+            MuteSounds(GAME::Use<VIEW_COMMAND_HOST>(), 0);
         return;
     }
     frame_->StopKeyCapture();
     GAME::GAME_TIME::Start(MISSION_FRAME::kTickMilliseconds);
+    if (sounds) {
+        MuteSounds(GAME::Use<VIEW_COMMAND_HOST>(), 1);
+        GAME::Use<VIEW_COMMAND_HOST>().RecordClockRestart();
+    }
 }
 
 void GAME_MISSION_RUNTIME::StartFilmRecording() {

@@ -91,7 +91,8 @@ public:
     void StartFilmRecording();
     void RenameCurrentFilm(const std::string& text, int key);
     // The pause key of an offline game (online nothing): the frames stop
-    // with the key capture on; again, the game clock starts anew.
+    // with the key capture on and the sounds muted (through the installed
+    // VIEW_COMMAND_HOST); again, the game clock starts anew and they sound.
     void TogglePause();
     bool Paused() const { return paused_; }
     // The films recorded (null before the first start).

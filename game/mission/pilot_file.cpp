@@ -1,6 +1,7 @@
 #include "mission/pilot_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "files/word_scrambler.h"
@@ -95,6 +96,22 @@ void RecordFields(RECORD& record, VISIT&& visit) {
 constexpr std::size_t kNameBytes = 32;
 
 }  // namespace
+
+void PILOT_FILE::StoreViewSettings(const PILOT_VIEW_SETTINGS& settings) {
+    for (std::size_t i = 0; i < viewWords.size(); ++i)
+        viewWords[i] = std::bit_cast<std::int32_t>(settings.angles[i]);
+    viewValues = settings.distances;
+    viewParameter = std::bit_cast<std::int32_t>(settings.heightOffset);
+}
+
+PILOT_VIEW_SETTINGS PILOT_FILE::ViewSettings() const {
+    PILOT_VIEW_SETTINGS settings;
+    for (std::size_t i = 0; i < viewWords.size(); ++i)
+        settings.angles[i] = std::bit_cast<float>(viewWords[i]);
+    settings.distances = viewValues;
+    settings.heightOffset = std::bit_cast<float>(viewParameter);
+    return settings;
+}
 
 void PILOT_FILE::SetName(const char* text) {
     name.fill('\0');

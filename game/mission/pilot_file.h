@@ -31,6 +31,16 @@ struct PILOT_FILE_ENTRY {
     bool operator==(const PILOT_FILE_ENTRY&) const = default;
 };
 
+// The last view's settings a record keeps: the eight view angles
+// (headings of the plane, ground, cockpit and full-screen views, then their
+// pitches), the plane and ground view distances with the two chase
+// distances, and the chase height offset.
+struct PILOT_VIEW_SETTINGS {
+    std::array<float, 8> angles = {};
+    std::array<float, 4> distances = {20.0f, 20.0f, 20.0f, 20.0f};
+    float heightOffset = 0.0f;
+};
+
 // One pilot's record (228 bytes in the file, then its entries). The side and
 // the five planes per side come first, as the start steps read them.
 struct PILOT_FILE : PILOT_CHOICE {
@@ -58,6 +68,11 @@ struct PILOT_FILE : PILOT_CHOICE {
     void Clear() { *this = PILOT_FILE(); }
     // The name cut to 31 characters.
     void SetName(const char* text);
+    // The view settings in the record's view words (each angle's bits),
+    // view values and view parameter (the height offset's bits): stored
+    // and read back exactly.
+    void StoreViewSettings(const PILOT_VIEW_SETTINGS& settings);
+    PILOT_VIEW_SETTINGS ViewSettings() const;
     std::string Name() const;
     const PILOT_FILE_ENTRY* FindEntry(std::int32_t key) const;
     // Replaces the entry with the same key or appends a copy.

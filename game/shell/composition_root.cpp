@@ -56,6 +56,7 @@
 #include "mission/mission_world_time.h"
 #include "mission/pilot_records.h"
 #include "mission/player_control_input.h"
+#include "mission/screen_modes.h"
 #include "mission/view_rules.h"
 #include "net/client/game_network_client.h"
 #include "net/hooks/arena_screens.h"
@@ -102,8 +103,10 @@
 #include "shell/program_plane_stores.h"
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
+#include "shell/program_screen_modes.h"
 #include "shell/program_script_game.h"
 #include "shell/program_start_airfields.h"
+#include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
 #include "shell/start_services.h"
@@ -459,6 +462,7 @@ public:
 // mode, and change nothing; the film and pause keys go to the mission.
 constexpr int kFilmKeyCommand = 475;
 constexpr int kPauseKeyCommand = 98;
+constexpr int kGunnerClutchKeyCommand = 178;
 constexpr int kCargoKeyCommand = 176;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
@@ -486,10 +490,12 @@ public:
     float MaximumViewAngle() override { return 0.0f; }
     float DefaultViewAngle() override { return 0.0f; }
     void RecordViewAngle(float) override {}
-    bool ScreenModesAllowed() override { return false; }
-    int ScreenMode() override { return 0; }
-    void SetScreenMode(int) override {}
-    void LeaveScreenMode() override {}
+    // The pages over a running mission's flight; the flight keys count the
+    // flight view as 0.
+    bool ScreenModesAllowed() override;
+    int ScreenMode() override;
+    void SetScreenMode(int mode) override { SHELL::ProgramScreenModes().SetGameScreenMode(mode, false); }
+    void LeaveScreenMode() override { SHELL::ProgramScreenModes().LeaveGameScreenMode(); }
     void ReleaseMouseButtons() override {}
     bool SessionRuns() override { return false; }
     bool HasOwner() override { return false; }
@@ -876,7 +882,11 @@ struct PARTS {
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
     FILM::FILM_EFFECT_SERVICES filmEffects;
-    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer};
+    // The view keys and requests under the arena's rules, which the views call back.
+    SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
+    MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
+    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands,
+                                      [this] { return pilots.SelectCurrentPilotRecord(); }};
     REALISM_OPTION_SETS flightModel;
     SHELL::PROGRAM_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
@@ -998,7 +1008,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunStartAirfieldKey(command, event))
+    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunStartAirfieldKey(command, event) ||
+        Parts().viewCommands.RunViewKey(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();
@@ -1006,6 +1017,17 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         Parts().mission.TogglePause();
     else if (command == kCargoKeyCommand)
         SHELL::RunCargoCommand();
+    else if (command == kGunnerClutchKeyCommand)
+        Parts().viewCommands.ToggleGunnerClutch();
+}
+
+bool NO_FLIGHT_COMMANDS::ScreenModesAllowed() {
+    return Parts().mission.Frame() != nullptr;
+}
+
+int NO_FLIGHT_COMMANDS::ScreenMode() {
+    const int mode = SHELL::ProgramScreenModes().Mode();
+    return mode == MISSION_LOOP::GAME_SCREEN_MODES::kFlightView ? 0 : mode;
 }
 
 bool NO_FLIGHT_COMMANDS::ClearExitNotice() {
@@ -1160,6 +1182,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_LOOP::PLAYER_PLANES>(parts.playerPlanes);
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
+    GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(
         [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
@@ -1194,6 +1217,7 @@ void RemoveGameInterfaces() {
     COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
+    GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();

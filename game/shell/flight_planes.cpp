@@ -196,6 +196,9 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
             // A crippled player's plane: the player gives the bail-out order at once.
             else if (request.crippled && PLANES::PLAYER_PLANE::Current() != nullptr)
                 PLANES::PLAYER_PLANE::Current()->BailOut();
+            // Its guns worked from gunner positions, for the turret view.
+            if (request.gunners && PLANES::PLAYER_PLANE::Current() != nullptr)
+                HandGunsToGunners(*PLANES::PLAYER_PLANE::Current());
             return;
         }
     }

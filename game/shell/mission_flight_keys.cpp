@@ -3,6 +3,8 @@
 #include "controls/flight_keys.h"
 #include "controls/key_def.h"
 #include "controls/key_tables.h"
+#include "mission/screen_modes.h"
+#include "shell/program_screen_modes.h"
 
 namespace SHELL {
 
@@ -13,6 +15,8 @@ void AttachMissionFlightKeys(bool aiHost) {
 }
 
 void DetachMissionFlightKeys() {
+    // A page's keys go before the flight's; the next mission starts in the flight view.
+    ProgramScreenModes().Reset();
     if (GAME::FlightKeysAttached())
         GAME::DetachFlightKeys(GAME::FlightDefaultLayout(), GAME::FlightCommands(), GAME::FlightKeyDefs());
 }

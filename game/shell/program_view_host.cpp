@@ -17,7 +17,8 @@
 #include "film/film_playback.h"
 #include "film/film_writer.h"
 #include "mission/mission.h"
-#include "mission/view_rules.h"
+#include "mission/pilot_file.h"
+#include "mission/view_commands.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
 #include "planes/plane_type_list.h"
@@ -259,17 +260,21 @@ bool PROGRAM_VIEW_HOST::KeyHeld(int code) {
     return GAME::KEYBOARD::IsKeyDown(code);
 }
 
-// The arena's rules first; a request about the own plane keeps the view's target.
+// The arena's rules over the player's object.
 void PROGRAM_VIEW_HOST::HandleViewKey(int mode, int kind) {
-    MISSION_LOOP::VIEW_REQUEST request{mode, kind};
-    MISSION_LOOP::PADLOCK_SWITCHES padlocks;
-    if (!MISSION_LOOP::ApplyViewRules(request, MISSION_LOOP::VIEW_RULES(), true, false, padlocks))
+    commands_.HandleViewKey(mode, kind);
+}
+
+void PROGRAM_VIEW_HOST::StoreViewSettings(const COCKPIT::VIEW_SETTINGS& v) {
+    PILOT_FILE* pilot = pilot_ ? pilot_() : nullptr;
+    if (pilot == nullptr)
         return;
-    COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    view.padlockPlane = padlocks.plane;
-    view.padlockTank = padlocks.tank;
-    view.padlockBuilding = padlocks.building;
-    COCKPIT::SetViewMode(request.mode, request.kind == 0 ? view.target : nullptr, false);
+    PILOT_VIEW_SETTINGS settings;
+    settings.angles = {v.planeViewHeading, v.groundViewHeading, v.cockpitHeading, v.fullHeading,
+                       v.planeViewPitch,   v.groundViewPitch,   v.cockpitPitch,   v.fullPitch};
+    settings.distances = {v.planeViewDistance, v.groundViewDistance, v.chaseDistance, v.chaseDistance2};
+    settings.heightOffset = v.chaseHeightOffset;
+    pilot->StoreViewSettings(settings);
 }
 
 void PROGRAM_VIEW_HOST::SelectWorldCamera(int camera) {

@@ -4,9 +4,12 @@
 // playing film, the film being recorded (its view records through the film
 // writer), the loaded world's ground and cameras, the player's units
 // preference and the game definition's head limit, the keyboard's held
-// keys, and the view keys applied through the arena's view rules. Until the
+// keys, and the view requests carried out by the view commands. Until the
 // weather lands the weather's view range is the clear
-// sky's and the pilot's record keeps no view settings.
+// sky's.
+
+#include <functional>
+#include <utility>
 
 #include "cockpit/view_host.h"
 #include "planes/plane_cockpit_cuts.h"
@@ -19,6 +22,12 @@ namespace FILM {
 class FILM_PLAYBACK;
 }
 
+struct PILOT_FILE;
+
+namespace MISSION_LOOP {
+class VIEW_COMMANDS;
+}
+
 namespace PLANES {
 class PLANE;
 }
@@ -27,7 +36,9 @@ namespace SHELL {
 
 class PROGRAM_VIEW_HOST : public COCKPIT::VIEW_HOST {
 public:
-    explicit PROGRAM_VIEW_HOST(FILM::FILM_PLAYBACK& films) : films_(films) {}
+    using CURRENT_PILOT = std::function<PILOT_FILE*()>;
+    PROGRAM_VIEW_HOST(FILM::FILM_PLAYBACK& films, MISSION_LOOP::VIEW_COMMANDS& commands, CURRENT_PILOT pilot)
+        : films_(films), commands_(commands), pilot_(std::move(pilot)) {}
     bool MissionRuns() override;
     bool FilmPlays() override;
     COCKPIT::VIEW_FILM* Film() override;
@@ -43,13 +54,16 @@ public:
     bool KeyHeld(int code) override;
     void HandleViewKey(int mode, int kind) override;
     void SelectWorldCamera(int camera) override;
-    void StoreViewSettings(const COCKPIT::VIEW_SETTINGS&) override {}
+    // Into the current pilot's record, which the pilot file keeps.
+    void StoreViewSettings(const COCKPIT::VIEW_SETTINGS& settings) override;
     int FrameTicks() override { return 1; }
     // A plane's velocity; zero for other objects.
     void ObjectVelocity(const INTERFACE_OBJECT& object, float out[3]) override;
 
 private:
     FILM::FILM_PLAYBACK& films_;
+    MISSION_LOOP::VIEW_COMMANDS& commands_;
+    CURRENT_PILOT pilot_;
 };
 
 // The player's cockpit: the description the plane's type names, read and

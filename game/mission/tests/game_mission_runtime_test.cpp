@@ -25,6 +25,7 @@
 #include "mission/testing/fake_pilot_records.h"
 #include "mission/testing/fake_player_control_plane.h"
 #include "mission/testing/fake_player_planes.h"
+#include "mission/testing/fake_view_command_host.h"
 #include "mission/testing/fake_world_clock.h"
 #include "mission/world_mission_services.h"
 #include "scene/objects/scene_object.h"
@@ -631,6 +632,22 @@ TEST_F(GameMissionRuntimeTest, ThePilotFileIsSavedEveryTenSecondsOfAnOfflineMiss
     EXPECT_EQ(saves, 1);
     runtime.DestroyMission();
     GAME::Remove<PILOT_RECORDS>();
+}
+
+// While recording, the end of the pause writes the restarted clock.
+TEST_F(GameMissionRuntimeTest, ThePauseMutesTheSoundsAndTheEndOfItUnmutesThem) {
+    GAME_TESTING::FAKE_VIEW_COMMAND_HOST views;
+    views.recording = true;
+    GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(views);
+    runtime.MakeMission();
+    runtime.TogglePause();
+    EXPECT_TRUE(views.muted);
+    EXPECT_EQ(views.calls, std::vector<std::string>{"delete sounds"});
+    runtime.TogglePause();
+    EXPECT_FALSE(views.muted);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"delete sounds", "film 46"}));
+    runtime.DestroyMission();
+    GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
 }
 
 TEST_F(GameMissionRuntimeTest, ThePauseKeyStopsAnOfflineMissionsTicksUntilPressedAgain) {

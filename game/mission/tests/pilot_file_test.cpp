@@ -108,6 +108,28 @@ TEST(PilotFile, RecordsWrittenInOrderReadBackReversed) {
     EXPECT_TRUE(WritePilotFileBytes({}).empty());
 }
 
+// The view settings go through the file exactly, and a new record's are
+// the defaults' (angles 0, distances 20).
+TEST(PilotFile, ViewSettingsReadBackExactly) {
+    EXPECT_EQ(PILOT_FILE().ViewSettings().angles, (std::array<float, 8>{}));
+    EXPECT_EQ(PILOT_FILE().ViewSettings().distances, (std::array<float, 4>{20.0f, 20.0f, 20.0f, 20.0f}));
+    PILOT_VIEW_SETTINGS settings;
+    settings.angles = {0.1f, 6.2831f, 3.14159f, -0.0f, 1.2851970f, 0.0001f, 5.5f, 2.0f};
+    settings.distances = {200.0f, 213.36f, 12.5f, 7.25f};
+    settings.heightOffset = -10.0f;
+    PILOT_FILE record = Record("V", 0);
+    record.StoreViewSettings(settings);
+    const std::vector<unsigned char> bytes = WritePilotFileBytes({record});
+    std::vector<PILOT_FILE> read;
+    ASSERT_EQ(ReadPilotFileBytes(bytes.data(), bytes.size(), read), PILOT_FILE_READ::Whole);
+    ASSERT_EQ(read.size(), 1u);
+    const PILOT_VIEW_SETTINGS back = read[0].ViewSettings();
+    EXPECT_EQ(back.angles, settings.angles);
+    EXPECT_EQ(back.distances, settings.distances);
+    EXPECT_EQ(back.heightOffset, settings.heightOffset);
+    EXPECT_EQ(read[0].viewMode, record.viewMode) << "the view mode is its own field";
+}
+
 // Damage keeps what was read before it; a cut file keeps its whole records.
 TEST(PilotFile, DamagedAndCutFilesKeepWhatWasReadBefore) {
     const std::vector<unsigned char> plain = Plain(WritePilotFileBytes({Record("A", 0), Record("B", 2)}));

@@ -121,6 +121,23 @@ protected:
         folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
     }
 
+    // The AI host's team combat with the player's plane of the mission_plane
+    // words, fed the input script's keys, with the debug log.
+    RUN RunPlayersFlight(const char* plane, const char* input, int frames) {
+        CopyBuiltPlaneModels(folder);
+        VFS::FlushFolderCaches();
+        folder.Put("player.cfg", std::string("mission_plane \"") + plane + "\"\r\n");
+        folder.Put("input.txt", std::string("# frame event\n") + input);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const RUN run =
+            RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                       {"-framelimit=" + std::to_string(frames), "-exec=player.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+
     TESTING::SCRATCH_FOLDER folder{"vexgame-run"};
 };
 
@@ -730,6 +747,69 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(discarded, 0u) << run.output;
     EXPECT_GE(tags, 0) << run.output;
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
+}
+
+// The view keys of the player's fighter in the air: L opens the page of
+// screen mode 5 with its keys, F7 leaves it and turns the outside view it
+// starts in (8, no cockpit model) into the view along the plane (7), F3
+// then into the full-screen view at the pilot's eye (1), and the view
+// camera of the last frame stands there.
+TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
+    const RUN run =
+        RunPlayersFlight("Fighter_One air player",
+                         "10 key 15\n11 keyup 15\n20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n", 40);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t page = run.output.find("Screen mode 5: its keys attached");
+    ASSERT_NE(page, std::string::npos) << run.output;
+    const std::size_t left = run.output.find("Screen mode 5: its keys detached", page);
+    ASSERT_NE(left, std::string::npos) << run.output;
+    const std::size_t along = run.output.find("View mode 7 from 8", left);
+    ASSERT_NE(along, std::string::npos) << run.output;
+    const std::size_t full = run.output.find("View mode 1 from 7", along);
+    ASSERT_NE(full, std::string::npos) << run.output;
+    const std::size_t view = run.output.find("View at the mission's end: ", full);
+    ASSERT_NE(view, std::string::npos) << run.output;
+    int mode = -1;
+    float x = 0, y = 0, z = 0, far = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
+                    &mode, &x, &y, &z, &far),
+        5)
+        << run.output;
+    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
+    ASSERT_NE(plane, std::string::npos) << run.output;
+    float px = 0, py = 0, pz = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
+        3);
+    EXPECT_EQ(mode, 1);
+    EXPECT_LT(std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz)), 3.0f)
+        << "at the pilot's eye, one frame's flight at most" << run.output;
+}
+
+// The turret view of the player's fighter whose guns its gunners work:
+// Shift+F3 takes the first gunner position from its computer gunner and
+// shows the turret view (18), the slash key steps to the next usable
+// position, handing the first back, and F7 leaves the turret view.
+TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
+    const RUN run = RunPlayersFlight("Fighter_One air player gunners",
+                                     "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n"
+                                     "20 key 56\n21 keyup 56\n30 key 64\n31 keyup 64\n",
+                                     40);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"Gunner position 0 taken", "View mode 18 from 8", "Gunner position 0 released",
+                             "Gunner position 1 taken", "View mode 7 from 18"}) {
+        at = run.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+}
+
+// The pause key (P) of the offline mission mutes its sounds.
+TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
+    const RUN run = RunPlayersFlight("Fighter_One air player", "10 key 19\n11 keyup 19\n", 20);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Sounds muted"), std::string::npos) << run.output;
 }
 
 // The player's fighter on its spot, asked for with "service": the

@@ -56,6 +56,7 @@
 #include "mission/plane_targets.h"
 #include "mission/player_control_input.h"
 #include "mission/player_flight.h"
+#include "mission/view_commands.h"
 #include "mission/weapon_film.h"
 #include "net/hooks/airfield_messages.h"
 #include "net/hooks/arena_screens.h"
@@ -245,6 +246,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
          MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceVersion},
         {MISSION_LOOP::PLAYER_PLANES::kInterfaceName, MISSION_LOOP::PLAYER_PLANES::kInterfaceVersion},
         {COCKPIT::VIEW_HOST::kInterfaceName, COCKPIT::VIEW_HOST::kInterfaceVersion},
+        {MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceName, MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
