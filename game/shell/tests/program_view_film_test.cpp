@@ -14,6 +14,8 @@
 #include "film/film_playback.h"
 #include "film/film_writer.h"
 #include "film/testing/film_opcodes.h"
+#include "mission/testing/fake_view_command_host.h"
+#include "mission/view_commands.h"
 #include "shell/program_view_host.h"
 #include "testing/scratch_folder.h"
 
@@ -26,7 +28,9 @@ std::vector<int> ViewRecords(const std::string& bytes) {
 TEST(ProgramViewFilm, EveryRecordingGetsTheViewValuesOnce) {
     TESTING::SCRATCH_FOLDER folder{"view-film"};
     FILM::FILM_PLAYBACK films;
-    SHELL::PROGRAM_VIEW_HOST host(films);
+    GAME_TESTING::FAKE_VIEW_COMMAND_HOST commandHost;
+    MISSION_LOOP::VIEW_COMMANDS commands{commandHost};
+    SHELL::PROGRAM_VIEW_HOST host(films, commands, [] { return static_cast<PILOT_FILE*>(nullptr); });
     // The test binary's own view host steps aside for the program's.
     COCKPIT::VIEW_HOST* previous =
         GAME::IsInstalled<COCKPIT::VIEW_HOST>() ? &GAME::Use<COCKPIT::VIEW_HOST>() : nullptr;
