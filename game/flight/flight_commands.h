@@ -20,7 +20,7 @@ struct FLIGHT_PLANE {
     bool hasAttacker = false;     // someone has hit it lately
     bool integrityHigh = false;   // its damage is at the game's kill credit threshold or above
     bool onAirfield = false;      // on an airfield of a hostile side
-    bool inHostileScene = false;  // off the airfields, in a hostile side's territory
+    bool inHostileScene = false;  // off the airfields, in a hostile side's territory (also the parachutist's)
     int surfaceType = 0;
     int homeAirfieldType = -1;  // -1: no home airfield
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/interfaces.h"
+#include "planes/parachutist.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
 #include "shell/program_parachutists.h"
@@ -50,8 +51,16 @@ bool SideRelationOn() {
 
 GAME::FLIGHT_PLANE PlayerExitPlane() {
     GAME::FLIGHT_PLANE facts;
+    const auto hostile = [](int a, int b) { return GAME::Use<PLANES::PLANE_WORLD>().AreSidesHostile(a, b); };
+    if (const PLANES::PARACHUTER* parachutist = PlayerParachutist()) {
+        EXIT_GROUND ground;
+        ground.territoryCamp = TERRAIN_WORLD::GetTerritoryCampAt(parachutist->Position());
+        if (ground.territoryCamp != parachutist->Side())
+            MarkHostileGround(facts, parachutist->Side(), SideRelationOn(), ground, hostile);
+        return facts;
+    }
     PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-    if (plane == nullptr || PlayerParachutistLive())
+    if (plane == nullptr)
         return facts;
     facts.exists = true;
     facts.status = plane->stateFlags;
@@ -63,8 +72,7 @@ GAME::FLIGHT_PLANE PlayerExitPlane() {
     const VECTOR3 at = plane->ModelPosition();
     facts.surfaceType = TERRAIN_WORLD::GetSurfaceTypeAt(at);
     facts.homeAirfieldType = plane->Airfield() != nullptr ? plane->Airfield()->kind : -1;
-    MarkHostileGround(facts, plane->Side(), SideRelationOn(), GroundUnder(at),
-                      [](int a, int b) { return GAME::Use<PLANES::PLANE_WORLD>().AreSidesHostile(a, b); });
+    MarkHostileGround(facts, plane->Side(), SideRelationOn(), GroundUnder(at), hostile);
     return facts;
 }
 

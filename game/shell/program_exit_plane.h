@@ -4,7 +4,8 @@
 // its damage and killer, the surface under it and its home airfield, and
 // whether it stands where an exit counts as early (with the side relation
 // on: on a hostile side's airfield or, off the airfields, in a hostile
-// side's territory). The engines stay with the player's controls.
+// side's territory; the parachutist only by the territory). The engines
+// stay with the player's controls.
 
 #include <functional>
 
@@ -28,8 +29,8 @@ void MarkHostileGround(GAME::FLIGHT_PLANE& plane, int side, bool sideRelation, c
 // The world's side relation (hostile ground counts only while it is on).
 bool SideRelationOn();
 
-// The current player's plane (exists false without one, or under the
-// parachute).
+// The current player's plane (exists false without one); for the player's
+// parachutist only whether it stands in a hostile side's territory.
 GAME::FLIGHT_PLANE PlayerExitPlane();
 
 }  // namespace SHELL
