@@ -7,20 +7,13 @@
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
 #include "shell/program_parachutists.h"
-#include "world/defs/game_def.h"
+#include "shell/program_player_planes.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/world_tables.h"
 
 namespace SHELL {
 
 namespace {
-constexpr int kDefaultKillCredit = 20;
-
-int KillCreditPercent() {
-    const GAME_DEF* definition = CurrentGameDef();
-    return definition != nullptr ? definition->killCreditPercent : kDefaultKillCredit;
-}
-
 EXIT_GROUND GroundUnder(const VECTOR3& at) {
     EXIT_GROUND ground;
     if (const TERRAIN_WORLD::AIRFIELD* airfield = TERRAIN_WORLD::FindAirfieldAt(at)) {
