@@ -190,7 +190,11 @@ void ExitEarly(const EXIT_RULES& rules) {
     Flight().SetExitNotice(5000);
 }
 
+// A plane moving, damaged or on hostile ground; the player's parachutist
+// (no plane) in a hostile side's territory.
 bool LeavesEarly(const FLIGHT_PLANE& plane, const EXIT_RULES& rules) {
+    if (!plane.exists)
+        return Flight().PlayerObjectExists() && rules.airfieldRule && plane.inHostileScene;
     if (plane.flying || plane.speed > 0.05f || (plane.status & (kPlaneStatusBit4 | kPlaneStatusBit16)) != 0)
         return true;
     return rules.airfieldRule && (plane.onAirfield || plane.inHostileScene);
@@ -445,7 +449,7 @@ void ExitCommand(int) {
         return;
     const FLIGHT_PLANE plane = PlayerPlane();
     const EXIT_RULES rules = Flight().ExitRules();
-    if (plane.exists && Flight().SessionRuns() && rules.exitRule && LeavesEarly(plane, rules)) {
+    if (Flight().SessionRuns() && rules.exitRule && LeavesEarly(plane, rules)) {
         ExitEarly(rules);
         return;
     }

@@ -16,11 +16,11 @@ struct FLIGHT_PLANE {
     int engineCount = 0;
     bool flying = false;
     float speed = 0;
-    int health = 0;              // 0: undamaged
-    bool hasAttacker = false;    // someone has hit it lately
-    bool integrityHigh = false;  // its integrity is at the game's threshold or above
-    bool onAirfield = false;
-    bool inHostileScene = false;
+    int health = 0;               // 0: undamaged
+    bool hasAttacker = false;     // someone has hit it lately
+    bool integrityHigh = false;   // its damage is at the game's kill credit threshold or above
+    bool onAirfield = false;      // on an airfield of a hostile side
+    bool inHostileScene = false;  // off the airfields, in a hostile side's territory (also the parachutist's)
     int surfaceType = 0;
     int homeAirfieldType = -1;  // -1: no home airfield
 };
@@ -33,7 +33,7 @@ constexpr std::uint32_t kPlaneStatusBit16 = 16;
 // Rules of the running game definition the exit command follows.
 struct EXIT_RULES {
     bool exitRule = false;       // leaving early is checked
-    bool airfieldRule = false;   // standing on an airfield or in a hostile scene counts as early
+    bool airfieldRule = false;   // standing on hostile ground counts as early (the side relation)
     bool earlyExitRule = false;  // an early request soon after the start counts down
     bool startTimeKnown = false;
     std::uint32_t flightStart = 0;

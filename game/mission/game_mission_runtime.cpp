@@ -255,7 +255,11 @@ void GAME_MISSION_RUNTIME::CheckPlayerPlaneCollisions() {
         collisions_->CheckPlayerPlaneCollisions(frame_->FlightActive() != 0);
 }
 
+// The film's frame and the states of what it records come first in every
+// tick, with or without a player's object and while ghosting.
 void GAME_MISSION_RUNTIME::CheckPlayerGroundCollisions() {
+    if (films_ != nullptr)
+        films_->StepTicks(1);
     if (collisions_ != nullptr)
         collisions_->CheckPlayerGroundCollisions();
 }
@@ -333,13 +337,10 @@ void GAME_MISSION_RUNTIME::RunStep() {
     runtime->retiredNetwork_.reset();
     if (Running() != runtime)
         return;
-    // The film steps with the frame's ticks and closes when the mission's
-    // flying ends.
-    if (runtime->films_ != nullptr) {
-        runtime->films_->StepTicks(runtime->frame_->LastTicks());
-        if (!runtime->frame_->HasStep())
-            runtime->StopFilm();
-    }
+    // The film steps in the ticks' ground checks and closes when the
+    // mission's flying ends.
+    if (runtime->films_ != nullptr && !runtime->frame_->HasStep())
+        runtime->StopFilm();
     if (runtime->frame_->LastTicks() > 0)
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());

@@ -91,8 +91,10 @@
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
+#include "shell/program_exit_plane.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_world.h"
+#include "shell/program_flight_start.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_instruments.h"
 #include "shell/program_mission_network.h"
@@ -319,7 +321,11 @@ public:
         SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0);
         SHELL::ApplyMissionTagRules();
     }
-    void PrepareFlight(int) override {}
+    // A flight's first frame tells the chat lines it started.
+    void PrepareFlight(int firstFrame) override {
+        if (firstFrame != 0)
+            SHELL::AnnounceFlightStart();
+    }
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
                GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
@@ -476,7 +482,7 @@ public:
     // The film key starts or stops a film of the running mission.
     void RunCommand(int command, int event) override;
     void RunModeCommand(int, int, int) override {}
-    GAME::FLIGHT_PLANE PlayerPlane() override { return {}; }
+    GAME::FLIGHT_PLANE PlayerPlane() override { return SHELL::PlayerExitPlane(); }
     bool PlayerObjectExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
                GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
@@ -1045,6 +1051,7 @@ GAME::EXIT_RULES NO_FLIGHT_COMMANDS::ExitRules() {
     if (definition == nullptr)
         return rules;
     rules.exitRule = definition->exitAsCrash != 0 && (frame == nullptr || frame->End().ghost == 0);
+    rules.airfieldRule = SHELL::SideRelationOn();
     rules.earlyExitRule = definition->tournamentActive != 0;
     rules.startDelayMinutes = definition->startDelay;
     rules.shootDelayMinutes = definition->shootDelay;

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
+#include "planes/player_plane.h"
 #include "shell/program_plane_network.h"
 
 #include "world/terrain_world/ground_object.h"
@@ -9,6 +12,23 @@
 #include "world/terrain_world/world_tables.h"
 
 namespace SHELL {
+
+bool PROGRAM_COMBAT_OBJECTS::HasPlayerPlane() {
+    return PLANES::PLAYER_PLANE::Current() != nullptr;
+}
+
+std::uint32_t PROGRAM_COMBAT_OBJECTS::PlayerPlaneClientId() {
+    NET::VNET* client = NET::VNET::Instance();
+    if (!HasPlayerPlane() || client == nullptr)
+        return 0;
+    const NET::GAMER_CLIENT* own = client->OwnGamerClient();
+    return own != nullptr ? own->clientId : 0;
+}
+
+bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
+    NET::VNET* client = NET::VNET::Instance();
+    return client != nullptr && client->GetObject(event.object) != nullptr;
+}
 
 // The ground objects are numbered by their placed records; none while the
 // world made no objects.

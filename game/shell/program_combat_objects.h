@@ -2,9 +2,10 @@
 
 // The server's combat and object messages on the program's objects: the
 // loaded world's ground objects are destroyed, repaired and scored as the
-// server says (messages 30, 36 and 72). Until the planes, units and network
-// objects take the rest there is no player plane and no network object:
-// those records are dropped.
+// server says (messages 30, 36 and 72); the player's plane stands for the
+// player, its client record the player's own in the arena, so a loss of a
+// session object that names the player as its killer asks for the
+// statistics again. The rest waits for the units' side and is dropped.
 
 #include "net/hooks/combat_messages.h"
 
@@ -12,8 +13,9 @@ namespace SHELL {
 
 class PROGRAM_COMBAT_OBJECTS : public COMBAT_MESSAGES {
 public:
-    bool HasPlayerPlane() override { return false; }
-    std::uint32_t PlayerPlaneClientId() override { return 0; }
+    bool HasPlayerPlane() override;
+    // The own client's id online with a player's plane, else 0.
+    std::uint32_t PlayerPlaneClientId() override;
     int GroundScoreWord() override { return -1; }
     int GroundObjectCount() override;
     void ObjectDestroyed(int, int) override {}
@@ -22,7 +24,8 @@ public:
     void PlaneDamaged(int, int, int, int, float) override {}
     void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override;
     bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override;
-    bool ObjectLost(const NET::OBJECT_EVENT&) override { return false; }
+    // Whether the session holds the lost object.
+    bool ObjectLost(const NET::OBJECT_EVENT& event) override;
     void UnitEvent(int, int, int, int) override {}
     void PlaneStart(int, int) override {}
     // Message 73: a network copy's supplies.

@@ -85,11 +85,15 @@ void EndParachutists() {
 }
 
 bool PlayerParachutistLive() {
+    return PlayerParachutist() != nullptr;
+}
+
+PLANES::PARACHUTER* PlayerParachutist() {
     const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i)
         if (list.At(i)->IsPlayers())
-            return true;
-    return false;
+            return list.At(i);
+    return nullptr;
 }
 
 }  // namespace SHELL

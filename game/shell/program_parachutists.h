@@ -29,5 +29,7 @@ void StepParachutists();
 void EndParachutists();
 // A player's parachutist hangs in the air or stands on the ground.
 bool PlayerParachutistLive();
+// That parachutist, null without one.
+PLANES::PARACHUTER* PlayerParachutist();
 
 }  // namespace SHELL

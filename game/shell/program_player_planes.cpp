@@ -212,6 +212,10 @@ void PROGRAM_PLAYER_PLANES::RequestAirfieldService() {
 }
 
 int PROGRAM_PLAYER_PLANES::KillCredit() {
+    return KillCreditPercent();
+}
+
+int KillCreditPercent() {
     const GAME_DEF* definition = CurrentGameDef();
     return definition != nullptr ? definition->killCreditPercent : kDefaultKillCredit;
 }

@@ -75,4 +75,7 @@ private:
     PROGRAM_FLIGHT_END_TEXTS texts_;
 };
 
+// The game definition's kill credit threshold in percent of damage.
+int KillCreditPercent();
+
 }  // namespace SHELL

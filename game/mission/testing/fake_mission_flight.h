@@ -3,6 +3,7 @@
 // Test support: the flight around the mission frame, recording what the
 // frame asks of it; answers are plain fields a test sets.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     bool asksToContinue = false;
     bool airStart = false;
     std::vector<std::string> texts = std::vector<std::string>(1100);
+    // Each tick's ground check (none: nothing).
+    std::function<void()> groundCheck;
 
     // Records.
     std::vector<std::string> calls;
@@ -50,7 +53,10 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     void EndRemoteSteps() override { calls.push_back("EndRemoteSteps"); }
     void CatchUpPlayer(int ticks) override { catchUpTicks += ticks; }
     void CheckPlayerPlaneCollisions() override { ++ticksChecked; }
-    void CheckPlayerGroundCollisions() override {}
+    void CheckPlayerGroundCollisions() override {
+        if (groundCheck)
+            groundCheck();
+    }
     void CheckProjectileProximity() override {}
     void FrameWork() override {}
     void UpdateMissionTimers() override { ++timerUpdates; }

@@ -589,9 +589,11 @@ TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
     GAME::Remove<GAME_LOG_SINKS>();
 }
 
-// The film key records the running mission: its frames step the film, the
+// The film key records the running mission: every tick's ground check
+// steps the film (while ghosting too, with no collisions to check), the
 // end of the mission's flying closes it, and the films stay listed.
 TEST_F(GameMissionRuntimeTest, TheFilmKeyRecordsTheRunningMissionUntilItsFlyingEnds) {
+    flight.groundCheck = [this] { runtime.CheckPlayerGroundCollisions(); };
     TESTING::SCRATCH_FOLDER scratch{"mission-films"};
     GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
     GAME::Install<GAME_LOG_SINKS>(sinks);
@@ -606,6 +608,11 @@ TEST_F(GameMissionRuntimeTest, TheFilmKeyRecordsTheRunningMissionUntilItsFlyingE
     ASSERT_EQ(runtime.RecordedFilms(), 1);
     Frames(3);
     EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "step"), 3);
+    runtime.Frame()->End().ghost = 1;
+    ClockNow() += 2 * MISSION_LOOP::MISSION_FRAME::kTickMilliseconds;
+    Frames(1);
+    EXPECT_EQ(std::count(recorder.calls.begin(), recorder.calls.end(), "step"), 6) << "one a tick";
+    runtime.Frame()->End().ghost = 0;
     runtime.Frame()->EndMissionFlying();
     Frames(1);
     EXPECT_EQ(recorder.calls.back(), "end");

@@ -369,6 +369,19 @@ TEST_F(FlightKeysTest, ExitCommandTakesTheFirstCaseThatApplies) {
     rules.startDelayMinutes = 1;
     Press({ESC});
     EXPECT_EQ(exits, (std::vector<std::string>{"notice 5000", "countdown 3000"}));
+
+    // The player's parachutist (no plane) leaves early only in a hostile
+    // side's territory with the side relation on.
+    exits.clear();
+    rules.earlyExitRule = false;
+    plane = FLIGHT_PLANE{};
+    plane.inHostileScene = true;
+    Press({ESC});
+    rules.airfieldRule = true;
+    Press({ESC});
+    plane.inHostileScene = false;
+    Press({ESC});
+    EXPECT_EQ(exits, (std::vector<std::string>{"countdown 3000", "notice 5000", "countdown 3000"}));
 }
 
 TEST_F(FlightKeysTest, ExitCommandWaitsForPauseAndMenus) {

@@ -23,6 +23,7 @@
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
@@ -220,6 +221,62 @@ TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
 }
 
 // Creation records of no loaded type or of a camp above 4 make nothing.
+// The server's loss of a session object names its killer: with the
+// player's plane flying for the own client (index 4, id 900), a loss by
+// that client asks for the statistics again (message 25 with the own id and
+// index); a loss by another client, of an object the session does not hold
+// or without a player's plane asks for nothing.
+TEST_F(ProgramPlaneNetworkTest, ALossNamingThePlayerAsKillerAsksForTheStatistics) {
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    PLANES::PLANE_CREATE_RECORD create;
+    create.networkCode = types_.ByIndex(0)->record.networkCode;
+    NET::QUEUED_RECORD queued;
+    queued.fullLength = PLANES::kPlaneCreateRecordSize;
+    queued.number = 20;
+    queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
+    PLANES::WritePlaneCreateRecord(create, queued.record.data());
+    CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2, 20);
+    client_->CreateQueuedObject(queued);
+    ASSERT_NE(network_.CopyOf(20), nullptr);
+    library_.sent.clear();
+
+    // [33] object, kind 3 reason 0, killer object none, killer index 4,
+    // killer client id, cause 2 of camp 1.
+    const auto loss = [](int object, std::uint32_t killer) {
+        BYTES message{33,          static_cast<std::uint8_t>(object), 0, 3, 0xFF, 0xFF, 4, 0, 0, 0, 0, 0,
+                      2 | (1 << 5)};
+        CORE::StoreLE32(message.data() + 8, killer);
+        return message;
+    };
+    const BYTES statistics{25, 0x84, 3, 0, 0, 4, 0};
+    struct CASE {
+        const char* what;
+        bool player;
+        int object;
+        std::uint32_t killer;
+        bool asks;
+    };
+    for (const CASE& c :
+         {CASE{"the player's kill", true, 20, 900, true}, CASE{"another's kill", true, 20, 901, false},
+          CASE{"no such object", true, 21, 900, false}, CASE{"no player's plane", false, 20, 900, false}}) {
+        std::unique_ptr<PLANES::PLAYER_PLANE> player;
+        if (c.player) {
+            player = std::make_unique<PLANES::PLAYER_PLANE>(types_, typeId_, 1);
+            PLANES::PLAYER_PLANE::SetCurrent(player.get());
+        }
+        const BYTES message = loss(c.object, c.killer);
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        const BYTES sent = SentBytes();
+        EXPECT_EQ(sent == statistics, c.asks) << c.what;
+        player.reset();
+        EXPECT_EQ(PLANES::PLAYER_PLANE::Current(), nullptr);
+    }
+}
+
 TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {
     BYTES record(PLANES::kPlaneCreateRecordSize);
     PLANES::PLANE_CREATE_RECORD create;

@@ -863,6 +863,10 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     EXPECT_NE(run.output.find(" state 0 ", started), std::string::npos) << "on its spot";
     EXPECT_NE(run.output.find("View: no cockpit model for Fighter One(0)", started), std::string::npos)
         << "the view is on it";
+    // The flight's first frame tells the chat lines when it started, once.
+    const std::size_t told = run.output.find("Flight start told to the chat lines: Flight started at ");
+    ASSERT_NE(told, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Flight start told", told + 1), std::string::npos);
     // The exit key starts the leave countdown; when it runs out the flight ends.
     const std::size_t leaving = run.output.find("Leaving the mission in 3", started);
     ASSERT_NE(leaving, std::string::npos) << run.output;
