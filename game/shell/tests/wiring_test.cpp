@@ -377,6 +377,15 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     const std::size_t removed = run.output.find("Ground objects removed: 5,", loaded);
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
+    // They file themselves in the computer units' trees: the hangar, the
+    // houses and the workshop as targets (the wind sock's value counts for
+    // nothing), every one as an obstacle; the runway's model is scenery only.
+    // The trees are empty again once they are taken down.
+    EXPECT_NE(run.output.find("Ground registries: 4 targets, 5 obstacles, 1 decorations", loaded),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Ground registries left: 0 targets, 0 obstacles", made), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
     // The loader files the hangar's radar while the game definition is
     // current, and the AI host's world produces: the hangar makes fuel, the

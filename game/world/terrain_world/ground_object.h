@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "core/maths/vector.h"
+#include "world/ground_registries.h"
 #include "world/interface_object.h"
 
 struct VEX_RADAR;
@@ -100,7 +101,7 @@ public:
     static void SetCurrent(GROUND_OBJECT_SERVICES* services);
 };
 
-class TRN_OBJECT : public INTERFACE_OBJECT {
+class TRN_OBJECT : public INTERFACE_OBJECT, public GROUND_TARGET, public GROUND_OBSTACLE {
 public:
     enum CLASS { kPlain = 0, kBurns = 1, kCollapses = 2, kWindSock = 4 };
     enum TIMER { kBurningOver = 1, kCollapse = 2 };
@@ -111,7 +112,28 @@ public:
     // The model placed at the record, its collision definition from the
     // model's name. A production number of an unknown kind is fatal.
     TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type, TRN_SCENE* scene);
+    // Scenery only (a runway's model): placed at the record, in no list and
+    // no registry, with no radar, production or side.
+    struct DECORATION {};
+    TRN_OBJECT(DECORATION, int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type);
     ~TRN_OBJECT() override;
+    // The decoration's model matrix: x = direction x up, y = up x x, z = up
+    // (each normalised), then the position.
+    static MATRIX4 DecorationMatrix(const TRN_OBJECT_RECORD& record);
+    bool IsDecoration() const { return decoration_; }
+
+    // ---- to the guns: a ground target ----
+    float TargetRadius() const override;
+    float TargetArmour() const override;
+    VECTOR3 AimPoint() const override;
+    unsigned SideBits() const override;
+    int Priority() const override;
+    // ---- to ground movement: an obstacle ----
+    VECTOR3 ObstacleDirection() const override;
+    VECTOR3 ObstacleCentre() const override;
+    VECTOR3 ObstacleHalfExtents() const override;
+    // The shown model's box (collision bounds, else the model's own).
+    void Bounds(float (&lo)[3], float (&hi)[3]) const;
 
     int GetObjectType() const override { return kObjectKind; }
 
@@ -171,6 +193,11 @@ private:
     void ShowRuin(bool on);
     void JoinDamaged();
     void LeaveDamaged();
+    // Value x BuildingsScore / 100 above 1: the guns may take it as a target.
+    bool WorthTargeting() const;
+    void RegisterAsTarget();
+    // The obstacle's bounds changed (ruin shown or hidden).
+    void RefileObstacle();
 
     int number_;
     const TRN_OBJECT_TYPE* type_;
@@ -186,6 +213,7 @@ private:
     float aimHeight_ = 0;
     bool pendingTimer_ = false;
     bool ruinShown_ = false;
+    bool decoration_ = false;
     VEX_RADAR* radar_ = nullptr;
     VEX_RADAR_GRID* radarGrid_ = nullptr;
 };

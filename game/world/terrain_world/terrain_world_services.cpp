@@ -5,6 +5,7 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
 #include "world/game_definitions.h"
+#include "world/ground_registries.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
@@ -54,6 +55,10 @@ void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
     DebugLogPrintf(nullptr, "Ground objects made: %i, %i with a model, %i collision definitions\n",
                    static_cast<int>(t.groundObjects.size()), ModelCount(t),
                    COLLISION_OBJECT::DefinitionCount());
+    if (const GROUND_REGISTRIES* registries = GroundRegistries())
+        DebugLogPrintf(nullptr, "Ground registries: %i targets, %i obstacles, %i decorations\n",
+                       registries->TargetCount(), registries->ObstacleCount(),
+                       static_cast<int>(t.decorations.size()));
     if (const VEX_RADAR_GRID* radars = CurrentRadarGrid())
         DebugLogPrintf(nullptr, "Radar grid: %i radars\n", radars->RadarCount());
     const std::string production = ProductionTotalsText();
@@ -68,6 +73,9 @@ void TERRAIN_WORLD_LOADER::UnloadWorld() {
     if (objects != 0)
         DebugLogPrintf(nullptr, "Ground objects removed: %i, %i collision definitions left\n", objects,
                        COLLISION_OBJECT::DefinitionCount());
+    if (const GROUND_REGISTRIES* registries = GroundRegistries(); registries != nullptr && objects != 0)
+        DebugLogPrintf(nullptr, "Ground registries left: %i targets, %i obstacles\n",
+                       registries->TargetCount(), registries->ObstacleCount());
     if (terrain != 0)
         DebugLogPrintf(nullptr, "Terrain %i unloaded\n", terrain);
 }

@@ -180,6 +180,17 @@ void MakeRunways(WORLD_TABLES& t) {
     }
 }
 
+// The runways' models as scenery: no list, no registry.
+void MakeDecorations(WORLD_TABLES& t) {
+    for (std::size_t i = 0; i < t.objectRecords.size(); ++i) {
+        const TRN_OBJECT_RECORD& record = t.objectRecords[i];
+        const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
+        if (type != nullptr && type->value < 0 && SceneIndexValid(t, record))
+            t.decorations.push_back(
+                std::make_unique<TRN_OBJECT>(TRN_OBJECT::DECORATION{}, static_cast<int>(i), record, *type));
+    }
+}
+
 }  // namespace
 
 TERRAIN_OBJECT_WORLD& TerrainObjectWorld() {
@@ -284,6 +295,8 @@ int LoadWorld(int terrain, int lightLoad) {
         // world of objects is installed.
         if (makeObjects && OBJECT_WORLD::Current() == nullptr)
             OBJECT_WORLD::SetCurrent(&TerrainObjectWorld());
+        if (makeObjects && t.decorations.empty())
+            MakeDecorations(t);
         for (std::size_t i = 0; i < t.objectRecords.size(); ++i) {
             const TRN_OBJECT_RECORD& record = t.objectRecords[i];
             const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
@@ -349,6 +362,7 @@ void UnloadWorld() {
     FreeWorldProduction();
     // The objects go before the scenes they name and the world their models live in.
     t.groundObjects.clear();
+    t.decorations.clear();
     TerrainObjectWorld().Clear();
     if (OBJECT_WORLD::Current() == &TerrainObjectWorld())
         OBJECT_WORLD::SetCurrent(nullptr);

@@ -16,6 +16,7 @@
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/testing/recording_ground_registries.h"
 #include "world/testing/recording_ground_services.h"
 #include "world/wind_sock.h"
 #include "world_object_test_support.h"
@@ -386,3 +387,82 @@ TEST_F(GroundObject, UnknownProductionNumberIsFatal) {
 }
 
 }  // namespace
+
+// The guns take an object as a target while its value counts (value x
+// BuildingsScore / 100 above 1) and it stands; ground movement keeps it as
+// an obstacle from its construction to its end, filed afresh when its
+// bounds change.
+TEST_F(GroundObject, FilesItselfAsTargetAndObstacle) {
+    const struct {
+        const char* name;
+        int value, score;
+        bool target;
+    } cases[] = {
+        {"value 50", 50, 100, true}, {"value 1 counts no more than 1", 1, 100, false},
+        {"value 2", 2, 100, true},   {"value 4 at 25 percent", 4, 25, false},
+        {"value 0", 0, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECORDING_GROUND_REGISTRIES registries;
+        BuildingRules().score = c.score;
+        TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kPlain, "ruin.o6");
+        type.value = c.value;
+        {
+            TRN_OBJECT object(1, record, type, scene.get());
+            ASSERT_EQ(registries.targets.count(&object), c.target ? 1u : 0u);
+            if (c.target) {
+                EXPECT_FLOAT_EQ(registries.targets[&object].x, 100.0f);
+            }
+            // The box 20 x 10 around the model's origin, on the ground at the object.
+            ASSERT_EQ(registries.obstacles.count(&object), 1u);
+            EXPECT_FLOAT_EQ(registries.obstacles[&object].x, 100.0f);
+            EXPECT_FLOAT_EQ(registries.obstacles[&object].y, 200.0f);
+            EXPECT_FLOAT_EQ(object.ObstacleHalfExtents().x, 10.0f);
+            EXPECT_FLOAT_EQ(object.ObstacleHalfExtents().y, 5.0f);
+
+            object.Destroy(1);
+            EXPECT_EQ(registries.targets.count(&object), 0u);
+            EXPECT_EQ(registries.obstacleFilings, 2) << "refiled with the ruin's bounds";
+            object.Restore();
+            EXPECT_EQ(registries.targets.count(&object), c.target ? 1u : 0u);
+            EXPECT_EQ(registries.obstacleFilings, 3);
+        }
+        EXPECT_TRUE(registries.targets.empty());
+        EXPECT_TRUE(registries.obstacles.empty());
+    }
+}
+
+// Its gunners drop it when it changes side or leaves the tree.
+TEST_F(GroundObject, ChangingSideDropsTheGunnersAimingAtIt) {
+    RECORDING_GROUND_REGISTRIES registries;
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.value = 50;
+    TRN_OBJECT object(1, record, type, scene.get());
+    object.SetSide(2);
+    EXPECT_EQ(registries.drops[&object], 1);
+    object.Destroy(1);
+    EXPECT_EQ(registries.drops[&object], 2);
+    // To the guns: the side bit of the scene's camp, its priority by value.
+    EXPECT_EQ(object.SideBits(), 1u << 1);
+    EXPECT_EQ(object.Priority(), 50);
+}
+
+// A runway's model is only scenery: placed with x = direction x up and
+// y = up x x, filed nowhere.
+TEST_F(GroundObject, DecorationIsPlacedAndFiledNowhere) {
+    RECORDING_GROUND_REGISTRIES registries;
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.value = -1;
+    record.forward = VECTOR3{0, 2, 0};
+    record.up = VECTOR3{0, 0, 3};
+    TRN_OBJECT object(TRN_OBJECT::DECORATION{}, 7, record, type);
+    EXPECT_TRUE(object.IsDecoration());
+    EXPECT_TRUE(registries.targets.empty());
+    EXPECT_TRUE(registries.obstacles.empty());
+    ASSERT_NE(object.Model(), nullptr);
+    const MATRIX4& m = object.Model()->localMatrix;
+    const float expected[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {100, 200, 0}};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(m.m[r][k], expected[r][k]) << r << "," << k;
+}
