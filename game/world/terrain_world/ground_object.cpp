@@ -7,6 +7,7 @@
 #include "base/events/time_events.h"
 #include "core/text/text.h"
 #include "files/fatal_report.h"
+#include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
 #include "world/production.h"
@@ -109,6 +110,7 @@ TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OB
             RegisterAsTarget();
         registries->InsertObstacle(*this);
     }
+    SetSide(Camp());
 }
 
 TRN_OBJECT::TRN_OBJECT(DECORATION, int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type)
@@ -259,6 +261,14 @@ void TRN_OBJECT::SetSide(int camp) {
         PRODUCTION::Production().SetCamp(*member, camp);
     if (GROUND_REGISTRIES* registries = GroundRegistries())
         registries->DropWatchers(*this);
+    ShowFlags(camp);
+}
+
+void TRN_OBJECT::ShowFlags(int camp) {
+    // The intact model's flags and the ruin's fallen ones show the camp.
+    OBJECT* shown = ruinShown_ ? AttachedModel() : Model();
+    if (shown != nullptr)
+        SCENE_TEXTURES::SetTextureFrames(*shown, ruinShown_ ? "*flagumer.ifl*" : "*flag.ifl*", camp);
 }
 
 int TRN_OBJECT::Camp() const {
@@ -424,6 +434,7 @@ void TRN_OBJECT::ShowRuin(bool on) {
     if (AttachedModel() != nullptr)
         AttachedModel()->SetHiddenBy(!on, &kRuinKey);
     ruinShown_ = on;
+    ShowFlags(Camp());
 }
 
 int TRN_OBJECT::Destroy(int quiet) {

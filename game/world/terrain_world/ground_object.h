@@ -146,7 +146,8 @@ public:
     int OnHit(const GROUND_HIT& hit, int hitKind, const VECTOR3& localPoint);
     int Destroy(int quiet);
     int Restore();
-    // The camp the object now serves (its radar's camp).
+    // The camp the object now serves: its radar's and production's camp,
+    // its gunners told to drop it, its flags showing the camp.
     void SetSide(int camp);
     // The film's word that the object burns or stops burning: its burning
     // sound (one at most).
@@ -167,6 +168,7 @@ public:
 
     int Number() const { return number_; }
     int Camp() const;
+    TRN_SCENE* Scene() const { return scene_; }
     const TRN_OBJECT_TYPE& Type() const { return *type_; }
     bool IsDestroyed() const { return destroyed_; }
     // The object's radar in the world's radar grid, or null.
@@ -191,6 +193,8 @@ private:
     std::uint32_t OnTimer(int code);
     // The ruin model shown (on) or the intact one.
     void ShowRuin(bool on);
+    // The shown model's flag textures switched to the camp's frame.
+    void ShowFlags(int camp);
     void JoinDamaged();
     void LeaveDamaged();
     // Value x BuildingsScore / 100 above 1: the guns may take it as a target.

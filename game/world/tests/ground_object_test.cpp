@@ -9,6 +9,10 @@
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "core/base/fatal_error.h"
+#include "render/shaders/render_pass.h"
+#include "render/testing/fake_renderer_resources.h"
+#include "render/textures/texture_animation.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
 #include "world/collision_file_writer.h"
@@ -16,6 +20,7 @@
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/testing/recording_ground_registries.h"
 #include "world/testing/recording_ground_services.h"
 #include "world/wind_sock.h"
@@ -24,6 +29,31 @@
 namespace {
 
 using namespace TERRAIN_WORLD;
+
+// A flag pole's mesh: its flag an image list of five frames, one a camp.
+RMESH* FlagMesh() {
+    auto* mesh = new RMESH("pole");
+    auto* groups = new RMESH::MATERIAL_GEOMS_CONTAINER;
+    RMESH::MATERIAL_GEOM group;
+    auto* shader = new RENDER_TESTING::FAKE_UNIVERSAL_SHADER;
+    GCPTR<RENDER::PASS> pass(new RENDER::PASS);
+    RENDER::PASS::STAGE stage;
+    stage.texture = new TEXTURE_ANIMATION;
+    stage.texture->desc.colorName = "Maps\\Flag.ifl";
+    stage.texture->frameCount = 5;
+    pass->stages.Add(stage);
+    shader->passes.Add(pass);
+    group.shader = shader;
+    groups->groups.Add(group);
+    mesh->SetGroups(groups);
+    return mesh;
+}
+
+int FlagFrame(const INTERFACE_OBJECT& object) {
+    auto* mesh = dynamic_cast<RMESH*>((*object.Model()->children.begin())->robject);
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(mesh->Group(0).shader.Get());
+    return shader->passes[0]->stages[0].texture->frameIndex;
+}
 
 // Places every model the objects ask for and keeps it.
 class PLACING_WORLD : public OBJECT_WORLD {
@@ -40,6 +70,8 @@ public:
         placed.emplace_back(new OBJECT(matrix));
         if (std::strstr(name, "sock") != nullptr)
             placed.back()->AdoptChild(new OBJECT())->SetRenderObject(new RDUMMY("Rudder"));
+        if (std::strstr(name, "flag") != nullptr)
+            placed.back()->AdoptChild(new OBJECT())->SetRenderObject(FlagMesh());
         return placed.back().get();
     }
     std::vector<std::unique_ptr<OBJECT>> placed;
@@ -439,10 +471,11 @@ TEST_F(GroundObject, ChangingSideDropsTheGunnersAimingAtIt) {
     TRN_OBJECT_TYPE type = Type(0, 10);
     type.value = 50;
     TRN_OBJECT object(1, record, type, scene.get());
+    const int atStart = registries.drops[&object];
     object.SetSide(2);
-    EXPECT_EQ(registries.drops[&object], 1);
+    EXPECT_EQ(registries.drops[&object], atStart + 1);
     object.Destroy(1);
-    EXPECT_EQ(registries.drops[&object], 2);
+    EXPECT_EQ(registries.drops[&object], atStart + 2);
     // To the guns: the side bit of the scene's camp, its priority by value.
     EXPECT_EQ(object.SideBits(), 1u << 1);
     EXPECT_EQ(object.Priority(), 50);
@@ -465,4 +498,17 @@ TEST_F(GroundObject, DecorationIsPlacedAndFiledNowhere) {
     const float expected[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {100, 200, 0}};
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(m.m[r][k], expected[r][k]) << r << "," << k;
+}
+
+// Its flag shows its camp from the start, and the new one when its scene
+// changes hands.
+TEST_F(GroundObject, FlagShowsTheCampOfItsScene) {
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    std::strcpy(type.model, "flagpole.o6");
+    WorldTables().groundObjects.push_back(std::make_unique<TRN_OBJECT>(1, record, type, scene.get()));
+    const TRN_OBJECT& object = *WorldTables().groundObjects.back();
+    EXPECT_EQ(FlagFrame(object), 1);
+    scene->SetCamp(3);
+    EXPECT_EQ(FlagFrame(object), 3);
+    WorldTables().groundObjects.clear();
 }
