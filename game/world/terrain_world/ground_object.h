@@ -144,11 +144,11 @@ public:
     // A projectile striking the object at a point of its model's frame: the
     // explosion or hit effect, then the hit's damage (OnProjectileHit).
     int OnHit(const GROUND_HIT& hit, int hitKind, const VECTOR3& localPoint);
-    int Destroy(int quiet);
-    int Restore();
+    virtual int Destroy(int quiet);
+    virtual int Restore();
     // The camp the object now serves: its radar's and production's camp,
     // its gunners told to drop it, its flags showing the camp.
-    void SetSide(int camp);
+    virtual void SetSide(int camp);
     // The film's word that the object burns or stops burning: its burning
     // sound (one at most).
     void StartBurningSound();

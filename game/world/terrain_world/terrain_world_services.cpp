@@ -8,6 +8,7 @@
 #include "world/ground_registries.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
@@ -22,6 +23,13 @@ namespace {
 int ModelCount(const WORLD_TABLES& t) {
     int count = 0;
     for (const auto& object : t.groundObjects) count += object->Model() != nullptr ? 1 : 0;
+    return count;
+}
+
+int SiteCount(const WORLD_TABLES& t) {
+    int count = 0;
+    for (const auto& object : t.groundObjects)
+        count += dynamic_cast<const ANTIAIRCRAFT*>(object.get()) != nullptr;
     return count;
 }
 
@@ -42,7 +50,18 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     rules.buildingsScore = definitions.BuildingsScore();
     rules.radarRangeMultiplier = definitions.RadarRangeMultiplier();
     rules.production = definitions.ProductionRules();
-    BuildingRules().score = rules.buildingsScore;
+    const GAME_DEFINITIONS::GROUND_RULES ground = definitions.GroundRules();
+    BUILDING_RULES& buildings = BuildingRules();
+    buildings.score = rules.buildingsScore;
+    buildings.armour = ground.buildingsArmor;
+    buildings.life = ground.buildingsLife;
+    buildings.repairRate = ground.buildingsRepairRate;
+    buildings.buildingDamage = ground.buildingDamage;
+    buildings.friendlyDamage = ground.friendlyDamage;
+    buildings.invincibleAA = ground.invincibleAA;
+    rules.antiAircraft = rules.hasGameDefinition && ground.antiAircraft;
+    rules.aaSkill = ground.aaQuality;
+    rules.flakSkill = ground.flakQuality;
 }
 
 void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
@@ -55,6 +74,7 @@ void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
     DebugLogPrintf(nullptr, "Ground objects made: %i, %i with a model, %i collision definitions\n",
                    static_cast<int>(t.groundObjects.size()), ModelCount(t),
                    COLLISION_OBJECT::DefinitionCount());
+    DebugLogPrintf(nullptr, "Anti-aircraft sites: %i\n", SiteCount(t));
     if (const GROUND_REGISTRIES* registries = GroundRegistries())
         DebugLogPrintf(nullptr, "Ground registries: %i targets, %i obstacles, %i decorations\n",
                        registries->TargetCount(), registries->ObstacleCount(),

@@ -17,6 +17,7 @@
 #include "world/production.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/terrain_object_world.h"
 #include "world/terrain_world/trn_fog.h"
@@ -310,12 +311,17 @@ int LoadWorld(int terrain, int lightLoad) {
                                      static_cast<int>(i), VEX_RADAR::kGround);
             if (full)
                 ++t.groundObjectsCounted;
-            // Anti-aircraft sites come with their own kind of object.
-            if (makeObjects && type->antiAircraft == 0) {
+            if (makeObjects) {
                 TRN_SCENE* scene =
                     record.scene >= 0 ? t.scenes[static_cast<std::size_t>(record.scene)].get() : nullptr;
-                t.groundObjects.push_back(
-                    std::make_unique<TRN_OBJECT>(static_cast<int>(i), record, *type, scene));
+                // Anti-aircraft sites while sides are hostile and the definition allows them.
+                if (type->antiAircraft != 0 && t.sideRelation && WorldRules().antiAircraft &&
+                    AA::GunRecord(type->antiAircraft) != nullptr)
+                    t.groundObjects.push_back(
+                        std::make_unique<ANTIAIRCRAFT>(static_cast<int>(i), record, *type, scene));
+                else
+                    t.groundObjects.push_back(
+                        std::make_unique<TRN_OBJECT>(static_cast<int>(i), record, *type, scene));
             }
             RaiseProgressBarIdle(1);
         }

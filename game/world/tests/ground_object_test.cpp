@@ -16,6 +16,7 @@
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
 #include "world/collision_file_writer.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
@@ -511,4 +512,77 @@ TEST_F(GroundObject, FlagShowsTheCampOfItsScene) {
     scene->SetCamp(3);
     EXPECT_EQ(FlagFrame(object), 3);
     WorldTables().groundObjects.clear();
+}
+
+// The shells a site fires.
+class RECORDING_SITE_SERVICES : public AA_SITE_SERVICES {
+public:
+    RECORDING_SITE_SERVICES() { SetCurrent(this); }
+    ~RECORDING_SITE_SERVICES() override { SetCurrent(nullptr); }
+    RECORDING_SITE_SERVICES(const RECORDING_SITE_SERVICES&) = delete;
+    RECORDING_SITE_SERVICES& operator=(const RECORDING_SITE_SERVICES&) = delete;
+    void FireShell(ANTIAIRCRAFT&, const VECTOR3&, const VECTOR3&, const VECTOR3&,
+                   const AA::SHOT& shot) override {
+        shells.push_back(shot);
+    }
+    std::vector<AA::SHOT> shells;
+};
+
+// A light site's tracer every third shell, the heavier kinds' every shell;
+// the shell past the clip pauses the gun 2000 ms.
+TEST_F(GroundObject, SiteFiresTracersAndPausesAfterItsClip) {
+    const struct { int kind, tracers, clipShells; } cases[] = {{1, 20, 61}, {2, 41, 41}, {3, 26, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RECORDING_SITE_SERVICES services;
+        TRN_OBJECT_TYPE type = Type(0, 10);
+        type.antiAircraft = c.kind;
+        ANTIAIRCRAFT site(1, record, type, scene.get());
+        const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+        for (int shot = 0; shot < c.clipShells - 1; ++shot) site.FireShot({}, {}, {0, 1, 0}, 0.5f);
+        EXPECT_TRUE(site.GunReady(now));
+        site.FireShot({}, {}, {0, 1, 0}, 0.5f);
+        EXPECT_FALSE(site.GunReady(now + 1999));
+        EXPECT_TRUE(site.GunReady(now + 2000));
+        int tracers = 0;
+        for (const AA::SHOT& shot : services.shells) tracers += shot.tracer ? 1 : 0;
+        EXPECT_EQ(tracers, c.tracers);
+        ASSERT_EQ(services.shells.size(), static_cast<std::size_t>(c.clipShells));
+    }
+}
+
+// A site's gun goes off with it and back with it; a new side pauses it
+// 500 to 1523 ms; with InvincibleAA it takes no damage.
+TEST_F(GroundObject, SiteGunFollowsTheSitesState) {
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.antiAircraft = 3;
+    ANTIAIRCRAFT site(1, record, type, scene.get());
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    EXPECT_TRUE(site.GunReady(now));
+    site.SetSide(2);
+    EXPECT_FALSE(site.GunReady(now + 499));
+    EXPECT_TRUE(site.GunReady(now + 1524));
+    site.Destroy(1);
+    EXPECT_FALSE(site.GunReady(now + 5000));
+    site.Restore();
+    EXPECT_TRUE(site.GunReady(now + 5000));
+    BuildingRules().invincibleAA = true;
+    EXPECT_EQ(site.TakeDamage(50, nullptr, 0), 0);
+    // The flak skill is held to the timing tables' levels.
+    WorldRules().flakSkill = 9;
+    EXPECT_EQ(site.SkillLevel(), 6);
+}
+
+// The aiming frame: the gun's forward and up at turn 90 degrees and
+// elevation 0 on an unturned site, with the site as pivot.
+TEST_F(GroundObject, SiteAimingFrameFollowsTurnAndElevation) {
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.antiAircraft = 1;
+    ANTIAIRCRAFT site(1, record, type, scene.get());
+    site.SetAim(1, 0, 0, 1);
+    const AA::AIM_FRAME frame = site.AimingFrame();
+    EXPECT_NEAR(frame.y.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(frame.z.z, 1.0f, 1e-6f);
+    EXPECT_NEAR(frame.x.y, -1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(frame.origin.x, 100.0f);
 }
