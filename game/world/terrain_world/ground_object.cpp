@@ -13,6 +13,7 @@
 #include "world/production.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
@@ -132,14 +133,7 @@ MATRIX4 TRN_OBJECT::DecorationMatrix(const TRN_OBJECT_RECORD& record) {
     VectorNormalizeTo(x, x);
     VECTOR3 y;
     VectorCross(y, up, x);
-    MATRIX4 m = MATRIX4::Identity;
-    const VECTOR3 rows[4] = {x, y, up, record.position};
-    for (int r = 0; r < 4; ++r) {
-        m.m[r][0] = rows[r].x;
-        m.m[r][1] = rows[r].y;
-        m.m[r][2] = rows[r].z;
-    }
-    return m;
+    return RowsMatrix({x, y, up, record.position});
 }
 
 void TRN_OBJECT::Bounds(float (&lo)[3], float (&hi)[3]) const {

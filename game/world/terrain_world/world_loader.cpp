@@ -51,14 +51,7 @@ MATRIX4 PlacementMatrix(const TRN_OBJECT_RECORD& record) {
     VectorNormalizeTo(up, up);
     VECTOR3 across;
     VectorCross(across, forward, up);
-    MATRIX4 m = MATRIX4::Identity;
-    const VECTOR3 rows[4] = {across, forward, up, record.position};
-    for (int r = 0; r < 4; ++r) {
-        m.m[r][0] = rows[r].x;
-        m.m[r][1] = rows[r].y;
-        m.m[r][2] = rows[r].z;
-    }
-    return m;
+    return RowsMatrix({across, forward, up, record.position});
 }
 
 bool ModelExtents(const char* model, float& width, float& length) {
