@@ -24,6 +24,10 @@ public:
     bool IsObstacleRegistered(const GROUND_OBSTACLE& obstacle) const override {
         return obstacles.IsRegistered(obstacle);
     }
+    std::vector<GROUND_TARGET*> FindTargets(const VECTOR3& centre, float range,
+                                            unsigned sideMask) const override {
+        return targets.FindInRange(centre, range, sideMask);
+    }
     int TargetCount() const override { return targets.Count(); }
     int ObstacleCount() const override { return obstacles.Count(); }
 

@@ -6,6 +6,8 @@
 // cell). The trees belong to the units above this module, which install
 // them as GROUND_REGISTRIES; without them nothing is filed.
 
+#include <vector>
+
 #include "core/maths/vector.h"
 
 // A ground target as the guns see it.
@@ -63,6 +65,10 @@ struct GROUND_REGISTRIES {
     virtual void InsertObstacle(GROUND_OBSTACLE& obstacle) = 0;
     virtual void RemoveObstacle(GROUND_OBSTACLE& obstacle) = 0;
     virtual bool IsObstacleRegistered(const GROUND_OBSTACLE& obstacle) const = 0;
+    // The filed targets within range of the centre (horizontal distance) of
+    // a side in the mask.
+    virtual std::vector<GROUND_TARGET*> FindTargets(const VECTOR3& centre, float range,
+                                                    unsigned sideMask) const = 0;
     virtual int TargetCount() const = 0;
     virtual int ObstacleCount() const = 0;
 };

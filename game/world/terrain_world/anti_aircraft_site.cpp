@@ -64,6 +64,24 @@ int ANTIAIRCRAFT::SkillLevel() const {
     return std::clamp(level, 0, AA::kTimingLevels - 1);
 }
 
+unsigned ANTIAIRCRAFT::EnemyMask() const {
+    const unsigned own = SideBits();
+    return own != 0 ? ~own : 0u;
+}
+
+GROUND_TARGET* ANTIAIRCRAFT::FindGroundTarget() const {
+    const GROUND_REGISTRIES* registries = GroundRegistries();
+    const unsigned enemies = EnemyMask();
+    if (registries == nullptr || enemies == 0)
+        return nullptr;
+    const VECTOR3 centre{Position().x + gunner_->offset[0], Position().y + gunner_->offset[1], Position().z};
+    GROUND_TARGET* best = nullptr;
+    for (GROUND_TARGET* target : registries->FindTargets(centre, gunner_->groundRange, enemies))
+        if (target != this && (best == nullptr || target->Priority() > best->Priority()))
+            best = target;
+    return best;
+}
+
 void ANTIAIRCRAFT::PauseFor(std::int32_t ms) {
     const std::uint32_t until = GAME::GAME_TIME::GetFrameTime() + static_cast<std::uint32_t>(ms);
     if (static_cast<std::int32_t>(until - pausedUntil_) > 0)

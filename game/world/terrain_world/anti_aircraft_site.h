@@ -5,7 +5,8 @@
 // state: the shot sequence (tracers, the clip and its pause), the pauses
 // after a change of side, the gun switched off while the site is destroyed
 // and on again when it is restored, the flak gunner's salvo timer and the
-// aiming frame of the gun's turn and elevation. The shells leave through
+// aiming frame of the gun's turn and elevation, and the gunner's search of
+// the enemy's ground targets. The shells leave through
 // AA_SITE_SERVICES (the mission's projectiles live above the world).
 
 #include <cstdint>
@@ -53,6 +54,13 @@ public:
     const AA::GUNNER_RECORD& Gunner() const { return *gunner_; }
     // The AA skill for the light kinds, the flak skill for flak.
     int SkillLevel() const;
+
+    // Every side bit but its own; none without a camp.
+    unsigned EnemyMask() const;
+    // The ground target of the enemy the gunner may take: the filed one of
+    // the highest priority within the kind's ground range around the
+    // search centre (the first filed of equals); null when none.
+    GROUND_TARGET* FindGroundTarget() const;
 
     // A shell: its fuse, tracer and clip; the clip's last pauses the gun.
     void FireShot(const VECTOR3& muzzle, const VECTOR3& velocity, const VECTOR3& direction, float fuseTime);

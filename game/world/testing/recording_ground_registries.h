@@ -5,6 +5,7 @@
 // drops; installed for their lifetime.
 
 #include <map>
+#include <vector>
 
 #include "base/interfaces.h"
 #include "world/ground_registries.h"
@@ -39,6 +40,16 @@ public:
     void RemoveObstacle(GROUND_OBSTACLE& obstacle) override { obstacles.erase(&obstacle); }
     bool IsObstacleRegistered(const GROUND_OBSTACLE& obstacle) const override {
         return obstacles.count(&obstacle) != 0;
+    }
+    std::vector<GROUND_TARGET*> FindTargets(const VECTOR3& centre, float range,
+                                            unsigned sideMask) const override {
+        std::vector<GROUND_TARGET*> found;
+        for (const auto& [target, p] : targets) {
+            const float dx = p.x - centre.x, dy = p.y - centre.y;
+            if (dx * dx + dy * dy <= range * range && (target->SideBits() & sideMask) != 0)
+                found.push_back(const_cast<GROUND_TARGET*>(target));
+        }
+        return found;
     }
     int TargetCount() const override { return static_cast<int>(targets.size()); }
     int ObstacleCount() const override { return static_cast<int>(obstacles.size()); }

@@ -586,3 +586,30 @@ TEST_F(GroundObject, SiteAimingFrameFollowsTurnAndElevation) {
     EXPECT_NEAR(frame.x.y, -1.0f, 1e-6f);
     EXPECT_FLOAT_EQ(frame.origin.x, 100.0f);
 }
+
+// The gunner's ground search: enemies only, within the kind's ground range
+// (550 for a light gun), the highest priority first.
+TEST_F(GroundObject, SiteFindsTheWeightiestEnemyWithinItsGroundRange) {
+    RECORDING_GROUND_REGISTRIES registries;
+    TRN_OBJECT_TYPE gunType = Type(0, 10);
+    gunType.antiAircraft = 1;
+    ANTIAIRCRAFT site(1, record, gunType, scene.get());
+    EXPECT_EQ(site.FindGroundTarget(), nullptr);
+    SCENE_INSTANCE enemyRecord;
+    enemyRecord.campCode = 2;
+    TRN_SCENE enemyScene(1, enemyRecord, nullptr);
+    TRN_OBJECT_TYPE depot = Type(0, 10), hut = Type(0, 10);
+    depot.value = 40;
+    hut.value = 10;
+    TRN_OBJECT_RECORD near = record, far = record;
+    near.position.x += 500;
+    far.position.x += 600;
+    TRN_OBJECT friendly(2, near, depot, scene.get());
+    TRN_OBJECT small(3, near, hut, &enemyScene);
+    TRN_OBJECT big(4, near, depot, &enemyScene);
+    TRN_OBJECT distant(5, far, depot, &enemyScene);
+    EXPECT_EQ(site.FindGroundTarget(), &big);
+    big.Destroy(1);
+    EXPECT_EQ(site.FindGroundTarget(), &small);
+    EXPECT_EQ(friendly.SideBits() & site.EnemyMask(), 0u);
+}
