@@ -6,6 +6,7 @@
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "script/script_service.h"
+#include "world/crater3d.h"
 #include "world/crater_registry.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/world_files.h"
@@ -53,7 +54,9 @@ void WORLD_MISSION_SERVICES::RunMissionScript() {
 }
 
 void WORLD_MISSION_SERVICES::MakeCraterRegistry(int lifetimeMs, int setting) {
-    auto registry = std::make_unique<CRATER_REGISTRY>(GAME::GAME_TIME::GetFrameTime(), lifetimeMs, setting);
+    // The craters of received batches are drawn on the ground.
+    auto registry = std::make_unique<CRATER_REGISTRY>(GAME::GAME_TIME::GetFrameTime(), lifetimeMs, setting,
+                                                      &CreateCraterFromBatch);
     DebugLogPrintf(nullptr, "Crater registry made: %i ms, %i units\n", registry->VanishDelay(),
                    registry->VanishNumber());
     SetCurrentCraterRegistry(std::move(registry));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ground_registry.h"
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
@@ -903,6 +904,9 @@ struct PARTS {
     SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
     WORLD_OBJECT_SERVICES objectServices;
     SHELL::PROGRAM_GROUND_SERVICES groundServices;
+    // The computer units' target and obstacle trees the ground objects file
+    // themselves in.
+    AI::GROUND_REGISTRY groundRegistry;
     PROGRAM_PLANE_SCENE planeScene;
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
@@ -1182,6 +1186,8 @@ void InstallGameInterfaces() {
     GAME_OBJECT_SERVICES::SetCurrent(&parts.objectServices);
     // Ground objects report their hits to the server in a network game.
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&parts.groundServices);
+    // They are the computer units' targets and obstacles.
+    GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
@@ -1229,6 +1235,7 @@ void RemoveGameInterfaces() {
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
+    GAME::Remove<GROUND_REGISTRIES>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);
     MISSION_LOOP::CHAT_ENTRY::SetCurrent(nullptr);

@@ -54,4 +54,14 @@ struct GAME_DEFINITIONS {
         bool useSceneUnitProducers = false;
     };
     virtual PRODUCTION_RULES ProductionRules() = 0;
+    // What the ground objects and anti-aircraft sites follow: the buildings'
+    // percents, the players' share of friendly hits, the sites' switches and
+    // the gunners' skill levels.
+    struct GROUND_RULES {
+        int buildingsArmor = 100, buildingsLife = 100, buildingsRepairRate = 100;
+        int buildingDamage = 0, friendlyDamage = 50;
+        bool antiAircraft = true, invincibleAA = false;
+        int aaQuality = 6, flakQuality = 6;
+    };
+    virtual GROUND_RULES GroundRules() { return GROUND_RULES(); }
 };

@@ -157,6 +157,13 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     workshop.value = 20;
     workshop.strength = 150;
     workshop.production = 2000;
+    // A light anti-aircraft gun guards the airbase (a house's model).
+    TRN_OBJECT_TYPE gun;
+    Name(gun.name, "Light AA");
+    Name(gun.model, "House.o6");
+    gun.value = 5;
+    gun.strength = 50;
+    gun.antiAircraft = 1;
 
     SCENE_INSTANCE base, village;
     base.type = 0;
@@ -180,12 +187,13 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
         {folder + "table.gst", EncodeTable<SCENE_TYPE>({airbase, town}, EncodeSceneType)},
         {folder + "table.gat", EncodeTable<AIRFIELD_TYPE>({field}, EncodeAirfieldType)},
         {folder + "table.got",
-         EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop}, EncodeObjectType)},
+         EncodeTable<TRN_OBJECT_TYPE>({runway, hangar, house, sock, workshop, gun}, EncodeObjectType)},
         {folder + "table.gsi", EncodeTable<SCENE_INSTANCE>({base, village}, EncodeSceneInstance)},
         {folder + "table.goi",
          EncodeTable<TRN_OBJECT_RECORD>(
              {Placed(0, 0, {-2000, 0, 0}), Placed(1, 0, {-1850, 300, 0}), Placed(2, 1, {1950, 1450, 0}),
-              Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0}), Placed(4, 0, {-2200, 300, 0})},
+              Placed(2, 1, {2080, 1560, 0}), Placed(3, 0, {-1900, -200, 0}), Placed(4, 0, {-2200, 300, 0}),
+              Placed(5, 0, {-1800, -300, 0})},
              EncodeObjectRecord)},
         {folder + "TypeMap.sft", TypeMap()},
         {folder + "Table.prs", PRODUCTION::WriteStorageKinds(storages)},

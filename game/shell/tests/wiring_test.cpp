@@ -96,6 +96,7 @@
 #include "world/airfield/airfield_mission.h"
 #include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
+#include "world/ground_registries.h"
 #include "world/scene_sirens.h"
 #include "world/smoke_sources.h"
 #include "world/terrain_worlds.h"
@@ -240,6 +241,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {WEAPON_FILM::kInterfaceName, WEAPON_FILM::kInterfaceVersion},
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
         {MISSION_CHAT_NETWORK::kInterfaceName, MISSION_CHAT_NETWORK::kInterfaceVersion},
+        {GROUND_REGISTRIES::kInterfaceName, GROUND_REGISTRIES::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
@@ -375,11 +377,22 @@ TEST_F(WiringTest, TheAiHostsTerrainIsDrawnOnTheOpenGlDevice) {
     EXPECT_NE(run.output.find("Terrain 1 unloaded", loaded), std::string::npos) << run.output;
     // Its ground objects are made with their collision definitions at the
     // load and taken down before the terrain goes.
-    const std::size_t made = run.output.find("Ground objects made: 5,", loaded);
+    const std::size_t made = run.output.find("Ground objects made: 6,", loaded);
     EXPECT_NE(made, std::string::npos) << run.output;
-    const std::size_t removed = run.output.find("Ground objects removed: 5,", loaded);
+    const std::size_t removed = run.output.find("Ground objects removed: 6,", loaded);
     EXPECT_NE(removed, std::string::npos) << run.output;
     EXPECT_LT(removed, run.output.find("Terrain 1 unloaded", loaded));
+    // The airbase's light gun is an anti-aircraft site.
+    EXPECT_NE(run.output.find("Anti-aircraft sites: 1", made), std::string::npos) << run.output;
+    // They file themselves in the computer units' trees: the hangar, the
+    // houses, the workshop and the gun as targets (the wind sock's value
+    // counts for nothing), every one as an obstacle; the runway's model is
+    // scenery only. The trees are empty again once they are taken down.
+    EXPECT_NE(run.output.find("Ground registries: 5 targets, 6 obstacles, 1 decorations", loaded),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Ground registries left: 0 targets, 0 obstacles", made), std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("oterrain_lodvd1: unknown command"), std::string::npos) << run.output;
     // The loader files the hangar's radar while the game definition is
     // current, and the AI host's world produces: the hangar makes fuel, the

@@ -82,6 +82,21 @@ float CURRENT_GAME_DEFINITIONS::RadarRangeMultiplier() {
     return Rules().radarRangeMultiplier;
 }
 
+GAME_DEFINITIONS::GROUND_RULES CURRENT_GAME_DEFINITIONS::GroundRules() {
+    const GAME_DEF_RULES& rules = Rules();
+    GROUND_RULES out;
+    out.buildingsArmor = rules.buildingsArmor;
+    out.buildingsLife = rules.buildingsLife;
+    out.buildingsRepairRate = rules.buildingsRepairRate;
+    out.buildingDamage = rules.buildingDamage;
+    out.friendlyDamage = rules.friendlyDamage;
+    out.antiAircraft = rules.aa != 0;
+    out.invincibleAA = rules.invincibleAA != 0;
+    out.aaQuality = rules.aaQuality;
+    out.flakQuality = rules.flakQuality;
+    return out;
+}
+
 GAME_DEFINITIONS::PRODUCTION_RULES CURRENT_GAME_DEFINITIONS::ProductionRules() {
     PRODUCTION_RULES out;
     const GAME_DEF_RULES& rules = Rules();

@@ -23,5 +23,6 @@ public:
     int CampTranslation(int camp) override;
     int BuildingsScore() override;
     float RadarRangeMultiplier() override;
+    GROUND_RULES GroundRules() override;
     PRODUCTION_RULES ProductionRules() override;
 };

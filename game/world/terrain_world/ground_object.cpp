@@ -7,11 +7,13 @@
 #include "base/events/time_events.h"
 #include "core/text/text.h"
 #include "files/fatal_report.h"
+#include "scene/meshes/texture_frames.h"
 #include "scene/objects/scene_object.h"
 #include "world/engine_effects.h"
 #include "world/production.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
@@ -81,17 +83,8 @@ TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OB
     OBJECT* model = Model();
     if (type.objectClass == kWindSock && model != nullptr)
         model->controllers.AddAttached(WIND_SOCK_DRAW_CNTRL(), false, *model);
-    // Extents from the collision bounds, else the model's own box.
     float lo[3] = {}, hi[3] = {};
-    if (const OBJECT_DEF* def = ActiveDef(); def != nullptr && def->maximum[2] > def->minimum[2]) {
-        std::copy(def->minimum, def->minimum + 3, lo);
-        std::copy(def->maximum, def->maximum + 3, hi);
-    } else if (model != nullptr) {
-        const VECTOR3& a = model->corners[0];
-        const VECTOR3& b = model->corners[7];
-        lo[0] = a.x, lo[1] = a.y, lo[2] = a.z;
-        hi[0] = b.x, hi[1] = b.y, hi[2] = b.z;
-    }
+    Bounds(lo, hi);
     WORLD_TABLES& tables = WorldTables();
     tables.largestObjectHeight = std::max(tables.largestObjectHeight, hi[2] - lo[2]);
     aimHeight_ = std::min((lo[2] + hi[2]) / 2.0f, 5.0f);
@@ -113,9 +106,125 @@ TRN_OBJECT::TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OB
         }
     if (type.production >= 0 && WorldRules().hasGameDefinition && type.production / 1000 > 2)
         GAME::FatalError("Incorrect Production Number %i", type.production);
+    if (GROUND_REGISTRIES* registries = GroundRegistries()) {
+        if (!registries->IsTargetRegistered(*this))
+            RegisterAsTarget();
+        registries->InsertObstacle(*this);
+    }
+    SetSide(Camp());
+}
+
+TRN_OBJECT::TRN_OBJECT(DECORATION, int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type)
+    : INTERFACE_OBJECT(type.model, CollisionDefinitionName(type.model).c_str(), 32, DecorationMatrix(record)),
+      number_(number),
+      type_(&type),
+      scene_(nullptr),
+      position_(record.position),
+      decoration_(true) {
+    if (AttachedModel() != nullptr)
+        AttachedModel()->localMatrix = DecorationMatrix(record);
+}
+
+MATRIX4 TRN_OBJECT::DecorationMatrix(const TRN_OBJECT_RECORD& record) {
+    VECTOR3 up = record.up;
+    VectorNormalizeTo(up, up);
+    VECTOR3 x;
+    VectorCross(x, record.forward, record.up);
+    VectorNormalizeTo(x, x);
+    VECTOR3 y;
+    VectorCross(y, up, x);
+    return RowsMatrix({x, y, up, record.position});
+}
+
+void TRN_OBJECT::Bounds(float (&lo)[3], float (&hi)[3]) const {
+    std::fill(lo, lo + 3, 0.0f);
+    std::fill(hi, hi + 3, 0.0f);
+    if (const OBJECT_DEF* def = ActiveDef(); def != nullptr && def->maximum[2] > def->minimum[2]) {
+        std::copy(def->minimum, def->minimum + 3, lo);
+        std::copy(def->maximum, def->maximum + 3, hi);
+    } else if (const OBJECT* model = Model(); model != nullptr) {
+        const VECTOR3& a = model->corners[0];
+        const VECTOR3& b = model->corners[7];
+        lo[0] = a.x, lo[1] = a.y, lo[2] = a.z;
+        hi[0] = b.x, hi[1] = b.y, hi[2] = b.z;
+    }
+}
+
+float TRN_OBJECT::TargetRadius() const {
+    float lo[3], hi[3];
+    Bounds(lo, hi);
+    float sum = 0.0f;
+    for (int i = 0; i < 3; ++i) sum += (hi[i] - lo[i]) * (hi[i] - lo[i]) / 4.0f;
+    return std::sqrt(sum);
+}
+
+float TRN_OBJECT::TargetArmour() const {
+    return static_cast<float>(type_->armour * BuildingRules().armour) / 100.0f;
+}
+
+VECTOR3 TRN_OBJECT::AimPoint() const {
+    VECTOR3 up{0, 0, 1};
+    if (const OBJECT* model = Model())
+        up = VECTOR3{model->localMatrix.m[2][0], model->localMatrix.m[2][1], model->localMatrix.m[2][2]};
+    return VECTOR3{position_.x + up.x * aimHeight_, position_.y + up.y * aimHeight_,
+                   position_.z + up.z * aimHeight_};
+}
+
+unsigned TRN_OBJECT::SideBits() const {
+    const int camp = Camp();
+    return camp >= 0 && camp < 32 ? 1u << camp : 0u;
+}
+
+int TRN_OBJECT::Priority() const {
+    return static_cast<int>(static_cast<float>(type_->value * BuildingRules().score / 100) +
+                            static_cast<float>(type_->antiAircraft * 64) + damage_ * 0.25f);
+}
+
+VECTOR3 TRN_OBJECT::ObstacleDirection() const {
+    VECTOR3 direction{0, 1, 0};
+    if (const OBJECT* model = Model())
+        direction = VECTOR3{model->localMatrix.m[1][0], model->localMatrix.m[1][1], 0.0f};
+    const float length2 = direction.x * direction.x + direction.y * direction.y;
+    if (length2 > 0.00001f) {
+        const float length = std::sqrt(length2);
+        direction.x /= length;
+        direction.y /= length;
+    }
+    return direction;
+}
+
+VECTOR3 TRN_OBJECT::ObstacleCentre() const {
+    float lo[3], hi[3];
+    Bounds(lo, hi);
+    return VECTOR3{position_.x + (lo[0] + hi[0]) / 2.0f, position_.y + (lo[1] + hi[1]) / 2.0f, position_.z};
+}
+
+VECTOR3 TRN_OBJECT::ObstacleHalfExtents() const {
+    float lo[3], hi[3];
+    Bounds(lo, hi);
+    return VECTOR3{(hi[0] - lo[0]) / 2.0f, (hi[1] - lo[1]) / 2.0f, 0.0f};
+}
+
+bool TRN_OBJECT::WorthTargeting() const {
+    return type_->value * BuildingRules().score / 100 > 1;
+}
+
+void TRN_OBJECT::RegisterAsTarget() {
+    if (GROUND_REGISTRIES* registries = GroundRegistries(); registries != nullptr && WorthTargeting())
+        registries->RegisterTarget(*this, position_);
+}
+
+void TRN_OBJECT::RefileObstacle() {
+    if (GROUND_REGISTRIES* registries = GroundRegistries();
+        registries != nullptr && registries->IsObstacleRegistered(*this))
+        registries->InsertObstacle(*this);
 }
 
 TRN_OBJECT::~TRN_OBJECT() {
+    if (GROUND_REGISTRIES* registries = GroundRegistries(); registries != nullptr && !decoration_) {
+        registries->UnregisterTarget(*this);
+        registries->RemoveObstacle(*this);
+    }
     // A grid made since (the world reloaded) holds no radar of this object.
     if (radar_ != nullptr && radarGrid_ == CurrentRadarGrid())
         radarGrid_->RemoveRadar(radar_);
@@ -144,6 +253,16 @@ void TRN_OBJECT::SetSide(int camp) {
         radar_->camp = camp;
     if (PRODUCTION::MEMBER* member = PRODUCTION::Production().MemberOf(number_))
         PRODUCTION::Production().SetCamp(*member, camp);
+    if (GROUND_REGISTRIES* registries = GroundRegistries())
+        registries->DropWatchers(*this);
+    ShowFlags(camp);
+}
+
+void TRN_OBJECT::ShowFlags(int camp) {
+    // The intact model's flags and the ruin's fallen ones show the camp.
+    OBJECT* shown = ruinShown_ ? AttachedModel() : Model();
+    if (shown != nullptr)
+        SCENE_TEXTURES::SetTextureFrames(*shown, ruinShown_ ? "*flagumer.ifl*" : "*flag.ifl*", camp);
 }
 
 int TRN_OBJECT::Camp() const {
@@ -309,6 +428,7 @@ void TRN_OBJECT::ShowRuin(bool on) {
     if (AttachedModel() != nullptr)
         AttachedModel()->SetHiddenBy(!on, &kRuinKey);
     ruinShown_ = on;
+    ShowFlags(Camp());
 }
 
 int TRN_OBJECT::Destroy(int quiet) {
@@ -321,6 +441,8 @@ int TRN_OBJECT::Destroy(int quiet) {
         member->works = false;
         PRODUCTION::Production().Stop(*member);
     }
+    if (GROUND_REGISTRIES* registries = GroundRegistries())
+        registries->UnregisterTarget(*this);
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
     if (type_->destroyedModel[0] != '\0') {
         if (type_->objectClass == kCollapses && quiet == 0) {
@@ -333,6 +455,7 @@ int TRN_OBJECT::Destroy(int quiet) {
             ShowRuin(true);
         }
     }
+    RefileObstacle();
     if (type_->objectClass == kCollapses && quiet == 0) {
         VECTOR3 point = position_;
         point.z +=
@@ -354,7 +477,9 @@ int TRN_OBJECT::Restore() {
     }
     GROUND_OBJECT_SERVICES& services = GROUND_OBJECT_SERVICES::Current();
     services.FilmDestroyed(number_, 0);
+    RegisterAsTarget();
     ShowRuin(false);
+    RefileObstacle();
     StopBurningSound();
     if (pendingTimer_) {
         if (type_->objectClass == kBurns)
@@ -444,6 +569,7 @@ std::uint32_t TRN_OBJECT::OnTimer(int code) {
         services.FilmBurning(number_, 0);
     } else if (code == kCollapse) {
         ShowRuin(true);
+        RefileObstacle();
         services.FilmDestroyed(number_, 1);
     }
     pendingTimer_ = false;

@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "core/maths/vector.h"
+#include "world/ground_registries.h"
 #include "world/interface_object.h"
 
 struct VEX_RADAR;
@@ -100,7 +101,7 @@ public:
     static void SetCurrent(GROUND_OBJECT_SERVICES* services);
 };
 
-class TRN_OBJECT : public INTERFACE_OBJECT {
+class TRN_OBJECT : public INTERFACE_OBJECT, public GROUND_TARGET, public GROUND_OBSTACLE {
 public:
     enum CLASS { kPlain = 0, kBurns = 1, kCollapses = 2, kWindSock = 4 };
     enum TIMER { kBurningOver = 1, kCollapse = 2 };
@@ -111,7 +112,28 @@ public:
     // The model placed at the record, its collision definition from the
     // model's name. A production number of an unknown kind is fatal.
     TRN_OBJECT(int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type, TRN_SCENE* scene);
+    // Scenery only (a runway's model): placed at the record, in no list and
+    // no registry, with no radar, production or side.
+    struct DECORATION {};
+    TRN_OBJECT(DECORATION, int number, const TRN_OBJECT_RECORD& record, const TRN_OBJECT_TYPE& type);
     ~TRN_OBJECT() override;
+    // The decoration's model matrix: x = direction x up, y = up x x, z = up
+    // (each normalised), then the position.
+    static MATRIX4 DecorationMatrix(const TRN_OBJECT_RECORD& record);
+    bool IsDecoration() const { return decoration_; }
+
+    // ---- to the guns: a ground target ----
+    float TargetRadius() const override;
+    float TargetArmour() const override;
+    VECTOR3 AimPoint() const override;
+    unsigned SideBits() const override;
+    int Priority() const override;
+    // ---- to ground movement: an obstacle ----
+    VECTOR3 ObstacleDirection() const override;
+    VECTOR3 ObstacleCentre() const override;
+    VECTOR3 ObstacleHalfExtents() const override;
+    // The shown model's box (collision bounds, else the model's own).
+    void Bounds(float (&lo)[3], float (&hi)[3]) const;
 
     int GetObjectType() const override { return kObjectKind; }
 
@@ -122,10 +144,11 @@ public:
     // A projectile striking the object at a point of its model's frame: the
     // explosion or hit effect, then the hit's damage (OnProjectileHit).
     int OnHit(const GROUND_HIT& hit, int hitKind, const VECTOR3& localPoint);
-    int Destroy(int quiet);
-    int Restore();
-    // The camp the object now serves (its radar's camp).
-    void SetSide(int camp);
+    virtual int Destroy(int quiet);
+    virtual int Restore();
+    // The camp the object now serves: its radar's and production's camp,
+    // its gunners told to drop it, its flags showing the camp.
+    virtual void SetSide(int camp);
     // The film's word that the object burns or stops burning: its burning
     // sound (one at most).
     void StartBurningSound();
@@ -145,6 +168,7 @@ public:
 
     int Number() const { return number_; }
     int Camp() const;
+    TRN_SCENE* Scene() const { return scene_; }
     const TRN_OBJECT_TYPE& Type() const { return *type_; }
     bool IsDestroyed() const { return destroyed_; }
     // The object's radar in the world's radar grid, or null.
@@ -169,8 +193,15 @@ private:
     std::uint32_t OnTimer(int code);
     // The ruin model shown (on) or the intact one.
     void ShowRuin(bool on);
+    // The shown model's flag textures switched to the camp's frame.
+    void ShowFlags(int camp);
     void JoinDamaged();
     void LeaveDamaged();
+    // Value x BuildingsScore / 100 above 1: the guns may take it as a target.
+    bool WorthTargeting() const;
+    void RegisterAsTarget();
+    // The obstacle's bounds changed (ruin shown or hidden).
+    void RefileObstacle();
 
     int number_;
     const TRN_OBJECT_TYPE* type_;
@@ -186,6 +217,7 @@ private:
     float aimHeight_ = 0;
     bool pendingTimer_ = false;
     bool ruinShown_ = false;
+    bool decoration_ = false;
     VEX_RADAR* radar_ = nullptr;
     VEX_RADAR_GRID* radarGrid_ = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
 #include "world/game_definitions.h"
+#include "world/ground_registries.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_world.h"
 #include "world/terrain_world/world_files.h"
@@ -21,6 +23,13 @@ namespace {
 int ModelCount(const WORLD_TABLES& t) {
     int count = 0;
     for (const auto& object : t.groundObjects) count += object->Model() != nullptr ? 1 : 0;
+    return count;
+}
+
+int SiteCount(const WORLD_TABLES& t) {
+    int count = 0;
+    for (const auto& object : t.groundObjects)
+        count += dynamic_cast<const ANTIAIRCRAFT*>(object.get()) != nullptr;
     return count;
 }
 
@@ -41,7 +50,18 @@ void FillWorldRules(GAME_DEFINITIONS& definitions) {
     rules.buildingsScore = definitions.BuildingsScore();
     rules.radarRangeMultiplier = definitions.RadarRangeMultiplier();
     rules.production = definitions.ProductionRules();
-    BuildingRules().score = rules.buildingsScore;
+    const GAME_DEFINITIONS::GROUND_RULES ground = definitions.GroundRules();
+    BUILDING_RULES& buildings = BuildingRules();
+    buildings.score = rules.buildingsScore;
+    buildings.armour = ground.buildingsArmor;
+    buildings.life = ground.buildingsLife;
+    buildings.repairRate = ground.buildingsRepairRate;
+    buildings.buildingDamage = ground.buildingDamage;
+    buildings.friendlyDamage = ground.friendlyDamage;
+    buildings.invincibleAA = ground.invincibleAA;
+    rules.antiAircraft = rules.hasGameDefinition && ground.antiAircraft;
+    rules.aaSkill = ground.aaQuality;
+    rules.flakSkill = ground.flakQuality;
 }
 
 void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
@@ -54,6 +74,11 @@ void TERRAIN_WORLD_LOADER::LoadWorld(int terrain) {
     DebugLogPrintf(nullptr, "Ground objects made: %i, %i with a model, %i collision definitions\n",
                    static_cast<int>(t.groundObjects.size()), ModelCount(t),
                    COLLISION_OBJECT::DefinitionCount());
+    DebugLogPrintf(nullptr, "Anti-aircraft sites: %i\n", SiteCount(t));
+    if (const GROUND_REGISTRIES* registries = GroundRegistries())
+        DebugLogPrintf(nullptr, "Ground registries: %i targets, %i obstacles, %i decorations\n",
+                       registries->TargetCount(), registries->ObstacleCount(),
+                       static_cast<int>(t.decorations.size()));
     if (const VEX_RADAR_GRID* radars = CurrentRadarGrid())
         DebugLogPrintf(nullptr, "Radar grid: %i radars\n", radars->RadarCount());
     const std::string production = ProductionTotalsText();
@@ -68,6 +93,9 @@ void TERRAIN_WORLD_LOADER::UnloadWorld() {
     if (objects != 0)
         DebugLogPrintf(nullptr, "Ground objects removed: %i, %i collision definitions left\n", objects,
                        COLLISION_OBJECT::DefinitionCount());
+    if (const GROUND_REGISTRIES* registries = GroundRegistries(); registries != nullptr && objects != 0)
+        DebugLogPrintf(nullptr, "Ground registries left: %i targets, %i obstacles\n",
+                       registries->TargetCount(), registries->ObstacleCount());
     if (terrain != 0)
         DebugLogPrintf(nullptr, "Terrain %i unloaded\n", terrain);
 }

@@ -7,6 +7,7 @@
 #include "world/scene_sirens.h"
 
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/vector_ops.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
@@ -35,6 +36,9 @@ void TRN_SCENE::SetCamp(int newCamp) {
     for (STATIC_AF* airfield : airfields)
         if (airfield->camp != newCamp)
             airfield->ChangeCamp(newCamp);
+    for (const auto& object : WorldTables().groundObjects)
+        if (object->Scene() == this)
+            object->SetSide(newCamp);
     DropTerritoryGrid();
 }
 

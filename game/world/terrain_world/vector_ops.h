@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/maths/matrix.h"
 #include "core/maths/vector.h"
 
 namespace TERRAIN_WORLD {
@@ -22,6 +23,17 @@ inline float Dot(const VECTOR3& a, const VECTOR3& b) {
 }
 inline float Distance(const VECTOR3& a, const VECTOR3& b) {
     return std::sqrt(Sub(a, b).VectorLengthSquared());
+}
+
+// The matrix of rows x, y, z and the position (fourth column 0, 0, 0, 1).
+inline MATRIX4 RowsMatrix(const VECTOR3 (&rows)[4]) {
+    MATRIX4 m = MATRIX4::Identity;
+    for (int r = 0; r < 4; ++r) {
+        m.m[r][0] = rows[r].x;
+        m.m[r][1] = rows[r].y;
+        m.m[r][2] = rows[r].z;
+    }
+    return m;
 }
 
 }  // namespace TERRAIN_WORLD

@@ -17,6 +17,7 @@
 #include "world/production.h"
 #include "world/radar_grid.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/terrain_object_world.h"
 #include "world/terrain_world/trn_fog.h"
@@ -50,14 +51,7 @@ MATRIX4 PlacementMatrix(const TRN_OBJECT_RECORD& record) {
     VectorNormalizeTo(up, up);
     VECTOR3 across;
     VectorCross(across, forward, up);
-    MATRIX4 m = MATRIX4::Identity;
-    const VECTOR3 rows[4] = {across, forward, up, record.position};
-    for (int r = 0; r < 4; ++r) {
-        m.m[r][0] = rows[r].x;
-        m.m[r][1] = rows[r].y;
-        m.m[r][2] = rows[r].z;
-    }
-    return m;
+    return RowsMatrix({across, forward, up, record.position});
 }
 
 bool ModelExtents(const char* model, float& width, float& length) {
@@ -180,6 +174,17 @@ void MakeRunways(WORLD_TABLES& t) {
     }
 }
 
+// The runways' models as scenery: no list, no registry.
+void MakeDecorations(WORLD_TABLES& t) {
+    for (std::size_t i = 0; i < t.objectRecords.size(); ++i) {
+        const TRN_OBJECT_RECORD& record = t.objectRecords[i];
+        const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
+        if (type != nullptr && type->value < 0 && SceneIndexValid(t, record))
+            t.decorations.push_back(
+                std::make_unique<TRN_OBJECT>(TRN_OBJECT::DECORATION{}, static_cast<int>(i), record, *type));
+    }
+}
+
 }  // namespace
 
 TERRAIN_OBJECT_WORLD& TerrainObjectWorld() {
@@ -284,6 +289,8 @@ int LoadWorld(int terrain, int lightLoad) {
         // world of objects is installed.
         if (makeObjects && OBJECT_WORLD::Current() == nullptr)
             OBJECT_WORLD::SetCurrent(&TerrainObjectWorld());
+        if (makeObjects && t.decorations.empty())
+            MakeDecorations(t);
         for (std::size_t i = 0; i < t.objectRecords.size(); ++i) {
             const TRN_OBJECT_RECORD& record = t.objectRecords[i];
             const TRN_OBJECT_TYPE* type = ObjectTypeOf(t, record);
@@ -297,12 +304,17 @@ int LoadWorld(int terrain, int lightLoad) {
                                      static_cast<int>(i), VEX_RADAR::kGround);
             if (full)
                 ++t.groundObjectsCounted;
-            // Anti-aircraft sites come with their own kind of object.
-            if (makeObjects && type->antiAircraft == 0) {
+            if (makeObjects) {
                 TRN_SCENE* scene =
                     record.scene >= 0 ? t.scenes[static_cast<std::size_t>(record.scene)].get() : nullptr;
-                t.groundObjects.push_back(
-                    std::make_unique<TRN_OBJECT>(static_cast<int>(i), record, *type, scene));
+                // Anti-aircraft sites while sides are hostile and the definition allows them.
+                if (type->antiAircraft != 0 && t.sideRelation && WorldRules().antiAircraft &&
+                    AA::GunRecord(type->antiAircraft) != nullptr)
+                    t.groundObjects.push_back(
+                        std::make_unique<ANTIAIRCRAFT>(static_cast<int>(i), record, *type, scene));
+                else
+                    t.groundObjects.push_back(
+                        std::make_unique<TRN_OBJECT>(static_cast<int>(i), record, *type, scene));
             }
             RaiseProgressBarIdle(1);
         }
@@ -349,6 +361,7 @@ void UnloadWorld() {
     FreeWorldProduction();
     // The objects go before the scenes they name and the world their models live in.
     t.groundObjects.clear();
+    t.decorations.clear();
     TerrainObjectWorld().Clear();
     if (OBJECT_WORLD::Current() == &TerrainObjectWorld())
         OBJECT_WORLD::SetCurrent(nullptr);

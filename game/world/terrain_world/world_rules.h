@@ -25,6 +25,11 @@ struct WORLD_RULES {
     // Camp colour codes of camps 0 to 4 (the territory grid's bytes).
     int campColours[5] = {1, 2, 3, 4, 5};
     int buildingsScore = 100;
+    // The game definition's AA switch (sites made as anti-aircraft sites)
+    // and the gunners' skill levels (AAquality, FlakQuality).
+    bool antiAircraft = false;
+    int aaSkill = 6;
+    int flakSkill = 6;
     float radarRangeMultiplier = 1.0f;
     GAME_DEFINITIONS::PRODUCTION_RULES production;
     // Set while a game server keeps the world's production (a client of a

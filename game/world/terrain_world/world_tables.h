@@ -55,6 +55,8 @@ struct WORLD_TABLES {
     int groundObjectsCounted = 0;  // non-runway objects a full load walked
     // The ground objects a full load made, by record order.
     std::vector<std::unique_ptr<TRN_OBJECT>> groundObjects;
+    // The runways' models a full load placed as scenery.
+    std::vector<std::unique_ptr<TRN_OBJECT>> decorations;
     std::vector<std::uint8_t> pendingSceneStates;
 };
 

@@ -9,13 +9,20 @@
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "core/base/fatal_error.h"
+#include "render/shaders/render_pass.h"
+#include "render/testing/fake_renderer_resources.h"
+#include "render/textures/texture_animation.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/dummy_object.h"
 #include "scene/objects/scene_object.h"
 #include "world/collision_file_writer.h"
+#include "world/terrain_world/anti_aircraft_site.h"
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
+#include "world/terrain_world/world_tables.h"
+#include "world/testing/recording_ground_registries.h"
 #include "world/testing/recording_ground_services.h"
 #include "world/wind_sock.h"
 #include "world_object_test_support.h"
@@ -23,6 +30,31 @@
 namespace {
 
 using namespace TERRAIN_WORLD;
+
+// A flag pole's mesh: its flag an image list of five frames, one a camp.
+RMESH* FlagMesh() {
+    auto* mesh = new RMESH("pole");
+    auto* groups = new RMESH::MATERIAL_GEOMS_CONTAINER;
+    RMESH::MATERIAL_GEOM group;
+    auto* shader = new RENDER_TESTING::FAKE_UNIVERSAL_SHADER;
+    GCPTR<RENDER::PASS> pass(new RENDER::PASS);
+    RENDER::PASS::STAGE stage;
+    stage.texture = new TEXTURE_ANIMATION;
+    stage.texture->desc.colorName = "Maps\\Flag.ifl";
+    stage.texture->frameCount = 5;
+    pass->stages.Add(stage);
+    shader->passes.Add(pass);
+    group.shader = shader;
+    groups->groups.Add(group);
+    mesh->SetGroups(groups);
+    return mesh;
+}
+
+int FlagFrame(const INTERFACE_OBJECT& object) {
+    auto* mesh = dynamic_cast<RMESH*>((*object.Model()->children.begin())->robject);
+    auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(mesh->Group(0).shader.Get());
+    return shader->passes[0]->stages[0].texture->frameIndex;
+}
 
 // Places every model the objects ask for and keeps it.
 class PLACING_WORLD : public OBJECT_WORLD {
@@ -39,6 +71,8 @@ public:
         placed.emplace_back(new OBJECT(matrix));
         if (std::strstr(name, "sock") != nullptr)
             placed.back()->AdoptChild(new OBJECT())->SetRenderObject(new RDUMMY("Rudder"));
+        if (std::strstr(name, "flag") != nullptr)
+            placed.back()->AdoptChild(new OBJECT())->SetRenderObject(FlagMesh());
         return placed.back().get();
     }
     std::vector<std::unique_ptr<OBJECT>> placed;
@@ -386,3 +420,196 @@ TEST_F(GroundObject, UnknownProductionNumberIsFatal) {
 }
 
 }  // namespace
+
+// The guns take an object as a target while its value counts (value x
+// BuildingsScore / 100 above 1) and it stands; ground movement keeps it as
+// an obstacle from its construction to its end, filed afresh when its
+// bounds change.
+TEST_F(GroundObject, FilesItselfAsTargetAndObstacle) {
+    const struct {
+        const char* name;
+        int value, score;
+        bool target;
+    } cases[] = {
+        {"value 50", 50, 100, true}, {"value 1 counts no more than 1", 1, 100, false},
+        {"value 2", 2, 100, true},   {"value 4 at 25 percent", 4, 25, false},
+        {"value 0", 0, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECORDING_GROUND_REGISTRIES registries;
+        BuildingRules().score = c.score;
+        TRN_OBJECT_TYPE type = Type(0, 10, TRN_OBJECT::kPlain, "ruin.o6");
+        type.value = c.value;
+        {
+            TRN_OBJECT object(1, record, type, scene.get());
+            ASSERT_EQ(registries.targets.count(&object), c.target ? 1u : 0u);
+            if (c.target) {
+                EXPECT_FLOAT_EQ(registries.targets[&object].x, 100.0f);
+            }
+            // The box 20 x 10 around the model's origin, on the ground at the object.
+            ASSERT_EQ(registries.obstacles.count(&object), 1u);
+            EXPECT_FLOAT_EQ(registries.obstacles[&object].x, 100.0f);
+            EXPECT_FLOAT_EQ(registries.obstacles[&object].y, 200.0f);
+            EXPECT_FLOAT_EQ(object.ObstacleHalfExtents().x, 10.0f);
+            EXPECT_FLOAT_EQ(object.ObstacleHalfExtents().y, 5.0f);
+
+            object.Destroy(1);
+            EXPECT_EQ(registries.targets.count(&object), 0u);
+            EXPECT_EQ(registries.obstacleFilings, 2) << "refiled with the ruin's bounds";
+            object.Restore();
+            EXPECT_EQ(registries.targets.count(&object), c.target ? 1u : 0u);
+            EXPECT_EQ(registries.obstacleFilings, 3);
+        }
+        EXPECT_TRUE(registries.targets.empty());
+        EXPECT_TRUE(registries.obstacles.empty());
+    }
+}
+
+// Its gunners drop it when it changes side or leaves the tree.
+TEST_F(GroundObject, ChangingSideDropsTheGunnersAimingAtIt) {
+    RECORDING_GROUND_REGISTRIES registries;
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.value = 50;
+    TRN_OBJECT object(1, record, type, scene.get());
+    const int atStart = registries.drops[&object];
+    object.SetSide(2);
+    EXPECT_EQ(registries.drops[&object], atStart + 1);
+    object.Destroy(1);
+    EXPECT_EQ(registries.drops[&object], atStart + 2);
+    // To the guns: the side bit of the scene's camp, its priority by value.
+    EXPECT_EQ(object.SideBits(), 1u << 1);
+    EXPECT_EQ(object.Priority(), 50);
+}
+
+// A runway's model is only scenery: placed with x = direction x up and
+// y = up x x, filed nowhere.
+TEST_F(GroundObject, DecorationIsPlacedAndFiledNowhere) {
+    RECORDING_GROUND_REGISTRIES registries;
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.value = -1;
+    record.forward = VECTOR3{0, 2, 0};
+    record.up = VECTOR3{0, 0, 3};
+    TRN_OBJECT object(TRN_OBJECT::DECORATION{}, 7, record, type);
+    EXPECT_TRUE(object.IsDecoration());
+    EXPECT_TRUE(registries.targets.empty());
+    EXPECT_TRUE(registries.obstacles.empty());
+    ASSERT_NE(object.Model(), nullptr);
+    const MATRIX4& m = object.Model()->localMatrix;
+    const float expected[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {100, 200, 0}};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(m.m[r][k], expected[r][k]) << r << "," << k;
+}
+
+// Its flag shows its camp from the start, and the new one when its scene
+// changes hands.
+TEST_F(GroundObject, FlagShowsTheCampOfItsScene) {
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    std::strcpy(type.model, "flagpole.o6");
+    WorldTables().groundObjects.push_back(std::make_unique<TRN_OBJECT>(1, record, type, scene.get()));
+    const TRN_OBJECT& object = *WorldTables().groundObjects.back();
+    EXPECT_EQ(FlagFrame(object), 1);
+    scene->SetCamp(3);
+    EXPECT_EQ(FlagFrame(object), 3);
+    WorldTables().groundObjects.clear();
+}
+
+// The shells a site fires.
+class RECORDING_SITE_SERVICES : public AA_SITE_SERVICES {
+public:
+    RECORDING_SITE_SERVICES() { SetCurrent(this); }
+    ~RECORDING_SITE_SERVICES() override { SetCurrent(nullptr); }
+    RECORDING_SITE_SERVICES(const RECORDING_SITE_SERVICES&) = delete;
+    RECORDING_SITE_SERVICES& operator=(const RECORDING_SITE_SERVICES&) = delete;
+    void FireShell(ANTIAIRCRAFT&, const VECTOR3&, const VECTOR3&, const VECTOR3&,
+                   const AA::SHOT& shot) override {
+        shells.push_back(shot);
+    }
+    std::vector<AA::SHOT> shells;
+};
+
+// A light site's tracer every third shell, the heavier kinds' every shell;
+// the shell past the clip pauses the gun 2000 ms.
+TEST_F(GroundObject, SiteFiresTracersAndPausesAfterItsClip) {
+    const struct { int kind, tracers, clipShells; } cases[] = {{1, 20, 61}, {2, 41, 41}, {3, 26, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        RECORDING_SITE_SERVICES services;
+        TRN_OBJECT_TYPE type = Type(0, 10);
+        type.antiAircraft = c.kind;
+        ANTIAIRCRAFT site(1, record, type, scene.get());
+        const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+        for (int shot = 0; shot < c.clipShells - 1; ++shot) site.FireShot({}, {}, {0, 1, 0}, 0.5f);
+        EXPECT_TRUE(site.GunReady(now));
+        site.FireShot({}, {}, {0, 1, 0}, 0.5f);
+        EXPECT_FALSE(site.GunReady(now + 1999));
+        EXPECT_TRUE(site.GunReady(now + 2000));
+        int tracers = 0;
+        for (const AA::SHOT& shot : services.shells) tracers += shot.tracer ? 1 : 0;
+        EXPECT_EQ(tracers, c.tracers);
+        ASSERT_EQ(services.shells.size(), static_cast<std::size_t>(c.clipShells));
+    }
+}
+
+// A site's gun goes off with it and back with it; a new side pauses it
+// 500 to 1523 ms; with InvincibleAA it takes no damage.
+TEST_F(GroundObject, SiteGunFollowsTheSitesState) {
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.antiAircraft = 3;
+    ANTIAIRCRAFT site(1, record, type, scene.get());
+    const std::uint32_t now = GAME::GAME_TIME::GetFrameTime();
+    EXPECT_TRUE(site.GunReady(now));
+    site.SetSide(2);
+    EXPECT_FALSE(site.GunReady(now + 499));
+    EXPECT_TRUE(site.GunReady(now + 1524));
+    site.Destroy(1);
+    EXPECT_FALSE(site.GunReady(now + 5000));
+    site.Restore();
+    EXPECT_TRUE(site.GunReady(now + 5000));
+    BuildingRules().invincibleAA = true;
+    EXPECT_EQ(site.TakeDamage(50, nullptr, 0), 0);
+    // The flak skill is held to the timing tables' levels.
+    WorldRules().flakSkill = 9;
+    EXPECT_EQ(site.SkillLevel(), 6);
+}
+
+// The aiming frame: the gun's forward and up at turn 90 degrees and
+// elevation 0 on an unturned site, with the site as pivot.
+TEST_F(GroundObject, SiteAimingFrameFollowsTurnAndElevation) {
+    TRN_OBJECT_TYPE type = Type(0, 10);
+    type.antiAircraft = 1;
+    ANTIAIRCRAFT site(1, record, type, scene.get());
+    site.SetAim(1, 0, 0, 1);
+    const AA::AIM_FRAME frame = site.AimingFrame();
+    EXPECT_NEAR(frame.y.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(frame.z.z, 1.0f, 1e-6f);
+    EXPECT_NEAR(frame.x.y, -1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(frame.origin.x, 100.0f);
+}
+
+// The gunner's ground search: enemies only, within the kind's ground range
+// (550 for a light gun), the highest priority first.
+TEST_F(GroundObject, SiteFindsTheWeightiestEnemyWithinItsGroundRange) {
+    RECORDING_GROUND_REGISTRIES registries;
+    TRN_OBJECT_TYPE gunType = Type(0, 10);
+    gunType.antiAircraft = 1;
+    ANTIAIRCRAFT site(1, record, gunType, scene.get());
+    EXPECT_EQ(site.FindGroundTarget(), nullptr);
+    SCENE_INSTANCE enemyRecord;
+    enemyRecord.campCode = 2;
+    TRN_SCENE enemyScene(1, enemyRecord, nullptr);
+    TRN_OBJECT_TYPE depot = Type(0, 10), hut = Type(0, 10);
+    depot.value = 40;
+    hut.value = 10;
+    TRN_OBJECT_RECORD near = record, far = record;
+    near.position.x += 500;
+    far.position.x += 600;
+    TRN_OBJECT friendly(2, near, depot, scene.get());
+    TRN_OBJECT small(3, near, hut, &enemyScene);
+    TRN_OBJECT big(4, near, depot, &enemyScene);
+    TRN_OBJECT distant(5, far, depot, &enemyScene);
+    EXPECT_EQ(site.FindGroundTarget(), &big);
+    big.Destroy(1);
+    EXPECT_EQ(site.FindGroundTarget(), &small);
+    EXPECT_EQ(friendly.SideBits() & site.EnemyMask(), 0u);
+}

@@ -315,7 +315,7 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));
     EXPECT_EQ(GetTerrainCampMask(1), 1);
-    EXPECT_EQ(CountGroundObjects(1), 6);
+    EXPECT_EQ(CountGroundObjects(1), 7);
     LoadWorld(1, 1);
     ASSERT_EQ(WorldTables().scenes.size(), 2u);
     EXPECT_NE(WorldTables().scenes[0]->camp, WorldTables().scenes[1]->camp);
@@ -341,9 +341,9 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_GT(world->GetGroundHeight({2600, 2600, 500}), 100.0f);
     // Its ground objects (all but the runway) stand with the collision
     // definitions of their models, the hangar's shared by nobody else, the
-    // houses' also by the workshop.
+    // houses' also by the workshop and the anti-aircraft gun.
     const auto& objects = WorldTables().groundObjects;
-    ASSERT_EQ(objects.size(), 5u);
+    ASSERT_EQ(objects.size(), 6u);
     for (const auto& object : objects) {
         ASSERT_NE(object->CollisionDef(), nullptr);
         EXPECT_EQ(object->CollisionDef()->BoxCount(), 1) << object->ModelName();
@@ -353,7 +353,8 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_EQ(TRN_OBJECT::Find(0), nullptr);                            // the runway
     EXPECT_EQ(objects[1]->CollisionDef(), objects[2]->CollisionDef());  // the two houses
     EXPECT_EQ(objects[1]->CollisionDef(), objects[4]->CollisionDef());  // and the workshop
-    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 3);
+    EXPECT_EQ(objects[1]->CollisionDef(), objects[5]->CollisionDef());  // and the gun
+    EXPECT_EQ(objects[1]->CollisionDef()->refCount, 4);
     EXPECT_EQ(objects[3]->Type().objectClass, TRN_OBJECT::kWindSock);
     const float inHangar[3] = {5.0f, 5.0f, 6.0f};
     EXPECT_EQ(objects[0]->PointHit(inHangar), 1);

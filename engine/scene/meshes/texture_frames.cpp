@@ -1,0 +1,91 @@
+#include "scene/meshes/texture_frames.h"
+
+#include <algorithm>
+
+#include "core/text/text.h"
+#include "render/shaders/render_pass.h"
+#include "render/textures/texture_animation.h"
+#include "scene/meshes/mesh.h"
+#include "scene/objects/scene_object.h"
+
+namespace SCENE_TEXTURES {
+
+namespace {
+
+bool Matches(const RENDER::PASS& pass, const char* pattern) {
+    for (const RENDER::PASS::STAGE& stage : pass.stages)
+        if (stage.texture != nullptr &&
+            CORE::MatchWildcardNoCase(pattern, stage.texture->desc.colorName.c_str()))
+            return true;
+    return false;
+}
+
+bool Matches(RMESH& mesh, const char* pattern) {
+    if (mesh.groups == nullptr)
+        return false;
+    for (RMESH::MATERIAL_GEOM& group : mesh.groups->groups) {
+        const auto* shader = dynamic_cast<const RENDER::SHADER_UNIVERSAL*>(group.shader.Get());
+        if (shader == nullptr)
+            continue;
+        for (const GCPTR<RENDER::PASS>& pass : shader->passes)
+            if (pass != nullptr && Matches(*pass, pattern))
+                return true;
+    }
+    return false;
+}
+
+void ShowFrame(TEXTURE_ANIMATION& texture, int frame) {
+    texture.RemoveAllControllers();
+    texture.frameIndex = texture.frameCount > 0 ? std::clamp(frame, 0, texture.frameCount - 1) : 0;
+}
+
+int SetInPass(GCPTR<RENDER::PASS>& pass, const char* pattern, int frame) {
+    if (pass == nullptr || !Matches(*pass, pattern))
+        return 0;
+    // Copying a pass copies its textures.
+    if (pass->GetRefCount() > 1)
+        pass = new RENDER::PASS(*pass);
+    int switched = 0;
+    for (RENDER::PASS::STAGE& stage : pass->stages)
+        if (stage.texture != nullptr &&
+            CORE::MatchWildcardNoCase(pattern, stage.texture->desc.colorName.c_str())) {
+            ShowFrame(*stage.texture, frame);
+            ++switched;
+        }
+    return switched;
+}
+
+int SetInMesh(RMESH& mesh, const char* pattern, int frame) {
+    if (!Matches(mesh, pattern))
+        return 0;
+    // Copying the groups clones their shaders (which still share passes).
+    if (mesh.groups->GetRefCount() > 1) {
+        auto* copy = new RMESH::MATERIAL_GEOMS_CONTAINER;
+        copy->groups = mesh.groups->groups;
+        mesh.groups = copy;
+    }
+    int switched = 0;
+    for (RMESH::MATERIAL_GEOM& group : mesh.groups->groups) {
+        auto* shader = dynamic_cast<RENDER::SHADER_UNIVERSAL*>(group.shader.Get());
+        if (shader == nullptr)
+            continue;
+        int inShader = 0;
+        for (GCPTR<RENDER::PASS>& pass : shader->passes) inShader += SetInPass(pass, pattern, frame);
+        if (inShader != 0)
+            shader->OnPassesChanged(shader->passes, 1);
+        switched += inShader;
+    }
+    return switched;
+}
+
+}  // namespace
+
+int SetTextureFrames(OBJECT& root, const char* pattern, int frame) {
+    int switched = 0;
+    if (auto* mesh = dynamic_cast<RMESH*>(root.robject))
+        switched += SetInMesh(*mesh, pattern, frame);
+    for (OBJECT* child : root.children) switched += SetTextureFrames(*child, pattern, frame);
+    return switched;
+}
+
+}  // namespace SCENE_TEXTURES

@@ -1,0 +1,50 @@
+#pragma once
+
+// AI::GRDTARGET_TREE: the ground targets the guns may aim at, filed by the
+// 1024-unit square of their position, with the watchers (gunners) aiming at
+// each. Taking a target out tells its watchers, once, and forgets them.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "world/ground_registries.h"
+
+namespace AI {
+
+class GRDTARGET_TREE {
+public:
+    static constexpr int kCellShift = 10;
+
+    // Files the target; a filed one moves to the new position.
+    void Register(GROUND_TARGET& target, const VECTOR3& position);
+    // Out of the tree, its watchers told; nothing when not filed.
+    void Unregister(GROUND_TARGET& target);
+    bool IsRegistered(const GROUND_TARGET& target) const { return places_.count(&target) != 0; }
+    int Count() const { return static_cast<int>(places_.size()); }
+
+    // A watcher aims at a filed target (told when it goes); false when the
+    // target is not filed.
+    bool Watch(const GROUND_TARGET& target, GROUND_TARGET_WATCHER& watcher);
+    void StopWatching(const GROUND_TARGET& target, GROUND_TARGET_WATCHER& watcher);
+    // Tells the target's watchers and forgets them.
+    void DropWatchers(const GROUND_TARGET& target);
+
+    // The filed targets within range of the centre (horizontal distance to
+    // their filed position), of any side in the mask.
+    std::vector<GROUND_TARGET*> FindInRange(const VECTOR3& centre, float range, unsigned sideMask) const;
+
+private:
+    struct PLACE {
+        std::uint64_t cell;
+        VECTOR3 position;
+    };
+    static std::uint64_t CellOf(float x, float y);
+    void Unfile(GROUND_TARGET& target, std::uint64_t cell);
+
+    std::unordered_map<std::uint64_t, std::vector<GROUND_TARGET*>> cells_;
+    std::unordered_map<const GROUND_TARGET*, PLACE> places_;
+    std::unordered_map<const GROUND_TARGET*, std::vector<GROUND_TARGET_WATCHER*>> watchers_;
+};
+
+}  // namespace AI
