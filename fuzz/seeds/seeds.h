@@ -22,7 +22,7 @@ std::string FramedMessages(std::uint8_t first, const std::vector<std::vector<std
 void WriteFileSystemSeeds();   // o6_folder, volume6b, o6zs, string_pool
 void WriteImageSeeds();        // one target per image format
 void WriteConsoleSeeds();      // console_script, key_bindings
-void WriteSettingsSeeds();     // settings_store, command_line, calibration
+void WriteSettingsSeeds();     // settings_store, command_line, calibration, world_settings
 void WriteSceneSeeds();        // scene_keyword_file, scene_controller_records
 void WriteXObjectSeeds();      // the object-file reader families (xobject_*)
 void WriteSceneReaderSeeds();  // scene_corpus, scene_track, scene_mesh; render_shader

@@ -1,5 +1,6 @@
 // Seeds of the settings store (written by the store itself), the command
-// line and the calibration file (written by its writer).
+// line, the calibration file (written by its writer) and the world's
+// settings script.
 
 #include <fstream>
 #include <iterator>
@@ -53,8 +54,16 @@ void WriteCalibrationSeeds() {
 
 }  // namespace
 
+// The world's settings script: set lines in both forms, a remark and the
+// lines it skips.
+void WriteWorldSettingsSeeds() {
+    Save("world_settings", "lines",
+         "// remark\r\nfz_value 5\r\n  fz_value = 6\r\nfz_command 1\r\nexec x.cfg\r\nfz_value 7; quit\r\n");
+}
+
 void WriteSettingsSeeds() {
     WriteSettingsStoreSeeds();
+    WriteWorldSettingsSeeds();
     WriteCommandLineSeeds();
     WriteCalibrationSeeds();
 }

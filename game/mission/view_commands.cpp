@@ -19,7 +19,6 @@ constexpr int kStationaryTrackingMode = 10;
 constexpr int kBombardierMode = 12;
 constexpr int kFreeMode = 16;
 constexpr int kTurretMode = 18;
-constexpr int kGunsOwnerEvent = 6;
 
 // clang-format off
 constexpr VIEW_KEY kViewKeys[] = {
