@@ -26,6 +26,16 @@ if(OXLIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Clang's builds link with lld where it is installed (scripts/install-deps
+# installs it): the test programs link many modules whole, with the
+# sanitizers' debug information, which GNU ld takes several times longer to do.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(OXLIN_LLD ld.lld)
+  if(OXLIN_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 if(OXLIN_COVERAGE)
   add_compile_options(--coverage -fprofile-update=atomic)
   add_link_options(--coverage)
@@ -118,10 +128,17 @@ function(oxlin_module_tests module)
 endfunction()
 
 # Test sources are compiled for debugging rather than speed (-Og instead of
-# RelWithDebInfo's -O2): they are a third of the sources and the dearest to
-# compile, and a test's time goes to the code it tests, which keeps -O2.
+# RelWithDebInfo's -O2; -O0 instead of -O1 in the sanitizer build, where the
+# optimiser works through the sanitizers' checks of every access): they are a
+# third of the sources and the dearest to compile, and a test's time goes to
+# the code it tests, which keeps its level. The sanitizers check unoptimised
+# code as fully as optimised code. The fuzz targets keep -O1: their runs
+# count inputs, so their speed matters.
 function(oxlin_test_optimisation target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+  if(OXLIN_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  endif()
 endfunction()
 
 # oxlin_test_precompiled_headers(<target>): GoogleTest and the standard

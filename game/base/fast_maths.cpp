@@ -28,6 +28,8 @@ float ArcSineSeries(float s) {
 
 }  // namespace
 
+namespace GAME {
+
 float FastSqrt(float x) {
     if (!(x > 0.0f))
         return 0.0f;
@@ -71,3 +73,5 @@ void NormaliseUnlessTiny(VECTOR3& v) {
     if (v.VectorLengthSquared() >= 0.00001f * 0.00001f)
         VectorNormalizeTo(v, v);
 }
+
+}  // namespace GAME

@@ -7,7 +7,15 @@
 
 #include "core/maths/vector.h"
 
+// In GAME: core/maths/fast_math.h has an inline ::FastSqrt of another table,
+// and two definitions of one name let the linker call either.
+namespace GAME {
 float FastSqrt(float x);
 float FastArcCos(float x);
 // Normalises v unless it is shorter than 0.00001 (then it stays).
 void NormaliseUnlessTiny(VECTOR3& v);
+}  // namespace GAME
+
+using GAME::FastArcCos;
+using GAME::FastSqrt;
+using GAME::NormaliseUnlessTiny;
