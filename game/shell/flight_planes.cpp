@@ -92,6 +92,7 @@ struct PLANE_REQUEST {
     bool bombSight = false;  // the player's view through the bomb sight (mode 12)
     bool gunners = false;    // the plane's guns worked by its computer gunners
     bool breakWing = false;
+    bool ram = false;  // head-on to the player's plane, in its path
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -205,6 +206,28 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
     DebugLogPrintf(nullptr, "Plane of unit type %s not made\n", request.type.c_str());
 }
 
+// A computer plane flying head-on at the player's plane: 200 units ahead of
+// it at its height, level and at the cruise speed. Not placed without the
+// player's plane in the world.
+void PlaceHeadOn(PLANES::PLANE& plane) {
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr || !player->InWorld())
+        return;
+    const VECTOR3 at = player->GetPosition();
+    const VECTOR3 forward = player->GetDirection();
+    const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y);
+    if (length <= 0.0f)
+        return;
+    const VECTOR3 back{-forward.x / length, -forward.y / length, 0.0f};
+    const VECTOR3 ahead{at.x - 200.0f * back.x, at.y - 200.0f * back.y, at.z};
+    plane.PlaceForStart(false, &ahead, &back);
+    // The air start lifts the plane: back to the player's height.
+    const double place[3] = {ahead.x, ahead.z, ahead.y};
+    const VECTOR3 heading{back.x, 0.0f, back.y};
+    plane.PlaceFlightModel(1, place, &heading, nullptr, nullptr, false);
+    plane.UpdateModelMatrix();
+}
+
 // A computer plane of the type at its camp's airfield: on its spot, or in
 // the air over the runway's start (the air start climbs within the game
 // definition's oxygen level) heading along the runway.
@@ -230,7 +253,9 @@ void StartPlane(const PLANE_REQUEST& request) {
     if (request.loadout != 0 && !plane->ArmForTask(request.loadout, false, false, false))
         DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane->GetName(),
                        request.loadout);
-    if (request.target && plane->Airfield() != nullptr) {
+    if (request.ram) {
+        PlaceHeadOn(*plane);
+    } else if (request.target && plane->Airfield() != nullptr) {
         // Ahead of the planes that start over the runway, on the other side.
         const TERRAIN_WORLD::AIRFIELD& field = *plane->Airfield();
         const VECTOR3 ahead{field.start.x + 150.0f * field.axis.x, field.start.y + 150.0f * field.axis.y,
@@ -318,6 +343,7 @@ void AskForPlane(const CORE::STRING& text) {
         request.bombSight = request.bombSight || std::string(word) == "bombsight";
         request.gunners = request.gunners || std::string(word) == "gunners";
         request.breakWing = request.breakWing || std::string(word) == "breakwing";
+        request.ram = request.ram || std::string(word) == "ram";
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
     }
@@ -565,7 +591,7 @@ void FLIGHT_TICKS::EndMission() {
 void RegisterPlaneCommands() {
     CONSOLE::RegisterVariable("mission_plane",
                               "a computer plane: <unit type> air|ground "
-                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing] "
+                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram] "
                               "[rockets|bombs|torpedo|bombsight]",
                               CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();

@@ -201,10 +201,17 @@ std::string FighterCollisionFile() {
         {3, {-1.7f, 1.7f, -6.0f, -4.8f, 0.26f, 0.34f}},    // tailplane
         {4, {-0.05f, 0.05f, -6.25f, -4.9f, 0.3f, 1.7f}},   // fin and rudder
     };
-    // The wheels' lowest points.
-    const std::vector<COLLISION_FILE::POINT> wheels = {
-        {{-1.7f, 0.4f, -1.9f}, 0}, {{1.7f, 0.4f, -1.9f}, 1}, {{0.0f, -5.5f, -1.1f}, 2}};
-    return COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, wheels);
+    // The wheels' lowest points first, then the extremities another
+    // object's boxes meet when the fighter runs into it: the spinner's tip,
+    // the wing tips and the wings' leading edges, the fuselage's sides, the
+    // canopy's top, the tailplane's tips, the fin's top and the tail's end.
+    const std::vector<COLLISION_FILE::POINT> points = {
+        {{-1.7f, 0.4f, -1.9f}, 0}, {{1.7f, 0.4f, -1.9f}, 1},   {{0.0f, -5.5f, -1.1f}, 2},
+        {{0.0f, 5.2f, 0.0f}, 3},   {{-5.0f, 0.1f, -0.5f}, 4},  {{5.0f, 0.1f, -0.5f}, 5},
+        {{-2.8f, 0.9f, -0.5f}, 6}, {{2.8f, 0.9f, -0.5f}, 7},   {{-0.6f, 2.0f, 0.0f}, 8},
+        {{0.6f, 2.0f, 0.0f}, 9},   {{0.0f, 0.2f, 1.29f}, 10},  {{-1.7f, -5.2f, 0.3f}, 11},
+        {{1.7f, -5.2f, 0.3f}, 12}, {{0.0f, -5.4f, 1.69f}, 13}, {{0.0f, -6.2f, 0.0f}, 14}};
+    return COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, points);
 }
 
 }  // namespace VEXDATA

@@ -19,7 +19,8 @@ inline constexpr unsigned char kFighterFuselageColor[3] = {84, 104, 56};
 bool WriteFighterModels(const std::string& folder, std::string* message);
 
 // The collision file: fuselage, wings, tailplane and fin boxes with the
-// three wheels' contact points.
+// three wheels' contact points and those of the nose, the wing tips, the
+// fuselage and the tail, which other objects' boxes meet in a collision.
 std::string FighterCollisionFile();
 
 }  // namespace VEXDATA

@@ -2,7 +2,7 @@
 // loaded by their names from that folder as the program loads them:
 // the model tree carries the node ids the plane's draw controller moves and
 // its far level of detail, the shadow model loads, and the collision file in
-// the game archive reads with the parts and the wheels' contact points. On
+// the game archive reads with the parts and its contact points. On
 // OpenGL (headless, skipped without a context) the model seen from ahead
 // shows its fuselage's colour in the middle of the screen.
 
@@ -242,9 +242,11 @@ TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     COLLISION_OBJECT::OBJECT_DEF definition;
     COLLISION_OBJECT::ReadFromFileSystem("FIGHTER1.fab", definition);
-    // Fuselage, two wings, tailplane and fin; the three wheels touch down.
+    // Fuselage, two wings, tailplane and fin; the three wheels touch down,
+    // and the nose, the wing tips and leading edges, the fuselage's sides,
+    // the canopy, the tailplane's tips, the fin and the tail meet others.
     EXPECT_EQ(definition.BoxCount(), 5);
-    EXPECT_EQ(definition.points.Count(), 3);
+    EXPECT_EQ(definition.points.Count(), 15);
     EXPECT_NEAR(definition.minimum[0], -5.0f, 0.01f);
     EXPECT_NEAR(definition.maximum[0], 5.0f, 0.01f);
 }

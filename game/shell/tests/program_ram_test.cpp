@@ -1,0 +1,79 @@
+// The program's per-tick collision check between the player's plane and the
+// computer planes, with the fighters' collision definitions the game data
+// carries: a computer fighter
+// flying head-on at the player's fighter rams it, and the debug log shows
+// the flight's end and the other plane's.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shell/tests/app_test_support.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ProgramRamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        const std::string startupData = FileBytes(std::string(OXLIN_RUN_FOLDER) + "/Data.o6");
+        ASSERT_FALSE(startupData.empty()) << "the build makes Data.o6 in " << OXLIN_RUN_FOLDER;
+        folder.Put("Data.o6", startupData);
+        folder.Put("Data00.all", APP_TEST::GameArchiveBytes());
+        for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
+            std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                                  std::filesystem::copy_options::recursive);
+    }
+
+    // The AI host's mission with the planes the commands ask for, with the
+    // debug log.
+    APP_TEST::RUN Run(const std::string& commands, int frames) {
+        folder.Put("planes.cfg", commands);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const APP_TEST::RUN run = APP_TEST::RunProgram(
+            VEXGAME_FAKE_PATH, folder.Path(),
+            {"-framelimit=" + std::to_string(frames), "-exec=planes.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        return run;
+    }
+
+    TESTING::SCRATCH_FOLDER folder{"vexgame-ram"};
+};
+
+// The computer fighter starts 200 units ahead of the player's at its height
+// and flies at it: within a second its nose lies in the player's boxes. The
+// player's flight ends rammed (result 4) and the computer plane, which no
+// pilot record holds, explodes and goes.
+TEST_F(ProgramRamTest, AComputerFighterFlyingHeadOnRamsThePlayersFighter) {
+    const APP_TEST::RUN run =
+        Run("mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air ram\"\r\n", 80);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t started = run.output.find("Plane started: ");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    const std::size_t nameEnd = run.output.find(" at (", started);
+    ASSERT_NE(nameEnd, std::string::npos) << run.output;
+    const std::string other = run.output.substr(started + 15, nameEnd - started - 15);
+    const std::size_t ended = run.output.find("Flight ended by a collision: 4\n", started);
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Player's loss: code 0x04 ", ended), std::string::npos) << run.output;
+    const std::size_t result = run.output.find("Flight result: ", ended);
+    ASSERT_NE(result, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(result, run.output.find('\n', result) - result).find(other),
+              std::string::npos)
+        << "the result names the other plane " << other << run.output;
+    EXPECT_NE(run.output.find("Plane rammed: " + other + "\n", ended), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Plane at the mission's end: " + other), std::string::npos) << "it went";
+}
+
+}  // namespace
