@@ -11,6 +11,7 @@
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "flight/engine_element.h"
+#include "hud/screen_messages.h"
 #include "planes/gun_manager.h"
 #include "planes/player_plane.h"
 #include "prefs/game_config.h"
@@ -20,6 +21,7 @@
 #include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
+#include "shell/mission_screen_messages.h"
 #include "shell/program_takeoff_arrow.h"
 
 namespace SHELL {
@@ -211,6 +213,7 @@ void DrawFlightDisplays(int fpsTenths) {
     } else {
         InfoText().Draw(*screen, settings, nullptr, fpsTenths);
     }
+    MissionScreenMessages().Draw();
     DrawFlightHud();
     FlushScreenDrawing();
 }

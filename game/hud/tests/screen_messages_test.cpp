@@ -153,6 +153,35 @@ TEST_F(ScreenMessages, PlacementByMode) {
     EXPECT_EQ(screen_.texts[0].x, 800 - 32 - 4);
 }
 
+// New times take effect for the messages already shown; the layout switch
+// places the lines at the bottom as mode 2 does, in any mode.
+TEST_F(ScreenMessages, NewTimesAndTheLayoutSwitchApplyToShownMessages) {
+    manager_.AddMessage(1000, 0, "a");
+    manager_.SetTimes(200, 400, 600);
+    const struct {
+        std::uint32_t age;
+        int colour;
+    } table[] = {{100, 23}, {200, 31}, {400, 31}, {500, 24}};
+    for (const auto& row : table) {
+        SetTime(1000 + row.age);
+        manager_.Update();
+        ASSERT_EQ(manager_.Count(), 1) << row.age;
+        EXPECT_EQ(manager_.Message(0).colour, row.colour) << row.age;
+    }
+    SetTime(1600);
+    manager_.Update();
+    EXPECT_EQ(manager_.Count(), 0);
+
+    manager_.SetTimes(1000, 3000, 4000);
+    manager_.SetMode(4, nullptr);
+    manager_.layout = 1;
+    manager_.AddMessage(1600, 12, "abcd");
+    manager_.Draw();
+    ASSERT_EQ(screen_.texts.size(), 1u);
+    EXPECT_EQ(screen_.texts[0].x, (800 - 32) / 2);
+    EXPECT_EQ(screen_.texts[0].y, 600 - 11 - 5);
+}
+
 TEST_F(ScreenMessages, ALineWiderThanTheScreenIsCutWhenDrawn) {
     ScreenLayout().width = 100;
     manager_.AddMessage(1000, 12, "%s", {std::string(40, 'y').c_str()});
