@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ai/unit_settings.h"
 #include "files/game_texts.h"
 #include "hud/screen_messages.h"
 #include "screen2d/keys/keyboard.h"
@@ -45,13 +46,46 @@ void PROGRAM_SCRIPT_GAME::ClearMessages() {
     MissionScreenMessages().Clear();
 }
 
+namespace {
+// The computer units' setting a script setting changes; null for the others.
+int* UnitSetting(SCRIPT_SETTING which) {
+    AI::UNIT_SETTINGS& settings = AI::UnitSettings();
+    switch (which) {
+        case SCRIPT_SETTING::kTankUseRes:
+            return &settings.tankUseRes;
+        case SCRIPT_SETTING::kShipUseRes:
+            return &settings.shipUseRes;
+        case SCRIPT_SETTING::kGroupArrivalShare:
+            return &settings.groupArrivalShare;
+        case SCRIPT_SETTING::kGroupCountEmpty:
+            return &settings.groupCountEmpty;
+        case SCRIPT_SETTING::kGroupWaitSeconds:
+            return &settings.groupWaitSeconds;
+        case SCRIPT_SETTING::kGroupDistance:
+            return &settings.groupDistance;
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
 void PROGRAM_SCRIPT_GAME::SetSetting(SCRIPT_SETTING which, std::int32_t value) {
     if (which == SCRIPT_SETTING::kMessageColour)
         MissionScreenMessages().defaultColour = value;
     else if (which == SCRIPT_SETTING::kMessageLayout)
         MissionScreenMessages().layout = value;
+    else if (int* setting = UnitSetting(which))
+        *setting = value;
     else
         MISSION_SCRIPT_GAME::SetSetting(which, value);
+}
+
+std::int32_t PROGRAM_SCRIPT_GAME::SoldierLimit(std::int32_t limit) {
+    int& kept = AI::UnitSettings().soldierLimit;
+    const int before = kept;
+    if (limit >= 0)
+        kept = limit;
+    return before;
 }
 
 }  // namespace SHELL

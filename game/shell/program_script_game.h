@@ -44,9 +44,10 @@ public:
 
     void SetMessageTiming(std::int32_t fadeIn, std::int32_t fadeOut, std::int32_t lifetime) override;
     void ClearMessages() override;
-    // The message colour and layout go to the on-screen list; the rest as
-    // the mission sets them.
+    // The message colour and layout go to the on-screen list, the units'
+    // settings to the computer units; the rest as the mission sets them.
     void SetSetting(SCRIPT_SETTING which, std::int32_t value) override;
+    std::int32_t SoldierLimit(std::int32_t limit) override;
 
     bool InSession() override;
     void SendText(int side, const std::string& text) override;

@@ -1,6 +1,7 @@
 // The scripts' hosts over the program's parts: units made by type near a
-// unit or a target point, dynamic missions following a unit, the key
-// commands' counters and texts, and the mission's on-screen message list.
+// unit or a target point, dynamic missions following a unit, the units'
+// settings, the key commands' counters and texts, and the mission's
+// on-screen message list.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "ai/unit.h"
 #include "ai/unit_factory.h"
+#include "ai/unit_settings.h"
 #include "ai/unit_tree.h"
 #include "app_test_support.h"
 #include "base/events/game_clock.h"
@@ -110,6 +112,37 @@ TEST(ProgramScriptHosts, ADynamicMissionFollowsTheScriptsUnit) {
     COCKPIT::DeleteUnitMissions();
     DYNAMIC_MISSION::DeleteAll();
     EXPECT_TRUE(COCKPIT::DYNMISSION2::Listed().empty());
+}
+
+// The units' settings hold what scripts set; the soldier limit answers the
+// limit before and keeps it for a negative value.
+TEST(ProgramScriptHosts, TheUnitSettingsHoldWhatScriptsSet) {
+    const AI::UNIT_SETTINGS saved = AI::UnitSettings();
+    MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
+    SHELL::PROGRAM_SCRIPT_GAME game{runtime};
+    const struct {
+        SCRIPT_SETTING which;
+        int AI::UNIT_SETTINGS::*field;
+        int before;
+    } table[] = {
+        {SCRIPT_SETTING::kTankUseRes, &AI::UNIT_SETTINGS::tankUseRes, 0},
+        {SCRIPT_SETTING::kShipUseRes, &AI::UNIT_SETTINGS::shipUseRes, 0},
+        {SCRIPT_SETTING::kGroupArrivalShare, &AI::UNIT_SETTINGS::groupArrivalShare, 30},
+        {SCRIPT_SETTING::kGroupCountEmpty, &AI::UNIT_SETTINGS::groupCountEmpty, 1},
+        {SCRIPT_SETTING::kGroupWaitSeconds, &AI::UNIT_SETTINGS::groupWaitSeconds, 180},
+        {SCRIPT_SETTING::kGroupDistance, &AI::UNIT_SETTINGS::groupDistance, 900},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(AI::UnitSettings().*row.field, row.before);
+        game.SetSetting(row.which, 7);
+        EXPECT_EQ(AI::UnitSettings().*row.field, 7);
+    }
+    EXPECT_EQ(game.SoldierLimit(-1), 50);
+    EXPECT_EQ(game.SoldierLimit(12), 50);
+    EXPECT_EQ(game.SoldierLimit(-1), 12);
+    EXPECT_EQ(game.SoldierLimit(0), 12);
+    EXPECT_EQ(game.SoldierLimit(-5), 0);
+    AI::UnitSettings() = saved;
 }
 
 GAME::KEYBOARD_LAYOUT::KEY_RECORD Record(std::uint8_t a, std::uint8_t b, std::int32_t command) {
