@@ -43,6 +43,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/mission_screen_messages.h"
 #include "shell/plane_breakup_script.h"
 #include "shell/program_film_world.h"
 #include "shell/program_instruments.h"
@@ -510,6 +511,7 @@ void FLIGHT_TICKS::EndMission() {
     Requests().clear();
     ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
+    ResetMissionScreenMessages();
     DetachMissionFlightKeys();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))

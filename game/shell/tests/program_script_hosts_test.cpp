@@ -218,14 +218,11 @@ TEST(ProgramScriptHosts, AMissionScriptSetsTheOnScreenMessageList) {
                 GAME::Install<SCRIPT_GAME>(*programGame);
             if (programMission != nullptr)
                 GAME::Install<SCRIPT_MISSION>(*programMission);
-            SCREEN_MESSAGE_MANAGER& list = SHELL::MissionScreenMessages();
-            list.Clear();
-            list.SetTimes(1000, 3000, 4000);
-            list.defaultColour = 15;
-            list.layout = 0;
+            SHELL::ResetMissionScreenMessages();
             GAME::KEYBOARD::Reset();
         }
     } swap;
+    SHELL::ResetMissionScreenMessages();
     SCREEN_MESSAGE_MANAGER& list = SHELL::MissionScreenMessages();
     list.AddMessage(0, 12, "before");
     static const GAME::KEY_COMMAND kCommands[] = {{702, GAME::KEY_ON_PRESS, nullptr, nullptr},
@@ -264,6 +261,10 @@ TEST(ProgramScriptHosts, AMissionScriptSetsTheOnScreenMessageList) {
     list.Update();
     EXPECT_EQ(list.Count(), 0);
     GAME::GAME_TIME::Reset();
+    // The next mission's list starts as the first one did.
+    SHELL::ResetMissionScreenMessages();
+    EXPECT_EQ(SHELL::MissionScreenMessages().defaultColour, 15);
+    EXPECT_EQ(SHELL::MissionScreenMessages().layout, 0);
 }
 
 }  // namespace
