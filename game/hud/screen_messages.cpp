@@ -110,7 +110,8 @@ void SCREEN_MESSAGE_MANAGER::AddWrapped(std::uint32_t startTime, const char* pat
     auto width = [&](const std::string& s) {
         return screen != nullptr ? screen->GetTextWidth(font, s.c_str()) : 0;
     };
-    if (width(text) < limit) {
+    // Without a screen to measure on there is no width to wrap to.
+    if (screen == nullptr || limit <= 0 || width(text) < limit) {
         Append(text, startTime, defaultColour, -1);
         return;
     }

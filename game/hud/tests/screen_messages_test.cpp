@@ -125,6 +125,16 @@ TEST_F(ScreenMessages, AWideTextWrapsIntoACentredBlock) {
     EXPECT_EQ(manager_.WrappedLines(), 0);
 }
 
+// Before the screen has a size the text stays one line instead of one line
+// per character.
+TEST_F(ScreenMessages, WithoutAScreenWidthATextStaysOneLine) {
+    ScreenLayout().width = 0;
+    manager_.AddWrapped(1000, "%s", {"a script's message"});
+    ASSERT_EQ(manager_.Count(), 1);
+    EXPECT_EQ(manager_.Message(0).text, "a script's message");
+    EXPECT_EQ(manager_.WrappedLines(), 0);
+}
+
 TEST(WrapWords, AWordTooWideIsCutByCharacters) {
     auto width = [](const std::string& s) { return static_cast<int>(s.size()); };
     EXPECT_EQ(WrapWords("abcdefghij", 4, width), (std::vector<std::string>{"abc", "def", "ghi", "j"}));
