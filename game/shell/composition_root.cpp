@@ -807,18 +807,24 @@ public:
 };
 
 // Until the log window lands the window's lines go to the screens' event
-// log; the screen's lines go to the mission's message list and the file is
-// the arena log.
+// log; the screen's lines go to the mission's message list while there is a
+// mission and the file is the arena log.
 class PROGRAM_GAME_LOG_SINKS : public GAME_LOG_SINKS {
+    static bool InMission() {
+        return GAME::IsInstalled<MISSION_RUNTIME>() && GAME::Use<MISSION_RUNTIME>().Exists();
+    }
+
 public:
     void AddToLogWindow(int, int, int, const std::string& text) override {
         GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
     }
     void AddToScreen(int colour, const std::string& text) override {
-        SHELL::MissionScreenMessages().AddMessage(0, colour, "%s", {text.c_str()});
+        if (InMission())
+            SHELL::MissionScreenMessages().AddMessage(0, colour, "%s", {text.c_str()});
     }
     void AddWrappedToScreen(const std::string& text) override {
-        SHELL::MissionScreenMessages().AddWrapped(0, "%s", {text.c_str()});
+        if (InMission())
+            SHELL::MissionScreenMessages().AddWrapped(0, "%s", {text.c_str()});
     }
     void AddToFilm(int colour, int list, const std::string& text) override {
         if (FILM::WRITER* film = FILM::Recorder())

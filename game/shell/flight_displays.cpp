@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/events/game_clock.h"
 #include "cockpit/displays/damage_report.h"
@@ -229,6 +230,10 @@ void LogFlightDisplays() {
         "tag \"%s\"\n",
         g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
         LastDrawnTag().c_str());
+    const SCREEN_MESSAGE_MANAGER& messages = MissionScreenMessages();
+    std::string lines;
+    for (int i = 0; i < messages.Count(); ++i) lines += " \"" + messages.Message(i).text + "\"";
+    DebugLogPrintf(nullptr, "Screen messages at the mission's end:%s\n", lines.c_str());
 }
 
 }  // namespace SHELL

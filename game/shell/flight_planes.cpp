@@ -511,7 +511,6 @@ void FLIGHT_TICKS::EndMission() {
     Requests().clear();
     ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
-    ResetMissionScreenMessages();
     DetachMissionFlightKeys();
     if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
         if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
@@ -525,6 +524,7 @@ void FLIGHT_TICKS::EndMission() {
     LogViewCamera("at the mission's end");
     LogCockpitGauges("at the mission's end");
     LogFlightDisplays();
+    ResetMissionScreenMessages();
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
