@@ -70,6 +70,12 @@ std::vector<std::string> WrapWords(const std::string& text, int maxWidth,
 SCREEN_MESSAGE_MANAGER::SCREEN_MESSAGE_MANAGER(int capacity, int fadeIn, int hold, int lifetime)
     : capacity_(std::max(capacity, 1)), fadeIn_(fadeIn), hold_(hold), lifetime_(lifetime) {}
 
+void SCREEN_MESSAGE_MANAGER::SetTimes(int fadeIn, int fadeOutStart, int lifetime) {
+    fadeIn_ = fadeIn;
+    hold_ = fadeOutStart;
+    lifetime_ = lifetime;
+}
+
 void SCREEN_MESSAGE_MANAGER::Append(std::string text, std::uint32_t startTime, int colour, int x) {
     if (static_cast<int>(messages_.size()) >= capacity_)
         RemoveOldest();
@@ -104,7 +110,8 @@ void SCREEN_MESSAGE_MANAGER::AddWrapped(std::uint32_t startTime, const char* pat
     auto width = [&](const std::string& s) {
         return screen != nullptr ? screen->GetTextWidth(font, s.c_str()) : 0;
     };
-    if (width(text) < limit) {
+    // Without a screen to measure on there is no width to wrap to.
+    if (screen == nullptr || limit <= 0 || width(text) < limit) {
         Append(text, startTime, defaultColour, -1);
         return;
     }
@@ -192,16 +199,16 @@ void SCREEN_MESSAGE_MANAGER::DrawBackground(SCREEN_MANAGER& screen, int width, i
     float left;
     if (lastX != -1)
         left = 2.0f * static_cast<float>(lastX) / w - 1.0f;
-    else if (mode_ == 3)
+    else if (Placement() == 3)
         left = 1.0f - boxWidth - 0.003f;
-    else if (mode_ == 4)
+    else if (Placement() == 4)
         left = -0.997f;
     else
         left = -boxWidth / 2.0f;
     const float boxHeight = 2.0f * static_cast<float>(lineHeight * Count()) / h + 0.02f;
     // The quad runs from its top (y up) downwards.
-    const float top = mode_ == 2 ? 2.0f * static_cast<float>(lineHeight * Count()) / h - 0.97f
-                                 : 1.0f - 2.0f * static_cast<float>(margin) / h + 0.006f;
+    const float top = Placement() == 2 ? 2.0f * static_cast<float>(lineHeight * Count()) / h - 0.97f
+                                       : 1.0f - 2.0f * static_cast<float>(margin) / h + 0.006f;
     static const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     RENDER::DrawQuad2D(left, top, left + boxWidth, top - boxHeight, nullptr, kBackgroundColour, uv[0], uv[1],
                        uv[2], uv[3], 1, 0.0f, 0, 0, 5, 6, 5);
@@ -221,7 +228,7 @@ void SCREEN_MESSAGE_MANAGER::Draw() {
     topMargin = inMission ? screen->GetFontHeight(text) + 5 * screen->GetFontHeight(small) + 6
                           : 3 * screen->GetFontHeight(small) + 3;
     const int lineHeight = screen->GetFontHeight(text) + 1;
-    if (mode_ == 2 || background != 0)
+    if (Placement() == 2 || background != 0)
         DrawBackground(*screen, width, height, lineHeight, topMargin);
     int largest = 0;
     for (const SCREEN_MESSAGE& m : messages_)
@@ -242,11 +249,11 @@ void SCREEN_MESSAGE_MANAGER::Draw() {
         }
         int x = m.x == -1 ? (width - w) / 2 : m.x;
         int y = topMargin + i * lineHeight;
-        if (mode_ == 2)
+        if (Placement() == 2)
             y = height - (count - i) * lineHeight - 5;
-        else if (mode_ == 3)
+        else if (Placement() == 3)
             x = m.x == -1 ? width - w - 4 : width - (largest + 6) - 5;
-        else if (mode_ == 4)
+        else if (Placement() == 4)
             x = 4;
         screen->DrawText(text, m.colour, x, y, line.c_str());
     }

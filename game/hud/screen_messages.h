@@ -52,14 +52,19 @@ public:
     int Count() const { return static_cast<int>(messages_.size()); }
     const SCREEN_MESSAGE& Message(int i) const { return messages_[static_cast<std::size_t>(i)]; }
     int WrappedLines() const { return wrappedLines_; }
+    // The fade-in time, the start of the fade-out and the lifetime (ms).
+    void SetTimes(int fadeIn, int fadeOutStart, int lifetime);
     int topMargin = 0;
     int defaultColour = 15;
+    // Non-zero: the lines are laid out as in mode 2, whatever the mode.
+    int layout = 0;
     int background = 0;
 
 private:
     void Append(std::string text, std::uint32_t startTime, int colour, int x);
     void RemoveAt(std::size_t i);
     SCREEN_MANAGER* Screen() const;
+    int Placement() const { return layout != 0 ? 2 : mode_; }
     void DrawBackground(SCREEN_MANAGER& screen, int width, int height, int lineHeight, int margin);
 
     int capacity_;

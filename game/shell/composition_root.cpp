@@ -38,6 +38,7 @@
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
 #include "hud/map_world.h"
+#include "hud/screen_messages.h"
 #include "input/peripherals.h"
 #include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
@@ -89,6 +90,7 @@
 #include "shell/flight_planes.h"
 #include "shell/flight_tags.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/mission_screen_messages.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
@@ -249,6 +251,13 @@ int UnitMissionSquare(const VECTOR3& position) {
     int row = 0, column = 0;
     MapCellOf(position, size2, row, column);
     return (row << (size2 - 11)) + column;
+}
+
+// The grid reference of a dynamic mission's target; "" while no world
+// names its size (the grid's texts would be a fatal error then).
+std::string UnitMissionReference(const VECTOR3& position) {
+    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
+    return size2 >= 11 && size2 <= 30 ? std::string(MapCoordToText(position)) : std::string();
 }
 
 // The world's game objects reach the session through the network client;
@@ -812,15 +821,26 @@ public:
     int PlaneDetail() override { return GameConfig().planeDetail; }
 };
 
-// Until the log window, the message list and the film recording land, the
-// window's lines go to the screens' event log and the file is the arena log.
+// Until the log window lands the window's lines go to the screens' event
+// log; the screen's lines go to the mission's message list while there is a
+// mission and the file is the arena log.
 class PROGRAM_GAME_LOG_SINKS : public GAME_LOG_SINKS {
+    static bool InMission() {
+        return GAME::IsInstalled<MISSION_RUNTIME>() && GAME::Use<MISSION_RUNTIME>().Exists();
+    }
+
 public:
     void AddToLogWindow(int, int, int, const std::string& text) override {
         GAME::Use<GAME_EVENT_LOG>().AddLine(text.c_str());
     }
-    void AddToScreen(int, const std::string&) override {}
-    void AddWrappedToScreen(const std::string&) override {}
+    void AddToScreen(int colour, const std::string& text) override {
+        if (InMission())
+            SHELL::MissionScreenMessages().AddMessage(0, colour, "%s", {text.c_str()});
+    }
+    void AddWrappedToScreen(const std::string& text) override {
+        if (InMission())
+            SHELL::MissionScreenMessages().AddWrapped(0, "%s", {text.c_str()});
+    }
     void AddToFilm(int colour, int list, const std::string& text) override {
         if (FILM::WRITER* film = FILM::Recorder())
             film->WriteEventText(colour, list, text);
@@ -1197,8 +1217,7 @@ void InstallGameInterfaces() {
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
     // The dynamic missions' texts name their targets by the map's grid.
-    DYNAMIC_MISSION::SetGridReference(
-        [](const VECTOR3& position) { return std::string(MapCoordToText(position)); });
+    DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
     COCKPIT::DYNMISSION2::SetGridSquare(&UnitMissionSquare);
     // The toolkit's host asks the parts above it for the cursor capture

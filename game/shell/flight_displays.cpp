@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/events/game_clock.h"
 #include "cockpit/displays/damage_report.h"
@@ -11,6 +12,7 @@
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
 #include "flight/engine_element.h"
+#include "hud/screen_messages.h"
 #include "planes/gun_manager.h"
 #include "planes/player_plane.h"
 #include "prefs/game_config.h"
@@ -20,6 +22,7 @@
 #include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
+#include "shell/mission_screen_messages.h"
 #include "shell/program_takeoff_arrow.h"
 
 namespace SHELL {
@@ -211,6 +214,7 @@ void DrawFlightDisplays(int fpsTenths) {
     } else {
         InfoText().Draw(*screen, settings, nullptr, fpsTenths);
     }
+    MissionScreenMessages().Draw();
     DrawFlightHud();
     FlushScreenDrawing();
 }
@@ -226,6 +230,10 @@ void LogFlightDisplays() {
         "tag \"%s\"\n",
         g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
         LastDrawnTag().c_str());
+    const SCREEN_MESSAGE_MANAGER& messages = MissionScreenMessages();
+    std::string lines;
+    for (int i = 0; i < messages.Count(); ++i) lines += " \"" + messages.Message(i).text + "\"";
+    DebugLogPrintf(nullptr, "Screen messages at the mission's end:%s\n", lines.c_str());
 }
 
 }  // namespace SHELL

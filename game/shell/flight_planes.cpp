@@ -43,6 +43,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
+#include "shell/mission_screen_messages.h"
 #include "shell/plane_breakup_script.h"
 #include "shell/program_film_world.h"
 #include "shell/program_instruments.h"
@@ -552,6 +553,7 @@ void FLIGHT_TICKS::EndMission() {
     LogViewCamera("at the mission's end");
     LogCockpitGauges("at the mission's end");
     LogFlightDisplays();
+    ResetMissionScreenMessages();
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())

@@ -1,10 +1,15 @@
 #include "shell/program_script_game.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
+
 #include "ai/unit.h"
+#include "ai/unit_factory.h"
 #include "ai/unit_tree.h"
 
 #include "base/interfaces.h"
+#include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "hud/map_coords.h"
@@ -12,6 +17,7 @@
 #include "net/client/game_client.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
+#include "script/host_functions.h"
 #include "sound/sound_sources.h"
 #include "world/world_queries.h"
 
@@ -47,7 +53,58 @@ void KeepScriptSound(GAME::SOUND::SOURCE* source, int added) {
         ScriptSound() = nullptr;
 }
 
+// A target point as a unit the made units can be placed at: one
+// placeholder per ring slot, moved to the slot's point when used.
+class POINT_UNIT : public AI::UNITI {
+public:
+    const char* GetName() const override { return "DUMMY1"; }
+    const char* GetClassName() const override { return "DUMMY"; }
+    int GetSide() const override { return -1; }
+    VECTOR3 GetPosition() const override { return at; }
+    VECTOR3 at{0.0f, 0.0f, 0.0f};
+};
+
+AI::UNITI* PointUnit(const SCRIPT::TARGET_POINT& point, std::uint32_t handle) {
+    static std::array<std::unique_ptr<POINT_UNIT>, SCRIPT::kTargetPoints> units;
+    std::unique_ptr<POINT_UNIT>& unit = units[handle & ~SCRIPT::kTargetPointTag];
+    if (unit == nullptr)
+        unit = std::make_unique<POINT_UNIT>();
+    unit->at = VECTOR3{point.x, point.y, point.z};
+    return unit.get();
+}
+
+// The live unit of a handle, or the placeholder of a target point.
+AI::UNITI* UnitOrPoint(std::uint32_t handle) {
+    if (const SCRIPT::TARGET_POINT* point = SCRIPT::FindTargetPoint(handle))
+        return PointUnit(*point, handle);
+    return AI::UNIT_TREE::Find(handle);
+}
+
 }  // namespace
+
+std::uint32_t PROGRAM_SCRIPT_GAME::CreateUnits(const std::string& type, std::uint32_t beside,
+                                               std::int32_t count) {
+    AI::UNITI* owner = UnitOrPoint(beside);
+    if (owner == nullptr)
+        return 0;
+    const AI::UNITI* made = AI::CreateUnitByTypeName(type.c_str(), owner, count);
+    return made != nullptr ? made->Handle() : 0;
+}
+
+int PROGRAM_SCRIPT_GAME::TaskKind(std::uint32_t unit, bool active) {
+    const AI::UNITI* found = AI::UNIT_TREE::Find(unit);
+    int kind = 0;
+    const void* target = nullptr;
+    if (found == nullptr || !active || !found->FindActiveTask(kind, target))
+        return 0;
+    return kind;
+}
+
+void PROGRAM_SCRIPT_GAME::CreateDynamicMission(bool flag, std::int32_t b, std::int32_t a,
+                                               const std::string& text, std::uint32_t unit) {
+    if (AI::UNITI* found = UnitOrPoint(unit))
+        COCKPIT::DYNMISSION2::Create(flag ? 1 : 0, b, a, text.c_str(), found);
+}
 
 bool PROGRAM_SCRIPT_GAME::UnitExists(std::uint32_t unit) {
     return AI::UNIT_TREE::Find(unit) != nullptr;

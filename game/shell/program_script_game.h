@@ -8,6 +8,10 @@
 // stand. Without a connected client nothing is sent. The loaded world
 // answers the ground height, the map's world the map-grid texts, the planes' world the
 // sides' hostility; the script's sound is one camera sound at a time.
+// Units are made through the unit types' registry, near a unit or a target
+// point (which stands in as a placeholder unit); dynamic missions follow a
+// unit. The key commands' counters and key texts are the keyboard's; the
+// message list hosts act on the mission's on-screen messages.
 
 #include "mission/mission_script_game.h"
 
@@ -23,6 +27,27 @@ public:
     std::string UnitName(std::uint32_t unit) override;
     std::string UnitClassName(std::uint32_t unit) override;
     int UnitSide(std::uint32_t unit) override;
+    // Units of the type near the unit or point (count 0: one unit, more a
+    // group); 0 when none is made.
+    std::uint32_t CreateUnits(const std::string& type, std::uint32_t beside, std::int32_t count) override;
+    // The active task's kind; a unit tells no other task yet (0).
+    int TaskKind(std::uint32_t unit, bool active) override;
+    // A dynamic mission following the unit.
+    void CreateDynamicMission(bool flag, std::int32_t b, std::int32_t a, const std::string& text,
+                              std::uint32_t unit) override;
+
+    // Every key chord bound to the command: the first plainly, each further
+    // one joined through game text 273; empty when none.
+    std::string CommandKeysText(int command) override;
+    void ClearCommandCount(int command) override;
+    int CommandCount(int command) override;
+
+    void SetMessageTiming(std::int32_t fadeIn, std::int32_t fadeOut, std::int32_t lifetime) override;
+    void ClearMessages() override;
+    // The message colour and layout go to the on-screen list, the units'
+    // settings to the computer units; the rest as the mission sets them.
+    void SetSetting(SCRIPT_SETTING which, std::int32_t value) override;
+    std::int32_t SoldierLimit(std::int32_t limit) override;
 
     bool InSession() override;
     void SendText(int side, const std::string& text) override;

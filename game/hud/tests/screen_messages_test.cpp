@@ -125,6 +125,16 @@ TEST_F(ScreenMessages, AWideTextWrapsIntoACentredBlock) {
     EXPECT_EQ(manager_.WrappedLines(), 0);
 }
 
+// Before the screen has a size the text stays one line instead of one line
+// per character.
+TEST_F(ScreenMessages, WithoutAScreenWidthATextStaysOneLine) {
+    ScreenLayout().width = 0;
+    manager_.AddWrapped(1000, "%s", {"a script's message"});
+    ASSERT_EQ(manager_.Count(), 1);
+    EXPECT_EQ(manager_.Message(0).text, "a script's message");
+    EXPECT_EQ(manager_.WrappedLines(), 0);
+}
+
 TEST(WrapWords, AWordTooWideIsCutByCharacters) {
     auto width = [](const std::string& s) { return static_cast<int>(s.size()); };
     EXPECT_EQ(WrapWords("abcdefghij", 4, width), (std::vector<std::string>{"abc", "def", "ghi", "j"}));
@@ -151,6 +161,35 @@ TEST_F(ScreenMessages, PlacementByMode) {
     screen_.texts.clear();
     manager_.Draw();
     EXPECT_EQ(screen_.texts[0].x, 800 - 32 - 4);
+}
+
+// New times take effect for the messages already shown; the layout switch
+// places the lines at the bottom as mode 2 does, in any mode.
+TEST_F(ScreenMessages, NewTimesAndTheLayoutSwitchApplyToShownMessages) {
+    manager_.AddMessage(1000, 0, "a");
+    manager_.SetTimes(200, 400, 600);
+    const struct {
+        std::uint32_t age;
+        int colour;
+    } table[] = {{100, 23}, {200, 31}, {400, 31}, {500, 24}};
+    for (const auto& row : table) {
+        SetTime(1000 + row.age);
+        manager_.Update();
+        ASSERT_EQ(manager_.Count(), 1) << row.age;
+        EXPECT_EQ(manager_.Message(0).colour, row.colour) << row.age;
+    }
+    SetTime(1600);
+    manager_.Update();
+    EXPECT_EQ(manager_.Count(), 0);
+
+    manager_.SetTimes(1000, 3000, 4000);
+    manager_.SetMode(4, nullptr);
+    manager_.layout = 1;
+    manager_.AddMessage(1600, 12, "abcd");
+    manager_.Draw();
+    ASSERT_EQ(screen_.texts.size(), 1u);
+    EXPECT_EQ(screen_.texts[0].x, (800 - 32) / 2);
+    EXPECT_EQ(screen_.texts[0].y, 600 - 11 - 5);
 }
 
 TEST_F(ScreenMessages, ALineWiderThanTheScreenIsCutWhenDrawn) {

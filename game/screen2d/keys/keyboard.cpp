@@ -378,6 +378,11 @@ int KEYBOARD::PressCount(int commandId) {
     return commandId >= 0 && commandId < kKeyCommandIds ? State().pressCount[commandId] : 0;
 }
 
+void KEYBOARD::ClearPressCount(int commandId) {
+    if (commandId >= 0 && commandId < kKeyCommandIds)
+        State().pressCount[commandId] = 0;
+}
+
 void KEYBOARD::SetModeMasks(std::int32_t required, std::int32_t excluded) {
     State().requiredMask = required;
     State().excludedMask = excluded;

@@ -107,6 +107,8 @@ void CharTyped(int character);
 bool IsKeyDown(int code);
 bool IsTypingKey(int code);
 int PressCount(int commandId);
+// Sets the command's press counter to 0 (an id outside the table: nothing).
+void ClearPressCount(int commandId);
 void SetModeMasks(std::int32_t required, std::int32_t excluded);
 // Both answer the previous one.
 KEY_FILTER SetKeyFilter(KEY_FILTER filter);

@@ -268,9 +268,9 @@ TEST_F(ProgramTest, AMissionScriptWithACompileErrorLeavesTheMissionRunning) {
 
 // The mission's script holds the player's fighter by its unit handle: it
 // waits for the plane, then reads its name, class and side through the
-// hosts (a handle off by one generation finds no unit), then places it
-// flying east, 1500 and the air-start margin high, over another part of the
-// terrain.
+// hosts (a handle off by one generation finds no unit) and the keys of a
+// flight command, then places it flying east, 1500 and the air-start margin
+// high, over another part of the terrain.
 TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
@@ -285,9 +285,14 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
                                   "import string UnitClassName(int): 31;\n"
                                   "import int PlayerUnit(): 38;\n"
                                   "import void PlacePlayerPlane(int, int, int, int): 56;\n"
+                                  "import string CommandKeysText(int): 44;\n"
+                                  "import int CommandCount(int): 46;\n"
+                                  "import void ShowMessage(string): 54;\n"
                                   "int main(int start) {\n"
                                   "  int unit = 0;\n"
                                   "  while (unit == 0) unit = PlayerUnit();\n"
+                                  "  lock { PrintText(\"Brake keys \" + CommandKeysText(109) + \" used \" +\n"
+                                  "    NumberToText(CommandCount(109))); ShowMessage(\"Climb now\"); }\n"
                                   "  lock { PrintText(\"Player unit \" + UnitName(unit) + \" class \" +\n"
                                   "    UnitClassName(unit) + \" side \" + NumberToText(UnitSide(unit)) +\n"
                                   "    \" live \" + NumberToText(UnitExists(unit)) +\n"
@@ -306,6 +311,13 @@ TEST_F(ProgramTest, TheMissionScriptActsOnThePlayersPlaneByItsHandle) {
     // Without the map's world its place has no grid text.
     EXPECT_NE(run.output.find(" live 1 stale 0 at Unknown Coordinates", line), std::string::npos)
         << run.output;
+    // The flight's keys are the keyboard's: both default chords of the
+    // command, none pressed yet.
+    EXPECT_NE(run.output.find("Event: Brake keys F or Joy 5 used 0"), std::string::npos) << run.output;
+    // The script's message is on the mission's screen lines.
+    const std::size_t lines = run.output.find("Screen messages at the mission's end:");
+    ASSERT_NE(lines, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" \"Climb now\"", lines), std::string::npos) << run.output;
     const std::size_t end = run.output.find("Plane at the mission's end: Fighter One(0) at (", line);
     ASSERT_NE(end, std::string::npos) << run.output;
     float x = 0, y = 0, z = 0;
