@@ -12,6 +12,7 @@
 #include "planes/plane.h"
 #include "script/script_game.h"
 #include "script/script_service.h"
+#include "shell/program_scene_capture.h"
 #include "world/airfield/airfield_host.h"
 #include "world/arena_tables.h"
 #include "world/crater_registry.h"
@@ -131,7 +132,9 @@ void ARENA_WORLD_MESSAGES::SceneScriptEvent(int event, int camp, int scene, cons
         MISSION_LOOP::AttackTrigger(handlers, camp, handle, text);
 }
 
-void ARENA_WORLD_MESSAGES::SceneCaptured(int, int) {}
+void ARENA_WORLD_MESSAGES::SceneCaptured(int scene, int camp) {
+    SceneSideChanged(scene, camp);
+}
 
 void ARENA_WORLD_MESSAGES::SetSceneServerState(int, int) {}
 
