@@ -65,4 +65,39 @@ float RingSearchReach(float sceneSize) {
     return (sceneSize + kRingMargin) * 1.25f + 350.0f;
 }
 
+bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p) {
+    const int type = surfaceAt(p.x, p.y);
+    return type == 1 || type == 6;
+}
+
+RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT& surfaceAt) {
+    if (!SurfaceBlocked(surfaceAt, place))
+        return place;
+    const float ex = place.x - centre.x, ey = place.y - centre.y;
+    RING_POINT q = centre;
+    const RING_POINT around[3] = {
+        {centre.x - ex, centre.y - ey}, {centre.x - ey, centre.y + ex}, {centre.x + ey, centre.y - ex}};
+    for (const RING_POINT& a : around)
+        if (surfaceAt(a.x, a.y) == 6) {
+            q.x += 0.75f * (a.x - centre.x);
+            q.y += 0.75f * (a.y - centre.y);
+        }
+    float ux = q.x - place.x, uy = q.y - place.y;
+    const float squared = ux * ux + uy * uy;
+    if (squared > 0.00001f) {
+        const float length = std::sqrt(squared);
+        ux /= length;
+        uy /= length;
+    }
+    RING_POINT p = place;
+    for (int i = 0; i < 5; ++i) {
+        const RING_POINT middle{(p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f};
+        if (SurfaceBlocked(surfaceAt, middle))
+            p = middle;
+        else
+            q = middle;
+    }
+    return {q.x + 100.0f * ux, q.y + 100.0f * uy};
+}
+
 }  // namespace MISSION_LOOP

@@ -6,6 +6,7 @@
 // ground targets. Sines come from the program's 8192-entry table.
 
 #include <cstdint>
+#include <functional>
 
 namespace MISSION_LOOP {
 
@@ -35,5 +36,13 @@ bool LayDefenceRing(DEFENCE_RING& ring, int tankCount, std::uint32_t draw);
 RING_POINT RingPlace(const DEFENCE_RING& ring, RING_POINT centre, float sceneSize, int index);
 // How far the target search reaches from the centre in x and y.
 float RingSearchReach(float sceneSize);
+
+// The world's surface type at a point; 1 and 6 block a tank.
+using SURFACE_AT = std::function<int(float x, float y)>;
+bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p);
+// Where a tank drives for its ring place: the place itself, or when that is
+// blocked the edge of the blocked ground towards the free side (moved away
+// from the sides of type 6), 100 on.
+RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT& surfaceAt);
 
 }  // namespace MISSION_LOOP

@@ -54,4 +54,29 @@ TEST(TankDefenceRingTest, NoTankLeftEndsTheDefence) {
     EXPECT_FALSE(std::isnan(RingPlace(ring, {}, 10.0f, 3).x));
 }
 
+// Water (type 1) east of x = 400: a place at x = 500 is moved back to the
+// shore found by halving between it and the scene, then 100 towards the
+// scene; a free place is kept.
+TEST(TankDefenceRingTest, ABlockedPlaceBecomesTheShoreAndOnTowardsTheScene) {
+    const SURFACE_AT surface = [](float x, float) { return x > 400.0f ? 1 : 0; };
+    const RING_POINT free = RingDestination({300.0f, 20.0f}, {0.0f, 0.0f}, surface);
+    EXPECT_FLOAT_EQ(free.x, 300.0f);
+    EXPECT_FLOAT_EQ(free.y, 20.0f);
+    const RING_POINT moved = RingDestination({500.0f, 0.0f}, {0.0f, 0.0f}, surface);
+    // Five halvings of 500 to 0 end within 500 / 32 on the free side.
+    EXPECT_LE(moved.x + 100.0f, 400.0f);
+    EXPECT_GE(moved.x + 100.0f, 400.0f - 500.0f / 32.0f);
+    EXPECT_FLOAT_EQ(moved.y, 0.0f);
+    EXPECT_FALSE(SurfaceBlocked(surface, moved));
+}
+
+// Type 6 on the far side pulls the search's free end that way too.
+TEST(TankDefenceRingTest, SidesOfTypeSixShiftTheFreeEnd) {
+    const SURFACE_AT surface = [](float x, float y) { return x > 400.0f ? 6 : (y > 400.0f ? 6 : 0); };
+    const RING_POINT moved = RingDestination({500.0f, 0.0f}, {0.0f, 0.0f}, surface);
+    // The quarter turn left (0, 500) is type 6: the free end starts at (0, 375).
+    EXPECT_GT(moved.y, 0.0f);
+    EXPECT_LT(moved.x, 400.0f);
+}
+
 }  // namespace
