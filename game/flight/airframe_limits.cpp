@@ -115,6 +115,10 @@ void BreakWingsByLoad(PLN_PHYS& model) {
 
 }  // namespace
 
+float PLN_PHYS::GetSpeedLimit() const {
+    return TypeFloat(AT::kMaxDiveSpeed);
+}
+
 void PLN_PHYS::CheckOverspeed() {
     if (simulatedLocally == 0)
         return;

@@ -491,6 +491,8 @@ public:
     float GetRollStickStiffness() const;
     float GetPitchStickStiffness() const;
     float GetYawStickStiffness() const;
+    // The type's speed limit: the airframe's indicated dive speed (m/s).
+    float GetSpeedLimit() const;
     // The computer pilots' levelling controllers, which also hold a
     // replicated plane whose samples went stale: roll to a bank, hold the
     // present level, keep the turn coordinated (never a pilot's command).

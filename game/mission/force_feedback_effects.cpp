@@ -136,7 +136,8 @@ void FORCE_FEEDBACK_EFFECTS::StopAllForceEffects() {
 }
 
 int FORCE_FEEDBACK_EFFECTS::UpdateForceFeedback(FORCE_FEEDBACK_PLANE* plane) {
-    if (plane == nullptr || device_ == nullptr || plane->flightModelTicks < kFewestTicks)
+    if (plane == nullptr || device_ == nullptr || !device_->Present() ||
+        plane->flightModelTicks < kFewestTicks)
         return 0;
     const int buffet = plane->buffetFlag1 || (plane->buffetFlag2 && plane->flowAngle1 > kBuffetAngle) ? 1 : 0;
     if (buffet != lastBuffet_)

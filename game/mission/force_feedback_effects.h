@@ -17,6 +17,8 @@ public:
         double x, y, time;
     };
     virtual ~FORCE_FEEDBACK_DEVICE() = default;
+    // A joystick with force feedback is there to play the effects.
+    virtual bool Present() { return true; }
     virtual void StartVibration(int kind, int id, const double (&p)[8]) = 0;
     virtual void StopVibration(int kind, int id, double fade) = 0;
     // Every running vibration to amplitude 0 (its last amplitude starts the fade).

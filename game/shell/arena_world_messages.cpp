@@ -7,9 +7,12 @@
 #include "base/interfaces.h"
 #include "cockpit/unit_missions.h"
 #include "hud/map_coords.h"
+#include "mission/ground_triggers.h"
 #include "net/hooks/mission_exit.h"
 #include "planes/plane.h"
+#include "script/script_game.h"
 #include "script/script_service.h"
+#include "shell/program_scene_capture.h"
 #include "world/airfield/airfield_host.h"
 #include "world/arena_tables.h"
 #include "world/crater_registry.h"
@@ -118,13 +121,20 @@ void ARENA_WORLD_MESSAGES::SetMapMarker(int kind, const float position[3]) {
     ArenaTables().SetMapMarker(kind, position);
 }
 
+// The scene reaches the scripts' handlers as its unit handle.
 void ARENA_WORLD_MESSAGES::SceneScriptEvent(int event, int camp, int scene, const std::string& text) {
-    SCRIPT::MSN_SCRIPT& scripts = SCRIPT::MissionScripts();
-    if (scripts.Active())
-        scripts.CallHandlerString(event == 1 ? "defense_scene" : "attack_scene", scene, camp, text.c_str());
+    MISSION_LOOP::SCRIPT_TRIGGER_HANDLERS handlers(SCRIPT::MissionScripts());
+    const std::uint32_t handle =
+        GAME::IsInstalled<SCRIPT_GAME>() ? GAME::Use<SCRIPT_GAME>().SceneByIndex(scene) : 0;
+    if (event == 1)
+        MISSION_LOOP::DefenseTrigger(handlers, camp, handle, text);
+    else
+        MISSION_LOOP::AttackTrigger(handlers, camp, handle, text);
 }
 
-void ARENA_WORLD_MESSAGES::SceneCaptured(int, int) {}
+void ARENA_WORLD_MESSAGES::SceneCaptured(int scene, int camp) {
+    SceneSideChanged(scene, camp);
+}
 
 void ARENA_WORLD_MESSAGES::SetSceneServerState(int, int) {}
 

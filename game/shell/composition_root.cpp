@@ -98,6 +98,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_world.h"
 #include "shell/program_flight_start.h"
+#include "shell/program_force_feedback.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_instruments.h"
 #include "shell/program_mission_network.h"
@@ -725,11 +726,13 @@ private:
 
 // The player's controls read the input devices and steer the current
 // player's plane through the player's pilot regulator (the stick, pedals
-// and throttle as the plane's control values, its engines); the response
-// curves, time acceleration, force feedback and the auto rudder are still
-// to come.
+// and throttle as the plane's control values, its engines) and play the
+// flight's force feedback on the joystick; the response curves, time
+// acceleration and the auto rudder are still to come.
 class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
 public:
+    explicit PROGRAM_PLAYER_CONTROL_PLANE(SHELL::PROGRAM_FORCE_FEEDBACK& forceFeedback)
+        : forceFeedback_(forceFeedback) {}
     MISSION_LOOP::CONTROL_PLANE_STATE State() override {
         MISSION_LOOP::CONTROL_PLANE_STATE state;
         const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
@@ -775,7 +778,7 @@ public:
     float EngineThrottleAt(int) override { return PLANES::PlayerControlValues().throttle; }
     void SetEngineThrottleAt(int, float value) override { PLANES::PlayerControlValues().throttle = value; }
     void AutoRudder() override {}
-    void UpdateForceFeedback() override {}
+    void UpdateForceFeedback() override;
     // The values the player's pilot regulator hands to the plane each tick;
     // the surfaces take input only while one of them is away from zero.
     void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
@@ -786,6 +789,9 @@ public:
         controls.throttle = values.throttle;
         controls.inputActive = values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
     }
+
+private:
+    SHELL::PROGRAM_FORCE_FEEDBACK& forceFeedback_;
 };
 
 // Until the planes land the conditions find no player's plane, no kills
@@ -888,7 +894,10 @@ struct PARTS {
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
     PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
-    PROGRAM_PLAYER_CONTROL_PLANE controlPlane;
+    // The flight's force feedback on the joystick, played each flying frame
+    // from the player's controls.
+    SHELL::PROGRAM_FORCE_FEEDBACK forceFeedback;
+    PROGRAM_PLAYER_CONTROL_PLANE controlPlane{forceFeedback};
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it; the film's
     // world only keeps the mission to walk it while recording.
@@ -949,6 +958,11 @@ struct PARTS {
 PARTS& Parts() {
     static PARTS parts;
     return parts;
+}
+
+void PROGRAM_PLAYER_CONTROL_PLANE::UpdateForceFeedback() {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
+    forceFeedback_.Update(controls != nullptr ? &controls->State() : nullptr);
 }
 
 void CheckPlaneCollisions() {

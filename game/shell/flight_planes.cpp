@@ -46,6 +46,7 @@
 #include "shell/mission_screen_messages.h"
 #include "shell/plane_breakup_script.h"
 #include "shell/program_film_world.h"
+#include "shell/program_force_feedback.h"
 #include "shell/program_instruments.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
@@ -554,6 +555,9 @@ void FLIGHT_TICKS::EndMission() {
     LogCockpitGauges("at the mission's end");
     LogFlightDisplays();
     ResetMissionScreenMessages();
+    LogForceFeedback();
+    if (PROGRAM_FORCE_FEEDBACK* forceFeedback = ProgramForceFeedback())
+        forceFeedback->Effects().StopAllForceEffects();
     DropPlayerCockpit();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())

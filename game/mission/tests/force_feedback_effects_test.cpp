@@ -29,6 +29,7 @@ public:
         calls.push_back("spring " + Text(a) + " " + Text(e) + " " + Text(ac) + " " + Text(ec));
     }
     void ResetForces() override { calls.push_back("reset"); }
+    bool Present() override { return present; }
 
     static std::string Text(double v) {
         char text[32];
@@ -36,6 +37,7 @@ public:
         return text;
     }
     std::vector<std::string> calls;
+    bool present = true;
 };
 
 FORCE_FEEDBACK_PLANE Flying() {
@@ -97,6 +99,9 @@ TEST(ForceFeedbackEffectsTest, NothingRunsWithoutAPlaneADeviceOrTwentyTicks) {
     FORCE_FEEDBACK_EFFECTS without(nullptr);
     plane.flightModelTicks = 20;
     EXPECT_EQ(without.UpdateForceFeedback(&plane), 0);
+    device.present = false;  // a joystick without force feedback
+    EXPECT_EQ(effects.UpdateForceFeedback(&plane), 0);
+    EXPECT_FALSE(effects.Buffet()) << "the buffet state waits for a device";
     EXPECT_TRUE(device.calls.empty());
 }
 

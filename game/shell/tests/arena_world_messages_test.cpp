@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "shell/arena_world_messages.h"
 #include "world/airfield/airfield_host.h"
 #include "world/crater_registry.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
+#include "world/terrain_world/world_tables.h"
 
 namespace {
 
@@ -52,6 +57,24 @@ TEST(ArenaWorldMessages, ShutDownPassesTheTextsValueToTheExit) {
     GAME::Remove<MISSION_EXIT>();
     GAME::Install<MISSION_EXIT>(installed);
     EXPECT_EQ(exit.exits, (std::vector<std::string>{"212:30", "290:"}));
+}
+
+// The server's word that a scene changed sides reaches the loaded scene;
+// an index past the scenes changes nothing.
+TEST(ArenaWorldMessages, ACapturedSceneGoesToItsNewSide) {
+    TERRAIN_WORLD::SCENE_TYPE type;
+    std::strcpy(type.name, "Red Hill");
+    TERRAIN_WORLD::SCENE_INSTANCE record;
+    auto& scenes = TERRAIN_WORLD::WorldTables().scenes;
+    ASSERT_TRUE(scenes.empty());
+    scenes.push_back(std::make_unique<TERRAIN_WORLD::TRN_SCENE>(0, record, &type));
+    scenes[0]->camp = 1;
+    SHELL::ARENA_WORLD_MESSAGES messages;
+    messages.SceneCaptured(1, 3);
+    EXPECT_EQ(scenes[0]->camp, 1);
+    messages.SceneCaptured(0, 2);
+    EXPECT_EQ(scenes[0]->camp, 2);
+    scenes.clear();
 }
 
 }  // namespace

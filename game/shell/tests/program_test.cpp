@@ -759,6 +759,26 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(discarded, 0u) << run.output;
     EXPECT_GE(tags, 0) << run.output;
     EXPECT_GT(lines, 3) << "the fighter's wings, tails, engine and the like" << run.output;
+    // Each flying frame hands the player's plane to the force-feedback
+    // effects; headless there is no joystick, so the frame's update plays
+    // nothing and the buffet and overspeed stay at rest.
+    const std::size_t feedback = run.output.find("Force feedback at the mission's end: ");
+    ASSERT_NE(feedback, std::string::npos) << run.output;
+    unsigned updated = 0, played = 0, calls = 0;
+    int buffet = -1, overspeed = -1, engine = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + feedback,
+                          "Force feedback at the mission's end: %u flying frames updated the effects, %u "
+                          "played on a device; buffet %d, overspeed %d, engine %d; %u device calls",
+                          &updated, &played, &buffet, &overspeed, &engine, &calls),
+              6)
+        << run.output;
+    // The controls wait for the flight model's first 20 ticks, one a frame here.
+    EXPECT_GT(updated, 0u) << run.output;
+    EXPECT_GE(updated + 20u, described) << "every flying frame after those" << run.output;
+    EXPECT_EQ(played, 0u);
+    EXPECT_EQ(buffet, 0);
+    EXPECT_EQ(overspeed, 0);
+    EXPECT_EQ(engine, 1) << "the fighter's engine hums as it runs";
 }
 
 // The view keys of the player's fighter in the air: L opens the page of

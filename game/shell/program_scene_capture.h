@@ -1,0 +1,51 @@
+#pragma once
+
+// Scenes changing sides in the program: the loaded world's scenes, the
+// film, the game's log and texts, the AI host's capture trigger. The
+// planes' move off a lost airfield waits for the planes to offer dropping
+// a selection and the landing airfield: the program lists no planes yet.
+
+#include "mission/scene_capture.h"
+
+namespace SHELL {
+
+class PROGRAM_SCENE_CAPTURE_HOST : public MISSION_LOOP::SCENE_CAPTURE_HOST {
+public:
+    void NotifySubscribers(int, int) override {}
+    int SceneSide(int scene) override;
+    void SetSceneSide(int scene, int side) override;
+    std::string SceneName(int scene) override;
+    std::string SceneMapCoords(int scene) override;
+    std::uint32_t SceneHandle(int scene) override;
+    bool AirfieldInScene(int airfield, int scene) override;
+    bool SceneHasAirfield(int scene) override;
+    bool MissionRunning() override;
+    bool AiHost() override;
+    void FilmSceneSide(int scene, int newSide, int oldSide) override;
+    void CheckTargetScene(int) override {}
+    std::string SideShortName(int side) override;
+    std::string SideName(int side) override;
+    std::string GameText(int number) override;
+    void LogEvent(int colour, const std::string& line) override;
+    void ShowTimedMessage(const std::string& text, std::int32_t ms) override;
+    std::vector<MISSION_LOOP::CAPTURE_PLANE> Planes() override { return {}; }
+    bool PlayerOutsidePlanes(MISSION_LOOP::CAPTURE_PLANE&) override { return false; }
+    void DropSelection(int) override {}
+    void FreeSpot(const MISSION_LOOP::CAPTURE_PLANE&) override {}
+    bool SelectAirfieldAgain(int) override { return true; }
+    void DeletePlane(int) override {}
+    void ClearLanding(int) override {}
+    int PlayerHomeAirfield() override { return -1; }
+    void ClearPlayerHomeAirfield() override {}
+    int ArmingAirfield() override { return -1; }
+    void ClearArmingAirfield() override {}
+    void ForgetAirfield(int) override {}
+};
+
+// The program's capture over its host and the scripts' handlers.
+MISSION_LOOP::SCENE_CAPTURE& ProgramSceneCapture();
+// The server's word: the scene of the index (checked against the loaded
+// scenes) goes to the side.
+void SceneSideChanged(int scene, int side);
+
+}  // namespace SHELL
