@@ -12,6 +12,8 @@
 #include "planes/plane.h"
 #include "planes/plane_world.h"
 #include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
+#include "world/interface_object.h"
 
 namespace PLANES {
 
@@ -118,7 +120,34 @@ PARACHUTER::PARACHUTER(PLANE& plane, bool pilot, bool players, const PARACHUTE_D
     StartFromPlane(plane);
 }
 
-PARACHUTER::~PARACHUTER() = default;
+PARACHUTER::~PARACHUTER() {
+    SetModel(nullptr);
+}
+
+void PARACHUTER::SetModel(OBJECT* model) {
+    if (model_ != nullptr) {
+        if (OBJECT_WORLD* world = OBJECT_WORLD::Current())
+            world->DeleteCamDependedObject(model_, true);
+        else
+            delete model_;
+    }
+    model_ = model;
+    PlaceModel();
+}
+
+// Model rows: right, forward, up, place (the object's axes are forward, right, up).
+void PARACHUTER::PlaceModel() {
+    if (model_ == nullptr)
+        return;
+    MATRIX4 local = MATRIX4::Identity;
+    const VECTOR3 rows[4] = {axes_[1], axes_[0], axes_[2], position_};
+    for (int r = 0; r < 4; ++r) {
+        local.m[r][0] = rows[r].x;
+        local.m[r][1] = rows[r].y;
+        local.m[r][2] = rows[r].z;
+    }
+    model_->SetLocalMatrix(local);
+}
 
 void PARACHUTER::StartFromPlane(PLANE& plane) {
     position_ = plane.GetPosition();
@@ -170,6 +199,7 @@ std::unique_ptr<PARACHUTER> PARACHUTER::FromCreationRecord(const std::uint8_t* r
 void PARACHUTER::SetPosition(const VECTOR3& position) {
     position_ = position;
     UpdateGround(true);
+    PlaceModel();
 }
 
 void PARACHUTER::SetVelocity(const VECTOR3& velocity) {
@@ -203,6 +233,7 @@ bool PARACHUTER::Move() {
         if (state_ == kKilledInAir || state_ == kKilledByLanding)
             health_ = 0.0f;
     }
+    PlaceModel();
     return state_ < kFinished;
 }
 
@@ -494,6 +525,7 @@ bool PARACHUTER::ApplyState(const std::uint8_t* record, std::size_t length, int 
         }
     }
     UpdateGround(true);
+    PlaceModel();
     return true;
 }
 

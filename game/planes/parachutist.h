@@ -19,6 +19,8 @@
 
 #include "core/maths/vector.h"
 
+class OBJECT;
+
 namespace PLANES {
 
 class PLANE;
@@ -100,6 +102,11 @@ public:
     void SetPosition(const VECTOR3& position);
     void SetVelocity(const VECTOR3& velocity);
     void SetProtected(bool value) { protected_ = value; }
+    // The drawn model, owned (null until the program gives one): kept at the
+    // parachutist's place and axes every step, taken out of the world's
+    // scene and deleted with the parachutist.
+    void SetModel(OBJECT* model);
+    OBJECT* Model() const { return model_; }
     // Delivered amounts of a cargo container (sort 0, 1, 2) or the total of a paratrooper.
     float Total() const { return total_; }
 
@@ -115,7 +122,9 @@ private:
     void CheckLanding();
     void RebuildAxesFromUp();
     void Deliver();
+    void PlaceModel();
 
+    OBJECT* model_ = nullptr;
     int kind_;
     int side_;
     int client_;
