@@ -8,12 +8,13 @@
 #include "base/packed_positions.h"
 #include "base/small_utilities.h"
 #include "core/base/byte_order.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist_host.h"
 #include "planes/plane.h"
+#include "planes/plane_hits.h"
 #include "planes/plane_world.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
-#include "world/interface_object.h"
 
 namespace PLANES {
 
@@ -121,23 +122,43 @@ PARACHUTER::PARACHUTER(PLANE& plane, bool pilot, bool players, const PARACHUTE_D
 }
 
 PARACHUTER::~PARACHUTER() {
-    SetModel(nullptr);
+    if (target_ != nullptr)
+        if (PARACHUTIST_HOST* host = Host())
+            host->ParachutistGone(*this);
+    target_.reset();
 }
 
-void PARACHUTER::SetModel(OBJECT* model) {
-    if (model_ != nullptr) {
-        if (OBJECT_WORLD* world = OBJECT_WORLD::Current())
-            world->DeleteCamDependedObject(model_, true);
-        else
-            delete model_;
-    }
-    model_ = model;
+void PARACHUTER::SetModel(OBJECT* model, const char* modelName) {
+    if (target_ != nullptr)
+        if (PARACHUTIST_HOST* host = Host())
+            host->ParachutistGone(*this);
+    target_.reset();
+    if (model != nullptr)
+        target_ = std::make_unique<PARACHUTE_TARGET>(*this, model, modelName);
     PlaceModel();
+}
+
+OBJECT* PARACHUTER::Model() const {
+    return target_ != nullptr ? target_->Model() : nullptr;
+}
+
+float PARACHUTER::OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset) {
+    const float damage = shot.HitEnergy(velocity_);
+    if (damage < 0.05f)
+        return 0.0f;
+    const int kind = shot.Kind() == SHOT_KIND::kBullet ? (shot.Explosive() ? 4 : 1) : 2;
+    const float before = health_;
+    TakeDamage(1 << kind, shot.Camp(), damage);
+    const float length = Length(offset);
+    if (length > 1e-4f)
+        spin_.VectorAdd(Scaled(offset, std::min(0.005f * damage, 0.05f) / length));
+    return before - health_;
 }
 
 // Model rows: right, forward, up, place (the object's axes are forward, right, up).
 void PARACHUTER::PlaceModel() {
-    if (model_ == nullptr)
+    OBJECT* model = Model();
+    if (model == nullptr)
         return;
     MATRIX4 local = MATRIX4::Identity;
     const VECTOR3 rows[4] = {axes_[1], axes_[0], axes_[2], position_};
@@ -146,7 +167,7 @@ void PARACHUTER::PlaceModel() {
         local.m[r][1] = rows[r].y;
         local.m[r][2] = rows[r].z;
     }
-    model_->SetLocalMatrix(local);
+    model->SetLocalMatrix(local);
 }
 
 void PARACHUTER::StartFromPlane(PLANE& plane) {

@@ -2,7 +2,9 @@
 
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
+#include "mission/mission.h"
 #include "planes/parachute_draw_controller.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
@@ -16,8 +18,7 @@ const char* ParachuteModelName(int kind) {
 }
 
 bool GiveParachutistModel(PLANES::PARACHUTER& parachutist) {
-    OBJECT_WORLD* world = OBJECT_WORLD::Current();
-    if (world == nullptr)
+    if (OBJECT_WORLD::Current() == nullptr)
         return false;
     const char* name = ParachuteModelName(parachutist.Kind());
     OBJECT* model = nullptr;
@@ -33,8 +34,9 @@ bool GiveParachutistModel(PLANES::PARACHUTER& parachutist) {
         return false;
     }
     model->controllers.AddAttached(PLANES::PARA_DRAW_CNTRL(&parachutist), false, *model);
-    world->AddCamDependedObject(model);
-    parachutist.SetModel(model);
+    parachutist.SetModel(model, name);
+    if (MISSION* mission = MISSION::Current())
+        mission->Registry().AddParachutist(*parachutist.Target());
     const PLANES::PARA_DRAW_CNTRL* draw = ParachuteDrawOf(model);
     DebugLogPrintf(nullptr, "Parachutist model: %s %s up %d down %d\n", parachutist.Name().c_str(), name,
                    draw != nullptr ? draw->UpObjects() : 0, draw != nullptr ? draw->DownObjects() : 0);
@@ -48,6 +50,16 @@ const PLANES::PARA_DRAW_CNTRL* ParachuteDrawOf(const OBJECT* model) {
         if (const auto* draw = dynamic_cast<const PLANES::PARA_DRAW_CNTRL*>(controller))
             return draw;
     return nullptr;
+}
+
+}  // namespace SHELL
+
+namespace SHELL {
+
+void ForgetParachutistTarget(PLANES::PARACHUTER& parachutist) {
+    if (MISSION* mission = MISSION::Current())
+        if (parachutist.Target() != nullptr)
+            mission->Registry().RemoveParachutist(*parachutist.Target());
 }
 
 }  // namespace SHELL

@@ -3,8 +3,9 @@
 // The parachutists' models in the program: each parachutist made gets the
 // model of its kind (a person, or the cargo container) with the parachute's
 // draw controller attached, shown among the world's camera-dependent
-// objects; the parachutist owns it from then on. Without a world or a model
-// file it flies undrawn.
+// objects, and its target joins the mission's plane cells where shots find
+// it; the parachutist owns both from then on. Without a world or a model
+// file it flies undrawn and unhit.
 
 class OBJECT;
 
@@ -19,6 +20,8 @@ namespace SHELL {
 const char* ParachuteModelName(int kind);
 // Loads and attaches the model; false (logged) when none could be loaded.
 bool GiveParachutistModel(PLANES::PARACHUTER& parachutist);
+// The parachutist's target leaves the mission's lists (before it is deleted).
+void ForgetParachutistTarget(PLANES::PARACHUTER& parachutist);
 // The draw controller on a parachutist's model, or null.
 const PLANES::PARA_DRAW_CNTRL* ParachuteDrawOf(const OBJECT* model);
 

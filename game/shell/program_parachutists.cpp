@@ -70,6 +70,10 @@ void PROGRAM_PARACHUTIST_HOST::PlaneAbandoned(PLANES::PLANE& plane, bool kill) {
                    kill ? " killed" : "");
 }
 
+void PROGRAM_PARACHUTIST_HOST::ParachutistGone(PLANES::PARACHUTER& p) {
+    ForgetParachutistTarget(p);
+}
+
 void StepParachutists() {
     PLANES::Parachutists().StepAll();
 }

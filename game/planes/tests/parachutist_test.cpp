@@ -15,8 +15,10 @@
 #include "files/read_file_system.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
+#include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
@@ -27,6 +29,31 @@
 #include "world/terrain_world/airfields.h"
 
 namespace {
+
+// A shot of a kind, side and energy, struck from the given point.
+class FAKE_SHOT : public PLANES::PLANE_SHOT {
+public:
+    FAKE_SHOT(int kind, bool explosive, int camp, float energy)
+        : kind_(kind), explosive_(explosive), camp_(camp), energy_(energy) {}
+    int Kind() const override { return kind_; }
+    GAME_OBJECT* Shooter() const override { return nullptr; }
+    int SourceClass() const override { return PLANES::HIT_CLASS::kComputerGun; }
+    bool FromGunner() const override { return false; }
+    int Camp() const override { return camp_; }
+    int AmmunitionId() const override { return 0; }
+    int OrdnanceId() const override { return 0; }
+    VECTOR3 Position() const override { return {0, 0, 0}; }
+    VECTOR3 Velocity() const override { return {0, 800, 0}; }
+    bool Explosive() const override { return explosive_; }
+    float DamageAt(float, bool) const override { return 0.0f; }
+    float HitEnergy(const VECTOR3&) const override { return energy_; }
+
+private:
+    int kind_;
+    bool explosive_;
+    int camp_;
+    float energy_;
+};
 
 using PLANES::PARACHUTE_DROP;
 using PLANES::PARACHUTER;
@@ -315,6 +342,75 @@ TEST_F(ParachutistTest, LostCargoIsReportedOnlyOnlineForALocalPlaneAndSomeUnits)
     auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
     copy->OnCargoLost(2);
     EXPECT_EQ(host_.paratroopersLost, 3) << "a network copy";
+}
+
+}  // namespace
+
+namespace {
+
+// A parachutist given a model becomes a target that carries it at his
+// place; shots hurt him by their energy unless friendly or too weak, kill
+// him at no health, tear cargo by fire, and his deletion takes the target
+// out of the mission's lists.
+TEST_F(ParachutistTest, ShotsHurtAParachutistThroughHisTargetByTheirEnergyAndSide) {
+    auto plane = Place(1500.0f);
+    const int hostile = 1, friendly = plane->Side();
+    struct CASE {
+        const char* what;
+        int kind;
+        bool explosive;
+        int camp;
+        float energy;
+        float health;
+        bool dead;
+    };
+    const CASE cases[] = {
+        {"a round of the other side", PLANES::SHOT_KIND::kBullet, false, hostile, 30.0f, 70.0f, false},
+        {"too weak to count", PLANES::SHOT_KIND::kBullet, false, hostile, 0.04f, 100.0f, false},
+        {"a friendly round", PLANES::SHOT_KIND::kBullet, false, friendly, 30.0f, 100.0f, false},
+        {"a rocket", PLANES::SHOT_KIND::kRocket, false, hostile, 250.0f, 0.0f, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            PARACHUTER p(*plane, false, false, nullptr);
+            p.SetModel(new OBJECT, "PLANES\\PARA\\ParaTrooperlod0.O6");
+            ASSERT_NE(p.Target(), nullptr);
+            EXPECT_EQ(p.Target()->IsParachuter(), 1);
+            EXPECT_EQ(&p.Target()->Owner(), &p);
+            const MATRIX4& m = p.Model()->localMatrix;
+            EXPECT_FLOAT_EQ(m.m[3][2], p.Position().z) << "the model at his place";
+            const float took =
+                p.OnProjectileHit(FAKE_SHOT(c.kind, c.explosive, c.camp, c.energy), {0, -1, 0});
+            EXPECT_FLOAT_EQ(p.Health(), c.health);
+            EXPECT_FLOAT_EQ(took, 100.0f - c.health);
+            EXPECT_EQ(p.Dead(), c.dead);
+            ASSERT_TRUE(p.Move());
+            EXPECT_FLOAT_EQ(p.Model()->localMatrix.m[3][2], p.Position().z) << "carried along";
+        }
+    }
+    EXPECT_EQ(host_.gone, 4);
+}
+
+// A container shot to no health is always torn by rounds, plain or
+// explosive; a rocket's blast destroys it without tearing.
+TEST_F(ParachutistTest, RoundsTearAShotDownContainerARocketDoesNot) {
+    auto plane = Place(1500.0f);
+    const PARACHUTE_DROP cargo{2, 90.0f, 0.0f, 0.0f};
+    struct CASE {
+        int kind;
+        bool explosive;
+        bool torn;
+    };
+    for (const CASE c :
+         {CASE{PLANES::SHOT_KIND::kBullet, false, true}, CASE{PLANES::SHOT_KIND::kBullet, true, true},
+          CASE{PLANES::SHOT_KIND::kRocket, false, false}}) {
+        PARACHUTER p(*plane, false, false, &cargo);
+        p.OnProjectileHit(FAKE_SHOT(c.kind, c.explosive, 1, 100.0f), {1, 0, 0});
+        EXPECT_TRUE(p.Dead());
+        EXPECT_EQ(p.State() == PARACHUTER::kTorn, c.torn)
+            << "kind " << c.kind << " explosive " << c.explosive;
+    }
 }
 
 }  // namespace
