@@ -414,3 +414,60 @@ TEST_F(ParachutistTest, RoundsTearAShotDownContainerARocketDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transport's drop run started without the crew leaving: in the air it
+// opens a run of the list up to the run's limit with the door opening and
+// drops its first unit after the interval; standing still it opens the
+// door at once and drops nothing; rolling with its engines stopped, with an
+// empty list or without a limit it starts nothing.
+TEST_F(ParachutistTest, StartingADropRunOpensTheDoorAndDropsOnlyInTheAir) {
+    constexpr int kOpen = 0, kClosed = 1, kOpening = 2;
+    struct CASE {
+        const char* what;
+        bool airborne;
+        float groundSpeed;
+        int troops;
+        int limit;
+        bool dropping;
+        int remaining;
+        int door;
+    };
+    const CASE cases[] = {
+        {"in the air", true, 60.0f, 10, 4, true, 4, kOpening},
+        {"in the air, fewer than the limit", true, 60.0f, 3, 4, true, 3, kOpening},
+        {"in the air, nothing aboard", true, 60.0f, 0, 4, false, 0, kClosed},
+        {"in the air, no limit", true, 60.0f, 10, 0, false, 0, kClosed},
+        {"standing", false, 0.0f, 10, 4, false, 0, kOpen},
+        {"rolling, engines stopped", false, 10.0f, 10, 4, false, 0, kClosed},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<PLANE> plane = Place(1500.0f);
+        plane->flightState = c.airborne ? 2 : 0;
+        plane->groundSpeed = c.groundSpeed;
+        plane->StopEngines();
+        plane->cargoKind = 1;
+        plane->paratrooperCount = c.troops;
+        plane->cargoMass[1] = 90.0f * static_cast<float>(c.troops);
+        plane->bombSalvo = static_cast<std::uint8_t>(c.limit);
+        plane->bombInterval = 5;
+        plane->stepCount = 1000;
+        plane->CloseCargoDoor(1);
+        EXPECT_EQ(plane->StartDrop(), c.dropping);
+        EXPECT_EQ(plane->cargoDropping != 0, c.dropping);
+        EXPECT_EQ(plane->cargoDropRemaining, c.remaining);
+        EXPECT_EQ(plane->CargoDoor().state, c.door);
+        EXPECT_EQ(plane->StartDrop(), c.dropping) << "called again it goes on";
+        EXPECT_EQ(plane->BailingOut(), false) << "the crew stays";
+        const int before = PLANES::Parachutists().Count();
+        plane->stepCount += 21;
+        plane->DropStep();
+        EXPECT_EQ(PLANES::Parachutists().Count() - before, c.dropping ? 1 : 0)
+            << "the first unit after 20 steps";
+        PLANES::Parachutists().Clear();
+    }
+}
+
+}  // namespace
