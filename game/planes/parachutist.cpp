@@ -138,6 +138,17 @@ void PARACHUTER::SetModel(OBJECT* model, const char* modelName) {
     PlaceModel();
 }
 
+float PARACHUTER::OnBlast(float damage, int attackerSide, const VECTOR3& at) {
+    const float before = health_;
+    TakeDamage(1 << 2, attackerSide, damage);
+    VECTOR3 away = position_;
+    away.VectorAdd(Scaled(at, -1.0f));
+    const float length = Length(away);
+    if (length > 1e-4f && damage >= 0.05f)
+        spin_.VectorAdd(Scaled(away, std::min(0.002f * damage, 0.02f) / length));
+    return before - health_;
+}
+
 OBJECT* PARACHUTER::Model() const {
     return target_ != nullptr ? target_->Model() : nullptr;
 }

@@ -117,6 +117,10 @@ public:
     // the spin is kicked by min(0.005 x damage, 0.05) along the offset.
     // Answers the damage (0 when too weak to count).
     float OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset);
+    // An explosion of the side at the point: its damage as weapon kind 2;
+    // the spin is kicked by min(0.002 x damage, 0.02) away from it.
+    // Answers the damage taken.
+    float OnBlast(float damage, int attackerSide, const VECTOR3& at);
     // Delivered amounts of a cargo container (sort 0, 1, 2) or the total of a paratrooper.
     float Total() const { return total_; }
 

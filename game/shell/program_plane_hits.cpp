@@ -116,8 +116,18 @@ void PROGRAM_PLANE_HITS::ShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, const
 
 float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance,
                                    float damage) {
-    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
     auto* shot = dynamic_cast<PROJTILE*>(&source);
+    if (auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object)) {
+        const float strength = damage >= 0.0f ? damage : source.GetBlastDamage(distance, false);
+        PLANES::PARACHUTER& parachutist = target->Owner();
+        const float took =
+            parachutist.OnBlast(strength, shot != nullptr ? shot->OwnerSide() : -1, source.BlastPosition());
+        DebugLogPrintf(nullptr, "Parachutist blast: %s took %.1f at %.0f health %.0f%s\n",
+                       parachutist.Name().c_str(), static_cast<double>(took), static_cast<double>(distance),
+                       static_cast<double>(parachutist.Health()), parachutist.Dead() ? " dead" : "");
+        return took;
+    }
+    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
     if (plane == nullptr || shot == nullptr)
         return 0.0f;
     SHOT_VIEW view(*shot);

@@ -471,3 +471,38 @@ TEST_F(ParachutistTest, StartingADropRunOpensTheDoorAndDropsOnlyInTheAir) {
 }
 
 }  // namespace
+
+namespace {
+
+// An explosion hurts a parachutist of another side by its damage, never one
+// of its own side, and a blast that hurts tears a container no more than a
+// rocket does.
+TEST_F(ParachutistTest, ABlastHurtsByItsDamageUnlessFriendly) {
+    auto plane = Place(1500.0f);
+    struct CASE {
+        const char* what;
+        int camp;
+        float damage;
+        float health;
+    };
+    const CASE cases[] = {
+        {"another side's", 1, 30.0f, 70.0f},
+        {"its own side's", plane->Side(), 30.0f, 100.0f},
+        {"a killing one", 1, 120.0f, 0.0f},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PARACHUTER p(*plane, false, false, nullptr);
+        VECTOR3 at = p.Position();
+        at.x -= 10.0f;
+        EXPECT_FLOAT_EQ(p.OnBlast(c.damage, c.camp, at), 100.0f - c.health);
+        EXPECT_FLOAT_EQ(p.Health(), c.health);
+        EXPECT_EQ(p.Dead(), c.health <= 0.0f);
+    }
+    const PARACHUTE_DROP cargo{2, 90.0f, 0.0f, 0.0f};
+    PARACHUTER container(*plane, false, false, &cargo);
+    container.OnBlast(200.0f, 1, container.Position());
+    EXPECT_NE(container.State(), PARACHUTER::kTorn);
+}
+
+}  // namespace
