@@ -4,6 +4,7 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/player_flight.h"
 #include "planes/parachute_draw_controller.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "shell/program_film_world.h"
@@ -83,10 +84,12 @@ void EndParachutists() {
     for (int i = 0; i < list.Count(); ++i) {
         const PLANES::PARACHUTER& p = *list.At(i);
         const PLANES::PARA_DRAW_CNTRL* draw = ParachuteDrawOf(p.Model());
+        const bool inCells = p.Target() != nullptr && p.Target()->cellNode.table != nullptr;
         DebugLogPrintf(nullptr,
-                       "Parachutist at the mission's end: %s state %d height %.0f steps %d%s shown %d\n",
+                       "Parachutist at the mission's end: %s state %d height %.0f steps %d%s shown %d%s\n",
                        p.Name().c_str(), p.State(), D(p.HeightAboveGround()), p.StepCount(),
-                       p.IsPlayers() ? " the player's" : "", draw != nullptr ? draw->ShownState() : -2);
+                       p.IsPlayers() ? " the player's" : "", draw != nullptr ? draw->ShownState() : -2,
+                       inCells ? " in the plane cells" : "");
     }
     DebugLogPrintf(nullptr, "Parachutists at the mission's end: made %d ended %d live %d\n", list.Made(),
                    list.Ended(), list.Count());

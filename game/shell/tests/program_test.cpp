@@ -605,7 +605,8 @@ TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutis
 
 // The player's parachutist is drawn: it gets the person's model with the
 // parachute's draw controller, which found the canopy ("Up") and the
-// collapsed canopy ("Down") and shows the canopy once it has opened.
+// collapsed canopy ("Down") and shows the canopy once it has opened; his
+// target stands in the mission's plane cells, where shots find him.
 TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     CopyBuiltPlaneModels(folder);
     CopyBuiltParachuteModels(folder);
@@ -632,6 +633,7 @@ TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     ASSERT_EQ(std::sscanf(line.c_str() + line.find(" shown "), " shown %d", &shown), 1) << line;
     EXPECT_TRUE(state == 1 || state == 2) << line;
     EXPECT_EQ(shown, state) << "the canopy shown as the state asks" << line;
+    EXPECT_NE(line.find(" in the plane cells"), std::string::npos) << "where shots find him" << line;
 }
 
 // A computer fighter firing at a fighter of the other side flying ahead of
