@@ -127,7 +127,9 @@ void WORLD_PROJECTILE_WORLD::DeliverHit(INTERFACE_OBJECT& object, PROJTILE& proj
                                         const PROJECTILE_HIT& hit) {
     auto* ground = dynamic_cast<TERRAIN_WORLD::TRN_OBJECT*>(&object);
     if (ground == nullptr) {
-        if (object.cellNode.category == AREA_CATEGORY::kPlane)
+        // Planes and parachutists take their strikes above the mission.
+        if (object.cellNode.category == AREA_CATEGORY::kPlane ||
+            object.cellNode.category == AREA_CATEGORY::kParachutist)
             if (MISSION_LOOP::PLANE_TARGETS* planes = MISSION_LOOP::PlaneTargets())
                 planes->ShotHit(object, projectile, hit.point);
         return;

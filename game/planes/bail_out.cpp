@@ -15,6 +15,7 @@
 #include "planes/plane.h"
 #include "planes/plane_state_host.h"
 #include "planes/plane_world.h"
+#include "world/defs/game_def.h"
 
 namespace PLANES {
 
@@ -58,7 +59,65 @@ bool DiesAtDrop(float airspeed, std::uint32_t random) {
     return false;
 }
 
+// The game definition's limit of paratroopers in the air (0 none), 1 without one.
+int ParatrooperLimit() {
+    const GAME_DEF* definition = CurrentGameDef();
+    return definition != nullptr ? definition->limitedParatroopers : 1;
+}
+
+// Local paratroopers under their canopies or falling.
+int ParatroopersInTheAir() {
+    const PARACHUTISTS& list = Parachutists();
+    int count = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const PARACHUTER& p = *list.At(i);
+        count +=
+            p.Kind() == PARACHUTER::kParatrooper && !p.IsRemote() && p.State() < PARACHUTER::kLanded ? 1 : 0;
+    }
+    return count;
+}
+
+// A speed reading at which a standing transport's door may open at once.
+constexpr float kStandingGroundSpeed = 3.0f;
+
 }  // namespace
+
+bool PLANE::StartDrop() {
+    if (bombSalvo == 0)
+        return false;
+    if (cargoDropping != 0)
+        return true;
+    const bool standingWithTroops = flightState == 0 && cargoKind == 1 && paratrooperCount > 0;
+    if (standingWithTroops) {
+        const bool enginesRun = !AllEnginesStopped();
+        if (groundSpeed <= kStandingGroundSpeed) {
+            // The troops leave through the open door on the ground.
+            OpenCargoDoor(1);
+            if (enginesRun)
+                CloseCargoDoor(0);
+            return false;
+        }
+        if (!enginesRun)
+            return false;
+        CloseCargoDoor(0);
+        return false;
+    }
+    const int before = cargoDropRemaining;
+    if (!StartCargoDrop()) {
+        CloseCargoDoor(0);
+        return false;
+    }
+    OpenCargoDoor(0);
+    // With room for more paratroopers in the air a run of the whole list
+    // is opened to the run's limit.
+    const int limit = ParatrooperLimit();
+    const bool room = limit == 0 || (limit > 1 && ParatroopersInTheAir() < limit - 1);
+    if (room && cargoDropRemaining < bombSalvo && cargoDropRemaining > before &&
+        cargoDropRemaining == paratrooperCount)
+        cargoDropRemaining = bombSalvo;
+    cargoDropping = 1;
+    return true;
+}
 
 bool PLANE::CanBailOut() const {
     return (flightState == 1 || flightState == 2) && (stateFlags & (kPilotKilled | kAbandoned)) == 0;

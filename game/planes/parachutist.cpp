@@ -8,10 +8,13 @@
 #include "base/packed_positions.h"
 #include "base/small_utilities.h"
 #include "core/base/byte_order.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist_host.h"
 #include "planes/plane.h"
+#include "planes/plane_hits.h"
 #include "planes/plane_world.h"
 #include "planes/wreck_ring.h"
+#include "scene/objects/scene_object.h"
 
 namespace PLANES {
 
@@ -118,7 +121,65 @@ PARACHUTER::PARACHUTER(PLANE& plane, bool pilot, bool players, const PARACHUTE_D
     StartFromPlane(plane);
 }
 
-PARACHUTER::~PARACHUTER() = default;
+PARACHUTER::~PARACHUTER() {
+    if (target_ != nullptr)
+        if (PARACHUTIST_HOST* host = Host())
+            host->ParachutistGone(*this);
+    target_.reset();
+}
+
+void PARACHUTER::SetModel(OBJECT* model, const char* modelName) {
+    if (target_ != nullptr)
+        if (PARACHUTIST_HOST* host = Host())
+            host->ParachutistGone(*this);
+    target_.reset();
+    if (model != nullptr)
+        target_ = std::make_unique<PARACHUTE_TARGET>(*this, model, modelName);
+    PlaceModel();
+}
+
+float PARACHUTER::OnBlast(float damage, int attackerSide, const VECTOR3& at) {
+    const float before = health_;
+    TakeDamage(1 << 2, attackerSide, damage);
+    VECTOR3 away = position_;
+    away.VectorAdd(Scaled(at, -1.0f));
+    const float length = Length(away);
+    if (length > 1e-4f && damage >= 0.05f)
+        spin_.VectorAdd(Scaled(away, std::min(0.002f * damage, 0.02f) / length));
+    return before - health_;
+}
+
+OBJECT* PARACHUTER::Model() const {
+    return target_ != nullptr ? target_->Model() : nullptr;
+}
+
+float PARACHUTER::OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset) {
+    const float damage = shot.HitEnergy(velocity_);
+    if (damage < 0.05f)
+        return 0.0f;
+    const int kind = shot.Kind() == SHOT_KIND::kBullet ? (shot.Explosive() ? 4 : 1) : 2;
+    const float before = health_;
+    TakeDamage(1 << kind, shot.Camp(), damage);
+    const float length = Length(offset);
+    if (length > 1e-4f)
+        spin_.VectorAdd(Scaled(offset, std::min(0.005f * damage, 0.05f) / length));
+    return before - health_;
+}
+
+// Model rows: right, forward, up, place (the object's axes are forward, right, up).
+void PARACHUTER::PlaceModel() {
+    OBJECT* model = Model();
+    if (model == nullptr)
+        return;
+    MATRIX4 local = MATRIX4::Identity;
+    const VECTOR3 rows[4] = {axes_[1], axes_[0], axes_[2], position_};
+    for (int r = 0; r < 4; ++r) {
+        local.m[r][0] = rows[r].x;
+        local.m[r][1] = rows[r].y;
+        local.m[r][2] = rows[r].z;
+    }
+    model->SetLocalMatrix(local);
+}
 
 void PARACHUTER::StartFromPlane(PLANE& plane) {
     position_ = plane.GetPosition();
@@ -170,6 +231,7 @@ std::unique_ptr<PARACHUTER> PARACHUTER::FromCreationRecord(const std::uint8_t* r
 void PARACHUTER::SetPosition(const VECTOR3& position) {
     position_ = position;
     UpdateGround(true);
+    PlaceModel();
 }
 
 void PARACHUTER::SetVelocity(const VECTOR3& velocity) {
@@ -203,6 +265,7 @@ bool PARACHUTER::Move() {
         if (state_ == kKilledInAir || state_ == kKilledByLanding)
             health_ = 0.0f;
     }
+    PlaceModel();
     return state_ < kFinished;
 }
 
@@ -494,6 +557,7 @@ bool PARACHUTER::ApplyState(const std::uint8_t* record, std::size_t length, int 
         }
     }
     UpdateGround(true);
+    PlaceModel();
     return true;
 }
 

@@ -19,9 +19,13 @@
 
 #include "core/maths/vector.h"
 
+class OBJECT;
+
 namespace PLANES {
 
 class PLANE;
+class PLANE_SHOT;
+class PARACHUTE_TARGET;
 
 // What a transport's unit carries down: kind 1 paratrooper, 2 cargo; the
 // total and the two sort amounts (cargo only).
@@ -100,6 +104,23 @@ public:
     void SetPosition(const VECTOR3& position);
     void SetVelocity(const VECTOR3& velocity);
     void SetProtected(bool value) { protected_ = value; }
+    // The drawn model loaded from the named file, owned through the
+    // parachutist's target (null until the program gives one): kept at the
+    // parachutist's place and axes every step, taken out of the world's
+    // scene and deleted with the parachutist.
+    void SetModel(OBJECT* model, const char* modelName);
+    OBJECT* Model() const;
+    PARACHUTE_TARGET* Target() const { return target_.get(); }
+    // A projectile struck it (offset: from the parachutist to the shot):
+    // its energy at the parachutist's velocity is the damage, by weapon
+    // kind (rounds 1, explosive rounds 4, rockets, bombs and torpedoes 2);
+    // the spin is kicked by min(0.005 x damage, 0.05) along the offset.
+    // Answers the damage (0 when too weak to count).
+    float OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset);
+    // An explosion of the side at the point: its damage as weapon kind 2;
+    // the spin is kicked by min(0.002 x damage, 0.02) away from it.
+    // Answers the damage taken.
+    float OnBlast(float damage, int attackerSide, const VECTOR3& at);
     // Delivered amounts of a cargo container (sort 0, 1, 2) or the total of a paratrooper.
     float Total() const { return total_; }
 
@@ -115,7 +136,9 @@ private:
     void CheckLanding();
     void RebuildAxesFromUp();
     void Deliver();
+    void PlaceModel();
 
+    std::unique_ptr<PARACHUTE_TARGET> target_;
     int kind_;
     int side_;
     int client_;

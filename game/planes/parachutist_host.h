@@ -31,6 +31,8 @@ struct PARACHUTIST_HOST {
     virtual void ParatroopersLost(int side, int count) = 0;
     // kill: the damage reached the kill threshold and an attacker is known.
     virtual void PlaneAbandoned(PLANE& plane, bool kill) = 0;
+    // The parachutist with a target is deleted: its target leaves the mission's lists.
+    virtual void ParachutistGone(PARACHUTER& /*parachutist*/) {}
 };
 
 }  // namespace PLANES

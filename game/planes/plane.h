@@ -562,6 +562,9 @@ public:
     void BailOut();
     void BailOutStep();
     bool BailingOut() const { return bailOutTime_ != 0; }
+    // Starts (or goes on with) a transport's drop run without the crew
+    // leaving; true while dropping. A standing transport opens its door.
+    bool StartDrop();
     // Drops the next paratrooper or container when its time has come.
     bool DropStep();
     // The flight model lost cargo units: a local plane online reports them.

@@ -3,9 +3,12 @@
 #include "core/base/debug_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/player_flight.h"
+#include "planes/parachute_draw_controller.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "shell/program_film_world.h"
+#include "shell/program_parachute_models.h"
 
 namespace SHELL {
 
@@ -20,6 +23,7 @@ double D(float value) {
 void PROGRAM_PARACHUTIST_HOST::ParachutistMade(PLANES::PARACHUTER& p) {
     DebugLogPrintf(nullptr, "Parachutist made: %s kind %d state %d at height %.0f%s\n", p.Name().c_str(),
                    p.Kind(), p.State(), D(p.Position().z), p.IsPlayers() ? " the player's" : "");
+    GiveParachutistModel(p);
     FilmParachuterBorn(p);
 }
 
@@ -67,6 +71,10 @@ void PROGRAM_PARACHUTIST_HOST::PlaneAbandoned(PLANES::PLANE& plane, bool kill) {
                    kill ? " killed" : "");
 }
 
+void PROGRAM_PARACHUTIST_HOST::ParachutistGone(PLANES::PARACHUTER& p) {
+    ForgetParachutistTarget(p);
+}
+
 void StepParachutists() {
     PLANES::Parachutists().StepAll();
 }
@@ -75,9 +83,13 @@ void EndParachutists() {
     PLANES::PARACHUTISTS& list = PLANES::Parachutists();
     for (int i = 0; i < list.Count(); ++i) {
         const PLANES::PARACHUTER& p = *list.At(i);
-        DebugLogPrintf(nullptr, "Parachutist at the mission's end: %s state %d height %.0f steps %d%s\n",
+        const PLANES::PARA_DRAW_CNTRL* draw = ParachuteDrawOf(p.Model());
+        const bool inCells = p.Target() != nullptr && p.Target()->cellNode.table != nullptr;
+        DebugLogPrintf(nullptr,
+                       "Parachutist at the mission's end: %s state %d height %.0f steps %d%s shown %d%s\n",
                        p.Name().c_str(), p.State(), D(p.HeightAboveGround()), p.StepCount(),
-                       p.IsPlayers() ? " the player's" : "");
+                       p.IsPlayers() ? " the player's" : "", draw != nullptr ? draw->ShownState() : -2,
+                       inCells ? " in the plane cells" : "");
     }
     DebugLogPrintf(nullptr, "Parachutists at the mission's end: made %d ended %d live %d\n", list.Made(),
                    list.Ended(), list.Count());

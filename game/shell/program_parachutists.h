@@ -21,6 +21,7 @@ public:
     void ObjectEffect(int effect, const VECTOR3& position) override;
     void ParatroopersLost(int side, int count) override;
     void PlaneAbandoned(PLANES::PLANE& plane, bool kill) override;
+    void ParachutistGone(PLANES::PARACHUTER& parachutist) override;
 };
 
 // One fixed step of every parachutist.

@@ -7,6 +7,8 @@
 #include "files/game_texts.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
+#include "planes/parachute_target.h"
+#include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "world/defs/game_def.h"
 
@@ -60,6 +62,18 @@ float Distance(const VECTOR3& a, const VECTOR3& b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// A shot struck a parachutist: the hit and its outcome in the debug log.
+void ParachutistHit(PLANES::PARACHUTER& parachutist, const SHOT_VIEW& shot, const VECTOR3& point) {
+    const VECTOR3& at = parachutist.Position();
+    const float damage =
+        parachutist.OnProjectileHit(shot, VECTOR3{point.x - at.x, point.y - at.y, point.z - at.z});
+    PLANES::PLANE* by = shot.ShooterPlane();
+    DebugLogPrintf(nullptr, "Parachutist hit: %s took %.1f from %s health %.0f%s\n",
+                   parachutist.Name().c_str(), static_cast<double>(damage),
+                   by != nullptr ? by->Name().c_str() : "nobody", static_cast<double>(parachutist.Health()),
+                   parachutist.Dead() ? " dead" : "");
+}
+
 }  // namespace
 
 PLANE_ROUND_OWNER::PLANE_ROUND_OWNER(PLANES::PLANE& plane, int kind)
@@ -87,6 +101,10 @@ PLANE_ROUND_OWNER& PLANE_ROUND_OWNERS::Of(PLANES::PLANE& plane, int kind) {
 }
 
 void PROGRAM_PLANE_HITS::ShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, const VECTOR3& point) {
+    if (auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object)) {
+        ParachutistHit(target->Owner(), SHOT_VIEW(shot), point);
+        return;
+    }
     auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
     if (plane == nullptr)
         return;
@@ -98,8 +116,18 @@ void PROGRAM_PLANE_HITS::ShotHit(INTERFACE_OBJECT& object, PROJTILE& shot, const
 
 float PROGRAM_PLANE_HITS::BlastHit(INTERFACE_OBJECT& object, BLAST_SOURCE& source, float distance,
                                    float damage) {
-    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
     auto* shot = dynamic_cast<PROJTILE*>(&source);
+    if (auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object)) {
+        const float strength = damage >= 0.0f ? damage : source.GetBlastDamage(distance, false);
+        PLANES::PARACHUTER& parachutist = target->Owner();
+        const float took =
+            parachutist.OnBlast(strength, shot != nullptr ? shot->OwnerSide() : -1, source.BlastPosition());
+        DebugLogPrintf(nullptr, "Parachutist blast: %s took %.1f at %.0f health %.0f%s\n",
+                       parachutist.Name().c_str(), static_cast<double>(took), static_cast<double>(distance),
+                       static_cast<double>(parachutist.Health()), parachutist.Dead() ? " dead" : "");
+        return took;
+    }
+    auto* plane = dynamic_cast<PLANES::PLANE*>(&object);
     if (plane == nullptr || shot == nullptr)
         return 0.0f;
     SHOT_VIEW view(*shot);

@@ -37,6 +37,7 @@
 #include "glyph_font.h"
 #include "help_pages.h"
 #include "instrument_models.h"
+#include "parachute_models.h"
 #include "terrain_one.h"
 #include "windows_font_data.h"
 
@@ -152,6 +153,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     }
     for (const auto& [name, bytes] : terrainOne) archive.AddFile(name, bytes);
     archive.AddFile("FIGHTER1.fab", VEXDATA::FighterCollisionFile());
+    archive.AddFile("PLANES\\PARA\\PARATR.FAB", VEXDATA::ParachuteCollisionFile());
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());
         return 1;
@@ -179,10 +181,14 @@ int WriteModels(const std::string& folder) {
     for (const char* model : VEXDATA::kInstrumentModels)
         std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     std::filesystem::remove_all(std::filesystem::path(folder) / VEXDATA::kArrowModel, ignored);
+    for (const char* model :
+         {VEXDATA::kParatrooperModel, VEXDATA::kParaCargoModel, VEXDATA::kParaShadowModel})
+        std::filesystem::remove_all(std::filesystem::path(folder) / model, ignored);
     const VEXDATA::ENGINE_SESSION engine;
     std::string message;
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
-        VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message))
+        VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
+        VEXDATA::WriteParachuteModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -27,6 +27,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     std::vector<int> effects;
     int paratroopersLost = 0;
     std::vector<bool> abandoned;  // the kill flag of each abandoned plane
+    int gone = 0;                 // parachutists with a target deleted
 
     void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
     void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
@@ -41,6 +42,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void ObjectEffect(int effect, const VECTOR3&) override { effects.push_back(effect); }
     void ParatroopersLost(int, int count) override { paratroopersLost += count; }
     void PlaneAbandoned(PLANES::PLANE&, bool kill) override { abandoned.push_back(kill); }
+    void ParachutistGone(PLANES::PARACHUTER&) override { ++gone; }
 };
 
 }  // namespace GAME_TESTING

@@ -4,7 +4,10 @@
 // its far level of detail, the shadow model loads, and the collision file in
 // the game archive reads with the parts and its contact points. On
 // OpenGL (headless, skipped without a context) the model seen from ahead
-// shows its fuselage's colour in the middle of the screen.
+// shows its fuselage's colour in the middle of the screen. The
+// parachutists' models carry the open canopy ("Up") and the collapsed one
+// ("Down") for their draw controller; seen from the side on OpenGL the
+// canopy shows above the figure once it opens and not in free fall.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,8 @@
 #include "core/text/path.h"
 #include "files/read_file_system.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/parachute_draw_controller.h"
+#include "planes/parachutist.h"
 #include "planes/plane_draw_controller.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
@@ -251,6 +256,48 @@ TEST_F(BuiltPlaneModels, TheShadowAndTheCollisionFileLoad) {
     EXPECT_NEAR(definition.maximum[0], 5.0f, 0.01f);
 }
 
+// A network copy of a parachutist driven to a state by its owner's records.
+class PARA_COPY {
+public:
+    PARA_COPY() {
+        const std::uint8_t creation[PLANES::PARACHUTER::kCreationRecordSize] = {0x02, 0, 0xFF, 0xFF, 0,
+                                                                                0,    0, 0,    0,    0};
+        copy = PLANES::PARACHUTER::FromCreationRecord(creation, sizeof creation, 0);
+        record = copy->StateRecord();
+    }
+    bool Set(int state) {
+        record[18] = static_cast<std::uint8_t>(state);
+        return copy->ApplyState(record.data(), record.size(), 0);
+    }
+    std::unique_ptr<PLANES::PARACHUTER> copy;
+    PLANES::PARACHUTER::STATE_RECORD record{};
+};
+
+constexpr const char* kParachuteModels[] = {"PLANES\\PARA\\ParaTrooperlod0.O6",
+                                            "PLANES\\PARA\\ParaCargoLod0.O6",
+                                            "PLANES\\PARA\\ParaTrooperShadow.O6"};
+
+TEST_F(BuiltPlaneModels, TheParachutistsModelsCarryBothCanopiesAndTheirCollisionFileReads) {
+    for (const char* name : kParachuteModels) {
+        SCOPED_TRACE(name);
+        OBJECT_HOLDER model(LoadCorpus(name, OBJECT::RootName(), OBJECT::RootIntentionName()));
+        ASSERT_NE(model.get(), nullptr);
+        PARA_COPY para;
+        auto* node = model->controllers.AddAttached(PLANES::PARA_DRAW_CNTRL(para.copy.get()), false, *model);
+        ASSERT_NE(node, nullptr);
+        const auto* draw = static_cast<PLANES::PARA_DRAW_CNTRL*>(node->value);
+        EXPECT_EQ(draw->UpObjects(), 1);
+        EXPECT_EQ(draw->DownObjects(), 1);
+        model->controllers.RemoveAll(*model);
+    }
+    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    COLLISION_OBJECT::OBJECT_DEF definition;
+    COLLISION_OBJECT::ReadFromFileSystem("PLANES\\PARA\\PARATR.FAB", definition);
+    EXPECT_EQ(definition.BoxCount(), 1);
+    EXPECT_NEAR(definition.minimum[2], -0.9f, 0.01f);
+    EXPECT_NEAR(definition.maximum[2], 0.9f, 0.01f);
+}
+
 using BuiltPlaneModelOnGl = IN_RUN_FOLDER;
 
 // A camera 10 units ahead of the nose looking back along the plane, the
@@ -325,6 +372,92 @@ TEST_F(BuiltPlaneModelOnGl, SeenFromAheadTheFuselageFillsTheMiddleOfTheScreen) {
         EXPECT_TRUE(near(centre, fuselage)) << std::hex << centre;
         for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
             EXPECT_TRUE(near(pixels[at], cleared)) << std::hex << pixels[at];
+        scene.RemoveObject(camera.get());
+        scene.RemoveObject(model.get());
+    }
+    RENDER::Shutdown();
+}
+
+// A camera 20 units to the side of the figure (at -y) looking at it, the
+// world's up the screen's up.
+OBJECT* CameraBeside() {
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[1][1] = 0, place.m[1][2] = 1;   // the camera's y: up
+    place.m[2][2] = 0, place.m[2][1] = -1;  // it looks along -z: towards +y
+    place.m[3][1] = -20, place.m[3][2] = 2.5f;
+    auto* camera = new OBJECT(place);
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    return camera;
+}
+
+TEST_F(BuiltPlaneModelOnGl, AParachutistFromTheSideShowsItsCanopyAboveTheFigureOnceItOpens) {
+    std::string why;
+    if (!D8::CreateGlDirect3D(&why))
+        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+    RENDER::D8_INTERFACE* d8 = D8_TESTING::FindD8();
+    ASSERT_NE(d8, nullptr);
+    const int mode = D8_TESTING::ModeIndex(*d8);
+    ASSERT_GE(mode, 0);
+    RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
+    RENDER::EnableSunLight(0);
+    RENDER::SetAmbientColor(0xFFFFFFFFu);
+    {
+        const TESTING::SCRATCH_FOLDER copy("parachute-gl");
+        std::filesystem::copy("PLANES/PARA/ParaTrooperlod0.O6", copy.Path() + "/Para.O6",
+                              std::filesystem::copy_options::recursive);
+        OBJECT_HOLDER model(LoadCorpus(VFS::FromWin32Path((copy.Path() + "/Para.O6").c_str()),
+                                       OBJECT::RootName(), OBJECT::RootIntentionName()));
+        ASSERT_NE(model.get(), nullptr);
+        PARA_COPY para;
+        auto* node = model->controllers.AddAttached(PLANES::PARA_DRAW_CNTRL(para.copy.get()), false, *model);
+        ASSERT_NE(node, nullptr);
+        auto* draw = static_cast<PLANES::PARA_DRAW_CNTRL*>(node->value);
+        OBJECT_HOLDER camera(CameraBeside());
+        SCENE scene;
+        scene.AddObject(camera.get());
+        scene.AddObject(model.get());
+        const unsigned char canopy[3] = {236, 232, 214};
+        const auto near = [](std::uint32_t pixel, const unsigned char rgb[3]) {
+            for (int c = 0; c < 3; ++c) {
+                const int channel = static_cast<int>((pixel >> (16 - 8 * c)) & 0xFFu);
+                if (std::abs(channel - rgb[c]) > 4)
+                    return false;
+            }
+            return true;
+        };
+        // The rows of the middle column, from the top, that show the canopy.
+        const auto canopyRows = [&](int state, int& height) {
+            EXPECT_TRUE(state == 0 || para.Set(state));
+            draw->Process(*model);
+            RENDER::BeginScene();
+            RENDER::CLEAR_PARAMS clear;
+            clear.clearTarget = clear.clearDepth = 1;
+            clear.color = 0xFF2040C0u;
+            clear.depth = 1.0f;
+            RENDER::Clear(&clear);
+            scene.Render(0);
+            RENDER::EndScene();
+            int width = 0;
+            CORE::ARRAY<std::uint32_t> pixels;
+            d8->ReadFrameBuffer(width, height, pixels);
+            std::vector<int> rows;
+            for (int y = 0; y < height; ++y)
+                if (near(pixels[y * width + width / 2], canopy))
+                    rows.push_back(y);
+            return rows;
+        };
+        int height = 0;
+        EXPECT_TRUE(canopyRows(0, height).empty()) << "no canopy in free fall";
+        const std::vector<int> open = canopyRows(PLANES::PARACHUTER::kOpening, height);
+        ASSERT_FALSE(open.empty()) << "the canopy shows once opening";
+        // Rows from the top: the canopy is in the upper half, above the
+        // figure at the camera's height.
+        EXPECT_LT(open.back(), height / 2) << open.front();
+        EXPECT_EQ(draw->ShownState(), PLANES::PARACHUTER::kOpening);
         scene.RemoveObject(camera.get());
         scene.RemoveObject(model.get());
     }

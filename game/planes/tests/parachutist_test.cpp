@@ -15,8 +15,10 @@
 #include "files/read_file_system.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
+#include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
@@ -27,6 +29,31 @@
 #include "world/terrain_world/airfields.h"
 
 namespace {
+
+// A shot of a kind, side and energy, struck from the given point.
+class FAKE_SHOT : public PLANES::PLANE_SHOT {
+public:
+    FAKE_SHOT(int kind, bool explosive, int camp, float energy)
+        : kind_(kind), explosive_(explosive), camp_(camp), energy_(energy) {}
+    int Kind() const override { return kind_; }
+    GAME_OBJECT* Shooter() const override { return nullptr; }
+    int SourceClass() const override { return PLANES::HIT_CLASS::kComputerGun; }
+    bool FromGunner() const override { return false; }
+    int Camp() const override { return camp_; }
+    int AmmunitionId() const override { return 0; }
+    int OrdnanceId() const override { return 0; }
+    VECTOR3 Position() const override { return {0, 0, 0}; }
+    VECTOR3 Velocity() const override { return {0, 800, 0}; }
+    bool Explosive() const override { return explosive_; }
+    float DamageAt(float, bool) const override { return 0.0f; }
+    float HitEnergy(const VECTOR3&) const override { return energy_; }
+
+private:
+    int kind_;
+    bool explosive_;
+    int camp_;
+    float energy_;
+};
 
 using PLANES::PARACHUTE_DROP;
 using PLANES::PARACHUTER;
@@ -315,6 +342,167 @@ TEST_F(ParachutistTest, LostCargoIsReportedOnlyOnlineForALocalPlaneAndSomeUnits)
     auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
     copy->OnCargoLost(2);
     EXPECT_EQ(host_.paratroopersLost, 3) << "a network copy";
+}
+
+}  // namespace
+
+namespace {
+
+// A parachutist given a model becomes a target that carries it at his
+// place; shots hurt him by their energy unless friendly or too weak, kill
+// him at no health, tear cargo by fire, and his deletion takes the target
+// out of the mission's lists.
+TEST_F(ParachutistTest, ShotsHurtAParachutistThroughHisTargetByTheirEnergyAndSide) {
+    auto plane = Place(1500.0f);
+    const int hostile = 1, friendly = plane->Side();
+    struct CASE {
+        const char* what;
+        int kind;
+        bool explosive;
+        int camp;
+        float energy;
+        float health;
+        bool dead;
+    };
+    const CASE cases[] = {
+        {"a round of the other side", PLANES::SHOT_KIND::kBullet, false, hostile, 30.0f, 70.0f, false},
+        {"too weak to count", PLANES::SHOT_KIND::kBullet, false, hostile, 0.04f, 100.0f, false},
+        {"a friendly round", PLANES::SHOT_KIND::kBullet, false, friendly, 30.0f, 100.0f, false},
+        {"a rocket", PLANES::SHOT_KIND::kRocket, false, hostile, 250.0f, 0.0f, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            PARACHUTER p(*plane, false, false, nullptr);
+            p.SetModel(new OBJECT, "PLANES\\PARA\\ParaTrooperlod0.O6");
+            ASSERT_NE(p.Target(), nullptr);
+            EXPECT_EQ(p.Target()->IsParachuter(), 1);
+            EXPECT_EQ(&p.Target()->Owner(), &p);
+            const MATRIX4& m = p.Model()->localMatrix;
+            EXPECT_FLOAT_EQ(m.m[3][2], p.Position().z) << "the model at his place";
+            const float took =
+                p.OnProjectileHit(FAKE_SHOT(c.kind, c.explosive, c.camp, c.energy), {0, -1, 0});
+            EXPECT_FLOAT_EQ(p.Health(), c.health);
+            EXPECT_FLOAT_EQ(took, 100.0f - c.health);
+            EXPECT_EQ(p.Dead(), c.dead);
+            ASSERT_TRUE(p.Move());
+            EXPECT_FLOAT_EQ(p.Model()->localMatrix.m[3][2], p.Position().z) << "carried along";
+        }
+    }
+    EXPECT_EQ(host_.gone, 4);
+}
+
+// A container shot to no health is always torn by rounds, plain or
+// explosive; a rocket's blast destroys it without tearing.
+TEST_F(ParachutistTest, RoundsTearAShotDownContainerARocketDoesNot) {
+    auto plane = Place(1500.0f);
+    const PARACHUTE_DROP cargo{2, 90.0f, 0.0f, 0.0f};
+    struct CASE {
+        int kind;
+        bool explosive;
+        bool torn;
+    };
+    for (const CASE c :
+         {CASE{PLANES::SHOT_KIND::kBullet, false, true}, CASE{PLANES::SHOT_KIND::kBullet, true, true},
+          CASE{PLANES::SHOT_KIND::kRocket, false, false}}) {
+        PARACHUTER p(*plane, false, false, &cargo);
+        p.OnProjectileHit(FAKE_SHOT(c.kind, c.explosive, 1, 100.0f), {1, 0, 0});
+        EXPECT_TRUE(p.Dead());
+        EXPECT_EQ(p.State() == PARACHUTER::kTorn, c.torn)
+            << "kind " << c.kind << " explosive " << c.explosive;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A transport's drop run started without the crew leaving: in the air it
+// opens a run of the list up to the run's limit with the door opening and
+// drops its first unit after the interval; standing still it opens the
+// door at once and drops nothing; rolling with its engines stopped, with an
+// empty list or without a limit it starts nothing.
+TEST_F(ParachutistTest, StartingADropRunOpensTheDoorAndDropsOnlyInTheAir) {
+    constexpr int kOpen = 0, kClosed = 1, kOpening = 2;
+    struct CASE {
+        const char* what;
+        bool airborne;
+        float groundSpeed;
+        int troops;
+        int limit;
+        bool dropping;
+        int remaining;
+        int door;
+    };
+    const CASE cases[] = {
+        {"in the air", true, 60.0f, 10, 4, true, 4, kOpening},
+        {"in the air, fewer than the limit", true, 60.0f, 3, 4, true, 3, kOpening},
+        {"in the air, nothing aboard", true, 60.0f, 0, 4, false, 0, kClosed},
+        {"in the air, no limit", true, 60.0f, 10, 0, false, 0, kClosed},
+        {"standing", false, 0.0f, 10, 4, false, 0, kOpen},
+        {"rolling, engines stopped", false, 10.0f, 10, 4, false, 0, kClosed},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<PLANE> plane = Place(1500.0f);
+        plane->flightState = c.airborne ? 2 : 0;
+        plane->groundSpeed = c.groundSpeed;
+        plane->StopEngines();
+        plane->cargoKind = 1;
+        plane->paratrooperCount = c.troops;
+        plane->cargoMass[1] = 90.0f * static_cast<float>(c.troops);
+        plane->bombSalvo = static_cast<std::uint8_t>(c.limit);
+        plane->bombInterval = 5;
+        plane->stepCount = 1000;
+        plane->CloseCargoDoor(1);
+        EXPECT_EQ(plane->StartDrop(), c.dropping);
+        EXPECT_EQ(plane->cargoDropping != 0, c.dropping);
+        EXPECT_EQ(plane->cargoDropRemaining, c.remaining);
+        EXPECT_EQ(plane->CargoDoor().state, c.door);
+        EXPECT_EQ(plane->StartDrop(), c.dropping) << "called again it goes on";
+        EXPECT_EQ(plane->BailingOut(), false) << "the crew stays";
+        const int before = PLANES::Parachutists().Count();
+        plane->stepCount += 21;
+        plane->DropStep();
+        EXPECT_EQ(PLANES::Parachutists().Count() - before, c.dropping ? 1 : 0)
+            << "the first unit after 20 steps";
+        PLANES::Parachutists().Clear();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An explosion hurts a parachutist of another side by its damage, never one
+// of its own side, and a blast that hurts tears a container no more than a
+// rocket does.
+TEST_F(ParachutistTest, ABlastHurtsByItsDamageUnlessFriendly) {
+    auto plane = Place(1500.0f);
+    struct CASE {
+        const char* what;
+        int camp;
+        float damage;
+        float health;
+    };
+    const CASE cases[] = {
+        {"another side's", 1, 30.0f, 70.0f},
+        {"its own side's", plane->Side(), 30.0f, 100.0f},
+        {"a killing one", 1, 120.0f, 0.0f},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PARACHUTER p(*plane, false, false, nullptr);
+        VECTOR3 at = p.Position();
+        at.x -= 10.0f;
+        EXPECT_FLOAT_EQ(p.OnBlast(c.damage, c.camp, at), 100.0f - c.health);
+        EXPECT_FLOAT_EQ(p.Health(), c.health);
+        EXPECT_EQ(p.Dead(), c.health <= 0.0f);
+    }
+    const PARACHUTE_DROP cargo{2, 90.0f, 0.0f, 0.0f};
+    PARACHUTER container(*plane, false, false, &cargo);
+    container.OnBlast(200.0f, 1, container.Position());
+    EXPECT_NE(container.State(), PARACHUTER::kTorn);
 }
 
 }  // namespace

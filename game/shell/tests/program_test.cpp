@@ -50,6 +50,13 @@ void CopyBuiltPlaneModels(const TESTING::SCRATCH_FOLDER& folder) {
                               std::filesystem::copy_options::recursive);
 }
 
+// The parachutists' models the build drew, under the folder's PLANES/PARA.
+void CopyBuiltParachuteModels(const TESTING::SCRATCH_FOLDER& folder) {
+    std::filesystem::create_directories(folder.Path() + "/PLANES");
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES/PARA", folder.Path() + "/PLANES/PARA",
+                          std::filesystem::copy_options::recursive);
+}
+
 using APP_TEST::RUN;
 using APP_TEST::RunProgram;
 
@@ -623,6 +630,39 @@ TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutis
     EXPECT_NE(run.output.find("Parachute opened: ", made), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Flight result: ", made), std::string::npos)
         << "still under the canopy" << run.output;
+}
+
+// The player's parachutist is drawn: it gets the person's model with the
+// parachute's draw controller, which found the canopy ("Up") and the
+// collapsed canopy ("Down") and shows the canopy once it has opened; his
+// target stands in the mission's plane cells, where shots find him.
+TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
+    CopyBuiltPlaneModels(folder);
+    CopyBuiltParachuteModels(folder);
+    folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t made = run.output.find("Parachutist made: ");
+    ASSERT_NE(made, std::string::npos) << run.output;
+    const std::size_t model = run.output.find("Parachutist model: ", made);
+    ASSERT_NE(model, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(model, run.output.find('\n', model) - model)
+                  .find("PLANES\\PARA\\ParaTrooperlod0.O6 up 1 down 1"),
+              std::string::npos)
+        << run.output;
+    ASSERT_NE(run.output.find("Parachute opened: ", model), std::string::npos) << run.output;
+    const std::size_t end = run.output.find("Parachutist at the mission's end: ", model);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    const std::string line = run.output.substr(end, run.output.find('\n', end) - end);
+    int state = -1, shown = -1;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find(" state "), " state %d", &state), 1) << line;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find(" shown "), " shown %d", &shown), 1) << line;
+    EXPECT_TRUE(state == 1 || state == 2) << line;
+    EXPECT_EQ(shown, state) << "the canopy shown as the state asks" << line;
+    EXPECT_NE(line.find(" in the plane cells"), std::string::npos) << "where shots find him" << line;
 }
 
 // A computer fighter firing at a fighter of the other side flying ahead of
