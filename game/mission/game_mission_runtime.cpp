@@ -389,6 +389,7 @@ void GAME_MISSION_RUNTIME::TogglePause() {
         return;
     paused_ = !paused_;
     frame_->SetPaused(paused_);
+    DebugLogPrintf(nullptr, "Mission %s at tick %u\n", paused_ ? "paused" : "resumed", frame_->TicksRun());
     const bool sounds = GAME::IsInstalled<VIEW_COMMAND_HOST>();
     if (paused_) {
         frame_->StartKeyCapture();

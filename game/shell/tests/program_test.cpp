@@ -805,11 +805,31 @@ TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
     }
 }
 
-// The pause key (P) of the offline mission mutes its sounds.
+// The pause key (P) of the offline mission mutes its sounds and stops its
+// ticks; pressed again (the paused mission's key capture lets it through)
+// it ends the pause: the ticks run on from where they stopped and the
+// sounds unmute.
 TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
-    const RUN run = RunPlayersFlight("Fighter_One air player", "10 key 19\n11 keyup 19\n", 20);
+    const RUN run =
+        RunPlayersFlight("Fighter_One air player", "10 key 19\n11 keyup 19\n20 key 19\n21 keyup 19\n", 30);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Sounds muted"), std::string::npos) << run.output;
+    const std::size_t muted = run.output.find("Sounds muted");
+    ASSERT_NE(muted, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Sounds unmuted", muted), std::string::npos) << run.output;
+    const std::size_t paused = run.output.find("Mission paused at tick ");
+    const std::size_t resumed = run.output.find("Mission resumed at tick ");
+    const std::size_t ended = run.output.find("Mission ended: ");
+    ASSERT_NE(paused, std::string::npos) << run.output;
+    ASSERT_NE(resumed, std::string::npos) << run.output;
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned pausedTick = 0, resumedTick = 0, frames = 0, ticks = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + paused, "Mission paused at tick %u", &pausedTick), 1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + resumed, "Mission resumed at tick %u", &resumedTick), 1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames, %u ticks", &frames, &ticks),
+              2);
+    EXPECT_LT(paused, resumed);
+    EXPECT_EQ(resumedTick, pausedTick) << "no tick runs while paused";
+    EXPECT_GT(ticks, resumedTick) << "the clock runs again after the pause" << run.output;
 }
 
 // The player's fighter on its spot, asked for with "service": the
