@@ -368,9 +368,14 @@ void GAME_MISSION_RUNTIME::RunFlightTimers() {
                         {keptTexts_.DebugError(), keptTexts_.Timed(), keptTexts_.SilentTimed()});
 }
 
-// Paused, the keys are dispatched but the controls rest.
+// Paused, the keys are dispatched but the controls rest: the rates the held
+// keys add are dropped, so the end of the pause does not apply them at once.
 void GAME_MISSION_RUNTIME::ProcessPlayerControls() {
-    if (controls_ != nullptr && frame_ != nullptr && !paused_)
+    if (controls_ == nullptr || frame_ == nullptr)
+        return;
+    if (paused_)
+        controls_->State().keyRates = {};
+    else
         controls_->ProcessPlayerControls(GAME::GAME_TIME::GetFrameTime(), frame_->TickTime());
 }
 
@@ -389,6 +394,7 @@ void GAME_MISSION_RUNTIME::TogglePause() {
         return;
     paused_ = !paused_;
     frame_->SetPaused(paused_);
+    DebugLogPrintf(nullptr, "Mission %s at tick %u\n", paused_ ? "paused" : "resumed", frame_->TicksRun());
     const bool sounds = GAME::IsInstalled<VIEW_COMMAND_HOST>();
     if (paused_) {
         frame_->StartKeyCapture();

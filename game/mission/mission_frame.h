@@ -64,7 +64,8 @@ public:
     // Key capture: the first key pressed while it is on is kept.
     void StartKeyCapture();
     void StopKeyCapture();
-    // The capture filter's answer for a pressed key (true: swallowed).
+    // The capture filter's answer for a pressed key (true: swallowed); paused,
+    // the key is kept but passes.
     bool CaptureKey(int key);
 
     FLIGHT_END_STATE& End() { return end_; }

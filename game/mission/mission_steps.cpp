@@ -61,12 +61,14 @@ void MISSION_FRAME::StopKeyCapture() {
     end_.capturing = 0;
 }
 
+// Paused, the keys are kept but reach the flight's commands, the pause key
+// among them.
 bool MISSION_FRAME::CaptureKey(int key) {
     if (end_.capturing == 0)
         return false;
     if (end_.capturedKey == 0)
         end_.capturedKey = key;
-    return true;
+    return !paused_;
 }
 
 void MISSION_FRAME::EndFlightStep() {

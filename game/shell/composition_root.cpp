@@ -978,14 +978,13 @@ void CheckProjectiles() {
 }
 
 // While the mission captures keys, the first key pressed is kept for its
-// steps and every key stays away from the flight's commands.
+// steps and the presses stay away from the flight's commands (not while
+// paused); releases always pass, so no key stays held.
 int CaptureKeyFilter(int code, int down) {
     MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (frame == nullptr || frame->End().capturing == 0)
+    if (frame == nullptr || down == 0)
         return 0;
-    if (down != 0)
-        frame->CaptureKey(code);
-    return 1;
+    return frame->CaptureKey(code) ? 1 : 0;
 }
 
 // The weapons rule over the player's plane and the running mission (the

@@ -579,6 +579,27 @@ TEST_F(GameMissionRuntimeTest, TheMissionsControlsHandTheirValuesToThePlayersPla
     GAME::Remove<MISSION_LOOP::PLAYER_CONTROL_PLANE>();
 }
 
+// A key held through the pause moves nothing: its rates are dropped, not
+// saved up for the first frame after the pause.
+TEST_F(GameMissionRuntimeTest, TheKeyRatesHeldThroughThePauseAreDropped) {
+    GAME_TESTING::FAKE_PLAYER_CONTROL_PLANE plane;
+    GAME::Install<MISSION_LOOP::PLAYER_CONTROL_PLANE>(plane);
+    runtime.MakeMission();
+    ASSERT_NE(runtime.Controls(), nullptr);
+    runtime.TogglePause();
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime.Controls()->AddKeyRate(MISSION_LOOP::kThrottleRate, 0.5f);
+        runtime.ProcessPlayerControls();
+    }
+    EXPECT_TRUE(plane.values.empty()) << "the controls rest while paused";
+    runtime.TogglePause();
+    runtime.ProcessPlayerControls();
+    ASSERT_EQ(plane.values.size(), 1u);
+    EXPECT_EQ(plane.values[0].throttle, 0.0f);
+    runtime.DestroyMission();
+    GAME::Remove<MISSION_LOOP::PLAYER_CONTROL_PLANE>();
+}
+
 TEST_F(GameMissionRuntimeTest, AScriptsMessageReachesTheScreenAndTheChatList) {
     GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
     GAME::Install<GAME_LOG_SINKS>(sinks);

@@ -297,6 +297,19 @@ TEST_F(MissionFrameTest, KeyCaptureGoesInAndOutThroughTheFilterOnce) {
     EXPECT_EQ(flight.Count("RemoveKeyCapture"), 1);
 }
 
+// Paused, the captured keys pass to the flight's commands (the pause key
+// must reach its command to end the pause); the first is still kept.
+TEST_F(MissionFrameTest, PausedKeyCaptureKeepsTheKeyButLetsItPass) {
+    frame.StartKeyCapture();
+    frame.SetPaused(true);
+    EXPECT_FALSE(frame.CaptureKey(25));
+    EXPECT_FALSE(frame.CaptureKey(26));
+    EXPECT_EQ(frame.End().capturedKey, 25);
+    frame.SetPaused(false);
+    EXPECT_TRUE(frame.CaptureKey(27));
+    frame.StopKeyCapture();
+}
+
 TEST_F(MissionFrameTest, LeaveMissionClosesAndQuits) {
     Begin();
     frame.StartKeyCapture();

@@ -877,11 +877,68 @@ TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
     }
 }
 
-// The pause key (P) of the offline mission mutes its sounds.
+// The pause key (P) of the offline mission mutes its sounds and stops its
+// ticks; pressed again (the paused mission's key capture lets it through)
+// it ends the pause: the ticks run on from where they stopped and the
+// sounds unmute.
 TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
-    const RUN run = RunPlayersFlight("Fighter_One air player", "10 key 19\n11 keyup 19\n", 20);
+    const RUN run =
+        RunPlayersFlight("Fighter_One air player", "10 key 19\n11 keyup 19\n20 key 19\n21 keyup 19\n", 30);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Sounds muted"), std::string::npos) << run.output;
+    const std::size_t muted = run.output.find("Sounds muted");
+    ASSERT_NE(muted, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Sounds unmuted", muted), std::string::npos) << run.output;
+    const std::size_t paused = run.output.find("Mission paused at tick ");
+    const std::size_t resumed = run.output.find("Mission resumed at tick ");
+    const std::size_t ended = run.output.find("Mission ended: ");
+    ASSERT_NE(paused, std::string::npos) << run.output;
+    ASSERT_NE(resumed, std::string::npos) << run.output;
+    ASSERT_NE(ended, std::string::npos) << run.output;
+    unsigned pausedTick = 0, resumedTick = 0, frames = 0, ticks = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + paused, "Mission paused at tick %u", &pausedTick), 1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + resumed, "Mission resumed at tick %u", &resumedTick), 1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames, %u ticks", &frames, &ticks),
+              2);
+    EXPECT_LT(paused, resumed);
+    EXPECT_EQ(resumedTick, pausedTick) << "no tick runs while paused";
+    EXPECT_GT(ticks, resumedTick) << "the clock runs again after the pause" << run.output;
+}
+
+// While the offline mission is paused the flight's keys still work: the
+// map key (M) opens the map, the exit key (Escape) leaves it and a second
+// one asks nothing of a paused flight, a view key (F7) changes the view;
+// after the pause the exit key starts the leave countdown.
+TEST_F(ProgramTest, TheFlightKeysWorkWhilePaused) {
+    const RUN run =
+        RunPlayersFlight("Fighter_One air player",
+                         "10 key 19\n11 keyup 19\n12 key 16\n13 keyup 16\n14 key 41\n15 keyup 41\n"
+                         "16 key 41\n17 keyup 41\n18 key 64\n19 keyup 64\n20 key 19\n21 keyup 19\n"
+                         "24 key 41\n25 keyup 41\n",
+                         30);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line :
+         {"Mission paused at tick", "Screen mode 2: its keys attached", "Screen mode 2: its keys detached",
+          "View mode 7 from 8", "Mission resumed at tick", "Leaving the mission in 3"}) {
+        at = run.output.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
+    }
+    EXPECT_GT(run.output.find("Leaving the mission"), run.output.find("Mission resumed at tick"))
+        << "no leaving asked while paused" << run.output;
+}
+
+// The exit key (Escape) starts the leave countdown and its key capture; a
+// key pressed then (A) calls the leaving off. The capture lets the exit
+// key's release through, so the exit key pressed again starts a new
+// countdown that ends the flight.
+TEST_F(ProgramTest, TheExitKeyWorksAgainAfterItsLeavingIsCalledOff) {
+    const RUN run =
+        RunPlayersFlight("Fighter_One air player",
+                         "10 key 41\n11 keyup 41\n14 key 4\n15 keyup 4\n20 key 41\n21 keyup 41\n", 250);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t leaving = run.output.find("Leaving the mission in 3");
+    ASSERT_NE(leaving, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Player's loss: code 0x1A score 0 ", leaving), std::string::npos) << run.output;
 }
 
 // The player's fighter on its spot, asked for with "service": the
