@@ -85,6 +85,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "shell/film_displays.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
 #include "shell/flight_tags.h"
@@ -615,9 +616,13 @@ private:
 class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
     std::int64_t Now() override { return TransitionNow(); }
-    void PlaybackEnded() override { EndFilmPlayback(); }
+    void PlaybackEnded() override {
+        SHELL::LogFilmDisplays();
+        EndFilmPlayback();
+    }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
     void PumpInput() override { ::PumpInput(); }
+    void DrawFrame() override;
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -929,6 +934,10 @@ struct PARTS {
 PARTS& Parts() {
     static PARTS parts;
     return parts;
+}
+
+void PROGRAM_FILM_HOST::DrawFrame() {
+    SHELL::DrawFilmDisplays(Parts().filmPlayer);
 }
 
 void CheckPlaneCollisions() {
