@@ -105,6 +105,10 @@ FILM_POINTER FilmPointer(const FILM::FILM_PLAYER_STATE& state) {
     return FILM_POINTER::kNone;
 }
 
+bool FilmCaptionShown(const std::string& text, std::int32_t captionTime, std::int32_t filmTime) {
+    return !text.empty() && filmTime >= captionTime;
+}
+
 void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
     FILM::FILM_COMMANDS* commands = playback.Commands();
     SCREEN_MANAGER* screen = OverlayScreen();
@@ -121,7 +125,8 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
         if (messages.Count() > 0)
             ++counts.messageFrames;
         const FILM::FILM_PLAYBACK::CAPTION& caption = playback.Caption();
-        if (!caption.text.empty()) {
+        const FILM::FILM* film = playback.Playing();
+        if (film != nullptr && FilmCaptionShown(caption.text, caption.filmTime, film->FilmTime())) {
             DrawCaption(*screen, caption, messages.Mode() == 2 ? messages.Count() : 0);
             ++counts.captionFrames;
             counts.lastCaption = caption.text;

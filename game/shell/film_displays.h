@@ -9,6 +9,9 @@
 // picture (WIN_CURSOR_MANAGER), so the drawn pointer is the only one. Then
 // the frame's queued screen drawing is flushed.
 
+#include <cstdint>
+#include <string>
+
 namespace FILM {
 class FILM_PLAYBACK;
 struct FILM_PLAYER_STATE;
@@ -19,6 +22,10 @@ namespace SHELL {
 // The film's pointer of a frame.
 enum class FILM_POINTER { kNone, kCamera, kHand };
 FILM_POINTER FilmPointer(const FILM::FILM_PLAYER_STATE& state);
+
+// The caption shows from its film time on: played back past the comment
+// that made it, it is not on the screen yet.
+bool FilmCaptionShown(const std::string& text, std::int32_t captionTime, std::int32_t filmTime);
 
 void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback);
 // "Film displays at the film's end: ..." in the debug log: the frames that
