@@ -27,6 +27,8 @@ struct FILM_DISPLAY_COUNTS {
     unsigned logFrames = 0;
     unsigned pointerChanges = 0;
     FILM_POINTER pointer = FILM_POINTER::kNone;
+    // The frames whose screen drawing reached the renderer.
+    unsigned flushedFrames = 0;
 };
 
 FILM_DISPLAY_COUNTS& Counts() {
@@ -135,16 +137,20 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
     if (IsChatLineOpen())
         DrawChatLine((screen->GetFontHeight(ScreenLayout().fontA) + 1) * 5);
     SetPointer(FilmPointer(state), playback);
+    const unsigned drawnBefore = ScreenFlushCounts().drawn;
     FlushScreenDrawing();
+    if (ScreenFlushCounts().drawn != drawnBefore)
+        ++counts.flushedFrames;
 }
 
 void LogFilmDisplays() {
     FILM_DISPLAY_COUNTS& counts = Counts();
     DebugLogPrintf(nullptr,
                    "Film displays at the film's end: caption drawn in %u frames, last \"%s\"; messages drawn "
-                   "in %u frames; message log drawn in %u frames; pointer %s, set %u times\n",
+                   "in %u frames; message log drawn in %u frames; pointer %s, set %u times; screen drawing "
+                   "of %u frames drawn\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
-                   PointerName(counts.pointer), counts.pointerChanges);
+                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames);
     counts = {};
     FilmCursor().reset();
 }

@@ -30,8 +30,9 @@ bool FilmCaptionShown(const std::string& text, std::int32_t captionTime, std::in
 void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback);
 // "Film displays at the film's end: ..." in the debug log: the frames that
 // drew the caption with the last one, the frames that drew messages and the
-// message log, and the pointer last set with the times it changed; then the
-// film's game cursor goes.
+// message log, the pointer last set with the times it changed, and the
+// frames whose screen drawing reached the renderer; then the film's game
+// cursor goes.
 void LogFilmDisplays();
 
 }  // namespace SHELL

@@ -164,7 +164,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
                                       std::regex("Film displays at the film's end: caption drawn in ([0-9]+) "
                                                  "frames, last \"([^\"]*)\"; messages drawn in ([0-9]+) "
                                                  "frames; message log drawn in ([0-9]+) frames; pointer "
-                                                 "(\\w+), set ([0-9]+) times")))
+                                                 "(\\w+), set ([0-9]+) times; screen drawing of ([0-9]+) "
+                                                 "frames drawn")))
             << c.name << out;
         EXPECT_EQ(std::stoi(drawn[1]) > 0, c.captionDrawn) << c.name << ": " << drawn[0];
         if (c.captionDrawn) {
@@ -174,6 +175,9 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         EXPECT_EQ(std::stoi(drawn[4]) > 0, c.logDrawn) << c.name << ": " << drawn[0];
         EXPECT_EQ(drawn[5], "none") << c.name << ": the pointer is put away at the end";
         EXPECT_EQ(std::stoi(drawn[6]), c.pointerChanges) << c.name << ": " << drawn[0];
+        if (c.captionDrawn || c.logDrawn) {
+            EXPECT_GT(std::stoi(drawn[7]), 0) << c.name << ": the frames' drawing reaches the renderer";
+        }
     }
 }
 
