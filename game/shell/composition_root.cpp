@@ -575,6 +575,7 @@ public:
     void Record(RECORD record, bool forward) override { SHELL::NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        SHELL::EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
         worldLoaded_ = false;

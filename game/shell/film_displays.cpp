@@ -151,7 +151,10 @@ void LogFilmDisplays() {
                    "of %u frames drawn\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
                    PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames);
-    counts = {};
+}
+
+void EndFilmDisplays() {
+    Counts() = {};
     FilmCursor().reset();
 }
 

@@ -31,8 +31,10 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback);
 // "Film displays at the film's end: ..." in the debug log: the frames that
 // drew the caption with the last one, the frames that drew messages and the
 // message log, the pointer last set with the times it changed, and the
-// frames whose screen drawing reached the renderer; then the film's game
-// cursor goes.
+// frames whose screen drawing reached the renderer.
 void LogFilmDisplays();
+// The film stopped: the counts start again and the film's game cursor goes
+// (it borrows the film's pictures).
+void EndFilmDisplays();
 
 }  // namespace SHELL
