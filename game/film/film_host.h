@@ -2,8 +2,8 @@
 
 // What the film player asks of the program while a film plays: the real
 // time it plays by, the frame's keys and dialogs handed on, ending the
-// playback when the film is over, and closing every open dialog when the
-// viewer puts the control panel away.
+// playback when the film is over, closing every open dialog when the
+// viewer puts the control panel away, and drawing the film's displays.
 
 #include <cstdint>
 
@@ -20,4 +20,6 @@ struct FILM_HOST {
     // The frame's queued keys dispatched (the film keys among them) and the
     // held keys' handlers repeated; the dialogs handled.
     virtual void PumpInput() {}
+    // The film's displays of the frame drawn over the picture.
+    virtual void DrawFrame() {}
 };

@@ -261,7 +261,9 @@ void FILM_PLAYBACK::StepFilm() {
     if (film_->Forward() && film_->AtEnd()) {
         DebugLogPrintf(nullptr, "Film ended at %i ms\n", static_cast<int>(film_->FilmTime()));
         host.PlaybackEnded();
+        return;
     }
+    host.DrawFrame();
 }
 
 void FILM_PLAYBACK::ScreenChanged() {

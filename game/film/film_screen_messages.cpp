@@ -63,7 +63,8 @@ void FILM_SCREEN_MESSAGE_MANAGER::Update() {
             }
         }
     }
-    for (ENTRY& entry : entries_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        ENTRY& entry = entries_[i];
         if (entry.fixed)
             continue;
         const std::int32_t age = filmTime_ - entry.stamp;
@@ -73,6 +74,8 @@ void FILM_SCREEN_MESSAGE_MANAGER::Update() {
         else if (age > kHold)
             level = 31 - (age - kHold) * (31 - 16) / (kLifetime - kHold);
         entry.brightness = std::clamp(level, 16, 31);
+        // The grey ramp's colour the message is drawn in.
+        SetMessageColour(static_cast<int>(i), entry.brightness);
     }
 }
 

@@ -60,6 +60,10 @@ public:
     int layout = 0;
     int background = 0;
 
+protected:
+    // The colour a message is drawn in (a manager that times its own fading).
+    void SetMessageColour(int i, int colour) { messages_[static_cast<std::size_t>(i)].colour = colour; }
+
 private:
     void Append(std::string text, std::uint32_t startTime, int colour, int x);
     void RemoveAt(std::size_t i);

@@ -115,7 +115,7 @@ void GAME_CURSOR::ClipAndReset() {
 }
 
 void GAME_CURSOR::Draw() {
-    TEXTURE_ANIMATION* picture = zoomMode != 0 ? hand_.get() : arrow_.get();
+    TEXTURE_ANIMATION* picture = zoomMode != 0 ? ShownHand() : ShownArrow();
     const int W = ScreenLayout().width, H = ScreenLayout().height;
     if (inside == 0 || pointerMode == 0 || picture == nullptr || W <= 0 || H <= 0)
         return;

@@ -56,10 +56,20 @@ public:
     int pointerMode = 0;
     TEXTURE_ANIMATION* Arrow() const { return arrow_.get(); }
     TEXTURE_ANIMATION* Hand() const { return hand_.get(); }
+    // Pictures drawn in place of the arrow and the hand (a film's own), kept
+    // by the caller while set; null gives back the cursor's own.
+    void UsePictures(TEXTURE_ANIMATION* arrow, TEXTURE_ANIMATION* hand) {
+        arrowShown_ = arrow;
+        handShown_ = hand;
+    }
+    TEXTURE_ANIMATION* ShownArrow() const { return arrowShown_ != nullptr ? arrowShown_ : arrow_.get(); }
+    TEXTURE_ANIMATION* ShownHand() const { return handShown_ != nullptr ? handShown_ : hand_.get(); }
 
 private:
     std::unique_ptr<TEXTURE_ANIMATION> arrow_;
     std::unique_ptr<TEXTURE_ANIMATION> hand_;
+    TEXTURE_ANIMATION* arrowShown_ = nullptr;
+    TEXTURE_ANIMATION* handShown_ = nullptr;
 };
 
 void ResetGameCursorState();

@@ -86,6 +86,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "shell/film_displays.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
 #include "shell/flight_tags.h"
@@ -584,6 +585,7 @@ public:
     void Record(RECORD record, bool forward) override { SHELL::NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
+        SHELL::EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
         worldLoaded_ = false;
@@ -625,9 +627,13 @@ private:
 class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
     std::int64_t Now() override { return TransitionNow(); }
-    void PlaybackEnded() override { EndFilmPlayback(); }
+    void PlaybackEnded() override {
+        SHELL::LogFilmDisplays();
+        EndFilmPlayback();
+    }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
     void PumpInput() override { ::PumpInput(); }
+    void DrawFrame() override;
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -963,6 +969,10 @@ PARTS& Parts() {
 void PROGRAM_PLAYER_CONTROL_PLANE::UpdateForceFeedback() {
     MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
     forceFeedback_.Update(controls != nullptr ? &controls->State() : nullptr);
+}
+
+void PROGRAM_FILM_HOST::DrawFrame() {
+    SHELL::DrawFilmDisplays(Parts().filmPlayer);
 }
 
 void CheckPlaneCollisions() {

@@ -45,7 +45,9 @@ TEST(FilmScreenMessages, BrightnessRisesHoldsAndFalls) {
         messages.Update();
         ASSERT_EQ(messages.Count(), 2);
         EXPECT_EQ(messages.Brightness(0), level) << time;
+        EXPECT_EQ(messages.Message(0).colour, level) << "drawn on the grey ramp at " << time;
         EXPECT_EQ(messages.Brightness(1), 16) << "a coloured message keeps its level";
+        EXPECT_EQ(messages.Message(1).colour, 3) << "and is drawn in its own colour";
     }
     // Coming back to 4000 ms from later, the message is at the end of its fade.
     messages.SetFilmClock(4000, false);

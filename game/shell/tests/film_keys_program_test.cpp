@@ -1,6 +1,7 @@
 // The program playing a film under the viewer's keys: the film key layout
 // is bound while the film plays, the scripted key presses reach the film
-// player through the frame's input, and the film's caption reaches the log.
+// player through the frame's input, and the film's caption, messages,
+// message log and pointer are drawn on the played frames.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,11 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::vector<std::string> lines;  // in this order after the start
         const char* never;
         bool captioned;  // played on past the caption's tick
+        // What the frames drew: the caption, the message log view, and how
+        // often the film's pointer changed.
+        bool captionDrawn;
+        bool logDrawn;
+        int pointerChanges;
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -99,12 +106,33 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          {"Film transport 1 at ", "Film camera type 4", "Film camera type 1", "Film transport 2 at ",
           "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
          "Film left by the viewer",
-         true},
+         true,
+         false,
+         false,
+         0},
         {"reverse, leave",
          "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
          {"Film transport 3 at ", "Film left by the viewer at "},
          "Film ended at",
-         false},
+         false,
+         false,
+         false,
+         0},
+        // Right 79, C 6, L 15: a tick on past the caption, the control panel
+        // out and away, the message log view, back and out.
+        {"a tick on, panel, log view, leave",
+         "40 key 79\n41 keyup 79\n"
+         "50 key 6\n51 keyup 6\n60 key 6\n61 keyup 6\n"
+         "70 key 15\n71 keyup 15\n"
+         "80 key 41\n81 keyup 41\n90 key 41\n91 keyup 41\n",
+         {"Film transport 4 at ", "Film pointer set: camera", "Film pointer set: none", "Film camera type 5",
+          "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
+          "Film left by the viewer at "},
+         "Film ended at",
+         true,
+         true,
+         true,
+         4},
     };
     for (const CASE& c : cases) {
         folder.Put("input.txt", std::string("# frame event\n") + c.keys);
@@ -130,6 +158,26 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
             EXPECT_NE(at, std::string::npos) << c.name << ": " << line << "\n" << out;
         }
         EXPECT_EQ(out.find(c.never), std::string::npos) << c.name << out;
+
+        std::smatch drawn;
+        ASSERT_TRUE(std::regex_search(out, drawn,
+                                      std::regex("Film displays at the film's end: caption drawn in ([0-9]+) "
+                                                 "frames, last \"([^\"]*)\"; messages drawn in ([0-9]+) "
+                                                 "frames; message log drawn in ([0-9]+) frames; pointer "
+                                                 "(\\w+), set ([0-9]+) times; screen drawing of ([0-9]+) "
+                                                 "frames drawn")))
+            << c.name << out;
+        EXPECT_EQ(std::stoi(drawn[1]) > 0, c.captionDrawn) << c.name << ": " << drawn[0];
+        if (c.captionDrawn) {
+            EXPECT_EQ(drawn[2], "Over the channel") << c.name;
+            EXPECT_GT(std::stoi(drawn[3]), 0) << c.name << ": the caption's text is a message as well";
+        }
+        EXPECT_EQ(std::stoi(drawn[4]) > 0, c.logDrawn) << c.name << ": " << drawn[0];
+        EXPECT_EQ(drawn[5], "none") << c.name << ": the pointer is put away at the end";
+        EXPECT_EQ(std::stoi(drawn[6]), c.pointerChanges) << c.name << ": " << drawn[0];
+        if (c.captionDrawn || c.logDrawn) {
+            EXPECT_GT(std::stoi(drawn[7]), 0) << c.name << ": the frames' drawing reaches the renderer";
+        }
     }
 }
 
