@@ -34,6 +34,7 @@
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
+#include "script_game_swap.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_ground_services.h"
@@ -285,30 +286,7 @@ TEST(ProgramPerfMonitor, TheTypedWordsStartAndStopThePerformanceLog) {
 // to every side as message 66, a text with a value to one side as 121 and
 // a server request as 122 under the next key; without a client nothing.
 TEST_F(ProgramNetworkPartsTest, AMissionScriptsTextsAndRequestsReachTheSession) {
-    struct SWAP {
-        SCRIPT_GAME* programGame = GAME::IsInstalled<SCRIPT_GAME>() ? &GAME::Use<SCRIPT_GAME>() : nullptr;
-        SCRIPT_MISSION* programMission =
-            GAME::IsInstalled<SCRIPT_MISSION>() ? &GAME::Use<SCRIPT_MISSION>() : nullptr;
-        MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
-        SCRIPT_TEST::FAKE_SCRIPT_MISSION mission;
-        SWAP() {
-            if (programGame != nullptr)
-                GAME::Remove<SCRIPT_GAME>();
-            if (programMission != nullptr)
-                GAME::Remove<SCRIPT_MISSION>();
-            GAME::Install<SCRIPT_GAME>(game);
-            GAME::Install<SCRIPT_MISSION>(mission);
-        }
-        ~SWAP() {
-            GAME::Remove<SCRIPT_GAME>();
-            GAME::Remove<SCRIPT_MISSION>();
-            if (programGame != nullptr)
-                GAME::Install<SCRIPT_GAME>(*programGame);
-            if (programMission != nullptr)
-                GAME::Install<SCRIPT_MISSION>(*programMission);
-        }
-    } swap;
+    SHELL_TESTING::SCRIPT_GAME_SWAP swap;
     SCRIPT_TEST::MEMORY_SOURCES sources;
     sources.File("SCRIPTS\\send.scr") =
         "import void SendTextToAll(string): 18;\n"

@@ -26,6 +26,7 @@
 #include "script/script_service.h"
 #include "script/testing/fake_script_mission.h"
 #include "script/testing/memory_sources.h"
+#include "script_game_swap.h"
 #include "shell/mission_screen_messages.h"
 #include "shell/program_script_game.h"
 #include "world/dynamic_missions.h"
@@ -196,28 +197,8 @@ TEST(ProgramScriptHosts, TheCommandHostsReadTheKeyboardsBindingsAndCounters) {
 // times, colour and layout, and clearing it) and its command host clears
 // the keyboard's counter.
 TEST(ProgramScriptHosts, AMissionScriptSetsTheOnScreenMessageList) {
-    struct SWAP {
-        SCRIPT_GAME* programGame = GAME::IsInstalled<SCRIPT_GAME>() ? &GAME::Use<SCRIPT_GAME>() : nullptr;
-        SCRIPT_MISSION* programMission =
-            GAME::IsInstalled<SCRIPT_MISSION>() ? &GAME::Use<SCRIPT_MISSION>() : nullptr;
-        MISSION_LOOP::GAME_MISSION_RUNTIME runtime{nullptr};
-        SHELL::PROGRAM_SCRIPT_GAME game{runtime};
-        SCRIPT_TEST::FAKE_SCRIPT_MISSION mission;
-        SWAP() {
-            if (programGame != nullptr)
-                GAME::Remove<SCRIPT_GAME>();
-            if (programMission != nullptr)
-                GAME::Remove<SCRIPT_MISSION>();
-            GAME::Install<SCRIPT_GAME>(game);
-            GAME::Install<SCRIPT_MISSION>(mission);
-        }
+    struct SWAP : SHELL_TESTING::SCRIPT_GAME_SWAP {
         ~SWAP() {
-            GAME::Remove<SCRIPT_GAME>();
-            GAME::Remove<SCRIPT_MISSION>();
-            if (programGame != nullptr)
-                GAME::Install<SCRIPT_GAME>(*programGame);
-            if (programMission != nullptr)
-                GAME::Install<SCRIPT_MISSION>(*programMission);
             SHELL::ResetMissionScreenMessages();
             GAME::KEYBOARD::Reset();
         }

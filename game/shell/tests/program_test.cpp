@@ -60,6 +60,43 @@ void CopyBuiltParachuteModels(const TESTING::SCRATCH_FOLDER& folder) {
 using APP_TEST::RUN;
 using APP_TEST::RunProgram;
 
+// Where the debug log puts the player's fighter at the mission's end, after
+// the offset from.
+struct PLACE {
+    float x = 0, y = 0, z = 0;
+};
+::testing::AssertionResult ReadPlaneAtEnd(const std::string& output, std::size_t from, PLACE& plane) {
+    const std::size_t line = output.find("Plane at the mission's end: Fighter One(0) at (", from);
+    if (line == std::string::npos)
+        return ::testing::AssertionFailure() << "no plane at the mission's end in\n" << output;
+    if (std::sscanf(output.c_str() + output.find(" at (", line), " at (%f, %f, %f)", &plane.x, &plane.y,
+                    &plane.z) != 3)
+        return ::testing::AssertionFailure() << "no plane's place in\n" << output;
+    return ::testing::AssertionSuccess();
+}
+
+// The view's mode, camera place and far plane the debug log gives at the
+// mission's end, after the offset from, and the plane's place after it.
+struct VIEW_AT_END {
+    int mode = -1;
+    float x = 0, y = 0, z = 0, far = 0;
+    float px = 0, py = 0, pz = 0;
+};
+::testing::AssertionResult ReadViewAtEnd(const std::string& output, std::size_t from, VIEW_AT_END& view) {
+    const std::size_t line = output.find("View at the mission's end: ", from);
+    if (line == std::string::npos)
+        return ::testing::AssertionFailure() << "no view at the mission's end in\n" << output;
+    if (std::sscanf(output.c_str() + line, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
+                    &view.mode, &view.x, &view.y, &view.z, &view.far) != 5)
+        return ::testing::AssertionFailure() << "no view's values in\n" << output;
+    PLACE plane;
+    const ::testing::AssertionResult read = ReadPlaneAtEnd(output, line, plane);
+    view.px = plane.x;
+    view.py = plane.y;
+    view.pz = plane.z;
+    return read;
+}
+
 // An O6 folder file made by the file system's own writer, with one file.
 std::string StartupDataBytes() {
     GCPTR<VFS::OFILE> file = VFS::GetRoot()->CreateFile("!MEM\\app\\Data.o6", VFS::CREATE | VFS::TRUNCATE);
@@ -757,21 +794,9 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t refused = run.output.find("View: no cockpit model for Fighter One(0)");
     ASSERT_NE(refused, std::string::npos) << run.output;
-    const std::size_t view = run.output.find("View at the mission's end: ", refused);
-    ASSERT_NE(view, std::string::npos) << run.output;
-    int mode = -1;
-    float x = 0, y = 0, z = 0, far = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
-                    &mode, &x, &y, &z, &far),
-        5)
-        << run.output;
-    float px = 0, py = 0, pz = 0;
-    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
-    ASSERT_NE(plane, std::string::npos) << run.output;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
-        3);
+    VIEW_AT_END view;
+    ASSERT_TRUE(ReadViewAtEnd(run.output, refused, view));
+    const auto [mode, x, y, z, far, px, py, pz] = view;
     EXPECT_EQ(mode, 8);
     // Placed in the last frame: the plane has flown at most one frame's ticks on since.
     const float d = std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz));
@@ -839,21 +864,9 @@ TEST_F(ProgramTest, TheViewKeysChangeThePlayersViewModeAndCamera) {
     ASSERT_NE(along, std::string::npos) << run.output;
     const std::size_t full = run.output.find("View mode 1 from 7", along);
     ASSERT_NE(full, std::string::npos) << run.output;
-    const std::size_t view = run.output.find("View at the mission's end: ", full);
-    ASSERT_NE(view, std::string::npos) << run.output;
-    int mode = -1;
-    float x = 0, y = 0, z = 0, far = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
-                    &mode, &x, &y, &z, &far),
-        5)
-        << run.output;
-    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
-    ASSERT_NE(plane, std::string::npos) << run.output;
-    float px = 0, py = 0, pz = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
-        3);
+    VIEW_AT_END view;
+    ASSERT_TRUE(ReadViewAtEnd(run.output, full, view));
+    const auto [mode, x, y, z, far, px, py, pz] = view;
     EXPECT_EQ(mode, 1);
     EXPECT_LT(std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz)), 3.0f)
         << "at the pilot's eye, one frame's flight at most" << run.output;
@@ -1281,20 +1294,9 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_NE(run.output.find("Cockpit FIGHTER1_CP: model PLANES\\CBN\\FIGHTER1_CBN"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("View: no cockpit model"), std::string::npos) << run.output;
-    const std::size_t view = run.output.find("View at the mission's end: ");
-    ASSERT_NE(view, std::string::npos) << run.output;
-    int mode = -1;
-    float x = 0, y = 0, z = 0, far = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + view, "View at the mission's end: mode %d at (%f, %f, %f) far %f",
-                    &mode, &x, &y, &z, &far),
-        5);
-    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", view);
-    ASSERT_NE(plane, std::string::npos) << run.output;
-    float px = 0, py = 0, pz = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
-        3);
+    VIEW_AT_END view;
+    ASSERT_TRUE(ReadViewAtEnd(run.output, 0, view));
+    const auto [mode, x, y, z, far, px, py, pz] = view;
     EXPECT_EQ(mode, 2);
     EXPECT_NEAR(z, pz + 0.9f, 0.3f) << run.output;
     EXPECT_NEAR(x, px, 0.5f) << run.output;
@@ -1686,12 +1688,9 @@ TEST_F(ProgramTest, ThePlayersFighterLooksThroughTheBombSightAtTheImpactPoint) {
                     &heading, &depression, &type, &x, &y, &z),
         6)
         << run.output;
-    const std::size_t plane = run.output.find("Plane at the mission's end: Fighter One(0) at (", sight);
-    ASSERT_NE(plane, std::string::npos) << run.output;
-    float px = 0, py = 0, pz = 0;
-    ASSERT_EQ(
-        std::sscanf(run.output.c_str() + run.output.find(" at (", plane), " at (%f, %f, %f)", &px, &py, &pz),
-        3);
+    PLACE plane;
+    ASSERT_TRUE(ReadPlaneAtEnd(run.output, sight, plane));
+    const auto [px, py, pz] = plane;
     EXPECT_EQ(type, 2) << "no bombs: the sight keeps its start class";
     EXPECT_GT(depression, 0.05f) << "below the horizon";
     EXPECT_LT(depression, 3.14159f / 2.0f) << "ahead of the plane";
