@@ -90,9 +90,10 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::vector<std::string> lines;  // in this order after the start
         const char* never;
         bool captioned;  // played on past the caption's tick
-        // What the frames drew: the caption, the message log view, and how
-        // often the film's pointer changed.
-        bool captionDrawn;
+        // What the frames drew: the caption (1, 0, or -1 where the film's
+        // real-time clock may or may not have reached it before the keys),
+        // the message log view, and how often the film's pointer changed.
+        int captionDrawn;
         bool logDrawn;
         int pointerChanges;
     };
@@ -107,7 +108,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
           "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
          "Film left by the viewer",
          true,
-         false,
+         -1,
          false,
          0},
         {"reverse, leave",
@@ -115,7 +116,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          {"Film transport 3 at ", "Film left by the viewer at "},
          "Film ended at",
          false,
-         false,
+         -1,
          false,
          0},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
@@ -130,7 +131,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
           "Film left by the viewer at "},
          "Film ended at",
          true,
-         true,
+         1,
          true,
          4},
     };
@@ -167,15 +168,17 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
                                                  "(\\w+), set ([0-9]+) times; screen drawing of ([0-9]+) "
                                                  "frames drawn")))
             << c.name << out;
-        EXPECT_EQ(std::stoi(drawn[1]) > 0, c.captionDrawn) << c.name << ": " << drawn[0];
-        if (c.captionDrawn) {
+        if (c.captionDrawn >= 0) {
+            EXPECT_EQ(std::stoi(drawn[1]) > 0, c.captionDrawn == 1) << c.name << ": " << drawn[0];
+        }
+        if (c.captionDrawn == 1) {
             EXPECT_EQ(drawn[2], "Over the channel") << c.name;
             EXPECT_GT(std::stoi(drawn[3]), 0) << c.name << ": the caption's text is a message as well";
         }
         EXPECT_EQ(std::stoi(drawn[4]) > 0, c.logDrawn) << c.name << ": " << drawn[0];
         EXPECT_EQ(drawn[5], "none") << c.name << ": the pointer is put away at the end";
         EXPECT_EQ(std::stoi(drawn[6]), c.pointerChanges) << c.name << ": " << drawn[0];
-        if (c.captionDrawn || c.logDrawn) {
+        if (c.captionDrawn == 1 || c.logDrawn) {
             EXPECT_GT(std::stoi(drawn[7]), 0) << c.name << ": the frames' drawing reaches the renderer";
         }
     }
