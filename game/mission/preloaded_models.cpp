@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "core/base/debug_log.h"
+#include "core/runtime/exception.h"
 #include "flight/store_tables.h"
 #include "render/device/geometry_backlog.h"
 #include "render/device/render_interface.h"
@@ -110,11 +111,15 @@ PRELOADED_MODELS& PRELOADED_MODELS::Program() {
 
 OBJECT* PRELOADED_MODELS::Load(const std::string& fileName) {
     OBJECT* model = nullptr;
-    if (loader_) {
-        model = loader_(fileName.c_str());
-    } else {
-        MODEL_LOAD_SCOPE scope(0);
-        model = OBJECT_MODELS::Current().Load(fileName.c_str(), 0);
+    try {
+        if (loader_) {
+            model = loader_(fileName.c_str());
+        } else {
+            MODEL_LOAD_SCOPE scope(0);
+            model = OBJECT_MODELS::Current().Load(fileName.c_str(), 0);
+        }
+    } catch (const CORE::Exception&) {
+        model = nullptr;
     }
     if (model == nullptr) {
         ++missing_;

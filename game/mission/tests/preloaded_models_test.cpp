@@ -9,6 +9,7 @@
 
 #include "flight/store_tables.h"
 #include "base/interfaces.h"
+#include "core/runtime/exception.h"
 #include "scene/objects/scene_object.h"
 #include "world/testing/fake_world_queries.h"
 
@@ -53,6 +54,8 @@ protected:
         loaded.emplace_back(name);
         if (std::find(missingFiles.begin(), missingFiles.end(), name) != missingFiles.end())
             return nullptr;
+        if (std::string(name) == PreloadedCartridgeModelName(3))
+            throw CORE::Exception("unreadable");
         return new OBJECT();
     }};
 
@@ -93,9 +96,10 @@ TEST_F(PreloadedModelsTest, FireAndCartridgeModels) {
     EXPECT_FLOAT_EQ(fire->children.First()->value->localMatrix.m[3][1], 0.1f);
     // A missing case is skipped, the others are kept.
     EXPECT_EQ(models.GetPreloadedCartridgeModel(2), nullptr);
+    EXPECT_EQ(models.GetPreloadedCartridgeModel(3), nullptr) << "a file that fails to read is skipped too";
     EXPECT_NE(models.GetPreloadedCartridgeModel(9), nullptr);
     EXPECT_EQ(models.GetPreloadedCartridgeModel(9), models.GetPreloadedCartridgeModel(4));
-    EXPECT_EQ(models.MissingCount(), 1);
+    EXPECT_EQ(models.MissingCount(), 2);
 }
 
 TEST_F(PreloadedModelsTest, PlaneWarmUpIsTheOnlyPartThatCanBeSkipped) {

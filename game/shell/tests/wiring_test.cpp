@@ -807,3 +807,20 @@ TEST_F(WiringTest, ThePilotFileIsMadeAtStartAndADamagedOneIsKeptAside) {
 }
 
 }  // namespace
+
+// ---- the preloaded models ----
+
+// The first start-up step keeps the muzzle flames and cartridge cases the
+// data tool draws; none of them is missing, and shut-down frees them.
+TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES", folder.Path() + "/PLANES",
+                          std::filesystem::copy_options::recursive);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunWithScript({"game_interfaces"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_NE(run.output.find("Preloaded models: 4 fire, 5 cases,"), std::string::npos) << run.output;
+    for (const char* prefix : {"PLANES\\WPN\\FIRE", "PLANES/WPN/CART"})
+        EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
+            << prefix << "\n"
+            << run.output;
+}
