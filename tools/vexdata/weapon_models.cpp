@@ -42,6 +42,27 @@ PART Case(int index) {
     return {"Case", -1, {0, 0, 0}, {Box({-radius, 0.0f, -radius}, {radius, length, radius})}, kBrass, {}};
 }
 
+// The store tables' models: a body along +y, of its length and half width.
+struct STORE_MODEL {
+    const char* name;
+    float length;
+    float halfWidth;
+};
+constexpr COLOR kStore{90, 96, 84};
+constexpr STORE_MODEL kStoreModels[] = {
+    {"BOMB50_0.O3D", 1.1f, 0.1f},  {"BOMB50_1.O3D", 1.1f, 0.1f},  {"BOMB250_0.O3D", 1.6f, 0.18f},
+    {"BOMB250_1.O3D", 1.6f, 0.18f}, {"BOMB500_0.O3D", 2.0f, 0.23f}, {"BOMB500_1.O3D", 2.0f, 0.23f},
+    {"ROCKET_C0.O3D", 1.4f, 0.06f}, {"ROCKET_C1.O3D", 1.4f, 0.06f}, {"ROCKET_F0.O3D", 1.4f, 0.06f},
+    {"ROCKET_F1.O3D", 1.4f, 0.06f}, {"TORP_0.O3D", 5.0f, 0.27f},    {"TORP_1.O3D", 5.0f, 0.27f},
+    {"TORPRUN.O3D", 5.0f, 0.27f},   {"TANK_S0.O3D", 2.0f, 0.2f},    {"TANK_S1.O3D", 2.0f, 0.2f},
+    {"TANK_L0.O3D", 2.6f, 0.3f},    {"TANK_L1.O3D", 2.6f, 0.3f}};
+
+// A body narrowing to its nose.
+PART Store(const STORE_MODEL& model) {
+    const float w = model.halfWidth, half = 0.5f * model.length;
+    return {"Store", -1, {0, 0, 0}, {Taper({-w, -half, -w}, {w, half, w}, 0.4f, 0.8f)}, kStore, {}};
+}
+
 }  // namespace
 
 std::string FireModelPath(int index) {
@@ -56,6 +77,7 @@ bool WriteWeaponModels(const std::string& folder, std::string* message) {
     try {
         for (int i = 0; i < 4; ++i) WriteModel(folder, FireModelPath(i), Flame(i));
         for (int i = 0; i < 5; ++i) WriteModel(folder, CartridgeModelPath(i), Case(i));
+        for (const STORE_MODEL& model : kStoreModels) WriteModel(folder, model.name, Store(model));
         VFS::FlushFolderCaches();
     } catch (const std::exception& error) {
         *message = std::string("the weapon models: ") + error.what();

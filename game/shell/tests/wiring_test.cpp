@@ -810,16 +810,24 @@ TEST_F(WiringTest, ThePilotFileIsMadeAtStartAndADamagedOneIsKeptAside) {
 
 // ---- the preloaded models ----
 
-// The first start-up step keeps the muzzle flames and cartridge cases the
-// data tool draws; none of them is missing, and shut-down frees them.
+// The first start-up step keeps the muzzle flames, cartridge cases and store
+// models the data tool draws for the store tables; none of them is missing.
 TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
-    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES", folder.Path() + "/PLANES",
-                          std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::directory_iterator(OXLIN_RUN_FOLDER)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "PLANES" || name.ends_with(".O3D"))
+            std::filesystem::copy(entry.path(), folder.Path() + "/" + name, std::filesystem::copy_options::recursive);
+    }
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunWithScript({"game_interfaces"});
     unsetenv("VEXGAME_DEBUG_LOG");
-    EXPECT_NE(run.output.find("Preloaded models: 4 fire, 5 cases,"), std::string::npos) << run.output;
-    for (const char* prefix : {"PLANES\\WPN\\FIRE", "PLANES/WPN/CART"})
+    // Two countries of each store kind the tables hold; without "/Net" no
+    // plane model is warmed up, only the three parachute models.
+    EXPECT_NE(run.output.find("Preloaded models: 4 fire, 5 cases, 6 bombs, 2 rockets, 2 rocket flights, 2 torpedoes, "
+                              "4 drop tanks, 3 warmed up,"),
+              std::string::npos)
+        << run.output;
+    for (const char* prefix : {"PLANES\\WPN\\", "PLANES/WPN/", "BOMB", "ROCKET", "TORP", "TANK"})
         EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
             << prefix << "\n"
             << run.output;
