@@ -105,8 +105,10 @@ PRELOADED_MODELS::~PRELOADED_MODELS() {
 }
 
 PRELOADED_MODELS& PRELOADED_MODELS::Program() {
-    static PRELOADED_MODELS models;
-    return models;
+    // Never destroyed: shut-down frees the models while the scene's object
+    // pool still stands, and nothing may delete them after it.
+    static PRELOADED_MODELS* const models = new PRELOADED_MODELS();
+    return *models;
 }
 
 OBJECT* PRELOADED_MODELS::Load(const std::string& fileName) {
@@ -239,6 +241,8 @@ int PRELOADED_MODELS::KeptCount() const {
 }
 
 void PRELOADED_MODELS::FreePreloadedModels() {
+    if (const int kept = KeptCount(); kept > 0)
+        DebugLogPrintf(nullptr, "Preloaded models freed: %i\n", kept);
     Free(fire_);
     Free(cartridges_);
     for (ROWS* rows : {&bombs_, &rockets_, &rocketFlight_, &torpedoes_, &dropTanks_}) {

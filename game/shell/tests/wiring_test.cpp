@@ -811,7 +811,8 @@ TEST_F(WiringTest, ThePilotFileIsMadeAtStartAndADamagedOneIsKeptAside) {
 // ---- the preloaded models ----
 
 // The first start-up step keeps the muzzle flames, cartridge cases and store
-// models the data tool draws for the store tables; none of them is missing.
+// models the data tool draws for the store tables; none of them is missing,
+// and shut-down frees them once.
 TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
     for (const auto& entry : std::filesystem::directory_iterator(OXLIN_RUN_FOLDER)) {
         const std::string name = entry.path().filename().string();
@@ -827,6 +828,11 @@ TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
                               "4 drop tanks, 3 warmed up,"),
               std::string::npos)
         << run.output;
+    // Shut-down frees them once.
+    const std::string freed = "Preloaded models freed: 25";
+    const std::size_t at = run.output.find(freed);
+    EXPECT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(freed, at + 1), std::string::npos) << run.output;
     for (const char* prefix : {"PLANES\\WPN\\", "PLANES/WPN/", "BOMB", "ROCKET", "TORP", "TANK"})
         EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
             << prefix << "\n"
