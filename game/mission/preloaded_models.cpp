@@ -1,7 +1,7 @@
 #include "mission/preloaded_models.h"
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
@@ -16,7 +16,8 @@
 
 namespace {
 
-const char* const kParachuteModels[] = {"PLANES\\PARA\\PARATROOPERLod0.O6", "PLANES\\PARA\\PARATROOPERShadow.O6",
+const char* const kParachuteModels[] = {"PLANES\\PARA\\PARATROOPERLod0.O6",
+                                        "PLANES\\PARA\\PARATROOPERShadow.O6",
                                         "PLANES\\PARA\\PARACARGOLod0.O6"};
 
 // The light each muzzle-fire model carries: size and kind.
@@ -24,7 +25,8 @@ struct FIRE_LIGHT {
     float size;
     int kind;
 };
-constexpr FIRE_LIGHT kFireLights[PRELOADED_MODELS::kFireModels] = {{0.8f, 0}, {1.0f, 1}, {1.25f, 2}, {2.0f, 3}};
+constexpr FIRE_LIGHT kFireLights[PRELOADED_MODELS::kFireModels] = {
+    {0.8f, 0}, {1.0f, 1}, {1.25f, 2}, {2.0f, 3}};
 constexpr float kFireLightRange = 100.0f;
 constexpr float kFireLightLift = 0.1f;
 
@@ -57,7 +59,8 @@ OBJECT* At(const PRELOADED_MODELS::ROWS& rows, int row, int column, int columns)
     const int r = Clamp(row, 1, static_cast<int>(rows.size())) - 1;
     const auto& entries = rows[static_cast<std::size_t>(r)];
     const int c = Clamp(column, 0, columns - 1);
-    return static_cast<std::size_t>(c) < entries.size() ? entries[static_cast<std::size_t>(c)].model : nullptr;
+    return static_cast<std::size_t>(c) < entries.size() ? entries[static_cast<std::size_t>(c)].model
+                                                        : nullptr;
 }
 
 OBJECT* At(const std::vector<PRELOAD_PTR>& set, int index) {
@@ -79,7 +82,8 @@ const char* ExactName(const RECORD* record, int column, const char* name) {
 }
 
 int Count(const std::vector<PRELOAD_PTR>& set) {
-    return static_cast<int>(std::count_if(set.begin(), set.end(), [](const PRELOAD_PTR& e) { return e.owned; }));
+    return static_cast<int>(
+        std::count_if(set.begin(), set.end(), [](const PRELOAD_PTR& e) { return e.owned; }));
 }
 
 int Count(const PRELOADED_MODELS::ROWS& rows) {
@@ -228,11 +232,12 @@ void PRELOADED_MODELS::LoadPreloadedModels(bool planeWarmUp, const std::vector<s
 }
 
 void PRELOADED_MODELS::LogKept() const {
-    DebugLogPrintf(nullptr,
-                   "Preloaded models: %i fire, %i cases, %i bombs, %i rockets, %i rocket flights, %i torpedoes, "
-                   "%i drop tanks, %i warmed up, %i missing\n",
-                   Count(fire_), Count(cartridges_), Count(bombs_), Count(rockets_), Count(rocketFlight_),
-                   Count(torpedoes_), Count(dropTanks_), static_cast<int>(warmedUp_.size()), missing_);
+    DebugLogPrintf(
+        nullptr,
+        "Preloaded models: %i fire, %i cases, %i bombs, %i rockets, %i rocket flights, %i torpedoes, "
+        "%i drop tanks, %i warmed up, %i missing\n",
+        Count(fire_), Count(cartridges_), Count(bombs_), Count(rockets_), Count(rocketFlight_),
+        Count(torpedoes_), Count(dropTanks_), static_cast<int>(warmedUp_.size()), missing_);
 }
 
 int PRELOADED_MODELS::KeptCount() const {

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "arrow_model.h"
-#include "weapon_models.h"
 #include "cockpit_model.h"
 #include "cursor_pictures.h"
 #include "engine_session.h"
@@ -40,6 +39,7 @@
 #include "help_pages.h"
 #include "instrument_models.h"
 #include "terrain_one.h"
+#include "weapon_models.h"
 #include "windows_font_data.h"
 
 namespace {

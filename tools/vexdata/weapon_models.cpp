@@ -32,7 +32,8 @@ void WriteModel(const std::string& folder, const std::string& name, const PART& 
 // A flame narrowing forwards from the muzzle.
 PART Flame(int index) {
     const float size = 0.1f * static_cast<float>(index + 1);
-    return {"Fire", -1, {0, 0, 0}, {Taper({-size, 0.0f, -size}, {size, 3.0f * size, size}, 0.1f, 1.0f)}, kFlame, {}};
+    return {"Fire", -1, {0, 0, 0}, {Taper({-size, 0.0f, -size}, {size, 3.0f * size, size}, 0.1f, 1.0f)},
+            kFlame, {}};
 }
 
 // A case as a thin box, longer with its calibre.
@@ -50,7 +51,7 @@ struct STORE_MODEL {
 };
 constexpr COLOR kStore{90, 96, 84};
 constexpr STORE_MODEL kStoreModels[] = {
-    {"BOMB50_0.O3D", 1.1f, 0.1f},  {"BOMB50_1.O3D", 1.1f, 0.1f},  {"BOMB250_0.O3D", 1.6f, 0.18f},
+    {"BOMB50_0.O3D", 1.1f, 0.1f},   {"BOMB50_1.O3D", 1.1f, 0.1f},   {"BOMB250_0.O3D", 1.6f, 0.18f},
     {"BOMB250_1.O3D", 1.6f, 0.18f}, {"BOMB500_0.O3D", 2.0f, 0.23f}, {"BOMB500_1.O3D", 2.0f, 0.23f},
     {"ROCKET_C0.O3D", 1.4f, 0.06f}, {"ROCKET_C1.O3D", 1.4f, 0.06f}, {"ROCKET_F0.O3D", 1.4f, 0.06f},
     {"ROCKET_F1.O3D", 1.4f, 0.06f}, {"TORP_0.O3D", 5.0f, 0.27f},    {"TORP_1.O3D", 5.0f, 0.27f},

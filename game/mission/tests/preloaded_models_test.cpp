@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "flight/store_tables.h"
 #include "base/interfaces.h"
 #include "core/runtime/exception.h"
+#include "flight/store_tables.h"
 #include "scene/objects/scene_object.h"
 #include "world/testing/fake_world_queries.h"
 
@@ -37,7 +37,8 @@ class PreloadedModelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GAME::Install<WORLD_QUERIES>(queries);
-        const auto bytes = BombTable({{1, 0, "BOMB1.O6"}, {1, 3, "bomb1.o6"}, {1, 15, "BOMB15.O6"}, {2, 0, "BOMB2.O6"}});
+        const auto bytes =
+            BombTable({{1, 0, "BOMB1.O6"}, {1, 3, "bomb1.o6"}, {1, 15, "BOMB15.O6"}, {2, 0, "BOMB2.O6"}});
         ASSERT_TRUE(LoadedBombTable().Load(bytes.data(), bytes.size()));
     }
     void TearDown() override {
@@ -59,7 +60,9 @@ protected:
         return new OBJECT();
     }};
 
-    int Loads(const std::string& name) const { return static_cast<int>(std::count(loaded.begin(), loaded.end(), name)); }
+    int Loads(const std::string& name) const {
+        return static_cast<int>(std::count(loaded.begin(), loaded.end(), name));
+    }
 };
 
 TEST_F(PreloadedModelsTest, StoreColumnsClampAndShareModels) {
