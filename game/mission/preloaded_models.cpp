@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <algorithm>
 
+#include "base/events/loading_progress.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "flight/store_tables.h"
@@ -29,6 +30,9 @@ constexpr FIRE_LIGHT kFireLights[PRELOADED_MODELS::kFireModels] = {
     {0.8f, 0}, {1.0f, 1}, {1.25f, 2}, {2.0f, 3}};
 constexpr float kFireLightRange = 100.0f;
 constexpr float kFireLightLift = 0.1f;
+// The loading bar's steps: each weapon model or row, each plane type.
+constexpr int kWeaponProgress = 1;
+constexpr int kPlaneTypeProgress = 3;
 
 // A point light of colour (50, 50, 50) as a scene object.
 OBJECT* CreateLightObject(float size, int kind) {
@@ -144,6 +148,7 @@ void PRELOADED_MODELS::LoadFire() {
             model->AdoptChild(light);
         }
         fire_.push_back({model, model != nullptr});
+        RaiseProgressBarIdle(kWeaponProgress);
     }
 }
 
@@ -153,6 +158,7 @@ void PRELOADED_MODELS::LoadCartridges() {
     for (int i = 0; i < kCartridgeModels; ++i) {
         OBJECT* model = Load(PreloadedCartridgeModelName(i));
         cartridges_.push_back({model, model != nullptr});
+        RaiseProgressBarIdle(kWeaponProgress);
     }
 }
 
@@ -190,6 +196,7 @@ void PRELOADED_MODELS::LoadRows(ROWS& rows, int rowCount, int columns,
                 entry = {model, model != nullptr};
             }
         }
+        RaiseProgressBarIdle(kWeaponProgress);
     }
 }
 
@@ -225,7 +232,10 @@ void PRELOADED_MODELS::LoadPreloadedModels(bool planeWarmUp, const std::vector<s
     });
     for (const char* name : kParachuteModels) WarmUp(name);
     if (planeWarmUp)
-        for (const std::string& name : planeModels) WarmUp(name);
+        for (const std::string& name : planeModels) {
+            WarmUp(name);
+            RaiseProgressBarIdle(kPlaneTypeProgress);
+        }
     IsLargeVtoc();
     RENDER::SetBacklogMode(backlog);
     LogKept();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/events/loading_progress.h"
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "core/runtime/exception.h"
 #include "flight/store_tables.h"
@@ -117,6 +119,18 @@ TEST_F(PreloadedModelsTest, PlaneWarmUpIsTheOnlyPartThatCanBeSkipped) {
         EXPECT_EQ(Loads("PLANES\\PARA\\PARATROOPERLod0.O6"), 1);
         EXPECT_EQ(Loads("PLANES\\FIGHTER1"), warmUp ? 1 : 0);
     }
+}
+
+// The loading bar moves by 1 for each fire model, case and weapon row and by
+// 3 for each plane type warmed up.
+TEST_F(PreloadedModelsTest, TheLoadingBarAdvancesWithTheModels) {
+    struct BAR : GAME::RECEIVER<PROGRESS_BAR_IDLE> {
+        int total = 0;
+        void Receive(PROGRESS_BAR_IDLE& event) override { total += event.value; }
+    } bar;
+    models.LoadPreloadedModels(true, {"PLANES\\A", "PLANES\\B"});
+    const int rows = 6 + 4 + 4 + 2 + 2;
+    EXPECT_EQ(bar.total, 4 + 5 + rows + 2 * 3);
 }
 
 TEST_F(PreloadedModelsTest, FilledSetsAreNotLoadedAgainAndFreeEmptiesAll) {
