@@ -110,8 +110,9 @@ public:
     int PlaneTypeCountry(int index) override;
     // The gun table ("PLANES\WPN\GUNSTBL.TBG") into the flight model's
     // shared table; the debug log names it with its record count, or its
-    // refusal. The other weapon tables, the parachuter and the preloaded
-    // models belong to the weapons and effects still to come.
+    // refusal. The other weapon tables and the parachuter belong to the
+    // weapons and effects still to come; the program's plane types (the
+    // shell's) fill and free the mission's preloaded models.
     void LoadWeaponTable(const char* path) override;
     void AddParachuterType() override {}
     void PreloadModels(int) override {}

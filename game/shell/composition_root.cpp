@@ -108,6 +108,7 @@
 #include "shell/program_plane_sounds.h"
 #include "shell/program_plane_states.h"
 #include "shell/program_plane_stores.h"
+#include "shell/program_plane_types.h"
 #include "shell/program_player_planes.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_screen_modes.h"
@@ -891,7 +892,7 @@ struct PARTS {
     NO_WORLD_SKY sky;
     NO_SCENE_SIRENS sirens;
     PROGRAM_PILOT_RECORDS pilots;
-    PLANES::PLANE_TYPE_TABLE planes;
+    PROGRAM_PLANE_TYPES planes;
     NO_FLIGHT_SETUP flightSetup;
     NO_FLIGHT_COMMANDS flightCommands;
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;

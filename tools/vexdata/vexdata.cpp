@@ -4,7 +4,8 @@
 // code into the program's folder (game_pictures.h), and the first plane
 // type's models and cockpit models drawn in code beside them
 // (fighter_model.h, cockpit_model.h), the on-screen instruments' gauges
-// (instrument_models.h) and the take-off arrow (arrow_model.h).
+// (instrument_models.h), the take-off arrow (arrow_model.h) and the
+// weapons' muzzle flames and cartridge cases (weapon_models.h).
 //
 //   vexdata pack <archive> <stamp> <source folder> [<font folder>]
 //   vexdata pictures <program folder>
@@ -39,6 +40,7 @@
 #include "instrument_models.h"
 #include "parachute_models.h"
 #include "terrain_one.h"
+#include "weapon_models.h"
 #include "windows_font_data.h"
 
 namespace {
@@ -188,7 +190,8 @@ int WriteModels(const std::string& folder) {
     std::string message;
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
-        VEXDATA::WriteParachuteModels(folder, &message))
+        VEXDATA::WriteParachuteModels(folder, &message) &&
+        VEXDATA::WriteWeaponModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -807,3 +807,36 @@ TEST_F(WiringTest, ThePilotFileIsMadeAtStartAndADamagedOneIsKeptAside) {
 }
 
 }  // namespace
+
+// ---- the preloaded models ----
+
+// The first start-up step keeps the muzzle flames, cartridge cases and store
+// models the data tool draws for the store tables; none of them is missing,
+// and shut-down frees them once.
+TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
+    for (const auto& entry : std::filesystem::directory_iterator(OXLIN_RUN_FOLDER)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "PLANES" || name.ends_with(".O3D"))
+            std::filesystem::copy(entry.path(), folder.Path() + "/" + name,
+                                  std::filesystem::copy_options::recursive);
+    }
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunWithScript({"game_interfaces"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    // Two countries of each store kind the tables hold; without "/Net" no
+    // plane model is warmed up, only the three parachute models.
+    EXPECT_NE(run.output.find(
+                  "Preloaded models: 4 fire, 5 cases, 6 bombs, 2 rockets, 2 rocket flights, 2 torpedoes, "
+                  "4 drop tanks, 3 warmed up,"),
+              std::string::npos)
+        << run.output;
+    // Shut-down frees them once.
+    const std::string freed = "Preloaded models freed: 25";
+    const std::size_t at = run.output.find(freed);
+    EXPECT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(freed, at + 1), std::string::npos) << run.output;
+    for (const char* prefix : {"PLANES\\WPN\\", "PLANES/WPN/", "BOMB", "ROCKET", "TORP", "TANK"})
+        EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
+            << prefix << "\n"
+            << run.output;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The weapons' small models drawn in code, object files of the program's
+// folder: the four muzzle flames "PLANES/WPN/FIRE/FIRE1.O6".."FIRE4.O6"
+// (a yellow cone along +y, larger with the number) and the five cartridge
+// cases "PLANES/WPN/CART/g1.O6".."g5.O6" (a brass box, longer with the
+// number), and one plain body for every bomb, rocket, torpedo and drop-tank
+// model the store tables of the game data name (at the folder's top, as
+// "BOMB50_0.O3D").
+
+#include <string>
+
+namespace VEXDATA {
+
+// Writes the object files; false with a message. Needs the engine core
+// started (ENGINE_SESSION).
+bool WriteWeaponModels(const std::string& folder, std::string* message);
+
+// The names under the program's folder, '/'-separated.
+std::string FireModelPath(int index);       // index 0..3
+std::string CartridgeModelPath(int index);  // index 0..4
+
+}  // namespace VEXDATA
