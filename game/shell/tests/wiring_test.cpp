@@ -824,7 +824,8 @@ TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
     const RUN run = RunWithScript({"game_interfaces"});
     unsetenv("VEXGAME_DEBUG_LOG");
     // Two countries of each store kind the tables hold; without "/Net" no
-    // plane model is warmed up, only the three parachute models.
+    // plane model is warmed up, only the three parachute models, which the
+    // data tool drew.
     EXPECT_NE(run.output.find(
                   "Preloaded models: 4 fire, 5 cases, 6 bombs, 2 rockets, 2 rocket flights, 2 torpedoes, "
                   "4 drop tanks, 3 warmed up,"),
@@ -835,7 +836,8 @@ TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
     const std::size_t at = run.output.find(freed);
     EXPECT_NE(at, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find(freed, at + 1), std::string::npos) << run.output;
-    for (const char* prefix : {"PLANES\\WPN\\", "PLANES/WPN/", "BOMB", "ROCKET", "TORP", "TANK"})
+    for (const char* prefix :
+         {"PLANES\\WPN\\", "PLANES/WPN/", "PLANES\\PARA\\", "BOMB", "ROCKET", "TORP", "TANK"})
         EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
             << prefix << "\n"
             << run.output;
