@@ -20,4 +20,13 @@ int ModeIndex(const RENDER::INTERFACE& renderer) {
     return -1;
 }
 
+RENDER::D8_INTERFACE* SetUpRenderer() {
+    RENDER::D8_INTERFACE* d8 = FindD8();
+    const int mode = d8 != nullptr ? ModeIndex(*d8) : -1;
+    if (mode < 0)
+        return nullptr;
+    RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
+    return d8;
+}
+
 }  // namespace D8_TESTING

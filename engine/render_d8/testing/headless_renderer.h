@@ -16,4 +16,8 @@ RENDER::D8_INTERFACE* FindD8();
 // The renderer's 800-wide 32-bit display mode, or -1.
 int ModeIndex(const RENDER::INTERFACE& renderer);
 
+// The renderer set up in that mode with the default settings, or null when
+// the list holds none or it lacks the mode.
+RENDER::D8_INTERFACE* SetUpRenderer();
+
 }  // namespace D8_TESTING

@@ -38,11 +38,8 @@ protected:
         std::string why;
         if (!D8::CreateGlDirect3D(&why))
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-        d8 = D8_TESTING::FindD8();
+        d8 = D8_TESTING::SetUpRenderer();
         ASSERT_NE(d8, nullptr);
-        const int mode = D8_TESTING::ModeIndex(*d8);
-        ASSERT_GE(mode, 0);
-        RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
         RENDER::BeginScene();
         RENDER::CLEAR_PARAMS clear;
         clear.clearTarget = clear.clearDepth = 1;

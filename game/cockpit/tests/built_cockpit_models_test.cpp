@@ -118,11 +118,8 @@ TEST(BuiltCockpitModelOnGl, FromThePilotsEyeThePanelFillsTheBottomAndTheSkyTheTo
     if (!D8::CreateGlDirect3D(&why))
         GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
     const COCKPIT::COCKPIT_DESCR descr = FighterCockpit();
-    RENDER::D8_INTERFACE* d8 = D8_TESTING::FindD8();
+    RENDER::D8_INTERFACE* d8 = D8_TESTING::SetUpRenderer();
     ASSERT_NE(d8, nullptr);
-    const int mode = D8_TESTING::ModeIndex(*d8);
-    ASSERT_GE(mode, 0);
-    RENDER::Setup(d8->name, mode, nullptr, RENDER::SETTINGS());
     RENDER::EnableSunLight(0);
     RENDER::SetAmbientColor(0xFFFFFFFFu);
     {
