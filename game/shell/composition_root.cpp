@@ -861,19 +861,41 @@ public:
     void WriteToFile(const std::string& line) override { WriteArenaLog(line); }
 };
 
+// The type's short name as a film's name gives it; its display name when
+// the record has none.
+std::string FilmPlaneTypeName(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_TYPE_RECORD& record = plane.TypeInfo().record;
+    if (record.shortName != nullptr && record.shortName[0] != '\0')
+        return record.shortName;
+    return record.displayName != nullptr ? record.displayName : "";
+}
+
 // The player's plane as a film records it, from the flight's player's
-// object: without the flight's parts there is none.
-bool ProgramFilmPlayer(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
+// object: without the flight's parts there is none. The owner is the
+// current pilot's name, or the plane's own owner name without any (the AI
+// host's); the type is the player's plane's, or the chosen one before a
+// plane is made.
+bool ProgramFilmPlayer(const PILOT_FILE* pilot, FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
     if (!GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().PlayerExists())
         return false;
     const int side = ChosenSide();
     if (const CAMP_ALLIANCES* camps = CampNameTable(); camps != nullptr && camps->CampName(side) != nullptr)
         parts.side = camps->CampName(side);
-    parts.owner = GameConfig().pilotName;
-    const int type = ChosenPlane();
-    PLANE_TYPES& types = GAME::Use<PLANE_TYPES>();
-    if (type >= 0 && type < types.PlaneTypeCount() && types.PlaneTypeName(type) != nullptr)
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (pilot != nullptr && pilot->name[0] != '\0')
+        parts.owner = pilot->name.data();
+    else if (GameConfig().pilotName[0] != '\0' || player == nullptr)
+        parts.owner = GameConfig().pilotName;
+    else
+        parts.owner = player->GetOwnerName();
+    int type = ChosenPlane();
+    if (player != nullptr) {
+        type = player->GetTypeIndex();
+        parts.planeType = FilmPlaneTypeName(*player);
+    } else if (PLANE_TYPES& types = GAME::Use<PLANE_TYPES>();
+               type >= 0 && type < types.PlaneTypeCount() && types.PlaneTypeName(type) != nullptr) {
         parts.planeType = types.PlaneTypeName(type);
+    }
     plane.typeIndex = type >= 0 ? type : 0;
     plane.camp = plane.defaultCamp = side;
     plane.ownerName = parts.owner;
@@ -909,7 +931,11 @@ struct PARTS {
     // Before the mission, which closes its film through it; the film's
     // world only keeps the mission to walk it while recording.
     SHELL::PROGRAM_FILM_WORLD filmWorld{mission};
-    SHELL::PROGRAM_FILM_RECORDER filmRecorder{&ProgramFilmPlayer, &filmWorld};
+    SHELL::PROGRAM_FILM_RECORDER filmRecorder{[this](FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
+                                                  return ProgramFilmPlayer(pilots.SelectCurrentPilotRecord(),
+                                                                           plane, parts);
+                                              },
+                                              &filmWorld};
     SHELL::PROGRAM_WEAPON_FILM weaponFilm;
     SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator

@@ -1,5 +1,7 @@
 #include "shell/program_film_recorder.h"
 
+#include <utility>
+
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "film/film_writer.h"
@@ -45,7 +47,7 @@ PROGRAM_FILM_RECORDER* gRecording = nullptr;
 }  // namespace
 
 PROGRAM_FILM_RECORDER::PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world)
-    : player_(player), world_(world) {}
+    : player_(std::move(player)), world_(world) {}
 
 PROGRAM_FILM_RECORDER::~PROGRAM_FILM_RECORDER() {
     EndFilm();

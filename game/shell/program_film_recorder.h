@@ -12,6 +12,7 @@
 // step with the player, an object leaving the world while the film records
 // dies in it, and at the stop everything still recorded dies.
 
+#include <functional>
 #include <memory>
 
 #include "film/film_live_world.h"
@@ -39,7 +40,7 @@ public:
 class PROGRAM_FILM_RECORDER : public FILM_RECORDER {
 public:
     // The player's plane and name parts; false without a player's object.
-    using PLAYER_SOURCE = bool (*)(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts);
+    using PLAYER_SOURCE = std::function<bool(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts)>;
 
     explicit PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world = nullptr);
     ~PROGRAM_FILM_RECORDER() override;

@@ -1047,6 +1047,9 @@ TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
             films.push_back(entry.path().filename().string());
     ASSERT_EQ(films.size(), 1u) << run.output;
+    // Named after the player's side, owner (without a pilot, the AI host's
+    // plane's own name) and the short name of the plane's type.
+    EXPECT_EQ(films[0].rfind("US Fighter One(0) (Ftr1,Team Combat,", 0), 0u) << films[0];
 
     const RUN played = RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=100000", films[0]});
     unsetenv("VEXGAME_DEBUG_LOG");
