@@ -1061,6 +1061,8 @@ TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
     ASSERT_NE(computer, std::string::npos) << played.output;
     ASSERT_NE(ended, std::string::npos) << played.output;
     EXPECT_EQ(played.output.find("Film plane 2 born: "), std::string::npos) << "the player's plane once";
+    EXPECT_EQ(played.output.find("Film plane 0 born: Fighter One(0)\n"), player)
+        << "its owner as the name gives it";
     EXPECT_LT(played.output.find("Film plane 1 gone", computer), ended) << played.output;
     EXPECT_LT(played.output.find("Film plane 0 gone", player), ended) << played.output;
     const std::size_t parachuter = played.output.find("Film parachuter ", computer);
