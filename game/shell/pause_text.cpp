@@ -5,6 +5,7 @@
 #include "base/events/game_clock.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
+#include "hud/chat_line.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
@@ -29,11 +30,6 @@ PAUSE_COUNTS& Counts() {
     return counts;
 }
 
-SCREEN_MANAGER* Screen() {
-    VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
-    return holder != nullptr ? holder->Processor() : nullptr;
-}
-
 // The text centred on the whole screen in the large font.
 void DrawCentred(SCREEN_MANAGER& screen, const char* text) {
     const SCREEN_LAYOUT& layout = ScreenLayout();
@@ -56,7 +52,7 @@ void DrawPauseText() {
         ++counts.blinkedOff;
         return;
     }
-    SCREEN_MANAGER* screen = Screen();
+    SCREEN_MANAGER* screen = OverlayScreen();
     if (screen == nullptr)
         return;
     const char* text = GAME::GameText(kPauseText);
