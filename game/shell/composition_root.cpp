@@ -92,6 +92,7 @@
 #include "shell/flight_tags.h"
 #include "shell/mission_flight_keys.h"
 #include "shell/mission_screen_messages.h"
+#include "shell/pause_text.h"
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
@@ -364,7 +365,7 @@ public:
     void UpdateMissionTimers() override {}
     // The flight displays over the picture, then the flush of the frame's 2D work.
     void DrawFrame(int fpsTenths) override { SHELL::DrawFlightDisplays(fpsTenths); }
-    void DrawPauseText() override {}
+    void DrawPauseText() override { SHELL::DrawPauseText(); }
     std::string GameText(int number) override { return GAME::GameText(number); }
     void ShowExitLine(const std::string&) override {}
     // Kept by the running mission for its time and logged.

@@ -23,6 +23,7 @@
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
 #include "shell/mission_screen_messages.h"
+#include "shell/pause_text.h"
 #include "shell/program_takeoff_arrow.h"
 
 namespace SHELL {
@@ -222,6 +223,7 @@ void DrawFlightDisplays(int fpsTenths) {
 void LogFlightDisplays() {
     LogWorldPasses();
     LogFlightHud();
+    LogPauseText();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();
     DebugLogPrintf(
         nullptr,

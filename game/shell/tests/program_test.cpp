@@ -915,6 +915,23 @@ TEST_F(ProgramTest, ThePauseKeyMutesTheSounds) {
     EXPECT_LT(paused, resumed);
     EXPECT_EQ(resumedTick, pausedTick) << "no tick runs while paused";
     EXPECT_GT(ticks, resumedTick) << "the clock runs again after the pause" << run.output;
+    // Only the paused frames ask for the pause text; each one either draws
+    // it into the frame, in the game's text 149, or blinks it off.
+    const std::size_t notice = run.output.find("Pause text at the mission's end: ");
+    ASSERT_NE(notice, std::string::npos) << run.output;
+    unsigned asked = 0, drawn = 0, blinkedOff = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + notice,
+                    "Pause text at the mission's end: asked in %u frames, drawn in %u, blinked off in %u",
+                    &asked, &drawn, &blinkedOff),
+        3)
+        << run.output;
+    EXPECT_GT(asked, 0u) << run.output;
+    EXPECT_LT(asked, frames) << "not asked for while the mission runs" << run.output;
+    EXPECT_EQ(drawn + blinkedOff, asked) << run.output;
+    const std::size_t text = run.output.find("last \"", notice) + 6;
+    EXPECT_EQ(run.output.substr(text, run.output.find('"', text) - text), drawn > 0 ? "PAUSED" : "")
+        << run.output;
 }
 
 // While the offline mission is paused the flight's keys still work: the
