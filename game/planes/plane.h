@@ -71,6 +71,11 @@ public:
     ~PLANE() override;
 
     INTERFACE_OBJECT* AsPlane() override { return this; }
+    // One byte for each part of the collision boxes, 0 for a part broken
+    // off: a wing's box goes with its wing end, the tailplane's and the
+    // fin's with the rear fuselage (parts 0 fuselage, 1 left and 2 right
+    // wing, 3 tailplane, 4 fin).
+    const COLLISION_PART_MASK* PartMask() override;
 
     // AI::UNITI
     const char* GetName() const override { return Name().c_str(); }
@@ -419,6 +424,8 @@ private:
     void StartBreakEffects(int section, float position);
     void CutBoomsWithWing(float distance, int deferShadow, float spread, int resting);
     std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here
+    std::vector<std::uint8_t> partAlive_;
+    COLLISION_PART_MASK partMask_;
     // ---- end of break-up ----
 
     void PlaceLocal(bool onGround, const VECTOR3* position, const VECTOR3* direction);

@@ -36,9 +36,9 @@ std::map<int, INTERFACE_OBJECT::HIT_SUBSCRIBER>& Subscribers() {
 }
 
 // The definitions decide: the other's contact points in this object's boxes
-// (planes install a test with their parts' alive flags as the mask).
-int ContactTest(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other, bool /*plane*/) {
-    return self.TouchedBy(other, nullptr);
+// (of the mask's parts when one is given).
+int ContactTest(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other, const COLLISION_PART_MASK* mask) {
+    return self.TouchedBy(other, mask);
 }
 
 INTERFACE_OBJECT::COLLISION_TEST& CollisionTest() {
@@ -469,7 +469,9 @@ int INTERFACE_OBJECT::CollidesWith(INTERFACE_OBJECT& other) {
     if (d.VectorLengthSquared() > reach * reach)
         return 0;
     partner_ = &other;
-    return CollisionTest() != nullptr ? CollisionTest()(*this, other, AsPlane() != nullptr) : 0;
+    INTERFACE_OBJECT* plane = AsPlane();
+    const COLLISION_PART_MASK* mask = plane != nullptr ? plane->PartMask() : nullptr;
+    return CollisionTest() != nullptr ? CollisionTest()(*this, other, mask) : 0;
 }
 
 void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) const {

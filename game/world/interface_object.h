@@ -133,6 +133,9 @@ public:
 
     virtual int GetObjectType() const { return 0; }
     virtual INTERFACE_OBJECT* AsPlane() { return nullptr; }
+    // A plane's parts' alive flags: the boxes of parts it lost count for
+    // nothing in the contact test. Null: every box counts.
+    virtual const COLLISION_PART_MASK* PartMask() { return nullptr; }
     virtual int IsParachuter() const { return 0; }
     virtual int OnExplosionHit(float /*strength*/, EXPLOSION* /*explosion*/, const VECTOR3& /*value*/) {
         return 0;
@@ -164,10 +167,12 @@ public:
     bool ViewDataValid() const { return viewValid_; }
 
     // 0 when the models are farther apart than the two sizes; otherwise the
-    // other becomes the collision partner and the shared definitions decide.
+    // other becomes the collision partner and the shared definitions decide
+    // (a plane's with its parts' alive flags as the mask).
     int CollidesWith(INTERFACE_OBJECT& other);
     INTERFACE_OBJECT* CollisionPartner() const { return partner_; }
-    using COLLISION_TEST = int (*)(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other, bool plane);
+    using COLLISION_TEST = int (*)(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other,
+                                   const COLLISION_PART_MASK* mask);
     static COLLISION_TEST SetCollisionTest(COLLISION_TEST test);
     // A point of the partner's model frame in this model's frame, x 100, truncated.
     void TransformPartnerPoint(const VECTOR3& point, int out[3]) const;

@@ -58,6 +58,17 @@ public:
     }
 };
 
+// A plane's stand-in: its parts' alive flags (part 3 the wall's box) are
+// the mask of its contact test.
+class PLANE_TARGET : public TARGET {
+public:
+    using TARGET::TARGET;
+    std::uint8_t alive[4] = {1, 1, 1, 1};
+    COLLISION_PART_MASK mask{alive, 4};
+    INTERFACE_OBJECT* AsPlane() override { return this; }
+    const COLLISION_PART_MASK* PartMask() override { return &mask; }
+};
+
 class InterfaceObject : public testing::Test {
 protected:
     void SetUp() override {
@@ -200,10 +211,11 @@ TEST_F(InterfaceObject, NoIntersectionControllerMeansNoHitTest) {
 TEST_F(InterfaceObject, CollisionsRejectByTheSizesFirst) {
     static int tests;
     tests = 0;
-    const auto saved = INTERFACE_OBJECT::SetCollisionTest([](INTERFACE_OBJECT&, INTERFACE_OBJECT&, bool) {
-        ++tests;
-        return 1;
-    });
+    const auto saved = INTERFACE_OBJECT::SetCollisionTest(
+        [](INTERFACE_OBJECT&, INTERFACE_OBJECT&, const COLLISION_PART_MASK*) {
+            ++tests;
+            return 1;
+        });
     const auto savedLoader = COLLISION_OBJECT::SetLoader(
         [](const char*, COLLISION_OBJECT::OBJECT_DEF& def) { def.maximum[0] = 5.0f; });
     TARGET a(ModelAt(0, 0, 0), "m.o6", "five.col", 0, false);
@@ -245,6 +257,12 @@ TEST_F(InterfaceObject, CollisionsByDefaultTestTheContactPoints) {
     EXPECT_EQ(wall.CollidesWith(far), 0);  // within reach, but its point is outside
     // A direct test moves the points of the object given, not of the last partner.
     EXPECT_EQ(wall.TouchedBy(near, nullptr), 1);
+    // A plane's lost part no longer counts; its parts still alive do.
+    PLANE_TARGET plane(ModelAt(0, 0, 0), "m.o6", "wall.col", 0, false);
+    EXPECT_EQ(plane.CollidesWith(near), 1);
+    plane.alive[3] = 0;
+    EXPECT_EQ(plane.CollidesWith(near), 0);
+    EXPECT_EQ(wall.CollidesWith(near), 1);  // the mask is the plane's own
     COLLISION_OBJECT::SetLoader(savedLoader);
 }
 
