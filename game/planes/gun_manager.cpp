@@ -4,13 +4,13 @@
 
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "scene/objects/scene_object.h"
 #include "flight/gun_element.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_world.h"
+#include "scene/objects/scene_object.h"
 
 namespace PLANES {
 
@@ -211,7 +211,9 @@ int CaseSize(float calibre) {
     return calibre > 0.011f ? 1 : 0;
 }
 
-VECTOR3 FlightAxes(const float* worldRow) { return VECTOR3{worldRow[0], worldRow[2], worldRow[1]}; }
+VECTOR3 FlightAxes(const float* worldRow) {
+    return VECTOR3{worldRow[0], worldRow[2], worldRow[1]};
+}
 
 VECTOR3 Minus(const VECTOR3& a, float scale, const VECTOR3& axis) {
     return VECTOR3{a.x - scale * axis.x, a.y - scale * axis.y, a.z - scale * axis.z};

@@ -516,8 +516,7 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
 // life (the mission outlasts it).
 TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
     CopyBuiltPlaneModels(folder);
-    folder.Put("guns.cfg",
-               "mission_plane \"Fighter_One air player fire\"\r\n");
+    folder.Put("guns.cfg", "mission_plane \"Fighter_One air player fire\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run =
         RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=150", "-exec=guns.cfg", "/AI:TeamCombat"});
@@ -526,8 +525,8 @@ TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
     const std::size_t at = run.output.find("Plane cases in the mission: ");
     ASSERT_NE(at, std::string::npos) << run.output;
     int thrown = 0, falling = -1;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane cases in the mission: %d thrown, %d falling", &thrown,
-                          &falling),
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane cases in the mission: %d thrown, %d falling",
+                          &thrown, &falling),
               2);
     EXPECT_GT(thrown, 0) << run.output;
     EXPECT_GE(falling, 0);
