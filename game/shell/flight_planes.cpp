@@ -42,6 +42,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "prefs/game_config.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
@@ -459,7 +460,8 @@ void PROGRAM_PLANE_WORLD::NoteCases() {
 void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE&, const PLANES::SPENT_CASE& spent) {
     LIVE_PROJECTILES* live = mission_.Projectiles();
     PROJECTILE_WORLD* world = mission_.StoresWorld();
-    if (live == nullptr || world == nullptr)
+    // Cases are a detail the lowest plane-detail settings leave out.
+    if (live == nullptr || world == nullptr || GameConfig().planeDetail <= 1)
         return;
     const VECTOR3 camera = world->CameraPosition();
     const VECTOR3 d{spent.start.x - camera.x, spent.start.z - camera.y, spent.start.y - camera.z};

@@ -73,7 +73,8 @@ public:
     bool RequestAirfieldService(PLANES::PLANE& plane) override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
     // A falling case with a copy of the preloaded model of its size, made
-    // only while the camera is within calibre x 200 + 30 of it.
+    // only above the lowest plane-detail settings and while the camera is
+    // within calibre x 200 + 30 of it.
     void ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) override;
     // In the debug log: the rounds that entered the mission, those of them
     // that its ticks have ended and how far the farthest flew from the
