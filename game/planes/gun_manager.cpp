@@ -1,12 +1,16 @@
 #include "planes/gun_manager.h"
 
+#include <cmath>
+
 #include "base/interfaces.h"
+#include "base/small_utilities.h"
 #include "flight/gun_element.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_world.h"
+#include "scene/objects/scene_object.h"
 
 namespace PLANES {
 
@@ -194,7 +198,64 @@ bool GUN_MANAGER::ReleaseTrigger(int group) {
     return OrPositions();
 }
 
-void GUN_MANAGER::FireRounds(int rounds) {
+namespace {
+
+// The case size of a calibre (m): 0 for rifle calibres up to 4 for cannon.
+int CaseSize(float calibre) {
+    if (calibre > 0.04f)
+        return 4;
+    if (calibre > 0.031f)
+        return 3;
+    if (calibre > 0.019f)
+        return 2;
+    return calibre > 0.011f ? 1 : 0;
+}
+
+VECTOR3 FlightAxes(const float* worldRow) {
+    return VECTOR3{worldRow[0], worldRow[2], worldRow[1]};
+}
+
+VECTOR3 Minus(const VECTOR3& a, float scale, const VECTOR3& axis) {
+    return VECTOR3{a.x - scale * axis.x, a.y - scale * axis.y, a.z - scale * axis.z};
+}
+
+// Round k's case leaves behind and below the muzzle and falls away from the
+// plane; the smallest cases come out every second round only.
+void ThrowSpentCase(PLANE& plane, const PLN_GUN& gun, int k, PLANE_ROUNDS& maker) {
+    const int size = CaseSize(gun.calibre);
+    if (size == 0 && (gun.ammo & 1) == 0)
+        return;
+    const OBJECT* model = plane.Model();
+    if (model == nullptr)
+        return;
+    const VECTOR3 forward = FlightAxes(model->localMatrix.m[1]);
+    const VECTOR3 up = FlightAxes(model->localMatrix.m[2]);
+    const float base = std::fabs(gun.position.x) < 0.9f ? gun.position.y + 0.5f : 0.25f;
+    const float s = base + 0.1f * static_cast<float>(k);
+    const float t = 0.7f + 0.1f * static_cast<float>(k);
+    SPENT_CASE spent;
+    const VECTOR3 muzzle{static_cast<float>(gun.muzzle[0]), static_cast<float>(gun.muzzle[1]),
+                         static_cast<float>(gun.muzzle[2])};
+    spent.start = Minus(Minus(muzzle, t, forward), s, up);
+    const int r = static_cast<int>(GAME::TABLE_RANDOM::Next() & 3u) + 1;
+    spent.velocity = Minus(gun.carrierVelocity, 0.2f * static_cast<float>(r), up);
+    spent.velocity.y -= up.y < 0.0f ? -0.1f : (up.y > 0.0f ? 0.1f : 0.0f);
+    if (std::fabs(gun.position.x) > 1.0f) {
+        const VECTOR3& v = gun.carrierVelocity;
+        const float speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        spent.velocity = Minus(spent.velocity, 0.04f * speed * plane.flapFraction, up);
+    }
+    spent.direction = gun.aim;
+    spent.size = size;
+    spent.calibre = gun.calibre;
+    const VECTOR3 at = plane.GetPosition();
+    spent.groundHeight = PlaneWorld().GroundHeight(at.x, at.y);
+    maker.ThrowCase(plane, spent);
+}
+
+}  // namespace
+
+void GUN_MANAGER::FireRounds(PLN_GUN& gun, int rounds) {
     const int shooter = plane_.IsRemote() ? 2 : (plane_.IsFree() != 0 ? 1 : 0);
     PLANE_ROUNDS* maker = PlaneRounds();
     for (int k = 0; k < rounds && k < kRoundSlots; ++k) {
@@ -202,8 +263,11 @@ void GUN_MANAGER::FireRounds(int rounds) {
         // carries the hits of the others.
         if (plane_.IsRemote() && (rounds_[k].KindFlags() & kBodyMarked) == 0)
             continue;
-        if (maker != nullptr)
+        if (maker != nullptr) {
             maker->MakeRound(plane_, rounds_[k], shooter, 0);
+            if (gun.triggerGroup == 1 || gun.triggerGroup == 2)
+                ThrowSpentCase(plane_, gun, k, *maker);
+        }
         ++roundsMade_;
     }
 }
@@ -261,7 +325,7 @@ bool GUN_MANAGER::FireStep() {
                 firedGunMask |= soundBit;
                 result = true;
             }
-            FireRounds(rounds);
+            FireRounds(gun, rounds);
             if (pos == 4)
                 gunSoundBits |= 16u;
         } else if (!stop && (gun.firing != 0 || wasFiring) && pos != 4) {

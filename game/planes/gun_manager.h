@@ -75,7 +75,7 @@ private:
     void Collect(PLN_ELEM& element, bool& full);
     void ClearFiring();
     bool OrPositions();
-    void FireRounds(int rounds);
+    void FireRounds(PLN_GUN& gun, int rounds);
 
     PLANE& plane_;
     CORE::ARRAY<PLN_GUN*> fixedGuns_;

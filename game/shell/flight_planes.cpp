@@ -23,9 +23,11 @@
 #include "core/runtime/exception.h"
 #include "flight/effect_sources.h"
 #include "flight/gun_element.h"
+#include "mission/cartridge.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
+#include "mission/preloaded_models.h"
 #include "mission/projectile.h"
 #include "net/client/batches.h"
 #include "net/client/game_client.h"
@@ -40,6 +42,7 @@
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
+#include "prefs/game_config.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_displays.h"
 #include "shell/mission_flight_keys.h"
@@ -202,6 +205,9 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
             // Its guns worked from gunner positions, for the turret view.
             if (request.gunners && PLANES::PLAYER_PLANE::Current() != nullptr)
                 HandGunsToGunners(*PLANES::PLAYER_PLANE::Current());
+            // Its triggers held all its flight, as a firing computer plane's.
+            if (request.firing && PLANES::PLAYER_PLANE::Current() != nullptr)
+                FiringPlanes().push_back(PLANES::PLAYER_PLANE::Current());
             return;
         }
     }
@@ -442,7 +448,36 @@ void PROGRAM_PLANE_WORLD::MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY
     }
 }
 
+void PROGRAM_PLANE_WORLD::NoteCases() {
+    if (casesThrown_ == 0)
+        return;
+    const LIVE_PROJECTILES* live = mission_.Projectiles();
+    DebugLogPrintf(nullptr, "Plane cases in the mission: %d thrown, %d falling\n", casesThrown_,
+                   live != nullptr ? live->CartridgeCount() : 0);
+    casesThrown_ = 0;
+}
+
+void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE&, const PLANES::SPENT_CASE& spent) {
+    LIVE_PROJECTILES* live = mission_.Projectiles();
+    PROJECTILE_WORLD* world = mission_.StoresWorld();
+    // Cases are a detail the lowest plane-detail settings leave out.
+    if (live == nullptr || world == nullptr || GameConfig().planeDetail <= 1)
+        return;
+    const VECTOR3 camera = world->CameraPosition();
+    const VECTOR3 d{spent.start.x - camera.x, spent.start.z - camera.y, spent.start.y - camera.z};
+    const float range = spent.calibre * 200.0f + 30.0f;
+    if (d.VectorLengthSquared() > range * range)
+        return;
+    const OBJECT* preloaded =
+        PRELOADED_MODELS::Program().GetPreloadedCartridgeModel(CARTRIDGE::ModelType(spent.size));
+    OBJECT* model = preloaded != nullptr ? new OBJECT(*preloaded) : nullptr;
+    live->AddCartridge(std::make_unique<CARTRIDGE>(*world, spent.start, spent.direction, spent.velocity,
+                                                   spent.size, spent.groundHeight, model));
+    ++casesThrown_;
+}
+
 void PROGRAM_PLANE_WORLD::NoteRounds() {
+    NoteCases();
     if (roundsEntered_ == 0)
         return;
     const LIVE_PROJECTILES* live = mission_.Projectiles();

@@ -72,15 +72,23 @@ public:
     // The player's plane standing at an airfield asks the AI host for service.
     bool RequestAirfieldService(PLANES::PLANE& plane) override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
+    // A falling case with a copy of the preloaded model of its size, made
+    // only above the lowest plane-detail settings and while the camera is
+    // within calibre x 200 + 30 of it.
+    void ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) override;
     // In the debug log: the rounds that entered the mission, those of them
     // that its ticks have ended and how far the farthest flew from the
-    // first round's muzzle; then the count starts anew.
+    // first round's muzzle, then the cases thrown and those still falling;
+    // then the counts start anew.
     void NoteRounds();
 
 private:
+    void NoteCases();
+
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PLANE_ROUND_OWNERS roundOwners_;
     int roundsEntered_ = 0;
+    int casesThrown_ = 0;
     VECTOR3 firstMuzzle_{0.0f, 0.0f, 0.0f};
 };
 

@@ -3,6 +3,7 @@
 // whose rounds reach the round maker, and the gun state mask.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "plane_fixture.h"
 
@@ -92,6 +93,47 @@ TEST_F(GunManagerTest, TheFightersTriggerFiresItsFixedGunsIntoRoundsUntilRelease
     EXPECT_EQ(rounds_.rounds.size(), made);
     EXPECT_EQ(guns.firedGunMask, 0u);
     EXPECT_EQ(guns.gunSoundBits, 0u);
+}
+
+// Each fixed gun's round throws a case sized by the calibre, behind and
+// below the muzzle; rifle-calibre cases come out every second round only.
+TEST_F(GunManagerTest, FixedGunsThrowSpentCasesSizedByTheirCalibre) {
+    const struct {
+        float calibre;
+        int size;
+    } kCases[] = {{0.0077f, 0}, {0.0127f, 1}, {0.02f, 2}, {0.037f, 3}, {0.045f, 4}};
+    for (const auto& c : kCases) {
+        rounds_.rounds.clear();
+        rounds_.cases.clear();
+        std::unique_ptr<PLANE> plane = Make();
+        GUN_MANAGER& guns = plane->Guns();
+        ASSERT_GT(guns.FixedCount(), 0);
+        FlyLevel(*plane);
+        for (int step = 0; step < 10; ++step) plane->Step();
+        for (int i = 0; i < guns.FixedCount(); ++i) guns.FixedGun(i).calibre = c.calibre;
+        ASSERT_TRUE(guns.PressTrigger(-1));
+        for (int step = 0; step < 50; ++step) plane->Step();
+        ASSERT_FALSE(rounds_.rounds.empty()) << c.calibre;
+        if (c.size == 0) {
+            EXPECT_GT(rounds_.cases.size(), 0u);
+            EXPECT_LT(rounds_.cases.size(), rounds_.rounds.size());
+        } else {
+            EXPECT_EQ(rounds_.cases.size(), rounds_.rounds.size()) << c.calibre;
+        }
+        for (const PLANES::SPENT_CASE& spent : rounds_.cases) {
+            EXPECT_EQ(spent.size, c.size);
+            EXPECT_FLOAT_EQ(spent.calibre, c.calibre);
+        }
+        // The last step's case (flight axes: x, up, forward): behind the
+        // muzzles of a plane flying level along +forward, thrown downwards
+        // out of the plane's own velocity.
+        const PLANES::SPENT_CASE& last = rounds_.cases.back();
+        const PLN_GUN& gun = guns.FixedGun(0);
+        double foremost = gun.muzzle[2];
+        for (int i = 0; i < guns.FixedCount(); ++i) foremost = std::max(foremost, guns.FixedGun(i).muzzle[2]);
+        EXPECT_LT(last.start.z, foremost) << c.calibre;
+        EXPECT_LE(last.velocity.y, gun.carrierVelocity.y - 0.29f) << c.calibre;
+    }
 }
 
 TEST_F(GunManagerTest, SeventeenFixedGunsKeepSixteenAndTheWalkStopsAtTheSeventeenth) {

@@ -510,6 +510,29 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
     EXPECT_GT(farthest, 100.0f) << run.output;
 }
 
+// A fighter holding its triggers under the camera throws a spent case for
+// its fixed guns' rounds: each is a falling cartridge of the mission with a
+// copy of a preloaded case model, and the ticks end them after their short
+// life (the mission outlasts it).
+TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("guns.cfg", "mission_plane \"Fighter_One air player fire\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=150", "-exec=guns.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane cases in the mission: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int thrown = 0, falling = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane cases in the mission: %d thrown, %d falling",
+                          &thrown, &falling),
+              2);
+    EXPECT_GT(thrown, 0) << run.output;
+    EXPECT_GE(falling, 0);
+    EXPECT_LT(falling, thrown) << run.output;
+}
+
 // Computer fighters asked for with "release" fire their rockets and drop
 // their bombs from their air start: each store their racks let go of
 // enters the running mission as a ROCKET or BOMB through the program's
