@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/ground_registry.h"
+#include "ai/scene_unit.h"
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
@@ -970,6 +971,8 @@ struct PARTS {
     // The computer units' target and obstacle trees the ground objects file
     // themselves in.
     AI::GROUND_REGISTRY groundRegistry;
+    // The scenes as computer units, which scripts hold by handle.
+    AI::SCENE_UNIT_REGISTRY sceneUnits;
     PROGRAM_PLANE_SCENE planeScene;
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
@@ -1259,6 +1262,7 @@ void InstallGameInterfaces() {
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(&parts.groundServices);
     // They are the computer units' targets and obstacles.
     GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
+    GAME::Install<SCENE_UNITS>(parts.sceneUnits);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
@@ -1305,6 +1309,7 @@ void RemoveGameInterfaces() {
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
+    GAME::Remove<SCENE_UNITS>();
     GAME::Remove<GROUND_REGISTRIES>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);

@@ -11,7 +11,9 @@
 // Units are made through the unit types' registry, near a unit or a target
 // point (which stands in as a placeholder unit); dynamic missions follow a
 // unit. The key commands' counters and key texts are the keyboard's; the
-// message list hosts act on the mission's on-screen messages.
+// message list hosts act on the mission's on-screen messages. The loaded
+// world's scenes are units by their handles (AI::SCENE_UNIT); the carrier
+// axis is the centre line of the nearest usable deck of the player's side.
 
 #include "mission/mission_script_game.h"
 
@@ -62,6 +64,15 @@ public:
     void PlacePlayerPlane(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t heading) override;
 
     bool SidesEnemies(int a, int b) override;
+    // The scene nearest the unit among those hostile to its side; 0 for none.
+    std::uint32_t NearestHostileScene(std::uint32_t unit) override;
+    int SceneCount() override;
+    std::uint32_t SceneByIndex(int index) override;
+    int CountScenes(std::uint32_t sideMask, std::uint32_t kindMask) override;
+    int SceneKind(std::uint32_t unit) override;
+    // The player's plane in the world within 10 units of its side's
+    // nearest usable deck's centre line.
+    bool OnCarrierAxis() override;
     std::string MapText(float x, float y) override;
     bool MapPlace(const std::string& text, float& x, float& y, float& z) override;
     float GroundHeight(float x, float y) override;

@@ -98,6 +98,7 @@
 #include "world/game_definitions.h"
 #include "world/ground_registries.h"
 #include "world/scene_sirens.h"
+#include "world/scene_units.h"
 #include "world/smoke_sources.h"
 #include "world/terrain_worlds.h"
 #include "world/world_queries.h"
@@ -242,6 +243,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_NETWORK::kInterfaceName, MISSION_NETWORK::kInterfaceVersion},
         {MISSION_CHAT_NETWORK::kInterfaceName, MISSION_CHAT_NETWORK::kInterfaceVersion},
         {GROUND_REGISTRIES::kInterfaceName, GROUND_REGISTRIES::kInterfaceVersion},
+        {SCENE_UNITS::kInterfaceName, SCENE_UNITS::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,

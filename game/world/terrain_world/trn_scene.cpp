@@ -5,6 +5,7 @@
 #include "base/interfaces.h"
 #include "world/production.h"
 #include "world/scene_sirens.h"
+#include "world/scene_units.h"
 
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/ground_object.h"
@@ -20,9 +21,13 @@ TRN_SCENE::TRN_SCENE(int sceneIndex, const SCENE_INSTANCE& sceneRecord, const SC
     initialCamp = camp;
     if (GAME::IsInstalled<SCENE_SIRENS>())
         sirenHold = GAME::Use<SCENE_SIRENS>().Now();
+    if (SCENE_UNITS* units = SceneUnits())
+        unitHandle = units->SceneMade(*this);
 }
 
 TRN_SCENE::~TRN_SCENE() {
+    if (SCENE_UNITS* units = SceneUnits(); units != nullptr && unitHandle != 0)
+        units->SceneGone(unitHandle);
     if (sirenSound != 0 && GAME::IsInstalled<SCENE_SIRENS>())
         GAME::Use<SCENE_SIRENS>().DeleteSound(sirenSound);
 }

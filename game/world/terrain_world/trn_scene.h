@@ -8,6 +8,7 @@
 // (through SCENE_SIRENS): rising, looping while any gun fires, falling once
 // the last has stopped and a 5-second hold has passed.
 
+#include <cstdint>
 #include <vector>
 
 #include "core/maths/vector.h"
@@ -25,7 +26,7 @@ public:
     TRN_SCENE(int sceneIndex, const SCENE_INSTANCE& sceneRecord, const SCENE_TYPE* sceneType);
     TRN_SCENE(const TRN_SCENE&) = delete;
     TRN_SCENE& operator=(const TRN_SCENE&) = delete;
-    // Deletes the siren's sound.
+    // Deletes the siren's sound and the scene's unit.
     ~TRN_SCENE();
 
     // Changes the camp of the scene and of its airfields; the territory
@@ -62,6 +63,7 @@ public:
     int sirenRestart = 0;               // rise again at the next step
     int sirenSound = 0;                 // the playing source, 0 silent
     int sirenSoundNumber = 0;           // SIREN_SOUND of that source
+    std::uint32_t unitHandle = 0;       // the scene's unit, 0 none
 
 private:
     void StartSirenSound(int sound);
