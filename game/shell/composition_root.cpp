@@ -496,7 +496,10 @@ class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
 public:
     // The film key starts or stops a film of the running mission.
     void RunCommand(int command, int event) override;
-    void RunModeCommand(int, int, int) override {}
+    // The map screen's airfield keys step the player's start airfield.
+    void RunModeCommand(int mode, int command, int event) override {
+        SHELL::RunStartAirfieldMapKey(mode, command, event);
+    }
     GAME::FLIGHT_PLANE PlayerPlane() override { return SHELL::PlayerExitPlane(); }
     bool PlayerObjectExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&

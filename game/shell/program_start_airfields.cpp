@@ -16,6 +16,9 @@ namespace SHELL {
 namespace {
 
 constexpr int kRestartKey = 468;
+constexpr int kMapScreenMode = 2;
+constexpr int kNextAirfieldKey = 1012;
+constexpr int kPreviousAirfieldKey = 1013;
 constexpr int kKeyPressed = 2;
 constexpr std::uint8_t kCarrierNotice = 65;
 constexpr std::uint8_t kRestartRequest = 93;
@@ -122,6 +125,19 @@ bool RunStartAirfieldKey(int command, int event) {
     const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (event == kKeyPressed && plane != nullptr)
         ProgramStartAirfields().RestartAtAirfield(StartPlaneOf(*plane));
+    return true;
+}
+
+bool RunStartAirfieldMapKey(int screenMode, int command, int event) {
+    if (screenMode != kMapScreenMode || (command != kNextAirfieldKey && command != kPreviousAirfieldKey))
+        return false;
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (event != kKeyPressed || plane == nullptr || !plane->InWorld())
+        return true;
+    if (command == kNextAirfieldKey)
+        ProgramStartAirfields().NextStartAirfield(StartPlaneOf(*plane));
+    else
+        ProgramStartAirfields().PreviousStartAirfield(StartPlaneOf(*plane));
     return true;
 }
 

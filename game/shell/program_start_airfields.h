@@ -3,7 +3,8 @@
 // The start airfield choice of the player's plane in the program: its facts
 // from the plane, the world's airfields, the requests through the network
 // client, the offline move to a spot of another (or the same) airfield; the
-// restart key (Ctrl+Tab) runs it.
+// restart key (Ctrl+Tab) runs it, the map screen's keys step to the next
+// or previous allowed airfield.
 
 #include "mission/start_airfields.h"
 
@@ -32,5 +33,8 @@ MISSION_LOOP::START_PLANE StartPlaneOf(const PLANES::PLANE& plane);
 MISSION_LOOP::START_AIRFIELDS& ProgramStartAirfields();
 // The restart key: true when the command was it.
 bool RunStartAirfieldKey(int command, int event);
+// The map screen's next and previous airfield keys: true when the command
+// was one of them.
+bool RunStartAirfieldMapKey(int screenMode, int command, int event);
 
 }  // namespace SHELL
