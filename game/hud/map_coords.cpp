@@ -15,7 +15,7 @@ constexpr int kCell = 2048;
 
 int AssignedWorldSize2() {
     const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
-    if (size2 < 11 || size2 > 30) {
+    if (!MapGridAssigned()) {
         GAME::SetErrorPlace("MNGRS\\MapCoord", 0, "");
         GAME::FatalError("WORLD_SIZE2 is not assigned");
     }
@@ -35,6 +35,11 @@ bool IsDigit(char c) {
 }
 
 }  // namespace
+
+bool MapGridAssigned() {
+    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
+    return size2 >= 11 && size2 <= 30;
+}
 
 void MapCellOf(const VECTOR3& position, int worldSize2, int& row, int& column) {
     const long long half = (1LL << worldSize2) / 2;

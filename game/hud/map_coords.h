@@ -8,6 +8,8 @@
 
 #include "core/maths/vector.h"
 
+// Whether the map's world names its size, which the grid's texts need.
+bool MapGridAssigned();
 // " 1, A" style text of the cell holding the position; fatal when the world
 // size is not assigned.
 const char* MapCoordToText(const VECTOR3& position);

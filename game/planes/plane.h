@@ -128,6 +128,11 @@ public:
     // exists and the spot is one of its spots.
     bool OnSpotAnswer(int airfieldId, int spot);
     bool InWorld() const { return inWorld_; }
+    // The airfield and spot chosen are dropped; the spot stays booked.
+    void DropAirfieldSelection() {
+        airfield_ = nullptr;
+        spot_ = -1;
+    }
     TERRAIN_WORLD::AIRFIELD* Airfield() const { return airfield_; }
     int Spot() const { return spot_; }
     bool SpotRequested() const { return spotRequested_; }

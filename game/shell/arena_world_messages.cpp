@@ -8,6 +8,7 @@
 #include "cockpit/unit_missions.h"
 #include "hud/map_coords.h"
 #include "mission/ground_triggers.h"
+#include "mission/mission_runtime.h"
 #include "net/hooks/mission_exit.h"
 #include "planes/plane.h"
 #include "script/script_game.h"
@@ -19,6 +20,7 @@
 #include "world/defs/camp_alliances.h"
 #include "world/defs/cost_table.h"
 #include "world/defs/game_def.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -148,7 +150,17 @@ void ARENA_WORLD_MESSAGES::ReplaceCraters(int sector, std::uint32_t time, const 
         craters->AddBatch(sector, time, count, words);
 }
 
-void ARENA_WORLD_MESSAGES::DeleteFloatAirfield(int) {}
+// The planes leave the deck before it goes; it is marked unusable first so
+// that none chooses it again.
+void ARENA_WORLD_MESSAGES::DeleteFloatAirfield(int airfield) {
+    TERRAIN_WORLD::AIRFIELD* found = TERRAIN_WORLD::FindAirfieldById(airfield);
+    auto* deck = dynamic_cast<TERRAIN_WORLD::FLOAT_AF*>(found);
+    if (deck == nullptr)
+        return;
+    deck->SetState(0);
+    ProgramSceneCapture().AirfieldLost(airfield, true);
+    TERRAIN_WORLD::DeleteFloatAirfield(deck);
+}
 
 void ARENA_WORLD_MESSAGES::SetFriendlyObjects(const MAP_ENTRY* entries, int count) {
     ArenaTables().FriendlyObjects() = MapEntries(entries, count);
@@ -166,8 +178,16 @@ void ARENA_WORLD_MESSAGES::SetPlaneTypes(const std::uint16_t* entries, int count
     ArenaTables().SetPlaneTypes(entries, count);
 }
 
-bool ARENA_WORLD_MESSAGES::SetAirfieldState(int, int, int) {
-    return false;
+// A closed airfield sends the planes that were to start from it elsewhere
+// while a mission runs.
+bool ARENA_WORLD_MESSAGES::SetAirfieldState(int airfield, int, int state) {
+    TERRAIN_WORLD::AIRFIELD* found = TERRAIN_WORLD::FindAirfieldById(airfield);
+    if (found == nullptr)
+        return false;
+    found->SetState(state);
+    if (state == 0 && GAME::IsInstalled<MISSION_RUNTIME>() && GAME::Use<MISSION_RUNTIME>().Exists())
+        ProgramSceneCapture().AirfieldLost(airfield, false);
+    return true;
 }
 
 void ARENA_WORLD_MESSAGES::StartScript(const std::string& name) {

@@ -3,9 +3,10 @@
 // The world's side of the server's world messages: the arena tables, the
 // game definition and cost table, the mission scripts, the crater batches
 // into the mission's crater registry, the AI host's dynamic missions that
-// follow one of its computer planes; what has no owner yet (radars,
-// floating airfields, dynamic missions, the scenes' production and cargo)
-// answers neutrally.
+// follow one of its computer planes; airfields closed or removed, with the
+// planes that were to start from them moved elsewhere; what has no owner
+// yet (radars, placing floating airfields, dynamic missions, the scenes'
+// production and cargo) answers neutrally.
 
 #include "net/hooks/world_messages.h"
 

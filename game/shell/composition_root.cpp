@@ -261,8 +261,7 @@ int UnitMissionSquare(const VECTOR3& position) {
 // The grid reference of a dynamic mission's target; "" while no world
 // names its size (the grid's texts would be a fatal error then).
 std::string UnitMissionReference(const VECTOR3& position) {
-    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
-    return size2 >= 11 && size2 <= 30 ? std::string(MapCoordToText(position)) : std::string();
+    return MapGridAssigned() ? std::string(MapCoordToText(position)) : std::string();
 }
 
 // The world's game objects reach the session through the network client;

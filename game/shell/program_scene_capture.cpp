@@ -13,6 +13,7 @@
 #include "script/script_game.h"
 #include "script/script_service.h"
 #include "world/defs/camp_alliances.h"
+#include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_tables.h"
@@ -55,15 +56,16 @@ std::string PROGRAM_SCENE_CAPTURE_HOST::SceneName(int scene) {
 
 std::string PROGRAM_SCENE_CAPTURE_HOST::SceneMapCoords(int scene) {
     const TERRAIN_WORLD::TRN_SCENE* found = SceneAt(scene);
-    return found != nullptr ? MapCoordToText(found->Centre()) : std::string();
+    return found != nullptr && MapGridAssigned() ? MapCoordToText(found->Centre()) : std::string();
 }
 
 std::uint32_t PROGRAM_SCENE_CAPTURE_HOST::SceneHandle(int scene) {
     return GAME::IsInstalled<SCRIPT_GAME>() ? GAME::Use<SCRIPT_GAME>().SceneByIndex(scene) : 0;
 }
 
-bool PROGRAM_SCENE_CAPTURE_HOST::AirfieldInScene(int, int) {
-    return false;
+bool PROGRAM_SCENE_CAPTURE_HOST::AirfieldInScene(int airfield, int scene) {
+    const TERRAIN_WORLD::AIRFIELD* found = TERRAIN_WORLD::FindAirfieldById(airfield);
+    return found != nullptr && found->scene != nullptr && found->scene->index == scene;
 }
 
 bool PROGRAM_SCENE_CAPTURE_HOST::SceneHasAirfield(int scene) {
@@ -101,7 +103,8 @@ void PROGRAM_SCENE_CAPTURE_HOST::LogEvent(int colour, const std::string& line) {
 }
 
 void PROGRAM_SCENE_CAPTURE_HOST::ShowTimedMessage(const std::string& text, std::int32_t ms) {
-    GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().ShowTimedMessage(text, ms);
+    if (GAME::IsInstalled<MISSION_LOOP::MISSION_FLIGHT>())
+        GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().ShowTimedMessage(text, ms);
 }
 
 MISSION_LOOP::SCENE_CAPTURE& ProgramSceneCapture() {

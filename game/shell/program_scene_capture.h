@@ -1,9 +1,10 @@
 #pragma once
 
 // Scenes changing sides in the program: the loaded world's scenes, the
-// film, the game's log and texts, the AI host's capture trigger. The
-// planes' move off a lost airfield waits for the planes to offer dropping
-// a selection and the landing airfield: the program lists no planes yet.
+// film, the game's log and texts, the AI host's capture trigger; the planes
+// moved off a lost airfield are the planes in the world and the player's
+// plane, each by its unit handle. The program keeps no landing airfield,
+// home airfield of the player's unit or arming-screen choice yet.
 
 #include "mission/scene_capture.h"
 
@@ -28,11 +29,15 @@ public:
     std::string GameText(int number) override;
     void LogEvent(int colour, const std::string& line) override;
     void ShowTimedMessage(const std::string& text, std::int32_t ms) override;
-    std::vector<MISSION_LOOP::CAPTURE_PLANE> Planes() override { return {}; }
+    std::vector<MISSION_LOOP::CAPTURE_PLANE> Planes() override;
+    // The player's plane is always among the listed planes.
     bool PlayerOutsidePlanes(MISSION_LOOP::CAPTURE_PLANE&) override { return false; }
-    void DropSelection(int) override {}
-    void FreeSpot(const MISSION_LOOP::CAPTURE_PLANE&) override {}
-    bool SelectAirfieldAgain(int) override { return true; }
+    void DropSelection(int plane) override;
+    // Online through the server (message 24), offline on the airfield.
+    void FreeSpot(const MISSION_LOOP::CAPTURE_PLANE& plane) override;
+    bool SelectAirfieldAgain(int plane) override;
+    // Only a human's plane other than the player's is deleted: the program
+    // has none of its own.
     void DeletePlane(int) override {}
     void ClearLanding(int) override {}
     int PlayerHomeAirfield() override { return -1; }

@@ -13,7 +13,6 @@
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "hud/map_coords.h"
-#include "hud/map_world.h"
 #include "net/client/game_client.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
@@ -36,8 +35,7 @@ bool WorldLoaded() {
 
 // The map grid needs the map's world with its size assigned.
 bool MapGridKnown() {
-    const int size2 = MAPI::MAP_WORLD::Current().Constants().worldSize2;
-    return WorldLoaded() && size2 >= 11 && size2 <= 30;
+    return WorldLoaded() && MapGridAssigned();
 }
 
 // The script's sound while it plays.
