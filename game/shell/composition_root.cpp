@@ -97,6 +97,7 @@
 #include "shell/program_chat_network.h"
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
+#include "shell/program_crater_film.h"
 #include "shell/program_exit_plane.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_world.h"
@@ -975,6 +976,7 @@ struct PARTS {
     AI::GROUND_REGISTRY groundRegistry;
     // The scenes as computer units, which scripts hold by handle.
     AI::SCENE_UNIT_REGISTRY sceneUnits;
+    SHELL::PROGRAM_CRATER_FILM craterFilm;
     PROGRAM_PLANE_SCENE planeScene;
     SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
@@ -1265,6 +1267,7 @@ void InstallGameInterfaces() {
     // They are the computer units' targets and obstacles.
     GAME::Install<GROUND_REGISTRIES>(parts.groundRegistry);
     GAME::Install<SCENE_UNITS>(parts.sceneUnits);
+    GAME::Install<CRATER_FILM>(parts.craterFilm);
     GAME::Install<AIRFIELD_MISSION>(parts.airfieldMission);
     GAME::Install<AIRFIELD_MESSAGES>(parts.airfieldMessages);
     // Each mission made from now on checks the player's collisions through it.
@@ -1311,6 +1314,7 @@ void RemoveGameInterfaces() {
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
     GAME::Remove<AIRFIELD_MISSION>();
+    GAME::Remove<CRATER_FILM>();
     GAME::Remove<SCENE_UNITS>();
     GAME::Remove<GROUND_REGISTRIES>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);

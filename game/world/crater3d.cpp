@@ -7,6 +7,7 @@
 #include "base/interfaces.h"
 #include "files/game_texts.h"
 #include "files/text_buffer.h"
+#include "world/crater_film.h"
 #include "world/crater_models.h"
 #include "world/world_queries.h"
 #include "world/world_sky.h"
@@ -25,7 +26,18 @@ VECTOR3 SunDirection() {
     return VECTOR3{0, 0, 1};
 }
 
+CRATER_FILM* CraterFilm() {
+    return GAME::IsInstalled<CRATER_FILM>() ? &GAME::Use<CRATER_FILM>() : nullptr;
+}
+
+void FilmCrater(bool made, int kind, const float position[3]) {
+    if (CRATER_FILM* film = CraterFilm())
+        film->WriteCrater(made, kind + 1, position);
+}
+
 }  // namespace
+
+CRATER_FILM::~CRATER_FILM() = default;
 
 std::string CRATER3D::ModelName(std::uint32_t word) {
     const GAME::STRING_TABLE* table = GAME::ObjectTextTable();
@@ -40,7 +52,8 @@ CRATER3D::CRATER3D(int sector, std::uint32_t word, int batchNumber, const MATRIX
       word_(word),
       sector_(sector),
       noSend_(noSend),
-      created_(GAME::GAME_TIME::Now()) {
+      created_(GAME::GAME_TIME::Now()),
+      position_{matrix.m[3][0], matrix.m[3][1], matrix.m[3][2]} {
     x = matrix.m[3][0];
     y = matrix.m[3][1];
     kind = static_cast<int>(word & 3);
@@ -50,7 +63,11 @@ CRATER3D::CRATER3D(int sector, std::uint32_t word, int batchNumber, const MATRIX
     WorldCraters().push_back(this);
 }
 
+// The world's list is left in every case: a crater never stays listed
+// after it went.
 CRATER3D::~CRATER3D() {
+    if (CRATER_FILM* film = CraterFilm(); film != nullptr && film->MissionExists())
+        FilmCrater(false, kind, position_);
     auto& list = WorldCraters();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -65,5 +82,8 @@ std::unique_ptr<REGISTERED_CRATER> CreateCraterFromBatch(std::uint32_t word, int
     VECTOR3 normal{0, 0, 1};
     position.z = GetGroundHeightAndNormal(position, normal);
     const MATRIX4 matrix = CRATERS::BatchCraterMatrix(position, normal, SunDirection());
-    return std::make_unique<CRATER3D>(sector, word, batch, matrix, true, false);
+    auto crater = std::make_unique<CRATER3D>(sector, word, batch, matrix, true, false);
+    const float at[3] = {position.x, position.y, position.z};
+    FilmCrater(true, crater->kind, at);
+    return crater;
 }

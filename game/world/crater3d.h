@@ -4,7 +4,9 @@
 // on the ground (the model of entry kind + 1 of the object-name table) and
 // filed in the crater registry. Craters of a received sector batch are made
 // by CreateCraterFromBatch, turned to the ground's slope and to the sun;
-// every live crater is in the world's crater list.
+// every live crater is in the world's crater list. While a mission runs the
+// film being recorded takes each crater made from a batch and each gone
+// (CRATER_FILM).
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,7 @@ private:
     int sector_;
     bool noSend_;
     std::uint32_t created_;
+    float position_[3];
 };
 
 // A crater of a received batch word: on the ground at the unpacked place,

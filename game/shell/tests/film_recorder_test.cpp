@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "shell/composition_root.h"
 #include "shell/tests/app_test_support.h"
 #include "testing/scratch_folder.h"
+#include "world/crater3d.h"
+#include "world/crater_registry.h"
 
 namespace {
 
@@ -118,4 +121,31 @@ TEST_F(FilmRecorderTest, TheProgramsEventLinesReachTheFilmBeingRecorded) {
             lines.emplace_back(record.begin(), record.end());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Red Bob down"), std::string::npos);
+}
+
+// A crater of a received batch reaches the film being recorded (record 47
+// with its kind + 1); one going while no mission exists leaves no record.
+TEST_F(FilmRecorderTest, TheProgramsBatchCratersReachTheFilmBeingRecorded) {
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    APP_TEST::RemoveFakes();
+    SHELL::InstallGameInterfaces();
+    const int sector = GetCraterSector(100.5f, 200.25f);
+    std::unique_ptr<REGISTERED_CRATER> crater =
+        CreateCraterFromBatch(PackCraterPosition(100.5f, 200.25f, 2), sector, 0);
+    films.StepTicks(1);
+    crater.reset();
+    films.StepTicks(1);
+    films.StartFilmRecording();
+    SHELL::RemoveGameInterfaces();
+    APP_TEST::InstallFakes();
+
+    const std::string bytes = scratch.Get("FILM/" + films.Films()[0].name + ".Vex");
+    std::vector<std::vector<std::uint8_t>> craters;
+    for (const auto& record : Records(bytes))
+        if (record[0] == 47)
+            craters.push_back(record);
+    ASSERT_EQ(craters.size(), 1u);
+    EXPECT_EQ(craters[0][1], 3) << "made, kind 2 + 1";
 }

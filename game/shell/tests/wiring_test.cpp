@@ -94,6 +94,7 @@
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
 #include "world/airfield/airfield_mission.h"
+#include "world/crater_film.h"
 #include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 #include "world/ground_registries.h"
@@ -244,6 +245,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_CHAT_NETWORK::kInterfaceName, MISSION_CHAT_NETWORK::kInterfaceVersion},
         {GROUND_REGISTRIES::kInterfaceName, GROUND_REGISTRIES::kInterfaceVersion},
         {SCENE_UNITS::kInterfaceName, SCENE_UNITS::kInterfaceVersion},
+        {CRATER_FILM::kInterfaceName, CRATER_FILM::kInterfaceVersion},
         {AIRFIELD_MISSION::kInterfaceName, AIRFIELD_MISSION::kInterfaceVersion},
         {AIRFIELD_MESSAGES::kInterfaceName, AIRFIELD_MESSAGES::kInterfaceVersion},
         {MISSION_LOOP::COLLISION_SUBJECTS::kInterfaceName,
