@@ -87,6 +87,8 @@ public:
             runtime_.tickObjects_->StepTick();
         if (runtime_.projectiles_ != nullptr)
             runtime_.projectiles_->StepTick();
+        if (runtime_.projectileWorld_ != nullptr)
+            runtime_.projectileWorld_->FlushCraters();
     }
 
 private:

@@ -1,9 +1,11 @@
 #include "mission/world_projectile_world.h"
 
+#include "base/events/game_clock.h"
 #include "base/small_utilities.h"
 #include "mission/area_query.h"
 #include "mission/bomb.h"
 #include "mission/game_log.h"
+#include "mission/mission.h"
 #include "mission/plane_targets.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/world.h"
@@ -207,4 +209,14 @@ void WORLD_PROJECTILE_WORLD::MotorBurnedOut(PROJTILE& rocket) {
 
 void WORLD_PROJECTILE_WORLD::TorpedoRuns(PROJTILE& torpedo) {
     FilmTorpedoRuns(torpedo);
+}
+
+void WORLD_PROJECTILE_WORLD::CreateCrater(const VECTOR3& point, int sizeClass, bool replica) {
+    if (MISSION* mission = MISSION::Current())
+        craters_.Create(mission->Craters(), point, sizeClass, replica, GAME::GAME_TIME::GetFrameTime());
+}
+
+void WORLD_PROJECTILE_WORLD::FlushCraters() {
+    if (MISSION* mission = MISSION::Current())
+        craters_.Flush(mission->Craters(), GAME::GAME_TIME::GetFrameTime());
 }

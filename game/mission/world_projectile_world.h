@@ -7,8 +7,10 @@
 // hits through the installed PLANE_TARGETS). Segments are tested against an object's
 // collision boxes in its model frame; a ground object of the world takes the
 // hit as a projectile hit with the shot's energy. Impacts start the world's
-// effects; chance draws come from the table random generator.
+// effects; chance draws come from the table random generator. Bombs and
+// rockets leave the running mission's craters (LOCAL_CRATERS).
 
+#include "mission/local_craters.h"
 #include "mission/mission_hits.h"
 #include "mission/projectile.h"
 
@@ -59,6 +61,11 @@ public:
     // filmed so by its death) and the torpedo's run.
     void MotorBurnedOut(PROJTILE& rocket) override;
     void TorpedoRuns(PROJTILE& torpedo) override;
+    // The running mission's crater of the size class on the ground.
+    void CreateCrater(const VECTOR3& point, int sizeClass, bool replica) override;
+    // The mission's waiting craters filed once their report time has come.
+    void FlushCraters();
+    const MISSION_LOOP::LOCAL_CRATERS& Craters() const { return craters_; }
 
     // The segment in the frame of a model placed by the matrix (rows right,
     // forward, up, position).
@@ -70,4 +77,5 @@ private:
     CELL_TABLE* cells_ = nullptr;
     CELL_TABLE* planes_ = nullptr;
     WORLD_HIT_TARGETS targets_;
+    MISSION_LOOP::LOCAL_CRATERS craters_;
 };

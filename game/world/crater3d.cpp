@@ -72,6 +72,10 @@ CRATER3D::~CRATER3D() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+void CRATER3D::FilmBirth() const {
+    FilmCrater(true, kind, position_);
+}
+
 int CRATER3D::Count() {
     return static_cast<int>(WorldCraters().size());
 }
@@ -83,7 +87,6 @@ std::unique_ptr<REGISTERED_CRATER> CreateCraterFromBatch(std::uint32_t word, int
     position.z = GetGroundHeightAndNormal(position, normal);
     const MATRIX4 matrix = CRATERS::BatchCraterMatrix(position, normal, SunDirection());
     auto crater = std::make_unique<CRATER3D>(sector, word, batch, matrix, true, false);
-    const float at[3] = {position.x, position.y, position.z};
-    FilmCrater(true, crater->kind, at);
+    crater->FilmBirth();
     return crater;
 }

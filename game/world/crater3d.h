@@ -31,6 +31,8 @@ public:
     bool IsLocal() const { return local; }
     std::uint32_t CreationTime() const { return created_; }
 
+    // Into the film being recorded: the crater is made.
+    void FilmBirth() const;
     // Entry kind + 1 of the object-name table; empty without one.
     static std::string ModelName(std::uint32_t word);
     // The world's crater list.
