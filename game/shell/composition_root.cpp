@@ -104,6 +104,7 @@
 #include "shell/program_flight_start.h"
 #include "shell/program_force_feedback.h"
 #include "shell/program_ground_services.h"
+#include "shell/program_in_flight_mouse.h"
 #include "shell/program_instruments.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_parachutists.h"
@@ -357,11 +358,12 @@ public:
     void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
     void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
     void CheckProjectileProximity() override { CheckProjectiles(); }
-    // The frame's work after its ticks: the planes' state checks, then the
-    // cockpit model's draw controller.
+    // The frame's work after its ticks: the planes' state checks, the
+    // cockpit model's draw controller, then the in-flight mouse.
     void FrameWork() override {
         SHELL::CheckPlaneStates();
         StepPlayerCockpit();
+        SHELL::UpdateInFlightMouse();
     }
     void UpdateMissionTimers() override {}
     // The flight displays over the picture, then the flush of the frame's 2D work.
@@ -1299,6 +1301,10 @@ void RegisterAdminCommands() {
 
 MISSION_LOOP::CHAT_ENTRY& ProgramChatEntry() {
     return Parts().chatEntry;
+}
+
+MISSION_LOOP::VIEW_COMMANDS& ProgramViewCommands() {
+    return Parts().viewCommands;
 }
 
 void RemoveGameInterfaces() {

@@ -39,7 +39,8 @@
 
 namespace MISSION_LOOP {
 class CHAT_ENTRY;
-}
+class VIEW_COMMANDS;
+}  // namespace MISSION_LOOP
 
 namespace SHELL {
 
@@ -72,6 +73,8 @@ void InstallGameInterfaces();
 void RegisterAdminCommands();
 // The program's in-flight chat entry.
 MISSION_LOOP::CHAT_ENTRY& ProgramChatEntry();
+// The program's view commands.
+MISSION_LOOP::VIEW_COMMANDS& ProgramViewCommands();
 // Step 8: removes them again.
 void RemoveGameInterfaces();
 

@@ -1,0 +1,72 @@
+#include "shell/program_in_flight_mouse.h"
+
+#include "base/interfaces.h"
+#include "cockpit/view_control.h"
+#include "cockpit/view_state.h"
+#include "dialogs/dialog_toolkit.h"
+#include "flight/flight_commands.h"
+#include "hud/chat_line.h"
+#include "input/peripherals.h"
+#include "mission/screen_modes.h"
+#include "mission/view_commands.h"
+#include "screen2d/keys/keyboard.h"
+#include "shell/composition_root.h"
+#include "shell/program_screen_modes.h"
+
+namespace SHELL {
+
+namespace {
+
+constexpr int kLeftShift = 42;
+constexpr int kFirstTriggerCommand = 170;
+
+}  // namespace
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::ReadMouse(float& dx, float& dy, int& buttons) {
+    dx = PERIPHERALS::g_MouseX;
+    dy = PERIPHERALS::g_MouseY;
+    buttons = PERIPHERALS::g_MouseButtons;
+}
+
+int PROGRAM_IN_FLIGHT_MOUSE_HOST::ScreenMode() {
+    return ProgramScreenModes().Mode();
+}
+
+bool PROGRAM_IN_FLIGHT_MOUSE_HOST::TurretView() {
+    return COCKPIT::View().turret;
+}
+
+bool PROGRAM_IN_FLIGHT_MOUSE_HOST::LeftShiftHeld() {
+    return GAME::KEYBOARD::IsKeyDown(kLeftShift);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::StepTurret(int step) {
+    ProgramViewCommands().StepViewTurret(step);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::Trigger(int event) {
+    if (GAME::IsInstalled<FLIGHT_COMMANDS>())
+        GAME::Use<FLIGHT_COMMANDS>().RunCommand(kFirstTriggerCommand, event);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::RotateViewHorizontal(float delta) {
+    COCKPIT::RotateViewHorizontal(delta);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::RotateViewVertical(float delta) {
+    COCKPIT::RotateViewVertical(delta);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::ZoomView(float delta) {
+    COCKPIT::SetViewZoom(delta);
+}
+
+void UpdateInFlightMouse() {
+    static PROGRAM_IN_FLIGHT_MOUSE_HOST host;
+    static MISSION_LOOP::IN_FLIGHT_MOUSE mouse(host);
+    const bool dialog = GAME::IsInstalled<DIALOG_TOOLKIT>() && GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
+    if (!dialog && !IsChatLineOpen())
+        mouse.Update();
+}
+
+}  // namespace SHELL
