@@ -23,6 +23,7 @@
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
+#include "player_plane_fixture.h"
 #include "scene/objects/scene_object.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/program_player_planes.h"
@@ -32,49 +33,18 @@
 
 namespace {
 
-struct CODE_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return new OBJECT; }
-};
-
-class ProgramServicePlaneTest : public SERVICES_TESTING::ARCHIVES {
+class ProgramServicePlaneTest : public SHELL_TESTING::PLAYER_PLANE_FIXTURE {
 protected:
     void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        types_.LoadPlanesList();
-        PLANES::PLANE_TYPE_TABLE::SetCurrent(&types_);
-        OBJECT_MODELS::SetCurrent(&models_);
-        auto definition = std::make_unique<GAME_DEF>();
-        definition->type = 1;
-        SetCurrentGameDef(std::move(definition));
-        plane_ = std::make_unique<PLANES::PLAYER_PLANE>(types_, types_.ByIndex(0)->record.typeId, 1);
-        plane_->Repair(1);
+        PLAYER_PLANE_FIXTURE::SetUp();
         network_.send = [this](const std::uint8_t* bytes, int length) {
             sent_.emplace_back(bytes, bytes + length);
         };
     }
-    void TearDown() override {
-        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
-        plane_.reset();
-        PLANES::WreckRing().DeleteAllWrecks();
-        PLANES::WreckRing().ClearWreckRing();
-        SetCurrentGameDef(nullptr);
-        OBJECT_MODELS::SetCurrent(nullptr);
-        PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
-        ARCHIVES::TearDown();
-    }
 
-    PLANES::PLANE_TYPE_TABLE types_;
-    CODE_MODELS models_;
-    GAME_TESTING::FAKE_PLANE_SCENE scene_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> sceneInstalled_{scene_};
-    REALISM_OPTION_SETS options_;
-    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> optionsInstalled_{options_};
-    GAME_TESTING::FAKE_PLANE_WORLD world_;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> worldInstalled_{world_};
     GAME_TESTING::FAKE_NETWORK_CLIENT network_;
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_CLIENT> networkInstalled_{network_};
     std::vector<std::vector<std::uint8_t>> sent_;
-    std::unique_ptr<PLANES::PLAYER_PLANE> plane_;
 };
 
 TEST_F(ProgramServicePlaneTest, TheServicesSeeTheCurrentPlayersPlane) {
