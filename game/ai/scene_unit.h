@@ -33,6 +33,9 @@ public:
     std::uint32_t SceneMade(TERRAIN_WORLD::TRN_SCENE& scene) override;
     void SceneGone(std::uint32_t handle) override;
     int Count() const { return static_cast<int>(units_.size()); }
+    // Every scene's unit goes (the registry is taken out while scenes may
+    // stay); their handles find nothing from then on.
+    void Clear() { units_.clear(); }
 
 private:
     std::map<std::uint32_t, std::unique_ptr<SCENE_UNIT>> units_;

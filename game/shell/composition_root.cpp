@@ -1322,6 +1322,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<AIRFIELD_MISSION>();
     GAME::Remove<CRATER_FILM>();
     GAME::Remove<SCENE_UNITS>();
+    Parts().sceneUnits.Clear();
     GAME::Remove<GROUND_REGISTRIES>();
     TERRAIN_WORLD::GROUND_OBJECT_SERVICES::SetCurrent(nullptr);
     GAME_OBJECT_SERVICES::SetCurrent(nullptr);

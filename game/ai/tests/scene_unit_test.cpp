@@ -51,6 +51,20 @@ TEST(SceneUnit, AScenesUnitLivesAsLongAsTheScene) {
     EXPECT_EQ(installed.registry.Count(), 0);
 }
 
+// Cleared, the registry's units go while their scenes stay; a scene going
+// afterwards changes nothing.
+TEST(SceneUnit, AClearedRegistryLeavesNoUnitBehind) {
+    INSTALLED installed;
+    TERRAIN_WORLD::SCENE_INSTANCE record;
+    auto scene = std::make_unique<TERRAIN_WORLD::TRN_SCENE>(0, record, nullptr);
+    const std::uint32_t handle = scene->unitHandle;
+    ASSERT_NE(AI::UNIT_TREE::Find(handle), nullptr);
+    installed.registry.Clear();
+    EXPECT_EQ(AI::UNIT_TREE::Find(handle), nullptr);
+    scene.reset();
+    EXPECT_EQ(installed.registry.Count(), 0);
+}
+
 // Only a scene's own unit is a scene: another unit of the same class name
 // and none at all are not; without the registry a scene has no unit.
 TEST(SceneUnit, OnlyAScenesUnitIsAScene) {
