@@ -1,6 +1,8 @@
 # Shared build rules of the project's modules.
 
 option(OXLIN_PRECOMPILED_HEADERS "Precompile GoogleTest and the standard headers for the test programs" ON)
+option(OXLIN_UNITY "Compile the modules, their test support and test programs in batches of sources (CI's builds)" OFF)
+set(OXLIN_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a unity build")
 
 # ccache caches compiles that use a precompiled header only when it may
 # ignore the header's time stamps and the macros __DATE__ and __TIME__ (which
@@ -41,6 +43,23 @@ if(OXLIN_COVERAGE)
   add_link_options(--coverage)
 endif()
 
+# oxlin_unity(<target>): with OXLIN_UNITY the target's sources are compiled
+# in batches, so the headers they share are parsed once a batch. A source
+# that cannot share a batch (its file-local names clash with a neighbour's)
+# is kept apart in its module's CMakeLists with oxlin_unity_apart().
+function(oxlin_unity target)
+  if(OXLIN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OXLIN_UNITY_BATCH})
+  endif()
+endfunction()
+
+# oxlin_unity_apart(<sources...>): these sources of the current folder are
+# compiled alone in a unity build.
+function(oxlin_unity_apart)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # Warnings are errors in project code.
 function(oxlin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -77,6 +96,7 @@ function(oxlin_module name)
     target_link_libraries(${name} PUBLIC ${M_LIBS})
   endif()
   oxlin_warnings(${name})
+  oxlin_unity(${name})
   if(OXLIN_FUZZ)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
@@ -95,6 +115,7 @@ function(oxlin_module_testing module)
   target_compile_definitions(${lib} PRIVATE $<TARGET_PROPERTY:core,INTERFACE_COMPILE_DEFINITIONS>)
   target_link_libraries(${lib} PUBLIC ${S_DEPS})
   oxlin_warnings(${lib})
+  oxlin_unity(${lib})
 endfunction()
 
 # oxlin_module_tests(<module> [STARTED_ENGINE] [DEPS <modules...>]): one
@@ -122,6 +143,7 @@ function(oxlin_module_tests module)
   endforeach()
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   oxlin_warnings(${exe})
+  oxlin_unity(${exe})
   oxlin_test_optimisation(${exe})
   oxlin_test_precompiled_headers(${exe})
   oxlin_register_tests(${exe})

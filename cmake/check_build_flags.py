@@ -12,12 +12,17 @@ build's cost cuts by accident:
   - in a sanitizer build the rest (modules, test support, fuzz targets)
     compiles optimised: the tests' and fuzzers' time goes there.
 
+A unity build's batch files (CMakeFiles/<target>.dir/Unity/unity_N_cxx.cxx)
+are written by the build but hold the project's sources: they are checked as
+the sources of their target.
+
     check_build_flags.py --build DIR --source DIR --config CONFIG
                          [--sanitize] [--precompiled-headers]
 """
 
 import argparse
 import json
+import re
 import shlex
 import sys
 from pathlib import Path
@@ -25,6 +30,7 @@ from pathlib import Path
 WARNINGS = ("-Wall", "-Wextra", "-Werror")
 SANITIZERS = ("-fsanitize=address,undefined", "-fno-sanitize-recover=undefined")
 TEST_LEVELS = {"Debug": "-O0", "RelWithDebInfo": "-Og"}
+UNITY_BATCH = re.compile(r"unity_\d+_cxx\.cxx")
 
 
 def optimisation(args):
@@ -38,15 +44,27 @@ def uses_shared_pch(args):
                for a in args)
 
 
+def is_unity_batch(path):
+    return path.parent.name == "Unity" and UNITY_BATCH.fullmatch(path.name) is not None
+
+
 def is_test_program_source(path, output):
-    return path.parent.name == "tests" and "_tests.dir/" in output
+    return path.parent.name in ("tests", "Unity") and "_tests.dir/" in output
+
+
+def is_project_source(path, source, build):
+    if not path.is_relative_to(source):
+        return False
+    if path.is_relative_to(build):
+        return is_unity_batch(path)
+    return path.suffix in (".cpp", ".cc", ".c")
 
 
 def faults_of(entry, source, build, sanitize, config, pch):
     """What is wrong with one compile, as short texts (none: it is right).
     Sources the build writes itself are not the project's."""
     path = Path(entry["file"])
-    if not path.is_relative_to(source) or path.is_relative_to(build) or path.suffix not in (".cpp", ".cc", ".c"):
+    if not is_project_source(path, source, build):
         return []
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
     output = entry.get("output") or (args[args.index("-o") + 1] if "-o" in args else "")

@@ -22,6 +22,10 @@ def compile_of(file, output, flags):
 
 TEST_SOURCE = ("game/flight/tests/air_data_test.cpp", "game/flight/CMakeFiles/flight_tests.dir/tests/air_data_test.cpp.o")
 MODULE_SOURCE = ("game/flight/air_data.cpp", "game/flight/CMakeFiles/flight.dir/air_data.cpp.o")
+UNITY_TEST_BATCH = ("build/asan/game/flight/CMakeFiles/flight_tests.dir/Unity/unity_0_cxx.cxx",
+                    "game/flight/CMakeFiles/flight_tests.dir/Unity/unity_0_cxx.cxx.o")
+UNITY_MODULE_BATCH = ("build/asan/game/flight/CMakeFiles/flight.dir/Unity/unity_3_cxx.cxx",
+                      "game/flight/CMakeFiles/flight.dir/Unity/unity_3_cxx.cxx.o")
 # A module's test support sits beside tests/, not in it: it keeps the module's level.
 SUPPORT_SOURCE = ("game/flight/testing/test_plane.cpp", "game/flight/CMakeFiles/flight_testing.dir/testing/test_plane.cpp.o")
 
@@ -42,6 +46,13 @@ class SanitizerBuild(unittest.TestCase):
          ["no -fsanitize=address,undefined", "no -fno-sanitize-recover=undefined"]),
         ("module without -Werror", MODULE_SOURCE, f"-g -O1 {SANITIZED} -Wall -Wextra", ["no -Werror"]),
         ("test support unoptimised", SUPPORT_SOURCE, f"-g -O1 {SANITIZED} {WARNED} -O0",
+         ["compiled unoptimised (-O0) in the sanitizer build"]),
+        # A unity batch holds the project's sources: it is checked as them.
+        ("test batch as wanted", UNITY_TEST_BATCH, f"-g -O1 {SANITIZED} {WARNED} -O0 {PCH}", []),
+        ("test batch optimised", UNITY_TEST_BATCH, f"-g -O1 {SANITIZED} {WARNED} {PCH}",
+         ["test source at -O1, not -O0"]),
+        ("module batch without -Werror", UNITY_MODULE_BATCH, f"-g -O1 {SANITIZED} -Wall -Wextra", ["no -Werror"]),
+        ("module batch unoptimised", UNITY_MODULE_BATCH, f"-g -O1 {SANITIZED} {WARNED} -O0",
          ["compiled unoptimised (-O0) in the sanitizer build"]),
     ]
 

@@ -17,7 +17,7 @@ public:
     PACKER(PROTO_SESSION& session, std::uint32_t interval) : session_(session), interval_(interval) {}
     // A packer of one type (the game client's batches).
     PACKER(PROTO_SESSION& session, std::uint8_t type, std::uint32_t interval)
-        : session_(session), interval_(interval), fixedType_(true) {
+        : session_(session), interval_(interval) {
         block_[0] = type;
     }
 
@@ -39,7 +39,6 @@ private:
     int used_ = 0;
     std::uint32_t nextFlush_ = 0;
     std::uint32_t interval_;
-    bool fixedType_ = false;
 };
 
 }  // namespace NET
