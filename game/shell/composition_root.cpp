@@ -827,12 +827,14 @@ void LogScriptLine(const char* line) {
 }
 
 // Planes are built without the arming screen's preview, which is still to
-// come; the loaded world and the plane-detail option answer the rest.
+// come; the loaded world, the plane-detail option and the gunner clutch of
+// the view commands answer the rest.
 class PROGRAM_PLANE_SCENE : public PLANE_SCENE {
 public:
     bool ArmingPreviewShown() override { return false; }
     bool WorldLoaded() override { return GAME::Use<WORLD_QUERIES>().WorldLoaded(); }
     int PlaneDetail() override { return GameConfig().planeDetail; }
+    bool ManualGunners() override;
 };
 
 // Until the log window lands the window's lines go to the screens' event
@@ -988,6 +990,10 @@ struct PARTS {
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SHELL::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
+
+bool PROGRAM_PLANE_SCENE::ManualGunners() {
+    return Parts().viewCommands.GunnerClutch();
+}
 
 PARTS& Parts() {
     static PARTS parts;
