@@ -98,6 +98,7 @@
 #include "shell/program_combat_objects.h"
 #include "shell/program_exit_plane.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_film_time.h"
 #include "shell/program_film_world.h"
 #include "shell/program_flight_start.h"
 #include "shell/program_force_feedback.h"
@@ -115,6 +116,7 @@
 #include "shell/program_screen_modes.h"
 #include "shell/program_script_game.h"
 #include "shell/program_start_airfields.h"
+#include "shell/program_start_view.h"
 #include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
@@ -335,10 +337,13 @@ public:
         SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0);
         SHELL::ApplyMissionTagRules();
     }
-    // A flight's first frame tells the chat lines it started.
+    // A flight's first frame tells the chat lines it started; a flight with
+    // the player's plane starts in the pilot record's view.
     void PrepareFlight(int firstFrame) override {
         if (firstFrame != 0)
             SHELL::AnnounceFlightStart();
+        if (PlayerExists())
+            SHELL::StartRecordedView();
     }
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
@@ -1273,6 +1278,10 @@ void InstallGameInterfaces() {
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
+    // The world's clocks answer from the film being played.
+    SHELL::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
+    // A flight starts in the view of the pilot's record.
+    SHELL::InstallStartView(&parts.viewCommands, [] { return Parts().pilots.SelectCurrentPilotRecord(); });
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
@@ -1307,6 +1316,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
+    SHELL::InstallFilmTimeSource(nullptr);
+    SHELL::InstallStartView(nullptr, nullptr);
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
