@@ -4,15 +4,17 @@
 // playing film, the film being recorded (its view records through the film
 // writer), the loaded world's ground and cameras, the player's units
 // preference and the game definition's head limit, the keyboard's held
-// keys, and the view requests carried out by the view commands. Until the
-// weather lands the weather's view range is the clear
-// sky's.
+// keys, the loaded terrain's extent, and the view requests carried out by
+// the view commands. Until the weather lands the weather's view range is the
+// clear sky's.
 
 #include <functional>
 #include <utility>
 
 #include "cockpit/view_host.h"
 #include "planes/plane_cockpit_cuts.h"
+
+class OTERRAIN;
 
 namespace COCKPIT {
 class CBN_DRAW_CNTRL;
@@ -47,7 +49,8 @@ public:
     OBJECT* CockpitModel() override;
     float GroundHeight(float x, float y) override;
     float ViewRangeFactor() override { return 6.0f; }
-    float TerrainExtent() override { return 0.0f; }
+    // The loaded terrain's (N - 1) x width / N.
+    float TerrainExtent() override;
     bool MetricUnits() override;
     bool NarrowView() override { return false; }
     bool HeadMovementLimited() override;
@@ -95,6 +98,10 @@ struct PROGRAM_COCKPIT_CUTS : PLANES::PLANE_COCKPIT_CUTS {
     void CutCockpitSection(PLANES::PLANE& plane, int section, int level) override;
     void RemoveCockpitControllers(PLANES::PLANE& plane) override;
 };
+
+// (N - 1) x width / N of a terrain of N height samples a side: the reach of
+// its heights; 0 for an empty terrain.
+float TerrainExtentOf(const OTERRAIN& terrain);
 
 // The world's view cameras, made once for each loaded world that lacks them.
 void EnsureViewCameras();

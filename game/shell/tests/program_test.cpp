@@ -727,6 +727,44 @@ TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     EXPECT_NE(line.find(" in the plane cells"), std::string::npos) << "where shots find him" << line;
 }
 
+// Once the player has bailed out the outside view follows his parachutist:
+// the view camera of the last frame is on him, not on the abandoned fighter.
+TEST_F(ProgramTest, TheViewFollowsThePlayersParachutist) {
+    CopyBuiltPlaneModels(folder);
+    CopyBuiltParachuteModels(folder);
+    folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=bail.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t follows = run.output.find("View follows the player's parachutist: ");
+    ASSERT_NE(follows, std::string::npos) << run.output;
+    int mode = -1;
+    PLACE at;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + follows,
+                          "View follows the player's parachutist: mode %d at (%f, %f, %f)", &mode, &at.x,
+                          &at.y, &at.z),
+              4)
+        << run.output;
+    EXPECT_EQ(mode, 8);
+    const std::size_t end = run.output.find("View at the mission's end: ", follows);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    PLACE camera;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + end, "View at the mission's end: mode %d at (%f, %f, %f)",
+                          &mode, &camera.x, &camera.y, &camera.z),
+              4)
+        << run.output;
+    EXPECT_EQ(mode, 8);
+    EXPECT_NE(run.output.substr(end, run.output.find('\n', end) - end).find(" on a parachutist"),
+              std::string::npos)
+        << run.output;
+    // Below the fighter flying on, at the view's distance from the falling man.
+    PLACE plane;
+    ASSERT_TRUE(ReadPlaneAtEnd(run.output, end, plane));
+    EXPECT_LT(camera.z, plane.z - 10.0f) << run.output;
+}
+
 // A computer fighter firing at a fighter of the other side flying ahead of
 // it: its rounds, owned by their plane, strike the target through the
 // mission's plane cells and the target's hit routine, which damages it and
