@@ -5,6 +5,7 @@
 #include "core/base/debug_log.h"
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
+#include "scene/objects/scene_object.h"
 
 namespace SHELL {
 
@@ -19,6 +20,20 @@ void ViewPlayersParachutist(PLANES::PARACHUTER& parachutist) {
     DebugLogPrintf(nullptr, "View follows the player's parachutist: mode %d at (%.1f, %.1f, %.1f)\n",
                    COCKPIT::View().mode, static_cast<double>(at.x), static_cast<double>(at.y),
                    static_cast<double>(at.z));
+}
+
+void ViewLandedParachutist(PLANES::PARACHUTER& parachutist) {
+    INTERFACE_OBJECT* figure = parachutist.Target();
+    if (figure == nullptr || figure->Model() == nullptr)
+        return;
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    const MATRIX4& m = figure->Model()->localMatrix;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) view.recedeMatrix[r][c] = m.m[r][c];
+    view.orbitDistance = 4.0f * figure->Size();
+    COCKPIT::SetViewMode(COCKPIT::VIEW_ORBIT, nullptr, true);
+    DebugLogPrintf(nullptr, "View circles the landed parachutist: mode %d from %.1f\n", view.mode,
+                   static_cast<double>(view.orbitDistance));
 }
 
 void ForgetParachutistView(PLANES::PARACHUTER& parachutist) {

@@ -73,6 +73,10 @@ void PROGRAM_PARACHUTIST_HOST::PlaneAbandoned(PLANES::PLANE& plane, bool kill) {
                    kill ? " killed" : "");
 }
 
+void PROGRAM_PARACHUTIST_HOST::PlayerParachutistLanded(PLANES::PARACHUTER& p) {
+    ViewLandedParachutist(p);
+}
+
 void PROGRAM_PARACHUTIST_HOST::ParachutistGone(PLANES::PARACHUTER& p) {
     ForgetParachutistView(p);
     ForgetParachutistTarget(p);
