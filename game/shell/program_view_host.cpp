@@ -249,6 +249,16 @@ float PROGRAM_VIEW_HOST::GroundHeight(float x, float y) {
     return GetGroundHeight(VECTOR3{x, y, 0.0f});
 }
 
+float ViewRangeFactorOf(const GAME_DEF* definition) {
+    if (definition == nullptr || definition->cloudsType != 2)
+        return 6.0f;
+    return definition->rain != 0 ? 3.0f : 4.5f;
+}
+
+float PROGRAM_VIEW_HOST::ViewRangeFactor() {
+    return ViewRangeFactorOf(CurrentGameDef());
+}
+
 float TerrainExtentOf(const OTERRAIN& terrain) {
     if (terrain.IsEmpty())
         return 0.0f;
