@@ -126,7 +126,7 @@ bool PLN_GUN::FireStep(PHYS_SIMPLE_BODY* slots, int* roundsOut, bool release, co
         ResetRecoilAndMass();
         return false;
     }
-    if (Empty() || knockedOut != 0 || disabled != 0 || hasGunRecord == 0) {
+    if (Empty() || knockedOut != 0 || disabled != 0 || hasGunRecord == 0 || owner->shootingBanned != 0) {
         firing = 0;
         ResetRecoilAndMass();
         return false;

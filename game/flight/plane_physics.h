@@ -231,6 +231,8 @@ struct PLN_PHYS_FIELDS {
     double referencePoint[3] = {};
     std::uint8_t autoFlapsEnabled = 0;
     std::uint8_t noFuelUse = 0;
+    // Set by the plane while a tournament's start and shoot delays run: no gun fires.
+    std::uint8_t shootingBanned = 0;
     std::uint8_t restartPending = 0;
     std::int8_t spinDirection = 0;  // the sign of the angle of attack when the spin took hold
     float rackLoadMass[3] = {};

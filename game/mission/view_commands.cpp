@@ -14,6 +14,7 @@ constexpr int kBombardierKey = 222;
 constexpr int kTurretKey = 225;
 constexpr int kNextTurretKey = 226;
 constexpr int kPreviousTurretKey = 227;
+constexpr int kFullScreenMode = 1;
 constexpr int kCockpitMode = 2;
 constexpr int kStationaryTrackingMode = 10;
 constexpr int kBombardierMode = 12;
@@ -109,6 +110,21 @@ bool VIEW_COMMANDS::RunViewKey(int key) {
     host_.SetPadlocks(padlocks);
     HandleViewKey(found->mode, found->kind);
     return true;
+}
+
+int VIEW_COMMANDS::StartFlightView(int recordedMode) {
+    int mode = host_.Rules().onlyCockpitView != 0 ? kCockpitMode : recordedMode;
+    if (mode == 0)
+        mode = kFullScreenMode;
+    HandleViewKey(0, 0);
+    if (mode == kCockpitMode && host_.PlayerObject() != nullptr && host_.Player() == VIEW_PLAYER::PLANE)
+        host_.ClearEyeAdjust();
+    HandleViewKey(mode, 0);
+    if (host_.ViewMode() == 0)
+        HandleViewKey(kFullScreenMode, 0);
+    const int set = host_.ViewMode();
+    host_.RememberViewMode(set);
+    return set;
 }
 
 void VIEW_COMMANDS::HandleViewKey(int mode, int kind) {

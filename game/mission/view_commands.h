@@ -65,6 +65,8 @@ struct VIEW_COMMAND_HOST {
     virtual void RestoreView() = 0;
     // Both look angles to 0, recorded in the film.
     virtual void LookStraightAhead() = 0;
+    // The pilot's eye adjustment (right, forward, up) back to 0.
+    virtual void ClearEyeAdjust() {}
 
     // The object view of target selection: the pending reset (taken: the
     // object view ends and the player's object is viewed), whether it is
@@ -146,6 +148,11 @@ public:
     void StepViewTurret(int step);
     void ToggleGunnerClutch();
     bool GunnerClutch() const { return clutch_; }
+    // A flight's first view: the pilot record's last mode, the cockpit when
+    // the arena allows no other, the full-screen view for mode 0 or when
+    // the mode is refused; the mode set is remembered in the record and
+    // answered.
+    int StartFlightView(int recordedMode);
 
 private:
     // Steps 4 to 7 for the player's plane; false when refused.

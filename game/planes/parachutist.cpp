@@ -395,6 +395,9 @@ void PARACHUTER::CheckLanding() {
     velocity_.z = wind_.z;
     spin_ = VECTOR3{0.0f, 0.0f, 0.0f};
     speed_ = 0.0f;
+    if (players_ && state_ == kLanded)
+        if (PARACHUTIST_HOST* host = Host())
+            host->PlayerParachutistLanded(*this);
 }
 
 bool PARACHUTER::OpenParachute() {

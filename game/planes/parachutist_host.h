@@ -33,6 +33,8 @@ struct PARACHUTIST_HOST {
     virtual void PlaneAbandoned(PLANE& plane, bool kill) = 0;
     // The parachutist with a target is deleted: its target leaves the mission's lists.
     virtual void ParachutistGone(PARACHUTER& /*parachutist*/) {}
+    // The player's parachutist landed alive.
+    virtual void PlayerParachutistLanded(PARACHUTER& /*parachutist*/) {}
 };
 
 }  // namespace PLANES

@@ -56,6 +56,7 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     guns_ = std::make_unique<GUN_MANAGER>(*this);
     guns_->Build();
     BuildGunners();
+    gunners_->SendOwnerEvent(kGunsGone);
     const PLANE_TYPE_RECORD& record = typeInfo_->record;
     SetSide(country == -1 ? record.country : country);
 
@@ -83,11 +84,13 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
         model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
     lowHeightMargin_ = typeInfo_->physData.Float(kGroundCgHeight);
     // The gunners answer to the computer unless the definition hands every
-    // plane's gunners to its crew.
+    // plane's gunners to its crew, or lets the player take his own.
     gunOwnerMode_ = 1;
-    if (const GAME_DEF* definition = CurrentGameDef();
-        definition != nullptr && definition->bomberGunnerClutch == 2)
-        SetGunOwnerMode(0);
+    if (const GAME_DEF* definition = CurrentGameDef(); definition != nullptr) {
+        const int clutch = definition->bomberGunnerClutch;
+        if (clutch == 2 || (clutch == 1 && human_ && scene.ManualGunners()))
+            SetGunOwnerMode(0);
+    }
 }
 
 PLANE::~PLANE() {

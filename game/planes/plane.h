@@ -446,6 +446,7 @@ private:
     void StepRemoteLow();
     bool StepRemote();
     void UpdateWind(bool stepped);
+    bool TournamentHoldsFire(std::uint32_t now) const;
     void UpdateFlightStateAfterStep(bool& stepped);
     void StepGuns();
     void RunAirfieldService();

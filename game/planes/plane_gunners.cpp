@@ -216,7 +216,7 @@ VECTOR3 PLNGUN::WorldDirection() const {
 }
 
 void PLNGUN::Tick(std::uint32_t now) {
-    if (element_.disabled != 0 || element_.IsDestroyed() || OutOfRounds(element_)) {
+    if (ownerDisabled_ || element_.disabled != 0 || element_.IsDestroyed() || OutOfRounds(element_)) {
         state |= kDisabled;
         return;
     }
@@ -228,6 +228,37 @@ void PLNGUN::Tick(std::uint32_t now) {
     state &= ~kDisabled;
     if (answer > 0)
         Suspend(now, answer);
+}
+
+void PLNGUN::OnOwnerEvent(int code, int argument) {
+    constexpr std::int32_t kHoldOf5 = 0x8000, kHoldOf6 = 0x4000;
+    switch (code) {
+        case 0:
+            ownerDisabled_ = true;
+            state |= kDisabled;
+            break;
+        case 1:
+            StopFire();
+            ownerDisabled_ = true;
+            state |= kDisabled;
+            break;
+        case 2:
+            ownerDisabled_ = false;
+            state &= ~(kDisabled | kHeld);
+            break;
+        case 5:
+        case 6: {
+            const std::int32_t hold = code == 5 ? kHoldOf5 : kHoldOf6;
+            state &= ~hold;
+            if (argument != 0) {
+                state |= hold;
+                StopFire();
+            }
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 bool PLNGUN::CanAct(std::uint32_t now) const {
@@ -387,7 +418,30 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
         const GUNNER_POSITION position = n < positions.size() ? positions[n] : GUNNER_POSITION{};
         guns_.push_back(std::make_unique<PLNGUN>(plane, *elements[n], position));
         guns_.back()->AddRegulator(new PLNGUNNER());
+        ApplyOwnerState(*guns_.back());
     }
+}
+
+void PLANE_GUNNERS::SendOwnerEvent(int code, int argument) {
+    if (code <= 2)
+        ownerDisabled_ = code != 2;
+    if (code == 5 || code == 6) {
+        const std::int32_t hold = code == 5 ? 0x8000 : 0x4000;
+        ownerHolds_ = argument != 0 ? (ownerHolds_ | hold) : (ownerHolds_ & ~hold);
+    }
+    for (auto& gun : guns_) gun->OnOwnerEvent(code, argument);
+}
+
+void PLANE_GUNNERS::TakeOwnerState(const PLANE_GUNNERS& before) {
+    ownerDisabled_ = before.ownerDisabled_;
+    ownerHolds_ = before.ownerHolds_;
+    for (auto& gun : guns_) ApplyOwnerState(*gun);
+}
+
+void PLANE_GUNNERS::ApplyOwnerState(PLNGUN& gun) const {
+    gun.OnOwnerEvent(ownerDisabled_ ? 0 : 2, 0);
+    gun.OnOwnerEvent(5, ownerHolds_ & 0x8000);
+    gun.OnOwnerEvent(6, ownerHolds_ & 0x4000);
 }
 
 void PLANE_GUNNERS::Step(std::uint32_t now) {
@@ -416,6 +470,7 @@ PLN_GUN* PLANE_GUNNERS::ElementForSection(int section) const {
 namespace PLANES {
 
 void PLANE::BuildGunners() {
+    std::unique_ptr<PLANE_GUNNERS> before = std::move(gunners_);
     gunners_ = std::make_unique<PLANE_GUNNERS>();
     std::vector<GUNNER_POSITION> positions;
     std::string error;
@@ -423,6 +478,8 @@ void PLANE::BuildGunners() {
     if (!bytes.empty())
         ReadGunnerPositions(bytes.data(), static_cast<int>(bytes.size()), positions, error);
     gunners_->Build(*this, positions);
+    if (before != nullptr)
+        gunners_->TakeOwnerState(*before);
 }
 
 }  // namespace PLANES

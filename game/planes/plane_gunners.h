@@ -29,6 +29,11 @@ inline constexpr int kGunnerRecordSize = 56;
 inline constexpr int kGunnerCountOffset = 1104;
 inline constexpr int kFirstGunnerSection = 81;
 inline constexpr int kLastGunnerSection = 98;
+// The owner events a plane sends its guns.
+inline constexpr int kGunsGone = 0;
+inline constexpr int kGunsStopped = 1;
+inline constexpr int kGunsUsable = 2;
+inline constexpr int kGunsHeld = 5;
 
 // One gunner-position record of a plane type.
 struct GUNNER_POSITION {
@@ -92,6 +97,11 @@ public:
 
     // Readiness at game time now: disabled, paused or free to act.
     void Tick(std::uint32_t now);
+    // An event of the gun's owner: 0 the owner is gone (disabled), 1 stop
+    // and disable, 2 usable again, 5 and 6 (argument not 0) hold the
+    // computer's fire (bits 0x8000 and 0x4000); others change nothing.
+    void OnOwnerEvent(int code, int argument);
+    bool OwnerDisabled() const { return ownerDisabled_; }
     bool CanAct(std::uint32_t now) const;
     void Suspend(std::uint32_t now, int ms);
     // One step of fire; true when rounds left the gun.
@@ -107,6 +117,7 @@ private:
     PLANE& plane_;
     PLN_GUN& element_;
     GUNNER_POSITION position_;
+    bool ownerDisabled_ = true;  // until the owner enters the world
     std::uint32_t suspendedUntil_ = 0;
     int roundsFired_ = 0;
     PHYS_SIMPLE_BODY rounds_[33];
@@ -147,6 +158,11 @@ public:
     void Build(PLANE& plane, const std::vector<GUNNER_POSITION>& positions);
     // One step of every gunner at game time now.
     void Step(std::uint32_t now);
+    // The owner's event to every gun (PLNGUN::OnOwnerEvent); guns built
+    // later take the owner's state the events left.
+    void SendOwnerEvent(int code, int argument = 0);
+    // Every gun of a rebuild takes the owner's state of the guns before.
+    void TakeOwnerState(const PLANE_GUNNERS& before);
     // The gun element a gunner section names (codes f and f + 1 for
     // position n, f = 81 + 2 n), or null.
     PLN_GUN* ElementForSection(int section) const;
@@ -157,7 +173,10 @@ public:
     PLNGUN& Gun(int i) const { return *guns_[static_cast<std::size_t>(i)]; }
 
 private:
+    void ApplyOwnerState(PLNGUN& gun) const;
     std::vector<std::unique_ptr<PLNGUN>> guns_;
+    bool ownerDisabled_ = true;
+    std::int32_t ownerHolds_ = 0;  // 0x8000 and 0x4000 of events 5 and 6
 };
 
 }  // namespace PLANES

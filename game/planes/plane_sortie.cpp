@@ -9,6 +9,8 @@
 #include "flight/engine_element.h"
 #include "flight/mounting_element.h"
 #include "planes/plane.h"
+#include "planes/plane_group.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_sounds.h"
@@ -238,6 +240,7 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     PlaneWorld().RegisterPlane(*this);
     if (onDeck_ && nearDeck_ != nullptr)
         JoinDeckList(*nearDeck_);
+    gunners_->SendOwnerEvent(kGunsUsable);
     if (!onGround && human_) {
         SetThrottle(1.0f, 0);
         PlayerControlValues().throttle = 1.0f;
@@ -400,6 +403,10 @@ void PLANE::ActivateUnit() {
 int PLANE::LeaveWorld() {
     if (sounds_)
         sounds_->StopAll();  // a plane out of the world is silent at once
+    // A plane leaves an active group; a group being deactivated keeps its
+    // planes, to bring them back and at last delete them.
+    if (PLNGROUP* group = PLNGROUP::GroupOf(*this); group != nullptr && group->Active())
+        group->RemoveMember(*this);
     PopAllTasks();
     ResetManeuver();
     if (!inWorld_)
@@ -414,6 +421,7 @@ int PLANE::LeaveWorld() {
     GAME_OBJECT::LeaveWorld();
     ReleaseSpot();
     DetachAll();
+    gunners_->SendOwnerEvent(kGunsStopped);
     return 1;
 }
 
@@ -464,11 +472,14 @@ void PLANE::Repair(int keep) {
     const bool closed = !AllEnginesStopped() || flightState == 1 || flightState == 2 || groundSpeed >= 16.0f;
     canopy_ = PLANE_DOOR{closed ? 1 : 0, closed ? 0 : 50};
     cargoDoor_.counter = bombBay_.counter = 0;
+    gunners_->SendOwnerEvent(kGunsUsable);
 }
 
 void PLANE::SetGunOwnerMode(int mode) {
     if (mode == gunOwnerMode_)
         return;
+    // The crew's mode holds the computer gunners' fire.
+    gunners_->SendOwnerEvent(kGunsHeld, mode == 0 ? 1 : 0);
     gunOwnerMode_ = mode;
 }
 

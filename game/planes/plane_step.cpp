@@ -89,10 +89,22 @@ int PLANE::UpdateSurfaceState() {
     if (!inWorld_)
         return 0;
     UpdateDeckContact();
+    shootingBanned = TournamentHoldsFire(now) ? 1 : 0;
     const bool stepped = StepFlightModel();
     UpdateModelMatrix();
     UpdateWind(stepped);
     return stepped ? 1 : 0;
+}
+
+// A tournament's guns stay silent until its start and shoot delays are over.
+bool PLANE::TournamentHoldsFire(std::uint32_t now) const {
+    const GAME_DEF* definition = CurrentGameDef();
+    std::uint32_t start = 0;
+    if (definition == nullptr || definition->tournamentActive == 0 || !PlaneWorld().TournamentStart(start))
+        return false;
+    const std::int64_t end =
+        std::int64_t{start} + std::int64_t{definition->startDelay + definition->shootDelay} * 60000;
+    return std::int64_t{now} < end;
 }
 
 // The wind at the plane, fading out near the ground; none while rolling.

@@ -29,6 +29,9 @@ struct PLANE_WORLD {
     virtual VECTOR3 WindAt(const VECTOR3& point) = 0;
     // The game clock (ms).
     virtual std::uint32_t GameTime() = 0;
+    // The running tournament's start on the game clock, kept by the session;
+    // false while it is not known.
+    virtual bool TournamentStart(std::uint32_t& /*start*/) { return false; }
     // A network game runs.
     virtual bool Online() = 0;
     virtual bool AreSidesHostile(int a, int b) = 0;

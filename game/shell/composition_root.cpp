@@ -100,6 +100,7 @@
 #include "shell/program_crater_film.h"
 #include "shell/program_exit_plane.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_film_time.h"
 #include "shell/program_film_world.h"
 #include "shell/program_flight_start.h"
 #include "shell/program_force_feedback.h"
@@ -118,6 +119,7 @@
 #include "shell/program_screen_modes.h"
 #include "shell/program_script_game.h"
 #include "shell/program_start_airfields.h"
+#include "shell/program_start_view.h"
 #include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
@@ -337,10 +339,13 @@ public:
         SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0);
         SHELL::ApplyMissionTagRules();
     }
-    // A flight's first frame tells the chat lines it started.
+    // A flight's first frame tells the chat lines it started; a flight with
+    // the player's plane starts in the pilot record's view.
     void PrepareFlight(int firstFrame) override {
         if (firstFrame != 0)
             SHELL::AnnounceFlightStart();
+        if (PlayerExists())
+            SHELL::StartRecordedView();
     }
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
@@ -833,12 +838,14 @@ void LogScriptLine(const char* line) {
 }
 
 // Planes are built without the arming screen's preview, which is still to
-// come; the loaded world and the plane-detail option answer the rest.
+// come; the loaded world, the plane-detail option and the gunner clutch of
+// the view commands answer the rest.
 class PROGRAM_PLANE_SCENE : public PLANE_SCENE {
 public:
     bool ArmingPreviewShown() override { return false; }
     bool WorldLoaded() override { return GAME::Use<WORLD_QUERIES>().WorldLoaded(); }
     int PlaneDetail() override { return GameConfig().planeDetail; }
+    bool ManualGunners() override;
 };
 
 // Until the log window lands the window's lines go to the screens' event
@@ -997,6 +1004,10 @@ struct PARTS {
     SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SHELL::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
+
+bool PROGRAM_PLANE_SCENE::ManualGunners() {
+    return Parts().viewCommands.GunnerClutch();
+}
 
 PARTS& Parts() {
     static PARTS parts;
@@ -1278,6 +1289,10 @@ void InstallGameInterfaces() {
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
+    // The world's clocks answer from the film being played.
+    SHELL::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
+    // A flight starts in the view of the pilot's record.
+    SHELL::InstallStartView(&parts.viewCommands, [] { return Parts().pilots.SelectCurrentPilotRecord(); });
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
@@ -1316,6 +1331,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
+    SHELL::InstallFilmTimeSource(nullptr);
+    SHELL::InstallStartView(nullptr, nullptr);
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();

@@ -9,6 +9,7 @@
 #include "planes/plane.h"
 #include "shell/program_film_world.h"
 #include "shell/program_parachute_models.h"
+#include "shell/program_parachutist_view.h"
 
 namespace SHELL {
 
@@ -25,6 +26,7 @@ void PROGRAM_PARACHUTIST_HOST::ParachutistMade(PLANES::PARACHUTER& p) {
                    p.Kind(), p.State(), D(p.Position().z), p.IsPlayers() ? " the player's" : "");
     GiveParachutistModel(p);
     FilmParachuterBorn(p);
+    ViewPlayersParachutist(p);
 }
 
 void PROGRAM_PARACHUTIST_HOST::CanopyOpened(PLANES::PARACHUTER& p) {
@@ -71,7 +73,12 @@ void PROGRAM_PARACHUTIST_HOST::PlaneAbandoned(PLANES::PLANE& plane, bool kill) {
                    kill ? " killed" : "");
 }
 
+void PROGRAM_PARACHUTIST_HOST::PlayerParachutistLanded(PLANES::PARACHUTER& p) {
+    ViewLandedParachutist(p);
+}
+
 void PROGRAM_PARACHUTIST_HOST::ParachutistGone(PLANES::PARACHUTER& p) {
+    ForgetParachutistView(p);
     ForgetParachutistTarget(p);
 }
 

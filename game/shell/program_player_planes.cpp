@@ -23,6 +23,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_parachutists.h"
+#include "shell/program_start_view.h"
 #include "shell/program_view_host.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/game_def.h"
@@ -38,8 +39,11 @@ PLANES::PLAYER_PLANE* Player() {
     return PLANES::PLAYER_PLANE::Current();
 }
 
-// The view follows the plane from outside; the cockpit view when its model loaded.
+// The view of the pilot's record; without one the view follows the plane
+// from outside, or from the cockpit when its model loaded.
 void ViewFrom(PLANES::PLAYER_PLANE& plane) {
+    if (StartRecordedView())
+        return;
     COCKPIT::SetViewMode(COCKPIT::VIEW_EXTERNAL_GROUND, &plane, true);
     if (COCKPIT::SetViewMode(COCKPIT::VIEW_COCKPIT, nullptr, false) == 0)
         DebugLogPrintf(nullptr, "View: no cockpit model for %s\n", plane.GetName());

@@ -154,6 +154,11 @@ void PROGRAM_VIEW_COMMAND_HOST::RestoreView() {
     COCKPIT::RestoreView();
 }
 
+void PROGRAM_VIEW_COMMAND_HOST::ClearEyeAdjust() {
+    COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    view.eyeAdjust[0] = view.eyeAdjust[1] = view.eyeAdjust[2] = 0.0f;
+}
+
 void PROGRAM_VIEW_COMMAND_HOST::LookStraightAhead() {
     COCKPIT::VIEW_STATE& view = COCKPIT::View();
     view.cockpitHeading = view.cockpitPitch = 0.0f;

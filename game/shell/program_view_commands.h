@@ -44,6 +44,7 @@ public:
     void SaveView() override;
     void RestoreView() override;
     void LookStraightAhead() override;
+    void ClearEyeAdjust() override;
     bool TakeViewReset() override { return false; }
     bool ObjectViewActive() override { return false; }
     INTERFACE_OBJECT* ObjectViewSubject() override { return nullptr; }

@@ -1,5 +1,6 @@
 #include "shell/program_view_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -29,6 +30,7 @@
 #include "shell/program_cockpit_source.h"
 #include "shell/program_instruments.h"
 #include "shell/program_takeoff_arrow.h"
+#include "terrain/terrain.h"
 #include "world/defs/game_def.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
@@ -247,6 +249,30 @@ float PROGRAM_VIEW_HOST::GroundHeight(float x, float y) {
     return GetGroundHeight(VECTOR3{x, y, 0.0f});
 }
 
+float ViewRangeFactorOf(const GAME_DEF* definition) {
+    if (definition == nullptr || definition->cloudsType != 2)
+        return 6.0f;
+    return definition->rain != 0 ? 3.0f : 4.5f;
+}
+
+float PROGRAM_VIEW_HOST::ViewRangeFactor() {
+    return ViewRangeFactorOf(CurrentGameDef());
+}
+
+float TerrainExtentOf(const OTERRAIN& terrain) {
+    if (terrain.IsEmpty())
+        return 0.0f;
+    const float width = std::max(terrain.max.x - terrain.min.x, terrain.max.y - terrain.min.y);
+    const float n = static_cast<float>(std::max(terrain.heightsX, terrain.heightsY));
+    return (n - 1.0f) * width / n;
+}
+
+float PROGRAM_VIEW_HOST::TerrainExtent() {
+    const TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    const OTERRAIN* terrain = world != nullptr ? world->Terrain() : nullptr;
+    return terrain != nullptr ? TerrainExtentOf(*terrain) : 0.0f;
+}
+
 bool PROGRAM_VIEW_HOST::MetricUnits() {
     return GameConfig().metric != 0;
 }
@@ -298,9 +324,11 @@ void EnsureViewCameras() {
 
 void LogViewCamera(const char* when) {
     const MATRIX4& m = COCKPIT::LastViewMatrix();
-    DebugLogPrintf(nullptr, "View %s: mode %d at (%.1f, %.1f, %.1f) far %.1f\n", when, COCKPIT::View().mode,
+    const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    DebugLogPrintf(nullptr, "View %s: mode %d at (%.1f, %.1f, %.1f) far %.1f%s\n", when, COCKPIT::View().mode,
                    static_cast<double>(m.m[3][0]), static_cast<double>(m.m[3][1]),
-                   static_cast<double>(m.m[3][2]), static_cast<double>(COCKPIT::PublishedFarPlane()));
+                   static_cast<double>(m.m[3][2]), static_cast<double>(COCKPIT::PublishedFarPlane()),
+                   target != nullptr && target->IsParachuter() != 0 ? " on a parachutist" : "");
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
     if (view.mode == COCKPIT::VIEW_BOMBSIGHT) {
         const COCKPIT::VIEW_TRANSFORM& t = COCKPIT::MissionViewTransform();

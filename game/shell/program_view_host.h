@@ -4,15 +4,17 @@
 // playing film, the film being recorded (its view records through the film
 // writer), the loaded world's ground and cameras, the player's units
 // preference and the game definition's head limit, the keyboard's held
-// keys, and the view requests carried out by the view commands. Until the
-// weather lands the weather's view range is the clear
-// sky's.
+// keys, the loaded terrain's extent, the view range of the game definition's
+// clouds, and the view requests carried out by the view commands.
 
 #include <functional>
 #include <utility>
 
 #include "cockpit/view_host.h"
 #include "planes/plane_cockpit_cuts.h"
+
+class GAME_DEF;
+class OTERRAIN;
 
 namespace COCKPIT {
 class CBN_DRAW_CNTRL;
@@ -46,8 +48,10 @@ public:
     const COCKPIT::COCKPIT_DESCR* Cockpit() override;
     OBJECT* CockpitModel() override;
     float GroundHeight(float x, float y) override;
-    float ViewRangeFactor() override { return 6.0f; }
-    float TerrainExtent() override { return 0.0f; }
+    // The current game definition's clouds: ViewRangeFactorOf.
+    float ViewRangeFactor() override;
+    // The loaded terrain's (N - 1) x width / N.
+    float TerrainExtent() override;
     bool MetricUnits() override;
     bool NarrowView() override { return false; }
     bool HeadMovementLimited() override;
@@ -95,6 +99,15 @@ struct PROGRAM_COCKPIT_CUTS : PLANES::PLANE_COCKPIT_CUTS {
     void CutCockpitSection(PLANES::PLANE& plane, int section, int level) override;
     void RemoveCockpitControllers(PLANES::PLANE& plane) override;
 };
+
+// The weather's view-range factor of a game definition's clouds: 4.5 with
+// cloud layers ("CloudsType" 2), 3.0 with their rain, else (and without a
+// definition) 6.0.
+float ViewRangeFactorOf(const GAME_DEF* definition);
+
+// (N - 1) x width / N of a terrain of N height samples a side: the reach of
+// its heights; 0 for an empty terrain.
+float TerrainExtentOf(const OTERRAIN& terrain);
 
 // The world's view cameras, made once for each loaded world that lacks them.
 void EnsureViewCameras();

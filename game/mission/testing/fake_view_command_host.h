@@ -23,7 +23,8 @@ struct FAKE_VIEW_COMMAND_HOST : MISSION_LOOP::VIEW_COMMAND_HOST {
     MISSION_LOOP::PADLOCK_SWITCHES padlocks;
     int viewMode = 2;
     bool freeCamera = false;
-    int accept = 1;  // SetViewMode's answer
+    int accept = 1;   // SetViewMode's answer
+    int refuse = -1;  // a mode SetViewMode refuses besides
     bool viewReset = false;
     bool objectView = false;
     INTERFACE_OBJECT* subject = nullptr;
@@ -67,6 +68,8 @@ struct FAKE_VIEW_COMMAND_HOST : MISSION_LOOP::VIEW_COMMAND_HOST {
     int SetViewMode(int mode, INTERFACE_OBJECT* object, bool force) override {
         calls.push_back("mode " + std::to_string(mode) + " " + Name(object) + " force " +
                         std::to_string(force ? 1 : 0));
+        if (mode == refuse)
+            return 0;
         if (accept != 0)
             viewMode = mode;
         return accept;
@@ -74,6 +77,7 @@ struct FAKE_VIEW_COMMAND_HOST : MISSION_LOOP::VIEW_COMMAND_HOST {
     void SaveView() override { calls.push_back("save view"); }
     void RestoreView() override { calls.push_back("restore view"); }
     void LookStraightAhead() override { calls.push_back("look ahead"); }
+    void ClearEyeAdjust() override { calls.push_back("clear eye"); }
     bool TakeViewReset() override {
         const bool was = viewReset;
         viewReset = false;

@@ -394,4 +394,41 @@ TEST_F(ViewCommandsTest, SoundsUnmuteOnlyAtNormalTimeSpeed) {
     EXPECT_FALSE(host.muted);
 }
 
+// A flight starts in the pilot record's last view, in the cockpit when the
+// arena allows no other, and in the full-screen view for mode 0 or a refused
+// mode; the record keeps what was set.
+TEST_F(ViewCommandsTest, AFlightStartsInTheRecordedViewUnderTheArenasRules) {
+    struct CASE {
+        const char* what;
+        int recorded, onlyCockpit, refuse;
+        STRINGS calls;
+        int set;
+    } const cases[] = {
+        {"the recorded external view", 7, 0, -1, {"mode 0 player force 0", "mode 7 player force 0"}, 7},
+        {"the cockpit with a centred eye",
+         2,
+         0,
+         -1,
+         {"mode 0 player force 0", "clear eye", "mode 2 player force 0"},
+         2},
+        {"only the cockpit", 8, 1, -1, {"mode 0 player force 0", "clear eye", "mode 2 player force 0"}, 2},
+        {"mode 0 is the full-screen view", 0, 0, -1, {"mode 0 player force 0", "mode 1 player force 0"}, 1},
+        {"a refused mode falls back to the full-screen view",
+         2,
+         0,
+         2,
+         {"mode 0 player force 0", "clear eye", "mode 2 player force 0", "mode 1 player force 0"},
+         1},
+    };
+    for (const CASE& c : cases) {
+        host.calls.clear();
+        host.viewMode = 5;
+        host.rules.onlyCockpitView = c.onlyCockpit;
+        host.refuse = c.refuse;
+        EXPECT_EQ(commands.StartFlightView(c.recorded), c.set) << c.what;
+        EXPECT_EQ(host.calls, c.calls) << c.what;
+        EXPECT_EQ(host.remembered, c.set) << c.what;
+    }
+}
+
 }  // namespace

@@ -22,6 +22,8 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     bool territory = false;
     bool serviceSends = false;
     std::uint32_t now = 0;
+    bool tournamentStartKnown = false;
+    std::uint32_t tournamentStart = 0;
     std::vector<MESSAGE> messages;
     std::vector<int> destroyed;
     float worldMin = -10000.0f, worldMax = 10000.0f;  // the world square
@@ -37,6 +39,10 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     bool InClouds(const VECTOR3&) override { return clouds; }
     VECTOR3 WindAt(const VECTOR3&) override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
     std::uint32_t GameTime() override { return now; }
+    bool TournamentStart(std::uint32_t& start) override {
+        start = tournamentStart;
+        return tournamentStartKnown;
+    }
     bool Online() override { return online; }
     bool AreSidesHostile(int a, int b) override { return a != b; }
     bool TerritoryOn() override { return territory; }

@@ -28,6 +28,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     int paratroopersLost = 0;
     std::vector<bool> abandoned;  // the kill flag of each abandoned plane
     int gone = 0;                 // parachutists with a target deleted
+    int playerLandings = 0;       // the player's parachutist down alive
 
     void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
     void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
@@ -43,6 +44,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void ParatroopersLost(int, int count) override { paratroopersLost += count; }
     void PlaneAbandoned(PLANES::PLANE&, bool kill) override { abandoned.push_back(kill); }
     void ParachutistGone(PLANES::PARACHUTER&) override { ++gone; }
+    void PlayerParachutistLanded(PLANES::PARACHUTER&) override { ++playerLandings; }
 };
 
 }  // namespace GAME_TESTING

@@ -95,6 +95,38 @@ TEST_F(GunManagerTest, TheFightersTriggerFiresItsFixedGunsIntoRoundsUntilRelease
     EXPECT_EQ(guns.gunSoundBits, 0u);
 }
 
+// A tournament's guns stay silent until its start and shoot delays are over,
+// and not at all while its start is unknown or no tournament runs.
+TEST_F(GunManagerTest, ATournamentHoldsTheGunsUntilItsDelaysAreOver) {
+    struct CASE {
+        const char* name;
+        bool active, known;
+        std::uint32_t now;
+        bool fires;
+    } const cases[] = {{"during the delays", true, true, 100000, false},
+                       {"after them", true, true, 120000, true},
+                       {"start unknown", true, false, 100000, true},
+                       {"no tournament", false, true, 100000, true}};
+    for (const CASE& c : cases) {
+        auto definition = std::make_unique<GAME_DEF>();
+        definition->tournamentActive = c.active ? 1 : 0;
+        definition->startDelay = 1;
+        definition->shootDelay = 1;
+        SetCurrentGameDef(std::move(definition));
+        world_.tournamentStartKnown = c.known;
+        world_.tournamentStart = 0;
+        world_.now = c.now;
+        rounds_.rounds.clear();
+        std::unique_ptr<PLANE> plane = Make();
+        FlyLevel(*plane);
+        for (int step = 0; step < 10; ++step) plane->Step();
+        plane->Guns().PressTrigger(-1);
+        for (int step = 0; step < 20; ++step) plane->Step();
+        EXPECT_EQ(!rounds_.rounds.empty(), c.fires) << c.name;
+        EXPECT_EQ(plane->shootingBanned != 0, !c.fires) << c.name;
+    }
+}
+
 // Each fixed gun's round throws a case sized by the calibre, behind and
 // below the muzzle; rifle-calibre cases come out every second round only.
 TEST_F(GunManagerTest, FixedGunsThrowSpentCasesSizedByTheirCalibre) {

@@ -126,12 +126,17 @@ TEST_F(ParachutistTest, TheLandingSpeedDecidesLifeAndDeath) {
         int landed;
     };
     for (const CASE c : {CASE{13.0f, PARACHUTER::kKilledByLanding}, CASE{11.0f, PARACHUTER::kLanded}}) {
-        PARACHUTER p(*plane, false, false, nullptr);
-        p.SetPosition(VECTOR3{0.0f, 0.0f, 1.0f});
-        // The step's damping (0.996) and gravity are added before the check.
-        p.SetVelocity(VECTOR3{0.0f, 0.0f, -(c.speed + 0.2f) / 0.996f});
-        p.Move();
-        EXPECT_EQ(p.State(), c.landed) << c.speed;
+        for (const bool players : {false, true}) {
+            host_.playerLandings = 0;
+            PARACHUTER p(*plane, players, players, nullptr);
+            p.SetPosition(VECTOR3{0.0f, 0.0f, 1.0f});
+            // The step's damping (0.996) and gravity are added before the check.
+            p.SetVelocity(VECTOR3{0.0f, 0.0f, -(c.speed + 0.2f) / 0.996f});
+            p.Move();
+            EXPECT_EQ(p.State(), c.landed) << c.speed;
+            EXPECT_EQ(host_.playerLandings, players && c.landed == PARACHUTER::kLanded ? 1 : 0)
+                << "only the player's, landed alive, is told: " << c.speed;
+        }
     }
     // The killing landing leaves a body and tells the mission result 1.
     PARACHUTER dead(*plane, false, false, nullptr);

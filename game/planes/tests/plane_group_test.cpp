@@ -175,4 +175,25 @@ TEST_F(PlaneGroupTest, AnEmptiedActiveGroupGoesAtTheNextFrame) {
     delete b;
 }
 
+// A plane leaving the world leaves its active group; the group's own
+// deactivation takes its planes out of the world and keeps them.
+TEST_F(PlaneGroupTest, APlaneLeavingTheWorldLeavesItsActiveGroup) {
+    std::unique_ptr<PLNGROUP> group = Group(3);
+    group->Activate();
+    for (PLANE* plane : group->Members()) {
+        const VECTOR3 at = plane->GetPosition();
+        plane->PlaceForStart(false, &at, nullptr);
+    }
+    PLANE* first = group->Members()[0];
+    ASSERT_TRUE(first->InWorld());
+    EXPECT_EQ(first->LeaveWorld(), 1);
+    EXPECT_EQ(PLNGROUP::GroupOf(*first), nullptr);
+    EXPECT_EQ(group->MemberCount(), 2);
+    delete first;
+
+    group->Deactivate();
+    EXPECT_EQ(group->MemberCount(), 2) << "a deactivated group keeps its planes";
+    for (PLANE* plane : group->Members()) EXPECT_FALSE(plane->InWorld());
+}
+
 }  // namespace

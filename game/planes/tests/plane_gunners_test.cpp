@@ -269,6 +269,60 @@ TEST_F(PlaneGunnersTest, GunnerSectionsHitTheirPositionsGunAndOthersAreRefused) 
     }
 }
 
+// The plane's owner events: its gunners wait until it enters the world, stop
+// when it leaves, and hold the computer's fire while the crew works them;
+// a rebuild of the gunners keeps what the events left.
+TEST_F(PlaneGunnersTest, TheGunnersFollowThePlanesOwnerEvents) {
+    PLANE bomber(table_, typeId_, false, false, 0);
+    GiveGunsToGunners(bomber);
+    ASSERT_GT(bomber.Gunners().Count(), 0);
+    const auto disabled = [&] { return bomber.Gunners().Gun(0).OwnerDisabled(); };
+    const auto held = [&] { return (bomber.Gunners().Gun(0).state & 0x8000) != 0; };
+    EXPECT_TRUE(disabled()) << "built out of the world";
+    const VECTOR3 at{0, 0, 1000}, heading{0, 1, 0};
+    bomber.PlaceForStart(false, &at, &heading);
+    EXPECT_FALSE(disabled()) << "placed";
+    bomber.Gunners().Gun(0).Tick(world_.now);
+    EXPECT_TRUE(bomber.Gunners().Gun(0).CanAct(world_.now));
+
+    bomber.SetGunOwnerMode(0);
+    EXPECT_TRUE(held()) << "the crew's mode holds the computer's fire";
+    GiveGunsToGunners(bomber);
+    EXPECT_TRUE(held()) << "a rebuild keeps the hold";
+    EXPECT_FALSE(disabled()) << "and the enabled guns";
+    bomber.SetGunOwnerMode(1);
+    EXPECT_FALSE(held());
+
+    bomber.LeaveWorld();
+    EXPECT_TRUE(disabled()) << "left the world";
+    bomber.Gunners().Gun(0).Tick(world_.now);
+    EXPECT_FALSE(bomber.Gunners().Gun(0).CanAct(world_.now));
+    bomber.Repair(1);
+    EXPECT_FALSE(disabled()) << "a repair makes them usable again";
+}
+
+// "BomberGunnerClutch" 2 gives every crew its gunners; 1 only the player's
+// plane, when he chose to work them; 0 none.
+TEST_F(PlaneGunnersTest, TheGunnerClutchChoosesWhoWorksTheGunnersAtBuild) {
+    struct CASE {
+        int clutch;
+        bool human, manual;
+        int mode;
+    } const cases[] = {{2, false, false, 0},
+                       {1, true, true, 0},
+                       {1, true, false, 1},
+                       {1, false, true, 1},
+                       {0, true, true, 1}};
+    for (const CASE& c : cases) {
+        auto definition = std::make_unique<GAME_DEF>();
+        definition->bomberGunnerClutch = c.clutch;
+        SetCurrentGameDef(std::move(definition));
+        scene_.manualGunners = c.manual;
+        PLANE plane(table_, typeId_, c.human, false, 0);
+        EXPECT_EQ(plane.GunOwnerMode(), c.mode) << c.clutch << c.human << c.manual;
+    }
+}
+
 TEST(GunDirectionTest, TheViewedGunsDirectionTravelsInTwoBytes) {
     struct GUN : AI::GUNBASE {
         VECTOR3 LocalPointToWorld(const VECTOR3& p) const override { return p; }

@@ -22,6 +22,7 @@
 #include "core/base/byte_order.h"
 #include "gamedata/archive_writer.h"
 #include "gamedata/prepared_data.h"
+#include "mission/pilot_file.h"
 #include "net/session/session.h"
 #include "qlnknet/testing/session_server.h"
 
@@ -137,13 +138,14 @@ std::string ScriptArchiveBytes(const std::string& source) {
 }
 
 // The preferences in the folder's container, as the program keeps them,
-// with the given game logging switches.
-void WritePreferences(const TESTING::SCRATCH_FOLDER& folder, int writeLogs) {
+// with the given game logging switches and pilot name.
+void WritePreferences(const TESTING::SCRATCH_FOLDER& folder, int writeLogs, const char* pilot = "") {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
     ASSERT_EQ(GAME::WFILE_SYSTEM::Open("Configs.cnf"), 1);
     GAME_CONFIG config;
     config.writeLogs = writeLogs;
+    config.SetPilotName(pilot);
     unsigned char bytes[GAME_CONFIG::kSize];
     config.ToBytes(bytes);
     GAME::WFILE file;
@@ -725,6 +727,44 @@ TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     EXPECT_NE(line.find(" in the plane cells"), std::string::npos) << "where shots find him" << line;
 }
 
+// Once the player has bailed out the outside view follows his parachutist:
+// the view camera of the last frame is on him, not on the abandoned fighter.
+TEST_F(ProgramTest, TheViewFollowsThePlayersParachutist) {
+    CopyBuiltPlaneModels(folder);
+    CopyBuiltParachuteModels(folder);
+    folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=bail.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t follows = run.output.find("View follows the player's parachutist: ");
+    ASSERT_NE(follows, std::string::npos) << run.output;
+    int mode = -1;
+    PLACE at;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + follows,
+                          "View follows the player's parachutist: mode %d at (%f, %f, %f)", &mode, &at.x,
+                          &at.y, &at.z),
+              4)
+        << run.output;
+    EXPECT_EQ(mode, 8);
+    const std::size_t end = run.output.find("View at the mission's end: ", follows);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    PLACE camera;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + end, "View at the mission's end: mode %d at (%f, %f, %f)",
+                          &mode, &camera.x, &camera.y, &camera.z),
+              4)
+        << run.output;
+    EXPECT_EQ(mode, 8);
+    EXPECT_NE(run.output.substr(end, run.output.find('\n', end) - end).find(" on a parachutist"),
+              std::string::npos)
+        << run.output;
+    // Below the fighter flying on, at the view's distance from the falling man.
+    PLACE plane;
+    ASSERT_TRUE(ReadPlaneAtEnd(run.output, end, plane));
+    EXPECT_LT(camera.z, plane.z - 10.0f) << run.output;
+}
+
 // A computer fighter firing at a fighter of the other side flying ahead of
 // it: its rounds, owned by their plane, strike the target through the
 // mission's plane cells and the target's hit routine, which damages it and
@@ -867,6 +907,38 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     EXPECT_EQ(buffet, 0);
     EXPECT_EQ(overspeed, 0);
     EXPECT_EQ(engine, 1) << "the fighter's engine hums as it runs";
+}
+
+// A flight starts in the view the pilot's record kept from his last flight:
+// the view along the plane at the record's distance and heading, which the
+// record still holds when the program ends.
+TEST_F(ProgramTest, AFlightStartsInTheViewThePilotsRecordKept) {
+    WritePreferences(folder, 0, "Ace");
+    PILOT_FILE ace;
+    ace.SetName("Ace");
+    ace.viewMode = 7;
+    PILOT_VIEW_SETTINGS settings;
+    settings.angles[0] = 3.1415927f;  // the plane view from ahead
+    settings.distances[0] = 35.0f;
+    ace.StoreViewSettings(settings);
+    const std::vector<unsigned char> bytes = WritePilotFileBytes({ace});
+    folder.Put("pilots.cnf", std::string(bytes.begin(), bytes.end()));
+    const RUN run = RunPlayersFlight("Fighter_One air player", "", 40);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t start = run.output.find("View at the flight's start: mode 7 (recorded 7)");
+    ASSERT_NE(start, std::string::npos) << run.output;
+    VIEW_AT_END view;
+    ASSERT_TRUE(ReadViewAtEnd(run.output, start, view));
+    const auto [mode, x, y, z, far, px, py, pz] = view;
+    EXPECT_EQ(mode, 7) << run.output;
+    const float d = std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz));
+    EXPECT_NEAR(d, 35.0f, 15.0f) << run.output;
+    const std::string saved = folder.Get("pilots.cnf");
+    std::vector<PILOT_FILE> read;
+    ReadPilotFileBytes(reinterpret_cast<const unsigned char*>(saved.data()), saved.size(), read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].viewMode, 7);
+    EXPECT_FLOAT_EQ(read[0].ViewSettings().distances[0], 35.0f);
 }
 
 // The view keys of the player's fighter in the air: L opens the page of
