@@ -54,6 +54,11 @@ struct CBN_DRAW_STATE {
     int gearMotion[kLegs] = {};
     float wheelSpeed[kLegs] = {};  // rim speeds (m/s)
     bool fixedGear = false;
+    bool hasUndercarriage = false;       // the flight model has an undercarriage element
+    float strutCompression[kLegs] = {};  // 0 extended .. 1 compressed
+    float suspensionScale = 0.0f;        // the type's suspension scale of the leg animations
+    bool deepGearAnimations = false;     // the type collects 108 and 118 without descendants
+    float diveBrake = 0.0f;              // 0 in .. 1 out
     // Gauges.
     float forwardAirVelocity = 0.0f;  // m/s in the plane's axes
     float airDensity = 1.225f;
@@ -73,6 +78,9 @@ struct CBN_DRAW_STATE {
     bool catchingUp = false;
     float meanEnginePower = 0.0f;
     float enginePower[kEngines] = {};
+    // The power an engine gauge or lever shows: 0 the mean, 1 .. the engine
+    // (clamped to the count; four engines show the pairs 0 and 2, 1 and 3).
+    float GaugePower(int index) const;
     bool anyEngineRunning = false;
     float meanSmoothedThrottle = 0.0f;
     bool engineRunning[kEngines] = {};
@@ -124,6 +132,7 @@ public:
     int GearState(int leg) const { return gearState_[leg]; }
     int PropState(int engine) const { return props_.state[engine]; }
     int TailLampState() const { return tailLampState_; }
+    float Suspension(int leg) const { return suspension_[leg]; }
     int Frames() const { return frames_; }
     // The program-wide smoothed sideslip and rotation-rate values (they
     // carry over from plane to plane and mission to mission).
@@ -157,6 +166,10 @@ private:
     void AnimateTailLamps(const CBN_DRAW_STATE& s);
     void AnimateWheels(const CBN_DRAW_STATE& s);
     void AnimateSlats(const CBN_DRAW_STATE& s);
+    void AnimateDiveBrakes(const CBN_DRAW_STATE& s);
+    void AnimateSuspension(const CBN_DRAW_STATE& s);
+    // The keyed animations driven by the engines' gauge power (260, 280).
+    void AnimateGaugePower(const CBN_DRAW_STATE& s);
     void UpdateGauges(const CBN_DRAW_STATE& s);
     void UpdateFuel(const CBN_DRAW_STATE& s);
     void UpdateEngines(const CBN_DRAW_STATE& s);
@@ -184,6 +197,8 @@ private:
     int tailLampState_ = 5;
     float lastTime_ = 0.0f;
     float wheelAngle_[2] = {};
+    float suspension_[2] = {-1.0f, -1.0f};
+    float lastDiveBrake_ = 0.0f;
     PLANES::PROPELLER_STATE props_;
 };
 

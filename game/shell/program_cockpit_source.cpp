@@ -1,12 +1,32 @@
 #include "shell/program_cockpit_source.h"
 
+#include <cstring>
+
 #include "base/events/game_clock.h"
 #include "cockpit/film_or_live.h"
 #include "cockpit/view_state.h"
+#include "core/base/byte_order.h"
+#include "flight/mounting_element.h"
 #include "planes/plane.h"
+#include "planes/plane_type_list.h"
 #include "prefs/game_config.h"
 
 namespace SHELL {
+namespace {
+
+constexpr std::size_t kSuspensionScaleOffset = 540;
+constexpr std::size_t kDeepGearOffset = 1105;
+
+float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
+    if (bytes.size() < offset + 4)
+        return 0.0f;
+    const std::uint32_t word = CORE::LoadLE32(bytes.data() + offset);
+    float value = 0.0f;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+}  // namespace
 
 void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const {
     const PLANES::PLANE& p = plane_;
@@ -28,6 +48,15 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
         s.gearMotion[i] = p.gearLegMotion[i];
         s.wheelSpeed[i] = p.wheelSpin[i];
     }
+    if (const PLN_MOUNTING* mounting = p.Mounting()) {
+        s.hasUndercarriage = true;
+        for (int i = 0; i < COCKPIT::CBN_DRAW_STATE::kLegs; ++i)
+            s.strutCompression[i] = mounting->strutCompression[i];
+    }
+    const std::vector<unsigned char>& record = p.TypeInfo().bytes;
+    s.suspensionScale = RecordFloat(record, kSuspensionScaleOffset);
+    s.deepGearAnimations = record.size() > kDeepGearOffset && record[kDeepGearOffset] != 0;
+    s.diveBrake = p.DiveBrake();
     // The flight model keeps its vectors as (x, up, forward).
     s.forwardAirVelocity = p.bodyVelocity.z;
     s.airDensity = p.airDensity;

@@ -328,4 +328,69 @@ TEST_F(CockpitDraw, CanopyAndCargoDoorFollowTheirStates) {
     EXPECT_DOUBLE_EQ(canopy->offset, 0.0) << "closed: at the start";
 }
 
+TEST_F(CockpitDraw, DiveBrakesAndGaugePowerAnimations) {
+    TRACK* brake = Track(*Add(25));
+    TRACK* secondBrake = Track(*Add(27));
+    TRACK* leftPower = Track(*Add(260));
+    TRACK* rightPower = Track(*Add(280));
+    CBN_DRAW_STATE& s = source.state;
+    s.engineCount = 4;
+    s.enginePower[0] = 0.2f, s.enginePower[1] = 0.4f, s.enginePower[2] = 0.6f, s.enginePower[3] = 0.8f;
+    s.meanEnginePower = 0.5f;
+    Attach();
+    s.diveBrake = 0.5f;
+    Frame();
+    EXPECT_DOUBLE_EQ(brake->offset, 1.0);
+    EXPECT_DOUBLE_EQ(secondBrake->offset, 1.0);
+    EXPECT_NEAR(leftPower->offset, 0.8, 1e-6) << "engines 0 and 2";
+    EXPECT_NEAR(rightPower->offset, 1.2, 1e-6) << "engines 1 and 3";
+    brake->offset = 0.0;
+    Frame();
+    EXPECT_DOUBLE_EQ(brake->offset, 0.0) << "an unchanged extension is not applied again";
+    // Without animations on 280 both levers show the mean.
+    model.DeleteChildren();
+    leftPower = Track(*Add(260));
+    Attach();
+    Frame();
+    EXPECT_NEAR(leftPower->offset, 1.0, 1e-6);
+}
+
+TEST(CockpitGaugePower, ClampsToTheEnginesAndPairsFour) {
+    CBN_DRAW_STATE s;
+    s.meanEnginePower = 0.9f;
+    s.enginePower[0] = 0.1f, s.enginePower[1] = 0.3f, s.enginePower[2] = 0.5f, s.enginePower[3] = 0.7f;
+    const struct {
+        int engines, index;
+        float power;
+    } cases[] = {{1, 0, 0.9f}, {1, 2, 0.1f}, {2, 1, 0.1f}, {2, 2, 0.3f}, {3, 3, 0.5f},
+                 {3, 7, 0.5f}, {4, 1, 0.3f}, {4, 2, 0.5f}, {4, 3, 0.5f}, {4, 4, 0.7f}};
+    for (const auto& c : cases) {
+        s.engineCount = c.engines;
+        EXPECT_FLOAT_EQ(s.GaugePower(c.index), c.power) << c.engines << " engines, index " << c.index;
+    }
+}
+
+TEST_F(CockpitDraw, SuspensionFollowsTheStrutsOnTheGroundOnly) {
+    TRACK* absorber = Track(*Add(108));
+    TRACK* rightLeg = Track(*Add(110));
+    CBN_DRAW_STATE& s = source.state;
+    s.hasUndercarriage = true;
+    s.strutCompression[0] = 0.5f, s.strutCompression[1] = 0.5f;
+    s.suspensionScale = 0.5f;
+    Attach();
+    Frame();
+    EXPECT_NEAR(controller.Suspension(0), 0.4f * -1.0f + 0.6f * 0.5f, 1e-6f) << "smoothed from -1";
+    EXPECT_NEAR(absorber->offset, 2.0 * controller.Suspension(0), 1e-6);
+    EXPECT_NEAR(rightLeg->offset, 2.0 * controller.Suspension(1) * 0.5, 1e-6)
+        << "no absorber animations: the leg's, scaled";
+    s.flightState = 1;  // airborne: the absorbers return to 0
+    Frame();
+    EXPECT_EQ(controller.Suspension(0), 0.0f);
+    EXPECT_DOUBLE_EQ(absorber->offset, 0.0);
+    s.flightState = 0, s.hasUndercarriage = false;
+    absorber->offset = 1.0;
+    Frame();
+    EXPECT_DOUBLE_EQ(absorber->offset, 1.0) << "no undercarriage element: the target stays 0, nothing moves";
+}
+
 }  // namespace
