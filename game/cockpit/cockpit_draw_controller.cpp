@@ -84,6 +84,7 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
     Switch(15, 18, false);
     if (!s.propellerDiscs)
         Empty(20, 23, true);
+    AttachGunFire(s);
     ResetState();
     if (Has(201) && Has(202)) {
         Show(201, s.metric);
@@ -101,6 +102,7 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
 
 void CBN_DRAW_CNTRL::OnDetach(OBJECT&) {
     model_ = nullptr;
+    gunFire_.clear();
     header_ = nullptr;
     table_ = CBN_ELEMENT_TABLE{};
 }
@@ -118,6 +120,8 @@ void CBN_DRAW_CNTRL::ResetState() {
     suspension_[0] = suspension_[1] = -1.0f;
     lastDiveBrake_ = 0.0f;
     props_ = PLANES::PROPELLER_STATE{};
+    lastFiring_ = 0;
+    for (PLANES::PAYLOAD_GROUP& group : shownLoads_) group.Clear();
 }
 
 int CBN_DRAW_CNTRL::Process(OBJECT& model) {
@@ -133,6 +137,7 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateElevators(s);
     AnimateAilerons(s);
     AnimateEngines(s);
+    ShowGunFire(s);
     AnimateFlaps(s);
     AnimateGear(s);
     UpdateGauges(s);
@@ -140,6 +145,8 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateCanopy(s);
     AnimateCargoDoor(s);
     AnimateSlats(s);
+    UpdateStores(s, 0);
+    UpdateStores(s, 2);
     AnimateDiveBrakes(s);
     prevRudder_ = s.rudder;
     prevElevator_ = s.elevator;

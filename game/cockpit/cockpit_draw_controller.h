@@ -18,6 +18,7 @@
 #include "cockpit/cockpit_elements.h"
 #include "core/runtime/controller.h"
 #include "planes/draw_nodes.h"
+#include "planes/plane_payload.h"
 
 namespace COCKPIT {
 
@@ -92,6 +93,16 @@ struct CBN_DRAW_STATE {
     float engineThrottle[kEngines] = {-1.0f, -1.0f, -1.0f, -1.0f};
     float leverBase = 0.0f;
     int hour = 12, minute = 0;  // the world clock
+    // Weapons.
+    int typeNumber = 0;              // the first word of the plane's type record
+    std::uint32_t firedGunMask = 0;  // bit g - 1 for the gun of number g that fires
+    PLANES::PLANE_PAYLOAD payload;   // the stores still on the stations
+};
+
+// A fixed gun as its muzzle fire needs it: the gun manager's number and the calibre (m).
+struct CBN_FIXED_GUN {
+    int number = 0;
+    float calibre = 0.0f;
 };
 
 class CBN_DRAW_SOURCE {
@@ -99,6 +110,18 @@ public:
     virtual ~CBN_DRAW_SOURCE() = default;
     virtual const COCKPIT_DESCR& Header() const = 0;
     virtual void ReadCockpitState(CBN_DRAW_STATE& state) const = 0;
+    // The plane's fixed guns, at most max of them; none by default.
+    virtual int FixedGuns(CBN_FIXED_GUN*, int) const { return 0; }
+    // The preloaded models the controller copies under its nodes (not
+    // owned; null: none): the muzzle fire of a size 0 .. 3, and the store
+    // of a kind by class and country (a drop tank's by class and tank key).
+    virtual const OBJECT* FireModel(int) const { return nullptr; }
+    virtual const OBJECT* StoreModel(PLANES::PLOAD::KIND, int, int) const { return nullptr; }
+    // A new model loaded from the file and a new point light (size,
+    // kind), each owned by the caller (DeleteSceneObject); null when none
+    // can be made.
+    virtual OBJECT* LoadModel(const char*) const { return nullptr; }
+    virtual OBJECT* CreateLight(float, int) const { return nullptr; }
 };
 
 class CBN_DRAW_CNTRL : public OBJECTCONTROLLERQ<CBN_DRAW_CNTRL>, private PLANES::DRAW_NODE_IDS {
@@ -134,6 +157,10 @@ public:
     int TailLampState() const { return tailLampState_; }
     float Suspension(int leg) const { return suspension_[leg]; }
     int Frames() const { return frames_; }
+    // The muzzle-fire models under the muzzles of the gun of number g (list g - 1).
+    const NODES& GunFire(int list) const;
+    int GunFireLists() const { return static_cast<int>(gunFire_.size()); }
+    const PLANES::PAYLOAD_GROUP& ShownLoads(int group) const { return shownLoads_[group]; }
     // The program-wide smoothed sideslip and rotation-rate values (they
     // carry over from plane to plane and mission to mission).
     static float& SmoothedSideslip();
@@ -177,6 +204,14 @@ private:
     void UpdateClock(const CBN_DRAW_STATE& s);
     void AnimateControls(const CBN_DRAW_STATE& s);
     void Gauge(int id, int record, float value);
+    // Muzzle fire and stores (cockpit_weapons.cpp).
+    void AttachGunFire(const CBN_DRAW_STATE& s);
+    // A new fire model under the node for gun index i (type 69: its half-shot flash).
+    OBJECT* AddFireModel(OBJECT& node, int size, int gunIndex, int typeNumber);
+    void ShowGunFire(const CBN_DRAW_STATE& s);
+    void UpdateStores(const CBN_DRAW_STATE& s, int group);
+    // Exchanges the models of one station; true when a model was attached.
+    bool UpdateStation(int id, PLANES::PLOAD::KIND kind, std::uint8_t slot, std::uint8_t& image);
 
     const CBN_DRAW_SOURCE* source_ = nullptr;
     const COCKPIT_DESCR* header_ = nullptr;
@@ -200,6 +235,9 @@ private:
     float suspension_[2] = {-1.0f, -1.0f};
     float lastDiveBrake_ = 0.0f;
     PLANES::PROPELLER_STATE props_;
+    std::vector<NODES> gunFire_;
+    std::uint32_t lastFiring_ = 0;
+    PLANES::PAYLOAD_GROUP shownLoads_[3];
 };
 
 }  // namespace COCKPIT

@@ -6,10 +6,16 @@
 #include "cockpit/film_or_live.h"
 #include "cockpit/view_state.h"
 #include "core/base/byte_order.h"
+#include "core/runtime/exception.h"
+#include "flight/gun_element.h"
 #include "flight/mounting_element.h"
+#include "mission/preloaded_models.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
 #include "prefs/game_config.h"
+#include "scene/objects/scene_object.h"
+#include "scene/records/corpus_loader.h"
 
 namespace SHELL {
 namespace {
@@ -87,8 +93,52 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
     }
     const int ring = p.loadRingPos;
     s.load = ring >= 0 && ring < PLN_PHYS::kLoadRing ? p.loadRing[ring] : 1.0f;
+    s.typeNumber = p.TypeRecord().typeId;
+    s.firedGunMask = p.Guns().firedGunMask;
+    s.payload = p.payload;
     const int minutes = COCKPIT::GetMinuteOfDay();
     s.hour = minutes / 60, s.minute = minutes % 60;
+}
+
+int PROGRAM_COCKPIT_SOURCE::FixedGuns(COCKPIT::CBN_FIXED_GUN* guns, int max) const {
+    const PLANES::GUN_MANAGER& manager = plane_.Guns();
+    const int n = manager.FixedCount() < max ? manager.FixedCount() : max;
+    for (int i = 0; i < n; ++i) {
+        guns[i].number = manager.FixedGun(i).gunByte;
+        guns[i].calibre = manager.FixedGun(i).calibre;
+    }
+    return n;
+}
+
+const OBJECT* PROGRAM_COCKPIT_SOURCE::FireModel(int size) const {
+    return PRELOADED_MODELS::Program().GetPreloadedFireModel(size);
+}
+
+const OBJECT* PROGRAM_COCKPIT_SOURCE::StoreModel(PLANES::PLOAD::KIND kind, int storeClass,
+                                                 int country) const {
+    const PRELOADED_MODELS& models = PRELOADED_MODELS::Program();
+    switch (kind) {
+        case PLANES::PLOAD::kRocket:
+            return models.GetPreloadedRocketModel(storeClass, country);
+        case PLANES::PLOAD::kDropTank:
+            return models.GetPreloadedDropTankModel(storeClass, country);
+        case PLANES::PLOAD::kTorpedo:
+            return models.GetPreloadedTorpedoModel(storeClass, country);
+        default:
+            return models.GetPreloadedBombModel(storeClass, country);
+    }
+}
+
+OBJECT* PROGRAM_COCKPIT_SOURCE::LoadModel(const char* fileName) const {
+    try {
+        return LoadCorpus(fileName, OBJECT::RootName(), OBJECT::RootIntentionName());
+    } catch (const CORE::Exception&) {
+        return nullptr;
+    }
+}
+
+OBJECT* PROGRAM_COCKPIT_SOURCE::CreateLight(float size, int kind) const {
+    return CreateLightObject(size, kind);
 }
 
 }  // namespace SHELL

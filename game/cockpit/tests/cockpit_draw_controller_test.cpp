@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
@@ -50,11 +52,45 @@ TRACK* Track(OBJECT& node) {
     return static_cast<TRACK*>(node.controllers.PushBack(TRACK())->value);
 }
 
+// A fixture model told apart by its id.
+OBJECT Model(int id) {
+    OBJECT model(MATRIX4::Identity);
+    model.id = id;
+    return model;
+}
+
 struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
     COCKPIT::COCKPIT_DESCR header;
     CBN_DRAW_STATE state;
+    std::vector<COCKPIT::CBN_FIXED_GUN> guns;
+    OBJECT fire[4] = {Model(1000), Model(1001), Model(1002), Model(1003)};
+    OBJECT rocket = Model(2000), dropTank = Model(2001), torpedo = Model(2002);
+    mutable std::vector<std::string> loaded;
+    mutable std::vector<float> lights;
     const COCKPIT::COCKPIT_DESCR& Header() const override { return header; }
     void ReadCockpitState(CBN_DRAW_STATE& s) const override { s = state; }
+    int FixedGuns(COCKPIT::CBN_FIXED_GUN* out, int max) const override {
+        int n = 0;
+        for (; n < max && n < static_cast<int>(guns.size()); ++n) out[n] = guns[static_cast<std::size_t>(n)];
+        return n;
+    }
+    const OBJECT* FireModel(int size) const override { return &fire[size]; }
+    const OBJECT* StoreModel(PLANES::PLOAD::KIND kind, int, int) const override {
+        return kind == PLANES::PLOAD::kRocket ? &rocket
+                                              : (kind == PLANES::PLOAD::kDropTank ? &dropTank : &torpedo);
+    }
+    OBJECT* LoadModel(const char* fileName) const override {
+        loaded.emplace_back(fileName);
+        auto* flash = new OBJECT(MATRIX4::Identity);
+        flash->id = 3000 + static_cast<int>(loaded.size());
+        return flash;
+    }
+    OBJECT* CreateLight(float size, int kind) const override {
+        lights.push_back(size), lights.push_back(static_cast<float>(kind));
+        auto* light = new OBJECT(MATRIX4::Identity);
+        light->id = 4000;
+        return light;
+    }
 };
 
 class CockpitDraw : public ::testing::Test {
@@ -391,6 +427,77 @@ TEST_F(CockpitDraw, SuspensionFollowsTheStrutsOnTheGroundOnly) {
     absorber->offset = 1.0;
     Frame();
     EXPECT_DOUBLE_EQ(absorber->offset, 1.0) << "no undercarriage element: the target stays 0, nothing moves";
+}
+
+TEST_F(CockpitDraw, MuzzleFireBySizeShownWhileItsGunFires) {
+    OBJECT* first = Add(130);                               // gun 1
+    OBJECT* second = Add(131);                              // gun 2
+    source.guns = {{1, 0.0127f}, {2, 0.02f}, {11, 0.03f}};  // a number beyond the lists is skipped
+    Attach();
+    ASSERT_EQ(controller.GunFireLists(), 3);
+    ASSERT_EQ(controller.GunFire(0).size(), 1u);
+    const OBJECT* fire1 = controller.GunFire(0)[0];
+    const OBJECT* fire2 = controller.GunFire(1)[0];
+    EXPECT_EQ(fire1->id, 1001) << "12.7 mm: size 1";
+    EXPECT_EQ(fire2->id, 1002) << "20 mm: size 2";
+    EXPECT_EQ(fire1->parent, first);
+    EXPECT_EQ(fire2->parent, second);
+    EXPECT_TRUE(controller.Nodes(130).empty()) << "the muzzle ids are not animated otherwise";
+    EXPECT_TRUE(controller.GunFire(2).empty());
+    EXPECT_TRUE(fire1->IsHidden());
+    source.state.firedGunMask = 0x2;
+    Frame();
+    EXPECT_TRUE(fire1->IsHidden());
+    EXPECT_FALSE(fire2->IsHidden());
+    source.state.stateFlags = 0x01;  // the pilot is dead
+    Frame();
+    EXPECT_TRUE(fire2->IsHidden());
+}
+
+TEST_F(CockpitDraw, Type69ShowsHalfShotFlashesWithTheirLights) {
+    Add(130), Add(131), Add(132);
+    source.guns = {{1, 0.0127f}, {2, 0.0127f}, {3, 0.0127f}};
+    source.state.typeNumber = 69;
+    Attach();
+    ASSERT_EQ(source.loaded.size(), 3u);
+    EXPECT_EQ(source.loaded[0], "PLANES\\WPN\\FIRE\\LeftHalfShot.O6");
+    EXPECT_EQ(source.loaded[1], "PLANES\\WPN\\FIRE\\RightHalfShot.O6");
+    EXPECT_EQ(source.loaded[2], "PLANES\\WPN\\FIRE\\RightHalfShot.O6");
+    EXPECT_EQ(source.lights, (std::vector<float>{1.25f, 2.0f, 1.25f, 2.0f, 1.25f, 2.0f}));
+    const OBJECT* flash = controller.GunFire(0)[0];
+    EXPECT_EQ(flash->id, 3001);
+    ASSERT_EQ(flash->children.Count(), 1);
+    const OBJECT* light = *flash->children.begin();
+    EXPECT_EQ(light->id, 4000);
+    EXPECT_FLOAT_EQ(light->localMatrix.m[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(light->localMatrix.m[3][1], 0.1f);
+    EXPECT_FLOAT_EQ(light->localMatrix.m[3][2], 0.0f);
+}
+
+TEST_F(CockpitDraw, WingStoresAppearAndGoFuselageStoresNever) {
+    OBJECT* leftRocket = Add(176);
+    OBJECT* rightTank = Add(175);
+    OBJECT* torpedoStation = Add(172);
+    Attach();
+    EXPECT_FALSE(leftRocket->hideSet.IsEmpty()) << "stations start switched off";
+    CBN_DRAW_STATE& s = source.state;
+    s.payload.groups[0].rockets[0] = PLANES::PLOAD::Set(PLANES::PLOAD::kRocket, 1, 2);
+    s.payload.groups[2].dropTank = PLANES::PLOAD::Set(PLANES::PLOAD::kDropTank, 1, 3);
+    s.payload.groups[1].torpedo = PLANES::PLOAD::Set(PLANES::PLOAD::kTorpedo, 1, 0);  // fuselage
+    Frame();
+    EXPECT_TRUE(leftRocket->hideSet.IsEmpty());
+    ASSERT_EQ(leftRocket->children.Count(), 1);
+    EXPECT_EQ((*leftRocket->children.begin())->id, 2000);
+    ASSERT_EQ(rightTank->children.Count(), 1);
+    EXPECT_EQ((*rightTank->children.begin())->id, 2001);
+    EXPECT_EQ(torpedoStation->children.Count(), 0) << "the fuselage group is never shown";
+    EXPECT_FALSE(torpedoStation->hideSet.IsEmpty());
+    Frame();
+    EXPECT_EQ(leftRocket->children.Count(), 1) << "an unchanged slot keeps its model";
+    s.payload.groups[0].rockets[0] = PLANES::PLOAD::kEmpty;  // fired
+    Frame();
+    EXPECT_EQ(leftRocket->children.Count(), 0);
+    EXPECT_EQ(controller.ShownLoads(0).rockets[0], PLANES::PLOAD::kEmpty);
 }
 
 }  // namespace
