@@ -85,6 +85,7 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
     if (!s.propellerDiscs)
         Empty(20, 23, true);
     AttachGunFire(s);
+    AttachTurrets();
     ResetState();
     if (Has(201) && Has(202)) {
         Show(201, s.metric);
@@ -103,6 +104,7 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
 void CBN_DRAW_CNTRL::OnDetach(OBJECT&) {
     model_ = nullptr;
     gunFire_.clear();
+    turrets_.clear();
     header_ = nullptr;
     table_ = CBN_ELEMENT_TABLE{};
 }
@@ -138,6 +140,7 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateAilerons(s);
     AnimateEngines(s);
     ShowGunFire(s);
+    AimTurrets(s);
     AnimateFlaps(s);
     AnimateGear(s);
     UpdateGauges(s);

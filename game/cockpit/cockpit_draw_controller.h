@@ -14,6 +14,7 @@
 // the plane draw controller's (planes/draw_nodes.h).
 
 #include <cstdint>
+#include <vector>
 
 #include "cockpit/cockpit_elements.h"
 #include "core/runtime/controller.h"
@@ -94,9 +95,26 @@ struct CBN_DRAW_STATE {
     float leverBase = 0.0f;
     int hour = 12, minute = 0;  // the world clock
     // Weapons.
+    static constexpr int kTurrets = 10;
+    struct TURRET_AIM {
+        bool fires = false;                 // bit 0 set and bit 2 clear in the gun's state
+        float aim[3] = {0.0f, 1.0f, 0.0f};  // the gun's direction in model axes
+    };
+    TURRET_AIM turrets[kTurrets];    // by the type's turret description
     int typeNumber = 0;              // the first word of the plane's type record
     std::uint32_t firedGunMask = 0;  // bit g - 1 for the gun of number g that fires
     PLANES::PLANE_PAYLOAD payload;   // the stores still on the stations
+};
+
+// A turret description of the plane type with the turret gun it names
+// (gun null: the description names none or the plane lacks that gun).
+struct CBN_TURRET {
+    int gunNumber = 0;
+    int elevatingId = 0, traversingId = 0, muzzleId = 0;
+    float rest[3] = {0.0f, 1.0f, 0.0f};
+    const void* gun = nullptr;
+    int barrels = 1;
+    float calibre = 0.0f;
 };
 
 // A fixed gun as its muzzle fire needs it: the gun manager's number and the calibre (m).
@@ -112,6 +130,8 @@ public:
     virtual void ReadCockpitState(CBN_DRAW_STATE& state) const = 0;
     // The plane's fixed guns, at most max of them; none by default.
     virtual int FixedGuns(CBN_FIXED_GUN*, int) const { return 0; }
+    // The type's turret descriptions, at most max of them; none by default.
+    virtual int Turrets(CBN_TURRET*, int) const { return 0; }
     // The preloaded models the controller copies under its nodes (not
     // owned; null: none): the muzzle fire of a size 0 .. 3, and the store
     // of a kind by class and country (a drop tank's by class and tank key).
@@ -122,6 +142,18 @@ public:
     // can be made.
     virtual OBJECT* LoadModel(const char*) const { return nullptr; }
     virtual OBJECT* CreateLight(float, int) const { return nullptr; }
+};
+
+// A turret seen from the seat: its gun's parts, muzzle fire and last aim.
+struct CBN_3D_TURRET_DESCR {
+    int gunNumber = 0;
+    bool twoParts = false;
+    bool fireShown = false;
+    int barrels = 0;
+    const void* turret = nullptr;
+    std::vector<OBJECT*> elevating, traversing, fire;
+    float rest[3] = {};
+    float lastAim[3] = {};
 };
 
 class CBN_DRAW_CNTRL : public OBJECTCONTROLLERQ<CBN_DRAW_CNTRL>, private PLANES::DRAW_NODE_IDS {
@@ -161,6 +193,9 @@ public:
     const NODES& GunFire(int list) const;
     int GunFireLists() const { return static_cast<int>(gunFire_.size()); }
     const PLANES::PAYLOAD_GROUP& ShownLoads(int group) const { return shownLoads_[group]; }
+    const std::vector<CBN_3D_TURRET_DESCR>& Turrets() const { return turrets_; }
+    // Empties the turret list (the rear fuselage is gone).
+    void ForgetTurrets() { turrets_.clear(); }
     // The program-wide smoothed sideslip and rotation-rate values (they
     // carry over from plane to plane and mission to mission).
     static float& SmoothedSideslip();
@@ -209,6 +244,10 @@ private:
     // A new fire model under the node for gun index i (type 69: its half-shot flash).
     OBJECT* AddFireModel(OBJECT& node, int size, int gunIndex, int typeNumber);
     void ShowGunFire(const CBN_DRAW_STATE& s);
+    void AttachTurrets();
+    void AimTurrets(const CBN_DRAW_STATE& s);
+    // The fire model's place, level of detail, clock and switch as attach sets them.
+    void PrepareFire(OBJECT& fire, double time);
     void UpdateStores(const CBN_DRAW_STATE& s, int group);
     // Exchanges the models of one station; true when a model was attached.
     bool UpdateStation(int id, PLANES::PLOAD::KIND kind, std::uint8_t slot, std::uint8_t& image);
@@ -236,6 +275,7 @@ private:
     float lastDiveBrake_ = 0.0f;
     PLANES::PROPELLER_STATE props_;
     std::vector<NODES> gunFire_;
+    std::vector<CBN_3D_TURRET_DESCR> turrets_;
     std::uint32_t lastFiring_ = 0;
     PLANES::PAYLOAD_GROUP shownLoads_[3];
 };

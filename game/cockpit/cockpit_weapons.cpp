@@ -2,6 +2,7 @@
 // from the seat and the stores on the wing stations beside it.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "cockpit/cockpit_draw_controller.h"
@@ -86,6 +87,14 @@ OBJECT* CBN_DRAW_CNTRL::AddFireModel(OBJECT& node, int size, int gunIndex, int t
     return fire;
 }
 
+void CBN_DRAW_CNTRL::PrepareFire(OBJECT& fire, double time) {
+    MATRIX4 local;
+    MatrixMultiply(local, fire.localMatrix, table_.scale);
+    fire.SetLocalMatrix(local);
+    StartAnimations(fire, time);
+    fire.SetHiddenBy(true, this);
+}
+
 void CBN_DRAW_CNTRL::AttachGunFire(const CBN_DRAW_STATE& s) {
     CBN_FIXED_GUN guns[kMaxGunFire];
     const int n = std::clamp(source_->FixedGuns(guns, kMaxGunFire), 0, kMaxGunFire);
@@ -100,12 +109,8 @@ void CBN_DRAW_CNTRL::AttachGunFire(const CBN_DRAW_STATE& s) {
             OBJECT* fire = AddFireModel(*node, FireSize(guns[i].calibre), i, s.typeNumber);
             if (fire == nullptr)
                 continue;
-            MATRIX4 local;
-            MatrixMultiply(local, fire->localMatrix, table_.scale);
-            fire->SetLocalMatrix(local);
             DropLevelOfDetail(*fire);
-            StartAnimations(*fire, i * kFireTimeStep);
-            fire->SetHiddenBy(true, this);
+            PrepareFire(*fire, i * kFireTimeStep);
             list.push_back(fire);
         }
         Empty(muzzle, muzzle, false);
@@ -130,6 +135,99 @@ void CBN_DRAW_CNTRL::ShowGunFire(const CBN_DRAW_STATE& s) {
         PLANES::ShowNodes(list.data(), static_cast<int>(list.size()), (s.firedGunMask & bit) != 0, this);
     }
     lastFiring_ = s.firedGunMask;
+}
+
+void CBN_DRAW_CNTRL::AttachTurrets() {
+    CBN_TURRET in[CBN_DRAW_STATE::kTurrets];
+    const int n = std::clamp(source_->Turrets(in, CBN_DRAW_STATE::kTurrets), 0, CBN_DRAW_STATE::kTurrets);
+    turrets_.assign(static_cast<std::size_t>(n), CBN_3D_TURRET_DESCR{});
+    for (int t = 0; t < n; ++t) {
+        const CBN_TURRET& d = in[t];
+        CBN_3D_TURRET_DESCR& turret = turrets_[static_cast<std::size_t>(t)];
+        if (d.gunNumber == 0 || d.elevatingId == 0 || d.muzzleId == 0 || d.gun == nullptr)
+            continue;
+        turret.turret = d.gun;
+        turret.gunNumber = d.gunNumber;
+        turret.elevating = Nodes(d.elevatingId);
+        if (d.traversingId != 0) {
+            turret.traversing = Nodes(d.traversingId);
+            turret.twoParts = true;
+        }
+        for (int i = 0; i < 3; ++i) turret.rest[i] = turret.lastAim[i] = d.rest[i];
+        turret.barrels = d.barrels;
+        for (int k = 0; k < d.barrels; ++k) {
+            int muzzle = d.muzzleId + k;
+            if (muzzle >= 170 && muzzle <= 172)
+                muzzle += 3;
+            for (OBJECT* node : Nodes(muzzle)) {
+                const OBJECT* preloaded = source_->FireModel(FireSize(d.calibre));
+                if (preloaded == nullptr)
+                    continue;
+                OBJECT* fire = node->AddChild(*preloaded);
+                PrepareFire(*fire, t * kFireTimeStep);
+                turret.fire.push_back(fire);
+            }
+        }
+    }
+}
+
+namespace {
+
+float Reduced(float angle) {
+    constexpr float kPi = 3.14159265f, kTwoPi = 6.28318531f;
+    if (!std::isfinite(angle))
+        return 0.0f;
+    while (angle > kPi) angle -= kTwoPi;
+    while (angle < -kPi) angle += kTwoPi;
+    return angle;
+}
+
+void Place(const std::vector<OBJECT*>& nodes, const MATRIX4& rotation) {
+    for (OBJECT* node : nodes) node->SetLocalMatrix(rotation);
+}
+
+}  // namespace
+
+void CBN_DRAW_CNTRL::AimTurrets(const CBN_DRAW_STATE& s) {
+    const bool stopped = s.flightState >= 3 || (s.stateFlags & kPilotDead) != 0;
+    for (std::size_t t = 0; t < turrets_.size(); ++t) {
+        CBN_3D_TURRET_DESCR& turret = turrets_[t];
+        if (turret.turret == nullptr)
+            continue;
+        const auto showFire = [&](bool shown) {
+            PLANES::ShowNodes(turret.fire.data(), static_cast<int>(turret.fire.size()), shown, this);
+        };
+        if (stopped) {
+            showFire(false);
+            continue;
+        }
+        const CBN_DRAW_STATE::TURRET_AIM& aim = s.turrets[t < CBN_DRAW_STATE::kTurrets ? t : 0];
+        if (aim.fires != turret.fireShown) {
+            turret.fireShown = aim.fires;
+            showFire(aim.fires);
+        }
+        const float* d = aim.aim;
+        if (d[0] == turret.lastAim[0] && d[1] == turret.lastAim[1] && d[2] == turret.lastAim[2])
+            continue;
+        for (int i = 0; i < 3; ++i) turret.lastAim[i] = d[i];
+        const float* r = turret.rest;
+        const float e =
+            Reduced(std::asin(std::clamp(d[2], -1.0f, 1.0f)) - std::asin(std::clamp(r[2], -1.0f, 1.0f)));
+        const float a = Reduced(std::atan2(r[0], r[1]) - std::atan2(d[0], d[1]));
+        MATRIX4 azimuth;
+        azimuth.SetRotationZ(a);
+        if (turret.twoParts) {
+            MATRIX4 elevation;
+            elevation.SetRotationX(e);
+            Place(turret.elevating, elevation);
+            Place(turret.traversing, azimuth);
+        } else {
+            MATRIX4 elevation, both;
+            elevation.SetRotation(VECTOR3{azimuth.m[0][0], azimuth.m[0][1], azimuth.m[0][2]}, e);
+            MatrixMultiply(both, azimuth, elevation);
+            Place(turret.elevating, both);
+        }
+    }
 }
 
 bool CBN_DRAW_CNTRL::UpdateStation(int id, PLANES::PLOAD::KIND kind, std::uint8_t slot, std::uint8_t& image) {

@@ -1,5 +1,7 @@
 #include "shell/program_cockpit_source.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/events/game_clock.h"
@@ -12,6 +14,7 @@
 #include "mission/preloaded_models.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_type_list.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
@@ -29,7 +32,27 @@ float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
     const std::uint32_t word = CORE::LoadLE32(bytes.data() + offset);
     float value = 0.0f;
     std::memcpy(&value, &word, sizeof value);
-    return value;
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+// The plane's turret gun of the gun number, or null.
+const PLANES::PLNGUN* TurretGun(const PLANES::PLANE& plane, int gunNumber) {
+    const PLANES::PLANE_GUNNERS& gunners = plane.Gunners();
+    for (int i = 0; i < gunners.Count(); ++i)
+        if (gunners.Gun(i).Element().gunByte == gunNumber)
+            return &gunners.Gun(i);
+    return nullptr;
+}
+
+// The turret descriptions' count and the start of description n.
+int TurretCount(const std::vector<unsigned char>& record) {
+    if (record.size() <= static_cast<std::size_t>(PLANES::kGunnerCountOffset))
+        return 0;
+    const int n = record[PLANES::kGunnerCountOffset];
+    return n <= PLANES::kMaxGunnerPositions ? n : 0;
+}
+const unsigned char* TurretRecord(const std::vector<unsigned char>& record, int n) {
+    return record.data() + PLANES::kGunnerRecordsOffset + PLANES::kGunnerRecordSize * n;
 }
 
 }  // namespace
@@ -94,6 +117,17 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
     const int ring = p.loadRingPos;
     s.load = ring >= 0 && ring < PLN_PHYS::kLoadRing ? p.loadRing[ring] : 1.0f;
     s.typeNumber = p.TypeRecord().typeId;
+    const int turrets = std::min(TurretCount(record), static_cast<int>(COCKPIT::CBN_DRAW_STATE::kTurrets));
+    for (int n = 0; n < turrets; ++n) {
+        const PLANES::PLNGUN* gun = TurretGun(p, TurretRecord(record, n)[0]);
+        if (gun == nullptr)
+            continue;
+        COCKPIT::CBN_DRAW_STATE::TURRET_AIM& aim = s.turrets[n];
+        aim.fires = gun->Fires();
+        aim.aim[0] = gun->horizontal[0] * gun->vertical[1];
+        aim.aim[1] = gun->horizontal[1] * gun->vertical[1];
+        aim.aim[2] = gun->vertical[0];
+    }
     s.firedGunMask = p.Guns().firedGunMask;
     s.payload = p.payload;
     const int minutes = COCKPIT::GetMinuteOfDay();
@@ -106,6 +140,27 @@ int PROGRAM_COCKPIT_SOURCE::FixedGuns(COCKPIT::CBN_FIXED_GUN* guns, int max) con
     for (int i = 0; i < n; ++i) {
         guns[i].number = manager.FixedGun(i).gunByte;
         guns[i].calibre = manager.FixedGun(i).calibre;
+    }
+    return n;
+}
+
+int PROGRAM_COCKPIT_SOURCE::Turrets(COCKPIT::CBN_TURRET* turrets, int max) const {
+    const std::vector<unsigned char>& record = plane_.TypeInfo().bytes;
+    const int n = std::min(TurretCount(record), max);
+    for (int t = 0; t < n; ++t) {
+        const unsigned char* r = TurretRecord(record, t);
+        COCKPIT::CBN_TURRET& turret = turrets[t];
+        turret = COCKPIT::CBN_TURRET{};
+        turret.gunNumber = r[0], turret.elevatingId = r[1], turret.traversingId = r[2],
+        turret.muzzleId = r[3];
+        for (int i = 0; i < 3; ++i)
+            turret.rest[i] = RecordFloat(
+                record, static_cast<std::size_t>(r - record.data()) + 24 + 4 * static_cast<std::size_t>(i));
+        if (const PLANES::PLNGUN* gun = TurretGun(plane_, turret.gunNumber)) {
+            turret.gun = gun;
+            turret.barrels = gun->Element().barrels;
+            turret.calibre = gun->Element().calibre;
+        }
     }
     return n;
 }

@@ -23,6 +23,7 @@ public:
     const COCKPIT::COCKPIT_DESCR& Header() const override { return header_; }
     void ReadCockpitState(COCKPIT::CBN_DRAW_STATE& state) const override;
     int FixedGuns(COCKPIT::CBN_FIXED_GUN* guns, int max) const override;
+    int Turrets(COCKPIT::CBN_TURRET* turrets, int max) const override;
     const OBJECT* FireModel(int size) const override;
     const OBJECT* StoreModel(PLANES::PLOAD::KIND kind, int storeClass, int country) const override;
     OBJECT* LoadModel(const char* fileName) const override;

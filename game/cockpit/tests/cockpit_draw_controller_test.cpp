@@ -6,6 +6,7 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
+#include "cockpit/cockpit_section_cuts.h"
 #include "core/runtime/period_controller.h"
 #include "scene/objects/scene_object.h"
 
@@ -63,6 +64,7 @@ struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
     COCKPIT::COCKPIT_DESCR header;
     CBN_DRAW_STATE state;
     std::vector<COCKPIT::CBN_FIXED_GUN> guns;
+    std::vector<COCKPIT::CBN_TURRET> turrets;
     OBJECT fire[4] = {Model(1000), Model(1001), Model(1002), Model(1003)};
     OBJECT rocket = Model(2000), dropTank = Model(2001), torpedo = Model(2002);
     mutable std::vector<std::string> loaded;
@@ -72,6 +74,12 @@ struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
     int FixedGuns(COCKPIT::CBN_FIXED_GUN* out, int max) const override {
         int n = 0;
         for (; n < max && n < static_cast<int>(guns.size()); ++n) out[n] = guns[static_cast<std::size_t>(n)];
+        return n;
+    }
+    int Turrets(COCKPIT::CBN_TURRET* out, int max) const override {
+        int n = 0;
+        for (; n < max && n < static_cast<int>(turrets.size()); ++n)
+            out[n] = turrets[static_cast<std::size_t>(n)];
         return n;
     }
     const OBJECT* FireModel(int size) const override { return &fire[size]; }
@@ -498,6 +506,53 @@ TEST_F(CockpitDraw, WingStoresAppearAndGoFuselageStoresNever) {
     Frame();
     EXPECT_EQ(leftRocket->children.Count(), 0);
     EXPECT_EQ(controller.ShownLoads(0).rockets[0], PLANES::PLOAD::kEmpty);
+}
+
+TEST_F(CockpitDraw, TurretsAimFromTheirRestAndFlashWhileFiring) {
+    OBJECT* gun = Add(150);
+    OBJECT* ring = Add(151);
+    OBJECT* muzzles[2] = {Add(152), Add(153)};
+    OBJECT* single = Add(154);
+    Add(155);
+    const int turretGun = 0;
+    COCKPIT::CBN_TURRET twoParts;
+    twoParts.gunNumber = 3, twoParts.elevatingId = 150, twoParts.traversingId = 151, twoParts.muzzleId = 152;
+    twoParts.gun = &turretGun, twoParts.barrels = 2, twoParts.calibre = 0.0127f;
+    COCKPIT::CBN_TURRET onePart = twoParts;
+    onePart.gunNumber = 4, onePart.elevatingId = 154, onePart.traversingId = 0, onePart.muzzleId = 155;
+    onePart.barrels = 1;
+    COCKPIT::CBN_TURRET missing = twoParts;
+    missing.gun = nullptr;  // the plane lacks the gun
+    source.turrets = {twoParts, missing, onePart};
+    Attach();
+    ASSERT_EQ(controller.Turrets().size(), 3u);
+    const COCKPIT::CBN_3D_TURRET_DESCR& turret = controller.Turrets()[0];
+    EXPECT_TRUE(turret.twoParts);
+    ASSERT_EQ(turret.fire.size(), 2u) << "one fire model per barrel";
+    EXPECT_EQ(turret.fire[0]->parent, muzzles[0]);
+    EXPECT_EQ(turret.fire[1]->parent, muzzles[1]);
+    EXPECT_EQ(turret.fire[0]->id, 1001);
+    EXPECT_TRUE(turret.fire[0]->IsHidden());
+    EXPECT_EQ(controller.Turrets()[1].turret, nullptr);
+
+    CBN_DRAW_STATE& s = source.state;
+    s.turrets[0].fires = true;
+    s.turrets[0].aim[0] = 1.0f, s.turrets[0].aim[1] = 0.0f, s.turrets[0].aim[2] = 0.0f;  // to the right
+    s.turrets[2].aim[0] = 0.0f, s.turrets[2].aim[1] = 0.6f, s.turrets[2].aim[2] = 0.8f;  // up
+    Frame();
+    EXPECT_FALSE(turret.fire[0]->IsHidden());
+    EXPECT_NEAR(AngleZ(*ring), -1.5707963f, 1e-5f);
+    EXPECT_NEAR(AngleX(*gun), 0.0f, 1e-5f);
+    EXPECT_NEAR(AngleX(*single), std::asin(0.8f), 1e-5f) << "one part: the elevation about the turned x axis";
+    s.turrets[0].aim[2] = std::nanf("");
+    Frame();
+    EXPECT_FLOAT_EQ(AngleX(*gun), 0.0f) << "a non-finite angle stays 0";
+    EXPECT_TRUE(std::isfinite(gun->localMatrix.m[1][1]));
+    s.flightState = 3;
+    Frame();
+    EXPECT_TRUE(turret.fire[0]->IsHidden()) << "a crashed plane's guns show no fire";
+    COCKPIT::CutCockpitNodes(controller, 7, COCKPIT::COCKPIT_CUT_PLANE{});
+    EXPECT_TRUE(controller.Turrets().empty()) << "the rear fuselage takes the turrets";
 }
 
 }  // namespace
