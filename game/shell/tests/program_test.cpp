@@ -1331,10 +1331,13 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
                           std::filesystem::copy_options::recursive);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 44\n24 keyup 44\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Cockpit FIGHTER1_CP: model PLANES\\CBN\\FIGHTER1_CBN"), std::string::npos)
         << run.output;
@@ -1365,6 +1368,16 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_GE(lateFrames, 30) << "every frame in the cockpit view" << run.output;
     EXPECT_GT(late[0], 0.1f) << "the airspeed needle shows the air start's speed" << run.output;
     EXPECT_NEAR(late[0], early[0], 0.05f) << "flying level at a steady speed" << run.output;
+    // The fire key shows the wing guns' muzzle fire under the cockpit's muzzles.
+    const std::size_t fire = run.output.find("Cockpit muzzle fire: ");
+    ASSERT_NE(fire, std::string::npos) << run.output;
+    int shown = 0, models = 0, frame = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + fire, "Cockpit muzzle fire: %d of %d models shown at frame %d",
+                          &shown, &models, &frame),
+              3);
+    EXPECT_EQ(models, 4) << "one fire model under each wing gun's muzzle";
+    EXPECT_GE(shown, 1);
+    EXPECT_GT(frame, 10) << "not before the key" << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their
