@@ -7,6 +7,7 @@
 #include "base/events/game_clock.h"
 #include "cockpit/displays/damage_report.h"
 #include "cockpit/displays/sights_radar.h"
+#include "cockpit/film_or_live.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -24,6 +25,7 @@
 #include "shell/flight_world_passes.h"
 #include "shell/mission_screen_messages.h"
 #include "shell/pause_text.h"
+#include "shell/program_film_recorder.h"
 #include "shell/program_takeoff_arrow.h"
 
 namespace SHELL {
@@ -159,6 +161,24 @@ void UnregisterFlightDisplayVariables() {
     CONSOLE::UnregisterVariables("full_screen_radar");
 }
 
+namespace {
+
+// The seconds the film being recorded has run, from the first frame seen
+// recording; -1 while none records.
+int RecordingSeconds(std::uint32_t now) {
+    static std::uint32_t started = 0;
+    static bool recording = false;
+    if (PROGRAM_FILM_RECORDER::Recording() == nullptr) {
+        recording = false;
+        return -1;
+    }
+    if (!recording)
+        started = now, recording = true;
+    return static_cast<int>((now - started) / 1000u);
+}
+
+}  // namespace
+
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
     const GAME_CONFIG& config = GameConfig();
@@ -168,6 +188,10 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     settings.drawFps = StartOptions().drawFps != 0;
     settings.aiHost = StartOptions().aiHost != 0;
     settings.frameTime = GAME::GAME_TIME::GetFrameTime();
+    settings.timeAcceleration = GAME::GAME_TIME::State().speedFactor;
+    settings.minuteOfDay = COCKPIT::GetMinuteOfDay();
+    settings.recordingSeconds = RecordingSeconds(GAME::SystemMilliseconds());
+    settings.messageFont = ScreenLayout().loadingFont;
     return settings;
 }
 
@@ -232,6 +256,8 @@ void LogFlightDisplays() {
         "tag \"%s\"\n",
         g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
         LastDrawnTag().c_str());
+    DebugLogPrintf(nullptr, "Status lines at the mission's end: time acceleration x%d shown\n",
+                   InfoText().LastFactorShown());
     const SCREEN_MESSAGE_MANAGER& messages = MissionScreenMessages();
     std::string lines;
     for (int i = 0; i < messages.Count(); ++i) lines += " \"" + messages.Message(i).text + "\"";

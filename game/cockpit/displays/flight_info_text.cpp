@@ -231,7 +231,9 @@ void FLIGHT_INFO_TEXT::Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& 
         if (v.flapStage >= 0)
             lastFlapStage_ = v.flapStage;
     }
-    DrawStatusLines(screen, settings, fpsTenths);
+    FLIGHT_INFO_SETTINGS status = settings;
+    status.described = values != nullptr;
+    DrawStatusLines(screen, status, fpsTenths);
 }
 
 void FLIGHT_INFO_TEXT::DrawExpanded(const ROW_CONTEXT& c) {
@@ -458,14 +460,6 @@ void FLIGHT_INFO_TEXT::DrawCompactEngines(const ROW_CONTEXT& c) {
                                      : Text(1332, {number, Percent(e.throttle), e.powerPercent});
         DrawInfoText(c.screen, Column(kCompact3, j), y3, colour, line.c_str());
     }
-}
-
-void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
-                                       int fpsTenths) {
-    const int h = screen.GetFontHeight(font_) + 1;
-    if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0))
-        DrawInfoText(screen, 2, 4 * h, settings.textColour,
-                     Text(1366, {fpsTenths / 10, fpsTenths % 10}).c_str());
 }
 
 }  // namespace COCKPIT

@@ -1139,7 +1139,10 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("input.txt", "# frame event\n20 key 44\n40 keyup 44\n");
+    // Ctrl+T at frame 45 speeds the game up; the status lines show the factor.
+    folder.Put("input.txt",
+               "# frame event\n20 key 44\n40 keyup 44\n45 key 224\n45 key 23\n46 keyup 23\n"
+               "46 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -1152,6 +1155,9 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
     int rounds = 0;
     ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane guns: Fighter One(0) fired %d rounds", &rounds), 1);
     EXPECT_GT(rounds, 5) << run.output;
+    EXPECT_NE(run.output.find("Status lines at the mission's end: time acceleration x2 shown"),
+              std::string::npos)
+        << run.output;
 }
 
 // The chat key (Enter) in flight opens the chat line over the program's key
