@@ -256,8 +256,9 @@ void LogFlightDisplays() {
         "tag \"%s\"\n",
         g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
         LastDrawnTag().c_str());
-    DebugLogPrintf(nullptr, "Status lines at the mission's end: time acceleration x%d shown\n",
-                   InfoText().LastFactorShown());
+    DebugLogPrintf(nullptr,
+                   "Status lines at the mission's end: time acceleration x%d shown; %d padlock brackets\n",
+                   InfoText().LastFactorShown(), PadlockBracketsDrawn());
     const SCREEN_MESSAGE_MANAGER& messages = MissionScreenMessages();
     std::string lines;
     for (int i = 0; i < messages.Count(); ++i) lines += " \"" + messages.Message(i).text + "\"";

@@ -18,6 +18,8 @@ void ApplyMissionTagRules();
 
 // The text of the last tag drawn ("" before the first).
 const std::string& LastDrawnTag();
+// The padlock brackets drawn since the start.
+int PadlockBracketsDrawn();
 
 // Answers the tags drawn.
 int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen);
