@@ -27,6 +27,7 @@
 #include "shell/pause_text.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_takeoff_arrow.h"
+#include "world/terrain_world/airfields.h"
 
 namespace SHELL {
 
@@ -49,6 +50,9 @@ int g_lastReportLines = -1;
 unsigned g_describedFrames = 0;
 int g_lastTexts = 0;
 int g_lastTags = 0;
+int g_radarAirfields = -1;
+// The radar's side colours follow the side colours in the palette.
+constexpr int kRadarSideColours = 33;
 
 int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
     // The air velocity in the plane's axes, (x, up, forward); backwards counts half.
@@ -144,7 +148,17 @@ void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
     const float heading = std::atan2(forward.x, forward.y) * 57.29578f;
     radarView.heading = static_cast<int>(std::lround(heading < 0.0f ? heading + 360.0f : heading)) % 360;
     radarView.autoRange = g_radarAutoRange != 0;
+    const VECTOR3 position = plane.GetPosition();
+    for (const auto& airfield : TERRAIN_WORLD::Airfields()) {
+        COCKPIT::RADAR_AIRFIELD shown;
+        shown.dx = airfield->origin.x - position.x, shown.dy = airfield->origin.y - position.y;
+        shown.radius = airfield->halfLength;
+        const int side = airfield->camp;
+        shown.colour = (side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15) + kRadarSideColours;
+        radarView.airfields.push_back(shown);
+    }
     radar.Draw(screen, radarView);
+    g_radarAirfields = radar.LastAirfields();
 }
 
 }  // namespace
