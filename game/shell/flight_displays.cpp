@@ -51,6 +51,7 @@ unsigned g_describedFrames = 0;
 int g_lastTexts = 0;
 int g_lastTags = 0;
 int g_radarAirfields = -1;
+SCREEN_PROJECTION g_convergence;
 // The radar's side colours follow the side colours in the palette.
 constexpr int kRadarSideColours = 33;
 
@@ -112,6 +113,19 @@ COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     // The bomb sight's sweep, the bombs left and the cargo aboard.
     state.sweep = view.bombSightSweep;
     state.bombs = plane.bombTotal;
+    state.rockets = plane.rocketTotal;
+    state.torpedoes = plane.torpedoTotal;
+    // The guns' convergence point ahead of the plane, seen from the cockpit panel.
+    if (state.cockpitPanel) {
+        const VECTOR3 at = plane.ModelPosition();
+        const VECTOR3 forward = plane.GetForward();
+        const float d = static_cast<float>(plane.group1Convergence);
+        const SCREEN_PROJECTION point =
+            ProjectToScreen(VECTOR3{at.x + d * forward.x, at.y + d * forward.y, at.z + d * forward.z});
+        state.convergenceX = point.x, state.convergenceY = point.y;
+        state.convergenceVisible = point.depth >= 0.0f && point.depth < 1.0f;
+        g_convergence = point;
+    }
     state.cargoItems = plane.paratrooperCount;
     state.cargoKind = plane.cargoKind;
     state.infoFont = ScreenLayout().fontF;
@@ -271,8 +285,11 @@ void LogFlightDisplays() {
         g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
         LastDrawnTag().c_str());
     DebugLogPrintf(nullptr,
-                   "Status lines at the mission's end: time acceleration x%d shown; %d padlock brackets\n",
-                   InfoText().LastFactorShown(), PadlockBracketsDrawn());
+                   "Status lines at the mission's end: time acceleration x%d shown; %d padlock brackets; %d "
+                   "airfields on the radar; guns converge at (%.1f, %.1f) depth %.4f\n",
+                   InfoText().LastFactorShown(), PadlockBracketsDrawn(), g_radarAirfields,
+                   static_cast<double>(g_convergence.x), static_cast<double>(g_convergence.y),
+                   static_cast<double>(g_convergence.depth));
     const SCREEN_MESSAGE_MANAGER& messages = MissionScreenMessages();
     std::string lines;
     for (int i = 0; i < messages.Count(); ++i) lines += " \"" + messages.Message(i).text + "\"";

@@ -154,6 +154,15 @@ const std::string& LastDrawnTag() {
     return LastTag();
 }
 
+SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point) {
+    const VECTOR3 v = Project(point, COCKPIT::MissionViewTransform().viewProjection);
+    SCREEN_PROJECTION out;
+    out.x = (v.x + 1.0f) * 0.5f * static_cast<float>(ScreenLayout().width);
+    out.y = (1.0f - v.y) * 0.5f * static_cast<float>(ScreenLayout().height);
+    out.depth = v.z;
+    return out;
+}
+
 int PadlockBracketsDrawn() {
     return PadlocksDrawn();
 }

@@ -1384,6 +1384,21 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_EQ(models, 4) << "one fire model under each wing gun's muzzle";
     EXPECT_GE(shown, 1);
     EXPECT_GT(frame, 10) << "not before the key" << run.output;
+    // The gun sight stands where the guns converge ahead: in front of the
+    // eye, near the middle of the screen.
+    const std::size_t status = run.output.find("Status lines at the mission's end: ");
+    ASSERT_NE(status, std::string::npos) << run.output;
+    const std::size_t converge = run.output.find("guns converge at (", status);
+    ASSERT_NE(converge, std::string::npos) << run.output;
+    float sx = 0.0f, sy = 0.0f, depth = -1.0f;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + converge, "guns converge at (%f, %f) depth %f", &sx, &sy, &depth),
+        3);
+    EXPECT_GE(depth, 0.0f) << run.output;
+    EXPECT_LT(depth, 1.0f) << run.output;
+    EXPECT_NEAR(sx, 320.0f, 30.0f) << "the middle of the 640 x 480 picture" << run.output;
+    EXPECT_GE(sy, 240.0f) << "a little below the eye's level" << run.output;
+    EXPECT_LT(sy, 300.0f) << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their
