@@ -1112,7 +1112,8 @@ TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
 }
 
 // The first instrument slot's key (Ctrl+1) pressed twice in the outside
-// view steps the slot from empty to the altimeter and on to the variometer.
+// view steps the slot from empty to the altimeter and on to the variometer;
+// the instruments' key (Ctrl+6) then hides them.
 TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     CopyBuiltPlaneModels(folder);
     std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/OBJECTS", folder.Path() + "/OBJECTS",
@@ -1120,7 +1121,8 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     folder.Put("input.txt",
-               "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n");
+               "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n"
+               "30 key 224\n31 key 35\n32 keyup 35\n33 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -1130,6 +1132,7 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Instruments: 1 placed, drawn in "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Instrument slot 0: kind 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Instruments shown: 0"), std::string::npos) << run.output;
 }
 
 // The fire key (Space) held while the player may fire (offline: always)
