@@ -9,6 +9,7 @@
 #include "cockpit/view_state.h"
 #include "core/base/byte_order.h"
 #include "core/runtime/exception.h"
+#include "flight/bay_or_rack.h"
 #include "flight/gun_element.h"
 #include "flight/mounting_element.h"
 #include "mission/preloaded_models.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr std::size_t kSuspensionScaleOffset = 540;
 constexpr std::size_t kDeepGearOffset = 1105;
+// The maximum rack words (A) of the three payload groups in the flight-model data.
+constexpr int kStationLoad = 600;
 
 float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
     if (bytes.size() < offset + 4)
@@ -103,6 +106,10 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
         s.tankCapacity[i] = p.fuelGroupCapacity[i];
     }
     s.dropTankContent = p.dropTankFuel[0] + p.dropTankFuel[1] + p.dropTankFuel[2];
+    s.dropTankSlots = 0;
+    for (int g = 0; g < 3; ++g)
+        s.dropTankSlots +=
+            static_cast<int>(p.TypeInfo().physData.Uint32(kStationLoad + 8 * g) & RACK_LOAD::kTankFuel);
     s.meanEnginePower = p.GetEnginePower(0);
     s.anyEngineRunning = p.IsEngineRunning(0);
     s.meanSmoothedThrottle = p.GetSmoothedThrottle(0);
