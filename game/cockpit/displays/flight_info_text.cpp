@@ -1,4 +1,5 @@
 #include "cockpit/displays/flight_info_text.h"
+#include "cockpit/displays/info_text_internal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,15 +30,12 @@ enum COLUMNS {
     kExpanded3Several,
 };
 
-constexpr int kStaleColour = 7;
-constexpr int kStatusColour = 10;
+using INFO_TEXT::kStaleColour;
+using INFO_TEXT::kStatusColour;
+using INFO_TEXT::Text;
 constexpr int kMovingGearColour = 4;
 constexpr int kMarkedColour = 14;
 constexpr float kEmergencyThrottle = 1.00001f;
-
-std::string Text(int n, std::initializer_list<GAME::TEXT_ARG> args = {}) {
-    return GAME::FillText(GAME::GameText(n), args).c_str();
-}
 
 std::string Printed(const char* format, int a) {
     char buffer[64];

@@ -6,6 +6,7 @@
 
 #include "base/text_format.h"
 #include "cockpit/displays/flight_info_text.h"
+#include "cockpit/displays/info_text_internal.h"
 #include "files/game_texts.h"
 #include "prefs/game_config.h"
 #include "screen2d/managers/screen_manager.h"
@@ -14,15 +15,12 @@
 namespace COCKPIT {
 namespace {
 
-constexpr int kStatusColour = 10;
-constexpr int kOffColour = 7;
+using INFO_TEXT::kStatusColour;
+using INFO_TEXT::Text;
+constexpr int kOffColour = INFO_TEXT::kStaleColour;
 constexpr int kAlertColour = 12;
 constexpr int kRightFont = 1;
 constexpr int kChannels = 5;
-
-std::string Text(int n, std::initializer_list<GAME::TEXT_ARG> args = {}) {
-    return GAME::FillText(GAME::GameText(n), args).c_str();
-}
 
 int Word(const std::int32_t* words, int n) {
     return words != nullptr && n >= 0 && n < FLIGHT_INFO_SETTINGS::kStatisticsWords ? words[n] : 0;
