@@ -72,9 +72,9 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
     header_ = source_ != nullptr ? &source_->Header() : nullptr;
     if (header_ == nullptr)
         return;
-    table_ = BuildElementTable(model, *header_, false);
     CBN_DRAW_STATE s;
     source_->ReadCockpitState(s);
+    table_ = BuildElementTable(model, *header_, s.deepGearAnimations);
     engines_ = s.engineCount < 0 ? 0 : (s.engineCount > 4 ? 4 : s.engineCount);
     if (engines_ < 4) {
         const int from = engines_ < 1 ? 0 : engines_;
@@ -84,6 +84,8 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
     Switch(15, 18, false);
     if (!s.propellerDiscs)
         Empty(20, 23, true);
+    AttachGunFire(s);
+    AttachTurrets();
     ResetState();
     if (Has(201) && Has(202)) {
         Show(201, s.metric);
@@ -101,6 +103,8 @@ void CBN_DRAW_CNTRL::Attach(OBJECT& model) {
 
 void CBN_DRAW_CNTRL::OnDetach(OBJECT&) {
     model_ = nullptr;
+    gunFire_.clear();
+    turrets_.clear();
     header_ = nullptr;
     table_ = CBN_ELEMENT_TABLE{};
 }
@@ -115,7 +119,11 @@ void CBN_DRAW_CNTRL::ResetState() {
     lastFlaps_ = -1.0f;
     lastCanopy_ = lastCargoDoor_ = 5;
     wheelAngle_[0] = wheelAngle_[1] = 0.0f;
+    suspension_[0] = suspension_[1] = -1.0f;
+    lastDiveBrake_ = 0.0f;
     props_ = PLANES::PROPELLER_STATE{};
+    lastFiring_ = 0;
+    for (PLANES::PAYLOAD_GROUP& group : shownLoads_) group.Clear();
 }
 
 int CBN_DRAW_CNTRL::Process(OBJECT& model) {
@@ -131,6 +139,8 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateElevators(s);
     AnimateAilerons(s);
     AnimateEngines(s);
+    ShowGunFire(s);
+    AimTurrets(s);
     AnimateFlaps(s);
     AnimateGear(s);
     UpdateGauges(s);
@@ -138,6 +148,9 @@ int CBN_DRAW_CNTRL::Process(OBJECT& model) {
     AnimateCanopy(s);
     AnimateCargoDoor(s);
     AnimateSlats(s);
+    UpdateStores(s, 0);
+    UpdateStores(s, 2);
+    AnimateDiveBrakes(s);
     prevRudder_ = s.rudder;
     prevElevator_ = s.elevator;
     prevAileron_ = s.aileron;
@@ -200,6 +213,38 @@ void CBN_DRAW_CNTRL::AnimateEngines(const CBN_DRAW_STATE& s) {
     in.power = s.enginePower;
     in.direction = s.propellerDirection;
     PLANES::AnimatePropellers(*this, in, props_);
+    AnimateGaugePower(s);
+}
+
+float CBN_DRAW_STATE::GaugePower(int index) const {
+    const int n = engineCount < 1 ? 1 : (engineCount > kEngines ? kEngines : engineCount);
+    if (index <= 0)
+        return meanEnginePower;
+    if (index > n)
+        index = n;
+    if (n == 4 && index <= 2)
+        return (enginePower[index - 1] + enginePower[index + 1]) * 0.5f;
+    return enginePower[index - 1];
+}
+
+void CBN_DRAW_CNTRL::AnimateGaugePower(const CBN_DRAW_STATE& s) {
+    if (!HasAnimations(260))
+        return;
+    if (engines_ >= 2 && HasAnimations(280)) {
+        SetAnimations(260, s.GaugePower(1));
+        SetAnimations(280, s.GaugePower(2));
+    } else {
+        SetAnimations(260, s.GaugePower(0));
+        SetAnimations(280, s.GaugePower(0));
+    }
+}
+
+void CBN_DRAW_CNTRL::AnimateDiveBrakes(const CBN_DRAW_STATE& s) {
+    if (s.diveBrake == lastDiveBrake_)
+        return;
+    lastDiveBrake_ = s.diveBrake;
+    SetAnimations(25, s.diveBrake);
+    SetAnimations(27, s.diveBrake);
 }
 
 void CBN_DRAW_CNTRL::SetAnimations(int id, float fraction, float rate) {
@@ -351,6 +396,7 @@ void CBN_DRAW_CNTRL::AnimateGear(const CBN_DRAW_STATE& s) {
 
 // As the plane's wheels, for the two main legs, turning only while down.
 void CBN_DRAW_CNTRL::AnimateWheels(const CBN_DRAW_STATE& s) {
+    AnimateSuspension(s);
     const float dt = s.time - lastTime_;
     if (std::fabs(dt) <= 0.0001f)
         return;
@@ -361,6 +407,25 @@ void CBN_DRAW_CNTRL::AnimateWheels(const CBN_DRAW_STATE& s) {
             continue;
         wheelAngle_[i] = PLANES::WrappedAngle(wheelAngle_[i] - dt * s.wheelSpeed[i] * 3.14159265f);
         TurnId(kWheelIds[i], 0, wheelAngle_[i]);
+    }
+}
+
+// The shock absorbers of the two main legs follow the smoothed strut
+// compression on the ground; without their own animations the leg's
+// animations take it, scaled by the type's suspension scale.
+void CBN_DRAW_CNTRL::AnimateSuspension(const CBN_DRAW_STATE& s) {
+    constexpr int kAbsorberIds[2] = {108, 118};
+    for (int i = 0; i < 2; ++i) {
+        const float target = s.flightState == 0 && s.hasUndercarriage
+                                 ? 0.4f * suspension_[i] + 0.6f * s.strutCompression[i]
+                                 : 0.0f;
+        if (std::fabs(suspension_[i] - target) <= 0.0001f)
+            continue;
+        suspension_[i] = target;
+        if (HasAnimations(kAbsorberIds[i]) && (s.stateFlags & kLegLost[i]) == 0)
+            SetAnimations(kAbsorberIds[i], target);
+        else if (s.suspensionScale >= 0.01f)
+            SetAnimations(kLegIds[i], target * s.suspensionScale);
     }
 }
 

@@ -14,10 +14,12 @@
 // the plane draw controller's (planes/draw_nodes.h).
 
 #include <cstdint>
+#include <vector>
 
 #include "cockpit/cockpit_elements.h"
 #include "core/runtime/controller.h"
 #include "planes/draw_nodes.h"
+#include "planes/plane_payload.h"
 
 namespace COCKPIT {
 
@@ -54,6 +56,11 @@ struct CBN_DRAW_STATE {
     int gearMotion[kLegs] = {};
     float wheelSpeed[kLegs] = {};  // rim speeds (m/s)
     bool fixedGear = false;
+    bool hasUndercarriage = false;       // the flight model has an undercarriage element
+    float strutCompression[kLegs] = {};  // 0 extended .. 1 compressed
+    float suspensionScale = 0.0f;        // the type's suspension scale of the leg animations
+    bool deepGearAnimations = false;     // the type collects 108 and 118 without descendants
+    float diveBrake = 0.0f;              // 0 in .. 1 out
     // Gauges.
     float forwardAirVelocity = 0.0f;  // m/s in the plane's axes
     float airDensity = 1.225f;
@@ -73,6 +80,9 @@ struct CBN_DRAW_STATE {
     bool catchingUp = false;
     float meanEnginePower = 0.0f;
     float enginePower[kEngines] = {};
+    // The power an engine gauge or lever shows: 0 the mean, 1 .. the engine
+    // (clamped to the count; four engines show the pairs 0 and 2, 1 and 3).
+    float GaugePower(int index) const;
     bool anyEngineRunning = false;
     float meanSmoothedThrottle = 0.0f;
     bool engineRunning[kEngines] = {};
@@ -84,6 +94,33 @@ struct CBN_DRAW_STATE {
     float engineThrottle[kEngines] = {-1.0f, -1.0f, -1.0f, -1.0f};
     float leverBase = 0.0f;
     int hour = 12, minute = 0;  // the world clock
+    // Weapons.
+    static constexpr int kTurrets = 10;
+    struct TURRET_AIM {
+        bool fires = false;                 // bit 0 set and bit 2 clear in the gun's state
+        float aim[3] = {0.0f, 1.0f, 0.0f};  // the gun's direction in model axes
+    };
+    TURRET_AIM turrets[kTurrets];    // by the type's turret description
+    int typeNumber = 0;              // the first word of the plane's type record
+    std::uint32_t firedGunMask = 0;  // bit g - 1 for the gun of number g that fires
+    PLANES::PLANE_PAYLOAD payload;   // the stores still on the stations
+};
+
+// A turret description of the plane type with the turret gun it names
+// (gun null: the description names none or the plane lacks that gun).
+struct CBN_TURRET {
+    int gunNumber = 0;
+    int elevatingId = 0, traversingId = 0, muzzleId = 0;
+    float rest[3] = {0.0f, 1.0f, 0.0f};
+    const void* gun = nullptr;
+    int barrels = 1;
+    float calibre = 0.0f;
+};
+
+// A fixed gun as its muzzle fire needs it: the gun manager's number and the calibre (m).
+struct CBN_FIXED_GUN {
+    int number = 0;
+    float calibre = 0.0f;
 };
 
 class CBN_DRAW_SOURCE {
@@ -91,6 +128,32 @@ public:
     virtual ~CBN_DRAW_SOURCE() = default;
     virtual const COCKPIT_DESCR& Header() const = 0;
     virtual void ReadCockpitState(CBN_DRAW_STATE& state) const = 0;
+    // The plane's fixed guns, at most max of them; none by default.
+    virtual int FixedGuns(CBN_FIXED_GUN*, int) const { return 0; }
+    // The type's turret descriptions, at most max of them; none by default.
+    virtual int Turrets(CBN_TURRET*, int) const { return 0; }
+    // The preloaded models the controller copies under its nodes (not
+    // owned; null: none): the muzzle fire of a size 0 .. 3, and the store
+    // of a kind by class and country (a drop tank's by class and tank key).
+    virtual const OBJECT* FireModel(int) const { return nullptr; }
+    virtual const OBJECT* StoreModel(PLANES::PLOAD::KIND, int, int) const { return nullptr; }
+    // A new model loaded from the file and a new point light (size,
+    // kind), each owned by the caller (DeleteSceneObject); null when none
+    // can be made.
+    virtual OBJECT* LoadModel(const char*) const { return nullptr; }
+    virtual OBJECT* CreateLight(float, int) const { return nullptr; }
+};
+
+// A turret seen from the seat: its gun's parts, muzzle fire and last aim.
+struct CBN_3D_TURRET_DESCR {
+    int gunNumber = 0;
+    bool twoParts = false;
+    bool fireShown = false;
+    int barrels = 0;
+    const void* turret = nullptr;
+    std::vector<OBJECT*> elevating, traversing, fire;
+    float rest[3] = {};
+    float lastAim[3] = {};
 };
 
 class CBN_DRAW_CNTRL : public OBJECTCONTROLLERQ<CBN_DRAW_CNTRL>, private PLANES::DRAW_NODE_IDS {
@@ -124,7 +187,15 @@ public:
     int GearState(int leg) const { return gearState_[leg]; }
     int PropState(int engine) const { return props_.state[engine]; }
     int TailLampState() const { return tailLampState_; }
+    float Suspension(int leg) const { return suspension_[leg]; }
     int Frames() const { return frames_; }
+    // The muzzle-fire models under the muzzles of the gun of number g (list g - 1).
+    const NODES& GunFire(int list) const;
+    int GunFireLists() const { return static_cast<int>(gunFire_.size()); }
+    const PLANES::PAYLOAD_GROUP& ShownLoads(int group) const { return shownLoads_[group]; }
+    const std::vector<CBN_3D_TURRET_DESCR>& Turrets() const { return turrets_; }
+    // Empties the turret list (the rear fuselage is gone).
+    void ForgetTurrets() { turrets_.clear(); }
     // The program-wide smoothed sideslip and rotation-rate values (they
     // carry over from plane to plane and mission to mission).
     static float& SmoothedSideslip();
@@ -157,6 +228,10 @@ private:
     void AnimateTailLamps(const CBN_DRAW_STATE& s);
     void AnimateWheels(const CBN_DRAW_STATE& s);
     void AnimateSlats(const CBN_DRAW_STATE& s);
+    void AnimateDiveBrakes(const CBN_DRAW_STATE& s);
+    void AnimateSuspension(const CBN_DRAW_STATE& s);
+    // The keyed animations driven by the engines' gauge power (260, 280).
+    void AnimateGaugePower(const CBN_DRAW_STATE& s);
     void UpdateGauges(const CBN_DRAW_STATE& s);
     void UpdateFuel(const CBN_DRAW_STATE& s);
     void UpdateEngines(const CBN_DRAW_STATE& s);
@@ -164,6 +239,18 @@ private:
     void UpdateClock(const CBN_DRAW_STATE& s);
     void AnimateControls(const CBN_DRAW_STATE& s);
     void Gauge(int id, int record, float value);
+    // Muzzle fire and stores (cockpit_weapons.cpp).
+    void AttachGunFire(const CBN_DRAW_STATE& s);
+    // A new fire model under the node for gun index i (type 69: its half-shot flash).
+    OBJECT* AddFireModel(OBJECT& node, int size, int gunIndex, int typeNumber);
+    void ShowGunFire(const CBN_DRAW_STATE& s);
+    void AttachTurrets();
+    void AimTurrets(const CBN_DRAW_STATE& s);
+    // The fire model's place, level of detail, clock and switch as attach sets them.
+    void PrepareFire(OBJECT& fire, double time);
+    void UpdateStores(const CBN_DRAW_STATE& s, int group);
+    // Exchanges the models of one station; true when a model was attached.
+    bool UpdateStation(int id, PLANES::PLOAD::KIND kind, std::uint8_t slot, std::uint8_t& image);
 
     const CBN_DRAW_SOURCE* source_ = nullptr;
     const COCKPIT_DESCR* header_ = nullptr;
@@ -184,7 +271,13 @@ private:
     int tailLampState_ = 5;
     float lastTime_ = 0.0f;
     float wheelAngle_[2] = {};
+    float suspension_[2] = {-1.0f, -1.0f};
+    float lastDiveBrake_ = 0.0f;
     PLANES::PROPELLER_STATE props_;
+    std::vector<NODES> gunFire_;
+    std::vector<CBN_3D_TURRET_DESCR> turrets_;
+    std::uint32_t lastFiring_ = 0;
+    PLANES::PAYLOAD_GROUP shownLoads_[3];
 };
 
 }  // namespace COCKPIT

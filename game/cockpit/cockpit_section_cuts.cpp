@@ -124,6 +124,7 @@ void CutCockpitNodes(CBN_DRAW_CNTRL& d, int section, const COCKPIT_CUT_PLANE& pl
             CutElevator(d, true, plane.flags);
             CutElevator(d, false, plane.flags);
             for (int fin = 0; fin < 3; ++fin) CutRudder(d, fin, plane.flags);
+            d.ForgetTurrets();
             d.ForgetNodes(260, 20);
             d.ForgetNodes(280, 19);
             break;

@@ -330,6 +330,15 @@ bool PlaceForMode(OBJECT& camera) {
 
 }  // namespace
 
+namespace {
+
+const MATRIX4& ScreenUp() {
+    static const MATRIX4 up{{{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    return up;
+}
+
+}  // namespace
+
 void PublishViewTransform(OBJECT& camera) {
     VIEW_HOST& host = Host();
     VIEW_TRANSFORM& t =
@@ -344,13 +353,15 @@ void PublishViewTransform(OBJECT& camera) {
     MATRIX4 inverse;
     MatrixInverse(inverse, m);
     t.view = Mul(inverse, AxisSwap());
-    t.viewProjection = Mul(Mul(inverse, t.projection), AxisSwap());
+    // The camera's rows are right, down and forward: the projection's y
+    // grows downwards and is turned up for the screen (x, y up, depth).
+    t.viewProjection = Mul(Mul(inverse, t.projection), ScreenUp());
     if (View().mode == VIEW_COCKPIT) {
         MATRIX4 still = m;
         SetRow(still, 3, VECTOR3{0.0f, 0.0f, 0.0f});
         MATRIX4 stillInverse;
         MatrixInverse(stillInverse, still);
-        t.cockpitViewProjection = Mul(Mul(stillInverse, t.projection), AxisSwap());
+        t.cockpitViewProjection = Mul(Mul(stillInverse, t.projection), ScreenUp());
     }
 }
 

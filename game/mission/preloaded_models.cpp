@@ -34,25 +34,6 @@ constexpr float kFireLightLift = 0.1f;
 constexpr int kWeaponProgress = 1;
 constexpr int kPlaneTypeProgress = 3;
 
-// A point light of colour (50, 50, 50) as a scene object.
-OBJECT* CreateLightObject(float size, int kind) {
-    RENDER::LIGHT_DESC desc;
-    desc.type = 0;
-    desc.attenuation = kind;
-    desc.lightClass = "VERTEX";
-    desc.color = VECTOR3{50.0f, 50.0f, 50.0f};
-    desc.size = size;
-    desc.coneAngle1 = kFireLightRange;
-    RENDER::INTERFACE* renderer = RENDER::GetInterface();
-    GCPTR<RENDER::LIGHT> light = renderer != nullptr ? renderer->CreateLight(desc) : nullptr;
-    auto* object = new OBJECT();
-    object->SetRenderObject(new RLIGHT("FireLight", light.Get()));
-    MATRIX4 local = MATRIX4::Identity;
-    local.m[3][1] = kFireLightLift;
-    object->SetLocalMatrix(local);
-    return object;
-}
-
 int Clamp(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
@@ -97,6 +78,24 @@ int Count(const PRELOADED_MODELS::ROWS& rows) {
 }
 
 }  // namespace
+
+OBJECT* CreateLightObject(float size, int kind) {
+    RENDER::LIGHT_DESC desc;
+    desc.type = 0;
+    desc.attenuation = kind;
+    desc.lightClass = "VERTEX";
+    desc.color = VECTOR3{50.0f, 50.0f, 50.0f};
+    desc.size = size;
+    desc.coneAngle1 = kFireLightRange;
+    RENDER::INTERFACE* renderer = RENDER::GetInterface();
+    GCPTR<RENDER::LIGHT> light = renderer != nullptr ? renderer->CreateLight(desc) : nullptr;
+    auto* object = new OBJECT();
+    object->SetRenderObject(new RLIGHT("FireLight", light.Get()));
+    MATRIX4 local = MATRIX4::Identity;
+    local.m[3][1] = kFireLightLift;
+    object->SetLocalMatrix(local);
+    return object;
+}
 
 std::string PreloadedFireModelName(int index) {
     return "PLANES\\WPN\\FIRE\\FIRE" + std::to_string(index + 1) + ".O6";

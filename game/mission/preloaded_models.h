@@ -84,6 +84,10 @@ private:
     int missing_ = 0;
 };
 
+// A point light of colour (50, 50, 50), size and kind, reaching 100, as a
+// scene object lifted 0.1 above its parent (the muzzle flashes' light).
+OBJECT* CreateLightObject(float size, int kind);
+
 // The muzzle-fire and cartridge-case file names (index 0-based).
 std::string PreloadedFireModelName(int index);
 std::string PreloadedCartridgeModelName(int index);

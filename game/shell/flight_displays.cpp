@@ -7,6 +7,7 @@
 #include "base/events/game_clock.h"
 #include "cockpit/displays/damage_report.h"
 #include "cockpit/displays/sights_radar.h"
+#include "cockpit/film_or_live.h"
 #include "cockpit/view_state.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -24,7 +25,9 @@
 #include "shell/flight_world_passes.h"
 #include "shell/mission_screen_messages.h"
 #include "shell/pause_text.h"
+#include "shell/program_film_recorder.h"
 #include "shell/program_takeoff_arrow.h"
+#include "world/terrain_world/airfields.h"
 
 namespace SHELL {
 
@@ -47,6 +50,10 @@ int g_lastReportLines = -1;
 unsigned g_describedFrames = 0;
 int g_lastTexts = 0;
 int g_lastTags = 0;
+int g_radarAirfields = -1;
+SCREEN_PROJECTION g_convergence;
+// The radar's side colours follow the side colours in the palette.
+constexpr int kRadarSideColours = 33;
 
 int SpeedShown(const PLANES::PLANE& plane, const COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
     // The air velocity in the plane's axes, (x, up, forward); backwards counts half.
@@ -106,6 +113,19 @@ COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     // The bomb sight's sweep, the bombs left and the cargo aboard.
     state.sweep = view.bombSightSweep;
     state.bombs = plane.bombTotal;
+    state.rockets = plane.rocketTotal;
+    state.torpedoes = plane.torpedoTotal;
+    // The guns' convergence point ahead of the plane, seen from the cockpit panel.
+    if (state.cockpitPanel) {
+        const VECTOR3 at = plane.ModelPosition();
+        const VECTOR3 forward = plane.GetForward();
+        const float d = static_cast<float>(plane.group1Convergence);
+        const SCREEN_PROJECTION point =
+            ProjectToScreen(VECTOR3{at.x + d * forward.x, at.y + d * forward.y, at.z + d * forward.z});
+        state.convergenceX = point.x, state.convergenceY = point.y;
+        state.convergenceVisible = point.depth >= 0.0f && point.depth < 1.0f;
+        g_convergence = point;
+    }
     state.cargoItems = plane.paratrooperCount;
     state.cargoKind = plane.cargoKind;
     state.infoFont = ScreenLayout().fontF;
@@ -142,7 +162,17 @@ void DrawPlaneRadar(SCREEN_MANAGER& screen, const PLANES::PLANE& plane) {
     const float heading = std::atan2(forward.x, forward.y) * 57.29578f;
     radarView.heading = static_cast<int>(std::lround(heading < 0.0f ? heading + 360.0f : heading)) % 360;
     radarView.autoRange = g_radarAutoRange != 0;
+    const VECTOR3 position = plane.GetPosition();
+    for (const auto& airfield : TERRAIN_WORLD::Airfields()) {
+        COCKPIT::RADAR_AIRFIELD shown;
+        shown.dx = airfield->origin.x - position.x, shown.dy = airfield->origin.y - position.y;
+        shown.radius = airfield->halfLength;
+        const int side = airfield->camp;
+        shown.colour = (side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15) + kRadarSideColours;
+        radarView.airfields.push_back(shown);
+    }
     radar.Draw(screen, radarView);
+    g_radarAirfields = radar.LastAirfields();
 }
 
 }  // namespace
@@ -159,6 +189,24 @@ void UnregisterFlightDisplayVariables() {
     CONSOLE::UnregisterVariables("full_screen_radar");
 }
 
+namespace {
+
+// The seconds the film being recorded has run, from the first frame seen
+// recording; -1 while none records.
+int RecordingSeconds(std::uint32_t now) {
+    static std::uint32_t started = 0;
+    static bool recording = false;
+    if (PROGRAM_FILM_RECORDER::Recording() == nullptr) {
+        recording = false;
+        return -1;
+    }
+    if (!recording)
+        started = now, recording = true;
+    return static_cast<int>((now - started) / 1000u);
+}
+
+}  // namespace
+
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
     const GAME_CONFIG& config = GameConfig();
@@ -168,6 +216,10 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     settings.drawFps = StartOptions().drawFps != 0;
     settings.aiHost = StartOptions().aiHost != 0;
     settings.frameTime = GAME::GAME_TIME::GetFrameTime();
+    settings.timeAcceleration = GAME::GAME_TIME::State().speedFactor;
+    settings.minuteOfDay = COCKPIT::GetMinuteOfDay();
+    settings.recordingSeconds = RecordingSeconds(GAME::SystemMilliseconds());
+    settings.messageFont = ScreenLayout().loadingFont;
     return settings;
 }
 
@@ -232,6 +284,12 @@ void LogFlightDisplays() {
         "tag \"%s\"\n",
         g_describedFrames, g_lastTexts, g_lastTags, g_lastReportLines, flushes.drawn, flushes.discarded,
         LastDrawnTag().c_str());
+    DebugLogPrintf(nullptr,
+                   "Status lines at the mission's end: time acceleration x%d shown; %d padlock brackets; %d "
+                   "airfields on the radar; guns converge at (%.1f, %.1f) depth %.4f\n",
+                   InfoText().LastFactorShown(), PadlockBracketsDrawn(), g_radarAirfields,
+                   static_cast<double>(g_convergence.x), static_cast<double>(g_convergence.y),
+                   static_cast<double>(g_convergence.depth));
     const SCREEN_MESSAGE_MANAGER& messages = MissionScreenMessages();
     std::string lines;
     for (int i = 0; i < messages.Count(); ++i) lines += " \"" + messages.Message(i).text + "\"";

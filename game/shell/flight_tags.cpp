@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cockpit/displays/object_tags.h"
+#include "cockpit/displays/padlock_brackets.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
 #include "mission/object_tags.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr int kBomberClass = 1;
 constexpr float kPlaneAnchorFactor = 0.75f;
 constexpr float kSizeAnchorFactor = 0.8f;
+
+int& PadlocksDrawn() {
+    static int drawn = 0;
+    return drawn;
+}
 
 VECTOR3 Project(const VECTOR3& p, const MATRIX4& matrix) {
     const float(*m)[4] = matrix.m;
@@ -106,6 +112,25 @@ COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
     return subject;
 }
 
+// The brackets about the padlocked plane: anchored beside it along the
+// camera's right axis, as high as the plane's projected height.
+void DrawPlanePadlock(PLANES::PLANE& plane, const VIEW_FRAME& frame) {
+    const VECTOR3 centre = plane.ModelPosition();
+    const float size = plane.Size();
+    const VECTOR3 anchor{centre.x + size * frame.side.x, centre.y + size * frame.side.y,
+                         centre.z + size * frame.side.z};
+    const VECTOR3 a = Project(anchor, frame.viewProjection);
+    const VECTOR3 low = Project(centre, frame.viewProjection);
+    const VECTOR3 high = Project(VECTOR3{centre.x, centre.y, centre.z + size}, frame.viewProjection);
+    const int side = plane.Side();
+    const int colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] & 15 : 15;
+    const std::uint8_t* rgb = kBasePalette[colour];
+    COCKPIT::DrawPadlockBrackets(
+        COCKPIT::PlacePadlockBrackets(a.x, a.y, a.z, std::fabs(high.y - low.y), plane.ProjectedSize()),
+        0xff000000u | (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
+    ++PadlocksDrawn();
+}
+
 std::string& LastTag() {
     static std::string text;
     return text;
@@ -129,6 +154,19 @@ const std::string& LastDrawnTag() {
     return LastTag();
 }
 
+SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point) {
+    const VECTOR3 v = Project(point, COCKPIT::MissionViewTransform().viewProjection);
+    SCREEN_PROJECTION out;
+    out.x = (v.x + 1.0f) * 0.5f * static_cast<float>(ScreenLayout().width);
+    out.y = (1.0f - v.y) * 0.5f * static_cast<float>(ScreenLayout().height);
+    out.depth = v.z;
+    return out;
+}
+
+int PadlockBracketsDrawn() {
+    return PadlocksDrawn();
+}
+
 void ApplyMissionTagRules() {
     const GAME_DEF* definition = CurrentGameDef();
     MISSION_LOOP::SetAllowedTags(definition != nullptr ? MISSION_LOOP::AllowedTagsOf(*definition)
@@ -150,10 +188,14 @@ int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
         if (!plane->IsShown())
             continue;
         const COCKPIT::TAG_SUBJECT subject = PlaneSubject(*plane, frame, settings);
-        if (tags && COCKPIT::DrawObjectTag(screen, subject, settings).text) {
+        const COCKPIT::TAG_PLACEMENT placed =
+            tags ? COCKPIT::DrawObjectTag(screen, subject, settings) : COCKPIT::TAG_PLACEMENT{};
+        if (placed.text) {
             ++drawn;
             LastTag() = subject.text;
         }
+        if (placed.padlock)
+            DrawPlanePadlock(*plane, frame);
         markers.AddPlane(subject, plane->planeClass >= kBomberClass, plane->MinViewScale(), settings);
     }
     markers.Draw();

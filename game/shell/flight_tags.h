@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "core/maths/vector.h"
+
 class SCREEN_MANAGER;
 
 namespace SHELL {
@@ -18,6 +20,15 @@ void ApplyMissionTagRules();
 
 // The text of the last tag drawn ("" before the first).
 const std::string& LastDrawnTag();
+// A world point projected with the frame's view transform to screen pixels
+// (y down) and its depth (0 .. 1 in front of the camera).
+struct SCREEN_PROJECTION {
+    float x = 0.0f, y = 0.0f, depth = -1.0f;
+};
+SCREEN_PROJECTION ProjectToScreen(const VECTOR3& point);
+
+// The padlock brackets drawn since the start.
+int PadlockBracketsDrawn();
 
 // Answers the tags drawn.
 int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen);

@@ -216,6 +216,14 @@ void DrawProgramInstruments() {
 
 bool RunInstrumentSlotCommand(int command) {
     constexpr int kFirstSlotCommand = 308;
+    constexpr int kShowCommand = 313;
+    if (command == kShowCommand) {
+        if (COCKPIT::ON_SCREEN_INSTRUMENTS* slots = ProgramInstruments()) {
+            slots->SetShown(!slots->Shown());
+            DebugLogPrintf(nullptr, "Instruments shown: %d\n", slots->Shown() ? 1 : 0);
+        }
+        return true;
+    }
     const int slot = command - kFirstSlotCommand;
     if (slot < 0 || slot >= COCKPIT::kInstrumentSlots)
         return false;

@@ -77,6 +77,7 @@ struct PLAYER_COCKPIT {
     std::unique_ptr<PROGRAM_COCKPIT_SOURCE> source;
     const PLANES::PLANE* plane = nullptr;  // whose cockpit it is
     bool logged = false;                   // the gauges' first log line written
+    bool fireLogged = false;               // the muzzle fire's first showing written
 };
 
 PLAYER_COCKPIT& Cockpit() {
@@ -115,7 +116,7 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
         return false;
     // The cockpit surrounds the eye: it is never culled by its bounds.
     cockpit.model->clipFlag = 0;
-    cockpit.logged = false;
+    cockpit.logged = cockpit.fireLogged = false;
     cockpit.plane = &plane;
     cockpit.source = std::make_unique<PROGRAM_COCKPIT_SOURCE>(plane, cockpit.descr);
     cockpit.model->controllers.AddAttached(COCKPIT::CBN_DRAW_CNTRL(cockpit.source.get()), false,
@@ -192,8 +193,27 @@ void LogCockpitGauges(const char* when) {
                    static_cast<double>(NeedleAngle(*draw, 256, 1)));
 }
 
+// The first frame in which the cockpit shows its guns' fire is logged.
+void LogCockpitFireOnce() {
+    const COCKPIT::CBN_DRAW_CNTRL* draw = PlayerCockpitController();
+    if (draw == nullptr || Cockpit().fireLogged)
+        return;
+    int models = 0, shown = 0;
+    for (int list = 0; list < draw->GunFireLists(); ++list)
+        for (const OBJECT* fire : draw->GunFire(list)) {
+            ++models;
+            shown += fire->IsHidden() ? 0 : 1;
+        }
+    if (shown == 0)
+        return;
+    Cockpit().fireLogged = true;
+    DebugLogPrintf(nullptr, "Cockpit muzzle fire: %d of %d models shown at frame %d\n", shown, models,
+                   draw->Frames());
+}
+
 void StepPlayerCockpit() {
     LogCockpitGaugesOnce(10, "at frame 10");
+    LogCockpitFireOnce();
 }
 
 void LogCockpitGaugesOnce(int frames, const char* when) {

@@ -127,6 +127,24 @@ PART Frame() {
         {}};
 }
 
+// The muzzles of the four wing guns (gun numbers 1 .. 4: 130 .. 133), far
+// out and low on the wings, where their fire shows from the seat.
+std::vector<PART> Muzzles() {
+    constexpr float kX[4] = {-1.8f, -2.4f, 1.8f, 2.4f};
+    constexpr float kZ[4] = {-0.4f, -0.5f, -0.4f, -0.5f};
+    std::vector<PART> muzzles;
+    for (int k = 0; k < 4; ++k) {
+        const float x = kX[k], z = kZ[k];
+        muzzles.push_back({"Muzzle" + std::to_string(k),
+                           130 + k,
+                           {x, 1.6f, z},
+                           {Box({x - 0.01f, 1.5f, z - 0.01f}, {x + 0.01f, 1.6f, z + 0.01f})},
+                           kStick,
+                           {}});
+    }
+    return muzzles;
+}
+
 PART Model(bool detailed) {
     PART panel{"Panel",
                -1,
@@ -136,6 +154,7 @@ PART Model(bool detailed) {
                Dials(detailed)};
     for (PART& lamp : GearLamps()) panel.children.push_back(lamp);
     PART cockpit{"Cockpit", -1, {0, 0, 0}, {}, kPanel, {panel, Stick(), Throttle()}};
+    for (PART& muzzle : Muzzles()) cockpit.children.push_back(muzzle);
     if (detailed)
         cockpit.children.push_back(Frame());
     return cockpit;

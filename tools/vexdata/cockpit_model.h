@@ -8,7 +8,8 @@
 // altimeter (203, 204), climb (206), compass (207) and fuel (214) dials,
 // the clock's hands (255, 256) and the gear lamps (240 .. 245); the stick
 // (247, 248) with its roll part (249, 250), the throttle lever (251) and,
-// in the detailed model, the canopy frame bars. Plane axes: x right,
+// in the detailed model, the canopy frame bars; the wing guns' muzzles
+// (130 .. 133). Plane axes: x right,
 // y forward, z up, metres; the eye at (0, 0.3, 0.9).
 
 #include <string>

@@ -6,7 +6,11 @@
 
 #include "base/text_format.h"
 #include "files/game_texts.h"
+#include "flight/bay_or_rack.h"
 #include "flight/element.h"
+#include "flight/phys_data.h"
+#include "flight/plane_physics.h"
+#include "flight/store_tables.h"
 #include "prefs/game_config.h"
 #include "screen2d/managers/screen_manager.h"
 
@@ -66,6 +70,50 @@ std::string PositionPrefix(const PLN_ELEM& e, int& indents) {
     return prefix;
 }
 
+// The type's store countries in its flight-model data.
+constexpr int kBombCountry = 624, kRocketCountry = 625, kTorpedoCountry = 627;
+
+int Country(const PLN_ELEM& e, int offset) {
+    return e.data != nullptr ? e.data->Uint8(offset) : 0;
+}
+
+// " %i x %s %s;" of a count of stores of a kind: the record's mass names it.
+template <class RECORD>
+std::string StoreItem(unsigned count, const RECORD* record, int several, int one) {
+    if (count == 0 || record == nullptr)
+        return "";
+    char text[96];
+    std::snprintf(text, sizeof text, " %u x %ukg %s;", count, static_cast<unsigned>(record->mass),
+                  GAME::GameText(count >= 2 ? several : one));
+    return text;
+}
+
+// What a bay or rack still carries, from its station's carried load words.
+std::string StoresOf(const PLN_ELEM& e) {
+    const auto* bay = dynamic_cast<const PLN_BAY_OR_RACK*>(&e);
+    if (bay == nullptr || bay->owner == nullptr || bay->rackIndex > 2)
+        return "";
+    const std::uint32_t wordA = bay->owner->carriedLoad[bay->rackIndex][0];
+    const std::uint32_t wordB = bay->owner->carriedLoad[bay->rackIndex][1];
+    std::string stores;
+    for (int kind = 1; kind <= 6; ++kind) {
+        if (const unsigned count = RACK_LOAD::BombCount(wordB, kind)) {
+            stores += StoreItem(count, FindBombRecord(kind, Country(e, kBombCountry)), 1415, 1416);
+            break;
+        }
+    }
+    for (int kind = 1; kind <= 4; ++kind) {
+        if (const unsigned count = RACK_LOAD::RocketCount(wordA, kind)) {
+            stores += StoreItem(count, FindRocketRecord(kind, Country(e, kRocketCountry)), 1417, 1418);
+            break;
+        }
+    }
+    const int torpedo = (wordB & RACK_LOAD::kTorpedo1) != 0 ? 1 : (wordB & RACK_LOAD::kTorpedo2) != 0 ? 2 : 0;
+    if (torpedo != 0)
+        stores += StoreItem(1u, FindTorpedoRecord(torpedo, Country(e, kTorpedoCountry)), 1419, 1420);
+    return stores;
+}
+
 // The element's name and, when a rule turns it red, the reason.
 std::string NameOf(const PLN_ELEM& e, const DAMAGE_REPORT_INPUT& in, int& colour) {
     const std::uint16_t p = e.id;
@@ -118,7 +166,7 @@ std::string NameOf(const PLN_ELEM& e, const DAMAGE_REPORT_INPUT& in, int& colour
                                         (neither && (Bit(f, 28) || Bit(f, 31))),
                                     0);
         case 13:
-            return Text(e.auxFlag == 0 ? 1401 : 1400) + burning();
+            return Text(e.auxFlag == 0 ? 1401 : 1400) + StoresOf(e) + burning();
         case 19: {
             std::string name = Text(1404);
             if (in.engineCount >= 2 && in.engineCount <= 4)

@@ -1,4 +1,5 @@
 #include "cockpit/displays/flight_info_text.h"
+#include "cockpit/displays/info_text_internal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,15 +30,12 @@ enum COLUMNS {
     kExpanded3Several,
 };
 
-constexpr int kStaleColour = 7;
-constexpr int kStatusColour = 10;
+using INFO_TEXT::kStaleColour;
+using INFO_TEXT::kStatusColour;
+using INFO_TEXT::Text;
 constexpr int kMovingGearColour = 4;
 constexpr int kMarkedColour = 14;
 constexpr float kEmergencyThrottle = 1.00001f;
-
-std::string Text(int n, std::initializer_list<GAME::TEXT_ARG> args = {}) {
-    return GAME::FillText(GAME::GameText(n), args).c_str();
-}
 
 std::string Printed(const char* format, int a) {
     char buffer[64];
@@ -231,7 +229,9 @@ void FLIGHT_INFO_TEXT::Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& 
         if (v.flapStage >= 0)
             lastFlapStage_ = v.flapStage;
     }
-    DrawStatusLines(screen, settings, fpsTenths);
+    FLIGHT_INFO_SETTINGS status = settings;
+    status.described = values != nullptr;
+    DrawStatusLines(screen, status, fpsTenths);
 }
 
 void FLIGHT_INFO_TEXT::DrawExpanded(const ROW_CONTEXT& c) {
@@ -458,14 +458,6 @@ void FLIGHT_INFO_TEXT::DrawCompactEngines(const ROW_CONTEXT& c) {
                                      : Text(1332, {number, Percent(e.throttle), e.powerPercent});
         DrawInfoText(c.screen, Column(kCompact3, j), y3, colour, line.c_str());
     }
-}
-
-void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
-                                       int fpsTenths) {
-    const int h = screen.GetFontHeight(font_) + 1;
-    if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0))
-        DrawInfoText(screen, 2, 4 * h, settings.textColour,
-                     Text(1366, {fpsTenths / 10, fpsTenths % 10}).c_str());
 }
 
 }  // namespace COCKPIT

@@ -8,6 +8,7 @@
 // plane; texts are game texts filled through GAME::FillText.
 
 #include <cstdint>
+#include <string>
 
 class SCREEN_MANAGER;
 
@@ -32,6 +33,23 @@ struct FLIGHT_INFO_SETTINGS {
     int timeAcceleration = 0;
     // Milliseconds, for blinking.
     std::uint32_t frameTime = 0;
+    // The status lines.
+    bool online = false;
+    bool connectionLost = false;
+    // The player's own plane or parachutist is the one described.
+    bool playerDescribed = false;
+    // A plane or parachutist is described.
+    bool described = false;
+    // The player's statistics record (words 0 .. kStatisticsWords - 1); null: none.
+    static constexpr int kStatisticsWords = 46;
+    const std::int32_t* statistics = nullptr;
+    int channel = 0;  // the chat channel selected, 0 .. 4
+    int channelMask = 0;
+    int channelStyle = 0;  // the number string 998 gives
+    bool extraChannels = false;
+    int minuteOfDay = -1;       // the mission's time of day; below 0: no clock
+    int recordingSeconds = -1;  // a film being recorded; below 0: none
+    int messageFont = 3;
 };
 
 struct FLIGHT_INFO_ENGINE {
@@ -119,6 +137,8 @@ public:
 
     // The texts the last Draw put on the screen.
     int LastTexts() const { return texts_; }
+    // The time-acceleration factor the last Draw showed (0: none).
+    int LastFactorShown() const { return factorShown_; }
 
     // Minutes of flight left from the ring of the last four consumption samples.
     int EnduranceMinutes(float fuelKilograms, float consumption);
@@ -131,12 +151,18 @@ private:
     void DrawCompactEngines(const ROW_CONTEXT& c);
     int FlapStageShown(const FLIGHT_INFO_VALUES& v, int& colour) const;
     void DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings, int fpsTenths);
+    // Scores, chat channels, clock, film time and time acceleration (flight_status_lines.cpp).
+    void DrawScores(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings);
+    void DrawChannels(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings);
+    // Draws the text in the font ending right pixels from the right edge; false when it does not fit.
+    bool DrawRight(SCREEN_MANAGER& screen, int font, int right, int y, int colour, const std::string& text);
 
     int lastFlapStage_ = 0;
     float fuelRing_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     int fuelIndex_ = 0;
     float fuelSum_ = 4.0f;
     int texts_ = 0;
+    int factorShown_ = 0;
     int font_ = 2;
     int width_ = 0;
     int height_ = 0;

@@ -106,6 +106,12 @@ int ON_SCREEN_INSTRUMENTS::GetInstrumentSlotKind(int slot) const {
     return ValidSlot(slot) ? kinds_[slot] : -1;
 }
 
+void ON_SCREEN_INSTRUMENTS::SetShown(bool shown) {
+    shown_ = shown;
+    if (preferences_ != nullptr)
+        preferences_->shown = shown ? 1 : 0;
+}
+
 void ON_SCREEN_INSTRUMENTS::SetLargeInstruments(bool large) {
     large_ = large;
     if (preferences_ != nullptr)

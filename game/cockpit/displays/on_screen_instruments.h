@@ -48,6 +48,8 @@ public:
     int GetInstrumentSlotKind(int slot) const;
     void SetLargeInstruments(bool large);
     bool Shown() const { return shown_; }
+    // Shows or hides every gauge (the preferences follow).
+    void SetShown(bool shown);
     int Placed() const { return placed_; }
 
 private:

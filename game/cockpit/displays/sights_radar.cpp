@@ -110,6 +110,27 @@ float FULL_SCREEN_RADAR::Scale(int range, int width) {
     return static_cast<float>(range) * 800.0f / static_cast<float>(s);
 }
 
+void FULL_SCREEN_RADAR::DrawAirfields(SCREEN_MANAGER& screen, const RADAR_VIEW& view, float fx, float fy,
+                                      float scale) {
+    const int w = view.width, h = view.height;
+    const int s = std::max(1, w * 100 / 640);
+    const int half = s / 2;
+    airfields_ = 0;
+    for (const RADAR_AIRFIELD& airfield : view.airfields) {
+        if (airfield.radius <= 0.0f ||
+            std::sqrt(airfield.dx * airfield.dx + airfield.dy * airfield.dy) > kRadarReach)
+            continue;
+        SCREEN_CLIPPED_CIRCLE circle;
+        circle.x = w - half + static_cast<int>((airfield.dx * fy - airfield.dy * fx) / scale);
+        circle.y = h - half - static_cast<int>((airfield.dx * fx + airfield.dy * fy) / scale);
+        circle.radius = static_cast<int>(airfield.radius / scale);
+        circle.color = airfield.colour;
+        circle.left = w - s, circle.right = w - 1, circle.top = h - s, circle.bottom = h - 1;
+        screen.DrawCircleClipped(circle);
+        ++airfields_;
+    }
+}
+
 void FULL_SCREEN_RADAR::Draw(SCREEN_MANAGER& screen, const RADAR_VIEW& view) {
     const int w = view.width, h = view.height;
     const int s = std::max(1, w * 100 / 640);
@@ -142,6 +163,7 @@ void FULL_SCREEN_RADAR::Draw(SCREEN_MANAGER& screen, const RADAR_VIEW& view) {
     if (length >= 0.00001f)
         fx /= length, fy /= length;
     const float px = fy, py = -fx;
+    DrawAirfields(screen, view, fx, fy, scale);
     float nearest[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                         std::numeric_limits<float>::max()};
     for (const RADAR_UNIT& unit : view.units) {

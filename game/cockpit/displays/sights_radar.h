@@ -57,6 +57,13 @@ struct RADAR_UNIT {
     bool hostile = false;
 };
 
+struct RADAR_AIRFIELD {
+    // The offset from the described object (world x, y).
+    float dx = 0.0f, dy = 0.0f;
+    float radius = 0.0f;
+    int colour = 15;  // its side's radar colour
+};
+
 struct RADAR_VIEW {
     int width = 800;
     int height = 600;
@@ -69,6 +76,7 @@ struct RADAR_VIEW {
     int heading = 0;
     std::string gridPlace;
     bool autoRange = false;
+    std::vector<RADAR_AIRFIELD> airfields;
     std::vector<RADAR_UNIT> units;
 };
 
@@ -81,10 +89,16 @@ public:
     static float Scale(int range, int width);
     void Draw(SCREEN_MANAGER& screen, const RADAR_VIEW& view);
     int Range() const { return range_; }
+    // The airfields the last Draw showed.
+    int LastAirfields() const { return airfields_; }
     void SetRange(int range) { range_ = range < 1 ? 1 : range > kRadarRanges ? kRadarRanges : range; }
 
 private:
+    // The airfields as circles clipped to the radar square.
+    void DrawAirfields(SCREEN_MANAGER& screen, const RADAR_VIEW& view, float fx, float fy, float scale);
+
     int range_ = kRadarRanges;
+    int airfields_ = 0;
 };
 
 }  // namespace COCKPIT

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cockpit/cockpit_descr.h"
 #include "cockpit/cockpit_draw_controller.h"
+#include "cockpit/cockpit_section_cuts.h"
 #include "core/runtime/period_controller.h"
 #include "scene/objects/scene_object.h"
 
@@ -50,11 +53,52 @@ TRACK* Track(OBJECT& node) {
     return static_cast<TRACK*>(node.controllers.PushBack(TRACK())->value);
 }
 
+// A fixture model told apart by its id.
+OBJECT Model(int id) {
+    OBJECT model(MATRIX4::Identity);
+    model.id = id;
+    return model;
+}
+
 struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
     COCKPIT::COCKPIT_DESCR header;
     CBN_DRAW_STATE state;
+    std::vector<COCKPIT::CBN_FIXED_GUN> guns;
+    std::vector<COCKPIT::CBN_TURRET> turrets;
+    OBJECT fire[4] = {Model(1000), Model(1001), Model(1002), Model(1003)};
+    OBJECT rocket = Model(2000), dropTank = Model(2001), torpedo = Model(2002);
+    mutable std::vector<std::string> loaded;
+    mutable std::vector<float> lights;
     const COCKPIT::COCKPIT_DESCR& Header() const override { return header; }
     void ReadCockpitState(CBN_DRAW_STATE& s) const override { s = state; }
+    int FixedGuns(COCKPIT::CBN_FIXED_GUN* out, int max) const override {
+        int n = 0;
+        for (; n < max && n < static_cast<int>(guns.size()); ++n) out[n] = guns[static_cast<std::size_t>(n)];
+        return n;
+    }
+    int Turrets(COCKPIT::CBN_TURRET* out, int max) const override {
+        int n = 0;
+        for (; n < max && n < static_cast<int>(turrets.size()); ++n)
+            out[n] = turrets[static_cast<std::size_t>(n)];
+        return n;
+    }
+    const OBJECT* FireModel(int size) const override { return &fire[size]; }
+    const OBJECT* StoreModel(PLANES::PLOAD::KIND kind, int, int) const override {
+        return kind == PLANES::PLOAD::kRocket ? &rocket
+                                              : (kind == PLANES::PLOAD::kDropTank ? &dropTank : &torpedo);
+    }
+    OBJECT* LoadModel(const char* fileName) const override {
+        loaded.emplace_back(fileName);
+        auto* flash = new OBJECT(MATRIX4::Identity);
+        flash->id = 3000 + static_cast<int>(loaded.size());
+        return flash;
+    }
+    OBJECT* CreateLight(float size, int kind) const override {
+        lights.push_back(size), lights.push_back(static_cast<float>(kind));
+        auto* light = new OBJECT(MATRIX4::Identity);
+        light->id = 4000;
+        return light;
+    }
 };
 
 class CockpitDraw : public ::testing::Test {
@@ -326,6 +370,189 @@ TEST_F(CockpitDraw, CanopyAndCargoDoorFollowTheirStates) {
     Frame();
     EXPECT_TRUE(canopyNode->hideSet.IsEmpty());
     EXPECT_DOUBLE_EQ(canopy->offset, 0.0) << "closed: at the start";
+}
+
+TEST_F(CockpitDraw, DiveBrakesAndGaugePowerAnimations) {
+    TRACK* brake = Track(*Add(25));
+    TRACK* secondBrake = Track(*Add(27));
+    TRACK* leftPower = Track(*Add(260));
+    TRACK* rightPower = Track(*Add(280));
+    CBN_DRAW_STATE& s = source.state;
+    s.engineCount = 4;
+    s.enginePower[0] = 0.2f, s.enginePower[1] = 0.4f, s.enginePower[2] = 0.6f, s.enginePower[3] = 0.8f;
+    s.meanEnginePower = 0.5f;
+    Attach();
+    s.diveBrake = 0.5f;
+    Frame();
+    EXPECT_DOUBLE_EQ(brake->offset, 1.0);
+    EXPECT_DOUBLE_EQ(secondBrake->offset, 1.0);
+    EXPECT_NEAR(leftPower->offset, 0.8, 1e-6) << "engines 0 and 2";
+    EXPECT_NEAR(rightPower->offset, 1.2, 1e-6) << "engines 1 and 3";
+    brake->offset = 0.0;
+    Frame();
+    EXPECT_DOUBLE_EQ(brake->offset, 0.0) << "an unchanged extension is not applied again";
+    // Without animations on 280 both levers show the mean.
+    model.DeleteChildren();
+    leftPower = Track(*Add(260));
+    Attach();
+    Frame();
+    EXPECT_NEAR(leftPower->offset, 1.0, 1e-6);
+}
+
+TEST(CockpitGaugePower, ClampsToTheEnginesAndPairsFour) {
+    CBN_DRAW_STATE s;
+    s.meanEnginePower = 0.9f;
+    s.enginePower[0] = 0.1f, s.enginePower[1] = 0.3f, s.enginePower[2] = 0.5f, s.enginePower[3] = 0.7f;
+    const struct {
+        int engines, index;
+        float power;
+    } cases[] = {{1, 0, 0.9f}, {1, 2, 0.1f}, {2, 1, 0.1f}, {2, 2, 0.3f}, {3, 3, 0.5f},
+                 {3, 7, 0.5f}, {4, 1, 0.3f}, {4, 2, 0.5f}, {4, 3, 0.5f}, {4, 4, 0.7f}};
+    for (const auto& c : cases) {
+        s.engineCount = c.engines;
+        EXPECT_FLOAT_EQ(s.GaugePower(c.index), c.power) << c.engines << " engines, index " << c.index;
+    }
+}
+
+TEST_F(CockpitDraw, SuspensionFollowsTheStrutsOnTheGroundOnly) {
+    TRACK* absorber = Track(*Add(108));
+    TRACK* rightLeg = Track(*Add(110));
+    CBN_DRAW_STATE& s = source.state;
+    s.hasUndercarriage = true;
+    s.strutCompression[0] = 0.5f, s.strutCompression[1] = 0.5f;
+    s.suspensionScale = 0.5f;
+    Attach();
+    Frame();
+    EXPECT_NEAR(controller.Suspension(0), 0.4f * -1.0f + 0.6f * 0.5f, 1e-6f) << "smoothed from -1";
+    EXPECT_NEAR(absorber->offset, 2.0 * controller.Suspension(0), 1e-6);
+    EXPECT_NEAR(rightLeg->offset, 2.0 * controller.Suspension(1) * 0.5, 1e-6)
+        << "no absorber animations: the leg's, scaled";
+    s.flightState = 1;  // airborne: the absorbers return to 0
+    Frame();
+    EXPECT_EQ(controller.Suspension(0), 0.0f);
+    EXPECT_DOUBLE_EQ(absorber->offset, 0.0);
+    s.flightState = 0, s.hasUndercarriage = false;
+    absorber->offset = 1.0;
+    Frame();
+    EXPECT_DOUBLE_EQ(absorber->offset, 1.0) << "no undercarriage element: the target stays 0, nothing moves";
+}
+
+TEST_F(CockpitDraw, MuzzleFireBySizeShownWhileItsGunFires) {
+    OBJECT* first = Add(130);                               // gun 1
+    OBJECT* second = Add(131);                              // gun 2
+    source.guns = {{1, 0.0127f}, {2, 0.02f}, {11, 0.03f}};  // a number beyond the lists is skipped
+    Attach();
+    ASSERT_EQ(controller.GunFireLists(), 3);
+    ASSERT_EQ(controller.GunFire(0).size(), 1u);
+    const OBJECT* fire1 = controller.GunFire(0)[0];
+    const OBJECT* fire2 = controller.GunFire(1)[0];
+    EXPECT_EQ(fire1->id, 1001) << "12.7 mm: size 1";
+    EXPECT_EQ(fire2->id, 1002) << "20 mm: size 2";
+    EXPECT_EQ(fire1->parent, first);
+    EXPECT_EQ(fire2->parent, second);
+    EXPECT_TRUE(controller.Nodes(130).empty()) << "the muzzle ids are not animated otherwise";
+    EXPECT_TRUE(controller.GunFire(2).empty());
+    EXPECT_TRUE(fire1->IsHidden());
+    source.state.firedGunMask = 0x2;
+    Frame();
+    EXPECT_TRUE(fire1->IsHidden());
+    EXPECT_FALSE(fire2->IsHidden());
+    source.state.stateFlags = 0x01;  // the pilot is dead
+    Frame();
+    EXPECT_TRUE(fire2->IsHidden());
+}
+
+TEST_F(CockpitDraw, Type69ShowsHalfShotFlashesWithTheirLights) {
+    Add(130), Add(131), Add(132);
+    source.guns = {{1, 0.0127f}, {2, 0.0127f}, {3, 0.0127f}};
+    source.state.typeNumber = 69;
+    Attach();
+    ASSERT_EQ(source.loaded.size(), 3u);
+    EXPECT_EQ(source.loaded[0], "PLANES\\WPN\\FIRE\\LeftHalfShot.O6");
+    EXPECT_EQ(source.loaded[1], "PLANES\\WPN\\FIRE\\RightHalfShot.O6");
+    EXPECT_EQ(source.loaded[2], "PLANES\\WPN\\FIRE\\RightHalfShot.O6");
+    EXPECT_EQ(source.lights, (std::vector<float>{1.25f, 2.0f, 1.25f, 2.0f, 1.25f, 2.0f}));
+    const OBJECT* flash = controller.GunFire(0)[0];
+    EXPECT_EQ(flash->id, 3001);
+    ASSERT_EQ(flash->children.Count(), 1);
+    const OBJECT* light = *flash->children.begin();
+    EXPECT_EQ(light->id, 4000);
+    EXPECT_FLOAT_EQ(light->localMatrix.m[3][0], 0.0f);
+    EXPECT_FLOAT_EQ(light->localMatrix.m[3][1], 0.1f);
+    EXPECT_FLOAT_EQ(light->localMatrix.m[3][2], 0.0f);
+}
+
+TEST_F(CockpitDraw, WingStoresAppearAndGoFuselageStoresNever) {
+    OBJECT* leftRocket = Add(176);
+    OBJECT* rightTank = Add(175);
+    OBJECT* torpedoStation = Add(172);
+    Attach();
+    EXPECT_FALSE(leftRocket->hideSet.IsEmpty()) << "stations start switched off";
+    CBN_DRAW_STATE& s = source.state;
+    s.payload.groups[0].rockets[0] = PLANES::PLOAD::Set(PLANES::PLOAD::kRocket, 1, 2);
+    s.payload.groups[2].dropTank = PLANES::PLOAD::Set(PLANES::PLOAD::kDropTank, 1, 3);
+    s.payload.groups[1].torpedo = PLANES::PLOAD::Set(PLANES::PLOAD::kTorpedo, 1, 0);  // fuselage
+    Frame();
+    EXPECT_TRUE(leftRocket->hideSet.IsEmpty());
+    ASSERT_EQ(leftRocket->children.Count(), 1);
+    EXPECT_EQ((*leftRocket->children.begin())->id, 2000);
+    ASSERT_EQ(rightTank->children.Count(), 1);
+    EXPECT_EQ((*rightTank->children.begin())->id, 2001);
+    EXPECT_EQ(torpedoStation->children.Count(), 0) << "the fuselage group is never shown";
+    EXPECT_FALSE(torpedoStation->hideSet.IsEmpty());
+    Frame();
+    EXPECT_EQ(leftRocket->children.Count(), 1) << "an unchanged slot keeps its model";
+    s.payload.groups[0].rockets[0] = PLANES::PLOAD::kEmpty;  // fired
+    Frame();
+    EXPECT_EQ(leftRocket->children.Count(), 0);
+    EXPECT_EQ(controller.ShownLoads(0).rockets[0], PLANES::PLOAD::kEmpty);
+}
+
+TEST_F(CockpitDraw, TurretsAimFromTheirRestAndFlashWhileFiring) {
+    OBJECT* gun = Add(150);
+    OBJECT* ring = Add(151);
+    OBJECT* muzzles[2] = {Add(152), Add(153)};
+    OBJECT* single = Add(154);
+    Add(155);
+    const int turretGun = 0;
+    COCKPIT::CBN_TURRET twoParts;
+    twoParts.gunNumber = 3, twoParts.elevatingId = 150, twoParts.traversingId = 151, twoParts.muzzleId = 152;
+    twoParts.gun = &turretGun, twoParts.barrels = 2, twoParts.calibre = 0.0127f;
+    COCKPIT::CBN_TURRET onePart = twoParts;
+    onePart.gunNumber = 4, onePart.elevatingId = 154, onePart.traversingId = 0, onePart.muzzleId = 155;
+    onePart.barrels = 1;
+    COCKPIT::CBN_TURRET missing = twoParts;
+    missing.gun = nullptr;  // the plane lacks the gun
+    source.turrets = {twoParts, missing, onePart};
+    Attach();
+    ASSERT_EQ(controller.Turrets().size(), 3u);
+    const COCKPIT::CBN_3D_TURRET_DESCR& turret = controller.Turrets()[0];
+    EXPECT_TRUE(turret.twoParts);
+    ASSERT_EQ(turret.fire.size(), 2u) << "one fire model per barrel";
+    EXPECT_EQ(turret.fire[0]->parent, muzzles[0]);
+    EXPECT_EQ(turret.fire[1]->parent, muzzles[1]);
+    EXPECT_EQ(turret.fire[0]->id, 1001);
+    EXPECT_TRUE(turret.fire[0]->IsHidden());
+    EXPECT_EQ(controller.Turrets()[1].turret, nullptr);
+
+    CBN_DRAW_STATE& s = source.state;
+    s.turrets[0].fires = true;
+    s.turrets[0].aim[0] = 1.0f, s.turrets[0].aim[1] = 0.0f, s.turrets[0].aim[2] = 0.0f;  // to the right
+    s.turrets[2].aim[0] = 0.0f, s.turrets[2].aim[1] = 0.6f, s.turrets[2].aim[2] = 0.8f;  // up
+    Frame();
+    EXPECT_FALSE(turret.fire[0]->IsHidden());
+    EXPECT_NEAR(AngleZ(*ring), -1.5707963f, 1e-5f);
+    EXPECT_NEAR(AngleX(*gun), 0.0f, 1e-5f);
+    EXPECT_NEAR(AngleX(*single), std::asin(0.8f), 1e-5f) << "one part: the elevation about the turned x axis";
+    s.turrets[0].aim[2] = std::nanf("");
+    Frame();
+    EXPECT_FLOAT_EQ(AngleX(*gun), 0.0f) << "a non-finite angle stays 0";
+    EXPECT_TRUE(std::isfinite(gun->localMatrix.m[1][1]));
+    s.flightState = 3;
+    Frame();
+    EXPECT_TRUE(turret.fire[0]->IsHidden()) << "a crashed plane's guns show no fire";
+    COCKPIT::CutCockpitNodes(controller, 7, COCKPIT::COCKPIT_CUT_PLANE{});
+    EXPECT_TRUE(controller.Turrets().empty()) << "the rear fuselage takes the turrets";
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "flight/bay_or_rack.h"
 #include "flight/element.h"
+#include "flight/plane_physics.h"
+#include "flight/store_tables.h"
+#include "flight/tests/store_table_support.h"
 #include "screen2d/testing/recording_screen_manager.h"
 
 namespace {
@@ -22,6 +26,8 @@ protected:
         GAME::LoadGameTexts();
     }
     void TearDown() override {
+        LoadedBombTable().Free();
+        LoadedTorpedoTable().Free();
         if (!loaded_)
             GAME::FreeGameTexts();
         GAME::RFILE_SYSTEM::UnmountAll();
@@ -91,6 +97,37 @@ TEST_F(DamageReport, ADamageFlagTurnsItsElementRed) {
     COCKPIT::DrawDamageReport(screen, input);
     ASSERT_NE(screen.FindTextStarting("Fuselage"), nullptr);
     EXPECT_EQ(screen.FindTextStarting("Fuselage")->colour, 12);
+}
+
+TEST_F(DamageReport, ABayListsTheStoresItStillCarries) {
+    FLIGHT_TESTING::Fill(LoadedBombTable(), GAMEDATA::BombTableFormat(),
+                         {FLIGHT_TESTING::STORE_FIELDS{{"kind", 2}, {"country", 0}, {"mass", 250}}});
+    FLIGHT_TESTING::Fill(LoadedTorpedoTable(), GAMEDATA::TorpedoTableFormat(),
+                         {FLIGHT_TESTING::STORE_FIELDS{{"kind", 1}, {"country", 0}, {"mass", 900}}});
+    PLN_PHYS plane;
+    auto* bay = new PLN_BAY_OR_RACK(&plane, &plane, 0);
+    plane.AddChild(bay);
+    bay->strength = 100.0f;
+    const struct {
+        unsigned bombs;
+        bool torpedo;
+        const char* stores;
+    } cases[] = {{3, false, " 3 x 250kg bombs;"},
+                 {1, false, " 1 x 250kg bomb;"},
+                 {2, true, " 2 x 250kg bombs; 1 x 900kg torpedo;"},
+                 {0, false, ""}};
+    for (const auto& c : cases) {
+        plane.carriedLoad[0][1] =
+            RACK_LOAD::WithBombCount(0, 2, c.bombs) | (c.torpedo ? RACK_LOAD::kTorpedo1 : 0u);
+        RECORDING_SCREEN_MANAGER screen;
+        COCKPIT::DAMAGE_REPORT_INPUT input;
+        input.root = &plane;
+        COCKPIT::DrawDamageReport(screen, input);
+        bool found = false;
+        for (const auto& text : screen.texts)
+            found = found || text.text.find(std::string(c.stores) + " 100%") != std::string::npos;
+        EXPECT_TRUE(found) << "\"" << c.stores << "\"";
+    }
 }
 
 }  // namespace

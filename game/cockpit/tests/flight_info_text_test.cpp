@@ -180,4 +180,64 @@ TEST(CentredMessage, TwoLinesCutAtSpacesAndCentred) {
     EXPECT_EQ(screen.texts[0].colour, 12);
 }
 
+TEST_F(FlightInfoText, StatusLinesShowClockFilmTimeAndTimeAcceleration) {
+    FLIGHT_INFO_VALUES v;
+    settings.minuteOfDay = 13 * 60 + 5;
+    settings.displayMode = 1;
+    EXPECT_EQ(Draw(v).FindTextStarting("Time "), nullptr) << "the clock needs display bit 1";
+    settings.displayMode = 3;
+    const RECORDING_SCREEN_MANAGER::TEXT* clock = Draw(v).FindTextStarting("Time ");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->x + screen.GetTextWidth(0, clock->text.c_str()), 800 - 5) << "right-aligned";
+    EXPECT_EQ(clock->y, 2 * (screen.GetFontHeight(0) + 1));
+
+    settings.recordingSeconds = 3725;  // 1:02:05
+    settings.frameTime = 500;          // blink on
+    const RECORDING_SCREEN_MANAGER::TEXT* film = Draw(v).FindText("REC 1:2:5");
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(film->colour, 12);
+    EXPECT_EQ(film->font, 1);
+    settings.recordingSeconds = 65;
+    EXPECT_NE(Draw(v).FindText("REC 1:5"), nullptr) << "below an hour: minutes and seconds";
+    settings.frameTime = 1000;  // blink off
+    EXPECT_EQ(Draw(v).FindTextStarting("REC "), nullptr);
+
+    EXPECT_EQ(Draw(v).FindText("x1"), nullptr) << "normal speed shows no factor";
+    settings.timeAcceleration = 3;
+    const RECORDING_SCREEN_MANAGER::TEXT* factor = Draw(v).FindText("x4");
+    ASSERT_NE(factor, nullptr);
+    EXPECT_EQ(factor->y + screen.GetFontHeight(3), ScreenLayout().centreY) << "its bottom at the centre";
+}
+
+TEST_F(FlightInfoText, OnlineScoresAndChannels) {
+    FLIGHT_INFO_VALUES v;
+    std::int32_t words[FLIGHT_INFO_SETTINGS::kStatisticsWords] = {};
+    words[24] = 10, words[44] = 1, words[15] = 2;  // points 11
+    words[25] = 3, words[13] = 4, words[33] = 1;
+    settings.statistics = words;
+    settings.displayMode = 3;
+    settings.playerDescribed = true;
+    settings.channel = 1;
+    settings.channelMask = 0x5;
+    EXPECT_EQ(Draw(v).FindTextStarting("Points"), nullptr) << "offline: no scores";
+    settings.online = true;
+    Draw(v);
+    ASSERT_NE(screen.FindText("Points: 11"), nullptr);
+    EXPECT_NE(screen.FindText("Kills: 3  Losses: 3"), nullptr);
+    words[20] = 2;
+    EXPECT_NE(Draw(v).FindText("Points: 11 (2 deaths)"), nullptr);
+    const RECORDING_SCREEN_MANAGER::TEXT* label = screen.FindText("Channel:");
+    ASSERT_NE(label, nullptr);
+    const std::size_t at = static_cast<std::size_t>(label - screen.texts.data());
+    ASSERT_GE(screen.texts.size(), at + 6);
+    EXPECT_EQ(screen.texts[at + 1].text, "S") << "the selected channel's letter";
+    EXPECT_EQ(screen.texts[at + 1].colour, 10);
+    EXPECT_EQ(screen.texts[at + 2].text, "Listen:");
+    EXPECT_EQ(screen.texts[at + 3].colour, 10) << "channel 0 listened to";
+    EXPECT_EQ(screen.texts[at + 4].colour, 7) << "channel 1 not";
+    EXPECT_EQ(screen.texts[at + 5].colour, 10);
+    settings.connectionLost = true;
+    EXPECT_EQ(Draw(v).FindText("Channel:")->colour, 12) << "the labels warn while the connection is lost";
+}
+
 }  // namespace

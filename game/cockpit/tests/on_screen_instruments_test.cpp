@@ -70,6 +70,11 @@ TEST(OnScreenInstruments, CyclingWalksTheKindsAndTheHorizonEmptiesItsSlot) {
     instruments.Create(&preferences, &scene);
     instruments.CycleInstrumentSlot(1);
     EXPECT_EQ(instruments.GetInstrumentSlotKind(1), -1);
+    // The instruments' key shows them again, and the preferences keep it.
+    instruments.SetShown(true);
+    EXPECT_EQ(preferences.shown, 1);
+    instruments.CycleInstrumentSlot(1);
+    EXPECT_EQ(instruments.GetInstrumentSlotKind(1), 0);
 }
 
 TEST(OnScreenInstruments, DamagedPreferenceWordsLeaveTheirSlotsEmpty) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "screen2d/testing/recording_screen_manager.h"
 
 namespace {
@@ -102,6 +104,35 @@ TEST(Radar, TheScaleStaysPositiveOnWideScreensAndUnitsTurnWithThePlane) {
             EXPECT_EQ(shape.x, 640 - 50);
             EXPECT_EQ(shape.y, 480 - 50 - 25) << "ahead: 200 / 8 up from the centre";
         }
+}
+
+TEST(Radar, AirfieldsAreCirclesClippedToTheSquareWithinReach) {
+    RECORDING_SCREEN_MANAGER screen;
+    COCKPIT::FULL_SCREEN_RADAR radar;
+    COCKPIT::RADAR_VIEW view;
+    view.airfields = {{0.0f, 1000.0f, 500.0f, 45},    // ahead
+                      {1000.0f, 0.0f, 0.0f, 46},      // no radius
+                      {0.0f, 20000.0f, 500.0f, 47}};  // beyond reach
+    radar.Draw(screen, view);
+    std::vector<RECORDING_SCREEN_MANAGER::SHAPE> circles;
+    for (const auto& shape : screen.shapes)
+        if (shape.kind == 'c')
+            circles.push_back(shape);
+    ASSERT_EQ(circles.size(), 1u);
+    const float scale = COCKPIT::FULL_SCREEN_RADAR::Scale(6, 800);  // 800 / 125 x 6
+    EXPECT_EQ(circles[0].x, 800 - 62);
+    EXPECT_EQ(circles[0].y, 600 - 62 - static_cast<int>(1000.0f / scale)) << "ahead is up";
+    EXPECT_EQ(circles[0].x2, static_cast<int>(500.0f / scale)) << "the radius in radar pixels";
+    EXPECT_EQ(circles[0].colour, 45);
+    // The plane turned to the east: the airfield ahead of the world's north is now on the left.
+    screen.Clear();
+    view.forwardX = 1.0f, view.forwardY = 0.0f;
+    radar.Draw(screen, view);
+    for (const auto& shape : screen.shapes) {
+        if (shape.kind == 'c') {
+            EXPECT_LT(shape.x, 800 - 62);
+        }
+    }
 }
 
 }  // namespace

@@ -1184,7 +1184,8 @@ TEST_F(ProgramTest, TheFilmKeyRecordsTheComputerPlaneBesideThePlayer) {
 }
 
 // The first instrument slot's key (Ctrl+1) pressed twice in the outside
-// view steps the slot from empty to the altimeter and on to the variometer.
+// view steps the slot from empty to the altimeter and on to the variometer;
+// the instruments' key (Ctrl+6) then hides them.
 TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     CopyBuiltPlaneModels(folder);
     std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/OBJECTS", folder.Path() + "/OBJECTS",
@@ -1192,7 +1193,8 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     folder.Put("input.txt",
-               "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n");
+               "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n"
+               "30 key 224\n31 key 35\n32 keyup 35\n33 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -1202,6 +1204,7 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Instruments: 1 placed, drawn in "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Instrument slot 0: kind 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Instruments shown: 0"), std::string::npos) << run.output;
 }
 
 // The fire key (Space) held while the player may fire (offline: always)
@@ -1211,7 +1214,10 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("input.txt", "# frame event\n20 key 44\n40 keyup 44\n");
+    // Ctrl+T at frame 45 speeds the game up; the status lines show the factor.
+    folder.Put("input.txt",
+               "# frame event\n20 key 44\n40 keyup 44\n45 key 224\n45 key 23\n46 keyup 23\n"
+               "46 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
@@ -1224,6 +1230,9 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
     int rounds = 0;
     ASSERT_EQ(std::sscanf(run.output.c_str() + at, "Plane guns: Fighter One(0) fired %d rounds", &rounds), 1);
     EXPECT_GT(rounds, 5) << run.output;
+    EXPECT_NE(run.output.find("Status lines at the mission's end: time acceleration x2 shown"),
+              std::string::npos)
+        << run.output;
 }
 
 // The chat key (Enter) in flight opens the chat line over the program's key
@@ -1403,10 +1412,13 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
                           std::filesystem::copy_options::recursive);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 44\n24 keyup 44\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Cockpit FIGHTER1_CP: model PLANES\\CBN\\FIGHTER1_CBN"), std::string::npos)
         << run.output;
@@ -1437,6 +1449,31 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_GE(lateFrames, 30) << "every frame in the cockpit view" << run.output;
     EXPECT_GT(late[0], 0.1f) << "the airspeed needle shows the air start's speed" << run.output;
     EXPECT_NEAR(late[0], early[0], 0.05f) << "flying level at a steady speed" << run.output;
+    // The fire key shows the wing guns' muzzle fire under the cockpit's muzzles.
+    const std::size_t fire = run.output.find("Cockpit muzzle fire: ");
+    ASSERT_NE(fire, std::string::npos) << run.output;
+    int shown = 0, models = 0, frame = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + fire, "Cockpit muzzle fire: %d of %d models shown at frame %d",
+                          &shown, &models, &frame),
+              3);
+    EXPECT_EQ(models, 4) << "one fire model under each wing gun's muzzle";
+    EXPECT_GE(shown, 1);
+    EXPECT_GT(frame, 10) << "not before the key" << run.output;
+    // The gun sight stands where the guns converge ahead: in front of the
+    // eye, near the middle of the screen.
+    const std::size_t status = run.output.find("Status lines at the mission's end: ");
+    ASSERT_NE(status, std::string::npos) << run.output;
+    const std::size_t converge = run.output.find("guns converge at (", status);
+    ASSERT_NE(converge, std::string::npos) << run.output;
+    float sx = 0.0f, sy = 0.0f, depth = -1.0f;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + converge, "guns converge at (%f, %f) depth %f", &sx, &sy, &depth),
+        3);
+    EXPECT_GE(depth, 0.0f) << run.output;
+    EXPECT_LT(depth, 1.0f) << run.output;
+    EXPECT_NEAR(sx, 320.0f, 30.0f) << "the middle of the 640 x 480 picture" << run.output;
+    EXPECT_GE(sy, 240.0f) << "a little below the eye's level" << run.output;
+    EXPECT_LT(sy, 300.0f) << run.output;
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their
