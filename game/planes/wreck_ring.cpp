@@ -123,14 +123,12 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
     WreckRing().MakeRoomForWreck();
     at.z = WreckHeight(PlaneWorld().GroundHeight(at.x, at.y), verticalVelocity);
     TRUP* wreck = Keep(new TRUP(TRUP::kPlaneWreck, plane.TypeInfo().record.typeId, at, -1, burning));
-    // A computer plane's model comes apart into the wreck's resting pieces
-    // (a human's plane keeps its model for its next flight).
-    if (!plane.IsHuman()) {
-        const int size = std::clamp(plane.SizeClass(), 0, 3);
-        BeginCollectingParts();
-        plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
-        wreck->TakeParts(EndCollectingParts());
-    }
+    // The model comes apart into the wreck's resting pieces (a human's plane
+    // is loaded afresh by its repair before the next flight).
+    const int size = std::clamp(plane.SizeClass(), 0, 3);
+    BeginCollectingParts();
+    plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
+    wreck->TakeParts(EndCollectingParts());
     DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f\n",
                    burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z);
     return wreck;

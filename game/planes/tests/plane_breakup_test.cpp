@@ -280,6 +280,30 @@ TEST_F(PlaneBreakupTest, ARestingBreakUpAtLowDetailLeavesTheModelWhole) {
     EXPECT_EQ(plane->DrawController(), nullptr);
 }
 
+// The player's plane breaks up like any other; its repair for the next
+// flight loads the model afresh, whole, where it stood, with its draw
+// controller, and a second break-up cuts it again.
+TEST_F(PlaneBreakupTest, ARepairLoadsABrokenUpPlayersModelAfresh) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, true, false, 0);
+    plane->Model()->SetLocalMatrix(At(100.0f, 200.0f, 500.0f));
+    plane->BreakUp(0.0f, 0);
+    ASSERT_NEAR(ModelMinX(*plane->Model()), -1.0f, 1e-4f);
+    ASSERT_EQ(plane->DrawController(), nullptr);
+    plane->Repair(1);
+    EXPECT_FLOAT_EQ(ModelMinX(*plane->Model()), -5.0f);
+    EXPECT_NE(plane->DrawController(), nullptr);
+    EXPECT_FLOAT_EQ(plane->GetPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(plane->GetPosition().z, 500.0f);
+    EXPECT_EQ(plane->brokenSectionMask, 0);
+    plane->BreakUp(0.0f, 0);
+    EXPECT_NEAR(ModelMinX(*plane->Model()), -1.0f, 1e-4f);
+    // An uncut plane's repair keeps the model it has.
+    std::unique_ptr<PLANE> whole = Make();
+    const OBJECT* model = whole->Model();
+    whole->Repair(1);
+    EXPECT_EQ(whole->Model(), model);
+}
+
 TEST_F(PlaneBreakupTest, AWreckTakesOverThePiecesOfItsPlane) {
     std::unique_ptr<PLANE> plane = Make();
     const std::size_t listed = PLANES::PlaneParts().size();

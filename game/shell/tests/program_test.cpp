@@ -1367,6 +1367,31 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_NEAR(late[0], early[0], 0.05f) << "flying level at a steady speed" << run.output;
 }
 
+// The player's fighter flying in the cockpit view loses its left wing: the
+// plane model is cut and the cockpit model, whose levels match the plane's
+// in the type record, loses the same wing at the same level.
+TEST_F(ProgramTest, ThePlayersBrokenWingIsCutOffTheCockpitModelToo) {
+    CopyBuiltPlaneModels(folder);
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES", folder.Path() + "/PLANES",
+                          std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player breakwing\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=120", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
+    const std::size_t cut = run.output.find("Cockpit section 0 of Fighter One(0): ");
+    ASSERT_NE(cut, std::string::npos) << run.output;
+    int level = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + cut, "Cockpit section 0 of Fighter One(0): cut at level %d", &level),
+              1)
+        << run.output.substr(cut, 80);
+    EXPECT_GE(level, 0);
+    EXPECT_LT(level, 3);
+}
+
 // "/Japan" makes the dialogs' input-method subscriber and switches their
 // handling of the input method on at start; the debug log tells both.
 TEST_F(ProgramTest, JapaneseStartSwitchesTheDialogsInputMethodHandlingOn) {
