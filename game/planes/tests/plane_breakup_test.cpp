@@ -16,17 +16,22 @@
 #include "files/read_file_system.h"
 #include "flight/element.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "flight/effect_sources.h"
+#include "flight/gun_element.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
 #include "planes/plane_part.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/wreck_ring.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "world/object_models.h"
+#include "world/testing/recording_smoke_sources.h"
 
 namespace {
 
@@ -62,9 +67,10 @@ MATRIX4 At(float x, float y, float z) {
 }
 
 // Models made in code: a box wing across x -5..5 inside the chord bands of
-// every wing level of the fighter.
+// every wing level of the fighter (or another box).
 struct BOX_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return MakeBox({-5.0f, -0.8f, -0.2f}, {5.0f, 1.0f, 0.2f}); }
+    OBJECT* Load(const char*, int) override { return MakeBox(lo, hi); }
+    VECTOR3 lo{-5.0f, -0.8f, -0.2f}, hi{5.0f, 1.0f, 0.2f};
 };
 
 // A 528-byte type record holding only a break-up block.
@@ -239,6 +245,79 @@ TEST_F(PlaneBreakupTest, AWingCutTakesTheEnginesAndTheGearLegItCarries) {
     EXPECT_TRUE(engines[0]->IsDestroyed());
     std::copy(std::begin(kept), std::end(kept), plane->engines);
     plane->engineCount = keptCount;
+}
+
+// The left wing cut 3.0 out takes the fixed guns outside 2.95 and the
+// trails hanging outside 2.75; the guns and trails further in stay.
+TEST_F(PlaneBreakupTest, AWingCutTakesTheGunsAndTrailsOutsideTheBreak) {
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST host;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled{host};
+    GAME_TESTING::RECORDING_SMOKE_SOURCES smoke;
+    GAME_TESTING::SCOPED_INTERFACE<SMOKE_SOURCES> smokeInstalled{smoke};
+    std::unique_ptr<PLANE> plane = Make();
+    const VECTOR3 point{0, 0, 500.0f}, heading{0, 1, 0};
+    plane->PlaceForStart(false, &point, &heading);  // in the world: the state checks follow it
+    const PLANES::GUN_MANAGER& guns = plane->Guns();
+    ASSERT_GE(guns.FixedCount(), 2) << "the fighter's wing guns";
+    guns.FixedGun(0).position.x = -2.96f;
+    guns.FixedGun(1).position.x = -2.9f;
+    plane->effectPositions[FLIGHT::EffectIndex(FLIGHT::kLeftFire1)] = VECTOR3{-2.76f, 0.0f, 0.0f};
+    plane->effectPositions[FLIGHT::EffectIndex(FLIGHT::kLeftLeak)] = VECTOR3{-2.74f, 0.0f, 0.0f};
+    plane->stateFlags |= FLIGHT::kLeftFire1 | FLIGHT::kLeftLeak | FLIGHT::kRightFire1;
+    plane->CheckState();
+    ASSERT_EQ(smoke.Live().size(), 3u);
+    plane->sectionValues[0] = -5.5f;
+    plane->pendingSectionValues[0] = -3.0f;
+    plane->pendingSectionMask = 0x1;
+    plane->CommitDamage(0.0f, 0);
+    EXPECT_TRUE(guns.FixedGun(0).IsDestroyed());
+    EXPECT_FALSE(guns.FixedGun(1).IsDestroyed());
+    EXPECT_EQ(plane->stateFlags & (FLIGHT::kLeftFire1 | FLIGHT::kLeftLeak | FLIGHT::kRightFire1),
+              FLIGHT::kLeftLeak | FLIGHT::kRightFire1);
+    plane->CheckState();
+    EXPECT_EQ(smoke.Live().size(), 2u) << "the lost trail's source goes";
+}
+
+// The central fin marks itself in the second flag word; the fins-lost flag
+// follows when no fin is left.
+TEST_F(PlaneBreakupTest, TheCentralFinSetsItsSecondWordBitAndTheFinsLostFlagWhenNoneIsLeft) {
+    struct CASE {
+        int fins;
+        std::uint32_t sideFinsGone;
+        bool allLost;
+    };
+    for (const CASE c : {CASE{1, 0, true}, CASE{3, 0x1000, false}, CASE{3, 0x5000, true}}) {
+        std::unique_ptr<PLANE> plane = Make();
+        plane->HitGeometry().fins = c.fins;
+        plane->lostPartsMask = c.sideFinsGone;
+        plane->sectionValues[4] = 3.0f, plane->pendingSectionValues[4] = 1.6f;
+        plane->pendingSectionMask = 0x10;
+        plane->CommitDamage(0.0f, 0);
+        EXPECT_EQ(plane->lostPartsMask & 0x2000u, 0x2000u) << c.fins;
+        EXPECT_EQ((plane->stateFlags & 0x40000u) != 0, c.allLost) << c.fins << " " << c.sideFinsGone;
+    }
+}
+
+// A twin-boom tail laid down comes off as two pieces, one boom each, the
+// second 2 back and 2 aside, the first as far again.
+TEST_F(PlaneBreakupTest, ATwinBoomTailLaidDownComesOffInTwoPieces) {
+    models_.lo = {-5.0f, -4.4f, -0.2f};
+    std::unique_ptr<PLANE> plane = Make();
+    plane->HitGeometry().fuselages = 2;
+    const std::size_t listed = PLANES::PlaneParts().size();
+    plane->sectionValues[7] = -9.0f;
+    plane->pendingSectionValues[7] = -2.0f;
+    plane->pendingSectionMask = 0x80;
+    plane->CommitDamage(0.0f, 1);
+    ASSERT_EQ(PLANES::PlaneParts().size(), listed + 2);
+    const PLN_PART& second = *PLANES::PlaneParts()[listed];
+    const PLN_PART& first = *PLANES::PlaneParts()[listed + 1];
+    EXPECT_FLOAT_EQ(second.Object()->localMatrix.m[3][0], 102.0f);
+    EXPECT_FLOAT_EQ(second.Object()->localMatrix.m[3][1], 198.0f);
+    EXPECT_FLOAT_EQ(first.Object()->localMatrix.m[3][0], 104.0f);
+    EXPECT_FLOAT_EQ(first.Object()->localMatrix.m[3][1], 196.0f);
+    EXPECT_NEAR(ModelMinX(*second.Object()), -5.0f, 1e-4f);
+    EXPECT_NEAR(ModelMinX(*first.Object()), -0.1f, 1e-4f) << "the right boom's piece";
 }
 
 TEST_F(PlaneBreakupTest, FinSectionsFollowTheFinCount) {
