@@ -692,8 +692,8 @@ TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutis
         << "still under the canopy" << run.output;
 }
 
-// The player's parachutist is drawn: it gets the person's model with the
-// parachute's draw controller, which found the canopy ("Up") and the
+// The player's parachutist is drawn: it gets the person's model with its
+// shadow and the parachute's draw controller, which found the canopy ("Up") and the
 // collapsed canopy ("Down") and shows the canopy once it has opened; his
 // target stands in the mission's plane cells, where shots find him.
 TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
@@ -710,7 +710,7 @@ TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     const std::size_t model = run.output.find("Parachutist model: ", made);
     ASSERT_NE(model, std::string::npos) << run.output;
     EXPECT_NE(run.output.substr(model, run.output.find('\n', model) - model)
-                  .find("PLANES\\PARA\\ParaTrooperlod0.O6 up 1 down 1"),
+                  .find("PLANES\\PARA\\ParaTrooperlod0.O6 up 1 down 1 with its shadow"),
               std::string::npos)
         << run.output;
     ASSERT_NE(run.output.find("Parachute opened: ", model), std::string::npos) << run.output;
