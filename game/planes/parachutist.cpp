@@ -452,6 +452,25 @@ void PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) 
     }
 }
 
+bool PARACHUTER::OnRammed(int otherSide) {
+    if (dead_ || state_ >= kLanded)
+        return false;
+    PLANE_WORLD* world = World();
+    if (otherSide >= 0 && world != nullptr && !world->AreSidesHostile(otherSide, side_))
+        return false;
+    if (remote_) {
+        if (PARACHUTIST_HOST* host = Host())
+            host->CopyRammed(*this);
+        return false;
+    }
+    health_ = 0.0f;
+    dead_ = true;
+    if (kind_ == kParatrooper)
+        if (PARACHUTIST_HOST* host = Host())
+            host->ParatroopersLost(side_, 1);
+    return true;
+}
+
 void PARACHUTER::OnFinished() {
     if (remote_)
         return;

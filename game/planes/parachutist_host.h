@@ -33,6 +33,8 @@ struct PARACHUTIST_HOST {
     virtual void PlaneAbandoned(PLANE& plane, bool kill) = 0;
     // The parachutist with a target is deleted: its target leaves the mission's lists.
     virtual void ParachutistGone(PARACHUTER& /*parachutist*/) {}
+    // A network copy was rammed: its owner (the server) is told, not the copy killed.
+    virtual void CopyRammed(PARACHUTER& /*parachutist*/) {}
 };
 
 }  // namespace PLANES

@@ -22,6 +22,7 @@ public:
     void ParatroopersLost(int side, int count) override;
     void PlaneAbandoned(PLANES::PLANE& plane, bool kill) override;
     void ParachutistGone(PLANES::PARACHUTER& parachutist) override;
+    void CopyRammed(PLANES::PARACHUTER& parachutist) override;
 };
 
 // One fixed step of every parachutist.

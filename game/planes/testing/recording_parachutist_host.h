@@ -28,6 +28,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     int paratroopersLost = 0;
     std::vector<bool> abandoned;  // the kill flag of each abandoned plane
     int gone = 0;                 // parachutists with a target deleted
+    int copiesRammed = 0;         // rams of network copies reported
 
     void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
     void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
@@ -43,6 +44,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void ParatroopersLost(int, int count) override { paratroopersLost += count; }
     void PlaneAbandoned(PLANES::PLANE&, bool kill) override { abandoned.push_back(kill); }
     void ParachutistGone(PLANES::PARACHUTER&) override { ++gone; }
+    void CopyRammed(PLANES::PARACHUTER&) override { ++copiesRammed; }
 };
 
 }  // namespace GAME_TESTING

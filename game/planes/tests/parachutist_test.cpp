@@ -505,4 +505,29 @@ TEST_F(ParachutistTest, ABlastHurtsByItsDamageUnlessFriendly) {
     EXPECT_NE(container.State(), PARACHUTER::kTorn);
 }
 
+// A hostile plane running into a living paratrooper kills him at once (he
+// falls on and ends killed in the air); a friendly one does not; a copy of
+// another client's is only reported to its owner.
+TEST_F(ParachutistTest, AHostileRamKillsALocalParachutistAndIsReportedForACopy) {
+    auto plane = Place(1500.0f);
+    const PARACHUTE_DROP trooper{1, 90.0f, 0.0f, 0.0f};
+    PARACHUTER friendly(*plane, false, false, &trooper);
+    EXPECT_FALSE(friendly.OnRammed(plane->Side()));
+    EXPECT_FALSE(friendly.Dead());
+    PARACHUTER p(*plane, false, false, &trooper);
+    ASSERT_TRUE(p.OnRammed(1));
+    EXPECT_TRUE(p.Dead());
+    EXPECT_EQ(host_.paratroopersLost, 1);
+    EXPECT_FALSE(p.OnRammed(1)) << "killed once";
+    p.SetPosition(VECTOR3{p.Position().x, p.Position().y, 40.0f});
+    RunOut(p);
+    EXPECT_EQ(p.State(), PARACHUTER::kKilledInAir);
+    const PARACHUTER::CREATION_RECORD creation = friendly.CreationRecord();
+    std::unique_ptr<PARACHUTER> copy = PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->OnRammed(1));
+    EXPECT_FALSE(copy->Dead());
+    EXPECT_EQ(host_.copiesRammed, 1);
+}
+
 }  // namespace
