@@ -154,9 +154,10 @@ OBJECT* PARACHUTER::Model() const {
 }
 
 float PARACHUTER::OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset) {
-    const float damage = shot.HitEnergy(velocity_);
+    float damage = shot.HitEnergy(velocity_);
     if (damage < 0.05f)
         return 0.0f;
+    damage = HitQualityRule(shot, damage);
     const int kind = shot.Kind() == SHOT_KIND::kBullet ? (shot.Explosive() ? 4 : 1) : 2;
     const float before = health_;
     TakeDamage(1 << kind, shot.Camp(), damage);

@@ -20,6 +20,7 @@
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_hit_services.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "planes/wreck_ring.h"
@@ -38,7 +39,7 @@ public:
     int Kind() const override { return kind_; }
     GAME_OBJECT* Shooter() const override { return nullptr; }
     int SourceClass() const override { return PLANES::HIT_CLASS::kComputerGun; }
-    bool FromGunner() const override { return false; }
+    bool FromGunner() const override { return fromGunner; }
     int Camp() const override { return camp_; }
     int AmmunitionId() const override { return 0; }
     int OrdnanceId() const override { return 0; }
@@ -47,6 +48,7 @@ public:
     bool Explosive() const override { return explosive_; }
     float DamageAt(float, bool) const override { return 0.0f; }
     float HitEnergy(const VECTOR3&) const override { return energy_; }
+    bool fromGunner = false;
 
 private:
     int kind_;
@@ -528,6 +530,26 @@ TEST_F(ParachutistTest, AHostileRamKillsALocalParachutistAndIsReportedForACopy) 
     EXPECT_FALSE(copy->OnRammed(1));
     EXPECT_FALSE(copy->Dead());
     EXPECT_EQ(host_.copiesRammed, 1);
+}
+
+// Without the mission's gunner quality a computer gunner's round hurts a
+// parachutist by a hundredth of its energy, at least 0.1 and at most 0.5.
+TEST_F(ParachutistTest, AComputerGunnersRoundIsWeakWithoutGunnerQuality) {
+    GAME_TESTING::FAKE_PLANE_HIT_SERVICES services;
+    services.gunnerQuality = false;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> installed{services};
+    auto plane = Place(1500.0f);
+    struct CASE {
+        bool gunner;
+        float energy, took;
+    };
+    for (const CASE c : {CASE{true, 30.0f, 0.3f}, CASE{true, 5.0f, 0.1f}, CASE{true, 200.0f, 0.5f},
+                         CASE{false, 30.0f, 30.0f}}) {
+        PARACHUTER p(*plane, false, false, nullptr);
+        FAKE_SHOT shot(PLANES::SHOT_KIND::kBullet, false, 1, c.energy);
+        shot.fromGunner = c.gunner;
+        EXPECT_NEAR(p.OnProjectileHit(shot, {0, -1, 0}), c.took, 1e-4f) << c.energy;
+    }
 }
 
 }  // namespace
