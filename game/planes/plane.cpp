@@ -98,12 +98,12 @@ void PLANE::DressModel() {
     model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
 }
 
-// A cut or broken-up model is loaded afresh where the old one stood, with
-// its controllers, so the next flight starts whole.
+// A cut or broken-up model (or one a wreck took) is loaded afresh where
+// the old one stood, with its controllers, so the next flight starts whole.
 void PLANE::RestoreModel() {
-    if (!modelCut_ || Model() == nullptr)
+    if (!modelCut_ && Model() != nullptr)
         return;
-    const MATRIX4 place = Model()->localMatrix;
+    const MATRIX4 place = Model() != nullptr ? Model()->localMatrix : MATRIX4::Identity;
     shadow_ = nullptr;
     ReloadModel();
     if (Model() != nullptr)

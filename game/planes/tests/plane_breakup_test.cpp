@@ -389,6 +389,12 @@ TEST_F(PlaneBreakupTest, AWreckTakesOverThePiecesOfItsPlane) {
     PLANES::TRUP* wreck = PLANES::CreatePlaneWreck(*plane, false);
     ASSERT_NE(wreck, nullptr);
     EXPECT_GT(wreck->PartCount(), 0) << "the wings at least";
+    // The wreck keeps what is left of the plane's model, resting on the ground.
+    ASSERT_NE(wreck->Model(), nullptr);
+    EXPECT_EQ(plane->Model(), nullptr);
+    EXPECT_EQ(wreck->GetObjectType(), PLANES::TRUP::kObjectType);
+    EXPECT_NEAR(ModelMinX(*wreck->Model()), -1.0f, 1e-4f) << "cut at the innermost wing break";
+    EXPECT_FLOAT_EQ(wreck->Model()->localMatrix.m[3][2], wreck->Position().z);
     EXPECT_EQ(PLANES::PlaneParts().size(), listed) << "never in the mission's lists";
     PLANES::WreckRing().DeleteAllWrecks();
     PLANES::WreckRing().ClearWreckRing();

@@ -799,6 +799,12 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     EXPECT_EQ(water, 0);
     EXPECT_GT(withWrecks, 0) << run.output;
     EXPECT_EQ(made, ended + remaining + withWrecks) << "every part flying, lying, ended or a wreck's";
+    // The wreck shows what is left of the plane's own model.
+    const std::size_t wreck = run.output.find("Plane wreck");
+    ASSERT_NE(wreck, std::string::npos) << run.output;
+    EXPECT_NE(run.output.substr(wreck, run.output.find('\n', wreck) - wreck).find(", the plane's model shown"),
+              std::string::npos)
+        << run.output;
 }
 
 // The player's fighter in the air over terrain 1 in the AI host's mission:
