@@ -426,6 +426,7 @@ private:
     void CutCollision(int section, float position, const PLN_BREAK_LEVEL& level);
     void StartBreakEffects(int section, float position);
     void CutBoomsWithWing(float distance, int deferShadow, float spread, int resting);
+    void LiftOffWing(bool left, float r, float v, VECTOR3& velocity, VECTOR3& spin) const;
     void DressModel();
     void RestoreModel();
     std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here

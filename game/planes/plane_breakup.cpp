@@ -558,6 +558,8 @@ void PLANE::FlingPiece(int section, OBJECT* piece, float previous, float spread,
             span > 0.0f ? 2.0f * std::fabs(previous - pendingSectionValues[section]) / span : 0.0f;
         tumble *= r;
         randomScale = s * v * 0.0005f;
+        if (v > 0.5f)
+            LiftOffWing(section == 0, r, v, velocity, spin);
         if (!exploded && v > 10.0f)
             AddScaled(velocity, Row(rows, 0), (section == 0 ? 0.1f : -0.1f) * v);
     }
@@ -580,6 +582,27 @@ void PLANE::FlingPiece(int section, OBJECT* piece, float previous, float spread,
     AddScaled(spin, RandomUnit(), randomScale);
     place(piece, position);
     new PLN_PART(piece, velocity, spin, ground, motion.drag, tumble);
+}
+
+// A wing torn off in flight loses its lift and rolls away: pushed against
+// the plane's up (its down under negative load) and sideways, by the share
+// r of the span cut off and the airspeed.
+void PLANE::LiftOffWing(bool left, float r, float v, VECTOR3& velocity, VECTOR3& spin) const {
+    const float k = r * v * 0.01f;
+    const float sign = loadFactor < 0.0f ? -1.0f : loadFactor > 0.0f ? 1.0f : 0.0f;
+    const float upSign = loadFactor < 0.0f ? -1.0f : 1.0f;
+    const VECTOR3 up{attitude.up.x * upSign, attitude.up.z * upSign, attitude.up.y * upSign};
+    const VECTOR3 side{attitude.right.x, attitude.right.z, attitude.right.y};
+    const float roll = 2.0f * sign * v * r * 0.01f;
+    if (left) {
+        AddScaled(velocity, up, -0.5f * k);
+        AddScaled(velocity, side, -0.05f * k);
+        spin.y += roll;
+    } else {
+        AddScaled(velocity, up, -k);
+        AddScaled(velocity, side, 0.05f * k);
+        spin.y -= roll;
+    }
 }
 
 // Before a whole break-up: the canopy, propellers, the stores still hanging

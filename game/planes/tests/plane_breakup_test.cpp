@@ -216,6 +216,31 @@ TEST_F(PlaneBreakupTest, ALeftWingBreakCutsTheModelOnceAndFlingsThePiece) {
     EXPECT_FLOAT_EQ(plane->sectionValues[0], -3.0f);
 }
 
+// A left wing torn off at 100 in level flight: a quarter of the span gone
+// (r 0.5) pushes it down by 0.25 and rolls it by 1.0; the airspeed adds
+// 0.1 V along the plane's right axis, less the 0.05 k side push (the part
+// keeps its velocities per 0.02 s step).
+TEST_F(PlaneBreakupTest, AWingTornOffInFlightDropsAndRollsAway) {
+    std::unique_ptr<PLANE> plane = Make();
+    const float span = plane->TypeInfo().physData.Float(356);
+    ASSERT_GT(span, 0.0f);
+    plane->trueAirspeed = 100.0f;
+    plane->loadFactor = 1.0f;
+    plane->sectionValues[0] = -5.2f;
+    plane->pendingSectionValues[0] = -5.2f + 0.25f * span;  // r = 0.5
+    plane->pendingSectionMask = 0x1;
+    const std::size_t listed = PLANES::PlaneParts().size();
+    plane->CommitDamage(0.0f, 0);
+    ASSERT_EQ(PLANES::PlaneParts().size(), listed + 1);
+    const PLN_PART& wing = *PLANES::PlaneParts().back();
+    const float cut = plane->sectionValues[0] + 5.2f;  // snapped to a level
+    const float r = 2.0f * cut / span, k = r * 100.0f * 0.01f;
+    constexpr float kStep = 0.02f;
+    EXPECT_NEAR(wing.Velocity().z, -0.5f * k * kStep, 1e-5f);
+    EXPECT_NEAR(wing.Velocity().x, (10.0f - 0.05f * k) * kStep, 1e-5f);
+    EXPECT_NEAR(wing.Spin().y, 2.0f * 100.0f * r * 0.01f * kStep, 0.06f * kStep) << "with the random spin";
+}
+
 TEST_F(PlaneBreakupTest, AWingCutTakesTheEnginesAndTheGearLegItCarries) {
     std::unique_ptr<PLANE> plane = Make();
     // Four engines: the inner pair 1.5 out, the outer pair 3.0 out.
