@@ -19,11 +19,11 @@
 #include "flight/gun_element.h"
 #include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
-#include "planes/plane_gunners.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
 #include "planes/plane_cockpit_cuts.h"
 #include "planes/plane_draw_controller.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_part.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_scene.h"
@@ -244,7 +244,8 @@ void LoseWingStores(PLN_BAY_OR_RACK* rack, const PLN_PHYS_DATA& d, float distanc
         rack->JettisonTorpedo();
     if (rack->dropTankMass != 0 && tankX != 0.0f && distance <= tankX)
         rack->JettisonDropTank();
-    if (rack->bombCount != 0 && bombX != 0.0f && bombX + 0.3f * static_cast<float>(rack->bombCount) >= distance)
+    if (rack->bombCount != 0 && bombX != 0.0f &&
+        bombX + 0.3f * static_cast<float>(rack->bombCount) >= distance)
         rack->JettisonBombs();
 }
 
@@ -358,7 +359,8 @@ void PLANE::ClearSectionEffects(int section, float p) {
         int slot;
         std::uint32_t bit;
     };
-    static constexpr TRAIL_TEST kLeft[] = {{0, FLIGHT::kLeftFire1}, {1, FLIGHT::kLeftFire2}, {5, FLIGHT::kLeftLeak}};
+    static constexpr TRAIL_TEST kLeft[] = {
+        {0, FLIGHT::kLeftFire1}, {1, FLIGHT::kLeftFire2}, {5, FLIGHT::kLeftLeak}};
     static constexpr TRAIL_TEST kRight[] = {
         {3, FLIGHT::kRightFire1}, {4, FLIGHT::kRightFire2}, {7, FLIGHT::kRightLeak}};
     static constexpr TRAIL_TEST kFuselage[] = {{2, FLIGHT::kFuselageFire}, {6, FLIGHT::kFuselageLeak}};

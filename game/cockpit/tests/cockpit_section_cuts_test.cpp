@@ -136,7 +136,8 @@ TEST_F(CockpitCuts, AWingCutTakesTheRackStoresReachingTheBreak) {
         bool rockets, torpedo, tank;
     };
     // Rockets from 1.0 (four: 2.0 out), torpedo at the stores' 1.5, tank at 1.2.
-    const CASE cases[] = {{-1.2f, true, true, true}, {-1.6f, true, true, false}, {-2.2f, false, false, false}};
+    const CASE cases[] = {
+        {-1.2f, true, true, true}, {-1.6f, true, true, false}, {-2.2f, false, false, false}};
     for (const CASE& c : cases) {
         OBJECT wing{MATRIX4::Identity};
         for (const int id : {172, 174, 176, 187, 188}) {

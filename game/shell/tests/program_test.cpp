@@ -802,8 +802,9 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     // The wreck shows what is left of the plane's own model.
     const std::size_t wreck = run.output.find("Plane wreck");
     ASSERT_NE(wreck, std::string::npos) << run.output;
-    EXPECT_NE(run.output.substr(wreck, run.output.find('\n', wreck) - wreck).find(", the plane's model shown"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.substr(wreck, run.output.find('\n', wreck) - wreck).find(", the plane's model shown"),
+        std::string::npos)
         << run.output;
 }
 
@@ -1391,8 +1392,9 @@ TEST_F(ProgramTest, ThePlayersBrokenWingIsCutOffTheCockpitModelToo) {
     const std::size_t cut = run.output.find("Cockpit section 0 of Fighter One(0): ");
     ASSERT_NE(cut, std::string::npos) << run.output;
     int level = -1;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + cut, "Cockpit section 0 of Fighter One(0): cut at level %d", &level),
-              1)
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + cut, "Cockpit section 0 of Fighter One(0): cut at level %d", &level),
+        1)
         << run.output.substr(cut, 80);
     EXPECT_GE(level, 0);
     EXPECT_LT(level, 3);
