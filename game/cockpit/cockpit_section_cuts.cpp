@@ -68,8 +68,11 @@ void CutElevator(CBN_DRAW_CNTRL& d, bool left, unsigned flags) {
     }
 }
 
-void CutRudder(CBN_DRAW_CNTRL& d, int fin, unsigned flags) {
-    if ((flags & 0x40000u) != 0) {
+// The second flag word's bit of each fin: central, left, right.
+constexpr unsigned kFinGone[3] = {0x2000u, 0x1000u, 0x4000u};
+
+void CutRudder(CBN_DRAW_CNTRL& d, int fin, unsigned flags, unsigned secondFlags) {
+    if ((flags & 0x40000u) != 0 || (secondFlags & kFinGone[fin]) != 0) {
         d.RemoveNodes(8, 2);
         d.RemoveNodes(40 + fin, 1);
     } else if ((flags & 0x20000u) != 0) {
@@ -77,8 +80,24 @@ void CutRudder(CBN_DRAW_CNTRL& d, int fin, unsigned flags) {
     }
 }
 
+// The wing rack's stores outside the break: its rockets, torpedo and drop tank.
+void CutWingStores(CBN_DRAW_CNTRL& d, bool left, float b, const COCKPIT_CUT_PLANE& plane) {
+    const COCKPIT_CUT_PLANE::WING_RACK& rack = plane.racks[left ? 0 : 1];
+    if (!rack.present)
+        return;
+    if (plane.rocketPosition != 0.0f && rack.rockets != 0 &&
+        plane.rocketPosition + 0.25f * static_cast<float>(rack.rockets) >= b)
+        d.RemoveNodes(left ? 176 : 188, 12);
+    const auto or_stores = [&plane](float p) { return p != 0.0f ? p : plane.storesPosition; };
+    if (const float at = or_stores(plane.torpedoPosition); rack.torpedo && at != 0.0f && b <= at + 0.25f)
+        d.RemoveNodes(left ? 172 : 173, 1);
+    if (const float at = or_stores(plane.dropTankPosition); rack.dropTank && at != 0.0f && b <= at + 0.1f)
+        d.RemoveNodes(left ? 174 : 175, 1);
+}
+
 void CutWing(CBN_DRAW_CNTRL& d, bool left, const COCKPIT_CUT_PLANE& plane) {
     const float b = std::fabs(plane.position) - 0.05f;
+    CutWingStores(d, left, b, plane);
     const int n = plane.engineCount;
     const float e = plane.enginePosition;
     if (n == 4 && b <= 2.0f * e + 0.2f) {
@@ -118,12 +137,12 @@ void CutCockpitNodes(CBN_DRAW_CNTRL& d, int section, const COCKPIT_CUT_PLANE& pl
         case 4:
         case 5:
         case 6:
-            CutRudder(d, section - 4, plane.flags);
+            CutRudder(d, section - 4, plane.flags, plane.secondFlags);
             break;
         case 7:
             CutElevator(d, true, plane.flags);
             CutElevator(d, false, plane.flags);
-            for (int fin = 0; fin < 3; ++fin) CutRudder(d, fin, plane.flags);
+            for (int fin = 0; fin < 3; ++fin) CutRudder(d, fin, plane.flags, plane.secondFlags);
             d.ForgetTurrets();
             d.ForgetNodes(260, 20);
             d.ForgetNodes(280, 19);

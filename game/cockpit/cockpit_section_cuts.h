@@ -25,6 +25,18 @@ struct COCKPIT_CUT_PLANE {
     int engineCount = 1;
     float enginePosition = 0.0f;  // lateral
     unsigned flags = 0;           // the flight model's damage flags
+    unsigned secondFlags = 0;     // its second flag word (0x1000, 0x2000, 0x4000: the fins)
+    // The wing racks (0 left, 1 right) as loaded for the sortie: the cut
+    // runs after the plane's own, which has already dropped their stores.
+    struct WING_RACK {
+        bool present = false;
+        int rockets = 0;
+        bool torpedo = false;
+        bool dropTank = false;
+    };
+    WING_RACK racks[2];
+    // The flight-model data's store places, lateral distances from the centre line.
+    float storesPosition = 0.0f, rocketPosition = 0.0f, torpedoPosition = 0.0f, dropTankPosition = 0.0f;
 };
 
 // Section 0..8 at the level index. The model's "C_VEX_PS" controllers go

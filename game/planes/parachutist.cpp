@@ -154,9 +154,10 @@ OBJECT* PARACHUTER::Model() const {
 }
 
 float PARACHUTER::OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset) {
-    const float damage = shot.HitEnergy(velocity_);
+    float damage = shot.HitEnergy(velocity_);
     if (damage < 0.05f)
         return 0.0f;
+    damage = HitQualityRule(shot, damage);
     const int kind = shot.Kind() == SHOT_KIND::kBullet ? (shot.Explosive() ? 4 : 1) : 2;
     const float before = health_;
     TakeDamage(1 << kind, shot.Camp(), damage);
@@ -453,6 +454,25 @@ void PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) 
         if ((mask & GAME::TABLE_RANDOM::Next()) == 0)
             state_ = kTorn;
     }
+}
+
+bool PARACHUTER::OnRammed(int otherSide) {
+    if (dead_ || state_ >= kLanded)
+        return false;
+    PLANE_WORLD* world = World();
+    if (otherSide >= 0 && world != nullptr && !world->AreSidesHostile(otherSide, side_))
+        return false;
+    if (remote_) {
+        if (PARACHUTIST_HOST* host = Host())
+            host->CopyRammed(*this);
+        return false;
+    }
+    health_ = 0.0f;
+    dead_ = true;
+    if (kind_ == kParatrooper)
+        if (PARACHUTIST_HOST* host = Host())
+            host->ParatroopersLost(side_, 1);
+    return true;
 }
 
 void PARACHUTER::OnFinished() {

@@ -121,6 +121,10 @@ public:
     // the spin is kicked by min(0.002 x damage, 0.02) away from it.
     // Answers the damage taken.
     float OnBlast(float damage, int attackerSide, const VECTOR3& at);
+    // A hostile object of the side (-1: any) ran into it: a living local
+    // one dies at once; a network copy's ram is reported instead. Answers
+    // whether it was killed here.
+    bool OnRammed(int otherSide);
     // Delivered amounts of a cargo container (sort 0, 1, 2) or the total of a paratrooper.
     float Total() const { return total_; }
 

@@ -35,6 +35,8 @@ struct PARACHUTIST_HOST {
     virtual void ParachutistGone(PARACHUTER& /*parachutist*/) {}
     // The player's parachutist landed alive.
     virtual void PlayerParachutistLanded(PARACHUTER& /*parachutist*/) {}
+    // A network copy was rammed: its owner (the server) is told, not the copy killed.
+    virtual void CopyRammed(PARACHUTER& /*parachutist*/) {}
 };
 
 }  // namespace PLANES

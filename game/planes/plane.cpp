@@ -66,22 +66,9 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     if (++counter >= 100)
         counter = 1;
 
-    PLANE_SCENE& scene = GAME::Use<PLANE_SCENE>();
-    const bool preview = scene.ArmingPreviewShown();
-    const bool world = scene.WorldLoaded();
-    OBJECT* model = Model();
-    // The arming preview and a plane without a world show full detail.
-    if (model != nullptr && (preview || !world))
-        model->RemoveControllers(LODC::kTypeName);
-    if (model != nullptr && scene.PlaneDetail() > 1 && record.shadowName != nullptr && !preview && world) {
-        const STENCIL_SHADOW_OBJECT shadow(CORE::STRING(record.shadowName), 1.0f);
-        if (auto* node = model->controllers.AddAttached(shadow, false, *model))
-            shadow_ = node->value;
-    }
     minViewScale_ = kViewScaleStep * (planeClass > 1 ? 3.0f : 2.0f);
     drawSource_ = MakePlaneDrawSource(*this);
-    if (model != nullptr)
-        model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
+    DressModel();
     lowHeightMargin_ = typeInfo_->physData.Float(kGroundCgHeight);
     // The gunners answer to the computer unless the definition hands every
     // plane's gunners to its crew, or lets the player take his own.
@@ -91,6 +78,41 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
         if (clutch == 2 || (clutch == 1 && human_ && scene.ManualGunners()))
             SetGunOwnerMode(0);
     }
+}
+
+// The loaded model's controllers: full detail in the arming preview and
+// without a world, the shadow at higher plane detail, the draw controller.
+void PLANE::DressModel() {
+    OBJECT* model = Model();
+    if (model == nullptr)
+        return;
+    PLANE_SCENE& scene = GAME::Use<PLANE_SCENE>();
+    const bool preview = scene.ArmingPreviewShown();
+    const bool world = scene.WorldLoaded();
+    if (preview || !world)
+        model->RemoveControllers(LODC::kTypeName);
+    shadow_ = nullptr;
+    const PLANE_TYPE_RECORD& record = typeInfo_->record;
+    if (scene.PlaneDetail() > 1 && record.shadowName != nullptr && !preview && world) {
+        const STENCIL_SHADOW_OBJECT shadow(CORE::STRING(record.shadowName), 1.0f);
+        if (auto* node = model->controllers.AddAttached(shadow, false, *model))
+            shadow_ = node->value;
+    }
+    model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
+}
+
+// A cut or broken-up model (or one a wreck took) is loaded afresh where
+// the old one stood, with its controllers, so the next flight starts whole.
+void PLANE::RestoreModel() {
+    if (!modelCut_ && Model() != nullptr)
+        return;
+    const MATRIX4 place = Model() != nullptr ? Model()->localMatrix : MATRIX4::Identity;
+    shadow_ = nullptr;
+    ReloadModel();
+    if (Model() != nullptr)
+        Model()->SetLocalMatrix(place);
+    DressModel();
+    modelCut_ = false;
 }
 
 PLANE::~PLANE() {

@@ -420,7 +420,10 @@ public:
 
 private:
     int BreakLevelFor(int section);
-    void CarrySectionItems(int section, float distance);
+    void CarrySectionItems(int section, float p, float distance, const PLN_BREAK_LEVEL& level);
+    void LoseSectionGuns(int section, float p, const PLN_BREAK_LEVEL& level);
+    void LoseCentreEngine(int section);
+    void ClearSectionEffects(int section, float p);
     void FlingPiece(int section, OBJECT* piece, float previous, float spread, int resting);
     void DropParticleEffects();
     void DropDetachableNodes();
@@ -428,6 +431,9 @@ private:
     void CutCollision(int section, float position, const PLN_BREAK_LEVEL& level);
     void StartBreakEffects(int section, float position);
     void CutBoomsWithWing(float distance, int deferShadow, float spread, int resting);
+    void LiftOffWing(bool left, float r, float v, VECTOR3& velocity, VECTOR3& spin) const;
+    void DressModel();
+    void RestoreModel();
     std::shared_ptr<PLN_BREAK_TABLE> breakTable_;  // shared: the type stays incomplete here
     std::vector<std::uint8_t> partAlive_;
     COLLISION_PART_MASK partMask_;
@@ -462,6 +468,7 @@ private:
 
     const PLN_INFO* typeInfo_;
     bool human_;
+    bool modelCut_ = false;  // the model lost sections since it was loaded
     OBJECT_CONTROLLER* shadow_ = nullptr;
     std::unique_ptr<PLANE_DRAW_SOURCE> drawSource_;
     float minViewScale_ = 0.0f;

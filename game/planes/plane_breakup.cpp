@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <utility>
 
 #include "base/interfaces.h"
@@ -13,14 +14,20 @@
 #include "core/maths/random15.h"
 #include "core/text/text.h"
 #include "flight/bay_or_rack.h"
+#include "flight/effect_sources.h"
 #include "flight/engine_element.h"
+#include "flight/gun_element.h"
+#include "flight/mounting_element.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
 #include "planes/plane_cockpit_cuts.h"
 #include "planes/plane_draw_controller.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_part.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_scene.h"
+#include "planes/plane_sounds.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "scene/view/lod.h"
@@ -38,9 +45,16 @@ constexpr std::uint32_t kBreakUpFlags = 0xE3B400E1u;
 constexpr std::uint32_t kExploded = 0x10;
 constexpr std::uint32_t kLeftGearLost = 0x20000000u, kRightGearLost = 0x40000000u;
 constexpr std::uint32_t kRearLost = 0x840000u, kFinLost = 0x20000u, kAllFinsLost = 0x40000u;
+constexpr std::uint32_t kThirdGearLost = 0x80000000u;
+// The second flag word's fins: the left and right tail units and the centre fin.
+constexpr std::uint32_t kCentreFinGone = 0x2000u, kSideFinsGone = 0x1000u | 0x4000u;
+// The flight-model data's store places (lateral distances from the centre line).
+constexpr int kWingStationField = 556, kRocketRailField = 564, kWingTorpedoField = 568;
+constexpr int kWingDropTankField = 580;
 constexpr int kCommitOrder[9] = {2, 3, 4, 5, 6, 7, 8, 0, 1};
 constexpr int kLengthField = 352, kSpanField = 356;
 constexpr int kBreakEffect = 9;
+constexpr int kBreakSound = 49, kBreakSoundFlags = 0x80;
 
 // A world-space vector a0 row0 + a1 row1 + a2 row2, the row1 term in x and
 // y only when flat is set.
@@ -214,21 +228,98 @@ void PLANE::LoseWingEngines(bool left, float distance) {
     }
 }
 
-// What the lost piece carried: gear legs, fins and the tail's flags, the
-// wing engines.
-void PLANE::CarrySectionItems(int section, float distance) {
+namespace {
+
+// The stores of a wing rack outside the new break distance D.
+void LoseWingStores(PLN_BAY_OR_RACK* rack, const PLN_PHYS_DATA& d, float distance) {
+    if (rack == nullptr)
+        return;
+    const float bombX = d.Float(kWingStationField), rocketX = d.Float(kRocketRailField);
+    const float torpedoX = d.Float(kWingTorpedoField) != 0.0f ? d.Float(kWingTorpedoField) : bombX;
+    const float tankX = d.Float(kWingDropTankField) != 0.0f ? d.Float(kWingDropTankField) : bombX;
+    if (rocketX != 0.0f && rack->rocketCount != 0 &&
+        rocketX + 0.25f * static_cast<float>(rack->rocketCount) >= distance)
+        rack->JettisonRockets();
+    if (rack->torpedoCount != 0 && torpedoX != 0.0f && torpedoX + 0.25f >= distance)
+        rack->JettisonTorpedo();
+    if (rack->dropTankMass != 0 && tankX != 0.0f && distance <= tankX)
+        rack->JettisonDropTank();
+    if (rack->bombCount != 0 && bombX != 0.0f &&
+        bombX + 0.3f * static_cast<float>(rack->bombCount) >= distance)
+        rack->JettisonBombs();
+}
+
+void LoseAllStores(PLN_BAY_OR_RACK* rack) {
+    if (rack == nullptr)
+        return;
+    rack->JettisonRockets();
+    rack->JettisonBombs();
+    rack->JettisonTorpedo();
+    rack->JettisonDropTank();
+}
+
+}  // namespace
+
+// The guns on the lost piece are destroyed: fixed guns by their lateral
+// place (wings, nose), gunner guns by their longitudinal one (tail, nose).
+void PLANE::LoseSectionGuns(int section, float p, const PLN_BREAK_LEVEL& l) {
+    const GUN_MANAGER& guns = Guns();
+    for (int i = 0; i < guns.FixedCount(); ++i) {
+        PLN_GUN& gun = guns.FixedGun(i);
+        const float x = gun.position.x;
+        if ((section == 0 && x <= p + 0.05f) || (section == 1 && x >= p - 0.05f) ||
+            (section == 8 && l.inner <= x && x <= l.outer))
+            gun.Destroy();
+    }
+    if (section != 7 && section != 8)
+        return;
+    const PLANE_GUNNERS& gunners = Gunners();
+    for (int n = 0; n < gunners.Count(); ++n) {
+        PLN_GUN* gun = gunners.ElementForSection(PLANE_GUNNERS::FirstSection(n));
+        if (gun == nullptr)
+            continue;
+        const float x = gun->position.x, y = gun->position.z;  // flight-model order: z forward
+        if ((section == 7 && y <= p) || (section == 8 && y >= p - 0.4f && l.inner <= x && x <= l.outer))
+            gun->Destroy();
+    }
+}
+
+// A centre engine on the lost tail or nose (odd engine counts): engine 0,
+// switched off on the tail, and on the nose when it sits ahead of the origin.
+void PLANE::LoseCentreEngine(int section) {
+    if (engineCount % 2 == 0 || engines[0] == nullptr)
+        return;
+    const float y = engines[0]->position.z;
+    if (section == 7 && !(y < 0.0f))
+        return;
+    engines[0]->Destroy();
+    if (section == 7 || y > 0.0f)
+        if (auto* engine = dynamic_cast<PLN_ENGINE*>(engines[0]))
+            engine->running = 0;
+}
+
+// What the lost piece carried: gear legs, stores, guns, engines, the fins'
+// and the tail's flags.
+void PLANE::CarrySectionItems(int section, float p, float distance, const PLN_BREAK_LEVEL& level) {
     const PLN_BREAK_TABLE& table = BreakTable();
+    const PLN_PHYS_DATA& d = TypeInfo().physData;
+    const bool noseGear = Mounting() != nullptr && Mounting()->ThreePoint();
     switch (section) {
         case 0:
         case 1: {
             if (table.wingGearRoot != 0.0f && distance <= table.wingGearRoot)
                 stateFlags |= section == 0 ? kLeftGearLost : kRightGearLost;
+            LoseWingStores(racks[section == 0 ? 0 : 2], d, distance);
             LoseWingEngines(section == 0, distance);
             break;
         }
         case 4:
-            if (HitGeometry().fins < 2)
-                stateFlags |= kAllFinsLost;
+            if ((lostPartsMask & kCentreFinGone) == 0) {
+                lostPartsMask |= kCentreFinGone;
+                const int fins = HitGeometry().fins;
+                if (fins < 2 || (fins == 3 && (lostPartsMask & kSideFinsGone) == kSideFinsGone))
+                    stateFlags |= kAllFinsLost;
+            }
             break;
         case 5:
         case 6:
@@ -236,9 +327,60 @@ void PLANE::CarrySectionItems(int section, float distance) {
             break;
         case 7:
             stateFlags |= kRearLost;
+            if (!noseGear)
+                stateFlags |= kThirdGearLost;
+            LoseAllStores(racks[1]);
+            LoseCentreEngine(section);
+            break;
+        case 8:
+            if (noseGear)
+                stateFlags |= kThirdGearLost;
+            if (d.Float(kWingStationField) < 0.8f)
+                for (PLN_BAY_OR_RACK* rack : {racks[0], racks[2]})
+                    if (rack != nullptr) {
+                        rack->JettisonBombs();
+                        rack->JettisonDropTank();
+                        rack->JettisonTorpedo();
+                    }
+            if (racks[1] != nullptr)
+                racks[1]->JettisonTorpedo();
+            LoseCentreEngine(section);
             break;
         default:
             break;
+    }
+    LoseSectionGuns(section, p, level);
+}
+
+// The smoke and fire flags of the trails that hang on the lost piece: the
+// state checks then take their sources away.
+void PLANE::ClearSectionEffects(int section, float p) {
+    struct TRAIL_TEST {
+        int slot;
+        std::uint32_t bit;
+    };
+    static constexpr TRAIL_TEST kLeft[] = {
+        {0, FLIGHT::kLeftFire1}, {1, FLIGHT::kLeftFire2}, {5, FLIGHT::kLeftLeak}};
+    static constexpr TRAIL_TEST kRight[] = {
+        {3, FLIGHT::kRightFire1}, {4, FLIGHT::kRightFire2}, {7, FLIGHT::kRightLeak}};
+    static constexpr TRAIL_TEST kFuselage[] = {{2, FLIGHT::kFuselageFire}, {6, FLIGHT::kFuselageLeak}};
+    std::span<const TRAIL_TEST> trails;
+    if (section == 0)
+        trails = kLeft;
+    else if (section == 1)
+        trails = kRight;
+    else if (section == 7 || section == 8)
+        trails = kFuselage;
+    for (const TRAIL_TEST& t : trails) {
+        if (checks_.effects.sources[t.slot] == nullptr)
+            continue;
+        const VECTOR3& at = effectPositions[FLIGHT::EffectIndex(t.bit)];  // x, up, forward
+        const bool lost = section == 0   ? at.x < p + 0.25f
+                          : section == 1 ? at.x > p - 0.25f
+                          : section == 7 ? at.z < -0.5f
+                                         : at.z > 0.5f;
+        if (lost)
+            stateFlags &= ~t.bit;
     }
 }
 
@@ -249,15 +391,17 @@ void PLANE::CutSection(int section, int deferShadow, float spread, int resting) 
         return;
     const float p = pendingSectionValues[section];
     const float distance = (section == 0 || section == 2 || section == 7) ? -p : p;
-    CarrySectionItems(section, distance);
-    everBrokenSectionMask = static_cast<std::uint16_t>(everBrokenSectionMask | (1u << section));
-    OBJECT* model = Model();
-    if (model == nullptr)
-        return;
     const PLN_BREAK_LEVELS& levels = BreakTable().model;
     const PLN_BREAK_LEVEL& l = IsLateral(section) ? (section <= 1 ? levels.wing : levels.stabiliser)[level]
                                : IsFin(section)   ? levels.fin[level]
                                                   : levels.fuselage[level];
+    CarrySectionItems(section, p, distance, l);
+    everBrokenSectionMask = static_cast<std::uint16_t>(everBrokenSectionMask | (1u << section));
+    OBJECT* model = Model();
+    if (model == nullptr)
+        return;
+    modelCut_ = true;
+    ClearSectionEffects(section, p);
     const PLANE_HIT_GEOMETRY& g = HitGeometry();
     MESH_CUT::PLANE main;
     MESH_CUT::PLANES a, b;
@@ -323,7 +467,8 @@ void PLANE::CutCollision(int section, float p, const PLN_BREAK_LEVEL& l) {
         CutAcrossY(p, l.outer);
 }
 
-// A big break in flight: the break effect where the wing or the tail went.
+// A big break in flight: the break effect and sound where the wing or the
+// tail went.
 void PLANE::StartBreakEffects(int section, float p) {
     if (section != 0 && section != 1 && section != 7)
         return;
@@ -334,9 +479,14 @@ void PLANE::StartBreakEffects(int section, float p) {
         return w;
     };
     const PLANE_HIT_GEOMETRY& g = HitGeometry();
+    const VECTOR3 local = section <= 1 ? VECTOR3{p, 0.0f, 0.0f} : VECTOR3{0.0f, p, 0.0f};
     if (section <= 1) {
         OXLIN_INTERFACE::StartEffectWithParameter(at(p, 0.0f), 30, kBreakEffect);
-    } else if (g.fuselages == 1) {
+        Sounds().StartAt(kBreakSound, kBreakSoundFlags, local);
+        return;
+    }
+    Sounds().StartAt(kBreakSound, kBreakSoundFlags, local);
+    if (g.fuselages == 1) {
         OXLIN_INTERFACE::StartEffectWithParameter(at(0.0f, p), 30, kBreakEffect);
     } else {
         OXLIN_INTERFACE::StartEffectWithParameter(at(g.boomOffset, p), 30, kBreakEffect);
@@ -357,30 +507,46 @@ void PLANE::CutBoomsWithWing(float distance, int deferShadow, float spread, int 
 }
 
 // The cut-off piece starts where it was on the plane and flies off (or is
-// laid on the ground) as a broken-off part.
+// laid on the ground) as a broken-off part; a twin-boom tail comes off in
+// two pieces, one for each boom.
 void PLANE::FlingPiece(int section, OBJECT* piece, float previous, float spread, int resting) {
     const MATRIX4 rows = Model()->localMatrix;
-    MATRIX4 place = rows;
-    VECTOR3 position = Row(rows, 3);
     const SECTION_MOTION& motion = kMotion[section];
+    VECTOR3 position = Row(rows, 3);
     if (spread != 0.0f)
         AddScaled(position, Mix(motion.spread, rows), spread);
+    OBJECT* second = nullptr;
+    if (section == 7 && HitGeometry().fuselages > 1) {
+        const MESH_CUT::PLANES none;
+        second = CloneObjectPart(*piece, Cut(1, 0, 0, 0.1f), none, none, kModelCapColour);
+    }
     const float ground = groundZ_;
+    const auto place = [&rows](OBJECT* p, const VECTOR3& at) {
+        MATRIX4 m = rows;
+        m.m[3][0] = at.x, m.m[3][1] = at.y, m.m[3][2] = at.z;
+        p->SetLocalMatrix(m);
+    };
     if (resting != 0) {
-        if (spread == 0.0f) {
+        position.z = ground + 0.5f;
+        if (second != nullptr) {
+            // Each boom's piece a further two back and two aside of the last.
+            const VECTOR3 step = Mix(ROWS_MIX{2, -2, 0, false}, rows);
+            if (spread == 0.0f)
+                position.x += step.x, position.y += step.y;
+            place(second, position);
+            new PLN_PART(second, ground);
+            if (spread == 0.0f)
+                position.x += step.x, position.y += step.y;
+        } else if (spread == 0.0f) {
             const VECTOR3 rest = Mix(motion.rest, rows);
             position.x += rest.x, position.y += rest.y;
         }
-        position.z = ground + 0.5f;
-        place.m[3][0] = position.x, place.m[3][1] = position.y, place.m[3][2] = position.z;
-        piece->SetLocalMatrix(place);
+        place(piece, position);
         new PLN_PART(piece, ground);
         return;
     }
     if (position.z < ground + 0.1f)
         position.z = ground + 0.1f;
-    place.m[3][0] = position.x, place.m[3][1] = position.y, place.m[3][2] = position.z;
-    piece->SetLocalMatrix(place);
     VECTOR3 velocity = GetVelocity();
     VECTOR3 spin{angularVelocity.x, angularVelocity.z, angularVelocity.y};
     const bool exploded = (stateFlags & kExploded) != 0;
@@ -394,13 +560,51 @@ void PLANE::FlingPiece(int section, OBJECT* piece, float previous, float spread,
             span > 0.0f ? 2.0f * std::fabs(previous - pendingSectionValues[section]) / span : 0.0f;
         tumble *= r;
         randomScale = s * v * 0.0005f;
+        if (v > 0.5f)
+            LiftOffWing(section == 0, r, v, velocity, spin);
         if (!exploded && v > 10.0f)
             AddScaled(velocity, Row(rows, 0), (section == 0 ? 0.1f : -0.1f) * v);
     }
     if (exploded)
         velocity.VectorAdd(Mix(motion.push, rows));
+    if (second != nullptr) {
+        // The left boom rolls one way, the right the other, pushed apart by
+        // an explosion.
+        const float roll = 0.3f + 0.005f * v;
+        spin.y -= roll;
+        if (exploded)
+            AddScaled(velocity, Row(rows, 0), -4.0f);
+        AddScaled(spin, RandomUnit(), randomScale);
+        place(second, position);
+        new PLN_PART(second, velocity, spin, ground, motion.drag, 0.075f);
+        if (exploded)
+            AddScaled(velocity, Row(rows, 0), 8.0f);
+        spin.y += 2.0f * roll;
+    }
     AddScaled(spin, RandomUnit(), randomScale);
+    place(piece, position);
     new PLN_PART(piece, velocity, spin, ground, motion.drag, tumble);
+}
+
+// A wing torn off in flight loses its lift and rolls away: pushed against
+// the plane's up (its down under negative load) and sideways, by the share
+// r of the span cut off and the airspeed.
+void PLANE::LiftOffWing(bool left, float r, float v, VECTOR3& velocity, VECTOR3& spin) const {
+    const float k = r * v * 0.01f;
+    const float sign = loadFactor < 0.0f ? -1.0f : loadFactor > 0.0f ? 1.0f : 0.0f;
+    const float upSign = loadFactor < 0.0f ? -1.0f : 1.0f;
+    const VECTOR3 up{attitude.up.x * upSign, attitude.up.z * upSign, attitude.up.y * upSign};
+    const VECTOR3 side{attitude.right.x, attitude.right.z, attitude.right.y};
+    const float roll = 2.0f * sign * v * r * 0.01f;
+    if (left) {
+        AddScaled(velocity, up, -0.5f * k);
+        AddScaled(velocity, side, -0.05f * k);
+        spin.y += roll;
+    } else {
+        AddScaled(velocity, up, -k);
+        AddScaled(velocity, side, 0.05f * k);
+        spin.y -= roll;
+    }
 }
 
 // Before a whole break-up: the canopy, propellers, the stores still hanging
@@ -455,6 +659,7 @@ void PLANE::BreakUp(float spread, int resting) {
     }
     stateFlags |= kBreakUpFlags;
     if (model != nullptr) {
+        modelCut_ = true;
         OBJECT::CONTROLLERS lods;
         model->CollectControllers(LODC::kTypeName, lods);
         for (int i = 0; i < lods.Count(); ++i)

@@ -148,6 +148,18 @@ bool PLNGROUP::IsOnGround() const {
     return !Active() || members_.empty() || Leader()->flightState == 0;
 }
 
+bool PLNGROUP::SelectTaskLoadout(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse) {
+    if (!IsOnGround())
+        return false;
+    bool all = true;
+    for (PLANE* member : members_) {
+        all = member->ArmForTask(kind, fullFuel, externalFirst, withDelayFuse) && all;
+        member->bombSalvo = 48;
+        member->bombInterval = 12;
+    }
+    return all;
+}
+
 int PLNGROUP::IndexOf(const PLANE& plane) const {
     const auto found = std::find(members_.begin(), members_.end(), &plane);
     return static_cast<int>(found - members_.begin());

@@ -62,6 +62,10 @@ public:
     bool Active() const;
     // True when inactive, empty, or the leader stands on the ground.
     bool IsOnGround() const;
+    // A task's loadout for every member (PLANE::ArmForTask with the task's
+    // arguments), released 48 bombs at a time 12 steps apart; only while
+    // the group is on the ground. False when any member could carry nothing.
+    bool SelectTaskLoadout(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse);
     int formation = kVee;
     // The group's name in the mission (its members' debug labels show it).
     std::string name;

@@ -70,7 +70,13 @@ float MassShare(float mass, float inverseMass, float factor, float floorShare) {
 
 // The quality rule: the rounds of computer gunners and of the ground's
 // guns do a hundredth, within 0.1 .. 0.5, when the mission lowers them.
-float QualityRule(const PLANE_SHOT& shot, float strength) {
+bool FlightModelActive(const PLANE& plane) {
+    return plane.InWorld() && plane.flightState < 4;
+}
+
+}  // namespace
+
+float HitQualityRule(const PLANE_SHOT& shot, float strength) {
     PLANE_HIT_SERVICES* services = PlaneHitServices();
     if (services == nullptr)
         return strength;
@@ -80,12 +86,6 @@ float QualityRule(const PLANE_SHOT& shot, float strength) {
         return std::clamp(strength * 0.01f, 0.1f, 0.5f);
     return strength;
 }
-
-bool FlightModelActive(const PLANE& plane) {
-    return plane.InWorld() && plane.flightState < 4;
-}
-
-}  // namespace
 
 PLANE_HIT_GEOMETRY& PLANE::HitGeometry() {
     if (hitGeometryRead_ || data == nullptr)
@@ -120,7 +120,7 @@ void PLANE::OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point) {
     float x = shot.HitEnergy(GetVelocity());
     if (x < 0.05f)
         return;
-    x = QualityRule(shot, x);
+    x = HitQualityRule(shot, x);
     const int weapon = shot.Kind() == SHOT_KIND::kRocket ? shot.OrdnanceId() : shot.AmmunitionId();
     if (ApplyDamage(weapon, shot.SourceClass(), shot.Shooter(), shot.Camp(), section, x, &point) == 0)
         return;
@@ -142,7 +142,7 @@ int PLANE::OnProjectileHit(PLANE_SHOT& shot, float distance, float strength) {
             sourceClass = shot.SourceClass();
             if (distance >= 0.0f)
                 x = std::max(x, shot.DamageAt(distance, false));
-            x = QualityRule(shot, x);
+            x = HitQualityRule(shot, x);
             break;
         case SHOT_KIND::kBomb:
             weapon = shot.OrdnanceId();

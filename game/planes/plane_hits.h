@@ -168,6 +168,11 @@ struct PLANE_HIT_GEOMETRY {
 // The installed services, null when none.
 PLANE_HIT_SERVICES* PlaneHitServices();
 
+// The mission's quality flags on a shot's strength: a computer gunner's
+// round without gunner quality, or a ground gun's without AA quality, does
+// a hundredth of it, kept within 0.1 .. 0.5.
+float HitQualityRule(const PLANE_SHOT& shot, float strength);
+
 // Section text numbers.
 namespace SECTION_TEXT {
 constexpr int kFuselage = 84;

@@ -460,6 +460,7 @@ void PLANE::Repair(int keep) {
     const GAME_DEF* definition = CurrentGameDef();
     oxygen_ = definition == nullptr || definition->oxygenAvailable != 0 ? 50.0f : 0.0f;
     PLN_PHYS::Repair(keep);
+    RestoreModel();
     UpdateEffects();  // the cleared damage bits take their trails away
     if (keep != 0) {
         fuel = fuelLoad;

@@ -79,6 +79,8 @@ public:
     // A motion sound (gear, flaps) starts afresh with each move: the playing
     // one ends, a new one starts when the part moves.
     void RestartMotion(int id, bool moving);
+    // A one-off sound of the id at the model point.
+    void StartAt(int id, int flags, const VECTOR3& offset) { StartSound(id, flags, &offset); }
     // Every source of the plane ends (leaving the world).
     void StopAll();
 

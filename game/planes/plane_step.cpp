@@ -344,9 +344,8 @@ void PLANE::OnStepEnded() {
 
 void PLANE::Explode() {
     OXLIN_INTERFACE::StartEffectWithParameter(GetPosition(), 3, kExplosionEffect);
-    // The pieces fly apart (a human's plane keeps its model for its next flight).
-    if (!human_)
-        BreakUp(0.0f, 0);
+    // The pieces fly apart (a repair before the next flight loads the model afresh).
+    BreakUp(0.0f, 0);
     finished_ = true;
 }
 

@@ -1,6 +1,7 @@
 #include "planes/wreck_ring.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/debug_log.h"
 #include "planes/plane.h"
@@ -8,6 +9,7 @@
 #include "planes/plane_parts.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "scene/objects/scene_object.h"
 
 namespace PLANES {
 
@@ -31,9 +33,30 @@ TRUP* Keep(TRUP* wreck) {
 }  // namespace
 
 TRUP::TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning)
-    : kind_(kind), type_(type), position_(position), craterIndex_(craterIndex), burning_(burning) {}
+    : INTERFACE_OBJECT(nullptr, "", nullptr, 0, false),
+      kind_(kind),
+      type_(type),
+      position_(position),
+      craterIndex_(craterIndex),
+      burning_(burning) {}
+
+TRUP::TRUP(PLANE& plane, const VECTOR3& position, bool burning)
+    : INTERFACE_OBJECT(plane, plane.TypeInfo().record.secondModelName, 0),
+      kind_(kPlaneWreck),
+      type_(plane.TypeInfo().record.typeId),
+      position_(position),
+      craterIndex_(-1),
+      burning_(burning) {
+    if (OBJECT* model = Model()) {
+        MATRIX4 place = model->localMatrix;
+        place.m[3][0] = position.x, place.m[3][1] = position.y, place.m[3][2] = position.z;
+        model->SetLocalMatrix(place);
+        Show();
+    }
+}
 
 TRUP::~TRUP() {
+    Hide(true);
     for (PLN_PART* part : parts_) delete part;
 }
 
@@ -122,17 +145,18 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
         plane.LeaveWorld();
     WreckRing().MakeRoomForWreck();
     at.z = WreckHeight(PlaneWorld().GroundHeight(at.x, at.y), verticalVelocity);
-    TRUP* wreck = Keep(new TRUP(TRUP::kPlaneWreck, plane.TypeInfo().record.typeId, at, -1, burning));
-    // A computer plane's model comes apart into the wreck's resting pieces
-    // (a human's plane keeps its model for its next flight).
-    if (!plane.IsHuman()) {
-        const int size = std::clamp(plane.SizeClass(), 0, 3);
-        BeginCollectingParts();
-        plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
-        wreck->TakeParts(EndCollectingParts());
-    }
-    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f\n",
-                   burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z);
+    // The model comes apart into the wreck's resting pieces; the wreck keeps
+    // what is left of it (a human's plane is loaded afresh by its repair
+    // before the next flight).
+    const int size = std::clamp(plane.SizeClass(), 0, 3);
+    BeginCollectingParts();
+    plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
+    std::vector<PLN_PART*> parts = EndCollectingParts();
+    TRUP* wreck = Keep(new TRUP(plane, at, burning));
+    wreck->TakeParts(std::move(parts));
+    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f%s\n",
+                   burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z,
+                   wreck->Model() != nullptr ? ", the plane's model shown" : "");
     return wreck;
 }
 

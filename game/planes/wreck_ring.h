@@ -12,19 +12,28 @@
 #include <vector>
 
 #include "core/maths/vector.h"
+#include "world/interface_object.h"
 
 namespace PLANES {
 
 class PLANE;
 class PLN_PART;
 
-class TRUP {
+// A wreck is a lifeless object of the world: it shows its model (when it
+// has one) and shares its collision description.
+class TRUP : public INTERFACE_OBJECT {
 public:
     enum KIND { kPlaneWreck = 0, kParachutistBody = 1, kVehicleWreck = 2, kSoldierBody = 4 };
+    static constexpr int kObjectType = 14;
+    // Without a model of its own.
     TRUP(int kind, int type, const VECTOR3& position, int craterIndex, bool burning);
-    virtual ~TRUP();
+    // A plane's wreck keeps the plane's (broken) model, placed at the
+    // position and shown; the plane is left without one.
+    TRUP(PLANE& plane, const VECTOR3& position, bool burning);
+    ~TRUP() override;
     TRUP(const TRUP&) = delete;
     TRUP& operator=(const TRUP&) = delete;
+    int GetObjectType() const override { return kObjectType; }
 
     int Kind() const { return kind_; }
     int Type() const { return type_; }

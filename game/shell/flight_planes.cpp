@@ -208,6 +208,8 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
             // Its triggers held all its flight, as a firing computer plane's.
             if (request.firing && PLANES::PLAYER_PLANE::Current() != nullptr)
                 FiringPlanes().push_back(PLANES::PLAYER_PLANE::Current());
+            if (request.breakWing && PLANES::PLAYER_PLANE::Current() != nullptr)
+                ScheduleWingBreak(*PLANES::PLAYER_PLANE::Current());
             return;
         }
     }

@@ -4,6 +4,8 @@
 #include "core/base/debug_log.h"
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
+#include "planes/parachute_target.h"
+#include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
@@ -103,7 +105,30 @@ void PROGRAM_COLLISION_SUBJECTS::ExplodeAndDelete(INTERFACE_OBJECT& object) {
     }
 }
 
+MISSION_LOOP::COLLISION_PARACHUTIST PROGRAM_COLLISION_SUBJECTS::Parachutist(INTERFACE_OBJECT& object) {
+    MISSION_LOOP::COLLISION_PARACHUTIST facts;
+    auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object);
+    if (target == nullptr)
+        return facts;
+    const PLANES::PARACHUTER& parachutist = target->Owner();
+    facts.leftPlane = parachutist.SourcePlane();
+    facts.state = parachutist.State();
+    facts.side = parachutist.Side();
+    facts.hasPilot = parachutist.IsPlayers() || parachutist.IsRemote();
+    facts.damage = 100.0f - parachutist.Health();
+    return facts;
+}
+
 void PROGRAM_COLLISION_SUBJECTS::Delete(INTERFACE_OBJECT& object) {
+    if (auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&object)) {
+        PLANES::PARACHUTER& parachutist = target->Owner();
+        const INTERFACE_OBJECT* player = PlayerObject();
+        const auto* plane = dynamic_cast<const PLANES::PLANE*>(player);
+        const bool killed = parachutist.OnRammed(plane != nullptr ? plane->Side() : -1);
+        DebugLogPrintf(nullptr, "Parachutist rammed: %s%s\n", parachutist.Name().c_str(),
+                       killed ? ", killed" : "");
+        return;
+    }
     DebugLogPrintf(nullptr, "Object of type %i gone in a collision\n", object.GetObjectType());
 }
 

@@ -24,7 +24,10 @@ public:
     bool SideCheck() override { return false; }
     bool AreSidesHostile(int a, int b) override;
     MISSION_LOOP::COLLISION_PLANE Plane(INTERFACE_OBJECT& plane) override;
-    MISSION_LOOP::COLLISION_PARACHUTIST Parachutist(INTERFACE_OBJECT&) override { return {}; }
+    // A parachutist's target: its state, side and the plane it left; one
+    // that the player or another client holds counts as piloted, so a ram
+    // never deletes it.
+    MISSION_LOOP::COLLISION_PARACHUTIST Parachutist(INTERFACE_OBJECT& object) override;
     MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT&) override { return {}; }
     bool AirfieldContains(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override { return false; }
     bool Collides(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other) override;
@@ -38,6 +41,8 @@ public:
     void MoveToStartAirfield(int airfield) override;
     void ReportObjectDestroyed(INTERFACE_OBJECT& object, int code, INTERFACE_OBJECT* by) override;
     void ExplodeAndDelete(INTERFACE_OBJECT& plane) override;
+    // A parachutist's target stays its parachutist's: the parachutist is
+    // rammed (killed, or reported for a copy) and goes when it finishes.
     void Delete(INTERFACE_OBJECT& object) override;
     void ExplodePlayer() override {}
     void Bounce(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override {}

@@ -6,11 +6,17 @@
 #include "planes/parachute_draw_controller.h"
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
+#include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"
+#include "worldfx/stencil_shadow_object.h"
 
 namespace SHELL {
+
+namespace {
+constexpr char kParachuteShadowName[] = "PLANES\\PARA\\ParaTrooperShadow.O6";
+}  // namespace
 
 const char* ParachuteModelName(int kind) {
     return kind >= PLANES::PARACHUTER::kCargo ? "PLANES\\PARA\\ParaCargoLod0.O6"
@@ -34,12 +40,20 @@ bool GiveParachutistModel(PLANES::PARACHUTER& parachutist) {
         return false;
     }
     model->controllers.AddAttached(PLANES::PARA_DRAW_CNTRL(&parachutist), false, *model);
+    // The figure's shadow at the plane detail that gives planes theirs.
+    bool shadowed = false;
+    if (GameConfig().planeDetail > 1) {
+        const STENCIL_SHADOW_OBJECT shadow(CORE::STRING(kParachuteShadowName), 1.0f);
+        if (shadow.GetModel() != nullptr)
+            shadowed = model->controllers.AddAttached(shadow, false, *model) != nullptr;
+    }
     parachutist.SetModel(model, name);
     if (MISSION* mission = MISSION::Current())
         mission->Registry().AddParachutist(*parachutist.Target());
     const PLANES::PARA_DRAW_CNTRL* draw = ParachuteDrawOf(model);
-    DebugLogPrintf(nullptr, "Parachutist model: %s %s up %d down %d\n", parachutist.Name().c_str(), name,
-                   draw != nullptr ? draw->UpObjects() : 0, draw != nullptr ? draw->DownObjects() : 0);
+    DebugLogPrintf(nullptr, "Parachutist model: %s %s up %d down %d%s\n", parachutist.Name().c_str(), name,
+                   draw != nullptr ? draw->UpObjects() : 0, draw != nullptr ? draw->DownObjects() : 0,
+                   shadowed ? " with its shadow" : "");
     return true;
 }
 

@@ -82,6 +82,10 @@ void PROGRAM_PARACHUTIST_HOST::ParachutistGone(PLANES::PARACHUTER& p) {
     ForgetParachutistTarget(p);
 }
 
+void PROGRAM_PARACHUTIST_HOST::CopyRammed(PLANES::PARACHUTER& p) {
+    DebugLogPrintf(nullptr, "Parachutist copy rammed: %s of client %d\n", p.Name().c_str(), p.ClientByte());
+}
+
 void StepParachutists() {
     PLANES::Parachutists().StepAll();
 }

@@ -23,6 +23,7 @@ public:
     void PlaneAbandoned(PLANES::PLANE& plane, bool kill) override;
     void ParachutistGone(PLANES::PARACHUTER& parachutist) override;
     void PlayerParachutistLanded(PLANES::PARACHUTER& parachutist) override;
+    void CopyRammed(PLANES::PARACHUTER& parachutist) override;
 };
 
 // One fixed step of every parachutist.

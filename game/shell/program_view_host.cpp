@@ -17,6 +17,7 @@
 #include "files/text_buffer.h"
 #include "film/film_playback.h"
 #include "film/film_writer.h"
+#include "flight/bay_or_rack.h"
 #include "mission/mission.h"
 #include "mission/pilot_file.h"
 #include "mission/view_commands.h"
@@ -141,6 +142,31 @@ void DropPlayerCockpit() {
     cockpit.source.reset();
 }
 
+namespace {
+
+// The wing racks as loaded for the sortie (the plane's cut has already
+// dropped what the lost wing carried) and the data's store places.
+void FillCockpitCutStores(const PLANES::PLANE& plane, COCKPIT::COCKPIT_CUT_PLANE& cut) {
+    constexpr int kStoresField = 556, kRocketField = 564, kTorpedoField = 568, kDropTankField = 580;
+    const PLN_PHYS_DATA& data = plane.TypeInfo().physData;
+    cut.storesPosition = data.Float(kStoresField);
+    cut.rocketPosition = data.Float(kRocketField);
+    cut.torpedoPosition = data.Float(kTorpedoField);
+    cut.dropTankPosition = data.Float(kDropTankField);
+    for (int side = 0; side < 2; ++side) {
+        const PLN_BAY_OR_RACK* rack = plane.racks[side == 0 ? 0 : 2];
+        if (rack == nullptr)
+            continue;
+        COCKPIT::COCKPIT_CUT_PLANE::WING_RACK& r = cut.racks[side];
+        r.present = true;
+        r.rockets = rack->initialRocketCount;
+        r.torpedo = rack->initialTorpedoCount != 0;
+        r.dropTank = rack->dropTankMass != 0 || rack->tankFuel > 0.0f;
+    }
+}
+
+}  // namespace
+
 void PROGRAM_COCKPIT_CUTS::CutCockpitSection(PLANES::PLANE& plane, int section, int level) {
     PLAYER_COCKPIT& cockpit = Cockpit();
     if (cockpit.model == nullptr || cockpit.plane != &plane)
@@ -153,6 +179,8 @@ void PROGRAM_COCKPIT_CUTS::CutCockpitSection(PLANES::PLANE& plane, int section, 
     cut.engineCount = plane.engineCount;
     cut.enginePosition = plane.TypeInfo().physData.Float(kEngineSpanField);
     cut.flags = plane.stateFlags;
+    cut.secondFlags = plane.lostPartsMask;
+    FillCockpitCutStores(plane, cut);
     const bool cut0 = COCKPIT::CutCockpitSection(*cockpit.model, plane.BreakTable(), section, level, cut);
     DebugLogPrintf(nullptr, "Cockpit section %d of %s: %s at level %d\n", section, plane.GetName(),
                    cut0 ? "cut" : "kept", level);

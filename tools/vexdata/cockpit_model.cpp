@@ -25,6 +25,7 @@ constexpr COLOR kStick{40, 40, 40};
 constexpr COLOR kGrip{90, 60, 40};
 constexpr COLOR kLever{150, 30, 30};
 constexpr COLOR kLamp{40, 170, 40};
+constexpr COLOR kWing{96, 116, 64};
 
 // The panel's face towards the pilot; dials and needles stand just before it.
 constexpr float kPanelFace = 0.85f;
@@ -145,6 +146,15 @@ std::vector<PART> Muzzles() {
     return muzzles;
 }
 
+// The wings seen from the seat, where the plane model has them (the
+// cockpit model shares the plane's axes): the break-up cuts them off at the
+// type record's cockpit levels as it cuts the plane's.
+std::vector<PART> Wings() {
+    const SHAPE left = Taper({-5.0f, -0.7f, -0.62f}, {-0.6f, 0.9f, -0.38f}, 1.0f, 1.0f);
+    return {{"CockpitLeftWing", -1, {-0.6f, 0.0f, -0.5f}, {left}, kWing, {}},
+            {"CockpitRightWing", -1, {0.6f, 0.0f, -0.5f}, {Mirror(left)}, kWing, {}}};
+}
+
 PART Model(bool detailed) {
     PART panel{"Panel",
                -1,
@@ -155,6 +165,7 @@ PART Model(bool detailed) {
     for (PART& lamp : GearLamps()) panel.children.push_back(lamp);
     PART cockpit{"Cockpit", -1, {0, 0, 0}, {}, kPanel, {panel, Stick(), Throttle()}};
     for (PART& muzzle : Muzzles()) cockpit.children.push_back(muzzle);
+    for (PART& wing : Wings()) cockpit.children.push_back(wing);
     if (detailed)
         cockpit.children.push_back(Frame());
     return cockpit;

@@ -127,4 +127,57 @@ TEST_F(CockpitCuts, TheRearCutRunsBothStabiliserAndAllFinHandlers) {
     draw.OnDetach(model);
 }
 
+// A wing's rack stores go with it when they reach out to the break: the
+// rockets by their count, the torpedo and the drop tank by their places
+// (the stores' place where theirs is 0).
+TEST_F(CockpitCuts, AWingCutTakesTheRackStoresReachingTheBreak) {
+    struct CASE {
+        float position;
+        bool rockets, torpedo, tank;
+    };
+    // Rockets from 1.0 (four: 2.0 out), torpedo at the stores' 1.5, tank at 1.2.
+    const CASE cases[] = {
+        {-1.2f, true, true, true}, {-1.6f, true, true, false}, {-2.2f, false, false, false}};
+    for (const CASE& c : cases) {
+        OBJECT wing{MATRIX4::Identity};
+        for (const int id : {172, 174, 176, 187, 188}) {
+            auto* node = new OBJECT(MATRIX4::Identity);
+            node->id = id;
+            wing.AdoptChild(node);
+        }
+        CBN_DRAW_CNTRL draw(&source);
+        draw.Attach(wing);
+        COCKPIT_CUT_PLANE plane;
+        plane.position = c.position;
+        plane.storesPosition = 1.5f;
+        plane.rocketPosition = 1.0f;
+        plane.dropTankPosition = 1.2f;
+        plane.racks[0] = {true, 4, true, true};
+        COCKPIT::CutCockpitNodes(draw, 0, plane);
+        EXPECT_EQ(draw.Nodes(176).empty(), c.rockets) << c.position;
+        EXPECT_EQ(draw.Nodes(187).empty(), c.rockets) << c.position;
+        EXPECT_EQ(draw.Nodes(172).empty(), c.torpedo) << c.position;
+        EXPECT_EQ(draw.Nodes(174).empty(), c.tank) << c.position;
+        EXPECT_FALSE(draw.Nodes(188).empty()) << "the right rack's rockets stay";
+        draw.OnDetach(wing);
+    }
+}
+
+// A fin's rudder goes with the fin once the second flag word marks it lost.
+TEST_F(CockpitCuts, AFinMarkedLostInTheSecondWordTakesItsRudder) {
+    for (const int id : {40, 41, 42}) Node(id);
+    CBN_DRAW_CNTRL draw(&source);
+    draw.Attach(model);
+    COCKPIT_CUT_PLANE plane;
+    plane.secondFlags = 0x1000u;  // the left fin
+    COCKPIT::CutCockpitNodes(draw, 5, plane);
+    COCKPIT::CutCockpitNodes(draw, 6, plane);
+    EXPECT_TRUE(draw.Nodes(41).empty());
+    EXPECT_FALSE(draw.Nodes(42).empty());
+    plane.secondFlags = 0x2000u;
+    COCKPIT::CutCockpitNodes(draw, 4, plane);
+    EXPECT_TRUE(draw.Nodes(40).empty());
+    draw.OnDetach(model);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     std::vector<bool> abandoned;  // the kill flag of each abandoned plane
     int gone = 0;                 // parachutists with a target deleted
     int playerLandings = 0;       // the player's parachutist down alive
+    int copiesRammed = 0;         // rams of network copies reported
 
     void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
     void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
@@ -45,6 +46,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void PlaneAbandoned(PLANES::PLANE&, bool kill) override { abandoned.push_back(kill); }
     void ParachutistGone(PLANES::PARACHUTER&) override { ++gone; }
     void PlayerParachutistLanded(PLANES::PARACHUTER&) override { ++playerLandings; }
+    void CopyRammed(PLANES::PARACHUTER&) override { ++copiesRammed; }
 };
 
 }  // namespace GAME_TESTING

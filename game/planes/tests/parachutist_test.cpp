@@ -20,6 +20,7 @@
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_hit_services.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
 #include "planes/wreck_ring.h"
@@ -38,7 +39,7 @@ public:
     int Kind() const override { return kind_; }
     GAME_OBJECT* Shooter() const override { return nullptr; }
     int SourceClass() const override { return PLANES::HIT_CLASS::kComputerGun; }
-    bool FromGunner() const override { return false; }
+    bool FromGunner() const override { return fromGunner; }
     int Camp() const override { return camp_; }
     int AmmunitionId() const override { return 0; }
     int OrdnanceId() const override { return 0; }
@@ -47,6 +48,7 @@ public:
     bool Explosive() const override { return explosive_; }
     float DamageAt(float, bool) const override { return 0.0f; }
     float HitEnergy(const VECTOR3&) const override { return energy_; }
+    bool fromGunner = false;
 
 private:
     int kind_;
@@ -508,6 +510,51 @@ TEST_F(ParachutistTest, ABlastHurtsByItsDamageUnlessFriendly) {
     PARACHUTER container(*plane, false, false, &cargo);
     container.OnBlast(200.0f, 1, container.Position());
     EXPECT_NE(container.State(), PARACHUTER::kTorn);
+}
+
+// A hostile plane running into a living paratrooper kills him at once (he
+// falls on and ends killed in the air); a friendly one does not; a copy of
+// another client's is only reported to its owner.
+TEST_F(ParachutistTest, AHostileRamKillsALocalParachutistAndIsReportedForACopy) {
+    auto plane = Place(1500.0f);
+    const PARACHUTE_DROP trooper{1, 90.0f, 0.0f, 0.0f};
+    PARACHUTER friendly(*plane, false, false, &trooper);
+    EXPECT_FALSE(friendly.OnRammed(plane->Side()));
+    EXPECT_FALSE(friendly.Dead());
+    PARACHUTER p(*plane, false, false, &trooper);
+    ASSERT_TRUE(p.OnRammed(1));
+    EXPECT_TRUE(p.Dead());
+    EXPECT_EQ(host_.paratroopersLost, 1);
+    EXPECT_FALSE(p.OnRammed(1)) << "killed once";
+    p.SetPosition(VECTOR3{p.Position().x, p.Position().y, 40.0f});
+    RunOut(p);
+    EXPECT_EQ(p.State(), PARACHUTER::kKilledInAir);
+    const PARACHUTER::CREATION_RECORD creation = friendly.CreationRecord();
+    std::unique_ptr<PARACHUTER> copy = PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->OnRammed(1));
+    EXPECT_FALSE(copy->Dead());
+    EXPECT_EQ(host_.copiesRammed, 1);
+}
+
+// Without the mission's gunner quality a computer gunner's round hurts a
+// parachutist by a hundredth of its energy, at least 0.1 and at most 0.5.
+TEST_F(ParachutistTest, AComputerGunnersRoundIsWeakWithoutGunnerQuality) {
+    GAME_TESTING::FAKE_PLANE_HIT_SERVICES services;
+    services.gunnerQuality = false;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> installed{services};
+    auto plane = Place(1500.0f);
+    struct CASE {
+        bool gunner;
+        float energy, took;
+    };
+    for (const CASE c : {CASE{true, 30.0f, 0.3f}, CASE{true, 5.0f, 0.1f}, CASE{true, 200.0f, 0.5f},
+                         CASE{false, 30.0f, 30.0f}}) {
+        PARACHUTER p(*plane, false, false, nullptr);
+        FAKE_SHOT shot(PLANES::SHOT_KIND::kBullet, false, 1, c.energy);
+        shot.fromGunner = c.gunner;
+        EXPECT_NEAR(p.OnProjectileHit(shot, {0, -1, 0}), c.took, 1e-4f) << c.energy;
+    }
 }
 
 }  // namespace

@@ -14,19 +14,24 @@
 #include "core/base/byte_order.h"
 #include "core/maths/random15.h"
 #include "files/read_file_system.h"
+#include "flight/effect_sources.h"
 #include "flight/element.h"
+#include "flight/gun_element.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
 #include "planes/plane_part.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/wreck_ring.h"
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "world/object_models.h"
+#include "world/testing/recording_smoke_sources.h"
 
 namespace {
 
@@ -62,9 +67,10 @@ MATRIX4 At(float x, float y, float z) {
 }
 
 // Models made in code: a box wing across x -5..5 inside the chord bands of
-// every wing level of the fighter.
+// every wing level of the fighter (or another box).
 struct BOX_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return MakeBox({-5.0f, -0.8f, -0.2f}, {5.0f, 1.0f, 0.2f}); }
+    OBJECT* Load(const char*, int) override { return MakeBox(lo, hi); }
+    VECTOR3 lo{-5.0f, -0.8f, -0.2f}, hi{5.0f, 1.0f, 0.2f};
 };
 
 // A 528-byte type record holding only a break-up block.
@@ -210,6 +216,31 @@ TEST_F(PlaneBreakupTest, ALeftWingBreakCutsTheModelOnceAndFlingsThePiece) {
     EXPECT_FLOAT_EQ(plane->sectionValues[0], -3.0f);
 }
 
+// A left wing torn off at 100 in level flight: a quarter of the span gone
+// (r 0.5) pushes it down by 0.25 and rolls it by 1.0; the airspeed adds
+// 0.1 V along the plane's right axis, less the 0.05 k side push (the part
+// keeps its velocities per 0.02 s step).
+TEST_F(PlaneBreakupTest, AWingTornOffInFlightDropsAndRollsAway) {
+    std::unique_ptr<PLANE> plane = Make();
+    const float span = plane->TypeInfo().physData.Float(356);
+    ASSERT_GT(span, 0.0f);
+    plane->trueAirspeed = 100.0f;
+    plane->loadFactor = 1.0f;
+    plane->sectionValues[0] = -5.2f;
+    plane->pendingSectionValues[0] = -5.2f + 0.25f * span;  // r = 0.5
+    plane->pendingSectionMask = 0x1;
+    const std::size_t listed = PLANES::PlaneParts().size();
+    plane->CommitDamage(0.0f, 0);
+    ASSERT_EQ(PLANES::PlaneParts().size(), listed + 1);
+    const PLN_PART& wing = *PLANES::PlaneParts().back();
+    const float cut = plane->sectionValues[0] + 5.2f;  // snapped to a level
+    const float r = 2.0f * cut / span, k = r * 100.0f * 0.01f;
+    constexpr float kStep = 0.02f;
+    EXPECT_NEAR(wing.Velocity().z, -0.5f * k * kStep, 1e-5f);
+    EXPECT_NEAR(wing.Velocity().x, (10.0f - 0.05f * k) * kStep, 1e-5f);
+    EXPECT_NEAR(wing.Spin().y, 2.0f * 100.0f * r * 0.01f * kStep, 0.06f * kStep) << "with the random spin";
+}
+
 TEST_F(PlaneBreakupTest, AWingCutTakesTheEnginesAndTheGearLegItCarries) {
     std::unique_ptr<PLANE> plane = Make();
     // Four engines: the inner pair 1.5 out, the outer pair 3.0 out.
@@ -239,6 +270,79 @@ TEST_F(PlaneBreakupTest, AWingCutTakesTheEnginesAndTheGearLegItCarries) {
     EXPECT_TRUE(engines[0]->IsDestroyed());
     std::copy(std::begin(kept), std::end(kept), plane->engines);
     plane->engineCount = keptCount;
+}
+
+// The left wing cut 3.0 out takes the fixed guns outside 2.95 and the
+// trails hanging outside 2.75; the guns and trails further in stay.
+TEST_F(PlaneBreakupTest, AWingCutTakesTheGunsAndTrailsOutsideTheBreak) {
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST host;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled{host};
+    GAME_TESTING::RECORDING_SMOKE_SOURCES smoke;
+    GAME_TESTING::SCOPED_INTERFACE<SMOKE_SOURCES> smokeInstalled{smoke};
+    std::unique_ptr<PLANE> plane = Make();
+    const VECTOR3 point{0, 0, 500.0f}, heading{0, 1, 0};
+    plane->PlaceForStart(false, &point, &heading);  // in the world: the state checks follow it
+    const PLANES::GUN_MANAGER& guns = plane->Guns();
+    ASSERT_GE(guns.FixedCount(), 2) << "the fighter's wing guns";
+    guns.FixedGun(0).position.x = -2.96f;
+    guns.FixedGun(1).position.x = -2.9f;
+    plane->effectPositions[FLIGHT::EffectIndex(FLIGHT::kLeftFire1)] = VECTOR3{-2.76f, 0.0f, 0.0f};
+    plane->effectPositions[FLIGHT::EffectIndex(FLIGHT::kLeftLeak)] = VECTOR3{-2.74f, 0.0f, 0.0f};
+    plane->stateFlags |= FLIGHT::kLeftFire1 | FLIGHT::kLeftLeak | FLIGHT::kRightFire1;
+    plane->CheckState();
+    ASSERT_EQ(smoke.Live().size(), 3u);
+    plane->sectionValues[0] = -5.5f;
+    plane->pendingSectionValues[0] = -3.0f;
+    plane->pendingSectionMask = 0x1;
+    plane->CommitDamage(0.0f, 0);
+    EXPECT_TRUE(guns.FixedGun(0).IsDestroyed());
+    EXPECT_FALSE(guns.FixedGun(1).IsDestroyed());
+    EXPECT_EQ(plane->stateFlags & (FLIGHT::kLeftFire1 | FLIGHT::kLeftLeak | FLIGHT::kRightFire1),
+              FLIGHT::kLeftLeak | FLIGHT::kRightFire1);
+    plane->CheckState();
+    EXPECT_EQ(smoke.Live().size(), 2u) << "the lost trail's source goes";
+}
+
+// The central fin marks itself in the second flag word; the fins-lost flag
+// follows when no fin is left.
+TEST_F(PlaneBreakupTest, TheCentralFinSetsItsSecondWordBitAndTheFinsLostFlagWhenNoneIsLeft) {
+    struct CASE {
+        int fins;
+        std::uint32_t sideFinsGone;
+        bool allLost;
+    };
+    for (const CASE c : {CASE{1, 0, true}, CASE{3, 0x1000, false}, CASE{3, 0x5000, true}}) {
+        std::unique_ptr<PLANE> plane = Make();
+        plane->HitGeometry().fins = c.fins;
+        plane->lostPartsMask = c.sideFinsGone;
+        plane->sectionValues[4] = 3.0f, plane->pendingSectionValues[4] = 1.6f;
+        plane->pendingSectionMask = 0x10;
+        plane->CommitDamage(0.0f, 0);
+        EXPECT_EQ(plane->lostPartsMask & 0x2000u, 0x2000u) << c.fins;
+        EXPECT_EQ((plane->stateFlags & 0x40000u) != 0, c.allLost) << c.fins << " " << c.sideFinsGone;
+    }
+}
+
+// A twin-boom tail laid down comes off as two pieces, one boom each, the
+// second 2 back and 2 aside, the first as far again.
+TEST_F(PlaneBreakupTest, ATwinBoomTailLaidDownComesOffInTwoPieces) {
+    models_.lo = {-5.0f, -4.4f, -0.2f};
+    std::unique_ptr<PLANE> plane = Make();
+    plane->HitGeometry().fuselages = 2;
+    const std::size_t listed = PLANES::PlaneParts().size();
+    plane->sectionValues[7] = -9.0f;
+    plane->pendingSectionValues[7] = -2.0f;
+    plane->pendingSectionMask = 0x80;
+    plane->CommitDamage(0.0f, 1);
+    ASSERT_EQ(PLANES::PlaneParts().size(), listed + 2);
+    const PLN_PART& second = *PLANES::PlaneParts()[listed];
+    const PLN_PART& first = *PLANES::PlaneParts()[listed + 1];
+    EXPECT_FLOAT_EQ(second.Object()->localMatrix.m[3][0], 102.0f);
+    EXPECT_FLOAT_EQ(second.Object()->localMatrix.m[3][1], 198.0f);
+    EXPECT_FLOAT_EQ(first.Object()->localMatrix.m[3][0], 104.0f);
+    EXPECT_FLOAT_EQ(first.Object()->localMatrix.m[3][1], 196.0f);
+    EXPECT_NEAR(ModelMinX(*second.Object()), -5.0f, 1e-4f);
+    EXPECT_NEAR(ModelMinX(*first.Object()), -0.1f, 1e-4f) << "the right boom's piece";
 }
 
 TEST_F(PlaneBreakupTest, FinSectionsFollowTheFinCount) {
@@ -280,12 +384,42 @@ TEST_F(PlaneBreakupTest, ARestingBreakUpAtLowDetailLeavesTheModelWhole) {
     EXPECT_EQ(plane->DrawController(), nullptr);
 }
 
+// The player's plane breaks up like any other; its repair for the next
+// flight loads the model afresh, whole, where it stood, with its draw
+// controller, and a second break-up cuts it again.
+TEST_F(PlaneBreakupTest, ARepairLoadsABrokenUpPlayersModelAfresh) {
+    auto plane = std::make_unique<PLANE>(table_, typeId_, true, false, 0);
+    plane->Model()->SetLocalMatrix(At(100.0f, 200.0f, 500.0f));
+    plane->BreakUp(0.0f, 0);
+    ASSERT_NEAR(ModelMinX(*plane->Model()), -1.0f, 1e-4f);
+    ASSERT_EQ(plane->DrawController(), nullptr);
+    plane->Repair(1);
+    EXPECT_FLOAT_EQ(ModelMinX(*plane->Model()), -5.0f);
+    EXPECT_NE(plane->DrawController(), nullptr);
+    EXPECT_FLOAT_EQ(plane->GetPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(plane->GetPosition().z, 500.0f);
+    EXPECT_EQ(plane->brokenSectionMask, 0);
+    plane->BreakUp(0.0f, 0);
+    EXPECT_NEAR(ModelMinX(*plane->Model()), -1.0f, 1e-4f);
+    // An uncut plane's repair keeps the model it has.
+    std::unique_ptr<PLANE> whole = Make();
+    const OBJECT* model = whole->Model();
+    whole->Repair(1);
+    EXPECT_EQ(whole->Model(), model);
+}
+
 TEST_F(PlaneBreakupTest, AWreckTakesOverThePiecesOfItsPlane) {
     std::unique_ptr<PLANE> plane = Make();
     const std::size_t listed = PLANES::PlaneParts().size();
     PLANES::TRUP* wreck = PLANES::CreatePlaneWreck(*plane, false);
     ASSERT_NE(wreck, nullptr);
     EXPECT_GT(wreck->PartCount(), 0) << "the wings at least";
+    // The wreck keeps what is left of the plane's model, resting on the ground.
+    ASSERT_NE(wreck->Model(), nullptr);
+    EXPECT_EQ(plane->Model(), nullptr);
+    EXPECT_EQ(wreck->GetObjectType(), PLANES::TRUP::kObjectType);
+    EXPECT_NEAR(ModelMinX(*wreck->Model()), -1.0f, 1e-4f) << "cut at the innermost wing break";
+    EXPECT_FLOAT_EQ(wreck->Model()->localMatrix.m[3][2], wreck->Position().z);
     EXPECT_EQ(PLANES::PlaneParts().size(), listed) << "never in the mission's lists";
     PLANES::WreckRing().DeleteAllWrecks();
     PLANES::WreckRing().ClearWreckRing();

@@ -196,4 +196,23 @@ TEST_F(PlaneGroupTest, APlaneLeavingTheWorldLeavesItsActiveGroup) {
     for (PLANE* plane : group->Members()) EXPECT_FALSE(plane->InWorld());
 }
 
+// A task's loadout reaches every member with the group's bomb release
+// (48 a salvo, 12 steps apart), but not while the leader is airborne.
+TEST_F(PlaneGroupTest, ATasksLoadoutArmsEveryMemberOnlyOnTheGround) {
+    std::unique_ptr<PLNGROUP> group = Group(2);
+    group->Activate();
+    group->Leader()->flightState = 1;
+    EXPECT_FALSE(group->SelectTaskLoadout(4, false, false, false));
+    for (const PLANE* member : group->Members()) {
+        EXPECT_NE(member->bombSalvo, 48);
+        EXPECT_NE(member->bombInterval, 12);
+    }
+    group->Leader()->flightState = 0;
+    group->SelectTaskLoadout(4, false, false, false);
+    for (const PLANE* member : group->Members()) {
+        EXPECT_EQ(member->bombSalvo, 48);
+        EXPECT_EQ(member->bombInterval, 12);
+    }
+}
+
 }  // namespace

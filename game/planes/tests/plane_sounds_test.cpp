@@ -325,3 +325,28 @@ TEST_F(PlaneSoundsTest, CheckStateSoundsThePlaneAndItsLevelsFollowTheEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wing torn off in flight sounds the break where it went, once; a cut of
+// less than 0.3 or a piece laid down makes no sound.
+TEST_F(PlaneSoundsTest, AWingBreakInFlightSoundsOnceWhereTheWingWent) {
+    S::DefineSound(49, S::DEFINITION{10.0f, 1000.0f, 1.0f / 990.0f, 1, 0, 1.0f}, S::WAVE{kBytes, 4});
+    struct CASE {
+        float from, to;
+        int resting;
+        int sounds;
+    };
+    for (const CASE c : {CASE{-5.5f, -3.0f, 0, 1}, CASE{-3.2f, -3.0f, 0, 0}, CASE{-5.5f, -3.0f, 1, 0}}) {
+        PLANE& plane = Place(false);
+        S::DeleteAllSources();
+        plane.sectionValues[0] = c.from;
+        plane.pendingSectionValues[0] = c.to;
+        plane.pendingSectionMask = 0x1;
+        plane.CommitDamage(0.0f, c.resting);
+        ASSERT_EQ(plane.brokenSectionMask & 0x1, 0x1) << c.from;
+        EXPECT_EQ(Count(49), c.sounds) << c.from << " resting " << c.resting;
+    }
+}
+
+}  // namespace

@@ -694,8 +694,8 @@ TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutis
         << "still under the canopy" << run.output;
 }
 
-// The player's parachutist is drawn: it gets the person's model with the
-// parachute's draw controller, which found the canopy ("Up") and the
+// The player's parachutist is drawn: it gets the person's model with its
+// shadow and the parachute's draw controller, which found the canopy ("Up") and the
 // collapsed canopy ("Down") and shows the canopy once it has opened; his
 // target stands in the mission's plane cells, where shots find him.
 TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
@@ -712,7 +712,7 @@ TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     const std::size_t model = run.output.find("Parachutist model: ", made);
     ASSERT_NE(model, std::string::npos) << run.output;
     EXPECT_NE(run.output.substr(model, run.output.find('\n', model) - model)
-                  .find("PLANES\\PARA\\ParaTrooperlod0.O6 up 1 down 1"),
+                  .find("PLANES\\PARA\\ParaTrooperlod0.O6 up 1 down 1 with its shadow"),
               std::string::npos)
         << run.output;
     ASSERT_NE(run.output.find("Parachute opened: ", model), std::string::npos) << run.output;
@@ -839,6 +839,13 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     EXPECT_EQ(water, 0);
     EXPECT_GT(withWrecks, 0) << run.output;
     EXPECT_EQ(made, ended + remaining + withWrecks) << "every part flying, lying, ended or a wreck's";
+    // The wreck shows what is left of the plane's own model.
+    const std::size_t wreck = run.output.find("Plane wreck");
+    ASSERT_NE(wreck, std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.substr(wreck, run.output.find('\n', wreck) - wreck).find(", the plane's model shown"),
+        std::string::npos)
+        << run.output;
 }
 
 // The player's fighter in the air over terrain 1 in the AI host's mission:
@@ -1474,6 +1481,32 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     EXPECT_NEAR(sx, 320.0f, 30.0f) << "the middle of the 640 x 480 picture" << run.output;
     EXPECT_GE(sy, 240.0f) << "a little below the eye's level" << run.output;
     EXPECT_LT(sy, 300.0f) << run.output;
+}
+
+// The player's fighter flying in the cockpit view loses its left wing: the
+// plane model is cut and the cockpit model, whose levels match the plane's
+// in the type record, loses the same wing at the same level.
+TEST_F(ProgramTest, ThePlayersBrokenWingIsCutOffTheCockpitModelToo) {
+    CopyBuiltPlaneModels(folder);
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES", folder.Path() + "/PLANES",
+                          std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player breakwing\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=120", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
+    const std::size_t cut = run.output.find("Cockpit section 0 of Fighter One(0): ");
+    ASSERT_NE(cut, std::string::npos) << run.output;
+    int level = -1;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + cut, "Cockpit section 0 of Fighter One(0): cut at level %d", &level),
+        1)
+        << run.output.substr(cut, 80);
+    EXPECT_GE(level, 0);
+    EXPECT_LT(level, 3);
 }
 
 // "/Japan" makes the dialogs' input-method subscriber and switches their
