@@ -75,7 +75,7 @@ PLANE::PLANE(PLANE_TYPE_TABLE& types, int typeId, bool human, bool remote, int c
     gunOwnerMode_ = 1;
     if (const GAME_DEF* definition = CurrentGameDef(); definition != nullptr) {
         const int clutch = definition->bomberGunnerClutch;
-        if (clutch == 2 || (clutch == 1 && human_ && scene.ManualGunners()))
+        if (clutch == 2 || (clutch == 1 && human_ && GAME::Use<PLANE_SCENE>().ManualGunners()))
             SetGunOwnerMode(0);
     }
 }
