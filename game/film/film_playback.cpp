@@ -87,9 +87,12 @@ public:
         FILM* film = playback_.Playing();
         if (film != nullptr &&
             ViewModeAllowed(mode, playback_.viewed_, film->Scene().WatchedPlane(), film->Forward()))
-            GAME::Use<FILM_REPLAY>().SetViewMode(mode);
+            film->Scene().SelectOwnViewMode(mode);
     }
-    int ViewMode() override { return 1; }
+    int ViewMode() override {
+        FILM* film = playback_.Playing();
+        return film != nullptr ? film->Scene().LiveViewMode() : 1;
+    }
     // The film's planes and parachuters.
     void SelectViewedObject(bool next) override {
         FILM* film = playback_.Playing();

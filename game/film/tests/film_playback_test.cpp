@@ -167,6 +167,29 @@ TEST_F(FilmPlaybackTest, TheViewedObjectIsAFilmPlaneOrParachuter) {
     EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind) << "round again";
 }
 
+// The heading overlay answers only in the outside view the viewer sees:
+// the film's recorded mode, or the viewer's own choice.
+TEST_F(FilmPlaybackTest, TheHeadingKeyReadsTheViewModeTheViewerSees) {
+    const std::string path = folder.Path() + "/cockpit.Vex";
+    {
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(path, 3, 0));
+        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+        writer.WriteViewMode(2, 1);
+        for (int frame = 0; frame < 10; ++frame) writer.NextFrame();
+        writer.Finish("");
+    }
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    const bool heading = player.Commands()->State().heading;
+    EXPECT_TRUE(player.FilmCommand(460));
+    EXPECT_EQ(player.Commands()->State().heading, heading) << "the recorded cockpit view";
+    EXPECT_TRUE(player.FilmCommand(10));
+    EXPECT_TRUE(player.FilmCommand(51));
+    EXPECT_TRUE(player.FilmCommand(460));
+    EXPECT_NE(player.Commands()->State().heading, heading) << "the viewer's own outside view";
+}
+
 // The film's texts fill its chat log and go again played backwards; the
 // game commands are the flight keys' own and the map view releases the
 // renderer's backlog at most once in five minutes.
