@@ -97,6 +97,7 @@
 #include "shell/program_collision_subjects.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_exit_plane.h"
+#include "shell/program_film_effects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_world.h"
 #include "shell/program_flight_start.h"
@@ -951,7 +952,7 @@ struct PARTS {
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
-    FILM::FILM_EFFECT_SERVICES filmEffects;
+    SHELL::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
     SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};

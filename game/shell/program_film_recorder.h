@@ -54,6 +54,8 @@ public:
     void ParachuterBorn(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
     void ParachuterGone(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
     const FILM::LIVE_OBJECTS& Objects() const { return objects_; }
+    // The player's plane's film number, -1 while none is recorded.
+    int PlayerNumber() const { return planeNumber_; }
 
     bool PlayerNameParts(FILM_NAME_PARTS& parts) override;
     std::string GameName() override;

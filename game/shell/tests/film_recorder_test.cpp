@@ -22,9 +22,13 @@
 #include "mission/film_recording.h"
 #include "mission/game_log.h"
 #include "shell/composition_root.h"
+#include "shell/program_film_effects.h"
 #include "shell/tests/app_test_support.h"
 #include "testing/scratch_folder.h"
 #include "world/defs/game_def.h"
+#include "world/engine_effects.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_files.h"
 
 namespace {
 
@@ -192,4 +196,33 @@ TEST_F(FilmRecorderTest, TheWorldHeaderCarriesTheRunningGameDefinition) {
     EXPECT_EQ(header[219], 1);
     const std::vector<std::uint8_t> camps(header.begin() + 220, header.begin() + 228);
     EXPECT_EQ(camps, (std::vector<std::uint8_t>{1, 0, 2, 3, 4, 5, 6, 7}));
+}
+
+// A hit on a ground object goes into the film being recorded as the
+// object's hit record by its number, the point in its frame; none after
+// the recording stopped.
+TEST_F(FilmRecorderTest, AHitOnAGroundObjectIsFilmedByItsNumber) {
+    SHELL::PROGRAM_FILM_EFFECTS effects;
+    EFFECT_SERVICES::SetCurrent(&effects);
+    const TERRAIN_WORLD::TRN_OBJECT_RECORD placed{};
+    TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+    type.strength = 10;
+    TERRAIN_WORLD::TRN_OBJECT depot(513, placed, type, nullptr);
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    OXLIN_INTERFACE::StartHitEffect(depot, 3, 0, VECTOR3{1.0f, 2.0f, 3.0f}, 0);
+    films.StepTicks(2);
+    films.StartFilmRecording();
+    OXLIN_INTERFACE::StartHitEffect(depot, 4, 0, VECTOR3{1.0f, 2.0f, 3.0f}, 0);
+    EFFECT_SERVICES::SetCurrent(nullptr);
+
+    std::vector<std::vector<std::uint8_t>> hits;
+    for (const auto& record : Records(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")))
+        if (record[0] >= 33 && record[0] <= 42)
+            hits.push_back(record);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0][0], 38);
+    EXPECT_EQ(CORE::LoadLE16(hits[0].data() + 1), 513u);
+    EXPECT_EQ(hits[0][3], 3);
 }
