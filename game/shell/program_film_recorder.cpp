@@ -55,6 +55,11 @@ void PROGRAM_FILM_RECORDER::ParachuterGone(const void* key, const FILM::PARACHUT
         objects_.ParachuterGone(*writer_, key, parachuter);
 }
 
+void PROGRAM_FILM_RECORDER::WreckChanged(const FILM::LIVE_WRECK& wreck, bool present) {
+    if (writer_ != nullptr)
+        FILM::LIVE_OBJECTS::WriteWreck(*writer_, wreck, present);
+}
+
 bool PROGRAM_FILM_RECORDER::PlayerNameParts(FILM_NAME_PARTS& parts) {
     FILM::PLANE_SAMPLE plane;
     return player_ != nullptr && player_(plane, parts);
