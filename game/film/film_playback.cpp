@@ -8,6 +8,7 @@
 #include "film/film_camera.h"
 #include "film/film_host.h"
 #include "film/film_key_table.h"
+#include "film/film_status_line.h"
 #include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_log.h"
@@ -278,6 +279,14 @@ void FILM_PLAYBACK::ScreenChanged() {
     GAME::RefreshFlightKeyDefs(FilmKeyDefs());
     commands_->FitHelpPage();
     DebugLogPrintf(nullptr, "Film displays laid out again, help page %i\n", commands_->State().helpPage);
+}
+
+std::string FILM_PLAYBACK::StatusLine() {
+    if (!film_)
+        return {};
+    const std::int32_t length =
+        film_->HasHeader() ? static_cast<std::int32_t>(GetU32(film_->Header().data() + kHeaderDuration)) : 0;
+    return FilmStatusLine(TransportOf(held_, fast_, film_->Forward()), film_->FilmTime(), length);
 }
 
 bool FILM_PLAYBACK::FilmCommand(int command) {

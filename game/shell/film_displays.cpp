@@ -29,6 +29,8 @@ struct FILM_DISPLAY_COUNTS {
     FILM_POINTER pointer = FILM_POINTER::kNone;
     // The frames whose screen drawing reached the renderer.
     unsigned flushedFrames = 0;
+    unsigned statusFrames = 0;
+    std::string lastStatus;
 };
 
 FILM_DISPLAY_COUNTS& Counts() {
@@ -68,6 +70,15 @@ void DrawCaption(SCREEN_MANAGER& screen, const FILM::FILM_PLAYBACK::CAPTION& cap
     const int y = layout.height - (2 + messagesBelow) * lineHeight - 5;
     screen.DrawText(font, caption.colour != 0 ? caption.colour : kCaptionGrey, (layout.width - width) / 2, y,
                     line.c_str());
+}
+
+// The transport and film time at the top left, in the caption's grey.
+void DrawStatusLine(SCREEN_MANAGER& screen, const std::string& line) {
+    const int font = ScreenLayout().fontA;
+    screen.DrawText(font, kCaptionGrey, 5, 5, line.c_str());
+    FILM_DISPLAY_COUNTS& counts = Counts();
+    ++counts.statusFrames;
+    counts.lastStatus = line;
 }
 
 void SetPointer(FILM_POINTER pointer, FILM::FILM_PLAYBACK& playback) {
@@ -133,6 +144,8 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
             ++counts.captionFrames;
             counts.lastCaption = caption.text;
         }
+        if (state.statusLine)
+            DrawStatusLine(*screen, playback.StatusLine());
     }
     if (IsChatLineOpen())
         DrawChatLine((screen->GetFontHeight(ScreenLayout().fontA) + 1) * 5);
@@ -148,9 +161,10 @@ void LogFilmDisplays() {
     DebugLogPrintf(nullptr,
                    "Film displays at the film's end: caption drawn in %u frames, last \"%s\"; messages drawn "
                    "in %u frames; message log drawn in %u frames; pointer %s, set %u times; screen drawing "
-                   "of %u frames drawn\n",
+                   "of %u frames drawn; status line drawn in %u frames, last \"%s\"\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
-                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames);
+                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames, counts.statusFrames,
+                   counts.lastStatus.c_str());
 }
 
 void EndFilmDisplays() {

@@ -96,6 +96,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         int captionDrawn;
         bool logDrawn;
         int pointerChanges;
+        // The transport of the last status line drawn (it is on from the start).
+        const char* lastStatus;
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -110,7 +112,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          true,
          -1,
          false,
-         0},
+         0,
+         "Play"},
         {"reverse, leave",
          "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
          {"Film transport 3 at ", "Film left by the viewer at "},
@@ -118,7 +121,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          false,
          -1,
          false,
-         0},
+         0,
+         "Reverse"},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
         // out and away, the message log view, back and out.
         {"a tick on, panel, log view, leave",
@@ -133,7 +137,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          true,
          1,
          true,
-         4},
+         4,
+         "Pause"},
     };
     for (const CASE& c : cases) {
         folder.Put("input.txt", std::string("# frame event\n") + c.keys);
@@ -181,6 +186,12 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         if (c.captionDrawn == 1 || c.logDrawn) {
             EXPECT_GT(std::stoi(drawn[7]), 0) << c.name << ": the frames' drawing reaches the renderer";
         }
+        std::smatch status;
+        ASSERT_TRUE(std::regex_search(
+            out, status, std::regex("status line drawn in ([0-9]+) frames, last \"(\\w+) [0-9]{2}:[0-9]{2} / 01:00\"")))
+            << c.name << out;
+        EXPECT_GT(std::stoi(status[1]), 0) << c.name;
+        EXPECT_EQ(status[2], c.lastStatus) << c.name << ": " << status[0];
     }
 }
 
