@@ -627,16 +627,24 @@ private:
 
 // A film plays by the transitions' clock and leaves through the end of the
 // film playback.
+// A headless run plays its film by frames, one 40 ms tick a frame, so the
+// film time at a frame does not hang on the machine's speed.
 class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
-    std::int64_t Now() override { return TransitionNow(); }
+    std::int64_t Now() override { return AppState().headless ? pacedNow_ : TransitionNow(); }
     void PlaybackEnded() override {
         SHELL::LogFilmDisplays();
         EndFilmPlayback();
     }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
-    void PumpInput() override { ::PumpInput(); }
+    void PumpInput() override {
+        pacedNow_ += 40;
+        ::PumpInput();
+    }
     void DrawFrame() override;
+
+private:
+    std::int64_t pacedNow_ = 0;
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/base/debug_log.h"
+#include "controls/key_help_pages.h"
 #include "film/film_commands.h"
+#include "film/film_key_table.h"
 #include "film/film_playback.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
@@ -19,6 +21,8 @@ namespace {
 
 // A caption without a colour of its own is drawn at the top of the grey ramp.
 constexpr int kCaptionGrey = 31;
+// The help window's title: the films' key group.
+constexpr int kFilmHelpTitle = 618;
 
 struct FILM_DISPLAY_COUNTS {
     unsigned captionFrames = 0;
@@ -31,6 +35,7 @@ struct FILM_DISPLAY_COUNTS {
     unsigned flushedFrames = 0;
     unsigned statusFrames = 0;
     std::string lastStatus;
+    unsigned helpFrames = 0;
 };
 
 FILM_DISPLAY_COUNTS& Counts() {
@@ -129,7 +134,14 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
         return;
     FILM_DISPLAY_COUNTS& counts = Counts();
     const FILM::FILM_PLAYER_STATE& state = commands->State();
-    if (state.cameraType == FILM::kLogCamera && playback.Log() != nullptr) {
+    if (state.cameraType == FILM::kHelpCamera) {
+        // The film's key groups on the page the viewer turned to.
+        if (GAME::KeyHelpPageExists(state.helpPage)) {
+            GAME::DrawKeyHelpPage(FILM::FilmKeyDefs(), FILM::kFilmKeyGroups, kFilmHelpTitle, state.helpPage,
+                                  FILM::FilmHelpPageKeys(false), FILM::FilmHelpPageKeys(true));
+            ++counts.helpFrames;
+        }
+    } else if (state.cameraType == FILM::kLogCamera && playback.Log() != nullptr) {
         playback.Log()->Draw();
         ++counts.logFrames;
     } else if (state.cameraType == FILM::kDefaultCamera) {
@@ -161,10 +173,11 @@ void LogFilmDisplays() {
     DebugLogPrintf(nullptr,
                    "Film displays at the film's end: caption drawn in %u frames, last \"%s\"; messages drawn "
                    "in %u frames; message log drawn in %u frames; pointer %s, set %u times; screen drawing "
-                   "of %u frames drawn; status line drawn in %u frames, last \"%s\"\n",
+                   "of %u frames drawn; status line drawn in %u frames, last \"%s\"; help window drawn in %u "
+                   "frames\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
                    PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames, counts.statusFrames,
-                   counts.lastStatus.c_str());
+                   counts.lastStatus.c_str(), counts.helpFrames);
 }
 
 void EndFilmDisplays() {

@@ -6,7 +6,8 @@
 // chat line, and the film's pointer: the camera cursor while the viewer
 // works with the mouse on the control panel, the menu or the message log,
 // the hand cursor in the map view; the status line (transport and film
-// time) in the default view while its switch is on. The system arrow stays hidden over the
+// time) in the default view while its switch is on; the help window's page
+// of the film's key groups. The system arrow stays hidden over the
 // picture (WIN_CURSOR_MANAGER), so the drawn pointer is the only one. Then
 // the frame's queued screen drawing is flushed.
 
@@ -32,8 +33,8 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback);
 // "Film displays at the film's end: ..." in the debug log: the frames that
 // drew the caption with the last one, the frames that drew messages and the
 // message log, the pointer last set with the times it changed, the
-// frames whose screen drawing reached the renderer, and the frames that
-// drew the status line with the last one.
+// frames whose screen drawing reached the renderer, the frames that drew
+// the status line with the last one, and those that drew the help window.
 void LogFilmDisplays();
 // The film stopped: the counts start again and the film's game cursor goes
 // (it borrows the film's pictures).
