@@ -142,8 +142,10 @@ private:
             else
                 LeaveFilmCameraKeys(type);
         }
-        // No map view of the film's own yet: its keys alone.
-        void MapShown(bool) override {}
+        void MapShown(bool shown) override {
+            if (GAME::IsInstalled<FILM_HOST>())
+                GAME::Use<FILM_HOST>().MapShown(shown);
+        }
     };
 
     FILM_PLAYBACK& playback_;

@@ -38,6 +38,7 @@
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
 #include "hud/map_world.h"
+#include "hud/map_view.h"
 #include "hud/screen_messages.h"
 #include "input/peripherals.h"
 #include "mission/admin_commands.h"
@@ -642,9 +643,19 @@ public:
         ::PumpInput();
     }
     void DrawFrame() override;
+    // The film's own map: the in-flight map with the film's objects.
+    void MapShown(bool shown) override {
+        if (!shown)
+            map_.reset();
+        else if (!map_) {
+            map_ = std::make_unique<MAPI::MAP>(1, 1);
+            map_->SetInFlightScreenRect();
+        }
+    }
 
 private:
     std::int64_t pacedNow_ = 0;
+    std::unique_ptr<MAPI::MAP> map_;
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -1009,7 +1020,7 @@ void PROGRAM_PLAYER_CONTROL_PLANE::UpdateForceFeedback() {
 }
 
 void PROGRAM_FILM_HOST::DrawFrame() {
-    SHELL::DrawFilmDisplays(Parts().filmPlayer);
+    SHELL::DrawFilmDisplays(Parts().filmPlayer, map_.get());
 }
 
 void CheckPlaneCollisions() {

@@ -10,6 +10,7 @@
 #include "film/film_playback.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
+#include "hud/map_view.h"
 #include "screen2d/game_cursor.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/screen_manager.h"
@@ -36,6 +37,7 @@ struct FILM_DISPLAY_COUNTS {
     unsigned statusFrames = 0;
     std::string lastStatus;
     unsigned helpFrames = 0;
+    unsigned mapFrames = 0;
 };
 
 FILM_DISPLAY_COUNTS& Counts() {
@@ -127,14 +129,19 @@ bool FilmCaptionShown(const std::string& text, std::int32_t captionTime, std::in
     return !text.empty() && filmTime >= captionTime;
 }
 
-void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
+void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map) {
     FILM::FILM_COMMANDS* commands = playback.Commands();
     SCREEN_MANAGER* screen = OverlayScreen();
     if (commands == nullptr || screen == nullptr)
         return;
     FILM_DISPLAY_COUNTS& counts = Counts();
     const FILM::FILM_PLAYER_STATE& state = commands->State();
-    if (state.cameraType == FILM::kHelpCamera) {
+    if (state.cameraType == FILM::kMapCamera && map != nullptr) {
+        // The world into the map's texture while it is dirty, then the screen.
+        map->DrawLayer(1);
+        map->DrawLayer(0);
+        ++counts.mapFrames;
+    } else if (state.cameraType == FILM::kHelpCamera) {
         // The film's key groups on the page the viewer turned to.
         if (GAME::KeyHelpPageExists(state.helpPage)) {
             GAME::DrawKeyHelpPage(FILM::FilmKeyDefs(), FILM::kFilmKeyGroups, kFilmHelpTitle, state.helpPage,
@@ -174,10 +181,10 @@ void LogFilmDisplays() {
                    "Film displays at the film's end: caption drawn in %u frames, last \"%s\"; messages drawn "
                    "in %u frames; message log drawn in %u frames; pointer %s, set %u times; screen drawing "
                    "of %u frames drawn; status line drawn in %u frames, last \"%s\"; help window drawn in %u "
-                   "frames\n",
+                   "frames; map drawn in %u frames\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
                    PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames, counts.statusFrames,
-                   counts.lastStatus.c_str(), counts.helpFrames);
+                   counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
 }
 
 void EndFilmDisplays() {

@@ -99,6 +99,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         // The transport of the last status line drawn (it is on from the start).
         const char* lastStatus;
         int helpFrames;  // the frames that drew the help window
+        int mapFrames;   // and the film's map
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -115,7 +116,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          false,
          0,
          "Play",
-         10},
+         10,
+         0},
         {"reverse, leave",
          "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
          {"Film transport 3 at 1520 ms", "Film left by the viewer at 1120 ms"},
@@ -125,6 +127,7 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          false,
          0,
          "Reverse",
+         0,
          0},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
         // out and away, the message log view, back and out.
@@ -142,7 +145,21 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          true,
          4,
          "Pause",
+         0,
          0},
+        // M 16: the map view with the hand pointer, M again back, then out.
+        {"map view, back, leave",
+         "40 key 16\n41 keyup 16\n50 key 16\n51 keyup 16\n60 key 41\n61 keyup 41\n",
+         {"Film camera type 2", "Film pointer set: hand", "Film camera type 1", "Film pointer set: none",
+          "Film left by the viewer at 2360 ms"},
+         "Film ended at",
+         true,
+         1,
+         false,
+         2,
+         "Play",
+         0,
+         10},
     };
     for (const CASE& c : cases) {
         folder.Put("input.txt", std::string("# frame event\n") + c.keys);
@@ -199,6 +216,9 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::smatch help;
         ASSERT_TRUE(std::regex_search(out, help, std::regex("help window drawn in ([0-9]+) frames"))) << out;
         EXPECT_EQ(std::stoi(help[1]), c.helpFrames) << c.name << ": Ctrl+F1 shows it, again takes it away";
+        std::smatch map;
+        ASSERT_TRUE(std::regex_search(out, map, std::regex("map drawn in ([0-9]+) frames"))) << out;
+        EXPECT_EQ(std::stoi(map[1]), c.mapFrames) << c.name << ": M shows it, again takes it away";
     }
 }
 
