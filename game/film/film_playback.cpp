@@ -186,7 +186,8 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     messages_.SetFilmClock(0, true);
     held_ = fast_ = false;
     viewed_ = {};
-    log_ = std::make_unique<CHAT_LOG>(0, 3);
+    // Two lists (events, chat) when the player's log-screen setting is on, else three.
+    log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences());
     film_->Start();
     // The world's settings of the game data, restricted to console variables.
     if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)

@@ -22,8 +22,8 @@ namespace {
 
 // A caption without a colour of its own is drawn at the top of the grey ramp.
 constexpr int kCaptionGrey = 31;
-// The help window's title: the films' key group.
-constexpr int kFilmHelpTitle = 618;
+// The help window's title, the key help's own.
+constexpr int kFilmHelpTitle = 1;
 
 struct FILM_DISPLAY_COUNTS {
     unsigned captionFrames = 0;
