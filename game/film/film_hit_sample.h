@@ -14,10 +14,10 @@ enum class HIT_TARGET { PLANE, TANK, TRAIN_CAR, PARACHUTER, WRECK, GROUND_OBJECT
 struct HIT_SAMPLE {
     HIT_TARGET target = HIT_TARGET::PLANE;
     int number = -1;
-    int car = 0;  // a train's car
-    int kind = 0;  // the hit effect's kind, 0-127
+    int car = 0;              // a train's car
+    int kind = 0;             // the hit effect's kind, 0-127
     bool withObject = false;  // a hitting object came with it (debris flies off)
-    int sound = -1;  // a plane's hit sound, -1 none
+    int sound = -1;           // a plane's hit sound, -1 none
     std::array<float, 3> point{};
 };
 

@@ -16,7 +16,8 @@ int Scaled(float value, float scale, int bound) {
 
 // bits 21-31 y x 50, bits 9-20 x x 100, bits 0-8 z x 25.
 std::uint32_t HitPoint(const std::array<float, 3>& p) {
-    return GAME::PackHitPoint(Scaled(p[1], 50.0f, 1023), Scaled(p[0], 100.0f, 2047), Scaled(p[2], 25.0f, 255));
+    return GAME::PackHitPoint(Scaled(p[1], 50.0f, 1023), Scaled(p[0], 100.0f, 2047),
+                              Scaled(p[2], 25.0f, 255));
 }
 
 std::uint8_t KindByte(const HIT_SAMPLE& hit) {
@@ -35,7 +36,8 @@ bool FitsShortOffset(const std::array<float, 3>& p) {
 
 void PutWidePoint(std::uint8_t* at, const std::array<float, 3>& p) {
     for (int axis = 0; axis < 3; ++axis)
-        PutU16(at + 2 * axis, static_cast<std::uint16_t>(static_cast<std::int16_t>(Scaled(p[axis], 100.0f, 32767))));
+        PutU16(at + 2 * axis,
+               static_cast<std::uint16_t>(static_cast<std::int16_t>(Scaled(p[axis], 100.0f, 32767))));
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ namespace FILM {
 
 // The world header's values: the running game's definition and its clocks.
 struct WORLD_VALUES {
-    std::uint32_t startTime = 0;            // calendar seconds since 1900
-    bool sidesRelated = false;              // the definition's side-relation value is 0
-    int physics = 0;                        // 0 arcade, 1 intermediate, 2 realistic
+    std::uint32_t startTime = 0;             // calendar seconds since 1900
+    bool sidesRelated = false;               // the definition's side-relation value is 0
+    int physics = 0;                         // 0 arcade, 1 intermediate, 2 realistic
     std::array<std::uint8_t, 16> realism{};  // the realism options, packed
     int day = 1, month = 1, year = 1940;
     int hour = 12, minute = 0;

@@ -65,7 +65,8 @@ BUILDING_TARGET SelectBuildingTarget(const std::vector<TARGET_SCENE>& scenes, co
         if (&objects[static_cast<std::size_t>(i)] == current.target)
             from = i;
     if (from < 0) {
-        if (count > 0 && Qualifies(objects[forwards ? 0 : static_cast<std::size_t>(count - 1)], view, range)) {
+        if (count > 0 &&
+            Qualifies(objects[forwards ? 0 : static_cast<std::size_t>(count - 1)], view, range)) {
             next.target = &objects[forwards ? 0 : static_cast<std::size_t>(count - 1)];
             return next;
         }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/base/debug_log.h"
 #include "controls/key_help_pages.h"
+#include "core/base/debug_log.h"
 #include "film/film_commands.h"
 #include "film/film_key_table.h"
 #include "film/film_playback.h"
@@ -183,8 +183,8 @@ void LogFilmDisplays() {
                    "of %u frames drawn; status line drawn in %u frames, last \"%s\"; help window drawn in %u "
                    "frames; map drawn in %u frames\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
-                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames, counts.statusFrames,
-                   counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
+                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames,
+                   counts.statusFrames, counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
 }
 
 void EndFilmDisplays() {

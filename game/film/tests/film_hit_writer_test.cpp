@@ -57,14 +57,22 @@ TEST(FilmHitWriter, EachTargetKindHasItsRecordAndAnUnknownOneNone) {
     HIT_SAMPLE car = Hit(HIT_TARGET::TRAIN_CAR, 0);
     car.car = 1;
     const CASE cases[] = {
-        {Hit(HIT_TARGET::PLANE, 1), 33},          {Hit(HIT_TARGET::TANK, 0), 34},
-        {car, 35},                                {Hit(HIT_TARGET::PARACHUTER, 1), 36},
-        {Hit(HIT_TARGET::WRECK, 15), 37},         {Hit(HIT_TARGET::GROUND_OBJECT, 300), 38},
-        {Hit(HIT_TARGET::SHIP, 0), 41},           {Hit(HIT_TARGET::SOLDIER, 0), 162},
-        {Hit(HIT_TARGET::ROAD_CAR, 0), 185},      {Hit(HIT_TARGET::PLANE, 2), 45},
-        {Hit(HIT_TARGET::TANK, 1), 45},           {Hit(HIT_TARGET::WRECK, 16), 45},
-        {Hit(HIT_TARGET::GROUND_OBJECT, -1), 45}, {Hit(HIT_TARGET::SHIP, 254), 45},
-        {Hit(HIT_TARGET::PLANE, -1), 45},         {Hit(HIT_TARGET::TRAIN_CAR, 1), 45},
+        {Hit(HIT_TARGET::PLANE, 1), 33},
+        {Hit(HIT_TARGET::TANK, 0), 34},
+        {car, 35},
+        {Hit(HIT_TARGET::PARACHUTER, 1), 36},
+        {Hit(HIT_TARGET::WRECK, 15), 37},
+        {Hit(HIT_TARGET::GROUND_OBJECT, 300), 38},
+        {Hit(HIT_TARGET::SHIP, 0), 41},
+        {Hit(HIT_TARGET::SOLDIER, 0), 162},
+        {Hit(HIT_TARGET::ROAD_CAR, 0), 185},
+        {Hit(HIT_TARGET::PLANE, 2), 45},
+        {Hit(HIT_TARGET::TANK, 1), 45},
+        {Hit(HIT_TARGET::WRECK, 16), 45},
+        {Hit(HIT_TARGET::GROUND_OBJECT, -1), 45},
+        {Hit(HIT_TARGET::SHIP, 254), 45},
+        {Hit(HIT_TARGET::PLANE, -1), 45},
+        {Hit(HIT_TARGET::TRAIN_CAR, 1), 45},
     };
     for (const CASE& c : cases) {
         const std::vector<BYTES> records = HitRecords(c.hit);
@@ -107,7 +115,8 @@ TEST(FilmHitWriter, GroundObjectsAndShipsTakeTheFormTheirPointFits) {
         {HIT_TARGET::SHIP, {0.0f, 0.0f, -204.0f}, 42},
     };
     for (const CASE& c : cases) {
-        const BYTES record = HitRecords(Hit(c.target, c.target == HIT_TARGET::SHIP ? 0 : 513, c.point)).back();
+        const BYTES record =
+            HitRecords(Hit(c.target, c.target == HIT_TARGET::SHIP ? 0 : 513, c.point)).back();
         EXPECT_EQ(record[0], c.opcode) << c.point[0] << " " << c.point[1] << " " << c.point[2];
     }
     const BYTES wide = HitRecords(Hit(HIT_TARGET::GROUND_OBJECT, 513, {-300.5f, 1.0f, 400.0f})).back();

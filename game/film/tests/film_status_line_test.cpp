@@ -17,5 +17,6 @@ TEST(FilmStatusLine, TransportAndTimesAgainstTheLength) {
         {false, true, false, -40, -1, "Fast reverse 00:00"},
     };
     for (const CASE& c : cases)
-        EXPECT_EQ(FILM::FilmStatusLine(FILM::TransportOf(c.held, c.fast, c.forward), c.time, c.length), c.line);
+        EXPECT_EQ(FILM::FilmStatusLine(FILM::TransportOf(c.held, c.fast, c.forward), c.time, c.length),
+                  c.line);
 }

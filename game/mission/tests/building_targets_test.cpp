@@ -33,7 +33,8 @@ float XOf(const BUILDING_TARGET& target) {
 }  // namespace
 
 TEST(BuildingTargets, TheNearestHostileScenesNearestStandingObjectWithinRange) {
-    std::vector<TARGET_SCENE> scenes = {Scene(0, 500.0f, false, {400.0f}), Scene(1, 2000.0f, true, {2500.0f, 1800.0f, 1700.0f}),
+    std::vector<TARGET_SCENE> scenes = {Scene(0, 500.0f, false, {400.0f}),
+                                        Scene(1, 2000.0f, true, {2500.0f, 1800.0f, 1700.0f}),
                                         Scene(2, 9000.0f, true, {900.0f})};
     scenes[1].objects[2].standing = false;  // the nearest is destroyed
     struct CASE {
@@ -60,7 +61,8 @@ TEST(BuildingTargets, SteppingWalksTheScenesStandingObjectsWithOneWrap) {
     scenes[0].objects[2].standing = false;
     BUILDING_TARGET at{0, &scenes[0].objects[0]};
     std::vector<float> forwards, backwards;
-    for (int i = 0; i < 4; ++i) forwards.push_back(XOf(at = MISSION_LOOP::SelectBuildingTarget(scenes, at, View(), 5000.0f)));
+    for (int i = 0; i < 4; ++i)
+        forwards.push_back(XOf(at = MISSION_LOOP::SelectBuildingTarget(scenes, at, View(), 5000.0f)));
     EXPECT_EQ(forwards, (std::vector<float>{1100.0f, 1300.0f, 1000.0f, 1100.0f}));
     for (int i = 0; i < 2; ++i)
         backwards.push_back(XOf(at = MISSION_LOOP::SelectBuildingTarget(scenes, at, View(), 5000.0f, false)));

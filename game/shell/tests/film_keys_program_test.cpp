@@ -108,8 +108,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "60 key 224\n61 key 58\n62 keyup 58\n63 keyup 224\n"
          "70 key 19\n71 keyup 19\n"
          "80 key 77\n81 keyup 77\n",
-         {"Film transport 1 at 1520 ms", "Film camera type 4", "Film camera type 1", "Film transport 2 at 1520 ms",
-          "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
+         {"Film transport 1 at 1520 ms", "Film camera type 4", "Film camera type 1",
+          "Film transport 2 at 1520 ms", "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
          "Film left by the viewer",
          true,
          1,
@@ -136,8 +136,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "50 key 6\n51 keyup 6\n60 key 6\n61 keyup 6\n"
          "70 key 15\n71 keyup 15\n"
          "80 key 41\n81 keyup 41\n90 key 41\n91 keyup 41\n",
-         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film pointer set: none", "Film camera type 5",
-          "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
+         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film pointer set: none",
+          "Film camera type 5", "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
           "Film left by the viewer at 1560 ms"},
          "Film ended at",
          true,
@@ -209,7 +209,8 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         }
         std::smatch status;
         ASSERT_TRUE(std::regex_search(
-            out, status, std::regex("status line drawn in ([0-9]+) frames, last \"(\\w+) [0-9]{2}:[0-9]{2} / 01:00\"")))
+            out, status,
+            std::regex("status line drawn in ([0-9]+) frames, last \"(\\w+) [0-9]{2}:[0-9]{2} / 01:00\"")))
             << c.name << out;
         EXPECT_GT(std::stoi(status[1]), 0) << c.name;
         EXPECT_EQ(status[2], c.lastStatus) << c.name << ": " << status[0];

@@ -38,7 +38,9 @@ protected:
         TERRAIN_WORLD::WorldTables().groundObjects.clear();
         TERRAIN_WORLD::WorldTables().scenes.clear();
     }
-    INTERFACE_OBJECT* Object(int i) { return TERRAIN_WORLD::WorldTables().groundObjects[static_cast<std::size_t>(i)].get(); }
+    INTERFACE_OBJECT* Object(int i) {
+        return TERRAIN_WORLD::WorldTables().groundObjects[static_cast<std::size_t>(i)].get();
+    }
 
     TERRAIN_WORLD::SCENE_INSTANCE sceneRecords_[2];
     TERRAIN_WORLD::TRN_OBJECT_RECORD objectRecords_[4];
