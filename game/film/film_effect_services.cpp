@@ -14,4 +14,15 @@ void FILM_EFFECT_SERVICES::RecordFilm(const std::vector<std::uint8_t>& record) {
         Recorder()->WriteRecordBytes(record.data(), record.size());
 }
 
+void FILM_EFFECT_SERVICES::RecordHit(INTERFACE_OBJECT& object, int kind, int sound, const VECTOR3& point) {
+    if (!Recording())
+        return;
+    HIT_SAMPLE hit;
+    hit.kind = kind;
+    hit.sound = sound;
+    hit.point = {point.x, point.y, point.z};
+    if (HitTarget(object, hit))
+        Recorder()->WriteHit(hit);
+}
+
 }  // namespace FILM

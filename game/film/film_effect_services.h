@@ -3,9 +3,11 @@
 // The effects' and guns' way into the film being recorded: the effect
 // requests' records and the guns' fire and stop records go to the one
 // recorder while it records and has not failed. The effects are not drawn
-// nor heard through it (no effect models or sounds of their own yet), and
-// hits on objects leave no record.
+// nor heard through it (no effect models or sounds of their own yet). A
+// hit on an object the film holds is recorded by the object's kind and film
+// number, which HitTarget finds (none here: the program's own finds them).
 
+#include "film/film_hit_sample.h"
 #include "world/engine_effects.h"
 
 namespace FILM {
@@ -29,7 +31,11 @@ public:
     bool OutsideView() override { return true; }
     bool CockpitView() override { return false; }
     OBJECT* CockpitModel() override { return nullptr; }
-    void RecordHit(INTERFACE_OBJECT&, int, int, const VECTOR3&) override {}
+    void RecordHit(INTERFACE_OBJECT& object, int kind, int sound, const VECTOR3& point) override;
+
+protected:
+    // The object's kind and film number; false for one the film does not hold.
+    virtual bool HitTarget(INTERFACE_OBJECT&, HIT_SAMPLE&) { return false; }
 };
 
 }  // namespace FILM

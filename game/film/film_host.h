@@ -3,7 +3,8 @@
 // What the film player asks of the program while a film plays: the real
 // time it plays by, the frame's keys and dialogs handed on, ending the
 // playback when the film is over, closing every open dialog when the
-// viewer puts the control panel away, and drawing the film's displays.
+// viewer puts the control panel away, drawing the film's displays and
+// making the map view while the viewer looks at it.
 
 #include <cstdint>
 
@@ -22,4 +23,6 @@ struct FILM_HOST {
     virtual void PumpInput() {}
     // The film's displays of the frame drawn over the picture.
     virtual void DrawFrame() {}
+    // The viewer's map view is shown (made) or left (let go).
+    virtual void MapShown(bool /*shown*/) {}
 };

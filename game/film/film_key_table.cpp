@@ -220,6 +220,10 @@ const GAME::KEYBOARD_LAYOUT::KEY_RECORD* FilmCameraLayout(int cameraType) {
     return cameraType == 4 ? kHelpLayout : cameraType == 5 ? kLogLayout : nullptr;
 }
 
+std::uint32_t FilmHelpPageKeys(bool next) {
+    return kHelpLayout[next ? 1 : 0].keys[0];
+}
+
 void EnterFilmCameraKeys(int cameraType) {
     if (const LAYOUT_RECORD* layout = FilmCameraLayout(cameraType)) {
         GAME::KEY_BINDING::SuspendTable(layout);

@@ -36,6 +36,9 @@ inline constexpr GAME::KEY_GROUP_LIST kFilmKeyGroups = GAME::kLobbyKeyGroups;
 const GAME::KEY_COMMAND* FilmCameraCommands(int cameraType);
 const GAME::KEYBOARD_LAYOUT::KEY_RECORD* FilmCameraLayout(int cameraType);
 void EnterFilmCameraKeys(int cameraType);
+// The keys the help window turns its pages with (previous, next), as the
+// key help shows them.
+std::uint32_t FilmHelpPageKeys(bool next);
 void LeaveFilmCameraKeys(int cameraType);
 
 }  // namespace FILM

@@ -142,14 +142,16 @@ void LIVE_OBJECTS::WriteGround(WRITER& writer, const LIVE_WORLD& world) {
 }
 
 void LIVE_OBJECTS::WriteWrecks(WRITER& writer, const LIVE_WORLD& world) {
-    for (const LIVE_WRECK& wreck : world.wrecks) {
-        if (wreck.plane)
-            writer.WriteRec199(false, wreck.slot, 0, wreck.type, wreck.position.data(), wreck.forward.data(),
-                               wreck.up.data());
-        else
-            writer.WriteRec120(true, wreck.slot, wreck.kind, wreck.type, wreck.position.data(),
-                               wreck.forward.data());
-    }
+    for (const LIVE_WRECK& wreck : world.wrecks) WriteWreck(writer, wreck, true);
+}
+
+void LIVE_OBJECTS::WriteWreck(WRITER& writer, const LIVE_WRECK& wreck, bool present) {
+    if (wreck.plane)
+        writer.WriteRec199(!present, wreck.slot, 0, wreck.type, wreck.position.data(), wreck.forward.data(),
+                           wreck.up.data());
+    else
+        writer.WriteRec120(present, wreck.slot, wreck.kind, wreck.type, wreck.position.data(),
+                           wreck.forward.data());
 }
 
 void LIVE_OBJECTS::WriteStates(WRITER& writer, const LIVE_WORLD& world) {

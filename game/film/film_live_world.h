@@ -96,6 +96,9 @@ public:
     void WriteOtherBirths(WRITER& writer, const LIVE_WORLD& world);
     void WriteGround(WRITER& writer, const LIVE_WORLD& world);
     void WriteWrecks(WRITER& writer, const LIVE_WORLD& world);
+    // A wreck taken into its slot (present) or leaving it while the film
+    // records: its 199 or 120, the removal with the remove flag.
+    static void WriteWreck(WRITER& writer, const LIVE_WRECK& wreck, bool present);
 
     // Once a tick: the states of the recorded moving objects of the world
     // (those it no longer holds wait for their deaths).

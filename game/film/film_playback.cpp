@@ -8,6 +8,7 @@
 #include "film/film_camera.h"
 #include "film/film_host.h"
 #include "film/film_key_table.h"
+#include "film/film_status_line.h"
 #include "film/film_writer.h"
 #include "flight/flight_commands.h"
 #include "hud/chat_log.h"
@@ -87,9 +88,12 @@ public:
         FILM* film = playback_.Playing();
         if (film != nullptr &&
             ViewModeAllowed(mode, playback_.viewed_, film->Scene().WatchedPlane(), film->Forward()))
-            GAME::Use<FILM_REPLAY>().SetViewMode(mode);
+            film->Scene().SelectOwnViewMode(mode);
     }
-    int ViewMode() override { return 1; }
+    int ViewMode() override {
+        FILM* film = playback_.Playing();
+        return film != nullptr ? film->Scene().LiveViewMode() : 1;
+    }
     // The film's planes and parachuters.
     void SelectViewedObject(bool next) override {
         FILM* film = playback_.Playing();
@@ -138,8 +142,10 @@ private:
             else
                 LeaveFilmCameraKeys(type);
         }
-        // No map view of the film's own yet: its keys alone.
-        void MapShown(bool) override {}
+        void MapShown(bool shown) override {
+            if (GAME::IsInstalled<FILM_HOST>())
+                GAME::Use<FILM_HOST>().MapShown(shown);
+        }
     };
 
     FILM_PLAYBACK& playback_;
@@ -180,7 +186,8 @@ bool FILM_PLAYBACK::StartPlayback(const char* path) {
     messages_.SetFilmClock(0, true);
     held_ = fast_ = false;
     viewed_ = {};
-    log_ = std::make_unique<CHAT_LOG>(0, 3);
+    // Two lists (events, chat) when the player's log-screen setting is on, else three.
+    log_ = std::make_unique<CHAT_LOG>(0, ChatLogModeFromPreferences());
     film_->Start();
     // The world's settings of the game data, restricted to console variables.
     if (const int set = GAME_SETTINGS::RunWorldSettings(); set > 0)
@@ -275,6 +282,14 @@ void FILM_PLAYBACK::ScreenChanged() {
     GAME::RefreshFlightKeyDefs(FilmKeyDefs());
     commands_->FitHelpPage();
     DebugLogPrintf(nullptr, "Film displays laid out again, help page %i\n", commands_->State().helpPage);
+}
+
+std::string FILM_PLAYBACK::StatusLine() {
+    if (!film_)
+        return {};
+    const std::int32_t length =
+        film_->HasHeader() ? static_cast<std::int32_t>(GetU32(film_->Header().data() + kHeaderDuration)) : 0;
+    return FilmStatusLine(TransportOf(held_, fast_, film_->Forward()), film_->FilmTime(), length);
 }
 
 bool FILM_PLAYBACK::FilmCommand(int command) {

@@ -53,6 +53,8 @@ public:
     FILM_SCREEN_MESSAGE_MANAGER& Messages() { return messages_; }
     FILM_COMMANDS* Commands() { return commands_.get(); }
     bool Held() const { return held_; }
+    // The status line of the film playing ("" without a film).
+    std::string StatusLine();
     const VIEWED_OBJECT& Viewed() const { return viewed_; }
     // The film's chat log (events and two chat columns) while a film plays.
     CHAT_LOG* Log() { return log_.get(); }

@@ -37,11 +37,21 @@ void SCENE_RECORDS::SetOwnView(bool on) {
     ownView_ = on;
     if (on)
         return;
-    replay_.SetViewMode(viewMode_);
+    ShowViewMode(viewMode_);
     for (int op = 16; op < 30; ++op)
         if (recorded_[op])
             replay_.SetViewValues(op, values_[op][0], values_[op][1]);
     replay_.SetPlayerInPlane(inPlane_, watched_);
+}
+
+void SCENE_RECORDS::ShowViewMode(int mode) {
+    liveMode_ = mode;
+    replay_.SetViewMode(mode);
+}
+
+void SCENE_RECORDS::SelectOwnViewMode(int mode) {
+    if (ownView_)
+        ShowViewMode(mode);
 }
 
 void SCENE_RECORDS::ViewValue(FILM_REPLAY::RECORD record) {
@@ -128,7 +138,7 @@ bool SCENE_RECORDS::Handle(FILM_REPLAY::RECORD record, bool forward, std::int32_
         case 15:
             viewMode_ = forward ? record[1] : record[2];
             if (!ownView_)
-                replay_.SetViewMode(!forward && viewMode_ == 9 ? 15 : viewMode_);
+                ShowViewMode(!forward && viewMode_ == 9 ? 15 : viewMode_);
             break;
         case 24:
             replay_.SetSceneSide(GetU16(record.data() + 1), forward ? record[3] >> 4 : record[3] & 0x0F);

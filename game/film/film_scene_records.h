@@ -48,6 +48,11 @@ public:
     int SelectedTurret() const { return turret_; }
     bool InPlane() const { return inPlane_; }
     int ViewMode() const { return viewMode_; }
+    // The mode the viewer sees: the recorded one, or the one chosen while
+    // the own view is on (1 before any reached the view).
+    int LiveViewMode() const { return liveMode_; }
+    // The viewer's choice of mode; only while the own view is on.
+    void SelectOwnViewMode(int mode);
     // The recorded values of a view record (16-23, 28, 29).
     std::array<float, 2> ViewValues(int opcode) const { return values_[opcode & 31]; }
     const CLOCK_BASES& Clock() const { return clock_; }
@@ -55,6 +60,7 @@ public:
     int MinuteOfDay(std::int32_t filmTime) const;
 
 private:
+    void ShowViewMode(int mode);
     void ViewValue(FILM_REPLAY::RECORD record);
     void Text(FILM_REPLAY::RECORD record, bool forward, std::int32_t filmTime);
     void SetClock(const std::uint8_t* at);
@@ -68,6 +74,7 @@ private:
     int watched_ = -1;
     int turret_ = -1;
     int viewMode_ = 0;
+    int liveMode_ = 1;
     std::array<std::array<float, 2>, 32> values_{};
     std::array<bool, 32> recorded_{};
     std::array<float, 3> cameraPosition_{};

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "film/film_hit_sample.h"
 #include "film/film_plane_sample.h"
 #include "film/film_records.h"
 #include "film/film_unit_sample.h"
@@ -23,10 +24,10 @@ namespace FILM {
 
 // The world header's values: the running game's definition and its clocks.
 struct WORLD_VALUES {
-    std::uint32_t startTime = 0;            // calendar seconds since 1900
-    bool sidesRelated = false;              // the definition's side-relation value is 0
-    int physics = 0;                        // 0 arcade, 1 intermediate, 2 realistic
-    std::array<std::uint8_t, 5> realism{};  // the realism options, packed
+    std::uint32_t startTime = 0;             // calendar seconds since 1900
+    bool sidesRelated = false;               // the definition's side-relation value is 0
+    int physics = 0;                         // 0 arcade, 1 intermediate, 2 realistic
+    std::array<std::uint8_t, 16> realism{};  // the realism options, packed
     int day = 1, month = 1, year = 1940;
     int hour = 12, minute = 0;
     int timeZone = 0;  // minutes
@@ -179,6 +180,12 @@ public:
                      const float direction[3]);
     void WriteRec199(bool remove, int slot, int variant, int type, const float position[3],
                      const float forward[3], const float up[3]);
+    // A hit on a recorded object (33-42, 162, 185): a ground object's or
+    // ship's record by how far the point lies from the object; nothing for
+    // a target the film does not hold.
+    void WriteHit(const HIT_SAMPLE& hit);
+    bool HitTargetRecorded(const HIT_SAMPLE& hit) const;
+
     // Told apart from every other recorder of the program's run.
     std::uint32_t Serial() const { return serial_; }
 
@@ -212,6 +219,8 @@ private:
     void WriteShipUpright(int number, const SHIP_SAMPLE& ship, bool all);
     void WriteShipDamage(int number, const SHIP_SAMPLE& ship, bool all);
     void WriteShipAirfield(std::uint8_t opcode, int number, int airfield);
+    void WriteGroundObjectHitPoint(const HIT_SAMPLE& hit);
+    void WriteShipHitPoint(const HIT_SAMPLE& hit);
     void WriteParachuterPosition(int number, const PARACHUTER_SAMPLE& parachuter, bool all);
     // The values last written of a recorded unit.
     struct UNIT_COPIES {

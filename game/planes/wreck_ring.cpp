@@ -64,8 +64,22 @@ void TRUP::TakeParts(std::vector<PLN_PART*> parts) {
     parts_.insert(parts_.end(), parts.begin(), parts.end());
 }
 
+namespace {
+WRECK_RING::WATCHER* gWatcher = nullptr;
+}  // namespace
+
+void WRECK_RING::SetWatcher(WATCHER* watcher) {
+    gWatcher = watcher;
+}
+
+WRECK_RING::WATCHER* WRECK_RING::Watcher() {
+    return gWatcher;
+}
+
 void WRECK_RING::DeleteSlot(int slot) {
     TRUP*& wreck = slots_[static_cast<std::size_t>(slot)];
+    if (wreck != nullptr && gWatcher != nullptr)
+        gWatcher->WreckGoing(*wreck);
     delete wreck;
     wreck = nullptr;
 }
@@ -87,6 +101,8 @@ int WRECK_RING::AddWreck(TRUP* wreck) {
     wreck->slot_ = write_;
     write_ = (write_ + 1) % kSlots;
     ++count_;
+    if (gWatcher != nullptr)
+        gWatcher->WreckAdded(*wreck);
     return count_;
 }
 

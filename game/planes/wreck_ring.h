@@ -60,6 +60,15 @@ private:
 class WRECK_RING {
 public:
     static constexpr int kSlots = 8;
+    // Told of each wreck taken into a slot and of each about to leave one
+    // (pushed out, removed or deleted), e.g. to film them.
+    struct WATCHER {
+        virtual ~WATCHER() = default;
+        virtual void WreckAdded(const TRUP& wreck) = 0;
+        virtual void WreckGoing(const TRUP& wreck) = 0;
+    };
+    static void SetWatcher(WATCHER* watcher);
+    static WATCHER* Watcher();
     ~WRECK_RING() { DeleteAllWrecks(); }
     // A full ring deletes its oldest wreck.
     void MakeRoomForWreck();

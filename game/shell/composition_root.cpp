@@ -38,6 +38,7 @@
 #include "flight/store_tables.h"
 #include "hud/event_log.h"
 #include "hud/map_coords.h"
+#include "hud/map_view.h"
 #include "hud/map_world.h"
 #include "hud/screen_messages.h"
 #include "input/peripherals.h"
@@ -99,6 +100,7 @@
 #include "shell/program_combat_objects.h"
 #include "shell/program_crater_film.h"
 #include "shell/program_exit_plane.h"
+#include "shell/program_film_effects.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_time.h"
 #include "shell/program_film_world.h"
@@ -637,16 +639,34 @@ private:
 
 // A film plays by the transitions' clock and leaves through the end of the
 // film playback.
+// A headless run plays its film by frames, one 40 ms tick a frame, so the
+// film time at a frame does not hang on the machine's speed.
 class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
-    std::int64_t Now() override { return TransitionNow(); }
+    std::int64_t Now() override { return AppState().headless ? pacedNow_ : TransitionNow(); }
     void PlaybackEnded() override {
         SHELL::LogFilmDisplays();
         EndFilmPlayback();
     }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
-    void PumpInput() override { ::PumpInput(); }
+    void PumpInput() override {
+        pacedNow_ += 40;
+        ::PumpInput();
+    }
     void DrawFrame() override;
+    // The film's own map: the in-flight map with the film's objects.
+    void MapShown(bool shown) override {
+        if (!shown)
+            map_.reset();
+        else if (!map_) {
+            map_ = std::make_unique<MAPI::MAP>(1, 1);
+            map_->SetInFlightScreenRect();
+        }
+    }
+
+private:
+    std::int64_t pacedNow_ = 0;
+    std::unique_ptr<MAPI::MAP> map_;
 };
 
 // No sky yet: no sun, the world's own ambient in the cockpit, no tint, no
@@ -964,7 +984,7 @@ struct PARTS {
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
-    FILM::FILM_EFFECT_SERVICES filmEffects;
+    SHELL::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
     SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
@@ -1020,7 +1040,7 @@ void PROGRAM_PLAYER_CONTROL_PLANE::UpdateForceFeedback() {
 }
 
 void PROGRAM_FILM_HOST::DrawFrame() {
-    SHELL::DrawFilmDisplays(Parts().filmPlayer);
+    SHELL::DrawFilmDisplays(Parts().filmPlayer, map_.get());
 }
 
 void CheckPlaneCollisions() {

@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "controls/key_help_pages.h"
 #include "core/base/debug_log.h"
 #include "film/film_commands.h"
+#include "film/film_key_table.h"
 #include "film/film_playback.h"
 #include "hud/chat_line.h"
 #include "hud/chat_log.h"
+#include "hud/map_view.h"
 #include "screen2d/game_cursor.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/screen_manager.h"
@@ -19,6 +22,8 @@ namespace {
 
 // A caption without a colour of its own is drawn at the top of the grey ramp.
 constexpr int kCaptionGrey = 31;
+// The help window's title, the key help's own.
+constexpr int kFilmHelpTitle = 1;
 
 struct FILM_DISPLAY_COUNTS {
     unsigned captionFrames = 0;
@@ -29,6 +34,10 @@ struct FILM_DISPLAY_COUNTS {
     FILM_POINTER pointer = FILM_POINTER::kNone;
     // The frames whose screen drawing reached the renderer.
     unsigned flushedFrames = 0;
+    unsigned statusFrames = 0;
+    std::string lastStatus;
+    unsigned helpFrames = 0;
+    unsigned mapFrames = 0;
 };
 
 FILM_DISPLAY_COUNTS& Counts() {
@@ -68,6 +77,15 @@ void DrawCaption(SCREEN_MANAGER& screen, const FILM::FILM_PLAYBACK::CAPTION& cap
     const int y = layout.height - (2 + messagesBelow) * lineHeight - 5;
     screen.DrawText(font, caption.colour != 0 ? caption.colour : kCaptionGrey, (layout.width - width) / 2, y,
                     line.c_str());
+}
+
+// The transport and film time at the top left, in the caption's grey.
+void DrawStatusLine(SCREEN_MANAGER& screen, const std::string& line) {
+    const int font = ScreenLayout().fontA;
+    screen.DrawText(font, kCaptionGrey, 5, 5, line.c_str());
+    FILM_DISPLAY_COUNTS& counts = Counts();
+    ++counts.statusFrames;
+    counts.lastStatus = line;
 }
 
 void SetPointer(FILM_POINTER pointer, FILM::FILM_PLAYBACK& playback) {
@@ -111,14 +129,26 @@ bool FilmCaptionShown(const std::string& text, std::int32_t captionTime, std::in
     return !text.empty() && filmTime >= captionTime;
 }
 
-void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
+void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback, MAPI::MAP* map) {
     FILM::FILM_COMMANDS* commands = playback.Commands();
     SCREEN_MANAGER* screen = OverlayScreen();
     if (commands == nullptr || screen == nullptr)
         return;
     FILM_DISPLAY_COUNTS& counts = Counts();
     const FILM::FILM_PLAYER_STATE& state = commands->State();
-    if (state.cameraType == FILM::kLogCamera && playback.Log() != nullptr) {
+    if (state.cameraType == FILM::kMapCamera && map != nullptr) {
+        // The world into the map's texture while it is dirty, then the screen.
+        map->DrawLayer(1);
+        map->DrawLayer(0);
+        ++counts.mapFrames;
+    } else if (state.cameraType == FILM::kHelpCamera) {
+        // The film's key groups on the page the viewer turned to.
+        if (GAME::KeyHelpPageExists(state.helpPage)) {
+            GAME::DrawKeyHelpPage(FILM::FilmKeyDefs(), FILM::kFilmKeyGroups, kFilmHelpTitle, state.helpPage,
+                                  FILM::FilmHelpPageKeys(false), FILM::FilmHelpPageKeys(true));
+            ++counts.helpFrames;
+        }
+    } else if (state.cameraType == FILM::kLogCamera && playback.Log() != nullptr) {
         playback.Log()->Draw();
         ++counts.logFrames;
     } else if (state.cameraType == FILM::kDefaultCamera) {
@@ -133,6 +163,8 @@ void DrawFilmDisplays(FILM::FILM_PLAYBACK& playback) {
             ++counts.captionFrames;
             counts.lastCaption = caption.text;
         }
+        if (state.statusLine)
+            DrawStatusLine(*screen, playback.StatusLine());
     }
     if (IsChatLineOpen())
         DrawChatLine((screen->GetFontHeight(ScreenLayout().fontA) + 1) * 5);
@@ -148,9 +180,11 @@ void LogFilmDisplays() {
     DebugLogPrintf(nullptr,
                    "Film displays at the film's end: caption drawn in %u frames, last \"%s\"; messages drawn "
                    "in %u frames; message log drawn in %u frames; pointer %s, set %u times; screen drawing "
-                   "of %u frames drawn\n",
+                   "of %u frames drawn; status line drawn in %u frames, last \"%s\"; help window drawn in %u "
+                   "frames; map drawn in %u frames\n",
                    counts.captionFrames, counts.lastCaption.c_str(), counts.messageFrames, counts.logFrames,
-                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames);
+                   PointerName(counts.pointer), counts.pointerChanges, counts.flushedFrames,
+                   counts.statusFrames, counts.lastStatus.c_str(), counts.helpFrames, counts.mapFrames);
 }
 
 void EndFilmDisplays() {

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "film/film_writer.h"
-#include "prefs/game_config.h"
+#include "shell/film_world_values.h"
 #include "shell/steps/transitions.h"
 #include "world/defs/game_def.h"
 #include "world/game_definitions.h"
@@ -13,34 +12,6 @@
 namespace SHELL {
 
 namespace {
-
-// The world header of the current game definition and the clocks now.
-FILM::WORLD_VALUES WorldValues(std::time_t now) {
-    FILM::WORLD_VALUES world;
-    world.startTime = FILM::CalendarSeconds(now);
-    world.frameTime = static_cast<std::int32_t>(GAME::GAME_TIME::GetFrameTime());
-    world.localMinutes = static_cast<std::int16_t>(LocalTimeMinutes());
-    if (const GAME_DEF* definition = CurrentGameDef()) {
-        world.day = definition->day;
-        world.month = definition->month;
-        world.year = definition->year;
-        world.hour = definition->hour;
-        world.minute = definition->minute;
-        world.timeZone = definition->timeZone;
-        world.timeSpeed = definition->timeSpeed;
-        world.nightSpeed = definition->nightSpeed;
-        world.latitude = definition->latitude;
-        world.longitude = definition->longitude;
-        world.cloudsType = definition->cloudsType;
-        world.cloudsDensity = definition->cloudsDensity;
-        world.cloudsMinHeight = definition->cloudsMinHeight;
-        world.cloudsMaxHeight = definition->cloudsMaxHeight;
-        world.rain = definition->rain;
-        world.killCreditPercent = definition->killCreditPercent;
-        world.physics = definition->physicsLevel;
-    }
-    return world;
-}
 
 PROGRAM_FILM_RECORDER* gRecording = nullptr;
 
@@ -84,6 +55,11 @@ void PROGRAM_FILM_RECORDER::ParachuterGone(const void* key, const FILM::PARACHUT
         objects_.ParachuterGone(*writer_, key, parachuter);
 }
 
+void PROGRAM_FILM_RECORDER::WreckChanged(const FILM::LIVE_WRECK& wreck, bool present) {
+    if (writer_ != nullptr)
+        FILM::LIVE_OBJECTS::WriteWreck(*writer_, wreck, present);
+}
+
 bool PROGRAM_FILM_RECORDER::PlayerNameParts(FILM_NAME_PARTS& parts) {
     FILM::PLANE_SAMPLE plane;
     return player_ != nullptr && player_(plane, parts);
@@ -123,7 +99,7 @@ bool PROGRAM_FILM_RECORDER::BeginFilm(const std::string& path, bool parachutist)
     }
     FILM::SetRecorder(writer_.get());
     gRecording = this;
-    writer_->WriteWorldHeader(WorldValues(now));
+    writer_->WriteWorldHeader(FilmWorldValues(CurrentGameDef(), now));
     const FILM::LIVE_WORLD world = Gather(false);
     objects_.WriteScenesAndShips(*writer_, world);
     writer_->WriteRec11(!parachutist);

@@ -53,7 +53,11 @@ public:
     void PlaneGone(const void* key, const FILM::PLANE_SAMPLE& plane);
     void ParachuterBorn(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
     void ParachuterGone(const void* key, const FILM::PARACHUTER_SAMPLE& parachuter);
+    // A wreck taken into the ring or leaving it while the film records.
+    void WreckChanged(const FILM::LIVE_WRECK& wreck, bool present);
     const FILM::LIVE_OBJECTS& Objects() const { return objects_; }
+    // The player's plane's film number, -1 while none is recorded.
+    int PlayerNumber() const { return planeNumber_; }
 
     bool PlayerNameParts(FILM_NAME_PARTS& parts) override;
     std::string GameName() override;

@@ -67,23 +67,31 @@ void GatherCraters(std::vector<FILM::LIVE_CRATER>& craters) {
             craters.push_back({crater->kind & 3, {crater->x, crater->y, 0.0f}});
 }
 
-// The ring's plane wrecks, vehicle wrecks and soldiers' bodies (a
+// A plane wreck, vehicle wreck or soldier's body in its slot (a
 // parachutist's body has no wreck record of its own).
-void GatherWrecks(std::vector<FILM::LIVE_WRECK>& wrecks) {
+bool FilmWreck(const PLANES::TRUP& wreck, int slot, FILM::LIVE_WRECK& live) {
     using PLANES::TRUP;
+    if (wreck.Kind() == TRUP::kParachutistBody || slot < 0)
+        return false;
+    live.slot = slot;
+    live.plane = wreck.Kind() == TRUP::kPlaneWreck;
+    live.kind = wreck.Kind() == TRUP::kSoldierBody ? 4 : 2;
+    live.type = wreck.Type();
+    live.position = Array(wreck.Position());
+    return true;
+}
+
+void GatherWrecks(std::vector<FILM::LIVE_WRECK>& wrecks) {
     const PLANES::WRECK_RING& ring = PLANES::WreckRing();
-    for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot) {
-        const TRUP* wreck = ring.At(slot);
-        if (wreck == nullptr || wreck->Kind() == TRUP::kParachutistBody)
-            continue;
-        FILM::LIVE_WRECK live;
-        live.slot = slot;
-        live.plane = wreck->Kind() == TRUP::kPlaneWreck;
-        live.kind = wreck->Kind() == TRUP::kSoldierBody ? 4 : 2;
-        live.type = wreck->Type();
-        live.position = Array(wreck->Position());
-        wrecks.push_back(live);
-    }
+    for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot)
+        if (FILM::LIVE_WRECK live; ring.At(slot) != nullptr && FilmWreck(*ring.At(slot), slot, live))
+            wrecks.push_back(live);
+}
+
+void FilmWreckChange(const PLANES::TRUP& wreck, bool present) {
+    PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording();
+    if (FILM::LIVE_WRECK live; recorder != nullptr && FilmWreck(wreck, wreck.Slot(), live))
+        recorder->WreckChanged(live, present);
 }
 
 }  // namespace
@@ -142,6 +150,21 @@ void FilmParachuterBorn(const PLANES::PARACHUTER& parachuter) {
 void FilmParachuterGone(const PLANES::PARACHUTER& parachuter) {
     if (PROGRAM_FILM_RECORDER* recorder = PROGRAM_FILM_RECORDER::Recording())
         recorder->ParachuterGone(&parachuter, FilmParachuterSample(parachuter));
+}
+
+struct PROGRAM_FILM_WORLD::WRECKS : PLANES::WRECK_RING::WATCHER {
+    void WreckAdded(const PLANES::TRUP& wreck) override { FilmWreckChange(wreck, true); }
+    void WreckGoing(const PLANES::TRUP& wreck) override { FilmWreckChange(wreck, false); }
+};
+
+PROGRAM_FILM_WORLD::PROGRAM_FILM_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission)
+    : mission_(mission), wrecks_(std::make_unique<WRECKS>()) {
+    PLANES::WRECK_RING::SetWatcher(wrecks_.get());
+}
+
+PROGRAM_FILM_WORLD::~PROGRAM_FILM_WORLD() {
+    if (PLANES::WRECK_RING::Watcher() == wrecks_.get())
+        PLANES::WRECK_RING::SetWatcher(nullptr);
 }
 
 void PROGRAM_FILM_WORLD::Gather(FILM::LIVE_WORLD& world, bool movingOnly) {

@@ -9,6 +9,7 @@
 // so are the parachutists made and ended.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "film/film_plane_sample.h"
@@ -25,14 +26,21 @@ class PLANE;
 
 namespace SHELL {
 
+// While it exists, the wrecks entering and leaving the ring are filmed
+// into the film being recorded.
 class PROGRAM_FILM_WORLD : public FILM_WORLD {
 public:
-    explicit PROGRAM_FILM_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    explicit PROGRAM_FILM_WORLD(MISSION_LOOP::GAME_MISSION_RUNTIME& mission);
+    ~PROGRAM_FILM_WORLD() override;
+    PROGRAM_FILM_WORLD(const PROGRAM_FILM_WORLD&) = delete;
+    PROGRAM_FILM_WORLD& operator=(const PROGRAM_FILM_WORLD&) = delete;
     void Gather(FILM::LIVE_WORLD& world, bool movingOnly) override;
     void FilmWeaponsInFlight() override;
 
 private:
+    struct WRECKS;
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    std::unique_ptr<WRECKS> wrecks_;
 };
 
 // A plane's film values: type, camp, owner and pose.

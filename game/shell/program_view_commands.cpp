@@ -166,9 +166,11 @@ void PROGRAM_VIEW_COMMAND_HOST::LookStraightAhead() {
 }
 
 // The nearest plane of the other sides (1) or of the player's (2) within
-// the padlock range.
+// the padlock range; the building target (4).
 INTERFACE_OBJECT* PROGRAM_VIEW_COMMAND_HOST::Target(int kind) {
     PLANES::PLAYER_PLANE* plane = PlayerPlane();
+    if (plane != nullptr && kind == 4)
+        return buildings_.Target(plane->GetPosition(), plane->GetSideMask());
     if (plane == nullptr || (kind != 1 && kind != 2))
         return nullptr;
     const int mask = kind == 1 ? ~plane->GetSideMask() : plane->GetSideMask();

@@ -9,12 +9,15 @@
 // bombardier position yet, so the bombardier's view is not asked for by
 // key; there is no object view yet; a padlock's plane target is the
 // nearest plane of the other sides (hostile) or the player's (friendly)
-// within the padlock range, and tanks and buildings are not picked yet.
+// within the padlock range, its building target the nearest standing
+// object of the nearest hostile scene (PROGRAM_BUILDING_TARGETS), and
+// tanks are not picked yet (the computer units keep no padlock list).
 
 #include <functional>
 #include <utility>
 
 #include "mission/view_commands.h"
+#include "shell/program_building_targets.h"
 
 struct PILOT_FILE;
 
@@ -76,6 +79,7 @@ public:
 
 private:
     CURRENT_PILOT pilot_;
+    PROGRAM_BUILDING_TARGETS buildings_;
 };
 
 }  // namespace SHELL

@@ -18,6 +18,7 @@
 #include "hud/chat_log.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "net/testing/fake_network_client.h"
+#include "prefs/game_config.h"
 #include "screen2d/managers/vex_screen_manager.h"
 
 namespace {
@@ -165,6 +166,45 @@ TEST_F(FilmPlaybackTest, TheViewedObjectIsAFilmPlaneOrParachuter) {
     EXPECT_EQ(1, player.Viewed().number);
     EXPECT_TRUE(player.FilmCommand(30));
     EXPECT_EQ(FILM::VIEWED_KIND::kPlane, player.Viewed().kind) << "round again";
+}
+
+// The film's log has the event list and one chat list when the player's
+// log-screen setting is on, else two chat lists.
+TEST_F(FilmPlaybackTest, TheFilmsLogTakesItsListsFromTheLogScreenSetting) {
+    ASSERT_FALSE(FILM_TEST::SimpleFilm(folder, 6).empty());
+    const std::string path = folder.Path() + "/simple.Vex";
+    const int kept = GameConfig().showLog;
+    for (const auto& [setting, lists] : {std::pair{0, 3}, std::pair{1, 2}}) {
+        GameConfig().showLog = setting;
+        FILM::FILM_PLAYBACK player;
+        ASSERT_TRUE(player.StartPlayback(path.c_str()));
+        ASSERT_NE(player.Log(), nullptr);
+        EXPECT_EQ(player.Log()->Mode(), lists) << setting;
+    }
+    GameConfig().showLog = kept;
+}
+
+// The heading overlay answers only in the outside view the viewer sees:
+// the film's recorded mode, or the viewer's own choice.
+TEST_F(FilmPlaybackTest, TheHeadingKeyReadsTheViewModeTheViewerSees) {
+    const std::string path = folder.Path() + "/cockpit.Vex";
+    {
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(path, 3, 0));
+        writer.WriteWorldHeader(FILM::WORLD_VALUES{});
+        writer.WriteViewMode(2, 1);
+        for (int frame = 0; frame < 10; ++frame) writer.NextFrame();
+        writer.Finish("");
+    }
+    FILM::FILM_PLAYBACK player;
+    ASSERT_TRUE(player.StartPlayback(path.c_str()));
+    const bool heading = player.Commands()->State().heading;
+    EXPECT_TRUE(player.FilmCommand(460));
+    EXPECT_EQ(player.Commands()->State().heading, heading) << "the recorded cockpit view";
+    EXPECT_TRUE(player.FilmCommand(10));
+    EXPECT_TRUE(player.FilmCommand(51));
+    EXPECT_TRUE(player.FilmCommand(460));
+    EXPECT_NE(player.Commands()->State().heading, heading) << "the viewer's own outside view";
 }
 
 // The film's texts fill its chat log and go again played backwards; the

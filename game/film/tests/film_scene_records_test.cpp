@@ -90,6 +90,22 @@ TEST_F(SceneRecordsTest, ViewModeReadBackwardsTakesThePreviousModeWithFifteenFor
     }
 }
 
+// The mode the viewer sees: the recorded one, the own choice while the own
+// view is on (none without it), and the recorded one again after it.
+TEST_F(SceneRecordsTest, TheLiveViewModeFollowsTheRecordAndTheViewersOwnChoice) {
+    EXPECT_EQ(scene_.LiveViewMode(), 1);
+    scene_.SelectOwnViewMode(7);
+    EXPECT_EQ(scene_.LiveViewMode(), 1) << "no own choice without the own view";
+    Handle({15, 2, 1}, true);
+    EXPECT_EQ(scene_.LiveViewMode(), 2);
+    scene_.SetOwnView(true);
+    scene_.SelectOwnViewMode(8);
+    Handle({15, 4, 2}, true);
+    EXPECT_EQ(scene_.LiveViewMode(), 8) << "the record waits while the viewer steers";
+    scene_.SetOwnView(false);
+    EXPECT_EQ(scene_.LiveViewMode(), 4);
+}
+
 TEST_F(SceneRecordsTest, OwnViewKeepsTheRecordedStateUntilSwitchedOff) {
     scene_.SetOwnView(true);
     replay_.calls.clear();

@@ -62,7 +62,8 @@ std::size_t After(const std::string& text, const std::string& what, std::size_t 
 // Fed keys drive the film. S holds it, Ctrl+F1 shows the help window and
 // takes it away again, P plays on and End jumps to its end, where the
 // playback ends; or R reverses it and Esc leaves it. The program leaves
-// with 0 each time, long before the film's minute of real time.
+// with 0 each time. Headless, the film plays one tick a frame, so each key
+// lands at an exact film time.
 TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
     TESTING::SCRATCH_FOLDER folder{"vexgame-film-keys"};
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -90,12 +91,15 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         std::vector<std::string> lines;  // in this order after the start
         const char* never;
         bool captioned;  // played on past the caption's tick
-        // What the frames drew: the caption (1, 0, or -1 where the film's
-        // real-time clock may or may not have reached it before the keys),
-        // the message log view, and how often the film's pointer changed.
+        // What the frames drew: the caption (1 drawn, 0 not), the message
+        // log view, and how often the film's pointer changed.
         int captionDrawn;
         bool logDrawn;
         int pointerChanges;
+        // The transport of the last status line drawn (it is on from the start).
+        const char* lastStatus;
+        int helpFrames;  // the frames that drew the help window
+        int mapFrames;   // and the film's map
     };
     const CASE cases[] = {
         {"hold, help, play, end",
@@ -104,20 +108,26 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "60 key 224\n61 key 58\n62 keyup 58\n63 keyup 224\n"
          "70 key 19\n71 keyup 19\n"
          "80 key 77\n81 keyup 77\n",
-         {"Film transport 1 at ", "Film camera type 4", "Film camera type 1", "Film transport 2 at ",
-          "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
+         {"Film transport 1 at 1520 ms", "Film camera type 4", "Film camera type 1",
+          "Film transport 2 at 1520 ms", "Film transport 9 at 60000 ms", "Film ended at 60000 ms"},
          "Film left by the viewer",
          true,
-         -1,
+         1,
          false,
+         0,
+         "Play",
+         10,
          0},
         {"reverse, leave",
          "40 key 21\n41 keyup 21\n50 key 41\n51 keyup 41\n",
-         {"Film transport 3 at ", "Film left by the viewer at "},
+         {"Film transport 3 at 1520 ms", "Film left by the viewer at 1120 ms"},
          "Film ended at",
+         true,
+         1,
          false,
-         -1,
-         false,
+         0,
+         "Reverse",
+         0,
          0},
         // Right 79, C 6, L 15: a tick on past the caption, the control panel
         // out and away, the message log view, back and out.
@@ -126,14 +136,30 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
          "50 key 6\n51 keyup 6\n60 key 6\n61 keyup 6\n"
          "70 key 15\n71 keyup 15\n"
          "80 key 41\n81 keyup 41\n90 key 41\n91 keyup 41\n",
-         {"Film transport 4 at ", "Film pointer set: camera", "Film pointer set: none", "Film camera type 5",
-          "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
-          "Film left by the viewer at "},
+         {"Film transport 4 at 1560 ms", "Film pointer set: camera", "Film pointer set: none",
+          "Film camera type 5", "Film pointer set: camera", "Film camera type 1", "Film pointer set: none",
+          "Film left by the viewer at 1560 ms"},
          "Film ended at",
          true,
          1,
          true,
-         4},
+         4,
+         "Pause",
+         0,
+         0},
+        // M 16: the map view with the hand pointer, M again back, then out.
+        {"map view, back, leave",
+         "40 key 16\n41 keyup 16\n50 key 16\n51 keyup 16\n60 key 41\n61 keyup 41\n",
+         {"Film camera type 2", "Film pointer set: hand", "Film camera type 1", "Film pointer set: none",
+          "Film left by the viewer at 2360 ms"},
+         "Film ended at",
+         true,
+         1,
+         false,
+         2,
+         "Play",
+         0,
+         10},
     };
     for (const CASE& c : cases) {
         folder.Put("input.txt", std::string("# frame event\n") + c.keys);
@@ -181,6 +207,19 @@ TEST(FilmKeysProgramTest, FedFilmKeysDriveTheFilmInTheProgram) {
         if (c.captionDrawn == 1 || c.logDrawn) {
             EXPECT_GT(std::stoi(drawn[7]), 0) << c.name << ": the frames' drawing reaches the renderer";
         }
+        std::smatch status;
+        ASSERT_TRUE(std::regex_search(
+            out, status,
+            std::regex("status line drawn in ([0-9]+) frames, last \"(\\w+) [0-9]{2}:[0-9]{2} / 01:00\"")))
+            << c.name << out;
+        EXPECT_GT(std::stoi(status[1]), 0) << c.name;
+        EXPECT_EQ(status[2], c.lastStatus) << c.name << ": " << status[0];
+        std::smatch help;
+        ASSERT_TRUE(std::regex_search(out, help, std::regex("help window drawn in ([0-9]+) frames"))) << out;
+        EXPECT_EQ(std::stoi(help[1]), c.helpFrames) << c.name << ": Ctrl+F1 shows it, again takes it away";
+        std::smatch map;
+        ASSERT_TRUE(std::regex_search(out, map, std::regex("map drawn in ([0-9]+) frames"))) << out;
+        EXPECT_EQ(std::stoi(map[1]), c.mapFrames) << c.name << ": M shows it, again takes it away";
     }
 }
 

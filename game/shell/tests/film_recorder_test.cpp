@@ -6,22 +6,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "base/testing/scoped_interface.h"
+#include "core/base/byte_order.h"
 #include "film/film_records.h"
 #include "film/film_writer.h"
 #include "film/record_stream.h"
+#include "flight/testing/fake_physics_options.h"
 #include "mission/film_recording.h"
 #include "mission/game_log.h"
 #include "shell/composition_root.h"
+#include "shell/program_film_effects.h"
 #include "shell/tests/app_test_support.h"
 #include "testing/scratch_folder.h"
 #include "world/crater3d.h"
 #include "world/crater_registry.h"
+#include "world/defs/game_def.h"
+#include "world/engine_effects.h"
+#include "world/terrain_world/ground_object.h"
+#include "world/terrain_world/world_files.h"
 
 namespace {
 
@@ -148,4 +157,101 @@ TEST_F(FilmRecorderTest, TheProgramsBatchCratersReachTheFilmBeingRecorded) {
             craters.push_back(record);
     ASSERT_EQ(craters.size(), 1u);
     EXPECT_EQ(craters[0][1], 3) << "made, kind 2 + 1";
+}
+
+namespace {
+
+float F32At(const std::vector<std::uint8_t>& record, int offset) {
+    const std::uint32_t bits = CORE::LoadLE32(record.data() + offset);
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+// Record 10 carries the running game definition: its realism set, wind
+// (the name cut to 15 characters), ground forces, ranges, radar, oxygen and
+// the camps' translation.
+TEST_F(FilmRecorderTest, TheWorldHeaderCarriesTheRunningGameDefinition) {
+    FAKE_PHYSICS_OPTIONS options;
+    GAME_TESTING::SCOPED_INTERFACE<PHYSICS_OPTIONS> installed{options};
+    auto definition = std::make_unique<GAME_DEF>();
+    definition->physicsLevel = 1;
+    definition->windName = "TwentyCharacterWinds";
+    definition->windParam = "(Speed=7,Dir=90)";
+    definition->aa = 1;
+    definition->aaQuality = 2;
+    definition->bomberGunnerQuality = 3;
+    definition->tankSpeedMult = 1.5f;
+    definition->rangeFighterPlane = 2500.0f;
+    definition->rangeOtherTag = 750.0f;
+    definition->radarRangeMultiplier = 0.5f;
+    definition->oxygenAvailable = 1;
+    definition->oxygenLevel2 = 9000.0f;
+    definition->headMovementLimited = 1;
+    definition->translation[0] = 1;
+    definition->translation[1] = 0;
+    definition->camps->SetText("02-13");
+    definition->camps->Parse();
+    SetCurrentGameDef(std::move(definition));
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    films.StartFilmRecording();
+    SetCurrentGameDef(nullptr);
+    ASSERT_EQ(films.Films().size(), 1u);
+
+    const auto records = Records(scratch.Get("FILM/" + films.Films()[0].name + ".Vex"));
+    ASSERT_GE(records.size(), 2u);
+    const std::vector<std::uint8_t>& header = records[1];
+    ASSERT_EQ(header.size(), 238u);
+    EXPECT_EQ(header[0], 10);
+    EXPECT_EQ(header[5], 1) << "two camp groups relate the sides";
+    EXPECT_EQ(header[6], 1);
+    EXPECT_EQ(header[7], 0xD1) << "the intermediate level's packed set";
+    EXPECT_EQ(header[8], 0x1F);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&header[47])), "TwentyCharacter");
+    EXPECT_EQ(header[62], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&header[63])), "(Speed=7,Dir=90)");
+    EXPECT_EQ(header[171], 1);
+    EXPECT_EQ(header[172], 2);
+    EXPECT_EQ(header[173], 3);
+    EXPECT_FLOAT_EQ(F32At(header, 174), 1.5f);
+    EXPECT_FLOAT_EQ(F32At(header, 186), 2500.0f);
+    EXPECT_FLOAT_EQ(F32At(header, 202), 750.0f);
+    EXPECT_FLOAT_EQ(F32At(header, 206), 0.5f);
+    EXPECT_EQ(header[210], 1);
+    EXPECT_FLOAT_EQ(F32At(header, 215), 9000.0f);
+    EXPECT_EQ(header[219], 1);
+    const std::vector<std::uint8_t> camps(header.begin() + 220, header.begin() + 228);
+    EXPECT_EQ(camps, (std::vector<std::uint8_t>{1, 0, 2, 3, 4, 5, 6, 7}));
+}
+
+// A hit on a ground object goes into the film being recorded as the
+// object's hit record by its number, the point in its frame; none after
+// the recording stopped.
+TEST_F(FilmRecorderTest, AHitOnAGroundObjectIsFilmedByItsNumber) {
+    SHELL::PROGRAM_FILM_EFFECTS effects;
+    EFFECT_SERVICES::SetCurrent(&effects);
+    const TERRAIN_WORLD::TRN_OBJECT_RECORD placed{};
+    TERRAIN_WORLD::TRN_OBJECT_TYPE type;
+    type.strength = 10;
+    TERRAIN_WORLD::TRN_OBJECT depot(513, placed, type, nullptr);
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    OXLIN_INTERFACE::StartHitEffect(depot, 3, 0, VECTOR3{1.0f, 2.0f, 3.0f}, 0);
+    films.StepTicks(2);
+    films.StartFilmRecording();
+    OXLIN_INTERFACE::StartHitEffect(depot, 4, 0, VECTOR3{1.0f, 2.0f, 3.0f}, 0);
+    EFFECT_SERVICES::SetCurrent(nullptr);
+
+    std::vector<std::vector<std::uint8_t>> hits;
+    for (const auto& record : Records(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")))
+        if (record[0] >= 33 && record[0] <= 42)
+            hits.push_back(record);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0][0], 38);
+    EXPECT_EQ(CORE::LoadLE16(hits[0].data() + 1), 513u);
+    EXPECT_EQ(hits[0][3], 3);
 }

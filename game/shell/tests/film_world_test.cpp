@@ -99,4 +99,42 @@ TEST_F(FilmWorldTest, ARecordingOpensWithTheCratersAndWrecks) {
     EXPECT_EQ((std::vector<int>{47, 47, 199, 120, 120}), opening);
 }
 
+// While the film records, a wreck taken into the ring appears in it and
+// one leaving the ring goes with the remove flag; a parachutist's body and
+// anything after the stop leave no record.
+TEST_F(FilmWorldTest, WrecksEnteringAndLeavingTheRingWhileRecordingAreFilmed) {
+    TESTING::SCRATCH_FOLDER scratch{"film-world-wrecks"};
+    struct RECORDER : SHELL::PROGRAM_FILM_RECORDER {
+        RECORDER(SHELL::FILM_WORLD* world, std::string folder)
+            : PROGRAM_FILM_RECORDER(&Player, world), folder_(std::move(folder)) {}
+        std::string FilmFolder() override { return folder_; }
+        std::string folder_;
+    } recorder(&world, scratch.Path() + "/FILM/");
+    MISSION_LOOP::FILM_RECORDING films(recorder);
+    films.StartFilmRecording();
+    ASSERT_TRUE(films.Recording());
+    films.StepTicks(1);
+    PLANES::WRECK_RING& ring = PLANES::WreckRing();
+    ring.AddWreck(new PLANES::TRUP(PLANES::TRUP::kVehicleWreck, 9, VECTOR3{1.0f, 2.0f, 0.0f}, -1, false));
+    ring.AddWreck(new PLANES::TRUP(PLANES::TRUP::kParachutistBody, 3, VECTOR3{}, -1, false));
+    ring.RemoveWreck(ring.At(0));
+    films.StartFilmRecording();
+    ring.RemoveWreck(ring.At(2));
+
+    FILM::STREAM_READER reader;
+    ASSERT_TRUE(reader.OpenBytes(scratch.Get("FILM/" + films.Films()[0].name + ".Vex")));
+    std::vector<std::vector<std::uint8_t>> changes;
+    int ticks = 0;
+    for (FILM::RECORD record = reader.Next(); !record.empty(); record = reader.Next()) {
+        ticks += record[0] == FILM::kFrameTick ? 1 : 0;
+        if (ticks > 0 && (record[0] == 120 || record[0] == 199))
+            changes.emplace_back(record.begin(), record.begin() + 3);
+    }
+    const std::vector<std::vector<std::uint8_t>> expected = {
+        {120, 0x80 | (4 << 3) | 2, 9},  // appears in slot 4, a vehicle's wreck
+        {199, 0x80 | (0 << 3), 7},      // the plane wreck of slot 0 goes
+    };
+    EXPECT_EQ(changes, expected);
+}
+
 }  // namespace
