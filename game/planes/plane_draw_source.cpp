@@ -1,6 +1,10 @@
 #include "planes/plane_draw_source.h"
 
+#include "base/interfaces.h"
+#include "flight/gun_element.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "world/defs/game_def.h"
 
@@ -8,6 +12,11 @@ namespace PLANES {
 namespace {
 
 constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
+constexpr int kBombsExcludeDropTank = 831;    // flight-model data byte
+
+bool ArmingPreview() {
+    return GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().ArmingPreviewShown();
+}
 
 class PLANE_DRAW_READER : public PLANE_DRAW_SOURCE {
 public:
@@ -50,6 +59,21 @@ public:
         s.bombBayState = p.BombBay().state;
         const std::vector<unsigned char>& record = p.TypeInfo().bytes;
         s.canopyCanBeLost = record.size() > kCanopyCanBeLost && record[kCanopyCanBeLost] != 0;
+        s.firedGuns = p.Guns().firedGunMask;
+        s.armingPreview = ArmingPreview();
+        s.sharedStations = p.TypeInfo().physData.Uint8(kBombsExcludeDropTank) != 0;
+        s.payload = &p.payload;
+    }
+
+    void ReadDrawSetup(PLANE_DRAW_SETUP& setup) const override {
+        const GUN_MANAGER& guns = plane_.Guns();
+        setup.fixedGuns = guns.FixedCount();
+        for (int i = 0; i < guns.FixedCount() && i < PLANE_DRAW_SETUP::kFireGuns; ++i) {
+            setup.guns[i].number = guns.FixedGun(i).gunByte;
+            setup.guns[i].calibre = guns.FixedGun(i).calibre;
+        }
+        setup.worldLoaded = !GAME::IsInstalled<PLANE_SCENE>() || GAME::Use<PLANE_SCENE>().WorldLoaded();
+        setup.armingPreview = ArmingPreview();
     }
 
 private:
