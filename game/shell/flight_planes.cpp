@@ -336,8 +336,8 @@ int LoadoutKind(const char* word) {
 void AskForPlane(const CORE::STRING& text) {
     char type[64] = {};
     char where[16] = {};
-    char words[2][16] = {};
-    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s", type, where, words[0], words[1]) < 1)
+    char words[3][16] = {};
+    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s %15s", type, where, words[0], words[1], words[2]) < 1)
         return;
     PLANE_REQUEST request{type, std::string(where) == "air"};
     for (const char* word : words) {
@@ -370,6 +370,10 @@ void LogDrawnParts(const PLANES::PLANE& plane) {
         return;
     DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
                    draw->Frames(), draw->GearState(0), draw->PropState(0));
+    int fire = 0;
+    for (int g = 1; g <= PLANES::PLANE_DRAW_SETUP::kFireGuns; ++g) fire += draw->GunFire(g).Count();
+    DebugLogPrintf(nullptr, "Plane hung: %s fire %d shown in %d frames stores %d of %d\n", plane.GetName(),
+                   fire, draw->FireFrames(), draw->StoresHanging(), draw->StoresHung());
 }
 
 // What engine 0 of the plane sounds (-1: nothing) and the plane's sources.

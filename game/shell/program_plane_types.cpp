@@ -19,4 +19,23 @@ void PROGRAM_PLANE_TYPES::ReleasePreloads() {
     PRELOADED_MODELS::Program().FreePreloadedModels();
 }
 
+const OBJECT* PROGRAM_PLANE_KEPT_MODELS::FireModel(int size) {
+    return PRELOADED_MODELS::Program().GetPreloadedFireModel(size);
+}
+
+const OBJECT* PROGRAM_PLANE_KEPT_MODELS::StoreModel(PLANES::PLOAD::KIND kind, int row, int column) {
+    const PRELOADED_MODELS& kept = PRELOADED_MODELS::Program();
+    switch (kind) {
+        case PLANES::PLOAD::kBomb:
+            return kept.GetPreloadedBombModel(row, column);
+        case PLANES::PLOAD::kRocket:
+            return kept.GetPreloadedRocketModel(row, column);
+        case PLANES::PLOAD::kDropTank:
+            return kept.GetPreloadedDropTankModel(row, column);
+        case PLANES::PLOAD::kTorpedo:
+            return kept.GetPreloadedTorpedoModel(row, column);
+    }
+    return nullptr;
+}
+
 }  // namespace SHELL
