@@ -106,6 +106,7 @@ void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
         }
         elements_[id].Clear();
     }
+    ForgetRemovedFire();
 }
 
 void PLANE_DRAW_CNTRL::ForgetNodes(int first, int count) {

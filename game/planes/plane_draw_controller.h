@@ -146,6 +146,8 @@ private:
     // Muzzle fire (plane_gun_fire.cpp).
     void AttachGunFire(const PLANE_DRAW_SETUP& setup);
     void ShowGunFire(const PLANE_DRAW_STATE& s);
+    // Drops the fire models that went from the model with a removed part.
+    void ForgetRemovedFire();
     NODES gunFire_[PLANE_DRAW_SETUP::kFireGuns];
     int fireEntries_ = 0;
     std::uint32_t lastFiring_ = 0;

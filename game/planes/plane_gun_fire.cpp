@@ -4,6 +4,9 @@
 // shows a gun's fire while its bit of the fired-gun mask is set. A crashed
 // plane and a dead pilot show none.
 
+#include <algorithm>
+#include <vector>
+
 #include "base/interfaces.h"
 #include "planes/hung_models.h"
 #include "planes/plane_draw_controller.h"
@@ -25,6 +28,11 @@ constexpr std::uint32_t kPilotDead = 0x01;
 
 int FireSize(float calibre) {
     return calibre > 0.029f ? 3 : calibre > 0.019f ? 2 : calibre > 0.01f ? 1 : 0;
+}
+
+void CollectTree(const OBJECT& node, std::vector<const OBJECT*>& out) {
+    out.push_back(&node);
+    for (const OBJECT* child : node.children) CollectTree(*child, out);
 }
 
 // The fire a copied model already carries under the muzzle, else null.
@@ -69,6 +77,25 @@ void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
             gunFire_[g - 1].Add(fire);
         }
         muzzles.Clear();
+    }
+}
+
+// A removed part may have carried muzzles: their fire models were deleted
+// with it. Only the addresses are compared, never the deleted objects.
+void PLANE_DRAW_CNTRL::ForgetRemovedFire() {
+    bool any = false;
+    for (int k = 0; k < fireEntries_; ++k) any = any || !gunFire_[k].IsEmpty();
+    if (!any || model_ == nullptr)
+        return;
+    std::vector<const OBJECT*> tree;
+    CollectTree(*model_, tree);
+    std::sort(tree.begin(), tree.end());
+    for (int k = 0; k < fireEntries_; ++k) {
+        NODES kept;
+        for (OBJECT* fire : gunFire_[k])
+            if (std::binary_search(tree.begin(), tree.end(), static_cast<const OBJECT*>(fire)))
+                kept.Add(fire);
+        gunFire_[k] = kept;
     }
 }
 

@@ -125,6 +125,25 @@ TEST_F(HungModels, AGunNumberBeyondTheFixedGunsHangsNoFire) {
     EXPECT_EQ(draw_->Nodes(133).Count(), 1) << "left as it is";
 }
 
+TEST_F(HungModels, FireThatWentWithARemovedPartIsForgotten) {
+    SetGuns({{1, 0.0127f}, {2, 0.0127f}});
+    model_.reset(ModelWith({8, 131}));
+    OBJECT::OBJECTS part;
+    model_->CollectById(8, part);
+    OBJECT muzzle;
+    muzzle.id = 130;
+    part[0]->AddChild(muzzle);  // gun 1's muzzle on the bail-out parts
+    auto* node = model_->controllers.AddAttached(PLANES::PLANE_DRAW_CNTRL(&source_), false, *model_);
+    draw_ = static_cast<PLANES::PLANE_DRAW_CNTRL*>(node->value);
+    ASSERT_EQ(draw_->GunFire(1).Count(), 1);
+    draw_->RemoveNodes(8, 2);
+    EXPECT_TRUE(draw_->GunFire(1).IsEmpty());
+    EXPECT_EQ(draw_->GunFire(2).Count(), 1);
+    source_.value.firedGuns = 0x3;
+    Frame();
+    EXPECT_FALSE(draw_->GunFire(2)[0]->IsHidden());
+}
+
 TEST_F(HungModels, NoKeptFireModelsHangNothing) {
     kept_.fire = false;
     SetGuns({{1, 0.0127f}});
