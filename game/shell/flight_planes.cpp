@@ -27,6 +27,7 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
+#include "mission/mission_frame.h"
 #include "mission/preloaded_models.h"
 #include "mission/projectile.h"
 #include "net/client/batches.h"
@@ -39,6 +40,7 @@
 #include "planes/plane_group.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_sounds.h"
+#include "planes/plane_state_host.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -461,11 +463,16 @@ void PROGRAM_PLANE_WORLD::NoteCases() {
     casesThrown_ = 0;
 }
 
-void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE&, const PLANES::SPENT_CASE& spent) {
+void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) {
     LIVE_PROJECTILES* live = mission_.Projectiles();
     PROJECTILE_WORLD* world = mission_.StoresWorld();
-    // Cases are a detail the lowest plane-detail settings leave out.
+    // Cases are a detail the lowest plane-detail settings leave out, and a
+    // slow frame; the viewed plane's are not seen from inside it.
     if (live == nullptr || world == nullptr || GameConfig().planeDetail <= 1)
+        return;
+    const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if ((frame != nullptr && frame->SlowFrame()) || (GAME::IsInstalled<PLANES::PLANE_STATE_HOST>() &&
+                                                     GAME::Use<PLANES::PLANE_STATE_HOST>().InsideView(plane)))
         return;
     const VECTOR3 camera = world->CameraPosition();
     const VECTOR3 d{spent.start.x - camera.x, spent.start.z - camera.y, spent.start.y - camera.z};
