@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mission/preloaded_models.h"
+#include "mission/tracer_draw.h"
 
 namespace SHELL {
 
@@ -15,8 +16,13 @@ void PROGRAM_PLANE_TYPES::PreloadModels(int enabled) {
     PRELOADED_MODELS::Program().LoadPreloadedModels(enabled != 0, models);
 }
 
+void PROGRAM_PLANE_TYPES::PreloadProjectiles() {
+    TRACER_MODEL::Program().Load();
+}
+
 void PROGRAM_PLANE_TYPES::ReleasePreloads() {
     PRELOADED_MODELS::Program().FreePreloadedModels();
+    TRACER_MODEL::Program().Free();
 }
 
 const OBJECT* PROGRAM_PLANE_KEPT_MODELS::FireModel(int size) {

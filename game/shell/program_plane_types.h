@@ -13,8 +13,8 @@ namespace SHELL {
 class PROGRAM_PLANE_TYPES : public PLANES::PLANE_TYPE_TABLE {
 public:
     void PreloadModels(int enabled) override;
-    // The tracer model is the projectiles' own; nothing more is kept here.
-    void PreloadProjectiles() override {}
+    // The shots' tracer model.
+    void PreloadProjectiles() override;
     void ReleasePreloads() override;
 };
 

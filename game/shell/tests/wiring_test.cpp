@@ -843,4 +843,7 @@ TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
         EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
             << prefix << "\n"
             << run.output;
+    // The shots' tracer model is kept beside them.
+    EXPECT_NE(run.output.find("Tracer model kept: PLANES\\WPN\\PROJ\\Trasser.O6"), std::string::npos)
+        << run.output;
 }
