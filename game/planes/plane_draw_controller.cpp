@@ -151,6 +151,22 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
     return 1;
 }
 
+void PLANE_DRAW_CNTRL::RefreshAll() {
+    if (model_ == nullptr || source_ == nullptr)
+        return;
+    PLANE_DRAW_STATE s;
+    source_->ReadDrawState(s);
+    AnimateGear(s);
+    ShowGunFire(s);
+    AnimateEngines(s);
+    AnimateRudders(s);
+    AnimateElevators(s);
+    AnimateAilerons(s);
+    AnimateFlaps(s);
+    UpdateStores(s);
+    ShowDoors(s);
+}
+
 void PLANE_DRAW_CNTRL::AnimateGear(const PLANE_DRAW_STATE& s) {
     for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
         const int leg = kLegIds[i], up = kUpPartIds[i];

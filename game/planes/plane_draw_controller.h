@@ -120,6 +120,9 @@ public:
     // The store models hanging now, and all hung since the attach.
     int StoresHanging() const { return storesHanging_; }
     int StoresHung() const { return storesHung_; }
+    // Every channel at once, whatever the distance: after a loadout change
+    // and when the plane comes to rest.
+    void RefreshAll();
     // Brings the store models of rack 0, 1 or 2 in step with the loads.
     void UpdateRackStores(int rack, const PLANE_DRAW_STATE& s);
 

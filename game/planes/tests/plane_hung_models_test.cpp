@@ -221,6 +221,14 @@ TEST_F(HungModels, AFarPlaneHangsNoStoresUntilItComesNear) {
     EXPECT_NE(Hanging(180), -1);
 }
 
+TEST_F(HungModels, ARefreshHangsTheStoresOfAFarPlane) {
+    Attach({180});
+    payload_.groups[0].bombs[0] = PLANES::PLOAD::Set(kBomb, 1, 0);
+    source_.value.viewDistance = 2000.0f;
+    draw_->RefreshAll();
+    EXPECT_NE(Hanging(180), -1);
+}
+
 TEST_F(HungModels, ACopiedModelKeepsOneFireAndOneStoreAtEachPlace) {
     SetGuns({{1, 0.0127f}});
     Attach({130, 180});
