@@ -27,12 +27,37 @@ MATRIX4 RootScale(OBJECT& model) {
     return scale;
 }
 
+namespace {
+
+constexpr const char kHungMark[] = "PlaneHungCopy";
+
+}  // namespace
+
 OBJECT* HangCopy(OBJECT& node, const OBJECT& source, const MATRIX4& scale) {
     OBJECT* copy = node.AddChild(source);
     MATRIX4 local = copy->localMatrix;
     MatrixMultiplyBy(local, scale);
     copy->SetLocalMatrix(local);
+    copy->parameters.Add(OBJECT::OBJECTPARAM{CORE::STRING(kHungMark), CORE::STRING("1")});
     return copy;
+}
+
+bool IsHungCopy(const OBJECT& node) {
+    for (const OBJECT::OBJECTPARAM& parameter : node.parameters)
+        if (parameter.name == kHungMark)
+            return true;
+    return false;
+}
+
+OBJECT* FirstHungCopy(OBJECT& node) {
+    for (OBJECT* child : node.children)
+        if (IsHungCopy(*child))
+            return child;
+    return nullptr;
+}
+
+void DeleteHungCopies(OBJECT& node) {
+    while (OBJECT* copy = FirstHungCopy(node)) node.RemoveChild(copy);
 }
 
 void StartAnimations(OBJECT& copy, double time) {

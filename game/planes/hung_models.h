@@ -15,8 +15,15 @@ namespace PLANES {
 // its "Scene Root" node, as a uniform scale; identity without either.
 MATRIX4 RootScale(OBJECT& model);
 // A copy of the source added as the node's last child, its local matrix
-// multiplied by the scale; answers the copy.
+// multiplied by the scale, marked as hung (the mark goes with copies of the
+// model); answers the copy.
 OBJECT* HangCopy(OBJECT& node, const OBJECT& source, const MATRIX4& scale);
+// The node was hung by HangCopy.
+bool IsHungCopy(const OBJECT& node);
+// The first hung copy under the node, null for none.
+OBJECT* FirstHungCopy(OBJECT& node);
+// Deletes the hung copies under the node (its own children stay).
+void DeleteHungCopies(OBJECT& node);
 // Every keyed animation of the copy and its descendants set to the time and
 // played forward.
 void StartAnimations(OBJECT& copy, double time);

@@ -35,12 +35,6 @@ void CollectTree(const OBJECT& node, std::vector<const OBJECT*>& out) {
     for (const OBJECT* child : node.children) CollectTree(*child, out);
 }
 
-// The fire a copied model already carries under the muzzle, else null.
-OBJECT* CarriedFire(OBJECT& muzzle) {
-    for (OBJECT* child : muzzle.children) return child;
-    return nullptr;
-}
-
 }  // namespace
 
 const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::GunFire(int gunNumber) const {
@@ -63,7 +57,8 @@ void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
         NODES& muzzles = elements_[kMuzzleBase + g];
         const OBJECT* model = kept != nullptr ? kept->FireModel(FireSize(setup.guns[i].calibre)) : nullptr;
         for (OBJECT* muzzle : muzzles) {
-            OBJECT* fire = CarriedFire(*muzzle);
+            // A copied model carries its fire along.
+            OBJECT* fire = FirstHungCopy(*muzzle);
             if (fire == nullptr && model != nullptr) {
                 fire = HangCopy(*muzzle, *model, rootScale_);
                 if (animate)

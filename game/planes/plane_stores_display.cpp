@@ -52,7 +52,7 @@ void PLANE_DRAW_CNTRL::ClearStations() {
         // stations wait switched off for their loads.
         for (int i = 0; i < n; ++i)
             for (OBJECT* node : elements_[ids[i]]) {
-                node->DeleteChildren();
+                DeleteHungCopies(*node);
                 node->SetHiddenBy(true, this);
             }
     }
@@ -91,9 +91,9 @@ void PLANE_DRAW_CNTRL::UpdateRackStores(int rack, const PLANE_DRAW_STATE& s) {
         const NODES& nodes = Nodes(id);
         if (image != PLOAD::kEmpty)
             for (OBJECT* node : nodes) {
-                if (node->GetChildCount() > 0)
+                if (FirstHungCopy(*node) != nullptr)
                     --storesHanging_;
-                node->DeleteChildren();
+                DeleteHungCopies(*node);
             }
         image = load;
         return !nodes.IsEmpty() && HangStore(id, kind, load, s.armingPreview);

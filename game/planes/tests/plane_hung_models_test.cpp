@@ -221,6 +221,32 @@ TEST_F(HungModels, AFarPlaneHangsNoStoresUntilItComesNear) {
     EXPECT_NE(Hanging(180), -1);
 }
 
+// A muzzle's or a station's own parts (a barrel, a pylon) are not taken
+// for hung copies: the fire hangs beside the barrel, and a released store
+// leaves the pylon.
+TEST_F(HungModels, AMuzzlesAndAStationsOwnPartsStay) {
+    SetGuns({{1, 0.0127f}});
+    model_.reset(ModelWith({130, 180}));
+    for (int id : {130, 180}) {
+        OBJECT part;
+        part.id = -1;
+        Station(id).AddChild(part);
+    }
+    auto* node = model_->controllers.AddAttached(PLANES::PLANE_DRAW_CNTRL(&source_), false, *model_);
+    draw_ = static_cast<PLANES::PLANE_DRAW_CNTRL*>(node->value);
+    source_.value.payload = &payload_;
+    ASSERT_EQ(draw_->GunFire(1).Count(), 1);
+    EXPECT_EQ(draw_->GunFire(1)[0]->id, FAKE_PLANE_KEPT_MODELS::kFireId + 1);
+    EXPECT_EQ(Station(130).GetChildCount(), 2);
+    EXPECT_EQ(Station(180).GetChildCount(), 1);
+    payload_.groups[0].bombs[0] = PLANES::PLOAD::Set(kBomb, 1, 0);
+    Frame();
+    EXPECT_EQ(Station(180).GetChildCount(), 2);
+    payload_.groups[0].bombs[0] = PLANES::PLOAD::kEmpty;
+    Frame();
+    EXPECT_EQ(Station(180).GetChildCount(), 1);
+}
+
 TEST_F(HungModels, ARefreshHangsTheStoresOfAFarPlane) {
     Attach({180});
     payload_.groups[0].bombs[0] = PLANES::PLOAD::Set(kBomb, 1, 0);
