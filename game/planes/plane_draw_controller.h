@@ -61,6 +61,8 @@ struct PLANE_DRAW_STATE {
     bool sharedStations = false;
     // The loads on the three racks; null: none.
     const PLANE_PAYLOAD* payload = nullptr;
+    // Bit t: the gun of turret description t fires.
+    std::uint32_t turretsFiring = 0;
 };
 
 // What the draw controller reads of its plane when it is attached: the
@@ -70,10 +72,21 @@ struct PLANE_DRAW_GUN {
     int number = 0;        // the gun number (1 ..), also its muzzle id - 129
     float calibre = 0.0f;  // metres
 };
+// A turret description of the type with its gun (gun number 0: none).
+struct PLANE_DRAW_TURRET {
+    int gunNumber = 0;
+    int elevatingId = 0;
+    int muzzleId = 0;  // the first barrel's; the next barrels the next ids
+    int barrels = 0;
+    float calibre = 0.0f;
+};
 struct PLANE_DRAW_SETUP {
     static constexpr int kFireGuns = 10;
+    static constexpr int kTurrets = 10;
     int fixedGuns = 0;
     PLANE_DRAW_GUN guns[kFireGuns];
+    int turretCount = 0;
+    PLANE_DRAW_TURRET turrets[kTurrets];
     bool worldLoaded = true;
     bool armingPreview = false;
 };
@@ -115,6 +128,8 @@ public:
     int Frames() const { return frames_; }
     // The muzzle-fire models hung under fixed gun number g's muzzles.
     const NODES& GunFire(int gunNumber) const;
+    // The muzzle-fire models of turret description t.
+    const NODES& TurretFire(int turret) const;
     // The near frames that showed some muzzle fire.
     int FireFrames() const { return fireFrames_; }
     // The store models hanging now, and all hung since the attach.
@@ -149,6 +164,11 @@ private:
     // Muzzle fire (plane_gun_fire.cpp).
     void AttachGunFire(const PLANE_DRAW_SETUP& setup);
     void ShowGunFire(const PLANE_DRAW_STATE& s);
+    void AttachTurretFire(const PLANE_DRAW_SETUP& setup);
+    void ShowTurretFire(const PLANE_DRAW_STATE& s);
+    NODES turretFire_[PLANE_DRAW_SETUP::kTurrets];
+    int turretCount_ = 0;
+    std::uint32_t turretShown_ = 0;
     // Drops the fire models that went from the model with a removed part.
     void ForgetRemovedFire();
     NODES gunFire_[PLANE_DRAW_SETUP::kFireGuns];

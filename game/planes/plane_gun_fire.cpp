@@ -1,8 +1,9 @@
 // The muzzle fire of the fixed guns on the plane model: at the attach a copy
 // of the kept fire model, sized by the gun's calibre, hangs switched off
 // under every muzzle node of the gun (id 129 + gun number); a near frame
-// shows a gun's fire while its bit of the fired-gun mask is set. A crashed
-// plane and a dead pilot show none.
+// shows a gun's fire while its bit of the fired-gun mask is set. The guns
+// of the type's turrets carry theirs under their barrels' muzzle ids, shown
+// while the gun fires. A crashed plane and a dead pilot show none.
 
 #include <algorithm>
 #include <vector>
@@ -80,17 +81,71 @@ void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
 void PLANE_DRAW_CNTRL::ForgetRemovedFire() {
     bool any = false;
     for (int k = 0; k < fireEntries_; ++k) any = any || !gunFire_[k].IsEmpty();
+    for (int t = 0; t < turretCount_; ++t) any = any || !turretFire_[t].IsEmpty();
     if (!any || model_ == nullptr)
         return;
     std::vector<const OBJECT*> tree;
     CollectTree(*model_, tree);
     std::sort(tree.begin(), tree.end());
-    for (int k = 0; k < fireEntries_; ++k) {
+    const auto keepLive = [&tree](NODES& fire) {
         NODES kept;
-        for (OBJECT* fire : gunFire_[k])
-            if (std::binary_search(tree.begin(), tree.end(), static_cast<const OBJECT*>(fire)))
-                kept.Add(fire);
-        gunFire_[k] = kept;
+        for (OBJECT* model : fire)
+            if (std::binary_search(tree.begin(), tree.end(), static_cast<const OBJECT*>(model)))
+                kept.Add(model);
+        fire = kept;
+    };
+    for (int k = 0; k < fireEntries_; ++k) keepLive(gunFire_[k]);
+    for (int t = 0; t < turretCount_; ++t) keepLive(turretFire_[t]);
+}
+
+const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::TurretFire(int turret) const {
+    static const NODES none;
+    return turret >= 0 && turret < turretCount_ ? turretFire_[turret] : none;
+}
+
+void PLANE_DRAW_CNTRL::AttachTurretFire(const PLANE_DRAW_SETUP& setup) {
+    for (NODES& fire : turretFire_) fire.Clear();
+    turretShown_ = 0;
+    turretCount_ = setup.turretCount < 0                            ? 0
+                   : setup.turretCount > PLANE_DRAW_SETUP::kTurrets ? PLANE_DRAW_SETUP::kTurrets
+                                                                    : setup.turretCount;
+    PLANE_KEPT_MODELS* kept = PlaneKeptModels();
+    const bool animate = setup.worldLoaded && !setup.armingPreview;
+    for (int t = 0; t < turretCount_; ++t) {
+        const PLANE_DRAW_TURRET& turret = setup.turrets[t];
+        if (turret.gunNumber == 0 || turret.elevatingId == 0 || turret.muzzleId == 0)
+            continue;
+        const OBJECT* model = kept != nullptr ? kept->FireModel(FireSize(turret.calibre)) : nullptr;
+        for (int k = 0; k < turret.barrels; ++k) {
+            int id = turret.muzzleId + k;
+            if (id >= 170 && id <= 172)
+                id += 3;
+            for (OBJECT* muzzle : Nodes(id)) {
+                OBJECT* fire = FirstHungCopy(*muzzle);
+                if (fire == nullptr && model != nullptr) {
+                    fire = HangCopy(*muzzle, *model, rootScale_);
+                    if (animate)
+                        StartAnimations(*fire, t * 0.15);
+                    else
+                        DropLevelOfDetail(*fire, false);
+                }
+                if (fire == nullptr)
+                    continue;
+                fire->SetHiddenBy(true, this);
+                turretFire_[t].Add(fire);
+            }
+        }
+    }
+}
+
+void PLANE_DRAW_CNTRL::ShowTurretFire(const PLANE_DRAW_STATE& s) {
+    const bool down = s.flightState >= 3 || (s.stateFlags & kPilotDead) != 0;
+    for (int t = 0; t < turretCount_; ++t) {
+        const std::uint32_t bit = 1u << t;
+        const bool firing = !down && (s.turretsFiring & bit) != 0;
+        if (down || firing != ((turretShown_ & bit) != 0))
+            ShowNodes(turretFire_[t].begin(), turretFire_[t].Count(), firing, this);
+        turretShown_ = firing ? turretShown_ | bit : turretShown_ & ~bit;
     }
 }
 

@@ -117,6 +117,34 @@ TEST_F(HungModels, AGunsFireShowsWhileItsBitIsSetAndNotOnceThePlaneIsDown) {
     EXPECT_TRUE(draw_->GunFire(1)[0]->IsHidden());
 }
 
+// A turret's barrels carry fire under the muzzle ids from its first one
+// (170 to 172 become 173 to 175), shown while its gun fires; a description
+// without an elevating part hangs none.
+TEST_F(HungModels, TurretBarrelsCarryFireShownWhileTheirGunFires) {
+    source_.setup.turretCount = 3;
+    source_.setup.turrets[0] = {5, 160, 170, 2, 0.0127f};
+    source_.setup.turrets[1] = {6, 161, 150, 1, 0.02f};
+    source_.setup.turrets[2] = {7, 0, 151, 1, 0.02f};
+    Attach({160, 161, 170, 171, 173, 174, 150, 151});
+    ASSERT_EQ(draw_->TurretFire(0).Count(), 2);
+    EXPECT_EQ(draw_->TurretFire(0)[0]->parent->id, 173);
+    EXPECT_EQ(draw_->TurretFire(0)[1]->parent->id, 174);
+    ASSERT_EQ(draw_->TurretFire(1).Count(), 1);
+    EXPECT_EQ(draw_->TurretFire(1)[0]->id, FAKE_PLANE_KEPT_MODELS::kFireId + 2);
+    EXPECT_TRUE(draw_->TurretFire(2).IsEmpty());
+    source_.value.turretsFiring = 0x2;
+    Frame();
+    EXPECT_TRUE(draw_->TurretFire(0)[0]->IsHidden());
+    EXPECT_FALSE(draw_->TurretFire(1)[0]->IsHidden());
+    source_.value.turretsFiring = 0x1;
+    Frame();
+    EXPECT_FALSE(draw_->TurretFire(0)[1]->IsHidden());
+    EXPECT_TRUE(draw_->TurretFire(1)[0]->IsHidden());
+    source_.value.flightState = 3;
+    Frame();
+    EXPECT_TRUE(draw_->TurretFire(0)[0]->IsHidden());
+}
+
 TEST_F(HungModels, AGunNumberBeyondTheFixedGunsHangsNoFire) {
     SetGuns({{1, 0.0127f}, {4, 0.0127f}});
     Attach({130, 133});
