@@ -36,6 +36,29 @@ void CollectTree(const OBJECT& node, std::vector<const OBJECT*>& out) {
     for (const OBJECT* child : node.children) CollectTree(*child, out);
 }
 
+int Clamped(int count, int most) {
+    return count < 0 ? 0 : count > most ? most : count;
+}
+
+// The fire under one muzzle: the one a copied model carries along, else a
+// new copy of the kept model, its animations started at the time in a
+// world; out of a world a fixed gun's copy keeps no controllers and a
+// turret's no level-of-detail controller. Null without either.
+OBJECT* FireUnder(OBJECT& muzzle, const OBJECT* model, const MATRIX4& scale, bool animate, double time,
+                  bool turret) {
+    OBJECT* fire = FirstHungCopy(muzzle);
+    if (fire != nullptr || model == nullptr)
+        return fire;
+    fire = HangCopy(muzzle, *model, scale);
+    if (animate)
+        StartAnimations(*fire, time);
+    else if (turret)
+        DropLevelOfDetail(*fire, false);
+    else
+        fire->DetachAllControllers();
+    return fire;
+}
+
 }  // namespace
 
 const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::GunFire(int gunNumber) const {
@@ -46,9 +69,7 @@ const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::GunFire(int gunNumber) const {
 void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
     for (NODES& fire : gunFire_) fire.Clear();
     lastFiring_ = 0;
-    fireEntries_ = setup.fixedGuns < 0                             ? 0
-                   : setup.fixedGuns > PLANE_DRAW_SETUP::kFireGuns ? PLANE_DRAW_SETUP::kFireGuns
-                                                                   : setup.fixedGuns;
+    fireEntries_ = Clamped(setup.fixedGuns, PLANE_DRAW_SETUP::kFireGuns);
     PLANE_KEPT_MODELS* kept = PlaneKeptModels();
     const bool animate = setup.worldLoaded && !setup.armingPreview;
     for (int i = 0; i < fireEntries_; ++i) {
@@ -57,21 +78,11 @@ void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
             continue;
         NODES& muzzles = elements_[kMuzzleBase + g];
         const OBJECT* model = kept != nullptr ? kept->FireModel(FireSize(setup.guns[i].calibre)) : nullptr;
-        for (OBJECT* muzzle : muzzles) {
-            // A copied model carries its fire along.
-            OBJECT* fire = FirstHungCopy(*muzzle);
-            if (fire == nullptr && model != nullptr) {
-                fire = HangCopy(*muzzle, *model, rootScale_);
-                if (animate)
-                    StartAnimations(*fire, i * 0.15);
-                else
-                    fire->DetachAllControllers();
+        for (OBJECT* muzzle : muzzles)
+            if (OBJECT* fire = FireUnder(*muzzle, model, rootScale_, animate, i * 0.15, false)) {
+                fire->SetHiddenBy(true, this);
+                gunFire_[g - 1].Add(fire);
             }
-            if (fire == nullptr)
-                continue;
-            fire->SetHiddenBy(true, this);
-            gunFire_[g - 1].Add(fire);
-        }
         muzzles.Clear();
     }
 }
@@ -106,9 +117,7 @@ const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::TurretFire(int turret) const {
 void PLANE_DRAW_CNTRL::AttachTurretFire(const PLANE_DRAW_SETUP& setup) {
     for (NODES& fire : turretFire_) fire.Clear();
     turretShown_ = 0;
-    turretCount_ = setup.turretCount < 0                            ? 0
-                   : setup.turretCount > PLANE_DRAW_SETUP::kTurrets ? PLANE_DRAW_SETUP::kTurrets
-                                                                    : setup.turretCount;
+    turretCount_ = Clamped(setup.turretCount, PLANE_DRAW_SETUP::kTurrets);
     PLANE_KEPT_MODELS* kept = PlaneKeptModels();
     const bool animate = setup.worldLoaded && !setup.armingPreview;
     for (int t = 0; t < turretCount_; ++t) {
@@ -120,20 +129,11 @@ void PLANE_DRAW_CNTRL::AttachTurretFire(const PLANE_DRAW_SETUP& setup) {
             int id = turret.muzzleId + k;
             if (id >= 170 && id <= 172)
                 id += 3;
-            for (OBJECT* muzzle : Nodes(id)) {
-                OBJECT* fire = FirstHungCopy(*muzzle);
-                if (fire == nullptr && model != nullptr) {
-                    fire = HangCopy(*muzzle, *model, rootScale_);
-                    if (animate)
-                        StartAnimations(*fire, t * 0.15);
-                    else
-                        DropLevelOfDetail(*fire, false);
+            for (OBJECT* muzzle : Nodes(id))
+                if (OBJECT* fire = FireUnder(*muzzle, model, rootScale_, animate, t * 0.15, true)) {
+                    fire->SetHiddenBy(true, this);
+                    turretFire_[t].Add(fire);
                 }
-                if (fire == nullptr)
-                    continue;
-                fire->SetHiddenBy(true, this);
-                turretFire_[t].Add(fire);
-            }
         }
     }
 }
