@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cockpit/cockpit_descr.h"
+#include "planes/hung_models.h"
 #include "scene/objects/scene_object.h"
 
 namespace COCKPIT {
@@ -92,30 +93,11 @@ std::vector<int> GaugeIds(int k) {
     }
 }
 
-MATRIX4 ModelScale(OBJECT& model) {
-    OBJECT::OBJECTS found;
-    model.CollectRenderObjects("Scene Root Scale", found);
-    if (found.Count() == 0)
-        model.CollectRenderObjects("Scene Root", found);
-    if (found.Count() == 0)
-        return MATRIX4::Identity;
-    MATRIX4 inverse;
-    MatrixInverse(inverse, found[0]->localMatrix);
-    float sum = 0.0f;
-    for (int r = 0; r < 3; ++r)
-        sum += std::sqrt(inverse.m[r][0] * inverse.m[r][0] + inverse.m[r][1] * inverse.m[r][1] +
-                         inverse.m[r][2] * inverse.m[r][2]);
-    const float s = sum * 0.333333333333333f;
-    MATRIX4 scale = MATRIX4::Identity;
-    scale.m[0][0] = scale.m[1][1] = scale.m[2][2] = s;
-    return scale;
-}
-
 }  // namespace
 
 CBN_ELEMENT_TABLE BuildElementTable(OBJECT& model, const COCKPIT_DESCR& descr, bool deepGear) {
     CBN_ELEMENT_TABLE table;
-    table.scale = ModelScale(model);
+    table.scale = PLANES::RootScale(model);
     Collect(model, table, deepGear);
     MergeGroups(table);
     for (int k = 0; k < COCKPIT_DESCR::kGauges; ++k) {

@@ -83,6 +83,8 @@ public:
 
     // The last frame's figures.
     int LastTicks() const { return lastTicks_; }
+    // The last frame took more than 25 ms (two ticks or more).
+    bool SlowFrame() const { return lastTicks_ * kTickMilliseconds > 25; }
     int LastExcess() const { return lastExcess_; }
     int TickBudget() const { return tickBudget_; }
     int FpsTenths() const { return fpsTenths_; }

@@ -4,6 +4,7 @@
 
 #include "core/runtime/wakeup.h"
 #include "planes/draw_nodes.h"
+#include "planes/hung_models.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {
@@ -44,11 +45,15 @@ void PLANE_DRAW_CNTRL::Merge(int source, int target) {
 
 void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
     model_ = &model;
+    rootScale_ = RootScale(model);
     for (NODES& nodes : elements_) nodes.Clear();
     BindNodes(model);
     PLANE_DRAW_STATE state;
-    if (source_ != nullptr)
+    PLANE_DRAW_SETUP setup;
+    if (source_ != nullptr) {
         source_->ReadDrawState(state);
+        source_->ReadDrawSetup(setup);
+    }
     engines_ = state.engineCount < 0 ? 0 : (state.engineCount > 4 ? 4 : state.engineCount);
     // Parts of engines the type does not have are switched off for good.
     if (engines_ < 4) {
@@ -66,7 +71,11 @@ void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
         for (int id = first; id < first + 8; ++id) Merge(id, 60);
     for (int leg : kLegIds)
         for (int id = leg + 1; id <= leg + 4; ++id) Merge(id, leg);
+    AttachGunFire(setup);
+    AttachTurretFire(setup);
     ResetState();
+    hangWorld_ = setup.worldLoaded;
+    ClearStations();
 }
 
 void PLANE_DRAW_CNTRL::ResetState() {
@@ -98,6 +107,7 @@ void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
         }
         elements_[id].Clear();
     }
+    ForgetRemovedFire();
 }
 
 void PLANE_DRAW_CNTRL::ForgetNodes(int first, int count) {
@@ -125,6 +135,8 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
     ++frames_;
     if (distance < kNearTier) {
         AnimateGear(s);
+        ShowGunFire(s);
+        ShowTurretFire(s);
         AnimateEngines(s);
         if (distance < kDetailTier) {
             AnimateRudders(s);
@@ -132,12 +144,30 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
             AnimateAilerons(s);
             AnimateFlaps(s);
             AnimateWheels(s);
+            UpdateStores(s);
             ShowDoors(s);
         }
         lastFlags_ = s.stateFlags & kFlagsKept;
     }
     lastTime_ = s.time;
     return 1;
+}
+
+void PLANE_DRAW_CNTRL::RefreshAll() {
+    if (model_ == nullptr || source_ == nullptr)
+        return;
+    PLANE_DRAW_STATE s;
+    source_->ReadDrawState(s);
+    AnimateGear(s);
+    ShowGunFire(s);
+    ShowTurretFire(s);
+    AnimateEngines(s);
+    AnimateRudders(s);
+    AnimateElevators(s);
+    AnimateAilerons(s);
+    AnimateFlaps(s);
+    UpdateStores(s);
+    ShowDoors(s);
 }
 
 void PLANE_DRAW_CNTRL::AnimateGear(const PLANE_DRAW_STATE& s) {

@@ -5,14 +5,20 @@
 // node ids (1..301); every frame it turns the control surfaces, flaps,
 // propellers and wheels from the flight model, switches propeller blades and
 // disc, raises and lowers the gear, and switches the whole model off when
-// the plane is too far or too small on screen. It reads its inputs through a
-// PLANE_DRAW_SOURCE (the plane) and hides nodes with itself as the key.
+// the plane is too far or too small on screen. It hangs a copy of the kept
+// muzzle-fire model under each fixed gun's muzzle node, shown while the gun
+// fires, and copies of the kept store models on the ordnance stations while
+// the plane carries them (plane_gun_fire.cpp, plane_stores_display.cpp). It
+// reads its inputs through a PLANE_DRAW_SOURCE (the plane) and hides nodes
+// with itself as the key.
 
 #include <cstdint>
 
 #include "core/containers/array.h"
+#include "core/maths/matrix.h"
 #include "core/runtime/controller.h"
 #include "planes/draw_nodes.h"
+#include "planes/plane_payload.h"
 
 namespace PLANES {
 
@@ -47,12 +53,50 @@ struct PLANE_DRAW_STATE {
     // The doors' states (0 open, 1 closed, 2 opening, 3 closing, 4 lost, 5 undecided).
     int canopyState = 5, cargoDoorState = 5, bombBayState = 5;
     bool canopyCanBeLost = false;
+    // Bit g - 1: the fixed gun of gun number g fired this step.
+    std::uint32_t firedGuns = 0;
+    // The plane-arming screen's 3D view is open.
+    bool armingPreview = false;
+    // The type hangs bombs and drop tanks on the same stations of a rack.
+    bool sharedStations = false;
+    // The loads on the three racks; null: none.
+    const PLANE_PAYLOAD* payload = nullptr;
+    // Bit t: the gun of turret description t fires.
+    std::uint32_t turretsFiring = 0;
+};
+
+// What the draw controller reads of its plane when it is attached: the
+// fixed guns (in the gun manager's order) and whether the fire and store
+// models it hangs animate in a world or show still in the arming preview.
+struct PLANE_DRAW_GUN {
+    int number = 0;        // the gun number (1 ..), also its muzzle id - 129
+    float calibre = 0.0f;  // metres
+};
+// A turret description of the type with its gun (gun number 0: none).
+struct PLANE_DRAW_TURRET {
+    int gunNumber = 0;
+    int elevatingId = 0;
+    int muzzleId = 0;  // the first barrel's; the next barrels the next ids
+    int barrels = 0;
+    float calibre = 0.0f;
+};
+struct PLANE_DRAW_SETUP {
+    static constexpr int kFireGuns = 10;
+    static constexpr int kTurrets = 10;
+    int fixedGuns = 0;
+    PLANE_DRAW_GUN guns[kFireGuns];
+    int turretCount = 0;
+    PLANE_DRAW_TURRET turrets[kTurrets];
+    bool worldLoaded = true;
+    bool armingPreview = false;
 };
 
 class PLANE_DRAW_SOURCE {
 public:
     virtual ~PLANE_DRAW_SOURCE() = default;
     virtual void ReadDrawState(PLANE_DRAW_STATE& state) const = 0;
+    // A plane without fixed guns by default.
+    virtual void ReadDrawSetup(PLANE_DRAW_SETUP& setup) const { setup = PLANE_DRAW_SETUP(); }
 };
 
 class PLANE_DRAW_CNTRL : public OBJECTCONTROLLERQ<PLANE_DRAW_CNTRL>, private DRAW_NODE_IDS {
@@ -82,6 +126,20 @@ public:
     int GearState(int leg) const { return gearState_[leg]; }
     // The frames in which the channels ran (the model shown).
     int Frames() const { return frames_; }
+    // The muzzle-fire models hung under fixed gun number g's muzzles.
+    const NODES& GunFire(int gunNumber) const;
+    // The muzzle-fire models of turret description t.
+    const NODES& TurretFire(int turret) const;
+    // The near frames that showed some muzzle fire.
+    int FireFrames() const { return fireFrames_; }
+    // The store models hanging now, and all hung since the attach.
+    int StoresHanging() const { return storesHanging_; }
+    int StoresHung() const { return storesHung_; }
+    // Every channel at once, whatever the distance: after a loadout change
+    // and when the plane comes to rest.
+    void RefreshAll();
+    // Brings the store models of rack 0, 1 or 2 in step with the loads.
+    void UpdateRackStores(int rack, const PLANE_DRAW_STATE& s);
 
 private:
     void BindNodes(OBJECT& node);
@@ -103,6 +161,28 @@ private:
     // bomb bay shows its open or its closed parts.
     void ShowDoors(const PLANE_DRAW_STATE& s);
     int lastCanopy_ = 5, lastCargoDoor_ = 5, lastBombBay_ = 5;
+    // Muzzle fire (plane_gun_fire.cpp).
+    void AttachGunFire(const PLANE_DRAW_SETUP& setup);
+    void ShowGunFire(const PLANE_DRAW_STATE& s);
+    void AttachTurretFire(const PLANE_DRAW_SETUP& setup);
+    void ShowTurretFire(const PLANE_DRAW_STATE& s);
+    NODES turretFire_[PLANE_DRAW_SETUP::kTurrets];
+    int turretCount_ = 0;
+    std::uint32_t turretShown_ = 0;
+    // Drops the fire models that went from the model with a removed part.
+    void ForgetRemovedFire();
+    NODES gunFire_[PLANE_DRAW_SETUP::kFireGuns];
+    int fireEntries_ = 0;
+    std::uint32_t lastFiring_ = 0;
+    int fireFrames_ = 0;
+    // Stores (plane_stores_display.cpp).
+    void ClearStations();
+    bool HangStore(int id, PLOAD::KIND kind, std::uint8_t load, bool preview);
+    void UpdateStores(const PLANE_DRAW_STATE& s);
+    PAYLOAD_GROUP shownLoads_[3];
+    int storesHanging_ = 0, storesHung_ = 0;
+    bool hangWorld_ = true;
+    MATRIX4 rootScale_ = MATRIX4::Identity;
 
     const PLANE_DRAW_SOURCE* source_ = nullptr;
     OBJECT* model_ = nullptr;

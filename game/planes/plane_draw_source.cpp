@@ -1,6 +1,14 @@
 #include "planes/plane_draw_source.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "flight/gun_element.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
+#include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
 #include "world/defs/game_def.h"
 
@@ -8,6 +16,11 @@ namespace PLANES {
 namespace {
 
 constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
+constexpr int kBombsExcludeDropTank = 831;    // flight-model data byte
+
+bool ArmingPreview() {
+    return GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().ArmingPreviewShown();
+}
 
 class PLANE_DRAW_READER : public PLANE_DRAW_SOURCE {
 public:
@@ -50,10 +63,57 @@ public:
         s.bombBayState = p.BombBay().state;
         const std::vector<unsigned char>& record = p.TypeInfo().bytes;
         s.canopyCanBeLost = record.size() > kCanopyCanBeLost && record[kCanopyCanBeLost] != 0;
+        s.firedGuns = p.Guns().firedGunMask;
+        s.armingPreview = ArmingPreview();
+        s.sharedStations = p.TypeInfo().physData.Uint8(kBombsExcludeDropTank) != 0;
+        s.payload = &p.payload;
+        s.turretsFiring = 0;
+        const PLANE_GUNNERS& gunners = p.Gunners();
+        for (int t = 0; t < PLANE_DRAW_SETUP::kTurrets; ++t)
+            if (turretGuns_[t] >= 0 && turretGuns_[t] < gunners.Count() &&
+                gunners.Gun(turretGuns_[t]).Fires())
+                s.turretsFiring |= 1u << t;
+    }
+
+    void ReadDrawSetup(PLANE_DRAW_SETUP& setup) const override {
+        const GUN_MANAGER& guns = plane_.Guns();
+        setup.fixedGuns = guns.FixedCount();
+        for (int i = 0; i < guns.FixedCount() && i < PLANE_DRAW_SETUP::kFireGuns; ++i) {
+            setup.guns[i].number = guns.FixedGun(i).gunByte;
+            setup.guns[i].calibre = guns.FixedGun(i).calibre;
+        }
+        setup.worldLoaded = !GAME::IsInstalled<PLANE_SCENE>() || GAME::Use<PLANE_SCENE>().WorldLoaded();
+        setup.armingPreview = ArmingPreview();
+        ReadTurrets(setup);
     }
 
 private:
+    // The type record's turret descriptions (bytes 0..3 of each gunner
+    // position record), each with the gunner gun of its gun number.
+    void ReadTurrets(PLANE_DRAW_SETUP& setup) const {
+        for (int& gun : turretGuns_) gun = -1;
+        const std::vector<unsigned char>& record = plane_.TypeInfo().bytes;
+        if (record.size() <= static_cast<std::size_t>(kGunnerCountOffset))
+            return;
+        const int count = std::min<int>(record[kGunnerCountOffset], PLANE_DRAW_SETUP::kTurrets);
+        const PLANE_GUNNERS& gunners = plane_.Gunners();
+        setup.turretCount = count;
+        for (int t = 0; t < count; ++t) {
+            const unsigned char* d = record.data() + kGunnerRecordsOffset + kGunnerRecordSize * t;
+            PLANE_DRAW_TURRET& turret = setup.turrets[t];
+            for (int g = 0; g < gunners.Count(); ++g) {
+                const PLN_GUN& element = gunners.Gun(g).Element();
+                if (d[0] != 0 && element.gunByte == d[0]) {
+                    turret = {d[0], d[1], d[3], element.barrels, element.calibre};
+                    turretGuns_[t] = g;
+                    break;
+                }
+            }
+        }
+    }
+
     const PLANE& plane_;
+    mutable int turretGuns_[PLANE_DRAW_SETUP::kTurrets] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "flight/bay_or_rack.h"
 #include "planes/plane.h"
+#include "planes/plane_draw_controller.h"
 #include "planes/plane_type_list.h"
 #include "world/defs/game_def.h"
 
@@ -14,6 +15,9 @@ bool PLANE::ApplyLoadout() {
     FilterByRole();
     const bool racks = BuildRacks();
     FillPayloadSlots();
+    // The stores on the model follow at once, near or far.
+    if (PLANE_DRAW_CNTRL* draw = DrawController())
+        draw->RefreshAll();
     return racks;
 }
 

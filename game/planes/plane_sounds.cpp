@@ -36,6 +36,9 @@ int EngineVolume() {
     return GAME::IsInstalled<PLANE_SOUND_SETTINGS>() ? GAME::Use<PLANE_SOUND_SETTINGS>().EngineVolume() : 100;
 }
 
+// The flight-model data's airframe load limits (g).
+constexpr int kLoadLimitPositive = 792, kLoadLimitNegative = 796;
+
 bool ViewFromCrew(const PLANE& plane) {
     return GAME::IsInstalled<PLANE_STATE_HOST>() && GAME::Use<PLANE_STATE_HOST>().ViewFromCrew(plane);
 }
@@ -317,6 +320,19 @@ void PLANE_SOUNDS::UpdateGroundSounds(bool inWater) {
         Stop(kStallWarning);
     hold(kHighLoad, plane_.loadFactor > 4.0f, kCockpit);
     hold(kNegativeLoad, plane_.loadFactor < -2.0f, kCockpit);
+    // The airframe's load, as its limits measure it, near either limit.
+    const float structure = (plane_.averageLoadFactor + plane_.loadFactor) * 0.5f * plane_.gForce * 0.96f;
+    const float upper = plane_.TypeInfo().physData.Float(kLoadLimitPositive);
+    const float lower = plane_.TypeInfo().physData.Float(kLoadLimitNegative);
+    hold(kStructure, (upper > 0.0f && structure > upper - 1.0f) || (lower < 0.0f && structure < lower + 0.9f),
+         kCockpit);
+}
+
+void PLANE_SOUNDS::HoldOxygenSound(bool on) {
+    if (!on)
+        Stop(kOxygen);
+    else if (Playing(kOxygen) == nullptr)
+        Start(kOxygen, S::SOURCE_DYNAMIC_CAMERA);
 }
 
 template <class HOLD>

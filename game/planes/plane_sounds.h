@@ -76,6 +76,8 @@ public:
     // The flight state the sounds saw last; a change runs OnFlightStateChanged.
     void FollowFlightState();
     void StopCockpitSounds();
+    // The lack-of-oxygen sound (19) plays while on, else it is stopped.
+    void HoldOxygenSound(bool on);
     // A motion sound (gear, flaps) starts afresh with each move: the playing
     // one ends, a new one starts when the part moves.
     void RestartMotion(int id, bool moving);

@@ -9,6 +9,7 @@
 #include "flight/mounting_element.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
+#include "planes/plane_sounds.h"
 #include "planes/plane_state_host.h"
 #include "planes/plane_world.h"
 #include "world/defs/game_def.h"
@@ -218,6 +219,7 @@ void PLANE::CheckOxygen() {
     const bool hypoxic = (l1 != 0.0f && altitude > l1 && (oxygen_ == 0.0f || !checks_.oxygenMask)) ||
                          (l2 != 0.0f && altitude > l2);
     const std::uint32_t now = PlaneWorld().GameTime();
+    Sounds().HoldOxygenSound(hypoxic && host.ViewFromCrew(*this));
     if (!hypoxic) {
         checks_.oxygenWarnings = 0;
         checks_.hypoxiaStart = 0;

@@ -8,6 +8,7 @@
 #include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_draw_controller.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_pilot.h"
@@ -369,6 +370,9 @@ void PLANE::SettleWreck() {
     UpdateModelMatrix();
     if (canopy_.state != 0 && canopy_.state != 4)
         canopy_.state = 2;
+    // The wreck shows its last state whatever the distance.
+    if (PLANE_DRAW_CNTRL* draw = DrawController())
+        draw->RefreshAll();
 }
 
 void PLANE::UpdateModelMatrix() {

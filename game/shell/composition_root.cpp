@@ -1011,6 +1011,7 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STORES planeStores{mission};
+    SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
@@ -1265,6 +1266,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
     // The stores their racks release, the mission's rockets, bombs and torpedoes.
     GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
+    // Their models carry copies of the kept muzzle fire and store models.
+    GAME::Install<PLANES::PLANE_KEPT_MODELS>(parts.planeKeptModels);
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
     // Their sounds follow the audio preferences.
@@ -1382,6 +1385,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
+    GAME::Remove<PLANES::PLANE_KEPT_MODELS>();
     GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();

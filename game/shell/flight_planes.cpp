@@ -27,6 +27,7 @@
 #include "mission/game_mission_runtime.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission.h"
+#include "mission/mission_frame.h"
 #include "mission/preloaded_models.h"
 #include "mission/projectile.h"
 #include "net/client/batches.h"
@@ -39,6 +40,7 @@
 #include "planes/plane_group.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_sounds.h"
+#include "planes/plane_state_host.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
@@ -338,8 +340,8 @@ int LoadoutKind(const char* word) {
 void AskForPlane(const CORE::STRING& text) {
     char type[64] = {};
     char where[16] = {};
-    char words[2][16] = {};
-    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s", type, where, words[0], words[1]) < 1)
+    char words[3][16] = {};
+    if (std::sscanf(text.c_str(), "%63s %15s %15s %15s %15s", type, where, words[0], words[1], words[2]) < 1)
         return;
     PLANE_REQUEST request{type, std::string(where) == "air"};
     for (const char* word : words) {
@@ -372,6 +374,10 @@ void LogDrawnParts(const PLANES::PLANE& plane) {
         return;
     DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
                    draw->Frames(), draw->GearState(0), draw->PropState(0));
+    int fire = 0;
+    for (int g = 1; g <= PLANES::PLANE_DRAW_SETUP::kFireGuns; ++g) fire += draw->GunFire(g).Count();
+    DebugLogPrintf(nullptr, "Plane hung: %s fire %d shown in %d frames stores %d of %d\n", plane.GetName(),
+                   fire, draw->FireFrames(), draw->StoresHanging(), draw->StoresHung());
 }
 
 // What engine 0 of the plane sounds (-1: nothing) and the plane's sources.
@@ -459,11 +465,16 @@ void PROGRAM_PLANE_WORLD::NoteCases() {
     casesThrown_ = 0;
 }
 
-void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE&, const PLANES::SPENT_CASE& spent) {
+void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) {
     LIVE_PROJECTILES* live = mission_.Projectiles();
     PROJECTILE_WORLD* world = mission_.StoresWorld();
-    // Cases are a detail the lowest plane-detail settings leave out.
+    // Cases are a detail the lowest plane-detail settings leave out, and a
+    // slow frame; the viewed plane's are not seen from inside it.
     if (live == nullptr || world == nullptr || GameConfig().planeDetail <= 1)
+        return;
+    const MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if ((frame != nullptr && frame->SlowFrame()) || (GAME::IsInstalled<PLANES::PLANE_STATE_HOST>() &&
+                                                     GAME::Use<PLANES::PLANE_STATE_HOST>().InsideView(plane)))
         return;
     const VECTOR3 camera = world->CameraPosition();
     const VECTOR3 d{spent.start.x - camera.x, spent.start.z - camera.y, spent.start.y - camera.z};
@@ -480,6 +491,9 @@ void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE&, const PLANES::SPENT_CASE& sp
 
 void PROGRAM_PLANE_WORLD::NoteRounds() {
     NoteCases();
+    if (tracersDrawn_ > 0)
+        DebugLogPrintf(nullptr, "Plane tracers drawn: %d\n", tracersDrawn_);
+    tracersDrawn_ = 0;
     if (roundsEntered_ == 0)
         return;
     const LIVE_PROJECTILES* live = mission_.Projectiles();

@@ -73,17 +73,23 @@ public:
     bool RequestAirfieldService(PLANES::PLANE& plane) override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
     // A falling case with a copy of the preloaded model of its size, made
-    // only above the lowest plane-detail settings and while the camera is
-    // within calibre x 200 + 30 of it.
+    // only above the lowest plane-detail settings, not in a slow frame nor
+    // from the plane the view looks out of, and while the camera is within
+    // calibre x 200 + 30 of it.
     void ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CASE& spent) override;
     // In the debug log: the rounds that entered the mission, those of them
     // that its ticks have ended and how far the farthest flew from the
     // first round's muzzle, then the cases thrown and those still falling;
     // then the counts start anew.
     void NoteRounds();
+    // The 3D tracers of the mission's shots near the camera
+    // (program_tracers.cpp); the count drawn goes to the debug log with the
+    // rounds.
+    void DrawTracers();
 
 private:
     void NoteCases();
+    int tracersDrawn_ = 0;
 
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PLANE_ROUND_OWNERS roundOwners_;

@@ -1,9 +1,11 @@
 #include "shell/flight_world_passes.h"
 
+#include "base/interfaces.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "planes/player_plane.h"
 #include "render/frontend/render_frontend.h"
+#include "shell/flight_planes.h"
 #include "shell/program_instruments.h"
 #include "shell/program_view_host.h"
 #include "world/terrain_world/trn_world.h"
@@ -34,6 +36,9 @@ void DrawWorldPasses() {
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
     if (world == nullptr)
         return;
+    if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
+        if (auto* planes = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
+            planes->DrawTracers();
     world->RenderRainPass();
     if (CockpitPassShown())
         DrawCockpit(*world);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The loaded world's passes over the flying frame's picture, in the order
-// rain, cockpit, gunner, instruments, sun glare, screen tint. The cockpit
+// the shots' tracers, rain, cockpit, gunner, instruments, sun glare, screen tint. The cockpit
 // scene is drawn in the cockpit view (mode 2) while the player's cockpit
 // model is loaded and shown; its visit runs the model's draw controller.
 // The gunner scene is drawn in a turret view, the on-screen instruments

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "core/text/path.h"
@@ -37,6 +38,38 @@ PART LeftLeg() {
         kLeg,      {wheel}};
 }
 
+// A gun's muzzle in the wing's leading edge (x negative): the barrel's tip,
+// under which the gun's muzzle fire hangs.
+PART Muzzle(const char* name, int id, float x) {
+    return {name, id, {x, 1.0f, -0.45f}, {Box({x - 0.03f, 0.8f, -0.48f}, {x + 0.03f, 1.0f, -0.42f})},
+            kLeg, {}};
+}
+
+// An ordnance station under the wing or the fuselage: a small pylon or
+// rail whose node carries the store hung on it.
+PART Station(const std::string& name, int id, VECTOR3 at, float length) {
+    return {
+        name,
+        id,
+        at,
+        {Box({at.x - 0.03f, at.y - 0.5f * length, at.z}, {at.x + 0.03f, at.y + 0.5f * length, at.z + 0.1f})},
+        kLeg,
+        {}};
+}
+
+// The left wing's two gun muzzles (guns 1 and 2), two bomb stations and
+// four rocket rails.
+std::vector<PART> LeftWingFittings() {
+    std::vector<PART> parts = {Muzzle("LeftInnerMuzzle", 130, -1.8f), Muzzle("LeftOuterMuzzle", 131, -2.4f)};
+    for (int k = 0; k < 2; ++k)
+        parts.push_back(
+            Station("LeftBombStation" + std::to_string(k), 180 + k, {-1.4f - 0.5f * k, 0.2f, -0.72f}, 0.6f));
+    for (int k = 0; k < 4; ++k)
+        parts.push_back(
+            Station("LeftRocketRail" + std::to_string(k), 210 + k, {-2.9f - 0.35f * k, 0.1f, -0.72f}, 0.9f));
+    return parts;
+}
+
 // The left half of the wing (x negative) with its aileron, flap and leg.
 PART LeftWing() {
     PART aileron{
@@ -44,12 +77,24 @@ PART LeftWing() {
         kSurface,      {}};
     PART flap{"LeftFlap", 70, {-1.9f, -0.7f, -0.5f}, {Box({-3.1f, -1.1f, -0.6f}, {-0.7f, -0.7f, -0.44f})},
               kSurface,   {}};
-    return {"LeftWing",
-            -1,
-            {-0.6f, 0.0f, -0.5f},
-            {Taper({-5.0f, -0.7f, -0.62f}, {-0.6f, 0.9f, -0.38f}, 1.0f, 1.0f)},
-            kWing,
-            {aileron, flap, LeftLeg()}};
+    PART wing{"LeftWing",
+              -1,
+              {-0.6f, 0.0f, -0.5f},
+              {Taper({-5.0f, -0.7f, -0.62f}, {-0.6f, 0.9f, -0.38f}, 1.0f, 1.0f)},
+              kWing,
+              {aileron, flap, LeftLeg()}};
+    for (PART& fitting : LeftWingFittings()) wing.children.push_back(fitting);
+    return wing;
+}
+
+// The right wing's id of a left wing's fitting: the guns 3 and 4, the
+// bomb stations from 190 and the rails from 220.
+int RightFittingId(int id) {
+    return id < 180 ? id + 2 : id + 10;
+}
+
+std::string RightName(const std::string& left) {
+    return "Right" + left.substr(4);
 }
 
 // The mirror of a part tree: names, ids and children as given.
@@ -70,6 +115,10 @@ PART RightWing(const PART& left) {
     PART leg = Mirrored(left.children[2], "RightLeg", 110);
     leg.children.push_back(Mirrored(left.children[2].children[0], "RightWheel", 119));
     right.children.push_back(leg);
+    for (std::size_t i = 3; i < left.children.size(); ++i) {
+        const PART& fitting = left.children[i];
+        right.children.push_back(Mirrored(fitting, RightName(fitting.name), RightFittingId(fitting.id)));
+    }
     return right;
 }
 
@@ -141,7 +190,8 @@ PART Model() {
                    Taper({-0.6f, 4.3f, -0.8f}, {0.6f, 4.6f, 0.8f}, 0.7f, 1.0f),
                    Taper({-0.6f, -6.2f, -0.8f}, {0.6f, -1.5f, 0.8f}, 1.0f, 0.3f)},
                   kFuselage,
-                  {canopy, spinner, blades, disc, left, RightWing(left), tailplane, fin, tailLeg}};
+                  {canopy, spinner, blades, disc, left, RightWing(left), tailplane, fin, tailLeg,
+                   Station("CentreTankStation", 177, {0.0f, 0.6f, -0.9f}, 0.8f)}};
     return fuselage;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The first plane type's models drawn in code: "FIGHTER1" (the model tree of
-// coloured boxes and wedges carrying the node ids the plane's draw
+// coloured boxes and wedges, with the guns' muzzles and the ordnance
+// stations, carrying the node ids the plane's draw
 // controller moves), its far level of detail "FIGHTER1_LO", its shadow
 // "FIGHTER1_SH" (object files of the program's folder, which the file
 // system's root mounts at run time) and its collision file "FIGHTER1.fab"

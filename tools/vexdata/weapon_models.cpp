@@ -36,6 +36,12 @@ PART Flame(int index) {
             kFlame, {}};
 }
 
+// The tracer: a thin glowing streak along the flight direction (+y),
+// ending where the shot is.
+PART Tracer() {
+    return {"Tracer", -1, {0, 0, 0}, {Box({-0.015f, -1.0f, -0.015f}, {0.015f, 0.0f, 0.015f})}, kFlame, {}};
+}
+
 // A case as a thin box, longer with its calibre.
 PART Case(int index) {
     const float radius = 0.004f + 0.002f * static_cast<float>(index);
@@ -74,10 +80,15 @@ std::string CartridgeModelPath(int index) {
     return "PLANES/WPN/CART/g" + std::to_string(index + 1) + ".O6";
 }
 
+std::string TracerModelPath() {
+    return "PLANES/WPN/PROJ/Trasser.O6";
+}
+
 bool WriteWeaponModels(const std::string& folder, std::string* message) {
     try {
         for (int i = 0; i < 4; ++i) WriteModel(folder, FireModelPath(i), Flame(i));
         for (int i = 0; i < 5; ++i) WriteModel(folder, CartridgeModelPath(i), Case(i));
+        WriteModel(folder, TracerModelPath(), Tracer());
         for (const STORE_MODEL& model : kStoreModels) WriteModel(folder, model.name, Store(model));
         VFS::FlushFolderCaches();
     } catch (const std::exception& error) {

@@ -4,7 +4,8 @@
 // folder: the four muzzle flames "PLANES/WPN/FIRE/FIRE1.O6".."FIRE4.O6"
 // (a yellow cone along +y, larger with the number) and the five cartridge
 // cases "PLANES/WPN/CART/g1.O6".."g5.O6" (a brass box, longer with the
-// number), and one plain body for every bomb, rocket, torpedo and drop-tank
+// number), the shots' tracer "PLANES/WPN/PROJ/Trasser.O6" (a thin yellow
+// streak ending at the shot), and one plain body for every bomb, rocket, torpedo and drop-tank
 // model the store tables of the game data name (at the folder's top, as
 // "BOMB50_0.O3D").
 
@@ -19,5 +20,6 @@ bool WriteWeaponModels(const std::string& folder, std::string* message);
 // The names under the program's folder, '/'-separated.
 std::string FireModelPath(int index);       // index 0..3
 std::string CartridgeModelPath(int index);  // index 0..4
+std::string TracerModelPath();
 
 }  // namespace VEXDATA

@@ -93,8 +93,12 @@ TEST_F(BuiltPlaneModels, TheModelCarriesThePartsNodeIdsAndItsFarLevel) {
     CollectIds(*model, ids);
     // Canopy; blades and disc of the one engine; the elevator halves,
     // rudder, ailerons and outer flaps; the two main legs and the tail leg
-    // with their wheels. Each once.
-    EXPECT_EQ(ids, (std::multiset<int>{1, 10, 15, 31, 32, 40, 50, 51, 70, 80, 100, 109, 110, 119, 120, 129}));
+    // with their wheels; the four guns' muzzles; two bomb stations and four
+    // rocket rails under each wing and the centre line's drop-tank station.
+    // Each once.
+    EXPECT_EQ(ids, (std::multiset<int>{1,   10,  15,  31,  32,  40,  50,  51,  70,  80,  100,
+                                       109, 110, 119, 120, 129, 130, 131, 132, 133, 177, 180,
+                                       181, 190, 191, 210, 211, 212, 213, 220, 221, 222, 223}));
     // The level-of-detail controller sits on the root with the far level
     // loaded as its child.
     const LODC* lod = nullptr;

@@ -248,6 +248,49 @@ TEST_F(PlaneSoundsTest, TheStallBuzzerSoundsInTheCockpitOnlyWithItsSetting) {
     }
 }
 
+// The airframe's load near either of the fighter's limits (8 and -4 g):
+// above 8 - 1 or below -4 + 0.9, measured as the limits measure it.
+TEST_F(PlaneSoundsTest, TheStructureGroansNearEitherLoadLimit) {
+    struct CASE {
+        float load;
+        bool groans;
+    };
+    const CASE cases[] = {{1.0f, false}, {7.2f, false}, {7.3f, true}, {-3.2f, false}, {-3.3f, true}};
+    PLANE& plane = Place(true);
+    host_.viewFromCrew = true;
+    plane.flightState = 1;
+    plane.gForce = 1.0f;
+    for (const CASE& c : cases) {
+        plane.loadFactor = plane.averageLoadFactor = c.load;  // 0.96 x the load
+        plane.Sounds().UpdateGroundSounds(false);
+        EXPECT_EQ(plane.Sounds().Playing(PS::kStructure) != nullptr, c.groans) << c.load;
+    }
+}
+
+// High up without oxygen the player hears the lack of it, in the cockpit
+// only; with the mask on it ends.
+TEST_F(PlaneSoundsTest, ThePlayerHearsTheLackOfOxygenFromTheCockpit) {
+    CurrentGameDef()->oxygenLevel1 = 1000.0f;
+    PLANE& plane = Place(true);
+    ASSERT_GT(plane.GetPosition().z, 1000.0f);
+    plane.flightState = 1;
+    world_.now = 1000;
+    host_.hypoxiaLimit = 1000000;
+    host_.viewFromCrew = true;
+    plane.CheckState();
+    EXPECT_NE(plane.Sounds().Playing(PS::kOxygen), nullptr);
+    host_.viewFromCrew = false;
+    plane.CheckState();
+    EXPECT_EQ(plane.Sounds().Playing(PS::kOxygen), nullptr);
+    host_.viewFromCrew = true;
+    plane.CheckState();
+    ASSERT_NE(plane.Sounds().Playing(PS::kOxygen), nullptr);
+    plane.ToggleOxygenMask();
+    ASSERT_TRUE(plane.Checks().oxygenMask);
+    plane.CheckState();
+    EXPECT_EQ(plane.Sounds().Playing(PS::kOxygen), nullptr);
+}
+
 TEST_F(PlaneSoundsTest, ATouchdownKnocksWithTheLeverSetAndThumpsWhenHard) {
     struct CASE {
         float speed, sink, lever;

@@ -51,6 +51,18 @@ void CopyBuiltPlaneModels(const TESTING::SCRATCH_FOLDER& folder) {
                               std::filesystem::copy_options::recursive);
 }
 
+// The weapons' models the build drew: the muzzle fire and cartridge cases
+// under the folder's PLANES/WPN, the store models beside the plane's.
+void CopyBuiltWeaponModels(const TESTING::SCRATCH_FOLDER& folder) {
+    std::filesystem::create_directories(folder.Path() + "/PLANES");
+    std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES/WPN", folder.Path() + "/PLANES/WPN",
+                          std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::directory_iterator(OXLIN_RUN_FOLDER))
+        if (entry.path().extension() == ".O3D")
+            std::filesystem::copy(entry.path(), folder.Path() + "/" + entry.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+}
+
 // The parachutists' models the build drew, under the folder's PLANES/PARA.
 void CopyBuiltParachuteModels(const TESTING::SCRATCH_FOLDER& folder) {
     std::filesystem::create_directories(folder.Path() + "/PLANES");
@@ -533,6 +545,43 @@ TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
     EXPECT_GT(thrown, 0) << run.output;
     EXPECT_GE(falling, 0);
     EXPECT_LT(falling, thrown) << run.output;
+}
+
+// The plane's model shows what its guns and racks do: a firing fighter
+// carries a copy of the kept muzzle fire under each of its four guns'
+// muzzles, shown in the frames its guns fire; a fighter armed with rockets,
+// flying near the camera, hangs them on its rails and they go from the
+// model as it fires them.
+TEST_F(ProgramTest, AFiringFighterShowsItsMuzzleFireAndARocketFightersRocketsGoFromItsRails) {
+    CopyBuiltPlaneModels(folder);
+    CopyBuiltWeaponModels(folder);
+    folder.Put("hung.cfg",
+               "mission_plane \"Fighter_One air fire\"\r\n"
+               "mission_plane \"Fighter_One air target release rockets\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=hung.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    struct HUNG {
+        int fire = -1, fireFrames = -1, hanging = -1, hung = -1;
+    };
+    HUNG planes[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string head = "Plane hung: Fighter One(" + std::to_string(i) + ")";
+        const std::size_t at = run.output.find(head);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        HUNG& h = planes[i];
+        ASSERT_EQ(
+            std::sscanf(run.output.c_str() + at + head.size(), " fire %d shown in %d frames stores %d of %d",
+                        &h.fire, &h.fireFrames, &h.hanging, &h.hung),
+            4)
+            << run.output;
+    }
+    EXPECT_EQ(planes[0].fire, 4) << run.output;
+    EXPECT_GT(planes[0].fireFrames, 0) << run.output;
+    EXPECT_GT(planes[1].hung, 0) << run.output;
+    EXPECT_LT(planes[1].hanging, planes[1].hung) << run.output;
 }
 
 // Computer fighters asked for with "release" fire their rockets and drop

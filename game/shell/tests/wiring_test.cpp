@@ -70,6 +70,7 @@
 #include "planes/parachutist_host.h"
 #include "planes/plane_cockpit_cuts.h"
 #include "planes/plane_hits.h"
+#include "planes/plane_kept_models.h"
 #include "planes/plane_network.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_scene.h"
@@ -229,6 +230,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
         {PLANES::PLANE_STORES::kInterfaceName, PLANES::PLANE_STORES::kInterfaceVersion},
+        {PLANES::PLANE_KEPT_MODELS::kInterfaceName, PLANES::PLANE_KEPT_MODELS::kInterfaceVersion},
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {PLANES::PLANE_SOUND_SETTINGS::kInterfaceName, PLANES::PLANE_SOUND_SETTINGS::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
@@ -845,4 +847,7 @@ TEST_F(WiringTest, TheStartUpPreloadsTheWeaponModelsOfTheGameData) {
         EXPECT_EQ(run.output.find(std::string("Preloaded model missing: ") + prefix), std::string::npos)
             << prefix << "\n"
             << run.output;
+    // The shots' tracer model is kept beside them.
+    EXPECT_NE(run.output.find("Tracer model kept: PLANES\\WPN\\PROJ\\Trasser.O6"), std::string::npos)
+        << run.output;
 }
