@@ -66,6 +66,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
     int excess = 0;
     ++framesRun_;
     if (paused_) {
+        // A paused frame keeps the pace of the tick clock; its ticks are dropped.
+        GAME::GAME_TIME::WaitNextFrame();
         flight_.DispatchKeys();
     } else {
         ticks = static_cast<int>(GAME::GAME_TIME::WaitNextFrame() / kTickMilliseconds);

@@ -119,6 +119,22 @@ TEST_F(MissionFrameTest, PausedMissionDispatchesKeysButRunsNoTicksOrTimers) {
     EXPECT_EQ(flight.Count("DrawPauseText"), 2);
 }
 
+// A paused frame waits for the next tick as a running one does (it does not
+// spin), and the time paused is not run after the pause.
+TEST_F(MissionFrameTest, PausedFramesWaitForTheTickClock) {
+    Begin();
+    frame.SetPaused(true);
+    const std::uint32_t start = ClockNow();
+    Frames(3);
+    EXPECT_EQ(ClockNow() - start, 3u * 20u);
+    ClockNow() += 400;
+    Frames(1);
+    frame.SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(frame.LastTicks(), 1);
+    EXPECT_EQ(flight.catchUpTicks, 0);
+}
+
 TEST(FrameTimeAverage, FramesPerSecondInTenths) {
     struct CASE {
         float frameMs;
