@@ -78,8 +78,8 @@ PHYS_ROUND_BODY RocketBody(const VECTOR3& position, const VECTOR3& direction, fl
 }  // namespace
 
 // Each tick the parts above (the planes) step first, then the bullets and
-// shells in flight.
-class GAME_MISSION_RUNTIME::TICKS : public TICK_OBJECTS {
+// shells in flight; each flying frame runs the flight's timers in its turn.
+class GAME_MISSION_RUNTIME::TICKS : public TICK_OBJECTS, public FRAME_TIMERS {
 public:
     explicit TICKS(GAME_MISSION_RUNTIME& runtime) : runtime_(runtime) {}
     void StepTick() override {
@@ -88,6 +88,7 @@ public:
         if (runtime_.projectiles_ != nullptr)
             runtime_.projectiles_->StepTick();
     }
+    void RunFrameTimers() override { runtime_.RunFlightTimers(); }
 
 private:
     GAME_MISSION_RUNTIME& runtime_;
@@ -136,6 +137,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     projectileWorld_->SetPlanes(&mission_->PlaneCells());
     projectiles_ = std::make_unique<LIVE_PROJECTILES>(mission_->Registry(), mission_->ObjectCells());
     frame_->SetTickObjects(ticks_.get());
+    frame_->SetFrameTimers(ticks_.get());
     frame_->BeginMission();
     keptTexts_.Clear();
     timedCalls_.Clear();
@@ -288,6 +290,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     conditions_->StopAll();
     frame_->SetConditionTable(nullptr);
     frame_->SetTickObjects(nullptr);
+    frame_->SetFrameTimers(nullptr);
     EndPlayerFlights();
     if (tickObjects_ != nullptr)
         tickObjects_->EndMission();
@@ -345,14 +348,14 @@ void GAME_MISSION_RUNTIME::RunStep() {
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
     runtime->UpdateWorldTime();
-    runtime->RunFlightTimers();
     runtime->PilotSaveTimer();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
 }
 
 // Each unpaused flying frame runs the due timed calls at the tick time, the
-// kept texts down and then the flight's timers with the status line.
+// kept texts down and then the flight's timers with the status line, before
+// the frame's drawing is flushed.
 void GAME_MISSION_RUNTIME::RunFlightTimers() {
     if (paused_ || !frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
         return;

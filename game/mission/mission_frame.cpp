@@ -106,15 +106,21 @@ void MISSION_FRAME::UpdateMissionFrame() {
         return;
     }
     ++normalFrames_;
-    if (flight_.ApplicationActive())
+    const bool active = flight_.ApplicationActive();
+    if (active)
         flight_.DrawFrame(fpsTenths_);
     if (!paused_) {
         if (conditions_ != nullptr && conditionPoll_.Due())
             conditions_->Poll();
         RunEndCountdowns(lastTicks_ * kTickMilliseconds);
         flight_.UpdateMissionTimers();
-    } else
+        if (frameTimers_ != nullptr)
+            frameTimers_->RunFrameTimers();
+    } else if (active)
         flight_.DrawPauseText();
+    // The picture, the timers' lines and the pause text go to the screen together.
+    if (active)
+        flight_.FlushFrameDrawing();
 }
 
 void MISSION_FRAME::RunTicks(int ticks, int excess) {

@@ -31,6 +31,15 @@ public:
     virtual void EndMission() {}
 };
 
+// The flight's timers of the running mission, run once an unpaused flying
+// frame after the frame's own countdowns and before its drawing is flushed
+// (their status line is drawn into the frame).
+class FRAME_TIMERS {
+public:
+    virtual ~FRAME_TIMERS() = default;
+    virtual void RunFrameTimers() = 0;
+};
+
 class MISSION_FRAME {
 public:
     static constexpr int kTickMilliseconds = 20;
@@ -74,6 +83,8 @@ public:
     void SetConditionTable(MISSION_CONDITION_TABLE* table) { conditions_ = table; }
     // Stepped once a tick (null: none).
     void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
+    // Run in every unpaused normal frame (null: none).
+    void SetFrameTimers(FRAME_TIMERS* timers) { frameTimers_ = timers; }
     // An online mission's network steps (null offline); set before BeginMission.
     void SetNetworkSteps(NETWORK_STEPS* steps) { network_ = steps; }
     void SetPaused(bool paused) { paused_ = paused; }
@@ -105,6 +116,7 @@ private:
     MISSION_FLIGHT& flight_;
     MISSION_CONDITION_TABLE* conditions_ = nullptr;
     TICK_OBJECTS* tickObjects_ = nullptr;
+    FRAME_TIMERS* frameTimers_ = nullptr;
     NETWORK_STEPS* network_ = nullptr;
     CONDITION_POLL conditionPoll_;
     STEP step_ = nullptr;

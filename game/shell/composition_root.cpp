@@ -80,6 +80,7 @@
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "screen2d/keys/keyboard.h"
+#include "screen2d/managers/screen_flush.h"
 #include "script/message_stream.h"
 #include "script/script_game.h"
 #include "script/script_mission.h"
@@ -363,9 +364,10 @@ public:
         StepPlayerCockpit();
     }
     void UpdateMissionTimers() override {}
-    // The flight displays over the picture, then the flush of the frame's 2D work.
+    // The flight displays over the picture; the frame flushes its 2D work after them.
     void DrawFrame(int fpsTenths) override { SHELL::DrawFlightDisplays(fpsTenths); }
     void DrawPauseText() override { SHELL::DrawPauseText(); }
+    void FlushFrameDrawing() override { FlushScreenDrawing(); }
     std::string GameText(int number) override { return GAME::GameText(number); }
     void ShowExitLine(const std::string&) override {}
     // Kept by the running mission for its time and logged.

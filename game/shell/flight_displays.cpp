@@ -217,7 +217,6 @@ void DrawFlightDisplays(int fpsTenths) {
     }
     MissionScreenMessages().Draw();
     DrawFlightHud();
-    FlushScreenDrawing();
 }
 
 void LogFlightDisplays() {

@@ -59,9 +59,13 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     }
     void CheckProjectileProximity() override {}
     void FrameWork() override {}
-    void UpdateMissionTimers() override { ++timerUpdates; }
-    void DrawFrame(int) override {}
+    void UpdateMissionTimers() override {
+        ++timerUpdates;
+        calls.push_back("UpdateMissionTimers");
+    }
+    void DrawFrame(int) override { calls.push_back("DrawFrame"); }
     void DrawPauseText() override { calls.push_back("DrawPauseText"); }
+    void FlushFrameDrawing() override { calls.push_back("FlushFrameDrawing"); }
     std::string GameText(int number) override {
         return number >= 0 && number < static_cast<int>(texts.size()) ? texts[number] : std::string();
     }

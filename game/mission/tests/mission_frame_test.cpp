@@ -135,6 +135,37 @@ TEST_F(MissionFrameTest, PausedFramesWaitForTheTickClock) {
     EXPECT_EQ(flight.catchUpTicks, 0);
 }
 
+// The frame's 2D drawing goes to the screen once, after the picture and,
+// paused, the pause text over it, or, running, after the timers (their
+// status line) and the runtime's frame timers.
+TEST_F(MissionFrameTest, TheFrameFlushesItsDrawingOnceAfterThePauseTextAndTheTimers) {
+    struct TIMERS : MISSION_LOOP::FRAME_TIMERS {
+        std::vector<std::string>& calls;
+        explicit TIMERS(std::vector<std::string>& c) : calls(c) {}
+        void RunFrameTimers() override { calls.push_back("RunFrameTimers"); }
+    } timers(flight.calls);
+    frame.SetFrameTimers(&timers);
+    Begin();
+    const auto framed = [this](int from) {
+        std::vector<std::string> kept;
+        for (std::size_t i = static_cast<std::size_t>(from); i < flight.calls.size(); ++i)
+            if (flight.calls[i] != "PrepareMission" && flight.calls[i] != "PrepareFlight")
+                kept.push_back(flight.calls[i]);
+        return kept;
+    };
+    EXPECT_EQ(framed(0), (std::vector<std::string>{"DrawFrame", "UpdateMissionTimers", "RunFrameTimers",
+                                                   "FlushFrameDrawing"}));
+    frame.SetPaused(true);
+    auto from = static_cast<int>(flight.calls.size());
+    Frames(1);
+    EXPECT_EQ(framed(from), (std::vector<std::string>{"DrawFrame", "DrawPauseText", "FlushFrameDrawing"}));
+    // An inactive application draws nothing, not even the pause text.
+    flight.applicationActive = false;
+    from = static_cast<int>(flight.calls.size());
+    Frames(1);
+    EXPECT_TRUE(framed(from).empty());
+}
+
 TEST(FrameTimeAverage, FramesPerSecondInTenths) {
     struct CASE {
         float frameMs;
