@@ -41,7 +41,8 @@ struct MISSION_FLIGHT {
     virtual void UpdateMissionTimers() = 0;
     // The picture of a normal frame (frames per second in tenths), then,
     // paused, the pause text over it; the frame's 2D drawing goes to the
-    // screen once, after both and the timers' lines.
+    // screen once a step, after these, the timers' lines and what the step
+    // drew over them.
     virtual void DrawFrame(int fpsTenths) = 0;
     virtual void DrawPauseText() = 0;
     virtual void FlushFrameDrawing() = 0;

@@ -24,8 +24,14 @@ MISSION_FLIGHT::~MISSION_FLIGHT() = default;
 MISSION_FRAME::MISSION_FRAME(MISSION_FLIGHT& flight) : flight_(flight) {}
 
 void MISSION_FRAME::RunMissionStep() {
-    if (step_ != nullptr)
-        (this->*step_)();
+    if (step_ == nullptr)
+        return;
+    frameDrawn_ = false;
+    (this->*step_)();
+    // The picture, the timers' lines, the pause text and what the step drew
+    // over them (the result text, the prompts) go to the screen together.
+    if (frameDrawn_)
+        flight_.FlushFrameDrawing();
 }
 
 void MISSION_FRAME::BeginMission() {
@@ -54,6 +60,7 @@ void MISSION_FRAME::ResetFlightFrame() {
     end_.outsideView = 0;
     end_.secondView = 0;
     end_.waterLanding = 0;
+    end_.endCameraDistance = 0.0f;
     flight_.PrepareFlight(firstFrame_);
     step_ = &MISSION_FRAME::UpdateMissionFrame;
     normalFrames_ = 0;
@@ -118,9 +125,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
             frameTimers_->RunFrameTimers();
     } else if (active)
         flight_.DrawPauseText();
-    // The picture, the timers' lines and the pause text go to the screen together.
     if (active)
-        flight_.FlushFrameDrawing();
+        frameDrawn_ = true;
 }
 
 void MISSION_FRAME::RunTicks(int ticks, int excess) {

@@ -123,6 +123,8 @@ private:
     FLIGHT_END_STATE end_;
     FRAME_TIME_AVERAGE frameTimes_;
     bool paused_ = false;
+    // A normal frame drew its picture in this step: flushed when the step ends.
+    bool frameDrawn_ = false;
     int firstFrame_ = 1;
     int flightActive_ = 0;
     int previousActive_ = 0;

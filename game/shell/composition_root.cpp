@@ -87,6 +87,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "shell/centred_lines.h"
 #include "shell/film_displays.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
@@ -112,6 +113,7 @@
 #include "shell/program_plane_stores.h"
 #include "shell/program_plane_types.h"
 #include "shell/program_player_planes.h"
+#include "shell/program_result_view.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_screen_modes.h"
 #include "shell/program_script_game.h"
@@ -372,8 +374,8 @@ public:
     void ShowExitLine(const std::string&) override {}
     // Kept by the running mission for its time and logged.
     void ShowTimedMessage(const std::string& text, int milliseconds) override;
-    void DrawResultText(const std::string&) override {}
-    void DrawCentredLine(const std::string&) override {}
+    void DrawResultText(const std::string& text) override { SHELL::DrawResultText(text); }
+    void DrawCentredLine(const std::string& text) override { SHELL::DrawPromptLine(text); }
     void DarkenScreen(int) override {}
     void LogGameEvent(const std::string& text, int colour) override {
         GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
@@ -395,7 +397,8 @@ public:
     }
     bool HomeAirfieldLost() override { return false; }
     void RequestMissionExit(const std::string&) override {}
-    void SetResultView(int) override {}
+    // The outside or second view at the place the flight ended.
+    void SetResultView(int mode) override;
     void PlayEndSound() override {}
     bool WaitingForServer() override { return false; }
     bool HoldsParkingSpot() override { return false; }
@@ -407,11 +410,14 @@ public:
     void RestorePlane() override {}
     bool AsksToContinue() override { return false; }
     bool AirStart() override { return false; }
-    // The next flight's plane stands at its start.
+    // The next flight's plane stands at its start, viewed again after the
+    // result's view.
     void PlaceForNextFlight() override {
         MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
-        if (planes.PlayerObject() != nullptr)
+        if (planes.PlayerObject() != nullptr) {
             planes.PlaceForStart(AirStart());
+            planes.ViewPlayer();
+        }
     }
     void ClearControls() override {}
     void ReleasePlayerParkingSpot() override {}
@@ -689,7 +695,8 @@ private:
 
 // Until the flight's parts land the timers find no player's object, no
 // view, map, mailbox or wind; the view report goes out through the network
-// client; the status line and the timed routines are noted in the debug log.
+// client; the status line is drawn into the frame; it and the timed
+// routines are noted in the debug log.
 class PROGRAM_FLIGHT_TIMER_WORLD : public MISSION_LOOP::FLIGHT_TIMER_WORLD {
 public:
     MISSION_LOOP::TIMER_PLAYER Player() override { return {}; }
@@ -705,7 +712,9 @@ public:
     std::string GameText(int number) override { return GAME::GameText(number); }
     std::string ExitConfirmKeyName() override { return std::string(); }
     std::string ServiceKeyName() override { return std::string(); }
+    // Drawn into every frame; noted in the debug log when it changes.
     void DrawStatusLine(const std::string& text, int colour) override {
+        SHELL::DrawStatusLine(text, colour);
         if (text == lastLine_)
             return;
         lastLine_ = text;
@@ -1168,6 +1177,11 @@ void NO_MISSION_FLIGHT::DispatchKeys() {
 bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
     const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
     return controls != nullptr && controls->BailOutPending();
+}
+
+void NO_MISSION_FLIGHT::SetResultView(int mode) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        SHELL::ShowResultView(mode, frame->End());
 }
 
 void NO_MISSION_FLIGHT::ShowTimedMessage(const std::string& text, int milliseconds) {

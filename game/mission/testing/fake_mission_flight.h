@@ -71,7 +71,7 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     }
     void ShowExitLine(const std::string& text) override { exitLines.push_back(text); }
     void ShowTimedMessage(const std::string& text, int ms) override { timedMessages.emplace_back(text, ms); }
-    void DrawResultText(const std::string&) override {}
+    void DrawResultText(const std::string&) override { calls.push_back("DrawResultText"); }
     void DrawCentredLine(const std::string& text) override { centredLines.push_back(text); }
     void DarkenScreen(int) override {}
     void LogGameEvent(const std::string& text, int colour) override {

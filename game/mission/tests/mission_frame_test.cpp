@@ -135,9 +135,10 @@ TEST_F(MissionFrameTest, PausedFramesWaitForTheTickClock) {
     EXPECT_EQ(flight.catchUpTicks, 0);
 }
 
-// The frame's 2D drawing goes to the screen once, after the picture and,
-// paused, the pause text over it, or, running, after the timers (their
-// status line) and the runtime's frame timers.
+// The frame's 2D drawing goes to the screen once a step, after the picture
+// and, paused, the pause text over it, or, running, after the timers (their
+// status line) and the runtime's frame timers, and after what the result
+// step draws over the frame.
 TEST_F(MissionFrameTest, TheFrameFlushesItsDrawingOnceAfterThePauseTextAndTheTimers) {
     struct TIMERS : MISSION_LOOP::FRAME_TIMERS {
         std::vector<std::string>& calls;
@@ -159,11 +160,26 @@ TEST_F(MissionFrameTest, TheFrameFlushesItsDrawingOnceAfterThePauseTextAndTheTim
     auto from = static_cast<int>(flight.calls.size());
     Frames(1);
     EXPECT_EQ(framed(from), (std::vector<std::string>{"DrawFrame", "DrawPauseText", "FlushFrameDrawing"}));
-    // An inactive application draws nothing, not even the pause text.
+    // The result display's text lies over its frame's picture, flushed with it.
+    frame.SetPaused(false);
+    frame.End().outsideView = 1;
+    frame.End().resultText = "Landed";
+    EndFlight(1);
+    ASSERT_TRUE(frame.StepIs(&MISSION_FRAME::FlightResultStep));
+    from = static_cast<int>(flight.calls.size());
+    Frames(1);
+    const std::vector<std::string> result = framed(from);
+    ASSERT_GE(result.size(), 3u);
+    EXPECT_EQ(result[result.size() - 2], "DrawResultText");
+    EXPECT_EQ(result.back(), "FlushFrameDrawing");
+    EXPECT_EQ(std::count(result.begin(), result.end(), "FlushFrameDrawing"), 1);
+    // An inactive application draws no picture and no pause text, and flushes nothing.
+    frame.SetPaused(true);
     flight.applicationActive = false;
     from = static_cast<int>(flight.calls.size());
     Frames(1);
-    EXPECT_TRUE(framed(from).empty());
+    for (const std::string& call : framed(from))
+        EXPECT_TRUE(call != "DrawFrame" && call != "DrawPauseText" && call != "FlushFrameDrawing") << call;
 }
 
 TEST(FrameTimeAverage, FramesPerSecondInTenths) {

@@ -1267,6 +1267,21 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     EXPECT_NE(run.output.find("Player's plane started: Fighter One(1)", replaced), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Wrecks at the mission's end: 1"), std::string::npos) << run.output;
+    // The result line reaches the flight messages; the result's view looks
+    // at the place the flight ended from 4 times the plane's radius.
+    EXPECT_NE(run.output.find("Flight message 972: ", loss), std::string::npos) << run.output;
+    const std::size_t view = run.output.find("Result view ", loss);
+    ASSERT_NE(view, std::string::npos) << run.output;
+    int mode = 0;
+    float cx = 0, cy = 0, cz = 0, distance = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + view, "Result view %d at (%f, %f, %f), distance %f", &mode, &cx,
+                          &cy, &cz, &distance),
+              5)
+        << run.output;
+    EXPECT_TRUE(mode == 13 || mode == 14) << mode;
+    EXPECT_GT(distance, 4.0f);
+    EXPECT_NEAR(cx, x, 50.0f) << run.output.substr(view, 80);
+    EXPECT_NEAR(cy, y, 50.0f) << run.output.substr(view, 80);
 }
 
 // At the frame limit the running flight of the player's plane has no
