@@ -21,6 +21,9 @@ struct FLIGHT_END_STATE {
     std::int32_t exitMessageCountdown = 0;
     std::int32_t leaveCountdown = 0;
     int exitFlagA = 0;
+    int exitFlagB = 0;
+    // The exit countdown's label: the first text an exit request gave.
+    std::string exitText;
     int noHomeAirfield = 0;
     int restartFlag = 0;
     int ghost = 0;

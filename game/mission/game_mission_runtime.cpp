@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "base/events/game_clock.h"
+#include "base/events/named_events.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/area_query.h"
 #include "mission/collision_subjects.h"
+#include "mission/game_log.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
@@ -155,6 +157,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         worldTimeDue_ = true;
         nextWorldTime_ = 0;
     }
+    AddDebugTextEvents();
     Running() = this;
     for (const SHOT& shot : pendingShots_) Fire(shot);
     pendingShots_.clear();
@@ -278,9 +281,20 @@ void GAME_MISSION_RUNTIME::RestartMission() {
     frame_->BeginMission();
 }
 
+// The mission's debug texts: a message is logged, an error kept on screen
+// for 10 s of real time.
+void GAME_MISSION_RUNTIME::AddDebugTextEvents() {
+    GAME::EVENTS::Add(GAME_LOG::kDebugMessageEvent, this, &keptTexts_,
+                      [this](int) { keptTexts_.OnDebugMessage(GAME_LOG::RaisedDebugText()); });
+    GAME::EVENTS::Add(GAME_LOG::kDebugErrorEvent, this, &keptTexts_, [this](int) {
+        keptTexts_.OnDebugError(GAME_LOG::RaisedDebugText(), GAME::GAME_TIME::RealNow());
+    });
+}
+
 void GAME_MISSION_RUNTIME::DestroyMission() {
     if (mission_ == nullptr)
         return;
+    GAME::EVENTS::RemoveAllOf(this);
     DebugLogPrintf(nullptr, "Mission ended: %u frames, %u ticks, %u timed calls\n", frame_->FramesRun(),
                    frame_->TicksRun(), timedCallsRun_);
     StopFilm();
@@ -367,7 +381,7 @@ void GAME_MISSION_RUNTIME::RunFlightTimers() {
     const std::int32_t t = frame_->LastTicks() * MISSION_FRAME::kTickMilliseconds;
     keptTexts_.RunDown(t, GAME::GAME_TIME::RealNow());
     if (timers_ != nullptr)
-        timers_->Update(t, frame_->TickTime(), frame_->End(), std::string(),
+        timers_->Update(t, frame_->TickTime(), frame_->End(), frame_->End().exitText,
                         {keptTexts_.DebugError(), keptTexts_.Timed(), keptTexts_.SilentTimed()});
 }
 

@@ -37,6 +37,20 @@ void MISSION_FRAME::RunMissionStep() {
 void MISSION_FRAME::BeginMission() {
     step_ = network_ != nullptr ? &MISSION_FRAME::WaitForJoinStep : &MISSION_FRAME::StartMissionFrame;
     firstFrame_ = 1;
+    end_.exitText.clear();
+}
+
+bool MISSION_FRAME::RequestMissionExit(const std::string& text, int flagA, int flagB) {
+    if (flagA != 0)
+        end_.exitFlagA = 1;
+    if (flagB != 0)
+        end_.exitFlagB = 1;
+    if (!text.empty() && end_.exitText.empty())
+        end_.exitText = text;
+    if (end_.exitCountdown > 0)
+        return false;
+    end_.exitCountdown = flight_.PlayerExists() ? kExitCountdownMs : 1;
+    return true;
 }
 
 void MISSION_FRAME::StartMissionFrame() {

@@ -9,6 +9,7 @@
 // EndMissionFlying hands back to the screens, LeaveMission ends the run.
 
 #include <cstdint>
+#include <string>
 
 #include "mission/flight_end_state.h"
 #include "mission/frame_time_average.h"
@@ -69,6 +70,13 @@ public:
     void ContinuePromptStep();
     void EndMissionFlying();
     void LeaveMission();
+
+    // The request to leave the mission (a server's notice, no airfield
+    // left): the flags are set, the first text given labels the exit
+    // countdown, which starts, 10000 ms with a player's object (else 1 ms),
+    // unless it already runs. True when it started.
+    static constexpr std::int32_t kExitCountdownMs = 10000;
+    bool RequestMissionExit(const std::string& text, int flagA, int flagB);
 
     // Key capture: the first key pressed while it is on is kept.
     void StartKeyCapture();

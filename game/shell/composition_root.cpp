@@ -101,6 +101,7 @@
 #include "shell/program_exit_plane.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_world.h"
+#include "shell/program_mission_exit.h"
 #include "shell/program_flight_start.h"
 #include "shell/program_force_feedback.h"
 #include "shell/program_ground_services.h"
@@ -131,6 +132,7 @@
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
+#include "world/defs/shared_status_block.h"
 #include "world/defs/plane_names.h"
 #include "world/dynamic_missions.h"
 #include "world/game_definitions.h"
@@ -396,7 +398,8 @@ public:
             flight->EndPlayerFlight(code, nullptr);
     }
     bool HomeAirfieldLost() override { return false; }
-    void RequestMissionExit(const std::string&) override {}
+    // The exit countdown with the text as its label.
+    void RequestMissionExit(const std::string& text) override;
     // The outside or second view at the place the flight ended.
     void SetResultView(int mode) override;
     void PlayEndSound() override {}
@@ -730,8 +733,9 @@ public:
         if (!network.SendingStopped())
             network.Send(bytes, length);
     }
-    bool HasMailbox() override { return false; }
-    void PollMailbox() override {}
+    // The running mission's status block: published on its timer.
+    bool HasMailbox() override;
+    void PollMailbox() override;
     MISSION_LOOP::WIND_VECTOR FreeWind() override { return {}; }
     float WindStrengthLimit() override { return 0.0f; }
     float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
@@ -741,6 +745,7 @@ public:
 
 private:
     std::string lastLine_;
+    int statusPublished_ = 0;
 };
 
 // The player's controls read the input devices and steer the current
@@ -1174,9 +1179,26 @@ void NO_MISSION_FLIGHT::DispatchKeys() {
     Parts().mission.ProcessPlayerControls();
 }
 
+bool PROGRAM_FLIGHT_TIMER_WORLD::HasMailbox() {
+    return Parts().mission.StatusBlock() != nullptr;
+}
+
+void PROGRAM_FLIGHT_TIMER_WORLD::PollMailbox() {
+    SHARED_STATUS_BLOCK* block = Parts().mission.StatusBlock();
+    if (block == nullptr)
+        return;
+    const int published = block->Publish();
+    if (published != 0 && ++statusPublished_ == 1)
+        DebugLogPrintf(nullptr, "Status block published in slot %i\n", block->SlotIndex());
+}
+
 bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
     const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
     return controls != nullptr && controls->BailOutPending();
+}
+
+void NO_MISSION_FLIGHT::RequestMissionExit(const std::string& text) {
+    SHELL::RequestMissionExit(Parts().mission, text, 0, 0);
 }
 
 void NO_MISSION_FLIGHT::SetResultView(int mode) {

@@ -31,6 +31,7 @@
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_film_world.h"
+#include "shell/program_mission_exit.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_view_host.h"
@@ -44,6 +45,10 @@ namespace {
 
 constexpr int kDefaultKillCredit = 20;
 constexpr int kResultLineText = 972;
+// The crash and landing reasons' texts: 1200 + the reason (1200 itself for
+// a reason without a text of its own).
+constexpr int kFirstReasonText = 1200;
+constexpr int kCrashReasons = 32;
 // The player's plane is the film's plane 0.
 constexpr int kPlayerFilmNumber = 0;
 
@@ -148,7 +153,8 @@ std::string PROGRAM_FLIGHT_END_TEXTS::WeaponName(int kind) {
 }
 
 std::string PROGRAM_FLIGHT_END_TEXTS::CrashReasonText(int reason) {
-    return std::to_string(reason);
+    const char* text = reason > 0 && reason < kCrashReasons ? GAME::GameText(kFirstReasonText + reason) : "";
+    return *text != '\0' ? text : GAME::GameText(kFirstReasonText);
 }
 
 bool PROGRAM_PLAYER_PLANES::MakePlayerPlane(int type, int side) {
@@ -380,7 +386,7 @@ MISSION_LOOP::FLIGHT_START_FACTS PROGRAM_PLAYER_PLANES::StartFacts() {
 }
 
 void PROGRAM_PLAYER_PLANES::RequestMissionExit(const std::string& text) {
-    DebugLogPrintf(nullptr, "Exit asked: %s\n", text.c_str());
+    SHELL::RequestMissionExit(mission_, text, 0, 0);
 }
 
 int PROGRAM_PLAYER_PLANES::CargoItems() {

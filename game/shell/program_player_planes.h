@@ -28,7 +28,8 @@ public:
     std::string DescribedName(int kind, const std::string& name) override;
     bool IsAirType(int kind) override;
     std::string WeaponName(int kind) override;
-    // The reason's game text (the crash reasons' texts follow text 40).
+    // The reason's game text (the crash reasons' texts follow text 1200,
+    // which names the ground for a reason without a text of its own).
     std::string CrashReasonText(int reason) override;
 
 private:

@@ -182,6 +182,34 @@ TEST_F(MissionFrameTest, TheFrameFlushesItsDrawingOnceAfterThePauseTextAndTheTim
         EXPECT_TRUE(call != "DrawFrame" && call != "DrawPauseText" && call != "FlushFrameDrawing") << call;
 }
 
+// An exit request starts the exit countdown once (10 s with a player's
+// object, at once without), keeps its first text as the label and its
+// flags; when the countdown runs out the mission is left.
+TEST_F(MissionFrameTest, AnExitRequestStartsTheLabelledExitCountdownOnce) {
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player);
+        GAME_TESTING::FAKE_MISSION_FLIGHT f;
+        f.playerExists = player;
+        MISSION_FRAME m(f);
+        m.BeginMission();
+        m.RunMissionStep();
+        EXPECT_TRUE(m.RequestMissionExit("No airfield left", 0, 0));
+        EXPECT_EQ(m.End().exitCountdown, player ? 10000 : 1);
+        EXPECT_FALSE(m.RequestMissionExit("Another", 1, 0)) << "a second request sets only the flags";
+        EXPECT_EQ(m.End().exitText, "No airfield left");
+        EXPECT_EQ(m.End().exitFlagA, 1);
+        EXPECT_EQ(m.End().exitFlagB, 0);
+        int frames = 0;
+        for (; m.HasStep() && frames < 20; ++frames) {
+            ClockNow() += 1000;
+            m.RunMissionStep();
+        }
+        EXPECT_FALSE(m.HasStep());
+        // The frame after the countdown ran out leaves.
+        EXPECT_EQ(frames, player ? 11 : 2);
+    }
+}
+
 TEST(FrameTimeAverage, FramesPerSecondInTenths) {
     struct CASE {
         float frameMs;

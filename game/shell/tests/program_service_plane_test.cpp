@@ -237,3 +237,20 @@ TEST_F(ProgramServicePlaneTest, TheResultLineGoesToTheFlightMessages) {
     EXPECT_NE(std::string(shown.lines[0].text.c_str()).find("You landed safely."), std::string::npos)
         << shown.lines[0].text.c_str();
 }
+
+// A crash-landing's reason reads as its game text; a reason without one
+// reads as the ground.
+TEST_F(ProgramServicePlaneTest, CrashReasonsReadAsTheirGameTexts) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_FLIGHT_END_TEXTS texts(mission);
+    const std::string ground = GAME::GameText(1200);
+    EXPECT_FALSE(ground.empty());
+    for (const int reason : {7, 9, 11, 12, 13, 16}) {
+        EXPECT_EQ(texts.CrashReasonText(reason), GAME::GameText(1200 + reason)) << reason;
+        EXPECT_NE(texts.CrashReasonText(reason), ground) << reason;
+    }
+    for (const int reason : {0, 8, -1, 40}) EXPECT_EQ(texts.CrashReasonText(reason), ground) << reason;
+    GAME::FreeGameTexts();
+}

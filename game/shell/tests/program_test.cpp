@@ -29,6 +29,7 @@
 #include "files/write_file_system.h"
 #include "mission/game_log.h"
 #include "platform/d8/gl_device.h"
+#include "platform/system/shared_block.h"
 #include "platform/system/single_instance.h"
 #include "prefs/game_config.h"
 #include "shell/application/chopper_application.h"
@@ -39,6 +40,7 @@
 #include "vfs/recognisers.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/defs/shared_status_block.h"
 
 namespace {
 
@@ -1287,6 +1289,22 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
 // At the frame limit the running flight of the player's plane has no
 // settled result: the mission's end settles it with the leave code 0x11, a
 // landing without a hit.
+// With "/PerfMon" the AI host's mission claims a slot of the shared status
+// block under its name and publishes it on its timer, first 4000 ms of
+// tick time after its start.
+TEST_F(ProgramTest, ThePerfMonOptionPublishesTheMissionsStatusBlock) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=260", "/AI:TeamCombat", "/PerfMon"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    platform::RemoveSharedBlock(SHARED_STATUS_BLOCK::BlockName("Skyrend30"));
+    platform::RemoveSharedBlock(SHARED_STATUS_BLOCK::MutexName("Skyrend30"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t slot = run.output.find("Status block: slot ");
+    ASSERT_NE(slot, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Status block published in slot ", slot), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
