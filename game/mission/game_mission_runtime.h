@@ -135,7 +135,9 @@ public:
     const TIMED_CALLS& TimedCalls() const { return timedCalls_; }
     GAME_LOG::KEPT_TEXTS& KeptTexts() { return keptTexts_; }
     // The running mission's shared status block ("/PerfMon"; null: none).
-    SHARED_STATUS_BLOCK* StatusBlock() const { return mission_ != nullptr ? services_.StatusBlock() : nullptr; }
+    SHARED_STATUS_BLOCK* StatusBlock() const {
+        return mission_ != nullptr ? services_.StatusBlock() : nullptr;
+    }
     // The player's controls over PLAYER_CONTROL_PLANE (null without it or
     // a mission); the flight runs them once a frame before the ticks.
     PLAYER_CONTROL_INPUT* Controls() { return controls_.get(); }

@@ -73,7 +73,8 @@ bool WORLD_MISSION_SERVICES::OpenPerfMonitor(const std::string& baseName, const 
         DebugLogPrintf(nullptr, "Status block: no free slot for \"%s\"\n", blockName.c_str());
         return false;
     }
-    DebugLogPrintf(nullptr, "Status block: slot %i for \"%s\"\n", statusBlock_->SlotIndex(), blockName.c_str());
+    DebugLogPrintf(nullptr, "Status block: slot %i for \"%s\"\n", statusBlock_->SlotIndex(),
+                   blockName.c_str());
     return true;
 }
 

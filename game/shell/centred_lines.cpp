@@ -19,6 +19,16 @@ void DrawCentred(SCREEN_MANAGER& screen, int font, int colour, int y, const std:
     screen.DrawText(font, colour, x, y, line.c_str());
 }
 
+// A line in the small font, lines font heights from the middle of the screen.
+void DrawNearMiddle(const std::string& text, int colour, int lines) {
+    SCREEN_MANAGER* screen = OverlayScreen();
+    if (screen == nullptr || text.empty())
+        return;
+    const SCREEN_LAYOUT& layout = ScreenLayout();
+    const int font = layout.fontA;
+    DrawCentred(*screen, font, colour, layout.height / 2 + lines * screen->GetFontHeight(font), text);
+}
+
 }  // namespace
 
 std::string FitToWidth(SCREEN_MANAGER& screen, int font, const std::string& text, int width) {
@@ -48,21 +58,11 @@ void SplitAtMiddle(const std::string& text, std::string& first, std::string& sec
 }
 
 void DrawStatusLine(const std::string& text, int colour) {
-    SCREEN_MANAGER* screen = OverlayScreen();
-    if (screen == nullptr || text.empty())
-        return;
-    const SCREEN_LAYOUT& layout = ScreenLayout();
-    const int font = layout.fontA;
-    DrawCentred(*screen, font, colour, layout.height / 2 - 3 * screen->GetFontHeight(font), text);
+    DrawNearMiddle(text, colour, -3);
 }
 
 void DrawPromptLine(const std::string& text) {
-    SCREEN_MANAGER* screen = OverlayScreen();
-    if (screen == nullptr || text.empty())
-        return;
-    const SCREEN_LAYOUT& layout = ScreenLayout();
-    const int font = layout.fontA;
-    DrawCentred(*screen, font, kPromptColour, layout.height / 2 + 2 * screen->GetFontHeight(font), text);
+    DrawNearMiddle(text, kPromptColour, 2);
 }
 
 void DrawResultText(const std::string& text) {

@@ -101,11 +101,12 @@
 #include "shell/program_exit_plane.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_world.h"
-#include "shell/program_mission_exit.h"
 #include "shell/program_flight_start.h"
 #include "shell/program_force_feedback.h"
 #include "shell/program_ground_services.h"
 #include "shell/program_instruments.h"
+#include "shell/program_map_centre.h"
+#include "shell/program_mission_exit.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
@@ -132,8 +133,8 @@
 #include "world/defs/camp_alliances.h"
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
-#include "world/defs/shared_status_block.h"
 #include "world/defs/plane_names.h"
+#include "world/defs/shared_status_block.h"
 #include "world/dynamic_missions.h"
 #include "world/game_definitions.h"
 #include "world/game_object.h"
@@ -697,8 +698,9 @@ private:
 };
 
 // Until the flight's parts land the timers find no player's object, no
-// view, map, mailbox or wind; the view report goes out through the network
-// client; the status line is drawn into the frame; it and the timed
+// view or wind; the view report of the in-flight map's centre goes out
+// through the network client; the running mission's status block is
+// published; the status line is drawn into the frame; it and the timed
 // routines are noted in the debug log.
 class PROGRAM_FLIGHT_TIMER_WORLD : public MISSION_LOOP::FLIGHT_TIMER_WORLD {
 public:
@@ -727,7 +729,9 @@ public:
         DebugLogPrintf(nullptr, "Sector grid pruned at %u\n", now);
     }
     void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
-    bool MapViewCentre(std::int32_t&, std::int32_t&, float&) override { return false; }
+    bool MapViewCentre(std::int32_t& x, std::int32_t& y, float& scale) override {
+        return SHELL::InFlightMapCentre(x, y, scale);
+    }
     void SendMessage(const std::uint8_t* bytes, int length) override {
         NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
         if (!network.SendingStopped())

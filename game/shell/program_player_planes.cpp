@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
-#include "base/events/receivers.h"
 #include "cockpit/score_queue.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
-#include "film/film_writer.h"
 #include "files/game_texts.h"
+#include "film/film_writer.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_object_types.h"
@@ -25,15 +25,15 @@
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
 #include "planes/table_message.h"
+#include "planes/wreck_ring.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
-#include "planes/wreck_ring.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_film_world.h"
 #include "shell/program_mission_exit.h"
-#include "shell/program_plane_hits.h"
 #include "shell/program_parachutists.h"
+#include "shell/program_plane_hits.h"
 #include "shell/program_view_host.h"
 #include "world/defs/camp_alliances.h"
 #include "world/defs/game_def.h"
@@ -332,7 +332,8 @@ void PROGRAM_PLAYER_PLANES::KeepEndCamera() {
         return;
     MISSION_LOOP::FLIGHT_END_STATE& end = frame->End();
     for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) end.endCamera[row][column] = model->localMatrix.m[row][column];
+        for (int column = 0; column < 4; ++column)
+            end.endCamera[row][column] = model->localMatrix.m[row][column];
     end.endCameraDistance = 4.0f * std::max(radius, 1.0f);
 }
 
@@ -350,7 +351,8 @@ bool PROGRAM_PLAYER_PLANES::ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL dis
         FilmParachuterGone(*parachutist);
     } else {
         ShowHitReport(*old, texts_);
-        if (FILM::WRITER* film = FILM::Recorder(); film != nullptr && disposal == MISSION_LOOP::PLANE_DISPOSAL::EXPLODE)
+        if (FILM::WRITER* film = FILM::Recorder();
+            film != nullptr && disposal == MISSION_LOOP::PLANE_DISPOSAL::EXPLODE)
             film->WriteRec113(kPlayerFilmNumber);
     }
     Dispose(*old, disposal);

@@ -13,7 +13,8 @@ void ShowResultView(int mode, const MISSION_LOOP::FLIGHT_END_STATE& end) {
     COCKPIT::VIEW_STATE& view = COCKPIT::View();
     if (end.endCameraDistance > 0.0f) {
         for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 4; ++column) view.recedeMatrix[row][column] = end.endCamera[row][column];
+            for (int column = 0; column < 4; ++column)
+                view.recedeMatrix[row][column] = end.endCamera[row][column];
         view.orbitDistance = end.endCameraDistance;
     }
     COCKPIT::SetViewMode(mode, nullptr, true);

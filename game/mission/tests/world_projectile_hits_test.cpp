@@ -78,7 +78,8 @@ public:
 // fuselage still strikes it.
 TEST(WorldProjectileHits, AShotPassesTheBoxOfAPartThePlaneLost) {
     const auto saved = COLLISION_OBJECT::SetLoader([](const char*, COLLISION_OBJECT::OBJECT_DEF& def) {
-        const std::vector<COLLISION_FILE::BOX> boxes = {{0, {-1, 1, -3, 3, -1, 1}}, {1, {2, 6, -1, 1, -0.2f, 0.2f}}};
+        const std::vector<COLLISION_FILE::BOX> boxes = {{0, {-1, 1, -3, 3, -1, 1}},
+                                                        {1, {2, 6, -1, 1, -0.2f, 0.2f}}};
         const std::string bytes = COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, {});
         def.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     });
@@ -88,8 +89,9 @@ TEST(WorldProjectileHits, AShotPassesTheBoxOfAPartThePlaneLost) {
         bool wingLost;
         int box;  // -2: no hit
     };
-    for (const CASE c : {CASE{"across the wing", 4.0f, false, 1}, CASE{"across the lost wing", 4.0f, true, -2},
-                         CASE{"across the fuselage, the wing lost", 0.0f, true, 0}}) {
+    for (const CASE c :
+         {CASE{"across the wing", 4.0f, false, 1}, CASE{"across the lost wing", 4.0f, true, -2},
+          CASE{"across the fuselage, the wing lost", 0.0f, true, 0}}) {
         SCOPED_TRACE(c.what);
         WINGED_THING plane;
         plane.alive[1] = c.wingLost ? 0 : 1;

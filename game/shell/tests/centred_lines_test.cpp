@@ -16,8 +16,12 @@ TEST(CentredLines, ALineWiderThanTheScreenIsCutAfterItsLastWholeWord) {
         int width;
         const char* fitted;
     } cases[] = {
-        {"short", 80, "short"},         {"exactly 10", 80, "exactly 10"},  {"one two three", 80, "one two"},
-        {"one two three", 64, "one two"}, {"one two three", 48, "one"},    {"abcdefghijklmnop", 80, "abcdefghij"},
+        {"short", 80, "short"},
+        {"exactly 10", 80, "exactly 10"},
+        {"one two three", 80, "one two"},
+        {"one two three", 64, "one two"},
+        {"one two three", 48, "one"},
+        {"abcdefghijklmnop", 80, "abcdefghij"},
         {"", 80, ""},
     };
     for (const auto& c : cases)

@@ -1276,8 +1276,8 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     ASSERT_NE(view, std::string::npos) << run.output;
     int mode = 0;
     float cx = 0, cy = 0, cz = 0, distance = 0;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + view, "Result view %d at (%f, %f, %f), distance %f", &mode, &cx,
-                          &cy, &cz, &distance),
+    ASSERT_EQ(std::sscanf(run.output.c_str() + view, "Result view %d at (%f, %f, %f), distance %f", &mode,
+                          &cx, &cy, &cz, &distance),
               5)
         << run.output;
     EXPECT_TRUE(mode == 13 || mode == 14) << mode;
