@@ -192,6 +192,7 @@ void MISSION_FRAME::FlightEndedFrame() {
         if (seconds == 0 && !text.empty())
             text.pop_back();
         flight_.ShowExitLine(text);
+        frameDrawn_ = true;
     }
     ++endedFrames_;
     if (normalFrames_ < 3) {

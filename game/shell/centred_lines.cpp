@@ -65,6 +65,10 @@ void DrawPromptLine(const std::string& text) {
     DrawNearMiddle(text, kPromptColour, 2);
 }
 
+void DrawExitLine(const std::string& text) {
+    DrawNearMiddle(text, kPromptColour, 0);
+}
+
 void DrawResultText(const std::string& text) {
     SCREEN_MANAGER* screen = OverlayScreen();
     if (screen == nullptr || text.empty())

@@ -2,7 +2,7 @@
 
 // Lines centred across the flying frame, drawn into its 2D drawing (the
 // frame flushes it): the status line of the flight's timers above the
-// middle, the result display's prompts below it, and the result text near
+// middle, the exit line in it, the result display's prompts below it, and the result text near
 // the bottom in the large font, split at a blank after its middle when it
 // is wider than the screen. A line wider than the screen is cut at a blank.
 
@@ -22,6 +22,8 @@ void SplitAtMiddle(const std::string& text, std::string& first, std::string& sec
 void DrawStatusLine(const std::string& text, int colour);
 // The prompts of the result display (colour 14).
 void DrawPromptLine(const std::string& text);
+// The exit line of the frame that leaves the mission, in the middle (colour 14).
+void DrawExitLine(const std::string& text);
 void DrawResultText(const std::string& text);
 
 }  // namespace SHELL

@@ -374,7 +374,10 @@ public:
     void DrawPauseText() override { SHELL::DrawPauseText(); }
     void FlushFrameDrawing() override { FlushScreenDrawing(); }
     std::string GameText(int number) override { return GAME::GameText(number); }
-    void ShowExitLine(const std::string&) override {}
+    void ShowExitLine(const std::string& text) override {
+        SHELL::DrawExitLine(text);
+        DebugLogPrintf(nullptr, "Exit line: %s\n", text.c_str());
+    }
     // Kept by the running mission for its time and logged.
     void ShowTimedMessage(const std::string& text, int milliseconds) override;
     void DrawResultText(const std::string& text) override { SHELL::DrawResultText(text); }

@@ -266,6 +266,7 @@ TEST_F(MissionFrameTest, ExitLineShowsTheLeaveCountdownSeconds) {
         ASSERT_EQ(f.exitLines.size(), 1U) << c.leaveMs;
         EXPECT_EQ(f.exitLines[0], c.line);
         EXPECT_EQ(f.Count("SelectScreenAfterMission"), 1);
+        EXPECT_EQ(f.Count("FlushFrameDrawing"), 2) << "the first frame's and the exit line's";
     }
 }
 

@@ -1058,6 +1058,12 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     ASSERT_NE(loss, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Player's loss: ", loss + 1), std::string::npos) << "settled once";
     EXPECT_EQ(run.output.find("Flight result: "), std::string::npos) << "leaving has no result text";
+    // The frame that leaves shows the exit line, its 0 seconds dropped.
+    const std::size_t exitLine = run.output.find("Exit line: ", leaving);
+    ASSERT_NE(exitLine, std::string::npos) << run.output;
+    EXPECT_LT(exitLine, loss);
+    EXPECT_EQ(run.output.substr(exitLine, run.output.find('\n', exitLine) - exitLine),
+              "Exit line: Leaving the mission in ");
     const std::size_t ended = run.output.find("Mission ended: ", loss);
     ASSERT_NE(ended, std::string::npos) << run.output;
     unsigned frames = 0;
