@@ -382,7 +382,7 @@ public:
     void ShowTimedMessage(const std::string& text, int milliseconds) override;
     void DrawResultText(const std::string& text) override { SHELL::DrawResultText(text); }
     void DrawCentredLine(const std::string& text) override { SHELL::DrawPromptLine(text); }
-    void DarkenScreen(int) override {}
+    void DarkenScreen(int alpha) override { SHELL::DarkenResultScreen(alpha); }
     void LogGameEvent(const std::string& text, int colour) override {
         GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
     }

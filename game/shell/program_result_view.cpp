@@ -1,9 +1,12 @@
 #include "shell/program_result_view.h"
 
+#include <algorithm>
+
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "mission/flight_end_state.h"
+#include "render/drawing/draw2d.h"
 
 namespace SHELL {
 
@@ -21,6 +24,17 @@ void ShowResultView(int mode, const MISSION_LOOP::FLIGHT_END_STATE& end) {
     DebugLogPrintf(nullptr, "Result view %i at (%.0f, %.0f, %.0f), distance %.1f\n", view.mode,
                    static_cast<double>(view.orbitCentre[0]), static_cast<double>(view.orbitCentre[1]),
                    static_cast<double>(view.orbitCentre[2]), static_cast<double>(view.orbitDistance));
+}
+
+std::uint32_t ResultShadeColour(int alpha) {
+    constexpr std::uint32_t kShadeRed = 150;
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24 | kShadeRed << 16;
+}
+
+void DarkenResultScreen(int alpha) {
+    static const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    RENDER::DrawQuad2D(-1.1f, 1.1f, 1.1f, -1.1f, nullptr, ResultShadeColour(alpha), uv[0], uv[1], uv[2],
+                       uv[3], 1, 0.0f, 0, 0, 5, 6, 5);
 }
 
 }  // namespace SHELL
