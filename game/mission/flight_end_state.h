@@ -21,6 +21,9 @@ struct FLIGHT_END_STATE {
     std::int32_t exitMessageCountdown = 0;
     std::int32_t leaveCountdown = 0;
     int exitFlagA = 0;
+    int exitFlagB = 0;
+    // The exit countdown's label: the first text an exit request gave.
+    std::string exitText;
     int noHomeAirfield = 0;
     int restartFlag = 0;
     int ghost = 0;
@@ -43,6 +46,11 @@ struct FLIGHT_END_STATE {
     std::int32_t waitStart = 0;
     int resultFirstFrame = 1;
     int shortened = 0;
+    // The end camera: the world matrix of the player's object at the end
+    // (rows right, forward, up, position) and 4 x its radius, for the
+    // outside view after the flight (distance 0: none kept).
+    float endCamera[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    float endCameraDistance = 0.0f;
 
     int Result() const { return code & 0x0F; }
     bool AnyLeaveReason() const {

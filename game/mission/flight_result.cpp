@@ -64,7 +64,8 @@ FLIGHT_RESULT SettleFlightEnd(int code, const FLIGHT_KILLER* killer, FLIGHT_END_
         player.hitStrengthReset = true;
         record.Clear();
     }
-    if (player.resolveKiller)
+    // A killer given clears the hit list: no older hit overrules it.
+    if (player.resolveKiller && !player.hitListCleared)
         player.resolveKiller(record);
 
     if (player.isPlane && (r == 2 || r == 3))

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/events/named_events.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
 #include "prefs/game_config.h"
@@ -99,6 +100,25 @@ void ShowScriptMessage(const std::string& whole) {
     }
     if (at < text.size() || at == 0)
         ShowScriptLine(sinks, minutes, text.substr(at));
+}
+
+namespace {
+const char*& RaisedText() {
+    static const char* text = nullptr;
+    return text;
+}
+}  // namespace
+
+int RaiseDebugText(const char* eventName, const char* text) {
+    const char* previous = RaisedText();
+    RaisedText() = text;
+    const int called = GAME::EVENTS::Dispatch(eventName, 0);
+    RaisedText() = previous;
+    return called;
+}
+
+const char* RaisedDebugText() {
+    return RaisedText();
 }
 
 void KEPT_TEXTS::OnDebugMessage(const char* text) {

@@ -51,6 +51,15 @@ void SkipScreenOnce();
 inline constexpr int kScriptMessageLimit = 4095;
 void ShowScriptMessage(const std::string& text);
 
+// The named events of a mission's debug texts: "DebugMessage" logs its
+// text, "DebugError" keeps it on screen for a while. RaiseDebugText raises
+// the event with the text, which its handlers read (RaisedDebugText) while
+// the raise lasts; answers the number of handlers called.
+inline constexpr const char* kDebugMessageEvent = "DebugMessage";
+inline constexpr const char* kDebugErrorEvent = "DebugError";
+int RaiseDebugText(const char* eventName, const char* text);
+const char* RaisedDebugText();
+
 // The texts kept on screen for a while, freed as their times run out.
 class KEPT_TEXTS {
 public:

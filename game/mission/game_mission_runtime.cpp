@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "base/events/game_clock.h"
+#include "base/events/named_events.h"
 #include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "mission/area_query.h"
 #include "mission/collision_subjects.h"
+#include "mission/game_log.h"
 #include "mission/live_projectiles.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
@@ -78,8 +80,8 @@ PHYS_ROUND_BODY RocketBody(const VECTOR3& position, const VECTOR3& direction, fl
 }  // namespace
 
 // Each tick the parts above (the planes) step first, then the bullets and
-// shells in flight.
-class GAME_MISSION_RUNTIME::TICKS : public TICK_OBJECTS {
+// shells in flight; each flying frame runs the flight's timers in its turn.
+class GAME_MISSION_RUNTIME::TICKS : public TICK_OBJECTS, public FRAME_TIMERS {
 public:
     explicit TICKS(GAME_MISSION_RUNTIME& runtime) : runtime_(runtime) {}
     void StepTick() override {
@@ -90,6 +92,7 @@ public:
         if (runtime_.projectileWorld_ != nullptr)
             runtime_.projectileWorld_->FlushCraters();
     }
+    void RunFrameTimers() override { runtime_.RunFlightTimers(); }
 
 private:
     GAME_MISSION_RUNTIME& runtime_;
@@ -138,6 +141,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
     projectileWorld_->SetPlanes(&mission_->PlaneCells());
     projectiles_ = std::make_unique<LIVE_PROJECTILES>(mission_->Registry(), mission_->ObjectCells());
     frame_->SetTickObjects(ticks_.get());
+    frame_->SetFrameTimers(ticks_.get());
     frame_->BeginMission();
     keptTexts_.Clear();
     timedCalls_.Clear();
@@ -155,6 +159,7 @@ void GAME_MISSION_RUNTIME::MakeMission() {
         worldTimeDue_ = true;
         nextWorldTime_ = 0;
     }
+    AddDebugTextEvents();
     Running() = this;
     for (const SHOT& shot : pendingShots_) Fire(shot);
     pendingShots_.clear();
@@ -278,9 +283,20 @@ void GAME_MISSION_RUNTIME::RestartMission() {
     frame_->BeginMission();
 }
 
+// The mission's debug texts: a message is logged, an error kept on screen
+// for 10 s of real time.
+void GAME_MISSION_RUNTIME::AddDebugTextEvents() {
+    GAME::EVENTS::Add(GAME_LOG::kDebugMessageEvent, this, &keptTexts_,
+                      [this](int) { keptTexts_.OnDebugMessage(GAME_LOG::RaisedDebugText()); });
+    GAME::EVENTS::Add(GAME_LOG::kDebugErrorEvent, this, &keptTexts_, [this](int) {
+        keptTexts_.OnDebugError(GAME_LOG::RaisedDebugText(), GAME::GAME_TIME::RealNow());
+    });
+}
+
 void GAME_MISSION_RUNTIME::DestroyMission() {
     if (mission_ == nullptr)
         return;
+    GAME::EVENTS::RemoveAllOf(this);
     DebugLogPrintf(nullptr, "Mission ended: %u frames, %u ticks, %u timed calls\n", frame_->FramesRun(),
                    frame_->TicksRun(), timedCallsRun_);
     StopFilm();
@@ -290,6 +306,7 @@ void GAME_MISSION_RUNTIME::DestroyMission() {
     conditions_->StopAll();
     frame_->SetConditionTable(nullptr);
     frame_->SetTickObjects(nullptr);
+    frame_->SetFrameTimers(nullptr);
     EndPlayerFlights();
     if (tickObjects_ != nullptr)
         tickObjects_->EndMission();
@@ -347,14 +364,14 @@ void GAME_MISSION_RUNTIME::RunStep() {
         runtime->bins_.RebinMovingObjects(runtime->mission_->Registry(), runtime->mission_->PlaneCells(),
                                           runtime->mission_->GroundCells(), runtime->frame_->TickTime());
     runtime->UpdateWorldTime();
-    runtime->RunFlightTimers();
     runtime->PilotSaveTimer();
     if (SCRIPT::MissionScripts().Active())
         SCRIPT::MissionScripts().RunScripts();
 }
 
 // Each unpaused flying frame runs the due timed calls at the tick time, the
-// kept texts down and then the flight's timers with the status line.
+// kept texts down and then the flight's timers with the status line, before
+// the frame's drawing is flushed.
 void GAME_MISSION_RUNTIME::RunFlightTimers() {
     if (paused_ || !frame_->StepIs(&MISSION_FRAME::UpdateMissionFrame))
         return;
@@ -366,7 +383,7 @@ void GAME_MISSION_RUNTIME::RunFlightTimers() {
     const std::int32_t t = frame_->LastTicks() * MISSION_FRAME::kTickMilliseconds;
     keptTexts_.RunDown(t, GAME::GAME_TIME::RealNow());
     if (timers_ != nullptr)
-        timers_->Update(t, frame_->TickTime(), frame_->End(), std::string(),
+        timers_->Update(t, frame_->TickTime(), frame_->End(), frame_->End().exitText,
                         {keptTexts_.DebugError(), keptTexts_.Timed(), keptTexts_.SilentTimed()});
 }
 

@@ -134,6 +134,10 @@ public:
     FLIGHT_TIMERS* Timers() { return timers_.get(); }
     const TIMED_CALLS& TimedCalls() const { return timedCalls_; }
     GAME_LOG::KEPT_TEXTS& KeptTexts() { return keptTexts_; }
+    // The running mission's shared status block ("/PerfMon"; null: none).
+    SHARED_STATUS_BLOCK* StatusBlock() const {
+        return mission_ != nullptr ? services_.StatusBlock() : nullptr;
+    }
     // The player's controls over PLAYER_CONTROL_PLANE (null without it or
     // a mission); the flight runs them once a frame before the ticks.
     PLAYER_CONTROL_INPUT* Controls() { return controls_.get(); }
@@ -155,6 +159,7 @@ private:
     void StopFilm();
     void PilotSaveTimer();
     void RunFlightTimers();
+    void AddDebugTextEvents();
     void StartPlayerFlight();
     void EndPlayerFlights();
     void EnterGroundObjects();

@@ -39,9 +39,13 @@ struct MISSION_FLIGHT {
     // After the ticks: grids, airfields, timed calls, weapons, AI.
     virtual void FrameWork() = 0;
     virtual void UpdateMissionTimers() = 0;
-    // The picture of a normal frame (frames per second in tenths).
+    // The picture of a normal frame (frames per second in tenths), then,
+    // paused, the pause text over it; the frame's 2D drawing goes to the
+    // screen once a step, after these, the timers' lines and what the step
+    // drew over them.
     virtual void DrawFrame(int fpsTenths) = 0;
     virtual void DrawPauseText() = 0;
+    virtual void FlushFrameDrawing() = 0;
 
     // Texts: the game text table, the centred exit line, a timed message,
     // the result text, a centred line, the result display's darkening.

@@ -24,13 +24,33 @@ MISSION_FLIGHT::~MISSION_FLIGHT() = default;
 MISSION_FRAME::MISSION_FRAME(MISSION_FLIGHT& flight) : flight_(flight) {}
 
 void MISSION_FRAME::RunMissionStep() {
-    if (step_ != nullptr)
-        (this->*step_)();
+    if (step_ == nullptr)
+        return;
+    frameDrawn_ = false;
+    (this->*step_)();
+    // The picture, the timers' lines, the pause text and what the step drew
+    // over them (the result text, the prompts) go to the screen together.
+    if (frameDrawn_)
+        flight_.FlushFrameDrawing();
 }
 
 void MISSION_FRAME::BeginMission() {
     step_ = network_ != nullptr ? &MISSION_FRAME::WaitForJoinStep : &MISSION_FRAME::StartMissionFrame;
     firstFrame_ = 1;
+    end_.exitText.clear();
+}
+
+bool MISSION_FRAME::RequestMissionExit(const std::string& text, int flagA, int flagB) {
+    if (flagA != 0)
+        end_.exitFlagA = 1;
+    if (flagB != 0)
+        end_.exitFlagB = 1;
+    if (!text.empty() && end_.exitText.empty())
+        end_.exitText = text;
+    if (end_.exitCountdown > 0)
+        return false;
+    end_.exitCountdown = flight_.PlayerExists() ? kExitCountdownMs : 1;
+    return true;
 }
 
 void MISSION_FRAME::StartMissionFrame() {
@@ -54,6 +74,7 @@ void MISSION_FRAME::ResetFlightFrame() {
     end_.outsideView = 0;
     end_.secondView = 0;
     end_.waterLanding = 0;
+    end_.endCameraDistance = 0.0f;
     flight_.PrepareFlight(firstFrame_);
     step_ = &MISSION_FRAME::UpdateMissionFrame;
     normalFrames_ = 0;
@@ -66,6 +87,8 @@ void MISSION_FRAME::UpdateMissionFrame() {
     int excess = 0;
     ++framesRun_;
     if (paused_) {
+        // A paused frame keeps the pace of the tick clock; its ticks are dropped.
+        GAME::GAME_TIME::WaitNextFrame();
         flight_.DispatchKeys();
     } else {
         ticks = static_cast<int>(GAME::GAME_TIME::WaitNextFrame() / kTickMilliseconds);
@@ -104,15 +127,20 @@ void MISSION_FRAME::UpdateMissionFrame() {
         return;
     }
     ++normalFrames_;
-    if (flight_.ApplicationActive())
+    const bool active = flight_.ApplicationActive();
+    if (active)
         flight_.DrawFrame(fpsTenths_);
     if (!paused_) {
         if (conditions_ != nullptr && conditionPoll_.Due())
             conditions_->Poll();
         RunEndCountdowns(lastTicks_ * kTickMilliseconds);
         flight_.UpdateMissionTimers();
-    } else
+        if (frameTimers_ != nullptr)
+            frameTimers_->RunFrameTimers();
+    } else if (active)
         flight_.DrawPauseText();
+    if (active)
+        frameDrawn_ = true;
 }
 
 void MISSION_FRAME::RunTicks(int ticks, int excess) {
@@ -164,6 +192,7 @@ void MISSION_FRAME::FlightEndedFrame() {
         if (seconds == 0 && !text.empty())
             text.pop_back();
         flight_.ShowExitLine(text);
+        frameDrawn_ = true;
     }
     ++endedFrames_;
     if (normalFrames_ < 3) {

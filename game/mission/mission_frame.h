@@ -9,6 +9,7 @@
 // EndMissionFlying hands back to the screens, LeaveMission ends the run.
 
 #include <cstdint>
+#include <string>
 
 #include "mission/flight_end_state.h"
 #include "mission/frame_time_average.h"
@@ -29,6 +30,15 @@ public:
     virtual void StepTick() = 0;
     // The mission is taken down (its registry still stands).
     virtual void EndMission() {}
+};
+
+// The flight's timers of the running mission, run once an unpaused flying
+// frame after the frame's own countdowns and before its drawing is flushed
+// (their status line is drawn into the frame).
+class FRAME_TIMERS {
+public:
+    virtual ~FRAME_TIMERS() = default;
+    virtual void RunFrameTimers() = 0;
 };
 
 class MISSION_FRAME {
@@ -61,6 +71,13 @@ public:
     void EndMissionFlying();
     void LeaveMission();
 
+    // The request to leave the mission (a server's notice, no airfield
+    // left): the flags are set, the first text given labels the exit
+    // countdown, which starts, 10000 ms with a player's object (else 1 ms),
+    // unless it already runs. True when it started.
+    static constexpr std::int32_t kExitCountdownMs = 10000;
+    bool RequestMissionExit(const std::string& text, int flagA, int flagB);
+
     // Key capture: the first key pressed while it is on is kept.
     void StartKeyCapture();
     void StopKeyCapture();
@@ -74,6 +91,8 @@ public:
     void SetConditionTable(MISSION_CONDITION_TABLE* table) { conditions_ = table; }
     // Stepped once a tick (null: none).
     void SetTickObjects(TICK_OBJECTS* objects) { tickObjects_ = objects; }
+    // Run in every unpaused normal frame (null: none).
+    void SetFrameTimers(FRAME_TIMERS* timers) { frameTimers_ = timers; }
     // An online mission's network steps (null offline); set before BeginMission.
     void SetNetworkSteps(NETWORK_STEPS* steps) { network_ = steps; }
     void SetPaused(bool paused) { paused_ = paused; }
@@ -107,12 +126,15 @@ private:
     MISSION_FLIGHT& flight_;
     MISSION_CONDITION_TABLE* conditions_ = nullptr;
     TICK_OBJECTS* tickObjects_ = nullptr;
+    FRAME_TIMERS* frameTimers_ = nullptr;
     NETWORK_STEPS* network_ = nullptr;
     CONDITION_POLL conditionPoll_;
     STEP step_ = nullptr;
     FLIGHT_END_STATE end_;
     FRAME_TIME_AVERAGE frameTimes_;
     bool paused_ = false;
+    // A normal frame drew its picture in this step: flushed when the step ends.
+    bool frameDrawn_ = false;
     int firstFrame_ = 1;
     int flightActive_ = 0;
     int previousActive_ = 0;

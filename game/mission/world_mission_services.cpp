@@ -9,6 +9,7 @@
 #include "world/crater3d.h"
 #include "world/crater_registry.h"
 #include "world/defs/game_def.h"
+#include "world/defs/shared_status_block.h"
 #include "world/terrain_world/world_files.h"
 #include "world/terrain_world/world_rules.h"
 #include "world/terrain_world/world_tables.h"
@@ -60,6 +61,25 @@ void WORLD_MISSION_SERVICES::MakeCraterRegistry(int lifetimeMs, int setting) {
     DebugLogPrintf(nullptr, "Crater registry made: %i ms, %i units\n", registry->VanishDelay(),
                    registry->VanishNumber());
     SetCurrentCraterRegistry(std::move(registry));
+}
+
+WORLD_MISSION_SERVICES::WORLD_MISSION_SERVICES() = default;
+WORLD_MISSION_SERVICES::~WORLD_MISSION_SERVICES() = default;
+
+bool WORLD_MISSION_SERVICES::OpenPerfMonitor(const std::string& baseName, const std::string& blockName) {
+    statusBlock_ = std::make_unique<SHARED_STATUS_BLOCK>(baseName.c_str(), blockName.c_str());
+    if (!statusBlock_->Registered()) {
+        statusBlock_.reset();
+        DebugLogPrintf(nullptr, "Status block: no free slot for \"%s\"\n", blockName.c_str());
+        return false;
+    }
+    DebugLogPrintf(nullptr, "Status block: slot %i for \"%s\"\n", statusBlock_->SlotIndex(),
+                   blockName.c_str());
+    return true;
+}
+
+void WORLD_MISSION_SERVICES::ClosePerfMonitor() {
+    statusBlock_.reset();
 }
 
 void WORLD_MISSION_SERVICES::FreeCraterRegistry() {

@@ -5,7 +5,11 @@
 // the script service. The parts still to come (planes, map, screens,
 // effects, sounds, the session's objects) answer neutrally.
 
+#include <memory>
+
 #include "mission/mission.h"
+
+class SHARED_STATUS_BLOCK;
 
 namespace MISSION_LOOP {
 
@@ -18,8 +22,17 @@ public:
     // Called when the game keeps its own world: the world loaded after it
     // produces; without the call a game server keeps the production.
     void LoadProduction(int) override { producesLocally_ = true; }
-    bool OpenPerfMonitor(const std::string&, const std::string&) override { return false; }
-    void ClosePerfMonitor() override {}
+    WORLD_MISSION_SERVICES();
+    ~WORLD_MISSION_SERVICES() override;
+    WORLD_MISSION_SERVICES(const WORLD_MISSION_SERVICES&) = delete;
+    WORLD_MISSION_SERVICES& operator=(const WORLD_MISSION_SERVICES&) = delete;
+
+    // The status block of the shared memory ("/PerfMon"): a slot claimed
+    // under the mission's name, kept while the mission runs (false and
+    // closed again when no slot was free).
+    bool OpenPerfMonitor(const std::string& baseName, const std::string& blockName) override;
+    void ClosePerfMonitor() override;
+    SHARED_STATUS_BLOCK* StatusBlock() const { return statusBlock_.get(); }
     int TerrainOrder() override;
     // Loads the terrain unless it is the one loaded already.
     void LoadWorld(int terrain) override;
@@ -48,6 +61,7 @@ public:
 private:
     int terrain_ = 0;
     bool producesLocally_ = false;
+    std::unique_ptr<SHARED_STATUS_BLOCK> statusBlock_;
 };
 
 }  // namespace MISSION_LOOP

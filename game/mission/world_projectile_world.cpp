@@ -112,7 +112,10 @@ bool WORLD_PROJECTILE_WORLD::TestSegment(INTERFACE_OBJECT& object, const VECTOR3
     const MATRIX4 matrix = ObjectFrame(object);
     ToModelFrame(matrix, from, query.start);
     ToModelFrame(matrix, to, query.end);
-    if (!definition->FindNearestSegmentHit(query, nullptr))
+    // The boxes of the parts a plane lost take no more shots.
+    INTERFACE_OBJECT* plane = object.AsPlane();
+    const COLLISION_PART_MASK* mask = plane != nullptr ? plane->PartMask() : nullptr;
+    if (!definition->FindNearestSegmentHit(query, mask))
         return false;
     hit.box = query.hitPart < 0 ? -1 : static_cast<int>(query.hitBox - definition->boxes.begin());
     // Back into world axes.

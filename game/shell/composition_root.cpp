@@ -82,12 +82,14 @@
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
 #include "screen2d/keys/keyboard.h"
+#include "screen2d/managers/screen_flush.h"
 #include "script/message_stream.h"
 #include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/arena_world_messages.h"
+#include "shell/centred_lines.h"
 #include "shell/film_displays.h"
 #include "shell/flight_displays.h"
 #include "shell/flight_planes.h"
@@ -109,6 +111,8 @@
 #include "shell/program_ground_services.h"
 #include "shell/program_in_flight_mouse.h"
 #include "shell/program_instruments.h"
+#include "shell/program_map_centre.h"
+#include "shell/program_mission_exit.h"
 #include "shell/program_mission_network.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
@@ -117,6 +121,7 @@
 #include "shell/program_plane_stores.h"
 #include "shell/program_plane_types.h"
 #include "shell/program_player_planes.h"
+#include "shell/program_result_view.h"
 #include "shell/program_score_queue.h"
 #include "shell/program_screen_modes.h"
 #include "shell/program_script_game.h"
@@ -136,6 +141,7 @@
 #include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
 #include "world/defs/plane_names.h"
+#include "world/defs/shared_status_block.h"
 #include "world/dynamic_missions.h"
 #include "world/game_definitions.h"
 #include "world/game_object.h"
@@ -373,16 +379,20 @@ public:
         SHELL::UpdateInFlightMouse();
     }
     void UpdateMissionTimers() override {}
-    // The flight displays over the picture, then the flush of the frame's 2D work.
+    // The flight displays over the picture; the frame flushes its 2D work after them.
     void DrawFrame(int fpsTenths) override { SHELL::DrawFlightDisplays(fpsTenths); }
     void DrawPauseText() override { SHELL::DrawPauseText(); }
+    void FlushFrameDrawing() override { FlushScreenDrawing(); }
     std::string GameText(int number) override { return GAME::GameText(number); }
-    void ShowExitLine(const std::string&) override {}
+    void ShowExitLine(const std::string& text) override {
+        SHELL::DrawExitLine(text);
+        DebugLogPrintf(nullptr, "Exit line: %s\n", text.c_str());
+    }
     // Kept by the running mission for its time and logged.
     void ShowTimedMessage(const std::string& text, int milliseconds) override;
-    void DrawResultText(const std::string&) override {}
-    void DrawCentredLine(const std::string&) override {}
-    void DarkenScreen(int) override {}
+    void DrawResultText(const std::string& text) override { SHELL::DrawResultText(text); }
+    void DrawCentredLine(const std::string& text) override { SHELL::DrawPromptLine(text); }
+    void DarkenScreen(int alpha) override { SHELL::DarkenResultScreen(alpha); }
     void LogGameEvent(const std::string& text, int colour) override {
         GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
     }
@@ -402,8 +412,10 @@ public:
             flight->EndPlayerFlight(code, nullptr);
     }
     bool HomeAirfieldLost() override { return false; }
-    void RequestMissionExit(const std::string&) override {}
-    void SetResultView(int) override {}
+    // The exit countdown with the text as its label.
+    void RequestMissionExit(const std::string& text) override;
+    // The outside or second view at the place the flight ended.
+    void SetResultView(int mode) override;
     void PlayEndSound() override {}
     bool WaitingForServer() override { return false; }
     bool HoldsParkingSpot() override { return false; }
@@ -415,11 +427,14 @@ public:
     void RestorePlane() override {}
     bool AsksToContinue() override { return false; }
     bool AirStart() override { return false; }
-    // The next flight's plane stands at its start.
+    // The next flight's plane stands at its start, viewed again after the
+    // result's view.
     void PlaceForNextFlight() override {
         MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
-        if (planes.PlayerObject() != nullptr)
+        if (planes.PlayerObject() != nullptr) {
             planes.PlaceForStart(AirStart());
+            planes.ViewPlayer();
+        }
     }
     void ClearControls() override {}
     void ReleasePlayerParkingSpot() override {}
@@ -717,8 +732,10 @@ private:
 };
 
 // Until the flight's parts land the timers find no player's object, no
-// view, map, mailbox or wind; the view report goes out through the network
-// client; the status line and the timed routines are noted in the debug log.
+// view or wind; the view report of the in-flight map's centre goes out
+// through the network client; the running mission's status block is
+// published; the status line is drawn into the frame; it and the timed
+// routines are noted in the debug log.
 class PROGRAM_FLIGHT_TIMER_WORLD : public MISSION_LOOP::FLIGHT_TIMER_WORLD {
 public:
     MISSION_LOOP::TIMER_PLAYER Player() override { return {}; }
@@ -734,7 +751,9 @@ public:
     std::string GameText(int number) override { return GAME::GameText(number); }
     std::string ExitConfirmKeyName() override { return std::string(); }
     std::string ServiceKeyName() override { return std::string(); }
+    // Drawn into every frame; noted in the debug log when it changes.
     void DrawStatusLine(const std::string& text, int colour) override {
+        SHELL::DrawStatusLine(text, colour);
         if (text == lastLine_)
             return;
         lastLine_ = text;
@@ -744,14 +763,17 @@ public:
         DebugLogPrintf(nullptr, "Sector grid pruned at %u\n", now);
     }
     void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
-    bool MapViewCentre(std::int32_t&, std::int32_t&, float&) override { return false; }
+    bool MapViewCentre(std::int32_t& x, std::int32_t& y, float& scale) override {
+        return SHELL::InFlightMapCentre(x, y, scale);
+    }
     void SendMessage(const std::uint8_t* bytes, int length) override {
         NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
         if (!network.SendingStopped())
             network.Send(bytes, length);
     }
-    bool HasMailbox() override { return false; }
-    void PollMailbox() override {}
+    // The running mission's status block: published on its timer.
+    bool HasMailbox() override;
+    void PollMailbox() override;
     MISSION_LOOP::WIND_VECTOR FreeWind() override { return {}; }
     float WindStrengthLimit() override { return 0.0f; }
     float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
@@ -761,6 +783,7 @@ public:
 
 private:
     std::string lastLine_;
+    int statusPublished_ = 0;
 };
 
 // The player's controls read the input devices and steer the current
@@ -1204,9 +1227,31 @@ void NO_MISSION_FLIGHT::DispatchKeys() {
     Parts().mission.ProcessPlayerControls();
 }
 
+bool PROGRAM_FLIGHT_TIMER_WORLD::HasMailbox() {
+    return Parts().mission.StatusBlock() != nullptr;
+}
+
+void PROGRAM_FLIGHT_TIMER_WORLD::PollMailbox() {
+    SHARED_STATUS_BLOCK* block = Parts().mission.StatusBlock();
+    if (block == nullptr)
+        return;
+    const int published = block->Publish();
+    if (published != 0 && ++statusPublished_ == 1)
+        DebugLogPrintf(nullptr, "Status block published in slot %i\n", block->SlotIndex());
+}
+
 bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
     const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
     return controls != nullptr && controls->BailOutPending();
+}
+
+void NO_MISSION_FLIGHT::RequestMissionExit(const std::string& text) {
+    SHELL::RequestMissionExit(Parts().mission, text, 0, 0);
+}
+
+void NO_MISSION_FLIGHT::SetResultView(int mode) {
+    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
+        SHELL::ShowResultView(mode, frame->End());
 }
 
 void NO_MISSION_FLIGHT::ShowTimedMessage(const std::string& text, int milliseconds) {

@@ -269,7 +269,6 @@ void DrawFlightDisplays(int fpsTenths) {
     }
     MissionScreenMessages().Draw();
     DrawFlightHud();
-    FlushScreenDrawing();
 }
 
 void LogFlightDisplays() {

@@ -4,9 +4,9 @@
 // passes over the frame (the cockpit among them), the planes'
 // tags and distant markers, the in-flight information text and the sights
 // of the player's plane from its flight model, the open choice menu and
-// chat line, then the flush of the
-// frame's queued screen drawing. The mission frame calls DrawFlightDisplays
-// once a drawn flying frame.
+// chat line. The mission frame calls DrawFlightDisplays once a drawn flying
+// frame and flushes the frame's queued screen drawing after its timers and
+// pause text.
 
 #include "cockpit/displays/flight_info_text.h"
 

@@ -6,7 +6,6 @@
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "hud/chat_line.h"
-#include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/screen_manager.h"
 #include "screen2d/managers/vex_screen_manager.h"
 
@@ -57,20 +56,18 @@ void DrawPauseText() {
         return;
     const char* text = GAME::GameText(kPauseText);
     DrawCentred(*screen, text);
-    const unsigned drawnBefore = ScreenFlushCounts().drawn;
-    FlushScreenDrawing();
-    if (ScreenFlushCounts().drawn != drawnBefore) {
-        ++counts.drawn;
-        counts.lastText = text;
-    }
+    ++counts.drawn;
+    counts.lastText = text;
 }
 
 void LogPauseText() {
-    const PAUSE_COUNTS& counts = Counts();
+    PAUSE_COUNTS& counts = Counts();
     DebugLogPrintf(nullptr,
                    "Pause text at the mission's end: asked in %u frames, drawn in %u, blinked off in %u; "
                    "last \"%s\"\n",
                    counts.asked, counts.drawn, counts.blinkedOff, counts.lastText.c_str());
+    // The next mission of the run counts afresh.
+    counts = PAUSE_COUNTS();
 }
 
 }  // namespace SHELL

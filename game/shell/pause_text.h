@@ -9,12 +9,12 @@ namespace SHELL {
 
 // The notice shows while (system time in ms / 200) is even.
 bool PauseTextShown(std::uint32_t systemMs);
-// Draws the notice into the paused frame and flushes it with the frame's
-// other 2D work (the frame's own flush has already run).
+// Draws the notice into the paused frame's 2D drawing, which the frame
+// flushes after it.
 void DrawPauseText();
 // "Pause text at the mission's end: ..." in the debug log: the paused frames
 // that asked for the notice, those that drew it, those that blinked it off,
-// and the last text drawn.
+// and the last text drawn; the counts then start afresh for the next mission.
 void LogPauseText();
 
 }  // namespace SHELL

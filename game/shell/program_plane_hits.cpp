@@ -83,9 +83,41 @@ PLANES::PLANE* PLANE_ROUND_OWNER::Plane() const {
     return static_cast<PLANES::PLANE*>(plane_.Get());
 }
 
+void PLANE_ROUND_OWNER::TakeOver(PLANES::PLANE& plane) {
+    plane_.Set(&plane);
+}
+
 bool PLANE_ROUND_OWNER::IsOwnerOf(INTERFACE_OBJECT& object) {
     PLANES::PLANE* plane = Plane();
     return plane != nullptr && static_cast<INTERFACE_OBJECT*>(plane) == &object;
+}
+
+namespace {
+std::vector<PLANE_ROUND_OWNERS*>& OwnerSets() {
+    static std::vector<PLANE_ROUND_OWNERS*> sets;
+    return sets;
+}
+}  // namespace
+
+PLANE_ROUND_OWNERS::PLANE_ROUND_OWNERS() {
+    OwnerSets().push_back(this);
+}
+
+PLANE_ROUND_OWNERS::~PLANE_ROUND_OWNERS() {
+    std::erase(OwnerSets(), this);
+}
+
+void PLANE_ROUND_OWNERS::HandOver(const PLANES::PLANE& old, PLANES::PLANE& plane) {
+    for (PLANE_ROUND_OWNERS* set : OwnerSets())
+        for (auto& owners : set->byPlane_) {
+            const auto found = owners.find(&old);
+            if (found == owners.end() || found->second->Plane() != &old)
+                continue;
+            PLANE_ROUND_OWNER* owner = found->second;
+            owner->TakeOver(plane);
+            owners.erase(found);
+            owners[&plane] = owner;
+        }
 }
 
 PLANE_ROUND_OWNER& PLANE_ROUND_OWNERS::Of(PLANES::PLANE& plane, int kind) {

@@ -43,6 +43,8 @@ public:
     bool IsPlayer() override { return kind_ == 0; }
     bool HasOwnerPlane() override { return true; }
     bool IsOwnerOf(INTERFACE_OBJECT& object) override;
+    // The rounds and stores in flight take the plane as their owner.
+    void TakeOver(PLANES::PLANE& plane);
 
 private:
     GAME_OBJECT_HANDLE plane_;
@@ -54,8 +56,16 @@ private:
 // may outlive their plane and the mission's projectile list).
 class PLANE_ROUND_OWNERS {
 public:
+    PLANE_ROUND_OWNERS();
+    ~PLANE_ROUND_OWNERS();
+    PLANE_ROUND_OWNERS(const PLANE_ROUND_OWNERS&) = delete;
+    PLANE_ROUND_OWNERS& operator=(const PLANE_ROUND_OWNERS&) = delete;
     PLANE_ROUND_OWNER& Of(PLANES::PLANE& plane, int kind);
     std::size_t Count() const { return owners_.size(); }
+    // The old plane's rounds and stores still in flight, in every set of
+    // owners, belong to the new plane from now on (the player's next plane
+    // takes over the weapons the last one let go).
+    static void HandOver(const PLANES::PLANE& old, PLANES::PLANE& plane);
 
 private:
     std::vector<std::unique_ptr<PLANE_ROUND_OWNER>> owners_;

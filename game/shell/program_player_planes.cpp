@@ -2,27 +2,38 @@
 
 #include <algorithm>
 
+#include "base/events/receivers.h"
 #include "base/interfaces.h"
 #include "base/small_utilities.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
 #include "files/game_texts.h"
+#include "film/film_writer.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_frame.h"
 #include "mission/mission_object_types.h"
 #include "mission/object_losses.h"
 #include "net/client/game_client.h"
 #include "net/network_client.h"
+#include "planes/parachute_target.h"
+#include "planes/parachutist.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
+#include "planes/table_message.h"
 #include "planes/wreck_ring.h"
+#include "prefs/game_config.h"
+#include "scene/objects/scene_object.h"
 #include "shell/arena_airfield_messages.h"
 #include "shell/flight_planes.h"
+#include "shell/program_film_world.h"
+#include "shell/program_mission_exit.h"
 #include "shell/program_parachutists.h"
+#include "shell/program_plane_hits.h"
 #include "shell/program_start_view.h"
 #include "shell/program_view_host.h"
 #include "world/defs/camp_alliances.h"
@@ -34,6 +45,13 @@ namespace SHELL {
 namespace {
 
 constexpr int kDefaultKillCredit = 20;
+constexpr int kResultLineText = 972;
+// The crash and landing reasons' texts: 1200 + the reason (1200 itself for
+// a reason without a text of its own).
+constexpr int kFirstReasonText = 1200;
+constexpr int kCrashReasons = 32;
+// The player's plane is the film's plane 0.
+constexpr int kPlayerFilmNumber = 0;
 
 PLANES::PLAYER_PLANE* Player() {
     return PLANES::PLAYER_PLANE::Current();
@@ -82,6 +100,33 @@ void Dispose(PLANES::PLANE& plane, MISSION_LOOP::PLANE_DISPOSAL disposal) {
     }
 }
 
+// An in-flight message: offline to the flight messages' receivers, online
+// queued with the score changes.
+void ShowFlightMessage(PLANES::FLIGHT_SENTENCE& message) {
+    DebugLogPrintf(nullptr, "Flight message %i: %s\n", message.id, message.text.c_str());
+    if (NET::VNET::Instance() != nullptr)
+        COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{message.text, message.id});
+    else
+        GAME::RECEIVER<PLANES::FLIGHT_SENTENCE>::Send(message);
+}
+
+// The player's hits on the targets of his flight, one message a target.
+void ShowHitReport(PLANES::PLAYER_PLANE& plane, MISSION_LOOP::FLIGHT_END_TEXTS& texts) {
+    for (const PLANES::PLAYER_HIT_REPORT& report : plane.ReportAllHits()) {
+        const std::string side = texts.SideName(report.camp);
+        PLANES::FLIGHT_SENTENCE message;
+        if (report.text == PLANES::PLAYER_PLANE::kOneHitText)
+            PLANES::FormatTableMessage(message, report.text, GAME::GameText(report.text),
+                                       {side.c_str(), report.ownerField.c_str(), report.ownerName.c_str(),
+                                        static_cast<long>(report.total)});
+        else
+            PLANES::FormatTableMessage(message, report.text, GAME::GameText(report.text),
+                                       {side.c_str(), report.ownerField.c_str(), report.ownerName.c_str(),
+                                        static_cast<long>(report.count), static_cast<long>(report.total)});
+        ShowFlightMessage(message);
+    }
+}
+
 }  // namespace
 
 std::string PROGRAM_FLIGHT_END_TEXTS::GameText(int number) {
@@ -112,7 +157,8 @@ std::string PROGRAM_FLIGHT_END_TEXTS::WeaponName(int kind) {
 }
 
 std::string PROGRAM_FLIGHT_END_TEXTS::CrashReasonText(int reason) {
-    return std::to_string(reason);
+    const char* text = reason > 0 && reason < kCrashReasons ? GAME::GameText(kFirstReasonText + reason) : "";
+    return *text != '\0' ? text : GAME::GameText(kFirstReasonText);
 }
 
 bool PROGRAM_PLAYER_PLANES::MakePlayerPlane(int type, int side) {
@@ -263,6 +309,36 @@ void PROGRAM_PLAYER_PLANES::ReportLoss(bool store, const MISSION_LOOP::FLIGHT_KI
 
 void PROGRAM_PLAYER_PLANES::ShowResult(const std::string& text) {
     DebugLogPrintf(nullptr, "Flight result: %s\n", text.c_str());
+    if (PLANES::PLAYER_PLANE* plane = Player(); plane != nullptr && PlayerIsPlane())
+        ShowHitReport(*plane, texts_);
+    const CORE::STRING clock = FormatClock(LocalTimeMinutes());
+    PLANES::FLIGHT_SENTENCE line;
+    PLANES::FormatTableMessage(line, kResultLineText, GAME::GameText(kResultLineText),
+                               {text.c_str(), clock.c_str()});
+    ShowFlightMessage(line);
+}
+
+// The end camera at the player's object: its matrix and 4 x its radius.
+void PROGRAM_PLAYER_PLANES::KeepEndCamera() {
+    MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
+    if (frame == nullptr)
+        return;
+    const OBJECT* model = nullptr;
+    float radius = 0.0f;
+    if (const PLANES::PARACHUTER* parachutist = PlayerParachutist()) {
+        model = parachutist->Model();
+        radius = parachutist->Target() != nullptr ? parachutist->Target()->Size() : 1.0f;
+    } else if (const PLANES::PLAYER_PLANE* plane = Player()) {
+        model = plane->Model();
+        radius = plane->Size();
+    }
+    if (model == nullptr)
+        return;
+    MISSION_LOOP::FLIGHT_END_STATE& end = frame->End();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            end.endCamera[row][column] = model->localMatrix.m[row][column];
+    end.endCameraDistance = 4.0f * std::max(radius, 1.0f);
 }
 
 void PROGRAM_PLAYER_PLANES::HideCockpit() {
@@ -274,10 +350,22 @@ bool PROGRAM_PLAYER_PLANES::ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL dis
     PLANES::PLANE_TYPE_TABLE* types = PLANES::PLANE_TYPE_TABLE::Current();
     if (old == nullptr || types == nullptr)
         return false;
+    // The film: the player's parachutist's end, or the player's plane blowing up.
+    if (const PLANES::PARACHUTER* parachutist = PlayerParachutist()) {
+        FilmParachuterGone(*parachutist);
+    } else {
+        ShowHitReport(*old, texts_);
+        if (FILM::WRITER* film = FILM::Recorder();
+            film != nullptr && disposal == MISSION_LOOP::PLANE_DISPOSAL::EXPLODE)
+            film->WriteRec113(kPlayerFilmNumber);
+    }
     Dispose(*old, disposal);
     old->LeaveWorld();
     PLANES::PLAYER_PLANE::SetCurrent(nullptr);
     PLANES::PLAYER_PLANE* plane = MakeCurrent(*types, old->TypeInfo().record.typeId, old->Side());
+    // The rounds and stores the old plane let go now credit the new one.
+    if (plane != nullptr)
+        PLANE_ROUND_OWNERS::HandOver(*old, *plane);
     COCKPIT::ForgetViewObject(old);
     DebugLogPrintf(nullptr, "Player's plane replaced: %s\n", PlaneLine(*old).c_str());
     delete old;
@@ -304,7 +392,7 @@ MISSION_LOOP::FLIGHT_START_FACTS PROGRAM_PLAYER_PLANES::StartFacts() {
 }
 
 void PROGRAM_PLAYER_PLANES::RequestMissionExit(const std::string& text) {
-    DebugLogPrintf(nullptr, "Exit asked: %s\n", text.c_str());
+    SHELL::RequestMissionExit(mission_, text, 0, 0);
 }
 
 int PROGRAM_PLAYER_PLANES::CargoItems() {

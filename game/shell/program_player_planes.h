@@ -6,10 +6,11 @@
 // damage from its condition, the last attacker from its hits, its killer's
 // kind) and texts (the game texts, the camp names, the object types'
 // names); the next flight's plane of the old one's type and side, the old
-// one sunk, wrecked or exploded as the flight ended. The loss report and
-// the result line are noted in the debug log; the cargo it ends with is
-// the paratroopers still aboard. The end camera and the live weapons'
-// owners wait for their parts.
+// one sunk, wrecked or exploded as the flight ended (its blow-up, or the
+// parachutist's end, filmed), taking over the rounds and stores the old one
+// let go. The end camera is kept at the old object; the player's hit report
+// and the result line go to the flight messages (online to the score
+// queue). The cargo it ends with is the paratroopers still aboard.
 
 #include "mission/player_flight.h"
 
@@ -27,7 +28,8 @@ public:
     std::string DescribedName(int kind, const std::string& name) override;
     bool IsAirType(int kind) override;
     std::string WeaponName(int kind) override;
-    // The reason's game text (the crash reasons' texts follow text 40).
+    // The reason's game text (the crash reasons' texts follow text 1200,
+    // which names the ground for a reason without a text of its own).
     std::string CrashReasonText(int reason) override;
 
 private:
@@ -59,7 +61,7 @@ public:
     void ShowResult(const std::string& text) override;
     MISSION_LOOP::FLIGHT_END_TEXTS& Texts() override { return texts_; }
     void HideCockpit() override;
-    void KeepEndCamera() override {}
+    void KeepEndCamera() override;
     bool ReplacePlayerObject(MISSION_LOOP::PLANE_DISPOSAL disposal) override;
     bool ChooseHomeAirfield() override;
     MISSION_LOOP::FLIGHT_START_FACTS StartFacts() override;

@@ -59,15 +59,19 @@ struct FAKE_MISSION_FLIGHT : MISSION_LOOP::MISSION_FLIGHT {
     }
     void CheckProjectileProximity() override {}
     void FrameWork() override {}
-    void UpdateMissionTimers() override { ++timerUpdates; }
-    void DrawFrame(int) override {}
+    void UpdateMissionTimers() override {
+        ++timerUpdates;
+        calls.push_back("UpdateMissionTimers");
+    }
+    void DrawFrame(int) override { calls.push_back("DrawFrame"); }
     void DrawPauseText() override { calls.push_back("DrawPauseText"); }
+    void FlushFrameDrawing() override { calls.push_back("FlushFrameDrawing"); }
     std::string GameText(int number) override {
         return number >= 0 && number < static_cast<int>(texts.size()) ? texts[number] : std::string();
     }
     void ShowExitLine(const std::string& text) override { exitLines.push_back(text); }
     void ShowTimedMessage(const std::string& text, int ms) override { timedMessages.emplace_back(text, ms); }
-    void DrawResultText(const std::string&) override {}
+    void DrawResultText(const std::string&) override { calls.push_back("DrawResultText"); }
     void DrawCentredLine(const std::string& text) override { centredLines.push_back(text); }
     void DarkenScreen(int) override {}
     void LogGameEvent(const std::string& text, int colour) override {

@@ -221,3 +221,20 @@ TEST(FlightEndMessages, TheCargoStillCarriedGoesToTheServerInASession) {
         }
     }
 }
+
+// The rammer given as the killer stays the killer: the hit list it clears
+// no longer names the player's last attacker instead.
+TEST(FlightResult, AGivenKillerIsNotOverruledByTheHitList) {
+    TEXTS texts;
+    FLIGHT_END_PLAYER player;
+    player.hitDamage = 40;
+    player.flightState = 1;
+    player.resolveKiller = [](FLIGHT_KILLER& record) { record = Attacker(); };
+    FLIGHT_KILLER rammer = Attacker();
+    rammer.name = "Kurt";
+    rammer.ownerField = "[JG5]";
+    const FLIGHT_RESULT result = MISSION_LOOP::SettleFlightEnd(4, &rammer, player, kKillCredit, 0, texts);
+    EXPECT_TRUE(player.hitListCleared);
+    EXPECT_EQ(player.killer.name, "Kurt");
+    EXPECT_EQ(result.text, "T35 S1[JG5] Kurt");
+}

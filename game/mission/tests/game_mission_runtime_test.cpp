@@ -562,6 +562,24 @@ TEST_F(GameMissionRuntimeTest, TheFlightsTimersRunInTheMissionsFlyingFrames) {
     GAME::Remove<GAME_LOG_SINKS>();
 }
 
+// A running mission hears its named debug events: a message is logged, an
+// error kept for the status line; a mission taken down hears none.
+TEST_F(GameMissionRuntimeTest, TheMissionHearsItsDebugTextEventsWhileItRuns) {
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME::Install<GAME_LOG_SINKS>(sinks);
+    EXPECT_EQ(GAME_LOG::RaiseDebugText(GAME_LOG::kDebugErrorEvent, "early"), 0);
+    runtime.MakeMission();
+    EXPECT_EQ(GAME_LOG::RaiseDebugText(GAME_LOG::kDebugMessageEvent, "note"), 1);
+    EXPECT_EQ(GAME_LOG::RaiseDebugText(GAME_LOG::kDebugErrorEvent, "first"), 1);
+    EXPECT_EQ(GAME_LOG::RaiseDebugText(GAME_LOG::kDebugErrorEvent, "second"), 1);
+    EXPECT_EQ(runtime.KeptTexts().DebugError(), "second");
+    EXPECT_EQ(GAME_LOG::RaisedDebugText(), nullptr) << "the text lasts only while raised";
+    EXPECT_EQ(sinks.window, (std::vector<std::string>{"0 0 note", "0 12 first", "0 12 second"}));
+    runtime.DestroyMission();
+    EXPECT_EQ(GAME_LOG::RaiseDebugText(GAME_LOG::kDebugErrorEvent, "late"), 0);
+    GAME::Remove<GAME_LOG_SINKS>();
+}
+
 // With the player's plane for the controls each mission makes them, and
 // each frame's run hands the five values on.
 TEST_F(GameMissionRuntimeTest, TheMissionsControlsHandTheirValuesToThePlayersPlane) {

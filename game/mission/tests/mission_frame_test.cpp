@@ -119,6 +119,97 @@ TEST_F(MissionFrameTest, PausedMissionDispatchesKeysButRunsNoTicksOrTimers) {
     EXPECT_EQ(flight.Count("DrawPauseText"), 2);
 }
 
+// A paused frame waits for the next tick as a running one does (it does not
+// spin), and the time paused is not run after the pause.
+TEST_F(MissionFrameTest, PausedFramesWaitForTheTickClock) {
+    Begin();
+    frame.SetPaused(true);
+    const std::uint32_t start = ClockNow();
+    Frames(3);
+    EXPECT_EQ(ClockNow() - start, 3u * 20u);
+    ClockNow() += 400;
+    Frames(1);
+    frame.SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(frame.LastTicks(), 1);
+    EXPECT_EQ(flight.catchUpTicks, 0);
+}
+
+// The frame's 2D drawing goes to the screen once a step, after the picture
+// and, paused, the pause text over it, or, running, after the timers (their
+// status line) and the runtime's frame timers, and after what the result
+// step draws over the frame.
+TEST_F(MissionFrameTest, TheFrameFlushesItsDrawingOnceAfterThePauseTextAndTheTimers) {
+    struct TIMERS : MISSION_LOOP::FRAME_TIMERS {
+        std::vector<std::string>& calls;
+        explicit TIMERS(std::vector<std::string>& c) : calls(c) {}
+        void RunFrameTimers() override { calls.push_back("RunFrameTimers"); }
+    } timers(flight.calls);
+    frame.SetFrameTimers(&timers);
+    Begin();
+    const auto framed = [this](int from) {
+        std::vector<std::string> kept;
+        for (std::size_t i = static_cast<std::size_t>(from); i < flight.calls.size(); ++i)
+            if (flight.calls[i] != "PrepareMission" && flight.calls[i] != "PrepareFlight")
+                kept.push_back(flight.calls[i]);
+        return kept;
+    };
+    EXPECT_EQ(framed(0), (std::vector<std::string>{"DrawFrame", "UpdateMissionTimers", "RunFrameTimers",
+                                                   "FlushFrameDrawing"}));
+    frame.SetPaused(true);
+    auto from = static_cast<int>(flight.calls.size());
+    Frames(1);
+    EXPECT_EQ(framed(from), (std::vector<std::string>{"DrawFrame", "DrawPauseText", "FlushFrameDrawing"}));
+    // The result display's text lies over its frame's picture, flushed with it.
+    frame.SetPaused(false);
+    frame.End().outsideView = 1;
+    frame.End().resultText = "Landed";
+    EndFlight(1);
+    ASSERT_TRUE(frame.StepIs(&MISSION_FRAME::FlightResultStep));
+    from = static_cast<int>(flight.calls.size());
+    Frames(1);
+    const std::vector<std::string> result = framed(from);
+    ASSERT_GE(result.size(), 3u);
+    EXPECT_EQ(result[result.size() - 2], "DrawResultText");
+    EXPECT_EQ(result.back(), "FlushFrameDrawing");
+    EXPECT_EQ(std::count(result.begin(), result.end(), "FlushFrameDrawing"), 1);
+    // An inactive application draws no picture and no pause text, and flushes nothing.
+    frame.SetPaused(true);
+    flight.applicationActive = false;
+    from = static_cast<int>(flight.calls.size());
+    Frames(1);
+    for (const std::string& call : framed(from))
+        EXPECT_TRUE(call != "DrawFrame" && call != "DrawPauseText" && call != "FlushFrameDrawing") << call;
+}
+
+// An exit request starts the exit countdown once (10 s with a player's
+// object, at once without), keeps its first text as the label and its
+// flags; when the countdown runs out the mission is left.
+TEST_F(MissionFrameTest, AnExitRequestStartsTheLabelledExitCountdownOnce) {
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player);
+        GAME_TESTING::FAKE_MISSION_FLIGHT f;
+        f.playerExists = player;
+        MISSION_FRAME m(f);
+        m.BeginMission();
+        m.RunMissionStep();
+        EXPECT_TRUE(m.RequestMissionExit("No airfield left", 0, 0));
+        EXPECT_EQ(m.End().exitCountdown, player ? 10000 : 1);
+        EXPECT_FALSE(m.RequestMissionExit("Another", 1, 0)) << "a second request sets only the flags";
+        EXPECT_EQ(m.End().exitText, "No airfield left");
+        EXPECT_EQ(m.End().exitFlagA, 1);
+        EXPECT_EQ(m.End().exitFlagB, 0);
+        int frames = 0;
+        for (; m.HasStep() && frames < 20; ++frames) {
+            ClockNow() += 1000;
+            m.RunMissionStep();
+        }
+        EXPECT_FALSE(m.HasStep());
+        // The frame after the countdown ran out leaves.
+        EXPECT_EQ(frames, player ? 11 : 2);
+    }
+}
+
 TEST(FrameTimeAverage, FramesPerSecondInTenths) {
     struct CASE {
         float frameMs;
@@ -175,6 +266,7 @@ TEST_F(MissionFrameTest, ExitLineShowsTheLeaveCountdownSeconds) {
         ASSERT_EQ(f.exitLines.size(), 1U) << c.leaveMs;
         EXPECT_EQ(f.exitLines[0], c.line);
         EXPECT_EQ(f.Count("SelectScreenAfterMission"), 1);
+        EXPECT_EQ(f.Count("FlushFrameDrawing"), 2) << "the first frame's and the exit line's";
     }
 }
 

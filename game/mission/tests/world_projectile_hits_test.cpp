@@ -15,6 +15,7 @@
 #include "mission/testing/fake_projectile_world.h"
 #include "mission/world_projectile_world.h"
 #include "scene/objects/scene_object.h"
+#include "world/collision_file_writer.h"
 
 namespace {
 
@@ -60,6 +61,48 @@ TEST(WorldProjectileHits, PlanesAndParachutistsTakeTheirStrikesThroughThePlaneTa
         EXPECT_EQ(targets.struck,
                   c.struck ? std::vector<INTERFACE_OBJECT*>{&thing} : std::vector<INTERFACE_OBJECT*>{});
     }
+}
+
+// A plane of two boxes: its fuselage (part 0) around x 0 and its left
+// wing (part 1) from x 2 to 6; the wing's alive flag is the test's.
+class WINGED_THING : public INTERFACE_OBJECT {
+public:
+    WINGED_THING() : INTERFACE_OBJECT(new OBJECT, "w.o6", "winged.col", 0, false) {}
+    std::uint8_t alive[2] = {1, 1};
+    COLLISION_PART_MASK mask{alive, 2};
+    INTERFACE_OBJECT* AsPlane() override { return this; }
+    const COLLISION_PART_MASK* PartMask() override { return &mask; }
+};
+
+// A shot across a wing the plane lost passes through; one across the
+// fuselage still strikes it.
+TEST(WorldProjectileHits, AShotPassesTheBoxOfAPartThePlaneLost) {
+    const auto saved = COLLISION_OBJECT::SetLoader([](const char*, COLLISION_OBJECT::OBJECT_DEF& def) {
+        const std::vector<COLLISION_FILE::BOX> boxes = {{0, {-1, 1, -3, 3, -1, 1}},
+                                                        {1, {2, 6, -1, 1, -0.2f, 0.2f}}};
+        const std::string bytes = COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, {});
+        def.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    });
+    struct CASE {
+        const char* what;
+        float x;
+        bool wingLost;
+        int box;  // -2: no hit
+    };
+    for (const CASE c :
+         {CASE{"across the wing", 4.0f, false, 1}, CASE{"across the lost wing", 4.0f, true, -2},
+          CASE{"across the fuselage, the wing lost", 0.0f, true, 0}}) {
+        SCOPED_TRACE(c.what);
+        WINGED_THING plane;
+        plane.alive[1] = c.wingLost ? 0 : 1;
+        WORLD_PROJECTILE_WORLD world;
+        PROJECTILE_HIT hit;
+        hit.box = -2;
+        const bool struck = world.TestSegment(plane, {c.x, -10, 0}, {c.x, 10, 0}, hit);
+        EXPECT_EQ(struck, c.box != -2);
+        EXPECT_EQ(hit.box, c.box);
+    }
+    COLLISION_OBJECT::SetLoader(saved);
 }
 
 }  // namespace

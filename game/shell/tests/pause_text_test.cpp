@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "base/events/game_clock.h"
+#include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "hud/tests/overlay_screen.h"
 
@@ -42,6 +44,33 @@ TEST(PauseText, PausedFrameDrawsTheTextInTheMiddleWhileShown) {
     EXPECT_EQ(drawn.text, GAME::GameText(149));
     EXPECT_EQ(drawn.x, (800 - scope.screen.GetTextWidth(0, drawn.text.c_str())) / 2);
     EXPECT_EQ(drawn.y, (600 - 10) / 2);
+}
+
+// Each mission's end logs the counts of that mission alone.
+TEST(PauseText, TheCountsStartAfreshAfterEachMissionsLog) {
+    struct CAPTURE : DEBUG_LOG {
+        std::string text;
+        void Write(const char* line) override { text += line; }
+    } log;
+    APP_TEST::OVERLAY_SCREEN_SCOPE scope;
+    GAME::GAME_TIME::SetSystemClock(&TestClock, nullptr);
+    SetDebugLog(&log);
+    SHELL::LogPauseText();  // what earlier tests counted goes
+    log.text.clear();
+    g_systemMs = 0;
+    SHELL::DrawPauseText();
+    g_systemMs = 200;
+    SHELL::DrawPauseText();
+    SHELL::LogPauseText();
+    SHELL::LogPauseText();
+    SetDebugLog(nullptr);
+    GAME::GAME_TIME::SetSystemClock(nullptr, nullptr);
+    EXPECT_NE(log.text.find("asked in 2 frames, drawn in 1, blinked off in 1; last \"" +
+                            std::string(GAME::GameText(149)) + "\""),
+              std::string::npos)
+        << log.text;
+    EXPECT_NE(log.text.find("asked in 0 frames, drawn in 0, blinked off in 0; last \"\""), std::string::npos)
+        << log.text;
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/events/receivers.h"
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
+#include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/element.h"
 #include "flight/realism_option_sets.h"
@@ -20,12 +23,14 @@
 #include "planes/plane_type_list.h"
 #include "planes/plane_type_record.h"
 #include "planes/player_plane.h"
+#include "planes/table_message.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
 #include "player_plane_fixture.h"
 #include "scene/objects/scene_object.h"
 #include "shell/arena_airfield_messages.h"
+#include "shell/program_plane_hits.h"
 #include "shell/program_player_planes.h"
 #include "world/airfield/airfield_messages.h"
 #include "world/defs/game_def.h"
@@ -161,4 +166,61 @@ TEST_F(ProgramServicePlaneTest, TheFlightEndsCargoIsTheParatroopersAboardThePlay
         EXPECT_EQ(planes.CargoItems(), c.items) << c.kind << " " << c.aboard;
         PLANES::PLAYER_PLANE::SetCurrent(nullptr);
     }
+}
+
+// The player's next plane takes over the rounds and stores the last one let
+// go, in every set of owners; another plane's owner stays its own.
+TEST_F(ProgramServicePlaneTest, ThePlayersNextPlaneTakesOverTheWeaponsInFlight) {
+    PLANES::PLAYER_PLANE next(types_, types_.ByIndex(0)->record.typeId, 1);
+    PLANES::PLAYER_PLANE other(types_, types_.ByIndex(0)->record.typeId, 2);
+    SHELL::PLANE_ROUND_OWNERS rounds, stores;
+    SHELL::PLANE_ROUND_OWNER& round = rounds.Of(*plane_, 0);
+    SHELL::PLANE_ROUND_OWNER& store = stores.Of(*plane_, 0);
+    SHELL::PLANE_ROUND_OWNER& others = rounds.Of(other, 1);
+    SHELL::PLANE_ROUND_OWNERS::HandOver(*plane_, next);
+    EXPECT_EQ(round.Plane(), &next);
+    EXPECT_EQ(store.Plane(), &next);
+    EXPECT_TRUE(round.IsOwnerOf(next));
+    EXPECT_EQ(&rounds.Of(next, 0), &round) << "the new plane's shots join the same owner";
+    EXPECT_EQ(others.Plane(), &other);
+    plane_.reset();
+    EXPECT_EQ(round.Plane(), &next) << "the old plane's going leaves them the new one's";
+}
+
+// Offline the result line goes to the flight messages' receivers as text
+// 972 with the result and the clock.
+TEST_F(ProgramServicePlaneTest, TheResultLineGoesToTheFlightMessages) {
+    struct SHOWN : GAME::RECEIVER<PLANES::FLIGHT_SENTENCE> {
+        std::vector<PLANES::FLIGHT_SENTENCE> lines;
+        void Receive(PLANES::FLIGHT_SENTENCE& sentence) override { lines.push_back(sentence); }
+    } shown;
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_PLAYER_PLANES planes(mission);
+    PLANES::PLAYER_PLANE::SetCurrent(plane_.get());
+    planes.ShowResult("You landed safely.");
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    GAME::FreeGameTexts();
+    ASSERT_EQ(shown.lines.size(), 1u);
+    EXPECT_EQ(shown.lines[0].id, 972);
+    EXPECT_NE(std::string(shown.lines[0].text.c_str()).find("You landed safely."), std::string::npos)
+        << shown.lines[0].text.c_str();
+}
+
+// A crash-landing's reason reads as its game text; a reason without one
+// reads as the ground.
+TEST_F(ProgramServicePlaneTest, CrashReasonsReadAsTheirGameTexts) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_FLIGHT_END_TEXTS texts(mission);
+    const std::string ground = GAME::GameText(1200);
+    EXPECT_FALSE(ground.empty());
+    for (const int reason : {7, 9, 11, 12, 13, 16}) {
+        EXPECT_EQ(texts.CrashReasonText(reason), GAME::GameText(1200 + reason)) << reason;
+        EXPECT_NE(texts.CrashReasonText(reason), ground) << reason;
+    }
+    for (const int reason : {0, 8, -1, 40}) EXPECT_EQ(texts.CrashReasonText(reason), ground) << reason;
+    GAME::FreeGameTexts();
 }

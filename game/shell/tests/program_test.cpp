@@ -30,6 +30,7 @@
 #include "files/write_file_system.h"
 #include "mission/game_log.h"
 #include "platform/d8/gl_device.h"
+#include "platform/system/shared_block.h"
 #include "platform/system/single_instance.h"
 #include "prefs/game_config.h"
 #include "shell/application/chopper_application.h"
@@ -40,6 +41,7 @@
 #include "vfs/recognisers.h"
 #include "vfs/tests/vfs_test_support.h"
 #include "vfs/vfs.h"
+#include "world/defs/shared_status_block.h"
 
 namespace {
 
@@ -1184,6 +1186,12 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     ASSERT_NE(loss, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Player's loss: ", loss + 1), std::string::npos) << "settled once";
     EXPECT_EQ(run.output.find("Flight result: "), std::string::npos) << "leaving has no result text";
+    // The frame that leaves shows the exit line, its 0 seconds dropped.
+    const std::size_t exitLine = run.output.find("Exit line: ", leaving);
+    ASSERT_NE(exitLine, std::string::npos) << run.output;
+    EXPECT_LT(exitLine, loss);
+    EXPECT_EQ(run.output.substr(exitLine, run.output.find('\n', exitLine) - exitLine),
+              "Exit line: Leaving the mission in ");
     const std::size_t ended = run.output.find("Mission ended: ", loss);
     ASSERT_NE(ended, std::string::npos) << run.output;
     unsigned frames = 0;
@@ -1404,11 +1412,42 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     EXPECT_NE(run.output.find("Player's plane started: Fighter One(1)", replaced), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("Wrecks at the mission's end: 1"), std::string::npos) << run.output;
+    // The result line reaches the flight messages; the result's view looks
+    // at the place the flight ended from 4 times the plane's radius.
+    EXPECT_NE(run.output.find("Flight message 972: ", loss), std::string::npos) << run.output;
+    const std::size_t view = run.output.find("Result view ", loss);
+    ASSERT_NE(view, std::string::npos) << run.output;
+    int mode = 0;
+    float cx = 0, cy = 0, cz = 0, distance = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + view, "Result view %d at (%f, %f, %f), distance %f", &mode,
+                          &cx, &cy, &cz, &distance),
+              5)
+        << run.output;
+    EXPECT_TRUE(mode == 13 || mode == 14) << mode;
+    EXPECT_GT(distance, 4.0f);
+    EXPECT_NEAR(cx, x, 50.0f) << run.output.substr(view, 80);
+    EXPECT_NEAR(cy, y, 50.0f) << run.output.substr(view, 80);
 }
 
 // At the frame limit the running flight of the player's plane has no
 // settled result: the mission's end settles it with the leave code 0x11, a
 // landing without a hit.
+// With "/PerfMon" the AI host's mission claims a slot of the shared status
+// block under its name and publishes it on its timer, first 4000 ms of
+// tick time after its start.
+TEST_F(ProgramTest, ThePerfMonOptionPublishesTheMissionsStatusBlock) {
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=260", "/AI:TeamCombat", "/PerfMon"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    platform::RemoveSharedBlock(SHARED_STATUS_BLOCK::BlockName("Skyrend30"));
+    platform::RemoveSharedBlock(SHARED_STATUS_BLOCK::MutexName("Skyrend30"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t slot = run.output.find("Status block: slot ");
+    ASSERT_NE(slot, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Status block published in slot ", slot), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
