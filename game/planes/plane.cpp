@@ -148,8 +148,10 @@ VECTOR3 PLANE::GetDirection() const {
 }
 
 VECTOR3 PLANE::GetPosition() const {
+    // A plane whose model went to its wreck is still where its flight model is.
     if (Model() == nullptr)
-        return VECTOR3{0, 0, 0};
+        return VECTOR3{static_cast<float>(worldPosition[0]), static_cast<float>(worldPosition[2]),
+                       static_cast<float>(worldPosition[1])};
     const MATRIX4& m = Model()->localMatrix;
     return VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]};
 }
