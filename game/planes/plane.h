@@ -372,6 +372,7 @@ public:
     const std::vector<PLANE_ATTACKER>& Attackers() const { return attackers_; }
     // The attacker who last hit the player's plane (count 0: none).
     const PLANE_ATTACKER& HitBy() const { return hitBy_; }
+    void ClearHitBy() { hitBy_ = PLANE_ATTACKER{}; }
     // Read from the type's physics data at the first hit; tests may set it.
     PLANE_HIT_GEOMETRY& HitGeometry();
     // Where the next cut of a section falls (the flight model's section order).
@@ -385,7 +386,8 @@ private:
     int GearHit(int weapon, int section, float strength, const VECTOR3* local, const VECTOR3* point);
     int RackHit(int weapon, int section, float strength, const VECTOR3* local);
     void RecordAttacker(GAME_OBJECT* shooter, int sourceClass, int camp, float strength);
-    void TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int text, float strength);
+    void TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int section, int text, float strength,
+                    bool withPoint);
     void ReportHitOnCopy(GAME_OBJECT* shooter, int weapon, int sourceClass, int section, float strength,
                          const VECTOR3* point);
     void Kick(const VECTOR3& direction, float strength, const VECTOR3& point, float limitJ);
