@@ -28,13 +28,6 @@ bool SameTarget(const PLAYER_HIT_RECORD& record, const GAME_OBJECT& target) {
            record.objectNumber == target.Number();
 }
 
-// The camp's second name (the camp-name file's entry 32 + camp).
-std::string CampTitle(int camp) {
-    const CAMP_ALLIANCES* names = CampNameTable();
-    const char* name = names != nullptr ? names->CampName(camp, true) : nullptr;
-    return name != nullptr ? name : "";
-}
-
 // An in-flight message of the string table to the flight messages' receivers.
 void ShowFlightMessage(int text, std::initializer_list<GAME::TEXT_ARG> args) {
     FLIGHT_SENTENCE sentence;
@@ -46,14 +39,20 @@ void ShowFlightMessage(int text, std::initializer_list<GAME::TEXT_ARG> args) {
 void ShowHitReport(const PLAYER_HIT_REPORT& report) {
     const std::string camp = CampTitle(report.camp);
     if (report.text == PLAYER_PLANE::kOneHitText)
-        ShowFlightMessage(report.text, {camp.c_str(), report.ownerField.c_str(), report.ownerName.c_str(),
-                                        report.total});
+        ShowFlightMessage(report.text,
+                          {camp.c_str(), report.ownerField.c_str(), report.ownerName.c_str(), report.total});
     else
         ShowFlightMessage(report.text, {camp.c_str(), report.ownerField.c_str(), report.ownerName.c_str(),
                                         report.count, report.total});
 }
 
 }  // namespace
+
+std::string CampTitle(int camp) {
+    const CAMP_ALLIANCES* names = CampNameTable();
+    const char* name = names != nullptr ? names->CampName(camp, true) : nullptr;
+    return name != nullptr ? name : "";
+}
 
 std::string PlayerHitName(int camp, const std::string& ownerField, const std::string& ownerName) {
     return CampTitle(camp) + ownerField + " " + ownerName;

@@ -29,6 +29,9 @@ struct PLAYER_HIT_RECORD {
     std::string ownerField;
 };
 
+// A camp's title: its second name of the camp-name file (entry 32 + camp).
+std::string CampTitle(int camp);
+
 // The player's name of a target: "%s%s %s" with its camp's name, its
 // owner text and its owner name.
 std::string PlayerHitName(int camp, const std::string& ownerField, const std::string& ownerName);

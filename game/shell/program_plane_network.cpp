@@ -1,5 +1,6 @@
 #include "shell/program_plane_network.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -135,6 +136,26 @@ void PROGRAM_PLANE_NETWORK::OnSupplies(int number, const std::uint8_t* body, int
     message[2] = static_cast<std::uint8_t>(number >> 8);
     std::memcpy(message.data() + 3, body, static_cast<std::size_t>(length));
     copy->ApplySupplies(message.data(), static_cast<int>(message.size()));
+}
+
+void PROGRAM_PLANE_NETWORK::OnHitReport(int target, int shooter, int weapon, int sourceClass, int section,
+                                        float strength, const float offset[3]) {
+    PLANES::PLANE* plane = OwnedPlane(target);
+    PLANES::PLANE* by = CopyOf(shooter);
+    if (plane == nullptr || by == nullptr || offset == nullptr)
+        return;
+    const auto packed = [](float value, float scale) {
+        return static_cast<std::int16_t>(std::lround(static_cast<double>(value) * scale));
+    };
+    // The class travels as a byte: 255 is "none".
+    plane->ApplyHitReport(*by, weapon, static_cast<std::int8_t>(sourceClass), section, strength,
+                          packed(offset[0], 100.0f), packed(offset[1], 50.0f), packed(offset[2], 25.0f));
+}
+
+PLANES::PLANE* PROGRAM_PLANE_NETWORK::OwnedPlane(int number) const {
+    NET::VNET* client = Client();
+    PLANE_NET_OBJECT* object = client != nullptr ? PlaneObject(client->GetObject(number)) : nullptr;
+    return object != nullptr && !object->IsCopy() ? object->Plane() : nullptr;
 }
 
 PLANES::PLANE* PROGRAM_PLANE_NETWORK::CopyOf(int number) const {

@@ -42,7 +42,9 @@ struct FAKE_PLANE_HIT_SERVICES : PLANES::PLANE_HIT_SERVICES {
     void QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) override { reports.push_back(report); }
     void AddClientHit(int client, int) override { clientsHit.push_back(client); }
     bool ForceFeedbackOn() override { return forceFeedback; }
-    void ForceFeedbackHit(float strength, float direction) override { feedback.emplace_back(strength, direction); }
+    void ForceFeedbackHit(float strength, float direction) override {
+        feedback.emplace_back(strength, direction);
+    }
     void ForceFeedbackStrongHit() override { feedback.emplace_back(-1.0f, -1.0f); }
     void AddDebrisHit(PLANES::PLANE&, int type, const VECTOR3&) override { debrisTypes.push_back(type); }
     void SetLastTarget(const std::string& text) override { lastTarget = text; }

@@ -413,7 +413,8 @@ TEST_F(PlayerHitsTest, TheShotsDebrisAndThePlayersLastTarget) {
     PLANES::PLAYER_PLANE player(table_, typeId_, 0);
     PLANES::PLAYER_PLANE::SetCurrent(&player);
     EXPECT_NE(plane->ApplyDamage(0, 0, &player, 0, 21, 10.0f, nullptr), 0);
-    EXPECT_EQ(services_.lastTarget, PLANES::PlayerHitName(3, plane->GetOwnerField(false), plane->GetOwnerName()));
+    EXPECT_EQ(services_.lastTarget,
+              PLANES::PlayerHitName(3, plane->GetOwnerField(false), plane->GetOwnerName()));
     EXPECT_FALSE(services_.lastTarget.empty());
 }
 
