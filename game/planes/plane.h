@@ -49,6 +49,7 @@ struct PLN_INFO;
 struct PLANE_TYPE_RECORD;
 struct PLN_BREAK_TABLE;
 struct PLN_BREAK_LEVEL;
+struct PLANE_STATE_RECORD;
 
 // The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
 // or lost, 5 undecided; the counter runs the motion.
@@ -347,6 +348,15 @@ public:
     bool NetFresh() const { return net_.fresh; }
     // The gunner position the owner's player works (0 none).
     int ViewedGunner() const { return net_.viewedGunner; }
+    // The state record's cut codes and mask (plane_net_damage.cpp): a cut
+    // section's place scaled by the type's ranges; a copy takes the
+    // sections its owner cut further inboard than its own and cuts them.
+    void PackNetCuts(PLANE_STATE_RECORD& record) const;
+    void ApplyNetCuts(const PLANE_STATE_RECORD& record, bool fresh);
+    // The fuel tanks' fire and leak bits (burning kinds 0x10..0x80, the
+    // leaking kinds 4 bits above), and a copy following them.
+    int NetFuelTankBits() const;
+    void ApplyNetFuelTankBits(int bits);
     // ---- hits and damage (plane_hits.cpp) ----
     // A shot struck the plane at a section (hit point in plane axes:
     // lateral, longitudinal, vertical).

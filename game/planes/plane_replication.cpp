@@ -154,6 +154,8 @@ void PLANE::SendNetState(bool urgent, int kind) {
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr && engines[i]->IsBurning())
             r.burning |= 1 << i;
+    r.burning |= NetFuelTankBits();
+    PackNetCuts(r);
     for (int k = 0; k < 3; ++k) {
         if (racks[k] == nullptr)
             continue;
@@ -322,10 +324,12 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     stateFlags |= r.stateWord & 0xFFFF00FFu;
     pilotHealth = static_cast<float>(r.health);
     condition = static_cast<float>(std::max(r.vitality, 0));
+    ApplyNetCuts(r, fresh);
 
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr)
             Follow(((r.burning >> i) & 1) != 0, engines[i]->IsBurning(), *engines[i], &PLN_ELEM::SetBurning);
+    ApplyNetFuelTankBits(r.burning);
     for (int k = 0; k < 3; ++k) {
         if (racks[k] == nullptr)
             continue;
@@ -342,6 +346,9 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
         else if (r.cargoDoor == 0)
             OpenCargoDoor(1);
     }
+    // The sections the owner cut come off the copy.
+    if (pendingSectionMask != 0)
+        CommitDamage(0.0f, 0);
     if (r.serviceRequested)
         net_.rearm = true;
     net_.fresh = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
 #include "flight/element.h"
+#include "flight/fuel_tank.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "plane_fixture.h"
@@ -357,6 +359,101 @@ TEST_F(PlaneReplicationTest, SmoothingBlendsTowardTheReceivedPosition) {
     copy->SmoothNetPosition();
     const double f = copy->BlendFactor();
     EXPECT_NEAR(copy->worldPosition[0], 100.0 * f, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+float WingRange(const PLANE& plane) {
+    return std::bit_cast<float>(CORE::LoadLE32(plane.TypeInfo().bytes.data() + 32));
+}
+
+// A tank leaks or burns (a burning tank does not leak): each goes in the
+// state by the tank's kind, and the copy's tank follows.
+TEST_F(PlaneReplicationTest, AFuelTanksFireAndLeakFollowTheOwnersState) {
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    ASSERT_GT(owned->fuelTankCount, 0);
+    owned->SetNumber(4);
+    PLN_FUEL* tank = owned->fuelTanks[0];
+    const int kind = (tank->id & 1) != 0 ? 0x10 : (tank->id & 2) != 0 ? 0x80 : (tank->id & 0x800) ? 0x40 : 0x20;
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    PLN_FUEL* copied = copy->fuelTanks[0];
+    struct CASE {
+        bool burn, leak;
+        int bits;
+    };
+    for (const CASE& c : {CASE{false, true, kind << 4}, CASE{true, false, kind}, CASE{false, false, 0}}) {
+        tank->SetBurning(c.burn);
+        tank->SetLeaking(c.leak);
+        network_.states.clear();
+        owned->SendNetState(false, -1);
+        ASSERT_EQ(network_.states.size(), 1u);
+        const BYTES& record = network_.states[0].record;
+        EXPECT_EQ(CORE::LoadLE16(record.data() + 66) & 0xFF0u, static_cast<unsigned>(c.bits));
+        copy->ApplyNetState(record.data(), static_cast<int>(record.size()));
+        EXPECT_EQ(copied->IsBurning(), c.burn) << c.bits;
+        EXPECT_EQ(copied->IsLeaking(), c.leak) << c.bits;
+    }
+}
+
+TEST_F(PlaneReplicationTest, ACutTravelsAsItsCodeAndACopyTakesOnlyCutsFurtherInboard) {
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    const float range = WingRange(*owned);
+    ASSERT_GT(range, 0.0f);
+    // The owner's left wing was cut at -range / 2: code 64 (rounded from 63.5).
+    owned->brokenSectionMask = 0x1;
+    owned->sectionValues[0] = -0.5f * range;
+    PLANE_STATE_RECORD sent;
+    owned->PackNetCuts(sent);
+    EXPECT_EQ(sent.cutMask, 0x1);
+    EXPECT_EQ(sent.cutCodes[0], 64);
+    // Right-wing places outboard of the range are clamped to the field.
+    owned->brokenSectionMask = 0x2;
+    owned->sectionValues[1] = 2.0f * range;
+    owned->PackNetCuts(sent);
+    EXPECT_EQ(sent.cutCodes[1], 127);
+
+    // Code 40 decodes to -40 x range / 127; a copy whose wing is cut
+    // further out cuts it again, one cut within 0.02 does not.
+    const float place = -40.0f * range / 127.0f;
+    PLANE_STATE_RECORD received;
+    received.cutMask = 0x1;
+    received.cutCodes[0] = 40;
+    struct CASE {
+        float limit;
+        std::uint16_t broken;
+        bool cutAgain;
+    };
+    for (const CASE& c : {CASE{place - 1.055f, 0x1, true}, CASE{place - 0.01f, 0x1, false},
+                          CASE{place - 0.01f, 0x0, true}}) {
+        std::unique_ptr<PLANE> copy = Make(false, true);
+        copy->brokenSectionMask = c.broken;
+        copy->sectionValues[0] = c.limit;
+        copy->ApplyNetCuts(received, false);
+        EXPECT_NEAR(copy->pendingSectionValues[0], place, 1e-5f);
+        EXPECT_EQ((copy->pendingSectionMask & 1) != 0, c.cutAgain) << c.limit << " " << c.broken;
+    }
+    // A fresh copy takes the mask as sent.
+    std::unique_ptr<PLANE> fresh = Make(false, true);
+    received.cutMask = 0x180;
+    fresh->ApplyNetCuts(received, true);
+    EXPECT_EQ(fresh->pendingSectionMask & 0x80, 0x80);
+}
+
+TEST_F(PlaneReplicationTest, AWingCutByTheOwnerComesOffTheCopy) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    const BYTES first = StateAt(VECTOR3{0, 0, 600});
+    copy->ApplyNetState(first.data(), static_cast<int>(first.size()));
+    ASSERT_EQ(copy->brokenSectionMask, 0);
+    PLANE_STATE_RECORD r = ReadState(first);
+    r.cutMask = 0x1;
+    r.cutCodes[0] = 100;
+    const BYTES cut = WriteState(r);
+    copy->ApplyNetState(cut.data(), static_cast<int>(cut.size()));
+    EXPECT_EQ(copy->pendingSectionMask, 0) << "committed";
+    EXPECT_EQ(copy->brokenSectionMask & 0x1, 0x1);
+    EXPECT_NEAR(copy->sectionValues[0], -100.0f * WingRange(*copy) / 127.0f, 1e-4f);
 }
 
 }  // namespace
