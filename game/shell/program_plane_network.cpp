@@ -83,15 +83,22 @@ bool PROGRAM_PLANE_NETWORK::RegisterPlane(PLANES::PLANE& plane, const std::uint8
     return true;
 }
 
-void PROGRAM_PLANE_NETWORK::SendPlaneState(PLANES::PLANE& plane, const std::uint8_t* record, int length, bool,
-                                           int kind) {
+void PROGRAM_PLANE_NETWORK::SendPlaneState(PLANES::PLANE& plane, const std::uint8_t* record, int length,
+                                           bool urgent, int kind) {
     auto found = owned_.find(&plane);
     if (found == owned_.end() || length < found->second->FrameStateLength())
         return;
-    if (kind >= 0)
+    // The player's plane is the session's own object.
+    if (plane.IsHuman() && !plane.IsRemote()) {
+        if (urgent)
+            found->second->StoreOwnStateUrgent(record);
+        else
+            found->second->StoreOwnState(record);
+    } else if (kind >= 0) {
         found->second->SendStateKind(kind, record);
-    else
+    } else {
         found->second->SendState(record);
+    }
 }
 
 void PROGRAM_PLANE_NETWORK::SendMessage(const std::uint8_t* message, int length) {

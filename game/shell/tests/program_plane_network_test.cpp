@@ -262,6 +262,28 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
+// The player's plane is the session's own object: its ordinary state waits
+// in the frame's state packer, an urgent one goes at once.
+TEST_F(ProgramPlaneNetworkTest, ThePlayersUrgentStateGoesAtOnce) {
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    player.PlaceForStart(false, &start, &heading);
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(player.Number(), 9);
+    client_->Packer().Flush();
+    client_->StatePacker().Flush();
+    library_.sent.clear();
+    player.SendNetState(false, -1);
+    EXPECT_TRUE(library_.sent.empty());
+    client_->StatePacker().Flush();
+    const std::size_t ordinary = SentBytes().size();
+    EXPECT_GE(ordinary, static_cast<std::size_t>(PLANES::kPlaneStateRecordSize));
+    player.SendNetState(true, -1);
+    EXPECT_EQ(SentBytes().size(), ordinary) << "sent without a flush";
+}
+
 // Message 111 on the AI host: a dynamic mission that follows one of its
 // free planes in the world; none for an unknown number or another's copy.
 TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
