@@ -180,7 +180,25 @@ public:
     void FilterByRole();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
+    // A network copy: what its owner released since the last summary
+    // (plane_remote_releases.cpp) leaves its racks, as projectiles when
+    // replay is set; a grown summary mounts the loadout again.
+    void ReplayRemoteReleases(std::uint32_t received, bool replay);
+    std::uint32_t LastPayloadSummary() const { return lastPayloadSummary_; }
+    // The game definition's "RocketFuseType" with the group's fuse bit on a
+    // released rocket's fuse.
+    void SetRocketFuseOf(PHYS_ROUND_BODY& body, int group) const;
     // ---- end of ordnance release ----
+
+private:
+    void PointStepsBack(int n, double out[3]) const;
+    void ReplayBombs(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
+    void ReplayRockets(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
+    void ReplayTorpedoes(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
+    void ReplayDropTank(PLN_BAY_OR_RACK& rack, int group, bool replay);
+    std::uint32_t lastPayloadSummary_ = 0;
+
+public:
 
     // ---- airfield service refills (plane_service.cpp) ----
     // Re-mounts of the drop tanks or the ordnance of the request (the

@@ -351,6 +351,8 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
         CommitDamage(0.0f, 0);
     if (r.serviceRequested)
         net_.rearm = true;
+    // What the owner released since its last state leaves the racks here too.
+    ReplayRemoteReleases(r.payloadSummary, !fresh && !net_.rearm);
     net_.fresh = false;
     if (InWorld())
         UpdateModelMatrix();
