@@ -180,6 +180,11 @@ public:
     void FilterByRole();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
+    // A transport's cargo amount of the network records (plane_cargo_amount.cpp):
+    // units on board, or the bulk cargo's mass for kinds 2 to 5 (0 for
+    // kind 0); setting it rebuilds the cargo of the plane's kind.
+    std::uint16_t GetCargoAmount() const;
+    void SetCargoAmount(std::uint16_t amount);
     // A network copy: what its owner released since the last summary
     // (plane_remote_releases.cpp) leaves its racks, as projectiles when
     // replay is set; a grown summary mounts the loadout again.
@@ -197,6 +202,8 @@ private:
     void ReplayTorpedoes(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
     void ReplayDropTank(PLN_BAY_OR_RACK& rack, int group, bool replay);
     std::uint32_t lastPayloadSummary_ = 0;
+    float startAmmoMass_ = 0.0f;
+    float startFixedFullMass_ = 0.0f;
 
 public:
 
@@ -219,6 +226,9 @@ public:
     // order (order 1 or more: the gunners' guns first).
     void SetAmmunition(float mass, int order);
     void AddAmmunition(float mass, int order);
+    // What the last SetAmmunition loaded, and the fixed guns' full mass then.
+    float StartAmmunitionMass() const { return startAmmoMass_; }
+    float StartFixedFullMass() const { return startFixedFullMass_; }
     // Set once the service set the ordnance from a granted amount: the
     // mission's automatic reloads then skip the plane.
     int noAutoReload = 0;

@@ -151,6 +151,7 @@ void PLANE::SendNetState(bool urgent, int kind) {
         PackGunDirection(gunners_->Gun(net_.viewedGunner - 1), r.gunDirection);
     }
     r.payloadSummary = GetPayloadSummary();
+    r.cargoAmount = GetCargoAmount();
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr && engines[i]->IsBurning())
             r.burning |= 1 << i;
@@ -353,6 +354,7 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
         net_.rearm = true;
     // What the owner released since its last state leaves the racks here too.
     ReplayRemoteReleases(r.payloadSummary, !fresh && !net_.rearm);
+    SetCargoAmount(r.cargoAmount);
     net_.fresh = false;
     if (InWorld())
         UpdateModelMatrix();
@@ -372,6 +374,7 @@ void PLANE::SendSupplies() {
     s.ammunitionMass = guns.ammoMass;
     for (int g = 0; g < 3; ++g)
         for (int w = 0; w < 2; ++w) s.rackWords[g][w] = carriedLoad[g][w];
+    s.cargoAmount = GetCargoAmount();
     std::uint8_t bytes[kSuppliesMessageSize] = {};
     WriteSupplies(s, bytes);
     network->SendMessage(bytes, kSuppliesMessageSize);
@@ -382,15 +385,21 @@ void PLANE::ApplySupplies(const std::uint8_t* message, int length) {
     if (!IsRemote() || !ReadSupplies(message, length, s))
         return;
     Repair(0);
-    for (int g = 0; g < 3; ++g)
-        for (int w = 0; w < 2; ++w) carriedLoad[g][w] = s.rackWords[g][w];
-    if (std::fabs(guns.ammoMass - s.ammunitionMass) > 0.5f)
-        guns.ammoMass = s.ammunitionMass;
+    // The owner's racks mounted under its words; the copy's own request stays.
+    std::uint32_t requested[3][2];
+    std::copy(&chosenLoad[0][0], &chosenLoad[0][0] + 6, &requested[0][0]);
+    std::copy(&s.rackWords[0][0], &s.rackWords[0][0] + 6, &chosenLoad[0][0]);
+    ApplyLoadout();
+    std::copy(&requested[0][0], &requested[0][0] + 6, &chosenLoad[0][0]);
+    if (std::fabs(guns.ammoMass - s.ammunitionMass) > 0.5f ||
+        std::fabs(StartAmmunitionMass() - s.ammunitionMass) > 0.5f)
+        SetAmmunition(s.ammunitionMass, 0);
     fuelGroupContent[0] = s.fuelGroups[0];
     fuelGroupContent[1] = s.fuelGroups[1];
     fuelGroupContent[3] = s.fuelGroups[2];
     fuelGroupContent[2] = s.fuelGroups[3];
     totalFuel = s.fuelGroups[0] + s.fuelGroups[1] + s.fuelGroups[2] + s.fuelGroups[3];
+    SetCargoAmount(s.cargoAmount);
     net_.rearm = false;
 }
 

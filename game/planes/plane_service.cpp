@@ -256,6 +256,8 @@ void PLANE::SetAmmunition(float mass, int order) {
         if (n > 0)
             CountLoaded(guns, *gun, n);
     }
+    startAmmoMass_ = guns.ammoMass;
+    startFixedFullMass_ = guns.groupFullAmmoMass;
 }
 
 void PLANE::AddAmmunition(float mass, int order) {

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
@@ -13,6 +14,7 @@
 #include "flight/element.h"
 #include "flight/fuel_tank.h"
 #include "flight/realism_option_sets.h"
+#include "flight/store_tables.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "plane_fixture.h"
 #include "planes/gun_manager.h"
@@ -454,6 +456,65 @@ TEST_F(PlaneReplicationTest, AWingCutByTheOwnerComesOffTheCopy) {
     EXPECT_EQ(copy->pendingSectionMask, 0) << "committed";
     EXPECT_EQ(copy->brokenSectionMask & 0x1, 0x1);
     EXPECT_NEAR(copy->sectionValues[0], -100.0f * WingRange(*copy) / 127.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// The cargo amount by kind: units on board, or the bulk mass in its
+// compartments (the flight model's sorts: first 2, second 1, third 0).
+TEST_F(PlaneReplicationTest, TheCargoAmountRebuildsTheCargoOfItsKind) {
+    std::unique_ptr<PLANE> plane = Make(false, true);
+    plane->cargoValue = 50.0f;
+    struct CASE {
+        int kind;
+        int units;
+        float masses[3];
+        int amount;
+    };
+    for (const CASE& c : {CASE{0, 0, {0, 0, 0}, 0}, CASE{1, 12, {0, 240, 0}, 12}, CASE{2, 0, {0, 0, 12}, 12},
+                          CASE{3, 0, {12, 0, 0}, 12}, CASE{5, 0, {4, 4, 4}, 12}, CASE{7, 12, {600, 0, 0}, 12},
+                          CASE{9, 12, {200, 200, 200}, 12}}) {
+        plane->cargoKind = c.kind;
+        plane->SetCargoAmount(12);
+        EXPECT_EQ(plane->paratrooperCount, c.units) << c.kind;
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(plane->cargoMass[i], c.masses[i]) << c.kind << " " << i;
+        EXPECT_EQ(plane->GetCargoAmount(), c.amount) << c.kind;
+    }
+}
+
+// Message 73 mounts the owner's racks on the copy (its own request kept),
+// loads the ammunition when it differs by more than 0.5 and sets the cargo.
+TEST_F(PlaneReplicationTest, SuppliesMountTheOwnersRacksAmmunitionAndCargo) {
+    for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath, DROP_TANK_TABLE_RECORD::kPath,
+                             TORPEDO_TABLE_RECORD::kPath})
+        table_.LoadWeaponTable(path);
+    struct RELEASE {
+        PLANES::PLANE_TYPE_TABLE& table;
+        ~RELEASE() { table.ReleaseGameTables(); }
+    } release{table_};
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    ASSERT_TRUE(owned->ArmForTask(1, false, false, false));
+    owned->SetNumber(5);
+    owned->SendSupplies();
+    ASSERT_EQ(network_.messages.size(), 1u);
+    BYTES message = network_.messages[0];
+    const float ammunition = owned->guns.ammoMass;
+
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    copy->SetAmmunition(0.0f, 0);
+    copy->cargoKind = 1;
+    CORE::StoreLE16(message.data() + 37, 6);
+    const std::uint32_t before[3][2] = {{copy->chosenLoad[0][0], copy->chosenLoad[0][1]},
+                                        {copy->chosenLoad[1][0], copy->chosenLoad[1][1]},
+                                        {copy->chosenLoad[2][0], copy->chosenLoad[2][1]}};
+    copy->ApplySupplies(message.data(), static_cast<int>(message.size()));
+    EXPECT_EQ(copy->GetPayloadSummary(), owned->GetPayloadSummary());
+    EXPECT_EQ(std::memcmp(before, copy->chosenLoad, sizeof before), 0) << "the request kept";
+    EXPECT_NEAR(copy->guns.ammoMass, ammunition, 0.5f);
+    EXPECT_NEAR(copy->StartAmmunitionMass(), ammunition, 0.5f);
+    EXPECT_EQ(copy->paratrooperCount, 6);
 }
 
 }  // namespace
