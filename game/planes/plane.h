@@ -376,6 +376,9 @@ public:
     bool NetFresh() const { return net_.fresh; }
     // The gunner position the owner's player works (0 none).
     int ViewedGunner() const { return net_.viewedGunner; }
+    // The player's plane: the gunner position the player works in a
+    // gunner's view (its index + 1, 0 none), sent with its states.
+    void SetWorkedGunner(int position) { net_.viewedGunner = IsRemote() ? net_.viewedGunner : position; }
     // The state record's cut codes and mask (plane_net_damage.cpp): a cut
     // section's place scaled by the type's ranges; a copy takes the
     // sections its owner cut further inboard than its own and cuts them.

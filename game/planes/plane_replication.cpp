@@ -136,6 +136,9 @@ void PLANE::SendNetState(bool urgent, int kind) {
         r.throttleCodes[i] = ThrottleCode(GetEngineSmoothedThrottleAt(i));
     r.lever = lever_;
     r.firstTrigger = guns_ != nullptr && guns_->TriggerHeld(0);
+    // The worked gunner position's firing goes with the first trigger.
+    if (net_.viewedGunner > 0 && guns_ != nullptr && guns_->HandFiring())
+        r.firstTrigger = true;
     r.secondTrigger = guns_ != nullptr && guns_->TriggerHeld(1);
     r.canopy = canopy_.state;
     r.diveBrakes = diveBrakesOut != 0;
@@ -295,10 +298,20 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
 
     // A gunner index past the plane's gunner guns counts as none.
     const int gunners = guns_ != nullptr ? guns_->GunnerCount() : 0;
-    net_.viewedGunner = r.viewedGunner <= gunners ? r.viewedGunner : 0;
-    // The worked position's gun takes the owner's aim.
-    if (net_.viewedGunner > 0 && gunners_ != nullptr && net_.viewedGunner <= gunners_->Count())
+    const int viewed = r.viewedGunner <= gunners ? r.viewedGunner : 0;
+    if (viewed != net_.viewedGunner && net_.viewedGunner > 0 && gunners_ != nullptr &&
+        net_.viewedGunner <= gunners_->Count())
+        gunners_->Gun(net_.viewedGunner - 1).StopFire();
+    net_.viewedGunner = viewed;
+    // The worked position's gun takes the owner's aim and fires by the
+    // first trigger's bit.
+    if (net_.viewedGunner > 0 && gunners_ != nullptr && net_.viewedGunner <= gunners_->Count()) {
         UnpackGunDirection(r.gunDirection, gunners_->Gun(net_.viewedGunner - 1));
+        if (guns_ != nullptr && r.firstTrigger && !guns_->HandFiring())
+            guns_->PressTrigger(3, net_.viewedGunner - 1);
+        else if (guns_ != nullptr && !r.firstTrigger && guns_->HandFiring())
+            guns_->ReleaseTrigger(3);
+    }
     if (guns_ != nullptr) {
         const bool triggers[2] = {r.firstTrigger, r.secondTrigger};
         // While a gunner position is worked the first trigger is the gunner's.

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "cockpit/view_state.h"
 #include "net/client/game_client.h"
 #include "net/session/net_objects.h"
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
 #include "world/game_object.h"
 
 namespace SHELL {
@@ -188,6 +190,11 @@ void PROGRAM_PLANE_NETWORK::ReplicatePlanes(std::uint32_t now) {
         if (plane->IsRemote()) {
             plane->SmoothNetPosition();
             continue;
+        }
+        // The gunner position the player works in the turret view.
+        if (plane == PLANES::PLAYER_PLANE::Current()) {
+            const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+            plane->SetWorkedGunner(view.turret && view.turretIndex >= 0 ? view.turretIndex + 1 : 0);
         }
         if (plane->Number() < 0) {
             if (!plane->CreationSent())

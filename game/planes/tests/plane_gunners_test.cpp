@@ -22,6 +22,8 @@
 #include "planes/plane_gunners.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
+#include "planes/plane_replication.h"
+#include "planes/testing/recording_plane_network.h"
 #include "planes/testing/recording_plane_rounds.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -292,6 +294,49 @@ TEST(GunDirectionTest, TheViewedGunsDirectionTravelsInTwoBytes) {
         EXPECT_EQ(received.horizontal[0] < 0.0f, sent.horizontal[0] < 0.0f) << c.azimuth;
         EXPECT_NEAR(std::hypot(received.horizontal[0], received.horizontal[1]), 1.0f, 1e-4f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The player works a gunner position: its index and fire go with the
+// plane's states, and the copy's position fires by hand while the owner's
+// does.
+TEST_F(PlaneGunnersTest, TheWorkedGunnerPositionFiresOnTheCopyAsOnItsOwner) {
+    GAME_TESTING::RECORDING_PLANE_NETWORK network;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> installed{network};
+    auto owned = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*owned);
+    ASSERT_EQ(owned->NetObjectKind(), PLANES::kGunnerPlaneObjectKind);
+    owned->SetNumber(4);
+    auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
+    GiveGunsToGunners(*copy);
+    const auto send = [&] {
+        network.states.clear();
+        owned->SendNetState(false, -1);
+        EXPECT_EQ(network.states.size(), 1u);
+        const std::vector<std::uint8_t> record = network.states.empty() ? std::vector<std::uint8_t>(
+                                                                              PLANES::kGunnerPlaneStateRecordSize)
+                                                                        : network.states[0].record;
+        EXPECT_EQ(record.size(), static_cast<std::size_t>(PLANES::kGunnerPlaneStateRecordSize));
+        copy->ApplyNetState(record.data(), static_cast<int>(record.size()));
+        return record;
+    };
+    owned->SetWorkedGunner(1);
+    ASSERT_TRUE(owned->Guns().PressTrigger(3, 0));
+    std::vector<std::uint8_t> record = send();
+    EXPECT_EQ(CORE::LoadLE16(record.data() + 66) >> 12, 1u);
+    EXPECT_NE(CORE::LoadLE32(record.data() + 50) & (1u << 22), 0u) << "the gunner fires";
+    EXPECT_EQ(copy->ViewedGunner(), 1);
+    EXPECT_TRUE(copy->Guns().HandFiring());
+    owned->Guns().ReleaseTrigger(3);
+    record = send();
+    EXPECT_EQ(CORE::LoadLE32(record.data() + 50) & (1u << 22), 0u);
+    EXPECT_FALSE(copy->Guns().HandFiring());
+    owned->SetWorkedGunner(0);
+    send();
+    EXPECT_EQ(copy->ViewedGunner(), 0);
 }
 
 }  // namespace
