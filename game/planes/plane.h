@@ -206,7 +206,6 @@ private:
     float startFixedFullMass_ = 0.0f;
 
 public:
-
     // ---- airfield service refills (plane_service.cpp) ----
     // Re-mounts of the drop tanks or the ordnance of the request (the
     // removals answer false when nothing was requested); the requested

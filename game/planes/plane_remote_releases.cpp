@@ -82,8 +82,8 @@ void PLANE::ReplayBombs(PLN_BAY_OR_RACK& rack, int group, int count, bool replay
             for (int step = 0; step < n; ++step) body.Step();
             ++storesReleased[1];
             if (stores != nullptr)
-                stores->MakeBomb(*this, body, BombClassFromMass(body.Mass(), StoreCountry(0)), StoreCountry(0),
-                                 false);
+                stores->MakeBomb(*this, body, BombClassFromMass(body.Mass(), StoreCountry(0)),
+                                 StoreCountry(0), false);
         }
         if (HasPayloadGroup(group))
             payload.groups[group].TakeLast(PLOAD::kBomb);
@@ -138,7 +138,8 @@ void PLANE::ReplayDropTank(PLN_BAY_OR_RACK& rack, int group, bool replay) {
         const std::uint32_t station = typeInfo_->physData.Uint32(kStationLoad + 8 * group);
         ++storesReleased[2];
         if (PLANE_STORES* stores = PlaneStores())
-            stores->MakeBomb(*this, body, (station & RACK_LOAD::kTankFuel) > 400 ? 2 : 1, StoreCountry(2), true);
+            stores->MakeBomb(*this, body, (station & RACK_LOAD::kTankFuel) > 400 ? 2 : 1, StoreCountry(2),
+                             true);
     }
     if (HasPayloadGroup(group))
         payload.groups[group].TakeLast(PLOAD::kDropTank);

@@ -21,8 +21,8 @@
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_hits.h"
-#include "planes/plane_type_list.h"
 #include "planes/plane_replication.h"
+#include "planes/plane_type_list.h"
 #include "planes/testing/recording_plane_network.h"
 #include "planes/testing/recording_plane_rounds.h"
 #include "scene/objects/scene_object.h"
@@ -316,9 +316,9 @@ TEST_F(PlaneGunnersTest, TheWorkedGunnerPositionFiresOnTheCopyAsOnItsOwner) {
         network.states.clear();
         owned->SendNetState(false, -1);
         EXPECT_EQ(network.states.size(), 1u);
-        const std::vector<std::uint8_t> record = network.states.empty() ? std::vector<std::uint8_t>(
-                                                                              PLANES::kGunnerPlaneStateRecordSize)
-                                                                        : network.states[0].record;
+        const std::vector<std::uint8_t> record =
+            network.states.empty() ? std::vector<std::uint8_t>(PLANES::kGunnerPlaneStateRecordSize)
+                                   : network.states[0].record;
         EXPECT_EQ(record.size(), static_cast<std::size_t>(PLANES::kGunnerPlaneStateRecordSize));
         copy->ApplyNetState(record.data(), static_cast<int>(record.size()));
         return record;

@@ -363,7 +363,8 @@ TEST_F(PlanePayloadTest, TheRocketFuseFollowsTheGameDefinitionAndTheGroupsBit) {
     for (const CASE& c : {CASE{2, true, true, false}, CASE{1, true, false, true}, CASE{1, false, true, false},
                           CASE{0, true, true, true}, CASE{0, false, true, false}}) {
         CurrentGameDef()->rocketFuseType = c.fuseType;
-        plane->chosenLoad[0][0] = c.groupBit ? plane->chosenLoad[0][0] | (1u << 27) : plane->chosenLoad[0][0] & ~(1u << 27);
+        plane->chosenLoad[0][0] =
+            c.groupBit ? plane->chosenLoad[0][0] | (1u << 27) : plane->chosenLoad[0][0] & ~(1u << 27);
         PHYS_ROUND_BODY body;
         body.SetLifeSteps(1000);
         if (c.halvedBefore)

@@ -378,7 +378,10 @@ TEST_F(PlaneReplicationTest, AFuelTanksFireAndLeakFollowTheOwnersState) {
     ASSERT_GT(owned->fuelTankCount, 0);
     owned->SetNumber(4);
     PLN_FUEL* tank = owned->fuelTanks[0];
-    const int kind = (tank->id & 1) != 0 ? 0x10 : (tank->id & 2) != 0 ? 0x80 : (tank->id & 0x800) ? 0x40 : 0x20;
+    const int kind = (tank->id & 1) != 0   ? 0x10
+                     : (tank->id & 2) != 0 ? 0x80
+                     : (tank->id & 0x800)  ? 0x40
+                                           : 0x20;
     std::unique_ptr<PLANE> copy = Make(false, true);
     PLN_FUEL* copied = copy->fuelTanks[0];
     struct CASE {
@@ -427,8 +430,8 @@ TEST_F(PlaneReplicationTest, ACutTravelsAsItsCodeAndACopyTakesOnlyCutsFurtherInb
         std::uint16_t broken;
         bool cutAgain;
     };
-    for (const CASE& c : {CASE{place - 1.055f, 0x1, true}, CASE{place - 0.01f, 0x1, false},
-                          CASE{place - 0.01f, 0x0, true}}) {
+    for (const CASE& c :
+         {CASE{place - 1.055f, 0x1, true}, CASE{place - 0.01f, 0x1, false}, CASE{place - 0.01f, 0x0, true}}) {
         std::unique_ptr<PLANE> copy = Make(false, true);
         copy->brokenSectionMask = c.broken;
         copy->sectionValues[0] = c.limit;
@@ -487,8 +490,8 @@ TEST_F(PlaneReplicationTest, TheCargoAmountRebuildsTheCargoOfItsKind) {
 // Message 73 mounts the owner's racks on the copy (its own request kept),
 // loads the ammunition when it differs by more than 0.5 and sets the cargo.
 TEST_F(PlaneReplicationTest, SuppliesMountTheOwnersRacksAmmunitionAndCargo) {
-    for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath, DROP_TANK_TABLE_RECORD::kPath,
-                             TORPEDO_TABLE_RECORD::kPath})
+    for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                             DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
         table_.LoadWeaponTable(path);
     struct RELEASE {
         PLANES::PLANE_TYPE_TABLE& table;
