@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "flight/cargo_drop.h"
 #include "planes/plane.h"
 
 namespace PLANES {
@@ -10,20 +11,6 @@ namespace PLANES {
 namespace {
 
 constexpr float kParatrooperMass = 20.0f;
-
-// The flight model's cargo sort of a kind's single compartment.
-int SortOf(int kind) {
-    switch (kind) {
-        case 2:
-        case 6:
-            return 2;
-        case 3:
-        case 7:
-            return 0;
-        default:
-            return 1;
-    }
-}
 
 }  // namespace
 
@@ -47,7 +34,7 @@ void PLANE::SetCargoAmount(std::uint16_t amount) {
         case 2:
         case 3:
         case 4:
-            cargoMass[SortOf(cargoKind)] = n;
+            cargoMass[CargoSortOfKind(cargoKind)] = n;
             break;
         case 5:
             for (float& mass : cargoMass) mass = n / 3.0f;
@@ -56,7 +43,7 @@ void PLANE::SetCargoAmount(std::uint16_t amount) {
         case 7:
         case 8:
             paratrooperCount = amount;
-            cargoMass[SortOf(cargoKind)] = n * cargoValue;
+            cargoMass[CargoSortOfKind(cargoKind)] = n * cargoValue;
             break;
         case 9:
             paratrooperCount = amount;

@@ -78,6 +78,21 @@ protected:
         PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
         ARCHIVES::TearDown();
     }
+    // The server announces another client's fighter of the camp: its copy.
+    PLANE* AnnounceCopy(int number, int camp) {
+        PLANES::PLANE_CREATE_RECORD create;
+        create.networkCode = types_.ByIndex(0)->record.networkCode;
+        create.camp = camp;
+        NET::QUEUED_RECORD queued;
+        queued.fullLength = PLANES::kPlaneCreateRecordSize;
+        queued.number = number;
+        queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
+        PLANES::WritePlaneCreateRecord(create, queued.record.data());
+        CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2,
+                        static_cast<std::uint32_t>(number));
+        client_->CreateQueuedObject(queued);
+        return network_.CopyOf(number);
+    }
     BYTES SentBytes() {
         BYTES all;
         for (const NET_TESTING::SENT& sent : library_.sent)
@@ -213,17 +228,7 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
     ASSERT_EQ(network_.OwnedPlane(9), owned.get());
 
-    PLANES::PLANE_CREATE_RECORD create;
-    create.networkCode = types_.ByIndex(0)->record.networkCode;
-    create.camp = 3;
-    NET::QUEUED_RECORD queued;
-    queued.fullLength = PLANES::kPlaneCreateRecordSize;
-    queued.number = 20;
-    queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
-    PLANES::WritePlaneCreateRecord(create, queued.record.data());
-    CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2, 20);
-    client_->CreateQueuedObject(queued);
-    PLANE* copy = network_.CopyOf(20);
+    PLANE* copy = AnnounceCopy(20, 3);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(network_.OwnedPlane(20), nullptr);
 
@@ -384,17 +389,7 @@ TEST_F(ProgramPlaneNetworkTest, AConfirmedKillShowsThePlayersHitsOnTheVictim) {
     const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
     std::uint8_t ownRecord[40] = {};
     client_->CreateClient(own, ownRecord);
-    PLANES::PLANE_CREATE_RECORD create;
-    create.networkCode = types_.ByIndex(0)->record.networkCode;
-    create.camp = 3;
-    NET::QUEUED_RECORD queued;
-    queued.fullLength = PLANES::kPlaneCreateRecordSize;
-    queued.number = 20;
-    queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
-    PLANES::WritePlaneCreateRecord(create, queued.record.data());
-    CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2, 20);
-    client_->CreateQueuedObject(queued);
-    PLANE* victim = network_.CopyOf(20);
+    PLANE* victim = AnnounceCopy(20, 3);
     ASSERT_NE(victim, nullptr);
     PLANES::PLAYER_PLANE player(types_, typeId_, 1);
     player.SetOwner(std::make_shared<OWNER_RECORD>());
