@@ -340,3 +340,37 @@ TEST_F(PlaneGunnersTest, TheWorkedGunnerPositionFiresOnTheCopyAsOnItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gunners' guns of one position load by their positions' skill, the
+// most skilled first; guns of equal skill each once, in their order.
+TEST_F(PlaneGunnersTest, GunnerGunsLoadByTheirPositionsSkill) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    for (int i = 0; i < bomber->Guns().FixedCount(); ++i) bomber->Guns().FixedGun(i).gunWord = 0;
+    GiveGunsToGunners(*bomber);
+    PLANES::PLANE_GUNNERS& gunners = bomber->Gunners();
+    ASSERT_GE(gunners.Count(), 3);
+    std::vector<PLANES::GUNNER_POSITION> positions(static_cast<std::size_t>(gunners.Count()));
+    const int skills[] = {1, 3, 2, 3};
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i].skill = skills[i % 4];
+    gunners.Build(*bomber, positions);
+    ASSERT_EQ(gunners.Count(), static_cast<int>(positions.size()));
+    PLN_GUN* list[32] = {};
+    int count = 0;
+    bomber->CollectGunnerGuns(list, count, 0);
+    ASSERT_EQ(count, gunners.Count());
+    int previous = 101;
+    for (int i = 0; i < count; ++i) {
+        int skill = -1;
+        for (int g = 0; g < gunners.Count(); ++g)
+            if (&gunners.Gun(g).Element() == list[i])
+                skill = gunners.Gun(g).Position().skill;
+        EXPECT_LE(skill, previous) << i;
+        previous = skill;
+        for (int j = 0; j < i; ++j) EXPECT_NE(list[j], list[i]) << "each once";
+    }
+    EXPECT_EQ(previous, 1) << "the least skilled last";
+}
+
+}  // namespace
