@@ -180,6 +180,19 @@ public:
     void FilterByRole();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
+    // The mission's reloads (plane_reloads.cpp): the rockets, bombs or
+    // torpedoes the plane asked for mounted again over what it still
+    // carries, its request kept; rockets and bombs only where the game
+    // definition gives them to the role (0 and 1 as fighters). The losses
+    // of one group's rack (-1: every group) take its stores and their slots.
+    bool ReloadRockets();
+    bool ReloadBombs();
+    void ReloadTorpedoes();
+    void ReloadCargo();
+    bool LoseRackRockets(int group) { return LoseRackStores(group, PLOAD::kRocket); }
+    bool LoseRackBombs(int group) { return LoseRackStores(group, PLOAD::kBomb); }
+    bool LoseRackTorpedo(int group) { return LoseRackStores(group, PLOAD::kTorpedo); }
+    bool LoseRackDropTank(int group) { return LoseRackStores(group, PLOAD::kDropTank); }
     // A transport's cargo amount of the network records (plane_cargo_amount.cpp):
     // units on board, or the bulk cargo's mass for kinds 2 to 5 (0 for
     // kind 0); setting it rebuilds the cargo of the plane's kind.
@@ -196,6 +209,8 @@ public:
     // ---- end of ordnance release ----
 
 private:
+    void Reload(std::uint32_t rackFromRequest, std::uint32_t bayFromRequest);
+    bool LoseRackStores(int group, PLOAD::KIND kind);
     void PointStepsBack(int n, double out[3]) const;
     void ReplayBombs(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
     void ReplayRockets(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);

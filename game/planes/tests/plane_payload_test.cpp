@@ -376,3 +376,48 @@ TEST_F(PlanePayloadTest, TheRocketFuseFollowsTheGameDefinitionAndTheGroupsBit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rockets fired off come back with a reload, the request kept; a role-1
+// plane counts as a fighter for the reload, so "RocketsFighters" 0 refuses it.
+TEST_F(PlanePayloadTest, ReloadsMountTheRequestAgainWithinTheRolesSwitches) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    ASSERT_EQ(plane->rocketTotal, 8);
+    std::uint32_t requested[3][2];
+    std::memcpy(requested, plane->chosenLoad, sizeof requested);
+    ASSERT_TRUE(plane->FireRockets());
+    for (int step = 0; step < 200; ++step) plane->Step();
+    ASSERT_EQ(plane->rocketTotal, 0);
+    ASSERT_TRUE(plane->ReloadRockets());
+    EXPECT_EQ(plane->rocketTotal, 8);
+    EXPECT_EQ(std::memcmp(requested, plane->chosenLoad, sizeof requested), 0);
+
+    CurrentGameDef()->rocketsFighters = 0;
+    plane->planeClass = 1;
+    EXPECT_FALSE(plane->ReloadRockets());
+    plane->planeClass = 2;
+    EXPECT_TRUE(plane->ReloadRockets()) << "a bomber's switch is on";
+}
+
+// A rack's loss takes its stores and their slots; -1 takes every group's.
+TEST_F(PlanePayloadTest, ARacksLossTakesItsStoresAndTheirSlots) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    const auto slotted = [&plane](int group) {
+        int n = 0;
+        for (std::uint8_t slot : plane->payload.groups[group].rockets) n += slot != PLANES::PLOAD::kEmpty;
+        return n;
+    };
+    EXPECT_FALSE(plane->LoseRackRockets(3));
+    EXPECT_FALSE(plane->LoseRackBombs(0)) << "no bombs on it";
+    ASSERT_TRUE(plane->LoseRackRockets(0));
+    EXPECT_EQ(plane->racks[0]->rocketCount, 0);
+    EXPECT_EQ(slotted(0), 0);
+    EXPECT_EQ(plane->racks[2]->rocketCount, 4);
+    EXPECT_TRUE(plane->LoseRackRockets(-1));
+    EXPECT_EQ(plane->rocketTotal, 0);
+    EXPECT_EQ(slotted(2), 0);
+    EXPECT_FALSE(plane->LoseRackRockets(-1)) << "nothing left to lose";
+}
+
+}  // namespace
