@@ -16,3 +16,7 @@ struct CARGO_CONTENTS {
     // and are 0 below kind 2.
     void Set(std::int32_t newKind, float newMass, float a, float b);
 };
+
+// The cargo sort (the flight model's cargo mass slot) a one-sort cargo kind
+// fills: bulk kinds 2 to 4, unit kinds 6 to 8.
+int CargoSortOfKind(int kind);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/cargo_drop.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
 
@@ -21,8 +22,9 @@ int RoundEven(float x) {
     return static_cast<int>(std::nearbyint(x));
 }
 
-// The cargo sort that a one-sort kind names (bulk 2 to 4, units 6 to 8).
-int SortOfKind(int kind) {
+}  // namespace
+
+int CargoSortOfKind(int kind) {
     switch (kind) {
         case 2:
         case 6:
@@ -34,8 +36,6 @@ int SortOfKind(int kind) {
             return 1;
     }
 }
-
-}  // namespace
 
 float PLN_PHYS::CargoTotal() const {
     return cargoMass[0] + cargoMass[1] + cargoMass[2];
@@ -73,12 +73,12 @@ bool PLN_PHYS::LoadCargo() {
         paratrooperCount = ParatrooperSeats();
         cargoMass[1] = kParatrooperMeasure * static_cast<float>(paratrooperCount);
     } else if (cargoKind >= 2 && cargoKind <= 4) {
-        cargoMass[SortOfKind(cargoKind)] = k;
+        cargoMass[CargoSortOfKind(cargoKind)] = k;
     } else if (cargoKind == 5) {
         for (float& m : cargoMass) m = k * 0.33333333333f;
     } else if (cargoKind >= 6 && cargoKind <= 8) {
         paratrooperCount = units;
-        cargoMass[SortOfKind(cargoKind)] = static_cast<float>(units) * cargoValue;
+        cargoMass[CargoSortOfKind(cargoKind)] = static_cast<float>(units) * cargoValue;
     } else if (cargoKind == 9) {
         paratrooperCount = units;
         for (float& m : cargoMass) m = static_cast<float>(units) * cargoValue * 0.333333333333f;
@@ -100,7 +100,7 @@ bool PLN_PHYS::LoadCargoAmounts(float a0, float a1, float a2) {
         paratrooperCount = p;
         cargoMass[1] = kParatrooperMeasure * static_cast<float>(p);
     } else if (cargoKind >= 2 && cargoKind <= 4) {
-        const int sort = SortOfKind(cargoKind);
+        const int sort = CargoSortOfKind(cargoKind);
         if (offers[sort] < kSmallestOffer)
             return false;
         cargoMass[sort] = std::fmin(k, offers[sort]);
@@ -110,7 +110,7 @@ bool PLN_PHYS::LoadCargoAmounts(float a0, float a1, float a2) {
         const float r = std::fmin(k, sum) / sum;
         for (int i = 0; i < 3; ++i) cargoMass[i] = offers[i] * r;
     } else if (cargoKind >= 6 && cargoKind <= 8) {
-        const int sort = SortOfKind(cargoKind);
+        const int sort = CargoSortOfKind(cargoKind);
         const int p = RoundEven(std::fmin(k * 0.5f, offers[sort]) / cargoValue + 0.5f);
         if (p <= 0)
             return false;

@@ -49,6 +49,7 @@ struct PLN_INFO;
 struct PLANE_TYPE_RECORD;
 struct PLN_BREAK_TABLE;
 struct PLN_BREAK_LEVEL;
+struct PLANE_STATE_RECORD;
 
 // The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
 // or lost, 5 undecided; the counter runs the motion.
@@ -184,8 +185,47 @@ public:
     void FilterByRole();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
+    // The mission's reloads (plane_reloads.cpp): the rockets, bombs or
+    // torpedoes the plane asked for mounted again over what it still
+    // carries, its request kept; rockets and bombs only where the game
+    // definition gives them to the role (0 and 1 as fighters). The losses
+    // of one group's rack (-1: every group) take its stores and their slots.
+    bool ReloadRockets();
+    bool ReloadBombs();
+    void ReloadTorpedoes();
+    void ReloadCargo();
+    bool LoseRackRockets(int group) { return LoseRackStores(group, PLOAD::kRocket); }
+    bool LoseRackBombs(int group) { return LoseRackStores(group, PLOAD::kBomb); }
+    bool LoseRackTorpedo(int group) { return LoseRackStores(group, PLOAD::kTorpedo); }
+    bool LoseRackDropTank(int group) { return LoseRackStores(group, PLOAD::kDropTank); }
+    // A transport's cargo amount of the network records (plane_cargo_amount.cpp):
+    // units on board, or the bulk cargo's mass for kinds 2 to 5 (0 for
+    // kind 0); setting it rebuilds the cargo of the plane's kind.
+    std::uint16_t GetCargoAmount() const;
+    void SetCargoAmount(std::uint16_t amount);
+    // A network copy: what its owner released since the last summary
+    // (plane_remote_releases.cpp) leaves its racks, as projectiles when
+    // replay is set; a grown summary mounts the loadout again.
+    void ReplayRemoteReleases(std::uint32_t received, bool replay);
+    std::uint32_t LastPayloadSummary() const { return lastPayloadSummary_; }
+    // The game definition's "RocketFuseType" with the group's fuse bit on a
+    // released rocket's fuse.
+    void SetRocketFuseOf(PHYS_ROUND_BODY& body, int group) const;
     // ---- end of ordnance release ----
 
+private:
+    void Reload(std::uint32_t rackFromRequest, std::uint32_t bayFromRequest);
+    bool LoseRackStores(int group, PLOAD::KIND kind);
+    void PointStepsBack(int n, double out[3]) const;
+    void ReplayBombs(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
+    void ReplayRockets(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
+    void ReplayTorpedoes(PLN_BAY_OR_RACK& rack, int group, int count, bool replay);
+    void ReplayDropTank(PLN_BAY_OR_RACK& rack, int group, bool replay);
+    std::uint32_t lastPayloadSummary_ = 0;
+    float startAmmoMass_ = 0.0f;
+    float startFixedFullMass_ = 0.0f;
+
+public:
     // ---- airfield service refills (plane_service.cpp) ----
     // Re-mounts of the drop tanks or the ordnance of the request (the
     // removals answer false when nothing was requested); the requested
@@ -205,6 +245,9 @@ public:
     // order (order 1 or more: the gunners' guns first).
     void SetAmmunition(float mass, int order);
     void AddAmmunition(float mass, int order);
+    // What the last SetAmmunition loaded, and the fixed guns' full mass then.
+    float StartAmmunitionMass() const { return startAmmoMass_; }
+    float StartFixedFullMass() const { return startFixedFullMass_; }
     // Set once the service set the ordnance from a granted amount: the
     // mission's automatic reloads then skip the plane.
     int noAutoReload = 0;
@@ -352,6 +395,18 @@ public:
     bool NetFresh() const { return net_.fresh; }
     // The gunner position the owner's player works (0 none).
     int ViewedGunner() const { return net_.viewedGunner; }
+    // The player's plane: the gunner position the player works in a
+    // gunner's view (its index + 1, 0 none), sent with its states.
+    void SetWorkedGunner(int position) { net_.viewedGunner = IsRemote() ? net_.viewedGunner : position; }
+    // The state record's cut codes and mask (plane_net_damage.cpp): a cut
+    // section's place scaled by the type's ranges; a copy takes the
+    // sections its owner cut further inboard than its own and cuts them.
+    void PackNetCuts(PLANE_STATE_RECORD& record) const;
+    void ApplyNetCuts(const PLANE_STATE_RECORD& record, bool fresh);
+    // The fuel tanks' fire and leak bits (burning kinds 0x10..0x80, the
+    // leaking kinds 4 bits above), and a copy following them.
+    int NetFuelTankBits() const;
+    void ApplyNetFuelTankBits(int bits);
     // ---- hits and damage (plane_hits.cpp) ----
     // A shot struck the plane at a section (hit point in plane axes:
     // lateral, longitudinal, vertical).
@@ -377,6 +432,7 @@ public:
     const std::vector<PLANE_ATTACKER>& Attackers() const { return attackers_; }
     // The attacker who last hit the player's plane (count 0: none).
     const PLANE_ATTACKER& HitBy() const { return hitBy_; }
+    void ClearHitBy() { hitBy_ = PLANE_ATTACKER{}; }
     // Read from the type's physics data at the first hit; tests may set it.
     PLANE_HIT_GEOMETRY& HitGeometry();
     // Where the next cut of a section falls (the flight model's section order).
@@ -390,7 +446,8 @@ private:
     int GearHit(int weapon, int section, float strength, const VECTOR3* local, const VECTOR3* point);
     int RackHit(int weapon, int section, float strength, const VECTOR3* local);
     void RecordAttacker(GAME_OBJECT* shooter, int sourceClass, int camp, float strength);
-    void TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int text, float strength);
+    void TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int section, int text, float strength,
+                    bool withPoint);
     void ReportHitOnCopy(GAME_OBJECT* shooter, int weapon, int sourceClass, int section, float strength,
                          const VECTOR3* point);
     void Kick(const VECTOR3& direction, float strength, const VECTOR3& point, float limitJ);

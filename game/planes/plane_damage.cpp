@@ -88,7 +88,7 @@ int PLANE::ApplyDamage(int weapon, int sourceClass, GAME_OBJECT* shooter, int ca
             healthAtLastHit_ = static_cast<float>(RoundToInt(pilotHealth));
         if (shooter != this)
             RecordAttacker(shooter, sourceClass, camp, x);
-        TellPlayer(shooter, sourceClass, camp, text, x);
+        TellPlayer(shooter, sourceClass, camp, section, text, x, point != nullptr);
         ReportHitOnCopy(shooter, weapon, sourceClass, section, x, point);
     }
     invulnerable = wasInvulnerable;
@@ -381,16 +381,44 @@ void PLANE::RecordAttacker(GAME_OBJECT* shooter, int sourceClass, int camp, floa
                                         lastHitInfo_.ownerText});
 }
 
-void PLANE::TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int text, float x) {
+namespace {
+
+// The direction a hit on the player's plane shakes the stick from: the
+// tail from ahead, the wings from their sides, the rest at 45 degrees.
+float ForceFeedbackDirection(int section) {
+    if (section >= 51 && section <= 60)
+        return 0.0f;
+    if (section >= 21 && section <= 30)
+        return 90.0f;
+    if (section >= 31 && section <= 40)
+        return 270.0f;
+    return 45.0f;
+}
+
+constexpr std::uint32_t kForceFeedbackRead = 0x10;
+
+}  // namespace
+
+void PLANE::TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int section, int text, float x,
+                       bool withPoint) {
     PLANE_HIT_SERVICES* services = PlaneHitServices();
     PLAYER_PLANE* player = PLAYER_PLANE::Current();
     if (player != nullptr && this == player) {
+        if (services != nullptr && withPoint && services->ForceFeedbackOn()) {
+            services->ForceFeedbackHit(x * 0.01f, ForceFeedbackDirection(section));
+            if (x > 60.0f || (stateFlags & kForceFeedbackRead) != 0)
+                services->ForceFeedbackStrongHit();
+        }
         if (services != nullptr && sourceClass >= 0 && services->HitToMeReport())
             services->ShowHitToMe(sourceClass, shooter, camp, text, x);
         if (shooter != this) {
             const std::uint32_t now = PlaneWorld().GameTime();
-            if (hitBy_.count > 0 && hitBy_.ownerClient == lastHitInfo_.ownerClient &&
-                hitBy_.number == lastHitInfo_.number) {
+            const bool same = hitBy_.count > 0 && hitBy_.ownerClient == lastHitInfo_.ownerClient &&
+                              hitBy_.number == lastHitInfo_.number;
+            // Another attacker's record is shown before this one takes its place.
+            if (!same && hitBy_.count > 0)
+                player->ReportFlightHits();
+            if (same) {
                 hitBy_.sum += static_cast<int>(x);
                 hitBy_.time = now;
                 ++hitBy_.count;
@@ -411,6 +439,8 @@ void PLANE::TellPlayer(GAME_OBJECT* shooter, int sourceClass, int camp, int text
     if (player != nullptr && shooter == player && this != player) {
         if (services != nullptr && services->HitToTargetReport())
             services->ShowHitToTarget(*this, Hostile(Side(), player->Side()) ? 10 : 4, sourceClass, text);
+        if (services != nullptr)
+            services->SetLastTarget(PlayerHitName(Side(), GetOwnerField(false), GetOwnerName()));
         player->AddHit(*this, x);
     }
 }

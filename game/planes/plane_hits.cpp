@@ -127,6 +127,8 @@ void PLANE::OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point) {
     const bool bullet = shot.Kind() == SHOT_KIND::kBullet;
     const int effect = !bullet ? 5 : (shot.Explosive() ? 9 : 8);
     OXLIN_INTERFACE::StartHitEffect(*this, effect, section, point, bullet ? (shot.Explosive() ? 1 : 0) : -1);
+    if (PLANE_HIT_SERVICES* services = PlaneHitServices())
+        services->AddDebrisHit(*this, shot.Explosive() ? 1 : 0, point);
     Kick(shot.Velocity(), x, point, 2.0f);
 }
 
@@ -200,6 +202,13 @@ int EngineCode(int engines, float t) {
 int PLANE::ApplyHitAt(GAME_OBJECT* shooter, int weapon, int sourceClass, int camp, float distance,
                       float strength, const VECTOR3& position, PLANE_SHOT* shot) {
     const float x = strength;
+    PLANE_HIT_SERVICES* services = PlaneHitServices();
+    if (this == PLAYER_PLANE::Current() && services != nullptr && services->ForceFeedbackOn()) {
+        if (x > 50.0f)
+            services->ForceFeedbackStrongHit();
+        else
+            services->ForceFeedbackHit(x * 0.01f, 45.0f);
+    }
     const VECTOR3 centre = ModelPosition();
     const VECTOR3 rel{position.x - centre.x, position.y - centre.y, position.z - centre.z};
     float d = distance;
@@ -296,8 +305,11 @@ void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int sect
     }
     const VECTOR3 point{static_cast<float>(ia) * 0.01f, static_cast<float>(ib) * 0.02f,
                         static_cast<float>(e) * 0.04f};
-    if (sourceClass == HIT_CLASS::kCopyGun)
+    if (sourceClass == HIT_CLASS::kCopyGun) {
         OXLIN_INTERFACE::StartHitEffect(*this, 8 + (weapon & 1), section, point, weapon & 1);
+        if (PLANE_HIT_SERVICES* services = PlaneHitServices())
+            services->AddDebrisHit(*this, weapon & 1, point);
+    }
     ApplyDamage(weapon, sourceClass, &shooter, shooter.Side(), section, strength, &point);
     // From the shooter's reference point to this plane's: each flight-model
     // place moved back along its forward and up axes (flight-model order).

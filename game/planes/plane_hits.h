@@ -142,6 +142,17 @@ struct PLANE_HIT_SERVICES {
     virtual void QueueHitReport(const PLANE_HIT_REPORT& /*report*/) {}
     // The client the player hit, once in the list.
     virtual void AddClientHit(int /*client*/, int /*number*/) {}
+    // The joystick's force feedback on the player's plane: whether the
+    // joystick has it and the option is on, a hit of strength 0..1 from a
+    // direction (degrees) and a strong hit.
+    virtual bool ForceFeedbackOn() { return false; }
+    virtual void ForceFeedbackHit(float /*strength*/, float /*direction*/) {}
+    virtual void ForceFeedbackStrongHit() {}
+    // A burst of debris at a hit point in plane axes (type 1 explosive, 0 not).
+    virtual void AddDebrisHit(PLANE& /*plane*/, int /*type*/, const VECTOR3& /*point*/) {}
+    // The player hit the target: the last-target text ("%s%s %s": the
+    // camp name, the owner text and the owner name).
+    virtual void SetLastTarget(const std::string& /*text*/) {}
 };
 
 // The type's values the hits read: fuselages (2 and more: twin booms),

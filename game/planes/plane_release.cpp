@@ -166,6 +166,7 @@ bool PLANE::LaunchRockets() {
     int count = 0, group = -1;
     if (!StepRocketRelease(1, &body, &count, &group) || count == 0)
         return false;
+    SetRocketFuseOf(body, group);
     int storeClass = 0, country = 0;
     StoreOf(*this, group, PLOAD::kRocket, body.Mass(), StoreCountry(1), RocketClassFromMass, storeClass,
             country);

@@ -136,6 +136,9 @@ void PLANE::SendNetState(bool urgent, int kind) {
         r.throttleCodes[i] = ThrottleCode(GetEngineSmoothedThrottleAt(i));
     r.lever = lever_;
     r.firstTrigger = guns_ != nullptr && guns_->TriggerHeld(0);
+    // The worked gunner position's firing goes with the first trigger.
+    if (net_.viewedGunner > 0 && guns_ != nullptr && guns_->HandFiring())
+        r.firstTrigger = true;
     r.secondTrigger = guns_ != nullptr && guns_->TriggerHeld(1);
     r.canopy = canopy_.state;
     r.diveBrakes = diveBrakesOut != 0;
@@ -151,9 +154,12 @@ void PLANE::SendNetState(bool urgent, int kind) {
         PackGunDirection(gunners_->Gun(net_.viewedGunner - 1), r.gunDirection);
     }
     r.payloadSummary = GetPayloadSummary();
+    r.cargoAmount = GetCargoAmount();
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr && engines[i]->IsBurning())
             r.burning |= 1 << i;
+    r.burning |= NetFuelTankBits();
+    PackNetCuts(r);
     for (int k = 0; k < 3; ++k) {
         if (racks[k] == nullptr)
             continue;
@@ -292,10 +298,20 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
 
     // A gunner index past the plane's gunner guns counts as none.
     const int gunners = guns_ != nullptr ? guns_->GunnerCount() : 0;
-    net_.viewedGunner = r.viewedGunner <= gunners ? r.viewedGunner : 0;
-    // The worked position's gun takes the owner's aim.
-    if (net_.viewedGunner > 0 && gunners_ != nullptr && net_.viewedGunner <= gunners_->Count())
+    const int viewed = r.viewedGunner <= gunners ? r.viewedGunner : 0;
+    if (viewed != net_.viewedGunner && net_.viewedGunner > 0 && gunners_ != nullptr &&
+        net_.viewedGunner <= gunners_->Count())
+        gunners_->Gun(net_.viewedGunner - 1).StopFire();
+    net_.viewedGunner = viewed;
+    // The worked position's gun takes the owner's aim and fires by the
+    // first trigger's bit.
+    if (net_.viewedGunner > 0 && gunners_ != nullptr && net_.viewedGunner <= gunners_->Count()) {
         UnpackGunDirection(r.gunDirection, gunners_->Gun(net_.viewedGunner - 1));
+        if (guns_ != nullptr && r.firstTrigger && !guns_->HandFiring())
+            guns_->PressTrigger(3, net_.viewedGunner - 1);
+        else if (guns_ != nullptr && !r.firstTrigger && guns_->HandFiring())
+            guns_->ReleaseTrigger(3);
+    }
     if (guns_ != nullptr) {
         const bool triggers[2] = {r.firstTrigger, r.secondTrigger};
         // While a gunner position is worked the first trigger is the gunner's.
@@ -322,10 +338,12 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
     stateFlags |= r.stateWord & 0xFFFF00FFu;
     pilotHealth = static_cast<float>(r.health);
     condition = static_cast<float>(std::max(r.vitality, 0));
+    ApplyNetCuts(r, fresh);
 
     for (int i = 0; i < std::min<int>(engineCount, 4); ++i)
         if (engines[i] != nullptr)
             Follow(((r.burning >> i) & 1) != 0, engines[i]->IsBurning(), *engines[i], &PLN_ELEM::SetBurning);
+    ApplyNetFuelTankBits(r.burning);
     for (int k = 0; k < 3; ++k) {
         if (racks[k] == nullptr)
             continue;
@@ -342,8 +360,14 @@ void PLANE::ApplyNetState(const std::uint8_t* record, int length) {
         else if (r.cargoDoor == 0)
             OpenCargoDoor(1);
     }
+    // The sections the owner cut come off the copy.
+    if (pendingSectionMask != 0)
+        CommitDamage(0.0f, 0);
     if (r.serviceRequested)
         net_.rearm = true;
+    // What the owner released since its last state leaves the racks here too.
+    ReplayRemoteReleases(r.payloadSummary, !fresh && !net_.rearm);
+    SetCargoAmount(r.cargoAmount);
     net_.fresh = false;
     if (InWorld())
         UpdateModelMatrix();
@@ -363,6 +387,7 @@ void PLANE::SendSupplies() {
     s.ammunitionMass = guns.ammoMass;
     for (int g = 0; g < 3; ++g)
         for (int w = 0; w < 2; ++w) s.rackWords[g][w] = carriedLoad[g][w];
+    s.cargoAmount = GetCargoAmount();
     std::uint8_t bytes[kSuppliesMessageSize] = {};
     WriteSupplies(s, bytes);
     network->SendMessage(bytes, kSuppliesMessageSize);
@@ -373,15 +398,21 @@ void PLANE::ApplySupplies(const std::uint8_t* message, int length) {
     if (!IsRemote() || !ReadSupplies(message, length, s))
         return;
     Repair(0);
-    for (int g = 0; g < 3; ++g)
-        for (int w = 0; w < 2; ++w) carriedLoad[g][w] = s.rackWords[g][w];
-    if (std::fabs(guns.ammoMass - s.ammunitionMass) > 0.5f)
-        guns.ammoMass = s.ammunitionMass;
+    // The owner's racks mounted under its words; the copy's own request stays.
+    std::uint32_t requested[3][2];
+    std::copy(&chosenLoad[0][0], &chosenLoad[0][0] + 6, &requested[0][0]);
+    std::copy(&s.rackWords[0][0], &s.rackWords[0][0] + 6, &chosenLoad[0][0]);
+    ApplyLoadout();
+    std::copy(&requested[0][0], &requested[0][0] + 6, &chosenLoad[0][0]);
+    if (std::fabs(guns.ammoMass - s.ammunitionMass) > 0.5f ||
+        std::fabs(StartAmmunitionMass() - s.ammunitionMass) > 0.5f)
+        SetAmmunition(s.ammunitionMass, 0);
     fuelGroupContent[0] = s.fuelGroups[0];
     fuelGroupContent[1] = s.fuelGroups[1];
     fuelGroupContent[3] = s.fuelGroups[2];
     fuelGroupContent[2] = s.fuelGroups[3];
     totalFuel = s.fuelGroups[0] + s.fuelGroups[1] + s.fuelGroups[2] + s.fuelGroups[3];
+    SetCargoAmount(s.cargoAmount);
     net_.rearm = false;
 }
 

@@ -9,6 +9,7 @@
 #include "flight/gun_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
 
 namespace PLANES {
 
@@ -30,10 +31,10 @@ int PositionOf(const PLN_GUN& gun) {
     return static_cast<int>(gun.gunWord);
 }
 
-// The loop of the collections: from L = -1, the next gun at the same
-// distance not taken yet, else the nearest beyond L (below 1000).
-template <class EACH>
-void CollectByDistance(PLN_GUN** list, int& count, int candidates, EACH each) {
+// The loop of the collections: from L = -1, the next gun of the same key
+// not taken yet, else the one of the smallest key beyond L (below 1000).
+template <class EACH, class KEY>
+void CollectByKey(PLN_GUN** list, int& count, int candidates, EACH each, KEY key) {
     if (count >= kListSize)
         return;
     const int first = count;
@@ -42,8 +43,8 @@ void CollectByDistance(PLN_GUN** list, int& count, int candidates, EACH each) {
         PLN_GUN* taken = nullptr;
         float nearest = 1000.0f;
         each([&](PLN_GUN& gun) {
-            const float d = std::fabs(gun.position.x);
-            if (taken != nullptr && std::fabs(taken->position.x) == last)
+            const float d = key(gun);
+            if (taken != nullptr && key(*taken) == last)
                 return;
             if (d == last) {
                 for (int i = first; i < count; ++i)
@@ -63,6 +64,10 @@ void CollectByDistance(PLN_GUN** list, int& count, int candidates, EACH each) {
             return;
         last = nearest;
     }
+}
+
+float LateralDistance(const PLN_GUN& gun) {
+    return std::fabs(gun.position.x);
 }
 
 // The gunners' guns: those of trigger group 0 in the element tree.
@@ -178,22 +183,36 @@ void PLANE::AddFuel(float amount) {
 
 void PLANE::CollectFixedGuns(PLN_GUN** list, int& count, int position) {
     GUN_MANAGER& guns = Guns();
-    CollectByDistance(list, count, guns.FixedCount(), [&](auto&& visit) {
-        for (int i = 0; i < guns.FixedCount(); ++i)
-            if (PositionOf(guns.FixedGun(i)) == position)
-                visit(guns.FixedGun(i));
-    });
+    CollectByKey(
+        list, count, guns.FixedCount(),
+        [&](auto&& visit) {
+            for (int i = 0; i < guns.FixedCount(); ++i)
+                if (PositionOf(guns.FixedGun(i)) == position)
+                    visit(guns.FixedGun(i));
+        },
+        LateralDistance);
 }
 
 void PLANE::CollectGunnerGuns(PLN_GUN** list, int& count, int position) {
     int candidates = 0;
     EachGunnerGun(*this, [&](PLN_GUN&) { ++candidates; });
-    CollectByDistance(list, count, candidates, [&](auto&& visit) {
-        EachGunnerGun(*this, [&](PLN_GUN& gun) {
-            if (PositionOf(gun) == position)
-                visit(gun);
-        });
-    });
+    // The skill of the gun's gunner position, highest first (at most 100).
+    const auto skillRank = [this](const PLN_GUN& gun) {
+        if (gunners_ != nullptr)
+            for (int i = 0; i < gunners_->Count(); ++i)
+                if (&gunners_->Gun(i).Element() == &gun)
+                    return 100.0f - static_cast<float>(gunners_->Gun(i).Position().skill);
+        return 100.0f;
+    };
+    CollectByKey(
+        list, count, candidates,
+        [&](auto&& visit) {
+            EachGunnerGun(*this, [&](PLN_GUN& gun) {
+                if (PositionOf(gun) == position)
+                    visit(gun);
+            });
+        },
+        skillRank);
 }
 
 // The weapon list in the loading order; null-terminated when short.
@@ -256,6 +275,8 @@ void PLANE::SetAmmunition(float mass, int order) {
         if (n > 0)
             CountLoaded(guns, *gun, n);
     }
+    startAmmoMass_ = guns.ammoMass;
+    startFixedFullMass_ = guns.groupFullAmmoMass;
 }
 
 void PLANE::AddAmmunition(float mass, int order) {

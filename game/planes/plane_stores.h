@@ -36,5 +36,6 @@ PLANE_STORES* PlaneStores();
 int RocketClassFromMass(float mass, int country);
 int BombClassFromMass(float mass, int country);
 int TorpedoClassFromMass(float mass, int country);
+int TorpedoClassFromMass(float mass, int country);
 
 }  // namespace PLANES

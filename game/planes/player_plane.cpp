@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/events/receivers.h"
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_world.h"
+#include "planes/table_message.h"
 #include "scene/objects/scene_object.h"
+#include "world/defs/camp_alliances.h"
 
 namespace PLANES {
 
@@ -23,7 +28,35 @@ bool SameTarget(const PLAYER_HIT_RECORD& record, const GAME_OBJECT& target) {
            record.objectNumber == target.Number();
 }
 
+// An in-flight message of the string table to the flight messages' receivers.
+void ShowFlightMessage(int text, std::initializer_list<GAME::TEXT_ARG> args) {
+    FLIGHT_SENTENCE sentence;
+    FormatTableMessage(sentence, text, GAME::GameText(text), args);
+    DebugLogPrintf(nullptr, "Flight message %d: %s\n", sentence.id, sentence.text.c_str());
+    GAME::RECEIVER<FLIGHT_SENTENCE>::Send(sentence);
+}
+
+void ShowHitReport(const PLAYER_HIT_REPORT& report) {
+    const std::string camp = CampTitle(report.camp);
+    if (report.text == PLAYER_PLANE::kOneHitText)
+        ShowFlightMessage(report.text,
+                          {camp.c_str(), report.ownerField.c_str(), report.ownerName.c_str(), report.total});
+    else
+        ShowFlightMessage(report.text, {camp.c_str(), report.ownerField.c_str(), report.ownerName.c_str(),
+                                        report.count, report.total});
+}
+
 }  // namespace
+
+std::string CampTitle(int camp) {
+    const CAMP_ALLIANCES* names = CampNameTable();
+    const char* name = names != nullptr ? names->CampName(camp, true) : nullptr;
+    return name != nullptr ? name : "";
+}
+
+std::string PlayerHitName(int camp, const std::string& ownerField, const std::string& ownerName) {
+    return CampTitle(camp) + ownerField + " " + ownerName;
+}
 
 PLAYER_PLANE::PLAYER_PLANE(PLANE_TYPE_TABLE& types, int typeId, int country)
     : PLANE(types, typeId, true, false, country) {
@@ -113,6 +146,7 @@ std::optional<PLAYER_HIT_REPORT> PLAYER_PLANE::ReportHitsOn(const GAME_OBJECT& t
         return std::nullopt;
     PLAYER_HIT_REPORT report = Report(*found);
     hitRecords_.erase(found);
+    ShowHitReport(report);
     return report;
 }
 
@@ -120,7 +154,22 @@ std::vector<PLAYER_HIT_REPORT> PLAYER_PLANE::ReportAllHits() {
     std::vector<PLAYER_HIT_REPORT> reports;
     for (const PLAYER_HIT_RECORD& record : hitRecords_) reports.push_back(Report(record));
     hitRecords_.clear();
+    for (const PLAYER_HIT_REPORT& report : reports) ShowHitReport(report);
     return reports;
+}
+
+void PLAYER_PLANE::ReportFlightHits() {
+    ReportAllHits();
+    const PLANE_ATTACKER& by = HitBy();
+    if (by.count == 0)
+        return;
+    const std::string camp = CampTitle(by.camp);
+    if (by.count < 2)
+        ShowFlightMessage(kHitByOnceText, {camp.c_str(), by.ownerName.c_str(), by.ownerText.c_str(), by.sum});
+    else
+        ShowFlightMessage(kHitByText,
+                          {camp.c_str(), by.ownerName.c_str(), by.ownerText.c_str(), by.count, by.sum});
+    ClearHitBy();
 }
 
 }  // namespace PLANES

@@ -29,6 +29,13 @@ struct PLAYER_HIT_RECORD {
     std::string ownerField;
 };
 
+// A camp's title: its second name of the camp-name file (entry 32 + camp).
+std::string CampTitle(int camp);
+
+// The player's name of a target: "%s%s %s" with its camp's name, its
+// owner text and its owner name.
+std::string PlayerHitName(int camp, const std::string& ownerField, const std::string& ownerName);
+
 // A flight message: the string-table text and its values (camp name entry
 // camp + 32, owner field, owner name, count, total).
 struct PLAYER_HIT_REPORT {
@@ -51,6 +58,8 @@ public:
     static constexpr int kMarkHalfSize = 15;
     static constexpr int kOneHitText = 982;
     static constexpr int kHitsText = 979;
+    static constexpr int kHitByOnceText = 981;
+    static constexpr int kHitByText = 975;
 
     PLAYER_PLANE(PLANE_TYPE_TABLE& types, int typeId, int country);
     ~PLAYER_PLANE() override;
@@ -69,6 +78,9 @@ public:
     std::optional<PLAYER_HIT_REPORT> ReportHitsOn(const GAME_OBJECT& target);
     // Every record's report in list order; the list empties.
     std::vector<PLAYER_HIT_REPORT> ReportAllHits();
+    // ReportAllHits, then the record of who last hit the player's plane
+    // (text 981 for one hit, 975 for more), which is cleared.
+    void ReportFlightHits();
     const std::vector<PLAYER_HIT_RECORD>& HitRecords() const { return hitRecords_; }
 
     // The program's player's plane, or null.

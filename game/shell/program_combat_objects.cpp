@@ -2,9 +2,14 @@
 
 #include <cstring>
 
+#include "cockpit/score_queue.h"
+#include "core/base/debug_log.h"
+#include "files/game_texts.h"
+#include "mission/game_log.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "planes/player_plane.h"
+#include "prefs/game_config.h"
 #include "shell/program_plane_network.h"
 
 #include "world/terrain_world/ground_object.h"
@@ -12,6 +17,15 @@
 #include "world/terrain_world/world_tables.h"
 
 namespace SHELL {
+
+namespace {
+
+constexpr int kKillText = 198;
+constexpr int kKillScoreText = 977;
+constexpr int kHostileKillColour = 11;
+constexpr int kFriendlyKillColour = 12;
+
+}  // namespace
 
 bool PROGRAM_COMBAT_OBJECTS::HasPlayerPlane() {
     return PLANES::PLAYER_PLANE::Current() != nullptr;
@@ -35,6 +49,40 @@ bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
 void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length) {
     if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
         network->OnSupplies(object, record, length);
+}
+
+void PROGRAM_COMBAT_OBJECTS::PlaneHit(int target, int shooter, const HIT& hit) {
+    if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
+        network->OnHitReport(target, shooter, hit.a, hit.b, hit.c, hit.damage, hit.offset);
+}
+
+bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {
+    PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
+    if (player == nullptr || player->Owner() == nullptr || network == nullptr)
+        return false;
+    PLANES::PLANE* victim = network->CopyOf(object);
+    if (victim == nullptr)
+        victim = network->OwnedPlane(object);
+    if (victim == nullptr)
+        return false;
+    const std::string playerCamp = PLANES::CampTitle(player->Side());
+    const std::string victimCamp = PLANES::CampTitle(victim->Side());
+    const std::string playerField = player->GetOwnerField(false), playerName = player->GetOwnerName();
+    const std::string victimField = victim->GetOwnerField(false), victimName = victim->GetOwnerName();
+    const CORE::STRING line =
+        GAME::FillGameText(kKillText, {playerCamp.c_str(), playerField.c_str(), playerName.c_str(),
+                                       victimCamp.c_str(), victimField.c_str(), victimName.c_str()});
+    const bool hostile = GAME_LOG::AreSidesHostile(player->Side(), victim->Side(),
+                                                   TERRAIN_WORLD::WorldTables().sideRelation, nullptr) != 0;
+    GAME_LOG::LogGameEvent(hostile ? kHostileKillColour : kFriendlyKillColour, "%s", line.c_str());
+    lastKill_ = PLANES::PlayerHitName(victim->Side(), victimField, victimName);
+    DebugLogPrintf(nullptr, "Kill confirmed: %s\n", lastKill_.c_str());
+    player->ReportHitsOn(*victim);
+    COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{
+        GAME::FillGameText(kKillScoreText, {line.c_str(), FormatClock(LocalTimeMinutes()).c_str()}),
+        kKillScoreText});
+    return true;
 }
 
 int PROGRAM_COMBAT_OBJECTS::GroundObjectCount() {

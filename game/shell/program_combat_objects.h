@@ -7,6 +7,8 @@
 // session object that names the player as its killer asks for the
 // statistics again. The rest waits for the units' side and is dropped.
 
+#include <string>
+
 #include "net/hooks/combat_messages.h"
 
 namespace SHELL {
@@ -20,7 +22,8 @@ public:
     int GroundObjectCount() override;
     void ObjectDestroyed(int, int) override {}
     void StartSlotAnswered(const void*, int) override {}
-    void PlaneHit(int, int, const HIT&) override {}
+    // Message 28: another client's hit on a plane this client owns.
+    void PlaneHit(int target, int shooter, const HIT& hit) override;
     void PlaneDamaged(int, int, int, int, float) override {}
     void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override;
     bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override;
@@ -31,11 +34,19 @@ public:
     // Message 73: a network copy's supplies.
     void PlaneState(int object, const std::uint8_t* record, int length) override;
     void ShipHit(int, int, int, float, const float*) override {}
-    bool KillConfirmed(int) override { return false; }
+    // Message 76: the player's kill of a session plane confirmed: the kill
+    // line (text 198) in the event log, the last-kill text, the player's
+    // hits on it shown and the score message (text 977) queued. False
+    // without a player's plane with a client record or without the plane.
+    bool KillConfirmed(int object) override;
+    const std::string& LastKill() const { return lastKill_; }
     void RemoveObject(int) override {}
     void RenumberAttacker(int, int, int) override {}
     bool BeyondInformationRange(int, const float*) override { return false; }
     void DropStaleObject(int) override {}
+
+private:
+    std::string lastKill_;
 };
 
 }  // namespace SHELL

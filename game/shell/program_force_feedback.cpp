@@ -113,13 +113,23 @@ void PROGRAM_FORCE_FEEDBACK::Update(MISSION_LOOP::CONTROL_STATE* controls) {
     }
 }
 
+void PROGRAM_FORCE_FEEDBACK::Hit(float strength, float direction) {
+    ++hits_;
+    effects_.HitImpulse(strength, direction);
+}
+
+void PROGRAM_FORCE_FEEDBACK::StrongHit() {
+    ++strongHits_;
+    effects_.CrashVibration();
+}
+
 void PROGRAM_FORCE_FEEDBACK::Log() const {
     DebugLogPrintf(
         nullptr,
         "Force feedback at the mission's end: %u flying frames updated the effects, %u played on a "
-        "device; buffet %d, overspeed %d, engine %d; %u device calls\n",
+        "device; buffet %d, overspeed %d, engine %d; %u device calls; %u hits, %u strong hits\n",
         flyingFrames_, ranFrames_, effects_.Buffet() ? 1 : 0, effects_.Overspeed() ? 1 : 0,
-        effects_.EngineVibration() ? 1 : 0, device_.Calls());
+        effects_.EngineVibration() ? 1 : 0, device_.Calls(), hits_, strongHits_);
 }
 
 PROGRAM_FORCE_FEEDBACK* ProgramForceFeedback() {

@@ -60,6 +60,10 @@ public:
     // Once a frame from the player's controls: the player's plane (none:
     // nothing) with the engine's hum; a crash zeroes the controls' trims.
     void Update(MISSION_LOOP::CONTROL_STATE* controls);
+    // The player's plane was hit (strength 0..1 from a direction in
+    // degrees) or hit hard (the crash jolt).
+    void Hit(float strength, float direction);
+    void StrongHit();
     // The debug log's line at the mission's end.
     void Log() const;
 
@@ -68,6 +72,8 @@ private:
     MISSION_LOOP::FORCE_FEEDBACK_EFFECTS effects_{&device_};
     std::uint32_t flyingFrames_ = 0;
     std::uint32_t ranFrames_ = 0;
+    std::uint32_t hits_ = 0;
+    std::uint32_t strongHits_ = 0;
 };
 
 // The installed one, or null.

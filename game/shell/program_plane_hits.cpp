@@ -7,9 +7,11 @@
 #include "files/game_texts.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
+#include "net/client/game_client.h"
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
+#include "shell/program_force_feedback.h"
 #include "world/defs/game_def.h"
 
 namespace SHELL {
@@ -188,6 +190,39 @@ void PROGRAM_PLANE_HITS::NoteHits() {
                        plane != nullptr ? static_cast<double>(plane->condition) : -1.0);
     }
     taken_.clear();
+    for (const auto& [name, bursts] : debris_)
+        DebugLogPrintf(nullptr, "Plane debris: %s %d bursts\n", name.c_str(), bursts);
+    debris_.clear();
+    if (!lastTarget_.empty())
+        DebugLogPrintf(nullptr, "Plane last target: %s\n", lastTarget_.c_str());
+    lastTarget_.clear();
+}
+
+void PROGRAM_PLANE_HITS::QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) {
+    NET::VNET* client = NET::VNET::Instance();
+    if (client == nullptr)
+        return;
+    const float offset[3] = {report.point.x, report.point.y, report.point.z};
+    client->Batches().QueueHitReport(report.target, report.shooter, report.weapon, report.sourceClass,
+                                     report.section, report.strength, report.hasPoint ? offset : nullptr);
+}
+
+bool PROGRAM_PLANE_HITS::ForceFeedbackOn() {
+    return ProgramForceFeedback() != nullptr;
+}
+
+void PROGRAM_PLANE_HITS::ForceFeedbackHit(float strength, float direction) {
+    if (PROGRAM_FORCE_FEEDBACK* feedback = ProgramForceFeedback())
+        feedback->Hit(strength, direction);
+}
+
+void PROGRAM_PLANE_HITS::ForceFeedbackStrongHit() {
+    if (PROGRAM_FORCE_FEEDBACK* feedback = ProgramForceFeedback())
+        feedback->StrongHit();
+}
+
+void PROGRAM_PLANE_HITS::AddDebrisHit(PLANES::PLANE& plane, int, const VECTOR3&) {
+    ++debris_[plane.Name()];
 }
 
 bool PROGRAM_PLANE_HITS::GunnerQuality() {

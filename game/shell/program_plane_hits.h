@@ -93,9 +93,22 @@ public:
     void ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int camp, int section, float strength) override;
     // Text 114 with the class's weapon text, else text 113.
     void ShowHitToTarget(PLANES::PLANE& target, int colour, int sourceClass, int section) override;
+    // Into the game client's hit-report batch (message 28).
+    void QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) override;
+    // The player's plane's hits on the joystick through the program's
+    // force-feedback effects (which play only on a device with the option on).
+    bool ForceFeedbackOn() override;
+    void ForceFeedbackHit(float strength, float direction) override;
+    void ForceFeedbackStrongHit() override;
+    // Debris bursts are counted per plane (no debris is drawn yet).
+    void AddDebrisHit(PLANES::PLANE& plane, int type, const VECTOR3& point) override;
+    void SetLastTarget(const std::string& text) override { lastTarget_ = text; }
+    const std::string& LastTarget() const { return lastTarget_; }
 
     // In the debug log, per plane hit this mission: "Plane hits: <name>
-    // took <n> from <shooter> condition <c>"; then the counts start anew.
+    // took <n> from <shooter> condition <c>", per plane with debris "Plane
+    // debris: <name> <n> bursts", and "Plane last target: <text>" when the
+    // player hit one; then the counts start anew.
     void NoteHits();
 
 private:
@@ -105,6 +118,8 @@ private:
         int count = 0;
         GAME_OBJECT_HANDLE plane;
     };
+    std::map<std::string, int> debris_;
+    std::string lastTarget_;
     void Count(PLANES::PLANE& plane, PLANES::PLANE* shooter);
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_OBJECT_TYPE_REPORTS reports_;

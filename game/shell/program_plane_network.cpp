@@ -1,14 +1,17 @@
 #include "shell/program_plane_network.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "cockpit/view_state.h"
 #include "net/client/game_client.h"
 #include "net/session/net_objects.h"
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
 #include "world/game_object.h"
 
 namespace SHELL {
@@ -82,15 +85,22 @@ bool PROGRAM_PLANE_NETWORK::RegisterPlane(PLANES::PLANE& plane, const std::uint8
     return true;
 }
 
-void PROGRAM_PLANE_NETWORK::SendPlaneState(PLANES::PLANE& plane, const std::uint8_t* record, int length, bool,
-                                           int kind) {
+void PROGRAM_PLANE_NETWORK::SendPlaneState(PLANES::PLANE& plane, const std::uint8_t* record, int length,
+                                           bool urgent, int kind) {
     auto found = owned_.find(&plane);
     if (found == owned_.end() || length < found->second->FrameStateLength())
         return;
-    if (kind >= 0)
+    // The player's plane is the session's own object.
+    if (plane.IsHuman() && !plane.IsRemote()) {
+        if (urgent)
+            found->second->StoreOwnStateUrgent(record);
+        else
+            found->second->StoreOwnState(record);
+    } else if (kind >= 0) {
         found->second->SendStateKind(kind, record);
-    else
+    } else {
         found->second->SendState(record);
+    }
 }
 
 void PROGRAM_PLANE_NETWORK::SendMessage(const std::uint8_t* message, int length) {
@@ -137,6 +147,26 @@ void PROGRAM_PLANE_NETWORK::OnSupplies(int number, const std::uint8_t* body, int
     copy->ApplySupplies(message.data(), static_cast<int>(message.size()));
 }
 
+void PROGRAM_PLANE_NETWORK::OnHitReport(int target, int shooter, int weapon, int sourceClass, int section,
+                                        float strength, const float offset[3]) {
+    PLANES::PLANE* plane = OwnedPlane(target);
+    PLANES::PLANE* by = CopyOf(shooter);
+    if (plane == nullptr || by == nullptr || offset == nullptr)
+        return;
+    const auto packed = [](float value, float scale) {
+        return static_cast<std::int16_t>(std::lround(static_cast<double>(value) * scale));
+    };
+    // The class travels as a byte: 255 is "none".
+    plane->ApplyHitReport(*by, weapon, static_cast<std::int8_t>(sourceClass), section, strength,
+                          packed(offset[0], 100.0f), packed(offset[1], 50.0f), packed(offset[2], 25.0f));
+}
+
+PLANES::PLANE* PROGRAM_PLANE_NETWORK::OwnedPlane(int number) const {
+    NET::VNET* client = Client();
+    PLANE_NET_OBJECT* object = client != nullptr ? PlaneObject(client->GetObject(number)) : nullptr;
+    return object != nullptr && !object->IsCopy() ? object->Plane() : nullptr;
+}
+
 PLANES::PLANE* PROGRAM_PLANE_NETWORK::CopyOf(int number) const {
     NET::VNET* client = Client();
     PLANE_NET_OBJECT* object = client != nullptr ? PlaneObject(client->GetObject(number)) : nullptr;
@@ -160,6 +190,11 @@ void PROGRAM_PLANE_NETWORK::ReplicatePlanes(std::uint32_t now) {
         if (plane->IsRemote()) {
             plane->SmoothNetPosition();
             continue;
+        }
+        // The gunner position the player works in the turret view.
+        if (plane == PLANES::PLAYER_PLANE::Current()) {
+            const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+            plane->SetWorkedGunner(view.turret && view.turretIndex >= 0 ? view.turretIndex + 1 : 0);
         }
         if (plane->Number() < 0) {
             if (!plane->CreationSent())

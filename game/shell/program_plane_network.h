@@ -43,8 +43,16 @@ public:
     void OnSupplies(int number, const std::uint8_t* body, int length);
     // The tick's pass over the planes in the world.
     void ReplicatePlanes(std::uint32_t now);
+    // A hit another client computed against its copy of one of this
+    // client's planes (message 28): applied only on a plane this client
+    // owns, with the shooter one of the session's network copies; the
+    // point comes in the plane's axes, the strength as sent.
+    void OnHitReport(int target, int shooter, int weapon, int sourceClass, int section, float strength,
+                     const float offset[3]);
     // The network copy of a session object number, null when none.
     PLANES::PLANE* CopyOf(int number) const;
+    // The owned plane registered under a session object number, null when none.
+    PLANES::PLANE* OwnedPlane(int number) const;
 
 private:
     void DropGoneRegistrations();

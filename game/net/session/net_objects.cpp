@@ -32,6 +32,17 @@ void OBJECT::SendStateKind(int kind, const std::uint8_t* state) {
         session_->StatePacker().AddKind(kind, static_cast<std::uint16_t>(number_), state, FrameStateLength());
 }
 
+void OBJECT::StoreOwnState(const std::uint8_t* state) {
+    SendState(state);
+}
+
+void OBJECT::StoreOwnStateUrgent(const std::uint8_t* state) {
+    if (session_ == nullptr || number_ < 0)
+        return;
+    SendState(state);
+    session_->StatePacker().Flush();
+}
+
 void OBJECT::SendFullState(const std::uint8_t* state) {
     if (session_ != nullptr && number_ >= 0)
         session_->StatePacker().OpenFull(static_cast<std::uint16_t>(number_), state, FrameStateLength());

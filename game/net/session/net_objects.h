@@ -46,6 +46,10 @@ public:
     // Local states into the frame's state packer, and a type-12 record.
     void SendState(const std::uint8_t* state);
     void SendStateKind(int kind, const std::uint8_t* state);
+    // The player's own object: its state into the frame's state packer, or
+    // (urgent) sent at once with what the packer holds.
+    void StoreOwnState(const std::uint8_t* state);
+    void StoreOwnStateUrgent(const std::uint8_t* state);
     void SendFullState(const std::uint8_t* state);
     void SendPositionState(const std::uint8_t* state);
     void SendObjectState(int kind, const std::uint8_t* data, int length);

@@ -1,8 +1,11 @@
 #pragma once
 
 // Test support: hit services with switches a test sets, recording the hit
-// messages, the reports queued and the clients hit.
+// messages, the reports queued, the clients hit, the force-feedback
+// effects, the debris bursts and the last-target text.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "planes/plane_hits.h"
@@ -20,6 +23,11 @@ struct FAKE_PLANE_HIT_SERVICES : PLANES::PLANE_HIT_SERVICES {
     std::vector<int> hitToTargetColours;
     std::vector<PLANES::PLANE_HIT_REPORT> reports;
     std::vector<int> clientsHit;
+    bool forceFeedback = false;
+    // Each force-feedback effect: {strength, direction}, {-1, -1} a strong hit.
+    std::vector<std::pair<float, float>> feedback;
+    std::vector<int> debrisTypes;
+    std::string lastTarget;
 
     bool GunnerQuality() override { return gunnerQuality; }
     bool AaQuality() override { return aaQuality; }
@@ -33,6 +41,13 @@ struct FAKE_PLANE_HIT_SERVICES : PLANES::PLANE_HIT_SERVICES {
     }
     void QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) override { reports.push_back(report); }
     void AddClientHit(int client, int) override { clientsHit.push_back(client); }
+    bool ForceFeedbackOn() override { return forceFeedback; }
+    void ForceFeedbackHit(float strength, float direction) override {
+        feedback.emplace_back(strength, direction);
+    }
+    void ForceFeedbackStrongHit() override { feedback.emplace_back(-1.0f, -1.0f); }
+    void AddDebrisHit(PLANES::PLANE&, int type, const VECTOR3&) override { debrisTypes.push_back(type); }
+    void SetLastTarget(const std::string& text) override { lastTarget = text; }
 };
 
 // A shot with the values a test sets.

@@ -21,7 +21,9 @@
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_hits.h"
+#include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
+#include "planes/testing/recording_plane_network.h"
 #include "planes/testing/recording_plane_rounds.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -346,6 +348,83 @@ TEST(GunDirectionTest, TheViewedGunsDirectionTravelsInTwoBytes) {
         EXPECT_EQ(received.horizontal[0] < 0.0f, sent.horizontal[0] < 0.0f) << c.azimuth;
         EXPECT_NEAR(std::hypot(received.horizontal[0], received.horizontal[1]), 1.0f, 1e-4f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The player works a gunner position: its index and fire go with the
+// plane's states, and the copy's position fires by hand while the owner's
+// does.
+TEST_F(PlaneGunnersTest, TheWorkedGunnerPositionFiresOnTheCopyAsOnItsOwner) {
+    GAME_TESTING::RECORDING_PLANE_NETWORK network;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> installed{network};
+    auto owned = Make(0, VECTOR3{0, 0, 1000});
+    GiveGunsToGunners(*owned);
+    ASSERT_EQ(owned->NetObjectKind(), PLANES::kGunnerPlaneObjectKind);
+    owned->SetNumber(4);
+    auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
+    GiveGunsToGunners(*copy);
+    const auto send = [&] {
+        network.states.clear();
+        owned->SendNetState(false, -1);
+        EXPECT_EQ(network.states.size(), 1u);
+        const std::vector<std::uint8_t> record =
+            network.states.empty() ? std::vector<std::uint8_t>(PLANES::kGunnerPlaneStateRecordSize)
+                                   : network.states[0].record;
+        EXPECT_EQ(record.size(), static_cast<std::size_t>(PLANES::kGunnerPlaneStateRecordSize));
+        copy->ApplyNetState(record.data(), static_cast<int>(record.size()));
+        return record;
+    };
+    owned->SetWorkedGunner(1);
+    ASSERT_TRUE(owned->Guns().PressTrigger(3, 0));
+    std::vector<std::uint8_t> record = send();
+    EXPECT_EQ(CORE::LoadLE16(record.data() + 66) >> 12, 1u);
+    EXPECT_NE(CORE::LoadLE32(record.data() + 50) & (1u << 22), 0u) << "the gunner fires";
+    EXPECT_EQ(copy->ViewedGunner(), 1);
+    EXPECT_TRUE(copy->Guns().HandFiring());
+    owned->Guns().ReleaseTrigger(3);
+    record = send();
+    EXPECT_EQ(CORE::LoadLE32(record.data() + 50) & (1u << 22), 0u);
+    EXPECT_FALSE(copy->Guns().HandFiring());
+    owned->SetWorkedGunner(0);
+    send();
+    EXPECT_EQ(copy->ViewedGunner(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The gunners' guns of one position load by their positions' skill, the
+// most skilled first; guns of equal skill each once, in their order.
+TEST_F(PlaneGunnersTest, GunnerGunsLoadByTheirPositionsSkill) {
+    auto bomber = Make(0, VECTOR3{0, 0, 1000});
+    for (int i = 0; i < bomber->Guns().FixedCount(); ++i) bomber->Guns().FixedGun(i).gunWord = 0;
+    GiveGunsToGunners(*bomber);
+    PLANES::PLANE_GUNNERS& gunners = bomber->Gunners();
+    ASSERT_GE(gunners.Count(), 3);
+    std::vector<PLANES::GUNNER_POSITION> positions(static_cast<std::size_t>(gunners.Count()));
+    const int skills[] = {1, 3, 2, 3};
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i].skill = skills[i % 4];
+    gunners.Build(*bomber, positions);
+    ASSERT_EQ(gunners.Count(), static_cast<int>(positions.size()));
+    PLN_GUN* list[32] = {};
+    int count = 0;
+    bomber->CollectGunnerGuns(list, count, 0);
+    ASSERT_EQ(count, gunners.Count());
+    int previous = 101;
+    for (int i = 0; i < count; ++i) {
+        int skill = -1;
+        for (int g = 0; g < gunners.Count(); ++g)
+            if (&gunners.Gun(g).Element() == list[i])
+                skill = gunners.Gun(g).Position().skill;
+        EXPECT_LE(skill, previous) << i;
+        previous = skill;
+        for (int j = 0; j < i; ++j) EXPECT_NE(list[j], list[i]) << "each once";
+    }
+    EXPECT_EQ(previous, 1) << "the least skilled last";
 }
 
 }  // namespace

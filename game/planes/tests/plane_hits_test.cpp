@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/events/receivers.h"
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
 #include "files/read_file_system.h"
@@ -17,6 +18,7 @@
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
+#include "planes/table_message.h"
 #include "planes/testing/fake_plane_hit_services.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
@@ -341,6 +343,79 @@ TEST_F(PlaneHitsTest, AnExplosionNeedsItsSourceAndAReportWithoutPointHitsWithinT
     EXPECT_LE(target->FindDescendant(kElemWing, 2)->strength, wing);
     target->ApplyHitReport(*shooter, 0, 1, 31, 0.04f, 0, 0, 0);
     EXPECT_EQ(target->LastHitInfo().sourceClass, 2) << "too weak: nothing";
+}
+
+}  // namespace
+
+namespace {
+
+struct SHOWN : GAME::RECEIVER<PLANES::FLIGHT_SENTENCE> {
+    std::vector<int> ids;
+    void Receive(PLANES::FLIGHT_SENTENCE& sentence) override { ids.push_back(sentence.id); }
+};
+
+class PlayerHitsTest : public PlaneHitsTest {
+protected:
+    void ExpectFeedback(const std::vector<std::pair<float, float>>& expected) {
+        ASSERT_EQ(services_.feedback.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(services_.feedback[i].first, expected[i].first, 1e-5f) << i;
+            EXPECT_EQ(services_.feedback[i].second, expected[i].second) << i;
+        }
+    }
+};
+
+TEST_F(PlayerHitsTest, ThePlayersPlaneFeelsItsHitsAndShowsWhoHitItBeforeTheNextAttacker) {
+    services_.forceFeedback = true;
+    PLANES::PLAYER_PLANE player(table_, typeId_, 0);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    SHOWN shown;
+    auto first = Make(3);
+    first->SetNumber(4);
+    auto second = Make(3);
+    second->SetNumber(5);
+    const VECTOR3 left{-2.0f, 0.0f, 0.0f};
+    // Only a hit with a point shakes the stick: wings from their side, a
+    // strong hit on top above 60.
+    player.ApplyDamage(0, 1, first.get(), 3, 21, 10.0f, nullptr);
+    EXPECT_TRUE(services_.feedback.empty());
+    player.ApplyDamage(0, 1, first.get(), 3, 21, 10.0f, &left);
+    player.ApplyDamage(0, 1, first.get(), 3, 1, 70.0f, &left);
+    ExpectFeedback({{0.1f, 90.0f}, {0.7f, 45.0f}, {-1.0f, -1.0f}});
+    EXPECT_EQ(player.HitBy().count, 3);
+    EXPECT_TRUE(shown.ids.empty());
+    // Another attacker: the first one's record is shown (more than one hit)
+    // and the new one takes its place.
+    player.ApplyDamage(0, 1, second.get(), 3, 21, 10.0f, nullptr);
+    EXPECT_EQ(shown.ids, std::vector<int>{PLANES::PLAYER_PLANE::kHitByText});
+    EXPECT_EQ(player.HitBy().number, 5);
+    EXPECT_EQ(player.HitBy().count, 1);
+    player.ReportFlightHits();
+    EXPECT_EQ(shown.ids.back(), PLANES::PLAYER_PLANE::kHitByOnceText);
+    EXPECT_EQ(player.HitBy().count, 0);
+    // A spread hit from the world: strong above 50, else at 45 degrees.
+    services_.feedback.clear();
+    player.ApplyHitAt(first.get(), 0, 1, 3, -1.0f, 60.0f, Around(player, 0.0f, 20.0f, 0.0f), nullptr);
+    player.ApplyHitAt(first.get(), 0, 1, 3, -1.0f, 20.0f, Around(player, 0.0f, 20.0f, 0.0f), nullptr);
+    ExpectFeedback({{-1.0f, -1.0f}, {0.2f, 45.0f}});
+}
+
+TEST_F(PlayerHitsTest, TheShotsDebrisAndThePlayersLastTarget) {
+    auto plane = Make(3);
+    GAME_TESTING::FAKE_PLANE_SHOT shot;
+    shot.energy = 20.0f;
+    const VECTOR3 point{-2.0f, 0.0f, 0.0f};
+    plane->OnHit(shot, 21, point);
+    shot.explosive = true;
+    plane->OnHit(shot, 21, point);
+    plane->ApplyHitReport(*Make(0), 7, 2, 21, 10.0f, -200, 0, 0);
+    EXPECT_EQ(services_.debrisTypes, (std::vector<int>{0, 1, 1}));
+    PLANES::PLAYER_PLANE player(table_, typeId_, 0);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    EXPECT_NE(plane->ApplyDamage(0, 0, &player, 0, 21, 10.0f, nullptr), 0);
+    EXPECT_EQ(services_.lastTarget,
+              PLANES::PlayerHitName(3, plane->GetOwnerField(false), plane->GetOwnerName()));
+    EXPECT_FALSE(services_.lastTarget.empty());
 }
 
 }  // namespace

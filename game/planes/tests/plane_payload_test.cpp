@@ -17,6 +17,7 @@
 #include "flight/gun_element.h"
 #include "flight/gun_table.h"
 #include "flight/realism_option_sets.h"
+#include "flight/round_body.h"
 #include "flight/store_tables.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "planes/gun_manager.h"
@@ -282,6 +283,141 @@ TEST_F(PlanePayloadTest, FuelIsSetWithinTheTanksOrAddedToWhatTheyHold) {
     EXPECT_FLOAT_EQ(plane->fuel, held + 50.0f);
     plane->SetFuel(-5.0f);  // at least 1
     EXPECT_FLOAT_EQ(plane->fuel, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A summary with the byte at index replaced.
+std::uint32_t WithByte(std::uint32_t summary, int index, int value) {
+    const int shift = 8 * index;
+    return (summary & ~(0xFFu << shift)) | (static_cast<std::uint32_t>(value) << shift);
+}
+
+// A copy's owner dropped bombs: the copy lets the same go from its racks as
+// bombs spaced back along its path and empties their slots; a summary that
+// grew remounts the loadout instead; an owned plane replays nothing.
+TEST_F(PlanePayloadTest, ACopyReplaysItsOwnersReleasesFromThePayloadSummary) {
+    auto copy = std::make_unique<PLANE>(table_, typeId_, false, true, 0);
+    ASSERT_TRUE(copy->ArmForTask(kBombLoadout, false, false, false));
+    const VECTOR3 point{100, 200, 1000}, heading{0, 1, 0};
+    copy->PlaceForStart(false, &point, &heading);
+    copy->groundVelocity = VECTOR3{0.0f, 0.0f, 100.0f};
+    copy->sampleInterval = 10;
+    const std::uint32_t full = copy->GetPayloadSummary();
+    // The wing whose byte carries bombs (bits 4-6).
+    const int index = ((full >> 20) & 7) >= 2 ? 2 : 3;
+    const int byte = static_cast<int>((full >> (8 * index)) & 0xFF);
+    const int group = index == 2 ? 0 : 2;
+    const auto slotted = [&copy, group] {
+        int n = 0;
+        for (std::uint8_t slot : copy->payload.groups[group].bombs) n += slot != PLANES::PLOAD::kEmpty;
+        return n;
+    };
+    const int slotsBefore = slotted();
+
+    // Its two bombs gone, the wing carries nothing (bit 7: no load left).
+    ASSERT_EQ(byte, 0xA0) << std::hex << full;
+    const std::uint32_t dropped = WithByte(full, index, 0);
+    copy->ReplayRemoteReleases(dropped, true);
+    ASSERT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), 2);
+    EXPECT_EQ(copy->GetPayloadSummary(), dropped);
+    EXPECT_EQ(copy->LastPayloadSummary(), dropped);
+    if (copy->HasPayloadGroup(group)) {
+        EXPECT_EQ(slotted(), slotsBefore - 2);
+    }
+    // The earlier bomb (i = 1: round(10 x 0.2 + 0.4) = 2 steps) left from
+    // further back along the path and has fallen for those steps since.
+    EXPECT_LT(stores_.stores[0].position[1], stores_.stores[1].position[1]);
+    // Replaying the same summary again changes nothing.
+    copy->ReplayRemoteReleases(dropped, true);
+    EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), 2);
+
+    // Re-armed: the summary grew, the racks are mounted again.
+    copy->ReplayRemoteReleases(full, true);
+    EXPECT_EQ(copy->GetPayloadSummary(), full);
+    EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), 2);
+    // Without replay (or for a plane dead or landed) the stores only leave the racks.
+    copy->stateFlags |= 0x8;
+    copy->ReplayRemoteReleases(dropped, true);
+    EXPECT_EQ(copy->GetPayloadSummary(), dropped);
+    EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), 2);
+
+    auto owned = Armed(kBombLoadout);
+    owned->ReplayRemoteReleases(dropped, true);
+    EXPECT_EQ(owned->GetPayloadSummary(), full);
+}
+
+// "RocketFuseType": i clears the fuse flag, t sets it for a group whose
+// fuse bit is set (its steps halved) and clears it otherwise, r keeps what
+// the rack gave a group with the bit.
+TEST_F(PlanePayloadTest, TheRocketFuseFollowsTheGameDefinitionAndTheGroupsBit) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    struct CASE {
+        int fuseType;
+        bool groupBit;
+        bool halvedBefore;
+        bool halvedAfter;
+    };
+    for (const CASE& c : {CASE{2, true, true, false}, CASE{1, true, false, true}, CASE{1, false, true, false},
+                          CASE{0, true, true, true}, CASE{0, false, true, false}}) {
+        CurrentGameDef()->rocketFuseType = c.fuseType;
+        plane->chosenLoad[0][0] =
+            c.groupBit ? plane->chosenLoad[0][0] | (1u << 27) : plane->chosenLoad[0][0] & ~(1u << 27);
+        PHYS_ROUND_BODY body;
+        body.SetLifeSteps(1000);
+        if (c.halvedBefore)
+            body.HalveLife();
+        plane->SetRocketFuseOf(body, 0);
+        EXPECT_EQ((body.KindFlags() & 0x2) != 0, c.halvedAfter) << c.fuseType << c.groupBit;
+        EXPECT_EQ(body.LifeSteps(), c.halvedAfter ? 500 : 1000) << c.fuseType << c.groupBit;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rockets fired off come back with a reload, the request kept; a role-1
+// plane counts as a fighter for the reload, so "RocketsFighters" 0 refuses it.
+TEST_F(PlanePayloadTest, ReloadsMountTheRequestAgainWithinTheRolesSwitches) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    ASSERT_EQ(plane->rocketTotal, 8);
+    std::uint32_t requested[3][2];
+    std::memcpy(requested, plane->chosenLoad, sizeof requested);
+    ASSERT_TRUE(plane->FireRockets());
+    for (int step = 0; step < 200; ++step) plane->Step();
+    ASSERT_EQ(plane->rocketTotal, 0);
+    ASSERT_TRUE(plane->ReloadRockets());
+    EXPECT_EQ(plane->rocketTotal, 8);
+    EXPECT_EQ(std::memcmp(requested, plane->chosenLoad, sizeof requested), 0);
+
+    CurrentGameDef()->rocketsFighters = 0;
+    plane->planeClass = 1;
+    EXPECT_FALSE(plane->ReloadRockets());
+    plane->planeClass = 2;
+    EXPECT_TRUE(plane->ReloadRockets()) << "a bomber's switch is on";
+}
+
+// A rack's loss takes its stores and their slots; -1 takes every group's.
+TEST_F(PlanePayloadTest, ARacksLossTakesItsStoresAndTheirSlots) {
+    std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+    const auto slotted = [&plane](int group) {
+        int n = 0;
+        for (std::uint8_t slot : plane->payload.groups[group].rockets) n += slot != PLANES::PLOAD::kEmpty;
+        return n;
+    };
+    EXPECT_FALSE(plane->LoseRackRockets(3));
+    EXPECT_FALSE(plane->LoseRackBombs(0)) << "no bombs on it";
+    ASSERT_TRUE(plane->LoseRackRockets(0));
+    EXPECT_EQ(plane->racks[0]->rocketCount, 0);
+    EXPECT_EQ(slotted(0), 0);
+    EXPECT_EQ(plane->racks[2]->rocketCount, 4);
+    EXPECT_TRUE(plane->LoseRackRockets(-1));
+    EXPECT_EQ(plane->rocketTotal, 0);
+    EXPECT_EQ(slotted(2), 0);
+    EXPECT_FALSE(plane->LoseRackRockets(-1)) << "nothing left to lose";
 }
 
 }  // namespace

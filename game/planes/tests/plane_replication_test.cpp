@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
 #include "flight/element.h"
+#include "flight/fuel_tank.h"
 #include "flight/realism_option_sets.h"
+#include "flight/store_tables.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "plane_fixture.h"
 #include "planes/gun_manager.h"
@@ -357,6 +361,163 @@ TEST_F(PlaneReplicationTest, SmoothingBlendsTowardTheReceivedPosition) {
     copy->SmoothNetPosition();
     const double f = copy->BlendFactor();
     EXPECT_NEAR(copy->worldPosition[0], 100.0 * f, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+float WingRange(const PLANE& plane) {
+    return std::bit_cast<float>(CORE::LoadLE32(plane.TypeInfo().bytes.data() + 32));
+}
+
+// A tank leaks or burns (a burning tank does not leak): each goes in the
+// state by the tank's kind, and the copy's tank follows.
+TEST_F(PlaneReplicationTest, AFuelTanksFireAndLeakFollowTheOwnersState) {
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    ASSERT_GT(owned->fuelTankCount, 0);
+    owned->SetNumber(4);
+    PLN_FUEL* tank = owned->fuelTanks[0];
+    const int kind = (tank->id & 1) != 0   ? 0x10
+                     : (tank->id & 2) != 0 ? 0x80
+                     : (tank->id & 0x800)  ? 0x40
+                                           : 0x20;
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    PLN_FUEL* copied = copy->fuelTanks[0];
+    struct CASE {
+        bool burn, leak;
+        int bits;
+    };
+    for (const CASE& c : {CASE{false, true, kind << 4}, CASE{true, false, kind}, CASE{false, false, 0}}) {
+        tank->SetBurning(c.burn);
+        tank->SetLeaking(c.leak);
+        network_.states.clear();
+        owned->SendNetState(false, -1);
+        ASSERT_EQ(network_.states.size(), 1u);
+        const BYTES& record = network_.states[0].record;
+        EXPECT_EQ(CORE::LoadLE16(record.data() + 66) & 0xFF0u, static_cast<unsigned>(c.bits));
+        copy->ApplyNetState(record.data(), static_cast<int>(record.size()));
+        EXPECT_EQ(copied->IsBurning(), c.burn) << c.bits;
+        EXPECT_EQ(copied->IsLeaking(), c.leak) << c.bits;
+    }
+}
+
+TEST_F(PlaneReplicationTest, ACutTravelsAsItsCodeAndACopyTakesOnlyCutsFurtherInboard) {
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    const float range = WingRange(*owned);
+    ASSERT_GT(range, 0.0f);
+    // The owner's left wing was cut at -range / 2: code 64 (rounded from 63.5).
+    owned->brokenSectionMask = 0x1;
+    owned->sectionValues[0] = -0.5f * range;
+    PLANE_STATE_RECORD sent;
+    owned->PackNetCuts(sent);
+    EXPECT_EQ(sent.cutMask, 0x1);
+    EXPECT_EQ(sent.cutCodes[0], 64);
+    // Right-wing places outboard of the range are clamped to the field.
+    owned->brokenSectionMask = 0x2;
+    owned->sectionValues[1] = 2.0f * range;
+    owned->PackNetCuts(sent);
+    EXPECT_EQ(sent.cutCodes[1], 127);
+
+    // Code 40 decodes to -40 x range / 127; a copy whose wing is cut
+    // further out cuts it again, one cut within 0.02 does not.
+    const float place = -40.0f * range / 127.0f;
+    PLANE_STATE_RECORD received;
+    received.cutMask = 0x1;
+    received.cutCodes[0] = 40;
+    struct CASE {
+        float limit;
+        std::uint16_t broken;
+        bool cutAgain;
+    };
+    for (const CASE& c :
+         {CASE{place - 1.055f, 0x1, true}, CASE{place - 0.01f, 0x1, false}, CASE{place - 0.01f, 0x0, true}}) {
+        std::unique_ptr<PLANE> copy = Make(false, true);
+        copy->brokenSectionMask = c.broken;
+        copy->sectionValues[0] = c.limit;
+        copy->ApplyNetCuts(received, false);
+        EXPECT_NEAR(copy->pendingSectionValues[0], place, 1e-5f);
+        EXPECT_EQ((copy->pendingSectionMask & 1) != 0, c.cutAgain) << c.limit << " " << c.broken;
+    }
+    // A fresh copy takes the mask as sent.
+    std::unique_ptr<PLANE> fresh = Make(false, true);
+    received.cutMask = 0x180;
+    fresh->ApplyNetCuts(received, true);
+    EXPECT_EQ(fresh->pendingSectionMask & 0x80, 0x80);
+}
+
+TEST_F(PlaneReplicationTest, AWingCutByTheOwnerComesOffTheCopy) {
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    const BYTES first = StateAt(VECTOR3{0, 0, 600});
+    copy->ApplyNetState(first.data(), static_cast<int>(first.size()));
+    ASSERT_EQ(copy->brokenSectionMask, 0);
+    PLANE_STATE_RECORD r = ReadState(first);
+    r.cutMask = 0x1;
+    r.cutCodes[0] = 100;
+    const BYTES cut = WriteState(r);
+    copy->ApplyNetState(cut.data(), static_cast<int>(cut.size()));
+    EXPECT_EQ(copy->pendingSectionMask, 0) << "committed";
+    EXPECT_EQ(copy->brokenSectionMask & 0x1, 0x1);
+    EXPECT_NEAR(copy->sectionValues[0], -100.0f * WingRange(*copy) / 127.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+// The cargo amount by kind: units on board, or the bulk mass in its
+// compartments (the flight model's sorts: first 2, second 1, third 0).
+TEST_F(PlaneReplicationTest, TheCargoAmountRebuildsTheCargoOfItsKind) {
+    std::unique_ptr<PLANE> plane = Make(false, true);
+    plane->cargoValue = 50.0f;
+    struct CASE {
+        int kind;
+        int units;
+        float masses[3];
+        int amount;
+    };
+    for (const CASE& c : {CASE{0, 0, {0, 0, 0}, 0}, CASE{1, 12, {0, 240, 0}, 12}, CASE{2, 0, {0, 0, 12}, 12},
+                          CASE{3, 0, {12, 0, 0}, 12}, CASE{5, 0, {4, 4, 4}, 12}, CASE{7, 12, {600, 0, 0}, 12},
+                          CASE{9, 12, {200, 200, 200}, 12}}) {
+        plane->cargoKind = c.kind;
+        plane->SetCargoAmount(12);
+        EXPECT_EQ(plane->paratrooperCount, c.units) << c.kind;
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(plane->cargoMass[i], c.masses[i]) << c.kind << " " << i;
+        EXPECT_EQ(plane->GetCargoAmount(), c.amount) << c.kind;
+    }
+}
+
+// Message 73 mounts the owner's racks on the copy (its own request kept),
+// loads the ammunition when it differs by more than 0.5 and sets the cargo.
+TEST_F(PlaneReplicationTest, SuppliesMountTheOwnersRacksAmmunitionAndCargo) {
+    for (const char* path : {BOMB_TABLE_RECORD::kPath, ROCKET_TABLE_RECORD::kPath,
+                             DROP_TANK_TABLE_RECORD::kPath, TORPEDO_TABLE_RECORD::kPath})
+        table_.LoadWeaponTable(path);
+    struct RELEASE {
+        PLANES::PLANE_TYPE_TABLE& table;
+        ~RELEASE() { table.ReleaseGameTables(); }
+    } release{table_};
+    std::unique_ptr<PLANE> owned = Make(false, false);
+    ASSERT_TRUE(owned->ArmForTask(1, false, false, false));
+    owned->SetNumber(5);
+    owned->SendSupplies();
+    ASSERT_EQ(network_.messages.size(), 1u);
+    BYTES message = network_.messages[0];
+    const float ammunition = owned->guns.ammoMass;
+
+    std::unique_ptr<PLANE> copy = Make(false, true);
+    copy->SetAmmunition(0.0f, 0);
+    copy->cargoKind = 1;
+    CORE::StoreLE16(message.data() + 37, 6);
+    const std::uint32_t before[3][2] = {{copy->chosenLoad[0][0], copy->chosenLoad[0][1]},
+                                        {copy->chosenLoad[1][0], copy->chosenLoad[1][1]},
+                                        {copy->chosenLoad[2][0], copy->chosenLoad[2][1]}};
+    copy->ApplySupplies(message.data(), static_cast<int>(message.size()));
+    EXPECT_EQ(copy->GetPayloadSummary(), owned->GetPayloadSummary());
+    EXPECT_EQ(std::memcmp(before, copy->chosenLoad, sizeof before), 0) << "the request kept";
+    EXPECT_NEAR(copy->guns.ammoMass, ammunition, 0.5f);
+    EXPECT_NEAR(copy->StartAmmunitionMass(), ammunition, 0.5f);
+    EXPECT_EQ(copy->paratrooperCount, 6);
 }
 
 }  // namespace

@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "base/packed_positions.h"
 #include "base/testing/scoped_interface.h"
+#include "cockpit/score_queue.h"
 #include "cockpit/unit_missions.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
+#include "flight/element.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
+#include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/testing/fake_library.h"
@@ -31,6 +35,7 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
+#include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
@@ -72,6 +77,21 @@ protected:
         OBJECT_MODELS::SetCurrent(nullptr);
         PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
         ARCHIVES::TearDown();
+    }
+    // The server announces another client's fighter of the camp: its copy.
+    PLANE* AnnounceCopy(int number, int camp) {
+        PLANES::PLANE_CREATE_RECORD create;
+        create.networkCode = types_.ByIndex(0)->record.networkCode;
+        create.camp = camp;
+        NET::QUEUED_RECORD queued;
+        queued.fullLength = PLANES::kPlaneCreateRecordSize;
+        queued.number = number;
+        queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
+        PLANES::WritePlaneCreateRecord(create, queued.record.data());
+        CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2,
+                        static_cast<std::uint32_t>(number));
+        client_->CreateQueuedObject(queued);
+        return network_.CopyOf(number);
     }
     BYTES SentBytes() {
         BYTES all;
@@ -186,6 +206,89 @@ TEST_F(ProgramPlaneNetworkTest, AnOwnedPlaneIsAnnouncedAndCopiedFromItsRecords) 
     EXPECT_EQ(PLANE::InWorldPlanes().size(), 1u);
 }
 
+// A hit on another client's plane travels as message 28 to its owner: the
+// local plane's hit on a copy damages nothing here and is batched; the
+// owner's client applies a received report to the plane it owns, never to
+// a copy, and only with a copy as the shooter.
+TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_PLANE_HITS hits{mission};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled{hits};
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    owned->SetOwner(std::make_shared<OWNER_RECORD>());
+    owned->SetClient(services.PlayerClient());
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+
+    PLANE* copy = AnnounceCopy(20, 3);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(network_.OwnedPlane(20), nullptr);
+
+    // The local plane hits the copy's right wing: the copy keeps its wing,
+    // the report goes out with the next flush of the hit batch.
+    const float copyWing = copy->FindDescendant(kElemWing, 2)->strength;
+    const VECTOR3 point{2.0f, 0.5f, 0.0f};
+    EXPECT_EQ(copy->ApplyDamage(7, 0, owned.get(), 2, 31, 10.0f, &point), 87);
+    EXPECT_EQ(copy->FindDescendant(kElemWing, 2)->strength, copyWing);
+    library_.sent.clear();
+    client_->Batches().FlushHitReports();
+    // Target 20, shooter 9, one hit: weapon 7, section 31, class 0, strength 10.
+    EXPECT_TRUE(Contains(SentBytes(), BYTES{28, 20, 0, 9, 0, 1, 7, 31, 0, 10, 0})) << "message 28";
+
+    // The copy's owner reports the copy's hit on the owned plane.
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    const auto report = [](int target, int shooter) {
+        BYTES message{
+            28, static_cast<std::uint8_t>(target), 0, static_cast<std::uint8_t>(shooter), 0, 1, 7, 31, 0, 10,
+            0};
+        const std::uint32_t packed = GAME::PackHitPoint(25, 200, 0);
+        message.resize(message.size() + 4);
+        CORE::StoreLE32(message.data() + 11, packed);
+        return message;
+    };
+    for (const auto& [target, shooter] : {std::pair{20, 9}, std::pair{9, 9}, std::pair{9, 21}}) {
+        const BYTES message = report(target, shooter);
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+        EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength, wing) << target << " by " << shooter;
+    }
+    const BYTES message = report(9, 20);
+    client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
+    EXPECT_EQ(owned->LastHitInfo().number, 20);
+    EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// The player's plane is the session's own object: its ordinary state waits
+// in the frame's state packer, an urgent one goes at once.
+TEST_F(ProgramPlaneNetworkTest, ThePlayersUrgentStateGoesAtOnce) {
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    player.PlaceForStart(false, &start, &heading);
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(player.Number(), 9);
+    client_->Packer().Flush();
+    client_->StatePacker().Flush();
+    library_.sent.clear();
+    player.SendNetState(false, -1);
+    EXPECT_TRUE(library_.sent.empty());
+    client_->StatePacker().Flush();
+    const std::size_t ordinary = SentBytes().size();
+    EXPECT_GE(ordinary, static_cast<std::size_t>(PLANES::kPlaneStateRecordSize));
+    player.SendNetState(true, -1);
+    EXPECT_EQ(SentBytes().size(), ordinary) << "sent without a flush";
+}
+
 // Message 111 on the AI host: a dynamic mission that follows one of its
 // free planes in the world; none for an unknown number or another's copy.
 TEST_F(ProgramPlaneNetworkTest, TheAiHostsUnitMissionFollowsItsPlane) {
@@ -275,6 +378,40 @@ TEST_F(ProgramPlaneNetworkTest, ALossNamingThePlayerAsKillerAsksForTheStatistics
         player.reset();
         EXPECT_EQ(PLANES::PLAYER_PLANE::Current(), nullptr);
     }
+}
+
+// Message 76 confirms the player's kill of a session plane: the player's
+// hits on it are shown and let go, a score message is queued and the
+// statistics are asked for; without the plane nothing happens.
+TEST_F(ProgramPlaneNetworkTest, AConfirmedKillShowsThePlayersHitsOnTheVictim) {
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    PLANE* victim = AnnounceCopy(20, 3);
+    ASSERT_NE(victim, nullptr);
+    PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+    player.SetOwner(std::make_shared<OWNER_RECORD>());
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    player.AddHit(*victim, 12.0f);
+    ASSERT_EQ(player.HitRecords().size(), 1u);
+    const int queuedBefore = COCKPIT::ScoreQueue().Count();
+    library_.sent.clear();
+
+    const BYTES missing{76, 0, 0, 21, 0};
+    client_->OnGameMessage(missing.data(), static_cast<int>(missing.size()));
+    EXPECT_TRUE(SentBytes().empty());
+    EXPECT_EQ(player.HitRecords().size(), 1u);
+    const BYTES kill{76, 0, 0, 20, 0};
+    client_->OnGameMessage(kill.data(), static_cast<int>(kill.size()));
+    EXPECT_EQ(SentBytes(), (BYTES{25, 0x84, 3, 0, 0, 4, 0})) << "the statistics asked for";
+    EXPECT_TRUE(player.HitRecords().empty()) << "shown and let go";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 1);
+    EXPECT_EQ(combat_.LastKill(),
+              PLANES::PlayerHitName(3, victim->GetOwnerField(false), victim->GetOwnerName()));
+    COCKPIT::ScoreQueue().Flush();
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
 }
 
 TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {

@@ -845,6 +845,30 @@ TEST_F(ProgramTest, AComputerFightersRoundsHitAndDamageAHostilePlaneAhead) {
     EXPECT_EQ(run.output.find("Plane hits: Fighter One(0)"), std::string::npos) << "never its own rounds";
 }
 
+// A computer fighter coming head-on at the player's fighter and firing: the
+// hits on the player's plane shake the stick through the force-feedback
+// effects (played on no device headless).
+TEST_F(ProgramTest, HitsOnThePlayersPlaneReachTheForceFeedback) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("hit.cfg",
+               "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air ram fire\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=hit.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("Plane hits: Fighter One(0) took "), std::string::npos) << run.output;
+    const std::size_t feedback = run.output.find("Force feedback at the mission's end: ");
+    ASSERT_NE(feedback, std::string::npos) << run.output;
+    const std::string line = run.output.substr(feedback, run.output.find('\n', feedback) - feedback);
+    unsigned hits = 0, strong = 0;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find("; ", line.find("device calls")),
+                          "; %u hits, %u strong hits", &hits, &strong),
+              2)
+        << line;
+    EXPECT_GT(hits, 0u) << line;
+}
+
 // Two computer fighters whose left wings are shot off, one in the air, one
 // standing: the hits through the damage routine break the wing in the
 // flight model, the step's damage commit cuts it off the model at a break
