@@ -9,7 +9,7 @@
 
 #include "film/film_writer.h"
 
-struct GAME_DEF;
+class GAME_DEF;
 
 namespace SHELL {
 
