@@ -126,6 +126,12 @@ private:
     void Stop(const std::string& message);
     void StopF(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // Fault reports, kept out of the interpreter's hot path.
+    [[gnu::cold, gnu::noinline]] void OperandFault();
+    [[gnu::cold, gnu::noinline]] void UnderrunFault();
+    [[gnu::cold, gnu::noinline]] void OverrunFault();
+    [[gnu::cold, gnu::noinline]] void FrameFault(std::int16_t offset, std::uint16_t size);
+    [[gnu::cold, gnu::noinline]] void StaticFault(std::int16_t offset, std::uint16_t size);
     bool Operand8(std::uint8_t& value);
     bool Operand16(std::uint16_t& value);
     bool Operand32(std::uint32_t& value);
