@@ -114,6 +114,11 @@ bool SCRIPT_VM::Run() {
         return true;
     bool locked = false;
     for (;;) {
+        if (locked) {
+            RunLocked();
+            if (ip_ > CodeSize())
+                return true;
+        }
         const STEP step = Execute();
         if (step == STEP::kEnd)
             return false;

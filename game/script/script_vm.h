@@ -123,6 +123,9 @@ private:
 
     void Load(SCRIPT_IMAGE& image);
     STEP Execute();
+    // Inside a lock block: runs the common instructions until one needs the
+    // step (any other instruction, or one whose checks would fail).
+    void RunLocked();
     void Stop(const std::string& message);
     void StopF(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
