@@ -25,163 +25,230 @@ std::uint16_t Half(const std::uint8_t* at) {
     return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
 }
 
-// The result of a two-operand instruction, false where the step must run it
-// (a division fault) or the opcode is no such instruction.
-bool Binary(std::uint8_t opcode, std::int32_t a, std::int32_t b, std::int32_t& result) {
-    const auto ua = static_cast<std::uint32_t>(a);
-    const auto ub = static_cast<std::uint32_t>(b);
-    switch (opcode) {
-        case 19:
-            result = static_cast<std::int32_t>(ua + ub);
-            return true;
-        case 39:
-            result = static_cast<std::int32_t>(ua - ub);
-            return true;
-        case 40:
-            result = static_cast<std::int32_t>(ua * ub);
-            return true;
-        case 23:
-            result = a == b;
-            return true;
-        case 24:
-            result = a != b;
-            return true;
-        case 33:
-            result = a > b;
-            return true;
-        case 34:
-            result = a >= b;
-            return true;
-        case 35:
-            result = a < b;
-            return true;
-        case 36:
-            result = a <= b;
-            return true;
-        case 50:
-            result = a != 0 || b != 0;
-            return true;
-        case 51:
-            result = a != 0 && b != 0;
-            return true;
-        case 41:
-        case 42:
-            if (b == 0 || (a == INT32_MIN && b == -1))
-                return false;
-            result = opcode == 41 ? a / b : a % b;
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
+// Each handler ends in its own dispatch (a label table, so that the branch
+// predictor sees each instruction's successor); unknown opcodes go to the step.
 void SCRIPT_VM::RunLocked() {
+    static void* const kHandlers[256] = {
+#define SLOW4 &&slow, &&slow, &&slow, &&slow
+#define SLOW16 SLOW4, SLOW4, SLOW4, SLOW4
+        // 0-15
+        &&slow,
+        &&slow,
+        &&slow,
+        &&store,
+        &&load,
+        &&enter,
+        &&leave,
+        &&call,
+        &&slow,
+        &&jump,
+        &&ret,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&jumpZero,
+        &&constant,
+        // 16-31
+        &&logicalNot,
+        &&drop,
+        &&slow,
+        &&add,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&equal,
+        &&notEqual,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        // 32-47
+        &&negate,
+        &&greater,
+        &&greaterEqual,
+        &&less,
+        &&lessEqual,
+        &&slow,
+        &&slow,
+        &&subtract,
+        &&multiply,
+        &&divide,
+        &&remainder,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        // 48-63
+        &&slow,
+        &&slow,
+        &&logicalOr,
+        &&logicalAnd,
+        &&slow,
+        &&slow,
+        &&slow,
+        &&slow,
+        SLOW4,
+        SLOW4,
+        // 64-255
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+        SLOW16,
+#undef SLOW16
+#undef SLOW4
+    };
+    static_assert(sizeof(kHandlers) / sizeof(kHandlers[0]) == 256);
     const std::uint8_t* const code = code_.data();
     const std::uint32_t size = CodeSize();
     std::uint32_t ip = ip_;
     std::int32_t sp = sp_;
     std::int32_t fp = fp_;
-    while (ip < size) {
-        const std::uint8_t opcode = code[ip];
-        // Operand bytes present after the opcode.
-        const std::uint32_t left = size - ip - 1;
-        const std::uint8_t* const at = code + ip + 1;
-        switch (opcode) {
-            case 3:
-            case 4: {
-                if (left < 4 || Half(at + 2) != 4)
-                    goto slow;
-                const int start = fp - static_cast<std::int16_t>(Half(at)) - 4;
-                if (start < 0 || start + 4 > kFrameBytes)
-                    goto slow;
-                if (opcode == 3) {
-                    if (sp < 4)
-                        goto slow;
-                    std::memcpy(frame_ + start, stack_ + sp - 4, 4);
-                } else {
-                    if (sp + 4 > kStackBytes)
-                        goto slow;
-                    std::memcpy(stack_ + sp, frame_ + start, 4);
-                    sp += 4;
-                }
-                ip += 5;
-                break;
-            }
-            case 9:
-                if (left < 2)
-                    goto slow;
-                ip = Half(at);
-                break;
-            case 14: {
-                if (left < 2 || sp - 4 < 0 || sp > kStackBytes)
-                    goto slow;
-                sp -= 4;
-                ip = Word(stack_ + sp) == 0 ? Half(at) : ip + 3;
-                break;
-            }
-            case 15:
-                if (left < 4 || sp < 0 || sp > kStackBytes - 4)
-                    goto slow;
-                PutWord(stack_ + sp, Word(at));
-                sp += 4;
-                ip += 5;
-                break;
-            case 16:
-            case 32: {
-                if (sp - 4 < 0 || sp > kStackBytes)
-                    goto slow;
-                const std::int32_t a = Word(stack_ + sp - 4);
-                PutWord(stack_ + sp - 4, opcode == 16
-                                             ? (a == 0 ? 1 : 0)
-                                             : static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(a)));
-                ip += 1;
-                break;
-            }
-            case 17: {
-                if (left < 2 || sp < Half(at))
-                    goto slow;
-                sp -= Half(at);
-                ip += 3;
-                break;
-            }
-            case 5:
-            case 6: {
-                if (left < 1)
-                    goto slow;
-                const int moved = opcode == 5 ? fp + at[0] : fp - at[0];
-                if (moved < 0 || moved > kFrameBytes)
-                    goto slow;
-                fp = moved;
-                ip += 2;
-                break;
-            }
-            case 7:
-                if (left < 2 || static_cast<int>(returns_.size()) >= kMaxReturnDepth)
-                    goto slow;
-                returns_.push_back(ip + 3);
-                ip = Half(at);
-                break;
-            case 10:
-                if (returns_.empty())
-                    goto slow;
-                ip = returns_.back();
-                returns_.pop_back();
-                break;
-            default: {
-                if (sp - 8 < 0 || sp > kStackBytes)
-                    goto slow;
-                std::int32_t result = 0;
-                if (!Binary(opcode, Word(stack_ + sp - 8), Word(stack_ + sp - 4), result))
-                    goto slow;
-                sp -= 4;
-                PutWord(stack_ + sp - 4, result);
-                ip += 1;
-                break;
-            }
-        }
+    std::uint32_t left = 0;  // operand bytes present after the opcode
+    const std::uint8_t* at = nullptr;
+    std::uint8_t opcode = 0;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t result = 0;
+
+#define NEXT()                   \
+    do {                         \
+        if (ip >= size)          \
+            goto slow;           \
+        opcode = code[ip];       \
+        left = size - ip - 1;    \
+        at = code + ip + 1;      \
+        goto* kHandlers[opcode]; \
+    } while (false)
+#define BINARY(label, expression)       \
+    label:                              \
+    if (sp - 8 < 0 || sp > kStackBytes) \
+        goto slow;                      \
+    a = Word(stack_ + sp - 8);          \
+    b = Word(stack_ + sp - 4);          \
+    result = (expression);              \
+    goto binaryDone;
+
+    NEXT();
+store:
+load : {
+    if (left < 4 || Half(at + 2) != 4)
+        goto slow;
+    const int start = fp - static_cast<std::int16_t>(Half(at)) - 4;
+    if (start < 0 || start + 4 > kFrameBytes)
+        goto slow;
+    if (opcode == 3) {
+        if (sp < 4)
+            goto slow;
+        std::memcpy(frame_ + start, stack_ + sp - 4, 4);
+    } else {
+        if (sp + 4 > kStackBytes)
+            goto slow;
+        std::memcpy(stack_ + sp, frame_ + start, 4);
+        sp += 4;
     }
+    ip += 5;
+    NEXT();
+}
+jump:
+    if (left < 2)
+        goto slow;
+    ip = Half(at);
+    NEXT();
+jumpZero:
+    if (left < 2 || sp - 4 < 0 || sp > kStackBytes)
+        goto slow;
+    sp -= 4;
+    ip = Word(stack_ + sp) == 0 ? Half(at) : ip + 3;
+    NEXT();
+constant:
+    if (left < 4 || sp < 0 || sp > kStackBytes - 4)
+        goto slow;
+    PutWord(stack_ + sp, Word(at));
+    sp += 4;
+    ip += 5;
+    NEXT();
+logicalNot:
+negate:
+    if (sp - 4 < 0 || sp > kStackBytes)
+        goto slow;
+    a = Word(stack_ + sp - 4);
+    PutWord(stack_ + sp - 4,
+            opcode == 16 ? (a == 0 ? 1 : 0) : static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(a)));
+    ip += 1;
+    NEXT();
+drop:
+    if (left < 2 || sp < Half(at))
+        goto slow;
+    sp -= Half(at);
+    ip += 3;
+    NEXT();
+enter:
+leave : {
+    if (left < 1)
+        goto slow;
+    const int moved = opcode == 5 ? fp + at[0] : fp - at[0];
+    if (moved < 0 || moved > kFrameBytes)
+        goto slow;
+    fp = moved;
+    ip += 2;
+    NEXT();
+}
+call:
+    if (left < 2 || static_cast<int>(returns_.size()) >= kMaxReturnDepth)
+        goto slow;
+    returns_.push_back(ip + 3);
+    ip = Half(at);
+    NEXT();
+ret:
+    if (returns_.empty())
+        goto slow;
+    ip = returns_.back();
+    returns_.pop_back();
+    NEXT();
+
+    BINARY(add, static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)))
+    BINARY(subtract, static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)))
+    BINARY(multiply, static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)))
+    BINARY(equal, a == b)
+    BINARY(notEqual, a != b)
+    BINARY(greater, a > b)
+    BINARY(greaterEqual, a >= b)
+    BINARY(less, a < b)
+    BINARY(lessEqual, a <= b)
+    BINARY(logicalOr, a != 0 || b != 0)
+    BINARY(logicalAnd, a != 0 && b != 0)
+divide:
+remainder:
+    if (sp - 8 < 0 || sp > kStackBytes)
+        goto slow;
+    a = Word(stack_ + sp - 8);
+    b = Word(stack_ + sp - 4);
+    // A division fault is the step's to report.
+    if (b == 0 || (a == INT32_MIN && b == -1))
+        goto slow;
+    result = opcode == 41 ? a / b : a % b;
+binaryDone:
+    sp -= 4;
+    PutWord(stack_ + sp - 4, result);
+    ip += 1;
+    NEXT();
+#undef BINARY
+#undef NEXT
+
 slow:
     ip_ = ip;
     sp_ = sp;
