@@ -423,10 +423,15 @@ VM_INLINE SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 good = false;
                 break;
             }
-            std::string joined = (left ? left->text : std::string()) + (right ? right->text : std::string());
+            std::string joined;
+            joined.reserve(length);
+            if (left != nullptr)
+                joined += left->text;
+            if (right != nullptr)
+                joined += right->text;
             Drop(static_cast<std::uint32_t>(a));
             Drop(static_cast<std::uint32_t>(b));
-            const std::uint32_t made = MakeString(joined);
+            const std::uint32_t made = AdoptString(std::move(joined));
             if (Faulted())
                 return STEP::kEnd;
             sp_ -= 4;
@@ -631,9 +636,15 @@ void SCRIPT_VM::Drop(std::uint32_t handle) {
 }
 
 std::uint32_t SCRIPT_VM::MakeString(const std::string& text) {
+    return AdoptString(text.substr(0, std::min<std::size_t>(text.size(), kMaxStringLength)));
+}
+
+std::uint32_t SCRIPT_VM::AdoptString(std::string text) {
     BLOCK block;
     block.count = 1;
-    block.text = text.substr(0, std::min<std::size_t>(text.size(), kMaxStringLength));
+    block.text = std::move(text);
+    if (block.text.size() > kMaxStringLength)
+        block.text.resize(kMaxStringLength);
     const std::size_t end = block.text.find('\0');
     if (end != std::string::npos)
         block.text.resize(end);

@@ -146,6 +146,8 @@ private:
     bool StaticRange(std::int16_t offset, std::uint16_t size, int& start);
 
     std::uint32_t NewBlock(BLOCK&& block);
+    // MakeString for a text the machine made itself: taken over, not copied.
+    std::uint32_t AdoptString(std::string text);
     BLOCK* Find(std::uint32_t handle);
     const BLOCK* Find(std::uint32_t handle) const;
     // Drops one reference the way the array and string instructions do.
