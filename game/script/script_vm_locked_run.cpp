@@ -117,8 +117,9 @@ void SCRIPT_VM::RunLocked() {
     std::uint32_t ip = ip_;
     std::int32_t sp = sp_;
     std::int32_t fp = fp_;
-    std::uint32_t left = 0;  // operand bytes present after the opcode
-    const std::uint8_t* at = nullptr;
+    // The operand bytes after the opcode at ip, and how many the code holds.
+    const auto operands = [&] { return code + ip + 1; };
+    const auto operandBytes = [&] { return size - ip - 1; };
     std::uint8_t opcode = 0;
     std::int32_t a = 0;
     std::int32_t b = 0;
@@ -129,8 +130,6 @@ void SCRIPT_VM::RunLocked() {
         if (ip >= size)          \
             goto slow;           \
         opcode = code[ip];       \
-        left = size - ip - 1;    \
-        at = code + ip + 1;      \
         goto* kHandlers[opcode]; \
     } while (false)
 #define BINARY(label, expression)       \
@@ -145,9 +144,9 @@ void SCRIPT_VM::RunLocked() {
     NEXT();
 store:
 load : {
-    if (left < 4 || Half(at + 2) != 4)
+    if (operandBytes() < 4 || Half(operands() + 2) != 4)
         goto slow;
-    const int start = fp - static_cast<std::int16_t>(Half(at)) - 4;
+    const int start = fp - static_cast<std::int16_t>(Half(operands())) - 4;
     if (start < 0 || start + 4 > kFrameBytes)
         goto slow;
     if (opcode == 3) {
@@ -164,20 +163,20 @@ load : {
     NEXT();
 }
 jump:
-    if (left < 2)
+    if (operandBytes() < 2)
         goto slow;
-    ip = Half(at);
+    ip = Half(operands());
     NEXT();
 jumpZero:
-    if (left < 2 || sp - 4 < 0 || sp > kStackBytes)
+    if (operandBytes() < 2 || sp - 4 < 0 || sp > kStackBytes)
         goto slow;
     sp -= 4;
-    ip = Word(stack_ + sp) == 0 ? Half(at) : ip + 3;
+    ip = Word(stack_ + sp) == 0 ? Half(operands()) : ip + 3;
     NEXT();
 constant:
-    if (left < 4 || sp < 0 || sp > kStackBytes - 4)
+    if (operandBytes() < 4 || sp < 0 || sp > kStackBytes - 4)
         goto slow;
-    PutWord(stack_ + sp, Word(at));
+    PutWord(stack_ + sp, Word(operands()));
     sp += 4;
     ip += 5;
     NEXT();
@@ -191,16 +190,16 @@ negate:
     ip += 1;
     NEXT();
 drop:
-    if (left < 2 || sp < Half(at))
+    if (operandBytes() < 2 || sp < Half(operands()))
         goto slow;
-    sp -= Half(at);
+    sp -= Half(operands());
     ip += 3;
     NEXT();
 enter:
 leave : {
-    if (left < 1)
+    if (operandBytes() < 1)
         goto slow;
-    const int moved = opcode == 5 ? fp + at[0] : fp - at[0];
+    const int moved = opcode == 5 ? fp + operands()[0] : fp - operands()[0];
     if (moved < 0 || moved > kFrameBytes)
         goto slow;
     fp = moved;
@@ -208,10 +207,10 @@ leave : {
     NEXT();
 }
 call:
-    if (left < 2 || static_cast<int>(returns_.size()) >= kMaxReturnDepth)
+    if (operandBytes() < 2 || static_cast<int>(returns_.size()) >= kMaxReturnDepth)
         goto slow;
     returns_.push_back(ip + 3);
-    ip = Half(at);
+    ip = Half(operands());
     NEXT();
 ret:
     if (returns_.empty())
