@@ -8,6 +8,9 @@
 
 #include "script/host_table.h"
 
+// The interpreter's small helpers and its step are inlined into the run loop.
+#define VM_INLINE inline __attribute__((always_inline))
+
 namespace SCRIPT {
 namespace {
 
@@ -24,6 +27,15 @@ std::int32_t LoadWord(const std::uint8_t* at) {
 
 void StoreWord(std::uint8_t* at, std::int32_t value) {
     std::memcpy(at, &value, 4);
+}
+
+// Moves between two distinct areas (stack, frame, static data); most moves
+// are one word.
+inline void MoveBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
+    if (size == 4)
+        std::memcpy(to, from, 4);
+    else
+        std::memmove(to, from, size);
 }
 
 }  // namespace
@@ -102,6 +114,11 @@ bool SCRIPT_VM::Run() {
         return true;
     bool locked = false;
     for (;;) {
+        if (locked) {
+            RunLocked();
+            if (ip_ > CodeSize())
+                return true;
+        }
         const STEP step = Execute();
         if (step == STEP::kEnd)
             return false;
@@ -126,18 +143,39 @@ void SCRIPT_VM::RunToEnd() {
     }
 }
 
-bool SCRIPT_VM::Operand8(std::uint8_t& value) {
-    if (CodeSize() - ip_ < 1) {
-        StopF(" Script:\"%s\" an operand runs past the code ip=%u", name_.c_str(), ip_);
+void SCRIPT_VM::OperandFault() {
+    StopF(" Script:\"%s\" an operand runs past the code ip=%u", name_.c_str(), ip_);
+}
+
+void SCRIPT_VM::UnderrunFault() {
+    StopF(" Script:\"%s\" operand stack underrun ip=%u sp=%d", name_.c_str(), ip_, sp_);
+}
+
+void SCRIPT_VM::OverrunFault() {
+    StopF(" Script:\"%s\" operand stack overrun ip=%u sp=%d", name_.c_str(), ip_, sp_);
+}
+
+void SCRIPT_VM::FrameFault(std::int16_t offset, std::uint16_t size) {
+    StopF(" Script:\"%s\" frame overrun ip=%u fp=%d offset=%d size=%u", name_.c_str(), ip_, fp_, offset,
+          size);
+}
+
+void SCRIPT_VM::StaticFault(std::int16_t offset, std::uint16_t size) {
+    StopF(" Script:\"%s\" static data overrun ip=%u offset=%d size=%u", name_.c_str(), ip_, offset, size);
+}
+
+VM_INLINE bool SCRIPT_VM::Operand8(std::uint8_t& value) {
+    if (CodeSize() - ip_ < 1) [[unlikely]] {
+        OperandFault();
         return false;
     }
     value = code_[ip_++];
     return true;
 }
 
-bool SCRIPT_VM::Operand16(std::uint16_t& value) {
-    if (CodeSize() - ip_ < 2) {
-        StopF(" Script:\"%s\" an operand runs past the code ip=%u", name_.c_str(), ip_);
+VM_INLINE bool SCRIPT_VM::Operand16(std::uint16_t& value) {
+    if (CodeSize() - ip_ < 2) [[unlikely]] {
+        OperandFault();
         return false;
     }
     value = static_cast<std::uint16_t>(code_[ip_] | (code_[ip_ + 1] << 8));
@@ -145,9 +183,9 @@ bool SCRIPT_VM::Operand16(std::uint16_t& value) {
     return true;
 }
 
-bool SCRIPT_VM::Operand32(std::uint32_t& value) {
-    if (CodeSize() - ip_ < 4) {
-        StopF(" Script:\"%s\" an operand runs past the code ip=%u", name_.c_str(), ip_);
+VM_INLINE bool SCRIPT_VM::Operand32(std::uint32_t& value) {
+    if (CodeSize() - ip_ < 4) [[unlikely]] {
+        OperandFault();
         return false;
     }
     value = static_cast<std::uint32_t>(LoadWord(code_.data() + ip_));
@@ -155,9 +193,9 @@ bool SCRIPT_VM::Operand32(std::uint32_t& value) {
     return true;
 }
 
-bool SCRIPT_VM::Push(std::int32_t value) {
-    if (sp_ < 0 || sp_ > kStackBytes - 4) {
-        StopF(" Script:\"%s\" operand stack overrun ip=%u sp=%d", name_.c_str(), ip_, sp_);
+VM_INLINE bool SCRIPT_VM::Push(std::int32_t value) {
+    if (sp_ < 0 || sp_ > kStackBytes - 4) [[unlikely]] {
+        OverrunFault();
         return false;
     }
     StoreWord(stack_ + sp_, value);
@@ -165,53 +203,52 @@ bool SCRIPT_VM::Push(std::int32_t value) {
     return true;
 }
 
-bool SCRIPT_VM::Pop(std::int32_t& value) {
+VM_INLINE bool SCRIPT_VM::Pop(std::int32_t& value) {
     if (!Top(0, value))
         return false;
     sp_ -= 4;
     return true;
 }
 
-bool SCRIPT_VM::Top(int depth, std::int32_t& value) {
+VM_INLINE bool SCRIPT_VM::Top(int depth, std::int32_t& value) {
     const int at = sp_ - 4 * (depth + 1);
-    if (at < 0 || sp_ > kStackBytes) {
-        StopF(" Script:\"%s\" operand stack underrun ip=%u sp=%d", name_.c_str(), ip_, sp_);
+    if (at < 0 || sp_ > kStackBytes) [[unlikely]] {
+        UnderrunFault();
         return false;
     }
     value = LoadWord(stack_ + at);
     return true;
 }
 
-bool SCRIPT_VM::PutTop(int depth, std::int32_t value) {
+VM_INLINE bool SCRIPT_VM::PutTop(int depth, std::int32_t value) {
     const int at = sp_ - 4 * (depth + 1);
-    if (at < 0 || sp_ > kStackBytes) {
-        StopF(" Script:\"%s\" operand stack underrun ip=%u sp=%d", name_.c_str(), ip_, sp_);
+    if (at < 0 || sp_ > kStackBytes) [[unlikely]] {
+        UnderrunFault();
         return false;
     }
     StoreWord(stack_ + at, value);
     return true;
 }
 
-bool SCRIPT_VM::FrameRange(std::int16_t offset, std::uint16_t size, int& start) {
+VM_INLINE bool SCRIPT_VM::FrameRange(std::int16_t offset, std::uint16_t size, int& start) {
     start = fp_ - offset - size;
-    if (start < 0 || start + size > kFrameBytes) {
-        StopF(" Script:\"%s\" frame overrun ip=%u fp=%d offset=%d size=%u", name_.c_str(), ip_, fp_, offset,
-              size);
+    if (start < 0 || start + size > kFrameBytes) [[unlikely]] {
+        FrameFault(offset, size);
         return false;
     }
     return true;
 }
 
-bool SCRIPT_VM::StaticRange(std::int16_t offset, std::uint16_t size, int& start) {
+VM_INLINE bool SCRIPT_VM::StaticRange(std::int16_t offset, std::uint16_t size, int& start) {
     start = offset;
-    if (offset < 0 || static_cast<std::size_t>(offset) + size > static_.size()) {
-        StopF(" Script:\"%s\" static data overrun ip=%u offset=%d size=%u", name_.c_str(), ip_, offset, size);
+    if (offset < 0 || static_cast<std::size_t>(offset) + size > static_.size()) [[unlikely]] {
+        StaticFault(offset, size);
         return false;
     }
     return true;
 }
 
-SCRIPT_VM::STEP SCRIPT_VM::Execute() {
+VM_INLINE SCRIPT_VM::STEP SCRIPT_VM::Execute() {
     if (ip_ >= CodeSize()) {
         ip_ = CodeSize() + 1;
         return STEP::kEnd;
@@ -238,7 +275,7 @@ SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 good = false;
             }
             if (good)
-                std::memmove(frame_ + start, stack_ + sp_ - size, size);
+                MoveBytes(frame_ + start, stack_ + sp_ - size, size);
             break;
         case 4:
             good =
@@ -248,7 +285,7 @@ SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 good = false;
             }
             if (good) {
-                std::memmove(stack_ + sp_, frame_ + start, size);
+                MoveBytes(stack_ + sp_, frame_ + start, size);
                 sp_ += size;
             }
             break;
@@ -386,10 +423,15 @@ SCRIPT_VM::STEP SCRIPT_VM::Execute() {
                 good = false;
                 break;
             }
-            std::string joined = (left ? left->text : std::string()) + (right ? right->text : std::string());
+            std::string joined;
+            joined.reserve(length);
+            if (left != nullptr)
+                joined += left->text;
+            if (right != nullptr)
+                joined += right->text;
             Drop(static_cast<std::uint32_t>(a));
             Drop(static_cast<std::uint32_t>(b));
-            const std::uint32_t made = MakeString(joined);
+            const std::uint32_t made = AdoptString(std::move(joined));
             if (Faulted())
                 return STEP::kEnd;
             sp_ -= 4;
@@ -594,9 +636,15 @@ void SCRIPT_VM::Drop(std::uint32_t handle) {
 }
 
 std::uint32_t SCRIPT_VM::MakeString(const std::string& text) {
+    return AdoptString(text.substr(0, std::min<std::size_t>(text.size(), kMaxStringLength)));
+}
+
+std::uint32_t SCRIPT_VM::AdoptString(std::string text) {
     BLOCK block;
     block.count = 1;
-    block.text = text.substr(0, std::min<std::size_t>(text.size(), kMaxStringLength));
+    block.text = std::move(text);
+    if (block.text.size() > kMaxStringLength)
+        block.text.resize(kMaxStringLength);
     const std::size_t end = block.text.find('\0');
     if (end != std::string::npos)
         block.text.resize(end);

@@ -123,9 +123,18 @@ private:
 
     void Load(SCRIPT_IMAGE& image);
     STEP Execute();
+    // Inside a lock block: runs the common instructions until one needs the
+    // step (any other instruction, or one whose checks would fail).
+    void RunLocked();
     void Stop(const std::string& message);
     void StopF(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // Fault reports, kept out of the interpreter's hot path.
+    [[gnu::cold, gnu::noinline]] void OperandFault();
+    [[gnu::cold, gnu::noinline]] void UnderrunFault();
+    [[gnu::cold, gnu::noinline]] void OverrunFault();
+    [[gnu::cold, gnu::noinline]] void FrameFault(std::int16_t offset, std::uint16_t size);
+    [[gnu::cold, gnu::noinline]] void StaticFault(std::int16_t offset, std::uint16_t size);
     bool Operand8(std::uint8_t& value);
     bool Operand16(std::uint16_t& value);
     bool Operand32(std::uint32_t& value);
@@ -137,6 +146,8 @@ private:
     bool StaticRange(std::int16_t offset, std::uint16_t size, int& start);
 
     std::uint32_t NewBlock(BLOCK&& block);
+    // MakeString for a text the machine made itself: taken over, not copied.
+    std::uint32_t AdoptString(std::string text);
     BLOCK* Find(std::uint32_t handle);
     const BLOCK* Find(std::uint32_t handle) const;
     // Drops one reference the way the array and string instructions do.

@@ -305,3 +305,127 @@ TEST(ScriptVm, ARunLimitEndsAScriptThatNeverEnds) {
     EXPECT_TRUE(vm.Faulted());
     EXPECT_TRUE(vm.Finished());
 }
+
+// A lock block runs on a fast path; each program here must end exactly as it
+// does one instruction per run call (the lock swapped for a no-op opcode, so
+// that every address and message stays the same).
+TEST(ScriptVm, ALockBlockEndsLikeTheSameProgramRunStepByStep) {
+    HOST_SCOPE host;
+    SCRIPT::RegisterHostFunction(3, 7, &RecordHost);
+    constexpr std::uint8_t kNoOperation = 1;
+    struct CASE {
+        const char* what;
+        ASSEMBLER body;  // after the first byte
+    };
+    std::vector<CASE> cases;
+    auto add = [&](const char* what, ASSEMBLER body) { cases.push_back({what, std::move(body)}); };
+    {
+        ASSEMBLER a;
+        a.code.push_back(0);  // the lock or the no-op
+        a.Op(kRaiseFp).U8(8).Push(0).Op(kToFrame).Var(4, 4).Op(kDrop).U16(4);
+        const std::uint16_t loop = a.Here();
+        a.Op(kFromFrame).Var(4, 4).Push(1000).Op(35).Op(kJumpIfZero);
+        const std::size_t exit = a.Here();
+        a.U16(0).Op(kFromFrame).Var(4, 4).Push(1).Op(kAdd).Op(kToFrame).Var(4, 4).Op(kDrop).U16(4);
+        a.Op(kJump).U16(loop);
+        a.Patch(exit, a.Here());
+        a.Op(kFromFrame).Var(4, 4).Op(kEnd);
+        a.code.erase(a.code.begin());
+        add("a counting loop", std::move(a));
+    }
+    add("comparisons and logic", ASSEMBLER()
+                                     .Push(3)
+                                     .Push(4)
+                                     .Op(33)
+                                     .Push(3)
+                                     .Push(4)
+                                     .Op(34)
+                                     .Op(50)
+                                     .Push(3)
+                                     .Push(3)
+                                     .Op(36)
+                                     .Op(51)
+                                     .Push(2)
+                                     .Op(kNegate)
+                                     .Op(kNot)
+                                     .Op(24)
+                                     .Push(9)
+                                     .Op(kEqual)
+                                     .Op(kEnd));
+    add("a store below the frame", ASSEMBLER().Push(1).Op(kToFrame).Var(0, 4).Op(kEnd));
+    add("a load above the frame", ASSEMBLER().Op(kRaiseFp).U8(4).Op(kFromFrame).Var(-4, 4).Op(kEnd));
+    add("two-word frame moves", ASSEMBLER()
+                                    .Op(kRaiseFp)
+                                    .U8(8)
+                                    .Push(1)
+                                    .Push(2)
+                                    .Op(kToFrame)
+                                    .Var(0, 8)
+                                    .Op(kFromFrame)
+                                    .Var(0, 8)
+                                    .Op(kAdd)
+                                    .Op(kEnd));
+    add("fp raised past its area", ASSEMBLER()
+                                       .Op(kRaiseFp)
+                                       .U8(255)
+                                       .Op(kRaiseFp)
+                                       .U8(255)
+                                       .Op(kRaiseFp)
+                                       .U8(255)
+                                       .Op(kRaiseFp)
+                                       .U8(255)
+                                       .Op(kRaiseFp)
+                                       .U8(255)
+                                       .Op(kEnd));
+    add("fp lowered below zero", ASSEMBLER().Op(kLowerFp).U8(1).Op(kEnd));
+    add("pushes past the stack", ASSEMBLER().Push(7).Op(kJump).U16(1));
+    add("an operator on one word", ASSEMBLER().Push(1).Op(kAdd).Op(kEnd));
+    add("a test of an empty stack", ASSEMBLER().Op(kJumpIfZero).U16(0).Op(kEnd));
+    add("a drop past the stack", ASSEMBLER().Push(1).Op(kDrop).U16(8).Op(kEnd));
+    add("division by zero", ASSEMBLER().Push(1).Push(0).Op(kDiv).Op(kEnd));
+    add("remainder overflow", ASSEMBLER().Push(INT32_MIN).Push(-1).Op(kRem).Op(kEnd));
+    add("division", ASSEMBLER().Push(-7).Push(2).Op(kDiv).Push(-7).Push(2).Op(kRem).Op(kEnd));
+    add("a return without a call", ASSEMBLER().Op(kReturn));
+    add("a call and its return", ASSEMBLER().Op(kCall).U16(5).Op(kEnd).Op(kEnd).Push(5).Op(kReturn));
+    add("runaway calls", ASSEMBLER().Op(kCall).U16(1));
+    add("a push cut short", ASSEMBLER().Op(kPush).U8(1).U8(2));
+    add("a jump cut short", ASSEMBLER().Op(kJump).U8(1));
+    add("a frame move cut short", ASSEMBLER().Op(kFromFrame).U16(0).U8(4));
+    add("an fp change cut short", ASSEMBLER().Op(kRaiseFp));
+    add("a jump to the end", ASSEMBLER().Push(1).Op(kJump).U16(7));
+    add("a jump past the end", ASSEMBLER().Push(1).Op(kJump).U16(60000));
+    add("slow instructions between fast ones", ASSEMBLER()
+                                                   .Op(kRaiseFp)
+                                                   .U8(8)
+                                                   .Op(kFrameAddress)
+                                                   .U16(4)
+                                                   .Push(2)
+                                                   .Push(1)
+                                                   .Op(kHost)
+                                                   .U16(3)
+                                                   .Op(kAdd)
+                                                   .Op(kEnd));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SCRIPT_VM machines[2] = {SCRIPT_VM("s"), SCRIPT_VM("s")};
+        for (int locked = 0; locked < 2; ++locked) {
+            ASSEMBLER program;
+            program.Op(locked ? std::uint8_t{kLock} : kNoOperation);
+            program.code.insert(program.code.end(), c.body.code.begin(), c.body.code.end());
+            SCRIPT_IMAGE image = program.Image();
+            machines[locked].LoadImageStepwise(image);
+            RunOut(machines[locked], 100000);
+        }
+        const SCRIPT_VM& step = machines[0];
+        const SCRIPT_VM& lock = machines[1];
+        EXPECT_TRUE(lock.Finished());
+        EXPECT_EQ(lock.Fault(), step.Fault());
+        EXPECT_EQ(lock.Ip(), step.Ip());
+        EXPECT_EQ(lock.Sp(), step.Sp());
+        EXPECT_EQ(lock.Fp(), step.Fp());
+        EXPECT_EQ(lock.ReturnDepth(), step.ReturnDepth());
+        for (int word = 0; word < 4; ++word) EXPECT_EQ(lock.StackWord(word), step.StackWord(word));
+        for (int offset = 0; offset < 16; offset += 4)
+            EXPECT_EQ(lock.FrameWord(offset), step.FrameWord(offset));
+    }
+}
