@@ -63,6 +63,9 @@ struct PLANE_DRAW_STATE {
     const PLANE_PAYLOAD* payload = nullptr;
     // Bit t: the gun of turret description t fires.
     std::uint32_t turretsFiring = 0;
+    // The aim of turret description t's gun in model axes: its horizontal
+    // direction scaled by the elevation's cosine, and the elevation's sine.
+    float turretAim[10][3] = {};
 };
 
 // What the draw controller reads of its plane when it is attached: the
@@ -79,6 +82,22 @@ struct PLANE_DRAW_TURRET {
     int muzzleId = 0;  // the first barrel's; the next barrels the next ids
     int barrels = 0;
     float calibre = 0.0f;
+    int traversingId = 0;                // 0: a one-part turret
+    float rest[3] = {0.0f, 1.0f, 0.0f};  // the gun's rest direction
+};
+
+// A turret of the model: the nodes its gun's aim turns, the fire under its
+// barrels and the aim last applied.
+struct PLN_3D_TURRET_DESCR {
+    int gunNumber = 0;
+    bool twoParts = false;  // a separate traversing part
+    bool fireShown = false;
+    int barrels = 0;
+    CORE::ARRAY<OBJECT*> elevating;   // turned in elevation (both angles for one part)
+    CORE::ARRAY<OBJECT*> traversing;  // turned in azimuth
+    CORE::ARRAY<OBJECT*> fire;
+    float rest[3] = {0.0f, 1.0f, 0.0f};
+    float lastAim[3] = {0.0f, 1.0f, 0.0f};
 };
 struct PLANE_DRAW_SETUP {
     static constexpr int kFireGuns = 10;
@@ -110,6 +129,9 @@ public:
     using NODES = CORE::ARRAY<OBJECT*>;
 
     explicit PLANE_DRAW_CNTRL(const PLANE_DRAW_SOURCE* source = nullptr) : source_(source) {}
+    // A controller for the same plane with copies of the node lists and the
+    // turrets; no model until the attach that follows.
+    OBJECT_CONTROLLER* Clone() const override;
 
     void Attach(OBJECT& model) override;
     void OnDetach(OBJECT&) override { model_ = nullptr; }
@@ -130,6 +152,9 @@ public:
     const NODES& GunFire(int gunNumber) const;
     // The muzzle-fire models of turret description t.
     const NODES& TurretFire(int turret) const;
+    // The turret of the gun number, null for none (the last answer first).
+    const PLN_3D_TURRET_DESCR* FindTurret(int gunNumber) const;
+    int TurretCount() const { return turretCount_; }
     // The near frames that showed some muzzle fire.
     int FireFrames() const { return fireFrames_; }
     // The store models hanging now, and all hung since the attach.
@@ -164,11 +189,12 @@ private:
     // Muzzle fire (plane_gun_fire.cpp).
     void AttachGunFire(const PLANE_DRAW_SETUP& setup);
     void ShowGunFire(const PLANE_DRAW_STATE& s);
-    void AttachTurretFire(const PLANE_DRAW_SETUP& setup);
-    void ShowTurretFire(const PLANE_DRAW_STATE& s);
-    NODES turretFire_[PLANE_DRAW_SETUP::kTurrets];
+    // Turrets (plane_turrets.cpp): their fire and their aim.
+    void AttachTurrets(const PLANE_DRAW_SETUP& setup);
+    void AimTurrets(const PLANE_DRAW_STATE& s);
+    PLN_3D_TURRET_DESCR turrets_[PLANE_DRAW_SETUP::kTurrets];
     int turretCount_ = 0;
-    std::uint32_t turretShown_ = 0;
+    mutable int lastFound_ = -1;
     // Drops the fire models that went from the model with a removed part.
     void ForgetRemovedFire();
     NODES gunFire_[PLANE_DRAW_SETUP::kFireGuns];
