@@ -166,6 +166,25 @@ public:
     // Brings the store models of rack 0, 1 or 2 in step with the loads.
     void UpdateRackStores(int rack, const PLANE_DRAW_STATE& s);
 
+    // A section of the plane broke off at p, in the model's space: the wings
+    // and stabilisers across x (the left side lost below p, the right above
+    // it), the tail below p and the nose above it along y. The break-up has
+    // cut the model's meshes and flung the piece; these drop what the cut
+    // leaves behind: the parts on the lost side whole or hidden in the model
+    // (the other propeller view, empty or shadowed stations, muzzle fire), a
+    // lost gear leg, the aerial to the tail, the bomb bay's door parts, and
+    // the channels of the parts that went. Quiet (the whole plane coming
+    // apart) leaves the stores and the aerial as they are.
+    void CutLeftWing(float p, bool quiet);
+    void CutRightWing(float p, bool quiet);
+    void CutLeftElevator(bool quiet);
+    void CutRightElevator(bool quiet);
+    void CutRudder1(bool quiet);
+    void CutRudder2(bool quiet);
+    void CutRudder3(bool quiet);
+    void CutTail(float p, bool quiet);
+    void CutNose(float p, bool quiet);
+
 private:
     void BindNodes(OBJECT& node);
     void Merge(int source, int target);
@@ -197,6 +216,14 @@ private:
     mutable int lastFound_ = -1;
     // Drops the fire models that went from the model with a removed part.
     void ForgetRemovedFire();
+    // Section cuts (plane_section_cuts.cpp).
+    void CutWing(int side, float p, bool quiet);
+    void LoseGearLeg(int leg, const PLANE_DRAW_STATE& s);
+    // Removes each id whose first node lies on the lost side of the cut
+    // (axis 0 x, 1 y; side -1 below p, +1 above it).
+    void RemoveBeyond(const int* ids, int count, int axis, int side, float p);
+    void DropFireBeyond(int axis, int side, float p);
+    bool ReadState(PLANE_DRAW_STATE& s) const;
     NODES gunFire_[PLANE_DRAW_SETUP::kFireGuns];
     int fireEntries_ = 0;
     std::uint32_t lastFiring_ = 0;
