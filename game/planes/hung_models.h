@@ -32,4 +32,15 @@ void StartAnimations(OBJECT& copy, double time);
 // there is none.
 bool DropLevelOfDetail(OBJECT& copy, bool deep);
 
+// The muzzle fire of the plane model's guns (plane_gun_fire.cpp): the kept
+// fire model's size for a calibre (metres), a count clamped to 0..most, and
+// the fire under one muzzle: the one a copied model carries along, else a
+// new copy of the kept model, its animations started at the time when
+// animate is set; otherwise a fixed gun's copy keeps no controllers and a
+// turret's no level-of-detail controller. Null without either.
+int FireSize(float calibre);
+int Clamped(int count, int most);
+OBJECT* FireUnder(OBJECT& muzzle, const OBJECT* model, const MATRIX4& scale, bool animate, double time,
+                  bool turret);
+
 }  // namespace PLANES

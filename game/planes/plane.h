@@ -486,6 +486,7 @@ private:
     void DropDetachableNodes();
     void LoseWingEngines(bool left, float distance);
     void CutCollision(int section, float position, const PLN_BREAK_LEVEL& level);
+    void CutDrawnSection(int section, float position, bool quiet);
     void StartBreakEffects(int section, float position);
     void CutBoomsWithWing(float distance, int deferShadow, float spread, int resting);
     void LiftOffWing(bool left, float r, float v, VECTOR3& velocity, VECTOR3& spin) const;

@@ -439,6 +439,7 @@ void PLANE::CutSection(int section, int deferShadow, float spread, int resting) 
     }
     if (OBJECT* piece = CloneObjectPart(*model, main, a, b, kModelCapColour))
         FlingPiece(section, piece, previous, spread, resting);
+    CutDrawnSection(section, p, resting != 0);
     sectionValues[section] = p;
     if (GAME::IsInstalled<PLANE_COCKPIT_CUTS>())
         GAME::Use<PLANE_COCKPIT_CUTS>().CutCockpitSection(*this, section, level);
@@ -447,6 +448,42 @@ void PLANE::CutSection(int section, int deferShadow, float spread, int resting) 
         StartBreakEffects(section, p);
     if (section <= 1)
         CutBoomsWithWing(distance, deferShadow, spread, resting);
+}
+
+// The draw controller drops what the cut left of the section.
+void PLANE::CutDrawnSection(int section, float p, bool quiet) {
+    PLANE_DRAW_CNTRL* draw = DrawController();
+    if (draw == nullptr)
+        return;
+    switch (section) {
+        case 0:
+            draw->CutLeftWing(p, quiet);
+            break;
+        case 1:
+            draw->CutRightWing(p, quiet);
+            break;
+        case 2:
+            draw->CutLeftElevator(quiet);
+            break;
+        case 3:
+            draw->CutRightElevator(quiet);
+            break;
+        case 4:
+            draw->CutRudder1(quiet);
+            break;
+        case 5:
+            draw->CutRudder2(quiet);
+            break;
+        case 6:
+            draw->CutRudder3(quiet);
+            break;
+        case 7:
+            draw->CutTail(p, quiet);
+            break;
+        default:
+            draw->CutNose(p, quiet);
+            break;
+    }
 }
 
 // The collision model loses the same region as the model.

@@ -72,7 +72,7 @@ void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
     for (int leg : kLegIds)
         for (int id = leg + 1; id <= leg + 4; ++id) Merge(id, leg);
     AttachGunFire(setup);
-    AttachTurretFire(setup);
+    AttachTurrets(setup);
     ResetState();
     hangWorld_ = setup.worldLoaded;
     ClearStations();
@@ -136,7 +136,7 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
     if (distance < kNearTier) {
         AnimateGear(s);
         ShowGunFire(s);
-        ShowTurretFire(s);
+        AimTurrets(s);
         AnimateEngines(s);
         if (distance < kDetailTier) {
             AnimateRudders(s);
@@ -160,7 +160,7 @@ void PLANE_DRAW_CNTRL::RefreshAll() {
     source_->ReadDrawState(s);
     AnimateGear(s);
     ShowGunFire(s);
-    ShowTurretFire(s);
+    AimTurrets(s);
     AnimateEngines(s);
     AnimateRudders(s);
     AnimateElevators(s);

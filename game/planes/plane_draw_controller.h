@@ -63,6 +63,9 @@ struct PLANE_DRAW_STATE {
     const PLANE_PAYLOAD* payload = nullptr;
     // Bit t: the gun of turret description t fires.
     std::uint32_t turretsFiring = 0;
+    // The aim of turret description t's gun in model axes: its horizontal
+    // direction scaled by the elevation's cosine, and the elevation's sine.
+    float turretAim[10][3] = {};
 };
 
 // What the draw controller reads of its plane when it is attached: the
@@ -79,6 +82,22 @@ struct PLANE_DRAW_TURRET {
     int muzzleId = 0;  // the first barrel's; the next barrels the next ids
     int barrels = 0;
     float calibre = 0.0f;
+    int traversingId = 0;                // 0: a one-part turret
+    float rest[3] = {0.0f, 1.0f, 0.0f};  // the gun's rest direction
+};
+
+// A turret of the model: the nodes its gun's aim turns, the fire under its
+// barrels and the aim last applied.
+struct PLN_3D_TURRET_DESCR {
+    int gunNumber = 0;
+    bool twoParts = false;  // a separate traversing part
+    bool fireShown = false;
+    int barrels = 0;
+    CORE::ARRAY<OBJECT*> elevating;   // turned in elevation (both angles for one part)
+    CORE::ARRAY<OBJECT*> traversing;  // turned in azimuth
+    CORE::ARRAY<OBJECT*> fire;
+    float rest[3] = {0.0f, 1.0f, 0.0f};
+    float lastAim[3] = {0.0f, 1.0f, 0.0f};
 };
 struct PLANE_DRAW_SETUP {
     static constexpr int kFireGuns = 10;
@@ -110,6 +129,9 @@ public:
     using NODES = CORE::ARRAY<OBJECT*>;
 
     explicit PLANE_DRAW_CNTRL(const PLANE_DRAW_SOURCE* source = nullptr) : source_(source) {}
+    // A controller for the same plane with copies of the node lists and the
+    // turrets; no model until the attach that follows.
+    OBJECT_CONTROLLER* Clone() const override;
 
     void Attach(OBJECT& model) override;
     void OnDetach(OBJECT&) override { model_ = nullptr; }
@@ -130,6 +152,9 @@ public:
     const NODES& GunFire(int gunNumber) const;
     // The muzzle-fire models of turret description t.
     const NODES& TurretFire(int turret) const;
+    // The turret of the gun number, null for none (the last answer first).
+    const PLN_3D_TURRET_DESCR* FindTurret(int gunNumber) const;
+    int TurretCount() const { return turretCount_; }
     // The near frames that showed some muzzle fire.
     int FireFrames() const { return fireFrames_; }
     // The store models hanging now, and all hung since the attach.
@@ -140,6 +165,25 @@ public:
     void RefreshAll();
     // Brings the store models of rack 0, 1 or 2 in step with the loads.
     void UpdateRackStores(int rack, const PLANE_DRAW_STATE& s);
+
+    // A section of the plane broke off at p, in the model's space: the wings
+    // and stabilisers across x (the left side lost below p, the right above
+    // it), the tail below p and the nose above it along y. The break-up has
+    // cut the model's meshes and flung the piece; these drop what the cut
+    // leaves behind: the parts on the lost side whole or hidden in the model
+    // (the other propeller view, empty or shadowed stations, muzzle fire), a
+    // lost gear leg, the aerial to the tail, the bomb bay's door parts, and
+    // the channels of the parts that went. Quiet (the whole plane coming
+    // apart) leaves the stores and the aerial as they are.
+    void CutLeftWing(float p, bool quiet);
+    void CutRightWing(float p, bool quiet);
+    void CutLeftElevator(bool quiet);
+    void CutRightElevator(bool quiet);
+    void CutRudder1(bool quiet);
+    void CutRudder2(bool quiet);
+    void CutRudder3(bool quiet);
+    void CutTail(float p, bool quiet);
+    void CutNose(float p, bool quiet);
 
 private:
     void BindNodes(OBJECT& node);
@@ -164,13 +208,22 @@ private:
     // Muzzle fire (plane_gun_fire.cpp).
     void AttachGunFire(const PLANE_DRAW_SETUP& setup);
     void ShowGunFire(const PLANE_DRAW_STATE& s);
-    void AttachTurretFire(const PLANE_DRAW_SETUP& setup);
-    void ShowTurretFire(const PLANE_DRAW_STATE& s);
-    NODES turretFire_[PLANE_DRAW_SETUP::kTurrets];
+    // Turrets (plane_turrets.cpp): their fire and their aim.
+    void AttachTurrets(const PLANE_DRAW_SETUP& setup);
+    void AimTurrets(const PLANE_DRAW_STATE& s);
+    PLN_3D_TURRET_DESCR turrets_[PLANE_DRAW_SETUP::kTurrets];
     int turretCount_ = 0;
-    std::uint32_t turretShown_ = 0;
+    mutable int lastFound_ = -1;
     // Drops the fire models that went from the model with a removed part.
     void ForgetRemovedFire();
+    // Section cuts (plane_section_cuts.cpp).
+    void CutWing(int side, float p, bool quiet);
+    void LoseGearLeg(int leg, const PLANE_DRAW_STATE& s);
+    // Removes each id whose first node lies on the lost side of the cut
+    // (axis 0 x, 1 y; side -1 below p, +1 above it).
+    void RemoveBeyond(const int* ids, int count, int axis, int side, float p);
+    void DropFireBeyond(int axis, int side, float p);
+    bool ReadState(PLANE_DRAW_STATE& s) const;
     NODES gunFire_[PLANE_DRAW_SETUP::kFireGuns];
     int fireEntries_ = 0;
     std::uint32_t lastFiring_ = 0;

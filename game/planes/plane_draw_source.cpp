@@ -69,10 +69,16 @@ public:
         s.payload = &p.payload;
         s.turretsFiring = 0;
         const PLANE_GUNNERS& gunners = p.Gunners();
-        for (int t = 0; t < PLANE_DRAW_SETUP::kTurrets; ++t)
-            if (turretGuns_[t] >= 0 && turretGuns_[t] < gunners.Count() &&
-                gunners.Gun(turretGuns_[t]).Fires())
+        for (int t = 0; t < PLANE_DRAW_SETUP::kTurrets; ++t) {
+            if (turretGuns_[t] < 0 || turretGuns_[t] >= gunners.Count())
+                continue;
+            const PLNGUN& gun = gunners.Gun(turretGuns_[t]);
+            if (gun.Fires())
                 s.turretsFiring |= 1u << t;
+            s.turretAim[t][0] = gun.horizontal[0] * gun.vertical[1];
+            s.turretAim[t][1] = gun.horizontal[1] * gun.vertical[1];
+            s.turretAim[t][2] = gun.vertical[0];
+        }
     }
 
     void ReadDrawSetup(PLANE_DRAW_SETUP& setup) const override {
@@ -104,7 +110,8 @@ private:
             for (int g = 0; g < gunners.Count(); ++g) {
                 const PLN_GUN& element = gunners.Gun(g).Element();
                 if (d[0] != 0 && element.gunByte == d[0]) {
-                    turret = {d[0], d[1], d[3], element.barrels, element.calibre};
+                    turret = {d[0], d[1], d[3], element.barrels, element.calibre, d[2], {}};
+                    for (int k = 0; k < 3; ++k) turret.rest[k] = gunners.Gun(g).Position().rest[k];
                     turretGuns_[t] = g;
                     break;
                 }

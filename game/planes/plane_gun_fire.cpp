@@ -1,9 +1,8 @@
 // The muzzle fire of the fixed guns on the plane model: at the attach a copy
 // of the kept fire model, sized by the gun's calibre, hangs switched off
 // under every muzzle node of the gun (id 129 + gun number); a near frame
-// shows a gun's fire while its bit of the fired-gun mask is set. The guns
-// of the type's turrets carry theirs under their barrels' muzzle ids, shown
-// while the gun fires. A crashed plane and a dead pilot show none.
+// shows a gun's fire while its bit of the fired-gun mask is set. A crashed
+// plane and a dead pilot show none. (The turrets' fire: plane_turrets.cpp.)
 
 #include <algorithm>
 #include <vector>
@@ -22,28 +21,26 @@ PLANE_KEPT_MODELS* PlaneKeptModels() {
     return GAME::IsInstalled<PLANE_KEPT_MODELS>() ? &GAME::Use<PLANE_KEPT_MODELS>() : nullptr;
 }
 
+int FireSize(float calibre) {
+    return calibre > 0.029f ? 3 : calibre > 0.019f ? 2 : calibre > 0.01f ? 1 : 0;
+}
+
 namespace {
 
 constexpr int kMuzzleBase = 129;
 constexpr std::uint32_t kPilotDead = 0x01;
-
-int FireSize(float calibre) {
-    return calibre > 0.029f ? 3 : calibre > 0.019f ? 2 : calibre > 0.01f ? 1 : 0;
-}
 
 void CollectTree(const OBJECT& node, std::vector<const OBJECT*>& out) {
     out.push_back(&node);
     for (const OBJECT* child : node.children) CollectTree(*child, out);
 }
 
+}  // namespace
+
 int Clamped(int count, int most) {
     return count < 0 ? 0 : count > most ? most : count;
 }
 
-// The fire under one muzzle: the one a copied model carries along, else a
-// new copy of the kept model, its animations started at the time in a
-// world; out of a world a fixed gun's copy keeps no controllers and a
-// turret's no level-of-detail controller. Null without either.
 OBJECT* FireUnder(OBJECT& muzzle, const OBJECT* model, const MATRIX4& scale, bool animate, double time,
                   bool turret) {
     OBJECT* fire = FirstHungCopy(muzzle);
@@ -58,8 +55,6 @@ OBJECT* FireUnder(OBJECT& muzzle, const OBJECT* model, const MATRIX4& scale, boo
         fire->DetachAllControllers();
     return fire;
 }
-
-}  // namespace
 
 const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::GunFire(int gunNumber) const {
     static const NODES none;
@@ -92,7 +87,7 @@ void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
 void PLANE_DRAW_CNTRL::ForgetRemovedFire() {
     bool any = false;
     for (int k = 0; k < fireEntries_; ++k) any = any || !gunFire_[k].IsEmpty();
-    for (int t = 0; t < turretCount_; ++t) any = any || !turretFire_[t].IsEmpty();
+    for (int t = 0; t < turretCount_; ++t) any = any || !turrets_[t].fire.IsEmpty();
     if (!any || model_ == nullptr)
         return;
     std::vector<const OBJECT*> tree;
@@ -106,47 +101,7 @@ void PLANE_DRAW_CNTRL::ForgetRemovedFire() {
         fire = kept;
     };
     for (int k = 0; k < fireEntries_; ++k) keepLive(gunFire_[k]);
-    for (int t = 0; t < turretCount_; ++t) keepLive(turretFire_[t]);
-}
-
-const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::TurretFire(int turret) const {
-    static const NODES none;
-    return turret >= 0 && turret < turretCount_ ? turretFire_[turret] : none;
-}
-
-void PLANE_DRAW_CNTRL::AttachTurretFire(const PLANE_DRAW_SETUP& setup) {
-    for (NODES& fire : turretFire_) fire.Clear();
-    turretShown_ = 0;
-    turretCount_ = Clamped(setup.turretCount, PLANE_DRAW_SETUP::kTurrets);
-    PLANE_KEPT_MODELS* kept = PlaneKeptModels();
-    const bool animate = setup.worldLoaded && !setup.armingPreview;
-    for (int t = 0; t < turretCount_; ++t) {
-        const PLANE_DRAW_TURRET& turret = setup.turrets[t];
-        if (turret.gunNumber == 0 || turret.elevatingId == 0 || turret.muzzleId == 0)
-            continue;
-        const OBJECT* model = kept != nullptr ? kept->FireModel(FireSize(turret.calibre)) : nullptr;
-        for (int k = 0; k < turret.barrels; ++k) {
-            int id = turret.muzzleId + k;
-            if (id >= 170 && id <= 172)
-                id += 3;
-            for (OBJECT* muzzle : Nodes(id))
-                if (OBJECT* fire = FireUnder(*muzzle, model, rootScale_, animate, t * 0.15, true)) {
-                    fire->SetHiddenBy(true, this);
-                    turretFire_[t].Add(fire);
-                }
-        }
-    }
-}
-
-void PLANE_DRAW_CNTRL::ShowTurretFire(const PLANE_DRAW_STATE& s) {
-    const bool down = s.flightState >= 3 || (s.stateFlags & kPilotDead) != 0;
-    for (int t = 0; t < turretCount_; ++t) {
-        const std::uint32_t bit = 1u << t;
-        const bool firing = !down && (s.turretsFiring & bit) != 0;
-        if (down || firing != ((turretShown_ & bit) != 0))
-            ShowNodes(turretFire_[t].begin(), turretFire_[t].Count(), firing, this);
-        turretShown_ = firing ? turretShown_ | bit : turretShown_ & ~bit;
-    }
+    for (int t = 0; t < turretCount_; ++t) keepLive(turrets_[t].fire);
 }
 
 void PLANE_DRAW_CNTRL::ShowGunFire(const PLANE_DRAW_STATE& s) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/runtime/settings.h"
 #include "core/text/path.h"
@@ -224,6 +225,20 @@ TEST_F(BuiltPlaneDraw, ALostCanopyGoesFromTheModelWhereTheTypeLosesIt) {
     source_.value.canopyState = 4;
     Frame();
     EXPECT_EQ(draw_->Nodes(1).Count(), 0);
+}
+
+// A left wing broken off at 3.0: the fighter's empty rails outboard of it
+// go from the model, the one inside and the right wing's stay; the lost
+// left leg goes with it.
+TEST_F(BuiltPlaneDraw, AWingCutTakesTheFightersPartsOutboardOfIt) {
+    source_.value.stateFlags = 0x20000000u;
+    draw_->CutLeftWing(-3.0f, false);
+    for (const auto& [id, count] :
+         {std::pair{210, 1}, {211, 0}, {212, 0}, {213, 0}, {223, 1}, {100, 0}, {110, 1}}) {
+        OBJECT::OBJECTS found;
+        model_->CollectById(id, found);
+        EXPECT_EQ(found.Count(), count) << id;
+    }
 }
 
 TEST_F(BuiltPlaneDraw, AFarPlaneIsSwitchedOffAndKeepsItsPose) {

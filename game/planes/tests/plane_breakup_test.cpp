@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
@@ -21,6 +22,7 @@
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
+#include "planes/plane_draw_controller.h"
 #include "planes/plane_part.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_scene.h"
@@ -68,9 +70,26 @@ MATRIX4 At(float x, float y, float z) {
 
 // Models made in code: a box wing across x -5..5 inside the chord bands of
 // every wing level of the fighter (or another box).
+// A box, with bare nodes of the given ids at their places after it.
 struct BOX_MODELS : OBJECT_MODELS {
-    OBJECT* Load(const char*, int) override { return MakeBox(lo, hi); }
+    struct PART {
+        int id;
+        VECTOR3 at;
+    };
+    OBJECT* Load(const char*, int) override {
+        OBJECT* box = MakeBox(lo, hi);
+        for (const PART& part : parts) {
+            OBJECT node;
+            node.id = part.id;
+            MATRIX4 m = MATRIX4::Identity;
+            m.m[3][0] = part.at.x, m.m[3][1] = part.at.y, m.m[3][2] = part.at.z;
+            node.SetLocalMatrix(m);
+            box->AddChild(node);
+        }
+        return box;
+    }
     VECTOR3 lo{-5.0f, -0.8f, -0.2f}, hi{5.0f, 1.0f, 0.2f};
+    std::vector<PART> parts;
 };
 
 // A 528-byte type record holding only a break-up block.
@@ -214,6 +233,24 @@ TEST_F(PlaneBreakupTest, ALeftWingBreakCutsTheModelOnceAndFlingsThePiece) {
     plane->CommitDamage(0.0f, 0);
     EXPECT_EQ(PLANES::PlanePartCounts().made, made + 1);
     EXPECT_FLOAT_EQ(plane->sectionValues[0], -3.0f);
+}
+
+// The break-up's cut leaves switched-off parts whole; the draw controller
+// takes those outboard of the break from the model.
+TEST_F(PlaneBreakupTest, AWingBreakTakesTheSwitchedOffPartsOutboardOfIt) {
+    models_.parts = {{211, {-4.0f, 0, 0}}, {210, {-2.0f, 0, 0}}, {221, {4.0f, 0, 0}}};
+    std::unique_ptr<PLANE> plane = Make();
+    ASSERT_NE(plane->DrawController(), nullptr);
+    ASSERT_TRUE(plane->DrawController()->Nodes(211)[0]->IsHidden()) << "an empty rail";
+    plane->sectionValues[0] = -5.5f;
+    plane->pendingSectionValues[0] = -3.0f;
+    plane->pendingSectionMask = 0x1;
+    plane->CommitDamage(0.0f, 0);
+    for (const auto& [id, count] : {std::pair{211, 0}, {210, 1}, {221, 1}}) {
+        OBJECT::OBJECTS found;
+        plane->Model()->CollectById(id, found);
+        EXPECT_EQ(found.Count(), count) << id;
+    }
 }
 
 // A left wing torn off at 100 in level flight: a quarter of the span gone

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <memory>
 
 #include "base/testing/scoped_interface.h"
 #include "planes/plane_draw_controller.h"
@@ -143,6 +145,79 @@ TEST_F(HungModels, TurretBarrelsCarryFireShownWhileTheirGunFires) {
     source_.value.flightState = 3;
     Frame();
     EXPECT_TRUE(draw_->TurretFire(0)[0]->IsHidden());
+}
+
+// A two-part turret turns its gun in elevation and its ring in azimuth
+// from the rest direction; a one-part turret takes both turns on its gun;
+// an aim that gives no finite angle leaves that angle at 0.
+TEST_F(HungModels, TurretsTurnFromTheirRestDirectionToTheGunsAim) {
+    source_.setup.turretCount = 2;
+    source_.setup.turrets[0] = {5, 160, 150, 1, 0.0127f, 161, {0.0f, -1.0f, 0.0f}};
+    source_.setup.turrets[1] = {6, 162, 151, 1, 0.0127f, 0, {0.0f, 1.0f, 0.0f}};
+    Attach({160, 161, 162, 150, 151});
+    ASSERT_NE(draw_->FindTurret(5), nullptr);
+    EXPECT_TRUE(draw_->FindTurret(5)->twoParts);
+    EXPECT_FALSE(draw_->FindTurret(6)->twoParts);
+    EXPECT_EQ(draw_->FindTurret(7), nullptr);
+    EXPECT_EQ(draw_->FindTurret(6), draw_->FindTurret(6)) << "the cached answer";
+    const float c = std::cos(0.5f), s = std::sin(0.5f);
+    struct AIM {
+        float d[3];
+        float elevation, azimuth;  // expected for the two-part turret (rest backwards)
+    };
+    const AIM aims[] = {
+        {{0.0f, -c, s}, 0.5f, 0.0f},        // up, straight back
+        {{c, 0.0f, s}, 0.5f, 1.5707964f},   // up, to the right
+        {{0.0f, -1.0f, 2.0f}, 0.0f, 0.0f},  // no elevation angle
+        {{NAN, NAN, 0.0f}, 0.0f, 0.0f},     // no angle at all
+    };
+    for (const AIM& aim : aims) {
+        SCOPED_TRACE(aim.d[0]);
+        for (int k = 0; k < 3; ++k) source_.value.turretAim[0][k] = aim.d[k];
+        Frame();
+        MATRIX4 expected;
+        expected.SetRotationX(aim.elevation);
+        const OBJECT& gun = *draw_->FindTurret(5)->elevating[0];
+        const OBJECT& ring = *draw_->FindTurret(5)->traversing[0];
+        EXPECT_NEAR(gun.localMatrix.m[1][2], expected.m[1][2], 1e-5f);
+        EXPECT_NEAR(gun.localMatrix.m[1][1], expected.m[1][1], 1e-5f);
+        expected.SetRotationZ(aim.azimuth);
+        EXPECT_NEAR(ring.localMatrix.m[0][1], expected.m[0][1], 1e-5f);
+        EXPECT_NEAR(ring.localMatrix.m[0][0], expected.m[0][0], 1e-5f);
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 4; ++k) EXPECT_TRUE(std::isfinite(gun.localMatrix.m[r][k]));
+    }
+    // One part: its forward axis follows the aim (up and to the left).
+    const float aim[3] = {-c, 0.0f, s};
+    for (int k = 0; k < 3; ++k) source_.value.turretAim[1][k] = aim[k];
+    Frame();
+    const MATRIX4& m = draw_->FindTurret(6)->elevating[0]->localMatrix;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(m.m[1][k], aim[k], 1e-5f) << k;
+}
+
+// A cloned controller keeps its turrets' copies; the attach that follows
+// binds them to the copy's nodes.
+TEST_F(HungModels, AClonedControllerAimsTheCopysTurret) {
+    source_.setup.turretCount = 1;
+    source_.setup.turrets[0] = {5, 160, 150, 1, 0.0127f, 0, {0.0f, 1.0f, 0.0f}};
+    Attach({160, 150});
+    std::unique_ptr<OBJECT_CONTROLLER> clone(draw_->Clone());
+    auto* copied = static_cast<PLANES::PLANE_DRAW_CNTRL*>(clone.get());
+    ASSERT_NE(copied->FindTurret(5), nullptr);
+    EXPECT_EQ(copied->Process(*model_), 0) << "no model before its attach";
+    OBJECT_HOLDER copy(NewSceneObject(*model_));
+    OBJECT::CONTROLLERS found;
+    copy->CollectControllers(PLANES::PLANE_DRAW_CNTRL::kTypeName, found);
+    ASSERT_EQ(found.Count(), 1);
+    auto* attached = static_cast<PLANES::PLANE_DRAW_CNTRL*>(found[0]);
+    OBJECT::OBJECTS gun;
+    copy->CollectById(160, gun);
+    ASSERT_EQ(attached->FindTurret(5)->elevating.Count(), 1);
+    EXPECT_EQ(attached->FindTurret(5)->elevating[0], gun[0]);
+    source_.value.turretAim[0][0] = 1.0f;
+    attached->Process(*copy);
+    EXPECT_NEAR(gun[0]->localMatrix.m[1][0], 1.0f, 1e-5f);
+    copy->controllers.RemoveAll(*copy);
 }
 
 TEST_F(HungModels, AGunNumberBeyondTheFixedGunsHangsNoFire) {
