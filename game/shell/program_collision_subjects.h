@@ -31,7 +31,8 @@ public:
     MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT&) override { return {}; }
     bool AirfieldContains(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override { return false; }
     bool Collides(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other) override;
-    int ContactKind(INTERFACE_OBJECT&) override { return -1; }
+    // The part word of the box of self that the last test touched (-1: none).
+    int ContactKind(INTERFACE_OBJECT& self) override { return self.ContactKind(); }
     float DamageTableValue(int) override { return 0.0f; }
     void SendCollision(int ownerIndex, int otherId, int playerId) override;
     void SendCrash() override;
