@@ -57,6 +57,7 @@
 #include "shell/program_plane_network.h"
 #include "shell/program_plane_stores.h"
 #include "shell/program_view_host.h"
+#include "shell/program_wing_parachutists.h"
 #include "terrain/terrain.h"
 #include "world/airfield/airfield_messages.h"
 #include "world/game_object.h"
@@ -100,6 +101,10 @@ struct PLANE_REQUEST {
     bool gunners = false;    // the plane's guns worked by its computer gunners
     bool breakWing = false;
     bool ram = false;  // head-on to the player's plane, in its path
+    // A crew member of it hangs in the path of the player's plane: at its
+    // right wing, its left wing ("left") or its fuselage ("middle").
+    bool jumper = false;
+    int jumperAcross = 1;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -304,6 +309,8 @@ void StartPlane(const PLANE_REQUEST& request) {
         plane->stateFlags |= kControlsLost;
     if (request.breakWing)
         ScheduleWingBreak(*plane);
+    if (request.jumper)
+        HangParachutistAhead(*plane, request.jumperAcross);
 }
 
 // The player's plane whose flight ended in its step: while flying it is
@@ -356,6 +363,9 @@ void AskForPlane(const CORE::STRING& text) {
         request.gunners = request.gunners || std::string(word) == "gunners";
         request.breakWing = request.breakWing || std::string(word) == "breakwing";
         request.ram = request.ram || std::string(word) == "ram";
+        request.jumper = request.jumper || std::string(word) == "jumper";
+        if (std::string(word) == "left" || std::string(word) == "middle")
+            request.jumperAcross = std::string(word) == "left" ? -1 : 0;
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
     }
@@ -578,6 +588,7 @@ void FLIGHT_TICKS::StepTick() {
             delete plane;
     }
     StepParachutists();
+    HoldParachutistsAhead();
     StepBrokenOffParts();
     AI::REGULABLE_BASE::RegulateAll();
     PLANES::DeleteEmptyGroups();
@@ -631,6 +642,7 @@ void FLIGHT_TICKS::EndMission() {
         delete plane;
     }
     PLANES::DeleteAllGroups();
+    ForgetParachutistsAhead();
     EndParachutists();
     EndBrokenOffParts();
     // No score message is lost or kept past its mission.
@@ -646,11 +658,13 @@ void FLIGHT_TICKS::EndMission() {
 }
 
 void RegisterPlaneCommands() {
-    CONSOLE::RegisterVariable("mission_plane",
-                              "a computer plane: <unit type> air|ground "
-                              "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram] "
-                              "[rockets|bombs|torpedo|bombsight]",
-                              CONSOLE::CALL_WRAPPER1(&AskForPlane));
+    CONSOLE::RegisterVariable(
+        "mission_plane",
+        "a computer plane: <unit type> air|ground "
+        "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper] "
+        "[left|middle] "
+        "[rockets|bombs|torpedo|bombsight]",
+        CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();
     RegisterInstrumentCommands();
 }

@@ -64,6 +64,10 @@ bool PROGRAM_COLLISION_SUBJECTS::Collides(INTERFACE_OBJECT& self, INTERFACE_OBJE
     return self.CollidesWith(other) != 0;
 }
 
+int PROGRAM_COLLISION_SUBJECTS::ContactKind(INTERFACE_OBJECT& self) {
+    return self.ContactKind();
+}
+
 void PROGRAM_COLLISION_SUBJECTS::SendCollision(int ownerIndex, int otherId, int playerId) {
     DebugLogPrintf(nullptr, "Collision with %i of owner %i (player %i)\n", otherId, ownerIndex, playerId);
 }
@@ -130,6 +134,14 @@ void PROGRAM_COLLISION_SUBJECTS::Delete(INTERFACE_OBJECT& object) {
         return;
     }
     DebugLogPrintf(nullptr, "Object of type %i gone in a collision\n", object.GetObjectType());
+}
+
+void PROGRAM_COLLISION_SUBJECTS::Bounce(INTERFACE_OBJECT& parachutist, INTERFACE_OBJECT& plane) {
+    auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&parachutist);
+    const auto* other = dynamic_cast<const PLANES::PLANE*>(&plane);
+    DebugLogPrintf(nullptr, "Parachutist bounced off a plane: %s off %s\n",
+                   target != nullptr ? target->Owner().Name().c_str() : "?",
+                   other != nullptr ? other->GetName() : "?");
 }
 
 void PROGRAM_COLLISION_SUBJECTS::DamageGround(INTERFACE_OBJECT& object, float damage) {

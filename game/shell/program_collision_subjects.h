@@ -31,7 +31,8 @@ public:
     MISSION_LOOP::COLLISION_GROUND Ground(INTERFACE_OBJECT&) override { return {}; }
     bool AirfieldContains(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override { return false; }
     bool Collides(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other) override;
-    int ContactKind(INTERFACE_OBJECT&) override { return -1; }
+    // The part word of the box of self that the last test touched (-1: none).
+    int ContactKind(INTERFACE_OBJECT& self) override;
     float DamageTableValue(int) override { return 0.0f; }
     void SendCollision(int ownerIndex, int otherId, int playerId) override;
     void SendCrash() override;
@@ -45,7 +46,8 @@ public:
     // rammed (killed, or reported for a copy) and goes when it finishes.
     void Delete(INTERFACE_OBJECT& object) override;
     void ExplodePlayer() override {}
-    void Bounce(INTERFACE_OBJECT&, INTERFACE_OBJECT&) override {}
+    // Noted: the parachutists have no bounce of their own yet.
+    void Bounce(INTERFACE_OBJECT& parachutist, INTERFACE_OBJECT& plane) override;
     void TouchDown() override {}
     void DamageGround(INTERFACE_OBJECT& object, float damage) override;
     // The planes have no projectile test of their own yet.

@@ -463,6 +463,7 @@ INTERFACE_OBJECT::COLLISION_TEST INTERFACE_OBJECT::SetCollisionTest(COLLISION_TE
 }
 
 int INTERFACE_OBJECT::CollidesWith(INTERFACE_OBJECT& other) {
+    contactKind_ = -1;
     VECTOR3 d;
     VectorDifference(d, ModelPosition(), other.ModelPosition());
     const float reach = size_ + other.size_;
@@ -471,7 +472,15 @@ int INTERFACE_OBJECT::CollidesWith(INTERFACE_OBJECT& other) {
     partner_ = &other;
     INTERFACE_OBJECT* plane = AsPlane();
     const COLLISION_PART_MASK* mask = plane != nullptr ? plane->PartMask() : nullptr;
-    return CollisionTest() != nullptr ? CollisionTest()(*this, other, mask) : 0;
+    if (CollisionTest() == nullptr)
+        return 0;
+    // A box left by an earlier test must not pass for this one's.
+    COLLISION_QUERY& query = Query();
+    query.hitBox = nullptr;
+    const int touched = CollisionTest()(*this, other, mask);
+    if (touched != 0 && query.hitBox != nullptr)
+        contactKind_ = query.hitPart;
+    return touched;
 }
 
 void INTERFACE_OBJECT::TransformPartnerPoint(const VECTOR3& point, int out[3]) const {

@@ -171,6 +171,10 @@ public:
     // (a plane's with its parts' alive flags as the mask).
     int CollidesWith(INTERFACE_OBJECT& other);
     INTERFACE_OBJECT* CollisionPartner() const { return partner_; }
+    // What the last CollidesWith touched: the part word of this object's box
+    // that the other's contact point lies in; -1 when it touched nothing or
+    // a body without boxes. Kept as a number, as a cut may free the box.
+    int ContactKind() const { return contactKind_; }
     using COLLISION_TEST = int (*)(INTERFACE_OBJECT& self, INTERFACE_OBJECT& other,
                                    const COLLISION_PART_MASK* mask);
     static COLLISION_TEST SetCollisionTest(COLLISION_TEST test);
@@ -226,6 +230,7 @@ private:
     CORE::STRING attachedCollisionName_;
     HIT_LINK pendingLink_;
     INTERFACE_OBJECT* partner_ = nullptr;
+    int contactKind_ = -1;
     VECTOR3 viewPosition_ = {0, 0, 0};
     float viewDistance_ = 0.0f;
     std::uint32_t viewStamp_ = 0;

@@ -114,7 +114,14 @@ bool WriteParachuteModels(const std::string& folder, std::string* message) {
 std::string ParachuteCollisionFile() {
     using COLLISION_FILE::BOX;
     const std::vector<BOX> boxes = {{0, {-0.4f, 0.4f, -0.4f, 0.4f, -0.9f, 0.9f}}};
-    return COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, {});
+    // Down the figure's middle, head to feet: the points another object's
+    // boxes meet when it runs into the figure (a plane's wing or fuselage).
+    const std::vector<COLLISION_FILE::POINT> points = {{{0.0f, 0.0f, 0.85f}, 0},
+                                                       {{0.0f, 0.0f, 0.4f}, 1},
+                                                       {{0.0f, 0.0f, 0.0f}, 2},
+                                                       {{0.0f, 0.0f, -0.45f}, 3},
+                                                       {{0.0f, 0.0f, -0.85f}, 4}};
+    return COLLISION_FILE::Write(COLLISION_FILE::RootAround(boxes), boxes, points);
 }
 
 }  // namespace VEXDATA

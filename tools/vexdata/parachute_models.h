@@ -7,7 +7,8 @@
 // the open canopy with its lines as the object "Up" and the canopy lying
 // collapsed beside the figure as "Down"; the parachute's draw controller
 // shows one or the other by the parachutist's state. The collision file
-// "PLANES/PARA/PARATR.FAB" (in the game archive) is the figure's box.
+// "PLANES/PARA/PARATR.FAB" (in the game archive) is the figure's box, with
+// contact points down its middle.
 // Model axes: x right, y forward, z up, metres; the origin at the figure's
 // middle.
 

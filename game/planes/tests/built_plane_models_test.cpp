@@ -315,6 +315,15 @@ TEST_F(BuiltPlaneModels, TheParachutistsModelsCarryBothCanopiesAndTheirCollision
     EXPECT_EQ(definition.BoxCount(), 1);
     EXPECT_NEAR(definition.minimum[2], -0.9f, 0.01f);
     EXPECT_NEAR(definition.maximum[2], 0.9f, 0.01f);
+    // Its points lie in its box, the middle one at the figure's middle.
+    ASSERT_EQ(definition.points.Count(), 5);
+    for (const COLLISION_POINT& point : definition.points) {
+        const std::int32_t at[3] = {static_cast<std::int32_t>(point.position[0] * 100),
+                                    static_cast<std::int32_t>(point.position[1] * 100),
+                                    static_cast<std::int32_t>(point.position[2] * 100)};
+        EXPECT_NE(definition.FindBoxAt(at), nullptr) << point.id;
+    }
+    EXPECT_EQ(definition.points[2].position[2], 0.0f);
 }
 
 using BuiltPlaneModelOnGl = IN_RUN_FOLDER;

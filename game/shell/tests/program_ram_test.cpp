@@ -2,7 +2,9 @@
 // computer planes, with the fighters' collision definitions the game data
 // carries: a computer fighter
 // flying head-on at the player's fighter rams it, and the debug log shows
-// the flight's end and the other plane's.
+// the flight's end and the other plane's. The same check between the
+// player's fighter and a parachutist hanging in its path: the box of the
+// fighter the figure's points lie in decides.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,10 @@ protected:
         for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH"})
             std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
                                   std::filesystem::copy_options::recursive);
+        // The parachutists' models: only a drawn parachutist stands in the plane cells.
+        std::filesystem::create_directories(folder.Path() + "/PLANES");
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/PLANES/PARA", folder.Path() + "/PLANES/PARA",
+                              std::filesystem::copy_options::recursive);
     }
 
     // The AI host's mission with the planes the commands ask for, with the
@@ -74,6 +80,47 @@ TEST_F(ProgramRamTest, AComputerFighterFlyingHeadOnRamsThePlayersFighter) {
         << "the result names the other plane " << other << run.output;
     EXPECT_NE(run.output.find("Plane rammed: " + other + "\n", ended), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Plane at the mission's end: " + other), std::string::npos) << "it went";
+}
+
+// A crew member of a parked computer fighter hangs under its canopy where
+// the player's fighter passes. The box of the player's fighter that the
+// figure's points lie in is the contact kind: the right wing (part 2) rams
+// him, which ends the player's flight (result 4); the left
+// wing (part 1) bounces him off (noted in the log); the fuselage (part 0)
+// does nothing.
+TEST_F(ProgramRamTest, TheBoxOfThePlayersFighterAParachutistTouchesDecidesTheRam) {
+    struct CASE {
+        const char* words;
+        const char* where;
+        bool rammed, bounced;
+    };
+    const CASE cases[] = {
+        {"jumper", "right wing", true, false},
+        {"jumper left", "left wing", false, true},
+        {"jumper middle", "fuselage", false, false},
+    };
+    for (const CASE& c : cases) {
+        const APP_TEST::RUN run =
+            Run("mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One ground " +
+                    std::string(c.words) + "\"\r\n",
+                260);
+        EXPECT_EQ(run.exitCode, 0) << c.where << run.output;
+        const std::size_t inPath = run.output.find(std::string("Parachutist in the player's path: "));
+        ASSERT_NE(inPath, std::string::npos) << c.where << run.output;
+        const std::size_t nameEnd = run.output.find(" at the ", inPath);
+        const std::string name = run.output.substr(inPath + 34, nameEnd - inPath - 34);
+        EXPECT_EQ(run.output.substr(nameEnd + 8, run.output.find('\n', nameEnd) - nameEnd - 8), c.where)
+            << run.output;
+        const std::size_t ended = run.output.find("Flight ended by a collision: 4\n", inPath);
+        // Both fighters fly for one side: the ram reaches him but does not kill him.
+        const std::size_t rammed = run.output.find("Parachutist rammed: " + name + "\n", inPath);
+        EXPECT_EQ(ended != std::string::npos, c.rammed) << c.where << run.output;
+        EXPECT_EQ(rammed != std::string::npos, c.rammed) << c.where << run.output;
+        EXPECT_EQ(run.output.find("Flight ended by a collision: "), ended) << "nothing before" << c.where;
+        EXPECT_EQ(run.output.find("Parachutist bounced off a plane: " + name, inPath) != std::string::npos,
+                  c.bounced)
+            << c.where << run.output;
+    }
 }
 
 }  // namespace

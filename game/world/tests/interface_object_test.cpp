@@ -266,6 +266,49 @@ TEST_F(InterfaceObject, CollisionsByDefaultTestTheContactPoints) {
     COLLISION_OBJECT::SetLoader(savedLoader);
 }
 
+// Each test keeps the part word of the box it touched; a miss, a test out of
+// reach or a test that names no box leaves -1, whatever an earlier test left.
+TEST_F(InterfaceObject, CollisionsKeepThePartOfTheBoxTouched) {
+    const auto savedLoader = COLLISION_OBJECT::SetLoader([](const char* name,
+                                                            COLLISION_OBJECT::OBJECT_DEF& def) {
+        // "wings": part 1 at negative x, part 2 at positive x; "probe": one point at its middle.
+        const std::vector<COLLISION_FILE::BOX> wings = {{1, {-5, -1, -1, 1, 0, 1}}, {2, {1, 5, -1, 1, 0, 1}}};
+        const std::string bytes = std::string(name) == "wings.col"
+                                      ? COLLISION_FILE::Write(COLLISION_FILE::RootAround(wings), wings, {})
+                                      : COLLISION_FILE::Write(COLLISION_FILE::BOX{0, {-1, 1, -1, 1, 0, 1}},
+                                                              {}, {COLLISION_FILE::POINT{{0, 0, 0.5f}, 7}});
+        def.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    });
+    TARGET wings(ModelAt(0, 0, 0), "m.o6", "wings.col", 0, false);
+    struct CASE {
+        float x, y;
+        int touched, kind;
+    };
+    const CASE cases[] = {
+        {-3, 0, 1, 1},     // the left box
+        {3, 0, 1, 2},      // the right box
+        {0, 0, 0, -1},     // between them, inside the root
+        {3, 1.5f, 0, -1},  // beside the right box
+        {40, 0, 0, -1},    // out of reach
+    };
+    // Each case follows a touch of the right box.
+    TARGET right(ModelAt(3, 0, 0), "m.o6", "probe.col", 0, false);
+    for (const CASE& c : cases) {
+        TARGET probe(ModelAt(c.x, c.y, 0), "m.o6", "probe.col", 0, false);
+        ASSERT_EQ(wings.CollidesWith(right), 1);
+        EXPECT_EQ(wings.CollidesWith(probe), c.touched) << c.x << " " << c.y;
+        EXPECT_EQ(wings.ContactKind(), c.kind) << c.x << " " << c.y;
+    }
+    // A test of its own that touches without naming a box.
+    ASSERT_EQ(wings.CollidesWith(right), 1);
+    const auto saved = INTERFACE_OBJECT::SetCollisionTest(
+        [](INTERFACE_OBJECT&, INTERFACE_OBJECT&, const COLLISION_PART_MASK*) { return 1; });
+    EXPECT_EQ(wings.CollidesWith(right), 1);
+    EXPECT_EQ(wings.ContactKind(), -1);
+    INTERFACE_OBJECT::SetCollisionTest(saved);
+    COLLISION_OBJECT::SetLoader(savedLoader);
+}
+
 TEST_F(InterfaceObject, MapMarksInsideTheViewOrItsMiddle) {
     MATRIX4 map = MATRIX4::Identity;
     map.m[0][0] = map.m[1][1] = 0.001f;  // 1000 units to the edge

@@ -1,0 +1,105 @@
+#include "shell/program_wing_parachutists.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/base/debug_log.h"
+#include "core/maths/matrix.h"
+#include "planes/parachutist.h"
+#include "planes/plane.h"
+#include "planes/player_plane.h"
+#include "scene/objects/scene_object.h"
+
+namespace SHELL {
+
+namespace {
+
+// Across the player's plane: the wing tips' middle; the height of the wings.
+constexpr float kWingMiddleAcross = 2.8f;
+constexpr float kWingHeight = -0.5f;
+// Ahead of the player's plane while the canopy opens.
+constexpr float kOpeningAhead = 30.0f;
+// Ticks it hangs in the wing's path.
+constexpr int kTicksInWingPath = 10;
+
+struct HELD_AHEAD {
+    PLANES::PARACHUTER* parachutist;
+    int across;
+    int ticksInPath = 0;
+};
+
+std::vector<HELD_AHEAD>& HeldAhead() {
+    static std::vector<HELD_AHEAD> held;
+    return held;
+}
+
+bool ParachutistStillListed(const PLANES::PARACHUTER* parachutist) {
+    const PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.At(i) == parachutist)
+            return true;
+    return false;
+}
+
+// A point of the player's plane's model frame in the world.
+VECTOR3 InPlayersPlaneFrame(const PLANES::PLANE& player, const VECTOR3& local) {
+    VECTOR3 world;
+    TransformByMatrix3(world, local, player.Model()->localMatrix);
+    world.VectorAdd(player.ModelPosition());
+    return world;
+}
+
+const char* PathPlace(int across) {
+    return across < 0 ? "left wing" : across > 0 ? "right wing" : "fuselage";
+}
+
+// Answers whether it is still held.
+bool HoldInPath(HELD_AHEAD& held, const PLANES::PLANE& player) {
+    PLANES::PARACHUTER& p = *held.parachutist;
+    const bool hanging = p.State() == PLANES::PARACHUTER::kUnderCanopy;
+    if (p.State() > PLANES::PARACHUTER::kUnderCanopy)
+        return false;
+    if (hanging && held.ticksInPath++ == 0)
+        DebugLogPrintf(nullptr, "Parachutist in the player's path: %s at the %s\n", p.Name().c_str(),
+                       PathPlace(held.across));
+    if (held.ticksInPath > kTicksInWingPath)
+        return false;
+    const VECTOR3 local{kWingMiddleAcross * static_cast<float>(held.across), hanging ? 0.0f : kOpeningAhead,
+                        kWingHeight};
+    p.SetVelocity(VECTOR3{0.0f, 0.0f, 0.0f});
+    p.SetPosition(InPlayersPlaneFrame(player, local));
+    return true;
+}
+
+}  // namespace
+
+void HangParachutistAhead(PLANES::PLANE& source, int across) {
+    const PLANES::PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (player == nullptr || !player->InWorld() || player->Model() == nullptr)
+        return;
+    PLANES::PARACHUTER& p =
+        PLANES::Parachutists().Add(std::make_unique<PLANES::PARACHUTER>(source, false, false, nullptr));
+    p.OpenParachute();
+    HELD_AHEAD held{&p, across};
+    HoldInPath(held, *player);
+    HeldAhead().push_back(held);
+}
+
+void HoldParachutistsAhead() {
+    const PLANES::PLANE* player = PLANES::PLAYER_PLANE::Current();
+    std::vector<HELD_AHEAD>& held = HeldAhead();
+    for (std::size_t i = 0; i < held.size();) {
+        const bool kept = player != nullptr && player->InWorld() && player->Model() != nullptr &&
+                          ParachutistStillListed(held[i].parachutist) && HoldInPath(held[i], *player);
+        if (kept)
+            ++i;
+        else
+            held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void ForgetParachutistsAhead() {
+    HeldAhead().clear();
+}
+
+}  // namespace SHELL
