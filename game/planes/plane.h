@@ -372,7 +372,8 @@ public:
                             float strength, const VECTOR3* point);
     int GetInjuryPercent() const;
     int GetLastHitDamage() const;
-    float Vitality() const { return vitality_; }
+    // The pilot's vitality: the flight model's condition, restored with it.
+    float Vitality() const { return condition; }
     const PLANE_HIT_INFO& LastHitInfo() const { return lastHitInfo_; }
     const std::vector<PLANE_ATTACKER>& Attackers() const { return attackers_; }
     // The attacker who last hit the player's plane (count 0: none).
@@ -399,7 +400,6 @@ private:
     PLANE_ATTACKER hitBy_;
     PLANE_HIT_GEOMETRY hitGeometry_;
     bool hitGeometryRead_ = false;
-    float vitality_ = 100.0f;
     int pilotKilled_ = 0;
     float cutPositions_[8] = {};
     // ---- end of hits and damage ----
@@ -529,6 +529,9 @@ private:
     void CheckLowFuel();
     void HoldRemoteAboveGround();
     void ReportPilotLoss();
+    void ReleaseEmptyDropTanks();
+    bool WingsKillPilot() const;
+    void UpdatePilotHealth();
     void UpdateDamageTrails();
     void UpdateGroundEffects();
     void ApplyGroundEffects(const bool* wanted, const VECTOR3* points);
@@ -552,6 +555,10 @@ private:
 public:
     // The plane's sound owner, made on first use; the switching of a step.
     PLANE_SOUNDS& Sounds();
+    // The switched sounds (flight state, guns, gear, engines, flaps), then
+    // the frame's ground and cockpit rules; UpdateSounds runs both.
+    void UpdateSwitchedSounds();
+    void UpdateGroundSounds();
     void UpdateSounds();
 
 private:

@@ -4,9 +4,11 @@
 // ground, the low-fuel notice, and the effects (plane_effects.cpp).
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/interfaces.h"
 #include "flight/mounting_element.h"
+#include "flight/phys_data.h"
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_sounds.h"
@@ -32,6 +34,9 @@ constexpr std::uint32_t kWingsAndFuselage = 0x183;
 constexpr std::uint32_t kFlapsLost = 0x10000;
 constexpr std::uint32_t kGearLegsLost = 0xE0000000u;
 constexpr std::uint32_t kGearBits = 0xFC000000u;
+constexpr std::uint32_t kWingBreakBit = 0x80;
+constexpr std::uint32_t kWingTorn = 0x80000;
+constexpr std::uint32_t kLeftWingTorn = 0x100000, kRightWingTorn = 0x200000;
 constexpr std::uint16_t kOnDeck = 0x08;
 constexpr int kAirfieldGround = 4;
 constexpr int kGearNotice = 225;
@@ -76,18 +81,54 @@ void PLANE::CheckState() {
     if (full) {
         CheckOxygen();
         UpdateEffects();
+        UpdateSwitchedSounds();
         UpdateShadowDarkness();
     }
     CheckDamageState();
     BailOutStep();
+    ReleaseEmptyDropTanks();
     CheckGroundType();
     if (full) {
+        UpdateGroundSounds();
         HoldRemoteAboveGround();
         if (player)
             CheckLowFuel();
     }
-    if (full)
-        UpdateSounds();
+}
+
+// With limited fuel, tanks run dry are let go of while one can be dropped.
+void PLANE::ReleaseEmptyDropTanks() {
+    if (fuelBurn == 0 || dropTankFuel[0] != 0.0f || dropTankFuel[1] != 0.0f || dropTankFuel[2] != 0.0f)
+        return;
+    if (HasDroppableTank())
+        ArmDropTanks();
+}
+
+// The pilot's health from his vitality and from the wings: with the rear
+// fuselage's bit, a wing torn (one of its bits, or both), or the two wings'
+// values apart or together too small for the type, he is lost.
+bool PLANE::WingsKillPilot() const {
+    if ((stateFlags & kWingBreakBit) == 0)
+        return false;
+    if ((stateFlags & kWingTorn) != 0)
+        return true;
+    const std::uint32_t torn = stateFlags & (kLeftWingTorn | kRightWingTorn);
+    if (torn == (kLeftWingTorn | kRightWingTorn))
+        return true;
+    const float reference = data != nullptr ? data->Float(PHYS_FIELD::kWingArea) : 0.0f;
+    const float apart = std::fabs(leftWingArea - rightWingArea);
+    if (torn != 0 && apart > 0.2f * reference)
+        return true;
+    return apart > 0.3f * reference || leftWingArea + rightWingArea < 0.6f * reference;
+}
+
+void PLANE::UpdatePilotHealth() {
+    if (condition <= 0.0f) {
+        condition = 0.0f;
+        pilotHealth = 0.0f;
+    }
+    if ((stateFlags & kPilotHit) != 0 || WingsKillPilot())
+        pilotHealth = 0.0f;
 }
 
 void PLANE::UpdateShadowDarkness() {
@@ -109,8 +150,7 @@ void PLANE::CheckDamageState() {
         return;
     PLANE_STATE_HOST& host = *StateHost();
     const bool player = host.IsPlayerPlane(*this);
-    if ((stateFlags & kPilotHit) != 0)
-        pilotHealth = 0.0f;
+    UpdatePilotHealth();
     if (pilotHealth <= 0.0f && flightState == 0)
         StopEngines();
     // The gear and flap notices while wings and fuselage are whole.
@@ -238,6 +278,7 @@ void PLANE::CheckOxygen() {
         stateFlags |= kPilotHit | kPilotKilled;
         if (crewAlive > 0)
             --crewAlive;
+        Sounds().StopCockpitSounds();
         checks_.diedOfHypoxia = true;
         host.PlayPlayerDeathSound();
     }

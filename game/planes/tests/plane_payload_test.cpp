@@ -22,6 +22,7 @@
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/testing/recording_plane_stores.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -282,6 +283,34 @@ TEST_F(PlanePayloadTest, FuelIsSetWithinTheTanksOrAddedToWhatTheyHold) {
     EXPECT_FLOAT_EQ(plane->fuel, held + 50.0f);
     plane->SetFuel(-5.0f);  // at least 1
     EXPECT_FLOAT_EQ(plane->fuel, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// With limited fuel the state checks let go of drop tanks run dry, and
+// only of those.
+TEST_F(PlanePayloadTest, TheStateChecksReleaseEmptyDropTanksWithLimitedFuel) {
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST host;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> installed{host};
+    const struct {
+        std::uint8_t limited;
+        float tankFuel;
+        bool armed;
+    } cases[] = {{1, 0.0f, true}, {1, 20.0f, false}, {0, 0.0f, false}};
+    for (const auto& c : cases) {
+        // The rocket rack made to hold an empty tank as well.
+        std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+        ASSERT_NE(plane->racks[0], nullptr);
+        plane->racks[0]->dropTankMass = 40;
+        ASSERT_TRUE(plane->HasDroppableTank());
+        plane->fuelBurn = c.limited;
+        for (float& fuel : plane->dropTankFuel) fuel = 0.0f;
+        plane->dropTankFuel[1] = c.tankFuel;
+        plane->CheckState();
+        EXPECT_EQ(plane->dropTanksArmed != 0, c.armed) << int{c.limited} << " " << c.tankFuel;
+    }
 }
 
 }  // namespace

@@ -429,3 +429,54 @@ TEST_F(PlaneStateChecksTest, ASilentNetworkCopyLowOverTheGroundIsHeldThreeAboveI
 }
 
 }  // namespace
+
+namespace {
+
+// The pilot's health from his vitality and, with the rear fuselage's
+// break bit, from the wings (in parts of the type's wing area).
+TEST_F(PlaneStateChecksTest, APilotIsLostWithHisVitalityOrWithTheWingsAfterABreak) {
+    const struct {
+        const char* what;
+        float vitality;
+        std::uint32_t flags;
+        float left, right;  // parts of the type's wing area
+        bool lost;
+    } cases[] = {
+        {"whole", 100.0f, 0, 0.5f, 0.5f, false},
+        {"vitality gone", 0.0f, 0, 0.5f, 0.5f, true},
+        {"vitality below zero", -3.0f, 0, 0.5f, 0.5f, true},
+        {"pilot's bit", 100.0f, 0x1, 0.5f, 0.5f, true},
+        {"torn bits without the break bit", 100.0f, 0x380000, 0.1f, 0.5f, false},
+        {"break bit, wings whole", 100.0f, 0x80, 0.5f, 0.5f, false},
+        {"break bit and 0x80000", 100.0f, 0x80080, 0.5f, 0.5f, true},
+        {"both wings torn", 100.0f, 0x300080, 0.5f, 0.5f, true},
+        {"one torn, 0.25 apart", 100.0f, 0x100080, 0.5f, 0.25f, true},
+        {"one torn, 0.15 apart", 100.0f, 0x200080, 0.5f, 0.35f, false},
+        {"0.35 apart", 100.0f, 0x80, 0.5f, 0.15f, true},
+        {"0.25 apart, enough left", 100.0f, 0x80, 0.45f, 0.2f, false},
+        {"together below 0.6", 100.0f, 0x80, 0.3f, 0.28f, true},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+        const float area = plane->data->Float(PHYS_FIELD::kWingArea);
+        ASSERT_GT(area, 0.0f);
+        plane->condition = c.vitality;
+        plane->stateFlags |= c.flags;
+        plane->leftWingArea = c.left * area;
+        plane->rightWingArea = c.right * area;
+        plane->CheckDamageState();
+        EXPECT_EQ(plane->pilotHealth == 0.0f, c.lost) << c.what;
+        EXPECT_GE(plane->Vitality(), 0.0f) << c.what;
+    }
+    // A repair gives the pilot his vitality back: he lives on.
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+    plane->condition = 0.0f;
+    plane->CheckDamageState();
+    ASSERT_EQ(plane->pilotHealth, 0.0f);
+    plane->Repair(1);
+    plane->CheckDamageState();
+    EXPECT_FLOAT_EQ(plane->pilotHealth, 100.0f);
+    EXPECT_FLOAT_EQ(plane->Vitality(), 100.0f);
+}
+
+}  // namespace
