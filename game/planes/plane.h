@@ -323,6 +323,8 @@ public:
     void UpdateEffects();
     // Every effect source released (the plane leaves, breaks up or is restored).
     void ClearEffects() { checks_.effects.Clear(); }
+    // Every filing for the computer units taken out (leaving the world).
+    void DropUnitRegistrations();
     const PLANE_CHECKS& Checks() const { return checks_; }
 
     // The planes in the world, oldest first.
@@ -530,6 +532,7 @@ private:
     void HoldRemoteAboveGround();
     void ReportPilotLoss();
     void ReleaseEmptyDropTanks();
+    void UpdateUnitRegistrations();
     bool WingsKillPilot() const;
     void UpdatePilotHealth();
     void UpdateDamageTrails();

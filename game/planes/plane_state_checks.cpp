@@ -10,9 +10,11 @@
 #include "flight/mounting_element.h"
 #include "flight/phys_data.h"
 #include "planes/plane.h"
+#include "planes/plane_group.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_sounds.h"
 #include "planes/plane_state_host.h"
+#include "planes/plane_unit_registry.h"
 #include "planes/plane_world.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
@@ -20,6 +22,7 @@
 namespace PLANES {
 
 PLANE_STATE_HOST::~PLANE_STATE_HOST() = default;
+PLANE_UNIT_REGISTRY::~PLANE_UNIT_REGISTRY() = default;
 
 namespace {
 
@@ -84,6 +87,7 @@ void PLANE::CheckState() {
         UpdateSwitchedSounds();
         UpdateShadowDarkness();
     }
+    UpdateUnitRegistrations();
     CheckDamageState();
     BailOutStep();
     ReleaseEmptyDropTanks();
@@ -94,6 +98,69 @@ void PLANE::CheckState() {
         if (player)
             CheckLowFuel();
     }
+}
+
+// The plane as the computer units see it: a flying plane is an air target
+// unless out of control or cut behind; one on the ground a ground target
+// and an obstacle unless crippled; a wreck only an obstacle. The unit event
+// goes out for every plane out of the fight, and for a badly hurt pilot.
+void PLANE::UpdateUnitRegistrations() {
+    if (!inWorld_ || !GAME::IsInstalled<PLANE_UNIT_REGISTRY>())
+        return;
+    PLANE_UNIT_REGISTRY& registry = GAME::Use<PLANE_UNIT_REGISTRY>();
+    PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
+    const VECTOR3 at = GetPosition();
+    const std::uint32_t unit = Handle();
+    const auto place = [&](PLANE_REGISTRATION kind, bool& registered) {
+        registry.Place(kind, unit, at);
+        registered = true;
+    };
+    const auto remove = [&](PLANE_REGISTRATION kind, bool& registered) {
+        if (registered)
+            registry.Remove(kind, unit);
+        registered = false;
+    };
+    const bool hurt = GetInjuryPercent() > 97;
+    bool post = hurt;
+    if (Flying(flightState)) {
+        remove(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+        remove(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
+        const bool cutBehind = ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) != 0;
+        if ((stateFlags & (kPilotOrControls | kFlyingCrippled)) != 0 || cutBehind) {
+            remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+            post = true;
+        } else {
+            place(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+        }
+    } else if (flightState == 0 && !Crippled()) {
+        remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+        place(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
+        place(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+    } else {
+        place(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
+        remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+        remove(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+        post = true;
+    }
+    if (post) {
+        const PLNGROUP* group = PLNGROUP::GroupOf(*this);
+        registry.PostUnitEvent(unit, group != nullptr ? group->Handle() : unit);
+    }
+}
+
+// Every registration taken out (the plane leaves the world or goes).
+void PLANE::DropUnitRegistrations() {
+    PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
+    if (GAME::IsInstalled<PLANE_UNIT_REGISTRY>()) {
+        PLANE_UNIT_REGISTRY& registry = GAME::Use<PLANE_UNIT_REGISTRY>();
+        if (filed.airTarget)
+            registry.Remove(PLANE_REGISTRATION::AIR_TARGET, Handle());
+        if (filed.groundTarget)
+            registry.Remove(PLANE_REGISTRATION::GROUND_TARGET, Handle());
+        if (filed.obstacle)
+            registry.Remove(PLANE_REGISTRATION::OBSTACLE, Handle());
+    }
+    filed = {};
 }
 
 // With limited fuel, tanks run dry are let go of while one can be dropped.
