@@ -105,9 +105,10 @@ void PLANE::CheckState() {
 // and an obstacle unless crippled; a wreck only an obstacle. The unit event
 // goes out for every plane out of the fight, and for a badly hurt pilot.
 void PLANE::UpdateUnitRegistrations() {
-    if (!inWorld_ || !GAME::IsInstalled<PLANE_UNIT_REGISTRY>())
+    PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr;
+    if (!inWorld_ || units == nullptr)
         return;
-    PLANE_UNIT_REGISTRY& registry = GAME::Use<PLANE_UNIT_REGISTRY>();
+    PLANE_UNIT_REGISTRY& registry = *units;
     PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
     const VECTOR3 at = GetPosition();
     const std::uint32_t unit = Handle();
@@ -151,8 +152,8 @@ void PLANE::UpdateUnitRegistrations() {
 // Every registration taken out (the plane leaves the world or goes).
 void PLANE::DropUnitRegistrations() {
     PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
-    if (GAME::IsInstalled<PLANE_UNIT_REGISTRY>()) {
-        PLANE_UNIT_REGISTRY& registry = GAME::Use<PLANE_UNIT_REGISTRY>();
+    if (PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr) {
+        PLANE_UNIT_REGISTRY& registry = *units;
         if (filed.airTarget)
             registry.Remove(PLANE_REGISTRATION::AIR_TARGET, Handle());
         if (filed.groundTarget)

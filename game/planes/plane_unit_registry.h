@@ -4,8 +4,9 @@
 // plane stands as an air target, a ground target and an obstacle (filed at
 // a position, moved by filing again, taken out), and the plane's unit
 // event, posted to its group (to the plane itself without one). Units are
-// named by their handles in the unit tree. The shell installs it; tests
-// install testing/recording_plane_unit_registry.h.
+// named by their handles in the unit tree. The checks reach it through
+// PLANE_STATE_HOST::UnitRegistry; tests hand the host
+// testing/recording_plane_unit_registry.h.
 
 #include <cstdint>
 
@@ -16,8 +17,6 @@ namespace PLANES {
 enum class PLANE_REGISTRATION { AIR_TARGET, GROUND_TARGET, OBSTACLE };
 
 struct PLANE_UNIT_REGISTRY {
-    static constexpr const char* kInterfaceName = "PLANE_UNIT_REGISTRY";
-    static constexpr int kInterfaceVersion = 1;
     virtual ~PLANE_UNIT_REGISTRY();
 
     // Files the unit as the kind at the position; a filed one moves there.

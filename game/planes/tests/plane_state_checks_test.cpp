@@ -491,7 +491,7 @@ using KIND = PLANES::PLANE_REGISTRATION;
 // a badly hurt pilot's plane posts it every frame, also in the air.
 TEST_F(PlaneStateChecksTest, ThePlaneIsFiledForTheComputerUnitsByItsStateAndPostsItsUnitEvent) {
     GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY units;
-    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_UNIT_REGISTRY> installed{units};
+    host_.units = &units;
     const struct {
         const char* what;
         int state;
