@@ -366,6 +366,8 @@ public:
     void UpdateEffects();
     // Every effect source released (the plane leaves, breaks up or is restored).
     void ClearEffects() { checks_.effects.Clear(); }
+    // Every filing for the computer units taken out (leaving the world).
+    void DropUnitRegistrations();
     const PLANE_CHECKS& Checks() const { return checks_; }
 
     // The planes in the world, oldest first.
@@ -427,7 +429,8 @@ public:
                             float strength, const VECTOR3* point);
     int GetInjuryPercent() const;
     int GetLastHitDamage() const;
-    float Vitality() const { return vitality_; }
+    // The pilot's vitality: the flight model's condition, restored with it.
+    float Vitality() const { return condition; }
     const PLANE_HIT_INFO& LastHitInfo() const { return lastHitInfo_; }
     const std::vector<PLANE_ATTACKER>& Attackers() const { return attackers_; }
     // The attacker who last hit the player's plane (count 0: none).
@@ -456,7 +459,6 @@ private:
     PLANE_ATTACKER hitBy_;
     PLANE_HIT_GEOMETRY hitGeometry_;
     bool hitGeometryRead_ = false;
-    float vitality_ = 100.0f;
     int pilotKilled_ = 0;
     float cutPositions_[8] = {};
     // ---- end of hits and damage ----
@@ -587,6 +589,10 @@ private:
     void CheckLowFuel();
     void HoldRemoteAboveGround();
     void ReportPilotLoss();
+    void ReleaseEmptyDropTanks();
+    void UpdateUnitRegistrations();
+    bool WingsKillPilot() const;
+    void UpdatePilotHealth();
     void UpdateDamageTrails();
     void UpdateGroundEffects();
     void ApplyGroundEffects(const bool* wanted, const VECTOR3* points);
@@ -610,6 +616,10 @@ private:
 public:
     // The plane's sound owner, made on first use; the switching of a step.
     PLANE_SOUNDS& Sounds();
+    // The switched sounds (flight state, guns, gear, engines, flaps), then
+    // the frame's ground and cockpit rules; UpdateSounds runs both.
+    void UpdateSwitchedSounds();
+    void UpdateGroundSounds();
     void UpdateSounds();
 
 private:

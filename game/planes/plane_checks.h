@@ -40,6 +40,11 @@ struct PLANE_CHECKS {
     int oxygenWarnings = 0;
     std::uint32_t lastOxygenWarning = 0;
     PLANE_EFFECT_SLOTS effects;
+    // Where the plane is filed for the computer units.
+    struct REGISTRATIONS {
+        bool airTarget = false, groundTarget = false, obstacle = false;
+    };
+    REGISTRATIONS registrations;
 
     void ResetSortie() {
         previousFlags = 0;

@@ -226,7 +226,7 @@ int PLANE::PilotHit(float x, bool applies) {
     if ((stateFlags & (PLN_STATE::kPilotDead | PLN_STATE::kBurnOutSparesPilot)) != 0 || x <= 1.0f) {
         pilotHealth = 0.0f;
         if ((stateFlags & PLN_STATE::kPilotDead) != 0)
-            vitality_ = 0.0f;
+            condition = 0.0f;
         return SECTION_TEXT::kCrew;
     }
     if ((GAME::TABLE_RANDOM::Next() & 1u) != 0)
@@ -235,27 +235,27 @@ int PLANE::PilotHit(float x, bool applies) {
     const std::uint32_t u = GAME::TABLE_RANDOM::Next() & 0x3FFu;
     if (planeClass < 3) {
         if (u > lethal)
-            vitality_ -= x;
+            condition -= x;
         else
-            vitality_ = 0.0f;
+            condition = 0.0f;
     } else if (u > lethal) {
-        vitality_ -= x * 0.5f;
-    } else if (vitality_ < 50.0f) {
-        vitality_ = 0.0f;
+        condition -= x * 0.5f;
+    } else if (condition < 50.0f) {
+        condition = 0.0f;
     } else {
-        vitality_ *= 0.5f;
+        condition *= 0.5f;
     }
-    if (vitality_ < 2.0f) {
+    if (condition < 2.0f) {
         stateFlags |= PLN_STATE::kOutOfControl | PLN_STATE::kPilotDead;
         crewAlive = static_cast<std::int16_t>(std::max(0, crewAlive - 1));
         pilotKilled_ = 1;
-        vitality_ = 0.0f;
+        condition = 0.0f;
         pilotHealth = 0.0f;
     } else {
         stateFlags |= PLN_STATE::kPilotWounded;
     }
-    vitality_ = std::max(vitality_, 0.0f);
-    pilotHealth = std::max(0.0f, std::min(pilotHealth, vitality_));
+    condition = std::max(condition, 0.0f);
+    pilotHealth = std::max(0.0f, std::min(pilotHealth, condition));
     return SECTION_TEXT::kCrew;
 }
 

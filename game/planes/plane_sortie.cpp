@@ -409,6 +409,7 @@ int PLANE::LeaveWorld() {
         group->RemoveMember(*this);
     PopAllTasks();
     ResetManeuver();
+    DropUnitRegistrations();
     if (!inWorld_)
         return 0;
     ForgetLostAirfields();

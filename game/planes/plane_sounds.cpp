@@ -505,8 +505,9 @@ PLANE_SOUNDS& PLANE::Sounds() {
     return *sounds_;
 }
 
-// The sounds of a plane in the world; a plane that left it falls silent.
-void PLANE::UpdateSounds() {
+// The switched sounds of a plane in the world (the flight state's change,
+// guns, gear, engines, flaps); a plane that left it falls silent.
+void PLANE::UpdateSwitchedSounds() {
     if (!inWorld_) {
         if (sounds_)
             sounds_->StopAll();
@@ -516,11 +517,21 @@ void PLANE::UpdateSounds() {
     const bool player = host != nullptr && host->IsPlayerPlane(*this);
     PLANE_SOUNDS& sounds = Sounds();
     sounds.FollowFlightState();
-    sounds.UpdateEngineSounds(player);
     sounds.UpdateGunSounds(guns_ ? guns_->gunSoundBits : 0u);
     sounds.UpdateGearSound(gearMotion != 0);
+    sounds.UpdateEngineSounds(player);
     sounds.UpdateFlapSound();
-    sounds.UpdateGroundSounds(surfaceType_ == 1 || surfaceType_ == 6);
+}
+
+// The frame's rules of the ground roll and the cockpit warnings.
+void PLANE::UpdateGroundSounds() {
+    if (inWorld_)
+        Sounds().UpdateGroundSounds(surfaceType_ == 1 || surfaceType_ == 6);
+}
+
+void PLANE::UpdateSounds() {
+    UpdateSwitchedSounds();
+    UpdateGroundSounds();
 }
 
 }  // namespace PLANES

@@ -4,13 +4,17 @@
 // ground, the low-fuel notice, and the effects (plane_effects.cpp).
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/interfaces.h"
 #include "flight/mounting_element.h"
+#include "flight/phys_data.h"
 #include "planes/plane.h"
+#include "planes/plane_group.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_sounds.h"
 #include "planes/plane_state_host.h"
+#include "planes/plane_unit_registry.h"
 #include "planes/plane_world.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
@@ -18,6 +22,7 @@
 namespace PLANES {
 
 PLANE_STATE_HOST::~PLANE_STATE_HOST() = default;
+PLANE_UNIT_REGISTRY::~PLANE_UNIT_REGISTRY() = default;
 
 namespace {
 
@@ -32,6 +37,9 @@ constexpr std::uint32_t kWingsAndFuselage = 0x183;
 constexpr std::uint32_t kFlapsLost = 0x10000;
 constexpr std::uint32_t kGearLegsLost = 0xE0000000u;
 constexpr std::uint32_t kGearBits = 0xFC000000u;
+constexpr std::uint32_t kWingBreakBit = 0x80;
+constexpr std::uint32_t kWingTorn = 0x80000;
+constexpr std::uint32_t kLeftWingTorn = 0x100000, kRightWingTorn = 0x200000;
 constexpr std::uint16_t kOnDeck = 0x08;
 constexpr int kAirfieldGround = 4;
 constexpr int kGearNotice = 225;
@@ -76,18 +84,119 @@ void PLANE::CheckState() {
     if (full) {
         CheckOxygen();
         UpdateEffects();
+        UpdateSwitchedSounds();
         UpdateShadowDarkness();
     }
+    UpdateUnitRegistrations();
     CheckDamageState();
     BailOutStep();
+    ReleaseEmptyDropTanks();
     CheckGroundType();
     if (full) {
+        UpdateGroundSounds();
         HoldRemoteAboveGround();
         if (player)
             CheckLowFuel();
     }
-    if (full)
-        UpdateSounds();
+}
+
+// The plane as the computer units see it: a flying plane is an air target
+// unless out of control or cut behind; one on the ground a ground target
+// and an obstacle unless crippled; a wreck only an obstacle. The unit event
+// goes out for every plane out of the fight, and for a badly hurt pilot.
+void PLANE::UpdateUnitRegistrations() {
+    PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr;
+    if (!inWorld_ || units == nullptr)
+        return;
+    PLANE_UNIT_REGISTRY& registry = *units;
+    PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
+    const VECTOR3 at = GetPosition();
+    const std::uint32_t unit = Handle();
+    const auto place = [&](PLANE_REGISTRATION kind, bool& registered) {
+        registry.Place(kind, unit, at);
+        registered = true;
+    };
+    const auto remove = [&](PLANE_REGISTRATION kind, bool& registered) {
+        if (registered)
+            registry.Remove(kind, unit);
+        registered = false;
+    };
+    const bool hurt = GetInjuryPercent() > 97;
+    bool post = hurt;
+    if (Flying(flightState)) {
+        remove(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+        remove(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
+        const bool cutBehind = ((brokenSectionMask | everBrokenSectionMask) & kRearFuselageCut) != 0;
+        if ((stateFlags & (kPilotOrControls | kFlyingCrippled)) != 0 || cutBehind) {
+            remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+            post = true;
+        } else {
+            place(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+        }
+    } else if (flightState == 0 && !Crippled()) {
+        remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+        place(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
+        place(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+    } else {
+        place(PLANE_REGISTRATION::OBSTACLE, filed.obstacle);
+        remove(PLANE_REGISTRATION::AIR_TARGET, filed.airTarget);
+        remove(PLANE_REGISTRATION::GROUND_TARGET, filed.groundTarget);
+        post = true;
+    }
+    if (post) {
+        const PLNGROUP* group = PLNGROUP::GroupOf(*this);
+        registry.PostUnitEvent(unit, group != nullptr ? group->Handle() : unit);
+    }
+}
+
+// Every registration taken out (the plane leaves the world or goes).
+void PLANE::DropUnitRegistrations() {
+    PLANE_CHECKS::REGISTRATIONS& filed = checks_.registrations;
+    if (PLANE_UNIT_REGISTRY* units = StateHost() != nullptr ? StateHost()->UnitRegistry() : nullptr) {
+        PLANE_UNIT_REGISTRY& registry = *units;
+        if (filed.airTarget)
+            registry.Remove(PLANE_REGISTRATION::AIR_TARGET, Handle());
+        if (filed.groundTarget)
+            registry.Remove(PLANE_REGISTRATION::GROUND_TARGET, Handle());
+        if (filed.obstacle)
+            registry.Remove(PLANE_REGISTRATION::OBSTACLE, Handle());
+    }
+    filed = {};
+}
+
+// With limited fuel, tanks run dry are let go of while one can be dropped.
+void PLANE::ReleaseEmptyDropTanks() {
+    if (fuelBurn == 0 || dropTankFuel[0] != 0.0f || dropTankFuel[1] != 0.0f || dropTankFuel[2] != 0.0f)
+        return;
+    if (HasDroppableTank())
+        ArmDropTanks();
+}
+
+// The pilot's health from his vitality and from the wings: with the rear
+// fuselage's bit, a wing torn (one of its bits, or both), or the two wings'
+// values apart or together too small for the type, he is lost.
+bool PLANE::WingsKillPilot() const {
+    if ((stateFlags & kWingBreakBit) == 0)
+        return false;
+    if ((stateFlags & kWingTorn) != 0)
+        return true;
+    const std::uint32_t torn = stateFlags & (kLeftWingTorn | kRightWingTorn);
+    if (torn == (kLeftWingTorn | kRightWingTorn))
+        return true;
+    const float reference = data != nullptr ? data->Float(PHYS_FIELD::kWingArea) : 0.0f;
+    const float apart = std::fabs(leftWingArea - rightWingArea);
+    if (torn != 0 && apart > 0.2f * reference)
+        return true;
+    return apart > 0.3f * reference || leftWingArea + rightWingArea < 0.6f * reference;
+}
+
+void PLANE::UpdatePilotHealth() {
+    if (condition <= 0.0f) {
+        condition = 0.0f;
+        pilotHealth = 0.0f;
+    }
+    if ((stateFlags & kPilotHit) != 0 || WingsKillPilot())
+        pilotHealth = 0.0f;
 }
 
 void PLANE::UpdateShadowDarkness() {
@@ -109,8 +218,7 @@ void PLANE::CheckDamageState() {
         return;
     PLANE_STATE_HOST& host = *StateHost();
     const bool player = host.IsPlayerPlane(*this);
-    if ((stateFlags & kPilotHit) != 0)
-        pilotHealth = 0.0f;
+    UpdatePilotHealth();
     if (pilotHealth <= 0.0f && flightState == 0)
         StopEngines();
     // The gear and flap notices while wings and fuselage are whole.
@@ -238,6 +346,7 @@ void PLANE::CheckOxygen() {
         stateFlags |= kPilotHit | kPilotKilled;
         if (crewAlive > 0)
             --crewAlive;
+        Sounds().StopCockpitSounds();
         checks_.diedOfHypoxia = true;
         host.PlayPlayerDeathSound();
     }

@@ -13,6 +13,7 @@
 namespace PLANES {
 
 class PLANE;
+struct PLANE_UNIT_REGISTRY;
 
 struct PLANE_STATE_HOST {
     static constexpr const char* kInterfaceName = "PLANE_STATE_HOST";
@@ -43,6 +44,8 @@ struct PLANE_STATE_HOST {
     virtual bool PlayerTaskSwitch() = 0;
     virtual std::uint32_t HypoxiaLimit() = 0;
     virtual void LogOxygenWarning() = 0;
+    // Where the planes are filed for the computer units; null: nowhere.
+    virtual PLANE_UNIT_REGISTRY* UnitRegistry() { return nullptr; }
 };
 
 }  // namespace PLANES

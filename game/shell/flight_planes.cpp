@@ -56,6 +56,7 @@
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_plane_stores.h"
+#include "shell/program_plane_units.h"
 #include "shell/program_view_host.h"
 #include "shell/program_wing_parachutists.h"
 #include "terrain/terrain.h"
@@ -417,6 +418,22 @@ void LogEffects(const PLANES::PLANE& plane) {
                    ground, shown);
 }
 
+// Where the plane is filed for the computer units and the unit events it posted.
+void LogUnits(const PLANES::PLANE& plane) {
+    if (!GAME::IsInstalled<PLANES::PLANE_STATE_HOST>())
+        return;
+    const auto* units = dynamic_cast<const PROGRAM_PLANE_UNIT_REGISTRY*>(
+        GAME::Use<PLANES::PLANE_STATE_HOST>().UnitRegistry());
+    if (units == nullptr)
+        return;
+    using KIND = PLANES::PLANE_REGISTRATION;
+    const std::uint32_t unit = plane.Handle();
+    DebugLogPrintf(nullptr, "Plane units: %s air %d ground %d obstacle %d events %d\n", plane.GetName(),
+                   units->FiledAt(KIND::AIR_TARGET, unit) != nullptr ? 1 : 0,
+                   units->FiledAt(KIND::GROUND_TARGET, unit) != nullptr ? 1 : 0,
+                   units->FiledAt(KIND::OBSTACLE, unit) != nullptr ? 1 : 0, units->EventsPosted(unit));
+}
+
 }  // namespace
 
 std::string PlaneLine(const PLANES::PLANE& plane) {
@@ -628,6 +645,7 @@ void FLIGHT_TICKS::EndMission() {
         LogDrawnParts(*plane);
         LogSounds(*plane);
         LogEffects(*plane);
+        LogUnits(*plane);
         LogBrokenSections(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),

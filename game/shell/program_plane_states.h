@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "planes/plane_state_host.h"
+#include "shell/program_plane_units.h"
 #include "world/smoke_sources.h"
 
 namespace MISSION_LOOP {
@@ -38,11 +39,14 @@ public:
     bool PlayerTaskSwitch() override { return false; }
     // Two minutes without oxygen.
     std::uint32_t HypoxiaLimit() override { return 120000; }
+    // The checks file the planes for the computer units and post their unit events.
+    PLANES::PLANE_UNIT_REGISTRY* UnitRegistry() override { return &units_; }
     // No key is bound to the oxygen mask yet: its name is left empty.
     void LogOxygenWarning() override;
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    PROGRAM_PLANE_UNIT_REGISTRY units_;
 };
 
 class PROGRAM_SMOKE_SOURCES : public SMOKE_SOURCES {

@@ -23,6 +23,7 @@
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
+#include "planes/testing/recording_plane_state_host.h"
 #include "planes/testing/recording_plane_stores.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -372,6 +373,30 @@ TEST_F(PlanePayloadTest, TheRocketFuseFollowsTheGameDefinitionAndTheGroupsBit) {
         plane->SetRocketFuseOf(body, 0);
         EXPECT_EQ((body.KindFlags() & 0x2) != 0, c.halvedAfter) << c.fuseType << c.groupBit;
         EXPECT_EQ(body.LifeSteps(), c.halvedAfter ? 500 : 1000) << c.fuseType << c.groupBit;
+    }
+}
+
+// With limited fuel the state checks let go of drop tanks run dry, and
+// only of those.
+TEST_F(PlanePayloadTest, TheStateChecksReleaseEmptyDropTanksWithLimitedFuel) {
+    GAME_TESTING::RECORDING_PLANE_STATE_HOST host;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> installed{host};
+    const struct {
+        std::uint8_t limited;
+        float tankFuel;
+        bool armed;
+    } cases[] = {{1, 0.0f, true}, {1, 20.0f, false}, {0, 0.0f, false}};
+    for (const auto& c : cases) {
+        // The rocket rack made to hold an empty tank as well.
+        std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+        ASSERT_NE(plane->racks[0], nullptr);
+        plane->racks[0]->dropTankMass = 40;
+        ASSERT_TRUE(plane->HasDroppableTank());
+        plane->fuelBurn = c.limited;
+        for (float& fuel : plane->dropTankFuel) fuel = 0.0f;
+        plane->dropTankFuel[1] = c.tankFuel;
+        plane->CheckState();
+        EXPECT_EQ(plane->dropTanksArmed != 0, c.armed) << int{c.limited} << " " << c.tankFuel;
     }
 }
 

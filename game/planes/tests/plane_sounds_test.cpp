@@ -393,3 +393,24 @@ TEST_F(PlaneSoundsTest, AWingBreakInFlightSoundsOnceWhereTheWingWent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pilot who dies of hypoxia hears nothing more of the cockpit.
+TEST_F(PlaneSoundsTest, DeathByHypoxiaSilencesTheCockpit) {
+    CurrentGameDef()->oxygenLevel1 = 1000.0f;
+    PLANE& plane = Place(true);
+    ASSERT_GT(plane.GetPosition().z, 1000.0f);
+    plane.flightState = 1;
+    host_.viewFromCrew = true;
+    host_.hypoxiaLimit = 2000;
+    world_.now = 1000;
+    plane.CheckState();
+    ASSERT_NE(plane.Sounds().Playing(PS::kOxygen), nullptr);
+    world_.now = 3000;
+    plane.CheckState();
+    ASSERT_TRUE(plane.Checks().diedOfHypoxia);
+    EXPECT_EQ(plane.Sounds().Playing(PS::kOxygen), nullptr);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/recording_plane_state_host.h"
+#include "planes/testing/recording_plane_unit_registry.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -426,6 +427,120 @@ TEST_F(PlaneStateChecksTest, ASilentNetworkCopyLowOverTheGroundIsHeldThreeAboveI
     copy->CheckState();
     EXPECT_NEAR(copy->worldPosition[1], copy->GroundZ() + 3.0, 1e-3);
     EXPECT_GE(copy->GetThrottle(0), 0.79f);
+}
+
+}  // namespace
+
+namespace {
+
+// The pilot's health from his vitality and, with the rear fuselage's
+// break bit, from the wings (in parts of the type's wing area).
+TEST_F(PlaneStateChecksTest, APilotIsLostWithHisVitalityOrWithTheWingsAfterABreak) {
+    const struct {
+        const char* what;
+        float vitality;
+        std::uint32_t flags;
+        float left, right;  // parts of the type's wing area
+        bool lost;
+    } cases[] = {
+        {"whole", 100.0f, 0, 0.5f, 0.5f, false},
+        {"vitality gone", 0.0f, 0, 0.5f, 0.5f, true},
+        {"vitality below zero", -3.0f, 0, 0.5f, 0.5f, true},
+        {"pilot's bit", 100.0f, 0x1, 0.5f, 0.5f, true},
+        {"torn bits without the break bit", 100.0f, 0x380000, 0.1f, 0.5f, false},
+        {"break bit, wings whole", 100.0f, 0x80, 0.5f, 0.5f, false},
+        {"break bit and 0x80000", 100.0f, 0x80080, 0.5f, 0.5f, true},
+        {"both wings torn", 100.0f, 0x300080, 0.5f, 0.5f, true},
+        {"one torn, 0.25 apart", 100.0f, 0x100080, 0.5f, 0.25f, true},
+        {"one torn, 0.15 apart", 100.0f, 0x200080, 0.5f, 0.35f, false},
+        {"0.35 apart", 100.0f, 0x80, 0.5f, 0.15f, true},
+        {"0.25 apart, enough left", 100.0f, 0x80, 0.45f, 0.2f, false},
+        {"together below 0.6", 100.0f, 0x80, 0.3f, 0.28f, true},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+        const float area = plane->data->Float(PHYS_FIELD::kWingArea);
+        ASSERT_GT(area, 0.0f);
+        plane->condition = c.vitality;
+        plane->stateFlags |= c.flags;
+        plane->leftWingArea = c.left * area;
+        plane->rightWingArea = c.right * area;
+        plane->CheckDamageState();
+        EXPECT_EQ(plane->pilotHealth == 0.0f, c.lost) << c.what;
+        EXPECT_GE(plane->Vitality(), 0.0f) << c.what;
+    }
+    // A repair gives the pilot his vitality back: he lives on.
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+    plane->condition = 0.0f;
+    plane->CheckDamageState();
+    ASSERT_EQ(plane->pilotHealth, 0.0f);
+    plane->Repair(1);
+    plane->CheckDamageState();
+    EXPECT_FLOAT_EQ(plane->pilotHealth, 100.0f);
+    EXPECT_FLOAT_EQ(plane->Vitality(), 100.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using KIND = PLANES::PLANE_REGISTRATION;
+
+// A flying plane is an air target, one on the ground a ground target and an
+// obstacle, a crippled or stopped one only an obstacle with its unit event;
+// a badly hurt pilot's plane posts it every frame, also in the air.
+TEST_F(PlaneStateChecksTest, ThePlaneIsFiledForTheComputerUnitsByItsStateAndPostsItsUnitEvent) {
+    GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY units;
+    host_.units = &units;
+    const struct {
+        const char* what;
+        int state;
+        std::uint32_t flags;
+        std::uint16_t cut;
+        float health;
+        bool air, ground, obstacle, event;
+    } cases[] = {
+        {"flying", 1, 0, 0, 100.0f, true, false, false, false},
+        {"flying, pilot hurt", 1, 0, 0, 2.0f, true, false, false, true},
+        {"flying, controls gone", 2, 0x20, 0, 100.0f, false, false, false, true},
+        {"flying out of control", 1, 0x800000, 0, 100.0f, false, false, false, true},
+        {"flying, cut behind", 1, 0, 0x80, 100.0f, false, false, false, true},
+        {"on the ground", 0, 0, 0, 100.0f, false, true, true, false},
+        {"on the ground, pilot hurt", 0, 0, 0, 1.0f, false, true, true, true},
+        {"on the ground, crippled", 0, 0x100, 0, 100.0f, false, false, true, true},
+        {"stopped", 3, 0, 0, 100.0f, false, false, true, true},
+        {"wrecked", 4, 0, 0, 100.0f, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+        const std::uint32_t unit = plane->Handle();
+        ASSERT_NE(unit, 0u);
+        plane->CheckState();  // filed as flying first
+        ASSERT_TRUE(units.Filed(KIND::AIR_TARGET, unit));
+        units.events.clear();
+        plane->flightState = c.state;
+        plane->stateFlags |= c.flags;
+        plane->everBrokenSectionMask |= c.cut;
+        plane->pilotHealth = c.health;
+        for (int frame = 0; frame < 2; ++frame) plane->CheckState();
+        EXPECT_EQ(units.Filed(KIND::AIR_TARGET, unit), c.air) << c.what;
+        EXPECT_EQ(units.Filed(KIND::GROUND_TARGET, unit), c.ground) << c.what;
+        EXPECT_EQ(units.Filed(KIND::OBSTACLE, unit), c.obstacle) << c.what;
+        const std::vector<GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY::EVENT> posted =
+            c.event ? std::vector<GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY::EVENT>(2, {unit, unit})
+                    : std::vector<GAME_TESTING::RECORDING_PLANE_UNIT_REGISTRY::EVENT>{};
+        EXPECT_EQ(units.events, posted) << c.what << ": to the plane itself without a group";
+        plane->LeaveWorld();
+        EXPECT_TRUE(units.filed.empty()) << c.what << ": leaving takes every filing out";
+    }
+    // A filed air target moves with the plane.
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+    plane->CheckState();
+    plane->SetPosition(VECTOR3{50.0f, 60.0f, 1500.0f});
+    plane->CheckState();
+    const VECTOR3 at = units.filed.at({KIND::AIR_TARGET, plane->Handle()});
+    EXPECT_FLOAT_EQ(at.x, plane->GetPosition().x);
+    EXPECT_FLOAT_EQ(at.z, plane->GetPosition().z);
 }
 
 }  // namespace

@@ -677,6 +677,10 @@ TEST_F(ProgramTest, ALeakingComputerFighterTrailsSmokeThroughTheFramesStateCheck
     EXPECT_NE(run.output.find("Plane effects: Fighter One(0) trails 1 ground 0 shown 0", made),
               std::string::npos)
         << run.output;
+    // Flying whole, it is filed as an air target only and posts no unit event.
+    EXPECT_NE(run.output.find("Plane units: Fighter One(0) air 1 ground 0 obstacle 0 events 0", made),
+              std::string::npos)
+        << run.output;
 }
 
 // A computer fighter whose controls are shot away is crippled: the frames'
@@ -714,6 +718,15 @@ TEST_F(ProgramTest, TheCrewOfACrippledComputerFighterBailsOutAndFallsAsAParachut
     EXPECT_LE(state, 2) << "still in the air";
     EXPECT_NE(run.output.find("Parachutists at the mission's end: made 1", end), std::string::npos)
         << run.output;
+    // Crippled in the air it is no air target and posts its unit event every frame.
+    const std::size_t units =
+        run.output.find("Plane units: Fighter One(0) air 0 ground 0 obstacle 0 events ");
+    ASSERT_NE(units, std::string::npos) << run.output;
+    int events = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + units,
+                          "Plane units: Fighter One(0) air 0 ground 0 obstacle 0 events %d", &events),
+              1);
+    EXPECT_GT(events, 100) << "one each frame";
 }
 
 // The player orders the bail-out of his crippled fighter at its air start:
