@@ -183,6 +183,7 @@ public:
     // The type has group g's visual slots (bit 31 of its maximum rack word).
     bool HasPayloadGroup(int group) const;
     void FilterByRole();
+    void FilterByOrdnanceWindows();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
     // The mission's reloads (plane_reloads.cpp): the rockets, bombs or

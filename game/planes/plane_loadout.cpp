@@ -2,6 +2,7 @@
 // chosen load words for each sortie, and the loadout chosen for a task.
 
 #include "flight/bay_or_rack.h"
+#include "planes/loadout_windows.h"
 #include "planes/plane.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_type_list.h"
@@ -13,6 +14,7 @@ bool PLANE::ApplyLoadout() {
     ClearRacks();
     payload.Clear();
     FilterByRole();
+    FilterByOrdnanceWindows();
     const bool racks = BuildRacks();
     FillPayloadSlots();
     // The stores on the model follow at once, near or far.
@@ -39,6 +41,16 @@ void PLANE::FilterByRole() {
         if (definition->torpedoes == 0)
             words[1] &= ~(RACK_LOAD::kTorpedo1 | RACK_LOAD::kTorpedo2);
     }
+}
+
+// The classes the game definition's rolling windows hold back now, for
+// the type's countries of each kind.
+void PLANE::FilterByOrdnanceWindows() {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition == nullptr)
+        return;
+    const int countries[4] = {StoreCountry(0), StoreCountry(1), StoreCountry(2), StoreCountry(3)};
+    ClearClosedOrdnance(*definition, GetCalendarTime(), countries, chosenLoad);
 }
 
 bool PLANE::ArmForTask(int kind, bool fullFuel, bool externalFirst, bool withDelayFuse) {

@@ -166,6 +166,27 @@ TEST_F(PlanePayloadTest, TheRolesRocketSwitchStripsRocketsFromFightersOnly) {
     }
 }
 
+// Rolling ordnance holding every rocket class of the type's rocket country
+// back until the second hour after the definition was read.
+TEST_F(PlanePayloadTest, TheRollingWindowsHoldTheRocketsBackUntilTheyOpen) {
+    GAME_DEF& definition = *CurrentGameDef();
+    definition.rollingOrdnanceActive = 1;
+    auto probe = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+    const int country = probe->StoreCountry(1);
+    ASSERT_LT(country, GAME_DEF::kCamps);
+    static std::uint32_t clock = 0;
+    SetCalendarClock([] { return clock; });
+    for (int kind = 1; kind <= 4; ++kind)
+        definition.ordnance[GAME_DEF::kRocketWindows + (kind - 1) * GAME_DEF::kCamps + country] = {2, 1};
+    for (const std::uint32_t hours : {0u, 1u, 2u, 50u}) {
+        clock = definition.creationCalendarTime + hours * 3600;
+        auto plane = std::make_unique<PLANE>(table_, typeId_, false, false, 0);
+        plane->ArmForTask(kRocketLoadout, false, false, false);
+        EXPECT_EQ(plane->rocketTotal, hours < 2 ? 0 : 8) << hours;
+    }
+    SetCalendarClock(nullptr);
+}
+
 TEST_F(PlanePayloadTest, AStoresClassIsTheFirstWhoseRecordOutweighsItsMassLessOne) {
     const int country = 0;
     const ROCKET_TABLE_RECORD* first = FindRocketRecord(1, country);

@@ -627,6 +627,41 @@ TEST_F(ProgramTest, ComputerFightersReleaseTheirRocketsAndBombsIntoTheMission) {
     EXPECT_EQ(entered[1], released[1][1]);
 }
 
+// The team combat in a later archive whose rolling ordnance never lets the
+// fighter's rocket country (GB) carry rockets: the fighter asked for with
+// rockets chooses them, but its loadout mounts none.
+TEST_F(ProgramTest, TheRollingOrdnanceWindowsKeepClosedRocketsOffTheFighter) {
+    CopyBuiltPlaneModels(folder);
+    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/GameDefsAI/TeamCombat.cfg.txt", std::ios::binary);
+    std::string source((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(source.empty());
+    source += "\n[RollingOrdnance]\nActive = Y\n";
+    for (const char* rocket : {"1", "2", "3", "4"}) source += std::string("Rocket = ") + rocket + " GB -1\n";
+    GAMEDATA::ARCHIVE_WRITER archive;
+    std::string name, stored, error;
+    ASSERT_TRUE(GAMEDATA::PrepareSourceFile("GameDefsAI/TeamCombat.cfg.txt", source, &name, &stored, &error))
+        << error;
+    archive.AddFile("GameDefsAI\\TeamCombat.cfg", stored);
+    folder.Put("Data01.all", archive.Write(1262304000));
+    VFS::FlushFolderCaches();
+    folder.Put("planes.cfg", "mission_plane \"Fighter_One air rockets\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=20", "-exec=planes.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string head = "Plane armed: Fighter One(0)";
+    const std::size_t at = run.output.find(head);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int racks = -1, rockets = -1, bombs = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + at + head.size(), " racks %d rockets %d bombs %d", &racks,
+                          &rockets, &bombs),
+              3)
+        << run.output;
+    EXPECT_EQ(rockets, 0) << run.output;
+    EXPECT_EQ(bombs, 0) << run.output;
+}
+
 // A later archive that deletes the torpedoes' table: the rockets' rack of
 // a computer fighter asks for the missing table again when it is built,
 // finds none and stays empty, so the fighter releases no rockets.
