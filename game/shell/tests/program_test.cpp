@@ -524,6 +524,18 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
     EXPECT_GE(ended, 0);
     // The mission's ticks moved them on along their paths.
     EXPECT_GT(farthest, 100.0f) << run.output;
+    // Its machine-gun rounds are the smallest tracers: no tracer model, only
+    // the flat streaks, each frame's in one batch the renderer drew.
+    const std::size_t streaked = run.output.find("Plane tracer streaks drawn: ");
+    ASSERT_NE(streaked, std::string::npos) << run.output;
+    int streaks = 0, batches = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + streaked, "Plane tracer streaks drawn: %d in %d batches",
+                          &streaks, &batches),
+              2);
+    EXPECT_GT(streaks, 0);
+    EXPECT_GT(batches, 0) << "the streaks reach the renderer";
+    EXPECT_LT(batches, streaks) << "a frame's streaks go out together";
+    EXPECT_EQ(run.output.find("Plane tracers drawn: "), std::string::npos) << run.output;
 }
 
 // A fighter holding its triggers under the camera throws a spent case for
