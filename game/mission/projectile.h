@@ -200,6 +200,15 @@ public:
     bool Filmed() const override { return tracerClass_ >= 0; }
     bool ClimbClear() const { return climbClear_; }
     const VECTOR3& ImpactPoint() const { return impact_; }
+    // Distance from the camera as of the last tracer draw (-1: unknown);
+    // the impact uses it to choose the exact terrain test.
+    float CameraDistance() const { return cameraDistance_; }
+    void SetCameraDistance(float distance) { cameraDistance_ = distance; }
+    // The mission frame whose 3D pass drew the tracer model (its flat
+    // streak is then left out of that frame).
+    static constexpr std::uint32_t kNeverDrawn = 0xFFFFFFFFu;
+    std::uint32_t LastDrawnFrame() const { return lastDrawnFrame_; }
+    void SetLastDrawnFrame(std::uint32_t frame) { lastDrawnFrame_ = frame; }
 
     // The impact thinning counters shared by all projectiles (land, water).
     static void ResetImpactCounters();
@@ -217,6 +226,7 @@ private:
     bool climbClear_ = false;
     float climbGroundHeight_ = 0.0f;
     float cameraDistance_ = -1.0f;
+    std::uint32_t lastDrawnFrame_ = kNeverDrawn;
     VECTOR3 previous_w_{0, 0, 0};
     VECTOR3 impact_{0, 0, 0};
 };

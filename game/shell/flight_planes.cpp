@@ -518,9 +518,7 @@ void PROGRAM_PLANE_WORLD::ThrowCase(PLANES::PLANE& plane, const PLANES::SPENT_CA
 
 void PROGRAM_PLANE_WORLD::NoteRounds() {
     NoteCases();
-    if (tracersDrawn_ > 0)
-        DebugLogPrintf(nullptr, "Plane tracers drawn: %d\n", tracersDrawn_);
-    tracersDrawn_ = 0;
+    NoteTracers();
     if (roundsEntered_ == 0)
         return;
     const LIVE_PROJECTILES* live = mission_.Projectiles();

@@ -82,14 +82,17 @@ public:
     // first round's muzzle, then the cases thrown and those still falling;
     // then the counts start anew.
     void NoteRounds();
-    // The 3D tracers of the mission's shots near the camera
-    // (program_tracers.cpp); the count drawn goes to the debug log with the
-    // rounds.
+    // The 3D tracers of the mission's shots near the camera, then the flat
+    // streaks of the others in view (program_tracers.cpp); the counts drawn
+    // go to the debug log with the rounds.
     void DrawTracers();
 
 private:
     void NoteCases();
+    void NoteTracers();
     int tracersDrawn_ = 0;
+    int streaksDrawn_ = 0;
+    int streakBatches_ = 0;
 
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PLANE_ROUND_OWNERS roundOwners_;

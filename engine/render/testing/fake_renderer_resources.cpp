@@ -140,6 +140,10 @@ GCPTR<RENDER::VERTEX_BUFFER4> FAKE_GEOMETRIC::CreateVertexBuffer(int contentType
                                                                  const RENDER::VERTEX_FORMAT& format,
                                                                  int count, int, int isStatic) {
     GCPTR<RENDER::VERTEX_BUFFER4> buffer = new FAKE_VERTEX_BUFFER(contentType, format, count, isStatic);
+    // As the device's: a dynamic buffer has nothing to reload it from, so
+    // its geometric is kept when resources are unloaded.
+    if (isStatic == 0)
+        mustKeep = true;
     buffers_.Add(buffer);
     return buffer;
 }

@@ -79,6 +79,7 @@ public:
                                                      int count, int word, int isStatic) override;
     RENDER::BGEOMETRIC* Clone() const override;
 
+    // Set by a dynamic vertex buffer.
     bool mustKeep = false;
     RENDER::GEOMETRIC_DESCRIPTION description;
 

@@ -186,7 +186,8 @@ TEST_F(BacklogTest, ASourcelessGeometricWhoseDeviceDataWereDroppedRendersNothing
     GCPTR<RENDER::SHADER> shader = RENDER::GetInterface()->CreateShader("UNIVERSAL", nullptr);
     GCPTR<RENDER::GEOMETRIC> geometric = new RENDER::GEOMETRIC(nullptr, 0);
     ASSERT_NE(geometric->GetDeviceGeometric(), nullptr);
-    geometric->CreateVertexBuffer(1, RENDER::MakeVertex2DFormat(), 3072, 1, 0);
+    // A static buffer: a dynamic one makes the device keep its geometric.
+    geometric->CreateVertexBuffer(1, RENDER::MakeVertex2DFormat(), 3072, 1, 1);
     EXPECT_EQ(geometric->GetSize(), 3072 * 24);
     EXPECT_EQ(geometric->Render(shader), 1);
 
@@ -194,6 +195,13 @@ TEST_F(BacklogTest, ASourcelessGeometricWhoseDeviceDataWereDroppedRendersNothing
     EXPECT_EQ(geometric->GetSize(), 0);
     EXPECT_EQ(geometric->GetDeviceGeometric(), nullptr);
     EXPECT_EQ(geometric->Render(shader), 0);
+
+    // The 2D drawing's dynamic buffer has nothing to reload it: it is kept.
+    GCPTR<RENDER::GEOMETRIC> dynamic = new RENDER::GEOMETRIC(nullptr, 0);
+    dynamic->CreateVertexBuffer(1, RENDER::MakeVertex2DFormat(), 3072, 1, 0);
+    dynamic->Unload();
+    EXPECT_NE(dynamic->GetDeviceGeometric(), nullptr);
+    EXPECT_EQ(dynamic->Render(shader), 1);
 }
 
 TEST_F(BacklogTest, ASourcedGeometricIsFilledOnFirstUseAndAgainAfterAnUnload) {

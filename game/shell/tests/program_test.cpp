@@ -529,7 +529,8 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
 // A fighter holding its triggers under the camera throws a spent case for
 // its fixed guns' rounds: each is a falling cartridge of the mission with a
 // copy of a preloaded case model, and the ticks end them after their short
-// life (the mission outlasts it).
+// life (the mission outlasts it). Its rounds' tracers are streaked on the
+// screen.
 TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
     CopyBuiltPlaneModels(folder);
     folder.Put("guns.cfg", "mission_plane \"Fighter_One air player fire\"\r\n");
@@ -547,6 +548,18 @@ TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
     EXPECT_GT(thrown, 0) << run.output;
     EXPECT_GE(falling, 0);
     EXPECT_LT(falling, thrown) << run.output;
+    // The fighter's machine-gun rounds are the smallest tracers: no tracer model, only
+    // the flat streaks, each frame's in one batch the renderer drew.
+    const std::size_t streaked = run.output.find("Plane tracer streaks drawn: ");
+    ASSERT_NE(streaked, std::string::npos) << run.output;
+    int streaks = 0, batches = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + streaked, "Plane tracer streaks drawn: %d in %d batches",
+                          &streaks, &batches),
+              2);
+    EXPECT_GT(streaks, 0);
+    EXPECT_GT(batches, 0) << "the streaks reach the renderer";
+    EXPECT_LT(batches, streaks) << "a frame's streaks go out together";
+    EXPECT_EQ(run.output.find("Plane tracers drawn: "), std::string::npos) << run.output;
 }
 
 // The plane's model shows what its guns and racks do: a firing fighter
