@@ -22,7 +22,7 @@ std::int32_t& UnitEventNumber() {
 
 // One filing of a plane: its place, and what the ground registries ask of
 // a target and an obstacle there (the side and heading from its unit).
-class PROGRAM_PLANE_UNIT_REGISTRY::FILING : public GROUND_TARGET, public GROUND_OBSTACLE {
+class PROGRAM_PLANE_UNIT_REGISTRY::FILING final : public GROUND_TARGET, public GROUND_OBSTACLE {
 public:
     explicit FILING(std::uint32_t unit) : unit_(unit) {}
     VECTOR3 position{0.0f, 0.0f, 0.0f};
