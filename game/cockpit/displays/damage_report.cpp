@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text_format.h"
+#include "cockpit/displays/info_text_internal.h"
 #include "files/game_texts.h"
 #include "flight/bay_or_rack.h"
 #include "flight/element.h"
@@ -22,9 +23,7 @@ constexpr int kYellow = 14;
 constexpr int kRed = 12;
 constexpr int kLeft = 1, kRight = 2;
 
-std::string Text(int n, std::initializer_list<GAME::TEXT_ARG> args = {}) {
-    return GAME::FillText(GAME::GameText(n), args).c_str();
-}
+using INFO_TEXT::Text;
 
 bool Bit(std::uint32_t word, int bit) {
     return ((word >> bit) & 1u) != 0;
