@@ -20,7 +20,7 @@
 namespace GAME {
 namespace INTERFACES {
 
-inline constexpr int kMaxInterfaces = 64;
+inline constexpr int kMaxInterfaces = 160;
 
 // Installs the implementation under the name; fatal when the name is taken
 // or the table is full.
