@@ -118,12 +118,19 @@ bool SCRIPT_VM::Run() {
             RunLocked();
             if (ip_ > CodeSize())
                 return true;
+            if (--lockedBudget_ < 0) {
+                StopF(" Script:\"%s\" a lock block runs on past %lld jumps and calls ip=%u", name_.c_str(),
+                      static_cast<long long>(kMaxLockedBranches), ip_);
+                return false;
+            }
         }
         const STEP step = Execute();
         if (step == STEP::kEnd)
             return false;
-        if (step == STEP::kLock)
+        if (step == STEP::kLock && !locked) {
             locked = true;
+            lockedBudget_ = kMaxLockedBranches;
+        }
         if (!locked || step == STEP::kUnlock || answerKey >= 0 || ip_ > CodeSize())
             return true;
     }
@@ -135,7 +142,7 @@ void SCRIPT_VM::RunToEnd() {
         if (answerKey >= 0)
             EndAnswerWait(0);
         waitCounter = -1;
-        if (runLimit_ > 0 && ++calls >= runLimit_) {
+        if (++calls >= (runLimit_ > 0 ? runLimit_ : kMaxRunCalls)) {
             StopF(" Script:\"%s\" still runs after %lld run calls", name_.c_str(),
                   static_cast<long long>(calls));
             return;

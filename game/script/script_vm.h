@@ -10,7 +10,11 @@
 // through WriteVariable.
 //
 // Outside lock blocks a run call executes one instruction; between a lock
-// (30) and an unlock (31) it runs on. A fault (bad array index, null array,
+// (30) and an unlock (31) it runs on, for at most kMaxLockedBranches jumps,
+// calls and slow steps: a script is outside data, so a lock block that never
+// ends is stopped as a fault instead of holding the game. Running to the end
+// (top-level code, export calls) likewise stops after kMaxRunCalls run calls
+// unless SetRunLimit gives another bound. A fault (bad array index, null array,
 // division by zero, a stack, frame or return-stack overrun, an empty host
 // slot, a stale handle) stops this machine only: it counts as finished, its
 // exit function no longer runs and Fault() tells why.
@@ -32,6 +36,8 @@ public:
     static constexpr std::uint32_t kMaxStringLength = 1u << 20;
     static constexpr std::uint8_t kExitKind = 255;
     static constexpr std::int32_t kAnswerFrames = 2000;
+    static constexpr std::int64_t kMaxLockedBranches = std::int64_t{1} << 22;
+    static constexpr std::int64_t kMaxRunCalls = std::int64_t{1} << 22;
     // Tags of the variable addresses of instructions 48 and 49.
     static constexpr std::uint32_t kStaticAddress = 0x40000000u;
     static constexpr std::uint32_t kFrameAddress = 0x80000000u;
@@ -52,7 +58,7 @@ public:
     bool Run();
     // Run calls until the script finishes; waits and answer waits are
     // cancelled after each. A run limit above 0 stops a script that is still
-    // running after that many calls (a fault).
+    // running after that many calls (a fault); 0 restores kMaxRunCalls.
     void RunToEnd();
     void SetRunLimit(std::int64_t calls) { runLimit_ = calls; }
 
@@ -169,6 +175,8 @@ private:
     std::vector<BLOCK> blocks_;
     std::vector<std::uint32_t> freeBlocks_;
     std::int64_t runLimit_ = 0;
+    // What is left of the current lock block's jumps, calls and slow steps.
+    std::int64_t lockedBudget_ = 0;
     std::string fault_;
 };
 

@@ -117,6 +117,8 @@ void SCRIPT_VM::RunLocked() {
     std::uint32_t ip = ip_;
     std::int32_t sp = sp_;
     std::int32_t fp = fp_;
+    // Loops need a jump or a call, so counting those bounds the block.
+    std::int64_t budget = lockedBudget_;
     // The operand bytes after the opcode at ip, and how many the code holds.
     const auto operands = [&] { return code + ip + 1; };
     const auto operandBytes = [&] { return size - ip - 1; };
@@ -163,12 +165,12 @@ load : {
     NEXT();
 }
 jump:
-    if (operandBytes() < 2)
+    if (operandBytes() < 2 || --budget < 0)
         goto slow;
     ip = Half(operands());
     NEXT();
 jumpZero:
-    if (operandBytes() < 2 || sp - 4 < 0 || sp > kStackBytes)
+    if (operandBytes() < 2 || sp - 4 < 0 || sp > kStackBytes || --budget < 0)
         goto slow;
     sp -= 4;
     ip = Word(stack_ + sp) == 0 ? Half(operands()) : ip + 3;
@@ -207,7 +209,7 @@ leave : {
     NEXT();
 }
 call:
-    if (operandBytes() < 2 || static_cast<int>(returns_.size()) >= kMaxReturnDepth)
+    if (operandBytes() < 2 || static_cast<int>(returns_.size()) >= kMaxReturnDepth || --budget < 0)
         goto slow;
     returns_.push_back(ip + 3);
     ip = Half(operands());
@@ -249,6 +251,7 @@ binaryDone:
 #undef NEXT
 
 slow:
+    lockedBudget_ = budget;
     ip_ = ip;
     sp_ = sp;
     fp_ = fp;

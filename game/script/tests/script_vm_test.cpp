@@ -306,6 +306,35 @@ TEST(ScriptVm, ARunLimitEndsAScriptThatNeverEnds) {
     EXPECT_TRUE(vm.Finished());
 }
 
+// Scripts come with missions, so neither a lock block that never unlocks nor
+// top-level code that never ends may hold the game: both stop as faults.
+TEST(ScriptVm, ScriptsThatNeverEndAreStoppedWithoutARunLimit) {
+    HOST_SCOPE host;
+    struct CASE {
+        const char* name;
+        SCRIPT_IMAGE image;
+        bool stepwise;
+        const char* fault;
+    };
+    CASE cases[] = {
+        {"jumps", ASSEMBLER().Op(kLock).Op(kJump).U16(1).Image(), true, "a lock block runs on past"},
+        // A loop through a slow instruction leaves the fast path every round.
+        {"slow", ASSEMBLER().Op(kLock).Op(1).Op(kJump).U16(1).Image(), true, "a lock block runs on past"},
+        {"top", ASSEMBLER().Op(kJump).U16(0).Image(), false, "still runs after"},
+    };
+    for (CASE& entry : cases) {
+        SCRIPT_VM vm(entry.name);
+        if (entry.stepwise) {
+            vm.LoadImageStepwise(entry.image);
+            EXPECT_FALSE(vm.Run()) << entry.name;
+        } else {
+            vm.LoadImage(entry.image);
+        }
+        EXPECT_TRUE(vm.Faulted()) << entry.name;
+        EXPECT_NE(vm.Fault().find(entry.fault), std::string::npos) << entry.name << ": " << vm.Fault();
+    }
+}
+
 // A lock block runs on a fast path; each program here must end exactly as it
 // does one instruction per run call (the lock swapped for a no-op opcode, so
 // that every address and message stays the same).
