@@ -114,6 +114,7 @@
 #include "shell/program_map_centre.h"
 #include "shell/program_mission_exit.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_object_services.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_plane_sounds.h"
@@ -192,15 +193,11 @@ public:
     void CloseAllDialogs() override { GAME::Use<DIALOG_TOOLKIT>().CloseAllDialogs(); }
 };
 
-// Without a mission the exit request is reported.
+// The game client's exit request is reported, and a running mission starts
+// its exit countdown labelled with the reason.
 class REPORTED_MISSION_EXIT : public MISSION_EXIT {
 public:
-    void RequestMissionExit(const char* text, int textNumber, const std::string& argument) override {
-        const std::string line = text != nullptr ? std::string("Connection lost:") + text
-                                                 : "Connection lost (text " + std::to_string(textNumber) +
-                                                       (argument.empty() ? "" : " " + argument) + ")";
-        StartServices().Report(line.c_str());
-    }
+    void RequestMissionExit(const char* text, int textNumber, const std::string& argument) override;
 };
 
 // The server's texts go to the screens' event log.
@@ -275,36 +272,6 @@ int UnitMissionSquare(const VECTOR3& position) {
 std::string UnitMissionReference(const VECTOR3& position) {
     return MapGridAssigned() ? std::string(MapCoordToText(position)) : std::string();
 }
-
-// The world's game objects reach the session through the network client;
-// the mission's part keeps its neutral answers until the mission runtime lands.
-class WORLD_OBJECT_SERVICES : public GAME_OBJECT_SERVICES {
-public:
-    bool SessionExists() override { return GAME::Use<NETWORK_CLIENT>().GameClientExists(); }
-    bool SendingSuspended() override { return GAME::Use<NETWORK_CLIENT>().SendingSuspended(); }
-    void SendObjectData(GAME_OBJECT& object, int kind, const std::vector<std::uint8_t>& data) override {
-        std::vector<std::uint8_t> message(data.size() + 4);
-        message[0] = 12;
-        message[1] = static_cast<std::uint8_t>(kind);
-        message[2] = static_cast<std::uint8_t>(object.Number());
-        message[3] = static_cast<std::uint8_t>(object.Number() >> 8);
-        std::copy(data.begin(), data.end(), message.begin() + 4);
-        Send(message);
-    }
-    void Send(const std::vector<std::uint8_t>& message) override {
-        NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
-        if (!message.empty() && !network.SendingStopped())
-            network.Send(message.data(), static_cast<int>(message.size()));
-    }
-    GAME_OBJECT* PlayerObject() override { return nullptr; }
-    int PlayerClient() override { return -1; }
-    void RequestMissionExit(int, bool) override {}
-    bool RestorePlayerPlane() override { return false; }
-    void EndFlight(int) override {}
-    bool AreSidesHostile(int a, int b) override { return a != b; }
-    void StartSmoke(GAME_OBJECT&, int, int, const VECTOR3&) override {}
-    void RemoveSmoke(GAME_OBJECT&, int) override {}
-};
 
 // Without the game's screens, none opens.
 class NO_GAME_SCREENS : public GAME_SCREENS {
@@ -1021,7 +988,7 @@ struct PARTS {
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
     SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
-    WORLD_OBJECT_SERVICES objectServices;
+    SHELL::PROGRAM_OBJECT_SERVICES objectServices{mission};
     SHELL::PROGRAM_GROUND_SERVICES groundServices;
     // The computer units' target and obstacle trees the ground objects file
     // themselves in.
@@ -1243,6 +1210,18 @@ void PROGRAM_FLIGHT_TIMER_WORLD::PollMailbox() {
 bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
     const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
     return controls != nullptr && controls->BailOutPending();
+}
+
+void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
+                                               const std::string& argument) {
+    const std::string line = text != nullptr ? std::string("Connection lost:") + text
+                                             : "Connection lost (text " + std::to_string(textNumber) +
+                                                   (argument.empty() ? "" : " " + argument) + ")";
+    StartServices().Report(line.c_str());
+    const std::string reason = text != nullptr
+                                   ? std::string(text)
+                                   : std::string(GAME::FillGameText(textNumber, {argument.c_str()}).c_str());
+    SHELL::RequestMissionExit(Parts().mission, reason, 0, 0);
 }
 
 void NO_MISSION_FLIGHT::RequestMissionExit(const std::string& text) {

@@ -35,10 +35,12 @@
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
+#include "shell/program_object_services.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
+#include "world/terrain_world/world_tables.h"
 #include "world/testing/recording_object_services.h"
 
 namespace {
@@ -287,6 +289,42 @@ TEST_F(ProgramPlaneNetworkTest, ThePlayersUrgentStateGoesAtOnce) {
     EXPECT_GE(ordinary, static_cast<std::size_t>(PLANES::kPlaneStateRecordSize));
     player.SendNetState(true, -1);
     EXPECT_EQ(SentBytes().size(), ordinary) << "sent without a flush";
+}
+
+// The server refusing the player's plane (message 5 with code -2) restores
+// it only where the game lets a player fly on as a ghost; the program's
+// object services name the player's plane and take the sides' rule from the
+// world.
+TEST_F(ProgramPlaneNetworkTest, ARefusedPlayersPlaneIsRestoredOnlyWhereGhostsFlyOn) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_OBJECT_SERVICES services{mission};
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    EXPECT_EQ(services.PlayerObject(), nullptr);
+    for (const int ghosting : {0, 1}) {
+        CurrentGameDef()->ghosting = ghosting;
+        PLANES::PLAYER_PLANE player(types_, typeId_, 1);
+        PLANES::PLAYER_PLANE::SetCurrent(&player);
+        EXPECT_EQ(services.PlayerObject(), &player);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        player.PlaceForStart(false, &start, &heading);
+        player.condition = 30.0f;
+        network_.ReplicatePlanes(1000);
+        // Registrations count from 0 in a session: this plane's is the ghosting value.
+        const auto registration = static_cast<std::uint8_t>(ghosting);
+        const BYTES refusal{5, 0xFE, 0xFF, registration, 0};
+        client_->Dispatch(refusal.data(), static_cast<int>(refusal.size()));
+        EXPECT_EQ(player.Vitality(), ghosting != 0 ? 100.0f : 30.0f) << "ghosting " << ghosting;
+        PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    }
+    const bool relation = TERRAIN_WORLD::WorldTables().sideRelation;
+    TERRAIN_WORLD::WorldTables().sideRelation = false;
+    EXPECT_TRUE(services.AreSidesHostile(1, 1)) << "without the sides' relation every camp fights";
+    TERRAIN_WORLD::WorldTables().sideRelation = true;
+    EXPECT_FALSE(services.AreSidesHostile(1, 1));
+    EXPECT_TRUE(services.AreSidesHostile(1, 2));
+    TERRAIN_WORLD::WorldTables().sideRelation = relation;
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
 // Message 111 on the AI host: a dynamic mission that follows one of its
