@@ -7,15 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/interfaces.h"
-#include "files/word_scrambler.h"
-#include "gamedata/prepared_data.h"
+#include "bench_plane_types.h"
 #include "planes/plane.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
@@ -52,45 +49,29 @@ struct BENCH_MODELS : OBJECT_MODELS {
     OBJECT* Load(const char*, int) override { return new OBJECT; }
 };
 
-// The game data's plane files, prepared from their sources as the data tool does.
-bool SourceFile(const std::string& name, bool scrambled, std::vector<unsigned char>& bytes) {
-    std::string source = name;
-    for (char& c : source)
-        if (c == '\\')
-            c = '/';
-    if (source.size() > 6 && source.compare(source.size() - 6, 6, "_P.TXP") == 0)
-        source = source.substr(0, source.size() - 6) + ".phys.txt";
-    else if (source.size() > 4 && source.compare(source.size() - 4, 4, ".pli") == 0)
-        source += ".txt";
-    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/" + source, std::ios::binary);
-    if (!in)
-        return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    std::string storedName, stored, error;
-    if (!GAMEDATA::PrepareSourceFile(source, text, &storedName, &stored, &error))
-        return false;
-    bytes.assign(stored.begin(), stored.end());
-    if (scrambled)
-        GAME::UnscrambleWords(bytes.data(), bytes.size());
-    return true;
-}
-
 struct FIXTURE {
-    FIXTURE() {
-        GAME::Install<PLANE_SCENE>(scene);
-        GAME::Install<PLANES::PLANE_STATE_HOST>(host);
-        OBJECT_MODELS::SetCurrent(&models);
-        table.LoadPlanesList();
+    FIXTURE() { table.LoadPlanesList(); }
+    BENCH_SCENE scene;
+    BENCH_STATE_HOST host;
+    BENCH_MODELS models;
+    PLANES::PLANE_TYPE_TABLE table{&PLANES_BENCH::SourceFile};
+};
+
+// The fixture's services installed for one benchmark run (other runs of
+// the program install their own).
+struct INSTALLED {
+    explicit INSTALLED(FIXTURE& f) {
+        GAME::Install<PLANE_SCENE>(f.scene);
+        GAME::Install<PLANES::PLANE_STATE_HOST>(f.host);
+        OBJECT_MODELS::SetCurrent(&f.models);
     }
-    ~FIXTURE() {
+    ~INSTALLED() {
         OBJECT_MODELS::SetCurrent(nullptr);
         GAME::Remove<PLANES::PLANE_STATE_HOST>();
         GAME::Remove<PLANE_SCENE>();
     }
-    BENCH_SCENE scene;
-    BENCH_STATE_HOST host;
-    BENCH_MODELS models;
-    PLANES::PLANE_TYPE_TABLE table{&SourceFile};
+    INSTALLED(const INSTALLED&) = delete;
+    INSTALLED& operator=(const INSTALLED&) = delete;
 };
 
 FIXTURE& Fixture() {
@@ -111,6 +92,7 @@ std::vector<std::unique_ptr<PLANES::PLANE>> Planes(int count) {
 }
 
 void BM_PlaneStep(benchmark::State& state) {
+    const INSTALLED installed(Fixture());
     std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(static_cast<int>(state.range(0)));
     int steps = 0;
     for (auto _ : state) {
@@ -145,6 +127,7 @@ void BM_BareFlightModelStep(benchmark::State& state) {
 }
 
 void BM_PlaneCheckState(benchmark::State& state) {
+    const INSTALLED installed(Fixture());
     std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (auto& plane : planes) plane->CheckState();

@@ -39,6 +39,7 @@
 #include "scene/view/scene.h"
 #include "testing/scratch_folder.h"
 #include "world/collision_defs.h"
+#include "worldfx/mesh_cut.h"
 #include "worldfx/stencil_shadow_object.h"
 
 namespace {
@@ -397,6 +398,102 @@ TEST_F(BuiltPlaneModelOnGl, SeenFromAheadTheFuselageFillsTheMiddleOfTheScreen) {
         EXPECT_TRUE(near(centre, fuselage)) << std::hex << centre;
         for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
             EXPECT_TRUE(near(pixels[at], cleared)) << std::hex << pixels[at];
+        scene.RemoveObject(camera.get());
+        scene.RemoveObject(model.get());
+    }
+    RENDER::Shutdown();
+}
+
+// A camera 15 units above the plane looking down, the nose up the screen
+// and the right wing to the right.
+OBJECT* CameraAbove() {
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[3][2] = 15;
+    auto* camera = new OBJECT(place);
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    return camera;
+}
+
+// Seen from above, the fighter's left wing cut 2.5 out of the centre line:
+// the pixel that showed the left wingtip now shows the clear colour, the
+// right wingtip's still the wing's colour.
+TEST_F(BuiltPlaneModelOnGl, FromAboveALeftWingCutOffLeavesTheClearColourAtItsTip) {
+    std::string why;
+    if (!D8::CreateGlDirect3D(&why))
+        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+    RENDER::D8_INTERFACE* d8 = D8_TESTING::SetUpRenderer();
+    ASSERT_NE(d8, nullptr);
+    RENDER::EnableSunLight(0);
+    RENDER::SetAmbientColor(0xFFFFFFFFu);
+    {
+        const TESTING::SCRATCH_FOLDER copy("fighter-cut-gl");
+        std::filesystem::copy("FIGHTER1", copy.Path() + "/FIGHTER1",
+                              std::filesystem::copy_options::recursive);
+        CORE::SetBoolSetting("xlods", 1);
+        OBJECT_HOLDER model(LoadCorpus(VFS::FromWin32Path((copy.Path() + "/FIGHTER1").c_str()),
+                                       OBJECT::RootName(), OBJECT::RootIntentionName()));
+        CORE::SetBoolSetting("xlods", 0);
+        ASSERT_NE(model.get(), nullptr);
+        OBJECT_HOLDER camera(CameraAbove());
+        SCENE scene;
+        scene.AddObject(camera.get());
+        scene.AddObject(model.get());
+        constexpr std::uint32_t kClear = 0xFF2040C0u;
+        int width = 0, height = 0;
+        CORE::ARRAY<std::uint32_t> pixels;
+        const auto draw = [&] {
+            RENDER::BeginScene();
+            RENDER::CLEAR_PARAMS clear;
+            clear.clearTarget = clear.clearDepth = 1;
+            clear.color = kClear;
+            clear.depth = 1.0f;
+            RENDER::Clear(&clear);
+            scene.Render(0);
+            RENDER::EndScene();
+            d8->ReadFrameBuffer(width, height, pixels);
+            ASSERT_EQ(pixels.Count(), width * height);
+        };
+        const auto cleared = [](std::uint32_t pixel) {
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((pixel >> shift) & 0xFFu) -
+                             static_cast<int>((kClear >> shift) & 0xFFu)) > 4)
+                    return false;
+            return true;
+        };
+        draw();
+        ASSERT_GT(width, 0);
+        // The wing's row: the widest row of the plane; its outermost columns are the tips.
+        int row = -1, left = 0, right = 0;
+        for (int y = 0; y < height; ++y) {
+            int l = -1, r = -1;
+            for (int x = 0; x < width; ++x)
+                if (!cleared(pixels[y * width + x])) {
+                    if (l < 0)
+                        l = x;
+                    r = x;
+                }
+            if (l >= 0 && r - l > right - left)
+                row = y, left = l, right = r;
+        }
+        ASSERT_GE(row, 0) << "the plane is seen";
+        ASSERT_GT(right - left, width / 4) << "the span fills much of the screen";
+        const int leftTip = row * width + left + 2, rightTip = row * width + right - 2;
+        const std::uint32_t wing = pixels[rightTip];
+        ASSERT_FALSE(cleared(pixels[leftTip]));
+        MESH_CUT::PLANE keep;
+        keep.a = 1.0f, keep.d = 2.5f;  // keeps x >= -2.5
+        const MESH_CUT::PLANES none;
+        const float cap[4] = {0.22f, 0.24f, 0.20f, 1.0f};
+        OBJECT* piece = CloneObjectPart(*model, keep, none, none, cap);
+        ASSERT_NE(piece, nullptr);
+        DeleteSceneObject(piece);
+        draw();
+        EXPECT_TRUE(cleared(pixels[leftTip])) << std::hex << pixels[leftTip];
+        EXPECT_EQ(pixels[rightTip], wing) << std::hex << pixels[rightTip];
         scene.RemoveObject(camera.get());
         scene.RemoveObject(model.get());
     }
