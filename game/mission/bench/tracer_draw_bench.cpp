@@ -17,6 +17,7 @@
 #include "mission/mission_registry.h"
 #include "mission/projectile.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "mission/testing/tracer_fixtures.h"
 #include "mission/tracer_draw.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
@@ -26,6 +27,9 @@
 #include "testing/engine_start.h"
 
 namespace {
+
+using MISSION_TESTING::LookingAlongY;
+using MISSION_TESTING::TracerFile;
 
 using CLOCK = std::chrono::steady_clock;
 
@@ -51,29 +55,6 @@ std::unique_ptr<PROJECTILE> Shot(FAKE_PROJECTILE_WORLD& world, int i, int n) {
     return std::make_unique<PROJECTILE>(world, body, nullptr, 0, 1);
 }
 
-OBJECT* TracerFile(const char*) {
-    auto* root = new OBJECT;
-    OBJECT tracer;
-    tracer.SetRenderObject(new RMESH("Tracer"));
-    root->AddChild(tracer);
-    return root;
-}
-
-// Looking along +y with z up: depth 0 to 1 between 1 and 10000.
-TRACER_CAMERA Camera() {
-    TRACER_CAMERA camera;
-    camera.view = MATRIX4::Identity;
-    camera.view.m[1][1] = 0.0f, camera.view.m[1][2] = 1.0f;
-    camera.view.m[2][2] = 0.0f, camera.view.m[2][1] = 1.0f;
-    constexpr float n = 1.0f, f = 10000.0f;
-    camera.projection = MATRIX4::Identity;
-    camera.projection.m[2][2] = f / (f - n);
-    camera.projection.m[2][3] = 1.0f;
-    camera.projection.m[3][2] = -n * f / (f - n);
-    camera.projection.m[3][3] = 0.0f;
-    return camera;
-}
-
 void BM_TracerFrame(benchmark::State& state) {
     TESTING::StartEngineOnce();
     RENDER_TESTING::FAKE_RENDERER_FACTORY renderers({RENDER_TESTING::FAKE_RENDERER_CONFIG()});
@@ -85,7 +66,7 @@ void BM_TracerFrame(benchmark::State& state) {
         for (int i = 0; i < n; ++i) set.live.Add(Shot(world, i, n));
         TRACER_MODEL model;
         model.Load(TracerFile);
-        const TRACER_CAMERA camera = Camera();
+        const TRACER_CAMERA camera = LookingAlongY();
         MATRIX4 viewProjection;
         MatrixMultiply(viewProjection, camera.view, camera.projection);
         CORE::ARRAY<RENDER::VERTEX2D> vertices;

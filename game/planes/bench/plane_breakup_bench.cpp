@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/interfaces.h"
+#include "base/testing/scoped_interface.h"
 #include "bench_plane_types.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
@@ -71,20 +72,17 @@ struct FIXTURE {
     PLANES::PLANE_TYPE_TABLE table{&PLANES_BENCH::SourceFile};
 };
 
-// The fixture's services installed for one benchmark run.
+// The fixture's services in place of the program's others for one run.
 struct INSTALLED {
-    explicit INSTALLED(FIXTURE& f) {
-        GAME::Install<PLANE_SCENE>(f.scene);
-        GAME::Install<PLANES::PLANE_WORLD>(f.world);
+    explicit INSTALLED(FIXTURE& f) : scene(f.scene), world(f.world), models(&OBJECT_MODELS::Current()) {
         OBJECT_MODELS::SetCurrent(&f.models);
     }
-    ~INSTALLED() {
-        OBJECT_MODELS::SetCurrent(nullptr);
-        GAME::Remove<PLANES::PLANE_WORLD>();
-        GAME::Remove<PLANE_SCENE>();
-    }
+    ~INSTALLED() { OBJECT_MODELS::SetCurrent(models); }
     INSTALLED(const INSTALLED&) = delete;
     INSTALLED& operator=(const INSTALLED&) = delete;
+    GAME_TESTING::SCOPED_INTERFACE<PLANE_SCENE> scene;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_WORLD> world;
+    OBJECT_MODELS* models;
 };
 
 FIXTURE& Fixture() {

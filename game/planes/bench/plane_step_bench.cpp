@@ -50,28 +50,21 @@ struct BENCH_MODELS : OBJECT_MODELS {
 };
 
 struct FIXTURE {
-    FIXTURE() { table.LoadPlanesList(); }
-    BENCH_SCENE scene;
-    BENCH_STATE_HOST host;
-    BENCH_MODELS models;
-    PLANES::PLANE_TYPE_TABLE table{&PLANES_BENCH::SourceFile};
-};
-
-// The fixture's services installed for one benchmark run (other runs of
-// the program install their own).
-struct INSTALLED {
-    explicit INSTALLED(FIXTURE& f) {
-        GAME::Install<PLANE_SCENE>(f.scene);
-        GAME::Install<PLANES::PLANE_STATE_HOST>(f.host);
-        OBJECT_MODELS::SetCurrent(&f.models);
+    FIXTURE() {
+        GAME::Install<PLANE_SCENE>(scene);
+        GAME::Install<PLANES::PLANE_STATE_HOST>(host);
+        OBJECT_MODELS::SetCurrent(&models);
+        table.LoadPlanesList();
     }
-    ~INSTALLED() {
+    ~FIXTURE() {
         OBJECT_MODELS::SetCurrent(nullptr);
         GAME::Remove<PLANES::PLANE_STATE_HOST>();
         GAME::Remove<PLANE_SCENE>();
     }
-    INSTALLED(const INSTALLED&) = delete;
-    INSTALLED& operator=(const INSTALLED&) = delete;
+    BENCH_SCENE scene;
+    BENCH_STATE_HOST host;
+    BENCH_MODELS models;
+    PLANES::PLANE_TYPE_TABLE table{&PLANES_BENCH::SourceFile};
 };
 
 FIXTURE& Fixture() {
@@ -92,7 +85,6 @@ std::vector<std::unique_ptr<PLANES::PLANE>> Planes(int count) {
 }
 
 void BM_PlaneStep(benchmark::State& state) {
-    const INSTALLED installed(Fixture());
     std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(static_cast<int>(state.range(0)));
     int steps = 0;
     for (auto _ : state) {
@@ -127,7 +119,6 @@ void BM_BareFlightModelStep(benchmark::State& state) {
 }
 
 void BM_PlaneCheckState(benchmark::State& state) {
-    const INSTALLED installed(Fixture());
     std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(static_cast<int>(state.range(0)));
     for (auto _ : state)
         for (auto& plane : planes) plane->CheckState();
