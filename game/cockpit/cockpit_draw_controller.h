@@ -121,6 +121,7 @@ struct CBN_TURRET {
 struct CBN_FIXED_GUN {
     int number = 0;
     float calibre = 0.0f;
+    float lateral = 0.0f;  // the gun's place across the span (left wing negative)
 };
 
 class CBN_DRAW_SOURCE {
@@ -196,6 +197,12 @@ public:
     const std::vector<CBN_3D_TURRET_DESCR>& Turrets() const { return turrets_; }
     // Empties the turret list (the rear fuselage is gone).
     void ForgetTurrets() { turrets_.clear(); }
+    // Which fixed guns a lost section carried: those at or outboard of the
+    // break b on the left or the right wing, or those near the nose.
+    enum class LOST_GUNS { kLeftWing, kRightWing, kNose };
+    // The muzzle fire of the lost guns is deleted from the model and their
+    // gun-fire lists emptied.
+    void DropGunFire(LOST_GUNS where, float b);
     // The program-wide smoothed sideslip and rotation-rate values (they
     // carry over from plane to plane and mission to mission).
     static float& SmoothedSideslip();

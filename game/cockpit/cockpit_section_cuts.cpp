@@ -119,6 +119,7 @@ void CutWing(CBN_DRAW_CNTRL& d, bool left, const COCKPIT_CUT_PLANE& plane) {
     d.RemoveNodes(left ? 50 : 51, 1);
     if ((plane.flags & (left ? 0x20000000u : 0x40000000u)) != 0)
         d.ForgetNodes(left ? 100 : 110, 10);
+    d.DropGunFire(left ? CBN_DRAW_CNTRL::LOST_GUNS::kLeftWing : CBN_DRAW_CNTRL::LOST_GUNS::kRightWing, b);
     d.ForgetNodes(left ? 55 : 56, 1);
 }
 
@@ -148,6 +149,7 @@ void CutCockpitNodes(CBN_DRAW_CNTRL& d, int section, const COCKPIT_CUT_PLANE& pl
             d.ForgetNodes(280, 19);
             break;
         default:
+            d.DropGunFire(CBN_DRAW_CNTRL::LOST_GUNS::kNose, 0.0f);
             if (plane.engineCount % 2 == 1) {
                 d.RemoveNodes(10, 1);
                 d.RemoveNodes(20, 1);

@@ -117,6 +117,28 @@ void CBN_DRAW_CNTRL::AttachGunFire(const CBN_DRAW_STATE& s) {
     }
 }
 
+void CBN_DRAW_CNTRL::DropGunFire(LOST_GUNS where, float b) {
+    if (source_ == nullptr || gunFire_.empty())
+        return;
+    constexpr float kNoseGunSpan = 0.8f;
+    CBN_FIXED_GUN guns[kMaxGunFire];
+    const int n = std::min(std::clamp(source_->FixedGuns(guns, kMaxGunFire), 0, kMaxGunFire), GunFireLists());
+    for (int i = 0; i < n; ++i) {
+        const float x = guns[i].lateral;
+        const bool lost = where == LOST_GUNS::kLeftWing    ? b <= -x
+                          : where == LOST_GUNS::kRightWing ? b <= x
+                                                           : std::fabs(x) < kNoseGunSpan;
+        const int g = guns[i].number;
+        if (!lost || g < 1 || g > GunFireLists())
+            continue;
+        NODES& list = gunFire_[static_cast<std::size_t>(g - 1)];
+        for (OBJECT* fire : list)
+            if (fire->parent != nullptr)
+                fire->parent->RemoveChild(fire);
+        list.clear();
+    }
+}
+
 void CBN_DRAW_CNTRL::ShowGunFire(const CBN_DRAW_STATE& s) {
     if (gunFire_.empty())
         return;

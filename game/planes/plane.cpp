@@ -13,6 +13,7 @@
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
+#include "scene/tracks/object_animation.h"
 #include "scene/view/lod.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
@@ -92,12 +93,10 @@ void PLANE::DressModel() {
     if (preview || !world)
         model->RemoveControllers(LODC::kTypeName);
     shadow_ = nullptr;
+    shadowAnimations_.clear();
     const PLANE_TYPE_RECORD& record = typeInfo_->record;
-    if (scene.PlaneDetail() > 1 && record.shadowName != nullptr && !preview && world) {
-        const STENCIL_SHADOW_OBJECT shadow(CORE::STRING(record.shadowName), 1.0f);
-        if (auto* node = model->controllers.AddAttached(shadow, false, *model))
-            shadow_ = node->value;
-    }
+    if (scene.PlaneDetail() > 1 && record.shadowName != nullptr && !preview && world)
+        AttachShadow(STENCIL_SHADOW_OBJECT(CORE::STRING(record.shadowName), 1.0f));
     model->controllers.AddAttached(PLANE_DRAW_CNTRL(drawSource_.get()), false, *model);
 }
 
@@ -108,6 +107,7 @@ void PLANE::RestoreModel() {
         return;
     const MATRIX4 place = Model() != nullptr ? Model()->localMatrix : MATRIX4::Identity;
     shadow_ = nullptr;
+    shadowAnimations_.clear();
     ReloadModel();
     if (Model() != nullptr)
         Model()->SetLocalMatrix(place);
@@ -121,6 +121,54 @@ PLANE::~PLANE() {
     LeaveWorld();
     Parachutists().ForgetPlane(*this);
     shadow_ = nullptr;
+    shadowAnimations_.clear();
+}
+
+void PLANE::AttachShadow(const STENCIL_SHADOW_OBJECT& shadow) {
+    OBJECT* model = Model();
+    if (model == nullptr)
+        return;
+    if (shadow_ != nullptr) {
+        shadow_ = nullptr;
+        model->RemoveControllers(STENCIL_SHADOW_OBJECT::kTypeName);
+    }
+    if (auto* node = model->controllers.AddAttached(shadow, false, *model))
+        shadow_ = node->value;
+    CollectShadowAnimations();
+}
+
+void PLANE::CollectShadowAnimations() {
+    shadowAnimations_.clear();
+    shadowGearPose_ = -1.0f;
+    auto* shadow = dynamic_cast<STENCIL_SHADOW_OBJECT*>(shadow_);
+    OBJECT* model = shadow != nullptr ? shadow->GetModel() : nullptr;
+    if (model == nullptr)
+        return;
+    OBJECT::CONTROLLERS found;
+    model->CollectControllers("*", found);
+    for (OBJECT_CONTROLLER* controller : found) {
+        auto* animation = dynamic_cast<OBJECT_ANIMATION*>(controller);
+        if (animation == nullptr)
+            continue;
+        animation->SetEnabled(1);
+        animation->SetKeepAlive(1);
+        animation->SetTime(animation->GetStartTime());
+        shadowAnimations_.push_back(animation);
+    }
+}
+
+void PLANE::PoseShadowGear() {
+    if (shadowAnimations_.empty())
+        return;
+    const float gear = GetGearPosition();
+    if (gear == shadowGearPose_ && gearMotion == 0)
+        return;
+    shadowGearPose_ = gear;
+    const double up = 1.0 - static_cast<double>(gear);
+    for (OBJECT_ANIMATION* animation : shadowAnimations_) {
+        const double start = animation->GetStartTime(), end = animation->GetEndTime();
+        animation->SetTime(start + (end - start) * up);
+    }
 }
 
 PLANE_DRAW_CNTRL* PLANE::DrawController() const {

@@ -29,6 +29,8 @@
 #include "world/game_object.h"
 
 class GAME_DEF;
+class OBJECT_ANIMATION;
+class STENCIL_SHADOW_OBJECT;
 class PLN_GUN;
 
 namespace TERRAIN_WORLD {
@@ -102,6 +104,16 @@ public:
     bool IsHuman() const { return human_; }
     // The shadow controller on the model, null when the plane casts none.
     OBJECT_CONTROLLER* ShadowController() const { return shadow_; }
+    // The keyed animations of the shadow model and its children (its gear),
+    // started when the shadow is made; emptied once the gear they move is
+    // lost or the shadow goes.
+    const std::vector<OBJECT_ANIMATION*>& ShadowAnimations() const { return shadowAnimations_; }
+    // Attaches a copy of the shadow (in place of any the model has) and
+    // collects and starts its animations.
+    void AttachShadow(const STENCIL_SHADOW_OBJECT& shadow);
+    // Poses the shadow's gear at the flight model's gear position (start
+    // down, end up) when it moved since the last pose.
+    void PoseShadowGear();
     float MinViewScale() const { return minViewScale_; }
     // The model's draw controller, null when the model has none.
     PLANE_DRAW_CNTRL* DrawController() const;
@@ -475,6 +487,8 @@ public:
     // Section 0..8: left, right wing, left, right stabiliser, centre, left,
     // right fin, rear, front fuselage.
     void CutSection(int section, int deferShadow, float spread, int resting);
+    bool ShadowGearLost(int section) const;
+    void CollectShadowAnimations();
     // The type's break-up block (no levels when the record has none).
     const PLN_BREAK_TABLE& BreakTable();
 
@@ -531,6 +545,8 @@ private:
     bool human_;
     bool modelCut_ = false;  // the model lost sections since it was loaded
     OBJECT_CONTROLLER* shadow_ = nullptr;
+    std::vector<OBJECT_ANIMATION*> shadowAnimations_;
+    float shadowGearPose_ = -1.0f;  // the gear position last posed, -1 none
     std::unique_ptr<PLANE_DRAW_SOURCE> drawSource_;
     float minViewScale_ = 0.0f;
 

@@ -384,6 +384,16 @@ void PLANE::ClearSectionEffects(int section, float p) {
     }
 }
 
+// A wing or fuselage cut that took a gear leg leaves the shadow's gear
+// still: the leg it moved is gone.
+bool PLANE::ShadowGearLost(int section) const {
+    const std::uint32_t leg = section == 0   ? kLeftGearLost
+                              : section == 1 ? kRightGearLost
+                              : section >= 7 ? kThirdGearLost
+                                             : 0u;
+    return (stateFlags & leg) != 0;
+}
+
 void PLANE::CutSection(int section, int deferShadow, float spread, int resting) {
     const float previous = sectionValues[section];
     const int level = BreakLevelFor(section);
@@ -431,6 +441,8 @@ void PLANE::CutSection(int section, int deferShadow, float spread, int resting) 
         a.Add(Cut(-1, 0, 0, l.outer));
     }
     if (auto* shadow = dynamic_cast<STENCIL_SHADOW_OBJECT*>(shadow_)) {
+        if (ShadowGearLost(section))
+            shadowAnimations_.clear();
         if (OBJECT* shadowModel = shadow->GetModel())
             if (OBJECT* offcut = CloneObjectPart(*shadowModel, main, a, b, kShadowCapColour))
                 DeleteSceneObject(offcut);
@@ -692,6 +704,7 @@ void PLANE::BreakUp(float spread, int resting) {
     if (shadow_ != nullptr && model != nullptr) {
         const CORE::STRING type = shadow_->GetTypeName();
         shadow_ = nullptr;
+        shadowAnimations_.clear();
         model->RemoveControllers(type.c_str());
     }
     stateFlags |= kBreakUpFlags;

@@ -86,6 +86,7 @@ void PLANE::CheckState() {
         UpdateEffects();
         UpdateSwitchedSounds();
         UpdateShadowDarkness();
+        PoseShadowGear();
     }
     UpdateUnitRegistrations();
     CheckDamageState();

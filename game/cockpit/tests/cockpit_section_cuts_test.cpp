@@ -52,8 +52,16 @@ PLANES::PLN_BREAK_TABLE Table(int cockpitWingLevels) {
 struct SOURCE : COCKPIT::CBN_DRAW_SOURCE {
     COCKPIT::COCKPIT_DESCR header;
     COCKPIT::CBN_DRAW_STATE state;
+    std::vector<COCKPIT::CBN_FIXED_GUN> guns;
+    OBJECT fire{MATRIX4::Identity};
     const COCKPIT::COCKPIT_DESCR& Header() const override { return header; }
     void ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const override { s = state; }
+    int FixedGuns(COCKPIT::CBN_FIXED_GUN* out, int max) const override {
+        int n = 0;
+        for (; n < max && n < static_cast<int>(guns.size()); ++n) out[n] = guns[static_cast<std::size_t>(n)];
+        return n;
+    }
+    const OBJECT* FireModel(int) const override { return &fire; }
 };
 
 class CockpitCuts : public ::testing::Test {
@@ -178,6 +186,47 @@ TEST_F(CockpitCuts, AFinMarkedLostInTheSecondWordTakesItsRudder) {
     COCKPIT::CutCockpitNodes(draw, 4, plane);
     EXPECT_TRUE(draw.Nodes(40).empty());
     draw.OnDetach(model);
+}
+
+// The muzzle fire of the guns a lost wing or nose carried leaves the model:
+// the wings' by the break (b = |p| - 0.05 at or inside the gun), the nose's
+// within 0.8 of the centre line.
+TEST_F(CockpitCuts, ALostSectionTakesTheMuzzleFireOfItsGuns) {
+    struct CASE {
+        int section;
+        float position;
+        bool lost[4];
+    };
+    // Guns 1 .. 4 at -3.0, -1.0, 0.3 and 2.5 across the span.
+    const CASE cases[] = {
+        {0, -2.1f, {true, false, false, false}}, {0, -0.9f, {true, true, false, false}},
+        {1, 2.6f, {false, false, false, false}}, {1, 2.1f, {false, false, false, true}},
+        {8, 0.0f, {false, false, true, false}},
+    };
+    source.guns = {{1, 0.0127f, -3.0f}, {2, 0.0127f, -1.0f}, {3, 0.02f, 0.3f}, {4, 0.0127f, 2.5f}};
+    source.fire.id = 900;
+    for (const CASE& c : cases) {
+        OBJECT plane{MATRIX4::Identity};
+        OBJECT* muzzles[4];
+        for (int g = 0; g < 4; ++g) {
+            auto* node = new OBJECT(MATRIX4::Identity);
+            node->id = 130 + g;
+            muzzles[g] = plane.AdoptChild(node);
+        }
+        CBN_DRAW_CNTRL draw(&source);
+        draw.Attach(plane);
+        ASSERT_EQ(draw.GunFireLists(), 4);
+        COCKPIT_CUT_PLANE cut;
+        cut.position = c.position;
+        COCKPIT::CutCockpitNodes(draw, c.section, cut);
+        for (int g = 0; g < 4; ++g) {
+            EXPECT_EQ(draw.GunFire(g).empty(), c.lost[g])
+                << c.section << " " << c.position << " gun " << g + 1;
+            EXPECT_EQ(muzzles[g]->GetChildCount(), c.lost[g] ? 0 : 1)
+                << "the fire model deleted with its list";
+        }
+        draw.OnDetach(plane);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mission/mission_registry.h"
 #include "mission/projectile.h"
 #include "mission/testing/fake_projectile_world.h"
+#include "mission/testing/tracer_fixtures.h"
 #include "mission/tracer_draw.h"
 #include "render/device/render_interface.h"
 #include "render/frontend/render_frontend.h"
@@ -20,6 +21,9 @@
 #include "scene/objects/scene_object.h"
 
 namespace {
+
+using MISSION_TESTING::LookingAlongY;
+using MISSION_TESTING::TracerFile;
 
 float At(const VECTOR3& v, int k) {
     return k == 0 ? v.x : k == 1 ? v.y : v.z;
@@ -43,31 +47,6 @@ struct LIVE_SET {
     MISSION_REGISTRY registry{services, planeCells, projectileCells};
     LIVE_PROJECTILES live{registry, projectileCells};
 };
-
-// A tracer file whose root's first child holds a mesh.
-OBJECT* TracerFile(const char*) {
-    auto* root = new OBJECT;
-    OBJECT tracer;
-    tracer.SetRenderObject(new RMESH("Tracer"));
-    root->AddChild(tracer);
-    return root;
-}
-
-// A camera at the origin looking along +y with z up: a left-handed
-// perspective (scale 1, near 1, far 10000) that puts depth 0 to 1 in view.
-TRACER_CAMERA LookingAlongY() {
-    TRACER_CAMERA camera;
-    camera.view = MATRIX4::Identity;
-    camera.view.m[1][1] = 0.0f, camera.view.m[1][2] = 1.0f;
-    camera.view.m[2][2] = 0.0f, camera.view.m[2][1] = 1.0f;
-    constexpr float n = 1.0f, f = 10000.0f;
-    camera.projection = MATRIX4::Identity;
-    camera.projection.m[2][2] = f / (f - n);
-    camera.projection.m[2][3] = 1.0f;
-    camera.projection.m[3][2] = -n * f / (f - n);
-    camera.projection.m[3][3] = 0.0f;
-    return camera;
-}
 
 TEST(Tracers, TheModelLiesAlongThePathScaledByClassAndAheadOfTheShot) {
     struct CASE {

@@ -7,15 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/interfaces.h"
-#include "files/word_scrambler.h"
-#include "gamedata/prepared_data.h"
+#include "bench_plane_types.h"
 #include "planes/plane.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
@@ -52,29 +49,6 @@ struct BENCH_MODELS : OBJECT_MODELS {
     OBJECT* Load(const char*, int) override { return new OBJECT; }
 };
 
-// The game data's plane files, prepared from their sources as the data tool does.
-bool SourceFile(const std::string& name, bool scrambled, std::vector<unsigned char>& bytes) {
-    std::string source = name;
-    for (char& c : source)
-        if (c == '\\')
-            c = '/';
-    if (source.size() > 6 && source.compare(source.size() - 6, 6, "_P.TXP") == 0)
-        source = source.substr(0, source.size() - 6) + ".phys.txt";
-    else if (source.size() > 4 && source.compare(source.size() - 4, 4, ".pli") == 0)
-        source += ".txt";
-    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/" + source, std::ios::binary);
-    if (!in)
-        return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    std::string storedName, stored, error;
-    if (!GAMEDATA::PrepareSourceFile(source, text, &storedName, &stored, &error))
-        return false;
-    bytes.assign(stored.begin(), stored.end());
-    if (scrambled)
-        GAME::UnscrambleWords(bytes.data(), bytes.size());
-    return true;
-}
-
 struct FIXTURE {
     FIXTURE() {
         GAME::Install<PLANE_SCENE>(scene);
@@ -90,7 +64,7 @@ struct FIXTURE {
     BENCH_SCENE scene;
     BENCH_STATE_HOST host;
     BENCH_MODELS models;
-    PLANES::PLANE_TYPE_TABLE table{&SourceFile};
+    PLANES::PLANE_TYPE_TABLE table{&PLANES_BENCH::SourceFile};
 };
 
 FIXTURE& Fixture() {

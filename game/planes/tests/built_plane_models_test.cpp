@@ -39,6 +39,7 @@
 #include "scene/view/scene.h"
 #include "testing/scratch_folder.h"
 #include "world/collision_defs.h"
+#include "worldfx/mesh_cut.h"
 #include "worldfx/stencil_shadow_object.h"
 
 namespace {
@@ -326,107 +327,192 @@ TEST_F(BuiltPlaneModels, TheParachutistsModelsCarryBothCanopiesAndTheirCollision
     EXPECT_EQ(definition.points[2].position[2], 0.0f);
 }
 
-using BuiltPlaneModelOnGl = IN_RUN_FOLDER;
+// The OpenGL renderer set up headless for a test (skipped without a
+// context), ambient light full and the sun off, shut down after it.
+class BuiltPlaneModelOnGl : public IN_RUN_FOLDER {
+protected:
+    void SetUp() override {
+        IN_RUN_FOLDER::SetUp();
+        std::string why;
+        if (!D8::CreateGlDirect3D(&why))
+            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+        d8_ = D8_TESTING::SetUpRenderer();
+        ASSERT_NE(d8_, nullptr);
+        RENDER::EnableSunLight(0);
+        RENDER::SetAmbientColor(0xFFFFFFFFu);
+    }
+    void TearDown() override {
+        if (d8_ != nullptr)
+            RENDER::Shutdown();
+        IN_RUN_FOLDER::TearDown();
+    }
+    RENDER::D8_INTERFACE* d8_ = nullptr;
+};
 
-// A camera 10 units ahead of the nose looking back along the plane, the
-// plane's up the screen's up.
-OBJECT* CameraAhead() {
+constexpr std::uint32_t kClearColour = 0xFF2040C0u;
+
+// A camera at the place (it looks along its -z) with the near and far
+// distances of the model tests.
+OBJECT* Camera(const MATRIX4& place) {
     auto* parameters = new CAM_PARAMS_PROJECTED();
     parameters->nearDistance = 0.5f;
     parameters->farDistance = 100.0f;
     parameters->ownSettings = 1;
+    auto* camera = new OBJECT(place);
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    return camera;
+}
+
+// Whether each channel of the pixel lies within 4 of the colour's.
+bool Near(std::uint32_t pixel, const unsigned char rgb[3]) {
+    for (int c = 0; c < 3; ++c) {
+        const int channel = static_cast<int>((pixel >> (16 - 8 * c)) & 0xFFu);
+        if (std::abs(channel - rgb[c]) > 4)
+            return false;
+    }
+    return true;
+}
+
+bool Cleared(std::uint32_t pixel) {
+    const unsigned char clear[3] = {0x20, 0x40, 0xC0};
+    return Near(pixel, clear);
+}
+
+// One frame of the scene on the cleared screen, read back.
+void DrawAndRead(SCENE& scene, RENDER::D8_INTERFACE& d8, int& width, int& height,
+                 CORE::ARRAY<std::uint32_t>& pixels) {
+    RENDER::BeginScene();
+    RENDER::CLEAR_PARAMS clear;
+    clear.clearTarget = clear.clearDepth = 1;
+    clear.color = kClearColour;
+    clear.depth = 1.0f;
+    RENDER::Clear(&clear);
+    scene.Render(0);
+    RENDER::EndScene();
+    d8.ReadFrameBuffer(width, height, pixels);
+}
+
+// The fighter at full detail (levels of detail off), from a copy of the
+// file of its own: the loader keeps the prototypes of a file, with the
+// shaders of the renderer that read them, for the rest of the run.
+OBJECT_HOLDER FighterCopy(const TESTING::SCRATCH_FOLDER& copy) {
+    std::filesystem::copy("FIGHTER1", copy.Path() + "/FIGHTER1", std::filesystem::copy_options::recursive);
+    CORE::SetBoolSetting("xlods", 1);
+    OBJECT_HOLDER model(LoadCorpus(VFS::FromWin32Path((copy.Path() + "/FIGHTER1").c_str()),
+                                   OBJECT::RootName(), OBJECT::RootIntentionName()));
+    CORE::SetBoolSetting("xlods", 0);
+    return model;
+}
+
+// The fighter's copy and a camera in a scene of their own, and the last
+// frame read back.
+struct FIGHTER_SCENE {
+    FIGHTER_SCENE(const char* folder, OBJECT* eye) : copy(folder), model(FighterCopy(copy)), camera(eye) {
+        scene.AddObject(camera.get());
+        if (model != nullptr)
+            scene.AddObject(model.get());
+    }
+    ~FIGHTER_SCENE() {
+        scene.RemoveObject(camera.get());
+        if (model != nullptr)
+            scene.RemoveObject(model.get());
+    }
+    FIGHTER_SCENE(const FIGHTER_SCENE&) = delete;
+    FIGHTER_SCENE& operator=(const FIGHTER_SCENE&) = delete;
+    void Draw(RENDER::D8_INTERFACE& d8) {
+        DrawAndRead(scene, d8, width, height, pixels);
+        ASSERT_EQ(pixels.Count(), width * height);
+        ASSERT_GT(width, 0);
+    }
+    TESTING::SCRATCH_FOLDER copy;
+    OBJECT_HOLDER model, camera;
+    SCENE scene;
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+};
+
+// A camera 10 units ahead of the nose looking back along the plane, the
+// plane's up the screen's up.
+OBJECT* CameraAhead() {
     MATRIX4 place = MATRIX4::Identity;
     place.m[0][0] = -1;                    // the camera's x: the plane's left
     place.m[1][1] = 0, place.m[1][2] = 1;  // its y: up
     place.m[2][2] = 0, place.m[2][1] = 1;  // it looks along -z: backwards
     place.m[3][1] = 10;
-    auto* camera = new OBJECT(place);
-    camera->SetRenderObject(new RCAMERA("camera", parameters));
-    return camera;
+    return Camera(place);
 }
 
 TEST_F(BuiltPlaneModelOnGl, SeenFromAheadTheFuselageFillsTheMiddleOfTheScreen) {
-    std::string why;
-    if (!D8::CreateGlDirect3D(&why))
-        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-    RENDER::D8_INTERFACE* d8 = D8_TESTING::SetUpRenderer();
-    ASSERT_NE(d8, nullptr);
-    RENDER::EnableSunLight(0);
-    RENDER::SetAmbientColor(0xFFFFFFFFu);
-    {
-        // Full detail (levels of detail off), from a copy of the file of its
-        // own: the loader keeps the prototypes of a file, with the shaders
-        // of the renderer that read them, for the rest of the run.
-        const TESTING::SCRATCH_FOLDER copy("fighter-gl");
-        std::filesystem::copy("FIGHTER1", copy.Path() + "/FIGHTER1",
-                              std::filesystem::copy_options::recursive);
-        CORE::SetBoolSetting("xlods", 1);
-        OBJECT_HOLDER model(LoadCorpus(VFS::FromWin32Path((copy.Path() + "/FIGHTER1").c_str()),
-                                       OBJECT::RootName(), OBJECT::RootIntentionName()));
-        CORE::SetBoolSetting("xlods", 0);
-        ASSERT_NE(model.get(), nullptr);
-        OBJECT_HOLDER camera(CameraAhead());
-        SCENE scene;
-        scene.AddObject(camera.get());
-        scene.AddObject(model.get());
-        RENDER::BeginScene();
-        RENDER::CLEAR_PARAMS clear;
-        clear.clearTarget = clear.clearDepth = 1;
-        clear.color = 0xFF2040C0u;
-        clear.depth = 1.0f;
-        RENDER::Clear(&clear);
-        scene.Render(0);
-        RENDER::EndScene();
-        int width = 0, height = 0;
-        CORE::ARRAY<std::uint32_t> pixels;
-        d8->ReadFrameBuffer(width, height, pixels);
-        ASSERT_EQ(pixels.Count(), width * height);
-        ASSERT_GT(width, 0);
-        const auto near = [](std::uint32_t pixel, const unsigned char rgb[3]) {
-            for (int c = 0; c < 3; ++c) {
-                const int channel = static_cast<int>((pixel >> (16 - 8 * c)) & 0xFFu);
-                if (std::abs(channel - rgb[c]) > 4)
-                    return false;
+    FIGHTER_SCENE f("fighter-gl", CameraAhead());
+    ASSERT_NE(f.model.get(), nullptr);
+    f.Draw(*d8_);
+    const int width = f.width, height = f.height;
+    // The spinner, painted like the fuselage, under full ambient light.
+    const unsigned char fuselage[3] = {84, 104, 56};
+    const std::uint32_t centre = f.pixels[(height / 2) * width + width / 2];
+    EXPECT_TRUE(Near(centre, fuselage)) << std::hex << centre;
+    for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
+        EXPECT_TRUE(Cleared(f.pixels[at])) << std::hex << f.pixels[at];
+}
+
+// A camera 15 units above the plane looking down, the nose up the screen
+// and the right wing to the right.
+OBJECT* CameraAbove() {
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[3][2] = 15;
+    return Camera(place);
+}
+
+// Seen from above, the fighter's left wing cut 2.5 out of the centre line:
+// the pixel that showed the left wingtip now shows the clear colour, the
+// right wingtip's still the wing's colour.
+TEST_F(BuiltPlaneModelOnGl, FromAboveALeftWingCutOffLeavesTheClearColourAtItsTip) {
+    FIGHTER_SCENE f("fighter-cut-gl", CameraAbove());
+    ASSERT_NE(f.model.get(), nullptr);
+    f.Draw(*d8_);
+    const int width = f.width, height = f.height;
+    // The wing's row: the widest row of the plane; its outermost columns are the tips.
+    int row = -1, left = 0, right = 0;
+    for (int y = 0; y < height; ++y) {
+        int l = -1, r = -1;
+        for (int x = 0; x < width; ++x)
+            if (!Cleared(f.pixels[y * width + x])) {
+                if (l < 0)
+                    l = x;
+                r = x;
             }
-            return true;
-        };
-        // The spinner, painted like the fuselage, under full ambient light.
-        const unsigned char fuselage[3] = {84, 104, 56};
-        const unsigned char cleared[3] = {0x20, 0x40, 0xC0};
-        const std::uint32_t centre = pixels[(height / 2) * width + width / 2];
-        EXPECT_TRUE(near(centre, fuselage)) << std::hex << centre;
-        for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
-            EXPECT_TRUE(near(pixels[at], cleared)) << std::hex << pixels[at];
-        scene.RemoveObject(camera.get());
-        scene.RemoveObject(model.get());
+        if (l >= 0 && r - l > right - left)
+            row = y, left = l, right = r;
     }
-    RENDER::Shutdown();
+    ASSERT_GE(row, 0) << "the plane is seen";
+    ASSERT_GT(right - left, width / 4) << "the span fills much of the screen";
+    const int leftTip = row * width + left + 2, rightTip = row * width + right - 2;
+    const std::uint32_t wing = f.pixels[rightTip];
+    ASSERT_FALSE(Cleared(f.pixels[leftTip]));
+    MESH_CUT::PLANE keep;
+    keep.a = 1.0f, keep.d = 2.5f;  // keeps x >= -2.5
+    const MESH_CUT::PLANES none;
+    const float cap[4] = {0.22f, 0.24f, 0.20f, 1.0f};
+    OBJECT* piece = CloneObjectPart(*f.model, keep, none, none, cap);
+    ASSERT_NE(piece, nullptr);
+    DeleteSceneObject(piece);
+    f.Draw(*d8_);
+    EXPECT_TRUE(Cleared(f.pixels[leftTip])) << std::hex << f.pixels[leftTip];
+    EXPECT_EQ(f.pixels[rightTip], wing) << std::hex << f.pixels[rightTip];
 }
 
 // A camera 20 units to the side of the figure (at -y) looking at it, the
 // world's up the screen's up.
 OBJECT* CameraBeside() {
-    auto* parameters = new CAM_PARAMS_PROJECTED();
-    parameters->nearDistance = 0.5f;
-    parameters->farDistance = 100.0f;
-    parameters->ownSettings = 1;
     MATRIX4 place = MATRIX4::Identity;
     place.m[1][1] = 0, place.m[1][2] = 1;   // the camera's y: up
     place.m[2][2] = 0, place.m[2][1] = -1;  // it looks along -z: towards +y
     place.m[3][1] = -20, place.m[3][2] = 2.5f;
-    auto* camera = new OBJECT(place);
-    camera->SetRenderObject(new RCAMERA("camera", parameters));
-    return camera;
+    return Camera(place);
 }
 
 TEST_F(BuiltPlaneModelOnGl, AParachutistFromTheSideShowsItsCanopyAboveTheFigureOnceItOpens) {
-    std::string why;
-    if (!D8::CreateGlDirect3D(&why))
-        GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
-    RENDER::D8_INTERFACE* d8 = D8_TESTING::SetUpRenderer();
-    ASSERT_NE(d8, nullptr);
-    RENDER::EnableSunLight(0);
-    RENDER::SetAmbientColor(0xFFFFFFFFu);
+    RENDER::D8_INTERFACE* d8 = d8_;
     {
         const TESTING::SCRATCH_FOLDER copy("parachute-gl");
         std::filesystem::copy("PLANES/PARA/ParaTrooperlod0.O6", copy.Path() + "/Para.O6",
@@ -443,32 +529,16 @@ TEST_F(BuiltPlaneModelOnGl, AParachutistFromTheSideShowsItsCanopyAboveTheFigureO
         scene.AddObject(camera.get());
         scene.AddObject(model.get());
         const unsigned char canopy[3] = {236, 232, 214};
-        const auto near = [](std::uint32_t pixel, const unsigned char rgb[3]) {
-            for (int c = 0; c < 3; ++c) {
-                const int channel = static_cast<int>((pixel >> (16 - 8 * c)) & 0xFFu);
-                if (std::abs(channel - rgb[c]) > 4)
-                    return false;
-            }
-            return true;
-        };
         // The rows of the middle column, from the top, that show the canopy.
         const auto canopyRows = [&](int state, int& height) {
             EXPECT_TRUE(state == 0 || para.Set(state));
             draw->Process(*model);
-            RENDER::BeginScene();
-            RENDER::CLEAR_PARAMS clear;
-            clear.clearTarget = clear.clearDepth = 1;
-            clear.color = 0xFF2040C0u;
-            clear.depth = 1.0f;
-            RENDER::Clear(&clear);
-            scene.Render(0);
-            RENDER::EndScene();
             int width = 0;
             CORE::ARRAY<std::uint32_t> pixels;
-            d8->ReadFrameBuffer(width, height, pixels);
+            DrawAndRead(scene, *d8, width, height, pixels);
             std::vector<int> rows;
             for (int y = 0; y < height; ++y)
-                if (near(pixels[y * width + width / 2], canopy))
+                if (Near(pixels[y * width + width / 2], canopy))
                     rows.push_back(y);
             return rows;
         };
@@ -483,7 +553,6 @@ TEST_F(BuiltPlaneModelOnGl, AParachutistFromTheSideShowsItsCanopyAboveTheFigureO
         scene.RemoveObject(camera.get());
         scene.RemoveObject(model.get());
     }
-    RENDER::Shutdown();
 }
 
 }  // namespace

@@ -32,8 +32,10 @@
 #include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
+#include "scene/tracks/object_animation.h"
 #include "world/object_models.h"
 #include "world/testing/recording_smoke_sources.h"
+#include "worldfx/stencil_shadow_object.h"
 
 namespace {
 
@@ -307,6 +309,45 @@ TEST_F(PlaneBreakupTest, AWingCutTakesTheEnginesAndTheGearLegItCarries) {
     EXPECT_TRUE(engines[0]->IsDestroyed());
     std::copy(std::begin(kept), std::end(kept), plane->engines);
     plane->engineCount = keptCount;
+}
+
+// The shadow's gear animations start with the shadow at gear down, follow
+// the gear, and are dropped once a cut takes a gear leg or the plane breaks
+// up (the shadow goes with it).
+TEST_F(PlaneBreakupTest, TheShadowsGearAnimationsGoWithALostLeg) {
+    struct CASE {
+        int section;
+        float pending;  // 0: a whole break-up
+        bool kept;
+    };
+    const CASE cases[] = {{0, -2.0f, true}, {0, -1.2f, false}, {1, 1.2f, false}, {-1, 0.0f, false}};
+    for (const CASE& c : cases) {
+        std::unique_ptr<PLANE> plane = Make();
+        OBJECT_ANIMATION leg;
+        leg.position = std::make_unique<OBJECT_ANIMATION::POSITION_CONTROLLER>();
+        leg.position->SetRange(0.0, 2.0);
+        OBJECT_HOLDER model(MakeBox({-5.0f, -0.8f, -0.2f}, {5.0f, 1.0f, 0.2f}));
+        auto* leftLeg = new OBJECT(At(-1.0f, 0.0f, -0.1f));
+        leftLeg->controllers.PushBack(leg);
+        model->AdoptChild(leftLeg);
+        plane->AttachShadow(STENCIL_SHADOW_OBJECT(std::move(model), 1.0f));
+        ASSERT_NE(plane->ShadowController(), nullptr);
+        ASSERT_EQ(plane->ShadowAnimations().size(), 1u);
+        OBJECT_ANIMATION& animation = *plane->ShadowAnimations()[0];
+        EXPECT_DOUBLE_EQ(animation.GetTime(), 0.0) << "gear down";
+        plane->gearPosition = 0;
+        plane->PoseShadowGear();
+        EXPECT_DOUBLE_EQ(animation.GetTime(), 2.0) << "gear up: the end";
+        if (c.section < 0) {
+            plane->BreakUp(0.0f, 0);
+        } else {
+            plane->sectionValues[c.section] = c.section == 0 ? -5.5f : 5.5f;
+            plane->pendingSectionValues[c.section] = c.pending;
+            plane->pendingSectionMask = static_cast<std::uint16_t>(1u << c.section);
+            plane->CommitDamage(0.0f, 0);
+        }
+        EXPECT_EQ(!plane->ShadowAnimations().empty(), c.kept) << c.section << " at " << c.pending;
+    }
 }
 
 // The left wing cut 3.0 out takes the fixed guns outside 2.95 and the
