@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
 constexpr int kBombsExcludeDropTank = 831;    // flight-model data byte
+constexpr std::size_t kDeepGearAnimations = 1105;  // type record byte
 
 bool ArmingPreview() {
     return GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().ArmingPreviewShown();
@@ -61,6 +62,16 @@ public:
         s.canopyState = p.Canopy().state;
         s.cargoDoorState = p.CargoDoor().state;
         s.bombBayState = p.BombBay().state;
+        s.canopyCounter = p.Canopy().counter;
+        s.cargoDoorCounter = p.CargoDoor().counter;
+        s.bombBayCounter = p.BombBay().counter;
+        s.doorAutomation = p.doorAutomation;
+        s.doorsResolveClosed = p.IsEngineRunning(0) || p.flightState == 1 || p.flightState == 2 ||
+                               p.indicatedAirspeed >= 16.0f;
+        s.diveBrake = p.DiveBrake();
+        s.slats = p.slatFraction;
+        s.flapMotion = p.GetFlapMotion();
+        for (int id = 0; id < 3; ++id) s.gaugePower[id] = p.GetEnginePower(id);
         const std::vector<unsigned char>& record = p.TypeInfo().bytes;
         s.canopyCanBeLost = record.size() > kCanopyCanBeLost && record[kCanopyCanBeLost] != 0;
         s.firedGuns = p.Guns().firedGunMask;
@@ -90,6 +101,8 @@ public:
         }
         setup.worldLoaded = !GAME::IsInstalled<PLANE_SCENE>() || GAME::Use<PLANE_SCENE>().WorldLoaded();
         setup.armingPreview = ArmingPreview();
+        const std::vector<unsigned char>& record = plane_.TypeInfo().bytes;
+        setup.deepGearAnimations = record.size() > kDeepGearAnimations && record[kDeepGearAnimations] != 0;
         ReadTurrets(setup);
     }
 
