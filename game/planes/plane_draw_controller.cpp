@@ -6,6 +6,7 @@
 #include "planes/draw_nodes.h"
 #include "planes/hung_models.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation.h"
 
 namespace PLANES {
 namespace {
@@ -34,6 +35,15 @@ const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::Nodes(int id) const {
 const KEYED_ANIMATIONS& PLANE_DRAW_CNTRL::Animations(int id) const {
     static const KEYED_ANIMATIONS none;
     return id >= 1 && id < kIds ? animations_[id] : none;
+}
+
+float PLANE_DRAW_CNTRL::AnimationFraction(int id) const {
+    const KEYED_ANIMATIONS& keyed = Animations(id);
+    if (keyed.IsEmpty())
+        return -1.0f;
+    OBJECT_ANIMATION& first = *keyed[0];
+    const double start = first.GetStartTime(), span = first.GetEndTime() - start;
+    return span > 0.0 ? static_cast<float>((first.GetTime() - start) / span) : 0.0f;
 }
 
 void PLANE_DRAW_CNTRL::BindNodes(OBJECT& node, bool deepGear) {

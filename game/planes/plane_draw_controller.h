@@ -156,6 +156,9 @@ public:
     const NODES& Nodes(int id) const;
     // The keyed animations the id drives (after the attach's merges).
     const KEYED_ANIMATIONS& Animations(int id) const;
+    // Where the id's first keyed animation stands in its span (0 its start,
+    // 1 its end); -1 without one.
+    float AnimationFraction(int id) const;
     // Removes every node of the ids first .. first + count - 1 from the model.
     void RemoveNodes(int first, int count);
     // Forgets the ids' nodes; they stay in the model as they are.

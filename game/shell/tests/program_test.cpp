@@ -482,6 +482,13 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_EQ(gear, 0);
     EXPECT_EQ(propeller, 0);
     EXPECT_NE(run.output.find("Plane drawn: Fighter One(1) frames "), std::string::npos) << run.output;
+    // Their keyed parts follow their state: the parked plane's canopy has
+    // opened by itself with its engine stopped, its gear stands down; the
+    // flying one's canopy is shut and its gear folded up.
+    EXPECT_NE(run.output.find("Plane keyed parts: Fighter One(0) canopy 1.00 gear 0.00"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Plane keyed parts: Fighter One(1) canopy 0.00 gear 1.00"), std::string::npos)
+        << run.output;
     // The program's sound system plays their engines: the one in the air runs
     // its engine's running sound, the parked one's stopped engine is silent.
     int playing = 0, sources = 0;
