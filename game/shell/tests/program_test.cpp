@@ -1135,6 +1135,26 @@ TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
     }
 }
 
+// Held in the turret view to the mission's end, the camera looks along the
+// taken gunner's gun (the fighter's model has no turret parts, so the
+// gunner's eye sits on the plane itself).
+TEST_F(ProgramTest, TheTurretViewLooksAlongTheGunnersGun) {
+    const RUN run = RunPlayersFlight("Fighter_One air player gunners",
+                                     "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n", 30);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t logged = run.output.find("Turret view at the mission's end: gunner ");
+    ASSERT_NE(logged, std::string::npos) << run.output;
+    int gunner = -1, parts = -1;
+    float along = 0.0f;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + logged,
+                          "Turret view at the mission's end: gunner %d along its gun %f parts %d", &gunner,
+                          &along, &parts),
+              3);
+    EXPECT_EQ(gunner, 0);
+    EXPECT_GT(along, 0.999f) << run.output;
+    EXPECT_EQ(parts, 0);
+}
+
 // The pause key (P) of the offline mission mutes its sounds and stops its
 // ticks; pressed again (the paused mission's key capture lets it through)
 // it ends the pause: the ticks run on from where they stopped and the
