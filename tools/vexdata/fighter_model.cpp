@@ -216,10 +216,13 @@ std::string Path(const std::string& folder, const char* name) {
 PART_MOTIONS Motions() {
     constexpr float kQuarter = 1.5707964f;
     const std::array<float, 4> still = Turn(0, 0.0f);
+    const VECTOR3 unit{1, 1, 1};
     const auto fold = [&](int axis, float angle) {
-        return std::vector<PART_KEY>{{0.0f, {0, 0, 0}, still}, {kGearTravel, {0, 0, 0}, Turn(axis, angle)}};
+        return std::vector<PART_KEY>{{0.0f, {0, 0, 0}, still, unit},
+                                     {kGearTravel, {0, 0, 0}, Turn(axis, angle), unit}};
     };
-    return {{"Canopy", {{0.0f, {0, 0, 0}, still}, {kCanopyTravel, {0.0f, -kCanopySlide, 0.0f}, still}}},
+    return {{"Canopy",
+             {{0.0f, {0, 0, 0}, still, unit}, {kCanopyTravel, {0.0f, -kCanopySlide, 0.0f}, still, unit}}},
             {"LeftLeg", fold(1, -kQuarter)},
             {"RightLeg", fold(1, kQuarter)},
             {"TailLeg", fold(0, -kQuarter)}};

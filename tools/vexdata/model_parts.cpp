@@ -193,6 +193,7 @@ CORPUS_NODE WriteNode(OBJECT_FILE& file, const PART& part, const VECTOR3& parent
             k.position[0] = at.x + key.offset.x, k.position[1] = at.y + key.offset.y;
             k.position[2] = at.z + key.offset.z;
             for (std::size_t c = 0; c < 4; ++c) k.rotation[c] = key.rotation[c];
+            k.scale[0] = key.scale.x, k.scale[1] = key.scale.y, k.scale[2] = key.scale.z;
             keys.push_back(k);
         }
         const std::string entry = part.name + "Motion";

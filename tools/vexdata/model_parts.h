@@ -60,11 +60,12 @@ SCENE_WRITER::CORPUS_NODE WritePart(SCENE_WRITER::OBJECT_FILE& file, const PART&
                                     const VECTOR3& parentOrigin);
 
 // A key of a part's keyed motion: its time (seconds), its offset from the
-// part's rest place and its turn (a quaternion x, y, z, w).
+// part's rest place, its turn (a quaternion x, y, z, w) and its scale.
 struct PART_KEY {
     float time;
     VECTOR3 offset;
     std::array<float, 4> rotation;
+    VECTOR3 scale;
 };
 // The keyed motions of a model's parts, by part name.
 using PART_MOTIONS = std::map<std::string, std::vector<PART_KEY>>;

@@ -113,9 +113,12 @@ std::string EncodeObjectAnimation(const std::vector<MOTION_KEY>& keys) {
         PutFloat(out, key.time);
         for (float field : key.rotation) PutFloat(out, field);
     }
-    header(out, 1);
-    const float unitScale[8] = {0.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f};  // time, scale, axis
-    for (float field : unitScale) PutFloat(out, field);
+    header(out, static_cast<int>(keys.size()));
+    for (const MOTION_KEY& key : keys) {
+        PutFloat(out, key.time);
+        for (float field : key.scale) PutFloat(out, field);
+        for (float field : {0.0f, 0.0f, 0.0f, 1.0f}) PutFloat(out, field);  // the scale's axes unturned
+    }
     return out;
 }
 

@@ -348,6 +348,16 @@ TEST_F(BuiltPlaneModels, TheParachutistsModelsCarryBothCanopiesAndTheirCollision
         const auto* draw = static_cast<PLANES::PARA_DRAW_CNTRL*>(node->value);
         EXPECT_EQ(draw->UpObjects(), 1);
         EXPECT_EQ(draw->DownObjects(), 1);
+        // The canopy unfolds from a narrow bundle as it opens to its full
+        // spread once open.
+        OBJECT::OBJECTS up;
+        model->CollectRenderObjects("Up", up);
+        ASSERT_EQ(up.Count(), 1);
+        for (const auto& [state, spread] : {std::pair{1, 0.15f}, {2, 1.0f}}) {
+            ASSERT_TRUE(para.Set(state));
+            model->ProcessControllers();
+            EXPECT_NEAR(up[0]->localMatrix.m[0][0], spread, 1e-4f) << state;
+        }
         model->controllers.RemoveAll(*model);
     }
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
