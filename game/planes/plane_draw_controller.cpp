@@ -133,7 +133,7 @@ void PLANE_DRAW_CNTRL::ResetState() {
     lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
     lastDiveBrake_ = 0.0f, lastSlats_ = -1.0f, lastFlapMotion_ = 0;
     props_ = PROPELLER_STATE{};
-    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = 0.0f;
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = suspension_[i] = 0.0f;
 }
 
 void PLANE_DRAW_CNTRL::Show(int id, bool shown) {
@@ -402,7 +402,26 @@ void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {
     for (int well : {69, 79, 89}) Show(well, s.flapExtension >= 0.01f);
 }
 
+// The shock absorbers (108, 118, 128) follow the smoothed strut compression
+// on the ground; without their own animations the main legs' animations
+// take it, scaled by the type's suspension scale.
+void PLANE_DRAW_CNTRL::AnimateSuspension(const PLANE_DRAW_STATE& s) {
+    constexpr int kAbsorberIds[PLANE_DRAW_STATE::kLegs] = {108, 118, 128};
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
+        const float target =
+            s.flightState == 0 && s.hasUndercarriage ? 0.4f * suspension_[i] + 0.6f * s.strutCompression[i] : 0.0f;
+        if (std::fabs(suspension_[i] - target) <= 0.0001f)
+            continue;
+        suspension_[i] = target;
+        if (Animated(kAbsorberIds[i]) && (s.stateFlags & kLegLost[i]) == 0)
+            PoseId(kAbsorberIds[i], target);
+        else if (i < 2 && s.suspensionScale >= 0.01f)
+            PoseId(kLegIds[i], target * s.suspensionScale);
+    }
+}
+
 void PLANE_DRAW_CNTRL::AnimateWheels(const PLANE_DRAW_STATE& s) {
+    AnimateSuspension(s);
     const float dt = s.time - lastTime_;
     if (std::fabs(dt) <= 0.0001f)
         return;

@@ -51,6 +51,9 @@ struct PLANE_DRAW_STATE {
     int gearMotion[kLegs] = {};                       // <0 raising, >0 lowering
     bool fixedGear = false;
     float wheelSpeed[kLegs] = {};
+    bool hasUndercarriage = false;       // the flight model has an undercarriage element
+    float strutCompression[kLegs] = {};  // 0 extended .. 1 compressed
+    float suspensionScale = 0.0f;        // the type's scale of the main legs' own animations
     // The doors' states (0 open, 1 closed, 2 opening, 3 closing, 4 lost,
     // 5 undecided) and counters (canopy 0..50, cargo door 0..20, bomb bay 0..40).
     int canopyState = 5, cargoDoorState = 5, bombBayState = 5;
@@ -289,6 +292,8 @@ private:
     PROPELLER_STATE props_;
     int gearState_[PLANE_DRAW_STATE::kLegs] = {};
     float wheelAngle_[PLANE_DRAW_STATE::kLegs] = {};
+    float suspension_[PLANE_DRAW_STATE::kLegs] = {};
+    void AnimateSuspension(const PLANE_DRAW_STATE& s);
 };
 
 }  // namespace PLANES
