@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cockpit/cockpit_descr.h"
-#include "scene/tracks/object_animation_control.h"
 #include "core/runtime/wakeup.h"
 #include "planes/draw_nodes.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation_control.h"
 
 namespace COCKPIT {
 namespace {

@@ -133,7 +133,8 @@ void PLANE_DRAW_CNTRL::ResetState() {
     lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
     lastDiveBrake_ = 0.0f, lastSlats_ = -1.0f, lastFlapMotion_ = 0;
     props_ = PROPELLER_STATE{};
-    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = suspension_[i] = 0.0f;
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i)
+        gearState_[i] = 5, wheelAngle_[i] = suspension_[i] = 0.0f;
 }
 
 void PLANE_DRAW_CNTRL::Show(int id, bool shown) {
@@ -408,8 +409,9 @@ void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {
 void PLANE_DRAW_CNTRL::AnimateSuspension(const PLANE_DRAW_STATE& s) {
     constexpr int kAbsorberIds[PLANE_DRAW_STATE::kLegs] = {108, 118, 128};
     for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
-        const float target =
-            s.flightState == 0 && s.hasUndercarriage ? 0.4f * suspension_[i] + 0.6f * s.strutCompression[i] : 0.0f;
+        const float target = s.flightState == 0 && s.hasUndercarriage
+                                 ? 0.4f * suspension_[i] + 0.6f * s.strutCompression[i]
+                                 : 0.0f;
         if (std::fabs(suspension_[i] - target) <= 0.0001f)
             continue;
         suspension_[i] = target;

@@ -64,10 +64,10 @@ struct PLANE_DRAW_STATE {
     // An undecided canopy or cargo door shows closed (an engine runs, the
     // plane flies or its indicated airspeed is at least 16), else open.
     bool doorsResolveClosed = false;
-    float diveBrake = 0.0f;      // 0 .. 1
-    float slats = 0.0f;          // 0 .. 1
-    int flapMotion = 0;          // <0 retracting, >0 extending
-    float gaugePower[3] = {};    // the engines' gauge power: all, first, second
+    float diveBrake = 0.0f;    // 0 .. 1
+    float slats = 0.0f;        // 0 .. 1
+    int flapMotion = 0;        // <0 retracting, >0 extending
+    float gaugePower[3] = {};  // the engines' gauge power: all, first, second
     // Bit g - 1: the fixed gun of gun number g fired this step.
     std::uint32_t firedGuns = 0;
     // The plane-arming screen's 3D view is open.

@@ -7,8 +7,8 @@
 
 #include "base/interfaces.h"
 #include "core/base/byte_order.h"
-#include "flight/mounting_element.h"
 #include "flight/gun_element.h"
+#include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
@@ -19,10 +19,10 @@
 namespace PLANES {
 namespace {
 
-constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
-constexpr int kBombsExcludeDropTank = 831;    // flight-model data byte
+constexpr std::size_t kCanopyCanBeLost = 27;       // type record byte
+constexpr int kBombsExcludeDropTank = 831;         // flight-model data byte
 constexpr std::size_t kDeepGearAnimations = 1105;  // type record byte
-constexpr std::size_t kSuspensionScale = 540;       // type record float
+constexpr std::size_t kSuspensionScale = 540;      // type record float
 
 // A float of the type record; 0 past its end or when not finite.
 float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
@@ -76,7 +76,8 @@ public:
         }
         if (const PLN_MOUNTING* mounting = p.Mounting()) {
             s.hasUndercarriage = true;
-            for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) s.strutCompression[i] = mounting->strutCompression[i];
+            for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i)
+                s.strutCompression[i] = mounting->strutCompression[i];
         }
         s.canopyState = p.Canopy().state;
         s.cargoDoorState = p.CargoDoor().state;
@@ -85,8 +86,8 @@ public:
         s.cargoDoorCounter = p.CargoDoor().counter;
         s.bombBayCounter = p.BombBay().counter;
         s.doorAutomation = p.doorAutomation;
-        s.doorsResolveClosed = p.IsEngineRunning(0) || p.flightState == 1 || p.flightState == 2 ||
-                               p.indicatedAirspeed >= 16.0f;
+        s.doorsResolveClosed =
+            p.IsEngineRunning(0) || p.flightState == 1 || p.flightState == 2 || p.indicatedAirspeed >= 16.0f;
         s.diveBrake = p.DiveBrake();
         s.slats = p.slatFraction;
         s.flapMotion = p.GetFlapMotion();

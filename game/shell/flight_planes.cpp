@@ -388,7 +388,8 @@ void LogDrawnParts(const PLANES::PLANE& plane) {
     DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
                    draw->Frames(), draw->GearState(0), draw->PropState(0));
     DebugLogPrintf(nullptr, "Plane keyed parts: %s canopy %.2f gear %.2f\n", plane.GetName(),
-                   static_cast<double>(draw->AnimationFraction(1)), static_cast<double>(draw->AnimationFraction(100)));
+                   static_cast<double>(draw->AnimationFraction(1)),
+                   static_cast<double>(draw->AnimationFraction(100)));
     int fire = 0;
     for (int g = 1; g <= PLANES::PLANE_DRAW_SETUP::kFireGuns; ++g) fire += draw->GunFire(g).Count();
     DebugLogPrintf(nullptr, "Plane hung: %s fire %d shown in %d frames stores %d of %d\n", plane.GetName(),

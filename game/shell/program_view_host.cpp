@@ -390,8 +390,8 @@ void LogTurretView(const char* when, const MATRIX4& camera) {
     const PLANES::PLANE_DRAW_CNTRL* draw = plane->DrawController();
     const bool parts = draw != nullptr && draw->FindTurret(gun.Element().gunByte) != nullptr;
     DebugLogPrintf(nullptr, "Turret view %s: gunner %d along its gun %.3f parts %d gun (%.2f, %.2f, %.2f)\n",
-                   when, view.turretIndex, static_cast<double>(along), parts ? 1 : 0, static_cast<double>(d.x),
-                   static_cast<double>(d.y), static_cast<double>(d.z));
+                   when, view.turretIndex, static_cast<double>(along), parts ? 1 : 0,
+                   static_cast<double>(d.x), static_cast<double>(d.y), static_cast<double>(d.z));
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ CORPUS_NODE WriteNode(OBJECT_FILE& file, const PART& part, const VECTOR3& parent
 }  // namespace
 
 CORPUS_NODE WriteMovingPart(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin,
-                            const PART_MOTIONS& motions, std::vector<SCENE_WRITER::INTENTION_ENTRY>& intentions) {
+                            const PART_MOTIONS& motions,
+                            std::vector<SCENE_WRITER::INTENTION_ENTRY>& intentions) {
     return WriteNode(file, part, parentOrigin, &motions, &intentions);
 }
 

@@ -260,12 +260,14 @@ TEST_F(BuiltPlaneDraw, TheCanopyAndTheGearMoveTheirKeyedParts) {
     for (int& motion : source_.value.gearMotion) motion = -1;
     frame();
     // Half way up: a quarter turn's half.
-    for (int id : {100, 110, 120}) EXPECT_NEAR(Node(id).localMatrix.m[2][2], 0.70710678f, 1e-4f) << "half " << id;
+    for (int id : {100, 110, 120})
+        EXPECT_NEAR(Node(id).localMatrix.m[2][2], 0.70710678f, 1e-4f) << "half " << id;
     EXPECT_NEAR(Node(100).localMatrix.m[3][0], -1.1f, 1e-4f) << "the leg keeps its place under the wing";
     for (float& extension : source_.value.gearExtension) extension = 1.0f;
     for (int& motion : source_.value.gearMotion) motion = 1;
     frame();
-    for (int id : {100, 110, 120}) EXPECT_NEAR(Node(id).localMatrix.m[2][2], 1.0f, 1e-5f) << "down again " << id;
+    for (int id : {100, 110, 120})
+        EXPECT_NEAR(Node(id).localMatrix.m[2][2], 1.0f, 1e-5f) << "down again " << id;
 }
 
 // A left wing broken off at 3.0: the fighter's empty rails outboard of it

@@ -70,7 +70,7 @@ TEST_F(PlaneKeyedParts, TheGroupsGatherTheirAnimations) {
     };
     // The flap sections join 60 without their animations; the bay's open
     // and closed parts keep none.
-    const GROUP groups[] = {{1, 2},   {2, 0},   {6, 2},   {25, 2}, {90, 2}, {98, 0}, {99, 0},
+    const GROUP groups[] = {{1, 2},   {2, 0},   {6, 2},   {25, 2},  {90, 2},  {98, 0}, {99, 0},
                             {100, 2}, {240, 2}, {284, 2}, {296, 0}, {299, 2}, {60, 0}};
     for (const GROUP& g : groups) EXPECT_EQ(draw_->Animations(g.id).Count(), g.animations) << g.id;
     EXPECT_EQ(draw_->Nodes(60).Count(), 1);
@@ -92,12 +92,12 @@ TEST_F(PlaneKeyedParts, DoorsStandAtTheirCounters) {
         float canopyAt, cargoAt, bayAt;
     };
     const CASE cases[] = {
-        {5, 0, 5, 0, 5, 0, true, 0.0f, 0.0f, 0.0f},        // undecided, an engine runs: shut
-        {5, 0, 5, 0, 5, 0, false, 1.0f, 1.0f, 0.0f},       // undecided, slow and still: open
-        {2, 25, 2, 10, 2, 20, false, 0.5f, 0.5f, 0.5f},    // opening half way
-        {3, 40, 3, 4, 3, 36, false, 0.8f, 0.2f, 0.9f},     // closing
-        {0, 50, 0, 20, 0, 40, false, 1.0f, 1.0f, 1.0f},    // open
-        {1, 0, 1, 0, 1, 0, false, 0.0f, 0.0f, 0.0f},       // shut
+        {5, 0, 5, 0, 5, 0, true, 0.0f, 0.0f, 0.0f},      // undecided, an engine runs: shut
+        {5, 0, 5, 0, 5, 0, false, 1.0f, 1.0f, 0.0f},     // undecided, slow and still: open
+        {2, 25, 2, 10, 2, 20, false, 0.5f, 0.5f, 0.5f},  // opening half way
+        {3, 40, 3, 4, 3, 36, false, 0.8f, 0.2f, 0.9f},   // closing
+        {0, 50, 0, 20, 0, 40, false, 1.0f, 1.0f, 1.0f},  // open
+        {1, 0, 1, 0, 1, 0, false, 0.0f, 0.0f, 0.0f},     // shut
     };
     for (const CASE& c : cases) {
         s.canopyState = c.canopy, s.canopyCounter = c.canopyCounter;
@@ -173,8 +173,8 @@ TEST_F(PlaneKeyedParts, ExtensionsPoseTheirParts) {
         int id;
         float at;
     };
-    const POSE poses[] = {{25, 0.3f}, {27, 0.3f},  {58, 0.6f},  {59, 0.6f},
-                          {240, 0.2f}, {260, 0.9f}, {284, 0.5f}, {287, 0.5f}, {108, 0.3f}};
+    const POSE poses[] = {{25, 0.3f},  {27, 0.3f},  {58, 0.6f},  {59, 0.6f}, {240, 0.2f},
+                          {260, 0.9f}, {284, 0.5f}, {287, 0.5f}, {108, 0.3f}};
     for (const POSE& p : poses) EXPECT_NEAR(At(p.id), p.at, 1e-5f) << p.id;
     EXPECT_TRUE(draw_->Animations(284)[0]->IsPlaying()) << "extending flaps run";
     s.flapMotion = 0;
