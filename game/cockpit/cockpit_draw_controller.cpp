@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "cockpit/cockpit_descr.h"
-#include "core/runtime/period_controller.h"
 #include "core/runtime/wakeup.h"
 #include "planes/draw_nodes.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation_control.h"
 
 namespace COCKPIT {
 namespace {
@@ -248,13 +248,14 @@ void CBN_DRAW_CNTRL::AnimateDiveBrakes(const CBN_DRAW_STATE& s) {
 }
 
 void CBN_DRAW_CNTRL::SetAnimations(int id, float fraction, float rate) {
-    for (OBJECT_CONTROLLER* animation : table_.elements[static_cast<std::size_t>(id)].animations) {
-        auto* clock = dynamic_cast<PERIOD_CONTROLLER*>(animation);
-        if (clock == nullptr)
+    for (OBJECT_CONTROLLER* controller : table_.elements[static_cast<std::size_t>(id)].animations) {
+        auto* animation = dynamic_cast<CONTROLLABLE_ANIMATION*>(controller);
+        if (animation == nullptr)
             continue;
-        clock->offset = clock->t0 + static_cast<double>(fraction) * (clock->t1 - clock->t0);
-        clock->speed = rate;
-        clock->RestartClock();
+        const double start = animation->GetStartTime(), end = animation->GetEndTime();
+        animation->SetTime(start + static_cast<double>(fraction) * (end - start));
+        if (rate != 0.0f)
+            animation->Play(rate);
     }
 }
 

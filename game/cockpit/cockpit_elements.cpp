@@ -5,13 +5,13 @@
 
 #include "cockpit/cockpit_descr.h"
 #include "planes/hung_models.h"
+#include "planes/keyed_animations.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation.h"
 
 namespace COCKPIT {
 
 namespace {
-
-constexpr const char* kAnimations = "OBJECT_ANIMATION*";
 
 bool CollectsDeep(int id, bool deepGear) {
     return (id >= 290 && id <= 295) || ((id == 108 || id == 118) && !deepGear);
@@ -22,15 +22,12 @@ void Collect(OBJECT& node, CBN_ELEMENT_TABLE& table, bool deepGear) {
     if (id > 0 && id < CBN_ELEMENT_TABLE::kIds) {
         CBN_ELEMENT& element = table.elements[static_cast<std::size_t>(id)];
         element.nodes.push_back(&node);
-        OBJECT::CONTROLLERS found;
-        if (CollectsDeep(id, deepGear)) {
-            node.CollectControllers(kAnimations, found);
-        } else {
-            for (OBJECT_CONTROLLER* controller : node.controllers)
-                if (std::string(controller->GetTypeName().c_str()).rfind("OBJECT_ANIMATION", 0) == 0)
-                    found.Add(controller);
-        }
-        for (OBJECT_CONTROLLER* controller : found) element.animations.push_back(controller);
+        // The keyed animations (object animations, whatever their record's
+        // type name), held and stopped for the controller to pose.
+        PLANES::KEYED_ANIMATIONS found;
+        PLANES::CollectKeyedAnimations(node, CollectsDeep(id, deepGear), found);
+        PLANES::TakeControl(found);
+        for (OBJECT_ANIMATION* animation : found) element.animations.push_back(animation);
     }
     for (OBJECT* child : node.children) Collect(*child, table, deepGear);
 }

@@ -4,6 +4,7 @@
 
 #include "cockpit/bomb_sight.h"
 #include "cockpit/cockpit_view.h"
+#include "cockpit/turret_camera.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_host.h"
@@ -78,8 +79,10 @@ void GAME_FLIGHT_VIEWS::UpdateCamera(VIEW_CAMERA camera, OBJECT& owner) {
         case VIEW_CAMERA::kBombSight:
             UpdateBombSightView(owner);
             break;
-        // The gun turrets place their camera when they come.
+        // The gunner scene's camera sits where the turret view's does.
         case VIEW_CAMERA::kGunner:
+            if (View().mode == VIEW_TURRET && View().target != nullptr)
+                PlaceTurretCamera(owner, View().target);
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cockpit/cockpit_view.h"
+#include "cockpit/turret_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_maths.h"
@@ -316,13 +317,16 @@ bool PlaceForMode(OBJECT& camera) {
         case VIEW_FREE:
             PlaceFree(camera);
             return true;
-        case VIEW_TURRET:
-            // The gun turrets' placement comes with the turrets: the view
-            // stays at the pilot's eye meanwhile.
+        case VIEW_TURRET: {
             if (!needsTarget())
                 return false;
+            const int placed = PlaceTurretCamera(camera, view.target);
+            if (placed >= 0)
+                return placed == 1;
+            // A film's plane keeps the view at its pilot's eye.
             PlaceFullScreen(camera, target, false);
             return true;
+        }
         default:
             return false;
     }

@@ -28,7 +28,6 @@ struct FIRE_LIGHT {
 };
 constexpr FIRE_LIGHT kFireLights[PRELOADED_MODELS::kFireModels] = {
     {0.8f, 0}, {1.0f, 1}, {1.25f, 2}, {2.0f, 3}};
-constexpr float kFireLightRange = 100.0f;
 constexpr float kFireLightLift = 0.1f;
 // The loading bar's steps: each weapon model or row, each plane type.
 constexpr int kWeaponProgress = 1;
@@ -79,14 +78,16 @@ int Count(const PRELOADED_MODELS::ROWS& rows) {
 
 }  // namespace
 
-OBJECT* CreateLightObject(float size, int kind) {
+OBJECT* CreateLightObject(float size, int) {
+    // A point light that fades with distance, reaching as far as its size
+    // says; its size class and visible distance are no part of the device
+    // light (its cone angles stay the point light's defaults).
     RENDER::LIGHT_DESC desc;
     desc.type = 0;
-    desc.attenuation = kind;
+    desc.attenuation = 1;
     desc.lightClass = "VERTEX";
     desc.color = VECTOR3{50.0f, 50.0f, 50.0f};
     desc.size = size;
-    desc.coneAngle1 = kFireLightRange;
     RENDER::INTERFACE* renderer = RENDER::GetInterface();
     GCPTR<RENDER::LIGHT> light = renderer != nullptr ? renderer->CreateLight(desc) : nullptr;
     auto* object = new OBJECT();

@@ -84,8 +84,10 @@ private:
     int missing_ = 0;
 };
 
-// A point light of colour (50, 50, 50), size and kind, reaching 100, as a
-// scene object lifted 0.1 above its parent (the muzzle flashes' light).
+// A point light of colour (50, 50, 50) fading over its size, as a scene
+// object lifted 0.1 above its parent (the muzzle flashes' light). The kind
+// (the light's size class, 0 .. 3) names which flash it lights; the device
+// light does not take it.
 OBJECT* CreateLightObject(float size, int kind);
 
 // The muzzle-fire and cartridge-case file names (index 0-based).

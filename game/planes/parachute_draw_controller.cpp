@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/wakeup.h"
+#include "planes/keyed_animations.h"
 #include "planes/parachutist.h"
 #include "scene/objects/scene_object.h"
 #include "scene/tracks/object_animation.h"
@@ -13,11 +14,11 @@ namespace {
 
 WAKEUP<PARA_DRAW_CNTRL::TYPE_REGISTRATOR, 0> paraDrawType;
 
+// The objects' own animations, held for the controller to pose (kept while
+// they stand still).
 void CollectAnimations(CORE::ARRAY<OBJECT*>& objects, CORE::ARRAY<OBJECT_ANIMATION*>& out) {
-    for (OBJECT* object : objects)
-        for (OBJECT_CONTROLLER* controller : object->controllers)
-            if (auto* animation = dynamic_cast<OBJECT_ANIMATION*>(controller))
-                out.Add(animation);
+    for (OBJECT* object : objects) CollectKeyedAnimations(*object, false, out);
+    TakeControl(out);
 }
 
 }  // namespace

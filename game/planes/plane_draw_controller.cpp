@@ -6,6 +6,7 @@
 #include "planes/draw_nodes.h"
 #include "planes/hung_models.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation.h"
 
 namespace PLANES {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kUpPartIds[PLANE_DRAW_STATE::kLegs] = {290, 292, 294};
 constexpr int kWheelIds[PLANE_DRAW_STATE::kLegs] = {109, 119, 129};
 constexpr std::uint32_t kPlaneDead = 0x40;
 constexpr std::uint32_t kLegLost[PLANE_DRAW_STATE::kLegs] = {0x20000000u, 0x40000000u, 0x80000000u};
+constexpr std::uint32_t kLegJammed[PLANE_DRAW_STATE::kLegs] = {0x4000000u, 0x8000000u, 0x10000000u};
 constexpr std::uint32_t kFlagsKept = 0xfc00ff61u;
 
 WAKEUP<PLANE_DRAW_CNTRL::TYPE_REGISTRATOR, 0> planeDrawType;
@@ -30,30 +32,80 @@ const PLANE_DRAW_CNTRL::NODES& PLANE_DRAW_CNTRL::Nodes(int id) const {
     return id >= 1 && id < kIds ? elements_[id] : NoNodes();
 }
 
-void PLANE_DRAW_CNTRL::BindNodes(OBJECT& node) {
-    if (node.id >= 1 && node.id < kIds)
-        elements_[node.id].Add(&node);
-    for (OBJECT* child : node.children) BindNodes(*child);
+const KEYED_ANIMATIONS& PLANE_DRAW_CNTRL::Animations(int id) const {
+    static const KEYED_ANIMATIONS none;
+    return id >= 1 && id < kIds ? animations_[id] : none;
 }
 
-void PLANE_DRAW_CNTRL::Merge(int source, int target) {
+float PLANE_DRAW_CNTRL::AnimationFraction(int id) const {
+    const KEYED_ANIMATIONS& keyed = Animations(id);
+    if (keyed.IsEmpty())
+        return -1.0f;
+    OBJECT_ANIMATION& first = *keyed[0];
+    const double start = first.GetStartTime(), span = first.GetEndTime() - start;
+    return span > 0.0 ? static_cast<float>((first.GetTime() - start) / span) : 0.0f;
+}
+
+void PLANE_DRAW_CNTRL::BindNodes(OBJECT& node, bool deepGear) {
+    const int id = node.id;
+    if (id >= 1 && id < kIds) {
+        elements_[id].Add(&node);
+        // Animated flaps, and shock absorbers unless the type keeps them to
+        // their own node, take the animations of the parts below them.
+        const bool deep = (id >= 284 && id <= 289) || (!deepGear && (id == 108 || id == 118 || id == 128));
+        CollectKeyedAnimations(node, deep, animations_[id]);
+        TakeControl(animations_[id]);
+    }
+    for (OBJECT* child : node.children) BindNodes(*child, deepGear);
+}
+
+void PLANE_DRAW_CNTRL::Merge(int source, int target, bool animations) {
     NODES& from = elements_[source];
     if (!from.IsEmpty())
         elements_[target].AppendRange(from.begin(), from.end());
     from.Clear();
+    KEYED_ANIMATIONS& keyed = animations_[source];
+    if (animations && !keyed.IsEmpty())
+        animations_[target].AppendRange(keyed.begin(), keyed.end());
+    keyed.Clear();
+}
+
+// The parts that move together gather under one id.
+void PLANE_DRAW_CNTRL::MergeAll() {
+    const auto range = [this](int first, int last, int target, bool animations) {
+        for (int id = first; id <= last; ++id) Merge(id, target, animations);
+    };
+    range(2, 5, 1, true);
+    Merge(7, 6), Merge(9, 8), Merge(26, 25), Merge(28, 27);
+    for (int first : {61, 71, 81}) range(first, first + 7, 60, false);
+    range(91, 97, 90, true);
+    PoseId(90, 0.0f);
+    range(297, 298, 296, false);
+    animations_[296].Clear();
+    Merge(99, 98, false);
+    animations_[98].Clear();
+    for (OBJECT* node : elements_[98]) node->SetHiddenBy(true, this);
+    for (int leg : {100, 110, 120}) range(leg + 1, leg + 4, leg, true);
+    Merge(291, 290, false), Merge(293, 292, false), Merge(295, 294, false);
+    range(241, 259, 240, true);
+    range(261, 279, 260, true);
+    range(285, 286, 284, true);
+    range(288, 289, 287, true);
+    range(300, 301, 299, true);
 }
 
 void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
     model_ = &model;
     rootScale_ = RootScale(model);
-    for (NODES& nodes : elements_) nodes.Clear();
-    BindNodes(model);
     PLANE_DRAW_STATE state;
     PLANE_DRAW_SETUP setup;
     if (source_ != nullptr) {
         source_->ReadDrawState(state);
         source_->ReadDrawSetup(setup);
     }
+    for (NODES& nodes : elements_) nodes.Clear();
+    for (KEYED_ANIMATIONS& keyed : animations_) keyed.Clear();
+    BindNodes(model, setup.deepGearAnimations);
     engines_ = state.engineCount < 0 ? 0 : (state.engineCount > 4 ? 4 : state.engineCount);
     // Parts of engines the type does not have are switched off for good.
     if (engines_ < 4) {
@@ -62,15 +114,12 @@ void PLANE_DRAW_CNTRL::Attach(OBJECT& model) {
             for (int id = base + from; id < base + 4; ++id) {
                 for (OBJECT* node : elements_[id]) node->SetHiddenBy(true, this);
                 elements_[id].Clear();
+                animations_[id].Clear();
             }
     }
     for (int id = 15; id <= 18; ++id)
         for (OBJECT* node : elements_[id]) node->SetHiddenBy(true, this);
-    for (int id = 2; id <= 5; ++id) Merge(id, 1);
-    for (int first : {61, 71, 81})
-        for (int id = first; id < first + 8; ++id) Merge(id, 60);
-    for (int leg : kLegIds)
-        for (int id = leg + 1; id <= leg + 4; ++id) Merge(id, leg);
+    MergeAll();
     AttachGunFire(setup);
     AttachTurrets(setup);
     ResetState();
@@ -82,8 +131,10 @@ void PLANE_DRAW_CNTRL::ResetState() {
     lastFlags_ = 0;
     lastCanopy_ = lastCargoDoor_ = lastBombBay_ = 5;
     lastRudder_ = lastElevator_ = lastAileron_ = lastFlaps_ = NAN;
+    lastDiveBrake_ = 0.0f, lastSlats_ = -1.0f, lastFlapMotion_ = 0;
     props_ = PROPELLER_STATE{};
-    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) gearState_[i] = 5, wheelAngle_[i] = 0.0f;
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i)
+        gearState_[i] = 5, wheelAngle_[i] = suspension_[i] = 0.0f;
 }
 
 void PLANE_DRAW_CNTRL::Show(int id, bool shown) {
@@ -95,6 +146,24 @@ void PLANE_DRAW_CNTRL::RotateId(int id, int axis, float angle) {
     for (OBJECT* node : Nodes(id)) TurnNode(*node, axis, angle);
 }
 
+void PLANE_DRAW_CNTRL::PoseId(int id, float fraction) {
+    PoseAnimations(Animations(id), fraction);
+}
+
+void PLANE_DRAW_CNTRL::DriveId(int id, float fraction, float rate) {
+    PoseAnimations(Animations(id), fraction);
+    RunAnimations(Animations(id), rate);
+}
+
+// The animations of the nodes that carry the id leave every list, wherever
+// the merges put them, before the nodes go.
+void PLANE_DRAW_CNTRL::ForgetAnimationsWithId(int id) {
+    OBJECT::OBJECTS doomed;
+    model_->CollectById(id, doomed);
+    for (OBJECT* node : doomed)
+        for (KEYED_ANIMATIONS& keyed : animations_) ForgetAnimationsOf(*node, keyed);
+}
+
 void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
     if (first < 1 || model_ == nullptr)
         return;
@@ -103,9 +172,11 @@ void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
     if (count <= 0 || elements_[first].IsEmpty())
         return;
     for (int id = first; id < first + count; ++id) {
+        ForgetAnimationsWithId(id);
         while (RemoveFirstWithId(*model_, id)) {
         }
         elements_[id].Clear();
+        animations_[id].Clear();
     }
     ForgetRemovedFire();
 }
@@ -115,7 +186,7 @@ void PLANE_DRAW_CNTRL::ForgetNodes(int first, int count) {
         return;
     if (count > kIds - first)
         count = kIds - first;
-    for (int id = first; id < first + count; ++id) elements_[id].Clear();
+    for (int id = first; id < first + count; ++id) elements_[id].Clear(), animations_[id].Clear();
 }
 
 int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
@@ -143,9 +214,12 @@ int PLANE_DRAW_CNTRL::Process(OBJECT& model) {
             AnimateElevators(s);
             AnimateAilerons(s);
             AnimateFlaps(s);
+            ShowDoors(s);
+            AnimateDiveBrakes(s);
+            AnimateSlats(s);
             AnimateWheels(s);
             UpdateStores(s);
-            ShowDoors(s);
+            AnimateBombBay(s);
         }
         lastFlags_ = s.stateFlags & kFlagsKept;
     }
@@ -166,40 +240,72 @@ void PLANE_DRAW_CNTRL::RefreshAll() {
     AnimateElevators(s);
     AnimateAilerons(s);
     AnimateFlaps(s);
-    UpdateStores(s);
     ShowDoors(s);
+    UpdateStores(s);
+    AnimateBombBay(s);
 }
 
 void PLANE_DRAW_CNTRL::AnimateGear(const PLANE_DRAW_STATE& s) {
     for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
-        const int leg = kLegIds[i], up = kUpPartIds[i];
+        const int leg = kLegIds[i], door = leg + 6, up = kUpPartIds[i];
         const float x = 1.0f - s.gearExtension[i];
+        const std::uint32_t stuck = kLegLost[i] | kLegJammed[i];
         if ((s.stateFlags & kLegLost[i]) != 0 && (lastFlags_ & kLegLost[i]) == 0) {
             Show(leg + 5, true);
             if (gearState_[i] != 1) {
                 RemoveNodes(leg, 5);
-                RemoveNodes(leg + 6, 4);
+                RemoveNodes(leg + 7, 1);
+                RemoveNodes(door, 1);
                 RemoveNodes(up, 2);
+                RemoveNodes(leg + 9, 1);
+                RemoveNodes(leg + 8, 1);
                 gearState_[i] = 1;
             }
+            continue;
+        }
+        if ((s.stateFlags & kLegJammed[i]) != 0 && (lastFlags_ & kLegJammed[i]) == 0) {
+            if (gearState_[i] == 2 || gearState_[i] == 3)
+                PoseId(leg, x), PoseId(door, x);
+            Show(up, false);
+            gearState_[i] = 4;
             continue;
         }
         if (s.fixedGear) {
             gearState_[i] = 0;
             continue;
         }
-        if ((lastFlags_ & kLegLost[i]) != 0)
+        if ((lastFlags_ & stuck) != 0)
             continue;
         if (x < 0.0001f && gearState_[i] != 0) {
-            Show(leg + 5, true), Show(leg + 7, false), Show(leg, true), Show(leg + 6, true), Show(up, false);
+            Show(leg + 5, true), Show(leg + 7, false);
+            if (!Nodes(leg).IsEmpty())
+                PoseId(leg, 0.0f), Show(leg, true);
+            if (!Nodes(door).IsEmpty())
+                PoseId(door, 0.0f), Show(door, true);
+            Show(up, false);
             gearState_[i] = 0;
         } else if (x >= 0.989f && gearState_[i] != 1) {
-            Show(leg + 5, false), Show(leg + 6, false), Show(leg + 7, true), Show(leg, false), Show(up, true);
+            Show(leg + 5, false);
+            if (!Nodes(door).IsEmpty())
+                PoseId(door, 1.0f), Show(door, false);
+            if (!Nodes(leg).IsEmpty())
+                PoseId(leg, 1.0f);
+            Show(leg + 7, true), Show(leg, false), Show(up, true);
             gearState_[i] = 1;
-        } else if (x >= 0.0001f && x < 0.989f && s.gearMotion[i] != 0 && gearState_[i] != 1 &&
-                   gearState_[i] != (s.gearMotion[i] < 0 ? 3 : 2)) {
-            Show(leg + 5, true), Show(leg + 7, false), Show(leg, true), Show(leg + 6, true), Show(up, false);
-            gearState_[i] = s.gearMotion[i] < 0 ? 3 : 2;
+        } else if (s.gearMotion[i] < 0 && gearState_[i] != 1) {
+            if (gearState_[i] != 3) {
+                Show(leg + 5, true), Show(leg + 7, false), Show(leg, true), Show(door, true);
+                DriveId(leg, x, 1.0f), DriveId(door, x, 1.0f);
+            }
+            Show(up, false);
+            gearState_[i] = 3;
+        } else if (s.gearMotion[i] > 0) {
+            if (gearState_[i] != 2) {
+                Show(leg + 5, true), Show(leg + 7, false), Show(leg, true), Show(door, true);
+                DriveId(leg, x < 0.99f ? x : 0.99f, -1.0f), DriveId(door, x < 0.989f ? x : 0.989f, -1.0f);
+            }
+            Show(up, false);
+            gearState_[i] = 2;
         }
     }
 }
@@ -216,6 +322,7 @@ void PLANE_DRAW_CNTRL::AnimateEngines(const PLANE_DRAW_STATE& s) {
     in.power = s.enginePower;
     in.direction = s.propellerDirection;
     AnimatePropellers(*this, in, props_);
+    AnimateLevers(s);
 }
 
 void PLANE_DRAW_CNTRL::ShowId(int id, bool shown) {
@@ -269,6 +376,8 @@ void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {
         RemoveNodes(60, 9);
         RemoveNodes(70, 9);
         RemoveNodes(80, 9);
+        RemoveNodes(284, 3);
+        RemoveNodes(287, 3);
         for (int well : {79, 89}) {
             Show(well, true);
             elements_[well].Clear();
@@ -277,16 +386,44 @@ void PLANE_DRAW_CNTRL::AnimateFlaps(const PLANE_DRAW_STATE& s) {
     }
     if ((s.stateFlags & 0x10080u) != 0) {
         ForgetNodes(60, 9), ForgetNodes(70, 9), ForgetNodes(80, 9);
+        ForgetNodes(284, 3), ForgetNodes(287, 3);
         return;
     }
-    if (s.flapExtension == lastFlaps_)
+    const int motion = s.flapMotion < 0 ? -1 : (s.flapMotion > 0 ? 1 : 0);
+    if (s.flapExtension == lastFlaps_ && motion == lastFlapMotion_)
         return;
     lastFlaps_ = s.flapExtension;
-    for (int id : {60, 70, 80}) RotateId(id, 0, s.flapAngle);
+    lastFlapMotion_ = motion;
+    if (Animated(284) || Animated(287)) {
+        DriveId(284, s.flapExtension, static_cast<float>(motion));
+        DriveId(287, s.flapExtension, static_cast<float>(motion));
+    } else {
+        for (int id : {60, 70, 80}) RotateId(id, 0, s.flapAngle);
+    }
     for (int well : {69, 79, 89}) Show(well, s.flapExtension >= 0.01f);
 }
 
+// The shock absorbers (108, 118, 128) follow the smoothed strut compression
+// on the ground; without their own animations the main legs' animations
+// take it, scaled by the type's suspension scale.
+void PLANE_DRAW_CNTRL::AnimateSuspension(const PLANE_DRAW_STATE& s) {
+    constexpr int kAbsorberIds[PLANE_DRAW_STATE::kLegs] = {108, 118, 128};
+    for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i) {
+        const float target = s.flightState == 0 && s.hasUndercarriage
+                                 ? 0.4f * suspension_[i] + 0.6f * s.strutCompression[i]
+                                 : 0.0f;
+        if (std::fabs(suspension_[i] - target) <= 0.0001f)
+            continue;
+        suspension_[i] = target;
+        if (Animated(kAbsorberIds[i]) && (s.stateFlags & kLegLost[i]) == 0)
+            PoseId(kAbsorberIds[i], target);
+        else if (i < 2 && s.suspensionScale >= 0.01f)
+            PoseId(kLegIds[i], target * s.suspensionScale);
+    }
+}
+
 void PLANE_DRAW_CNTRL::AnimateWheels(const PLANE_DRAW_STATE& s) {
+    AnimateSuspension(s);
     const float dt = s.time - lastTime_;
     if (std::fabs(dt) <= 0.0001f)
         return;

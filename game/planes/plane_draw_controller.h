@@ -18,6 +18,7 @@
 #include "core/maths/matrix.h"
 #include "core/runtime/controller.h"
 #include "planes/draw_nodes.h"
+#include "planes/keyed_animations.h"
 #include "planes/plane_payload.h"
 
 namespace PLANES {
@@ -50,9 +51,23 @@ struct PLANE_DRAW_STATE {
     int gearMotion[kLegs] = {};                       // <0 raising, >0 lowering
     bool fixedGear = false;
     float wheelSpeed[kLegs] = {};
-    // The doors' states (0 open, 1 closed, 2 opening, 3 closing, 4 lost, 5 undecided).
+    bool hasUndercarriage = false;       // the flight model has an undercarriage element
+    float strutCompression[kLegs] = {};  // 0 extended .. 1 compressed
+    float suspensionScale = 0.0f;        // the type's scale of the main legs' own animations
+    // The doors' states (0 open, 1 closed, 2 opening, 3 closing, 4 lost,
+    // 5 undecided) and counters (canopy 0..50, cargo door 0..20, bomb bay 0..40).
     int canopyState = 5, cargoDoorState = 5, bombBayState = 5;
+    int canopyCounter = 0, cargoDoorCounter = 0, bombBayCounter = 0;
     bool canopyCanBeLost = false;
+    // The doors work themselves (the flight model's door automation).
+    bool doorAutomation = true;
+    // An undecided canopy or cargo door shows closed (an engine runs, the
+    // plane flies or its indicated airspeed is at least 16), else open.
+    bool doorsResolveClosed = false;
+    float diveBrake = 0.0f;    // 0 .. 1
+    float slats = 0.0f;        // 0 .. 1
+    int flapMotion = 0;        // <0 retracting, >0 extending
+    float gaugePower[3] = {};  // the engines' gauge power: all, first, second
     // Bit g - 1: the fixed gun of gun number g fired this step.
     std::uint32_t firedGuns = 0;
     // The plane-arming screen's 3D view is open.
@@ -108,6 +123,8 @@ struct PLANE_DRAW_SETUP {
     PLANE_DRAW_TURRET turrets[kTurrets];
     bool worldLoaded = true;
     bool armingPreview = false;
+    // The shock absorbers 108, 118 and 128 carry their own animations only.
+    bool deepGearAnimations = false;
 };
 
 class PLANE_DRAW_SOURCE {
@@ -140,6 +157,11 @@ public:
 
     // The nodes that carry an id (after the attach's merges).
     const NODES& Nodes(int id) const;
+    // The keyed animations the id drives (after the attach's merges).
+    const KEYED_ANIMATIONS& Animations(int id) const;
+    // Where the id's first keyed animation stands in its span (0 its start,
+    // 1 its end); -1 without one.
+    float AnimationFraction(int id) const;
     // Removes every node of the ids first .. first + count - 1 from the model.
     void RemoveNodes(int first, int count);
     // Forgets the ids' nodes; they stay in the model as they are.
@@ -186,8 +208,17 @@ public:
     void CutNose(float p, bool quiet);
 
 private:
-    void BindNodes(OBJECT& node);
-    void Merge(int source, int target);
+    void BindNodes(OBJECT& node, bool deepGear);
+    // Moves the source id's nodes (and with animations its animations, else
+    // they are dropped) to the target id.
+    void Merge(int source, int target, bool animations = true);
+    void MergeAll();
+    void PoseId(int id, float fraction);
+    // Poses the id's animations at the fraction and runs them at the rate
+    // (0 stands still).
+    void DriveId(int id, float fraction, float rate);
+    bool Animated(int id) const { return !Animations(id).IsEmpty(); }
+    void ForgetAnimationsWithId(int id);
     void ResetState();
     void Show(int id, bool shown);
     void ShowId(int id, bool shown) override;
@@ -200,6 +231,18 @@ private:
     void AnimateAilerons(const PLANE_DRAW_STATE& s);
     void AnimateFlaps(const PLANE_DRAW_STATE& s);
     void AnimateWheels(const PLANE_DRAW_STATE& s);
+    // The keyed parts (plane_keyed_parts.cpp): dive brakes, slats, the
+    // throttle levers and animated flaps.
+    void AnimateDiveBrakes(const PLANE_DRAW_STATE& s);
+    void AnimateSlats(const PLANE_DRAW_STATE& s);
+    void AnimateLevers(const PLANE_DRAW_STATE& s);
+    bool AnimateKeyedFlaps(const PLANE_DRAW_STATE& s);
+    // The canopy's and the cargo door's keyed motion.
+    void AnimateCanopy(const PLANE_DRAW_STATE& s);
+    void AnimateCargoDoor(const PLANE_DRAW_STATE& s);
+    void AnimateBombBay(const PLANE_DRAW_STATE& s);
+    float lastDiveBrake_ = 0.0f, lastSlats_ = -1.0f;
+    int lastFlapMotion_ = 0;
     // The doors' parts (plane_door_display.cpp): a lost canopy's and a
     // jammed cargo door's parts go, the bail-out parts go with the crew, the
     // bomb bay shows its open or its closed parts.
@@ -240,6 +283,7 @@ private:
     const PLANE_DRAW_SOURCE* source_ = nullptr;
     OBJECT* model_ = nullptr;
     NODES elements_[kIds];
+    KEYED_ANIMATIONS animations_[kIds];
     int engines_ = 1;
     int frames_ = 0;
     std::uint32_t lastFlags_ = 0;
@@ -248,6 +292,8 @@ private:
     PROPELLER_STATE props_;
     int gearState_[PLANE_DRAW_STATE::kLegs] = {};
     float wheelAngle_[PLANE_DRAW_STATE::kLegs] = {};
+    float suspension_[PLANE_DRAW_STATE::kLegs] = {};
+    void AnimateSuspension(const PLANE_DRAW_STATE& s);
 };
 
 }  // namespace PLANES

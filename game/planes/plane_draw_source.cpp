@@ -1,10 +1,14 @@
 #include "planes/plane_draw_source.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "base/interfaces.h"
+#include "core/base/byte_order.h"
 #include "flight/gun_element.h"
+#include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
 #include "planes/plane_gunners.h"
@@ -15,8 +19,20 @@
 namespace PLANES {
 namespace {
 
-constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
-constexpr int kBombsExcludeDropTank = 831;    // flight-model data byte
+constexpr std::size_t kCanopyCanBeLost = 27;       // type record byte
+constexpr int kBombsExcludeDropTank = 831;         // flight-model data byte
+constexpr std::size_t kDeepGearAnimations = 1105;  // type record byte
+constexpr std::size_t kSuspensionScale = 540;      // type record float
+
+// A float of the type record; 0 past its end or when not finite.
+float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
+    if (bytes.size() < offset + 4)
+        return 0.0f;
+    const std::uint32_t word = CORE::LoadLE32(bytes.data() + offset);
+    float value = 0.0f;
+    std::memcpy(&value, &word, sizeof value);
+    return std::isfinite(value) ? value : 0.0f;
+}
 
 bool ArmingPreview() {
     return GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().ArmingPreviewShown();
@@ -58,11 +74,27 @@ public:
             s.gearMotion[i] = p.gearLegMotion[i];
             s.wheelSpeed[i] = p.wheelSpin[i];
         }
+        if (const PLN_MOUNTING* mounting = p.Mounting()) {
+            s.hasUndercarriage = true;
+            for (int i = 0; i < PLANE_DRAW_STATE::kLegs; ++i)
+                s.strutCompression[i] = mounting->strutCompression[i];
+        }
         s.canopyState = p.Canopy().state;
         s.cargoDoorState = p.CargoDoor().state;
         s.bombBayState = p.BombBay().state;
+        s.canopyCounter = p.Canopy().counter;
+        s.cargoDoorCounter = p.CargoDoor().counter;
+        s.bombBayCounter = p.BombBay().counter;
+        s.doorAutomation = p.doorAutomation;
+        s.doorsResolveClosed =
+            p.IsEngineRunning(0) || p.flightState == 1 || p.flightState == 2 || p.indicatedAirspeed >= 16.0f;
+        s.diveBrake = p.DiveBrake();
+        s.slats = p.slatFraction;
+        s.flapMotion = p.GetFlapMotion();
+        for (int id = 0; id < 3; ++id) s.gaugePower[id] = p.GetEnginePower(id);
         const std::vector<unsigned char>& record = p.TypeInfo().bytes;
         s.canopyCanBeLost = record.size() > kCanopyCanBeLost && record[kCanopyCanBeLost] != 0;
+        s.suspensionScale = RecordFloat(record, kSuspensionScale);
         s.firedGuns = p.Guns().firedGunMask;
         s.armingPreview = ArmingPreview();
         s.sharedStations = p.TypeInfo().physData.Uint8(kBombsExcludeDropTank) != 0;
@@ -90,6 +122,8 @@ public:
         }
         setup.worldLoaded = !GAME::IsInstalled<PLANE_SCENE>() || GAME::Use<PLANE_SCENE>().WorldLoaded();
         setup.armingPreview = ArmingPreview();
+        const std::vector<unsigned char>& record = plane_.TypeInfo().bytes;
+        setup.deepGearAnimations = record.size() > kDeepGearAnimations && record[kDeepGearAnimations] != 0;
         ReadTurrets(setup);
     }
 

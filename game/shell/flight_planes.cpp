@@ -378,13 +378,18 @@ void AskForPlane(const CORE::STRING& text) {
 namespace {
 
 // What the plane's draw controller shows of it: the frames it drew the
-// parts in, the first gear leg's and engine 0's propeller state.
+// parts in, the first gear leg's and engine 0's propeller state, and where
+// the canopy's and the first leg's keyed motions stand (0 closed or down,
+// 1 open or up).
 void LogDrawnParts(const PLANES::PLANE& plane) {
     const PLANES::PLANE_DRAW_CNTRL* draw = plane.DrawController();
     if (draw == nullptr)
         return;
     DebugLogPrintf(nullptr, "Plane drawn: %s frames %d gear %d propeller %d\n", plane.GetName(),
                    draw->Frames(), draw->GearState(0), draw->PropState(0));
+    DebugLogPrintf(nullptr, "Plane keyed parts: %s canopy %.2f gear %.2f\n", plane.GetName(),
+                   static_cast<double>(draw->AnimationFraction(1)),
+                   static_cast<double>(draw->AnimationFraction(100)));
     int fire = 0;
     for (int g = 1; g <= PLANES::PLANE_DRAW_SETUP::kFireGuns; ++g) fire += draw->GunFire(g).Count();
     DebugLogPrintf(nullptr, "Plane hung: %s fire %d shown in %d frames stores %d of %d\n", plane.GetName(),

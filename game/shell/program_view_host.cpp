@@ -18,11 +18,14 @@
 #include "film/film_playback.h"
 #include "film/film_writer.h"
 #include "flight/bay_or_rack.h"
+#include "flight/gun_element.h"
 #include "mission/mission.h"
 #include "mission/pilot_file.h"
 #include "mission/view_commands.h"
 #include "planes/plane.h"
 #include "planes/plane_break_levels.h"
+#include "planes/plane_draw_controller.h"
+#include "planes/plane_gunners.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_type_record.h"
 #include "prefs/game_config.h"
@@ -370,6 +373,29 @@ void EnsureViewCameras() {
         COCKPIT::CreateCameras(*world);
 }
 
+namespace {
+
+// In the turret view: how closely the camera looks along the viewed gun (1
+// straight along it) and whether the plane's model holds the turret's parts.
+void LogTurretView(const char* when, const MATRIX4& camera) {
+    const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    auto* plane = dynamic_cast<PLANES::PLANE*>(view.target);
+    if (view.mode != COCKPIT::VIEW_TURRET || plane == nullptr || view.turretIndex < 0 ||
+        view.turretIndex >= plane->Gunners().Count())
+        return;
+    const PLANES::PLNGUN& gun = plane->Gunners().Gun(view.turretIndex);
+    const VECTOR3 d = gun.WorldDirection();
+    // The camera's third row is its viewing direction.
+    const float along = camera.m[2][0] * d.x + camera.m[2][1] * d.y + camera.m[2][2] * d.z;
+    const PLANES::PLANE_DRAW_CNTRL* draw = plane->DrawController();
+    const bool parts = draw != nullptr && draw->FindTurret(gun.Element().gunByte) != nullptr;
+    DebugLogPrintf(nullptr, "Turret view %s: gunner %d along its gun %.3f parts %d gun (%.2f, %.2f, %.2f)\n",
+                   when, view.turretIndex, static_cast<double>(along), parts ? 1 : 0,
+                   static_cast<double>(d.x), static_cast<double>(d.y), static_cast<double>(d.z));
+}
+
+}  // namespace
+
 void LogViewCamera(const char* when) {
     const MATRIX4& m = COCKPIT::LastViewMatrix();
     const INTERFACE_OBJECT* target = COCKPIT::View().target;
@@ -378,6 +404,7 @@ void LogViewCamera(const char* when) {
                    static_cast<double>(m.m[3][2]), static_cast<double>(COCKPIT::PublishedFarPlane()),
                    target != nullptr && target->IsParachuter() != 0 ? " on a parachutist" : "");
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
+    LogTurretView(when, m);
     if (view.mode == COCKPIT::VIEW_BOMBSIGHT) {
         const COCKPIT::VIEW_TRANSFORM& t = COCKPIT::MissionViewTransform();
         DebugLogPrintf(

@@ -210,13 +210,33 @@ std::string Path(const std::string& folder, const char* name) {
     return VFS::FromWin32Path((folder + "/" + name).c_str()).c_str();
 }
 
+// The keyed motions the draw controller drives from the plane's state: the
+// canopy slides back when it opens; the main legs fold inwards and the tail
+// leg backwards as the gear goes up (start: down, end: up).
+PART_MOTIONS Motions() {
+    constexpr float kQuarter = 1.5707964f;
+    const std::array<float, 4> still = Turn(0, 0.0f);
+    const VECTOR3 unit{1, 1, 1};
+    const auto fold = [&](int axis, float angle) {
+        return std::vector<PART_KEY>{{0.0f, {0, 0, 0}, still, unit},
+                                     {kGearTravel, {0, 0, 0}, Turn(axis, angle), unit}};
+    };
+    return {{"Canopy",
+             {{0.0f, {0, 0, 0}, still, unit}, {kCanopyTravel, {0.0f, -kCanopySlide, 0.0f}, still, unit}}},
+            {"LeftLeg", fold(1, -kQuarter)},
+            {"RightLeg", fold(1, kQuarter)},
+            {"TailLeg", fold(0, -kQuarter)}};
+}
+
 void WriteModel(const std::string& folder) {
     OBJECT_FILE file(Path(folder, "FIGHTER1"));
-    CORPUS_NODE root = SCENE_WRITER::Node(kRoot, {WritePart(file, Model(), {0, 0, 0})});
+    std::vector<SCENE_WRITER::INTENTION_ENTRY> intentions = {{kRoot, {"Levels"}}};
+    CORPUS_NODE root =
+        SCENE_WRITER::Node(kRoot, {WriteMovingPart(file, Model(), {0, 0, 0}, Motions(), intentions)});
     file.Dummy(kRoot)
         .Controller("Levels", "C_LOD", kLevels)
         .Corpus(10, root, OBJECT::RootName().c_str())
-        .Intention({{kRoot, {"Levels"}}}, OBJECT::RootIntentionName().c_str());
+        .Intention(intentions, OBJECT::RootIntentionName().c_str());
 }
 
 // A one-mesh file under a dummy root.

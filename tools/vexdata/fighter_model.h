@@ -15,6 +15,10 @@ namespace VEXDATA {
 // The fuselage's colour (red, green, blue), also the spinner's.
 inline constexpr unsigned char kFighterFuselageColor[3] = {84, 104, 56};
 
+// The keyed motions' spans (seconds) and the canopy's travel back when open
+// (metres).
+inline constexpr float kCanopyTravel = 1.0f, kGearTravel = 3.0f, kCanopySlide = 0.7f;
+
 // Writes the three object files into folder; false with a message. Needs
 // the engine core started (ENGINE_SESSION).
 bool WriteFighterModels(const std::string& folder, std::string* message);

@@ -169,16 +169,54 @@ MESH_RECORD Mesh(std::vector<MESH_GROUP> groups) {
     return mesh;
 }
 
-// Writes the part's mesh entry and those of its children; the node placed
-// at its origin relative to the parent's.
-CORPUS_NODE WritePart(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin) {
+std::array<float, 4> Turn(int axis, float angle) {
+    std::array<float, 4> q = {0.0f, 0.0f, 0.0f, std::cos(0.5f * angle)};
+    q[static_cast<std::size_t>(axis)] = std::sin(0.5f * angle);
+    return q;
+}
+
+namespace {
+
+CORPUS_NODE WriteNode(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin,
+                      const PART_MOTIONS* motions, std::vector<SCENE_WRITER::INTENTION_ENTRY>* intentions) {
     SCENE_WRITER::AddMesh(file, part.name, Mesh({Group(part.shapes, part.origin, part.color)}));
     CORPUS_NODE node = SCENE_WRITER::Node(part.name);
     node.id = part.id;
     const VECTOR3 at = Minus(part.origin, parentOrigin);
     node.local = SCENE_WRITER::Translation(at.x, at.y, at.z);
-    for (const PART& child : part.children) node.children.push_back(WritePart(file, child, part.origin));
+    const auto motion = motions != nullptr ? motions->find(part.name) : PART_MOTIONS::const_iterator();
+    if (motions != nullptr && motion != motions->end()) {
+        std::vector<SCENE_WRITER::MOTION_KEY> keys;
+        for (const PART_KEY& key : motion->second) {
+            SCENE_WRITER::MOTION_KEY k;
+            k.time = key.time;
+            k.position[0] = at.x + key.offset.x, k.position[1] = at.y + key.offset.y;
+            k.position[2] = at.z + key.offset.z;
+            for (std::size_t c = 0; c < 4; ++c) k.rotation[c] = key.rotation[c];
+            k.scale[0] = key.scale.x, k.scale[1] = key.scale.y, k.scale[2] = key.scale.z;
+            keys.push_back(k);
+        }
+        const std::string entry = part.name + "Motion";
+        file.Controller(entry, "C_PRS6", SCENE_WRITER::EncodeObjectAnimation(keys));
+        intentions->push_back({part.name, {entry}});
+    }
+    for (const PART& child : part.children)
+        node.children.push_back(WriteNode(file, child, part.origin, motions, intentions));
     return node;
+}
+
+}  // namespace
+
+CORPUS_NODE WriteMovingPart(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin,
+                            const PART_MOTIONS& motions,
+                            std::vector<SCENE_WRITER::INTENTION_ENTRY>& intentions) {
+    return WriteNode(file, part, parentOrigin, &motions, &intentions);
+}
+
+// Writes the part's mesh entry and those of its children; the node placed
+// at its origin relative to the parent's.
+CORPUS_NODE WritePart(OBJECT_FILE& file, const PART& part, const VECTOR3& parentOrigin) {
+    return WriteNode(file, part, parentOrigin, nullptr, nullptr);
 }
 
 }  // namespace VEXDATA

@@ -6,6 +6,7 @@
 // Plain colours: a STANDARD11 material without maps, two-sided.
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,23 @@ SCENE_WRITER::MESH_RECORD Mesh(std::vector<SCENE_WRITER::MESH_GROUP> groups);
 // the node placed at its origin relative to the parent's.
 SCENE_WRITER::CORPUS_NODE WritePart(SCENE_WRITER::OBJECT_FILE& file, const PART& part,
                                     const VECTOR3& parentOrigin);
+
+// A key of a part's keyed motion: its time (seconds), its offset from the
+// part's rest place, its turn (a quaternion x, y, z, w) and its scale.
+struct PART_KEY {
+    float time;
+    VECTOR3 offset;
+    std::array<float, 4> rotation;
+    VECTOR3 scale;
+};
+// The keyed motions of a model's parts, by part name.
+using PART_MOTIONS = std::map<std::string, std::vector<PART_KEY>>;
+// A turn by the angle (radians) about the axis (0 x, 1 y, 2 z) as a quaternion.
+std::array<float, 4> Turn(int axis, float angle);
+// WritePart, and for each part named in motions an object-animation entry
+// ("<name>Motion") with the intention entry that puts it on the part.
+SCENE_WRITER::CORPUS_NODE WriteMovingPart(SCENE_WRITER::OBJECT_FILE& file, const PART& part,
+                                          const VECTOR3& parentOrigin, const PART_MOTIONS& motions,
+                                          std::vector<SCENE_WRITER::INTENTION_ENTRY>& intentions);
 
 }  // namespace VEXDATA

@@ -76,14 +76,24 @@ PART Model(std::vector<SHAPE> figure, const COLOR& figureColor, float ground, bo
     return {"Para", -1, {0, 0, 0}, {}, kLines, std::move(parts)};
 }
 
+// The open canopy's unfolding, which its draw controller plays after the
+// opening: from a narrow bundle above the shoulders to its full spread.
+PART_MOTIONS Unfolding() {
+    const std::array<float, 4> still = Turn(0, 0.0f);
+    return {{"Up", {{0.0f, {0, 0, 0}, still, {0.15f, 0.15f, 0.6f}}, {3.0f, {0, 0, 0}, still, {1, 1, 1}}}}};
+}
+
 void WriteModel(const std::string& folder, const char* name, const PART& model) {
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::filesystem::create_directories(path.parent_path());
     OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
     std::vector<CORPUS_NODE> parts;
-    for (const PART& part : model.children) parts.push_back(WritePart(file, part, {0, 0, 0}));
+    std::vector<SCENE_WRITER::INTENTION_ENTRY> intentions;
+    for (const PART& part : model.children)
+        parts.push_back(WriteMovingPart(file, part, {0, 0, 0}, Unfolding(), intentions));
     file.Dummy(model.name)
-        .Corpus(10, SCENE_WRITER::Node(model.name, std::move(parts)), OBJECT::RootName().c_str());
+        .Corpus(10, SCENE_WRITER::Node(model.name, std::move(parts)), OBJECT::RootName().c_str())
+        .Intention(intentions, OBJECT::RootIntentionName().c_str());
 }
 
 // The shadow: the same outlines in one dark colour.

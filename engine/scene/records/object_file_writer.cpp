@@ -97,6 +97,31 @@ std::string EncodeCorpus(int generation, const CORPUS_NODE& root, const POOL& po
     return out;
 }
 
+std::string EncodeObjectAnimation(const std::vector<MOTION_KEY>& keys) {
+    const auto header = [](std::string& out, int count) {
+        out += "CC";
+        PutInt32(out, count);
+    };
+    std::string out;
+    header(out, static_cast<int>(keys.size()));
+    for (const MOTION_KEY& key : keys) {
+        PutFloat(out, key.time);
+        for (float field : key.position) PutFloat(out, field);
+    }
+    header(out, static_cast<int>(keys.size()));
+    for (const MOTION_KEY& key : keys) {
+        PutFloat(out, key.time);
+        for (float field : key.rotation) PutFloat(out, field);
+    }
+    header(out, static_cast<int>(keys.size()));
+    for (const MOTION_KEY& key : keys) {
+        PutFloat(out, key.time);
+        for (float field : key.scale) PutFloat(out, field);
+        for (float field : {0.0f, 0.0f, 0.0f, 1.0f}) PutFloat(out, field);  // the scale's axes unturned
+    }
+    return out;
+}
+
 std::string EncodeIntention(const std::vector<INTENTION_ENTRY>& entries, const POOL& pool) {
     std::string out;
     PutInt16(out, static_cast<int>(entries.size()));

@@ -52,6 +52,20 @@ std::string EncodeCorpusHeader(int generation, const CORPUS_NODE& node, const PO
 // The whole CORPUS<generation> record of the tree, depth first.
 std::string EncodeCorpus(int generation, const CORPUS_NODE& root, const POOL& pool);
 
+// One key of an object animation: its time (seconds), the node's place
+// under its parent, its turn (a quaternion x, y, z, w) and its scale along
+// its own axes.
+struct MOTION_KEY {
+    float time = 0.0f;
+    float position[3] = {0.0f, 0.0f, 0.0f};
+    float rotation[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    float scale[3] = {1.0f, 1.0f, 1.0f};
+};
+// The bytes of a "C_PRS6" controller entry: the position, rotation and
+// scale tracks of the keys (in time order, at least one), held before the
+// first and after the last.
+std::string EncodeObjectAnimation(const std::vector<MOTION_KEY>& keys);
+
 struct INTENTION_ENTRY {
     std::string pattern;
     std::vector<std::string> controllers;  // controller entry names

@@ -9,6 +9,7 @@
 #include "cockpit/cockpit_section_cuts.h"
 #include "core/runtime/period_controller.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation.h"
 
 namespace {
 
@@ -41,16 +42,20 @@ COCKPIT_GAUGE_DESCR Plain() {
     return g;
 }
 
-// A key track's clock as the table collects it (by its type name).
-struct TRACK : OBJECTCONTROLLERQ<TRACK>, PERIOD_CONTROLLER {
-    static constexpr const char kClassName[] = "TRACK";
-    static constexpr const char kTypeName[] = "OBJECT_ANIMATION_TEST";
-    TRACK() { SetRange(0.0, 2.0); }
-    int Process(OBJECT&) override { return 1; }
-};
+// The clock of a keyed animation's track: an object animation (as a
+// "C_PRS6" record reads) that slides its node over times 0 to 2.
+using TRACK = PERIOD_CONTROLLER;
 
 TRACK* Track(OBJECT& node) {
-    return static_cast<TRACK*>(node.controllers.PushBack(TRACK())->value);
+    OBJECT_ANIMATION animation;
+    animation.position = std::make_unique<OBJECT_ANIMATION::POSITION_CONTROLLER>();
+    GCPTR<OBJECT_ANIMATION::POSITION_CONTROLLER::KEYS> keys(new OBJECT_ANIMATION::POSITION_CONTROLLER::KEYS);
+    using KEY = OBJECT_ANIMATION::POSITION_CONTROLLER::KEY;
+    keys->keys.Add(KEY{0.0, VECTOR3{0, 0, 0}});
+    keys->keys.Add(KEY{2.0, VECTOR3{1, 0, 0}});
+    animation.position->SetKeys(keys);
+    auto* added = dynamic_cast<OBJECT_ANIMATION*>(node.controllers.PushBack(animation)->value);
+    return added->position.get();
 }
 
 // A fixture model told apart by its id.

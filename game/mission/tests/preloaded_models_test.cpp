@@ -12,7 +12,11 @@
 #include "base/interfaces.h"
 #include "core/runtime/exception.h"
 #include "flight/store_tables.h"
+#include "render/device/render_interface.h"
+#include "render/frontend/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 #include "scene/objects/scene_object.h"
+#include "scene/view/light.h"
 #include "world/testing/fake_world_queries.h"
 
 namespace {
@@ -105,6 +109,30 @@ TEST_F(PreloadedModelsTest, FireAndCartridgeModels) {
     EXPECT_NE(models.GetPreloadedCartridgeModel(9), nullptr);
     EXPECT_EQ(models.GetPreloadedCartridgeModel(9), models.GetPreloadedCartridgeModel(4));
     EXPECT_EQ(models.MissingCount(), 2);
+}
+
+// Every flash's light fades with distance over its size, whatever its kind,
+// and keeps the point light's cone angles.
+TEST(FireLights, EveryKindFadesOverItsSize) {
+    RENDER_TESTING::FAKE_RENDERER_FACTORY renderers({RENDER_TESTING::FAKE_RENDERER_CONFIG()});
+    RENDER::Setup(RENDER_TESTING::FAKE_RENDERER_CONFIG().name, -1, nullptr, RENDER::SETTINGS());
+    const std::pair<float, int> lights[] = {{0.8f, 0}, {1.0f, 1}, {1.25f, 2}, {2.0f, 3}};
+    for (const auto& [size, kind] : lights) {
+        OBJECT* light = CreateLightObject(size, kind);
+        const auto* rlight = dynamic_cast<const RLIGHT*>(light->robject);
+        ASSERT_NE(rlight, nullptr);
+        ASSERT_NE(rlight->GetDeviceLight(), nullptr);
+        const RENDER::LIGHT_DESC& desc = rlight->GetDeviceLight()->desc;
+        EXPECT_EQ(desc.type, 0) << kind;
+        EXPECT_EQ(desc.attenuation, 1) << kind;
+        EXPECT_FLOAT_EQ(desc.size, size);
+        EXPECT_FLOAT_EQ(desc.coneAngle1, 0.666f) << kind;
+        EXPECT_FLOAT_EQ(desc.coneAngle2, 0.999f) << kind;
+        EXPECT_FLOAT_EQ(desc.color.x, 50.0f);
+        EXPECT_STREQ(desc.lightClass.c_str(), "VERTEX");
+        DeleteSceneObject(light);
+    }
+    RENDER::Shutdown();
 }
 
 TEST_F(PreloadedModelsTest, PlaneWarmUpIsTheOnlyPartThatCanBeSkipped) {

@@ -228,6 +228,49 @@ TEST_F(BuiltPlaneDraw, ALostCanopyGoesFromTheModelWhereTheTypeLosesIt) {
     EXPECT_EQ(draw_->Nodes(1).Count(), 0);
 }
 
+// The canopy and the legs carry keyed motions: the canopy slides back as it
+// opens, continuing from where a closing canopy stood (from the frame after
+// the one that saw it set moving); a leg folds as the
+// gear goes up and stands straight when down. The model's controllers run
+// as a frame runs them: the draw controller first, the parts' after it.
+TEST_F(BuiltPlaneDraw, TheCanopyAndTheGearMoveTheirKeyedParts) {
+    for (int id : {1, 100, 110, 120}) EXPECT_EQ(draw_->Animations(id).Count(), 1) << id;
+    const auto frame = [this] {
+        source_.value.time += 0.02f;
+        model_->ProcessControllers();
+    };
+    const float rest = 0.2f, slide = 0.7f;  // the canopy's place and its travel back
+    struct DOOR {
+        int state, counter;
+        float y;
+    };
+    const DOOR doors[] = {{1, 0, rest},
+                          {0, 50, rest - slide},
+                          {3, 30, rest - 0.6f * slide},
+                          {2, 30, rest - 0.6f * slide},
+                          {2, 40, rest - 0.8f * slide}};
+    for (const DOOR& door : doors) {
+        source_.value.canopyState = door.state, source_.value.canopyCounter = door.counter;
+        frame();  // a door set moving moves from the next frame on
+        frame();
+        EXPECT_NEAR(Node(1).localMatrix.m[3][1], door.y, 1e-4f) << door.state << " at " << door.counter;
+    }
+    frame();
+    for (int id : {100, 110, 120}) EXPECT_NEAR(Node(id).localMatrix.m[2][2], 1.0f, 1e-5f) << "down " << id;
+    for (float& extension : source_.value.gearExtension) extension = 0.5f;
+    for (int& motion : source_.value.gearMotion) motion = -1;
+    frame();
+    // Half way up: a quarter turn's half.
+    for (int id : {100, 110, 120})
+        EXPECT_NEAR(Node(id).localMatrix.m[2][2], 0.70710678f, 1e-4f) << "half " << id;
+    EXPECT_NEAR(Node(100).localMatrix.m[3][0], -1.1f, 1e-4f) << "the leg keeps its place under the wing";
+    for (float& extension : source_.value.gearExtension) extension = 1.0f;
+    for (int& motion : source_.value.gearMotion) motion = 1;
+    frame();
+    for (int id : {100, 110, 120})
+        EXPECT_NEAR(Node(id).localMatrix.m[2][2], 1.0f, 1e-5f) << "down again " << id;
+}
+
 // A left wing broken off at 3.0: the fighter's empty rails outboard of it
 // go from the model, the one inside and the right wing's stay; the lost
 // left leg goes with it.
@@ -308,6 +351,16 @@ TEST_F(BuiltPlaneModels, TheParachutistsModelsCarryBothCanopiesAndTheirCollision
         const auto* draw = static_cast<PLANES::PARA_DRAW_CNTRL*>(node->value);
         EXPECT_EQ(draw->UpObjects(), 1);
         EXPECT_EQ(draw->DownObjects(), 1);
+        // The canopy unfolds from a narrow bundle as it opens to its full
+        // spread once open.
+        OBJECT::OBJECTS up;
+        model->CollectRenderObjects("Up", up);
+        ASSERT_EQ(up.Count(), 1);
+        for (const auto& [state, spread] : {std::pair{1, 0.15f}, {2, 1.0f}}) {
+            ASSERT_TRUE(para.Set(state));
+            model->ProcessControllers();
+            EXPECT_NEAR(up[0]->localMatrix.m[0][0], spread, 1e-4f) << state;
+        }
         model->controllers.RemoveAll(*model);
     }
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);

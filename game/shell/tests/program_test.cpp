@@ -482,6 +482,13 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     EXPECT_EQ(gear, 0);
     EXPECT_EQ(propeller, 0);
     EXPECT_NE(run.output.find("Plane drawn: Fighter One(1) frames "), std::string::npos) << run.output;
+    // Their keyed parts follow their state: the parked plane's canopy has
+    // opened by itself with its engine stopped, its gear stands down; the
+    // flying one's canopy is shut and its gear folded up.
+    EXPECT_NE(run.output.find("Plane keyed parts: Fighter One(0) canopy 1.00 gear 0.00"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("Plane keyed parts: Fighter One(1) canopy 0.00 gear 1.00"), std::string::npos)
+        << run.output;
     // The program's sound system plays their engines: the one in the air runs
     // its engine's running sound, the parked one's stopped engine is silent.
     int playing = 0, sources = 0;
@@ -1126,6 +1133,26 @@ TEST_F(ProgramTest, TheTurretViewKeysTakeAndStepTheGunnerPositions) {
         at = run.output.find(line, at);
         ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
     }
+}
+
+// Held in the turret view to the mission's end, the camera looks along the
+// taken gunner's gun (the fighter's model has no turret parts, so the
+// gunner's eye sits on the plane itself).
+TEST_F(ProgramTest, TheTurretViewLooksAlongTheGunnersGun) {
+    const RUN run = RunPlayersFlight("Fighter_One air player gunners",
+                                     "10 key 225\n11 key 60\n12 keyup 60\n13 keyup 225\n", 30);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t logged = run.output.find("Turret view at the mission's end: gunner ");
+    ASSERT_NE(logged, std::string::npos) << run.output;
+    int gunner = -1, parts = -1;
+    float along = 0.0f;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + logged,
+                          "Turret view at the mission's end: gunner %d along its gun %f parts %d", &gunner,
+                          &along, &parts),
+              3);
+    EXPECT_EQ(gunner, 0);
+    EXPECT_GT(along, 0.999f) << run.output;
+    EXPECT_EQ(parts, 0);
 }
 
 // The pause key (P) of the offline mission mutes its sounds and stops its

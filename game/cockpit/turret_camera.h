@@ -1,0 +1,17 @@
+#pragma once
+
+// The turret view's camera in a mission: at the gunner's eye on the turret's
+// model parts (the plane's draw controller finds them by the gun), looking
+// along the gun's aim with the plane's up; a destroyed or disabled gun gives
+// the view back to its fallback mode. A film being recorded gets the aim.
+
+class INTERFACE_OBJECT;
+class OBJECT;
+
+namespace COCKPIT {
+
+// 1 placed; 0 when the gun is gone (the view has left the turret mode) or
+// the plane has no model; -1 when the target is no plane of the mission.
+int PlaceTurretCamera(OBJECT& camera, INTERFACE_OBJECT* target);
+
+}  // namespace COCKPIT
