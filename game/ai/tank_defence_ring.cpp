@@ -1,9 +1,9 @@
-#include "mission/tank_defence_ring.h"
+#include "ai/tank_defence_ring.h"
 
 #include <array>
 #include <cmath>
 
-namespace MISSION_LOOP {
+namespace AI {
 
 namespace {
 
@@ -100,4 +100,4 @@ RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT
     return {q.x + 100.0f * ux, q.y + 100.0f * uy};
 }
 
-}  // namespace MISSION_LOOP
+}  // namespace AI

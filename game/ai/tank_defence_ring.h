@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace MISSION_LOOP {
+namespace AI {
 
 struct RING_POINT {
     float x = 0.0f, y = 0.0f;
@@ -45,4 +45,4 @@ bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p);
 // from the sides of type 6), 100 on.
 RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT& surfaceAt);
 
-}  // namespace MISSION_LOOP
+}  // namespace AI
