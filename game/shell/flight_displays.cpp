@@ -277,6 +277,7 @@ void DrawFlightDisplays(int fpsTenths) {
 
 void LogFlightDisplays() {
     LogWorldPasses();
+    LogMessageScreens();
     LogFlightHud();
     LogPauseText();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();

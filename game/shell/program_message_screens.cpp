@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/events/game_clock.h"
+#include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "hud/message_screens.h"
 #include "net/client/game_client.h"
@@ -21,6 +22,12 @@ namespace SHELL {
 namespace {
 
 constexpr int kCamps = 5;
+
+struct DRAWN {
+    unsigned frames = 0;
+    int lastMode = 0;
+};
+DRAWN g_drawn;
 
 void DarkenWorld() {
     static const float uv[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -111,6 +118,8 @@ bool DrawMessageScreen(int mode, SCREEN_MANAGER& screen) {
     if (mode < kFirstMessageScreen || mode > kLastMessageScreen)
         return false;
     DarkenWorld();
+    ++g_drawn.frames;
+    g_drawn.lastMode = mode;
     const HUD::MESSAGE_SCREEN message = ScreenOf(screen);
     switch (mode) {
         case 6:
@@ -127,6 +136,12 @@ bool DrawMessageScreen(int mode, SCREEN_MANAGER& screen) {
             break;
     }
     return true;
+}
+
+void LogMessageScreens() {
+    DebugLogPrintf(nullptr, "Message screens at the mission's end: %u frames drawn, last screen %d\n",
+                   g_drawn.frames, g_drawn.lastMode);
+    g_drawn = DRAWN();
 }
 
 }  // namespace SHELL

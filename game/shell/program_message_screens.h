@@ -15,6 +15,9 @@ inline constexpr int kLastMessageScreen = 9;
 // Draws the screen of the in-flight screen mode; false (nothing drawn) for
 // another mode.
 bool DrawMessageScreen(int mode, SCREEN_MANAGER& screen);
+// "Message screens at the mission's end: ..." in the debug log: the frames
+// that drew a message screen and the last one's mode (0: none).
+void LogMessageScreens();
 // The colour of the quad that darkens the world under the screens.
 inline constexpr unsigned kScreenDimColour = 0xB0000000u;
 

@@ -1430,6 +1430,35 @@ TEST_F(ProgramTest, TheChatKeyOpensTheChatLineAndTheChoiceMenuIsDrawn) {
     EXPECT_NE(run.output.find("Event: Attack"), std::string::npos) << run.output;
 }
 
+// Ctrl+L opens the side statistics over the darkened world; the second
+// press goes back to the flight view.
+TEST_F(ProgramTest, TheSideStatisticsKeyShowsItsMessageScreen) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n20 key 224\n21 key 15\n22 keyup 15\n23 keyup 224\n"
+               "40 key 224\n41 key 15\n42 keyup 15\n43 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Message screens at the mission's end: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    unsigned frames = 0;
+    int last = -1;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + at,
+                    "Message screens at the mission's end: %u frames drawn, last screen %d", &frames, &last),
+        2);
+    EXPECT_EQ(last, 7);
+    EXPECT_GE(frames, 10u);
+    EXPECT_LE(frames, 22u) << "closed again by the second press";
+}
+
 // The restart key (Ctrl+Tab) of the player's fighter standing on its spot
 // moves it offline at once to a free spot of its airfield, placed there for
 // the start; in the air the key does nothing.
