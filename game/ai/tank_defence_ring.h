@@ -37,6 +37,10 @@ RING_POINT RingPlace(const DEFENCE_RING& ring, RING_POINT centre, float sceneSiz
 // How far the target search reaches from the centre in x and y.
 float RingSearchReach(float sceneSize);
 
+// The vector made unit length when its squared length exceeds 0.00001,
+// else as it is.
+RING_POINT Normalised(RING_POINT v);
+
 // The world's surface type at a point; 1 and 6 block a tank.
 using SURFACE_AT = std::function<int(float x, float y)>;
 bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p);

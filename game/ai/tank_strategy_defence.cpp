@@ -124,14 +124,8 @@ void TANKSTRATEGYDEFENCE::CheckPathAhead(UNITI& tank) {
     if (!tasks_.GoToTarget(tank, target))
         return;
     const VECTOR3 at = tank.GetPosition();
-    float dx = target.x - at.x, dy = target.y - at.y;
-    const float squared = dx * dx + dy * dy;
-    if (squared > 0.00001f) {
-        const float length = std::sqrt(squared);
-        dx /= length;
-        dy /= length;
-    }
-    const int surface = tasks_.SurfaceTypeAt(at.x + dx * kLookAhead, at.y + dy * kLookAhead);
+    const RING_POINT d = Normalised({target.x - at.x, target.y - at.y});
+    const int surface = tasks_.SurfaceTypeAt(at.x + d.x * kLookAhead, at.y + d.y * kLookAhead);
     if (surface == 1 || surface == 6)
         tasks_.PopTask(tank);
 }

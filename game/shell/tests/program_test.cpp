@@ -1433,18 +1433,10 @@ TEST_F(ProgramTest, TheChatKeyOpensTheChatLineAndTheChoiceMenuIsDrawn) {
 // Ctrl+L opens the side statistics over the darkened world; the second
 // press goes back to the flight view.
 TEST_F(ProgramTest, TheSideStatisticsKeyShowsItsMessageScreen) {
-    CopyBuiltPlaneModels(folder);
-    VFS::FlushFolderCaches();
-    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    folder.Put("input.txt",
-               "# frame event\n20 key 224\n21 key 15\n22 keyup 15\n23 keyup 224\n"
-               "40 key 224\n41 key 15\n42 keyup 15\n43 keyup 224\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
-    unsetenv("VEXGAME_INPUT_SCRIPT");
+    const RUN run = RunPlayersFlight("Fighter_One air player",
+                                     "20 key 224\n21 key 15\n22 keyup 15\n23 keyup 224\n"
+                                     "40 key 224\n41 key 15\n42 keyup 15\n43 keyup 224\n",
+                                     60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Message screens at the mission's end: ");
     ASSERT_NE(at, std::string::npos) << run.output;
