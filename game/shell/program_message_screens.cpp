@@ -85,21 +85,16 @@ void DrawSides(const HUD::MESSAGE_SCREEN& screen) {
 
 void DrawConnection(const HUD::MESSAGE_SCREEN& screen) {
     static NET::CONNECTION_STATUS_CACHE cache;
-    static const NET::VNET* last = nullptr;
-    NET::VNET* client = NET::VNET::Instance();
-    if (client != last) {  // a new session reads afresh
-        cache.Reset();
-        last = client;
-    }
     HUD::DrawScreenTitle(screen, "");
-    HUD::DrawConnectionStatus(screen, cache.GetConnectionStatus(client, GAME::GAME_TIME::Now()));
+    HUD::DrawConnectionStatus(screen,
+                              cache.GetConnectionStatus(NET::VNET::Instance(), GAME::GAME_TIME::Now()));
 }
 
 void DrawPilots(const HUD::MESSAGE_SCREEN& screen) {
     static HUD::PILOT_LIST list;
-    static const NET::VNET* built = nullptr;
+    static std::uint32_t built = 0;
     NET::VNET* client = NET::VNET::Instance();
-    if (client != nullptr && (client != built || client->Arena().playersChanged)) {
+    if (client != nullptr && (client->Serial() != built || client->Arena().playersChanged)) {
         std::vector<HUD::PILOT> pilots;
         client->Arena().players.ForEach([&](const NET::REMOTE_PLAYER& player) {
             pilots.push_back(HUD::PILOT{player.name, player.camp, SideColour(player.camp), 0});
@@ -107,7 +102,7 @@ void DrawPilots(const HUD::MESSAGE_SCREEN& screen) {
         std::string sides[kCamps];
         for (int camp = 0; camp < kCamps; ++camp) sides[camp] = SideName(camp);
         list.Rebuild(pilots, sides, GAME::GameText(251));
-        built = client;
+        built = client->Serial();
     }
     list.Draw(screen, "");
 }

@@ -8,7 +8,15 @@ bool CONNECTION_STATUS_CACHE::Due(std::uint32_t next, std::uint32_t now) {
     return next == 0 || static_cast<std::int32_t>(now - next) >= 0;
 }
 
+void CONNECTION_STATUS_CACHE::ForgetOtherSession(SESSION* session) {
+    const std::uint32_t serial = session != nullptr ? session->Serial() : 0;
+    if (serial != serial_)
+        *this = CONNECTION_STATUS_CACHE();
+    serial_ = serial;
+}
+
 void CONNECTION_STATUS_CACHE::RefreshStatus(SESSION* session, std::uint32_t now) {
+    ForgetOtherSession(session);
     if (!Due(nextStatus_, now))
         return;
     record_ = CONNECTION_STATUS();
@@ -18,6 +26,7 @@ void CONNECTION_STATUS_CACHE::RefreshStatus(SESSION* session, std::uint32_t now)
 }
 
 void CONNECTION_STATUS_CACHE::RefreshCounters(SESSION* session, std::uint32_t now) {
+    ForgetOtherSession(session);
     if (!Due(nextCounters_, now))
         return;
     counters_[0] = session != nullptr ? static_cast<int>(session->Sent().ByteRate(now)) : 0;

@@ -27,21 +27,22 @@ class CONNECTION_STATUS_CACHE {
 public:
     static constexpr std::uint32_t kRefresh = 1000;
 
-    // Without a session every value reads 0.
+    // Without a session every value reads 0; another session than the last
+    // is read afresh.
     void GetConnectionQuality(SESSION* session, std::uint32_t now, int& roundTrip, int& link);
     CONNECTION_VALUES GetConnectionStatus(SESSION* session, std::uint32_t now);
-    // A new session starts with nothing read.
-    void Reset() { *this = CONNECTION_STATUS_CACHE(); }
 
 private:
     static bool Due(std::uint32_t next, std::uint32_t now);
     void RefreshStatus(SESSION* session, std::uint32_t now);
     void RefreshCounters(SESSION* session, std::uint32_t now);
+    void ForgetOtherSession(SESSION* session);
 
     CONNECTION_STATUS record_;
     std::uint32_t nextStatus_ = 0;
     int counters_[2] = {};
     std::uint32_t nextCounters_ = 0;
+    std::uint32_t serial_ = 0;
 };
 
 }  // namespace NET

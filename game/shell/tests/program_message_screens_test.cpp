@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
 #include "net/testing/fake_library.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
@@ -45,6 +46,28 @@ TEST_F(ProgramMessageScreensTest, TheConnectionBoxShowsTheLibrarysStatus) {
     EXPECT_NE(screen_.FindText("1.23"), nullptr);
     EXPECT_NE(screen_.FindText("7%"), nullptr);
     EXPECT_GE(library_.statusReads, 1);
+}
+
+// The player's own statistics since the flight's and the session's start.
+TEST_F(ProgramMessageScreensTest, TheScoreSheetShowsTheOwnStatistics) {
+    client_->InstallModeHandlers();
+    const std::uint8_t joined[] = {201, 4, 0, 0, 0, 0x84, 0x03, 0, 0};
+    client_->OnGameMessage(joined, static_cast<int>(sizeof joined));
+    NET::GAMER_CLIENT* own = client_->OwnGamerClient();
+    ASSERT_NE(own, nullptr);
+    own->statistics[2] = 9;
+    own->statistics[22] = 4;
+    own->statistics[42] = 1;
+    ASSERT_TRUE(SHELL::DrawMessageScreen(6, screen_));
+    const auto* five = screen_.FindText("5");
+    const auto* eight = screen_.FindText("8");
+    const auto* nine = screen_.FindText("9");
+    ASSERT_TRUE(five != nullptr && eight != nullptr && nine != nullptr);
+    EXPECT_EQ(five->y, nine->y);
+    EXPECT_EQ(eight->y, nine->y);
+    EXPECT_EQ(five->x, 230);
+    EXPECT_EQ(eight->x, 350);
+    EXPECT_EQ(nine->x, 470);
 }
 
 TEST_F(ProgramMessageScreensTest, ThePilotListShowsTheArenasPlayers) {
