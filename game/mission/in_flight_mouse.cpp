@@ -35,8 +35,15 @@ void IN_FLIGHT_MOUSE::Update() {
         if (!pressed || screen == kFlightScreen)
             host_.Trigger(pressed ? kPressed : kReleased);
     }
-    if (screen != kFlightScreen)
-        return;
+    if (screen == kFlightScreen)
+        FlightScreen(dx, dy, buttons);
+    else if (screen == kEventLog)
+        host_.ScrollEventLog(dy, buttons);
+    else if (screen == kMap)
+        MapScreen(buttons, changed);
+}
+
+void IN_FLIGHT_MOUSE::FlightScreen(float dx, float dy, int buttons) {
     const float turnX = dx / kUnits, turnY = dy / kUnits;
     if (std::fabs(turnX) >= kLeastTurn)
         host_.RotateViewHorizontal(-turnX);
@@ -46,6 +53,16 @@ void IN_FLIGHT_MOUSE::Update() {
         else
             host_.RotateViewVertical(-turnY);
     }
+}
+
+void IN_FLIGHT_MOUSE::MapScreen(int buttons, int changed) {
+    host_.MoveMapZoomPoint(buttons, changed != 0);
+    const bool click = (changed & kLeft) != 0 && (buttons & kLeft) != 0;
+    if (!click || !host_.MapClicksAllowed())
+        return;
+    const int airfield = host_.ClickedMapAirfield();
+    if (airfield >= 0)
+        host_.ChooseMapAirfield(airfield);
 }
 
 }  // namespace MISSION_LOOP

@@ -76,6 +76,19 @@ int START_AIRFIELDS::CanRestartAtAirfield(const START_PLANE& plane) {
     return current != nullptr && current->IsCarrier() ? 0 : 1;
 }
 
+bool START_AIRFIELDS::ChooseMapAirfield(int airfield, const START_PLANE& plane) {
+    const std::vector<START_AIRFIELD> list = host_.Airfields();
+    const START_AIRFIELD* chosen = Find(list, airfield);
+    if (chosen == nullptr || !chosen->active || chosen->side != plane.side ||
+        chosen->number == plane.airfield)
+        return false;
+    int anyKind = 0;
+    if (CanChangeStartAirfield(plane, &anyKind) == 0 || (chosen->IsCarrier() && anyKind == 0))
+        return false;
+    MoveToStartAirfield(chosen->number, plane, false);
+    return true;
+}
+
 void START_AIRFIELDS::Step(const START_PLANE& plane, int direction) {
     int anyKind = 0;
     if (CanChangeStartAirfield(plane, &anyKind) == 0)

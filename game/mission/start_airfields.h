@@ -73,6 +73,10 @@ public:
     void NextStartAirfield(const START_PLANE& plane) { Step(plane, 1); }
     void PreviousStartAirfield(const START_PLANE& plane) { Step(plane, -1); }
     void MoveToStartAirfield(int airfield, const START_PLANE& plane, bool restartInPlace);
+    // A click on the map: an active airfield of the plane's side other than
+    // its own, when the plane may change (a deck needs the change of kind
+    // too); false when nothing was requested.
+    bool ChooseMapAirfield(int airfield, const START_PLANE& plane);
     // The restart key: in place at the current airfield when allowed.
     void RestartAtAirfield(const START_PLANE& plane);
     void RememberAirfield(int airfield);

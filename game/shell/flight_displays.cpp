@@ -14,6 +14,7 @@
 #include "core/base/debug_log.h"
 #include "flight/engine_element.h"
 #include "hud/screen_messages.h"
+#include "mission/screen_modes.h"
 #include "planes/gun_manager.h"
 #include "planes/player_plane.h"
 #include "prefs/game_config.h"
@@ -26,6 +27,8 @@
 #include "shell/mission_screen_messages.h"
 #include "shell/pause_text.h"
 #include "shell/program_film_recorder.h"
+#include "shell/program_message_screens.h"
+#include "shell/program_screen_modes.h"
 #include "shell/program_takeoff_arrow.h"
 #include "world/terrain_world/airfields.h"
 
@@ -268,11 +271,13 @@ void DrawFlightDisplays(int fpsTenths) {
         InfoText().Draw(*screen, settings, nullptr, fpsTenths);
     }
     MissionScreenMessages().Draw();
+    DrawMessageScreen(ProgramScreenModes().Mode(), *screen);
     DrawFlightHud();
 }
 
 void LogFlightDisplays() {
     LogWorldPasses();
+    LogMessageScreens();
     LogFlightHud();
     LogPauseText();
     const SCREEN_FLUSH_COUNTS& flushes = ScreenFlushCounts();

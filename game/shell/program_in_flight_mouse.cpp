@@ -9,9 +9,11 @@
 #include "input/peripherals.h"
 #include "mission/screen_modes.h"
 #include "mission/view_commands.h"
+#include "planes/player_plane.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/composition_root.h"
 #include "shell/program_screen_modes.h"
+#include "shell/program_start_airfields.h"
 
 namespace SHELL {
 
@@ -59,6 +61,12 @@ void PROGRAM_IN_FLIGHT_MOUSE_HOST::RotateViewVertical(float delta) {
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::ZoomView(float delta) {
     COCKPIT::SetViewZoom(delta);
+}
+
+void PROGRAM_IN_FLIGHT_MOUSE_HOST::ChooseMapAirfield(int airfield) {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    if (plane != nullptr && plane->InWorld())
+        ProgramStartAirfields().ChooseMapAirfield(airfield, StartPlaneOf(*plane));
 }
 
 void UpdateInFlightMouse() {

@@ -102,6 +102,26 @@ TEST_F(StartAirfieldsTest, TheMapKeysStepOverTheSidesActiveFieldsOfTheSameKind) 
     EXPECT_EQ(host.moved, (std::vector<int>{3}));
 }
 
+// A click on the map moves the plane to another active field of its side;
+// its own, a closed or a foreign field, or a deck without the change of
+// kind, moves nothing.
+TEST_F(StartAirfieldsTest, AMapClickChoosesAnotherOwnActiveField) {
+    const struct {
+        int airfield;
+        bool carrierUse;
+        bool moves;
+    } cases[] = {{2, false, true},  {1, false, false}, {5, false, false}, {4, false, false},
+                 {9, false, false}, {3, false, false}, {3, true, true}};
+    for (const auto& c : cases) {
+        host.moved.clear();
+        plane.carrierUse = c.carrierUse;
+        EXPECT_EQ(choice.ChooseMapAirfield(c.airfield, plane), c.moves) << c.airfield;
+        EXPECT_EQ(host.moved, c.moves ? std::vector<int>{c.airfield} : std::vector<int>{}) << c.airfield;
+    }
+    plane.speed = 0.1f;
+    EXPECT_FALSE(choice.ChooseMapAirfield(2, plane)) << "a rolling plane stays";
+}
+
 TEST_F(StartAirfieldsTest, WithoutChangeAirfieldOnlyTheRestartKeyWorks) {
     host.rules.changeAirfield = 0;
     choice.NextStartAirfield(plane);

@@ -61,4 +61,13 @@ int QLNK_LIBRARY::GetTimeState() {
     return qlnkGetTimeState();
 }
 
+int QLNK_LIBRARY::GetConnectionStatus(CONNECTION_STATUS* status) {
+    QLNK_CONNECTION_STATUS record{};
+    const int result = qlnkGetConnectionStatus(status != nullptr ? &record : nullptr);
+    if (result == 0 && status != nullptr)
+        *status = CONNECTION_STATUS{record.periodLoss, record.totalLoss, record.roundTrip,
+                                    record.averageRoundTrip, record.connectedTime};
+    return result;
+}
+
 }  // namespace NET

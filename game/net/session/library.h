@@ -9,6 +9,17 @@
 
 namespace NET {
 
+// The library's 16-byte connection status record: the period's and the
+// whole connection's loss (hundredths of a percent), the round trip and its
+// average, and the time connected (ms).
+struct CONNECTION_STATUS {
+    std::uint16_t periodLoss = 0;
+    std::uint16_t totalLoss = 0;
+    std::uint32_t roundTrip = 0;
+    std::uint32_t averageRoundTrip = 0;
+    std::uint32_t connectedTime = 0;
+};
+
 // (command, data or null, length) -> non-zero to go on.
 using LIBRARY_CALLBACK = int (*)(int command, void* data, std::int32_t length);
 
@@ -30,6 +41,8 @@ public:
     virtual std::uint32_t GetTime() = 0;
     virtual int GetNetworkTime(std::uint64_t* time) = 0;
     virtual int GetTimeState() = 0;
+    // 0 with the record filled while connected; a negative result otherwise.
+    virtual int GetConnectionStatus(CONNECTION_STATUS* status) = 0;
 };
 
 // The library's results the session acts on.
@@ -52,6 +65,7 @@ public:
     std::uint32_t GetTime() override;
     int GetNetworkTime(std::uint64_t* time) override;
     int GetTimeState() override;
+    int GetConnectionStatus(CONNECTION_STATUS* status) override;
 };
 
 }  // namespace NET

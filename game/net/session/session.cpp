@@ -31,7 +31,10 @@ std::uint32_t NetworkClockMsSource() {
 
 SESSION::SESSION(LIBRARY& library, OBJECT_CLIENT_CREATOR* creator, std::uint32_t minimumInterval,
                  std::uint32_t maximumInterval, std::uint32_t intervalStep)
-    : PROTO_SESSION(creator, minimumInterval, maximumInterval, intervalStep), library_(library) {}
+    : PROTO_SESSION(creator, minimumInterval, maximumInterval, intervalStep), library_(library) {
+    static std::uint32_t made = 0;
+    serial_ = ++made;
+}
 
 SESSION::~SESSION() {
     if (Target() == this) {

@@ -56,6 +56,8 @@ public:
     TRAFFIC_COUNTER& Sent() { return sent_; }
     TRAFFIC_COUNTER& Received() { return received_; }
     LIBRARY& Library() { return library_; }
+    // Tells sessions apart over the program's run (never 0).
+    std::uint32_t Serial() const { return serial_; }
     bool TimeSynchronised() { return library_.GetTimeState() == 0; }
 
     // The game clock's millisecond source while connected (jumps of more than
@@ -89,6 +91,7 @@ private:
     };
 
     LIBRARY& library_;
+    std::uint32_t serial_ = 0;
     std::string folder_;
     bool notImportant_ = false;
     bool opened_ = false;

@@ -38,6 +38,12 @@ public:
         return networkTimeResult;
     }
     int GetTimeState() override { return timeState; }
+    int GetConnectionStatus(NET::CONNECTION_STATUS* status) override {
+        ++statusReads;
+        if (connectionStatusResult == 0 && status != nullptr)
+            *status = connectionStatus;
+        return connectionStatusResult;
+    }
 
     // Calls the callback the session connected with.
     int Notify(int command, const std::vector<std::uint8_t>& data);
@@ -53,6 +59,9 @@ public:
     std::uint32_t time = 0;
     std::uint64_t networkTime = 0;
     int networkTimeResult = 0;
+    NET::CONNECTION_STATUS connectionStatus;
+    int connectionStatusResult = 0;
+    int statusReads = 0;
 
     // What happened.
     std::vector<SENT> sent;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/events/named_events.h"
+#include "net/session/connection_status.h"
 #include "net/tests/net_fixture.h"
 
 namespace {
@@ -30,6 +31,32 @@ TEST_F(SessionTest, ConnectOpensConnectsAndEntersThenCloseUndoesItInReverse) {
     EXPECT_EQ(library.calls, (std::vector<std::string>{"open", "connect 3", "enter 1 als", "exit 1",
                                                        "disconnect", "close"}));
     EXPECT_FALSE(client.Opened() || client.Connected() || client.Entered());
+}
+
+// The status is read once a second of frame time: the loss in percent, the
+// round trip in hundredths of a second and the time connected in seconds; a
+// failed read and no session read zeros.
+TEST_F(SessionTest, TheConnectionStatusIsReadAtMostOnceASecond) {
+    library.connectionStatus = NET::CONNECTION_STATUS{1250, 0, 234, 0, 3723999};
+    NET::CONNECTION_STATUS_CACHE cache;
+    NET::CONNECTION_VALUES values = cache.GetConnectionStatus(&Client(), 5000);
+    EXPECT_EQ(values.link, 12);
+    EXPECT_EQ(values.roundTrip, 23);
+    EXPECT_EQ(values.connectedSeconds, 3723);
+    library.connectionStatus.roundTrip = 990;
+    int roundTrip = 0, link = 0;
+    cache.GetConnectionQuality(&Client(), 5999, roundTrip, link);
+    EXPECT_EQ(roundTrip, 23) << "kept within the second";
+    EXPECT_EQ(library.statusReads, 1);
+    cache.GetConnectionQuality(&Client(), 6000, roundTrip, link);
+    EXPECT_EQ(roundTrip, 99);
+    library.connectionStatusResult = -109;
+    values = cache.GetConnectionStatus(&Client(), 7000);
+    EXPECT_EQ(values.roundTrip, 0);
+    EXPECT_EQ(values.connectedSeconds, 0);
+    NET::CONNECTION_STATUS_CACHE offline;
+    values = offline.GetConnectionStatus(nullptr, 0);
+    EXPECT_EQ(values.link + values.roundTrip + values.sent + values.received, 0);
 }
 
 TEST_F(SessionTest, AFailedStepStopsTheConnectAndCloseUndoesOnlyWhatWasDone) {

@@ -1457,6 +1457,27 @@ TEST_F(ProgramTest, TheChatKeyOpensTheChatLineAndTheChoiceMenuIsDrawn) {
     EXPECT_NE(run.output.find("Event: Attack"), std::string::npos) << run.output;
 }
 
+// Ctrl+L opens the side statistics over the darkened world; the second
+// press goes back to the flight view.
+TEST_F(ProgramTest, TheSideStatisticsKeyShowsItsMessageScreen) {
+    const RUN run = RunPlayersFlight("Fighter_One air player",
+                                     "20 key 224\n21 key 15\n22 keyup 15\n23 keyup 224\n"
+                                     "40 key 224\n41 key 15\n42 keyup 15\n43 keyup 224\n",
+                                     60);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Message screens at the mission's end: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    unsigned frames = 0;
+    int last = -1;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + at,
+                    "Message screens at the mission's end: %u frames drawn, last screen %d", &frames, &last),
+        2);
+    EXPECT_EQ(last, 7);
+    EXPECT_GE(frames, 10u);
+    EXPECT_LE(frames, 22u) << "closed again by the second press";
+}
+
 // The restart key (Ctrl+Tab) of the player's fighter standing on its spot
 // moves it offline at once to a free spot of its airfield, placed there for
 // the start; in the air the key does nothing.

@@ -1,9 +1,9 @@
-#include "mission/tank_defence_ring.h"
+#include "ai/tank_defence_ring.h"
 
 #include <array>
 #include <cmath>
 
-namespace MISSION_LOOP {
+namespace AI {
 
 namespace {
 
@@ -65,6 +65,14 @@ float RingSearchReach(float sceneSize) {
     return (sceneSize + kRingMargin) * 1.25f + 350.0f;
 }
 
+RING_POINT Normalised(RING_POINT v) {
+    const float squared = v.x * v.x + v.y * v.y;
+    if (squared <= 0.00001f)
+        return v;
+    const float length = std::sqrt(squared);
+    return {v.x / length, v.y / length};
+}
+
 bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p) {
     const int type = surfaceAt(p.x, p.y);
     return type == 1 || type == 6;
@@ -82,13 +90,7 @@ RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT
             q.x += 0.75f * (a.x - centre.x);
             q.y += 0.75f * (a.y - centre.y);
         }
-    float ux = q.x - place.x, uy = q.y - place.y;
-    const float squared = ux * ux + uy * uy;
-    if (squared > 0.00001f) {
-        const float length = std::sqrt(squared);
-        ux /= length;
-        uy /= length;
-    }
+    const RING_POINT u = Normalised({q.x - place.x, q.y - place.y});
     RING_POINT p = place;
     for (int i = 0; i < 5; ++i) {
         const RING_POINT middle{(p.x + q.x) * 0.5f, (p.y + q.y) * 0.5f};
@@ -97,7 +99,7 @@ RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT
         else
             q = middle;
     }
-    return {q.x + 100.0f * ux, q.y + 100.0f * uy};
+    return {q.x + 100.0f * u.x, q.y + 100.0f * u.y};
 }
 
-}  // namespace MISSION_LOOP
+}  // namespace AI

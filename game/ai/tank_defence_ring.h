@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace MISSION_LOOP {
+namespace AI {
 
 struct RING_POINT {
     float x = 0.0f, y = 0.0f;
@@ -37,6 +37,10 @@ RING_POINT RingPlace(const DEFENCE_RING& ring, RING_POINT centre, float sceneSiz
 // How far the target search reaches from the centre in x and y.
 float RingSearchReach(float sceneSize);
 
+// The vector made unit length when its squared length exceeds 0.00001,
+// else as it is.
+RING_POINT Normalised(RING_POINT v);
+
 // The world's surface type at a point; 1 and 6 block a tank.
 using SURFACE_AT = std::function<int(float x, float y)>;
 bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p);
@@ -45,4 +49,4 @@ bool SurfaceBlocked(const SURFACE_AT& surfaceAt, RING_POINT p);
 // from the sides of type 6), 100 on.
 RING_POINT RingDestination(RING_POINT place, RING_POINT centre, const SURFACE_AT& surfaceAt);
 
-}  // namespace MISSION_LOOP
+}  // namespace AI

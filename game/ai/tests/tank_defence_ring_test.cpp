@@ -1,4 +1,4 @@
-#include "mission/tank_defence_ring.h"
+#include "ai/tank_defence_ring.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace MISSION_LOOP;
+using namespace AI;
 
 TEST(TankDefenceRingTest, TheSineTableReadsItsEntriesByRoundedIndex) {
     EXPECT_EQ(TableSine(1.5707964f), 1.0f);
