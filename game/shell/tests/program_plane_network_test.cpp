@@ -79,7 +79,7 @@ protected:
         ARCHIVES::TearDown();
     }
     // The server announces another client's fighter of the camp: its copy.
-    PLANE* AnnounceCopy(int number, int camp) {
+    PLANE* AnnounceCopy(int number, int camp, int owner = 0) {
         PLANES::PLANE_CREATE_RECORD create;
         create.networkCode = types_.ByIndex(0)->record.networkCode;
         create.camp = camp;
@@ -88,6 +88,8 @@ protected:
         queued.number = number;
         queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
         PLANES::WritePlaneCreateRecord(create, queued.record.data());
+        CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize,
+                        static_cast<std::uint32_t>(owner));
         CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2,
                         static_cast<std::uint32_t>(number));
         client_->CreateQueuedObject(queued);
@@ -264,6 +266,62 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
     EXPECT_EQ(owned->LastHitInfo().number, 20);
     EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Another client cannot speak for a plane it does not own: a hit report
+// counts only with a shooter whose owner sent it, message 73 only for a
+// copy of the sender's; a copy the session holds under the own client, or
+// under no client, speaks for nobody named. While the transport names no
+// sender any remote owner's copy counts.
+TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    std::uint8_t record[40] = {};
+    for (int number : {4, 6, 7}) {  // the own client first
+        const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
+        client_->CreateClient(numbers, record);
+    }
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+    PLANE* sixes = AnnounceCopy(20, 3, 6);
+    ASSERT_NE(sixes, nullptr);
+    ASSERT_NE(AnnounceCopy(21, 3, 7), nullptr);
+    ASSERT_NE(AnnounceCopy(22, 3, 4), nullptr);
+    ASSERT_NE(AnnounceCopy(23, 3, 30), nullptr);
+
+    struct CASE {
+        int shooter, sender;
+        bool applies;
+    };
+    for (const CASE& c : {CASE{20, 6, true}, CASE{20, 7, false}, CASE{21, 6, false}, CASE{20, -1, true},
+                          CASE{22, 4, false}, CASE{22, -1, false}, CASE{23, 30, false}, CASE{9, 4, false}}) {
+        BYTES message{28, 9, 0, static_cast<std::uint8_t>(c.shooter), 0, 1, 7, 31, 0, 10, 0};
+        message.resize(message.size() + 4);
+        CORE::StoreLE32(message.data() + 11, GAME::PackHitPoint(25, 200, 0));
+        const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+        client_->Dispatch(message.data(), static_cast<int>(message.size()), c.sender);
+        EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength < wing, c.applies)
+            << c.shooter << " from " << c.sender;
+    }
+
+    BYTES supplies(PLANES::kSuppliesMessageSize);
+    supplies[0] = 73;
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(supplies.data() + 3 + 2 * i, 200);
+    for (const CASE& c : {CASE{20, 7, false}, CASE{9, 4, false}, CASE{20, 6, true}}) {
+        supplies[1] = static_cast<std::uint8_t>(c.shooter);
+        sixes->totalFuel = 1.0f;
+        const float ownFuel = owned->totalFuel;
+        client_->Dispatch(supplies.data(), static_cast<int>(supplies.size()), c.sender);
+        EXPECT_EQ(sixes->totalFuel == 40.0f, c.applies) << c.shooter << " from " << c.sender;
+        EXPECT_EQ(owned->totalFuel, ownFuel);
+    }
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
