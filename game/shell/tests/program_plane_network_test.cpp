@@ -4,11 +4,14 @@
 // announced by the server makes a network copy, which takes the states and
 // message 73 the session routes to it and goes when the server deletes it.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -31,12 +34,14 @@
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
+#include "qlnknet/testing/session_server.h"
 #include "scene/objects/scene_object.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
+#include "testing/scratch_folder.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/testing/recording_object_services.h"
@@ -322,6 +327,100 @@ TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
         EXPECT_EQ(sixes->totalFuel == 40.0f, c.applies) << c.shooter << " from " << c.sender;
         EXPECT_EQ(owned->totalFuel, ownFuel);
     }
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Two clients, one after the other, each over the network library to a
+// test session server: the shooter's client hits its copy of the other's
+// fighter and sends the report; the server of the owner's client relays
+// the bytes unchanged, and the owner's fighter takes the hit from its copy
+// of the shooter.
+class PlaneHitSessionTest : public ProgramPlaneNetworkTest {
+protected:
+    // The client over the library to the server, in the arena as the own
+    // client `own` beside `other`.
+    void Join(QLNK_TESTING::SESSION_SERVER& server, int own, int other) {
+        NET::VNET::StopClient();
+        const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+        ASSERT_TRUE(NET::WriteLoginTicket(folder_.Path() + "/", address, "pilot7", "/Net"));
+        NET::VNET::OPTIONS options;
+        options.libraryFolder = folder_.Path() + "/";
+        client_ = NET::VNET::StartClient(qlnk_, options);
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        std::uint8_t record[40] = {};
+        for (int number : {own, other}) {  // the own client first
+            const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
+            client_->CreateClient(numbers, record);
+        }
+    }
+    // A plane of the camp flown here, numbered by the server.
+    std::unique_ptr<PLANE> Fly(QLNK_TESTING::SESSION_SERVER& server, int camp, int number) {
+        auto plane = std::make_unique<PLANE>(types_, typeId_, false, false, camp);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &start, &heading);
+        plane->SetOwner(std::make_shared<OWNER_RECORD>());
+        plane->SetClient(services_.PlayerClient());
+        network_.ReplicatePlanes(1000);
+        server.SendApplication(0, {5, static_cast<std::uint8_t>(number), 0, 0, 0});
+        EXPECT_TRUE(Pump([&] { return plane->Number() == number; }));
+        return plane;
+    }
+    template <typename CONDITION>
+    bool Pump(CONDITION condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            qlnk_.Update(0);
+            if (condition())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    static BYTES SentOf(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
+        for (const BYTES& message : server.Applications())
+            if (!message.empty() && message[0] == code)
+                return message;
+        return {};
+    }
+
+    TESTING::SCRATCH_FOLDER folder_{"plane-hit-session"};
+    NET::QLNK_LIBRARY qlnk_;
+    RECORDING_OBJECT_SERVICES services_;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    SHELL::PROGRAM_PLANE_HITS hits_{mission_};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled_{hits_};
+};
+
+TEST_F(PlaneHitSessionTest, AHitOnOneClientReachesTheOthersPlaneAsAReport) {
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services_);
+    // The shooter's client (4): its plane 9, the copy of client 6's plane 20.
+    QLNK_TESTING::SESSION_SERVER shooterServer;
+    Join(shooterServer, 4, 6);
+    std::unique_ptr<PLANE> shooter = Fly(shooterServer, 2, 9);
+    PLANE* target = AnnounceCopy(20, 3, 6);
+    ASSERT_NE(target, nullptr);
+    const VECTOR3 point{2.0f, 0.5f, 0.0f};
+    EXPECT_EQ(target->ApplyDamage(7, 0, shooter.get(), 2, 31, 10.0f, &point), 87);
+    client_->Batches().FlushHitReports();
+    ASSERT_TRUE(Pump([&] { return !SentOf(shooterServer, 28).empty(); }));
+    const BYTES report = SentOf(shooterServer, 28);
+    EXPECT_EQ(BYTES(report.begin(), report.begin() + 11), (BYTES{28, 20, 0, 9, 0, 1, 7, 31, 0, 10, 0}));
+    shooter.reset();
+
+    // The owner's client (6): its plane 20, the copy of client 4's plane 9.
+    QLNK_TESTING::SESSION_SERVER ownerServer;
+    Join(ownerServer, 6, 4);
+    std::unique_ptr<PLANE> owned = Fly(ownerServer, 3, 20);
+    ASSERT_NE(AnnounceCopy(9, 2, 4), nullptr);
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    ownerServer.SendApplication(0, report);
+    EXPECT_TRUE(Pump([&] { return owned->FindDescendant(kElemWing, 2)->strength < wing; }));
+    EXPECT_EQ(owned->LastHitInfo().number, 9);
+    EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    NET::VNET::StopClient();
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
