@@ -331,10 +331,11 @@ TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
 }
 
 // Two clients, one after the other, each over the network library to a
-// test session server: the shooter's client hits its copy of the other's
-// fighter and sends the report; the server of the owner's client relays
-// the bytes unchanged, and the owner's fighter takes the hit from its copy
-// of the shooter.
+// test session server: the shooter's client sends its fighter's state and
+// hits its copy of the other's fighter; the server of the owner's client
+// relays the state in the layout servers send (message 7) and the report
+// unchanged: the copy of the shooter stands where the shooter flew, and the
+// owner's fighter takes the hit from it.
 class PlaneHitSessionTest : public ProgramPlaneNetworkTest {
 protected:
     // The client over the library to the server, in the arena as the own
@@ -378,6 +379,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
+    // The first game message of the code the client sent unacknowledged
+    // (STANDARD data: the sections, the message word, the message).
+    static BYTES SentUnacknowledged(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
+        for (const QLNK_TESTING::SERVER_PACKET& packet : server.Packets()) {
+            if (packet.header.cls != QLNK::kStandard || (packet.header.flags & QLNK::kFlagData) == 0)
+                continue;
+            const std::size_t at = QLNK::kHeaderBytes + QLNK::SectionBytes(packet.header.flags, true) + 4;
+            if (packet.bytes.size() > at && packet.bytes[at] == code)
+                return BYTES(packet.bytes.begin() + static_cast<std::ptrdiff_t>(at), packet.bytes.end());
+        }
+        return {};
+    }
     static BYTES SentOf(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
         for (const BYTES& message : server.Applications())
             if (!message.empty() && message[0] == code)
@@ -393,13 +406,25 @@ protected:
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled_{hits_};
 };
 
-TEST_F(PlaneHitSessionTest, AHitOnOneClientReachesTheOthersPlaneAsAReport) {
+TEST_F(PlaneHitSessionTest, AFightersStateAndHitReachTheOtherClient) {
     GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
     GAME_OBJECT_SERVICES::SetCurrent(&services_);
     // The shooter's client (4): its plane 9, the copy of client 6's plane 20.
     QLNK_TESTING::SESSION_SERVER shooterServer;
     Join(shooterServer, 4, 6);
     std::unique_ptr<PLANE> shooter = Fly(shooterServer, 2, 9);
+    shooter->SendNetState(false, -1);
+    client_->StatePacker().Flush();
+    // The plain states (10): [tick], then [number][the 74-byte state record].
+    ASSERT_TRUE(Pump([&] { return !SentUnacknowledged(shooterServer, 10).empty(); }));
+    const BYTES states = SentUnacknowledged(shooterServer, 10);
+    ASSERT_GE(states.size(), 5u + PLANES::kPlaneStateRecordSize);
+    EXPECT_EQ(CORE::LoadLE16(states.data() + 3), 9u);
+    // Servers send them as [7], then [tick][number][state] each.
+    BYTES coordinates{7};
+    coordinates.insert(coordinates.end(), states.begin() + 1,
+                       states.begin() + 5 + PLANES::kPlaneStateRecordSize);
+    const VECTOR3 flown = shooter->GetPosition();
     PLANE* target = AnnounceCopy(20, 3, 6);
     ASSERT_NE(target, nullptr);
     const VECTOR3 point{2.0f, 0.5f, 0.0f};
@@ -414,7 +439,14 @@ TEST_F(PlaneHitSessionTest, AHitOnOneClientReachesTheOthersPlaneAsAReport) {
     QLNK_TESTING::SESSION_SERVER ownerServer;
     Join(ownerServer, 6, 4);
     std::unique_ptr<PLANE> owned = Fly(ownerServer, 3, 20);
-    ASSERT_NE(AnnounceCopy(9, 2, 4), nullptr);
+    PLANE* copy = AnnounceCopy(9, 2, 4);
+    ASSERT_NE(copy, nullptr);
+    ownerServer.SendApplication(0, coordinates);
+    ASSERT_TRUE(Pump([&] { return copy->StateReceived(); }));
+    const VECTOR3 at = copy->GetPosition();
+    EXPECT_NEAR(at.x, flown.x, 5.0f);
+    EXPECT_NEAR(at.y, flown.y, 5.0f);
+    EXPECT_NEAR(at.z, flown.z, 5.0f);
     const float wing = owned->FindDescendant(kElemWing, 2)->strength;
     ownerServer.SendApplication(0, report);
     EXPECT_TRUE(Pump([&] { return owned->FindDescendant(kElemWing, 2)->strength < wing; }));
