@@ -293,6 +293,7 @@ void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int sect
     if (!(strength >= 0.05f) || sourceClass < HIT_CLASS::kNone || sourceClass > HIT_CLASS::kLast ||
         section < 0 || section > kLastSectionCode)
         return;
+    strength = std::min(strength, kLargestReportStrength);
     if (sourceClass == HIT_CLASS::kPlayerGun || sourceClass == HIT_CLASS::kComputerGun)
         sourceClass = HIT_CLASS::kCopyGun;
     int ia = a, ib = b;

@@ -44,6 +44,12 @@ bool ListsAttackers(int sourceClass);
 constexpr int kExplosionWeapon = 131;
 constexpr int kDropTankWeapon = 64;
 constexpr int kLastSectionCode = 107;
+// The largest strength a hit report is taken with. One hit takes the whole
+// strength of the toughest element (1000 hit points, the damage model's
+// ceiling) at 1000; a blast passes half on past its first part and a gear
+// hit a quarter to the part the leg hangs on, so at 4000 every path has
+// done all it can and more would only swell the attacker's damage sum.
+constexpr float kLargestReportStrength = 4000.0f;
 
 // Projectile kinds as the plane sees them.
 namespace SHOT_KIND {

@@ -46,14 +46,14 @@ bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
 
 // The ground objects are numbered by their placed records; none while the
 // world made no objects.
-void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length) {
+void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length, int sender) {
     if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
-        network->OnSupplies(object, record, length);
+        network->OnSupplies(object, record, length, sender);
 }
 
-void PROGRAM_COMBAT_OBJECTS::PlaneHit(int target, int shooter, const HIT& hit) {
+void PROGRAM_COMBAT_OBJECTS::PlaneHit(int target, int shooter, const HIT& hit, int sender) {
     if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
-        network->OnHitReport(target, shooter, hit.a, hit.b, hit.c, hit.damage, hit.offset);
+        network->OnHitReport(target, shooter, hit.a, hit.b, hit.c, hit.damage, hit.offset, sender);
 }
 
 bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {

@@ -23,7 +23,7 @@ public:
     void ObjectDestroyed(int, int) override {}
     void StartSlotAnswered(const void*, int) override {}
     // Message 28: another client's hit on a plane this client owns.
-    void PlaneHit(int target, int shooter, const HIT& hit) override;
+    void PlaneHit(int target, int shooter, const HIT& hit, int sender) override;
     void PlaneDamaged(int, int, int, int, float) override {}
     void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) override;
     bool GroundObjectBurned(int index, std::string& typeName, int& typeClass) override;
@@ -32,7 +32,7 @@ public:
     void UnitEvent(int, int, int, int) override {}
     void PlaneStart(int, int) override {}
     // Message 73: a network copy's supplies.
-    void PlaneState(int object, const std::uint8_t* record, int length) override;
+    void PlaneState(int object, const std::uint8_t* record, int length, int sender) override;
     void ShipHit(int, int, int, float, const float*) override {}
     // Message 76: the player's kill of a session plane confirmed: the kill
     // line (text 198) in the event log, the last-kill text, the player's

@@ -132,11 +132,19 @@ NETWORK_OBJECT_MAKERS::MADE PROGRAM_PLANE_NETWORK::MakeObject(int kind, int, boo
 }
 
 void PROGRAM_PLANE_NETWORK::RemoveObject(NET::OBJECT* object) {
+    // An owned plane's registration is held here: the session's deletion
+    // (the server dropped the own client or the object) lets it go once.
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+        if (it->second.get() == object) {
+            owned_.erase(it);
+            return;
+        }
+    }
     delete object;
 }
 
-void PROGRAM_PLANE_NETWORK::OnSupplies(int number, const std::uint8_t* body, int length) {
-    PLANES::PLANE* copy = CopyOf(number);
+void PROGRAM_PLANE_NETWORK::OnSupplies(int number, const std::uint8_t* body, int length, int sender) {
+    PLANES::PLANE* copy = CopySentBy(number, sender);
     if (copy == nullptr || body == nullptr || length < PLANES::kSuppliesMessageSize - 3)
         return;
     std::vector<std::uint8_t> message(static_cast<std::size_t>(length) + 3);
@@ -148,9 +156,9 @@ void PROGRAM_PLANE_NETWORK::OnSupplies(int number, const std::uint8_t* body, int
 }
 
 void PROGRAM_PLANE_NETWORK::OnHitReport(int target, int shooter, int weapon, int sourceClass, int section,
-                                        float strength, const float offset[3]) {
+                                        float strength, const float offset[3], int sender) {
     PLANES::PLANE* plane = OwnedPlane(target);
-    PLANES::PLANE* by = CopyOf(shooter);
+    PLANES::PLANE* by = CopySentBy(shooter, sender);
     if (plane == nullptr || by == nullptr || offset == nullptr)
         return;
     const auto packed = [](float value, float scale) {
@@ -165,6 +173,20 @@ PLANES::PLANE* PROGRAM_PLANE_NETWORK::OwnedPlane(int number) const {
     NET::VNET* client = Client();
     PLANE_NET_OBJECT* object = client != nullptr ? PlaneObject(client->GetObject(number)) : nullptr;
     return object != nullptr && !object->IsCopy() ? object->Plane() : nullptr;
+}
+
+PLANES::PLANE* PROGRAM_PLANE_NETWORK::CopySentBy(int number, int sender) const {
+    NET::VNET* client = Client();
+    PLANE_NET_OBJECT* object = client != nullptr ? PlaneObject(client->GetObject(number)) : nullptr;
+    if (object == nullptr || !object->IsCopy())
+        return nullptr;
+    // A copy the session put under the own client speaks for nobody else.
+    const NET::CLIENT* owner = object->Owner();
+    if (owner != nullptr && owner == client->LocalClient())
+        return nullptr;
+    if (sender >= 0 && (owner == nullptr || owner->Number() != sender))
+        return nullptr;
+    return object->Plane();
 }
 
 PLANES::PLANE* PROGRAM_PLANE_NETWORK::CopyOf(int number) const {

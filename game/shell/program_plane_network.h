@@ -39,18 +39,24 @@ public:
     void RemoveObject(NET::OBJECT* object) override;
 
     // Message 73 (the bytes after the code and object number) for the copy
-    // of that number; dropped for any other object.
-    void OnSupplies(int number, const std::uint8_t* body, int length);
+    // of that number, from its owner; dropped for any other object and
+    // from any other sender (-1: the transport named none).
+    void OnSupplies(int number, const std::uint8_t* body, int length, int sender = -1);
     // The tick's pass over the planes in the world.
     void ReplicatePlanes(std::uint32_t now);
     // A hit another client computed against its copy of one of this
     // client's planes (message 28): applied only on a plane this client
-    // owns, with the shooter one of the session's network copies; the
-    // point comes in the plane's axes, the strength as sent.
+    // owns, with the shooter one of the session's network copies owned by
+    // the sending client (any remote client while the transport names no
+    // sender, -1); the point comes in the plane's axes, the strength as sent.
     void OnHitReport(int target, int shooter, int weapon, int sourceClass, int section, float strength,
-                     const float offset[3]);
+                     const float offset[3], int sender = -1);
     // The network copy of a session object number, null when none.
     PLANES::PLANE* CopyOf(int number) const;
+    // The copy of the number when a message from the sender may speak for
+    // it: its owner is a remote client of the session, and the sender when
+    // the transport names one (sender >= 0); null otherwise.
+    PLANES::PLANE* CopySentBy(int number, int sender) const;
     // The owned plane registered under a session object number, null when none.
     PLANES::PLANE* OwnedPlane(int number) const;
 

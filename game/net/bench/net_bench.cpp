@@ -1,7 +1,10 @@
 // The creation queue's re-sort at each interval (512 clients, 2048 queued
 // records, the player moving a little between two sorts) against std::sort
 // of the same records; the state packer filling a frame with 1024 local
-// states against a plain append into one buffer. Run by scripts/bench.
+// states against a plain append into one buffer; batching hit reports into
+// message 28 (sizes swept: a burst of n hits, four targets, flushed), beside
+// a memcpy of the same bytes into one buffer, the floor any batching costs.
+// Run by scripts/bench.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "base/packed_positions.h"
+#include "core/bench/bench_compare.h"
 #include "net/client/game_client.h"
 #include "net/testing/fake_hooks.h"
 #include "net/testing/fake_library.h"
@@ -114,5 +118,49 @@ void BM_StdStatePackerFrame(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kStates * 76);
 }
 BENCHMARK(BM_StdStatePackerFrame);
+
+// A burst of n hits by one shooter on four targets in turn (a quarter of
+// the burst each), queued as the planes queue them, then flushed; the peer
+// copies the same bytes (a 5-byte group header at each new target, 9 a
+// hit) into one buffer.
+void BM_HitReportBatch(benchmark::State& state) {
+    const int hits = static_cast<int>(state.range(0));
+    NET_TESTING::FAKE_HOOKS hooks;
+    NULL_LIBRARY library;
+    NET::VNET client(library, NET::VNET::OPTIONS());
+    const float offset[3] = {1.5f, -2.0f, 0.4f};
+    const std::vector<std::uint8_t> entry(9, 0x3C);
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(hits) * (9 + 5));
+    std::vector<int> targets(static_cast<std::size_t>(hits));
+    std::vector<bool> opens(static_cast<std::size_t>(hits));
+    for (int i = 0; i < hits; ++i) {
+        targets[static_cast<std::size_t>(i)] = 20 + i * 4 / hits;
+        opens[static_cast<std::size_t>(i)] =
+            i == 0 || targets[static_cast<std::size_t>(i)] != targets[static_cast<std::size_t>(i) - 1];
+    }
+    BENCH::Compare(
+        state,
+        [&] {
+            for (int i = 0; i < hits; ++i)
+                client.Batches().QueueHitReport(targets[static_cast<std::size_t>(i)], 9, 7, 31, 2,
+                                                12.5f + static_cast<float>(i), offset);
+            client.Batches().FlushHitReports();
+        },
+        [&] {
+            std::size_t at = 0;
+            for (int i = 0; i < hits; ++i) {
+                if (opens[static_cast<std::size_t>(i)]) {
+                    std::memcpy(buffer.data() + at, entry.data(), 5);
+                    at += 5;
+                }
+                std::memcpy(buffer.data() + at, entry.data(), 9);
+                at += 9;
+            }
+            benchmark::DoNotOptimize(buffer.data());
+            benchmark::ClobberMemory();
+        });
+    state.SetItemsProcessed(state.iterations() * hits);
+}
+BENCHMARK(BM_HitReportBatch)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime();
 
 }  // namespace

@@ -82,8 +82,9 @@ void ForEachGroupEntry(const std::uint8_t* message, int length, ENTRY entry) {
     }
 }
 
-void OnPlaneHits(VNET&, const std::uint8_t* message, int length) {
-    ForEachGroupEntry(message, length, [](int target, int shooter, const std::uint8_t* entry) {
+void OnPlaneHits(VNET& client, const std::uint8_t* message, int length) {
+    const int sender = client.MessageSender();
+    ForEachGroupEntry(message, length, [sender](int target, int shooter, const std::uint8_t* entry) {
         COMBAT_MESSAGES::HIT hit;
         hit.a = entry[0];
         hit.c = entry[1];
@@ -96,7 +97,7 @@ void OnPlaneHits(VNET&, const std::uint8_t* message, int length) {
         hit.offset[0] = static_cast<float>(x) / 100.0f;
         hit.offset[1] = static_cast<float>(y) / 50.0f;
         hit.offset[2] = static_cast<float>(z) / 25.0f;
-        Combat().PlaneHit(target, shooter, hit);
+        Combat().PlaneHit(target, shooter, hit, sender);
     });
 }
 
@@ -214,9 +215,9 @@ void OnGroundObjectState(VNET&, const std::uint8_t* message, int length) {
         Combat().GroundObjectDamaged(word & 0x7FFF, (word & 0x8000) != 0, 0, false);
 }
 
-void OnPlaneState(VNET&, const std::uint8_t* message, int length) {
+void OnPlaneState(VNET& client, const std::uint8_t* message, int length) {
     if (length >= 3 && S16(message + 1) >= 0)
-        Combat().PlaneState(S16(message + 1), message + 3, length - 3);
+        Combat().PlaneState(S16(message + 1), message + 3, length - 3, client.MessageSender());
 }
 
 // 76: the player's kill confirmed; the statistics are asked for again.

@@ -41,7 +41,11 @@ struct COMBAT_MESSAGES {
     virtual void ObjectDestroyed(int victim, int killer) = 0;
     // The answer to a plane's start-slot request: the spot, -1 for none.
     virtual void StartSlotAnswered(const void* plane, int spot) = 0;
-    virtual void PlaneHit(int target, int shooter, const HIT& hit) = 0;
+    // A hit report (28) and a plane's supplies (73) from another client:
+    // sender is the session's number of the client that sent the message,
+    // -1 when the transport does not name it. The handler applies them only
+    // on objects whose owner may have sent them.
+    virtual void PlaneHit(int target, int shooter, const HIT& hit, int sender) = 0;
     virtual void PlaneDamaged(int victim, int shooter, int a, int b, float amount) = 0;
     // A ground object destroyed (its age in ms, burning or not) or repaired.
     virtual void GroundObjectDamaged(int index, bool destroyed, std::uint32_t ageMs, bool burning) = 0;
@@ -53,7 +57,7 @@ struct COMBAT_MESSAGES {
     // A computer unit's event (other -1: none).
     virtual void UnitEvent(int object, int other, int kind, int value) = 0;
     virtual void PlaneStart(int object, int state) = 0;
-    virtual void PlaneState(int object, const std::uint8_t* record, int length) = 0;
+    virtual void PlaneState(int object, const std::uint8_t* record, int length, int sender) = 0;
     virtual void ShipHit(int ship, int attacker, int kind, float damage, const float offset[3]) = 0;
     // The player's kill of the object confirmed: answers whether it was
     // taken (a player plane with a client record and the object exists).

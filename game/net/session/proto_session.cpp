@@ -107,8 +107,12 @@ void PROTO_SESSION::SetLocalPosition(float x, float y, float z) {
     localPosition_[2] = z;
 }
 
-void PROTO_SESSION::Dispatch(const std::uint8_t* message, int length) {
+void PROTO_SESSION::Dispatch(const std::uint8_t* message, int length, int sender) {
+    // A handler may dispatch again (a relayed message): the outer sender comes back.
+    const int outer = sender_;
+    sender_ = sender;
     DispatchAt(message, length, 0);
+    sender_ = outer;
 }
 
 void PROTO_SESSION::DispatchAt(const std::uint8_t* message, int length, int depth) {

@@ -58,7 +58,11 @@ public:
     virtual void OnScoreUpdateEnd(float /*a*/, float /*b*/) {}
     virtual void OnGameMessage(const std::uint8_t* message, int length) = 0;
 
-    void Dispatch(const std::uint8_t* message, int length);
+    // A message from the server; sender is the client it came from when the
+    // transport names one (-1 when it does not: the server's relayed layouts
+    // carry no sender). Handlers read it as MessageSender while it runs.
+    void Dispatch(const std::uint8_t* message, int length, int sender = -1);
+    int MessageSender() const { return sender_; }
 
     // The frame bundle of coordinate messages.
     void BeginFrame() { packing_ = true; }
@@ -115,6 +119,7 @@ private:
     void DeleteClientByServer(CLIENT* client);
     void SendBundle();
 
+    int sender_ = -1;
     struct PENDING {
         OBJECT* object;
         std::uint16_t registration;

@@ -348,9 +348,10 @@ struct FAKE_COMBAT_MESSAGES : COMBAT_MESSAGES {
         slotPlanes.push_back(plane);
         Note("slot " + std::to_string(spot));
     }
-    void PlaneHit(int target, int shooter, const HIT& hit) override {
+    void PlaneHit(int target, int shooter, const HIT& hit, int sender) override {
         hits.push_back(hit);
-        Note("hit " + std::to_string(target) + " by " + std::to_string(shooter));
+        Note("hit " + std::to_string(target) + " by " + std::to_string(shooter) +
+             (sender >= 0 ? " from " + std::to_string(sender) : std::string()));
     }
     void PlaneDamaged(int victim, int shooter, int a, int b, float amount) override {
         Note("damaged " + std::to_string(victim) + " by " + std::to_string(shooter) + " " +
@@ -378,8 +379,9 @@ struct FAKE_COMBAT_MESSAGES : COMBAT_MESSAGES {
     void PlaneStart(int object, int state) override {
         Note("start " + std::to_string(object) + " " + std::to_string(state));
     }
-    void PlaneState(int object, const std::uint8_t*, int length) override {
-        Note("plane state " + std::to_string(object) + " " + std::to_string(length));
+    void PlaneState(int object, const std::uint8_t*, int length, int sender) override {
+        Note("plane state " + std::to_string(object) + " " + std::to_string(length) +
+             (sender >= 0 ? " from " + std::to_string(sender) : std::string()));
     }
     void ShipHit(int ship, int attacker, int kind, float damage, const float offset[3]) override {
         Note("ship hit " + std::to_string(ship) + " by " + std::to_string(attacker) + " " +

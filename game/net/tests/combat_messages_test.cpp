@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -39,6 +40,24 @@ protected:
     }
     static void Append(BYTES& to, const BYTES& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
 };
+
+// The client a message came from reaches the hit and supply handlers while
+// the message is dispatched: named by the transport or unnamed, and unnamed
+// again once the message is done.
+TEST_F(CombatMessagesTest, HitsAndSuppliesNameTheirSender) {
+    NET::VNET& vnet = Arena();
+    BYTES hits{28};
+    Append(hits, Group(3, 9, 1));
+    Append(hits, {1, 3, 2, 10, 0, 0, 0, 0, 0});
+    const BYTES supplies{73, 6, 0, 1, 2, 3};
+    for (const BYTES* message : {&std::as_const(hits), &supplies}) {
+        vnet.Dispatch(message->data(), static_cast<int>(message->size()), 5);
+        EXPECT_EQ(vnet.MessageSender(), -1);
+        vnet.Dispatch(message->data(), static_cast<int>(message->size()));
+    }
+    EXPECT_EQ(Calls(),
+              (STRINGS{"hit 3 by 9 from 5", "hit 3 by 9", "plane state 6 3 from 5", "plane state 6 3"}));
+}
 
 TEST_F(CombatMessagesTest, HitGroupsReachTheTargetsEntryByEntry) {
     BYTES message{28};

@@ -1,14 +1,28 @@
 // The plane's network records: writing and reading back the state record
-// (74 bytes) and message 73 (39 bytes), against a memcpy of as many bytes,
-// the floor any record layout costs.
+// (74 bytes) and message 73 (39 bytes), each line beside a memcpy of as
+// many bytes there and back ("peer_ns", the floor any record layout costs)
+// and their ratio.
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
+#include "core/bench/bench_compare.h"
 #include "planes/plane_replication.h"
 
 namespace {
+
+// Both ways, as the record's write and read are.
+struct MEMCPY_FLOOR {
+    std::uint8_t from[PLANES::kGunnerPlaneStateRecordSize] = {1, 2, 3};
+    std::uint8_t to[PLANES::kGunnerPlaneStateRecordSize] = {};
+    void operator()(int size) {
+        std::memcpy(to, from, static_cast<std::size_t>(size));
+        benchmark::ClobberMemory();
+        std::memcpy(from, to, static_cast<std::size_t>(size));
+        benchmark::ClobberMemory();
+    }
+};
 
 PLANES::PLANE_STATE_RECORD SampleState() {
     PLANES::PLANE_STATE_RECORD state;
@@ -27,13 +41,18 @@ void BM_StateRecordWriteAndRead(benchmark::State& loop) {
     const PLANES::PLANE_STATE_RECORD state = SampleState();
     std::uint8_t bytes[PLANES::kGunnerPlaneStateRecordSize];
     PLANES::PLANE_STATE_RECORD back;
-    for (auto _ : loop) {
-        PLANES::WritePlaneState(state, false, bytes);
-        benchmark::DoNotOptimize(PLANES::ReadPlaneState(bytes, PLANES::kPlaneStateRecordSize, false, back));
-        benchmark::ClobberMemory();
-    }
+    MEMCPY_FLOOR floor;
+    BENCH::Compare(
+        loop,
+        [&] {
+            PLANES::WritePlaneState(state, false, bytes);
+            benchmark::DoNotOptimize(
+                PLANES::ReadPlaneState(bytes, PLANES::kPlaneStateRecordSize, false, back));
+            benchmark::ClobberMemory();
+        },
+        [&] { floor(PLANES::kPlaneStateRecordSize); });
 }
-BENCHMARK(BM_StateRecordWriteAndRead);
+BENCHMARK(BM_StateRecordWriteAndRead)->UseManualTime();
 
 void BM_SuppliesWriteAndRead(benchmark::State& loop) {
     PLANES::PLANE_SUPPLIES supplies;
@@ -42,26 +61,16 @@ void BM_SuppliesWriteAndRead(benchmark::State& loop) {
     supplies.ammunitionMass = 120.0f;
     std::uint8_t bytes[PLANES::kSuppliesMessageSize];
     PLANES::PLANE_SUPPLIES back;
-    for (auto _ : loop) {
-        PLANES::WriteSupplies(supplies, bytes);
-        benchmark::DoNotOptimize(PLANES::ReadSupplies(bytes, PLANES::kSuppliesMessageSize, back));
-        benchmark::ClobberMemory();
-    }
+    MEMCPY_FLOOR floor;
+    BENCH::Compare(
+        loop,
+        [&] {
+            PLANES::WriteSupplies(supplies, bytes);
+            benchmark::DoNotOptimize(PLANES::ReadSupplies(bytes, PLANES::kSuppliesMessageSize, back));
+            benchmark::ClobberMemory();
+        },
+        [&] { floor(PLANES::kSuppliesMessageSize); });
 }
-BENCHMARK(BM_SuppliesWriteAndRead);
-
-// Both ways, as the record's write and read are.
-void BM_MemcpyFloor(benchmark::State& loop) {
-    const int size = static_cast<int>(loop.range(0));
-    std::uint8_t from[PLANES::kGunnerPlaneStateRecordSize] = {1, 2, 3};
-    std::uint8_t to[PLANES::kGunnerPlaneStateRecordSize];
-    for (auto _ : loop) {
-        std::memcpy(to, from, static_cast<std::size_t>(size));
-        benchmark::ClobberMemory();
-        std::memcpy(from, to, static_cast<std::size_t>(size));
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_MemcpyFloor)->Arg(PLANES::kPlaneStateRecordSize)->Arg(PLANES::kSuppliesMessageSize);
+BENCHMARK(BM_SuppliesWriteAndRead)->UseManualTime();
 
 }  // namespace

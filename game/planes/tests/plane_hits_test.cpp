@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -343,6 +344,29 @@ TEST_F(PlaneHitsTest, AnExplosionNeedsItsSourceAndAReportWithoutPointHitsWithinT
     EXPECT_LE(target->FindDescendant(kElemWing, 2)->strength, wing);
     target->ApplyHitReport(*shooter, 0, 1, 31, 0.04f, 0, 0, 0);
     EXPECT_EQ(target->LastHitInfo().sourceClass, 2) << "too weak: nothing";
+}
+
+// A report is another client's word for the strength: it is taken up to the
+// most any hit can do, an endless one as that much, one that is no number
+// not at all.
+TEST_F(PlaneHitsTest, AReportsStrengthIsTakenUpToTheLargestAHitCanDo) {
+    auto plane = Recording();
+    auto shooter = Make(3);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [sent, taken] :
+         {std::pair{30.0f, 30.0f}, std::pair{4000.0f, 4000.0f},
+          std::pair{65535.0f, PLANES::kLargestReportStrength}, std::pair{inf, PLANES::kLargestReportStrength},
+          std::pair{nan, -1.0f}}) {
+        plane->calls.clear();
+        plane->ApplyHitReport(*shooter, 7, 2, 31, sent, 200, 0, 0);
+        if (taken < 0.0f) {
+            EXPECT_TRUE(plane->calls.empty()) << sent;
+            continue;
+        }
+        ASSERT_EQ(plane->calls.size(), 1u) << sent;
+        EXPECT_EQ(plane->calls[0].strength, taken) << sent;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // announced by the server makes a network copy, which takes the states and
 // message 73 the session routes to it and goes when the server deletes it.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -31,6 +34,7 @@
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
+#include "qlnknet/testing/session_server.h"
 #include "scene/objects/scene_object.h"
 #include "shell/arena_world_messages.h"
 #include "shell/flight_planes.h"
@@ -38,6 +42,7 @@
 #include "shell/program_object_services.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
+#include "testing/scratch_folder.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/world_tables.h"
@@ -81,7 +86,7 @@ protected:
         ARCHIVES::TearDown();
     }
     // The server announces another client's fighter of the camp: its copy.
-    PLANE* AnnounceCopy(int number, int camp) {
+    PLANE* AnnounceCopy(int number, int camp, int owner = 0) {
         PLANES::PLANE_CREATE_RECORD create;
         create.networkCode = types_.ByIndex(0)->record.networkCode;
         create.camp = camp;
@@ -90,6 +95,8 @@ protected:
         queued.number = number;
         queued.record.resize(PLANES::kPlaneCreateRecordSize + 13, 0);
         PLANES::WritePlaneCreateRecord(create, queued.record.data());
+        CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize,
+                        static_cast<std::uint32_t>(owner));
         CORE::StoreLE16(queued.record.data() + PLANES::kPlaneCreateRecordSize + 2,
                         static_cast<std::uint32_t>(number));
         client_->CreateQueuedObject(queued);
@@ -266,6 +273,188 @@ TEST_F(ProgramPlaneNetworkTest, AHitOnACopyTravelsToItsOwnerAsAHitReport) {
     EXPECT_LT(owned->FindDescendant(kElemWing, 2)->strength, wing);
     EXPECT_EQ(owned->LastHitInfo().number, 20);
     EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Another client cannot speak for a plane it does not own: a hit report
+// counts only with a shooter whose owner sent it, message 73 only for a
+// copy of the sender's; a copy the session holds under the own client, or
+// under no client, speaks for nobody named. While the transport names no
+// sender any remote owner's copy counts.
+TEST_F(ProgramPlaneNetworkTest, AForgedSenderMovesNoPlane) {
+    RECORDING_OBJECT_SERVICES services;
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services);
+    std::uint8_t record[40] = {};
+    for (int number : {4, 6, 7}) {  // the own client first
+        const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
+        client_->CreateClient(numbers, record);
+    }
+    auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 2);
+    const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+    owned->PlaceForStart(false, &start, &heading);
+    network_.ReplicatePlanes(1000);
+    const BYTES confirm{5, 9, 0, 0, 0};
+    client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+    ASSERT_EQ(network_.OwnedPlane(9), owned.get());
+    PLANE* sixes = AnnounceCopy(20, 3, 6);
+    ASSERT_NE(sixes, nullptr);
+    ASSERT_NE(AnnounceCopy(21, 3, 7), nullptr);
+    ASSERT_NE(AnnounceCopy(22, 3, 4), nullptr);
+    ASSERT_NE(AnnounceCopy(23, 3, 30), nullptr);
+
+    struct CASE {
+        int shooter, sender;
+        bool applies;
+    };
+    for (const CASE& c : {CASE{20, 6, true}, CASE{20, 7, false}, CASE{21, 6, false}, CASE{20, -1, true},
+                          CASE{22, 4, false}, CASE{22, -1, false}, CASE{23, 30, false}, CASE{9, 4, false}}) {
+        BYTES message{28, 9, 0, static_cast<std::uint8_t>(c.shooter), 0, 1, 7, 31, 0, 10, 0};
+        message.resize(message.size() + 4);
+        CORE::StoreLE32(message.data() + 11, GAME::PackHitPoint(25, 200, 0));
+        const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+        client_->Dispatch(message.data(), static_cast<int>(message.size()), c.sender);
+        EXPECT_EQ(owned->FindDescendant(kElemWing, 2)->strength < wing, c.applies)
+            << c.shooter << " from " << c.sender;
+    }
+
+    BYTES supplies(PLANES::kSuppliesMessageSize);
+    supplies[0] = 73;
+    for (int i = 0; i < 4; ++i) CORE::StoreLE16(supplies.data() + 3 + 2 * i, 200);
+    for (const CASE& c : {CASE{20, 7, false}, CASE{9, 4, false}, CASE{20, 6, true}}) {
+        supplies[1] = static_cast<std::uint8_t>(c.shooter);
+        sixes->totalFuel = 1.0f;
+        const float ownFuel = owned->totalFuel;
+        client_->Dispatch(supplies.data(), static_cast<int>(supplies.size()), c.sender);
+        EXPECT_EQ(sixes->totalFuel == 40.0f, c.applies) << c.shooter << " from " << c.sender;
+        EXPECT_EQ(owned->totalFuel, ownFuel);
+    }
+    GAME_OBJECT_SERVICES::SetCurrent(previous);
+}
+
+// Two clients, one after the other, each over the network library to a
+// test session server: the shooter's client sends its fighter's state and
+// hits its copy of the other's fighter; the server of the owner's client
+// relays the state in the layout servers send (message 7) and the report
+// unchanged: the copy of the shooter stands where the shooter flew, and the
+// owner's fighter takes the hit from it.
+class PlaneHitSessionTest : public ProgramPlaneNetworkTest {
+protected:
+    // The client over the library to the server, in the arena as the own
+    // client `own` beside `other`.
+    void Join(QLNK_TESTING::SESSION_SERVER& server, int own, int other) {
+        NET::VNET::StopClient();
+        const std::string address = "127.0.0.1:" + std::to_string(ntohs(server.Address().sin_port));
+        ASSERT_TRUE(NET::WriteLoginTicket(folder_.Path() + "/", address, "pilot7", "/Net"));
+        NET::VNET::OPTIONS options;
+        options.libraryFolder = folder_.Path() + "/";
+        client_ = NET::VNET::StartClient(qlnk_, options);
+        ASSERT_NE(client_, nullptr);
+        client_->InstallModeHandlers();
+        std::uint8_t record[40] = {};
+        for (int number : {own, other}) {  // the own client first
+            const std::uint8_t numbers[6] = {static_cast<std::uint8_t>(number), 0, 0, 0, 0, 0};
+            client_->CreateClient(numbers, record);
+        }
+    }
+    // A plane of the camp flown here, numbered by the server.
+    std::unique_ptr<PLANE> Fly(QLNK_TESTING::SESSION_SERVER& server, int camp, int number) {
+        auto plane = std::make_unique<PLANE>(types_, typeId_, false, false, camp);
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        plane->PlaceForStart(false, &start, &heading);
+        plane->SetOwner(std::make_shared<OWNER_RECORD>());
+        plane->SetClient(services_.PlayerClient());
+        network_.ReplicatePlanes(1000);
+        server.SendApplication(0, {5, static_cast<std::uint8_t>(number), 0, 0, 0});
+        EXPECT_TRUE(Pump([&] { return plane->Number() == number; }));
+        return plane;
+    }
+    template <typename CONDITION>
+    bool Pump(CONDITION condition) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            qlnk_.Update(0);
+            if (condition())
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    // The first game message of the code the client sent unacknowledged
+    // (STANDARD data: the sections, the message word, the message).
+    static BYTES SentUnacknowledged(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
+        for (const QLNK_TESTING::SERVER_PACKET& packet : server.Packets()) {
+            if (packet.header.cls != QLNK::kStandard || (packet.header.flags & QLNK::kFlagData) == 0)
+                continue;
+            const std::size_t at = QLNK::kHeaderBytes + QLNK::SectionBytes(packet.header.flags, true) + 4;
+            if (packet.bytes.size() > at && packet.bytes[at] == code)
+                return BYTES(packet.bytes.begin() + static_cast<std::ptrdiff_t>(at), packet.bytes.end());
+        }
+        return {};
+    }
+    static BYTES SentOf(const QLNK_TESTING::SESSION_SERVER& server, std::uint8_t code) {
+        for (const BYTES& message : server.Applications())
+            if (!message.empty() && message[0] == code)
+                return message;
+        return {};
+    }
+
+    TESTING::SCRATCH_FOLDER folder_{"plane-hit-session"};
+    NET::QLNK_LIBRARY qlnk_;
+    RECORDING_OBJECT_SERVICES services_;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission_{nullptr};
+    SHELL::PROGRAM_PLANE_HITS hits_{mission_};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_HIT_SERVICES> hitsInstalled_{hits_};
+};
+
+TEST_F(PlaneHitSessionTest, AFightersStateAndHitReachTheOtherClient) {
+    GAME_OBJECT_SERVICES* previous = GAME_OBJECT_SERVICES::Current();
+    GAME_OBJECT_SERVICES::SetCurrent(&services_);
+    // The shooter's client (4): its plane 9, the copy of client 6's plane 20.
+    QLNK_TESTING::SESSION_SERVER shooterServer;
+    Join(shooterServer, 4, 6);
+    std::unique_ptr<PLANE> shooter = Fly(shooterServer, 2, 9);
+    shooter->SendNetState(false, -1);
+    client_->StatePacker().Flush();
+    // The plain states (10): [tick], then [number][the 74-byte state record].
+    ASSERT_TRUE(Pump([&] { return !SentUnacknowledged(shooterServer, 10).empty(); }));
+    const BYTES states = SentUnacknowledged(shooterServer, 10);
+    ASSERT_GE(states.size(), 5u + PLANES::kPlaneStateRecordSize);
+    EXPECT_EQ(CORE::LoadLE16(states.data() + 3), 9u);
+    // Servers send them as [7], then [tick][number][state] each.
+    BYTES coordinates{7};
+    coordinates.insert(coordinates.end(), states.begin() + 1,
+                       states.begin() + 5 + PLANES::kPlaneStateRecordSize);
+    const VECTOR3 flown = shooter->GetPosition();
+    PLANE* target = AnnounceCopy(20, 3, 6);
+    ASSERT_NE(target, nullptr);
+    const VECTOR3 point{2.0f, 0.5f, 0.0f};
+    EXPECT_EQ(target->ApplyDamage(7, 0, shooter.get(), 2, 31, 10.0f, &point), 87);
+    client_->Batches().FlushHitReports();
+    ASSERT_TRUE(Pump([&] { return !SentOf(shooterServer, 28).empty(); }));
+    const BYTES report = SentOf(shooterServer, 28);
+    EXPECT_EQ(BYTES(report.begin(), report.begin() + 11), (BYTES{28, 20, 0, 9, 0, 1, 7, 31, 0, 10, 0}));
+    shooter.reset();
+
+    // The owner's client (6): its plane 20, the copy of client 4's plane 9.
+    QLNK_TESTING::SESSION_SERVER ownerServer;
+    Join(ownerServer, 6, 4);
+    std::unique_ptr<PLANE> owned = Fly(ownerServer, 3, 20);
+    PLANE* copy = AnnounceCopy(9, 2, 4);
+    ASSERT_NE(copy, nullptr);
+    ownerServer.SendApplication(0, coordinates);
+    ASSERT_TRUE(Pump([&] { return copy->StateReceived(); }));
+    const VECTOR3 at = copy->GetPosition();
+    EXPECT_NEAR(at.x, flown.x, 5.0f);
+    EXPECT_NEAR(at.y, flown.y, 5.0f);
+    EXPECT_NEAR(at.z, flown.z, 5.0f);
+    const float wing = owned->FindDescendant(kElemWing, 2)->strength;
+    ownerServer.SendApplication(0, report);
+    EXPECT_TRUE(Pump([&] { return owned->FindDescendant(kElemWing, 2)->strength < wing; }));
+    EXPECT_EQ(owned->LastHitInfo().number, 9);
+    EXPECT_EQ(owned->LastHitInfo().sourceClass, PLANES::HIT_CLASS::kCopyGun);
+    NET::VNET::StopClient();
     GAME_OBJECT_SERVICES::SetCurrent(previous);
 }
 
