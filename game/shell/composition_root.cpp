@@ -13,9 +13,11 @@
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "cockpit/bomb_sight.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/score_queue.h"
 #include "cockpit/unit_missions.h"
+#include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -515,6 +517,9 @@ constexpr int kKeyHeld = 1;
 constexpr int kFirstTriggerCommand = 170;
 constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
+constexpr int kKeyReleased = 4;
+constexpr int kSightBackKeyCommand = 488;
+constexpr int kSightForwardKeyCommand = 489;
 
 class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
 public:
@@ -532,12 +537,13 @@ public:
     bool EngineRunning(int) override { return false; }
     void StartEngine(int) override {}
     void StopEngine(int) override {}
-    float ViewAngle() override { return 0.0f; }
-    void SetViewAngle(float) override {}
-    float MinimumViewAngle() override { return 0.0f; }
-    float MaximumViewAngle() override { return 0.0f; }
-    float DefaultViewAngle() override { return 0.0f; }
-    void RecordViewAngle(float) override {}
+    // The field-of-view keys change the bomb sight's angle.
+    float ViewAngle() override { return COCKPIT::View().bombSightAngle; }
+    void SetViewAngle(float angle) override { COCKPIT::SetBombSightAngle(angle); }
+    float MinimumViewAngle() override { return COCKPIT::kBombSightMinAngle; }
+    float MaximumViewAngle() override { return COCKPIT::kBombSightMaxAngle; }
+    float DefaultViewAngle() override { return COCKPIT::kBombSightDefaultAngle; }
+    void RecordViewAngle(float) override { COCKPIT::RecordViewToFilm(); }
     // The pages over a running mission's flight; the flight keys count the
     // flight view as 0.
     bool ScreenModesAllowed() override;
@@ -1149,6 +1155,10 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
         RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+        return;
+    }
+    if (command == kSightBackKeyCommand || command == kSightForwardKeyCommand) {
+        COCKPIT::SweepBombSight(command == kSightForwardKeyCommand ? 1 : -1, event != kKeyReleased);
         return;
     }
     if (event != kKeyPressed)

@@ -2058,6 +2058,41 @@ TEST_F(ProgramTest, ThePlayersFighterLooksThroughTheBombSightAtTheImpactPoint) {
     EXPECT_NEAR(std::hypot(x - px, y - py), 0.5f, 15.0f) << "one frame's flight at most";
 }
 
+// The bomb sight's keys: Ctrl+= narrows its field of view to the minimum,
+// "-" held widens it again step by step, and Page Down held sweeps the
+// sight back under the plane until the mission's end.
+TEST_F(ProgramTest, TheBombSightKeysChangeItsFieldOfViewAndSweepIt) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("sight.cfg", "mission_plane \"Fighter_One air player bombsight\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n10 key 224\n11 key 46\n12 keyup 46\n13 keyup 224\n15 key 45\n18 keyup 45\n"
+               "25 key 78\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=sight.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t sight = run.output.find("Bomb sight at the mission's end: ");
+    ASSERT_NE(sight, std::string::npos) << run.output;
+    const std::size_t tail = run.output.find(" angle ", sight);
+    ASSERT_NE(tail, std::string::npos) << run.output.substr(sight, 200);
+    float depression = 0, angle = 0;
+    int sweep = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + sight, "Bomb sight at the mission's end: heading %*f depression %f",
+                          &depression),
+              1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + tail, " angle %f sweep %d", &angle, &sweep), 2);
+    constexpr float kMinimum = 0.05235988f, kStep = 0.008726646f, kDegree = 3.14159265f / 180.0f;
+    EXPECT_GT(angle, kMinimum + 0.5f * kStep) << "widened after the minimum";
+    EXPECT_LT(angle, kMinimum + 5.5f * kStep) << "by one step a frame at most";
+    EXPECT_EQ(sweep, -1);
+    EXPECT_GT(depression, 96.0f * kDegree) << "swept back under the plane";
+    EXPECT_LT(depression, 122.0f * kDegree);
+}
+
 // A computer plane whose guns its gunners work, with a hostile plane ahead:
 // the gunners find it, aim and fire, and their rounds hit it.
 TEST_F(ProgramTest, ComputerGunnersFireAtAHostilePlaneNearThem) {
