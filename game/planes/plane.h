@@ -30,6 +30,7 @@
 
 class GAME_DEF;
 class PLN_GUN;
+class PHYS_CYLINDRICAL_BODY;
 
 namespace TERRAIN_WORLD {
 class AIRFIELD;
@@ -167,7 +168,8 @@ public:
     bool ReleaseBombs();
     bool ReleaseDropTanks();
     bool ReleaseTorpedoes();
-    // The four releases in their order.
+    // The four releases in their order; the mission's switch may hold the
+    // last three back for planes other than the player's.
     void StepStores();
     // The type's country of a store kind (0 bombs, 1 rockets, 2 the drop
     // tank's key, 3 torpedoes).
@@ -215,6 +217,7 @@ public:
     // ---- end of ordnance release ----
 
 private:
+    void ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const;
     void Reload(std::uint32_t rackFromRequest, std::uint32_t bayFromRequest);
     bool LoseRackStores(int group, PLOAD::KIND kind);
     void PointStepsBack(int n, double out[3]) const;
