@@ -218,7 +218,7 @@ void PLANE::StepGuns() {
     else
         guns_->firedGunMask = guns_->gunSoundBits = 0;
     // The computer gunners add their guns' marks of this step.
-    if (gunners_->Count() > 0 && !IsRemote())
+    if (gunners_->HasGuns() && !IsRemote())
         gunners_->Step(PlaneWorld().GameTime());
 }
 
