@@ -82,7 +82,8 @@ void PAYLOAD_GROUP::Fill(std::uint32_t rackWord, std::uint32_t bayWord, std::uin
     int s = BombStart(bayWord, parity);
     stationParity = parity;
     mountedBombs = 0;
-    for (int kind = 1; kind <= 6; ++kind) mountedBombs += static_cast<int>(RACK_LOAD::BombCount(bayWord, kind));
+    for (int kind = 1; kind <= 6; ++kind)
+        mountedBombs += static_cast<int>(RACK_LOAD::BombCount(bayWord, kind));
     for (int kind = 6; kind >= 1; --kind)
         for (unsigned n = RACK_LOAD::BombCount(bayWord, kind); n > 0 && s < kBombStations; --n)
             bombs[s++] = PLOAD::Set(PLOAD::kBomb, kind, countries[PLOAD::kBomb]);

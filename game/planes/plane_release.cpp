@@ -9,9 +9,9 @@
 #include "planes/plane.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_stores.h"
+#include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
 #include "planes/player_plane.h"
-#include "planes/plane_type_list.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/ground_registry.h"
+#include "ai/pilot_triggers.h"
 #include "ai/scene_unit.h"
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
@@ -583,6 +584,13 @@ public:
     int ListCount() override { return 0; }
 };
 
+// Without the computer pilots' manoeuvres and tasks no pilot holds a
+// trigger: computer planes fire only through their pilot's gun.
+class NO_PILOT_TRIGGERS : public AI::PILOT_TRIGGERS {
+public:
+    int HeldTriggers(const AI::UNITI&) override { return kNone; }
+};
+
 // Without key layouts and device handling between games nothing is done.
 class NO_KEY_LAYOUTS : public KEY_LAYOUTS {
 public:
@@ -1040,6 +1048,7 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STORES planeStores{mission};
+    NO_PILOT_TRIGGERS pilotTriggers;
     SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
@@ -1321,6 +1330,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
     // The stores their racks release, the mission's rockets, bombs and torpedoes.
     GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
+    // Their triggers, as the computer pilots hold them.
+    GAME::Install<AI::PILOT_TRIGGERS>(parts.pilotTriggers);
     // Their models carry copies of the kept muzzle fire and store models.
     GAME::Install<PLANES::PLANE_KEPT_MODELS>(parts.planeKeptModels);
     // Every frame checks their state and the smoke and dust they carry.
@@ -1441,6 +1452,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
     GAME::Remove<PLANES::PLANE_KEPT_MODELS>();
+    GAME::Remove<AI::PILOT_TRIGGERS>();
     GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();

@@ -108,8 +108,10 @@ TEST_F(BombSightTest, SweepKeysAndFieldOfViewFollowTheirLimits) {
         int expected;
     };
     const CASE cases[] = {
-        {COCKPIT::VIEW_BOMBSIGHT, 0, 1, true, 1},  {COCKPIT::VIEW_BOMBSIGHT, 0, -1, true, -1},
-        {COCKPIT::VIEW_BOMBSIGHT, 1, 1, false, 0}, {2, 0, 1, true, 0},
+        {COCKPIT::VIEW_BOMBSIGHT, 0, 1, true, 1},
+        {COCKPIT::VIEW_BOMBSIGHT, 0, -1, true, -1},
+        {COCKPIT::VIEW_BOMBSIGHT, 1, 1, false, 0},
+        {2, 0, 1, true, 0},
         {2, -1, -1, false, 0},
     };
     for (const CASE& c : cases) {

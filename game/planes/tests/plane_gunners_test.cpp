@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ai/testing/fake_pilot_triggers.h"
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
@@ -230,7 +231,7 @@ TEST_F(PlaneGunnersTest, AComputerFlownPlanesFixedGunsGetOnePilotGun) {
         bool pilotGun, multi;
     };
     const CASE cases[] = {
-        {false, false, -1, true, true}, {false, false, 1, true, false}, {false, false, 0, false, false},
+        {false, false, -1, true, true},  {false, false, 1, true, false},  {false, false, 0, false, false},
         {true, false, -1, false, false}, {false, true, -1, false, false},
     };
     for (const CASE& c : cases) {
@@ -306,6 +307,46 @@ TEST_F(PlaneGunnersTest, ThePilotGunPausesOnlyWhenEveryFixedGunFailed) {
     EXPECT_FALSE(multi->Fire(world_.now, false));
     EXPECT_FALSE(multi->CanAct(world_.now + 4990));
     EXPECT_TRUE(multi->CanAct(world_.now + 5000));
+}
+
+// A computer pilot's hold on the triggers presses and releases them at the
+// plane's next step; a plane flown by a person never asks.
+TEST_F(PlaneGunnersTest, TheComputerPilotsHeldTriggersPressAndReleaseTheFixedGuns) {
+    GAME_TESTING::FAKE_PILOT_TRIGGERS pilot;
+    GAME_TESTING::SCOPED_INTERFACE<AI::PILOT_TRIGGERS> installed{pilot};
+    auto fighter = Make(0, VECTOR3{0, 0, 1000});
+    const PLANES::GUN_MANAGER& guns = fighter->Guns();
+    const auto firing = [&guns](int group) {
+        int n = 0;
+        for (int i = 0; i < guns.FixedCount(); ++i)
+            n += guns.FixedGun(i).triggerGroup == group && guns.FixedGun(i).firing != 0;
+        return n;
+    };
+    ASSERT_TRUE(guns.HasTriggerGuns(0));
+    for (int step = 0; step < 5; ++step) fighter->Step(), world_.now += 20;
+    EXPECT_FALSE(guns.AnyFiring());
+    struct CASE {
+        int held;
+        bool anyFiring;
+    };
+    for (const CASE c : {CASE{AI::PILOT_TRIGGERS::kFirst, true}, CASE{AI::PILOT_TRIGGERS::kNone, false},
+                         CASE{AI::PILOT_TRIGGERS::kBoth, true}, CASE{7, false}}) {
+        pilot.held = c.held;
+        fighter->Step(), world_.now += 20;
+        EXPECT_EQ(guns.AnyFiring(), c.anyFiring) << c.held;
+        // Guns let go of a step ago wait out their press gap: some gun fires.
+        EXPECT_EQ(firing(1) + firing(2) > 0, c.anyFiring) << c.held;
+    }
+    EXPECT_GT(pilot.asked, 0);
+
+    PLANE flown(table_, typeId_, true, false, 0);
+    const VECTOR3 at{0, 500, 1000}, heading{0, 1, 0};
+    flown.PlaceForStart(false, &at, &heading);
+    pilot.asked = 0;
+    pilot.held = AI::PILOT_TRIGGERS::kFirst;
+    flown.Step();
+    EXPECT_EQ(pilot.asked, 0);
+    EXPECT_FALSE(flown.Guns().AnyFiring());
 }
 
 TEST_F(PlaneGunnersTest, AGunnerPositionFiredByHandFiresUntilReleased) {

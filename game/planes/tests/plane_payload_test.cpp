@@ -530,6 +530,35 @@ TEST_F(PlanePayloadTest, ReloadsMountTheRequestAgainWithinTheRolesSwitches) {
 }
 
 // A rack's loss takes its stores and their slots; -1 takes every group's.
+// The mission's automatic reloads: used-up rockets come back where the
+// definition leaves them unlimited (0 always, N: N - 1 times a sortie) and
+// the held fire request goes on; never while the service barred them.
+TEST_F(PlanePayloadTest, UsedUpRocketsReloadAsTheDefinitionAllows) {
+    struct CASE {
+        int limited;
+        int noAutoReload;
+        int reloads;  // of three emptyings
+    };
+    const CASE cases[] = {{0, 0, 3}, {1, 0, 0}, {3, 0, 2}, {0, 1, 0}};
+    for (const CASE& c : cases) {
+        CurrentGameDef()->limitedRockets = c.limited;
+        std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+        plane->noAutoReload = c.noAutoReload;
+        ASSERT_TRUE(plane->FireRockets());
+        int reloads = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int step = 0; step < 200; ++step) plane->Step();
+            plane->ReloadExhausted(*CurrentGameDef());
+            if (plane->rocketTotal == 8) {
+                ++reloads;
+                EXPECT_NE(plane->rocketsArmed, 0) << "the held request fires on";
+            }
+        }
+        EXPECT_EQ(reloads, c.reloads) << c.limited << " " << c.noAutoReload;
+    }
+    CurrentGameDef()->limitedRockets = 1;
+}
+
 TEST_F(PlanePayloadTest, ARacksLossTakesItsStoresAndTheirSlots) {
     std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
     const auto slotted = [&plane](int group) {

@@ -2026,6 +2026,29 @@ TEST_F(ProgramTest, ASecondCopyEndsWithThree) {
 
 }  // namespace
 
+// A computer fighter over the runway with a hostile plane just ahead on its
+// nose: its pilot aims and fires its fixed guns at it without a trigger.
+TEST_F(ProgramTest, AComputerFightersPilotFiresItsFixedGunsAtAHostilePlaneAhead) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("pilot.cfg",
+               "mission_plane \"Fighter_One air\"\r\nmission_plane \"Fighter_One air target\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=pilot.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane pilot's guns: Fighter One(0) fired ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int rounds = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + at, "Plane pilot's guns: Fighter One(0) fired %d rounds", &rounds),
+        1);
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(run.output.find("Plane guns: Fighter One(0)"), std::string::npos) << "no trigger was pressed";
+    EXPECT_EQ(run.output.find("Plane pilot's guns: Fighter One(1)"), std::string::npos)
+        << "nothing on its nose";
+}
+
 // The player's fighter seen through the bomb sight: the bomb-sight camera
 // stands under the plane each frame and looks down ahead of it, where its
 // bombs would fall.
@@ -2081,8 +2104,8 @@ TEST_F(ProgramTest, TheBombSightKeysChangeItsFieldOfViewAndSweepIt) {
     ASSERT_NE(tail, std::string::npos) << run.output.substr(sight, 200);
     float depression = 0, angle = 0;
     int sweep = 0;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + sight, "Bomb sight at the mission's end: heading %*f depression %f",
-                          &depression),
+    ASSERT_EQ(std::sscanf(run.output.c_str() + sight,
+                          "Bomb sight at the mission's end: heading %*f depression %f", &depression),
               1);
     ASSERT_EQ(std::sscanf(run.output.c_str() + tail, " angle %f sweep %d", &angle, &sweep), 2);
     constexpr float kMinimum = 0.05235988f, kStep = 0.008726646f, kDegree = 3.14159265f / 180.0f;
