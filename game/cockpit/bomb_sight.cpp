@@ -189,6 +189,18 @@ void RecordBombSightAngles(VIEW_STATE& view) {
     film->WriteViewAngles(20, last[0], last[1]);
 }
 
+void SweepBombSight(int direction, bool held) {
+    VIEW_STATE& view = View();
+    if (!held)
+        view.bombSightSweep = 0;
+    else if (view.mode == VIEW_BOMBSIGHT)
+        view.bombSightSweep = direction > 0 ? 1 : -1;
+}
+
+void SetBombSightAngle(float angle) {
+    View().bombSightAngle = std::clamp(angle, kBombSightMinAngle, kBombSightMaxAngle);
+}
+
 void UpdateBombSightView(OBJECT& camera) {
     VIEW_STATE& view = View();
     if (view.mode != VIEW_BOMBSIGHT || view.target == nullptr)

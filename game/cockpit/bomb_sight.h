@@ -20,6 +20,7 @@ struct VIEW_STATE;
 inline constexpr int kCargoSightClass = 6;
 inline constexpr float kBombSightMinAngle = 0.05235988f;
 inline constexpr float kBombSightMaxAngle = 0.5235988f;
+inline constexpr float kBombSightDefaultAngle = 0.5235988f;
 
 // What the sight reads of the viewed plane (world axes: x, y horizontal, z up).
 struct BOMB_SIGHT_PLANE {
@@ -60,6 +61,12 @@ MATRIX4 BombSightMatrix(float heading, float depression, const VECTOR3& eye);
 // Writes record 20 when heading or depression moved more than 0.05 from
 // the pair last written.
 void RecordBombSightAngles(VIEW_STATE& view);
+
+// A sweep key of the bomb-sight view: while held in mode 12 the sight
+// swings by the direction (+1 forward, -1 back); released, it stops.
+void SweepBombSight(int direction, bool held);
+// The sight's field of view, kept within its minimum and maximum.
+void SetBombSightAngle(float angle);
 
 // The bomb-sight controller's per-frame operation: nothing unless the mode
 // is 12 and the view has a plane to look from.

@@ -32,6 +32,7 @@ class GAME_DEF;
 class OBJECT_ANIMATION;
 class STENCIL_SHADOW_OBJECT;
 class PLN_GUN;
+class PHYS_CYLINDRICAL_BODY;
 
 namespace TERRAIN_WORLD {
 class AIRFIELD;
@@ -179,7 +180,8 @@ public:
     bool ReleaseBombs();
     bool ReleaseDropTanks();
     bool ReleaseTorpedoes();
-    // The four releases in their order.
+    // The four releases in their order; the mission's switch may hold the
+    // last three back for planes other than the player's.
     void StepStores();
     // The type's country of a store kind (0 bombs, 1 rockets, 2 the drop
     // tank's key, 3 torpedoes).
@@ -207,6 +209,12 @@ public:
     bool ReloadBombs();
     void ReloadTorpedoes();
     void ReloadCargo();
+    // The mission's automatic reloads, each step of the player's plane: a
+    // kind asked for and used up is mounted again where the definition
+    // leaves it unlimited ("LimitedRockets" 0, or N: N - 1 reloads a
+    // sortie; "LimitedBombs" and "LimitedTorpedoes" 0), and a still-held
+    // fire or drop request goes on; nothing while noAutoReload is set.
+    void ReloadExhausted(const GAME_DEF& definition);
     bool LoseRackRockets(int group) { return LoseRackStores(group, PLOAD::kRocket); }
     bool LoseRackBombs(int group) { return LoseRackStores(group, PLOAD::kBomb); }
     bool LoseRackTorpedo(int group) { return LoseRackStores(group, PLOAD::kTorpedo); }
@@ -227,6 +235,8 @@ public:
     // ---- end of ordnance release ----
 
 private:
+    void ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const;
+    void FollowPilotTriggers();
     void Reload(std::uint32_t rackFromRequest, std::uint32_t bayFromRequest);
     bool LoseRackStores(int group, PLOAD::KIND kind);
     void PointStepsBack(int n, double out[3]) const;
@@ -264,6 +274,8 @@ public:
     // Set once the service set the ordnance from a granted amount: the
     // mission's automatic reloads then skip the plane.
     int noAutoReload = 0;
+    int rocketReloads = 0;  // the automatic rocket reloads of this sortie
+    int reloadsBarred = 0;  // bits 0-2: rockets, bombs, torpedoes mounted nothing
     void Remount(const std::uint32_t words[3][2], bool dropTanks);
     bool DropTanksRequested() const;
     bool OrdnanceRequested() const;
@@ -597,6 +609,7 @@ private:
     std::vector<PLANE_TASK*> tasks_;
     std::unique_ptr<GUN_MANAGER> guns_;
     std::unique_ptr<PLANE_GUNNERS> gunners_;  // gunner positions
+    int pilotTriggers_ = -1;                  // the triggers the computer pilot holds (none)
     std::string groupName_;
 
     // State checks.

@@ -215,12 +215,24 @@ VECTOR3 PLNGUN::WorldDirection() const {
                    local.x * r.z + local.y * f.z + local.z * u.z};
 }
 
+GUNNER_POSITION PLNGUN::ComputerPilotPosition() {
+    constexpr float kLimit = 0.043633231f;  // 2.5 degrees
+    GUNNER_POSITION p;
+    p.elevationLimited = p.traverseLimited = true;
+    p.elevation[0] = p.traverse[0] = -kLimit;
+    p.elevation[1] = p.traverse[1] = kLimit;
+    return p;
+}
+
 void PLNGUN::Tick(std::uint32_t now) {
-    if (ownerDisabled_ || element_.disabled != 0 || element_.IsDestroyed() || OutOfRounds(element_)) {
+    if (ownerDisabled_ || Unusable(element_)) {
         state |= kDisabled;
         return;
     }
-    const int answer = GunnerReadiness(ReadinessOf(plane_, position_.skill), false);
+    ApplyReadiness(now, GunnerReadiness(ReadinessOf(plane_, position_.skill), false));
+}
+
+void PLNGUN::ApplyReadiness(std::uint32_t now, int answer) {
     if (answer == kGunDisabled) {
         state |= kDisabled;
         return;
@@ -279,24 +291,32 @@ void PLNGUN::StopFire() {
     state &= ~kFiring;
 }
 
-bool PLNGUN::Fire(std::uint32_t now, bool handFired) {
-    if (!handFired && (state & kHoldFire) != 0)
-        return true;
+void PLNGUN::EndPauseBy(std::uint32_t now) {
     if ((state & kHeld) != 0 && static_cast<std::int32_t>(now - suspendedUntil_) >= 0)
         state &= ~kHeld;
-    GUN_MANAGER& guns = plane_.Guns();
-    if ((state & kHeld) == 0)
-        guns.gunSoundBits |= SoundBitOf(element_);
-    if (element_.firing == 0)
-        element_.PressTrigger();
-    const bool wasFiring = element_.firing != 0;
+}
+
+VECTOR3 PLNGUN::AimDirection() const {
     const VECTOR3 world = WorldDirection();
-    const VECTOR3 aim{world.x, world.z, world.y};
+    return VECTOR3{world.x, world.z, world.y};
+}
+
+bool PLNGUN::FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, bool& failed) {
+    GUN_MANAGER& guns = plane_.Guns();
+    // A single gun sounds from the first try; a gun of several once it fired.
+    if (!soundAfterFire_ && (state & kHeld) == 0)
+        guns.gunSoundBits |= SoundBitOf(element);
+    if (element.firing == 0)
+        element.PressTrigger();
+    const bool wasFiring = element.firing != 0;
     int rounds = 0;
-    if (element_.FireStep(rounds_, &rounds, false, &aim) && rounds > 0) {
+    failed = false;
+    if (element.FireStep(rounds_, &rounds, false, &aim) && rounds > 0) {
+        if (soundAfterFire_ && (state & kHeld) == 0)
+            guns.gunSoundBits |= SoundBitOf(element);
         state |= kFiring;
-        if (element_.gunByte >= 1 && element_.gunByte <= 32)
-            guns.firedGunMask |= 1u << (element_.gunByte - 1);
+        if (element.gunByte >= 1 && element.gunByte <= 32)
+            guns.firedGunMask |= 1u << (element.gunByte - 1);
         roundsFired_ += rounds;
         const int shooter = plane_.IsRemote() ? 2 : (plane_.IsFree() != 0 ? 1 : 0);
         PLANE_ROUNDS* maker = PlaneRounds();
@@ -308,13 +328,69 @@ bool PLNGUN::Fire(std::uint32_t now, bool handFired) {
         }
         return true;
     }
-    if (element_.overheated != 0 || Unusable(element_)) {
+    failed = element.overheated != 0 || Unusable(element);
+    if (!wasFiring)
+        guns.gunSoundBits &= ~SoundBitOf(element);
+    return false;
+}
+
+bool PLNGUN::Fire(std::uint32_t now, bool handFired) {
+    if (!handFired && (state & kHoldFire) != 0)
+        return true;
+    EndPauseBy(now);
+    bool failed = false;
+    if (FireElement(element_, handFired, AimDirection(), failed))
+        return true;
+    if (failed) {
         Suspend(now, 3500);
         StopFire();
     }
-    if (!wasFiring)
-        guns.gunSoundBits &= ~SoundBitOf(element_);
     return false;
+}
+
+PLNMULTIGUN::PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position)
+    : PLNGUN(plane, *elements.front(), position), elements_(std::move(elements)) {
+    soundAfterFire_ = true;
+}
+
+// No test of the first element alone: the others may still fire.
+void PLNMULTIGUN::Tick(std::uint32_t now) {
+    if (ownerDisabled_) {
+        state |= kDisabled;
+        return;
+    }
+    ApplyReadiness(now, GunnerReadiness(ReadinessOf(Plane(), Position().skill), true));
+}
+
+bool PLNMULTIGUN::Fire(std::uint32_t now, bool handFired) {
+    if (!handFired && (state & kHoldFire) != 0)
+        return true;
+    EndPauseBy(now);
+    const VECTOR3 aim = AimDirection();
+    int missed = 0, broken = 0;
+    bool any = false;
+    for (PLN_GUN* element : elements_) {
+        bool failed = false;
+        if (FireElement(*element, handFired, aim, failed)) {
+            any = true;
+        } else {
+            ++missed;
+            broken += failed ? 1 : 0;
+        }
+    }
+    // Every gun hot, broken or empty: a pause, the triggers left as they are.
+    if (!any && missed > 0 && broken == missed)
+        Suspend(now, 5000);
+    return any;
+}
+
+void PLNMULTIGUN::StopFire() {
+    for (PLN_GUN* element : elements_) {
+        if (element->firing != 0)
+            element->ReleaseTrigger();
+        element->firing = 0;
+    }
+    state &= ~kFiring;
 }
 
 void PLNGUNNER::Attach(AI::GUNBASE&) {}
@@ -420,6 +496,26 @@ void PLANE_GUNNERS::Build(PLANE& plane, const std::vector<GUNNER_POSITION>& posi
         guns_.back()->AddRegulator(new PLNGUNNER());
         ApplyOwnerState(*guns_.back());
     }
+    BuildPilotGun(plane);
+}
+
+// A computer-flown plane's fixed guns as one gun its pilot's gunner aims
+// and fires: over all of them, or on the one there is.
+void PLANE_GUNNERS::BuildPilotGun(PLANE& plane) {
+    pilotGun_.reset();
+    const GUN_MANAGER& manager = plane.Guns();
+    if (plane.IsFree() == 0 || manager.FixedCount() < 1)
+        return;
+    const GUNNER_POSITION limits = PLNGUN::ComputerPilotPosition();
+    if (manager.FixedCount() == 1) {
+        pilotGun_ = std::make_unique<PLNGUN>(plane, manager.FixedGun(0), limits);
+    } else {
+        std::vector<PLN_GUN*> elements;
+        for (int i = 0; i < manager.FixedCount(); ++i) elements.push_back(&manager.FixedGun(i));
+        pilotGun_ = std::make_unique<PLNMULTIGUN>(plane, std::move(elements), limits);
+    }
+    pilotGun_->AddRegulator(new PLNGUNNER());
+    ApplyOwnerState(*pilotGun_);
 }
 
 void PLANE_GUNNERS::SendOwnerEvent(int code, int argument) {
@@ -430,12 +526,16 @@ void PLANE_GUNNERS::SendOwnerEvent(int code, int argument) {
         ownerHolds_ = argument != 0 ? (ownerHolds_ | hold) : (ownerHolds_ & ~hold);
     }
     for (auto& gun : guns_) gun->OnOwnerEvent(code, argument);
+    if (pilotGun_ != nullptr)
+        pilotGun_->OnOwnerEvent(code, argument);
 }
 
 void PLANE_GUNNERS::TakeOwnerState(const PLANE_GUNNERS& before) {
     ownerDisabled_ = before.ownerDisabled_;
     ownerHolds_ = before.ownerHolds_;
     for (auto& gun : guns_) ApplyOwnerState(*gun);
+    if (pilotGun_ != nullptr)
+        ApplyOwnerState(*pilotGun_);
 }
 
 void PLANE_GUNNERS::ApplyOwnerState(PLNGUN& gun) const {
@@ -453,6 +553,10 @@ void PLANE_GUNNERS::Step(std::uint32_t now) {
         if (manager.HandFiring() && manager.HandFiredGun() == static_cast<int>(i))
             continue;
         gun.UpdateRegulators();
+    }
+    if (pilotGun_ != nullptr) {
+        pilotGun_->Tick(now);
+        pilotGun_->UpdateRegulators();
     }
 }
 

@@ -89,6 +89,9 @@ public:
     static constexpr std::int32_t kHoldFire = 0x4000 | 0x8000;
 
     PLNGUN(PLANE& plane, PLN_GUN& element, const GUNNER_POSITION& position);
+    // The limits a computer pilot aims its fixed guns within: 2.5 degrees
+    // about the nose either way.
+    static GUNNER_POSITION ComputerPilotPosition();
 
     VECTOR3 LocalPointToWorld(const VECTOR3& point) const override;
     VECTOR3 GetCarrierVelocity() const override;
@@ -96,7 +99,7 @@ public:
     VECTOR3 WorldDirection() const;
 
     // Readiness at game time now: disabled, paused or free to act.
-    void Tick(std::uint32_t now);
+    virtual void Tick(std::uint32_t now);
     // An event of the gun's owner: 0 the owner is gone (disabled), 1 stop
     // and disable, 2 usable again, 5 and 6 (argument not 0) hold the
     // computer's fire (bits 0x8000 and 0x4000); others change nothing.
@@ -105,22 +108,52 @@ public:
     bool CanAct(std::uint32_t now) const;
     void Suspend(std::uint32_t now, int ms);
     // One step of fire; true when rounds left the gun.
-    bool Fire(std::uint32_t now, bool handFired);
-    void StopFire();
+    virtual bool Fire(std::uint32_t now, bool handFired);
+    virtual void StopFire();
 
     PLANE& Plane() const { return plane_; }
     PLN_GUN& Element() const { return element_; }
     const GUNNER_POSITION& Position() const { return position_; }
     int RoundsFired() const { return roundsFired_; }
 
+protected:
+    // The readiness answer applied: disabled, paused or free.
+    void ApplyReadiness(std::uint32_t now, int answer);
+    // The direction to fire along, in the flight model's axis order.
+    VECTOR3 AimDirection() const;
+    // One element's step of fire; failed tells whether it could not fire
+    // for heat, damage or an empty belt.
+    bool FireElement(PLN_GUN& element, bool handFired, const VECTOR3& aim, bool& failed);
+    // Clears the held bit once the pause is over.
+    void EndPauseBy(std::uint32_t now);
+
+    bool ownerDisabled_ = true;  // until the owner enters the world
+    bool soundAfterFire_ = false;
+
 private:
     PLANE& plane_;
     PLN_GUN& element_;
     GUNNER_POSITION position_;
-    bool ownerDisabled_ = true;  // until the owner enters the world
     std::uint32_t suspendedUntil_ = 0;
     int roundsFired_ = 0;
     PHYS_SIMPLE_BODY rounds_[33];
+};
+
+// The computer pilot's gun over all the fixed guns of its plane, fired
+// together: steadier thresholds than a gunner's, and a pause only when
+// every gun failed.
+class PLNMULTIGUN : public PLNGUN {
+public:
+    PLNMULTIGUN(PLANE& plane, std::vector<PLN_GUN*> elements, const GUNNER_POSITION& position);
+
+    void Tick(std::uint32_t now) override;
+    bool Fire(std::uint32_t now, bool handFired) override;
+    void StopFire() override;
+
+    int ElementCount() const { return static_cast<int>(elements_.size()); }
+
+private:
+    std::vector<PLN_GUN*> elements_;
 };
 
 // The computer gunner of one gun: target search, lead and fire.
@@ -171,10 +204,16 @@ public:
 
     int Count() const { return static_cast<int>(guns_.size()); }
     PLNGUN& Gun(int i) const { return *guns_[static_cast<std::size_t>(i)]; }
+    // The computer pilot's gun over the fixed guns (a computer-flown plane
+    // with fixed guns only; not one of the gunner guns), or null.
+    PLNGUN* PilotGun() const { return pilotGun_.get(); }
+    bool HasGuns() const { return !guns_.empty() || pilotGun_ != nullptr; }
 
 private:
     void ApplyOwnerState(PLNGUN& gun) const;
+    void BuildPilotGun(PLANE& plane);
     std::vector<std::unique_ptr<PLNGUN>> guns_;
+    std::unique_ptr<PLNGUN> pilotGun_;
     bool ownerDisabled_ = true;
     std::int32_t ownerHolds_ = 0;  // 0x8000 and 0x4000 of events 5 and 6
 };

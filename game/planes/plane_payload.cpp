@@ -43,6 +43,14 @@ void PAYLOAD_GROUP::Clear() {
     std::memset(bombs, PLOAD::kEmpty, sizeof bombs);
     std::memset(rockets, PLOAD::kEmpty, sizeof rockets);
     dropTank = torpedo = PLOAD::kEmpty;
+    mountedBombs = stationParity = 0;
+}
+
+bool PAYLOAD_GROUP::HasBombSlot() const {
+    for (const std::uint8_t slot : bombs)
+        if (slot != PLOAD::kEmpty)
+            return true;
+    return false;
 }
 
 namespace {
@@ -72,6 +80,10 @@ void PAYLOAD_GROUP::Fill(std::uint32_t rackWord, std::uint32_t bayWord, std::uin
         dropTank = PLOAD::Set(PLOAD::kDropTank, (maximumRackWord & RACK_LOAD::kTankFuel) > 400 ? 2 : 1,
                               countries[PLOAD::kDropTank]);
     int s = BombStart(bayWord, parity);
+    stationParity = parity;
+    mountedBombs = 0;
+    for (int kind = 1; kind <= 6; ++kind)
+        mountedBombs += static_cast<int>(RACK_LOAD::BombCount(bayWord, kind));
     for (int kind = 6; kind >= 1; --kind)
         for (unsigned n = RACK_LOAD::BombCount(bayWord, kind); n > 0 && s < kBombStations; --n)
             bombs[s++] = PLOAD::Set(PLOAD::kBomb, kind, countries[PLOAD::kBomb]);

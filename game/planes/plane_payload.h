@@ -35,7 +35,16 @@ struct PAYLOAD_GROUP {
     std::uint8_t rockets[kRocketStations];
     std::uint8_t dropTank;
     std::uint8_t torpedo;
+    // What the last fill mounted: the bombs of the group and the parity byte.
+    int mountedBombs;
+    int stationParity;
     PAYLOAD_GROUP() { Clear(); }
+    // A wing group's released bombs sit 0.2 toward the fuselage when more
+    // than one bomb was mounted against the parity of its stations.
+    bool ShiftsReleasedBombs() const {
+        return mountedBombs > 1 && stationParity != 0 && (stationParity & 1) != (mountedBombs & 1);
+    }
+    bool HasBombSlot() const;
     void Clear();
     // Fills the slots from the group's carried load words (rack word A,
     // bay word B), the type's maximum rack word, the bomb-station parity

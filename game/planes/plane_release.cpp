@@ -7,8 +7,12 @@
 #include "flight/bay_or_rack.h"
 #include "flight/store_tables.h"
 #include "planes/plane.h"
+#include "planes/plane_parts.h"
 #include "planes/plane_stores.h"
 #include "planes/plane_type_list.h"
+#include "planes/plane_world.h"
+#include "planes/player_plane.h"
+#include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 
 namespace PLANES {
@@ -63,14 +67,14 @@ bool PLANE::HasPayloadGroup(int group) const {
     return (typeInfo_->physData.Uint32(kStationLoad + 8 * group) & RACK_LOAD::kExternal) != 0;
 }
 
-// The type's .pli record holds no bomb-station parity byte yet: no parity rule.
 void PLANE::FillPayloadSlots() {
     payload.Clear();
     const int countries[4] = {StoreCountry(0), StoreCountry(1), StoreCountry(2), StoreCountry(3)};
     for (int g = 0; g < 3; ++g)
         if ((chosenLoad[g][0] & RACK_LOAD::kExternal) != 0)
             payload.groups[g].Fill(carriedLoad[g][0], carriedLoad[g][1],
-                                   typeInfo_->physData.Uint32(kStationLoad + 8 * g), 0, countries);
+                                   typeInfo_->physData.Uint32(kStationLoad + 8 * g), typeInfo_->bombParity[g],
+                                   countries);
 }
 
 std::uint32_t PLANE::GetPayloadSummary() const {
@@ -176,6 +180,23 @@ bool PLANE::LaunchRockets() {
     return true;
 }
 
+// A shown wing group's bomb released against the parity of its stations
+// leaves 0.2 toward the fuselage: along the side vector on the first wing,
+// against it on the second.
+void PLANE::ShiftWingBomb(int group, PHYS_CYLINDRICAL_BODY& body) const {
+    if ((group != 0 && group != 2) || !HasPayloadGroup(group))
+        return;
+    const PAYLOAD_GROUP& slots = payload.groups[group];
+    if (!slots.HasBombSlot() || !slots.ShiftsReleasedBombs())
+        return;
+    VECTOR3 side{1.0f, 0.0f, 0.0f};
+    if (const OBJECT* model = Model())
+        side = VECTOR3{model->localMatrix.m[0][0], model->localMatrix.m[0][1], model->localMatrix.m[0][2]};
+    const float d = static_cast<float>(1 - group) * 0.2f;
+    // The body's place is in flight-model order (x, up, forward).
+    body.Displace(VECTOR3{side.x * d, side.z * d, side.y * d});
+}
+
 bool PLANE::ReleaseBombs() {
     if (bombsArmed == 0) {
         if (torpedoArmed == 0)
@@ -192,6 +213,7 @@ bool PLANE::ReleaseBombs() {
         return false;
     PLANE_STORES* stores = PlaneStores();
     for (int i = 0; i < count && i < kMaxBodies; ++i) {
+        ShiftWingBomb(groups[i], bodies[i]);
         int storeClass = 0, country = 0;
         StoreOf(*this, groups[i], PLOAD::kBomb, bodies[i].Mass(), StoreCountry(0), BombClassFromMass,
                 storeClass, country);
@@ -252,6 +274,9 @@ bool PLANE::ReleaseTorpedoes() {
 
 void PLANE::StepStores() {
     LaunchRockets();
+    // The mission may hold back the other planes' bombs, tanks and torpedoes.
+    if (PLAYER_PLANE::Current() != this && PlaneWorld().StoreReleasesHeld())
+        return;
     ReleaseBombs();
     ReleaseDropTanks();
     ReleaseTorpedoes();

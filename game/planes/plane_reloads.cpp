@@ -59,6 +59,45 @@ void PLANE::ReloadCargo() {
     LoadCargo();
 }
 
+namespace {
+
+// Some group asks for the bits of the rack (word 0) or bay (word 1) word.
+bool Requested(const std::uint32_t load[3][2], int word, std::uint32_t bits) {
+    for (int g = 0; g < 3; ++g)
+        if ((load[g][word] & bits) != 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void PLANE::ReloadExhausted(const GAME_DEF& definition) {
+    if (noAutoReload != 0)
+        return;
+    // A kind whose reload mounted nothing is not tried again this sortie.
+    const auto bar = [this](int kind, int total) {
+        if (total == 0)
+            reloadsBarred |= 1 << kind;
+        return total != 0;
+    };
+    const int rockets = definition.limitedRockets;
+    if (rockets != 1 && (reloadsBarred & 1) == 0 && rocketTotal == 0 &&
+        Requested(chosenLoad, 0, kRocketBits) && (rockets < 2 || rocketReloads < rockets - 1) &&
+        ReloadRockets() && bar(0, rocketTotal)) {
+        rocketReloads += rockets >= 2 ? 1 : 0;
+        if (rocketRequest != 0)
+            FireRockets();
+    }
+    if (definition.limitedBombs == 0 && (reloadsBarred & 2) == 0 && bombTotal == 0 &&
+        Requested(chosenLoad, 1, kBayBombBits) && ReloadBombs() && bar(1, bombTotal) && bombRequest != 0)
+        DropBombs(0);
+    if (definition.limitedTorpedoes == 0 && (reloadsBarred & 4) == 0 && torpedoTotal == 0 &&
+        Requested(chosenLoad, 1, kBayTorpedoBits)) {
+        ReloadTorpedoes();
+        bar(2, torpedoTotal);
+    }
+}
+
 bool PLANE::LoseRackStores(int group, PLOAD::KIND kind) {
     if (group == -1) {
         bool any = false;

@@ -90,6 +90,7 @@ int PLANE::SizeClass() const {
 
 void PLANE::ResetSortieState() {
     noAutoReload = 0;  // the service may set it again in this sortie
+    rocketReloads = reloadsBarred = 0;
     checks_.ResetSortie();
     finished_ = false;
     nearDeck_ = nullptr;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/pilot_triggers.h"
+#include "base/interfaces.h"
 #include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
@@ -213,13 +215,30 @@ bool PLANE::Step() {
 // The fixed guns fire only while a trigger holds them; otherwise the
 // fired-gun and gun-sound marks are cleared. The gunners act every step.
 void PLANE::StepGuns() {
+    FollowPilotTriggers();
     if (guns_->AnyFiring() || guns_->HandFiring())
         guns_->FireStep();
     else
         guns_->firedGunMask = guns_->gunSoundBits = 0;
     // The computer gunners add their guns' marks of this step.
-    if (gunners_->Count() > 0 && !IsRemote())
+    if (gunners_->HasGuns() && !IsRemote())
         gunners_->Step(PlaneWorld().GameTime());
+}
+
+// A computer-flown plane's triggers follow what its pilot holds.
+void PLANE::FollowPilotTriggers() {
+    if (IsFree() == 0 || !GAME::IsInstalled<AI::PILOT_TRIGGERS>())
+        return;
+    const int held = GAME::Use<AI::PILOT_TRIGGERS>().HeldTriggers(*this);
+    if (held == pilotTriggers_)
+        return;
+    if (pilotTriggers_ != AI::PILOT_TRIGGERS::kNone)
+        guns_->ReleaseTrigger(pilotTriggers_);
+    if (held >= AI::PILOT_TRIGGERS::kFirst && held <= AI::PILOT_TRIGGERS::kBoth)
+        guns_->PressTrigger(held, 0);
+    pilotTriggers_ = held >= AI::PILOT_TRIGGERS::kFirst && held <= AI::PILOT_TRIGGERS::kBoth
+                         ? held
+                         : AI::PILOT_TRIGGERS::kNone;
 }
 
 // After the step: a plane rolling or standing on unsuitable ground stops

@@ -43,6 +43,9 @@ struct PLN_INFO : GAME::RECEIVER<SERVER_OBJ_TABLE_CREATE>,
     std::vector<unsigned char> description;  // empty when the type has none
     std::vector<unsigned char> physBytes;    // the flight-model data file, kept for the whole run
     PLN_PHYS_DATA physData;                  // over physBytes; what every flight model of the type reads
+    // The bomb-station parity byte of each payload group (0: no rule). The
+    // type record holds no place for them, so a loaded type has no rule.
+    std::uint8_t bombParity[3] = {};
 
     int ListIndex() const;
 

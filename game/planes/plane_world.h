@@ -56,6 +56,9 @@ struct PLANE_WORLD {
     virtual void SendRepairNotice(int scene) = 0;
     // The player's plane asks its airfield for service: true when a request went out.
     virtual bool RequestAirfieldService(PLANE& plane) = 0;
+    // The mission's switch holding back the bomb, drop-tank and torpedo
+    // releases of every plane but the player's.
+    virtual bool StoreReleasesHeld() { return false; }
 };
 
 }  // namespace PLANES

@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "ai/ground_registry.h"
+#include "ai/pilot_triggers.h"
 #include "ai/scene_unit.h"
 #include "base/command_table.h"
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
+#include "cockpit/bomb_sight.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/score_queue.h"
 #include "cockpit/unit_missions.h"
+#include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
@@ -482,6 +485,9 @@ constexpr int kKeyHeld = 1;
 constexpr int kFirstTriggerCommand = 170;
 constexpr int kSecondTriggerCommand = 171;
 constexpr int kKeyPressed = 2;
+constexpr int kKeyReleased = 4;
+constexpr int kSightBackKeyCommand = 488;
+constexpr int kSightForwardKeyCommand = 489;
 
 class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
 public:
@@ -499,12 +505,13 @@ public:
     bool EngineRunning(int) override { return false; }
     void StartEngine(int) override {}
     void StopEngine(int) override {}
-    float ViewAngle() override { return 0.0f; }
-    void SetViewAngle(float) override {}
-    float MinimumViewAngle() override { return 0.0f; }
-    float MaximumViewAngle() override { return 0.0f; }
-    float DefaultViewAngle() override { return 0.0f; }
-    void RecordViewAngle(float) override {}
+    // The field-of-view keys change the bomb sight's angle.
+    float ViewAngle() override { return COCKPIT::View().bombSightAngle; }
+    void SetViewAngle(float angle) override { COCKPIT::SetBombSightAngle(angle); }
+    float MinimumViewAngle() override { return COCKPIT::kBombSightMinAngle; }
+    float MaximumViewAngle() override { return COCKPIT::kBombSightMaxAngle; }
+    float DefaultViewAngle() override { return COCKPIT::kBombSightDefaultAngle; }
+    void RecordViewAngle(float) override { COCKPIT::RecordViewToFilm(); }
     // The pages over a running mission's flight; the flight keys count the
     // flight view as 0.
     bool ScreenModesAllowed() override;
@@ -542,6 +549,13 @@ public:
     void SetListPosition(int) override {}
     int ListPageSize() override { return 0; }
     int ListCount() override { return 0; }
+};
+
+// Without the computer pilots' manoeuvres and tasks no pilot holds a
+// trigger: computer planes fire only through their pilot's gun.
+class NO_PILOT_TRIGGERS : public AI::PILOT_TRIGGERS {
+public:
+    int HeldTriggers(const AI::UNITI&) override { return kNone; }
 };
 
 // Without key layouts and device handling between games nothing is done.
@@ -1001,6 +1015,7 @@ struct PARTS {
     SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STORES planeStores{mission};
+    NO_PILOT_TRIGGERS pilotTriggers;
     SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
@@ -1116,6 +1131,10 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
         RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
+        return;
+    }
+    if (command == kSightBackKeyCommand || command == kSightForwardKeyCommand) {
+        COCKPIT::SweepBombSight(command == kSightForwardKeyCommand ? 1 : -1, event != kKeyReleased);
         return;
     }
     if (event != kKeyPressed)
@@ -1290,6 +1309,8 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_ROUNDS>(parts.planeWorld);
     // The stores their racks release, the mission's rockets, bombs and torpedoes.
     GAME::Install<PLANES::PLANE_STORES>(parts.planeStores);
+    // Their triggers, as the computer pilots hold them.
+    GAME::Install<AI::PILOT_TRIGGERS>(parts.pilotTriggers);
     // Their models carry copies of the kept muzzle fire and store models.
     GAME::Install<PLANES::PLANE_KEPT_MODELS>(parts.planeKeptModels);
     // Every frame checks their state and the smoke and dust they carry.
@@ -1410,6 +1431,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
     GAME::Remove<PLANES::PLANE_KEPT_MODELS>();
+    GAME::Remove<AI::PILOT_TRIGGERS>();
     GAME::Remove<PLANES::PLANE_STORES>();
     GAME::Remove<PLANES::PLANE_ROUNDS>();
     GAME::Remove<PLANES::PLANE_WORLD>();

@@ -61,6 +61,7 @@
 #include "shell/program_wing_parachutists.h"
 #include "terrain/terrain.h"
 #include "world/airfield/airfield_messages.h"
+#include "world/defs/game_def.h"
 #include "world/game_object.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_world.h"
@@ -160,6 +161,13 @@ void HoldRelease(PLANES::PLANE& plane) {
         plane.DropTorpedo();
 }
 
+// The mission's automatic reloads of the player's plane.
+void ReloadPlayersOrdnance(PLANES::PLANE& plane) {
+    const GAME_DEF* definition = CurrentGameDef();
+    if (definition != nullptr && &plane == PLANES::PLAYER_PLANE::Current())
+        plane.ReloadExhausted(*definition);
+}
+
 void HoldTriggers(PLANES::PLANE& plane) {
     if (std::find(FiringPlanes().begin(), FiringPlanes().end(), &plane) != FiringPlanes().end() &&
         !plane.Guns().AnyFiring())
@@ -180,6 +188,10 @@ void LogGunners(const PLANES::PLANE& plane) {
     if (rounds > 0)
         DebugLogPrintf(nullptr, "Plane gunners: %s's %d gunners fired %d rounds\n", plane.GetName(),
                        gunners.Count(), rounds);
+    const PLANES::PLNGUN* pilot = gunners.PilotGun();
+    if (pilot != nullptr && pilot->RoundsFired() > 0)
+        DebugLogPrintf(nullptr, "Plane pilot's guns: %s fired %d rounds\n", plane.GetName(),
+                       pilot->RoundsFired());
 }
 
 std::vector<PLANE_REQUEST>& Requests() {
@@ -597,6 +609,7 @@ void FLIGHT_TICKS::StepTick() {
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         HoldTriggers(*plane);
         HoldRelease(*plane);
+        ReloadPlayersOrdnance(*plane);
         if (plane->Step())
             continue;
         plane->OnStepEnded();

@@ -407,11 +407,14 @@ void LogViewCamera(const char* when) {
     LogTurretView(when, m);
     if (view.mode == COCKPIT::VIEW_BOMBSIGHT) {
         const COCKPIT::VIEW_TRANSFORM& t = COCKPIT::MissionViewTransform();
-        DebugLogPrintf(
-            nullptr, "Bomb sight %s: heading %.4f depression %.4f class %d eye (%.1f, %.1f, %.1f)\n", when,
-            static_cast<double>(view.bombSightHeading), static_cast<double>(view.bombSightDepression),
-            view.lastBombClass, static_cast<double>(t.position[0]), static_cast<double>(t.position[1]),
-            static_cast<double>(t.position[2]));
+        DebugLogPrintf(nullptr,
+                       "Bomb sight %s: heading %.4f depression %.4f class %d eye (%.1f, %.1f, %.1f) angle "
+                       "%.4f sweep %d\n",
+                       when, static_cast<double>(view.bombSightHeading),
+                       static_cast<double>(view.bombSightDepression), view.lastBombClass,
+                       static_cast<double>(t.position[0]), static_cast<double>(t.position[1]),
+                       static_cast<double>(t.position[2]), static_cast<double>(view.bombSightAngle),
+                       view.bombSightSweep);
     }
 }
 

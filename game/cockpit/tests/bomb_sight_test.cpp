@@ -1,5 +1,6 @@
 #include "cockpit/bomb_sight.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cockpit/view_maths.h"
@@ -95,6 +96,34 @@ TEST_F(BombSightTest, SweepingBackLooksUnderThePlane) {
         COCKPIT::AimBombSight(view, LevelPlane(speed, 1000.0f, 3), FlatGround);
         const float degrees = std::min(0.055f * speed + 0.0012f * 1000.0f, 25.0f) + 96.0f;
         EXPECT_NEAR(view.bombSightDepression, degrees * kPi / 180.0f, 1e-5f) << speed;
+    }
+}
+
+// The sweep keys act only in the bomb-sight view while held; a release
+// stops the sweep in any mode. The field of view stays within its limits.
+TEST_F(BombSightTest, SweepKeysAndFieldOfViewFollowTheirLimits) {
+    struct CASE {
+        int mode, start, direction;
+        bool held;
+        int expected;
+    };
+    const CASE cases[] = {
+        {COCKPIT::VIEW_BOMBSIGHT, 0, 1, true, 1},
+        {COCKPIT::VIEW_BOMBSIGHT, 0, -1, true, -1},
+        {COCKPIT::VIEW_BOMBSIGHT, 1, 1, false, 0},
+        {2, 0, 1, true, 0},
+        {2, -1, -1, false, 0},
+    };
+    for (const CASE& c : cases) {
+        view.mode = c.mode;
+        view.bombSightSweep = c.start;
+        COCKPIT::SweepBombSight(c.direction, c.held);
+        EXPECT_EQ(view.bombSightSweep, c.expected) << c.mode << " " << c.direction << " " << c.held;
+    }
+    for (const float asked : {0.0f, 0.3f, 1.0f}) {
+        COCKPIT::SetBombSightAngle(asked);
+        EXPECT_FLOAT_EQ(view.bombSightAngle,
+                        std::clamp(asked, COCKPIT::kBombSightMinAngle, COCKPIT::kBombSightMaxAngle));
     }
 }
 

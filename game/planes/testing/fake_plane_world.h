@@ -29,6 +29,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     float worldMin = -10000.0f, worldMax = 10000.0f;  // the world square
     int registered = 0;
     int serviceRequests = 0;
+    bool storeReleasesHeld = false;
 
     float GroundHeight(float, float) override { return ground; }
     float GroundHeightAndNormal(float, float, VECTOR3& normal) override {
@@ -63,6 +64,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
         messages.push_back({55, number, airfield, flag});
     }
     void SendRepairNotice(int scene) override { messages.push_back({119, scene, 0, 0}); }
+    bool StoreReleasesHeld() override { return storeReleasesHeld; }
     bool RequestAirfieldService(PLANES::PLANE&) override {
         ++serviceRequests;
         return serviceSends;

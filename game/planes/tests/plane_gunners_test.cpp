@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ai/testing/fake_pilot_triggers.h"
 #include "base/testing/scoped_interface.h"
 #include "core/base/byte_order.h"
 #include "files/read_file_system.h"
@@ -218,6 +219,134 @@ TEST_F(PlaneGunnersTest, AGunnerAimsAtAndFiresOnlyAtAHostilePlaneInReach) {
     const VECTOR3 dir = gun.WorldDirection();
     EXPECT_LT(dir.y, -0.9f) << "the gun looks back at the enemy";
     EXPECT_GT(gun.RoundsFired(), 0);
+}
+
+// A computer-flown plane's pilot works its fixed guns through one computer
+// gun over all of them (one gun alone: a single gun); a plane flown by a
+// person and a network copy get none. It is not one of the gunner guns.
+TEST_F(PlaneGunnersTest, AComputerFlownPlanesFixedGunsGetOnePilotGun) {
+    struct CASE {
+        bool human, remote;
+        int fixedGuns;  // guns left to the triggers
+        bool pilotGun, multi;
+    };
+    const CASE cases[] = {
+        {false, false, -1, true, true},  {false, false, 1, true, false},  {false, false, 0, false, false},
+        {true, false, -1, false, false}, {false, true, -1, false, false},
+    };
+    for (const CASE& c : cases) {
+        PLANE plane(table_, typeId_, c.human, c.remote, 0);
+        PLANES::GUN_MANAGER& guns = plane.Guns();
+        ASSERT_GE(guns.FixedCount(), 2) << "the fighter carries several fixed guns";
+        if (c.fixedGuns >= 0) {
+            for (int i = c.fixedGuns; i < guns.FixedCount(); ++i) guns.FixedGun(i).triggerGroup = 0;
+            guns.Build();
+            plane.BuildGunners();
+        }
+        const int gunnerGuns = plane.Gunners().Count();
+        PLANES::PLNGUN* pilot = plane.Gunners().PilotGun();
+        EXPECT_EQ(pilot != nullptr, c.pilotGun) << c.human << c.remote << c.fixedGuns;
+        if (pilot == nullptr)
+            continue;
+        auto* multi = dynamic_cast<PLANES::PLNMULTIGUN*>(pilot);
+        EXPECT_EQ(multi != nullptr, c.multi);
+        if (multi != nullptr) {
+            EXPECT_EQ(multi->ElementCount(), guns.FixedCount());
+        }
+        EXPECT_EQ(&pilot->Element(), &guns.FixedGun(0));
+        EXPECT_TRUE(pilot->OwnerDisabled()) << "built out of the world";
+        for (int i = 0; i < gunnerGuns; ++i) EXPECT_NE(&plane.Gunners().Gun(i), pilot);
+    }
+}
+
+// The pilot's gun fires every fixed gun at a hostile plane dead ahead, and
+// holds fire on one well off the nose.
+TEST_F(PlaneGunnersTest, TheComputerPilotFiresItsFixedGunsOnlyAtAnEnemyOnItsNose) {
+    auto fighter = Make(0, VECTOR3{0, 0, 1000});
+    ASSERT_NE(fighter->Gunners().PilotGun(), nullptr);
+    auto aside = Make(1, VECTOR3{150, 400, 1000});  // about 20 degrees off the nose
+    for (int step = 0; step < 20; ++step) fighter->Step(), world_.now += 20;
+    EXPECT_TRUE(rounds_.rounds.empty()) << "off the nose";
+    aside.reset();
+
+    auto ahead = Make(1, VECTOR3{0, 400, 1000});
+    for (int step = 0; step < 20; ++step) fighter->Step(), world_.now += 20;
+    ASSERT_FALSE(rounds_.rounds.empty());
+    for (const auto& round : rounds_.rounds) {
+        EXPECT_EQ(round.plane, fighter.get());
+        EXPECT_EQ(round.shooterKind, 1) << "a computer-flown plane's round";
+        EXPECT_EQ(round.source, 1);
+    }
+    const PLANES::GUN_MANAGER& guns = fighter->Guns();
+    for (int i = 0; i < guns.FixedCount(); ++i)
+        EXPECT_NE(guns.FixedGun(i).firing, 0) << "fixed gun " << i << " fires with the others";
+    EXPECT_FALSE(guns.AnyFiring()) << "no trigger was pressed";
+}
+
+// Every fixed gun empty: the pilot's gun pauses 5 s without stopping; one
+// gun still loaded keeps it firing.
+TEST_F(PlaneGunnersTest, ThePilotGunPausesOnlyWhenEveryFixedGunFailed) {
+    auto fighter = Make(0, VECTOR3{0, 0, 1000});
+    auto* multi = dynamic_cast<PLANES::PLNMULTIGUN*>(fighter->Gunners().PilotGun());
+    ASSERT_NE(multi, nullptr);
+    PLANES::GUN_MANAGER& guns = fighter->Guns();
+    for (int i = 0; i < guns.FixedCount(); ++i) {
+        guns.FixedGun(i).limitedAmmo = 1;
+        guns.FixedGun(i).ammo = i == 1 ? 50 : 0;
+    }
+    multi->Tick(world_.now);
+    EXPECT_TRUE(multi->CanAct(world_.now)) << "an empty first gun does not disable the others";
+    bool fired = false;
+    for (int step = 0; step < 20 && !fired; ++step) {
+        ++fighter->stepCount;
+        fired = multi->Fire(world_.now += 20, false);
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(multi->CanAct(world_.now));
+    guns.FixedGun(1).ammo = 0;
+    EXPECT_FALSE(multi->Fire(world_.now, false));
+    EXPECT_FALSE(multi->CanAct(world_.now + 4990));
+    EXPECT_TRUE(multi->CanAct(world_.now + 5000));
+}
+
+// A computer pilot's hold on the triggers presses and releases them at the
+// plane's next step; a plane flown by a person never asks.
+TEST_F(PlaneGunnersTest, TheComputerPilotsHeldTriggersPressAndReleaseTheFixedGuns) {
+    GAME_TESTING::FAKE_PILOT_TRIGGERS pilot;
+    GAME_TESTING::SCOPED_INTERFACE<AI::PILOT_TRIGGERS> installed{pilot};
+    auto fighter = Make(0, VECTOR3{0, 0, 1000});
+    const PLANES::GUN_MANAGER& guns = fighter->Guns();
+    const auto firing = [&guns](int group) {
+        int n = 0;
+        for (int i = 0; i < guns.FixedCount(); ++i)
+            n += guns.FixedGun(i).triggerGroup == group && guns.FixedGun(i).firing != 0;
+        return n;
+    };
+    ASSERT_TRUE(guns.HasTriggerGuns(0));
+    for (int step = 0; step < 5; ++step) fighter->Step(), world_.now += 20;
+    EXPECT_FALSE(guns.AnyFiring());
+    struct CASE {
+        int held;
+        bool anyFiring;
+    };
+    for (const CASE c : {CASE{AI::PILOT_TRIGGERS::kFirst, true}, CASE{AI::PILOT_TRIGGERS::kNone, false},
+                         CASE{AI::PILOT_TRIGGERS::kBoth, true}, CASE{7, false}}) {
+        pilot.held = c.held;
+        fighter->Step(), world_.now += 20;
+        EXPECT_EQ(guns.AnyFiring(), c.anyFiring) << c.held;
+        // Guns let go of a step ago wait out their press gap: some gun fires.
+        EXPECT_EQ(firing(1) + firing(2) > 0, c.anyFiring) << c.held;
+    }
+    EXPECT_GT(pilot.asked, 0);
+
+    PLANE flown(table_, typeId_, true, false, 0);
+    const VECTOR3 at{0, 500, 1000}, heading{0, 1, 0};
+    flown.PlaceForStart(false, &at, &heading);
+    pilot.asked = 0;
+    pilot.held = AI::PILOT_TRIGGERS::kFirst;
+    flown.Step();
+    EXPECT_EQ(pilot.asked, 0);
+    EXPECT_FALSE(flown.Guns().AnyFiring());
 }
 
 TEST_F(PlaneGunnersTest, AGunnerPositionFiredByHandFiresUntilReleased) {

@@ -156,6 +156,89 @@ TEST_F(PlanePayloadTest, UnlimitedBombsMakeEverySalvoWholeAndTheBombsReachTheMak
     }
 }
 
+// A wing rack's bombs mounted against the parity of its stations leave
+// 0.2 toward the fuselage: the first wing along the side vector, the
+// second against it. A parity matching the count moves nothing.
+TEST_F(PlanePayloadTest, WingBombsAgainstTheStationParityLeaveShiftedTowardTheFuselage) {
+    const auto drop = [this](int first, int second) {
+        stores_.stores.clear();
+        std::unique_ptr<PLANE> plane = Armed(kBombLoadout);
+        plane->payload.groups[0].stationParity = first;
+        plane->payload.groups[2].stationParity = second;
+        plane->bombSalvo = 48;
+        EXPECT_TRUE(plane->DropBombs(0));
+        for (int step = 0; step < 200; ++step) plane->Step();
+        return stores_.stores;
+    };
+    std::unique_ptr<PLANE> probe = Armed(kBombLoadout);
+    for (int g : {0, 2}) {
+        ASSERT_NE(probe->racks[g], nullptr);
+        ASSERT_GT(probe->racks[g]->bombCount, 1) << g;
+        ASSERT_TRUE(probe->HasPayloadGroup(g)) << g;
+    }
+    const int left = probe->payload.groups[0].mountedBombs, right = probe->payload.groups[2].mountedBombs;
+    EXPECT_EQ(left, probe->racks[0]->bombCount);
+    probe.reset();
+    const auto plain = drop(0, 0);
+    // Matching parities: the same places as without a rule.
+    const auto matching = drop(2 - (left & 1), 2 - (right & 1));
+    // Each wing against its parity in turn: only its bombs move, by 0.2 sideways.
+    const auto shiftedLeft = drop(1 + (left & 1), 0);
+    const auto shiftedRight = drop(0, 1 + (right & 1));
+    ASSERT_EQ(matching.size(), plain.size());
+    ASSERT_EQ(shiftedLeft.size(), plain.size());
+    ASSERT_EQ(shiftedRight.size(), plain.size());
+    int movedLeft = 0, movedRight = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        for (int a = 0; a < 3; ++a) EXPECT_DOUBLE_EQ(matching[i].position[a], plain[i].position[a]) << i;
+        // Level flight along +y: the side vector is +x in both orders (nearly: the plane trims).
+        const double dl = shiftedLeft[i].position[0] - plain[i].position[0];
+        const double dr = shiftedRight[i].position[0] - plain[i].position[0];
+        if (dl != 0.0) {
+            EXPECT_NEAR(dl, 0.2, 1e-4) << i;
+            ++movedLeft;
+        }
+        if (dr != 0.0) {
+            EXPECT_NEAR(dr, -0.2, 1e-4) << i;
+            ++movedRight;
+        }
+        EXPECT_NEAR(shiftedLeft[i].position[1], plain[i].position[1], 1e-3) << i;
+    }
+    EXPECT_EQ(movedLeft, std::min(left, 6));
+    EXPECT_EQ(movedRight, std::min(right, 6));
+}
+
+// The mission's release switch holds a computer plane's bombs back;
+// switched off again, the bombs go.
+TEST_F(PlanePayloadTest, TheMissionsReleaseSwitchHoldsBackAComputerPlanesBombs) {
+    world_.storeReleasesHeld = true;
+    std::unique_ptr<PLANE> plane = Armed(kBombLoadout);
+    const int carried = plane->bombTotal;
+    ASSERT_GT(carried, 0);
+    ASSERT_TRUE(plane->DropBombs(0));
+    for (int step = 0; step < 100; ++step) plane->Step();
+    EXPECT_EQ(stores_.Count(RECORDING_PLANE_STORES::kBomb), 0);
+    world_.storeReleasesHeld = false;
+    for (int step = 0; step < 200; ++step) plane->Step();
+    EXPECT_GT(stores_.Count(RECORDING_PLANE_STORES::kBomb), 0);
+}
+
+// The type's parity byte of a group reaches the slots the loadout fills.
+TEST_F(PlanePayloadTest, TheTypesParityBytePlacesTheBombStations) {
+    auto* type = const_cast<PLANES::PLN_INFO*>(table_.ByIndex(0));  // the table owns its types
+    for (const int parity : {0, 1, 2}) {
+        type->bombParity[0] = static_cast<std::uint8_t>(parity);
+        std::unique_ptr<PLANE> plane = Armed(kBombLoadout);
+        const PLANES::PAYLOAD_GROUP& group = plane->payload.groups[0];
+        EXPECT_EQ(group.stationParity, parity);
+        const int n = group.mountedBombs;
+        ASSERT_GT(n, 1);
+        const bool shifted = parity != 0 && (parity & 1) != (n & 1);
+        EXPECT_EQ(group.bombs[0] == PLANES::PLOAD::kEmpty, shifted) << parity;
+    }
+    type->bombParity[0] = 0;
+}
+
 TEST_F(PlanePayloadTest, TheRolesRocketSwitchStripsRocketsFromFightersOnly) {
     CurrentGameDef()->rocketsFighters = 0;
     for (const int role : {0, 1}) {
@@ -447,6 +530,35 @@ TEST_F(PlanePayloadTest, ReloadsMountTheRequestAgainWithinTheRolesSwitches) {
 }
 
 // A rack's loss takes its stores and their slots; -1 takes every group's.
+// The mission's automatic reloads: used-up rockets come back where the
+// definition leaves them unlimited (0 always, N: N - 1 times a sortie) and
+// the held fire request goes on; never while the service barred them.
+TEST_F(PlanePayloadTest, UsedUpRocketsReloadAsTheDefinitionAllows) {
+    struct CASE {
+        int limited;
+        int noAutoReload;
+        int reloads;  // of three emptyings
+    };
+    const CASE cases[] = {{0, 0, 3}, {1, 0, 0}, {3, 0, 2}, {0, 1, 0}};
+    for (const CASE& c : cases) {
+        CurrentGameDef()->limitedRockets = c.limited;
+        std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+        plane->noAutoReload = c.noAutoReload;
+        ASSERT_TRUE(plane->FireRockets());
+        int reloads = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int step = 0; step < 200; ++step) plane->Step();
+            plane->ReloadExhausted(*CurrentGameDef());
+            if (plane->rocketTotal == 8) {
+                ++reloads;
+                EXPECT_NE(plane->rocketsArmed, 0) << "the held request fires on";
+            }
+        }
+        EXPECT_EQ(reloads, c.reloads) << c.limited << " " << c.noAutoReload;
+    }
+    CurrentGameDef()->limitedRockets = 1;
+}
+
 TEST_F(PlanePayloadTest, ARacksLossTakesItsStoresAndTheirSlots) {
     std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
     const auto slotted = [&plane](int group) {

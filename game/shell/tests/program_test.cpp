@@ -2074,6 +2074,29 @@ TEST_F(ProgramTest, ASecondCopyEndsWithThree) {
 
 }  // namespace
 
+// A computer fighter over the runway with a hostile plane just ahead on its
+// nose: its pilot aims and fires its fixed guns at it without a trigger.
+TEST_F(ProgramTest, AComputerFightersPilotFiresItsFixedGunsAtAHostilePlaneAhead) {
+    CopyBuiltPlaneModels(folder);
+    folder.Put("pilot.cfg",
+               "mission_plane \"Fighter_One air\"\r\nmission_plane \"Fighter_One air target\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=pilot.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("Plane pilot's guns: Fighter One(0) fired ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int rounds = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + at, "Plane pilot's guns: Fighter One(0) fired %d rounds", &rounds),
+        1);
+    EXPECT_GT(rounds, 0);
+    EXPECT_EQ(run.output.find("Plane guns: Fighter One(0)"), std::string::npos) << "no trigger was pressed";
+    EXPECT_EQ(run.output.find("Plane pilot's guns: Fighter One(1)"), std::string::npos)
+        << "nothing on its nose";
+}
+
 // The player's fighter seen through the bomb sight: the bomb-sight camera
 // stands under the plane each frame and looks down ahead of it, where its
 // bombs would fall.
@@ -2104,6 +2127,41 @@ TEST_F(ProgramTest, ThePlayersFighterLooksThroughTheBombSightAtTheImpactPoint) {
     EXPECT_LT(depression, 3.14159f / 2.0f) << "ahead of the plane";
     EXPECT_NEAR(z, pz - 0.5f, 2.0f) << "just under the plane" << run.output;
     EXPECT_NEAR(std::hypot(x - px, y - py), 0.5f, 15.0f) << "one frame's flight at most";
+}
+
+// The bomb sight's keys: Ctrl+= narrows its field of view to the minimum,
+// "-" held widens it again step by step, and Page Down held sweeps the
+// sight back under the plane until the mission's end.
+TEST_F(ProgramTest, TheBombSightKeysChangeItsFieldOfViewAndSweepIt) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("sight.cfg", "mission_plane \"Fighter_One air player bombsight\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n10 key 224\n11 key 46\n12 keyup 46\n13 keyup 224\n15 key 45\n18 keyup 45\n"
+               "25 key 78\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run =
+        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=sight.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t sight = run.output.find("Bomb sight at the mission's end: ");
+    ASSERT_NE(sight, std::string::npos) << run.output;
+    const std::size_t tail = run.output.find(" angle ", sight);
+    ASSERT_NE(tail, std::string::npos) << run.output.substr(sight, 200);
+    float depression = 0, angle = 0;
+    int sweep = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + sight,
+                          "Bomb sight at the mission's end: heading %*f depression %f", &depression),
+              1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + tail, " angle %f sweep %d", &angle, &sweep), 2);
+    constexpr float kMinimum = 0.05235988f, kStep = 0.008726646f, kDegree = 3.14159265f / 180.0f;
+    EXPECT_GT(angle, kMinimum + 0.5f * kStep) << "widened after the minimum";
+    EXPECT_LT(angle, kMinimum + 5.5f * kStep) << "by one step a frame at most";
+    EXPECT_EQ(sweep, -1);
+    EXPECT_GT(depression, 96.0f * kDegree) << "swept back under the plane";
+    EXPECT_LT(depression, 122.0f * kDegree);
 }
 
 // A computer plane whose guns its gunners work, with a hostile plane ahead:

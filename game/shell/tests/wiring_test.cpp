@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/pilot_triggers.h"
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
 #include "cockpit/score_queue.h"
@@ -230,6 +231,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_WORLD::kInterfaceName, PLANES::PLANE_WORLD::kInterfaceVersion},
         {PLANES::PLANE_ROUNDS::kInterfaceName, PLANES::PLANE_ROUNDS::kInterfaceVersion},
         {PLANES::PLANE_STORES::kInterfaceName, PLANES::PLANE_STORES::kInterfaceVersion},
+        {AI::PILOT_TRIGGERS::kInterfaceName, AI::PILOT_TRIGGERS::kInterfaceVersion},
         {PLANES::PLANE_KEPT_MODELS::kInterfaceName, PLANES::PLANE_KEPT_MODELS::kInterfaceVersion},
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {PLANES::PLANE_SOUND_SETTINGS::kInterfaceName, PLANES::PLANE_SOUND_SETTINGS::kInterfaceVersion},
