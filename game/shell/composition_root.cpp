@@ -1153,8 +1153,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunStartAirfieldKey(command, event) ||
-        Parts().viewCommands.RunViewKey(command))
+    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunDisplayModeKey(command) ||
+        SHELL::RunStartAirfieldKey(command, event) || Parts().viewCommands.RunViewKey(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();

@@ -12,10 +12,14 @@
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
+#include "files/game_texts.h"
 #include "flight/engine_element.h"
+#include "flight/gun_element.h"
 #include "hud/screen_messages.h"
 #include "planes/gun_manager.h"
+#include "planes/plane_gunners.h"
 #include "planes/player_plane.h"
+#include "prefs/flight_preferences.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
@@ -35,6 +39,7 @@ namespace {
 
 constexpr float kIndicatedDensityFactor = 0.8161473f;
 constexpr float kLowWarningHeight = 50.0f;
+constexpr int kGunnerText = 214;
 
 COCKPIT::FLIGHT_INFO_TEXT& InfoText() {
     static COCKPIT::FLIGHT_INFO_TEXT text;
@@ -98,6 +103,24 @@ int SchemeWord(int word) {
     return config.colourSchemes[scheme][word];
 }
 
+// The turret the player looks through: its gun's aim in model axes and its rounds.
+COCKPIT::TURRET_TEXT PlaneTurretText(const PLANES::PLANE& plane, int index) {
+    COCKPIT::TURRET_TEXT text;
+    text.name = GAME::GameText(kGunnerText);
+    text.number = index + 1;
+    text.guns = plane.Guns().GunnerCount();
+    const PLANES::PLANE_GUNNERS& gunners = plane.Gunners();
+    if (index < 0 || index >= gunners.Count())
+        return text;
+    const PLANES::PLNGUN& gun = gunners.Gun(index);
+    text.direction[0] = gun.horizontal[0] * gun.vertical[1];
+    text.direction[1] = gun.horizontal[1] * gun.vertical[1];
+    text.direction[2] = gun.vertical[0];
+    text.ammunitionLimited = gun.Element().limitedAmmo != 0;
+    text.rounds = gun.Element().ammo;
+    return text;
+}
+
 // The sights of the player's plane in this view: its fixed guns aim in the
 // front view, the bomb sight counts its bombs or cargo.
 COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
@@ -129,6 +152,8 @@ COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     state.cargoItems = plane.paratrooperCount;
     state.cargoKind = plane.cargoKind;
     state.infoFont = ScreenLayout().fontF;
+    if (state.turret)
+        state.turretText = PlaneTurretText(plane, view.turretIndex);
     return state;
 }
 
@@ -207,10 +232,23 @@ int RecordingSeconds(std::uint32_t now) {
 
 }  // namespace
 
+bool RunDisplayModeKey(int command) {
+    constexpr int kDisplayModeCommand = 303;
+    if (command != kDisplayModeCommand)
+        return false;
+    FLIGHT_PREFERENCES& preferences = FlightPreferences();
+    preferences.SetWord(FLIGHT_PREFERENCES::kDisplayModeWord,
+                        COCKPIT::NextDisplayMode(preferences.DisplayMode()));
+    DebugLogPrintf(nullptr, "On-screen display mode: %d\n", preferences.DisplayMode());
+    return true;
+}
+
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
     const GAME_CONFIG& config = GameConfig();
     settings.metric = config.metric != 0;
+    settings.displayMode = FlightPreferences().DisplayMode();
+    settings.expanded = FlightPreferences().ExpandedData();
     const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
     settings.textColour = config.colourSchemes[scheme][0];
     settings.drawFps = StartOptions().drawFps != 0;

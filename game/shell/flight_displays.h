@@ -29,6 +29,10 @@ void DrawFlightDisplays(int fpsTenths);
 // frames whose screen drawing was drawn and thrown away.
 void LogFlightDisplays();
 
+// The display-mode key (Ctrl+S): steps the on-screen display mode of the
+// flight preferences 0, 1, 3, 0; false for another command.
+bool RunDisplayModeKey(int command);
+
 // "damage_report" and "full_screen_radar": the two settings as console variables.
 void RegisterFlightDisplayVariables();
 void UnregisterFlightDisplayVariables();

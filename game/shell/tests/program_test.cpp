@@ -1356,6 +1356,34 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     EXPECT_NE(run.output.find("Instruments shown: 0"), std::string::npos) << run.output;
 }
 
+// The display-mode key (Ctrl+S) steps the on-screen display mode from the
+// flight data alone to the data with the status lines, then to nothing:
+// the last frame shows fewer texts than before.
+TEST_F(ProgramTest, TheDisplayModeKeyStepsTheOnScreenDisplay) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n20 key 224\n21 key 22\n22 keyup 22\n25 key 22\n26 keyup 22\n"
+               "27 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t three = run.output.find("On-screen display mode: 3\n");
+    ASSERT_NE(three, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("On-screen display mode: 0\n", three), std::string::npos) << run.output;
+    const std::size_t log = run.output.find("frames described the player's plane, ");
+    ASSERT_NE(log, std::string::npos) << run.output;
+    int texts = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + log, "frames described the player's plane, %d texts", &texts),
+              1);
+    EXPECT_LE(texts, 2) << "no flight data in the last frame, at most the frame rate" << run.output;
+}
+
 // The fire key (Space) held while the player may fire (offline: always)
 // presses the first trigger of the player's fighter: its guns fire until
 // the key is released.
