@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "base/events/game_clock.h"
@@ -16,6 +17,9 @@
 #include "flight/engine_element.h"
 #include "flight/gun_element.h"
 #include "hud/screen_messages.h"
+#include "mission/chat_entry.h"
+#include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
 #include "planes/gun_manager.h"
 #include "planes/plane_gunners.h"
 #include "planes/player_plane.h"
@@ -24,6 +28,7 @@
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "shell/composition_root.h"
 #include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
@@ -230,6 +235,37 @@ int RecordingSeconds(std::uint32_t now) {
     return static_cast<int>((now - started) / 1000u);
 }
 
+// Hundredths of a second since the game client was first seen connected
+// (its time mark); -1 while there is none.
+int OnlineHundredths(const NET::VNET* client, std::uint32_t now) {
+    static const NET::VNET* marked = nullptr;
+    static std::uint32_t mark = 0;
+    if (client != marked)
+        marked = client, mark = now;
+    return client != nullptr ? static_cast<int>((now - mark) / 10u) : -1;
+}
+
+static_assert(std::tuple_size_v<decltype(NET::GAMER_CLIENT::statistics)> >=
+              COCKPIT::FLIGHT_INFO_SETTINGS::kStatisticsWords);
+
+// Online: the player's statistics, chat channels and time online from the
+// game client and the chat entry.
+void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
+    NET::VNET* client = NET::VNET::Instance();
+    settings.onlineHundredths = OnlineHundredths(client, GAME::SystemMilliseconds());
+    static const int channelStyle = std::atoi(GAME::GameText(998));
+    settings.channelStyle = channelStyle;
+    const MISSION_LOOP::CHAT_ENTRY& chat = ProgramChatEntry();
+    settings.channel = chat.ChatChannel();
+    settings.channelMask = chat.PlayerFlags();
+    if (client == nullptr)
+        return;
+    settings.online = true;
+    settings.connectionLost = client->StopSending();
+    if (const NET::GAMER_CLIENT* own = client->OwnGamerClient())
+        settings.statistics = own->statistics.data();
+}
+
 }  // namespace
 
 bool RunDisplayModeKey(int command) {
@@ -258,6 +294,7 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     settings.minuteOfDay = COCKPIT::GetMinuteOfDay();
     settings.recordingSeconds = RecordingSeconds(GAME::SystemMilliseconds());
     settings.messageFont = ScreenLayout().loadingFont;
+    FillOnlineSettings(settings);
     return settings;
 }
 
@@ -291,9 +328,10 @@ void DrawFlightDisplays(int fpsTenths) {
     if (screen == nullptr)
         return;
     g_lastTags = DrawPlaneTagsAndMarkers(*screen);
-    const COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
+    COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
     const PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (plane != nullptr && plane->InWorld()) {
+        settings.described = settings.playerDescribed = true;
         const COCKPIT::FLIGHT_INFO_VALUES values = PlaneFlightInfo(*plane, settings);
         InfoText().Draw(*screen, settings, &values, fpsTenths);
         COCKPIT::DrawSights(*screen, PlaneSights(*plane));
