@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "ai/unit_views.h"
 #include "base/events/game_clock.h"
+#include "base/interfaces.h"
 #include "cockpit/displays/damage_report.h"
 #include "cockpit/displays/sights_radar.h"
 #include "cockpit/film_or_live.h"
@@ -16,6 +20,7 @@
 #include "files/game_texts.h"
 #include "flight/engine_element.h"
 #include "flight/gun_element.h"
+#include "hud/map_coords.h"
 #include "hud/screen_messages.h"
 #include "mission/chat_entry.h"
 #include "net/client/game_client.h"
@@ -36,7 +41,10 @@
 #include "shell/pause_text.h"
 #include "shell/program_film_recorder.h"
 #include "shell/program_takeoff_arrow.h"
+#include "world/defs/camp_alliances.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
 
 namespace SHELL {
 
@@ -268,6 +276,51 @@ void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
 
 }  // namespace
 
+namespace {
+
+std::string SideName(int side) {
+    const CAMP_ALLIANCES* camps = CampNameTable();
+    const char* name = camps != nullptr ? camps->CampName(side, true) : nullptr;
+    return name != nullptr ? name : "";
+}
+
+std::string GridText(const VECTOR3& position) {
+    return MapGridAssigned() ? MapCoordToText(position) : "";
+}
+
+}  // namespace
+
+bool CameraTankLines(COCKPIT::FLIGHT_INFO_TANK& out) {
+    const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    NET::VNET* client = NET::VNET::Instance();
+    if (target == nullptr || client == nullptr || !GAME::IsInstalled<AI::UNIT_VIEWS>())
+        return false;
+    std::vector<AI::UNIT_VIEW> tanks;
+    GAME::Use<AI::UNIT_VIEWS>().ActiveUnits(AI::UNIT_CLASS::TANK, tanks);
+    const auto tank = std::find_if(tanks.begin(), tanks.end(),
+                                   [target](const AI::UNIT_VIEW& unit) { return unit.object == target; });
+    if (tank == tanks.end() || tank->missionId < 0)
+        return false;
+    const NET::MISSION_OBJECT_RECORD* record = client->Arena().FindMissionObject(tank->missionId);
+    if (record == nullptr)
+        return false;
+    out.number = record->number;
+    out.side = SideName(record->side);
+    out.name = record->name;
+    out.grid = GridText(target->ModelPosition());
+    out.state = record->state;
+    const VECTOR3 at{record->position[0], record->position[1], record->position[2]};
+    const TERRAIN_WORLD::TRN_SCENE* scene = TERRAIN_WORLD::FindNearestScene(at, -1);
+    out.nearScene = scene != nullptr;
+    if (scene != nullptr) {
+        out.sceneSide = SideName(scene->camp);
+        out.sceneName =
+            scene->type != nullptr ? std::string(scene->type->name, strnlen(scene->type->name, 32)) : "";
+        out.sceneGrid = GridText(scene->Centre());
+    }
+    return true;
+}
+
 bool RunDisplayModeKey(int command) {
     constexpr int kDisplayModeCommand = 303;
     if (command != kDisplayModeCommand)
@@ -341,7 +394,8 @@ void DrawFlightDisplays(int fpsTenths) {
         ++g_describedFrames;
         g_lastTexts = InfoText().LastTexts();
     } else {
-        InfoText().Draw(*screen, settings, nullptr, fpsTenths);
+        COCKPIT::FLIGHT_INFO_TANK tank;
+        InfoText().Draw(*screen, settings, nullptr, fpsTenths, CameraTankLines(tank) ? &tank : nullptr);
     }
     MissionScreenMessages().Draw();
     DrawFlightHud();

@@ -22,6 +22,11 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings();
 COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
                                             const COCKPIT::FLIGHT_INFO_SETTINGS& settings);
 
+// The lines of the tank the camera is on: its mission object online (the
+// record of its group's id) and the terrain scene nearest to it; false when
+// the camera is on no tank or the server announced no record for it.
+bool CameraTankLines(COCKPIT::FLIGHT_INFO_TANK& out);
+
 void DrawFlightDisplays(int fpsTenths);
 // "Flight displays at the mission's end: ..." in the debug log: the frames
 // that described the player's plane, the texts, tags and damage-report lines

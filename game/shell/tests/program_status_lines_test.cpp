@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "ai/testing/fake_unit_views.h"
+#include "base/testing/scoped_interface.h"
 #include "cockpit/displays/flight_info_text.h"
+#include "cockpit/view_state.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "mission/chat_entry.h"
@@ -15,10 +18,12 @@
 #include "net/client/gamer_client.h"
 #include "net/testing/fake_library.h"
 #include "prefs/flight_preferences.h"
+#include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
 #include "shell/composition_root.h"
 #include "shell/flight_displays.h"
+#include "world/interface_object.h"
 
 namespace {
 
@@ -35,6 +40,7 @@ protected:
         FlightPreferences().SetWord(FLIGHT_PREFERENCES::kDisplayModeWord, 3);
     }
     void TearDown() override {
+        COCKPIT::ResetView();
         NET::VNET::StopClient();
         SHELL::ProgramChatEntry().SetPlayerFlags(7);
         SHELL::ProgramChatEntry().SetChatChannel(0);
@@ -115,6 +121,40 @@ TEST_F(ProgramStatusLines, TheAiHostsTimeOnlineStartsWithTheClient) {
     screen_.Clear();
     text_.Draw(screen_, settings, nullptr, 300);
     EXPECT_NE(screen_.FindTextStarting(std::string(GAME::GameText(1367)).substr(0, 6)), nullptr);
+}
+
+// The camera on a tank online: the lines name the mission object the
+// server announced for the tank's group; without the record, or with the
+// camera on another object, there are none.
+TEST_F(ProgramStatusLines, ACameraOnATankShowsItsMissionObject) {
+    INTERFACE_OBJECT tank(new OBJECT(MATRIX4::Identity), "t.o6", nullptr, 0, false);
+    INTERFACE_OBJECT other(new OBJECT(MATRIX4::Identity), "o.o6", nullptr, 0, false);
+    AI_TESTING::FAKE_UNIT_VIEWS units;
+    AI::UNIT_VIEW unit;
+    unit.object = &tank;
+    unit.missionId = 40;
+    units.units[AI::UNIT_CLASS::TANK] = {unit};
+    GAME_TESTING::SCOPED_INTERFACE<AI::UNIT_VIEWS> installed(units);
+    COCKPIT::View().target = &tank;
+    COCKPIT::FLIGHT_INFO_TANK lines;
+    EXPECT_FALSE(SHELL::CameraTankLines(lines)) << "offline";
+    NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+    ASSERT_NE(client, nullptr);
+    EXPECT_FALSE(SHELL::CameraTankLines(lines)) << "no record announced";
+    NET::MISSION_OBJECT_RECORD record;
+    record.id = 40, record.number = 7, record.name = "Convoy", record.state = 3;
+    client->Arena().missionObjects.push_back(record);
+    ASSERT_TRUE(SHELL::CameraTankLines(lines));
+    EXPECT_EQ(lines.number, 7);
+    EXPECT_EQ(lines.name, "Convoy");
+    EXPECT_EQ(lines.state, 3);
+    EXPECT_FALSE(lines.nearScene) << "no terrain scenes loaded";
+    screen_.Clear();
+    text_.Draw(screen_, SHELL::ProgramFlightInfoSettings(), nullptr, 300, &lines);
+    EXPECT_NE(screen_.FindTextStarting("7 "), nullptr);
+    EXPECT_NE(screen_.FindText(GAME::FillGameText(674, {GAME::GameText(672)}).c_str()), nullptr);
+    COCKPIT::View().target = &other;
+    EXPECT_FALSE(SHELL::CameraTankLines(lines));
 }
 
 }  // namespace
