@@ -86,9 +86,9 @@ MISSION_LOOP::TAG_OBJECT PlaneTagObject(PLANES::PLANE& plane) {
 }
 
 // What the tag of any object needs: its view data from the frame, its
-// anchors projected to pixels (above it by its height times the factor, at
-// 0.8 of its size, its model position) and its side's colour.
-COCKPIT::TAG_SUBJECT ObjectSubject(INTERFACE_OBJECT& object, int side, float anchorFactor,
+// anchors projected to pixels (along its up axis by its height times the
+// factor, at 0.8 of its size, its model position) and its side's colour.
+COCKPIT::TAG_SUBJECT ObjectSubject(INTERFACE_OBJECT& object, int side, float anchorFactor, const VECTOR3& up,
                                    const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& s) {
     COCKPIT::TAG_SUBJECT subject;
     subject.kind = object.GetObjectType();
@@ -100,11 +100,7 @@ COCKPIT::TAG_SUBJECT ObjectSubject(INTERFACE_OBJECT& object, int side, float anc
     subject.cameraObject = view.target == &object;
     subject.padlockTarget = view.second == &object;
     subject.colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15;
-    MATRIX4 matrix;
     const VECTOR3 centre = object.ModelPosition();
-    VECTOR3 up{0.0f, 0.0f, 1.0f};
-    if (COCKPIT::ObjectMatrix(&object, matrix))
-        up = VECTOR3{matrix.m[2][0], matrix.m[2][1], matrix.m[2][2]};
     const auto along = [&](float by) {
         return VECTOR3{centre.x + by * up.x, centre.y + by * up.y, centre.z + by * up.z};
     };
@@ -118,7 +114,11 @@ COCKPIT::TAG_SUBJECT ObjectSubject(INTERFACE_OBJECT& object, int side, float anc
 
 COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
                                   const COCKPIT::TAG_SETTINGS& s) {
-    COCKPIT::TAG_SUBJECT subject = ObjectSubject(plane, plane.Side(), kPlaneAnchorFactor, frame, s);
+    MATRIX4 matrix;
+    VECTOR3 up{0.0f, 0.0f, 1.0f};
+    if (COCKPIT::ObjectMatrix(&plane, matrix))
+        up = VECTOR3{matrix.m[2][0], matrix.m[2][1], matrix.m[2][2]};
+    COCKPIT::TAG_SUBJECT subject = ObjectSubject(plane, plane.Side(), kPlaneAnchorFactor, up, frame, s);
     subject.plane = true;
     subject.motionState = plane.flightState;
     subject.heightAboveGround = plane.HeightAboveGround();
@@ -179,8 +179,8 @@ void DrawParachutistTags(SCREEN_MANAGER& screen, const VIEW_FRAME& frame,
         PLANES::PARACHUTER* parachutist = list.At(i);
         if (parachutist->Dead() || parachutist->Target() == nullptr)
             continue;
-        COCKPIT::TAG_SUBJECT subject =
-            ObjectSubject(*parachutist->Target(), parachutist->Side(), 1.0f, frame, settings);
+        COCKPIT::TAG_SUBJECT subject = ObjectSubject(*parachutist->Target(), parachutist->Side(), 1.0f,
+                                                     parachutist->Up(), frame, settings);
         subject.kind = kParachutistKind;
         MISSION_LOOP::TAG_OBJECT object;
         object.side = parachutist->Side();
@@ -204,7 +204,8 @@ void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* 
     for (const AI::UNIT_VIEW& unit : units) {
         if (unit.object == nullptr)
             continue;
-        COCKPIT::TAG_SUBJECT subject = ObjectSubject(*unit.object, unit.side, 1.0f, frame, settings);
+        COCKPIT::TAG_SUBJECT subject =
+            ObjectSubject(*unit.object, unit.side, 1.0f, VECTOR3{0.0f, 0.0f, 1.0f}, frame, settings);
         MISSION_LOOP::TAG_OBJECT object;
         object.side = unit.side;
         object.objectType = unit.objectType;
