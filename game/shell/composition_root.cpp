@@ -131,6 +131,7 @@
 #include "shell/program_script_game.h"
 #include "shell/program_start_airfields.h"
 #include "shell/program_start_view.h"
+#include "shell/program_unit_views.h"
 #include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
@@ -990,6 +991,7 @@ struct PARTS {
     FILM::FILM_PLAYBACK filmPlayer;
     SHELL::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
+    SHELL::PROGRAM_UNIT_VIEWS unitViews;
     SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
     SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands,
@@ -1139,8 +1141,8 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunStartAirfieldKey(command, event) ||
-        Parts().viewCommands.RunViewKey(command))
+    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunDisplayModeKey(command) ||
+        SHELL::RunStartAirfieldKey(command, event) || Parts().viewCommands.RunViewKey(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();
@@ -1357,6 +1359,8 @@ void InstallGameInterfaces() {
     // The views place the world's cameras from the view state every frame.
     GAME::Install<COCKPIT::VIEW_HOST>(parts.viewHost);
     GAME::Install<MISSION_LOOP::VIEW_COMMAND_HOST>(parts.viewCommandHost);
+    // The tags list the computer units of the world through it.
+    GAME::Install<AI::UNIT_VIEWS>(parts.unitViews);
     // The world's clocks answer from the film being played.
     SHELL::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // A flight starts in the view of the pilot's record.
@@ -1399,6 +1403,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
+    GAME::Remove<AI::UNIT_VIEWS>();
     SHELL::InstallFilmTimeSource(nullptr);
     SHELL::InstallStartView(nullptr, nullptr);
     GAME::Remove<COCKPIT::VIEW_HOST>();

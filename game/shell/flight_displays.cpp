@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "ai/unit_views.h"
 #include "base/events/game_clock.h"
+#include "base/interfaces.h"
 #include "cockpit/displays/damage_report.h"
 #include "cockpit/displays/sights_radar.h"
 #include "cockpit/film_or_live.h"
@@ -12,15 +17,24 @@
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
 #include "core/base/debug_log.h"
+#include "files/game_texts.h"
 #include "flight/engine_element.h"
+#include "flight/gun_element.h"
+#include "hud/map_coords.h"
 #include "hud/screen_messages.h"
+#include "mission/chat_entry.h"
 #include "mission/screen_modes.h"
+#include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
 #include "planes/gun_manager.h"
+#include "planes/plane_gunners.h"
 #include "planes/player_plane.h"
+#include "prefs/flight_preferences.h"
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
+#include "shell/composition_root.h"
 #include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
@@ -30,7 +44,10 @@
 #include "shell/program_message_screens.h"
 #include "shell/program_screen_modes.h"
 #include "shell/program_takeoff_arrow.h"
+#include "world/defs/camp_alliances.h"
 #include "world/terrain_world/airfields.h"
+#include "world/terrain_world/trn_scene.h"
+#include "world/terrain_world/world_files.h"
 
 namespace SHELL {
 
@@ -38,6 +55,7 @@ namespace {
 
 constexpr float kIndicatedDensityFactor = 0.8161473f;
 constexpr float kLowWarningHeight = 50.0f;
+constexpr int kGunnerText = 214;
 
 COCKPIT::FLIGHT_INFO_TEXT& InfoText() {
     static COCKPIT::FLIGHT_INFO_TEXT text;
@@ -101,6 +119,24 @@ int SchemeWord(int word) {
     return config.colourSchemes[scheme][word];
 }
 
+// The turret the player looks through: its gun's aim in model axes and its rounds.
+COCKPIT::TURRET_TEXT PlaneTurretText(const PLANES::PLANE& plane, int index) {
+    COCKPIT::TURRET_TEXT text;
+    text.name = GAME::GameText(kGunnerText);
+    text.number = index + 1;
+    text.guns = plane.Guns().GunnerCount();
+    const PLANES::PLANE_GUNNERS& gunners = plane.Gunners();
+    if (index < 0 || index >= gunners.Count())
+        return text;
+    const PLANES::PLNGUN& gun = gunners.Gun(index);
+    text.direction[0] = gun.horizontal[0] * gun.vertical[1];
+    text.direction[1] = gun.horizontal[1] * gun.vertical[1];
+    text.direction[2] = gun.vertical[0];
+    text.ammunitionLimited = gun.Element().limitedAmmo != 0;
+    text.rounds = gun.Element().ammo;
+    return text;
+}
+
 // The sights of the player's plane in this view: its fixed guns aim in the
 // front view, the bomb sight counts its bombs or cargo.
 COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
@@ -132,6 +168,8 @@ COCKPIT::SIGHT_STATE PlaneSights(const PLANES::PLANE& plane) {
     state.cargoItems = plane.paratrooperCount;
     state.cargoKind = plane.cargoKind;
     state.infoFont = ScreenLayout().fontF;
+    if (state.turret)
+        state.turretText = PlaneTurretText(plane, view.turretIndex);
     return state;
 }
 
@@ -208,12 +246,101 @@ int RecordingSeconds(std::uint32_t now) {
     return static_cast<int>((now - started) / 1000u);
 }
 
+// Hundredths of a second since the game client was first seen connected
+// (its time mark); -1 while there is none.
+int OnlineHundredths(const NET::VNET* client, std::uint32_t now) {
+    static const NET::VNET* marked = nullptr;
+    static std::uint32_t mark = 0;
+    if (client != marked)
+        marked = client, mark = now;
+    return client != nullptr ? static_cast<int>((now - mark) / 10u) : -1;
+}
+
+static_assert(std::tuple_size_v<decltype(NET::GAMER_CLIENT::statistics)> >=
+              COCKPIT::FLIGHT_INFO_SETTINGS::kStatisticsWords);
+
+// Online: the player's statistics, chat channels and time online from the
+// game client and the chat entry.
+void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
+    NET::VNET* client = NET::VNET::Instance();
+    settings.onlineHundredths = OnlineHundredths(client, GAME::SystemMilliseconds());
+    static const int channelStyle = std::atoi(GAME::GameText(998));
+    settings.channelStyle = channelStyle;
+    const MISSION_LOOP::CHAT_ENTRY& chat = ProgramChatEntry();
+    settings.channel = chat.ChatChannel();
+    settings.channelMask = chat.PlayerFlags();
+    if (client == nullptr)
+        return;
+    settings.online = true;
+    settings.connectionLost = client->StopSending();
+    if (const NET::GAMER_CLIENT* own = client->OwnGamerClient())
+        settings.statistics = own->statistics.data();
+}
+
 }  // namespace
+
+namespace {
+
+std::string SideName(int side) {
+    const CAMP_ALLIANCES* camps = CampNameTable();
+    const char* name = camps != nullptr ? camps->CampName(side, true) : nullptr;
+    return name != nullptr ? name : "";
+}
+
+std::string GridText(const VECTOR3& position) {
+    return MapGridAssigned() ? MapCoordToText(position) : "";
+}
+
+}  // namespace
+
+bool CameraTankLines(COCKPIT::FLIGHT_INFO_TANK& out) {
+    const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    NET::VNET* client = NET::VNET::Instance();
+    if (target == nullptr || client == nullptr || !GAME::IsInstalled<AI::UNIT_VIEWS>())
+        return false;
+    std::vector<AI::UNIT_VIEW> tanks;
+    GAME::Use<AI::UNIT_VIEWS>().ActiveUnits(AI::UNIT_CLASS::TANK, tanks);
+    const auto tank = std::find_if(tanks.begin(), tanks.end(),
+                                   [target](const AI::UNIT_VIEW& unit) { return unit.object == target; });
+    if (tank == tanks.end() || tank->missionId < 0)
+        return false;
+    const NET::MISSION_OBJECT_RECORD* record = client->Arena().FindMissionObject(tank->missionId);
+    if (record == nullptr)
+        return false;
+    out.number = record->number;
+    out.side = SideName(record->side);
+    out.name = record->name;
+    out.grid = GridText(target->ModelPosition());
+    out.state = record->state;
+    const VECTOR3 at{record->position[0], record->position[1], record->position[2]};
+    const TERRAIN_WORLD::TRN_SCENE* scene = TERRAIN_WORLD::FindNearestScene(at, -1);
+    out.nearScene = scene != nullptr;
+    if (scene != nullptr) {
+        out.sceneSide = SideName(scene->camp);
+        out.sceneName =
+            scene->type != nullptr ? std::string(scene->type->name, strnlen(scene->type->name, 32)) : "";
+        out.sceneGrid = GridText(scene->Centre());
+    }
+    return true;
+}
+
+bool RunDisplayModeKey(int command) {
+    constexpr int kDisplayModeCommand = 303;
+    if (command != kDisplayModeCommand)
+        return false;
+    FLIGHT_PREFERENCES& preferences = FlightPreferences();
+    preferences.SetWord(FLIGHT_PREFERENCES::kDisplayModeWord,
+                        COCKPIT::NextDisplayMode(preferences.DisplayMode()));
+    DebugLogPrintf(nullptr, "On-screen display mode: %d\n", preferences.DisplayMode());
+    return true;
+}
 
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
     const GAME_CONFIG& config = GameConfig();
     settings.metric = config.metric != 0;
+    settings.displayMode = FlightPreferences().DisplayMode();
+    settings.expanded = FlightPreferences().ExpandedData();
     const int scheme = config.colourScheme >= 0 && config.colourScheme < 3 ? config.colourScheme : 0;
     settings.textColour = config.colourSchemes[scheme][0];
     settings.drawFps = StartOptions().drawFps != 0;
@@ -223,6 +350,7 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     settings.minuteOfDay = COCKPIT::GetMinuteOfDay();
     settings.recordingSeconds = RecordingSeconds(GAME::SystemMilliseconds());
     settings.messageFont = ScreenLayout().loadingFont;
+    FillOnlineSettings(settings);
     return settings;
 }
 
@@ -256,9 +384,10 @@ void DrawFlightDisplays(int fpsTenths) {
     if (screen == nullptr)
         return;
     g_lastTags = DrawPlaneTagsAndMarkers(*screen);
-    const COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
+    COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
     const PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (plane != nullptr && plane->InWorld()) {
+        settings.described = settings.playerDescribed = true;
         const COCKPIT::FLIGHT_INFO_VALUES values = PlaneFlightInfo(*plane, settings);
         InfoText().Draw(*screen, settings, &values, fpsTenths);
         COCKPIT::DrawSights(*screen, PlaneSights(*plane));
@@ -268,7 +397,8 @@ void DrawFlightDisplays(int fpsTenths) {
         ++g_describedFrames;
         g_lastTexts = InfoText().LastTexts();
     } else {
-        InfoText().Draw(*screen, settings, nullptr, fpsTenths);
+        COCKPIT::FLIGHT_INFO_TANK tank;
+        InfoText().Draw(*screen, settings, nullptr, fpsTenths, CameraTankLines(tank) ? &tank : nullptr);
     }
     MissionScreenMessages().Draw();
     DrawMessageScreen(ProgramScreenModes().Mode(), *screen);

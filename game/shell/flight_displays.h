@@ -22,12 +22,21 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings();
 COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
                                             const COCKPIT::FLIGHT_INFO_SETTINGS& settings);
 
+// The lines of the tank the camera is on: its mission object online (the
+// record of its group's id) and the terrain scene nearest to it; false when
+// the camera is on no tank or the server announced no record for it.
+bool CameraTankLines(COCKPIT::FLIGHT_INFO_TANK& out);
+
 void DrawFlightDisplays(int fpsTenths);
 // "Flight displays at the mission's end: ..." in the debug log: the frames
 // that described the player's plane, the texts, tags and damage-report lines
 // (-1: no report) of the last one and the
 // frames whose screen drawing was drawn and thrown away.
 void LogFlightDisplays();
+
+// The display-mode key (Ctrl+S): steps the on-screen display mode of the
+// flight preferences 0, 1, 3, 0; false for another command.
+bool RunDisplayModeKey(int command);
 
 // "damage_report" and "full_screen_radar": the two settings as console variables.
 void RegisterFlightDisplayVariables();

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "ai/unit_views.h"
+#include "base/interfaces.h"
 #include "cockpit/displays/object_tags.h"
 #include "cockpit/displays/padlock_brackets.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_state.h"
 #include "mission/object_tags.h"
+#include "planes/parachute_target.h"
+#include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/plane_type_list.h"
 #include "prefs/game_config.h"
@@ -22,6 +27,7 @@ namespace {
 constexpr int kBomberClass = 1;
 constexpr float kPlaneAnchorFactor = 0.75f;
 constexpr float kSizeAnchorFactor = 0.8f;
+constexpr int kParachutistKind = 6;
 
 int& PadlocksDrawn() {
     static int drawn = 0;
@@ -79,36 +85,44 @@ MISSION_LOOP::TAG_OBJECT PlaneTagObject(PLANES::PLANE& plane) {
     return object;
 }
 
-COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
-                                  const COCKPIT::TAG_SETTINGS& s) {
+// What the tag of any object needs: its view data from the frame, its
+// anchors projected to pixels (along its up axis by its height times the
+// factor, at 0.8 of its size, its model position) and its side's colour.
+COCKPIT::TAG_SUBJECT ObjectSubject(INTERFACE_OBJECT& object, int side, float anchorFactor, const VECTOR3& up,
+                                   const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& s) {
     COCKPIT::TAG_SUBJECT subject;
-    subject.plane = true;
-    subject.kind = plane.GetObjectType();
-    subject.motionState = plane.flightState;
-    subject.heightAboveGround = plane.HeightAboveGround();
-    subject.distance = plane.UpdateViewData(&frame);
-    const VECTOR3& v = plane.ViewPosition();
+    subject.kind = object.GetObjectType();
+    subject.distance = object.UpdateViewData(&frame);
+    const VECTOR3& v = object.ViewPosition();
     subject.viewX = v.x, subject.viewY = v.y, subject.viewZ = v.z;
-    subject.viewScale = plane.ProjectedSize();
+    subject.viewScale = object.ProjectedSize();
     const COCKPIT::VIEW_STATE& view = COCKPIT::View();
-    subject.cameraObject = view.target == &plane;
-    subject.padlockTarget = view.second == &plane;
-    const int side = plane.Side();
+    subject.cameraObject = view.target == &object;
+    subject.padlockTarget = view.second == &object;
     subject.colour = side >= 0 && side < 6 ? GameConfig().sideColours[side] : 15;
-    subject.text = MISSION_LOOP::FormatObjectTag(PlaneTagObject(plane), subject.distance);
-    MATRIX4 matrix;
-    const VECTOR3 centre = plane.ModelPosition();
-    VECTOR3 up{0.0f, 0.0f, 1.0f};
-    if (COCKPIT::ObjectMatrix(&plane, matrix))
-        up = VECTOR3{matrix.m[2][0], matrix.m[2][1], matrix.m[2][2]};
+    const VECTOR3 centre = object.ModelPosition();
     const auto along = [&](float by) {
         return VECTOR3{centre.x + by * up.x, centre.y + by * up.y, centre.z + by * up.z};
     };
     subject.topAnchor =
-        ToPixels(along(kPlaneAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
+        ToPixels(along(anchorFactor * object.Size()), frame.viewProjection, s.width, s.height);
     subject.sizeAnchor =
-        ToPixels(along(kSizeAnchorFactor * plane.Size()), frame.viewProjection, s.width, s.height);
+        ToPixels(along(kSizeAnchorFactor * object.Size()), frame.viewProjection, s.width, s.height);
     subject.centre = ToPixels(centre, frame.viewProjection, s.width, s.height);
+    return subject;
+}
+
+COCKPIT::TAG_SUBJECT PlaneSubject(PLANES::PLANE& plane, const VIEW_FRAME& frame,
+                                  const COCKPIT::TAG_SETTINGS& s) {
+    MATRIX4 matrix;
+    VECTOR3 up{0.0f, 0.0f, 1.0f};
+    if (COCKPIT::ObjectMatrix(&plane, matrix))
+        up = VECTOR3{matrix.m[2][0], matrix.m[2][1], matrix.m[2][2]};
+    COCKPIT::TAG_SUBJECT subject = ObjectSubject(plane, plane.Side(), kPlaneAnchorFactor, up, frame, s);
+    subject.plane = true;
+    subject.motionState = plane.flightState;
+    subject.heightAboveGround = plane.HeightAboveGround();
+    subject.text = MISSION_LOOP::FormatObjectTag(PlaneTagObject(plane), subject.distance);
     return subject;
 }
 
@@ -146,6 +160,61 @@ VIEW_FRAME CurrentViewFrame() {
     // The camera's screen-right axis in the world: the view matrix's first column.
     frame.side = VECTOR3{transform.view.m[0][0], transform.view.m[1][0], transform.view.m[2][0]};
     return frame;
+}
+
+// Draws one object's tag; counts it and keeps its text when drawn.
+void DrawTag(SCREEN_MANAGER& screen, const COCKPIT::TAG_SUBJECT& subject,
+             const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+    if (COCKPIT::DrawObjectTag(screen, subject, settings).text) {
+        ++drawn;
+        LastTag() = subject.text;
+    }
+}
+
+// The tags of the parachutists still in the air or on their way down.
+void DrawParachutistTags(SCREEN_MANAGER& screen, const VIEW_FRAME& frame,
+                         const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+    PLANES::PARACHUTISTS& list = PLANES::Parachutists();
+    for (int i = 0; i < list.Count(); ++i) {
+        PLANES::PARACHUTER* parachutist = list.At(i);
+        if (parachutist->Dead() || parachutist->Target() == nullptr)
+            continue;
+        COCKPIT::TAG_SUBJECT subject = ObjectSubject(*parachutist->Target(), parachutist->Side(), 1.0f,
+                                                     parachutist->Up(), frame, settings);
+        subject.kind = kParachutistKind;
+        MISSION_LOOP::TAG_OBJECT object;
+        object.side = parachutist->Side();
+        object.objectType = kParachutistKind;
+        object.name = parachutist->Name();
+        object.healthPercent = static_cast<int>(std::lround(std::clamp(parachutist->Health(), 0.0f, 100.0f)));
+        object.replica = parachutist->IsRemote();
+        subject.text = MISSION_LOOP::FormatObjectTag(object, subject.distance);
+        DrawTag(screen, subject, settings, drawn);
+    }
+}
+
+// The computer units of one class the game definition tags, labelled "T"
+// (tanks) or "S" (soldiers) while their label word is 0.
+void DrawUnitTags(SCREEN_MANAGER& screen, AI::UNIT_CLASS unitClass, const char* label,
+                  const VIEW_FRAME& frame, const COCKPIT::TAG_SETTINGS& settings, int& drawn) {
+    if (!GAME::IsInstalled<AI::UNIT_VIEWS>())
+        return;
+    std::vector<AI::UNIT_VIEW> units;
+    GAME::Use<AI::UNIT_VIEWS>().ActiveUnits(unitClass, units);
+    for (const AI::UNIT_VIEW& unit : units) {
+        if (unit.object == nullptr)
+            continue;
+        COCKPIT::TAG_SUBJECT subject =
+            ObjectSubject(*unit.object, unit.side, 1.0f, VECTOR3{0.0f, 0.0f, 1.0f}, frame, settings);
+        MISSION_LOOP::TAG_OBJECT object;
+        object.side = unit.side;
+        object.objectType = unit.objectType;
+        object.name = unit.name;
+        object.healthPercent = unit.healthPercent;
+        subject.text = MISSION_LOOP::FormatObjectTag(
+            object, subject.distance, label != nullptr && unit.labelWord == 0 ? label : nullptr);
+        DrawTag(screen, subject, settings, drawn);
+    }
 }
 
 }  // namespace
@@ -198,6 +267,21 @@ int DrawPlaneTagsAndMarkers(SCREEN_MANAGER& screen) {
             DrawPlanePadlock(*plane, frame);
         markers.AddPlane(subject, plane->planeClass >= kBomberClass, plane->MinViewScale(), settings);
     }
+    if (tags)
+        DrawParachutistTags(screen, frame, settings, drawn);
+    const auto on = [definition](std::int32_t GAME_DEF_RULES::*tag) {
+        return definition == nullptr || definition->*tag != 0;
+    };
+    if (on(&GAME_DEF_RULES::tagTank))
+        DrawUnitTags(screen, AI::UNIT_CLASS::TANK, "T", frame, settings, drawn);
+    if (on(&GAME_DEF_RULES::tagShip))
+        DrawUnitTags(screen, AI::UNIT_CLASS::SHIP, nullptr, frame, settings, drawn);
+    if (on(&GAME_DEF_RULES::tagTrain)) {
+        DrawUnitTags(screen, AI::UNIT_CLASS::TRAIN, nullptr, frame, settings, drawn);
+        DrawUnitTags(screen, AI::UNIT_CLASS::ROAD_VEHICLE, nullptr, frame, settings, drawn);
+    }
+    if (on(&GAME_DEF_RULES::tagMan))
+        DrawUnitTags(screen, AI::UNIT_CLASS::SOLDIER, "S", frame, settings, drawn);
     markers.Draw();
     return drawn;
 }

@@ -196,13 +196,15 @@ int FLIGHT_INFO_TEXT::FlapStageShown(const FLIGHT_INFO_VALUES& v, int& colour) c
 }
 
 void FLIGHT_INFO_TEXT::Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
-                            const FLIGHT_INFO_VALUES* values, int fpsTenths) {
+                            const FLIGHT_INFO_VALUES* values, int fpsTenths, const FLIGHT_INFO_TANK* tank) {
     const SCREEN_LAYOUT& layout = ScreenLayout();
     font_ = layout.fontF;
     width_ = layout.width;
     height_ = layout.height;
     texts_ = 0;
     const int h = screen.GetFontHeight(font_) + 1;
+    if (values == nullptr && tank != nullptr)
+        DrawTankLines(screen, settings, *tank);
     if (values != nullptr && (settings.displayMode & 1) != 0) {
         const FLIGHT_INFO_VALUES& v = *values;
         const int text = settings.textColour;

@@ -49,6 +49,8 @@ struct FLIGHT_INFO_SETTINGS {
     bool extraChannels = false;
     int minuteOfDay = -1;       // the mission's time of day; below 0: no clock
     int recordingSeconds = -1;  // a film being recorded; below 0: none
+    // Hundredths of a second since the network client's time mark; below 0: none.
+    int onlineHundredths = -1;
     int messageFont = 3;
 };
 
@@ -109,6 +111,22 @@ struct FLIGHT_INFO_VALUES {
     int autopilotHeading = 0;
 };
 
+// A viewed tank's lines: its mission object's number, side, name and grid
+// place, and, with a state, the state's text and the nearest terrain
+// scene's side, name and grid place.
+struct FLIGHT_INFO_TANK {
+    int number = 0;
+    std::string side;
+    std::string name;
+    std::string grid;
+    // 1 .. 4 name a state (texts 670 .. 673); 0 none.
+    int state = 0;
+    bool nearScene = false;
+    std::string sceneSide;
+    std::string sceneName;
+    std::string sceneGrid;
+};
+
 // Steps (integer part of n * value + 0.5, plus 0.00001) / n.
 float RoundToFraction(float value, int n);
 // The on-screen display key: 0, 1, 3, 0 (2 is never chosen).
@@ -128,9 +146,10 @@ void DrawCentredMessage(SCREEN_MANAGER& screen, int font, int width, int centreY
 class FLIGHT_INFO_TEXT {
 public:
     // Draws the flight data (display bit 0) and the frame-rate line for the
-    // described object (null: the status lines only).
+    // described object (null: the status lines only, after the lines of the
+    // viewed tank when there is one).
     void Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings, const FLIGHT_INFO_VALUES* values,
-              int fpsTenths);
+              int fpsTenths, const FLIGHT_INFO_TANK* tank = nullptr);
 
     // Draws the text at (x, y) in the info font unless it would leave the screen.
     void DrawInfoText(SCREEN_MANAGER& screen, int x, int y, int colour, const char* text);
@@ -154,6 +173,10 @@ private:
     // Scores, chat channels, clock, film time and time acceleration (flight_status_lines.cpp).
     void DrawScores(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings);
     void DrawChannels(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings);
+    void DrawOnlineTime(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings);
+    // The lines of a viewed tank at (2, 0) and (2, h) in the text colour.
+    void DrawTankLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
+                       const FLIGHT_INFO_TANK& tank);
     // Draws the text in the font ending right pixels from the right edge; false when it does not fit.
     bool DrawRight(SCREEN_MANAGER& screen, int font, int right, int y, int colour, const std::string& text);
 
@@ -163,6 +186,8 @@ private:
     float fuelSum_ = 4.0f;
     int texts_ = 0;
     int factorShown_ = 0;
+    // The widest the online time has been (so that it does not jitter).
+    int widestOnline_ = 0;
     int font_ = 2;
     int width_ = 0;
     int height_ = 0;

@@ -2,6 +2,7 @@
 // and chat channels online, the mission clock, the time of the film being
 // recorded and the time-acceleration factor.
 
+#include <algorithm>
 #include <string>
 
 #include "base/text_format.h"
@@ -83,12 +84,41 @@ void FLIGHT_INFO_TEXT::DrawChannels(SCREEN_MANAGER& screen, const FLIGHT_INFO_SE
         draw((s.channelMask & (1 << i)) != 0 ? kStatusColour : kOffColour, Letter(1372 + i), 3);
 }
 
+// The AI host's time online, right-aligned on the widest it has been.
+void FLIGHT_INFO_TEXT::DrawOnlineTime(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& s) {
+    const int t = s.onlineHundredths;
+    const std::string text = Text(1367, {t / 6000, t / 100 % 60, t % 100});
+    widestOnline_ = std::max(widestOnline_, screen.GetTextWidth(kRightFont, text.c_str()));
+    const int x = width_ - 10 - widestOnline_;
+    const int y = 2 * (screen.GetFontHeight(font_) + 1);
+    if (x < 0 || y + screen.GetFontHeight(kRightFont) >= height_)
+        return;
+    screen.DrawText(kRightFont, s.connectionLost ? kAlertColour : kStatusColour, x, y, text.c_str());
+    ++texts_;
+}
+
+void FLIGHT_INFO_TEXT::DrawTankLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
+                                     const FLIGHT_INFO_TANK& tank) {
+    const std::string first =
+        std::to_string(tank.number) + " " + tank.side + " " + tank.name + " (" + tank.grid + ")";
+    DrawInfoText(screen, 2, 0, settings.textColour, first.c_str());
+    if (tank.state == 0)
+        return;
+    std::string second =
+        Text(674, {tank.state >= 1 && tank.state <= 4 ? GAME::GameText(669 + tank.state) : ""});
+    if (tank.nearScene)
+        second += " " + tank.sceneSide + " " + tank.sceneName + " " + Text(676) + " " + tank.sceneGrid;
+    DrawInfoText(screen, 2, screen.GetFontHeight(font_) + 1, settings.textColour, second.c_str());
+}
+
 void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
                                        int fpsTenths) {
     const int h = screen.GetFontHeight(font_) + 1;
     if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0))
         DrawInfoText(screen, 2, 4 * h, settings.textColour,
                      Text(1366, {fpsTenths / 10, fpsTenths % 10}).c_str());
+    if (settings.aiHost && settings.online && !settings.described && settings.onlineHundredths >= 0)
+        DrawOnlineTime(screen, settings);
     const bool statusBit = (settings.displayMode & 2) != 0;
     if (settings.online && statusBit && settings.playerDescribed)
         DrawScores(screen, settings);

@@ -62,6 +62,26 @@ bool SightPoint(const SIGHT_STATE& s, bool cross, int u, int& x, int& y) {
     return x - half >= 0 && y - half >= 0 && x + half < s.width && y + half < s.height;
 }
 
+// The turret's name, number and guns (and rounds), then its gun's clock
+// hour and elevation below, right of the screen's middle.
+void DrawTurretText(SCREEN_MANAGER& screen, const SIGHT_STATE& s) {
+    constexpr int kTurretFont = 1;
+    const TURRET_TEXT& t = s.turretText;
+    const CORE::STRING first =
+        t.ammunitionLimited
+            ? GAME::FillText(GAME::GameText(1466), {t.name.c_str(), t.number, t.guns, t.rounds})
+            : GAME::FillText(GAME::GameText(1435), {t.name.c_str(), t.number, t.guns});
+    const int elevation = TurretElevation(t.direction);
+    const CORE::STRING second = GAME::FillText(
+        GAME::GameText(1467), {TurretClockHour(t.direction), elevation >= 1 ? "+" : "", elevation});
+    int y = 4 * (screen.GetFontHeight(s.infoFont) + 1) + 2;
+    for (const CORE::STRING* line : {&first, &second}) {
+        const int x = s.width - screen.GetTextWidth(kTurretFont, line->c_str()) - 100;
+        screen.DrawText(kTurretFont, kRed, x, y, line->c_str());
+        y += screen.GetFontHeight(kTurretFont) + 1;
+    }
+}
+
 void DrawGunSight(SCREEN_MANAGER& screen, const SIGHT_STATE& s) {
     const int u = ReticleSize(s.width);
     const int half = u / 2;
@@ -74,11 +94,26 @@ void DrawGunSight(SCREEN_MANAGER& screen, const SIGHT_STATE& s) {
         screen.DrawHLine(y, x - half, u, s.sightColour);
         screen.DrawVLine(x, y - half, u, s.sightColour);
     }
-    if (s.turret)
+    if (s.turret) {
         screen.DrawCircle(s.width / 2, s.height / 2, u, s.sightColour);
+        DrawTurretText(screen, s);
+    }
 }
 
 }  // namespace
+
+int TurretClockHour(const float direction[3]) {
+    constexpr double kTurn = 6.283185307179586;
+    double azimuth = kTurn - (std::atan2(direction[1], direction[0]) - kTurn / 4.0);
+    azimuth -= std::floor(azimuth / kTurn) * kTurn;
+    const int hour = static_cast<int>(std::lround(azimuth * 1.909859317102744)) % 12;
+    return hour == 0 ? 12 : hour;
+}
+
+int TurretElevation(const float direction[3]) {
+    const float horizontal = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1]);
+    return static_cast<int>(std::lround(std::atan2(direction[2], horizontal) * 57.29578f));
+}
 
 int ReticleSize(int width) {
     const int u = width * 10 / 640;

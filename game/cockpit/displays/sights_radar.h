@@ -20,6 +20,23 @@ inline constexpr int kRadarRanges = 6;
 inline constexpr float kRadarReach = 10000.0f;
 inline constexpr unsigned kRadarBackground = 0x961e1e1eu;
 
+// What the turret view's text shows of the turret looked through.
+struct TURRET_TEXT {
+    std::string name;
+    // The turret's index + 1 and its gunner guns.
+    int number = 1;
+    int guns = 0;
+    bool ammunitionLimited = false;
+    int rounds = 0;
+    // The gun's direction in model axes (x right, y forward, z up).
+    float direction[3] = {0.0f, 1.0f, 0.0f};
+};
+
+// The direction's clock hour (1 .. 12, 12 ahead, 3 to the right).
+int TurretClockHour(const float direction[3]);
+// The direction's elevation in whole degrees (above the horizontal: positive).
+int TurretElevation(const float direction[3]);
+
 struct SIGHT_STATE {
     int width = 800;
     int height = 600;
@@ -42,6 +59,8 @@ struct SIGHT_STATE {
     float convergenceX = 0.0f, convergenceY = 0.0f;
     bool convergenceVisible = false;
     int infoFont = 2;
+    // The turret view's text (drawn with the turret circle).
+    TURRET_TEXT turretText;
 };
 
 // W x 10 / 640, odd.

@@ -240,4 +240,54 @@ TEST_F(FlightInfoText, OnlineScoresAndChannels) {
     EXPECT_EQ(Draw(v).FindText("Channel:")->colour, 12) << "the labels warn while the connection is lost";
 }
 
+// The AI host online with nothing described shows its time online,
+// right-aligned on the widest the text has been; a plane described hides it.
+TEST_F(FlightInfoText, TheAiHostsOnlineTimeKeepsItsWidestPlace) {
+    settings.aiHost = true;
+    settings.online = true;
+    settings.onlineHundredths = 2 * 6000 + 34 * 100 + 5;
+    screen.Clear();
+    text.Draw(screen, settings, nullptr, 300);
+    const RECORDING_SCREEN_MANAGER::TEXT* time = screen.FindText("Online 2:34.5");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->font, 1);
+    EXPECT_EQ(time->colour, 10);
+    EXPECT_EQ(time->x, 800 - 10 - screen.GetTextWidth(1, "Online 2:34.5"));
+    EXPECT_EQ(time->y, 2 * (screen.GetFontHeight(0) + 1));
+    const int wide = time->x;
+    settings.onlineHundredths = 5;
+    settings.connectionLost = true;
+    screen.Clear();
+    text.Draw(screen, settings, nullptr, 300);
+    ASSERT_NE(screen.FindText("Online 0:0.5"), nullptr);
+    EXPECT_EQ(screen.FindText("Online 0:0.5")->x, wide) << "no jitter on a narrower text";
+    EXPECT_EQ(screen.FindText("Online 0:0.5")->colour, 12);
+    FLIGHT_INFO_VALUES v;
+    EXPECT_EQ(Draw(v).FindTextStarting("Online "), nullptr);
+}
+
+// A viewed tank gets its mission object's line, and with a state the
+// state's line with the nearest scene; without a state one line.
+TEST_F(FlightInfoText, AViewedTankShowsItsMissionObject) {
+    COCKPIT::FLIGHT_INFO_TANK tank;
+    tank.number = 7, tank.side = "US", tank.name = "Convoy", tank.grid = "C4";
+    screen.Clear();
+    text.Draw(screen, settings, nullptr, 300, &tank);
+    ASSERT_NE(screen.FindText("7 US Convoy (C4)"), nullptr);
+    EXPECT_EQ(screen.FindText("7 US Convoy (C4)")->y, 0);
+    EXPECT_EQ(screen.FindTextStarting("Kind: "), nullptr);
+    tank.state = 2, tank.nearScene = true, tank.sceneSide = "GB", tank.sceneName = "Dover",
+    tank.sceneGrid = "D5";
+    screen.Clear();
+    text.Draw(screen, settings, nullptr, 300, &tank);
+    const std::string second =
+        std::string("Kind: Airbase GB Dover ") + GAME::FillGameText(676, {}).c_str() + " D5";
+    ASSERT_NE(screen.FindText(second), nullptr) << second;
+    EXPECT_EQ(screen.FindText(second)->y, screen.GetFontHeight(0) + 1);
+    tank.state = 9, tank.nearScene = false;
+    screen.Clear();
+    text.Draw(screen, settings, nullptr, 300, &tank);
+    EXPECT_NE(screen.FindText("Kind: "), nullptr) << "an unknown state has an empty text";
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "files/game_texts.h"
+#include "files/read_file_system.h"
 #include "screen2d/testing/recording_screen_manager.h"
 
 namespace {
@@ -64,6 +66,68 @@ TEST(Sights, BombsLeftShowTheFixedBombSightEvenWithCargo) {
     ASSERT_GE(screen.CountShapes('h'), 2);
     EXPECT_EQ(screen.shapes[0].y, 400) << "two thirds down";
     ASSERT_EQ(screen.texts.size(), 1u);
+}
+
+TEST(Sights, TheTurretsDirectionReadsAsAClockHourAndAnElevation) {
+    const struct {
+        float direction[3];
+        int hour, elevation;
+    } cases[] = {
+        {{0.0f, 1.0f, 0.0f}, 12, 0},  {{1.0f, 0.0f, 0.0f}, 3, 0},     {{0.0f, -1.0f, 0.0f}, 6, 0},
+        {{-1.0f, 0.0f, 0.0f}, 9, 0},  {{0.5f, 0.866f, 0.0f}, 1, 0},   {{-0.02f, 1.0f, 0.0f}, 12, 0},
+        {{0.0f, 1.0f, 1.0f}, 12, 45}, {{0.0f, -1.0f, -0.2f}, 6, -11}, {{0.0f, 0.0f, 1.0f}, 3, 90},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(COCKPIT::TurretClockHour(c.direction), c.hour) << c.direction[0] << " " << c.direction[1];
+        EXPECT_EQ(COCKPIT::TurretElevation(c.direction), c.elevation) << c.direction[2];
+    }
+}
+
+class TurretText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loaded_ = GAME::GameTextTable() != nullptr;
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        GAME::LoadGameTexts();
+    }
+    void TearDown() override {
+        if (!loaded_)
+            GAME::FreeGameTexts();
+        GAME::RFILE_SYSTEM::UnmountAll();
+    }
+    bool loaded_ = false;
+};
+
+// The turret view names the turret, its number and guns (its rounds with
+// limited ammunition) and, below, where its gun points, right of the
+// middle in red; a gun one degree up carries a "+".
+TEST_F(TurretText, TheTurretViewShowsTheTurretAndWhereItsGunPoints) {
+    RECORDING_SCREEN_MANAGER screen;
+    SIGHT_STATE s;
+    s.turret = true;
+    s.viewMode = 5;
+    s.turretText.name = "Tail";
+    s.turretText.number = 2;
+    s.turretText.guns = 2;
+    s.turretText.direction[0] = 1.0f, s.turretText.direction[1] = 0.0f, s.turretText.direction[2] = 0.02f;
+    COCKPIT::DrawSights(screen, s);
+    const std::string first = GAME::FillGameText(1435, {"Tail", 2, 2}).c_str();
+    const std::string second = GAME::FillGameText(1467, {3, "+", 1}).c_str();
+    ASSERT_NE(screen.FindText(first), nullptr) << first;
+    ASSERT_NE(screen.FindText(second), nullptr) << second;
+    const int y = 4 * (screen.GetFontHeight(s.infoFont) + 1) + 2;
+    EXPECT_EQ(screen.FindText(first)->y, y);
+    EXPECT_EQ(screen.FindText(first)->x, 800 - screen.GetTextWidth(1, first.c_str()) - 100);
+    EXPECT_EQ(screen.FindText(first)->colour, 12);
+    EXPECT_GT(screen.FindText(second)->y, y);
+
+    screen.Clear();
+    s.turretText.ammunitionLimited = true;
+    s.turretText.rounds = 350;
+    s.turretText.direction[2] = -0.5f;
+    COCKPIT::DrawSights(screen, s);
+    EXPECT_NE(screen.FindText(GAME::FillGameText(1466, {"Tail", 2, 2, 350}).c_str()), nullptr);
+    EXPECT_NE(screen.FindText(GAME::FillGameText(1467, {3, "", -27}).c_str()), nullptr) << "no sign below";
 }
 
 TEST(Radar, AutoRangeAndItsLabel) {

@@ -2,7 +2,8 @@
 
 // What the game client keeps of the lobby and the arena between messages:
 // the remote players by client id, the squadron names, the pilot's name and
-// squadron, the gag value, the arena-usable flag and the join marks.
+// squadron, the gag value, the arena-usable flag, the join marks and the
+// mission objects the server announced.
 
 #include <cstdint>
 #include <map>
@@ -46,6 +47,17 @@ private:
     std::map<std::int32_t, std::unique_ptr<REMOTE_PLAYER>> players_;
 };
 
+// A mission object the server announced (a group of ground units, a
+// target): its id, number, side, name, state (0 .. 4) and position.
+struct MISSION_OBJECT_RECORD {
+    std::int32_t id = 0;
+    std::int32_t number = 0;
+    std::int32_t side = 0;
+    std::string name;
+    std::int32_t state = 0;
+    float position[3] = {};
+};
+
 struct ARENA_STATE {
     REMOTE_PLAYER_TABLE players;
     bool playersChanged = false;
@@ -63,6 +75,14 @@ struct ARENA_STATE {
     // for one after its start.
     std::uint32_t playerTables = 0;
     std::string lastChatSender;
+    // The mission objects the server announced.
+    std::vector<MISSION_OBJECT_RECORD> missionObjects;
+    const MISSION_OBJECT_RECORD* FindMissionObject(std::int32_t id) const {
+        for (const MISSION_OBJECT_RECORD& record : missionObjects)
+            if (record.id == id)
+                return &record;
+        return nullptr;
+    }
     // The AI host's cargo deliveries are numbered modulo 32768.
     int deliverySequence = 0;
     int NextDeliverySequence() {

@@ -1383,6 +1383,34 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
     EXPECT_NE(run.output.find("Instruments shown: 0"), std::string::npos) << run.output;
 }
 
+// The display-mode key (Ctrl+S) steps the on-screen display mode from the
+// flight data alone to the data with the status lines, then to nothing:
+// the last frame shows fewer texts than before.
+TEST_F(ProgramTest, TheDisplayModeKeyStepsTheOnScreenDisplay) {
+    CopyBuiltPlaneModels(folder);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    folder.Put("input.txt",
+               "# frame event\n20 key 224\n21 key 22\n22 keyup 22\n25 key 22\n26 keyup 22\n"
+               "27 keyup 224\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t three = run.output.find("On-screen display mode: 3\n");
+    ASSERT_NE(three, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("On-screen display mode: 0\n", three), std::string::npos) << run.output;
+    const std::size_t log = run.output.find("frames described the player's plane, ");
+    ASSERT_NE(log, std::string::npos) << run.output;
+    int texts = -1;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + log, "frames described the player's plane, %d texts", &texts),
+              1);
+    EXPECT_LE(texts, 2) << "no flight data in the last frame, at most the frame rate" << run.output;
+}
+
 // The fire key (Space) held while the player may fire (offline: always)
 // presses the first trigger of the player's fighter: its guns fire until
 // the key is released.
@@ -1602,7 +1630,9 @@ TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
 // The AI host's team combat as a ground start, in a later archive: the
 // player's fighter placed on the airfield gets the take-off arrow from the
 // model the objects' name table names, and the arrow goes with the mission.
-TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
+// The built models with the arrow's, and the arena's game definition with
+// ground starts ("Start = g") in a data file of its own.
+void PutGroundStartArena(const TESTING::SCRATCH_FOLDER& folder) {
     CopyBuiltPlaneModels(folder);
     std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/OBJECTS", folder.Path() + "/OBJECTS",
                           std::filesystem::copy_options::recursive);
@@ -1619,6 +1649,10 @@ TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
     folder.Put("Data01.all", archive.Write(1262304000));
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
+}
+
+TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
+    PutGroundStartArena(folder);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
                                {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
@@ -1628,6 +1662,44 @@ TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
     ASSERT_NE(made, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Take-off arrow made", made + 1), std::string::npos) << "one arrow a plane";
     EXPECT_EQ(run.output.find("Took off at "), std::string::npos) << "still on the ground" << run.output;
+}
+
+// The player's fighter placed flying in an arena of ground starts gets the
+// take-off arrow and has lifted off (airborne, above 20 m/s) at the first
+// check: the arrow goes and the take-off time is posted once, on the screen
+// among the mission's messages, while the information text goes on
+// describing the plane.
+TEST_F(ProgramTest, LiftingOffRemovesTheArrowAndPostsTheTakeOffTimeOnce) {
+    PutGroundStartArena(folder);
+    folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
+    setenv("VEXGAME_DEBUG_LOG", "1", 1);
+    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_DEBUG_LOG");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t made = run.output.find("Take-off arrow made: ");
+    ASSERT_NE(made, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Take-off arrow made: ", made + 1), std::string::npos) << "not made again";
+    const std::size_t posted = run.output.find("Take-off arrow: Took off at ", made);
+    ASSERT_NE(posted, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Take-off arrow: ", posted + 1), std::string::npos)
+        << "posted once" << run.output;
+    const std::size_t messages = run.output.find("Screen messages at the mission's end: \"Took off at ");
+    ASSERT_NE(messages, std::string::npos) << run.output;
+    const std::size_t line = run.output.find('\n', messages);
+    EXPECT_EQ(run.output.find("Took off at ", messages + 40), run.output.find("Took off at ", line))
+        << "one message" << run.output;
+    const std::size_t displays = run.output.find("Flight displays at the mission's end: ");
+    ASSERT_NE(displays, std::string::npos) << run.output;
+    unsigned described = 0;
+    int texts = 0;
+    ASSERT_EQ(
+        std::sscanf(run.output.c_str() + displays,
+                    "Flight displays at the mission's end: %u frames described the player's plane, %d texts",
+                    &described, &texts),
+        2);
+    EXPECT_GT(described, 30u);
+    EXPECT_GE(texts, 20) << "the flight data after the take-off" << run.output;
 }
 
 // With the cockpit models the data tool drew in the folder the player's

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ai/pilot_triggers.h"
+#include "ai/unit_views.h"
 #include "bitmaps/bitmap.h"
 #include "bitmaps/codec_registry.h"
 #include "cockpit/score_queue.h"
@@ -257,6 +258,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {MISSION_LOOP::PLAYER_PLANES::kInterfaceName, MISSION_LOOP::PLAYER_PLANES::kInterfaceVersion},
         {COCKPIT::VIEW_HOST::kInterfaceName, COCKPIT::VIEW_HOST::kInterfaceVersion},
         {MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceName, MISSION_LOOP::VIEW_COMMAND_HOST::kInterfaceVersion},
+        {AI::UNIT_VIEWS::kInterfaceName, AI::UNIT_VIEWS::kInterfaceVersion},
     };
     ASSERT_EQ(std::size(cases), std::size(SHELL::kGameInterfaces));
     const RUN run = RunWithScript({"game_interfaces"});
