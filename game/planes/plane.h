@@ -50,6 +50,7 @@ struct PLANE_TYPE_RECORD;
 struct PLN_BREAK_TABLE;
 struct PLN_BREAK_LEVEL;
 struct PLANE_STATE_RECORD;
+struct PLANE_STATE_HOST;
 
 // The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
 // or lost, 5 undecided; the counter runs the motion.
@@ -590,6 +591,7 @@ private:
     void CheckLowFuel();
     void HoldRemoteAboveGround();
     void ReportPilotLoss();
+    void ReportShotDown(PLANE_STATE_HOST& host) const;
     void ReleaseEmptyDropTanks();
     void UpdateUnitRegistrations();
     bool WingsKillPilot() const;

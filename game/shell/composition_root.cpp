@@ -1035,7 +1035,7 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
     SHELL::PROGRAM_PLANE_STORES planeStores{mission};
     SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
-    SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
+    SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     SHELL::PROGRAM_PARACHUTIST_HOST parachutists;

@@ -39,7 +39,10 @@ public:
     // hits on it shown and the score message (text 977) queued. False
     // without a player's plane with a client record or without the plane.
     bool KillConfirmed(int object) override;
+    // The last-kill text: the player's last confirmed kill, or who last
+    // shot the player down (the planes' state checks set it).
     const std::string& LastKill() const { return lastKill_; }
+    void SetLastKill(const std::string& text) { lastKill_ = text; }
     void RemoveObject(int) override {}
     void RenumberAttacker(int, int, int) override {}
     bool BeyondInformationRange(int, const float*) override { return false; }

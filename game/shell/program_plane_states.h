@@ -4,17 +4,22 @@
 // it (PROGRAM_PLANE_STATE_HOST: the mission frame's catch-up flag, the
 // player's plane and the view, the mission's kept texts for the flight
 // notices, the debug log for losses until the mission's loss records take
-// planes), the smoke sources the planes carry (PROGRAM_SMOKE_SOURCES:
+// planes, the mission's object types as the describers of who shot the
+// player down), the smoke sources the planes carry (PROGRAM_SMOKE_SOURCES:
 // placed and shown or hidden, each made source noted in the debug log), and
 // CheckPlaneStates, which the mission's per-frame work runs for every plane
 // in the world.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "planes/plane_state_host.h"
 #include "shell/program_plane_units.h"
 #include "world/smoke_sources.h"
+
+class OBJECT_TYPE_TABLE;
+class OBJECT_TYPE_REPORTS;
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
@@ -22,17 +27,25 @@ class GAME_MISSION_RUNTIME;
 
 namespace SHELL {
 
+class PROGRAM_COMBAT_OBJECTS;
+
 class PROGRAM_PLANE_STATE_HOST : public PLANES::PLANE_STATE_HOST {
 public:
-    explicit PROGRAM_PLANE_STATE_HOST(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    // The combat objects keep the last-kill text (null: it is not kept).
+    explicit PROGRAM_PLANE_STATE_HOST(MISSION_LOOP::GAME_MISSION_RUNTIME& mission,
+                                      PROGRAM_COMBAT_OBJECTS* combat = nullptr)
+        : mission_(mission), combat_(combat) {}
     bool CatchingUp() override;
     bool IsPlayerPlane(const PLANES::PLANE& plane) override;
     bool ViewFromCrew(const PLANES::PLANE& plane) override;
     bool InsideView(const PLANES::PLANE& plane) override;
     void SetFlightNotice(int message, int milliseconds) override;
     void PlayPlayerDeathSound() override {}
-    // No hit records yet: no shooter.
-    int LastShooterClass(const PLANES::PLANE&) override { return -1; }
+    // The mission's object type of the class names the shooter; the line
+    // goes to the game's event log, the last-kill text to the program's.
+    PLANES::SHOOTER_DESCRIPTION DescribeShooter(int sourceClass, const std::string& ownerName) override;
+    void LogShotDown(const std::string& line) override;
+    void SetLastKill(const std::string& text) override;
     void SendObjectLoss(PLANES::PLANE& plane, int kind, int value) override;
     std::uint32_t LastStateTime(const PLANES::PLANE&) override;
     bool GhostMode() override { return false; }
@@ -46,6 +59,7 @@ public:
 
 private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    PROGRAM_COMBAT_OBJECTS* combat_;
     PROGRAM_PLANE_UNIT_REGISTRY units_;
 };
 
@@ -62,6 +76,11 @@ public:
 private:
     std::vector<std::unique_ptr<SOURCE>> sources_;
 };
+
+// How a shooter of a source class is named in the loss report of the
+// player's plane, by the object types' table.
+PLANES::SHOOTER_DESCRIPTION DescribeShooter(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& reports,
+                                            int sourceClass, const std::string& ownerName);
 
 // PLANE::CheckState for every plane in the world.
 void CheckPlaneStates();
