@@ -14,6 +14,7 @@
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "planes/table_message.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -32,6 +33,7 @@ constexpr float kStandingSpeed = 0.2f;
 constexpr int kExplosionEffect = 18;
 constexpr int kSplashEffect = 13;
 constexpr int kBigSplashEffect = 14;
+constexpr int kNewAirfieldText = 973;
 
 bool IsWater(int surface) {
     return surface == 1 || surface == 6;
@@ -277,16 +279,17 @@ void PLANE::ReselectAirfield() {
     if (!world.Online()) {
         ReleaseSpot();
         SelectAirfield(nearest->id, -1, mask);
-        return;
-    }
-    if (human_) {
+    } else if (human_) {
         airfield_ = nearest;
         world.QueueSpotRequest(*this, nearest->id, SizeClass());
         spotRequested_ = true;
-        return;
+    } else {
+        ReleaseSpot();
+        SelectAirfield(nearest->id, -1, mask);
     }
-    ReleaseSpot();
-    SelectAirfield(nearest->id, -1, mask);
+    // The player hears of his new home airfield.
+    if (human_)
+        ShowTableMessage(kNewAirfieldText, {world.ClockText().c_str()});
 }
 
 // A damaged plane standing with its engines off is repaired after the

@@ -8,6 +8,7 @@
 // shell installs it; tests install testing/fake_plane_world.h.
 
 #include <cstdint>
+#include <string>
 
 #include "core/maths/vector.h"
 
@@ -56,6 +57,8 @@ struct PLANE_WORLD {
     virtual void SendRepairNotice(int scene) = 0;
     // The player's plane asks its airfield for service: true when a request went out.
     virtual bool RequestAirfieldService(PLANE& plane) = 0;
+    // The local time of day as the clock shows it ("" unknown).
+    virtual std::string ClockText() { return std::string(); }
 };
 
 }  // namespace PLANES

@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "base/events/receivers.h"
 #include "base/testing/scoped_interface.h"
 #include "files/game_texts.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/mission_object_types.h"
 #include "mission/testing/fake_game_log_sinks.h"
+#include "planes/table_message.h"
 #include "player_plane_fixture.h"
+#include "prefs/game_config.h"
+#include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_plane_states.h"
 #include "world/defs/camp_alliances.h"
 
@@ -85,6 +90,26 @@ TEST_F(ProgramPlaneStatesTest, TheShotDownLineReachesTheEventLogAndTheLastKillTh
     host.SetLastKill("USA Joe");
     EXPECT_EQ(combat.LastKill(), "USA Joe");
     plane_->LeaveWorld();
+}
+
+// The player's flight messages of the string table with the time of day:
+// his bail-out (974) offline goes at once to the flight messages' receivers,
+// as does his new home airfield (973).
+TEST_F(ProgramPlaneStatesTest, ThePlayersBailOutAndNewAirfieldTellTheTimeOfDay) {
+    struct SHOWN : GAME::RECEIVER<PLANES::FLIGHT_SENTENCE> {
+        std::vector<std::string> texts;
+        void Receive(PLANES::FLIGHT_SENTENCE& sentence) override {
+            texts.push_back(std::to_string(sentence.id) + " " + sentence.text.c_str());
+        }
+    } shown;
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
+    SHELL::PROGRAM_PLANE_WORLD world{mission};
+    const std::string clock = FormatClock(LocalTimeMinutes()).c_str();
+    parachutists.PlayerBailedOut(*plane_);
+    PLANES::ShowTableMessage(973, {world.ClockText().c_str()});
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"974 You bailed out at " + clock,
+                                                     "973 New home airfield chosen at " + clock}));
 }
 
 }  // namespace
