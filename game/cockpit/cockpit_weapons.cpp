@@ -117,6 +117,23 @@ void CBN_DRAW_CNTRL::AttachGunFire(const CBN_DRAW_STATE& s) {
     }
 }
 
+void CBN_DRAW_CNTRL::RemoveGunFire(float low, float high) {
+    if (model_ == nullptr || source_ == nullptr)
+        return;
+    CBN_FIXED_GUN guns[kMaxGunFire];
+    const int n = std::clamp(source_->FixedGuns(guns, kMaxGunFire), 0, kMaxGunFire);
+    for (int i = 0; i < n; ++i) {
+        const int list = guns[i].number - 1;
+        if (list < 0 || list >= GunFireLists() || guns[i].lateral < low || guns[i].lateral > high)
+            continue;
+        // Taking a child off its parent deletes it.
+        for (OBJECT* fire : gunFire_[static_cast<std::size_t>(list)])
+            if (fire->parent == nullptr || fire->parent->RemoveChild(fire) == 0)
+                DeleteSceneObject(fire);
+        gunFire_[static_cast<std::size_t>(list)].clear();
+    }
+}
+
 void CBN_DRAW_CNTRL::ShowGunFire(const CBN_DRAW_STATE& s) {
     if (gunFire_.empty())
         return;

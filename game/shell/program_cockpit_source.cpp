@@ -147,6 +147,7 @@ int PROGRAM_COCKPIT_SOURCE::FixedGuns(COCKPIT::CBN_FIXED_GUN* guns, int max) con
     for (int i = 0; i < n; ++i) {
         guns[i].number = manager.FixedGun(i).gunByte;
         guns[i].calibre = manager.FixedGun(i).calibre;
+        guns[i].lateral = manager.FixedGun(i).position.x;
     }
     return n;
 }
