@@ -456,6 +456,7 @@ private:
     void ReportHitOnCopy(GAME_OBJECT* shooter, int weapon, int sourceClass, int section, float strength,
                          const VECTOR3* point);
     void Kick(const VECTOR3& direction, float strength, const VECTOR3& point, float limitJ);
+    void AddDebris(int type, const VECTOR3& point);
     PLANE_HIT_INFO lastHitInfo_;
     std::vector<PLANE_ATTACKER> attackers_;
     PLANE_ATTACKER hitBy_;

@@ -19,6 +19,7 @@
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 #include "world/engine_effects.h"
+#include "world/smoke_sources.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 
@@ -395,6 +396,9 @@ void PLANE::UpdateModelMatrix() {
         m.m[3][2] = static_cast<float>(worldPosition[1]);
         model->SetLocalMatrix(m);
     }
+    // The debris flies with the plane.
+    if (checks_.debris.object != nullptr && Model() != nullptr)
+        checks_.debris.object->SetMatrix(Model()->localMatrix);
 }
 
 void PLANE::SetHidden(bool hide) {

@@ -118,6 +118,42 @@ SMOKE_INTERFACE* PROGRAM_SMOKE_SOURCES::AddSmoke(OBJECT* model, int kind, const 
     return sources_.back().get();
 }
 
+// A plane's debris: its bursts counted, its place kept.
+struct PROGRAM_SMOKE_SOURCES::DEBRIS : DEBRIS_INTERFACE {
+    int bursts = 0;
+    bool inScene = false;
+    bool released = false;
+    MATRIX4 matrix = MATRIX4::Identity;
+    void AddHit(int, const VECTOR3&, OBJECT*) override { ++bursts; }
+    void AddToScene() override {
+        if (!inScene)
+            DebugLogPrintf(nullptr, "Debris in the scene\n");
+        inScene = true;
+    }
+    void SetMatrix(const MATRIX4& value) override { matrix = value; }
+    void Release() override { released = true; }
+};
+
+DEBRIS_INTERFACE* PROGRAM_SMOKE_SOURCES::MakeDebris(OBJECT*) {
+    std::erase_if(debris_, [](const std::unique_ptr<DEBRIS>& debris) { return debris->released; });
+    debris_.push_back(std::make_unique<DEBRIS>());
+    return debris_.back().get();
+}
+
+int PROGRAM_SMOKE_SOURCES::DebrisInScene() const {
+    return static_cast<int>(
+        std::count_if(debris_.begin(), debris_.end(),
+                      [](const std::unique_ptr<DEBRIS>& d) { return !d->released && d->inScene; }));
+}
+
+int PROGRAM_SMOKE_SOURCES::DebrisBursts() const {
+    int bursts = 0;
+    for (const std::unique_ptr<DEBRIS>& d : debris_)
+        if (!d->released)
+            bursts += d->bursts;
+    return bursts;
+}
+
 int PROGRAM_SMOKE_SOURCES::Live() const {
     return static_cast<int>(std::count_if(sources_.begin(), sources_.end(),
                                           [](const std::unique_ptr<SOURCE>& s) { return !s->released; }));

@@ -6,7 +6,8 @@
 // notices, the debug log for losses until the mission's loss records take
 // planes, the mission's object types as the describers of who shot the
 // player down), the smoke sources the planes carry (PROGRAM_SMOKE_SOURCES:
-// placed and shown or hidden, each made source noted in the debug log), and
+// placed and shown or hidden, each made source noted in the debug log, and
+// the planes' debris objects), and
 // CheckPlaneStates, which the mission's per-frame work runs for every plane
 // in the world.
 
@@ -66,15 +67,24 @@ private:
 class PROGRAM_SMOKE_SOURCES : public SMOKE_SOURCES {
 public:
     struct SOURCE;
+    struct DEBRIS;
     PROGRAM_SMOKE_SOURCES();
     ~PROGRAM_SMOKE_SOURCES() override;
     SMOKE_INTERFACE* AddSmoke(OBJECT* model, int kind, const VECTOR3& point) override;
+    // The debris objects keep their bursts and place until the debris'
+    // look comes with the visual effects; entering the scene is noted in
+    // the debug log.
+    DEBRIS_INTERFACE* MakeDebris(OBJECT* model) override;
     // The sources not yet released, and of them those shown in the scene.
     int Live() const;
     int Shown() const;
+    // The debris objects not yet released and in the scene, and their bursts.
+    int DebrisInScene() const;
+    int DebrisBursts() const;
 
 private:
     std::vector<std::unique_ptr<SOURCE>> sources_;
+    std::vector<std::unique_ptr<DEBRIS>> debris_;
 };
 
 // How a shooter of a source class is named in the loss report of the

@@ -3,7 +3,7 @@
 #include "base/interfaces.h"
 #include "cockpit/score_queue.h"
 #include "files/game_texts.h"
-#include "net/client/object_events.h"
+#include "net/hooks/combat_messages.h"
 #include "planes/player_plane.h"
 #include "prefs/game_config.h"
 #include "world/game_object.h"

@@ -299,6 +299,30 @@ TEST_F(PlaneStateChecksTest, ThePlayerShotDownIsToldWhoShotHimAndANamedShooterIs
     GAME::FreeGameTexts();
 }
 
+// The first hit makes the plane's debris; the next state check puts it into
+// the scene, once; it flies with the plane and goes with it.
+TEST_F(PlaneStateChecksTest, AHitPlanesDebrisEntersTheSceneOnceAndFliesWithThePlane) {
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+    std::unique_ptr<PLANE> shooter = Place(false, 2000.0f);
+    plane->CheckState();
+    EXPECT_TRUE(smoke_.debris.empty()) << "no hit, no debris";
+    plane->ApplyHitReport(*shooter, 1, 2, 11, 1.0f, 10, 20, 5);
+    plane->ApplyHitReport(*shooter, 0, 2, 11, 1.0f, 10, 20, 5);
+    ASSERT_EQ(smoke_.debris.size(), 1u) << "one debris object a plane";
+    const GAME_TESTING::RECORDING_DEBRIS& debris = *smoke_.debris[0];
+    EXPECT_EQ(debris.bursts, (std::vector<int>{1, 0})) << "explosive, then not";
+    EXPECT_EQ(debris.addedToScene, 0);
+    plane->CheckState();
+    plane->CheckState();
+    EXPECT_EQ(debris.addedToScene, 1);
+    plane->worldPosition[0] += 100.0;
+    plane->UpdateModelMatrix();
+    EXPECT_FLOAT_EQ(debris.matrix.m[3][0], plane->GetPosition().x);
+    EXPECT_FALSE(debris.released);
+    plane.reset();
+    EXPECT_TRUE(debris.released);
+}
+
 TEST_F(PlaneStateChecksTest, TaxiingTooFastCostsTheGearAndSomeOfThePilotsHealth) {
     const struct {
         int surface;

@@ -92,6 +92,27 @@ TEST_F(ProgramPlaneStatesTest, TheShotDownLineReachesTheEventLogAndTheLastKillTh
     plane_->LeaveWorld();
 }
 
+// A hit plane's debris reaches the program's scene by the state checks and
+// goes with the plane.
+TEST_F(ProgramPlaneStatesTest, AHitPlanesDebrisEntersTheProgramsSceneAndGoesWithThePlane) {
+    MISSION_LOOP::GAME_MISSION_RUNTIME mission{nullptr};
+    SHELL::PROGRAM_PLANE_STATE_HOST host{mission};
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_STATE_HOST> hostInstalled{host};
+    SHELL::PROGRAM_SMOKE_SOURCES sources;
+    GAME_TESTING::SCOPED_INTERFACE<SMOKE_SOURCES> sourcesInstalled{sources};
+    auto shooter = std::make_unique<PLANES::PLANE>(types_, types_.ByIndex(0)->record.typeId, false, false, 3);
+    const VECTOR3 point{0, 0, 2000}, heading{0, 1, 0};
+    plane_->PlaceForStart(false, &point, &heading);
+    plane_->ApplyHitReport(*shooter, 1, 2, 11, 1.0f, 10, 20, 5);
+    EXPECT_EQ(sources.DebrisBursts(), 1);
+    EXPECT_EQ(sources.DebrisInScene(), 0);
+    plane_->CheckState();
+    EXPECT_EQ(sources.DebrisInScene(), 1);
+    plane_->LeaveWorld();
+    plane_.reset();
+    EXPECT_EQ(sources.DebrisInScene(), 0);
+}
+
 // The player's flight messages of the string table with the time of day:
 // his bail-out (974) offline goes at once to the flight messages' receivers,
 // as does his new home airfield (973).
