@@ -117,7 +117,9 @@ struct CBN_TURRET {
     float calibre = 0.0f;
 };
 
-// A fixed gun as its muzzle fire needs it: the gun manager's number and the calibre (m).
+// A fixed gun as its muzzle fire needs it: the gun manager's number, the
+// calibre (m) and its place across the plane (the left wing towards -x),
+// which tells the section cuts whose fire goes with a wing or the nose.
 struct CBN_FIXED_GUN {
     int number = 0;
     float calibre = 0.0f;
@@ -193,16 +195,13 @@ public:
     // The muzzle-fire models under the muzzles of the gun of number g (list g - 1).
     const NODES& GunFire(int list) const;
     int GunFireLists() const { return static_cast<int>(gunFire_.size()); }
+    // The fire models of the fixed guns placed across the plane within
+    // [low, high] are taken off the model and deleted; their lists empty.
+    void RemoveGunFire(float low, float high);
     const PLANES::PAYLOAD_GROUP& ShownLoads(int group) const { return shownLoads_[group]; }
     const std::vector<CBN_3D_TURRET_DESCR>& Turrets() const { return turrets_; }
     // Empties the turret list (the rear fuselage is gone).
     void ForgetTurrets() { turrets_.clear(); }
-    // Which fixed guns a lost section carried: those at or outboard of the
-    // break b on the left or the right wing, or those near the nose.
-    enum class LOST_GUNS { kLeftWing, kRightWing, kNose };
-    // The muzzle fire of the lost guns is deleted from the model and their
-    // gun-fire lists emptied.
-    void DropGunFire(LOST_GUNS where, float b);
     // The program-wide smoothed sideslip and rotation-rate values (they
     // carry over from plane to plane and mission to mission).
     static float& SmoothedSideslip();

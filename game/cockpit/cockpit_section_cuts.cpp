@@ -3,6 +3,7 @@
 #include "cockpit/cockpit_section_cuts.h"
 
 #include <cmath>
+#include <limits>
 
 #include "cockpit/cockpit_draw_controller.h"
 #include "core/text/text.h"
@@ -13,6 +14,8 @@
 namespace COCKPIT {
 
 namespace {
+
+constexpr float kNoseGunReach = 0.8f;
 
 const float kCapColour[4] = {0.22f, 0.24f, 0.20f, 1.0f};
 
@@ -119,7 +122,11 @@ void CutWing(CBN_DRAW_CNTRL& d, bool left, const COCKPIT_CUT_PLANE& plane) {
     d.RemoveNodes(left ? 50 : 51, 1);
     if ((plane.flags & (left ? 0x20000000u : 0x40000000u)) != 0)
         d.ForgetNodes(left ? 100 : 110, 10);
-    d.DropGunFire(left ? CBN_DRAW_CNTRL::LOST_GUNS::kLeftWing : CBN_DRAW_CNTRL::LOST_GUNS::kRightWing, b);
+    // The fire of the guns out on the lost part of the wing.
+    if (left)
+        d.RemoveGunFire(-std::numeric_limits<float>::infinity(), -b);
+    else
+        d.RemoveGunFire(b, std::numeric_limits<float>::infinity());
     d.ForgetNodes(left ? 55 : 56, 1);
 }
 
@@ -149,7 +156,8 @@ void CutCockpitNodes(CBN_DRAW_CNTRL& d, int section, const COCKPIT_CUT_PLANE& pl
             d.ForgetNodes(280, 19);
             break;
         default:
-            d.DropGunFire(CBN_DRAW_CNTRL::LOST_GUNS::kNose, 0.0f);
+            // The nose takes the fire of the guns within 0.8 of the centre line.
+            d.RemoveGunFire(std::nextafter(-kNoseGunReach, 0.0f), std::nextafter(kNoseGunReach, 0.0f));
             if (plane.engineCount % 2 == 1) {
                 d.RemoveNodes(10, 1);
                 d.RemoveNodes(20, 1);

@@ -117,25 +117,20 @@ void CBN_DRAW_CNTRL::AttachGunFire(const CBN_DRAW_STATE& s) {
     }
 }
 
-void CBN_DRAW_CNTRL::DropGunFire(LOST_GUNS where, float b) {
-    if (source_ == nullptr || gunFire_.empty())
+void CBN_DRAW_CNTRL::RemoveGunFire(float low, float high) {
+    if (model_ == nullptr || source_ == nullptr)
         return;
-    constexpr float kNoseGunSpan = 0.8f;
     CBN_FIXED_GUN guns[kMaxGunFire];
-    const int n = std::min(std::clamp(source_->FixedGuns(guns, kMaxGunFire), 0, kMaxGunFire), GunFireLists());
+    const int n = std::clamp(source_->FixedGuns(guns, kMaxGunFire), 0, kMaxGunFire);
     for (int i = 0; i < n; ++i) {
-        const float x = guns[i].lateral;
-        const bool lost = where == LOST_GUNS::kLeftWing    ? b <= -x
-                          : where == LOST_GUNS::kRightWing ? b <= x
-                                                           : std::fabs(x) < kNoseGunSpan;
-        const int g = guns[i].number;
-        if (!lost || g < 1 || g > GunFireLists())
+        const int list = guns[i].number - 1;
+        if (list < 0 || list >= GunFireLists() || guns[i].lateral < low || guns[i].lateral > high)
             continue;
-        NODES& list = gunFire_[static_cast<std::size_t>(g - 1)];
-        for (OBJECT* fire : list)
-            if (fire->parent != nullptr)
-                fire->parent->RemoveChild(fire);
-        list.clear();
+        // Taking a child off its parent deletes it.
+        for (OBJECT* fire : gunFire_[static_cast<std::size_t>(list)])
+            if (fire->parent == nullptr || fire->parent->RemoveChild(fire) == 0)
+                DeleteSceneObject(fire);
+        gunFire_[static_cast<std::size_t>(list)].clear();
     }
 }
 

@@ -112,7 +112,9 @@ public:
     // The object type descriptors, filled while a mission exists, and the
     // program's wording of their reports.
     const OBJECT_TYPE_TABLE& ObjectTypes() const { return objectTypes_; }
-    OBJECT_TYPE_REPORTS& ObjectTypeReports() { return objectTypeReports_; }
+    OBJECT_TYPE_REPORTS& ObjectTypeReports() { return reports_ != nullptr ? *reports_ : objectTypeReports_; }
+    // The program's reports in place of the mission's own (null: its own).
+    void SetObjectTypeReports(OBJECT_TYPE_REPORTS* reports) { reports_ = reports; }
     // The running mission's bullets and shells (null without a mission).
     LIVE_PROJECTILES* Projectiles() { return projectiles_.get(); }
     // A bullet (or a 30 kg rocket) of the given speed (m/s) fired from the point along the
@@ -187,6 +189,7 @@ private:
     std::vector<SHOT> pendingShots_;
     OBJECT_TYPE_TABLE objectTypes_;
     PROGRAM_OBJECT_TYPE_REPORTS objectTypeReports_;
+    OBJECT_TYPE_REPORTS* reports_ = nullptr;
     MOVING_OBJECT_BINS bins_;
     // Made with the first film; outlives the missions.
     std::unique_ptr<FILM_RECORDING> films_;

@@ -14,11 +14,14 @@
 
 #include "files/text_buffer.h"
 
-// An attacker or killer as the reports name it.
+class GAME_OBJECT;
+
+// An attacker or killer as the reports name it, with its object when known.
 struct REPORT_PARTY {
     int side = -1;
     std::string ownerField;  // rank title
     std::string ownerName;
+    const GAME_OBJECT* object = nullptr;
 };
 
 // The victim's last-hit record.

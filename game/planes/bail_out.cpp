@@ -195,8 +195,11 @@ void PLANE::Jump() {
     Parachutists().Add(std::move(parachutist));
     --crewAlive;
     bailOutTime_ = std::max<std::uint32_t>(stepCount, 1u);
-    if (players)
+    if (players) {
         Guns().ReleaseTrigger(2);
+        if (PARACHUTIST_HOST* host = Host())
+            host->PlayerBailedOut(*this);
+    }
 }
 
 bool PLANE::DropStep() {

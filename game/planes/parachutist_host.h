@@ -37,6 +37,9 @@ struct PARACHUTIST_HOST {
     virtual void PlayerParachutistLanded(PARACHUTER& /*parachutist*/) {}
     // A network copy was rammed: its owner (the server) is told, not the copy killed.
     virtual void CopyRammed(PARACHUTER& /*parachutist*/) {}
+    // The player left his plane alive as its last person: his bail-out's
+    // score message.
+    virtual void PlayerBailedOut(PLANE& /*plane*/) {}
 };
 
 }  // namespace PLANES

@@ -53,6 +53,7 @@ struct PLANE_TYPE_RECORD;
 struct PLN_BREAK_TABLE;
 struct PLN_BREAK_LEVEL;
 struct PLANE_STATE_RECORD;
+struct PLANE_STATE_HOST;
 
 // The three doors: state 0 open, 1 closed, 2 opening, 3 closing, 4 jammed
 // or lost, 5 undecided; the counter runs the motion.
@@ -479,6 +480,7 @@ private:
     void ReportHitOnCopy(GAME_OBJECT* shooter, int weapon, int sourceClass, int section, float strength,
                          const VECTOR3* point);
     void Kick(const VECTOR3& direction, float strength, const VECTOR3& point, float limitJ);
+    void AddDebris(int type, const VECTOR3& point);
     PLANE_HIT_INFO lastHitInfo_;
     std::vector<PLANE_ATTACKER> attackers_;
     PLANE_ATTACKER hitBy_;
@@ -619,6 +621,7 @@ private:
     void CheckLowFuel();
     void HoldRemoteAboveGround();
     void ReportPilotLoss();
+    void ReportShotDown(PLANE_STATE_HOST& host) const;
     void ReleaseEmptyDropTanks();
     void UpdateUnitRegistrations();
     bool WingsKillPilot() const;

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 
+class DEBRIS_INTERFACE;
+class OBJECT;
 class SMOKE_INTERFACE;
+struct VECTOR3;
 
 namespace PLANES {
 
@@ -28,6 +31,21 @@ struct PLANE_EFFECT_SLOTS {
     void Clear();
 };
 
+// The plane's debris: made at its first hit, put into the scene by the
+// next state check, released with the plane.
+struct DEBRIS_OWNER {
+    DEBRIS_INTERFACE* object = nullptr;
+    bool inScene = false;
+
+    DEBRIS_OWNER() = default;
+    DEBRIS_OWNER(const DEBRIS_OWNER&) = delete;
+    DEBRIS_OWNER& operator=(const DEBRIS_OWNER&) = delete;
+    ~DEBRIS_OWNER() { Clear(); }
+    // A burst at a point of the model's axes; the object made first.
+    void AddHit(OBJECT* model, int type, const VECTOR3& point, OBJECT* by);
+    void Clear();
+};
+
 struct PLANE_CHECKS {
     std::uint32_t previousFlags = 0;
     bool lossReported = false;
@@ -40,6 +58,7 @@ struct PLANE_CHECKS {
     int oxygenWarnings = 0;
     std::uint32_t lastOxygenWarning = 0;
     PLANE_EFFECT_SLOTS effects;
+    DEBRIS_OWNER debris;
     // Where the plane is filed for the computer units.
     struct REGISTRATIONS {
         bool airTarget = false, groundTarget = false, obstacle = false;

@@ -34,6 +34,20 @@ void PLANE_EFFECT_SLOTS::Clear() {
     for (int slot = 0; slot < kCount; ++slot) Drop(slot);
 }
 
+void DEBRIS_OWNER::AddHit(OBJECT* model, int type, const VECTOR3& point, OBJECT* by) {
+    if (object == nullptr && GAME::IsInstalled<SMOKE_SOURCES>())
+        object = GAME::Use<SMOKE_SOURCES>().MakeDebris(model);
+    if (object != nullptr)
+        object->AddHit(type, point, by);
+}
+
+void DEBRIS_OWNER::Clear() {
+    if (object != nullptr)
+        object->Release();
+    object = nullptr;
+    inScene = false;
+}
+
 namespace {
 
 constexpr int kFuselageCountField = 322;  // uint8
@@ -106,6 +120,11 @@ bool IsWater(int surface) {
 void PLANE::UpdateEffects() {
     if (!GAME::IsInstalled<PLANE_STATE_HOST>())
         return;
+    DEBRIS_OWNER& debris = checks_.debris;
+    if (debris.object != nullptr && !debris.inScene) {
+        debris.object->AddToScene();
+        debris.inScene = true;
+    }
     UpdateDamageTrails();
     if (GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().PlaneDetail() >= 3)
         UpdateGroundEffects();

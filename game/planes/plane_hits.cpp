@@ -29,6 +29,14 @@ bool HIT_CLASS::ListsAttackers(int sourceClass) {
            sourceClass == kTorpedo;
 }
 
+// A burst of debris at a hit point: the plane's debris object throws it and
+// the hits' services hear of it.
+void PLANE::AddDebris(int type, const VECTOR3& point) {
+    checks_.debris.AddHit(Model(), type, point, nullptr);
+    if (PLANE_HIT_SERVICES* services = PlaneHitServices())
+        services->AddDebrisHit(*this, type, point);
+}
+
 void PLANE_HIT_INFO::Fill(const GAME_OBJECT& shooter) {
     number = shooter.Number();
     ownerClient = shooter.Owner() != nullptr ? shooter.Client() : -1;
@@ -127,8 +135,7 @@ void PLANE::OnHit(PLANE_SHOT& shot, int section, const VECTOR3& point) {
     const bool bullet = shot.Kind() == SHOT_KIND::kBullet;
     const int effect = !bullet ? 5 : (shot.Explosive() ? 9 : 8);
     OXLIN_INTERFACE::StartHitEffect(*this, effect, section, point, bullet ? (shot.Explosive() ? 1 : 0) : -1);
-    if (PLANE_HIT_SERVICES* services = PlaneHitServices())
-        services->AddDebrisHit(*this, shot.Explosive() ? 1 : 0, point);
+    AddDebris(shot.Explosive() ? 1 : 0, point);
     Kick(shot.Velocity(), x, point, 2.0f);
 }
 
@@ -308,8 +315,7 @@ void PLANE::ApplyHitReport(PLANE& shooter, int weapon, int sourceClass, int sect
                         static_cast<float>(e) * 0.04f};
     if (sourceClass == HIT_CLASS::kCopyGun) {
         OXLIN_INTERFACE::StartHitEffect(*this, 8 + (weapon & 1), section, point, weapon & 1);
-        if (PLANE_HIT_SERVICES* services = PlaneHitServices())
-            services->AddDebrisHit(*this, weapon & 1, point);
+        AddDebris(weapon & 1, point);
     }
     ApplyDamage(weapon, sourceClass, &shooter, shooter.Side(), section, strength, &point);
     // From the shooter's reference point to this plane's: each flight-model

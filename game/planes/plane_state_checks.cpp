@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "base/interfaces.h"
+#include "base/text_format.h"
+#include "files/game_texts.h"
 #include "flight/mounting_element.h"
 #include "flight/phys_data.h"
 #include "planes/plane.h"
@@ -16,6 +18,8 @@
 #include "planes/plane_state_host.h"
 #include "planes/plane_unit_registry.h"
 #include "planes/plane_world.h"
+#include "planes/player_plane.h"
+#include "planes/table_message.h"
 #include "world/defs/game_def.h"
 #include "world/terrain_world/airfields.h"
 
@@ -45,6 +49,8 @@ constexpr int kAirfieldGround = 4;
 constexpr int kGearNotice = 225;
 constexpr int kFlapsNotice = 226;
 constexpr int kLowFuelNotice = 292;
+constexpr int kShotDownText = 130;
+constexpr int kShotDownWords = 37;
 constexpr int kNoticeMs = 3000;
 constexpr std::uint32_t kRemoteSilenceMs = 10000;
 constexpr float kRemoteFloor = 3.0f;
@@ -249,15 +255,38 @@ void PLANE::CheckDamageState() {
 }
 
 // A dead pilot's crew jumps; the loss goes to the mission, kind 4 with a
-// shooter, else 3 (2 after hypoxia).
+// shooter (the player is told who it was), else 3 (2 after hypoxia).
 void PLANE::ReportPilotLoss() {
     PLANE_STATE_HOST& host = *StateHost();
     if (crewAlive > 1)
         BailOut();
-    if (host.LastShooterClass(*this) >= 0)
+    if (lastHitInfo_.sourceClass >= 0) {
+        if (host.IsPlayerPlane(*this))
+            ReportShotDown(host);
         host.SendObjectLoss(*this, 4, 3);
-    else
+    } else {
         host.SendObjectLoss(*this, checks_.diedOfHypoxia ? 2 : 3, 1);
+    }
+}
+
+// "<camp><owner text> <shooter>: <shot down>" with the weapon after it; a
+// named shooter becomes the last-kill text as well.
+void PLANE::ReportShotDown(PLANE_STATE_HOST& host) const {
+    const PLANE_HIT_INFO& shooter = lastHitInfo_;
+    const SHOOTER_DESCRIPTION described = host.DescribeShooter(shooter.sourceClass, shooter.ownerName);
+    const std::string camp = CampTitle(shooter.camp);
+    if (described.named)
+        host.SetLastKill(
+            GAME::FillTextBounded(kTableMessageLimit, "%s%s %s",
+                                  {camp.c_str(), shooter.ownerText.c_str(), described.text.c_str()})
+                .c_str());
+    std::string line = GAME::FillTextBounded(kTableMessageLimit, GAME::GameText(kShotDownText),
+                                             {camp.c_str(), shooter.ownerText.c_str(), described.text.c_str(),
+                                              GAME::GameText(kShotDownWords)})
+                           .c_str();
+    if (!described.suffix.empty())
+        line += ", " + described.suffix;
+    host.LogShotDown(line);
 }
 
 void PLANE::CheckGroundType() {

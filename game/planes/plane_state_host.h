@@ -4,20 +4,30 @@
 // catch-up flag of the mission, which plane the player flies and where the
 // view looks from, the flight notice line, the player's death sound, the
 // loss report of a plane whose pilot died (the mission's destruction
-// reports), the last shooter of a plane's hits and a network copy's
-// last received state. The shell installs it; tests install
-// testing/recording_plane_state_host.h.
+// reports), how the kind of object that shot the player down names it,
+// and a network copy's last received state. The shell installs it; tests
+// install testing/recording_plane_state_host.h.
 
 #include <cstdint>
+#include <string>
 
 namespace PLANES {
 
 class PLANE;
 struct PLANE_UNIT_REGISTRY;
 
+// A shooter as the loss report names it: whether its kind names the shooter
+// (planes and their stores do, ground and sea guns do not), the text its
+// owner's name becomes, and a suffix (the weapon's name) or "".
+struct SHOOTER_DESCRIPTION {
+    bool named = false;
+    std::string text;
+    std::string suffix;
+};
+
 struct PLANE_STATE_HOST {
     static constexpr const char* kInterfaceName = "PLANE_STATE_HOST";
-    static constexpr int kInterfaceVersion = 1;
+    static constexpr int kInterfaceVersion = 2;
     virtual ~PLANE_STATE_HOST();
 
     // The game runs more than 25 steps behind.
@@ -30,8 +40,16 @@ struct PLANE_STATE_HOST {
     // A message of the string table as the flight notice for a time (ms).
     virtual void SetFlightNotice(int message, int milliseconds) = 0;
     virtual void PlayPlayerDeathSound() = 0;
-    // The source class of the last hit's shooter, below 0 when none.
-    virtual int LastShooterClass(const PLANE& plane) = 0;
+    // The describer of a source class (the classes' table holds them from
+    // class 1 on) applied to a shooter's owner name; the default names
+    // nobody and keeps the name as it stands.
+    virtual SHOOTER_DESCRIPTION DescribeShooter(int /*sourceClass*/, const std::string& ownerName) {
+        return SHOOTER_DESCRIPTION{false, ownerName, std::string()};
+    }
+    // The player was shot down: the event log's line; and, for a named
+    // shooter, the program's last-kill text.
+    virtual void LogShotDown(const std::string& /*line*/) {}
+    virtual void SetLastKill(const std::string& /*text*/) {}
     // The plane's loss reported with its last hit (kind, second value).
     virtual void SendObjectLoss(PLANE& plane, int kind, int value) = 0;
     // The game time (ms) of the last state a network copy received.

@@ -16,10 +16,12 @@
 #include "planes/plane_pilot.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "planes/table_message.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
 #include "world/engine_effects.h"
+#include "world/smoke_sources.h"
 #include "world/terrain_world/airfields.h"
 #include "world/terrain_world/trn_scene.h"
 
@@ -34,6 +36,7 @@ constexpr float kStandingSpeed = 0.2f;
 constexpr int kExplosionEffect = 18;
 constexpr int kSplashEffect = 13;
 constexpr int kBigSplashEffect = 14;
+constexpr int kNewAirfieldText = 973;
 
 bool IsWater(int surface) {
     return surface == 1 || surface == 6;
@@ -296,16 +299,17 @@ void PLANE::ReselectAirfield() {
     if (!world.Online()) {
         ReleaseSpot();
         SelectAirfield(nearest->id, -1, mask);
-        return;
-    }
-    if (human_) {
+    } else if (human_) {
         airfield_ = nearest;
         world.QueueSpotRequest(*this, nearest->id, SizeClass());
         spotRequested_ = true;
-        return;
+    } else {
+        ReleaseSpot();
+        SelectAirfield(nearest->id, -1, mask);
     }
-    ReleaseSpot();
-    SelectAirfield(nearest->id, -1, mask);
+    // The player hears of his new home airfield.
+    if (human_)
+        ShowTableMessage(kNewAirfieldText, {world.ClockText().c_str()});
 }
 
 // A damaged plane standing with its engines off is repaired after the
@@ -411,6 +415,9 @@ void PLANE::UpdateModelMatrix() {
         m.m[3][2] = static_cast<float>(worldPosition[1]);
         model->SetLocalMatrix(m);
     }
+    // The debris flies with the plane.
+    if (checks_.debris.object != nullptr && Model() != nullptr)
+        checks_.debris.object->SetMatrix(Model()->localMatrix);
 }
 
 void PLANE::SetHidden(bool hide) {

@@ -8,6 +8,7 @@
 // shell installs it; tests install testing/fake_plane_world.h.
 
 #include <cstdint>
+#include <string>
 
 #include "core/maths/vector.h"
 
@@ -59,6 +60,8 @@ struct PLANE_WORLD {
     // The mission's switch holding back the bomb, drop-tank and torpedo
     // releases of every plane but the player's.
     virtual bool StoreReleasesHeld() { return false; }
+    // The local time of day as the clock shows it ("" unknown).
+    virtual std::string ClockText() { return std::string(); }
 };
 
 }  // namespace PLANES

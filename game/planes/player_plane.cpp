@@ -30,10 +30,7 @@ bool SameTarget(const PLAYER_HIT_RECORD& record, const GAME_OBJECT& target) {
 
 // An in-flight message of the string table to the flight messages' receivers.
 void ShowFlightMessage(int text, std::initializer_list<GAME::TEXT_ARG> args) {
-    FLIGHT_SENTENCE sentence;
-    FormatTableMessage(sentence, text, GAME::GameText(text), args);
-    DebugLogPrintf(nullptr, "Flight message %d: %s\n", sentence.id, sentence.text.c_str());
-    GAME::RECEIVER<FLIGHT_SENTENCE>::Send(sentence);
+    ShowTableMessage(text, args);
 }
 
 void ShowHitReport(const PLAYER_HIT_REPORT& report) {

@@ -132,6 +132,7 @@
 #include "shell/program_start_airfields.h"
 #include "shell/program_start_view.h"
 #include "shell/program_unit_views.h"
+#include "shell/program_victim_reports.h"
 #include "shell/program_view_commands.h"
 #include "shell/program_view_host.h"
 #include "shell/program_weapon_film.h"
@@ -1003,7 +1004,9 @@ struct PARTS {
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SHELL::ARENA_WORLD_MESSAGES worldMessages;
-    SHELL::PROGRAM_COMBAT_OBJECTS combatObjects;
+    // The mission's object types report through the program's wording.
+    SHELL::PROGRAM_VICTIM_REPORTS victimReports;
+    SHELL::PROGRAM_COMBAT_OBJECTS combatObjects{&mission.ObjectTypes(), &victimReports};
     SHELL::PROGRAM_OBJECT_SERVICES objectServices{mission};
     SHELL::PROGRAM_GROUND_SERVICES groundServices;
     // The computer units' target and obstacle trees the ground objects file
@@ -1019,7 +1022,7 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_STORES planeStores{mission};
     NO_PILOT_TRIGGERS pilotTriggers;
     SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
-    SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission};
+    SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
@@ -1317,6 +1320,7 @@ void InstallGameInterfaces() {
     GAME::Install<PLANES::PLANE_KEPT_MODELS>(parts.planeKeptModels);
     // Every frame checks their state and the smoke and dust they carry.
     GAME::Install<PLANES::PLANE_STATE_HOST>(parts.planeStates);
+    parts.mission.SetObjectTypeReports(&parts.victimReports);
     // Their sounds follow the audio preferences.
     GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
@@ -1435,6 +1439,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
+    Parts().mission.SetObjectTypeReports(nullptr);
     GAME::Remove<PLANES::PLANE_KEPT_MODELS>();
     GAME::Remove<AI::PILOT_TRIGGERS>();
     GAME::Remove<PLANES::PLANE_STORES>();

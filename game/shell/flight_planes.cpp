@@ -590,6 +590,10 @@ void PROGRAM_PLANE_WORLD::SendPlaneStart(int objectNumber, int airfield, int fla
         batches->SendPlaneStart(objectNumber, airfield, flag);
 }
 
+std::string PROGRAM_PLANE_WORLD::ClockText() {
+    return FormatClock(LocalTimeMinutes()).c_str();
+}
+
 bool PROGRAM_PLANE_WORLD::RequestAirfieldService(PLANES::PLANE& plane) {
     return RequestPlayersService(plane, true);
 }

@@ -71,6 +71,8 @@ public:
     void SendRepairNotice(int scene) override;
     // The player's plane standing at an airfield asks the AI host for service.
     bool RequestAirfieldService(PLANES::PLANE& plane) override;
+    // The local time of day in the clock's form.
+    std::string ClockText() override;
     void MakeRound(PLANES::PLANE& plane, const PHYS_SIMPLE_BODY& body, int shooterKind, int source) override;
     // A falling case with a copy of the preloaded model of its size, made
     // only above the lowest plane-detail settings, not in a slow frame nor

@@ -11,6 +11,7 @@
 #include "planes/player_plane.h"
 #include "prefs/game_config.h"
 #include "shell/program_plane_network.h"
+#include "shell/program_victim_reports.h"
 
 #include "world/terrain_world/ground_object.h"
 #include "world/terrain_world/world_files.h"
@@ -41,7 +42,17 @@ std::uint32_t PROGRAM_COMBAT_OBJECTS::PlayerPlaneClientId() {
 
 bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
     NET::VNET* client = NET::VNET::Instance();
-    return client != nullptr && client->GetObject(event.object) != nullptr;
+    if (client == nullptr || client->GetObject(event.object) == nullptr)
+        return false;
+    PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
+    if (types_ != nullptr && reports_ != nullptr && network != nullptr && event.killer.object >= 0) {
+        const auto plane = [network](int number) {
+            PLANES::PLANE* copy = network->CopyOf(number);
+            return copy != nullptr ? copy : network->OwnedPlane(number);
+        };
+        ReportSessionLoss(*types_, *reports_, event, plane(event.object), plane(event.killer.object));
+    }
+    return true;
 }
 
 // The ground objects are numbered by their placed records; none while the

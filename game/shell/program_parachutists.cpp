@@ -1,19 +1,25 @@
 #include "shell/program_parachutists.h"
 
 #include "core/base/debug_log.h"
+#include "files/game_texts.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/player_flight.h"
 #include "planes/parachute_draw_controller.h"
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
+#include "planes/table_message.h"
+#include "prefs/game_config.h"
 #include "shell/program_film_world.h"
 #include "shell/program_parachute_models.h"
 #include "shell/program_parachutist_view.h"
+#include "shell/program_player_planes.h"
 
 namespace SHELL {
 
 namespace {
+
+constexpr int kBailedOutText = 974;
 
 double D(float value) {
     return static_cast<double>(value);
@@ -71,6 +77,13 @@ void PROGRAM_PARACHUTIST_HOST::ParatroopersLost(int side, int count) {
 void PROGRAM_PARACHUTIST_HOST::PlaneAbandoned(PLANES::PLANE& plane, bool kill) {
     DebugLogPrintf(nullptr, "Plane crew bails out: %s crew %d%s\n", plane.GetName(), plane.crewAlive,
                    kill ? " killed" : "");
+}
+
+void PROGRAM_PARACHUTIST_HOST::PlayerBailedOut(PLANES::PLANE&) {
+    PLANES::FLIGHT_SENTENCE message;
+    PLANES::FormatTableMessage(message, kBailedOutText, GAME::GameText(kBailedOutText),
+                               {FormatClock(LocalTimeMinutes()).c_str()});
+    ShowFlightMessage(message);
 }
 
 void PROGRAM_PARACHUTIST_HOST::PlayerParachutistLanded(PLANES::PARACHUTER& p) {

@@ -24,6 +24,9 @@ public:
     void ParachutistGone(PLANES::PARACHUTER& parachutist) override;
     void PlayerParachutistLanded(PLANES::PARACHUTER& parachutist) override;
     void CopyRammed(PLANES::PARACHUTER& parachutist) override;
+    // Text 974 with the time of day: queued for the server's score in a
+    // network game, shown at once offline.
+    void PlayerBailedOut(PLANES::PLANE& plane) override;
 };
 
 // One fixed step of every parachutist.

@@ -11,12 +11,14 @@
 #include "mission/mission_frame.h"
 #include "planes/plane.h"
 #include "planes/player_plane.h"
+#include "shell/program_combat_objects.h"
 
 namespace SHELL {
 
 namespace {
 constexpr int kOxygenWarningColour = 14;
-}
+constexpr int kShotDownColour = 0;
+}  // namespace
 
 bool PROGRAM_PLANE_STATE_HOST::CatchingUp() {
     MISSION_LOOP::MISSION_FRAME* frame = mission_.Frame();
@@ -43,6 +45,34 @@ void PROGRAM_PLANE_STATE_HOST::SetFlightNotice(int message, int milliseconds) {
 
 void PROGRAM_PLANE_STATE_HOST::SendObjectLoss(PLANES::PLANE& plane, int kind, int value) {
     DebugLogPrintf(nullptr, "Plane lost: %s kind %d value %d\n", plane.GetName(), kind, value);
+}
+
+// The describers are kept by source class - 1: class c is told by the
+// object type c, and class 0 (the player's own guns, blasts) by none.
+PLANES::SHOOTER_DESCRIPTION DescribeShooter(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& reports,
+                                            int sourceClass, const std::string& ownerName) {
+    const PPT_TYPE_BASE* type = sourceClass >= 1 ? types.Get(sourceClass) : nullptr;
+    if (type == nullptr)
+        return PLANES::SHOOTER_DESCRIPTION{false, ownerName, std::string()};
+    const int weapon = type->GetWeaponName();
+    return PLANES::SHOOTER_DESCRIPTION{
+        type->IsAirType(), type->GetTypeName(reports, ownerName),
+        weapon != PPT_TYPE_BASE::kNoText ? reports.GameText(weapon) : std::string()};
+}
+
+PLANES::SHOOTER_DESCRIPTION PROGRAM_PLANE_STATE_HOST::DescribeShooter(int sourceClass,
+                                                                      const std::string& ownerName) {
+    return SHELL::DescribeShooter(mission_.ObjectTypes(), mission_.ObjectTypeReports(), sourceClass,
+                                  ownerName);
+}
+
+void PROGRAM_PLANE_STATE_HOST::LogShotDown(const std::string& line) {
+    GAME_LOG::LogGameEvent(kShotDownColour, "%s", line.c_str());
+}
+
+void PROGRAM_PLANE_STATE_HOST::SetLastKill(const std::string& text) {
+    if (combat_ != nullptr)
+        combat_->SetLastKill(text);
 }
 
 std::uint32_t PROGRAM_PLANE_STATE_HOST::LastStateTime(const PLANES::PLANE&) {
@@ -86,6 +116,42 @@ SMOKE_INTERFACE* PROGRAM_SMOKE_SOURCES::AddSmoke(OBJECT* model, int kind, const 
                    model != nullptr ? " on its model" : "");
     sources_.push_back(std::move(source));
     return sources_.back().get();
+}
+
+// A plane's debris: its bursts counted, its place kept.
+struct PROGRAM_SMOKE_SOURCES::DEBRIS : DEBRIS_INTERFACE {
+    int bursts = 0;
+    bool inScene = false;
+    bool released = false;
+    MATRIX4 matrix = MATRIX4::Identity;
+    void AddHit(int, const VECTOR3&, OBJECT*) override { ++bursts; }
+    void AddToScene() override {
+        if (!inScene)
+            DebugLogPrintf(nullptr, "Debris in the scene\n");
+        inScene = true;
+    }
+    void SetMatrix(const MATRIX4& value) override { matrix = value; }
+    void Release() override { released = true; }
+};
+
+DEBRIS_INTERFACE* PROGRAM_SMOKE_SOURCES::MakeDebris(OBJECT*) {
+    std::erase_if(debris_, [](const std::unique_ptr<DEBRIS>& debris) { return debris->released; });
+    debris_.push_back(std::make_unique<DEBRIS>());
+    return debris_.back().get();
+}
+
+int PROGRAM_SMOKE_SOURCES::DebrisInScene() const {
+    return static_cast<int>(
+        std::count_if(debris_.begin(), debris_.end(),
+                      [](const std::unique_ptr<DEBRIS>& d) { return !d->released && d->inScene; }));
+}
+
+int PROGRAM_SMOKE_SOURCES::DebrisBursts() const {
+    int bursts = 0;
+    for (const std::unique_ptr<DEBRIS>& d : debris_)
+        if (!d->released)
+            bursts += d->bursts;
+    return bursts;
 }
 
 int PROGRAM_SMOKE_SOURCES::Live() const {

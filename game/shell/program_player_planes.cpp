@@ -100,16 +100,6 @@ void Dispose(PLANES::PLANE& plane, MISSION_LOOP::PLANE_DISPOSAL disposal) {
     }
 }
 
-// An in-flight message: offline to the flight messages' receivers, online
-// queued with the score changes.
-void ShowFlightMessage(PLANES::FLIGHT_SENTENCE& message) {
-    DebugLogPrintf(nullptr, "Flight message %i: %s\n", message.id, message.text.c_str());
-    if (NET::VNET::Instance() != nullptr)
-        COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{message.text, message.id});
-    else
-        GAME::RECEIVER<PLANES::FLIGHT_SENTENCE>::Send(message);
-}
-
 // The player's hits on the targets of his flight, one message a target.
 void ShowHitReport(PLANES::PLAYER_PLANE& plane, MISSION_LOOP::FLIGHT_END_TEXTS& texts) {
     for (const PLANES::PLAYER_HIT_REPORT& report : plane.ReportAllHits()) {
@@ -128,6 +118,14 @@ void ShowHitReport(PLANES::PLAYER_PLANE& plane, MISSION_LOOP::FLIGHT_END_TEXTS& 
 }
 
 }  // namespace
+
+void ShowFlightMessage(PLANES::FLIGHT_SENTENCE& message) {
+    DebugLogPrintf(nullptr, "Flight message %i: %s\n", message.id, message.text.c_str());
+    if (NET::VNET::Instance() != nullptr)
+        COCKPIT::ScoreQueue().Queue(COCKPIT::SCORE_TEXT{message.text, message.id});
+    else
+        GAME::RECEIVER<PLANES::FLIGHT_SENTENCE>::Send(message);
+}
 
 std::string PROGRAM_FLIGHT_END_TEXTS::GameText(int number) {
     return GAME::GameText(number);

@@ -18,6 +18,10 @@ namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
 }
 
+namespace PLANES {
+struct FLIGHT_SENTENCE;
+}
+
 namespace SHELL {
 
 class PROGRAM_FLIGHT_END_TEXTS : public MISSION_LOOP::FLIGHT_END_TEXTS {
@@ -79,5 +83,9 @@ private:
 
 // The game definition's kill credit threshold in percent of damage.
 int KillCreditPercent();
+
+// An in-flight message: offline to the flight messages' receivers, online
+// queued with the score changes.
+void ShowFlightMessage(PLANES::FLIGHT_SENTENCE& message);
 
 }  // namespace SHELL

@@ -12,6 +12,7 @@
 #include "files/game_texts.h"
 #include "mission/game_log.h"
 #include "planes/player_plane.h"
+#include "planes/table_message.h"
 #include "prefs/game_config.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
@@ -102,10 +103,13 @@ void MakeArrow(const PLANES::PLANE& plane, TERRAIN_WORLD::TRN_WORLD& world) {
     DebugLogPrintf(nullptr, "Take-off arrow made: %s\n", name);
 }
 
+// The take-off message goes to the flight messages' receivers and, while
+// they show nothing of their own, to the event log.
 void PostTakeOff() {
-    const CORE::STRING text = GAME::FillGameText(kTakeOffText, {FormatClock(LocalTimeMinutes()).c_str()});
-    GAME_LOG::LogGameEvent(0, "%s", text.c_str());
-    DebugLogPrintf(nullptr, "Take-off arrow: %s\n", text.c_str());
+    const PLANES::FLIGHT_SENTENCE message =
+        PLANES::ShowTableMessage(kTakeOffText, {FormatClock(LocalTimeMinutes()).c_str()});
+    GAME_LOG::LogGameEvent(0, "%s", message.text.c_str());
+    DebugLogPrintf(nullptr, "Take-off arrow: %s\n", message.text.c_str());
 }
 
 }  // namespace

@@ -467,6 +467,42 @@ TEST_F(CockpitDraw, MuzzleFireBySizeShownWhileItsGunFires) {
     EXPECT_TRUE(fire2->IsHidden());
 }
 
+// A lost wing takes the fire of the guns out beyond its break, the nose
+// the fire of those within 0.8 of the centre line; the rest stays.
+TEST_F(CockpitDraw, WingAndNoseCutsTakeTheFireOfTheirGuns) {
+    const float places[] = {-2.0f, -1.0f, 0.3f, 0.9f, 2.0f};
+    OBJECT* muzzles[5];
+    for (int g = 0; g < 5; ++g) {
+        muzzles[g] = Add(130 + g);
+        source.guns.push_back({g + 1, 0.0127f, places[g]});
+    }
+    Attach();
+    ASSERT_EQ(controller.GunFireLists(), 5);
+    const auto firing = [&] {
+        std::vector<bool> out;
+        for (int g = 0; g < 5; ++g) {
+            const bool listed = !controller.GunFire(g).empty();
+            EXPECT_EQ(muzzles[g]->children.First() != nullptr, listed) << "gun " << g + 1;
+            out.push_back(listed);
+        }
+        return out;
+    };
+    COCKPIT::COCKPIT_CUT_PLANE plane;
+    plane.position = -1.5f;  // out from 1.45
+    COCKPIT::CutCockpitNodes(controller, 0, plane);
+    EXPECT_EQ(firing(), (std::vector<bool>{false, true, true, true, true}));
+    plane.position = 1.5f;
+    COCKPIT::CutCockpitNodes(controller, 1, plane);
+    EXPECT_EQ(firing(), (std::vector<bool>{false, true, true, true, false}));
+    COCKPIT::CutCockpitNodes(controller, 8, plane);
+    EXPECT_EQ(firing(), (std::vector<bool>{false, true, false, true, false}));
+    COCKPIT::CutCockpitNodes(controller, 7, plane);
+    EXPECT_EQ(firing(), (std::vector<bool>{false, true, false, true, false})) << "the tail takes no guns";
+    source.state.firedGunMask = 0x1f;
+    Frame();
+    EXPECT_FALSE(controller.GunFire(1)[0]->IsHidden()) << "the guns left still fire";
+}
+
 TEST_F(CockpitDraw, Type69ShowsHalfShotFlashesWithTheirLights) {
     Add(130), Add(131), Add(132);
     source.guns = {{1, 0.0127f}, {2, 0.0127f}, {3, 0.0127f}};

@@ -36,7 +36,6 @@ struct BENCH_STATE_HOST : PLANES::PLANE_STATE_HOST {
     bool InsideView(const PLANES::PLANE&) override { return false; }
     void SetFlightNotice(int, int) override {}
     void PlayPlayerDeathSound() override {}
-    int LastShooterClass(const PLANES::PLANE&) override { return -1; }
     void SendObjectLoss(PLANES::PLANE&, int, int) override {}
     std::uint32_t LastStateTime(const PLANES::PLANE&) override { return 0; }
     bool GhostMode() override { return false; }

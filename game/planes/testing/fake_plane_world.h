@@ -4,6 +4,7 @@
 // type a test sets, a hand-moved clock, and the messages and reports it
 // was given, recorded.
 
+#include <string>
 #include <vector>
 
 #include "planes/plane_world.h"
@@ -30,6 +31,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     int registered = 0;
     int serviceRequests = 0;
     bool storeReleasesHeld = false;
+    std::string clock = "09:30";
 
     float GroundHeight(float, float) override { return ground; }
     float GroundHeightAndNormal(float, float, VECTOR3& normal) override {
@@ -69,6 +71,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
         ++serviceRequests;
         return serviceSends;
     }
+    std::string ClockText() override { return clock; }
 };
 
 }  // namespace GAME_TESTING

@@ -30,6 +30,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     int gone = 0;                 // parachutists with a target deleted
     int playerLandings = 0;       // the player's parachutist down alive
     int copiesRammed = 0;         // rams of network copies reported
+    int playerBailOuts = 0;       // the player out of his plane alive
 
     void ParachutistMade(PLANES::PARACHUTER&) override { ++made; }
     void CanopyOpened(PLANES::PARACHUTER&) override { ++canopies; }
@@ -47,6 +48,7 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void ParachutistGone(PLANES::PARACHUTER&) override { ++gone; }
     void PlayerParachutistLanded(PLANES::PARACHUTER&) override { ++playerLandings; }
     void CopyRammed(PLANES::PARACHUTER&) override { ++copiesRammed; }
+    void PlayerBailedOut(PLANES::PLANE&) override { ++playerBailOuts; }
 };
 
 }  // namespace GAME_TESTING

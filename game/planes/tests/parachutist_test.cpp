@@ -253,6 +253,27 @@ TEST_F(ParachutistTest, TheListStepsItsParachutistsAndFinishesThemOnce) {
     EXPECT_EQ(host_.ends.size(), 1u);
 }
 
+// The player out of his plane alive scores his bail-out; dead he does not.
+TEST_F(ParachutistTest, ThePlayerLeavingHisPlaneAliveScoresHisBailOut) {
+    for (const bool dead : {false, true}) {
+        std::unique_ptr<PLANE> plane = Place(2000.0f);
+        stateHost_.player = plane.get();
+        plane->HitGeometry().crew = 1;
+        plane->crewAlive = 1;
+        if (dead)
+            plane->stateFlags |= 0x4;
+        host_.playerBailOuts = 0;
+        plane->BailOut();
+        for (std::uint32_t step = 1; step <= 100 && plane->crewAlive > 0; ++step) {
+            plane->stepCount += 1;
+            plane->BailOutStep();
+        }
+        EXPECT_EQ(plane->crewAlive, 0) << dead;
+        EXPECT_EQ(host_.playerBailOuts, dead ? 0 : 1) << dead;
+        stateHost_.player = nullptr;
+    }
+}
+
 TEST_F(ParachutistTest, TheCrewLeavesByThePilotsHealthOneEvery51StepsThePilotLast) {
     std::unique_ptr<PLANE> plane = Place(2000.0f);
     plane->HitGeometry().crew = 5;  // not the crew aboard: no random count
@@ -279,6 +300,7 @@ TEST_F(ParachutistTest, TheCrewLeavesByThePilotsHealthOneEvery51StepsThePilotLas
     for (std::size_t i = 1; i < jumps.size(); ++i) EXPECT_GE(jumps[i] - jumps[i - 1], 51u);
     EXPECT_EQ(list.At(0)->Name(), plane->Name() + "(p)");
     EXPECT_EQ(list.At(2)->Name(), plane->Name() + "(p)") << "a numbered name keeps the mark";
+    EXPECT_EQ(host_.playerBailOuts, 0) << "a computer's pilot";
     EXPECT_FLOAT_EQ(list.At(2)->Health(), 20.0f) << "the pilot takes his health";
     EXPECT_FALSE(plane->BailingOut());
     EXPECT_EQ(plane->stateFlags & 0x9u, 0x9u);

@@ -6,9 +6,13 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "base/events/receivers.h"
 #include "base/small_utilities.h"
 #include "base/testing/scoped_interface.h"
+#include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/bay_or_rack.h"
 #include "flight/realism_option_sets.h"
@@ -19,6 +23,7 @@
 #include "planes/plane_task.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
+#include "planes/table_message.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
 #include "planes/wreck_ring.h"
@@ -464,6 +469,54 @@ TEST_F(PlaneSortieTest, ADamagedPlayersPlaneStandingAsksForServiceAfterTheRepair
     plane->Step();
     EXPECT_EQ(world_.serviceRequests, 1);
     EXPECT_TRUE(plane->ServiceRequested());
+}
+
+// A plane that flew and stands again nearer another airfield takes it as
+// its home; the player is told so with the time of day (text 973).
+TEST_F(PlaneSortieTest, ThePlayerStandingAtAnotherAirfieldHearsOfHisNewHome) {
+    struct SHOWN : GAME::RECEIVER<PLANES::FLIGHT_SENTENCE> {
+        std::vector<std::string> texts;
+        std::vector<int> ids;
+        void Receive(PLANES::FLIGHT_SENTENCE& sentence) override {
+            ids.push_back(sentence.id);
+            texts.push_back(sentence.text.c_str());
+        }
+    } shown;
+    GAME::LoadGameTexts();
+    for (const bool human : {true, false}) {
+        SCOPED_TRACE(human);
+        shown.ids.clear();
+        shown.texts.clear();
+        std::unique_ptr<PLANE> plane = Make(human);
+        plane->SelectAirfield(airfield_->id, 1, PLANE::kLandAirfields);
+        plane->PlaceForStart(true, nullptr, nullptr);
+        // Ten above the ground for a step: it has flown.
+        const float standing = plane->worldPosition[1];
+        plane->worldPosition[1] = standing + 10.0f;
+        plane->UpdateModelMatrix();
+        plane->Step();
+        TERRAIN_WORLD::AIRFIELD_TYPE type;
+        type.spotCount = 2;
+        MATRIX4 placement = MATRIX4::Identity;
+        const float away = human ? 5000.0f : 8000.0f;
+        placement.m[3][0] = placement.m[3][1] = away;
+        TERRAIN_WORLD::AIRFIELD* other =
+            TERRAIN_WORLD::CreateStaticAirfield(nullptr, &type, placement, 40, 600);
+        other->camp = 0;
+        other->kind = 1;
+        // Down again at the other airfield.
+        plane->worldPosition[0] = plane->worldPosition[2] = away;
+        plane->worldPosition[1] = standing;
+        plane->UpdateModelMatrix();
+        plane->flightState = 0;
+        plane->Step();
+        EXPECT_EQ(plane->Airfield(), other);
+        EXPECT_EQ(shown.ids, human ? std::vector<int>{973} : std::vector<int>{});
+        if (human) {
+            EXPECT_EQ(shown.texts, std::vector<std::string>{"New home airfield chosen at 09:30"});
+        }
+    }
+    GAME::FreeGameTexts();
 }
 
 TEST_F(PlaneSortieTest, TheUnitsSeeAPlaneInCloudsAsNoTarget) {

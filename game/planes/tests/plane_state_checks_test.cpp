@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/testing/scoped_interface.h"
+#include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/effect_sources.h"
 #include "flight/phys_data.h"
@@ -23,6 +26,7 @@
 #include "planes/testing/recording_plane_unit_registry.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
+#include "world/defs/camp_alliances.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/airfields.h"
@@ -233,7 +237,8 @@ TEST_F(PlaneStateChecksTest, ThePlayersLossWithoutAShooterIsReportedOnceWithKind
     plane->stateFlags &= ~0x4u;
     plane->CheckState();
     EXPECT_FALSE(plane->Checks().lossReported);
-    host_.shooterClass = 1;
+    std::unique_ptr<PLANE> shooter = Place(false, 2000.0f);
+    ASSERT_NE(plane->ApplyDamage(0, 1, shooter.get(), 3, 11, 1.0f, nullptr), 0);
     plane->stateFlags |= 0x4;
     plane->CheckState();
     const std::vector<GAME_TESTING::RECORDING_PLANE_STATE_HOST::LOSS> both = {{3, 1}, {4, 3}};
@@ -244,6 +249,78 @@ TEST_F(PlaneStateChecksTest, ThePlayersLossWithoutAShooterIsReportedOnceWithKind
     remote->CheckState();
     EXPECT_EQ(host_.losses.size(), 2u);
     EXPECT_TRUE(remote->Checks().lossReported);
+}
+
+TEST_F(PlaneStateChecksTest, ThePlayerShotDownIsToldWhoShotHimAndANamedShooterIsTheLastKill) {
+    GAME::LoadGameTexts();
+    MakeCampNameTable();
+    const struct {
+        int sourceClass;
+        bool named;
+        const char* suffix;
+        bool player;
+        const char* line;
+    } cases[] = {
+        // A plane's guns name their pilot; the camp is the shooter's, by its second name.
+        {1, true, "", true, "Germany %s: You were shot down."},
+        // A rocket names its plane's pilot and gives the weapon after the line.
+        {11, true, "rocket", true, "Germany %s: You were shot down., rocket"},
+        // A ground gun is told by its kind, never becomes the last kill.
+        {3, false, "", true, "Germany a ground gun: You were shot down."},
+        // A computer plane shot down tells nobody.
+        {1, true, "", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sourceClass);
+        host_.shotDownLines.clear();
+        host_.lastKills.clear();
+        host_.namedClass = c.named ? c.sourceClass : -1;
+        host_.suffix = c.suffix;
+        std::unique_ptr<PLANE> plane = Place(false, 2000.0f, c.player);
+        host_.player = c.player ? plane.get() : nullptr;
+        std::unique_ptr<PLANE> shooter = Place(false, 2000.0f);
+        ASSERT_NE(plane->ApplyDamage(0, c.sourceClass, shooter.get(), 3, 11, 1.0f, nullptr), 0);
+        plane->stateFlags |= 0x4;
+        plane->CheckState();
+        ASSERT_EQ(host_.losses.back(), (GAME_TESTING::RECORDING_PLANE_STATE_HOST::LOSS{4, 3}));
+        if (c.line == nullptr) {
+            EXPECT_TRUE(host_.shotDownLines.empty());
+            EXPECT_TRUE(host_.lastKills.empty());
+            continue;
+        }
+        const std::string name = shooter->GetOwnerName();
+        char expected[256];
+        std::snprintf(expected, sizeof expected, c.line, name.c_str());
+        EXPECT_EQ(host_.shotDownLines, std::vector<std::string>{expected});
+        EXPECT_EQ(host_.lastKills,
+                  c.named ? std::vector<std::string>{"Germany " + name} : std::vector<std::string>{});
+    }
+    DestroyCampNameTable();
+    GAME::FreeGameTexts();
+}
+
+// The first hit makes the plane's debris; the next state check puts it into
+// the scene, once; it flies with the plane and goes with it.
+TEST_F(PlaneStateChecksTest, AHitPlanesDebrisEntersTheSceneOnceAndFliesWithThePlane) {
+    std::unique_ptr<PLANE> plane = Place(false, 2000.0f);
+    std::unique_ptr<PLANE> shooter = Place(false, 2000.0f);
+    plane->CheckState();
+    EXPECT_TRUE(smoke_.debris.empty()) << "no hit, no debris";
+    plane->ApplyHitReport(*shooter, 1, 2, 11, 1.0f, 10, 20, 5);
+    plane->ApplyHitReport(*shooter, 0, 2, 11, 1.0f, 10, 20, 5);
+    ASSERT_EQ(smoke_.debris.size(), 1u) << "one debris object a plane";
+    const GAME_TESTING::RECORDING_DEBRIS& debris = *smoke_.debris[0];
+    EXPECT_EQ(debris.bursts, (std::vector<int>{1, 0})) << "explosive, then not";
+    EXPECT_EQ(debris.addedToScene, 0);
+    plane->CheckState();
+    plane->CheckState();
+    EXPECT_EQ(debris.addedToScene, 1);
+    plane->worldPosition[0] += 100.0;
+    plane->UpdateModelMatrix();
+    EXPECT_FLOAT_EQ(debris.matrix.m[3][0], plane->GetPosition().x);
+    EXPECT_FALSE(debris.released);
+    plane.reset();
+    EXPECT_TRUE(debris.released);
 }
 
 TEST_F(PlaneStateChecksTest, TaxiingTooFastCostsTheGearAndSomeOfThePilotsHealth) {

@@ -14,12 +14,15 @@
 #include "hud/chat_line.h"
 #include "hud/choice_menus.h"
 #include "mission/chat_entry.h"
+#include "mission/game_mission_runtime.h"
 #include "mission/mission_flight.h"
+#include "mission/mission_runtime.h"
 #include "mission/testing/fake_mission_runtime.h"
 #include "net/hooks/arena_screens.h"
 #include "planes/table_message.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/program_ground_services.h"
+#include "shell/program_victim_reports.h"
 #include "shell/tests/app_test_support.h"
 #include "world/terrain_world/ground_object.h"
 
@@ -113,6 +116,23 @@ TEST(CompositionRoot, TheChatKeysReachTheChatEntry) {
     entry.SetChatChannel(channel);
     entry.SetPlayerFlags(flags);
     SHELL::RemoveGameInterfaces();
+    APP_TEST::InstallFakes();
+}
+
+// The mission's object types report in the program's words while the
+// interfaces are installed: the player is named by his plane, so the
+// reports can tell when he is the victim.
+TEST(CompositionRoot, TheMissionsObjectTypesReportThroughTheProgramsVictimReports) {
+    APP_TEST::RemoveFakes();
+    SHELL::InstallGameInterfaces();
+    auto* mission = dynamic_cast<MISSION_LOOP::GAME_MISSION_RUNTIME*>(&GAME::Use<MISSION_RUNTIME>());
+    ASSERT_NE(mission, nullptr);
+    EXPECT_NE(dynamic_cast<SHELL::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr);
+    std::string name;
+    EXPECT_FALSE(mission->ObjectTypeReports().PlayerName(name)) << "no player's plane";
+    SHELL::RemoveGameInterfaces();
+    EXPECT_EQ(dynamic_cast<SHELL::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr)
+        << "the mission's own again";
     APP_TEST::InstallFakes();
 }
 

@@ -19,11 +19,14 @@
 #include "cockpit/score_queue.h"
 #include "cockpit/unit_missions.h"
 #include "core/base/byte_order.h"
+#include "files/game_texts.h"
 #include "files/read_file_system.h"
 #include "flight/element.h"
 #include "flight/realism_option_sets.h"
 #include "gamedata/tests/archive_fixture.h"
 #include "mission/game_mission_runtime.h"
+#include "mission/mission_object_types.h"
+#include "mission/testing/fake_game_log_sinks.h"
 #include "net/client/game_client.h"
 #include "net/hooks/combat_messages.h"
 #include "net/testing/fake_library.h"
@@ -42,7 +45,9 @@
 #include "shell/program_object_services.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
+#include "shell/program_victim_reports.h"
 #include "testing/scratch_folder.h"
+#include "world/defs/camp_alliances.h"
 #include "world/defs/game_def.h"
 #include "world/object_models.h"
 #include "world/terrain_world/world_tables.h"
@@ -639,6 +644,86 @@ TEST_F(ProgramPlaneNetworkTest, AConfirmedKillShowsThePlayersHitsOnTheVictim) {
               PLANES::PlayerHitName(3, victim->GetOwnerField(false), victim->GetOwnerName()));
     COCKPIT::ScoreQueue().Flush();
     PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+}
+
+// Message 33 announces a session plane's loss with its killer: the loss is
+// worded by the killer's object type in the event log; when the player is
+// the victim, his hits on the killer are shown and the line becomes a score
+// message; a record without a killing plane is not worded.
+TEST_F(ProgramPlaneNetworkTest, ASessionPlanesLossIsWordedAndThePlayerAsVictimScoresIt) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MakeCampNameTable();
+    struct SHOWN : COCKPIT::SCORE_QUEUE_HOST {
+        std::vector<std::string> shown;
+        bool PlayerScores(float&, float&) override { return false; }
+        CORE::STRING ChangeText() override { return CORE::STRING(); }
+        void Show(const COCKPIT::SCORE_TEXT& message) override { shown.push_back(message.text.c_str()); }
+    } scores;
+    GAME_TESTING::SCOPED_INTERFACE<COCKPIT::SCORE_QUEUE_HOST> scoresInstalled{scores};
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled{sinks};
+    OBJECT_TYPE_TABLE types;
+    types.CreateObjectTypeDescriptors();
+    SHELL::PROGRAM_VICTIM_REPORTS reports;
+    SHELL::PROGRAM_COMBAT_OBJECTS combat{&types, &reports};
+    GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled{combat};
+    PLANE* victim = AnnounceCopy(20, 3);
+    PLANE* killer = AnnounceCopy(21, 1);
+    ASSERT_NE(victim, nullptr);
+    ASSERT_NE(killer, nullptr);
+    victim->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+    killer->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Joe"}));
+    // [33] object, kind and reason, killer object, no index, client id 0, cause 1 of camp 1.
+    // Kind 13 carries four bytes more.
+    const auto loss = [](int object, int kind, int reason, int by) {
+        BYTES message{33,
+                      static_cast<std::uint8_t>(object),
+                      0,
+                      static_cast<std::uint8_t>(kind | reason << 4),
+                      static_cast<std::uint8_t>(by),
+                      static_cast<std::uint8_t>(by >> 8),
+                      0xFF,
+                      0xFF,
+                      0,
+                      0,
+                      0,
+                      0,
+                      1 | (1 << 5)};
+        if (kind == 13)
+            message.insert(message.end(), 4, 0);
+        return message;
+    };
+    const auto announce = [this](const BYTES& message) {
+        client_->OnGameMessage(message.data(), static_cast<int>(message.size()));
+    };
+    announce(loss(20, 3, 5, 21));
+    ASSERT_EQ(sinks.screen.size(), 1u);
+    EXPECT_EQ(sinks.screen[0], "0 Germany Ivan: You were shot down. Shot by Britain Joe.");
+    announce(loss(20, 13, 0, 21));
+    ASSERT_EQ(sinks.screen.size(), 2u);
+    EXPECT_EQ(sinks.screen[1], "0 Germany Ivan was lost after the hits of Britain Joe.");
+    announce(loss(20, 3, 5, 0xFFFF));
+    announce(loss(20, 3, 0, 21));
+    EXPECT_EQ(sinks.screen.size(), 2u) << "no killing plane, no destroying reason";
+    EXPECT_TRUE(scores.shown.empty());
+
+    // The player's own name is the victim's: killed (reason 4).
+    PLANES::PLAYER_PLANE player(types_, typeId_, 3);
+    player.SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    player.AddHit(*killer, 7.0f);
+    announce(loss(20, 3, 4, 21));
+    ASSERT_EQ(sinks.screen.size(), 3u);
+    const std::string line = "Germany Ivan: You were killed under your parachute. Shot by Britain Joe.";
+    EXPECT_TRUE(sinks.screen[2] == "11 " + line || sinks.screen[2] == "12 " + line) << sinks.screen[2];
+    EXPECT_EQ(reports.KillerName(), "Britain Joe");
+    ASSERT_EQ(scores.shown.size(), 1u) << "offline: shown at once";
+    EXPECT_EQ(scores.shown[0].rfind(line + " (", 0), 0u) << scores.shown[0];
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    types.DeleteObjectTypeDescriptors();
+    DestroyCampNameTable();
+    GAME::FreeGameTexts();
 }
 
 TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {
