@@ -235,6 +235,11 @@ void PARACHUTER::SetPosition(const VECTOR3& position) {
     PlaceModel();
 }
 
+void PARACHUTER::SetAxes(const VECTOR3& forward, const VECTOR3& right, const VECTOR3& up) {
+    axes_ = {forward, right, up};
+    PlaceModel();
+}
+
 void PARACHUTER::SetVelocity(const VECTOR3& velocity) {
     velocity_ = velocity;
     speed_ = Length(velocity_);

@@ -103,6 +103,8 @@ public:
     // Tests and the network place the object.
     void SetPosition(const VECTOR3& position);
     void SetVelocity(const VECTOR3& velocity);
+    // The figure's axes (unit, at right angles), kept until the next step.
+    void SetAxes(const VECTOR3& forward, const VECTOR3& right, const VECTOR3& up);
     void SetProtected(bool value) { protected_ = value; }
     // The drawn model loaded from the named file, owned through the
     // parachutist's target (null until the program gives one): kept at the
