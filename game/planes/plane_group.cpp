@@ -303,6 +303,10 @@ int ActiveGroupCount() {
     return static_cast<int>(ActiveGroups().size());
 }
 
+PLNGROUP* ActiveGroup(int index) {
+    return ActiveGroups().at(static_cast<std::size_t>(index));
+}
+
 void DeleteAllGroups() {
     auto& active = ActiveGroups();
     while (!active.empty()) delete active.front();

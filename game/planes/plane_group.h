@@ -138,6 +138,8 @@ PLNGROUP* AsPlnGroup(AI::UNITI* unit);
 // The mission's frame deletes the emptied groups gathered at the active list's tail.
 void DeleteEmptyGroups();
 int ActiveGroupCount();
+// The active group at the index (0 .. ActiveGroupCount() - 1), in the list's order.
+PLNGROUP* ActiveGroup(int index);
 // The mission's end deletes every active group with its members.
 void DeleteAllGroups();
 

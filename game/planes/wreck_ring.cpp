@@ -257,9 +257,11 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
     PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
     const VECTOR3 forward = plane.GetForward();
     wreck->MakeCrater(size + 1, normal, std::atan2(forward.x, forward.y));
-    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f%s\n",
+    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f%s%s\n",
                    burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z,
-                   wreck->Model() != nullptr ? ", the plane's model shown" : "");
+                   wreck->Model() != nullptr ? ", the plane's model shown" : "",
+                   wreck->Crater() != nullptr ? ", with its crater" : "");
+
     return wreck;
 }
 

@@ -114,6 +114,7 @@
 #include "shell/program_map_centre.h"
 #include "shell/program_mission_exit.h"
 #include "shell/program_mission_network.h"
+#include "shell/program_flight_groups.h"
 #include "shell/program_parachutists.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_plane_sounds.h"
@@ -1039,6 +1040,8 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
+    SHELL::PROGRAM_WRECK_WORLD wreckWorld;
+    SHELL::PROGRAM_GROUP_TASKS groupTasks;
     // The planes' replication; also the maker of the objects of creation records.
     SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
     SHELL::PROGRAM_PLANE_HITS planeHits{mission};
@@ -1320,6 +1323,9 @@ void InstallGameInterfaces() {
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     // The parachutists of bail-outs and drops tell the mission their ends.
     GAME::Install<PLANES::PARACHUTIST_HOST>(parts.parachutists);
+    // The wrecks' models, craters and effects; the flight groups' tasks.
+    GAME::Install<PLANES::WRECK_WORLD>(parts.wreckWorld);
+    GAME::Install<PLANES::PLANE_GROUP_TASKS>(parts.groupTasks);
     GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     // The mission's shots and blasts reach the planes' hits.
     GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
@@ -1426,6 +1432,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_NETWORK>();
+    GAME::Remove<PLANES::PLANE_GROUP_TASKS>();
+    GAME::Remove<PLANES::WRECK_WORLD>();
     GAME::Remove<PLANES::PARACHUTIST_HOST>();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
