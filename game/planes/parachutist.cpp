@@ -59,6 +59,10 @@ VECTOR3 Normalised(const VECTOR3& v) {
     return length > 1e-6f ? Scaled(v, 1.0f / length) : VECTOR3{0.0f, 0.0f, 1.0f};
 }
 
+float Dot(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
 VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
     VECTOR3 out{};
     VectorCross(out, a, b);
@@ -478,6 +482,31 @@ bool PARACHUTER::OnRammed(int otherSide) {
         if (PARACHUTIST_HOST* host = Host())
             host->ParatroopersLost(side_, 1);
     return true;
+}
+
+void PARACHUTER::BounceOff(const VECTOR3& otherPosition, const VECTOR3& otherVelocity) {
+    constexpr float kRestitution = 0.5f;
+    constexpr float kPushOut = 0.5f;
+    constexpr float kSpinPerSpeed = 0.002f;
+    if (state_ >= kLanded)
+        return;
+    VECTOR3 away{position_.x - otherPosition.x, position_.y - otherPosition.y, position_.z - otherPosition.z};
+    // Touching at the other's middle: away from it upwards.
+    if (Length(away) < 1e-4f)
+        away = VECTOR3{0.0f, 0.0f, 1.0f};
+    const VECTOR3 normal = Normalised(away);
+    const VECTOR3 relative{velocity_.x - otherVelocity.x, velocity_.y - otherVelocity.y,
+                           velocity_.z - otherVelocity.z};
+    if (Dot(relative, normal) > 0.0f || Length(relative) < 1e-4f)
+        return;
+    // The light body is struck along the motion between the two: its
+    // relative velocity turns back at half its speed.
+    velocity_ = VECTOR3{otherVelocity.x - kRestitution * relative.x, otherVelocity.y - kRestitution * relative.y,
+                        otherVelocity.z - kRestitution * relative.z};
+    speed_ = Length(velocity_);
+    spin_.VectorAdd(Scaled(Cross(normal, relative), kSpinPerSpeed));
+    SetPosition(VECTOR3{position_.x + kPushOut * normal.x, position_.y + kPushOut * normal.y,
+                        position_.z + kPushOut * normal.z});
 }
 
 void PARACHUTER::OnFinished() {

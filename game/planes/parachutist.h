@@ -127,6 +127,11 @@ public:
     // one dies at once; a network copy's ram is reported instead. Answers
     // whether it was killed here.
     bool OnRammed(int otherSide);
+    // Struck by a body at the place moving at the velocity: the velocity
+    // relative to it turns back at half its speed, the parachutist is moved
+    // out along the line from the body and set spinning; one already moving
+    // away from it keeps its velocity. On the ground nothing.
+    void BounceOff(const VECTOR3& otherPosition, const VECTOR3& otherVelocity);
     // Delivered amounts of a cargo container (sort 0, 1, 2) or the total of a paratrooper.
     float Total() const { return total_; }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plane_fixture.h"
 
 #include <memory>
@@ -535,6 +537,45 @@ TEST_F(ParachutistTest, AHostileRamKillsALocalParachutistAndIsReportedForACopy) 
     EXPECT_FALSE(copy->OnRammed(1));
     EXPECT_FALSE(copy->Dead());
     EXPECT_EQ(host_.copiesRammed, 1);
+}
+
+// A bounce turns the motion relative to the other body back at half its
+// speed and moves the parachutist out, also when struck across (a wing);
+// one moving away, or landed, keeps its course.
+TEST_F(ParachutistTest, ABounceSendsTheParachutistBackAtHalfItsApproach) {
+    auto plane = Place(1500.0f);
+    struct CASE {
+        VECTOR3 velocity, otherVelocity;
+        float expectedX, expectedY;
+        bool moved;
+    };
+    // The other body lies 3 units to the -x side.
+    const CASE cases[] = {
+        {{-10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 5.0f, 0.0f, true},
+        {{0.0f, 0.0f, 0.0f}, {40.0f, 0.0f, 0.0f}, 60.0f, 0.0f, true},
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 80.0f, 0.0f}, 0.0f, 120.0f, true},
+        {{6.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 6.0f, 0.0f, false},
+    };
+    for (const CASE& c : cases) {
+        PARACHUTER p(*plane, false, false, nullptr);
+        p.OpenParachute();
+        const VECTOR3 at = p.Position();
+        p.SetVelocity(c.velocity);
+        p.BounceOff(VECTOR3{at.x - 3.0f, at.y, at.z}, c.otherVelocity);
+        EXPECT_FLOAT_EQ(p.Velocity().x, c.expectedX) << c.velocity.x << " " << c.otherVelocity.x;
+        EXPECT_FLOAT_EQ(p.Velocity().y, c.expectedY) << c.otherVelocity.y;
+        EXPECT_FLOAT_EQ(p.Velocity().z, c.velocity.z);
+        EXPECT_FLOAT_EQ(p.Speed(), std::fabs(c.expectedX) + std::fabs(c.expectedY));
+        EXPECT_FLOAT_EQ(p.Position().x, at.x + (c.moved ? 0.5f : 0.0f));
+    }
+    PARACHUTER landed(*plane, false, false, nullptr);
+    landed.SetPosition(VECTOR3{0.0f, 0.0f, 0.5f});
+    while (landed.State() < PARACHUTER::kLanded && landed.Move()) {}
+    ASSERT_GE(landed.State(), PARACHUTER::kLanded);
+    const VECTOR3 before = landed.Velocity();
+    landed.BounceOff(VECTOR3{landed.Position().x - 3.0f, landed.Position().y, landed.Position().z},
+                     VECTOR3{50.0f, 0.0f, 0.0f});
+    EXPECT_EQ(landed.Velocity().x, before.x);
 }
 
 // Without the mission's gunner quality a computer gunner's round hurts a
