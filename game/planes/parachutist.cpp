@@ -13,6 +13,7 @@
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_world.h"
+#include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 
@@ -164,7 +165,8 @@ float PARACHUTER::OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset)
     damage = HitQualityRule(shot, damage);
     const int kind = shot.Kind() == SHOT_KIND::kBullet ? (shot.Explosive() ? 4 : 1) : 2;
     const float before = health_;
-    TakeDamage(1 << kind, shot.Camp(), damage);
+    if (TakeDamage(1 << kind, shot.Camp(), damage))
+        ReportHit(shot, damage);
     const float length = Length(offset);
     if (length > 1e-4f)
         spin_.VectorAdd(Scaled(offset, std::min(0.005f * damage, 0.05f) / length));
@@ -438,12 +440,12 @@ bool PARACHUTER::OpenParachute() {
     return state_ < kLanded;
 }
 
-void PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) {
+bool PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) {
     if (dead_ || amount < 0.05f)
-        return;
+        return false;
     PLANE_WORLD* world = World();
     if (attackerSide >= 0 && world != nullptr && !world->AreSidesHostile(attackerSide, side_))
-        return;
+        return false;
     if (!remote_ && !protected_) {
         health_ = std::max(0.0f, health_ - amount);
         if (health_ <= 0.0f) {
@@ -463,6 +465,7 @@ void PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) 
         if ((mask & GAME::TABLE_RANDOM::Next()) == 0)
             state_ = kTorn;
     }
+    return true;
 }
 
 bool PARACHUTER::OnRammed(int otherSide) {
@@ -482,6 +485,20 @@ bool PARACHUTER::OnRammed(int otherSide) {
         if (PARACHUTIST_HOST* host = Host())
             host->ParatroopersLost(side_, 1);
     return true;
+}
+
+void PARACHUTER::ReportHit(const PLANE_SHOT& shot, float damage) {
+    PARACHUTIST_HOST* host = Host();
+    if (host == nullptr)
+        return;
+    if (remote_)
+        host->CopyHit(*this, shot.SourceClass(), damage);
+    const PLANE* player = PLAYER_PLANE::Current();
+    if (players_ || player == nullptr || shot.Shooter() != player)
+        return;
+    PLANE_WORLD* world = World();
+    const bool hostile = world == nullptr || world->AreSidesHostile(player->Side(), side_);
+    host->PlayerHitParachutist(*this, hostile ? 10 : 4, shot.SourceClass());
 }
 
 void PARACHUTER::BounceOff(const VECTOR3& otherPosition, const VECTOR3& otherVelocity) {

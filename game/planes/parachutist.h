@@ -73,7 +73,8 @@ public:
     // The canopy opens (state 0) or, called again, settles; false from state 3 on.
     bool OpenParachute();
     // Damage by weapon kind bits from an attacker's side (-1 none).
-    void TakeDamage(int weaponKindBits, int attackerSide, float amount);
+    // False when ignored (dead, too weak, friendly).
+    bool TakeDamage(int weaponKindBits, int attackerSide, float amount);
 
     CREATION_RECORD CreationRecord() const;
     STATE_RECORD StateRecord() const;
@@ -146,6 +147,8 @@ private:
     void UpdateGround(bool force);
     void CheckLanding();
     void RebuildAxesFromUp();
+    // A counted shot: a network copy's hit goes to its owner, the player's hit is shown.
+    void ReportHit(const PLANE_SHOT& shot, float damage);
     void Deliver();
     void PlaceModel();
 

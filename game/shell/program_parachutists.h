@@ -24,6 +24,10 @@ public:
     void ParachutistGone(PLANES::PARACHUTER& parachutist) override;
     void PlayerParachutistLanded(PLANES::PARACHUTER& parachutist) override;
     void CopyRammed(PLANES::PARACHUTER& parachutist) override;
+    // Noted in the debug log: the parachutists' hits have no report to their owners yet.
+    void CopyHit(PLANES::PARACHUTER& parachutist, int sourceClass, float damage) override;
+    // Shown as the game event of a hit when the arena reports hits on targets.
+    void PlayerHitParachutist(PLANES::PARACHUTER& parachutist, int colour, int sourceClass) override;
 };
 
 // One fixed step of every parachutist.

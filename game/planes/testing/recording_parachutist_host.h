@@ -47,6 +47,14 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void ParachutistGone(PLANES::PARACHUTER&) override { ++gone; }
     void PlayerParachutistLanded(PLANES::PARACHUTER&) override { ++playerLandings; }
     void CopyRammed(PLANES::PARACHUTER&) override { ++copiesRammed; }
+    void CopyHit(PLANES::PARACHUTER&, int sourceClass, float damage) override {
+        copyHits.push_back({sourceClass, damage});
+    }
+    void PlayerHitParachutist(PLANES::PARACHUTER&, int colour, int sourceClass) override {
+        playerHits.push_back({colour, sourceClass});
+    }
+    std::vector<std::pair<int, float>> copyHits;  // (source class, damage)
+    std::vector<std::pair<int, int>> playerHits;  // (colour, source class)
 };
 
 }  // namespace GAME_TESTING

@@ -20,6 +20,7 @@
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
+#include "planes/player_plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
 #include "planes/testing/fake_plane_hit_services.h"
@@ -39,7 +40,7 @@ public:
     FAKE_SHOT(int kind, bool explosive, int camp, float energy)
         : kind_(kind), explosive_(explosive), camp_(camp), energy_(energy) {}
     int Kind() const override { return kind_; }
-    GAME_OBJECT* Shooter() const override { return nullptr; }
+    GAME_OBJECT* Shooter() const override { return shooter; }
     int SourceClass() const override { return PLANES::HIT_CLASS::kComputerGun; }
     bool FromGunner() const override { return fromGunner; }
     int Camp() const override { return camp_; }
@@ -51,6 +52,7 @@ public:
     float DamageAt(float, bool) const override { return 0.0f; }
     float HitEnergy(const VECTOR3&) const override { return energy_; }
     bool fromGunner = false;
+    GAME_OBJECT* shooter = nullptr;
 
 private:
     int kind_;
@@ -576,6 +578,40 @@ TEST_F(ParachutistTest, ABounceSendsTheParachutistBackAtHalfItsApproach) {
     landed.BounceOff(VECTOR3{landed.Position().x - 3.0f, landed.Position().y, landed.Position().z},
                      VECTOR3{50.0f, 0.0f, 0.0f});
     EXPECT_EQ(landed.Velocity().x, before.x);
+}
+
+// The player's hits on someone else's parachutist are shown (hostile in
+// colour 10); a copy's hits go to its owner and leave it unhurt; friendly
+// or too weak rounds report nothing, nor does a hit on the player's own.
+TEST_F(ParachutistTest, HitsOnCopiesGoToTheirOwnersAndThePlayersHitsAreShown) {
+    PLANES::PLAYER_PLANE player(table_, typeId_, 0);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    auto plane = Place(1500.0f);
+    plane->SetSide(player.Side() == 1 ? 2 : 1);
+    PARACHUTER local(*plane, false, false, nullptr);
+    const PARACHUTER::CREATION_RECORD creation = local.CreationRecord();
+    std::unique_ptr<PARACHUTER> copy = PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 0);
+    ASSERT_NE(copy, nullptr);
+    FAKE_SHOT players(PLANES::SHOT_KIND::kBullet, false, player.Side(), 30.0f);
+    players.shooter = &player;
+    FAKE_SHOT others(PLANES::SHOT_KIND::kBullet, false, player.Side(), 30.0f);
+    FAKE_SHOT weak(PLANES::SHOT_KIND::kBullet, false, player.Side(), 0.01f);
+    weak.shooter = &player;
+    FAKE_SHOT friendly(PLANES::SHOT_KIND::kBullet, false, plane->Side(), 30.0f);
+    friendly.shooter = &player;
+    local.OnProjectileHit(players, {0, -1, 0});
+    local.OnProjectileHit(others, {0, -1, 0});
+    local.OnProjectileHit(weak, {0, -1, 0});
+    local.OnProjectileHit(friendly, {0, -1, 0});
+    copy->OnProjectileHit(players, {0, -1, 0});
+    copy->OnProjectileHit(others, {0, -1, 0});
+    EXPECT_FLOAT_EQ(copy->Health(), 100.0f);
+    const std::vector<std::pair<int, int>> shown{{10, PLANES::HIT_CLASS::kComputerGun},
+                                                 {10, PLANES::HIT_CLASS::kComputerGun}};
+    EXPECT_EQ(host_.playerHits, shown);
+    ASSERT_EQ(host_.copyHits.size(), 2u);
+    EXPECT_FLOAT_EQ(host_.copyHits[0].second, 30.0f);
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
 }
 
 // Without the mission's gunner quality a computer gunner's round hurts a
