@@ -518,8 +518,9 @@ void PARACHUTER::BounceOff(const VECTOR3& otherPosition, const VECTOR3& otherVel
         return;
     // The light body is struck along the motion between the two: its
     // relative velocity turns back at half its speed.
-    velocity_ = VECTOR3{otherVelocity.x - kRestitution * relative.x, otherVelocity.y - kRestitution * relative.y,
-                        otherVelocity.z - kRestitution * relative.z};
+    velocity_ =
+        VECTOR3{otherVelocity.x - kRestitution * relative.x, otherVelocity.y - kRestitution * relative.y,
+                otherVelocity.z - kRestitution * relative.z};
     speed_ = Length(velocity_);
     spin_.VectorAdd(Scaled(Cross(normal, relative), kSpinPerSpeed));
     SetPosition(VECTOR3{position_.x + kPushOut * normal.x, position_.y + kPushOut * normal.y,

@@ -1,10 +1,10 @@
 #include "shell/program_flight_groups.h"
 
 #include "ai/unit_factory.h"
-#include "files/game_texts.h"
-#include "files/text_buffer.h"
 #include "core/base/debug_log.h"
 #include "core/runtime/exception.h"
+#include "files/game_texts.h"
+#include "files/text_buffer.h"
 #include "planes/plane.h"
 #include "world/interface_object.h"
 #include "world/object_models.h"

@@ -98,7 +98,8 @@ void PROGRAM_PARACHUTIST_HOST::PlayerHitParachutist(PLANES::PARACHUTER& p, int c
     if (!GAME::IsInstalled<PLANES::PLANE_HIT_SERVICES>())
         return;
     PLANES::PLANE_HIT_SERVICES& services = GAME::Use<PLANES::PLANE_HIT_SERVICES>();
-    if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(&services); hits != nullptr && hits->HitToTargetReport())
+    if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(&services);
+        hits != nullptr && hits->HitToTargetReport())
         hits->ShowHitToParachutist(p, colour, sourceClass);
 }
 

@@ -287,7 +287,8 @@ void PROGRAM_PLANE_HITS::LogHitToTarget(int side, const std::string& field, cons
     const std::string camp = reports_.SideName(side);
     const CORE::STRING line =
         weapon != PPT_TYPE_BASE::kNoText
-            ? GAME::FillGameText(114, {camp.c_str(), field.c_str(), name.c_str(), section, GAME::GameText(weapon)})
+            ? GAME::FillGameText(114,
+                                 {camp.c_str(), field.c_str(), name.c_str(), section, GAME::GameText(weapon)})
             : GAME::FillGameText(113, {camp.c_str(), field.c_str(), name.c_str(), section});
     GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
 }

@@ -24,7 +24,7 @@
 namespace PLANES {
 class PARACHUTER;
 class PLANE;
-}
+}  // namespace PLANES
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;

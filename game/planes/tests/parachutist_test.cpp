@@ -20,9 +20,9 @@
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
-#include "planes/player_plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
 #include "planes/testing/fake_plane_hit_services.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
@@ -572,7 +572,8 @@ TEST_F(ParachutistTest, ABounceSendsTheParachutistBackAtHalfItsApproach) {
     }
     PARACHUTER landed(*plane, false, false, nullptr);
     landed.SetPosition(VECTOR3{0.0f, 0.0f, 0.5f});
-    while (landed.State() < PARACHUTER::kLanded && landed.Move()) {}
+    while (landed.State() < PARACHUTER::kLanded && landed.Move()) {
+    }
     ASSERT_GE(landed.State(), PARACHUTER::kLanded);
     const VECTOR3 before = landed.Velocity();
     landed.BounceOff(VECTOR3{landed.Position().x - 3.0f, landed.Position().y, landed.Position().z},

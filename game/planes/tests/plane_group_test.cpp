@@ -253,8 +253,10 @@ TEST_F(PlaneGroupTest, TheGroupsInfoTellsTheLeadersActingTask) {
         int code;
     };
     const CASE cases[] = {
-        {PLANES::GROUP_ACTING_TASK::kNone, true, 0},   {PLANES::GROUP_ACTING_TASK::kGoTo, true, 1},
-        {PLANES::GROUP_ACTING_TASK::kAttack, false, 2}, {PLANES::GROUP_ACTING_TASK::kDefence, true, 3},
+        {PLANES::GROUP_ACTING_TASK::kNone, true, 0},
+        {PLANES::GROUP_ACTING_TASK::kGoTo, true, 1},
+        {PLANES::GROUP_ACTING_TASK::kAttack, false, 2},
+        {PLANES::GROUP_ACTING_TASK::kDefence, true, 3},
         {1, true, 0},
     };
     const VECTOR3 leader = group->Leader()->GetPosition();

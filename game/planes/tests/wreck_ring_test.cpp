@@ -155,7 +155,8 @@ TEST_F(WreckRingTest, AVehicleLeavesItsWreckAndCraterOnLandInsideTheWorld) {
         EXPECT_EQ(wreck->Model()->localMatrix.m[3][1], 40.0f);
         EXPECT_EQ(wreck->Crater() != nullptr, c.crater >= 1) << c.crater;
         if (c.crater >= 1) {
-            EXPECT_EQ(wrecks.listed.back(), std::make_pair(int{PLANES::WRECK_WORLD::kCraterModels}, c.crater));
+            EXPECT_EQ(wrecks.listed.back(),
+                      std::make_pair(int{PLANES::WRECK_WORLD::kCraterModels}, c.crater));
         }
         EXPECT_EQ(wrecks.named.back(), vehicle.wreckModel);
     }

@@ -54,7 +54,8 @@ TEST(ProgramFlightGroupsTest, AGroupOfThreeFightersJoinsAndReportsItsMapRecord) 
     const std::size_t made = run.output.find("Flight group made: number ");
     ASSERT_NE(made, std::string::npos) << run.output;
     int number = -1, members = 0;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + made, "Flight group made: number %d of %d", &number, &members), 2);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + made, "Flight group made: number %d of %d", &number, &members),
+              2);
     EXPECT_EQ(members, 3);
     const std::string group = "Flight group " + std::to_string(number) + ": ";
     const std::string end = "Flight group at the mission's end: number " + std::to_string(number) +
