@@ -147,7 +147,11 @@ void PLNGROUP::RemoveMember(PLANE& plane) {
     members_.erase(members_.begin() + index);
     Groups().erase(&plane);
     Tasks().PushIdleTask(plane);
-    if (!members_.empty() || !Active())
+    if (!members_.empty()) {
+        Leader()->groupLeader = true;
+        return;
+    }
+    if (!Active())
         return;
     // Emptied while active: to the tail, where the next frame deletes it.
     Tasks().PushIdleTask(*this);

@@ -131,8 +131,10 @@ TEST_F(PlaneGroupTest, RemovingAMemberRenumbersThoseBehindAndTheNextLeads) {
     const VECTOR3 after = group->GetFormationOffset(*third, PLNGROUP::kVee);
     EXPECT_FLOAT_EQ(after.x, -before.x) << "from left to right of the vee";
     PLANE* leader = group->Leader();
+    EXPECT_FALSE(third->groupLeader);
     group->RemoveMember(*leader);
     EXPECT_EQ(group->Leader(), third);
+    EXPECT_TRUE(third->groupLeader) << "the new leader takes the flag";
     EXPECT_EQ(group->GetFormationOffset(*third, 3).x, 0.0f);
     delete second;
     delete leader;
