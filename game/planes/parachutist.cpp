@@ -13,6 +13,7 @@
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_world.h"
+#include "planes/player_plane.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 
@@ -57,6 +58,10 @@ VECTOR3 Scaled(const VECTOR3& v, float s) {
 VECTOR3 Normalised(const VECTOR3& v) {
     const float length = Length(v);
     return length > 1e-6f ? Scaled(v, 1.0f / length) : VECTOR3{0.0f, 0.0f, 1.0f};
+}
+
+float Dot(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
 VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
@@ -160,7 +165,8 @@ float PARACHUTER::OnProjectileHit(const PLANE_SHOT& shot, const VECTOR3& offset)
     damage = HitQualityRule(shot, damage);
     const int kind = shot.Kind() == SHOT_KIND::kBullet ? (shot.Explosive() ? 4 : 1) : 2;
     const float before = health_;
-    TakeDamage(1 << kind, shot.Camp(), damage);
+    if (TakeDamage(1 << kind, shot.Camp(), damage))
+        ReportHit(shot, damage);
     const float length = Length(offset);
     if (length > 1e-4f)
         spin_.VectorAdd(Scaled(offset, std::min(0.005f * damage, 0.05f) / length));
@@ -232,6 +238,11 @@ std::unique_ptr<PARACHUTER> PARACHUTER::FromCreationRecord(const std::uint8_t* r
 void PARACHUTER::SetPosition(const VECTOR3& position) {
     position_ = position;
     UpdateGround(true);
+    PlaceModel();
+}
+
+void PARACHUTER::SetAxes(const VECTOR3& forward, const VECTOR3& right, const VECTOR3& up) {
+    axes_ = {forward, right, up};
     PlaceModel();
 }
 
@@ -429,12 +440,12 @@ bool PARACHUTER::OpenParachute() {
     return state_ < kLanded;
 }
 
-void PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) {
+bool PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) {
     if (dead_ || amount < 0.05f)
-        return;
+        return false;
     PLANE_WORLD* world = World();
     if (attackerSide >= 0 && world != nullptr && !world->AreSidesHostile(attackerSide, side_))
-        return;
+        return false;
     if (!remote_ && !protected_) {
         health_ = std::max(0.0f, health_ - amount);
         if (health_ <= 0.0f) {
@@ -454,6 +465,7 @@ void PARACHUTER::TakeDamage(int weaponKindBits, int attackerSide, float amount) 
         if ((mask & GAME::TABLE_RANDOM::Next()) == 0)
             state_ = kTorn;
     }
+    return true;
 }
 
 bool PARACHUTER::OnRammed(int otherSide) {
@@ -473,6 +485,46 @@ bool PARACHUTER::OnRammed(int otherSide) {
         if (PARACHUTIST_HOST* host = Host())
             host->ParatroopersLost(side_, 1);
     return true;
+}
+
+void PARACHUTER::ReportHit(const PLANE_SHOT& shot, float damage) {
+    PARACHUTIST_HOST* host = Host();
+    if (host == nullptr)
+        return;
+    if (remote_)
+        host->CopyHit(*this, shot.SourceClass(), damage);
+    const PLANE* player = PLAYER_PLANE::Current();
+    if (players_ || player == nullptr || shot.Shooter() != player)
+        return;
+    PLANE_WORLD* world = World();
+    const bool hostile = world == nullptr || world->AreSidesHostile(player->Side(), side_);
+    host->PlayerHitParachutist(*this, hostile ? 10 : 4, shot.SourceClass());
+}
+
+void PARACHUTER::BounceOff(const VECTOR3& otherPosition, const VECTOR3& otherVelocity) {
+    constexpr float kRestitution = 0.5f;
+    constexpr float kPushOut = 0.5f;
+    constexpr float kSpinPerSpeed = 0.002f;
+    if (state_ >= kLanded)
+        return;
+    VECTOR3 away{position_.x - otherPosition.x, position_.y - otherPosition.y, position_.z - otherPosition.z};
+    // Touching at the other's middle: away from it upwards.
+    if (Length(away) < 1e-4f)
+        away = VECTOR3{0.0f, 0.0f, 1.0f};
+    const VECTOR3 normal = Normalised(away);
+    const VECTOR3 relative{velocity_.x - otherVelocity.x, velocity_.y - otherVelocity.y,
+                           velocity_.z - otherVelocity.z};
+    if (Dot(relative, normal) > 0.0f || Length(relative) < 1e-4f)
+        return;
+    // The light body is struck along the motion between the two: its
+    // relative velocity turns back at half its speed.
+    velocity_ =
+        VECTOR3{otherVelocity.x - kRestitution * relative.x, otherVelocity.y - kRestitution * relative.y,
+                otherVelocity.z - kRestitution * relative.z};
+    speed_ = Length(velocity_);
+    spin_.VectorAdd(Scaled(Cross(normal, relative), kSpinPerSpeed));
+    SetPosition(VECTOR3{position_.x + kPushOut * normal.x, position_.y + kPushOut * normal.y,
+                        position_.z + kPushOut * normal.z});
 }
 
 void PARACHUTER::OnFinished() {

@@ -73,7 +73,8 @@ public:
     // The canopy opens (state 0) or, called again, settles; false from state 3 on.
     bool OpenParachute();
     // Damage by weapon kind bits from an attacker's side (-1 none).
-    void TakeDamage(int weaponKindBits, int attackerSide, float amount);
+    // False when ignored (dead, too weak, friendly).
+    bool TakeDamage(int weaponKindBits, int attackerSide, float amount);
 
     CREATION_RECORD CreationRecord() const;
     STATE_RECORD StateRecord() const;
@@ -103,6 +104,8 @@ public:
     // Tests and the network place the object.
     void SetPosition(const VECTOR3& position);
     void SetVelocity(const VECTOR3& velocity);
+    // The figure's axes (unit, at right angles), kept until the next step.
+    void SetAxes(const VECTOR3& forward, const VECTOR3& right, const VECTOR3& up);
     void SetProtected(bool value) { protected_ = value; }
     // The drawn model loaded from the named file, owned through the
     // parachutist's target (null until the program gives one): kept at the
@@ -125,6 +128,11 @@ public:
     // one dies at once; a network copy's ram is reported instead. Answers
     // whether it was killed here.
     bool OnRammed(int otherSide);
+    // Struck by a body at the place moving at the velocity: the velocity
+    // relative to it turns back at half its speed, the parachutist is moved
+    // out along the line from the body and set spinning; one already moving
+    // away from it keeps its velocity. On the ground nothing.
+    void BounceOff(const VECTOR3& otherPosition, const VECTOR3& otherVelocity);
     // Delivered amounts of a cargo container (sort 0, 1, 2) or the total of a paratrooper.
     float Total() const { return total_; }
 
@@ -139,6 +147,8 @@ private:
     void UpdateGround(bool force);
     void CheckLanding();
     void RebuildAxesFromUp();
+    // A counted shot: a network copy's hit goes to its owner, the player's hit is shown.
+    void ReportHit(const PLANE_SHOT& shot, float damage);
     void Deliver();
     void PlaceModel();
 

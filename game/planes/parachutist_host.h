@@ -40,6 +40,13 @@ struct PARACHUTIST_HOST {
     // The player left his plane alive as its last person: his bail-out's
     // score message.
     virtual void PlayerBailedOut(PLANE& /*plane*/) {}
+    // A shot hit a network copy: the hit goes to its owner (through the
+    // server) instead of being applied here.
+    virtual void CopyHit(PARACHUTER& /*parachutist*/, int /*sourceClass*/, float /*damage*/) {}
+    // The player's plane hit someone else's parachutist (colour 10 when
+    // hostile, else 4): the hit message of the shooter's class, with its
+    // weapon when the class names one.
+    virtual void PlayerHitParachutist(PARACHUTER& /*parachutist*/, int /*colour*/, int /*sourceClass*/) {}
 };
 
 }  // namespace PLANES

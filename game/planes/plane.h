@@ -201,6 +201,8 @@ public:
     void FilterByOrdnanceWindows();
     // Stores released since the plane was made: rockets, bombs, drop tanks, torpedoes.
     int storesReleased[4] = {};
+    // Set when the plane took over the lead of its flight group.
+    bool groupLeader = false;
     // The mission's reloads (plane_reloads.cpp): the rockets, bombs or
     // torpedoes the plane asked for mounted again over what it still
     // carries, its request kept; rockets and bombs only where the game

@@ -20,9 +20,12 @@ constexpr int kLengthData = 352;  // the type's flight-model data: length
 constexpr int kSpanData = 356;    // and span
 constexpr float kStartSpacing = 30.0f;
 
+// Without the AI's tasks a group stays idle.
 struct NO_GROUP_TASKS : PLANE_GROUP_TASKS {
     void PostTaskMessage(AI::UNITI&, int, PLNGROUP&) override {}
     void PushIdleTask(AI::UNITI&) override {}
+    bool UpdateTopTask(PLNGROUP&) override { return true; }
+    GROUP_ACTING_TASK ActingTask(const AI::UNITI&) override { return {}; }
 };
 
 PLANE_GROUP_TASKS& Tasks() {
@@ -59,7 +62,7 @@ struct PLACEHOLDER : AI::UNITI {
 }  // namespace
 
 PLNGROUP::PLNGROUP(int count, const VECTOR3& at, AI::UNITFACTORYI* factory, const char* unitName)
-    : factory_(factory) {
+    : AI::REGULABLE<PLNGROUP>(*this), factory_(factory) {
     count = std::min(count, kMaxMembers);
     PLACEHOLDER place(at);
     for (int i = 0; i < count && factory_ != nullptr; ++i) {
@@ -79,6 +82,7 @@ PLNGROUP::PLNGROUP(int count, const VECTOR3& at, AI::UNITFACTORYI* factory, cons
 
 PLNGROUP::~PLNGROUP() {
     Deactivate();
+    DetachAll();
     Unlink(this);
     while (!members_.empty()) {
         PLANE* plane = members_.front();
@@ -88,6 +92,7 @@ PLNGROUP::~PLNGROUP() {
         else
             delete plane;
     }
+    LeaveList();
 }
 
 int PLNGROUP::GetSide() const {
@@ -108,6 +113,7 @@ void PLNGROUP::Activate() {
         return;
     ActiveGroups().push_back(this);
     for (PLANE* plane : std::vector<PLANE*>(members_)) plane->Activate();
+    JoinList();
 }
 
 void PLNGROUP::Deactivate() {
@@ -116,6 +122,8 @@ void PLNGROUP::Deactivate() {
     Tasks().PushIdleTask(*this);
     Unlink(this);
     for (PLANE* plane : std::vector<PLANE*>(members_)) plane->Deactivate();
+    // Tasks aimed at the group drop it.
+    NotifyGunTargetRemoved();
 }
 
 void PLNGROUP::AddMember(PLANE& plane) {
@@ -124,7 +132,10 @@ void PLNGROUP::AddMember(PLANE& plane) {
     members_.push_back(&plane);
     Groups()[&plane] = this;
     Tasks().PostTaskMessage(plane, 2, *this);
-    if (Active() && !plane.InWorld())
+    if (!Active())
+        return;
+    MoveToListTail();
+    if (!plane.InWorld())
         plane.Activate();
 }
 
@@ -136,12 +147,86 @@ void PLNGROUP::RemoveMember(PLANE& plane) {
     members_.erase(members_.begin() + index);
     Groups().erase(&plane);
     Tasks().PushIdleTask(plane);
-    if (!members_.empty() || !Active())
+    if (!members_.empty()) {
+        Leader()->groupLeader = true;
+        return;
+    }
+    if (!Active())
         return;
     // Emptied while active: to the tail, where the next frame deletes it.
     Tasks().PushIdleTask(*this);
+    DetachAll();
     Unlink(this);
     ActiveGroups().push_back(this);
+}
+
+bool PLNGROUP::Step() {
+    if (!Active())
+        return true;
+    return Tasks().UpdateTopTask(*this);
+}
+
+void PLNGROUP::Regulate() {
+    SetCurrent(this);
+    CallRegulators();
+    if (Step() && !HasRegulators())
+        LeaveList();
+    SetCurrent(nullptr);
+}
+
+bool PLNGROUP::GetGroupInfo(PLANE_GROUP_INFO& info) const {
+    const PLANE* leader = Leader();
+    if (leader == nullptr || !Active())
+        return false;
+    info.side = leader->Side();
+    info.kind = leader->planeClass >= 2 ? 3 : 2;
+    info.typeCode = leader->TypeInfo().record.networkCode;
+    info.members = MemberCount();
+    info.leader = leader->GetPosition();
+    info.target = info.leader;
+    info.number = Number();
+    info.task = PLANE_GROUP_INFO::kNoTask;
+    info.targetAiKind = 0;
+    const GROUP_ACTING_TASK task = Tasks().ActingTask(*leader);
+    switch (task.kind) {
+        case GROUP_ACTING_TASK::kGoTo:
+            info.task = PLANE_GROUP_INFO::kGoToTask;
+            break;
+        case GROUP_ACTING_TASK::kAttack:
+            info.task = PLANE_GROUP_INFO::kAttackTask;
+            break;
+        case GROUP_ACTING_TASK::kDefence:
+            info.task = PLANE_GROUP_INFO::kDefenceTask;
+            break;
+        default:
+            return true;
+    }
+    if (task.hasTarget) {
+        info.target = task.targetPosition;
+        info.targetAiKind = task.targetAiKind;
+    }
+    return true;
+}
+
+// The map's fields: kind, the task as the sub-kind, the target's AI kind and
+// the leader's side as the two small values (each 0..7), the type's network
+// code, the target and the leader as the two map points.
+int PLNGROUP::FillMapRecord(MSNGROUP_MAP_RECORD& record) {
+    PLANE_GROUP_INFO info;
+    if (!GetGroupInfo(info))
+        return 0;
+    record.number = info.number;
+    record.kind = info.kind;
+    record.subKind = info.task;
+    record.values[0] = info.targetAiKind & 7;
+    record.values[1] = info.side & 7;
+    record.members = info.members;
+    record.type = info.typeCode & 0xFF;
+    record.points[0][0] = info.target.x;
+    record.points[0][1] = info.target.y;
+    record.points[1][0] = info.leader.x;
+    record.points[1][1] = info.leader.y;
+    return 1;
 }
 
 bool PLNGROUP::IsOnGround() const {
@@ -220,6 +305,10 @@ void DeleteEmptyGroups() {
 
 int ActiveGroupCount() {
     return static_cast<int>(ActiveGroups().size());
+}
+
+PLNGROUP* ActiveGroup(int index) {
+    return ActiveGroups().at(static_cast<std::size_t>(index));
 }
 
 void DeleteAllGroups() {

@@ -76,6 +76,9 @@ AI::UNITI* PLN_INFO::CreateUnit(AI::UNITI* owner, int param, const char* name) {
     if (param < 0)
         return nullptr;
     if (param > 0) {
+        // Every group takes one of the mission's group numbers.
+        if (MSNGROUP::CanAllocate() == 0)
+            return nullptr;
         auto* group = new PLNGROUP(param, owner != nullptr ? owner->GetPosition() : VECTOR3{0.0f, 0.0f, 0.0f},
                                    this, name);
         // The group's name follows the type's unit name in the one asked for.

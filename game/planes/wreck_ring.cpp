@@ -1,14 +1,19 @@
 #include "planes/wreck_ring.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
+#include "core/maths/matrix.h"
 #include "planes/plane.h"
 #include "planes/plane_part.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_type_list.h"
 #include "planes/plane_world.h"
+#include "planes/wreck_world.h"
 #include "scene/objects/scene_object.h"
 
 namespace PLANES {
@@ -19,9 +24,41 @@ constexpr float kWorldMargin = 100.0f;
 constexpr float kWreckLift = 0.3f;
 constexpr float kSinkPerSpeed = 0.002f;
 constexpr float kDeepestSink = -0.7f;
+// The effects of a destroyed vehicle and of a crash.
+constexpr int kVehicleObjectEffect = 19;
+constexpr int kVehicleEffectKind = 43;
+constexpr int kCrashPointEffect = 30;
+constexpr int kCrashEffectKind = 36;
+constexpr int kLargeCrashEffectKind = 37;
+// Hit marks.
+constexpr int kBulletMark = 8;
+constexpr int kFlaggedBulletMark = 9;
+constexpr int kOtherHitMark = 5;
 
 bool IsWaterSurface(int surface) {
     return surface == 1 || surface == 6;
+}
+
+// Rows right, forward, up and the place.
+MATRIX4 PlaceMatrix(const VECTOR3 axes[3], const VECTOR3& position) {
+    MATRIX4 m = MATRIX4::Identity;
+    const VECTOR3 rows[4] = {axes[0], axes[1], axes[2], position};
+    for (int r = 0; r < 4; ++r) {
+        m.m[r][0] = rows[r].x;
+        m.m[r][1] = rows[r].y;
+        m.m[r][2] = rows[r].z;
+    }
+    return m;
+}
+
+VECTOR3 Cross(const VECTOR3& a, const VECTOR3& b) {
+    return VECTOR3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+VECTOR3 Unit(const VECTOR3& v) {
+    VECTOR3 out;
+    VectorNormalizeTo(out, v);
+    return out;
 }
 
 TRUP* Keep(TRUP* wreck) {
@@ -55,7 +92,51 @@ TRUP::TRUP(PLANE& plane, const VECTOR3& position, bool burning)
     }
 }
 
+TRUP::TRUP(int kind, int type, OBJECT* model, const char* modelName, const char* collisionName,
+           const VECTOR3& position, const VECTOR3 axes[3], int craterIndex, bool burning)
+    : INTERFACE_OBJECT(model, modelName, collisionName, 0, false),
+      kind_(kind),
+      type_(type),
+      position_(position),
+      craterIndex_(craterIndex),
+      burning_(burning) {
+    if (OBJECT* shown = Model()) {
+        shown->SetLocalMatrix(PlaceMatrix(axes, position));
+        Show();
+    }
+}
+
+void TRUP::MakeCrater(int craterIndex, const VECTOR3& groundNormal, float heading) {
+    craterIndex_ = craterIndex;
+    WRECK_WORLD* world = InstalledWreckWorld();
+    if (crater_ != nullptr || craterIndex_ < 1 || craterIndex_ > 4 || world == nullptr ||
+        !IsInsideWorld(position_))
+        return;
+    crater_ = world->LoadListedModel(WRECK_WORLD::kCraterModels, craterIndex_);
+    if (crater_ == nullptr)
+        return;
+    const float angle = heading - std::numbers::pi_v<float> + std::numbers::pi_v<float> / 4.0f;
+    const VECTOR3 up = Unit(groundNormal);
+    const VECTOR3 turned{std::sin(angle), std::cos(angle), 0.0f};
+    const VECTOR3 right = Unit(Cross(turned, up));
+    const VECTOR3 axes[3] = {right, Cross(up, right), up};
+    crater_->SetLocalMatrix(PlaceMatrix(axes, position_));
+    if (OBJECT_WORLD* scene = OBJECT_WORLD::Current())
+        scene->AddCamDependedObject(crater_);
+}
+
+void TRUP::OnHit(bool bullet, bool flagged, const VECTOR3& point) {
+    if (WRECK_WORLD* world = InstalledWreckWorld())
+        world->HitEffect(bullet ? (flagged ? kFlaggedBulletMark : kBulletMark) : kOtherHitMark, point);
+}
+
 TRUP::~TRUP() {
+    if (crater_ != nullptr) {
+        if (OBJECT_WORLD* scene = OBJECT_WORLD::Current())
+            scene->DeleteCamDependedObject(crater_, true);
+        else
+            delete crater_;
+    }
     Hide(true);
     for (PLN_PART* part : parts_) delete part;
 }
@@ -170,9 +251,17 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
     std::vector<PLN_PART*> parts = EndCollectingParts();
     TRUP* wreck = Keep(new TRUP(plane, at, burning));
     wreck->TakeParts(std::move(parts));
-    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f%s\n",
+    if (WRECK_WORLD* world = InstalledWreckWorld())
+        world->PointEffect(kCrashPointEffect, size == 3 ? kLargeCrashEffectKind : kCrashEffectKind, at);
+    VECTOR3 normal{0.0f, 0.0f, 1.0f};
+    PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
+    const VECTOR3 forward = plane.GetForward();
+    wreck->MakeCrater(size + 1, normal, std::atan2(forward.x, forward.y));
+    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f%s%s\n",
                    burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z,
-                   wreck->Model() != nullptr ? ", the plane's model shown" : "");
+                   wreck->Model() != nullptr ? ", the plane's model shown" : "",
+                   wreck->Crater() != nullptr ? ", with its crater" : "");
+
     return wreck;
 }
 
@@ -192,7 +281,38 @@ TRUP* CreateParachutistBody(int clientByte, const VECTOR3& position) {
     WreckRing().MakeRoomForWreck();
     VECTOR3 at = position;
     at.z = PlaneWorld().GroundHeight(at.x, at.y);
-    return Keep(new TRUP(TRUP::kParachutistBody, clientByte, at, -1, false));
+    WRECK_WORLD* world = InstalledWreckWorld();
+    OBJECT* model = world != nullptr ? world->LoadListedModel(WRECK_WORLD::kBodyModels, 0) : nullptr;
+    const VECTOR3 axes[3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    return Keep(new TRUP(TRUP::kParachutistBody, clientByte, model, "", "", at, axes, -1, false));
+}
+
+TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
+    WRECK_WORLD* world = InstalledWreckWorld();
+    if (world != nullptr)
+        world->ObjectEffect(kVehicleObjectEffect, kVehicleEffectKind, vehicle.position);
+    PLANE_WORLD& ground = PlaneWorld();
+    if (IsWaterSurface(ground.SurfaceType(vehicle.position.x, vehicle.position.y)))
+        return nullptr;
+    if (world != nullptr)
+        world->PointEffect(kCrashPointEffect, kCrashEffectKind, vehicle.position);
+    if (!IsInsideWorld(vehicle.position))
+        return nullptr;
+    WreckRing().MakeRoomForWreck();
+    OBJECT* model = world != nullptr ? world->LoadNamedModel(vehicle.wreckModel) : nullptr;
+    const int kind = craterIndex >= 0 ? TRUP::kVehicleWreck : TRUP::kSoldierBody;
+    TRUP* wreck = Keep(new TRUP(kind, vehicle.type, model, vehicle.wreckModel, vehicle.collisionName,
+                                vehicle.position, vehicle.axes, craterIndex, false));
+    VECTOR3 normal{0.0f, 0.0f, 1.0f};
+    ground.GroundHeightAndNormal(vehicle.position.x, vehicle.position.y, normal);
+    wreck->MakeCrater(craterIndex, normal, vehicle.heading);
+    return wreck;
+}
+
+WRECK_WORLD::~WRECK_WORLD() = default;
+
+WRECK_WORLD* InstalledWreckWorld() {
+    return GAME::IsInstalled<WRECK_WORLD>() ? &GAME::Use<WRECK_WORLD>() : nullptr;
 }
 
 }  // namespace PLANES

@@ -30,6 +30,10 @@ public:
     // A plane's wreck keeps the plane's (broken) model, placed at the
     // position and shown; the plane is left without one.
     TRUP(PLANE& plane, const VECTOR3& position, bool burning);
+    // A wreck or body of its own model (taken; may be null) with the named
+    // collision description, at the place with the axes (right, forward, up).
+    TRUP(int kind, int type, OBJECT* model, const char* modelName, const char* collisionName,
+         const VECTOR3& position, const VECTOR3 axes[3], int craterIndex, bool burning);
     ~TRUP() override;
     TRUP(const TRUP&) = delete;
     TRUP& operator=(const TRUP&) = delete;
@@ -45,10 +49,19 @@ public:
     // them with itself.
     void TakeParts(std::vector<PLN_PART*> parts);
     int PartCount() const { return static_cast<int>(parts_.size()); }
+    // The crater of the index (1..4) from the world's crater list, lying on
+    // the ground normal and turned by the contact's heading; only inside the
+    // world. Deleted with the wreck.
+    void MakeCrater(int craterIndex, const VECTOR3& groundNormal, float heading);
+    OBJECT* Crater() const { return crater_; }
+    // A shot's hit: the mark of a bullet (9 for a flagged one, else 8) or of
+    // anything else (5) at the point.
+    void OnHit(bool bullet, bool flagged, const VECTOR3& point);
 
 private:
     friend class WRECK_RING;
     std::vector<PLN_PART*> parts_;
+    OBJECT* crater_ = nullptr;
     int kind_;
     int type_;
     VECTOR3 position_;
@@ -107,5 +120,20 @@ TRUP* CreatePlaneWreck(PLANE& plane, bool burning);
 TRUP* CreateSoldierBody(int type, const VECTOR3& position);
 // A parachutist's body inside the world only, typed by the local client byte.
 TRUP* CreateParachutistBody(int clientByte, const VECTOR3& position);
+
+// What a destroyed ground vehicle leaves: its type's wreck model and
+// collision description at its place.
+struct WRECK_VEHICLE {
+    int type = 0;
+    const char* wreckModel = "";
+    const char* collisionName = "";
+    VECTOR3 position{0.0f, 0.0f, 0.0f};
+    // Right, forward and up.
+    VECTOR3 axes[3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    float heading = 0.0f;
+};
+// A destroyed vehicle's effects and, on land inside the world, its wreck
+// (with the crater of the index when 1..4); null when none is made.
+TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex);
 
 }  // namespace PLANES

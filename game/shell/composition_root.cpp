@@ -109,6 +109,7 @@
 #include "shell/program_film_recorder.h"
 #include "shell/program_film_time.h"
 #include "shell/program_film_world.h"
+#include "shell/program_flight_groups.h"
 #include "shell/program_flight_start.h"
 #include "shell/program_force_feedback.h"
 #include "shell/program_ground_services.h"
@@ -1026,6 +1027,8 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
+    SHELL::PROGRAM_WRECK_WORLD wreckWorld;
+    SHELL::PROGRAM_GROUP_TASKS groupTasks;
     // The planes' replication; also the maker of the objects of creation records.
     SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
     SHELL::PROGRAM_PLANE_HITS planeHits{mission};
@@ -1326,6 +1329,9 @@ void InstallGameInterfaces() {
     GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
     // The parachutists of bail-outs and drops tell the mission their ends.
     GAME::Install<PLANES::PARACHUTIST_HOST>(parts.parachutists);
+    // The wrecks' models, craters and effects; the flight groups' tasks.
+    GAME::Install<PLANES::WRECK_WORLD>(parts.wreckWorld);
+    GAME::Install<PLANES::PLANE_GROUP_TASKS>(parts.groupTasks);
     GAME::Install<PLANES::PLANE_NETWORK>(parts.planeNetwork);
     // The mission's shots and blasts reach the planes' hits.
     GAME::Install<PLANES::PLANE_HIT_SERVICES>(parts.planeHits);
@@ -1435,6 +1441,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();
     GAME::Remove<PLANES::PLANE_HIT_SERVICES>();
     GAME::Remove<PLANES::PLANE_NETWORK>();
+    GAME::Remove<PLANES::PLANE_GROUP_TASKS>();
+    GAME::Remove<PLANES::WRECK_WORLD>();
     GAME::Remove<PLANES::PARACHUTIST_HOST>();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();

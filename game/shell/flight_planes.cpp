@@ -51,6 +51,7 @@
 #include "shell/mission_screen_messages.h"
 #include "shell/plane_breakup_script.h"
 #include "shell/program_film_world.h"
+#include "shell/program_flight_groups.h"
 #include "shell/program_force_feedback.h"
 #include "shell/program_instruments.h"
 #include "shell/program_parachutists.h"
@@ -107,6 +108,8 @@ struct PLANE_REQUEST {
     // right wing, its left wing ("left") or its fuselage ("middle").
     bool jumper = false;
     int jumperAcross = 1;
+    // A computer flight group of that many planes ("group3") in place of one plane.
+    int groupCount = 0;
 };
 
 // The planes asked for with "fire": they hold both triggers all their flight.
@@ -266,6 +269,10 @@ void StartPlane(const PLANE_REQUEST& request) {
         StartPlayersPlane(request);
         return;
     }
+    if (request.groupCount > 0) {
+        StartFlightGroup(request.type.c_str(), request.groupCount);
+        return;
+    }
     AI::UNITI* unit = nullptr;
     // A type whose model the game data lacks makes no plane.
     try {
@@ -381,6 +388,9 @@ void AskForPlane(const CORE::STRING& text) {
             request.jumperAcross = std::string(word) == "left" ? -1 : 0;
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
+        int count = 0;
+        if (std::sscanf(word, "group%d", &count) == 1 && count > 0)
+            request.groupCount = count;
     }
     Requests().push_back(request);
 }
@@ -658,6 +668,7 @@ void FLIGHT_TICKS::EndMission() {
     if (PROGRAM_FORCE_FEEDBACK* forceFeedback = ProgramForceFeedback())
         forceFeedback->Effects().StopAllForceEffects();
     DropPlayerCockpit();
+    LogFlightGroups();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {
         if (plane->IsHuman() && plane != PLANES::PLAYER_PLANE::Current())
             continue;

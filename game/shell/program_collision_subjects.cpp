@@ -139,9 +139,12 @@ void PROGRAM_COLLISION_SUBJECTS::Delete(INTERFACE_OBJECT& object) {
 void PROGRAM_COLLISION_SUBJECTS::Bounce(INTERFACE_OBJECT& parachutist, INTERFACE_OBJECT& plane) {
     auto* target = dynamic_cast<PLANES::PARACHUTE_TARGET*>(&parachutist);
     const auto* other = dynamic_cast<const PLANES::PLANE*>(&plane);
-    DebugLogPrintf(nullptr, "Parachutist bounced off a plane: %s off %s\n",
-                   target != nullptr ? target->Owner().Name().c_str() : "?",
-                   other != nullptr ? other->GetName() : "?");
+    if (target == nullptr || other == nullptr)
+        return;
+    PLANES::PARACHUTER& p = target->Owner();
+    p.BounceOff(other->GetPosition(), other->GetVelocity());
+    DebugLogPrintf(nullptr, "Parachutist bounced off a plane: %s off %s at %.0f\n", p.Name().c_str(),
+                   other->GetName(), static_cast<double>(p.Speed()));
 }
 
 void PROGRAM_COLLISION_SUBJECTS::DamageGround(INTERFACE_OBJECT& object, float damage) {

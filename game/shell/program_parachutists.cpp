@@ -1,5 +1,6 @@
 #include "shell/program_parachutists.h"
 
+#include "base/interfaces.h"
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "mission/game_mission_runtime.h"
@@ -13,6 +14,7 @@
 #include "shell/program_film_world.h"
 #include "shell/program_parachute_models.h"
 #include "shell/program_parachutist_view.h"
+#include "shell/program_plane_hits.h"
 #include "shell/program_player_planes.h"
 
 namespace SHELL {
@@ -97,6 +99,21 @@ void PROGRAM_PARACHUTIST_HOST::ParachutistGone(PLANES::PARACHUTER& p) {
 
 void PROGRAM_PARACHUTIST_HOST::CopyRammed(PLANES::PARACHUTER& p) {
     DebugLogPrintf(nullptr, "Parachutist copy rammed: %s of client %d\n", p.Name().c_str(), p.ClientByte());
+}
+
+void PROGRAM_PARACHUTIST_HOST::CopyHit(PLANES::PARACHUTER& p, int sourceClass, float damage) {
+    DebugLogPrintf(nullptr, "Parachutist copy hit: %s of client %d by class %d for %.1f\n", p.Name().c_str(),
+                   p.ClientByte(), sourceClass, D(damage));
+}
+
+void PROGRAM_PARACHUTIST_HOST::PlayerHitParachutist(PLANES::PARACHUTER& p, int colour, int sourceClass) {
+    DebugLogPrintf(nullptr, "Parachutist hit by the player: %s\n", p.Name().c_str());
+    if (!GAME::IsInstalled<PLANES::PLANE_HIT_SERVICES>())
+        return;
+    PLANES::PLANE_HIT_SERVICES& services = GAME::Use<PLANES::PLANE_HIT_SERVICES>();
+    if (auto* hits = dynamic_cast<PROGRAM_PLANE_HITS*>(&services);
+        hits != nullptr && hits->HitToTargetReport())
+        hits->ShowHitToParachutist(p, colour, sourceClass);
 }
 
 void StepParachutists() {

@@ -27,6 +27,10 @@ public:
     // Text 974 with the time of day: queued for the server's score in a
     // network game, shown at once offline.
     void PlayerBailedOut(PLANES::PLANE& plane) override;
+    // Noted in the debug log: the parachutists' hits have no report to their owners yet.
+    void CopyHit(PLANES::PARACHUTER& parachutist, int sourceClass, float damage) override;
+    // Shown as the game event of a hit when the arena reports hits on targets.
+    void PlayerHitParachutist(PLANES::PARACHUTER& parachutist, int colour, int sourceClass) override;
 };
 
 // One fixed step of every parachutist.

@@ -272,15 +272,24 @@ void PROGRAM_PLANE_HITS::ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int 
 
 // The camp's name, the target's owner text and name, the section (and the weapon).
 void PROGRAM_PLANE_HITS::ShowHitToTarget(PLANES::PLANE& target, int colour, int sourceClass, int section) {
+    LogHitToTarget(target.Side(), target.GetOwnerField(false), target.GetOwnerName(), GAME::GameText(section),
+                   colour, sourceClass);
+}
+
+void PROGRAM_PLANE_HITS::ShowHitToParachutist(const PLANES::PARACHUTER& target, int colour, int sourceClass) {
+    LogHitToTarget(target.Side(), "", target.Name(), "", colour, sourceClass);
+}
+
+void PROGRAM_PLANE_HITS::LogHitToTarget(int side, const std::string& field, const std::string& name,
+                                        const char* section, int colour, int sourceClass) {
     const PPT_TYPE_BASE* type = mission_.ObjectTypes().Get(sourceClass);
     const int weapon = type != nullptr ? type->GetWeaponName() : PPT_TYPE_BASE::kNoText;
-    const std::string camp = reports_.SideName(target.Side());
-    const std::string field = target.GetOwnerField(false), name = target.GetOwnerName();
+    const std::string camp = reports_.SideName(side);
     const CORE::STRING line =
         weapon != PPT_TYPE_BASE::kNoText
-            ? GAME::FillGameText(114, {camp.c_str(), field.c_str(), name.c_str(), GAME::GameText(section),
-                                       GAME::GameText(weapon)})
-            : GAME::FillGameText(113, {camp.c_str(), field.c_str(), name.c_str(), GAME::GameText(section)});
+            ? GAME::FillGameText(114,
+                                 {camp.c_str(), field.c_str(), name.c_str(), section, GAME::GameText(weapon)})
+            : GAME::FillGameText(113, {camp.c_str(), field.c_str(), name.c_str(), section});
     GAME_LOG::LogGameEvent(colour, "%s", line.c_str());
 }
 

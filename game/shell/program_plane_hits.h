@@ -22,8 +22,9 @@
 #include "world/game_object.h"
 
 namespace PLANES {
+class PARACHUTER;
 class PLANE;
-}
+}  // namespace PLANES
 
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
@@ -93,6 +94,9 @@ public:
     void ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int camp, int section, float strength) override;
     // Text 114 with the class's weapon text, else text 113.
     void ShowHitToTarget(PLANES::PLANE& target, int colour, int sourceClass, int section) override;
+    // The player's hit on someone else's parachutist, worded as a hit on a
+    // plane without a section.
+    void ShowHitToParachutist(const PLANES::PARACHUTER& target, int colour, int sourceClass);
     // Into the game client's hit-report batch (message 28).
     void QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) override;
     // The player's plane's hits on the joystick through the program's
@@ -121,6 +125,9 @@ private:
     std::map<std::string, int> debris_;
     std::string lastTarget_;
     void Count(PLANES::PLANE& plane, PLANES::PLANE* shooter);
+    // Game text 114 with the class's weapon, or 113 without one.
+    void LogHitToTarget(int side, const std::string& field, const std::string& name, const char* section,
+                        int colour, int sourceClass);
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     PROGRAM_OBJECT_TYPE_REPORTS reports_;
     std::vector<TAKEN> taken_;

@@ -5,6 +5,7 @@
 
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
+#include "core/maths/vector.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/player_plane.h"
@@ -49,6 +50,19 @@ VECTOR3 InPlayersPlaneFrame(const PLANES::PLANE& player, const VECTOR3& local) {
     return world;
 }
 
+// The figure stands in the player's plane's frame (its rows: right, forward,
+// up), so the points down its middle meet the same box however the plane
+// banks.
+void AlignWithPlayersPlane(PLANES::PARACHUTER& parachutist, const PLANES::PLANE& player) {
+    const MATRIX4& frame = player.Model()->localMatrix;
+    const auto row = [&frame](int r) {
+        VECTOR3 axis;
+        VectorNormalizeTo(axis, VECTOR3{frame.m[r][0], frame.m[r][1], frame.m[r][2]});
+        return axis;
+    };
+    parachutist.SetAxes(row(1), row(0), row(2));
+}
+
 const char* PathPlace(int across) {
     return across < 0 ? "left wing" : across > 0 ? "right wing" : "fuselage";
 }
@@ -67,6 +81,7 @@ bool HoldInPath(HELD_AHEAD& held, const PLANES::PLANE& player) {
     const VECTOR3 local{kWingMiddleAcross * static_cast<float>(held.across), hanging ? 0.0f : kOpeningAhead,
                         kWingHeight};
     p.SetVelocity(VECTOR3{0.0f, 0.0f, 0.0f});
+    AlignWithPlayersPlane(p, player);
     p.SetPosition(InPlayersPlaneFrame(player, local));
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // Test support: the group's task messages and idle-task pushes, recorded
-// as (unit, value) with value -1 for the idle task.
+// as (unit, value) with value -1 for the idle task; the top task's updates
+// counted, answering idle once `busySteps` updates have run; the acting
+// task every unit answers.
 
 #include <utility>
 #include <vector>
@@ -16,6 +18,11 @@ struct FAKE_GROUP_TASKS : PLANES::PLANE_GROUP_TASKS {
         calls.push_back({&unit, value});
     }
     void PushIdleTask(AI::UNITI& unit) override { calls.push_back({&unit, -1}); }
+    bool UpdateTopTask(PLANES::PLNGROUP&) override { return ++updates >= busySteps; }
+    PLANES::GROUP_ACTING_TASK ActingTask(const AI::UNITI&) override { return acting; }
+    int updates = 0;
+    int busySteps = 0;
+    PLANES::GROUP_ACTING_TASK acting;
 };
 
 }  // namespace GAME_TESTING

@@ -49,6 +49,14 @@ struct RECORDING_PARACHUTIST_HOST : PLANES::PARACHUTIST_HOST {
     void PlayerParachutistLanded(PLANES::PARACHUTER&) override { ++playerLandings; }
     void CopyRammed(PLANES::PARACHUTER&) override { ++copiesRammed; }
     void PlayerBailedOut(PLANES::PLANE&) override { ++playerBailOuts; }
+    void CopyHit(PLANES::PARACHUTER&, int sourceClass, float damage) override {
+        copyHits.push_back({sourceClass, damage});
+    }
+    void PlayerHitParachutist(PLANES::PARACHUTER&, int colour, int sourceClass) override {
+        playerHits.push_back({colour, sourceClass});
+    }
+    std::vector<std::pair<int, float>> copyHits;  // (source class, damage)
+    std::vector<std::pair<int, int>> playerHits;  // (colour, source class)
 };
 
 }  // namespace GAME_TESTING

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "plane_fixture.h"
 
 #include <memory>
@@ -20,6 +22,7 @@
 #include "planes/plane.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_type_list.h"
+#include "planes/player_plane.h"
 #include "planes/testing/fake_plane_hit_services.h"
 #include "planes/testing/recording_parachutist_host.h"
 #include "planes/testing/recording_plane_state_host.h"
@@ -37,7 +40,7 @@ public:
     FAKE_SHOT(int kind, bool explosive, int camp, float energy)
         : kind_(kind), explosive_(explosive), camp_(camp), energy_(energy) {}
     int Kind() const override { return kind_; }
-    GAME_OBJECT* Shooter() const override { return nullptr; }
+    GAME_OBJECT* Shooter() const override { return shooter; }
     int SourceClass() const override { return PLANES::HIT_CLASS::kComputerGun; }
     bool FromGunner() const override { return fromGunner; }
     int Camp() const override { return camp_; }
@@ -49,6 +52,7 @@ public:
     float DamageAt(float, bool) const override { return 0.0f; }
     float HitEnergy(const VECTOR3&) const override { return energy_; }
     bool fromGunner = false;
+    GAME_OBJECT* shooter = nullptr;
 
 private:
     int kind_;
@@ -557,6 +561,80 @@ TEST_F(ParachutistTest, AHostileRamKillsALocalParachutistAndIsReportedForACopy) 
     EXPECT_FALSE(copy->OnRammed(1));
     EXPECT_FALSE(copy->Dead());
     EXPECT_EQ(host_.copiesRammed, 1);
+}
+
+// A bounce turns the motion relative to the other body back at half its
+// speed and moves the parachutist out, also when struck across (a wing);
+// one moving away, or landed, keeps its course.
+TEST_F(ParachutistTest, ABounceSendsTheParachutistBackAtHalfItsApproach) {
+    auto plane = Place(1500.0f);
+    struct CASE {
+        VECTOR3 velocity, otherVelocity;
+        float expectedX, expectedY;
+        bool moved;
+    };
+    // The other body lies 3 units to the -x side.
+    const CASE cases[] = {
+        {{-10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 5.0f, 0.0f, true},
+        {{0.0f, 0.0f, 0.0f}, {40.0f, 0.0f, 0.0f}, 60.0f, 0.0f, true},
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 80.0f, 0.0f}, 0.0f, 120.0f, true},
+        {{6.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 6.0f, 0.0f, false},
+    };
+    for (const CASE& c : cases) {
+        PARACHUTER p(*plane, false, false, nullptr);
+        p.OpenParachute();
+        const VECTOR3 at = p.Position();
+        p.SetVelocity(c.velocity);
+        p.BounceOff(VECTOR3{at.x - 3.0f, at.y, at.z}, c.otherVelocity);
+        EXPECT_FLOAT_EQ(p.Velocity().x, c.expectedX) << c.velocity.x << " " << c.otherVelocity.x;
+        EXPECT_FLOAT_EQ(p.Velocity().y, c.expectedY) << c.otherVelocity.y;
+        EXPECT_FLOAT_EQ(p.Velocity().z, c.velocity.z);
+        EXPECT_FLOAT_EQ(p.Speed(), std::fabs(c.expectedX) + std::fabs(c.expectedY));
+        EXPECT_FLOAT_EQ(p.Position().x, at.x + (c.moved ? 0.5f : 0.0f));
+    }
+    PARACHUTER landed(*plane, false, false, nullptr);
+    landed.SetPosition(VECTOR3{0.0f, 0.0f, 0.5f});
+    while (landed.State() < PARACHUTER::kLanded && landed.Move()) {
+    }
+    ASSERT_GE(landed.State(), PARACHUTER::kLanded);
+    const VECTOR3 before = landed.Velocity();
+    landed.BounceOff(VECTOR3{landed.Position().x - 3.0f, landed.Position().y, landed.Position().z},
+                     VECTOR3{50.0f, 0.0f, 0.0f});
+    EXPECT_EQ(landed.Velocity().x, before.x);
+}
+
+// The player's hits on someone else's parachutist are shown (hostile in
+// colour 10); a copy's hits go to its owner and leave it unhurt; friendly
+// or too weak rounds report nothing, nor does a hit on the player's own.
+TEST_F(ParachutistTest, HitsOnCopiesGoToTheirOwnersAndThePlayersHitsAreShown) {
+    PLANES::PLAYER_PLANE player(table_, typeId_, 0);
+    PLANES::PLAYER_PLANE::SetCurrent(&player);
+    auto plane = Place(1500.0f);
+    plane->SetSide(player.Side() == 1 ? 2 : 1);
+    PARACHUTER local(*plane, false, false, nullptr);
+    const PARACHUTER::CREATION_RECORD creation = local.CreationRecord();
+    std::unique_ptr<PARACHUTER> copy = PARACHUTER::FromCreationRecord(creation.data(), creation.size(), 0);
+    ASSERT_NE(copy, nullptr);
+    FAKE_SHOT players(PLANES::SHOT_KIND::kBullet, false, player.Side(), 30.0f);
+    players.shooter = &player;
+    FAKE_SHOT others(PLANES::SHOT_KIND::kBullet, false, player.Side(), 30.0f);
+    FAKE_SHOT weak(PLANES::SHOT_KIND::kBullet, false, player.Side(), 0.01f);
+    weak.shooter = &player;
+    FAKE_SHOT friendly(PLANES::SHOT_KIND::kBullet, false, plane->Side(), 30.0f);
+    friendly.shooter = &player;
+    local.OnProjectileHit(players, {0, -1, 0});
+    local.OnProjectileHit(others, {0, -1, 0});
+    local.OnProjectileHit(weak, {0, -1, 0});
+    local.OnProjectileHit(friendly, {0, -1, 0});
+    copy->OnProjectileHit(players, {0, -1, 0});
+    copy->OnProjectileHit(others, {0, -1, 0});
+    EXPECT_FLOAT_EQ(copy->Health(), 100.0f);
+    const std::vector<std::pair<int, int>> shown{{10, PLANES::HIT_CLASS::kComputerGun},
+                                                 {10, PLANES::HIT_CLASS::kComputerGun}};
+    EXPECT_EQ(host_.playerHits, shown);
+    ASSERT_EQ(host_.copyHits.size(), 2u);
+    EXPECT_FLOAT_EQ(host_.copyHits[0].second, 30.0f);
+    PLANES::PLAYER_PLANE::SetCurrent(nullptr);
 }
 
 // Without the mission's gunner quality a computer gunner's round hurts a

@@ -131,8 +131,10 @@ TEST_F(PlaneGroupTest, RemovingAMemberRenumbersThoseBehindAndTheNextLeads) {
     const VECTOR3 after = group->GetFormationOffset(*third, PLNGROUP::kVee);
     EXPECT_FLOAT_EQ(after.x, -before.x) << "from left to right of the vee";
     PLANE* leader = group->Leader();
+    EXPECT_FALSE(third->groupLeader);
     group->RemoveMember(*leader);
     EXPECT_EQ(group->Leader(), third);
+    EXPECT_TRUE(third->groupLeader) << "the new leader takes the flag";
     EXPECT_EQ(group->GetFormationOffset(*third, 3).x, 0.0f);
     delete second;
     delete leader;
@@ -216,3 +218,90 @@ TEST_F(PlaneGroupTest, ATasksLoadoutArmsEveryMemberOnlyOnTheGround) {
 }
 
 }  // namespace
+
+// An active group updates its top task each regulation until the task is
+// idle, then leaves the regulated objects; an inactive one is idle at once.
+TEST_F(PlaneGroupTest, AnActiveGroupIsRegulatedUntilItsTopTaskIsIdle) {
+    std::unique_ptr<PLNGROUP> group = Group(2);
+    EXPECT_TRUE(group->Step());
+    EXPECT_EQ(tasks_.updates, 0);
+    EXPECT_FALSE(group->InRegulationList());
+    tasks_.busySteps = 3;
+    group->Activate();
+    ASSERT_TRUE(group->InRegulationList());
+    group->Regulate();
+    group->Regulate();
+    EXPECT_TRUE(group->InRegulationList());
+    group->Regulate();
+    EXPECT_EQ(tasks_.updates, 3);
+    EXPECT_FALSE(group->InRegulationList()) << "idle without regulators";
+    group->Deactivate();
+    EXPECT_TRUE(group->Step());
+    EXPECT_EQ(tasks_.updates, 3);
+}
+
+// The map record tells the leader's side, kind, type, the member count, the
+// group's number, the acting task's code and its target (the leader's place
+// without one); an inactive group has none.
+TEST_F(PlaneGroupTest, TheGroupsInfoTellsTheLeadersActingTask) {
+    std::unique_ptr<PLNGROUP> group = Group(3);
+    PLANES::PLANE_GROUP_INFO info;
+    EXPECT_FALSE(group->GetGroupInfo(info)) << "inactive";
+    group->Activate();
+    const VECTOR3 target{1000.0f, 2000.0f, 30.0f};
+    struct CASE {
+        int kind;
+        bool hasTarget;
+        int code;
+    };
+    const CASE cases[] = {
+        {PLANES::GROUP_ACTING_TASK::kNone, true, 0},
+        {PLANES::GROUP_ACTING_TASK::kGoTo, true, 1},
+        {PLANES::GROUP_ACTING_TASK::kAttack, false, 2},
+        {PLANES::GROUP_ACTING_TASK::kDefence, true, 3},
+        {1, true, 0},
+    };
+    const VECTOR3 leader = group->Leader()->GetPosition();
+    for (const CASE& c : cases) {
+        tasks_.acting = {c.kind, c.hasTarget, target, 5};
+        ASSERT_TRUE(group->GetGroupInfo(info)) << c.kind;
+        EXPECT_EQ(info.task, c.code) << c.kind;
+        const bool targeted = c.code != 0 && c.hasTarget;
+        EXPECT_EQ(info.target.x, targeted ? target.x : leader.x) << c.kind;
+        EXPECT_EQ(info.targetAiKind, targeted ? 5 : 0) << c.kind;
+        EXPECT_EQ(info.side, group->Leader()->Side());
+        EXPECT_EQ(info.kind, 2) << "a fighter leads";
+        EXPECT_EQ(info.typeCode, group->Leader()->TypeInfo().record.networkCode);
+        EXPECT_EQ(info.members, 3);
+        EXPECT_EQ(info.leader.y, leader.y);
+        EXPECT_EQ(info.number, group->Number());
+    }
+    MSNGROUP_MAP_RECORD record;
+    ASSERT_EQ(group->FillMapRecord(record), 1);
+    EXPECT_EQ(record.number, group->Number());
+    EXPECT_EQ(record.kind, 2);
+    EXPECT_EQ(record.subKind, 0);
+    EXPECT_EQ(record.members, 3);
+    EXPECT_EQ(record.points[1][0], leader.x);
+    group->Deactivate();
+    MSNGROUP_MAP_RECORD none;
+    EXPECT_EQ(group->FillMapRecord(none), 0);
+    EXPECT_EQ(none.number, -1);
+}
+
+// Each group holds its own mission group number; with the numbers spent a
+// type makes no group.
+TEST_F(PlaneGroupTest, GroupsTakeTheMissionsGroupNumbers) {
+    std::unique_ptr<PLNGROUP> a = Group(1), b = Group(1);
+    EXPECT_NE(a->Number(), b->Number());
+    struct HOLDER : MSNGROUP {
+        int FillMapRecord(MSNGROUP_MAP_RECORD&) override { return 0; }
+    };
+    std::vector<std::unique_ptr<HOLDER>> holders;
+    while (MSNGROUP::CanAllocate() != 0) holders.push_back(std::make_unique<HOLDER>());
+    auto* type = const_cast<PLANES::PLN_INFO*>(table_.ByIndex(0));  // the table owns its types
+    EXPECT_EQ(type->CreateUnit(nullptr, 2, "Fighter_One"), nullptr);
+    holders.pop_back();
+    std::unique_ptr<AI::UNITI> unit{type->CreateUnit(nullptr, 2, "Fighter_One")};
+    EXPECT_NE(PLANES::AsPlnGroup(unit.get()), nullptr);
+}

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "base/testing/scoped_interface.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_wreck_world.h"
 #include "planes/wreck_ring.h"
 
 namespace {
@@ -103,3 +107,89 @@ TEST_F(WreckRingTest, BodiesAreMadeOnlyOnLandWellInsideTheWorld) {
 }
 
 }  // namespace
+
+// A destroyed vehicle: its effects, then on land inside the world its wreck
+// of the named model with a crater of the list (a negative index: a body
+// kind without crater); on water or near the edge no wreck.
+TEST_F(WreckRingTest, AVehicleLeavesItsWreckAndCraterOnLandInsideTheWorld) {
+    GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
+    struct CASE {
+        int surface;
+        float x;
+        int crater;
+        bool made;
+        int kind;
+        std::string effects;
+    };
+    const CASE cases[] = {
+        {3, 0.0f, 2, true, TRUP::kVehicleWreck, "op"},
+        {3, 0.0f, -1, true, TRUP::kSoldierBody, "op"},
+        {3, 0.0f, 0, true, TRUP::kVehicleWreck, "op"},
+        {1, 0.0f, 2, false, 0, "o"},
+        {6, 0.0f, 2, false, 0, "o"},
+        {3, 9950.0f, 2, false, 0, "op"},
+    };
+    for (const CASE& c : cases) {
+        wrecks.effects.clear();
+        wrecks.listed.clear();
+        world_.surface = c.surface;
+        PLANES::WRECK_VEHICLE vehicle;
+        vehicle.type = 12;
+        vehicle.wreckModel = "TANKS\\T34\\WRECK.O6";
+        vehicle.position = VECTOR3{c.x, 40.0f, 5.0f};
+        TRUP* wreck = PLANES::CreateVehicleWreck(vehicle, c.crater);
+        std::string effects;
+        for (const auto& e : wrecks.effects) effects += e.what;
+        EXPECT_EQ(effects, c.effects) << c.surface << " " << c.x;
+        ASSERT_EQ(wreck != nullptr, c.made) << c.surface << " " << c.x;
+        EXPECT_EQ(wrecks.effects[0].effect, 19);
+        EXPECT_EQ(wrecks.effects[0].kind, 43);
+        if (!c.made)
+            continue;
+        EXPECT_EQ(wrecks.effects[1].effect, 30);
+        EXPECT_EQ(wrecks.effects[1].kind, 36);
+        EXPECT_EQ(wreck->Kind(), c.kind);
+        EXPECT_EQ(wreck->Type(), 12);
+        EXPECT_NE(wreck->Model(), nullptr);
+        EXPECT_EQ(wreck->Model()->localMatrix.m[3][1], 40.0f);
+        EXPECT_EQ(wreck->Crater() != nullptr, c.crater >= 1) << c.crater;
+        if (c.crater >= 1) {
+            EXPECT_EQ(wrecks.listed.back(),
+                      std::make_pair(int{PLANES::WRECK_WORLD::kCraterModels}, c.crater));
+        }
+        EXPECT_EQ(wrecks.named.back(), vehicle.wreckModel);
+    }
+    EXPECT_EQ(PLANES::WreckRing().Held(), 3);
+}
+
+// A crater lies on the ground normal; a missing list entry leaves none.
+TEST_F(WreckRingTest, ACraterLiesOnTheGroundAndNeedsItsListEntry) {
+    GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
+    PLANES::WRECK_VEHICLE vehicle;
+    TRUP* wreck = PLANES::CreateVehicleWreck(vehicle, 4);
+    ASSERT_NE(wreck, nullptr);
+    ASSERT_NE(wreck->Crater(), nullptr);
+    const MATRIX4& m = wreck->Crater()->localMatrix;
+    EXPECT_FLOAT_EQ(m.m[2][2], 1.0f) << "up along the flat ground's normal";
+    EXPECT_NEAR(m.m[0][0] * m.m[1][0] + m.m[0][1] * m.m[1][1] + m.m[0][2] * m.m[1][2], 0.0f, 1e-6f);
+    wrecks.listEntries = 4;
+    EXPECT_EQ(PLANES::CreateVehicleWreck(vehicle, 4)->Crater(), nullptr);
+}
+
+// The mark a shot leaves on a wreck: 8 for a bullet, 9 for a flagged one, 5 else.
+TEST_F(WreckRingTest, AHitOnAWreckLeavesTheMarkOfItsKind) {
+    GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
+    TRUP wreck(TRUP::kVehicleWreck, 1, VECTOR3{0, 0, 0}, -1, false);
+    const struct {
+        bool bullet, flagged;
+        int mark;
+    } cases[] = {{true, false, 8}, {true, true, 9}, {false, false, 5}, {false, true, 5}};
+    for (const auto& c : cases) {
+        wreck.OnHit(c.bullet, c.flagged, VECTOR3{1, 2, 3});
+        EXPECT_EQ(wrecks.effects.back().what, 'h');
+        EXPECT_EQ(wrecks.effects.back().kind, c.mark) << c.bullet << c.flagged;
+    }
+}

@@ -86,8 +86,8 @@ TEST_F(ProgramRamTest, AComputerFighterFlyingHeadOnRamsThePlayersFighter) {
 // the player's fighter passes. The box of the player's fighter that the
 // figure's points lie in is the contact kind: the right wing (part 2) rams
 // him, which ends the player's flight (result 4); the left
-// wing (part 1) bounces him off (noted in the log); the fuselage (part 0)
-// does nothing.
+// wing (part 1) bounces him off, sent away faster than the fighter flies at
+// him; the fuselage (part 0) does nothing.
 TEST_F(ProgramRamTest, TheBoxOfThePlayersFighterAParachutistTouchesDecidesTheRam) {
     struct CASE {
         const char* words;
@@ -117,9 +117,14 @@ TEST_F(ProgramRamTest, TheBoxOfThePlayersFighterAParachutistTouchesDecidesTheRam
         EXPECT_EQ(ended != std::string::npos, c.rammed) << c.where << run.output;
         EXPECT_EQ(rammed != std::string::npos, c.rammed) << c.where << run.output;
         EXPECT_EQ(run.output.find("Flight ended by a collision: "), ended) << "nothing before" << c.where;
-        EXPECT_EQ(run.output.find("Parachutist bounced off a plane: " + name, inPath) != std::string::npos,
-                  c.bounced)
-            << c.where << run.output;
+        const std::size_t bounced = run.output.find("Parachutist bounced off a plane: " + name, inPath);
+        EXPECT_EQ(bounced != std::string::npos, c.bounced) << c.where << run.output;
+        if (bounced == std::string::npos)
+            continue;
+        // Sent off at half again the fighter's approach, which flies at well over 20.
+        const std::size_t speedAt = run.output.find(" at ", bounced);
+        ASSERT_NE(speedAt, std::string::npos) << run.output;
+        EXPECT_GT(std::atof(run.output.c_str() + speedAt + 4), 20.0) << run.output;
     }
 }
 

@@ -71,6 +71,7 @@
 #include "net/network_client.h"
 #include "planes/parachutist_host.h"
 #include "planes/plane_cockpit_cuts.h"
+#include "planes/plane_group.h"
 #include "planes/plane_hits.h"
 #include "planes/plane_kept_models.h"
 #include "planes/plane_network.h"
@@ -80,6 +81,7 @@
 #include "planes/plane_state_host.h"
 #include "planes/plane_stores.h"
 #include "planes/plane_world.h"
+#include "planes/wreck_world.h"
 #include "platform/d8/gl_device.h"
 #include "platform/storage/whole_files.h"
 #include "screen2d/application_state.h"
@@ -238,6 +240,8 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_SOUND_SETTINGS::kInterfaceName, PLANES::PLANE_SOUND_SETTINGS::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
         {PLANES::PARACHUTIST_HOST::kInterfaceName, PLANES::PARACHUTIST_HOST::kInterfaceVersion},
+        {PLANES::WRECK_WORLD::kInterfaceName, PLANES::WRECK_WORLD::kInterfaceVersion},
+        {PLANES::PLANE_GROUP_TASKS::kInterfaceName, PLANES::PLANE_GROUP_TASKS::kInterfaceVersion},
         {PLANES::PLANE_NETWORK::kInterfaceName, PLANES::PLANE_NETWORK::kInterfaceVersion},
         {PLANES::PLANE_HIT_SERVICES::kInterfaceName, PLANES::PLANE_HIT_SERVICES::kInterfaceVersion},
         {MISSION_LOOP::PLANE_TARGETS::kInterfaceName, MISSION_LOOP::PLANE_TARGETS::kInterfaceVersion},

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the wrecks ask of the world: the world data's model lists (wrecks by
+// size, craters, bodies), models loaded by name, the effects a wreck starts
+// and the hit marks on it. The shell installs it; without it a wreck has no
+// model of its own, no crater and starts no effect.
+
+#include "core/maths/vector.h"
+
+class OBJECT;
+
+namespace PLANES {
+
+struct WRECK_WORLD {
+    static constexpr const char* kInterfaceName = "WRECK_WORLD";
+    static constexpr int kInterfaceVersion = 1;
+    enum LIST { kWreckModels = 0, kCraterModels = 1, kBodyModels = 2 };
+    virtual ~WRECK_WORLD();
+    // A new model of the list's entry (the caller owns it); null when the
+    // list has no such entry.
+    virtual OBJECT* LoadListedModel(int list, int entry) = 0;
+    // A new model from its file; null when it cannot be loaded.
+    virtual OBJECT* LoadNamedModel(const char* name) = 0;
+    // An object effect (tied to an object's spot) and a point effect.
+    virtual void ObjectEffect(int effect, int kind, const VECTOR3& at) = 0;
+    virtual void PointEffect(int effect, int kind, const VECTOR3& at) = 0;
+    // The mark of a hit of the kind at a world point.
+    virtual void HitEffect(int kind, const VECTOR3& at) = 0;
+};
+
+// The installed wreck world, null without one.
+WRECK_WORLD* InstalledWreckWorld();
+
+}  // namespace PLANES
