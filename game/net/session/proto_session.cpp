@@ -289,6 +289,8 @@ void PROTO_SESSION::OnConfirm(const std::uint8_t* message, int length) {
         OBJECT* object = pending->object;
         pending_.erase(pending);
         if (number < 0) {
+            // The session no longer holds a refused object.
+            object->session_ = nullptr;
             object->OnRefused(number);
             continue;
         }
@@ -297,6 +299,7 @@ void PROTO_SESSION::OnConfirm(const std::uint8_t* message, int length) {
             std::uint8_t drop[3] = {3};
             PutU16(drop + 1, static_cast<std::uint16_t>(number));
             Send(drop, 3);
+            object->session_ = nullptr;
             object->OnRefused(-1);
             continue;
         }

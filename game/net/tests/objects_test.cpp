@@ -48,6 +48,8 @@ TEST_F(ObjectsTest, RegistrationIsConfirmedRefusedOrAnsweredWithADelete) {
     EXPECT_EQ(client.Object(17), confirmed.get());
     EXPECT_EQ(confirmed->Owner(), client.LocalClient());
     EXPECT_EQ(client.PendingRegistrations(), 0u);
+    // A refused object is no longer the session's: its end outlives the session safely.
+    EXPECT_EQ(refused->Session(), nullptr);
 
     // A registration its object's end removed: the server is told to drop it.
     auto gone = std::make_unique<RECORDING_OBJECT>(5);
