@@ -831,14 +831,16 @@ public:
     void AutoRudder() override {}
     void UpdateForceFeedback() override;
     // The values the player's pilot regulator hands to the plane each tick;
-    // the surfaces take input only while one of them is away from zero.
+    // it passes them on while the frame's controls changed (a throttle key
+    // among them) or a surface is away from zero.
     void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
         PLANES::PLAYER_CONTROL_VALUES& controls = PLANES::PlayerControlValues();
         controls.roll = values.aileron;
         controls.pitch = values.elevator;
         controls.yaw = values.rudder;
         controls.throttle = values.throttle;
-        controls.inputActive = values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
+        controls.inputActive =
+            values.changed || values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
     }
 
 private:
