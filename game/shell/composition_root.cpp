@@ -1147,7 +1147,8 @@ void RunThrottleKey(int command, int event) {
     float& rate = controls->State().keyRates[MISSION_LOOP::kThrottleRate];
     if (command == kThrottleUpCommand || command == kThrottleDownCommand) {
         if (event == kKeyHeld)
-            rate += (command == kThrottleUpCommand ? 0.001f : -0.001f) * static_cast<float>(frame->TickBudget());
+            rate +=
+                (command == kThrottleUpCommand ? 0.001f : -0.001f) * static_cast<float>(frame->TickBudget());
     } else if (event == kKeyPressed) {
         rate = command == kFullThrottleCommand ? 100.0f : -100.0f;
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -1704,30 +1705,42 @@ TEST_F(ProgramTest, LiftingOffRemovesTheArrowAndPostsTheTakeOffTimeOnce) {
 
 // The player's fighter standing at a ground start rolls by the keys: Ctrl+E
 // starts its engines and keypad + held opens the throttle, which reaches
-// the plane without a stick or surface key; it rolls down the field.
+// the plane without a stick or surface key; it rolls down the field. With
+// the throttle key alone its engines stay off and it stands.
 TEST_F(ProgramTest, ThePlayersFighterRollsFromAGroundStartByTheEngineAndThrottleKeys) {
     PutGroundStartArena(folder);
-    folder.Put("input.txt", "# frame event\n20 key 224\n21 key 8\n22 keyup 8\n23 keyup 224\n25 key 87\n");
-    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=480", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
-    unsetenv("VEXGAME_INPUT_SCRIPT");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    PLACE start, end;
-    const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
-    ASSERT_NE(started, std::string::npos) << run.output;
-    ASSERT_EQ(std::sscanf(run.output.c_str() + started, "Player's plane started: Fighter One(0) at (%f, %f, %f)",
-                          &start.x, &start.y, &start.z),
-              3);
-    ASSERT_TRUE(ReadPlaneAtEnd(run.output, started, end));
-    EXPECT_GT(std::hypot(end.x - start.x, end.y - start.y), 25.0f) << "rolled" << run.output;
-    EXPECT_NE(run.output.find("Plane at the mission's end: Fighter One(0) at ("), std::string::npos)
-        << "still rolling, not stopped" << run.output;
-    EXPECT_NE(run.output.find(" state 0 steps ", run.output.find("Plane at the mission's end: ")),
-              std::string::npos)
-        << run.output;
+    const struct {
+        const char* keys;
+        bool rolls;
+    } kCases[] = {{"20 key 224\n21 key 8\n22 keyup 8\n23 keyup 224\n25 key 87\n", true},
+                  {"25 key 87\n", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.keys);
+        folder.Put("input.txt", std::string("# frame event\n") + c.keys);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                   {"-framelimit=480", "-exec=player.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        PLACE start, end;
+        const char* const kStarted = "Player's plane started: Fighter One(0) at (";
+        const std::size_t started = run.output.find(kStarted);
+        ASSERT_NE(started, std::string::npos) << run.output;
+        ASSERT_EQ(std::sscanf(run.output.c_str() + started + std::strlen(kStarted), "%f, %f, %f", &start.x,
+                              &start.y, &start.z),
+                  3);
+        ASSERT_TRUE(ReadPlaneAtEnd(run.output, started, end));
+        const float rolled = std::hypot(end.x - start.x, end.y - start.y);
+        if (c.rolls)
+            EXPECT_GT(rolled, 25.0f) << run.output;
+        else
+            EXPECT_LT(rolled, 1.0f) << run.output;
+        EXPECT_NE(run.output.find(" state 0 steps ", run.output.find("Plane at the mission's end: ")),
+                  std::string::npos)
+            << "standing or rolling, not stopped" << run.output;
+    }
 }
 
 // With the cockpit models the data tool drew in the folder the player's
