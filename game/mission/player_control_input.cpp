@@ -157,7 +157,7 @@ bool PLAYER_CONTROL_INPUT::ProcessPlayerControls(std::uint32_t frameTime, std::i
     plane_.UpdateForceFeedback();
     if (plane.exists && plane.plane)
         plane_.SetControls({state_.deflection[kAileron], state_.deflection[kElevator],
-                            state_.deflection[kRudder], state_.throttle, state_.brake});
+                            state_.deflection[kRudder], state_.throttle, state_.brake, changed});
     return changed;
 }
 

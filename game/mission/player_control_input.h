@@ -59,6 +59,8 @@ struct CONTROL_DEVICES {
 // The five values the pilot regulator hands to the flight model.
 struct CONTROL_VALUES {
     float aileron = 0.0f, elevator = 0.0f, rudder = 0.0f, throttle = 0.0f, brake = 0.0f;
+    // The frame's controls changed (a key rate set or a device steering).
+    bool changed = false;
 };
 
 struct PLAYER_CONTROL_PLANE {

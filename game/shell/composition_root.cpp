@@ -484,6 +484,10 @@ constexpr int kGunnerClutchKeyCommand = 178;
 constexpr int kCargoKeyCommand = 176;
 constexpr int kFirstSteeringCommand = 101;
 constexpr int kLastSteeringCommand = 106;
+constexpr int kThrottleUpCommand = 116;
+constexpr int kThrottleDownCommand = 117;
+constexpr int kFullThrottleCommand = 118;
+constexpr int kThrottleCutCommand = 119;
 constexpr int kKeyHeld = 1;
 constexpr int kFirstTriggerCommand = 170;
 constexpr int kSecondTriggerCommand = 171;
@@ -505,9 +509,10 @@ public:
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
                GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
     }
-    bool EngineRunning(int) override { return false; }
-    void StartEngine(int) override {}
-    void StopEngine(int) override {}
+    // The engine command works the player's plane's engines by slot.
+    bool EngineRunning(int engine) override;
+    void StartEngine(int engine) override;
+    void StopEngine(int engine) override;
     // The field-of-view keys change the bomb sight's angle.
     float ViewAngle() override { return COCKPIT::View().bombSightAngle; }
     void SetViewAngle(float angle) override { COCKPIT::SetBombSightAngle(angle); }
@@ -826,14 +831,16 @@ public:
     void AutoRudder() override {}
     void UpdateForceFeedback() override;
     // The values the player's pilot regulator hands to the plane each tick;
-    // the surfaces take input only while one of them is away from zero.
+    // it passes them on while the frame's controls changed (a throttle key
+    // among them) or a surface is away from zero.
     void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
         PLANES::PLAYER_CONTROL_VALUES& controls = PLANES::PlayerControlValues();
         controls.roll = values.aileron;
         controls.pitch = values.elevator;
         controls.yaw = values.rudder;
         controls.throttle = values.throttle;
-        controls.inputActive = values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
+        controls.inputActive =
+            values.changed || values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
     }
 
 private:
@@ -1129,12 +1136,34 @@ void RunSteeringKey(int command) {
     controls->AddKeyRate(key.rate, key.sign * 0.001f * static_cast<float>(frame->TickBudget()));
 }
 
+// The throttle keys: held, they add to the frame's throttle key rate
+// (0.001 per unit of the tick budget); pressed, full throttle or the cut in
+// one frame.
+void RunThrottleKey(int command, int event) {
+    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
+    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
+    if (controls == nullptr || frame == nullptr)
+        return;
+    float& rate = controls->State().keyRates[MISSION_LOOP::kThrottleRate];
+    if (command == kThrottleUpCommand || command == kThrottleDownCommand) {
+        if (event == kKeyHeld)
+            rate +=
+                (command == kThrottleUpCommand ? 0.001f : -0.001f) * static_cast<float>(frame->TickBudget());
+    } else if (event == kKeyPressed) {
+        rate = command == kFullThrottleCommand ? 100.0f : -100.0f;
+    }
+}
+
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     if (SHELL::RunChatKey(Parts().chatEntry, command, event))
         return;
     if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
         if (event == kKeyHeld)
             RunSteeringKey(command);
+        return;
+    }
+    if (command >= kThrottleUpCommand && command <= kThrottleCutCommand) {
+        RunThrottleKey(command, event);
         return;
     }
     if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
@@ -1158,6 +1187,21 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
         SHELL::RunCargoCommand();
     else if (command == kGunnerClutchKeyCommand)
         Parts().viewCommands.ToggleGunnerClutch();
+}
+
+bool NO_FLIGHT_COMMANDS::EngineRunning(int engine) {
+    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
+    return plane != nullptr && plane->IsEngineRunningAt(engine);
+}
+
+void NO_FLIGHT_COMMANDS::StartEngine(int engine) {
+    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+        plane->StartEngineAt(engine);
+}
+
+void NO_FLIGHT_COMMANDS::StopEngine(int engine) {
+    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
+        plane->StopEngineAt(engine);
 }
 
 bool NO_FLIGHT_COMMANDS::ScreenModesAllowed() {

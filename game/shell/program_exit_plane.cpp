@@ -56,7 +56,9 @@ GAME::FLIGHT_PLANE PlayerExitPlane() {
     if (plane == nullptr)
         return facts;
     facts.exists = true;
+    facts.state = static_cast<int>(std::min<std::uint32_t>(plane->stepCount, 1000000u));
     facts.status = plane->stateFlags;
+    facts.engineCount = plane->engineCount;
     facts.flying = plane->flightState != 0;
     facts.speed = plane->groundSpeed;
     facts.health = std::clamp(static_cast<int>(100.0f - plane->condition), 0, 100);

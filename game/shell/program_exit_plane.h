@@ -29,7 +29,8 @@ void MarkHostileGround(GAME::FLIGHT_PLANE& plane, int side, bool sideRelation, c
 // The world's side relation (hostile ground counts only while it is on).
 bool SideRelationOn();
 
-// The current player's plane (exists false without one); for the player's
+// The current player's plane as the flight keys read it (exists false
+// without one; its state is the flight model's steps run); for the player's
 // parachutist only whether it stands in a hostile side's territory.
 GAME::FLIGHT_PLANE PlayerExitPlane();
 

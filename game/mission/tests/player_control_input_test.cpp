@@ -19,9 +19,16 @@ TEST(PlayerControlInput, TheFullThrottleKeyReachesOneInItsFrameAndTheValuesGoToT
     ASSERT_EQ(plane.values.size(), 1u);
     EXPECT_EQ(plane.values[0].throttle, 1.0f);
     EXPECT_GT(plane.values[0].aileron, 0.0f);
+    EXPECT_TRUE(plane.values[0].changed);
     EXPECT_EQ(plane.feedbacks, 1);
     // The key rates last one frame.
     EXPECT_FALSE(controls.ProcessPlayerControls(1020, 1020));
+    EXPECT_FALSE(plane.values.back().changed);
+    // A throttle key alone is a change the regulator passes on.
+    controls.AddKeyRate(MISSION_LOOP::kThrottleRate, -0.016f);
+    EXPECT_TRUE(controls.ProcessPlayerControls(1040, 1040));
+    EXPECT_TRUE(plane.values.back().changed);
+    EXPECT_LT(plane.values.back().throttle, 1.0f);
 }
 
 TEST(PlayerControlInput, AYoungFlightModelTakesNoControlAndHighGBlacksThePilotOut) {

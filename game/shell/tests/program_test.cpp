@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -1278,7 +1279,7 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
     const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=400", "-exec=player.cfg", "/AI:TeamCombat"});
+                               {"-framelimit=1500", "-exec=player.cfg", "/AI:TeamCombat"});
     unsetenv("VEXGAME_DEBUG_LOG");
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -1700,6 +1701,46 @@ TEST_F(ProgramTest, LiftingOffRemovesTheArrowAndPostsTheTakeOffTimeOnce) {
         2);
     EXPECT_GT(described, 30u);
     EXPECT_GE(texts, 20) << "the flight data after the take-off" << run.output;
+}
+
+// The player's fighter standing at a ground start rolls by the keys: Ctrl+E
+// starts its engines and keypad + held opens the throttle, which reaches
+// the plane without a stick or surface key; it rolls down the field. With
+// the throttle key alone its engines stay off and it stands.
+TEST_F(ProgramTest, ThePlayersFighterRollsFromAGroundStartByTheEngineAndThrottleKeys) {
+    PutGroundStartArena(folder);
+    const struct {
+        const char* keys;
+        bool rolls;
+    } kCases[] = {{"20 key 224\n21 key 8\n22 keyup 8\n23 keyup 224\n25 key 87\n", true},
+                  {"25 key 87\n", false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.keys);
+        folder.Put("input.txt", std::string("# frame event\n") + c.keys);
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                   {"-framelimit=480", "-exec=player.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        PLACE start, end;
+        const char* const kStarted = "Player's plane started: Fighter One(0) at (";
+        const std::size_t started = run.output.find(kStarted);
+        ASSERT_NE(started, std::string::npos) << run.output;
+        ASSERT_EQ(std::sscanf(run.output.c_str() + started + std::strlen(kStarted), "%f, %f, %f", &start.x,
+                              &start.y, &start.z),
+                  3);
+        ASSERT_TRUE(ReadPlaneAtEnd(run.output, started, end));
+        const float rolled = std::hypot(end.x - start.x, end.y - start.y);
+        if (c.rolls)
+            EXPECT_GT(rolled, 25.0f) << run.output;
+        else
+            EXPECT_LT(rolled, 1.0f) << run.output;
+        EXPECT_NE(run.output.find(" state 0 steps ", run.output.find("Plane at the mission's end: ")),
+                  std::string::npos)
+            << "standing or rolling, not stopped" << run.output;
+    }
 }
 
 // With the cockpit models the data tool drew in the folder the player's
