@@ -1,12 +1,16 @@
 #include "cockpit/cockpit_draw_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "cockpit/cockpit_descr.h"
 #include "core/runtime/wakeup.h"
 #include "planes/draw_nodes.h"
+#include "planes/keyed_animations.h"
 #include "scene/objects/scene_object.h"
+#include "scene/tracks/object_animation.h"
 #include "scene/tracks/object_animation_control.h"
 
 namespace COCKPIT {
@@ -20,6 +24,11 @@ constexpr std::uint32_t kLegLost[3] = {0x20000000u, 0x40000000u, 0x80000000u};
 constexpr std::uint32_t kLegJammed[3] = {0x04000000u, 0x08000000u, 0x10000000u};
 
 WAKEUP<CBN_DRAW_CNTRL::TYPE_REGISTRATOR, 0> cockpitDrawType;
+
+void CollectSubtree(const OBJECT& node, std::vector<const void*>& out) {
+    out.push_back(&node);
+    for (const OBJECT* child : node.children) CollectSubtree(*child, out);
+}
 
 const CBN_DRAW_CNTRL::NODES& NoNodes() {
     static const CBN_DRAW_CNTRL::NODES none;
@@ -60,10 +69,47 @@ void CBN_DRAW_CNTRL::RemoveNodes(int first, int count) {
         return;
     if (count > CBN_ELEMENT_TABLE::kIds - first)
         count = CBN_ELEMENT_TABLE::kIds - first;
+    // A removed node takes its subtree, and with it nodes and animations the
+    // merges and the turrets keep for other ids.
+    std::vector<const void*> nodes, animations;
+    for (int id = first; id < first + count; ++id) {
+        OBJECT::OBJECTS found;
+        model_->CollectById(id, found);
+        for (OBJECT* node : found) {
+            CollectSubtree(*node, nodes);
+            PLANES::KEYED_ANIMATIONS keyed;
+            PLANES::CollectKeyedAnimations(*node, true, keyed);
+            for (OBJECT_ANIMATION* animation : keyed)
+                animations.push_back(static_cast<const OBJECT_CONTROLLER*>(animation));
+        }
+    }
     for (int id = first; id < first + count; ++id) {
         while (PLANES::RemoveFirstWithId(*model_, id)) {
         }
         Empty(id, id, false);
+    }
+    std::sort(nodes.begin(), nodes.end());
+    std::sort(animations.begin(), animations.end());
+    ForgetRemoved(nodes, animations);
+}
+
+void CBN_DRAW_CNTRL::ForgetRemoved(const std::vector<const void*>& nodes,
+                                   const std::vector<const void*>& animations) {
+    if (nodes.empty())
+        return;
+    const auto drop = [](auto& list, const std::vector<const void*>& gone) {
+        std::erase_if(list,
+                      [&gone](const void* p) { return std::binary_search(gone.begin(), gone.end(), p); });
+    };
+    for (CBN_ELEMENT& element : table_.elements) {
+        drop(element.nodes, nodes);
+        drop(element.animations, animations);
+    }
+    for (NODES& fire : gunFire_) drop(fire, nodes);
+    for (CBN_3D_TURRET_DESCR& turret : turrets_) {
+        drop(turret.elevating, nodes);
+        drop(turret.traversing, nodes);
+        drop(turret.fire, nodes);
     }
 }
 

@@ -212,6 +212,9 @@ private:
     void Show(int id, bool shown);
     void Switch(int first, int last, bool shown);
     void Empty(int first, int last, bool hide);
+    // Drops the nodes and animations of removed subtrees from every list
+    // (both sorted).
+    void ForgetRemoved(const std::vector<const void*>& nodes, const std::vector<const void*>& animations);
     bool Has(int id) const { return !Nodes(id).empty(); }
     bool HasAnimations(int id) const;
     // In place (needles, stick, levers, clock) or about the node's own pivot.

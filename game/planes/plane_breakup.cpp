@@ -230,8 +230,11 @@ void PLANE::LoseWingEngines(bool left, float distance) {
 
 namespace {
 
-// The stores of a wing rack outside the new break distance D.
-void LoseWingStores(PLN_BAY_OR_RACK* rack, const PLN_PHYS_DATA& d, float distance) {
+// The stores of a wing rack (group 0 or 2) outside the new break distance
+// D. They go through the plane's rack losses so that their payload slots
+// empty with them.
+void LoseWingStores(PLANE& plane, int group, const PLN_PHYS_DATA& d, float distance) {
+    const PLN_BAY_OR_RACK* rack = plane.racks[group];
     if (rack == nullptr)
         return;
     const float bombX = d.Float(kWingStationField), rocketX = d.Float(kRocketRailField);
@@ -239,23 +242,21 @@ void LoseWingStores(PLN_BAY_OR_RACK* rack, const PLN_PHYS_DATA& d, float distanc
     const float tankX = d.Float(kWingDropTankField) != 0.0f ? d.Float(kWingDropTankField) : bombX;
     if (rocketX != 0.0f && rack->rocketCount != 0 &&
         rocketX + 0.25f * static_cast<float>(rack->rocketCount) >= distance)
-        rack->JettisonRockets();
+        plane.LoseRackRockets(group);
     if (rack->torpedoCount != 0 && torpedoX != 0.0f && torpedoX + 0.25f >= distance)
-        rack->JettisonTorpedo();
+        plane.LoseRackTorpedo(group);
     if (rack->dropTankMass != 0 && tankX != 0.0f && distance <= tankX)
-        rack->JettisonDropTank();
+        plane.LoseRackDropTank(group);
     if (rack->bombCount != 0 && bombX != 0.0f &&
         bombX + 0.3f * static_cast<float>(rack->bombCount) >= distance)
-        rack->JettisonBombs();
+        plane.LoseRackBombs(group);
 }
 
-void LoseAllStores(PLN_BAY_OR_RACK* rack) {
-    if (rack == nullptr)
-        return;
-    rack->JettisonRockets();
-    rack->JettisonBombs();
-    rack->JettisonTorpedo();
-    rack->JettisonDropTank();
+void LoseAllStores(PLANE& plane, int group) {
+    plane.LoseRackRockets(group);
+    plane.LoseRackBombs(group);
+    plane.LoseRackTorpedo(group);
+    plane.LoseRackDropTank(group);
 }
 
 }  // namespace
@@ -309,7 +310,7 @@ void PLANE::CarrySectionItems(int section, float p, float distance, const PLN_BR
         case 1: {
             if (table.wingGearRoot != 0.0f && distance <= table.wingGearRoot)
                 stateFlags |= section == 0 ? kLeftGearLost : kRightGearLost;
-            LoseWingStores(racks[section == 0 ? 0 : 2], d, distance);
+            LoseWingStores(*this, section == 0 ? 0 : 2, d, distance);
             LoseWingEngines(section == 0, distance);
             break;
         }
@@ -329,21 +330,19 @@ void PLANE::CarrySectionItems(int section, float p, float distance, const PLN_BR
             stateFlags |= kRearLost;
             if (!noseGear)
                 stateFlags |= kThirdGearLost;
-            LoseAllStores(racks[1]);
+            LoseAllStores(*this, 1);
             LoseCentreEngine(section);
             break;
         case 8:
             if (noseGear)
                 stateFlags |= kThirdGearLost;
             if (d.Float(kWingStationField) < 0.8f)
-                for (PLN_BAY_OR_RACK* rack : {racks[0], racks[2]})
-                    if (rack != nullptr) {
-                        rack->JettisonBombs();
-                        rack->JettisonDropTank();
-                        rack->JettisonTorpedo();
-                    }
-            if (racks[1] != nullptr)
-                racks[1]->JettisonTorpedo();
+                for (const int group : {0, 2}) {
+                    LoseRackBombs(group);
+                    LoseRackDropTank(group);
+                    LoseRackTorpedo(group);
+                }
+            LoseRackTorpedo(1);
             LoseCentreEngine(section);
             break;
         default:

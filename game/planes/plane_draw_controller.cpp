@@ -1,5 +1,6 @@
 #include "planes/plane_draw_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/runtime/wakeup.h"
@@ -20,6 +21,11 @@ constexpr std::uint32_t kLegJammed[PLANE_DRAW_STATE::kLegs] = {0x4000000u, 0x800
 constexpr std::uint32_t kFlagsKept = 0xfc00ff61u;
 
 WAKEUP<PLANE_DRAW_CNTRL::TYPE_REGISTRATOR, 0> planeDrawType;
+
+void CollectSubtree(const OBJECT& node, CORE::ARRAY<const OBJECT*>& out) {
+    out.Add(&node);
+    for (const OBJECT* child : node.children) CollectSubtree(*child, out);
+}
 
 const PLANE_DRAW_CNTRL::NODES& NoNodes() {
     static const PLANE_DRAW_CNTRL::NODES none;
@@ -171,6 +177,12 @@ void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
         count = kIds - first;
     if (count <= 0 || elements_[first].IsEmpty())
         return;
+    CORE::ARRAY<const OBJECT*> doomed;
+    for (int id = first; id < first + count; ++id) {
+        OBJECT::OBJECTS found;
+        model_->CollectById(id, found);
+        for (const OBJECT* node : found) CollectSubtree(*node, doomed);
+    }
     for (int id = first; id < first + count; ++id) {
         ForgetAnimationsWithId(id);
         while (RemoveFirstWithId(*model_, id)) {
@@ -178,7 +190,27 @@ void PLANE_DRAW_CNTRL::RemoveNodes(int first, int count) {
         elements_[id].Clear();
         animations_[id].Clear();
     }
-    ForgetRemovedFire();
+    ForgetNodesAmong(doomed);
+}
+
+// A removed node takes its whole subtree; the merges and the turrets keep
+// nodes of other ids that may lie in it, and those leave every list.
+void PLANE_DRAW_CNTRL::ForgetNodesAmong(CORE::ARRAY<const OBJECT*>& doomed) {
+    if (doomed.IsEmpty())
+        return;
+    std::sort(doomed.begin(), doomed.end());
+    const auto keepLive = [&doomed](NODES& nodes) {
+        for (int i = nodes.Count() - 1; i >= 0; --i)
+            if (std::binary_search(doomed.begin(), doomed.end(), static_cast<const OBJECT*>(nodes[i])))
+                nodes.Erase(i);
+    };
+    for (NODES& nodes : elements_) keepLive(nodes);
+    for (int k = 0; k < fireEntries_; ++k) keepLive(gunFire_[k]);
+    for (int t = 0; t < turretCount_; ++t) {
+        keepLive(turrets_[t].elevating);
+        keepLive(turrets_[t].traversing);
+        keepLive(turrets_[t].fire);
+    }
 }
 
 void PLANE_DRAW_CNTRL::ForgetNodes(int first, int count) {

@@ -257,8 +257,8 @@ private:
     PLN_3D_TURRET_DESCR turrets_[PLANE_DRAW_SETUP::kTurrets];
     int turretCount_ = 0;
     mutable int lastFound_ = -1;
-    // Drops the fire models that went from the model with a removed part.
-    void ForgetRemovedFire();
+    // Drops the nodes of a removed subtree from every kept list.
+    void ForgetNodesAmong(CORE::ARRAY<const OBJECT*>& doomed);
     // Section cuts (plane_section_cuts.cpp).
     void CutWing(int side, float p, bool quiet);
     void LoseGearLeg(int leg, const PLANE_DRAW_STATE& s);

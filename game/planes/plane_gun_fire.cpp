@@ -4,9 +4,6 @@
 // shows a gun's fire while its bit of the fired-gun mask is set. A crashed
 // plane and a dead pilot show none. (The turrets' fire: plane_turrets.cpp.)
 
-#include <algorithm>
-#include <vector>
-
 #include "base/interfaces.h"
 #include "planes/hung_models.h"
 #include "planes/plane_draw_controller.h"
@@ -29,11 +26,6 @@ namespace {
 
 constexpr int kMuzzleBase = 129;
 constexpr std::uint32_t kPilotDead = 0x01;
-
-void CollectTree(const OBJECT& node, std::vector<const OBJECT*>& out) {
-    out.push_back(&node);
-    for (const OBJECT* child : node.children) CollectTree(*child, out);
-}
 
 }  // namespace
 
@@ -84,26 +76,6 @@ void PLANE_DRAW_CNTRL::AttachGunFire(const PLANE_DRAW_SETUP& setup) {
 
 // A removed part may have carried muzzles: their fire models were deleted
 // with it. Only the addresses are compared, never the deleted objects.
-void PLANE_DRAW_CNTRL::ForgetRemovedFire() {
-    bool any = false;
-    for (int k = 0; k < fireEntries_; ++k) any = any || !gunFire_[k].IsEmpty();
-    for (int t = 0; t < turretCount_; ++t) any = any || !turrets_[t].fire.IsEmpty();
-    if (!any || model_ == nullptr)
-        return;
-    std::vector<const OBJECT*> tree;
-    CollectTree(*model_, tree);
-    std::sort(tree.begin(), tree.end());
-    const auto keepLive = [&tree](NODES& fire) {
-        NODES kept;
-        for (OBJECT* model : fire)
-            if (std::binary_search(tree.begin(), tree.end(), static_cast<const OBJECT*>(model)))
-                kept.Add(model);
-        fire = kept;
-    };
-    for (int k = 0; k < fireEntries_; ++k) keepLive(gunFire_[k]);
-    for (int t = 0; t < turretCount_; ++t) keepLive(turrets_[t].fire);
-}
-
 void PLANE_DRAW_CNTRL::ShowGunFire(const PLANE_DRAW_STATE& s) {
     if (fireEntries_ == 0)
         return;

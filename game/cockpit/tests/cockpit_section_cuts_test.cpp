@@ -123,6 +123,31 @@ TEST_F(CockpitCuts, ALeftWingLostInsideTheEngineTakesOnlyTheLeftEngine) {
     draw.OnDetach(model);
 }
 
+// A removed node takes its subtree: a flap part (71, merged into 70) that
+// hangs under the lost aileron leaves the flap's list, and the frames that
+// turn the flaps run on.
+TEST_F(CockpitCuts, ARemovedNodeTakesTheMergedNodesBelowItFromTheirLists) {
+    Node(70);
+    auto* part = new OBJECT(MATRIX4::Identity);
+    part->id = 71;
+    Node(50)->AdoptChild(part);
+    CBN_DRAW_CNTRL draw(&source);
+    draw.Attach(model);
+    ASSERT_EQ(draw.Nodes(70).size(), 2u);
+    COCKPIT_CUT_PLANE plane;
+    plane.position = -1.5f;
+    COCKPIT::CutCockpitNodes(draw, 0, plane);
+    ASSERT_TRUE(draw.Nodes(50).empty());
+    EXPECT_EQ(draw.Nodes(70).size(), 1u);
+    for (int frame = 1; frame <= 3; ++frame) {
+        source.state.time = 0.02f * static_cast<float>(frame);
+        source.state.flapAngle = 0.1f * static_cast<float>(frame);
+        source.state.flapExtension = 0.3f * static_cast<float>(frame);
+        draw.Process(model);
+    }
+    draw.OnDetach(model);
+}
+
 TEST_F(CockpitCuts, TheRearCutRunsBothStabiliserAndAllFinHandlers) {
     for (const int id : {8, 9, 30, 31, 32, 40, 41, 42}) Node(id);
     CBN_DRAW_CNTRL draw(&source);

@@ -578,4 +578,34 @@ TEST_F(PlanePayloadTest, ARacksLossTakesItsStoresAndTheirSlots) {
     EXPECT_FALSE(plane->LoseRackRockets(-1)) << "nothing left to lose";
 }
 
+// A section breaking off takes the stores of its rack with their payload
+// slots: a wing its own wing rack's, the rear fuselage the fuselage rack's.
+TEST_F(PlanePayloadTest, ALostSectionEmptiesItsRacksPayloadSlots) {
+    struct CASE {
+        int section;
+        float kept, pending;  // the section's value before and at the break
+        int lost, left;       // the group that loses its rockets, one that keeps them
+    };
+    const CASE cases[] = {{0, -5.5f, -1.2f, 0, 2}, {1, 5.5f, 1.2f, 2, 0}};
+    for (const CASE& c : cases) {
+        std::unique_ptr<PLANE> plane = Armed(kRocketLoadout);
+        const auto slotted = [&plane](int group) {
+            int n = 0;
+            for (std::uint8_t slot : plane->payload.groups[group].rockets) n += slot != PLANES::PLOAD::kEmpty;
+            return n;
+        };
+        ASSERT_GT(slotted(c.lost), 0);
+        const int kept = slotted(c.left);
+        plane->sectionValues[c.section] = c.kept;
+        plane->pendingSectionValues[c.section] = c.pending;
+        plane->pendingSectionMask = 1u << c.section;
+        plane->CommitDamage(0.0f, 0);
+        ASSERT_NE(plane->brokenSectionMask & (1 << c.section), 0) << c.section;
+        EXPECT_EQ(plane->racks[c.lost]->rocketCount, 0) << c.section;
+        EXPECT_EQ(slotted(c.lost), 0) << c.section;
+        EXPECT_EQ(slotted(c.left), kept) << c.section;
+        EXPECT_EQ(plane->rocketTotal, plane->racks[c.left]->rocketCount) << c.section;
+    }
+}
+
 }  // namespace

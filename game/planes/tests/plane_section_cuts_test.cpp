@@ -27,12 +27,14 @@ public:
 
 struct PART {
     int id;
-    float x, y;  // across, along
+    float x, y;      // across, along
+    int parent = 0;  // the id of the part it hangs under; 0: the root
 };
 
 class SectionCuts : public testing::Test {
 protected:
-    // Every part under a scaled-free root, at its place.
+    // Every part under a scaled-free root (or its parent, listed before
+    // it), at its place.
     void Attach(std::initializer_list<PART> parts) {
         model_.reset(NewSceneObject(OBJECT()));
         for (const PART& part : parts) {
@@ -41,7 +43,10 @@ protected:
             MATRIX4 m = MATRIX4::Identity;
             m.m[3][0] = part.x, m.m[3][1] = part.y;
             node.SetLocalMatrix(m);
-            model_->AddChild(node);
+            OBJECT::OBJECTS parent;
+            if (part.parent != 0)
+                model_->CollectById(part.parent, parent);
+            (parent.IsEmpty() ? *model_ : *parent[0]).AddChild(node);
         }
         source_.value.payload = &payload_;
         auto* node = model_->controllers.AddAttached(PLANES::PLANE_DRAW_CNTRL(&source_), false, *model_);
@@ -213,6 +218,72 @@ TEST_F(SectionCuts, ADetachedControllerCutsNothing) {
     draw.CutNose(1.0f, false);
     draw.CutRudder1(false);
     EXPECT_TRUE(draw.Nodes(6).IsEmpty());
+}
+
+// A removal takes the removed node's whole subtree, and with it nodes that
+// the merges (flap parts 61-88 under 60, canopy parts 2-5 under 1) or a turret keep
+// for other ids: they leave those lists, and frames that move them run on.
+TEST_F(SectionCuts, ARemovedPartTakesTheMergedNodesBelowItFromEveryList) {
+    struct CASE {
+        const char* what;
+        int cut;    // removed alone; 0: a left wing cut at -3
+        int child;  // hangs under the removed part
+        int list;   // the list that held it
+        int kept;   // another of the list's nodes that stays
+    };
+    const CASE cases[] = {
+        {"the middle flap alone", 70, 71, 60, 61},
+        {"a wing station", 0, 72, 60, 61},
+        {"a station alone", 181, 3, 1, 1},
+        {"a turret's mount", 6, 160, -1, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        source_.value = PLANES::PLANE_DRAW_STATE();
+        source_.value.engineCount = 2;
+        source_.setup = PLANES::PLANE_DRAW_SETUP();
+        source_.setup.turretCount = 1;
+        source_.setup.turrets[0] = {5, 160, 150, 1, 0.0127f};
+        const int parent = c.cut != 0 ? c.cut : 181;
+        Attach({{60, -1, 0},
+                {61, -1, 0, 60},
+                {1, 0, 1},
+                {70, -2, 0},
+                {181, -5, 0},
+                {6, 0, -3},
+                {240, 0, 1},
+                {c.child, -5, 0, parent},
+                {150, 0, -3, 160}});
+        const int listed = c.list > 0 ? draw_->Nodes(c.list).Count() : 0;
+        if (c.list > 0) {
+            ASSERT_EQ(listed, c.list == 1 ? 2 : 3);
+        } else {
+            ASSERT_EQ(draw_->FindTurret(5)->elevating.Count(), 1);
+        }
+        if (c.cut != 0)
+            draw_->RemoveNodes(c.cut, 1);
+        else
+            draw_->CutLeftWing(-3.0f, false);
+        EXPECT_EQ(InModel(c.child), 0);
+        if (c.list > 0) {
+            EXPECT_EQ(draw_->Nodes(c.list).Count(), listed - 1);
+            EXPECT_EQ(InModel(c.kept), 1);
+        } else {
+            EXPECT_EQ(draw_->FindTurret(5)->elevating.Count(), 0);
+            EXPECT_EQ(draw_->TurretFire(0).Count(), 0);
+        }
+        // The flaps, the canopy and the turret's aim all move in these frames.
+        for (int frame = 0; frame < 4; ++frame) {
+            source_.value.flapAngle = 0.1f * static_cast<float>(frame);
+            source_.value.flapExtension = 0.2f * static_cast<float>(frame);
+            source_.value.canopyState = frame % 2 == 0 ? 2 : 3;
+            source_.value.canopyCounter = 10 * frame;
+            source_.value.turretAim[0][0] = 0.1f * static_cast<float>(frame);
+            source_.value.turretAim[0][1] = 1.0f;
+            source_.value.turretsFiring = frame % 2;
+            Frame();
+        }
+    }
 }
 
 }  // namespace
