@@ -726,6 +726,87 @@ TEST_F(ProgramPlaneNetworkTest, ASessionPlanesLossIsWordedAndThePlayerAsVictimSc
     GAME::FreeGameTexts();
 }
 
+// The server deletes a plane with a record of its destruction: reason 6
+// blows it up, reason 5 stops it; either is worded by the killer's object
+// type (verb texts 36 and 37). Other reasons and the kinds without a killer
+// leave the plane as it flew and word nothing.
+TEST_F(ProgramPlaneNetworkTest, AServersDestructionRecordEndsThePlaneAndWordsItsLoss) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MakeCampNameTable();
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled{sinks};
+    OBJECT_TYPE_TABLE types;
+    types.CreateObjectTypeDescriptors();
+    SHELL::PROGRAM_VICTIM_REPORTS reports;
+    network_.SetLossReports(&types, &reports);
+    PLANE* killer = AnnounceCopy(21, 1);
+    ASSERT_NE(killer, nullptr);
+    killer->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Joe"}));
+
+    struct CASE {
+        const char* what;
+        int kind, reason;
+        bool exploded, stopped;
+        const char* line;  // null: nothing worded
+    };
+    const CASE cases[] = {
+        {"destroyed", 3, 6, true, false, "0 Germany Ivan: You were destroyed. Shot by Britain Joe."},
+        {"shot down", 9, 5, false, true, "0 Germany Ivan: You were shot down. Shot by Britain Joe."},
+        {"killed is not a destruction", 3, 4, false, false, nullptr},
+        {"kind 6 names no killer", 6, 6, false, false, nullptr},
+    };
+    int registration = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 3);
+        owned->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        owned->PlaceForStart(false, &start, &heading);
+        network_.ReplicatePlanes(1000);
+        const int number = 30 + registration;
+        const BYTES confirm{5, static_cast<std::uint8_t>(number), 0,
+                            static_cast<std::uint8_t>(registration++), 0};
+        client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+        ASSERT_EQ(owned->Number(), number);
+        const int flying = owned->flightState;
+        const std::size_t logged = sinks.screen.size();
+
+        // [3] no scores; the record: object, kind and reason, killer 21,
+        // no index, client id 0, cause 1 (a plane) of camp 1.
+        const BYTES deletion{3,           0,
+                             0,           0,
+                             0,           0,
+                             0,           0,
+                             0,           static_cast<std::uint8_t>(number),
+                             0,           static_cast<std::uint8_t>(c.kind | c.reason << 4),
+                             21,          0,
+                             0xFF,        0xFF,
+                             0,           0,
+                             0,           0,
+                             1 | (1 << 5)};
+        client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
+        EXPECT_EQ(network_.OwnedPlane(number), nullptr) << "deleted";
+        EXPECT_EQ(owned->Finished(), c.exploded);
+        EXPECT_EQ(owned->flightState, c.stopped ? 3 : flying);
+        if (c.stopped) {
+            EXPECT_TRUE(owned->AllEnginesStopped());
+        }
+        if (c.line != nullptr) {
+            ASSERT_EQ(sinks.screen.size(), logged + 1);
+            EXPECT_EQ(sinks.screen.back(), c.line);
+        } else {
+            EXPECT_EQ(sinks.screen.size(), logged);
+        }
+        owned.reset();
+        network_.ReplicatePlanes(1020);
+    }
+    network_.SetLossReports(nullptr, nullptr);
+    types.DeleteObjectTypeDescriptors();
+    DestroyCampNameTable();
+    GAME::FreeGameTexts();
+}
+
 TEST_F(ProgramPlaneNetworkTest, BadCreationRecordsMakeNoPlane) {
     BYTES record(PLANES::kPlaneCreateRecordSize);
     PLANES::PLANE_CREATE_RECORD create;
