@@ -43,6 +43,7 @@
 #include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_object_services.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_victim_reports.h"
@@ -610,6 +611,29 @@ TEST_F(ProgramPlaneNetworkTest, ALossNamingThePlayerAsKillerAsksForTheStatistics
         player.reset();
         EXPECT_EQ(PLANES::PLAYER_PLANE::Current(), nullptr);
     }
+}
+
+// The player's bail-out online queues its flight message (974) for the
+// server's score and asks for the own statistics again; before the own
+// client record is known nothing is asked for.
+TEST_F(ProgramPlaneNetworkTest, ThePlayersBailOutOnlineAsksForTheStatistics) {
+    PLANE plane(types_, typeId_, false, false, 1);
+    SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
+    const int queuedBefore = COCKPIT::ScoreQueue().Count();
+    parachutists.PlayerBailedOut(plane);
+    EXPECT_TRUE(SentBytes().empty()) << "no own client record yet";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 1);
+
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    library_.sent.clear();
+    parachutists.PlayerBailedOut(plane);
+    EXPECT_EQ(SentBytes(), (BYTES{25, 0x84, 3, 0, 0, 4, 0})) << "the own id and arena index";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 2);
+    COCKPIT::ScoreQueue().Flush();
 }
 
 // Message 76 confirms the player's kill of a session plane: the player's
