@@ -79,6 +79,8 @@ public:
     // The mission's object types word the destruction records in the
     // reports' words (null: none is worded).
     void SetLossReports(const OBJECT_TYPE_TABLE* types, OBJECT_TYPE_REPORTS* reports);
+    const OBJECT_TYPE_TABLE* LossTypes() const { return types_; }
+    OBJECT_TYPE_REPORTS* LossReports() const { return reports_; }
     // A deletion record the server sent for the object's plane.
     void OnDestructionRecord(PLANE_NET_OBJECT& object, const NET::OBJECT_EVENT& event);
 
