@@ -1351,6 +1351,7 @@ void InstallGameInterfaces() {
     GAME::Install<MISSION_EXIT>(parts.missionExit);
     GAME::Install<SERVER_TEXT_LOG>(parts.serverTexts);
     GAME::Install<NETWORK_OBJECT_MAKERS>(parts.planeNetwork);
+    parts.planeNetwork.SetLossReports(&parts.mission.ObjectTypes(), &parts.victimReports);
     GAME::Install<ARENA_SCREENS>(parts.arenaScreens);
     GAME::Install<WORLD_MESSAGES>(parts.worldMessages);
     GAME::Install<PLANE_SCENE>(parts.planeScene);

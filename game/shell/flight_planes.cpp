@@ -105,7 +105,8 @@ struct PLANE_REQUEST {
     bool breakWing = false;
     bool ram = false;  // head-on to the player's plane, in its path
     // A crew member of it hangs in the path of the player's plane: at its
-    // right wing, its left wing ("left") or its fuselage ("middle").
+    // right wing, its left wing ("left") or its fuselage ("middle"), or of
+    // the other side in the fire of its first gun ("guns").
     bool jumper = false;
     int jumperAcross = 1;
     // A computer flight group of that many planes ("group3") in place of one plane.
@@ -329,8 +330,12 @@ void StartPlane(const PLANE_REQUEST& request) {
         plane->stateFlags |= kControlsLost;
     if (request.breakWing)
         ScheduleWingBreak(*plane);
-    if (request.jumper)
+    if (request.jumper) {
+        // In the player's fire the crew member belongs to the other side.
+        if (request.jumperAcross == kOnGunLine)
+            plane->SetSide(plane->Side() == 3 ? 0 : 3);
         HangParachutistAhead(*plane, request.jumperAcross);
+    }
 }
 
 // The player's plane whose flight ended in its step: while flying it is
@@ -386,6 +391,8 @@ void AskForPlane(const CORE::STRING& text) {
         request.jumper = request.jumper || std::string(word) == "jumper";
         if (std::string(word) == "left" || std::string(word) == "middle")
             request.jumperAcross = std::string(word) == "left" ? -1 : 0;
+        if (std::string(word) == "guns")
+            request.jumperAcross = kOnGunLine;
         if (const int kind = LoadoutKind(word))
             request.loadout = kind;
         int count = 0;
@@ -711,7 +718,7 @@ void RegisterPlaneCommands() {
         "mission_plane",
         "a computer plane: <unit type> air|ground "
         "[player|fire|release|service|smoking|crippled|target|gunners|breakwing|ram|jumper] "
-        "[left|middle] "
+        "[left|middle|guns] "
         "[rockets|bombs|torpedo|bombsight]",
         CONSOLE::CALL_WRAPPER1(&AskForPlane));
     RegisterFlightDisplayVariables();

@@ -5,6 +5,8 @@
 #include "files/game_texts.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/player_flight.h"
+#include "net/client/game_client.h"
+#include "net/client/gamer_client.h"
 #include "planes/parachute_draw_controller.h"
 #include "planes/parachute_target.h"
 #include "planes/parachutist.h"
@@ -86,6 +88,11 @@ void PROGRAM_PARACHUTIST_HOST::PlayerBailedOut(PLANES::PLANE&) {
     PLANES::FormatTableMessage(message, kBailedOutText, GAME::GameText(kBailedOutText),
                                {FormatClock(LocalTimeMinutes()).c_str()});
     ShowFlightMessage(message);
+    // Online the server's score follows: the own statistics are asked for.
+    NET::VNET* client = NET::VNET::Instance();
+    const NET::GAMER_CLIENT* own = client != nullptr ? client->OwnGamerClient() : nullptr;
+    if (own != nullptr)
+        client->SendCode25(static_cast<std::int32_t>(own->clientId), client->ArenaPlayerIndex());
 }
 
 void PROGRAM_PARACHUTIST_HOST::PlayerParachutistLanded(PLANES::PARACHUTER& p) {

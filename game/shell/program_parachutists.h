@@ -25,7 +25,8 @@ public:
     void PlayerParachutistLanded(PLANES::PARACHUTER& parachutist) override;
     void CopyRammed(PLANES::PARACHUTER& parachutist) override;
     // Text 974 with the time of day: queued for the server's score in a
-    // network game, shown at once offline.
+    // network game, where the own statistics are asked for again (message
+    // 25, with the own client record); shown at once offline.
     void PlayerBailedOut(PLANES::PLANE& plane) override;
     // Noted in the debug log: the parachutists' hits have no report to their owners yet.
     void CopyHit(PLANES::PARACHUTER& parachutist, int sourceClass, float damage) override;

@@ -7,11 +7,13 @@
 #include "base/interfaces.h"
 #include "cockpit/view_state.h"
 #include "net/client/game_client.h"
+#include "net/client/object_events.h"
 #include "net/session/net_objects.h"
 #include "planes/plane.h"
 #include "planes/plane_replication.h"
 #include "planes/plane_type_list.h"
 #include "planes/player_plane.h"
+#include "shell/program_victim_reports.h"
 #include "world/game_object.h"
 
 namespace SHELL {
@@ -22,7 +24,8 @@ namespace SHELL {
 // hands it the states the session routes here.
 class PLANE_NET_OBJECT : public NET::OBJECT {
 public:
-    PLANE_NET_OBJECT(int kind, PLANES::PLANE& plane, bool copy) : OBJECT(kind), plane_(&plane), copy_(copy) {}
+    PLANE_NET_OBJECT(PROGRAM_PLANE_NETWORK& network, int kind, PLANES::PLANE& plane, bool copy)
+        : OBJECT(kind), network_(&network), plane_(&plane), copy_(copy) {}
     ~PLANE_NET_OBJECT() override {
         if (copy_)
             delete Plane();
@@ -44,6 +47,18 @@ public:
         if (PLANES::PLANE* plane = Plane())
             plane->OnRefused(code);
     }
+    // The server's deletion record: a destruction is applied to the plane
+    // before the session lets the object go.
+    int OnEventRecord(const std::uint8_t* entry, int available) override {
+        const int length = OBJECT::OnEventRecord(entry, available);
+        NET::OBJECT_EVENT event;
+        if (length > 0 && NET::DecodeObjectEvent(entry, available, event) == length)
+            network_->OnDestructionRecord(*this, event);
+        return length;
+    }
+    // Whether the plane's destruction was already put to its account.
+    bool Accounted() const { return accounted_; }
+    void SetAccounted() { accounted_ = true; }
     void AdvanceTicks(int n) override {
         if (PLANES::PLANE* plane = Plane()) {
             plane->AdvanceNetSteps(n);
@@ -52,8 +67,10 @@ public:
     }
 
 private:
+    PROGRAM_PLANE_NETWORK* network_;
     GAME_OBJECT_HANDLE plane_;
     bool copy_;
+    bool accounted_ = false;
 };
 
 namespace {
@@ -79,7 +96,7 @@ bool PROGRAM_PLANE_NETWORK::RegisterPlane(PLANES::PLANE& plane, const std::uint8
     NET::VNET* client = Client();
     if (client == nullptr || length < PLANES::kPlaneCreateRecordSize || owned_.count(&plane) != 0)
         return false;
-    auto object = std::make_unique<PLANE_NET_OBJECT>(record[0] & 15, plane, false);
+    auto object = std::make_unique<PLANE_NET_OBJECT>(*this, record[0] & 15, plane, false);
     client->RegisterObject(object.get(), record);
     owned_[&plane] = std::move(object);
     return true;
@@ -126,7 +143,7 @@ NETWORK_OBJECT_MAKERS::MADE PROGRAM_PLANE_NETWORK::MakeObject(int kind, int, boo
         for (int w = 0; w < 2; ++w) plane->chosenLoad[g][w] = create.rackWords[g][w];
     plane->cargoKind = create.cargoKind;
     MADE made;
-    made.object = new PLANE_NET_OBJECT(create.kind, *plane, true);
+    made.object = new PLANE_NET_OBJECT(*this, create.kind, *plane, true);
     made.name = plane->Name();
     return made;
 }
@@ -167,6 +184,36 @@ void PROGRAM_PLANE_NETWORK::OnHitReport(int target, int shooter, int weapon, int
     // The class travels as a byte: 255 is "none".
     plane->ApplyHitReport(*by, weapon, static_cast<std::int8_t>(sourceClass), section, strength,
                           packed(offset[0], 100.0f), packed(offset[1], 50.0f), packed(offset[2], 25.0f));
+}
+
+void PROGRAM_PLANE_NETWORK::SetLossReports(const OBJECT_TYPE_TABLE* types, OBJECT_TYPE_REPORTS* reports) {
+    types_ = types;
+    reports_ = reports;
+}
+
+void PROGRAM_PLANE_NETWORK::OnDestructionRecord(PLANE_NET_OBJECT& object, const NET::OBJECT_EVENT& event) {
+    PLANES::PLANE* plane = object.Plane();
+    if (plane == nullptr || !IsDestructionRecord(event))
+        return;
+    if (!object.Accounted()) {
+        object.SetAccounted();
+        PLANES::PLANE* killer = event.killer.object >= 0 ? CopyOf(event.killer.object) : nullptr;
+        if (killer == nullptr && event.killer.object >= 0)
+            killer = OwnedPlane(event.killer.object);
+        if (types_ != nullptr && reports_ != nullptr)
+            ReportDestroyedPlane(*types_, *reports_, event, plane, killer);
+    }
+    if (event.reason == kDestroyedReason) {
+        plane->Explode();
+        return;
+    }
+    // Shot down: on a surface a plane stands on it is put down there, elsewhere
+    // its flight ends where it is.
+    const int surface = plane->SurfaceTypeUnder();
+    if (surface == 1 || surface == 6)
+        plane->SettleWreck();
+    plane->StopEngines();
+    plane->flightState = 3;
 }
 
 PLANES::PLANE* PROGRAM_PLANE_NETWORK::OwnedPlane(int number) const {

@@ -7,17 +7,33 @@
 // 73 the session routes to it. Each tick (ReplicatePlanes) the owned planes
 // in the world announce themselves once and then send their states at their
 // interval, and the copies blend toward their newest state. Offline (no game
-// client) nothing is registered or sent.
+// client) nothing is registered or sent. When the server deletes a plane
+// with a record of its destruction (kinds 3-5 and 7-9, reason 5 shot down
+// or 6 destroyed), the loss is worded once by the killer's object type, and
+// the plane explodes (6) or is put down and stopped (5).
 
 #include <map>
 #include <memory>
 
+#include "net/client/object_events.h"
 #include "net/hooks/object_makers.h"
 #include "planes/plane_network.h"
+
+class OBJECT_TYPE_TABLE;
+class OBJECT_TYPE_REPORTS;
 
 namespace SHELL {
 
 class PLANE_NET_OBJECT;
+
+// A server's record of an object's destruction: kinds 3-5 and 7-9 with
+// reason 5 (shot down) or 6 (destroyed).
+constexpr int kShotDownReason = 5;
+constexpr int kDestroyedReason = 6;
+inline bool IsDestructionRecord(const NET::OBJECT_EVENT& event) {
+    const bool killerKind = (event.kind >= 3 && event.kind <= 5) || (event.kind >= 7 && event.kind <= 9);
+    return killerKind && (event.reason == kShotDownReason || event.reason == kDestroyedReason);
+}
 
 class PROGRAM_PLANE_NETWORK : public PLANES::PLANE_NETWORK, public NETWORK_OBJECT_MAKERS {
 public:
@@ -60,9 +76,19 @@ public:
     // The owned plane registered under a session object number, null when none.
     PLANES::PLANE* OwnedPlane(int number) const;
 
+    // The mission's object types word the destruction records in the
+    // reports' words (null: none is worded).
+    void SetLossReports(const OBJECT_TYPE_TABLE* types, OBJECT_TYPE_REPORTS* reports);
+    const OBJECT_TYPE_TABLE* LossTypes() const { return types_; }
+    OBJECT_TYPE_REPORTS* LossReports() const { return reports_; }
+    // A deletion record the server sent for the object's plane.
+    void OnDestructionRecord(PLANE_NET_OBJECT& object, const NET::OBJECT_EVENT& event);
+
 private:
     void DropGoneRegistrations();
     std::map<const PLANES::PLANE*, std::unique_ptr<PLANE_NET_OBJECT>> owned_;
+    const OBJECT_TYPE_TABLE* types_ = nullptr;
+    OBJECT_TYPE_REPORTS* reports_ = nullptr;
 };
 
 // The installed program plane network, null when another (or none) is.

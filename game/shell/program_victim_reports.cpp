@@ -14,10 +14,28 @@ namespace {
 
 constexpr int kVictimScoreText = 977;
 constexpr int kShotDownVerb = 37;
+constexpr int kDestroyedVerb = 36;
 constexpr int kKilledVerb = 38;
 constexpr int kKilledReason = 4;
 constexpr int kShotDownReason = 5;
+constexpr int kDestroyedReason = 6;
 constexpr int kLostKind = 13;
+
+// The loss worded by the cause's type: lost after the killer's hits, or
+// destroyed with the verb (0: not worded).
+void ReportLoss(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& reports, const NET::OBJECT_EVENT& event,
+                const PLANES::PLANE* victim, const PLANES::PLANE* killer, int verb) {
+    const PPT_TYPE_BASE* type = types.Get(event.killer.cause);
+    if (type == nullptr || victim == nullptr || killer == nullptr)
+        return;
+    const LAST_HIT_RECORD record{event.killer.cause, victim->Side(), victim->GetOwnerField(false),
+                                 victim->GetOwnerName()};
+    const REPORT_PARTY by{event.killer.camp, killer->GetOwnerField(false), killer->GetOwnerName(), killer};
+    if (event.kind == kLostKind)
+        type->ReportLossBy(reports, record, by);
+    else if (verb != 0)
+        type->ReportDestroyedBy(reports, record, by, verb);
+}
 
 bool InSession() {
     GAME_OBJECT_SERVICES* services = GAME_OBJECT_SERVICES::Current();
@@ -51,17 +69,20 @@ void PROGRAM_VICTIM_REPORTS::PlayerVictim(const REPORT_PARTY& killer, const std:
 void ReportSessionLoss(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& reports,
                        const NET::OBJECT_EVENT& event, const PLANES::PLANE* victim,
                        const PLANES::PLANE* killer) {
-    const PPT_TYPE_BASE* type = types.Get(event.killer.cause);
-    if (type == nullptr || victim == nullptr || killer == nullptr)
-        return;
-    const LAST_HIT_RECORD record{event.killer.cause, victim->Side(), victim->GetOwnerField(false),
-                                 victim->GetOwnerName()};
-    const REPORT_PARTY by{event.killer.camp, killer->GetOwnerField(false), killer->GetOwnerName(), killer};
-    if (event.kind == kLostKind)
-        type->ReportLossBy(reports, record, by);
-    else if (event.reason == kKilledReason || event.reason == kShotDownReason)
-        type->ReportDestroyedBy(reports, record, by,
-                                event.reason == kShotDownReason ? kShotDownVerb : kKilledVerb);
+    const int verb = event.reason == kShotDownReason ? kShotDownVerb
+                     : event.reason == kKilledReason ? kKilledVerb
+                                                     : 0;
+    ReportLoss(types, reports, event, victim, killer, verb);
+}
+
+void ReportDestroyedPlane(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& reports,
+                          const NET::OBJECT_EVENT& event, const PLANES::PLANE* victim,
+                          const PLANES::PLANE* killer) {
+    const int verb = event.reason == kShotDownReason    ? kShotDownVerb
+                     : event.reason == kDestroyedReason ? kDestroyedVerb
+                                                        : 0;
+    if (event.kind != kLostKind)
+        ReportLoss(types, reports, event, victim, killer, verb);
 }
 
 }  // namespace SHELL

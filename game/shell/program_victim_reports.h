@@ -42,4 +42,11 @@ void ReportSessionLoss(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& repo
                        const NET::OBJECT_EVENT& event, const PLANES::PLANE* victim,
                        const PLANES::PLANE* killer);
 
+// A plane's destruction record of the server's deletion: reason 5 is
+// worded as shot down (verb text 37), reason 6 as destroyed (36); nothing
+// for other reasons or without a cause, a victim or a killing plane.
+void ReportDestroyedPlane(const OBJECT_TYPE_TABLE& types, OBJECT_TYPE_REPORTS& reports,
+                          const NET::OBJECT_EVENT& event, const PLANES::PLANE* victim,
+                          const PLANES::PLANE* killer);
+
 }  // namespace SHELL

@@ -6,6 +6,8 @@
 #include "core/base/debug_log.h"
 #include "core/maths/matrix.h"
 #include "core/maths/vector.h"
+#include "flight/gun_element.h"
+#include "planes/gun_manager.h"
 #include "planes/parachutist.h"
 #include "planes/plane.h"
 #include "planes/player_plane.h"
@@ -22,6 +24,9 @@ constexpr float kWingHeight = -0.5f;
 constexpr float kOpeningAhead = 30.0f;
 // Ticks it hangs in the wing's path.
 constexpr int kTicksInWingPath = 10;
+// On the gun line: this far ahead of the muzzle, for this many ticks.
+constexpr float kGunLineAhead = 25.0f;
+constexpr int kTicksOnGunLine = 100;
 
 struct HELD_AHEAD {
     PLANES::PARACHUTER* parachutist;
@@ -64,7 +69,26 @@ void AlignWithPlayersPlane(PLANES::PARACHUTER& parachutist, const PLANES::PLANE&
 }
 
 const char* PathPlace(int across) {
+    if (across == kOnGunLine)
+        return "gun line";
     return across < 0 ? "left wing" : across > 0 ? "right wing" : "fuselage";
+}
+
+// Where it is held in the player's plane's model frame (right, forward,
+// up): the flight model's element positions run right, up, forward, and a
+// fixed gun fires straight ahead of its muzzle.
+bool HeldPlace(int across, bool hanging, const PLANES::PLANE& player, VECTOR3& local) {
+    if (across != kOnGunLine) {
+        local = VECTOR3{kWingMiddleAcross * static_cast<float>(across), hanging ? 0.0f : kOpeningAhead,
+                        kWingHeight};
+        return true;
+    }
+    const PLANES::GUN_MANAGER& guns = player.Guns();
+    if (guns.FixedCount() == 0)
+        return false;
+    const VECTOR3& muzzle = guns.FixedGun(0).position;
+    local = VECTOR3{muzzle.x, muzzle.z + kGunLineAhead, muzzle.y};
+    return true;
 }
 
 // Answers whether it is still held.
@@ -76,10 +100,11 @@ bool HoldInPath(HELD_AHEAD& held, const PLANES::PLANE& player) {
     if (hanging && held.ticksInPath++ == 0)
         DebugLogPrintf(nullptr, "Parachutist in the player's path: %s at the %s\n", p.Name().c_str(),
                        PathPlace(held.across));
-    if (held.ticksInPath > kTicksInWingPath)
+    if (held.ticksInPath > (held.across == kOnGunLine ? kTicksOnGunLine : kTicksInWingPath))
         return false;
-    const VECTOR3 local{kWingMiddleAcross * static_cast<float>(held.across), hanging ? 0.0f : kOpeningAhead,
-                        kWingHeight};
+    VECTOR3 local;
+    if (!HeldPlace(held.across, hanging, player, local))
+        return false;
     p.SetVelocity(VECTOR3{0.0f, 0.0f, 0.0f});
     AlignWithPlayersPlane(p, player);
     p.SetPosition(InPlayersPlaneFrame(player, local));

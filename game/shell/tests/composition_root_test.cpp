@@ -22,6 +22,7 @@
 #include "planes/table_message.h"
 #include "screen2d/keys/keyboard.h"
 #include "shell/program_ground_services.h"
+#include "shell/program_plane_network.h"
 #include "shell/program_victim_reports.h"
 #include "shell/tests/app_test_support.h"
 #include "world/terrain_world/ground_object.h"
@@ -130,6 +131,11 @@ TEST(CompositionRoot, TheMissionsObjectTypesReportThroughTheProgramsVictimReport
     EXPECT_NE(dynamic_cast<SHELL::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr);
     std::string name;
     EXPECT_FALSE(mission->ObjectTypeReports().PlayerName(name)) << "no player's plane";
+    // The planes' network words the server's destruction records the same way.
+    SHELL::PROGRAM_PLANE_NETWORK* network = SHELL::ProgramPlaneNetwork();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->LossTypes(), &mission->ObjectTypes());
+    EXPECT_EQ(network->LossReports(), &mission->ObjectTypeReports());
     SHELL::RemoveGameInterfaces();
     EXPECT_EQ(dynamic_cast<SHELL::PROGRAM_VICTIM_REPORTS*>(&mission->ObjectTypeReports()), nullptr)
         << "the mission's own again";

@@ -43,6 +43,7 @@
 #include "shell/flight_planes.h"
 #include "shell/program_combat_objects.h"
 #include "shell/program_object_services.h"
+#include "shell/program_parachutists.h"
 #include "shell/program_plane_hits.h"
 #include "shell/program_plane_network.h"
 #include "shell/program_victim_reports.h"
@@ -612,6 +613,29 @@ TEST_F(ProgramPlaneNetworkTest, ALossNamingThePlayerAsKillerAsksForTheStatistics
     }
 }
 
+// The player's bail-out online queues its flight message (974) for the
+// server's score and asks for the own statistics again; before the own
+// client record is known nothing is asked for.
+TEST_F(ProgramPlaneNetworkTest, ThePlayersBailOutOnlineAsksForTheStatistics) {
+    PLANE plane(types_, typeId_, false, false, 1);
+    SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
+    const int queuedBefore = COCKPIT::ScoreQueue().Count();
+    parachutists.PlayerBailedOut(plane);
+    EXPECT_TRUE(SentBytes().empty()) << "no own client record yet";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 1);
+
+    const BYTES joined{201, 4, 0, 0, 0, 0x84, 3, 0, 0};
+    client_->OnGameMessage(joined.data(), static_cast<int>(joined.size()));
+    const std::uint8_t own[6] = {4, 0, 0x84, 3, 0, 0};
+    std::uint8_t ownRecord[40] = {};
+    client_->CreateClient(own, ownRecord);
+    library_.sent.clear();
+    parachutists.PlayerBailedOut(plane);
+    EXPECT_EQ(SentBytes(), (BYTES{25, 0x84, 3, 0, 0, 4, 0})) << "the own id and arena index";
+    EXPECT_EQ(COCKPIT::ScoreQueue().Count(), queuedBefore + 2);
+    COCKPIT::ScoreQueue().Flush();
+}
+
 // Message 76 confirms the player's kill of a session plane: the player's
 // hits on it are shown and let go, a score message is queued and the
 // statistics are asked for; without the plane nothing happens.
@@ -721,6 +745,87 @@ TEST_F(ProgramPlaneNetworkTest, ASessionPlanesLossIsWordedAndThePlayerAsVictimSc
     ASSERT_EQ(scores.shown.size(), 1u) << "offline: shown at once";
     EXPECT_EQ(scores.shown[0].rfind(line + " (", 0), 0u) << scores.shown[0];
     PLANES::PLAYER_PLANE::SetCurrent(nullptr);
+    types.DeleteObjectTypeDescriptors();
+    DestroyCampNameTable();
+    GAME::FreeGameTexts();
+}
+
+// The server deletes a plane with a record of its destruction: reason 6
+// blows it up, reason 5 stops it; either is worded by the killer's object
+// type (verb texts 36 and 37). Other reasons and the kinds without a killer
+// leave the plane as it flew and word nothing.
+TEST_F(ProgramPlaneNetworkTest, AServersDestructionRecordEndsThePlaneAndWordsItsLoss) {
+    GAME::FreeGameTexts();
+    GAME::LoadGameTexts();
+    MakeCampNameTable();
+    GAME_TESTING::FAKE_GAME_LOG_SINKS sinks;
+    GAME_TESTING::SCOPED_INTERFACE<GAME_LOG_SINKS> sinksInstalled{sinks};
+    OBJECT_TYPE_TABLE types;
+    types.CreateObjectTypeDescriptors();
+    SHELL::PROGRAM_VICTIM_REPORTS reports;
+    network_.SetLossReports(&types, &reports);
+    PLANE* killer = AnnounceCopy(21, 1);
+    ASSERT_NE(killer, nullptr);
+    killer->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Joe"}));
+
+    struct CASE {
+        const char* what;
+        int kind, reason;
+        bool exploded, stopped;
+        const char* line;  // null: nothing worded
+    };
+    const CASE cases[] = {
+        {"destroyed", 3, 6, true, false, "0 Germany Ivan: You were destroyed. Shot by Britain Joe."},
+        {"shot down", 9, 5, false, true, "0 Germany Ivan: You were shot down. Shot by Britain Joe."},
+        {"killed is not a destruction", 3, 4, false, false, nullptr},
+        {"kind 6 names no killer", 6, 6, false, false, nullptr},
+    };
+    int registration = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<PLANE>(types_, typeId_, false, false, 3);
+        owned->SetOwner(std::make_shared<OWNER_RECORD>(OWNER_RECORD{"Ivan"}));
+        const VECTOR3 start{1500, -2500, 900}, heading{0, 1, 0};
+        owned->PlaceForStart(false, &start, &heading);
+        network_.ReplicatePlanes(1000);
+        const int number = 30 + registration;
+        const BYTES confirm{5, static_cast<std::uint8_t>(number), 0,
+                            static_cast<std::uint8_t>(registration++), 0};
+        client_->Dispatch(confirm.data(), static_cast<int>(confirm.size()));
+        ASSERT_EQ(owned->Number(), number);
+        const int flying = owned->flightState;
+        const std::size_t logged = sinks.screen.size();
+
+        // [3] no scores; the record: object, kind and reason, killer 21,
+        // no index, client id 0, cause 1 (a plane) of camp 1.
+        const BYTES deletion{3,           0,
+                             0,           0,
+                             0,           0,
+                             0,           0,
+                             0,           static_cast<std::uint8_t>(number),
+                             0,           static_cast<std::uint8_t>(c.kind | c.reason << 4),
+                             21,          0,
+                             0xFF,        0xFF,
+                             0,           0,
+                             0,           0,
+                             1 | (1 << 5)};
+        client_->Dispatch(deletion.data(), static_cast<int>(deletion.size()));
+        EXPECT_EQ(network_.OwnedPlane(number), nullptr) << "deleted";
+        EXPECT_EQ(owned->Finished(), c.exploded);
+        EXPECT_EQ(owned->flightState, c.stopped ? 3 : flying);
+        if (c.stopped) {
+            EXPECT_TRUE(owned->AllEnginesStopped());
+        }
+        if (c.line != nullptr) {
+            ASSERT_EQ(sinks.screen.size(), logged + 1);
+            EXPECT_EQ(sinks.screen.back(), c.line);
+        } else {
+            EXPECT_EQ(sinks.screen.size(), logged);
+        }
+        owned.reset();
+        network_.ReplicatePlanes(1020);
+    }
+    network_.SetLossReports(nullptr, nullptr);
     types.DeleteObjectTypeDescriptors();
     DestroyCampNameTable();
     GAME::FreeGameTexts();

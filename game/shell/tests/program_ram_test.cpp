@@ -4,7 +4,8 @@
 // flying head-on at the player's fighter rams it, and the debug log shows
 // the flight's end and the other plane's. The same check between the
 // player's fighter and a parachutist hanging in its path: the box of the
-// fighter the figure's points lie in decides.
+// fighter the figure's points lie in decides. A figure of the other side
+// held in the fire of the player's guns takes the player's hits.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,31 @@ TEST_F(ProgramRamTest, TheBoxOfThePlayersFighterAParachutistTouchesDecidesTheRam
         const std::size_t speedAt = run.output.find(" at ", bounced);
         ASSERT_NE(speedAt, std::string::npos) << run.output;
         EXPECT_GT(std::atof(run.output.c_str() + speedAt + 4), 20.0) << run.output;
+    }
+}
+
+// A crew member of the other side hangs under its canopy on the line of the
+// player's first fixed gun, 25 units ahead of its muzzle; the fire key held
+// from frame 20 fires the guns into him: the log shows him hit by the
+// player. Without the fire key he hangs there unhit.
+TEST_F(ProgramRamTest, ThePlayersRoundsHitAParachutistOnHisGunLine) {
+    for (const bool firing : {true, false}) {
+        folder.Put("input.txt", firing ? "# frame event\n20 key 44\n250 keyup 44\n" : "# frame event\n");
+        setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        const APP_TEST::RUN run =
+            Run("mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One ground jumper "
+                "guns\"\r\n",
+                260);
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::size_t inPath = run.output.find("Parachutist in the player's path: ");
+        ASSERT_NE(inPath, std::string::npos) << run.output;
+        const std::size_t nameEnd = run.output.find(" at the ", inPath);
+        const std::string name = run.output.substr(inPath + 34, nameEnd - inPath - 34);
+        EXPECT_EQ(run.output.compare(nameEnd, 17, " at the gun line\n"), 0) << run.output;
+        const bool hit =
+            run.output.find("Parachutist hit by the player: " + name + "\n") != std::string::npos;
+        EXPECT_EQ(hit, firing) << run.output;
     }
 }
 
