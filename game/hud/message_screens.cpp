@@ -48,6 +48,7 @@ constexpr SCORE_ROW kFirstBlock[] = {{711, 2, false, false}, {713, 3, false, fal
 constexpr SCORE_ROW kSecondBlock[] = {
     {718, 12, false, false}, {719, 13, false, false}, {752, 14, false, false}, {746, 15, false, false},
     {720, 16, false, false}, {721, 17, false, false}, {722, 18, false, false}};
+constexpr int kFirstReportText = 49;
 constexpr int kFlightSnapshot = 20;
 constexpr int kSessionSnapshot = 40;
 
@@ -163,6 +164,12 @@ void DrawScoreSheet(const MESSAGE_SCREEN& screen, const SCORE_SHEET& sheet) {
     y += row * 3 / 2;
     DrawScreenText(screen, kHighlight, 5, y, screen.text(708));
     for (const SCORE_ROW& r : kSecondBlock) DrawSheetRow(screen, y += row, r, sheet);
+    y += row / 2;
+    for (int i = 0; i < SCORE_SHEET::kReports; ++i) {
+        DrawScreenText(screen, kNormal, 5, y += row, screen.text(kFirstReportText + i));
+        if (!sheet.reports[i].empty())
+            DrawScreenText(screen, kNormal, 230, y, sheet.reports[i]);
+    }
 }
 
 void DrawSideStatistics(const MESSAGE_SCREEN& screen, const SIDE_STATISTICS& sides) {

@@ -51,10 +51,15 @@ void DrawScoreRow(const MESSAGE_SCREEN& screen, int y, int textId, std::int32_t 
 // The player's statistics words as the game client keeps them: 1-20 the
 // current values, 21-40 the snapshot of the flight's start, 41-60 that of
 // the session's start.
+// Below the counters, the four report lines of the last flights: the last
+// kill, the last hit on the player, the player's killer and the last part
+// hit (empty: only the label shows).
 struct SCORE_SHEET {
+    static constexpr int kReports = 4;
     std::string title;
     const std::int32_t* statistics = nullptr;
     bool career = true;
+    std::string reports[kReports];
 };
 void DrawScoreSheet(const MESSAGE_SCREEN& screen, const SCORE_SHEET& sheet);
 

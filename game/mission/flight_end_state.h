@@ -4,6 +4,7 @@
 // steps: the flight-end code (result 1..9 in the low 4 bits, kLeaveMission
 // to leave), the countdowns, the result text and view, the result display.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,16 @@ struct FLIGHT_END_STATE {
     int capturing = 0;
     int capturedKey = 0;
     std::string resultText;
+    // What the score sheet reports of the last flights, each "side, owner
+    // field, name" of an object: the last the player hit or destroyed, the
+    // last attacker who hit the player, the player's killer and the last
+    // attacker who hit a part of the player's plane. Kept across flights.
+    static constexpr std::size_t kReportLimit = 255;
+    std::string killLine, hitLine, deathLine, partHitLine;
+    void SetReport(std::string& line, const std::string& text) {
+        if (!text.empty())
+            line = text.substr(0, kReportLimit);
+    }
     // Result view chosen by the flight's end.
     int outsideView = 0;
     int secondView = 0;

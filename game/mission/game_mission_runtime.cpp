@@ -169,6 +169,10 @@ PLAYER_FLIGHT* GAME_MISSION_RUNTIME::RunningPlayerFlight() {
     return Running() != nullptr ? Running()->PlayerFlight() : nullptr;
 }
 
+FLIGHT_END_STATE* GAME_MISSION_RUNTIME::RunningFlightEnd() {
+    return Running() != nullptr && Running()->frame_ != nullptr ? &Running()->frame_->End() : nullptr;
+}
+
 bool GAME_MISSION_RUNTIME::RunningGhost() {
     return Running() != nullptr && Running()->frame_ != nullptr && Running()->frame_->End().ghost != 0;
 }

@@ -35,6 +35,7 @@ class WORLD_PROJECTILE_WORLD;
 namespace MISSION_LOOP {
 
 class MISSION_FRAME;
+struct FLIGHT_END_STATE;
 class PLAYER_COLLISIONS;
 class TICK_OBJECTS;
 
@@ -153,6 +154,8 @@ public:
     static PLAYER_FLIGHT* RunningPlayerFlight();
     // Whether the running mission's player flies as a ghost.
     static bool RunningGhost();
+    // The running mission's flight end record (null: none).
+    static FLIGHT_END_STATE* RunningFlightEnd();
 
 private:
     static void RunStep();

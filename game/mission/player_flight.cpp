@@ -77,6 +77,8 @@ void PLAYER_FLIGHT::EndPlayerFlight(int code, INTERFACE_OBJECT* killer) {
 
     end_.code = last_.code;
     end_.resultText = last_.text;
+    end_.SetReport(end_.deathLine, last_.deathLine);
+    end_.SetReport(end_.killLine, last_.killLine);
     end_.outsideView = last_.view == FLIGHT_RESULT::kOutsideView ? 1 : 0;
     end_.secondView = last_.view == FLIGHT_RESULT::kSecondView ? 1 : 0;
     planes_.ReportLoss(last_.score != kParachutistLossScore, player.killer, last_.code, last_.score,

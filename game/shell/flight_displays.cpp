@@ -26,6 +26,7 @@
 #include "mission/screen_modes.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
+#include "net/session/connection_status.h"
 #include "planes/gun_manager.h"
 #include "planes/plane_gunners.h"
 #include "planes/player_plane.h"
@@ -273,6 +274,8 @@ void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
         return;
     settings.online = true;
     settings.connectionLost = client->StopSending();
+    static NET::CONNECTION_STATUS_CACHE quality;
+    quality.GetConnectionQuality(client, GAME::GAME_TIME::Now(), settings.roundTrip, settings.link);
     if (const NET::GAMER_CLIENT* own = client->OwnGamerClient())
         settings.statistics = own->statistics.data();
 }

@@ -208,6 +208,18 @@ NET::GAME_BATCHES* Batches() {
     return client != nullptr ? &client->Batches() : nullptr;
 }
 
+// The player's plane asked for with a loadout is armed for it; with
+// "release" it lets go of its stores all its flight.
+void ArmAndRelease(PLANES::PLANE& plane, const PLANE_REQUEST& request) {
+    if (request.loadout != 0 && !plane.ArmForTask(request.loadout, false, false, false))
+        DebugLogPrintf(nullptr, "Plane %s carries no loadout of kind %d\n", plane.GetName(), request.loadout);
+    else if (request.loadout != 0)
+        DebugLogPrintf(nullptr, "Plane armed: %s rockets %d bombs %d torpedoes %d\n", plane.GetName(),
+                       plane.rocketTotal, plane.bombTotal, plane.torpedoTotal);
+    if (request.releasing)
+        ReleasingPlanes().push_back(&plane);
+}
+
 // The player's plane of the type through the running mission's player's
 // flights (ground or air start, the view on it).
 void StartPlayersPlane(const PLANE_REQUEST& request) {
@@ -234,6 +246,8 @@ void StartPlayersPlane(const PLANE_REQUEST& request) {
                 FiringPlanes().push_back(PLANES::PLAYER_PLANE::Current());
             if (request.breakWing && PLANES::PLAYER_PLANE::Current() != nullptr)
                 ScheduleWingBreak(*PLANES::PLAYER_PLANE::Current());
+            if (PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current())
+                ArmAndRelease(*player, request);
             return;
         }
     }

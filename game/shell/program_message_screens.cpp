@@ -7,6 +7,8 @@
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
 #include "hud/message_screens.h"
+#include "mission/flight_end_state.h"
+#include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
 #include "net/session/connection_status.h"
@@ -66,8 +68,14 @@ void DrawScores(const HUD::MESSAGE_SCREEN& screen) {
         HUD::DrawScoreSheet(screen, HUD::SCORE_SHEET{});
         return;
     }
-    const std::string title = SideName(OwnCamp(*own)) + " " + own->name;
-    HUD::DrawScoreSheet(screen, HUD::SCORE_SHEET{title, own->statistics.data(), true});
+    HUD::SCORE_SHEET sheet{SideName(OwnCamp(*own)) + " " + own->name, own->statistics.data(), true, {}};
+    if (const MISSION_LOOP::FLIGHT_END_STATE* end = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningFlightEnd()) {
+        sheet.reports[0] = end->killLine;
+        sheet.reports[1] = end->hitLine;
+        sheet.reports[2] = end->deathLine;
+        sheet.reports[3] = end->partHitLine;
+    }
+    HUD::DrawScoreSheet(screen, sheet);
 }
 
 void DrawSides(const HUD::MESSAGE_SCREEN& screen) {

@@ -5,6 +5,7 @@
 
 #include "core/base/debug_log.h"
 #include "files/game_texts.h"
+#include "mission/flight_end_state.h"
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "net/client/game_client.h"
@@ -266,8 +267,14 @@ void PROGRAM_PLANE_HITS::ShowHitToMe(int sourceClass, GAME_OBJECT* shooter, int 
         party.ownerField = shooter->GetOwnerField(false);
         party.ownerName = shooter->GetOwnerName();
     }
-    type->ReportPartHit(reports_, shooter != nullptr ? &party : nullptr, camp, false, section,
-                        static_cast<double>(strength));
+    const std::string attacker = type->ReportPartHit(reports_, shooter != nullptr ? &party : nullptr, camp,
+                                                     false, section, static_cast<double>(strength));
+    // The score sheet's lines of the last attacker and of the last part hit.
+    if (MISSION_LOOP::FLIGHT_END_STATE* end = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningFlightEnd()) {
+        if (shooter != nullptr)
+            end->SetReport(end->hitLine, PPT_TYPE_BASE::DisplayName(reports_, party));
+        end->SetReport(end->partHitLine, attacker);
+    }
 }
 
 // The camp's name, the target's owner text and name, the section (and the weapon).

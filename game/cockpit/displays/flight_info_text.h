@@ -51,6 +51,10 @@ struct FLIGHT_INFO_SETTINGS {
     int recordingSeconds = -1;  // a film being recorded; below 0: none
     // Hundredths of a second since the network client's time mark; below 0: none.
     int onlineHundredths = -1;
+    // The connection's quality online: round trip in hundredths of a
+    // second and the loss in per cent, beside the frame rate.
+    int roundTrip = 0;
+    int link = 0;
     int messageFont = 3;
 };
 

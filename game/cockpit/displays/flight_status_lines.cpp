@@ -114,9 +114,14 @@ void FLIGHT_INFO_TEXT::DrawTankLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_S
 void FLIGHT_INFO_TEXT::DrawStatusLines(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings,
                                        int fpsTenths) {
     const int h = screen.GetFontHeight(font_) + 1;
-    if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0))
-        DrawInfoText(screen, 2, 4 * h, settings.textColour,
-                     Text(1366, {fpsTenths / 10, fpsTenths % 10}).c_str());
+    if (settings.drawFps && (settings.aiHost || (settings.displayMode & 1) != 0)) {
+        const std::string fps = Text(1366, {fpsTenths / 10, fpsTenths % 10});
+        DrawInfoText(screen, 2, 4 * h, settings.textColour, fps.c_str());
+        if (settings.online)
+            DrawInfoText(
+                screen, screen.GetTextWidth(font_, fps.c_str()) + 12, 4 * h, settings.textColour,
+                Text(1432, {settings.roundTrip / 100, settings.roundTrip % 100, settings.link}).c_str());
+    }
     if (settings.aiHost && settings.online && !settings.described && settings.onlineHundredths >= 0)
         DrawOnlineTime(screen, settings);
     const bool statusBit = (settings.displayMode & 2) != 0;

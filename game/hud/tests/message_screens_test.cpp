@@ -72,7 +72,7 @@ TEST_F(MessageScreensTest, TheScoreSheetShowsTheCountersSinceEachSnapshot) {
     words[10] = std::bit_cast<std::int32_t>(40.6f);
     words[30] = std::bit_cast<std::int32_t>(30.0f);
     words[50] = std::bit_cast<std::int32_t>(20.0f);
-    DrawScoreSheet(Screen(), SCORE_SHEET{"Red Lt. pilot", words, true});
+    DrawScoreSheet(Screen(), SCORE_SHEET{"Red Lt. pilot", words, true, {}});
     ASSERT_NE(recorder.FindText("Red Lt. pilot"), nullptr);
     EXPECT_EQ(recorder.CountShapes('h'), 1) << "the line under the title";
     auto texts = [](const std::vector<RECORDING_SCREEN_MANAGER::TEXT>& row) {
@@ -86,6 +86,31 @@ TEST_F(MessageScreensTest, TheScoreSheetShowsTheCountersSinceEachSnapshot) {
     ASSERT_NE(recorder.FindText("T708"), nullptr);
     ASSERT_NE(recorder.FindText("T722"), nullptr);
     EXPECT_GT(recorder.FindText("T722")->y, recorder.FindText("T708")->y);
+}
+
+// Under the counters the four report lines, each beside its label; an
+// empty line shows its label alone.
+TEST_F(MessageScreensTest, TheScoreSheetEndsWithTheFlightsReportLines) {
+    std::int32_t words[62] = {};
+    SCORE_SHEET sheet{"Red Lt. pilot", words, true, {"Blue Hans", "", "Blue[JG2] Otto", "Green Ivan"}};
+    DrawScoreSheet(Screen(), sheet);
+    const auto* last = recorder.FindText("T722");
+    ASSERT_NE(last, nullptr);
+    int y = last->y;
+    for (int i = 0; i < SCORE_SHEET::kReports; ++i) {
+        const auto row = Row("T" + std::to_string(49 + i));
+        ASSERT_FALSE(row.empty()) << i;
+        EXPECT_GT(row[0].y, y) << "below the counters, in order";
+        y = row[0].y;
+        EXPECT_EQ(row[0].x, 5);
+        if (sheet.reports[i].empty()) {
+            EXPECT_EQ(row.size(), 1u) << i;
+            continue;
+        }
+        ASSERT_EQ(row.size(), 2u) << i;
+        EXPECT_EQ(row[1].x, 230);
+        EXPECT_EQ(row[1].text, sheet.reports[i]);
+    }
 }
 
 TEST_F(MessageScreensTest, ASideWithoutItsRecordShowsDashes) {

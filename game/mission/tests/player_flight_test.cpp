@@ -97,13 +97,14 @@ TEST_F(PlayerFlight, EndPlayerFlightSettlesTheResultIntoTheFlightsEnd) {
         int settled;
         const char* text;
         int outside, second, score;
+        const char* death;
     };
     const CASE cases[] = {
-        {"a clean landing", 1, false, 0, 1, "T192", 1, 0, 1},
-        {"a landing below the credit keeps result 1", 1, false, 19, 1, "T192", 1, 0, 1},
-        {"a landing after a known attacker's hits", 1, true, 20, 5, "T130", 1, 0, 3},
-        {"a crash in flight", 6, false, 0, 8, "T31", 0, 1, 1},
-        {"leaving without a result", 0x10, false, 0, 0x1A, "", 0, 0, 0},
+        {"a clean landing", 1, false, 0, 1, "T192", 1, 0, 1, ""},
+        {"a landing below the credit keeps result 1", 1, false, 19, 1, "T192", 1, 0, 1, ""},
+        {"a landing after a known attacker's hits", 1, true, 20, 5, "T130", 1, 0, 3, "S1 Hans"},
+        {"a crash in flight", 6, false, 0, 8, "T31", 0, 1, 1, ""},
+        {"leaving without a result", 0x10, false, 0, 0x1A, "", 0, 0, 0, ""},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,16 +124,20 @@ TEST_F(PlayerFlight, EndPlayerFlightSettlesTheResultIntoTheFlightsEnd) {
         EXPECT_EQ(end.resultText.substr(0, std::string(c.text).size()), c.text);
         EXPECT_EQ(end.outsideView, c.outside);
         EXPECT_EQ(end.secondView, c.second);
+        EXPECT_EQ(end.deathLine, c.death) << "the score sheet's line of the killer";
         ASSERT_EQ(planes.losses.size(), 1u);
         EXPECT_TRUE(planes.losses[0].store);
         EXPECT_EQ(planes.losses[0].code, c.settled);
         EXPECT_EQ(planes.losses[0].score, c.score);
         EXPECT_EQ(planes.results.size(), c.text[0] != '\0' ? 1u : 0u);
     }
-    // Below the credit the hit strength went back to 100.
+    // Below the credit the hit strength went back to 100; the killer's line
+    // of an earlier flight stays for the score sheet.
+    end.deathLine = "S1 Hans";
     planes.facts.hitDamage = 19;
     flight.EndPlayerFlight(1, nullptr);
     EXPECT_TRUE(planes.applied.hitStrengthReset);
+    EXPECT_EQ(end.deathLine, "S1 Hans");
 }
 
 TEST_F(PlayerFlight, WithoutAPlayersObjectOnlyTheSettledFlagAndCodeChange) {

@@ -109,6 +109,34 @@ TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
     EXPECT_EQ(screen_.texts[at + 4].colour, 10) << "channel 1 listened to";
 }
 
+// With the frame rate shown, online the connection's round trip and loss
+// stand beside it; offline only the frame rate shows.
+TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
+    COCKPIT::FLIGHT_INFO_SETTINGS offline = SHELL::ProgramFlightInfoSettings();
+    offline.drawFps = true;
+    const std::string fps = GAME::FillGameText(1366, {30, 0}).c_str();
+    const std::string label = std::string(GAME::GameText(1432)).substr(0, 4);
+    ASSERT_FALSE(label.empty()) << "the quality's text";
+    EXPECT_NE(Draw(offline).FindText(fps), nullptr);
+    EXPECT_EQ(screen_.FindTextStarting(label), nullptr);
+
+    library_.connectionStatus = NET::CONNECTION_STATUS{1250, 0, 1234, 0, 60000};
+    NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
+    ASSERT_NE(client, nullptr);
+    COCKPIT::FLIGHT_INFO_SETTINGS online = SHELL::ProgramFlightInfoSettings();
+    EXPECT_EQ(online.roundTrip, 123) << "hundredths of a second";
+    EXPECT_EQ(online.link, 12);
+    online.drawFps = true;
+    Draw(online);
+    const RECORDING_SCREEN_MANAGER::TEXT* rate = screen_.FindText(fps);
+    const RECORDING_SCREEN_MANAGER::TEXT* quality =
+        screen_.FindText(GAME::FillGameText(1432, {1, 23, 12}).c_str());
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(quality, nullptr) << GAME::FillGameText(1432, {1, 23, 12}).c_str();
+    EXPECT_EQ(quality->y, rate->y);
+    EXPECT_EQ(quality->x, rate->x + screen_.GetTextWidth(rate->font, fps.c_str()) + 10);
+}
+
 // The AI host online with no plane described shows how long it has been
 // online since the client was first seen.
 TEST_F(ProgramStatusLines, TheAiHostsTimeOnlineStartsWithTheClient) {

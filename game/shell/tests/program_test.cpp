@@ -152,6 +152,24 @@ std::string ScriptArchiveBytes(const std::string& source) {
     return archive.Write(1262304000);
 }
 
+// The data source's team combat definition.
+std::string TeamCombatSource() {
+    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/GameDefsAI/TeamCombat.cfg.txt", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A later archive whose team combat definition is the source given, in the
+// data tool's stored form: the program reads it in place of the first
+// archive's.
+std::string TeamCombatArchiveBytes(const std::string& source) {
+    GAMEDATA::ARCHIVE_WRITER archive;
+    std::string name, stored, error;
+    if (!GAMEDATA::PrepareSourceFile("GameDefsAI/TeamCombat.cfg.txt", source, &name, &stored, &error))
+        ADD_FAILURE() << error;
+    archive.AddFile("GameDefsAI\\TeamCombat.cfg", stored);
+    return archive.Write(1262304000);
+}
+
 // The preferences in the folder's container, as the program keeps them,
 // with the given game logging switches and pilot name.
 void WritePreferences(const TESTING::SCRATCH_FOLDER& folder, int writeLogs, const char* pilot = "") {
@@ -653,17 +671,11 @@ TEST_F(ProgramTest, ComputerFightersReleaseTheirRocketsAndBombsIntoTheMission) {
 // rockets chooses them, but its loadout mounts none.
 TEST_F(ProgramTest, TheRollingOrdnanceWindowsKeepClosedRocketsOffTheFighter) {
     CopyBuiltPlaneModels(folder);
-    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/GameDefsAI/TeamCombat.cfg.txt", std::ios::binary);
-    std::string source((std::istreambuf_iterator<char>(in)), {});
+    std::string source = TeamCombatSource();
     ASSERT_FALSE(source.empty());
     source += "\n[RollingOrdnance]\nActive = Y\n";
     for (const char* rocket : {"1", "2", "3", "4"}) source += std::string("Rocket = ") + rocket + " GB -1\n";
-    GAMEDATA::ARCHIVE_WRITER archive;
-    std::string name, stored, error;
-    ASSERT_TRUE(GAMEDATA::PrepareSourceFile("GameDefsAI/TeamCombat.cfg.txt", source, &name, &stored, &error))
-        << error;
-    archive.AddFile("GameDefsAI\\TeamCombat.cfg", stored);
-    folder.Put("Data01.all", archive.Write(1262304000));
+    folder.Put("Data01.all", TeamCombatArchiveBytes(source));
     VFS::FlushFolderCaches();
     folder.Put("planes.cfg", "mission_plane \"Fighter_One air rockets\"\r\n");
     setenv("VEXGAME_DEBUG_LOG", "1", 1);
@@ -681,6 +693,44 @@ TEST_F(ProgramTest, TheRollingOrdnanceWindowsKeepClosedRocketsOffTheFighter) {
         << run.output;
     EXPECT_EQ(rockets, 0) << run.output;
     EXPECT_EQ(bombs, 0) << run.output;
+}
+
+// The team combat in a later archive with "LimitedRockets" 0: the player's
+// fighter asked for with rockets and "release" has its empty racks filled
+// again by the mission's automatic reloads, so it lets go of more rockets
+// than its racks hold; with the definition of the first archive it stops
+// at the racks' 8.
+TEST_F(ProgramTest, UnlimitedRocketsRefillThePlayersRacksBeyondTheirEight) {
+    const auto released = [](const std::string& output) {
+        const std::string head = "Plane released: Fighter One(0)";
+        const std::size_t at = output.find(head);
+        int rockets = -1;
+        if (at != std::string::npos)
+            std::sscanf(output.c_str() + at + head.size(), " rockets %d", &rockets);
+        return rockets;
+    };
+    const auto run = [this] {
+        folder.Put("stores.cfg", "mission_plane \"Fighter_One air rockets release player\"\r\n");
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        RUN result = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                {"-framelimit=240", "-exec=stores.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        return result;
+    };
+    CopyBuiltPlaneModels(folder);
+    const RUN limited = run();
+    EXPECT_EQ(limited.exitCode, 0) << limited.output;
+    EXPECT_EQ(released(limited.output), 8) << limited.output;
+
+    std::string source = TeamCombatSource();
+    const std::size_t section = source.find("[PlaneSettings]");
+    ASSERT_NE(section, std::string::npos);
+    source.insert(source.find('\n', section) + 1, "LimitedRockets = 0\r\n");
+    folder.Put("Data01.all", TeamCombatArchiveBytes(source));
+    VFS::FlushFolderCaches();
+    const RUN unlimited = run();
+    EXPECT_EQ(unlimited.exitCode, 0) << unlimited.output;
+    EXPECT_GT(released(unlimited.output), 8) << unlimited.output;
 }
 
 // A later archive that deletes the torpedoes' table: the rockets' rack of
