@@ -217,6 +217,17 @@ protected:
         return run;
     }
 
+    // The AI host's team combat running the folder's script for the
+    // frames, with the debug log.
+    RUN RunAiHostScript(const char* script, int frames) {
+        setenv("VEXGAME_DEBUG_LOG", "1", 1);
+        const RUN run = RunProgram(
+            VEXGAME_FAKE_PATH, folder.Path(),
+            {"-framelimit=" + std::to_string(frames), std::string("-exec=") + script, "/AI:TeamCombat"});
+        unsetenv("VEXGAME_DEBUG_LOG");
+        return run;
+    }
+
     TESTING::SCRATCH_FOLDER folder{"vexgame-run"};
 };
 
@@ -421,10 +432,7 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
     CopyBuiltPlaneModels(folder);
     folder.Put("planes.cfg",
                "mission_plane \"Fighter_One ground\"\r\nmission_plane \"Fighter_One air rockets\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=planes.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("planes.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     struct PLANE_LINE {
         float x = 0, y = 0, z = 0;
@@ -529,10 +537,7 @@ TEST_F(ProgramTest, ComputerPlanesOfTheAiHostsMissionStartAndFlyEveryTick) {
 TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
     CopyBuiltPlaneModels(folder);
     folder.Put("guns.cfg", "mission_plane \"Fighter_One air fire\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=guns.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("guns.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane guns: Fighter One(0) fired ");
     ASSERT_NE(at, std::string::npos) << run.output;
@@ -560,10 +565,7 @@ TEST_F(ProgramTest, AComputerFighterFiresItsGunsIntoTheMissionsProjectiles) {
 TEST_F(ProgramTest, AFiringFightersGunsThrowSpentCasesThatEnd) {
     CopyBuiltPlaneModels(folder);
     folder.Put("guns.cfg", "mission_plane \"Fighter_One air player fire\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=150", "-exec=guns.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("guns.cfg", 150);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane cases in the mission: ");
     ASSERT_NE(at, std::string::npos) << run.output;
@@ -599,10 +601,7 @@ TEST_F(ProgramTest, AFiringFighterShowsItsMuzzleFireAndARocketFightersRocketsGoF
     folder.Put("hung.cfg",
                "mission_plane \"Fighter_One air fire\"\r\n"
                "mission_plane \"Fighter_One air target release rockets\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=hung.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("hung.cfg", 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     struct HUNG {
         int fire = -1, fireFrames = -1, hanging = -1, hung = -1;
@@ -634,10 +633,7 @@ TEST_F(ProgramTest, ComputerFightersReleaseTheirRocketsAndBombsIntoTheMission) {
     folder.Put("stores.cfg",
                "mission_plane \"Fighter_One air rockets release\"\r\n"
                "mission_plane \"Fighter_One air bombs release\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=stores.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("stores.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     int released[2][4] = {};
     for (int plane = 0; plane < 2; ++plane) {
@@ -678,10 +674,7 @@ TEST_F(ProgramTest, TheRollingOrdnanceWindowsKeepClosedRocketsOffTheFighter) {
     folder.Put("Data01.all", TeamCombatArchiveBytes(source));
     VFS::FlushFolderCaches();
     folder.Put("planes.cfg", "mission_plane \"Fighter_One air rockets\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=20", "-exec=planes.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("planes.cfg", 20);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string head = "Plane armed: Fighter One(0)";
     const std::size_t at = run.output.find(head);
@@ -742,10 +735,7 @@ TEST_F(ProgramTest, ARackBuiltWithoutTheTorpedoTableAsksForItAndStaysEmpty) {
     archive.DeletePath("PLANES\\WPN\\TORPTBL.TBT");
     folder.Put("Data01.all", archive.Write(1262304000));
     folder.Put("stores.cfg", "mission_plane \"Fighter_One air rockets release\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=stores.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("stores.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string refused = "Weapon table PLANES\\WPN\\TORPTBL.TBT refused";
     const std::size_t atStart = run.output.find(refused);
@@ -769,10 +759,7 @@ TEST_F(ProgramTest, ARackBuiltWithoutTheTorpedoTableAsksForItAndStaysEmpty) {
 TEST_F(ProgramTest, ALeakingComputerFighterTrailsSmokeThroughTheFramesStateChecks) {
     CopyBuiltPlaneModels(folder);
     folder.Put("smoke.cfg", "mission_plane \"Fighter_One air smoking\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=smoke.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("smoke.cfg", 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t started = run.output.find("Plane started: Fighter One(0)");
     ASSERT_NE(started, std::string::npos) << run.output;
@@ -796,10 +783,7 @@ TEST_F(ProgramTest, ALeakingComputerFighterTrailsSmokeThroughTheFramesStateCheck
 TEST_F(ProgramTest, TheCrewOfACrippledComputerFighterBailsOutAndFallsAsAParachutist) {
     CopyBuiltPlaneModels(folder);
     folder.Put("bail.cfg", "mission_plane \"Fighter_One air crippled\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("bail.cfg", 200);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t started = run.output.find("Plane started: Fighter One(0)");
     ASSERT_NE(started, std::string::npos) << run.output;
@@ -842,10 +826,7 @@ TEST_F(ProgramTest, TheCrewOfACrippledComputerFighterBailsOutAndFallsAsAParachut
 TEST_F(ProgramTest, ThePlayerBailsOutOfHisCrippledFighterAndHangsAsTheParachutist) {
     CopyBuiltPlaneModels(folder);
     folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("bail.cfg", 200);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t bails = run.output.find("Plane crew bails out: ");
     ASSERT_NE(bails, std::string::npos) << run.output;
@@ -872,10 +853,7 @@ TEST_F(ProgramTest, ThePlayersParachutistIsDrawnWithItsCanopyOnceItOpens) {
     CopyBuiltPlaneModels(folder);
     CopyBuiltParachuteModels(folder);
     folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=200", "-exec=bail.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("bail.cfg", 200);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t made = run.output.find("Parachutist made: ");
     ASSERT_NE(made, std::string::npos) << run.output;
@@ -903,10 +881,7 @@ TEST_F(ProgramTest, TheViewFollowsThePlayersParachutist) {
     CopyBuiltPlaneModels(folder);
     CopyBuiltParachuteModels(folder);
     folder.Put("bail.cfg", "mission_plane \"Fighter_One air player crippled\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=bail.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("bail.cfg", 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t follows = run.output.find("View follows the player's parachutist: ");
     ASSERT_NE(follows, std::string::npos) << run.output;
@@ -943,10 +918,7 @@ TEST_F(ProgramTest, AComputerFightersRoundsHitAndDamageAHostilePlaneAhead) {
     CopyBuiltPlaneModels(folder);
     folder.Put("hits.cfg",
                "mission_plane \"Fighter_One air fire\"\r\nmission_plane \"Fighter_One air target\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=hits.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("hits.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane hits: Fighter One(1) took ");
     ASSERT_NE(at, std::string::npos) << run.output;
@@ -971,10 +943,7 @@ TEST_F(ProgramTest, HitsOnThePlayersPlaneReachTheForceFeedback) {
     CopyBuiltPlaneModels(folder);
     folder.Put("hit.cfg",
                "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air ram fire\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=hit.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("hit.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane hits: Fighter One(0) took "), std::string::npos) << run.output;
     const std::size_t feedback = run.output.find("Force feedback at the mission's end: ");
@@ -998,10 +967,7 @@ TEST_F(ProgramTest, AFightersWingShotOffLeavesTheModelAndFallsAsABrokenOffPart) 
     folder.Put("wing.cfg",
                "mission_plane \"Fighter_One air breakwing\"\r\n"
                "mission_plane \"Fighter_One ground breakwing\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=120", "-exec=wing.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("wing.cfg", 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
     const std::size_t at = run.output.find("Plane sections: Fighter One(0) broken 0x");
@@ -1051,10 +1017,7 @@ TEST_F(ProgramTest, TheViewCameraFollowsThePlayersPlaneOfTheRunningMission) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\ndamage_report 1\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t refused = run.output.find("View: no cockpit model for Fighter One(0)");
     ASSERT_NE(refused, std::string::npos) << run.output;
@@ -1296,10 +1259,7 @@ TEST_F(ProgramTest, TheAirfieldsServiceAnswerRefillsThePlayersPlane) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One ground player service\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane serviced: Fighter One(0)");
     ASSERT_NE(at, std::string::npos) << run.output;
@@ -1327,10 +1287,7 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
     folder.Put("input.txt", "# frame event\n30 key 41\n31 keyup 41\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=1500", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 1500);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
@@ -1423,10 +1380,7 @@ TEST_F(ProgramTest, TheInstrumentSlotKeyStepsTheFirstSlot) {
                "# frame event\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n27 keyup 224\n"
                "30 key 224\n31 key 35\n32 keyup 35\n33 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 40);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Instruments: 1 placed, drawn in "), std::string::npos) << run.output;
@@ -1445,10 +1399,7 @@ TEST_F(ProgramTest, TheDisplayModeKeyStepsTheOnScreenDisplay) {
                "# frame event\n20 key 224\n21 key 22\n22 keyup 22\n25 key 22\n26 keyup 22\n"
                "27 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 40);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t three = run.output.find("On-screen display mode: 3\n");
@@ -1474,10 +1425,7 @@ TEST_F(ProgramTest, TheFireKeyFiresThePlayersGuns) {
                "# frame event\n20 key 44\n40 keyup 44\n45 key 224\n45 key 23\n46 keyup 23\n"
                "46 keyup 224\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 60);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane guns: Fighter One(0) fired ");
@@ -1506,10 +1454,7 @@ TEST_F(ProgramTest, TheChatKeyOpensTheChatLineAndTheChoiceMenuIsDrawn) {
                "40 key 226\n41 key 40\n41 char 13\n42 keyup 40\n43 keyup 226\n"
                "50 key 31\n50 char 50\n51 keyup 31\n52 key 40\n52 char 13\n53 keyup 40\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 60);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Flight HUD at the mission's end: chat line drawn in ");
@@ -1600,10 +1545,7 @@ TEST_F(ProgramTest, AHeldNoseDownKeyCrashesThePlayersPlaneAndEndsItsFlight) {
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     folder.Put("input.txt", "# frame event\n5 key 82\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=600", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 600);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t started = run.output.find("Player's plane started: Fighter One(0) at (");
@@ -1664,10 +1606,7 @@ TEST_F(ProgramTest, TheMissionsEndSettlesTheRunningFlightOfThePlayersPlane) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One ground player\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t ended = run.output.find("Mission ended: ");
     ASSERT_NE(ended, std::string::npos) << run.output;
@@ -1704,10 +1643,7 @@ void PutGroundStartArena(const TESTING::SCRATCH_FOLDER& folder) {
 
 TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
     PutGroundStartArena(folder);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 30);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t made = run.output.find("Take-off arrow made: OBJECTS\\ARROW3D\\Arrow3d.o6");
     ASSERT_NE(made, std::string::npos) << run.output;
@@ -1723,10 +1659,7 @@ TEST_F(ProgramTest, AGroundStartGivesThePlayersFighterTheTakeOffArrow) {
 TEST_F(ProgramTest, LiftingOffRemovesTheArrowAndPostsTheTakeOffTimeOnce) {
     PutGroundStartArena(folder);
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t made = run.output.find("Take-off arrow made: ");
     ASSERT_NE(made, std::string::npos) << run.output;
@@ -1805,10 +1738,7 @@ TEST_F(ProgramTest, ThePlayersFighterFliesInTheCockpitViewAtThePilotsEye) {
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player\"\r\n");
     folder.Put("input.txt", "# frame event\n20 key 44\n24 keyup 44\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=40", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 40);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Cockpit FIGHTER1_CP: model PLANES\\CBN\\FIGHTER1_CBN"), std::string::npos)
@@ -1876,10 +1806,7 @@ TEST_F(ProgramTest, ThePlayersBrokenWingIsCutOffTheCockpitModelToo) {
                           std::filesystem::copy_options::recursive);
     VFS::FlushFolderCaches();
     folder.Put("player.cfg", "mission_plane \"Fighter_One air player breakwing\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=120", "-exec=player.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("player.cfg", 120);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("Plane wing shot: Fighter One(0)"), std::string::npos) << run.output;
     const std::size_t cut = run.output.find("Cockpit section 0 of Fighter One(0): ");
@@ -2243,10 +2170,7 @@ TEST_F(ProgramTest, AComputerFightersPilotFiresItsFixedGunsAtAHostilePlaneAhead)
     CopyBuiltPlaneModels(folder);
     folder.Put("pilot.cfg",
                "mission_plane \"Fighter_One air\"\r\nmission_plane \"Fighter_One air target\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=60", "-exec=pilot.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("pilot.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane pilot's guns: Fighter One(0) fired ");
     ASSERT_NE(at, std::string::npos) << run.output;
@@ -2267,10 +2191,7 @@ TEST_F(ProgramTest, ThePlayersFighterLooksThroughTheBombSightAtTheImpactPoint) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
     folder.Put("sight.cfg", "mission_plane \"Fighter_One air player bombsight\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=sight.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("sight.cfg", 40);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t sight = run.output.find("Bomb sight at the mission's end: ");
     ASSERT_NE(sight, std::string::npos) << run.output;
@@ -2303,10 +2224,7 @@ TEST_F(ProgramTest, TheBombSightKeysChangeItsFieldOfViewAndSweepIt) {
                "# frame event\n10 key 224\n11 key 46\n12 keyup 46\n13 keyup 224\n15 key 45\n18 keyup 45\n"
                "25 key 78\n");
     setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run =
-        RunProgram(VEXGAME_FAKE_PATH, folder.Path(), {"-framelimit=40", "-exec=sight.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("sight.cfg", 40);
     unsetenv("VEXGAME_INPUT_SCRIPT");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t sight = run.output.find("Bomb sight at the mission's end: ");
@@ -2333,10 +2251,7 @@ TEST_F(ProgramTest, ComputerGunnersFireAtAHostilePlaneNearThem) {
     CopyBuiltPlaneModels(folder);
     folder.Put("gunners.cfg",
                "mission_plane \"Fighter_One air gunners\"\r\nmission_plane \"Fighter_One air target\"\r\n");
-    setenv("VEXGAME_DEBUG_LOG", "1", 1);
-    const RUN run = RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
-                               {"-framelimit=60", "-exec=gunners.cfg", "/AI:TeamCombat"});
-    unsetenv("VEXGAME_DEBUG_LOG");
+    const RUN run = RunAiHostScript("gunners.cfg", 60);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("Plane gunners: Fighter One(0)'s ");
     ASSERT_NE(at, std::string::npos) << run.output;
