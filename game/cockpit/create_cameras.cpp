@@ -24,7 +24,9 @@ OBJECT* MakeCamera(const char* name, float scale, float nearDistance, float farD
     parameters->autoAspect = autoAspect ? 1 : 0;
     parameters->ownSettings = 1;
     auto* camera = new OBJECT();
-    camera->SetRenderObject(new RCAMERA(name, parameters));
+    auto* render = new RCAMERA(name, parameters);
+    render->localMatrix = CameraAxesFlip();
+    camera->SetRenderObject(render);
     camera->controllers.AddAttached(controller, false, *camera);
     return camera;
 }

@@ -58,6 +58,13 @@ int& BoundCameraCount() {
     return count;
 }
 
+MATRIX4 CameraAxesFlip() {
+    MATRIX4 flip = MATRIX4::Identity;
+    flip.m[1][1] = -1.0f;
+    flip.m[2][2] = -1.0f;
+    return flip;
+}
+
 RCAMERA::RCAMERA(const CORE::STRING& objectName, CAM_PARAMS* cameraParameters)
     : ROBJECT(objectName), parameters(cameraParameters) {}
 

@@ -49,6 +49,12 @@ CAM_PARAMS*& CurrentProjectedCamera();
 // Cameras bound in the current frame that took or could take effect.
 int& BoundCameraCount();
 
+// The local matrix a game camera's render object carries: the scale
+// (1, -1, -1). Camera objects are placed with rows right, down, forward; the
+// flip turns them into right, up, back, so the camera matrix (its Z row
+// negated) looks along the object's forward row with up above.
+MATRIX4 CameraAxesFlip();
+
 class RCAMERA : public ROBJECT {
 public:
     // Perspective or parallel parameters (null allowed).

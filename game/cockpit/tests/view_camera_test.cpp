@@ -7,6 +7,7 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
 #include "cockpit/world_cameras.h"
+#include "scene/view/scene.h"
 
 namespace {
 
@@ -44,6 +45,22 @@ TEST_F(ViewCamera, TheTwoViewScales) {
     view.fullPitch = kPi / 2.0f;
     UpdateViewCamera(*camera);
     EXPECT_FLOAT_EQ(COCKPIT_TEST::CameraScale(*camera), kWideScale) << "looking straight up";
+}
+
+TEST_F(ViewCamera, ThePilotsEyeOfALevelPlaneHeadingNorthLooksNorthWithUpAbove) {
+    auto plane = ObjectAt({0, 0, 500});
+    SetViewMode(VIEW_FULLSCREEN, plane.get(), false);
+    UpdateViewCamera(*camera);
+    SCENE scene;
+    scene.AddObject(camera.get());
+    scene.Render(0);
+    const MATRIX4& eye = scene.GetCameraMatrix();
+    const float forward[3] = {eye.m[2][0], eye.m[2][1], eye.m[2][2]};
+    const float up[3] = {eye.m[1][0], eye.m[1][1], eye.m[1][2]};
+    EXPECT_NEAR(forward[1], 1.0f, 1e-4f) << forward[0] << " " << forward[2];
+    EXPECT_NEAR(up[2], 1.0f, 1e-4f) << up[0] << " " << up[1];
+    EXPECT_NEAR(eye.m[0][0], 1.0f, 1e-4f) << "right stays east";
+    scene.RemoveObject(camera.get());
 }
 
 TEST_F(ViewCamera, ACameraBelowTheGroundEndsOneAbove) {

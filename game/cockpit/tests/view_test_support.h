@@ -28,7 +28,9 @@ inline OBJECT* NewCamera() {
     auto* parameters = new CAM_PARAMS_PROJECTED();
     parameters->ownSettings = 1;
     auto* camera = new OBJECT(MATRIX4::Identity);
-    camera->SetRenderObject(new RCAMERA("VIEW_CAMERA", parameters));
+    auto* render = new RCAMERA("VIEW_CAMERA", parameters);
+    render->localMatrix = CameraAxesFlip();
+    camera->SetRenderObject(render);
     return camera;
 }
 

@@ -70,7 +70,9 @@ void TRN_WORLD::ResetWeather() {
 void TRN_WORLD::MakeCamera(SCENE& scene, CAMERA_SLOT slot, const char* name, CAM_PARAMS* parameters,
                            const OBJECT_CONTROLLER& controller) {
     auto* camera = new OBJECT();
-    camera->SetRenderObject(new RCAMERA(name, parameters));
+    auto* render = new RCAMERA(name, parameters);
+    render->localMatrix = CameraAxesFlip();
+    camera->SetRenderObject(render);
     camera->controllers.AddAttached(controller, false, *camera);
     cameras_[slot] = camera;
     scene.AddObject(camera);
