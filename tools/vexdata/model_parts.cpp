@@ -116,37 +116,44 @@ SHAPE Mirror(const SHAPE& shape) {
 // One mesh group of the shapes moved by -origin: the hit geometry shares
 // each shape's corners; the drawn triangles carry their faces' normals
 // (faces drawn in to nothing are left out).
-MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const COLOR& color) {
+MESH_GROUP Surface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
+                   const COLOR& color) {
     MESH_GROUP group;
     group.shaderRecord = Material(color);
     group.blockFormat = DrawFormat();
     std::string vertices;
     int count = 0;
-    for (const SHAPE& shape : shapes) {
-        const auto base = static_cast<std::uint32_t>(group.positions.size());
-        for (const VECTOR3& p : shape) group.positions.push_back(Minus(p, origin));
-        for (const auto& t : kTriangles) {
-            group.triangles.push_back({base + static_cast<std::uint32_t>(t[0]),
-                                       base + static_cast<std::uint32_t>(t[1]),
-                                       base + static_cast<std::uint32_t>(t[2])});
-            const VECTOR3 a = Minus(shape[static_cast<std::size_t>(t[0])], origin);
-            const VECTOR3 b = Minus(shape[static_cast<std::size_t>(t[1])], origin);
-            const VECTOR3 c = Minus(shape[static_cast<std::size_t>(t[2])], origin);
-            const VECTOR3 u = Minus(b, a), v = Minus(c, a);
-            VECTOR3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-            const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-            if (length < 1e-6f)
-                continue;
-            n = {n.x / length, n.y / length, n.z / length};
-            for (const VECTOR3& p : {a, b, c}) {
-                PutVector(vertices, p);
-                PutVector(vertices, n);
-            }
-            count += 3;
+    for (const auto& t : triangles) {
+        const VECTOR3 a = points[t[0]], b = points[t[1]], c = points[t[2]];
+        const VECTOR3 u = Minus(b, a), v = Minus(c, a);
+        VECTOR3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (length < 1e-6f)
+            continue;
+        n = {n.x / length, n.y / length, n.z / length};
+        for (const VECTOR3& p : {a, b, c}) {
+            PutVector(vertices, p);
+            PutVector(vertices, n);
         }
+        count += 3;
     }
+    group.positions = std::move(points);
+    group.triangles = std::move(triangles);
     group.buffers = {SCENE_WRITER::DEVICE_BUFFER{RENDER::PRIMITIVE_TRIANGLE_LIST, count, vertices}};
     return group;
+}
+
+MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const COLOR& color) {
+    std::vector<VECTOR3> points;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    for (const SHAPE& shape : shapes) {
+        const auto base = static_cast<std::uint32_t>(points.size());
+        for (const VECTOR3& p : shape) points.push_back(Minus(p, origin));
+        for (const auto& t : kTriangles)
+            triangles.push_back({base + static_cast<std::uint32_t>(t[0]), base + static_cast<std::uint32_t>(t[1]),
+                                 base + static_cast<std::uint32_t>(t[2])});
+    }
+    return Surface(std::move(points), std::move(triangles), color);
 }
 
 MESH_RECORD Mesh(std::vector<MESH_GROUP> groups) {

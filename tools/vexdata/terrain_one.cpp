@@ -1,6 +1,9 @@
 #include "terrain_one.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -9,6 +12,7 @@
 
 #include "core/text/path.h"
 #include "engine_session.h"
+#include "model_parts.h"
 #include "terrain/terrain_file_writer.h"
 #include "vfs/vfs.h"
 #include "world/collision_file_writer.h"
@@ -56,9 +60,58 @@ std::string TypeMap() {
     return SURFACE_TYPE_FILE::Write(map);
 }
 
-// The ground: 8 x 8 squares of 1024 units without models over 17 x 17
-// height samples, flat at the base height but for a hill in the north-east (rows
-// count from the south).
+constexpr int kSquareCells = 4;  // grid cells along a square's side in its mesh
+constexpr COLOR kGrass{70, 110, 50};
+
+// The ground height at (x, y): the samples' bilinear blend as the terrain's
+// ground query makes it, the grid wrapping round the world's edges.
+float GroundHeight(const TERRAIN_WRITER::TERRAIN& ground, float x, float y) {
+    const float gx = (x - ground.min.x) * static_cast<float>(ground.heightsX) / (ground.max.x - ground.min.x);
+    const float gy = (y - ground.min.y) * static_cast<float>(ground.heightsY) / (ground.max.y - ground.min.y);
+    const int i = static_cast<int>(std::floor(gx)), j = static_cast<int>(std::floor(gy));
+    const auto sample = [&ground](int column, int row) {
+        column = ((column % ground.heightsX) + ground.heightsX) % ground.heightsX;
+        row = ((row % ground.heightsY) + ground.heightsY) % ground.heightsY;
+        return static_cast<float>(ground.samples[static_cast<std::size_t>(row * ground.heightsX + column)]);
+    };
+    const float fx = gx - static_cast<float>(i), fy = gy - static_cast<float>(j);
+    const float south = sample(i, j) + (sample(i + 1, j) - sample(i, j)) * fx;
+    const float north = sample(i, j + 1) + (sample(i + 1, j + 1) - sample(i, j + 1)) * fx;
+    return ground.min.z + (south + (north - south) * fy) * (ground.max.z - ground.min.z) / 255.0f;
+}
+
+std::string SquareMeshName(int column, int row) {
+    return "Square" + std::to_string(column) + "_" + std::to_string(row);
+}
+
+// The mesh of one square: a grid over its side in the square's own space
+// (origin at its centre, heights above its base).
+SCENE_WRITER::MESH_RECORD SquareMesh(const TERRAIN_WRITER::TERRAIN& ground, int column, int row) {
+    const float side = (ground.max.x - ground.min.x) / static_cast<float>(ground.width);
+    const float depth = (ground.max.y - ground.min.y) / static_cast<float>(ground.height);
+    const float centreX = ground.min.x + (static_cast<float>(column) + 0.5f) * side;
+    const float centreY = ground.min.y + (static_cast<float>(row) + 0.5f) * depth;
+    const float base = ground.squares[static_cast<std::size_t>(row * ground.width + column)].base;
+    std::vector<VECTOR3> points;
+    for (int v = 0; v <= kSquareCells; ++v)
+        for (int u = 0; u <= kSquareCells; ++u) {
+            const float x = side * (static_cast<float>(u) / kSquareCells - 0.5f);
+            const float y = depth * (static_cast<float>(v) / kSquareCells - 0.5f);
+            points.push_back({x, y, GroundHeight(ground, centreX + x, centreY + y) - base});
+        }
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    const auto at = [](int u, int v) { return static_cast<std::uint32_t>(v * (kSquareCells + 1) + u); };
+    for (int v = 0; v < kSquareCells; ++v)
+        for (int u = 0; u < kSquareCells; ++u) {
+            triangles.push_back({at(u, v), at(u + 1, v), at(u + 1, v + 1)});
+            triangles.push_back({at(u, v), at(u + 1, v + 1), at(u, v + 1)});
+        }
+    return Mesh({Surface(std::move(points), std::move(triangles), kGrass)});
+}
+
+// The ground: 8 x 8 squares of 1024 units over 17 x 17 height samples,
+// flat at the base height but for a hill in the north-east (rows count from
+// the south); each square lists its own grid mesh.
 TERRAIN_WRITER::TERRAIN Ground() {
     TERRAIN_WRITER::TERRAIN ground =
         TERRAIN_WRITER::FlatTerrain({-4096, -4096, 0}, {4096, 4096, 255}, 8, 8, 17, 17);
@@ -68,7 +121,20 @@ TERRAIN_WRITER::TERRAIN Ground() {
             ground.samples[static_cast<std::size_t>(row * 17 + column)] =
                 static_cast<unsigned char>(rise * 40);
         }
+    for (int row = 0; row < ground.height; ++row)
+        for (int column = 0; column < ground.width; ++column)
+            ground.squares[static_cast<std::size_t>(row * ground.width + column)].meshes = {
+                SquareMeshName(column, row)};
     return ground;
+}
+
+// The squares' meshes as entries of the terrain's folder file (main and
+// shadow alike: the shadow repeats the ground).
+void WriteSquareMeshes(const std::string& folderFile, const TERRAIN_WRITER::TERRAIN& ground) {
+    SCENE_WRITER::OBJECT_FILE file(folderFile);
+    for (int row = 0; row < ground.height; ++row)
+        for (int column = 0; column < ground.width; ++column)
+            SCENE_WRITER::AddMesh(file, SquareMeshName(column, row), SquareMesh(ground, column, row));
 }
 
 // "Trn.o6": the folder file holding "TerrainWorld" and its shadow, made by
@@ -80,7 +146,10 @@ std::string TerrainWorldFolderFile() {
         throw std::runtime_error("no scratch folder for the terrain world");
     const std::string file = engine.ScratchFolder() + "/Trn.o6";
     const TERRAIN_WRITER::TERRAIN ground = Ground();
-    TERRAIN_WRITER::WriteTerrainFiles(VFS::FromWin32Path(file.c_str()).c_str(), 9, ground, ground);
+    const std::string path = VFS::FromWin32Path(file.c_str()).c_str();
+    TERRAIN_WRITER::WriteTerrainFiles(path, 9, ground, ground);
+    WriteSquareMeshes(path, ground);
+    WriteSquareMeshes(path + "\\Shadow.O6", ground);
     VFS::FlushFolderCaches();
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});

@@ -516,6 +516,41 @@ TEST_F(WiringTest, TheCockpitOfThePlayersFighterReachesTheOpenGlDevice) {
     EXPECT_NE(flying.output.find("Cockpit gauges at frame 10: "), std::string::npos) << flying.output;
 }
 
+// ---- the world's ground reaches the OpenGL device ----
+
+// The player's fighter seen from outside over terrain 1, a picture of every
+// frame: in the last one the ground's square meshes fill most of the screen
+// below its middle (the sky above stays black until the weather colours it).
+TEST_F(WiringTest, TheGroundUnderThePlayersFighterReachesTheOpenGlDevice) {
+    for (const char* model : {"FIGHTER1", "FIGHTER1_LO", "FIGHTER1_SH", "OBJECTS"})
+        std::filesystem::copy(std::string(OXLIN_RUN_FOLDER) + "/" + model, folder.Path() + "/" + model,
+                              std::filesystem::copy_options::recursive);
+    VFS::FlushFolderCaches();
+    folder.Put("player.cfg",
+               "mission_plane \"Fighter_One air player\"\r\nscreenshot_ext png\r\nslideshow 1\r\n");
+    const RUN flying = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                                            {"-framelimit=30", "-exec=player.cfg", "/AI:TeamCombat"});
+    ASSERT_EQ(flying.exitCode, 0) << flying.output;
+    const auto shot = [](int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "ss%06d.png", n);
+        return std::string(name);
+    };
+    int last = -1;
+    while (std::filesystem::exists(folder.Path() + "/" + shot(last + 1))) ++last;
+    ASSERT_GE(last, 20) << "a picture of every frame" << flying.output;
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> pixels = Picture(shot(last), w, h);
+    ASSERT_FALSE(pixels.empty());
+    int below = 0, lit = 0;
+    for (int y = h / 2; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            ++below;
+            lit += (pixels[static_cast<std::size_t>(y * w + x)] & 0xFFFFFFu) != 0;
+        }
+    EXPECT_GT(lit, below / 2) << lit << " of " << below << " pixels below the middle are not black";
+}
+
 // ---- shots of the running mission meet terrain 1 ----
 
 // The AI host's mission over terrain 1 steps its projectiles in its ticks
