@@ -150,7 +150,8 @@ MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const 
         const auto base = static_cast<std::uint32_t>(points.size());
         for (const VECTOR3& p : shape) points.push_back(Minus(p, origin));
         for (const auto& t : kTriangles)
-            triangles.push_back({base + static_cast<std::uint32_t>(t[0]), base + static_cast<std::uint32_t>(t[1]),
+            triangles.push_back({base + static_cast<std::uint32_t>(t[0]),
+                                 base + static_cast<std::uint32_t>(t[1]),
                                  base + static_cast<std::uint32_t>(t[2])});
     }
     return Surface(std::move(points), std::move(triangles), color);

@@ -53,8 +53,8 @@ struct PART {
 // One mesh group of the triangles over the points (indices, front faces
 // counter-clockwise): the hit geometry shares the points; the drawn
 // triangles carry their faces' normals.
-SCENE_WRITER::MESH_GROUP Surface(std::vector<VECTOR3> points, std::vector<std::array<std::uint32_t, 3>> triangles,
-                                 const COLOR& color);
+SCENE_WRITER::MESH_GROUP Surface(std::vector<VECTOR3> points,
+                                 std::vector<std::array<std::uint32_t, 3>> triangles, const COLOR& color);
 // One mesh group of the shapes moved by -origin: the hit geometry shares
 // each shape's corners; the drawn triangles carry their faces' normals.
 SCENE_WRITER::MESH_GROUP Group(const std::vector<SHAPE>& shapes, const VECTOR3& origin, const COLOR& color);
