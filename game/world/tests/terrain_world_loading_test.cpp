@@ -6,6 +6,8 @@
 #include "core/base/byte_order.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "render/frontend/render_frontend.h"
+#include "render/testing/fake_renderer.h"
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
@@ -311,6 +313,15 @@ namespace {
 // Terrain 1 of the game data: two scenes of different camps, one runway
 // airfield with its spots, placed objects, water along the west edge.
 TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
+    // The ground's square meshes read their shaders through a renderer.
+    struct RENDERER {
+        RENDER_TESTING::FAKE_RENDERER_FACTORY factory{{RENDER_TESTING::FAKE_RENDERER_CONFIG()}};
+        RENDERER() {
+            RENDER::EnumerateInterfaces();
+            RENDER::Setup(RENDER_TESTING::FAKE_RENDERER_CONFIG().name, -1, nullptr, RENDER::SETTINGS());
+        }
+        ~RENDERER() { RENDER::Shutdown(); }
+    } renderer;
     ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
     LoadTerrainDescriptions();
     EXPECT_TRUE(TerrainExists(1));
