@@ -19,20 +19,8 @@
 namespace PLANES {
 namespace {
 
-constexpr std::size_t kCanopyCanBeLost = 27;       // type record byte
-constexpr int kBombsExcludeDropTank = 831;         // flight-model data byte
-constexpr std::size_t kDeepGearAnimations = 1105;  // type record byte
-constexpr std::size_t kSuspensionScale = 540;      // type record float
-
-// A float of the type record; 0 past its end or when not finite.
-float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
-    if (bytes.size() < offset + 4)
-        return 0.0f;
-    const std::uint32_t word = CORE::LoadLE32(bytes.data() + offset);
-    float value = 0.0f;
-    std::memcpy(&value, &word, sizeof value);
-    return std::isfinite(value) ? value : 0.0f;
-}
+constexpr std::size_t kCanopyCanBeLost = 27;  // type record byte
+constexpr int kBombsExcludeDropTank = 831;    // flight-model data byte
 
 bool ArmingPreview() {
     return GAME::IsInstalled<PLANE_SCENE>() && GAME::Use<PLANE_SCENE>().ArmingPreviewShown();
@@ -94,7 +82,7 @@ public:
         for (int id = 0; id < 3; ++id) s.gaugePower[id] = p.GetEnginePower(id);
         const std::vector<unsigned char>& record = p.TypeInfo().bytes;
         s.canopyCanBeLost = record.size() > kCanopyCanBeLost && record[kCanopyCanBeLost] != 0;
-        s.suspensionScale = RecordFloat(record, kSuspensionScale);
+        s.suspensionScale = TypeRecordFloat(record, kTypeRecordSuspensionScale);
         s.firedGuns = p.Guns().firedGunMask;
         s.armingPreview = ArmingPreview();
         s.sharedStations = p.TypeInfo().physData.Uint8(kBombsExcludeDropTank) != 0;
@@ -123,7 +111,8 @@ public:
         setup.worldLoaded = !GAME::IsInstalled<PLANE_SCENE>() || GAME::Use<PLANE_SCENE>().WorldLoaded();
         setup.armingPreview = ArmingPreview();
         const std::vector<unsigned char>& record = plane_.TypeInfo().bytes;
-        setup.deepGearAnimations = record.size() > kDeepGearAnimations && record[kDeepGearAnimations] != 0;
+        setup.deepGearAnimations =
+            record.size() > kTypeRecordDeepGearAnimations && record[kTypeRecordDeepGearAnimations] != 0;
         ReadTurrets(setup);
     }
 

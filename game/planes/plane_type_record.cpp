@@ -2,6 +2,7 @@
 
 #include "files/data_names.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace PLANES {
@@ -83,6 +84,18 @@ bool ReadPlaneTypeRecord(const unsigned char* data, int size, PLANE_TYPE_RECORD&
         }
     }
     return true;
+}
+
+float TypeRecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
+    if (bytes.size() < offset + 4)
+        return 0.0f;
+    const std::uint32_t word = static_cast<std::uint32_t>(bytes[offset]) |
+                               static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
+                               static_cast<std::uint32_t>(bytes[offset + 2]) << 16 |
+                               static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+    float value = 0.0f;
+    std::memcpy(&value, &word, sizeof value);
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 }  // namespace PLANES

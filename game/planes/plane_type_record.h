@@ -4,8 +4,10 @@
 // the type list reads and the names that follow the record, as views into
 // the record's bytes.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace PLANES {
 
@@ -33,5 +35,12 @@ struct PLANE_TYPE_RECORD {
 // terminated where its length says, or a file name is not a relative name
 // inside the data tree.
 bool ReadPlaneTypeRecord(const unsigned char* data, int size, PLANE_TYPE_RECORD& record, std::string& error);
+
+// Places in the whole type record the draw controllers read: the suspension
+// scale (a float) and the deep-gear animations switch (a byte).
+inline constexpr std::size_t kTypeRecordSuspensionScale = 540;
+inline constexpr std::size_t kTypeRecordDeepGearAnimations = 1105;
+// The record's float at the offset; 0 past its end or when not finite.
+float TypeRecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset);
 
 }  // namespace PLANES

@@ -24,19 +24,8 @@
 namespace SHELL {
 namespace {
 
-constexpr std::size_t kSuspensionScaleOffset = 540;
-constexpr std::size_t kDeepGearOffset = 1105;
 // The maximum rack words (A) of the three payload groups in the flight-model data.
 constexpr int kStationLoad = 600;
-
-float RecordFloat(const std::vector<unsigned char>& bytes, std::size_t offset) {
-    if (bytes.size() < offset + 4)
-        return 0.0f;
-    const std::uint32_t word = CORE::LoadLE32(bytes.data() + offset);
-    float value = 0.0f;
-    std::memcpy(&value, &word, sizeof value);
-    return std::isfinite(value) ? value : 0.0f;
-}
 
 // The plane's turret gun of the gun number, or null.
 const PLANES::PLNGUN* TurretGun(const PLANES::PLANE& plane, int gunNumber) {
@@ -86,8 +75,9 @@ void PROGRAM_COCKPIT_SOURCE::ReadCockpitState(COCKPIT::CBN_DRAW_STATE& s) const 
             s.strutCompression[i] = mounting->strutCompression[i];
     }
     const std::vector<unsigned char>& record = p.TypeInfo().bytes;
-    s.suspensionScale = RecordFloat(record, kSuspensionScaleOffset);
-    s.deepGearAnimations = record.size() > kDeepGearOffset && record[kDeepGearOffset] != 0;
+    s.suspensionScale = PLANES::TypeRecordFloat(record, PLANES::kTypeRecordSuspensionScale);
+    s.deepGearAnimations = record.size() > PLANES::kTypeRecordDeepGearAnimations &&
+                           record[PLANES::kTypeRecordDeepGearAnimations] != 0;
     s.diveBrake = p.DiveBrake();
     // The flight model keeps its vectors as (x, up, forward).
     s.forwardAirVelocity = p.bodyVelocity.z;
@@ -162,7 +152,7 @@ int PROGRAM_COCKPIT_SOURCE::Turrets(COCKPIT::CBN_TURRET* turrets, int max) const
         turret.gunNumber = r[0], turret.elevatingId = r[1], turret.traversingId = r[2],
         turret.muzzleId = r[3];
         for (int i = 0; i < 3; ++i)
-            turret.rest[i] = RecordFloat(
+            turret.rest[i] = PLANES::TypeRecordFloat(
                 record, static_cast<std::size_t>(r - record.data()) + 24 + 4 * static_cast<std::size_t>(i));
         if (const PLANES::PLNGUN* gun = TurretGun(plane_, turret.gunNumber)) {
             turret.gun = gun;
