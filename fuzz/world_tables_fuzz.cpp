@@ -53,7 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WorldFileSource() = nullptr;
         return 0;
     }
-    LoadWorld(1, 1);
+    try {
+        LoadWorld(1, 1);
+    } catch (const WORLD_FILE_ERROR&) {
+        // A refused world is the reader's answer to a damaged file.
+        WorldFileSource() = nullptr;
+        return 0;
+    }
     const float half = WorldTables().sizeExponent > 0 && WorldTables().sizeExponent < 30
                            ? static_cast<float>(1 << (WorldTables().sizeExponent - 1))
                            : 65536.0f;

@@ -1,5 +1,6 @@
 #include "world/terrain_world/world_files.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -78,6 +79,36 @@ AIRFIELD_TYPE DecodeAirfieldType(const std::uint8_t* bytes) {
     t.spotSpacing = FloatAt(bytes + 8);
     t.rowDepth = FloatAt(bytes + 12);
     return t;
+}
+
+namespace {
+
+bool MeasureUsable(float metres) {
+    return std::isfinite(metres) && std::fabs(metres) <= kLongestSpotMeasure;
+}
+
+[[noreturn]] void RefuseAirfieldType(const std::string& path, std::size_t index, const char* what) {
+    char text[160];
+    std::snprintf(text, sizeof(text), ": airfield type %zu %s", index, what);
+    OXLIN_THROW(WORLD_FILE_ERROR(CORE::STRING((path + text).c_str())));
+}
+
+}  // namespace
+
+void CheckAirfieldTypes(const std::string& path, const std::vector<AIRFIELD_TYPE>& types) {
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const AIRFIELD_TYPE& t = types[i];
+        if (t.spotCount < 0 || t.spotCount > kMostParkingSpots) {
+            char what[96];
+            std::snprintf(what, sizeof(what), "has %d parking spots (0 to %d are possible)",
+                          static_cast<int>(t.spotCount), static_cast<int>(kMostParkingSpots));
+            RefuseAirfieldType(path, i, what);
+        }
+        if (!MeasureUsable(t.spotSpacing))
+            RefuseAirfieldType(path, i, "has an unusable spot spacing");
+        if (!MeasureUsable(t.rowDepth))
+            RefuseAirfieldType(path, i, "has an unusable row depth");
+    }
 }
 
 TRN_OBJECT_TYPE DecodeObjectType(const std::uint8_t* bytes) {

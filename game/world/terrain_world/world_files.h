@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/maths/vector.h"
+#include "core/runtime/exception.h"
 
 namespace TERRAIN_WORLD {
 
@@ -43,6 +44,20 @@ struct AIRFIELD_TYPE {
     float spotSpacing = 0;
     float rowDepth = 0;
 };
+
+// A runway of the longest kind parks a few hundred planes; a count beyond
+// this is a damaged or hostile file, refused before anything is allocated.
+inline constexpr std::int32_t kMostParkingSpots = 4096;
+// Spot spacings and row depths are metres along and across a runway.
+inline constexpr float kLongestSpotMeasure = 10000.0f;
+
+// A world file whose contents cannot be used; the text names the file.
+OXLIN_EXCEPTION_CLASS(WORLD_FILE_ERROR, CORE::IOException);
+
+// Refuses (WORLD_FILE_ERROR naming `path`) an airfield type whose spot count
+// is negative or beyond kMostParkingSpots, or whose measures are not finite
+// numbers within kLongestSpotMeasure.
+void CheckAirfieldTypes(const std::string& path, const std::vector<AIRFIELD_TYPE>& types);
 
 struct TRN_OBJECT_TYPE {
     static constexpr int kSize = 192;

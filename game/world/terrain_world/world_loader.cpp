@@ -80,8 +80,9 @@ RUNWAY_EXTENTS& Extents() {
 void ReadTypeTables(WORLD_TABLES& t) {
     t.sceneTypes =
         DecodeTable<SCENE_TYPE, DecodeSceneType>(ReadWorldFile(TerrainFilePath(t.terrain, "table.gst")));
-    t.airfieldTypes = DecodeTable<AIRFIELD_TYPE, DecodeAirfieldType>(
-        ReadWorldFile(TerrainFilePath(t.terrain, "table.gat")));
+    const std::string airfieldTypes = TerrainFilePath(t.terrain, "table.gat");
+    t.airfieldTypes = DecodeTable<AIRFIELD_TYPE, DecodeAirfieldType>(ReadWorldFile(airfieldTypes));
+    CheckAirfieldTypes(airfieldTypes, t.airfieldTypes);
     t.objectTypes = DecodeTable<TRN_OBJECT_TYPE, DecodeObjectType>(
         ReadWorldFile(TerrainFilePath(t.terrain, "table.got")));
     t.typesLoaded = true;
@@ -250,8 +251,15 @@ int LoadWorld(int terrain, int lightLoad) {
     t.sideRelation = WorldRules().allianceFlag == 0;
     if (!t.typeMapLoaded)
         ReadTypeMap(t);
-    if (!t.typesLoaded)
-        ReadTypeTables(t);
+    if (!t.typesLoaded) {
+        try {
+            ReadTypeTables(t);
+        } catch (const WORLD_FILE_ERROR&) {
+            // A refused world leaves nothing half loaded behind.
+            UnloadWorld();
+            throw;
+        }
+    }
     if (WorldRules().hasGameDefinition && CurrentRadarGrid() == nullptr)
         SetCurrentRadarGrid(std::make_unique<VEX_RADAR_GRID>());
     if (full && !t.worldCreated)

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "base/events/game_clock.h"
@@ -269,6 +271,44 @@ TEST_F(TerrainLoading, RecordsNamingNothingAreSkipped) {
     EXPECT_EQ(runway.scene, WorldTables().scenes[0].get());
     EXPECT_EQ(runway.spotCount, 8);
     EXPECT_EQ(runway.kind, 1);
+}
+
+// A lying count or measure in the airfield types refuses the world, naming
+// the file, before anything is allocated; nothing stays half loaded.
+TEST_F(TerrainLoading, AnAirfieldTypeBeyondReasonRefusesTheWorldNamingTheFile) {
+    struct CASE {
+        std::int32_t spots;
+        float spacing;
+        const char* said;
+    };
+    const CASE cases[] = {{2000000000, 20, "2000000000 parking spots"},
+                          {-1, 20, "-1 parking spots"},
+                          {kMostParkingSpots + 1, 20, "parking spots"},
+                          {8, std::nanf(""), "spot spacing"},
+                          {8, 1e30f, "spot spacing"}};
+    for (const CASE& c : cases) {
+        AIRFIELD_TYPE airfield;
+        airfield.spotCount = c.spots;
+        airfield.spotSpacing = c.spacing;
+        airfield.rowDepth = 10;
+        files.Put(kTerrain, "table.gat", EncodeTable<AIRFIELD_TYPE>({airfield}, EncodeAirfieldType));
+        try {
+            LoadWorld(kTerrain, 1);
+            ADD_FAILURE() << c.said << " was taken";
+        } catch (const WORLD_FILE_ERROR& refused) {
+            const std::string text = refused.what();
+            EXPECT_NE(text.find(TerrainFilePath(kTerrain, "table.gat")), std::string::npos) << text;
+            EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        }
+        EXPECT_FALSE(WorldLoaded()) << c.said;
+        EXPECT_TRUE(Airfields().empty()) << c.said;
+    }
+    AIRFIELD_TYPE most;
+    most.spotCount = kMostParkingSpots;
+    most.spotSpacing = 20;
+    files.Put(kTerrain, "table.gat", EncodeTable<AIRFIELD_TYPE>({most}, EncodeAirfieldType));
+    LoadWorld(kTerrain, 1);
+    EXPECT_EQ(Airfields()[0]->spotCount, kMostParkingSpots);
 }
 
 TEST_F(TerrainLoading, MissingTablesGiveZeroCounts) {
