@@ -10,8 +10,6 @@ namespace {
 
 // A frame clock whose source jumped by more than this re-bases its boundary.
 constexpr std::int32_t kLargestStep = 1000;
-// Below this many milliseconds left the wait spins instead of sleeping.
-constexpr std::int32_t kShortestSleep = 4;
 
 struct CLOCK {
     GAME_TIME::STATE state;
@@ -135,9 +133,10 @@ std::uint32_t GAME_TIME::WaitNextFrame() {
         Clock().sourceChanged = false;
         if (d >= length)
             break;
+        // The system's sleep is precise to well under a millisecond, so even
+        // the last few milliseconds are slept rather than spun.
         const std::int32_t left = length - d;
-        if (left >= kShortestSleep)
-            Clock().sleep(static_cast<std::uint32_t>(left < length ? left : length));
+        Clock().sleep(static_cast<std::uint32_t>(left < length ? left : length));
     }
     const std::int32_t n = d / length;
     s.framesAdvanced = static_cast<std::uint32_t>(n);

@@ -73,16 +73,13 @@ TEST_F(GameClock, WaitNextFrameAdvancesWholeFramesAndKeepsTheRest) {
     EXPECT_EQ(g_sleeps[0], 13u);
 }
 
-TEST_F(GameClock, UnderFourMillisecondsLeftItDoesNotSleep) {
+// An idle program rests: the last milliseconds of a frame are slept, not spun.
+TEST_F(GameClock, TheLastMillisecondsOfAFrameAreSlept) {
     GAME_TIME::Start(20);
     g_now += 17;
-    GAME_TIME::SetSystemClock(
-        [] {
-            return g_now += 1;  // each reading is a millisecond later
-        },
-        &FakeSleep);
     EXPECT_EQ(GAME_TIME::WaitNextFrame(), 20u);
-    EXPECT_TRUE(g_sleeps.empty());
+    ASSERT_EQ(g_sleeps.size(), 1u);
+    EXPECT_EQ(g_sleeps[0], 3u);
 }
 
 TEST_F(GameClock, FramesSinceWrapsAtSixteenBits) {
