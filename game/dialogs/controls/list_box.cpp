@@ -160,7 +160,12 @@ int LIST_BOX::ReadKey(const char* key, const KEY_ARGS& args, GAME::TEXT_READER& 
         if (scroller != nullptr) {
             ReadKeyLines(*scroller, reader, defines);
         } else {
+            // The block is read and dropped; the sink's buttons, which joined
+            // the dialog being built, go with it so nothing is left behind.
             VERTICAL_SCROLLER_FOR_LIST_BOX sink(0, 0);
+            for (BUTTON_FOR_SCROLLER* button : {sink.upButton, sink.downButton})
+                if (button != nullptr)
+                    button->ownedByScroller = 1;
             ReadKeyLines(sink, reader, defines);
         }
     } else if (Is(key, "NewVerticalScroller")) {

@@ -188,6 +188,28 @@ TEST_F(ListBox, SortingIsTheExchangeSortAndTheSelectionFollows) {
     EXPECT_STREQ(list->GetSelectedText().c_str(), "delta");
 }
 
+// A scroller block for a list without a scroller is read and dropped: no
+// stray buttons stay in the dialog to be drawn, hit or leaked.
+TEST_F(ListBox, AScrollerBlockWithoutAScrollerLeavesNothingInTheDialog) {
+    auto* list = dynamic_cast<UI::LIST_BOX*>(UI::CreateControlByType(*dialog, "LIST_BOX", "L"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->scroller, nullptr);
+    const std::size_t before = static_cast<std::size_t>(dialog->controls.Count());
+    std::string lines =
+        "VerticalScroller\nCrawlerProportSize 0.5\nNewButtonUp\nEndControl\nEndControl\n"
+        "TextColorNumbers 7\nEndControl\n";
+    for (char& c : lines)
+        if (c == '\n')
+            c = '\0';
+    GAME::TEXT_READER reader;
+    reader.SetPlain(lines.data(), static_cast<int>(lines.size()));
+    UI::DEFINE_TABLE defines;
+    UI::ReadKeyLines(*list, reader, defines);
+    EXPECT_EQ(static_cast<std::size_t>(dialog->controls.Count()), before);
+    EXPECT_EQ(list->scroller, nullptr);
+    EXPECT_EQ(list->textColour, 7) << "the keys after the block are read";
+}
+
 TEST_F(ListBox, DescriptionKeys) {
     auto* list = dynamic_cast<UI::LIST_BOX*>(UI::CreateControlByType(*dialog, "LIST_BOX", "L"));
     ASSERT_NE(list, nullptr);
