@@ -1,9 +1,24 @@
 #include "mission/game_pilot_records.h"
 
+#include <string>
 #include <utility>
 
 #include "core/base/debug_log.h"
 #include "platform/storage/whole_files.h"
+
+namespace {
+
+// The first of "<path>.bad", "<path>.bad.1", ... that does not exist, so an
+// earlier kept copy is never written over.
+std::string FreeKeptAsideName(const std::string& path) {
+    constexpr int kMostCopies = 1000;
+    std::string target = path + ".bad";
+    for (int n = 1; n < kMostCopies && platform::PathExists(target); ++n)
+        target = path + ".bad." + std::to_string(n);
+    return target;
+}
+
+}  // namespace
 
 GAME_PILOT_RECORDS::GAME_PILOT_RECORDS(std::function<std::string()> path,
                                        std::function<std::string()> pilotName)
@@ -22,12 +37,17 @@ void GAME_PILOT_RECORDS::LoadPilotFile() {
         case PILOT_FILE_READ::Whole:
             return;
         case PILOT_FILE_READ::Unmarked:
-            break;
+            // An empty file is the one written without records; anything
+            // else that is not a pilot file is kept, not written over.
+            if (content.empty())
+                break;
+            [[fallthrough]];
         case PILOT_FILE_READ::Damaged:
         case PILOT_FILE_READ::Cut:
-            if (platform::ReplaceWholeFile(path + ".bad", content.data(), content.size()))
-                DebugLogPrintf(nullptr, "Pilot file %s is damaged: kept as %s.bad, %zu records read\n",
-                               path.c_str(), path.c_str(), records_.size());
+            if (const std::string kept = FreeKeptAsideName(path);
+                platform::ReplaceWholeFile(kept, content.data(), content.size()))
+                DebugLogPrintf(nullptr, "Pilot file %s is damaged: kept as %s, %zu records read\n",
+                               path.c_str(), kept.c_str(), records_.size());
             else
                 DebugLogPrintf(nullptr, "Pilot file %s is damaged and cannot be kept aside\n", path.c_str());
             break;

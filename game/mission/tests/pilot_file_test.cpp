@@ -260,6 +260,26 @@ TEST(GamePilotRecords, DamagedFileIsKeptAsideAndRewrittenWithWhatWasRead) {
     EXPECT_EQ(Names(read), (std::vector<std::string>{"Ace", "Bee"}));
 }
 
+// A file that is not a pilot file is kept aside, never written over, and so
+// is each later one beside the copies already kept; the empty file the
+// program writes without records is simply read.
+TEST(GamePilotRecords, AFileNotMarkedAsAPilotFileIsKeptAside) {
+    PILOTS_AT at;
+    at.folder.Put("pilots.cnf", "");
+    at.Records()->LoadPilotFile();
+    EXPECT_FALSE(platform::PathExists(at.path + ".bad"));
+
+    const std::string notes =
+        "notes that are not a pilot file, long enough to fill a record " + std::string(300, 'x');
+    for (const std::string& content : {notes, std::string("short")}) {
+        at.folder.Put("pilots.cnf", content);
+        at.Records()->LoadPilotFile();
+        EXPECT_EQ(at.File(), "");
+    }
+    EXPECT_EQ(at.folder.Get("pilots.cnf.bad"), notes);
+    EXPECT_EQ(at.folder.Get("pilots.cnf.bad.1"), "short");
+}
+
 TEST(GamePilotRecords, UnwritableFileLeavesTheRecordsAndGoesOn) {
     PILOTS_AT at;
     GAME_PILOT_RECORDS records([&at] { return at.folder.Path() + "/missing/pilots.cnf"; },
