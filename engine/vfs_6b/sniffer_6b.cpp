@@ -5,7 +5,6 @@
 #include "core/runtime/wakeup.h"
 #include "vfs/exceptions.h"
 #include "vfs_6b/folder_6b.h"
-#include "vfs_o6/sniffer6.h"
 
 namespace VFS {
 

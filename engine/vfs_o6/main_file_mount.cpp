@@ -8,7 +8,6 @@
 #include "vfs/recognisers.h"
 #include "vfs/vfs.h"
 #include "vfs/vfs_events.h"
-#include "vfs_o6/sniffer6.h"
 
 namespace VFS {
 

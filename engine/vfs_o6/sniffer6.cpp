@@ -25,11 +25,6 @@ bool StartsWithSignature(const unsigned char* head, const char* signature) {
 
 }  // namespace
 
-int& MountingFlag() {
-    static int flag = 0;
-    return flag;
-}
-
 SNIFFER6::SNIFFER6() {
     RegisterSniffer(this);
 }

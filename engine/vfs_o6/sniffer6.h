@@ -10,10 +10,6 @@
 
 namespace VFS {
 
-// 1 only while the main-file mount asks the recognisers to open a candidate:
-// the folder they make is then the one mounted at the root.
-int& MountingFlag();
-
 class SNIFFER6 : public SNIFFER {
 public:
     // Registers itself at the end of the recogniser list; unregisters when destroyed.
