@@ -8,8 +8,8 @@
 #
 # oxlin_fuzz_target(<name> SOURCES <files...> DEPS <modules...> [DEFINITIONS <defines...>])
 #   makes the program fuzz_<name> (in <build>/fuzz) from the sources and the
-#   shared fuzz engine (fuzz/fuzz_engine.h, which brings vfs, core and
-#   platform), the modules above those linked whole. Its seed corpus,
+#   shared fuzz engine (fuzz/fuzz_engine.h, which brings vfs with its
+#   container formats, core and platform), the modules above those linked whole. Its seed corpus,
 #   <build>/fuzz/corpus/<name>, is written at build time by the seed writer
 #   with the project's own writers. scripts/fuzz-smoke runs them.
 

@@ -89,6 +89,17 @@ function(oxlin_module name)
     endif()
     get_property(below GLOBAL PROPERTY OXLIN_LINKED_${dep})
     list(APPEND closure ${below})
+    # The dependency's plug-ins come with it, except to the plug-ins themselves.
+    get_property(plug_ins GLOBAL PROPERTY OXLIN_PLUG_INS_${dep})
+    if(NOT name IN_LIST plug_ins)
+      foreach(plug_in IN LISTS plug_ins)
+        if(NOT plug_in IN_LIST closure)
+          target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${plug_in}>")
+          get_property(below GLOBAL PROPERTY OXLIN_LINKED_${plug_in})
+          list(APPEND closure ${plug_in} ${below})
+        endif()
+      endforeach()
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES closure)
   set_property(GLOBAL PROPERTY OXLIN_LINKED_${name} ${closure})
@@ -100,6 +111,18 @@ function(oxlin_module name)
   if(OXLIN_FUZZ)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
+endfunction()
+
+# oxlin_plug_in(<module> INTO <host>): a module that nothing includes, whose
+# objects register themselves with its host (the file system's container
+# formats register their recognisers with vfs). Called before the module's
+# oxlin_module, right after the host's folder: every module declared later
+# that depends on the host links the plug-in whole as well, so whatever uses
+# the host has it all, as if the plug-in were part of it. The host's own
+# tests, and the other plug-ins, go without it.
+function(oxlin_plug_in name)
+  cmake_parse_arguments(P "" "INTO" "" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY OXLIN_PLUG_INS_${P_INTO} ${name})
 endfunction()
 
 # oxlin_module_testing(<module> [DEPS <test-support libraries...>]): the

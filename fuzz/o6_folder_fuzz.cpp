@@ -2,7 +2,7 @@
 // pool strings, class names and the encryption header.
 
 #include "fuzz_engine.h"
-#include "vfs/o6/enumerator6.h"
+#include "vfs_o6/enumerator6.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::FreshMemoryFolder();

@@ -6,9 +6,9 @@
 #include "scene/objects/scene_object.h"
 #include "scene/records/corpus_loader.h"
 #include "scene_fuzz.h"
-#include "vfs/o6/enumerator6.h"
 #include "vfs/open_flags.h"
 #include "vfs/vfs.h"
+#include "vfs_o6/enumerator6.h"
 
 namespace {
 

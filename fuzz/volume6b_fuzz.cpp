@@ -1,7 +1,7 @@
 // 6B volumes: header, FAT, MFT, string pool and the folder tree.
 
 #include "fuzz_engine.h"
-#include "vfs/volume6b/folder_6b.h"
+#include "vfs_6b/folder_6b.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FUZZ::FreshMemoryFolder();

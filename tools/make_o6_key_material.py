@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes engine/vfs/o6/o6_key_material.cpp: the key material of the O6
+"""Writes engine/vfs_o6/o6_key_material.cpp: the key material of the O6
 folder-file ciphers (two XOR tables and two key texts).
 
 The material only obfuscates the content of encrypted folder files; it is not
@@ -8,10 +8,10 @@ generated once with this script and committed; the committed file is what
 counts (files written with one set of values can only be read with the same
 values). Run it again only to make a new, incompatible set:
 
-    python3 tools/make_o6_key_material.py [seed] > engine/vfs/o6/o6_key_material.cpp
+    python3 tools/make_o6_key_material.py [seed] > engine/vfs_o6/o6_key_material.cpp
 
 A program can replace the built-in material at run time with the setting
-"o6keyfile" (see engine/vfs/o6/crypt_key_material.h).
+"o6keyfile" (see engine/vfs_o6/crypt_key_material.h).
 """
 
 import sys
@@ -59,7 +59,7 @@ def main():
         "// Key material of the O6 folder-file ciphers: obfuscation, not secrecy.",
         "// clang-format off",
         "",
-        '#include "vfs/o6/crypt_key_material.h"',
+        '#include "vfs_o6/crypt_key_material.h"',
         "",
         "namespace VFS::O6_KEYS {",
         "",

@@ -19,6 +19,11 @@ SNIFFER_LIST Snapshot() {
 
 }  // namespace
 
+int& MountingFlag() {
+    static int flag = 0;
+    return flag;
+}
+
 SNIFFER_LIST* GetSnifferList() {
     return sniffers.Get();
 }

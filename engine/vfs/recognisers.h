@@ -48,4 +48,8 @@ GCPTR<ENUMERATOR> OpenFileAsFolder(const GCPTR<OFILE>& file);
 // OpeningException "<full name>: dont know how to create folder".
 GCPTR<ENUMERATOR> CreateFolderFile(const GCPTR<OFILE>& file, int flags);
 
+// 1 only while the main-file mount asks the recognisers to open a candidate:
+// the folder they make is then the one mounted at the root.
+int& MountingFlag();
+
 }  // namespace VFS

@@ -7,11 +7,11 @@
 #include "seeds.h"
 #include "testing/plain_folder.h"
 #include "vfs/file_interfaces.h"
-#include "vfs/o6/enumerator6.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
-#include "vfs/volume6b/folder_6b.h"
+#include "vfs_6b/folder_6b.h"
+#include "vfs_o6/enumerator6.h"
 
 namespace SEEDS {
 

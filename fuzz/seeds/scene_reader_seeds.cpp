@@ -14,9 +14,9 @@
 #include "scene/testing/track_builder.h"
 #include "scene_fuzz.h"
 #include "seeds.h"
-#include "vfs/o6/enumerator6.h"
 #include "vfs/open_flags.h"
 #include "vfs/vfs.h"
+#include "vfs_o6/enumerator6.h"
 
 namespace SEEDS {
 

@@ -30,11 +30,11 @@
 #include "gui/fonts/bitmap_font.h"
 #include "gui/fonts/font_table.h"
 #include "sun_pictures.h"
-#include "vfs/o6/enumerator6.h"
-#include "vfs/o6/main_file_mount.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams/streams.h"
 #include "vfs/vfs.h"
+#include "vfs_o6/enumerator6.h"
+#include "vfs_o6/main_file_mount.h"
 
 namespace {
 

@@ -1,0 +1,97 @@
+// Two processes and one container file on disk: while one writes it, the
+// other's writable open is refused with the sharing violation; once the
+// first has closed it, the second writes, and both processes' files are there.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/scratch_folder.h"
+#include "vfs/disk/disk_fs.h"
+#include "vfs/exceptions.h"
+#include "vfs/tests/fault_test_support.h"
+#include "vfs_6b/folder_6b.h"
+#include "vfs_o6/enumerator6.h"
+#include "vfs_o6/tests/o6_test_support.h"
+
+using FAULT_TEST::FILES;
+
+namespace {
+
+struct KIND {
+    const char* fileName;
+    FAULT_TEST::CONTAINER_KIND kind;
+};
+
+const KIND KINDS[] = {
+    {"pack.o6",
+     {[](const GCPTR<VFS::OFILE>& file, bool create) -> GCPTR<VFS::ENUMERATOR> {
+          return new VFS::ENUMERATOR6(file, create ? VFS::TRUNCATE : 0, 0);
+      },
+      [](GCPTR<VFS::ENUMERATOR>& folder) { O6_TEST::Close(folder); }}},
+    {"volume.o7",
+     {[](const GCPTR<VFS::OFILE>& file, bool create) -> GCPTR<VFS::ENUMERATOR> {
+          return new VFS::FOLDER_6B(file, create, false);
+      },
+      [](GCPTR<VFS::ENUMERATOR>& folder) {
+          folder->FlushCache();
+          folder.Release();
+      }}},
+};
+
+class ContainerSharingTest : public ::testing::Test {
+protected:
+    void TearDown() override { VFS::FlushFolderCaches(); }
+};
+
+TEST_F(ContainerSharingTest, ASecondWriterInAnotherProcessIsRefusedUntilTheFirstCloses) {
+    for (const KIND& k : KINDS) {
+        SCOPED_TRACE(k.fileName);
+        TESTING::SCRATCH_FOLDER scratch;
+        GCPTR<VFS::OFILE> image = O6_TEST::MemFile("image");
+        FAULT_TEST::Build(k.kind, image, {{"old.txt", "old"}});
+        scratch.Put(k.fileName, VFS_TEST::ReadAll(*image));
+
+        GCPTR<VFS::ENUMERATOR> disk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
+        GCPTR<VFS::ENUMERATOR> mine = disk->OpenFolder(k.fileName, 0);
+        FAULT_TEST::Put(*mine, "first.txt", "written by the first process");
+
+        std::string message;
+        const auto other = [&](bool write, int flags) {
+            GCPTR<VFS::ENUMERATOR> otherDisk = VFS::OpenDiskFolder(scratch.Path().c_str(), 0);
+            GCPTR<VFS::ENUMERATOR> folder = otherDisk->OpenFolder(k.fileName, flags);
+            if (write)
+                FAULT_TEST::Put(*folder, "second.txt", "written by the second process");
+            folder.Release();
+            otherDisk->FlushCache();
+        };
+        // Opened as it is (the disk folder probes it for reading first), or
+        // with CREATE (straight for writing).
+        for (int flags : {0, static_cast<int>(VFS::CREATE)}) {
+            EXPECT_TRUE(FAULT_TEST::InChildProcess([&] {
+                try {
+                    other(false, flags);
+                } catch (const VFS::SharingException& error) {
+                    const std::string text = error.Message().c_str();
+                    if (text.find("sharing violation (32): The process cannot access the file because it is "
+                                  "being used by another process.") != std::string::npos)
+                        _exit(0);
+                }
+                _exit(1);
+            })) << flags;
+        }
+
+        mine.Release();
+        disk->FlushCache();  // the first process closes the container
+        EXPECT_TRUE(FAULT_TEST::InChildProcess([&] { other(true, 0); }));
+
+        GCPTR<VFS::OFILE> copy = O6_TEST::MemFile("copy");
+        VFS_TEST::WriteText(*copy, scratch.Get(k.fileName));
+        EXPECT_EQ(FAULT_TEST::ReadBack(k.kind, copy),
+                  (FILES{{"old.txt", "old"},
+                         {"first.txt", "written by the first process"},
+                         {"second.txt", "written by the second process"}}));
+    }
+}
+
+}  // namespace
