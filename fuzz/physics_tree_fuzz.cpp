@@ -1,7 +1,9 @@
 // A plane type's physics data from arbitrary bytes: the element tree built
 // (records through offsets anywhere, counts and types as they come), then
-// copied, damaged and repaired; then the whole flight model set up, placed
-// in the air and on the ground and stepped a few times, and copied. A read
+// copied, damaged and repaired; then, when the loader's check of its numbers
+// lets the data through as the program's loader does, the whole flight model
+// set up, placed in the air and flown a few hundred steps with the controls
+// swept, copied, placed on the ground and rolled at full throttle. A read
 // outside the bytes or a fault in the step is a finding; a set-up that ends
 // the program on data it refuses is not. The same bytes are loaded as the gun
 // table first, so that the guns set up from whatever records they find and
@@ -64,7 +66,13 @@ void SetUpAndFly(const PLN_PHYS_DATA& view) {
     const double air[3] = {0.0, 1500.0, 0.0};
     plane.PlaceFlightModel(1, air, nullptr, nullptr, nullptr, false);
     PHYS_SIMPLE_BODY slots[PLN_GUN::kMaxRoundsPerStep];
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 300; ++i) {
+        // Pull, roll and kick the rudder in turn, so that the step meets
+        // turns, stalls and spins.
+        const float sweep = static_cast<float>((i / 50) % 3) - 1.0f;
+        plane.FilterPitchInput(sweep, 1);
+        plane.FilterRollInput(i % 100 < 50 ? sweep : 0.0f, 1);
+        plane.FilterYawInput(-sweep, 1);
         plane.Step();
         for (int id = 0; id < 4; ++id) {
             auto* gun =
@@ -72,7 +80,7 @@ void SetUpAndFly(const PLN_PHYS_DATA& view) {
             if (gun == nullptr)
                 continue;
             int rounds = 0;
-            gun->FireStep(slots, &rounds, i == 19, nullptr);
+            gun->FireStep(slots, &rounds, i % 40 == 39, nullptr);
             gun->Update();
             gun->ApplyLoads();
         }
@@ -82,7 +90,8 @@ void SetUpAndFly(const PLN_PHYS_DATA& view) {
     copied.StepReplica();
     const double ground[3] = {0.0, 10.0, 0.0};
     plane.PlaceFlightModel(0, ground, nullptr, nullptr, nullptr, false);
-    for (int i = 0; i < 5; ++i) plane.Step();
+    plane.SetThrottle(1.0f, 0);
+    for (int i = 0; i < 200; ++i) plane.Step();
 }
 
 }  // namespace
@@ -103,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BuildTree(view);
     try {
         FUZZ::FATAL_ERRORS_RAISE raise;
-        SetUpAndFly(view);
+        if (FindBadPhysValue(view).empty())
+            SetUpAndFly(view);
     } catch (const FUZZ::FATAL_ERROR_RAISED&) {
     }
     FLIGHT::ResetPhysicsError();

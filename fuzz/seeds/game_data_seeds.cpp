@@ -61,6 +61,61 @@ void WriteTextSeeds() {
     Save("game_texts", "lines.txt", GAMEDATA::PlainLines({"one", "", "three"}));
 }
 
+// The fighter's physics data as the data tool writes it from its source,
+// and variants that set up other ways: a nose wheel, a jet, a heavy
+// four-engined bomber on its wings. The fuzzer starts from data that
+// passes set-up, so that placement and a few hundred steps are reached.
+void WriteFighterSeeds() {
+    std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/PLANES/PHYS/FIGHTER1.phys.txt", std::ios::binary);
+    const std::string source((std::istreambuf_iterator<char>(in)), {});
+    struct VARIANT {
+        const char* name;
+        void (*change)(GAMEDATA::PHYS_DATA_WRITER& writer);
+    };
+    const VARIANT variants[] = {
+        {"fighter.txp", [](GAMEDATA::PHYS_DATA_WRITER&) {}},
+        {"fighter_nose_wheel.txp",
+         [](GAMEDATA::PHYS_DATA_WRITER& w) {
+             w.Set("dataFlags", 1);
+             w.Set("restPitch", 0.0);
+         }},
+        {"fighter_jet.txp",
+         [](GAMEDATA::PHYS_DATA_WRITER& w) {
+             w.Set("engineKind", 2);
+             w.Set("staticThrust", 16000);
+             w.Set("exhaustSpeedFactor", 60);
+             w.Set("economyRpm", 0.85);
+             w.Set("idleRpm", 0.3);
+         }},
+        {"bomber_four_engines.txp",
+         [](GAMEDATA::PHYS_DATA_WRITER& w) {
+             w.Set("planeClass", 4);
+             w.Set("engineCount", 4);
+             w.Set("enginesOnWings", 1);
+             w.Set("engineSpan", 4.5);
+             w.Set("emptyMass", 16000);
+             w.Set("crewCount", 7);
+         }},
+        {"fighter_fixed_gear.txp", [](GAMEDATA::PHYS_DATA_WRITER& w) { w.Set("dataFlags", 2); }},
+    };
+    // The nose-wheel variant stands on a three-point mounting.
+    std::string threePoint = source;
+    const std::string twoPoint = "[mounting]\ntype = 11\n";
+    if (const std::size_t at = threePoint.find(twoPoint); at != std::string::npos)
+        threePoint.replace(at, twoPoint.size(),
+                           "[mounting]\ntype = 12\ntailStrikePitch = 0.2\nnoseWheelZ = 2.5\n");
+    for (const VARIANT& variant : variants) {
+        GAMEDATA::PHYS_DATA_WRITER writer;
+        std::string image, error;
+        const bool nose = std::string(variant.name) == "fighter_nose_wheel.txp";
+        if (!GAMEDATA::ParsePhysSource(nose ? threePoint : source, &writer, &error))
+            return;
+        variant.change(writer);
+        if (writer.Write(&image, &error))
+            Save("physics_tree", variant.name, image);
+    }
+}
+
 // A plane type's physics data: a wing with a gun, the fuselage with a tank,
 // and a type with a record under every top-level slot.
 void WritePhysicsSeeds() {
@@ -85,6 +140,7 @@ void WritePhysicsSeeds() {
     for (int i = 0; i < 16; ++i) full.AddElement(i % 2 == 0 ? wing : fuselage);
     if (full.Write(&image, &error))
         Save("physics_tree", "full.txp", image);
+    WriteFighterSeeds();
 }
 
 // Gun tables as the data tool writes them: two guns, and the most records.

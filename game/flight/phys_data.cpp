@@ -61,16 +61,24 @@ void PLN_PHYS_DATA_FILE::Load(const char* typeName) {
     // Only a plain type name becomes a path; any other is refused like a missing file.
     if (IsPhysicsTypeName(typeName))
         buffer->LoadFile((std::string("PLANES\\PHYS\\") + typeName + "_P.TXP").c_str(), 0);
+    // The name is shown as far as it is printable and bounded.
+    std::string shown;
+    for (const char* c = typeName; c != nullptr && *c != '\0' && shown.size() < 64; ++c)
+        shown += (*c >= 0x20 && *c < 0x7F) ? *c : '?';
     if (buffer->Data() == nullptr || buffer->Size() < PHYS_FIELD::kHeaderSize) {
         GAME::SetErrorPlace("PHYS\\Pln_fio", __LINE__, __DATE__);
-        // The name is shown as far as it is printable and bounded.
-        std::string shown;
-        for (const char* c = typeName; c != nullptr && *c != '\0' && shown.size() < 64; ++c)
-            shown += (*c >= 0x20 && *c < 0x7F) ? *c : '?';
         GAME::FatalError("Invalid physics data:%s", shown.c_str());
     }
-    data_.bytes = buffer->Data();
-    data_.size = static_cast<std::size_t>(buffer->Size());
+    PLN_PHYS_DATA loaded;
+    loaded.bytes = buffer->Data();
+    loaded.size = static_cast<std::size_t>(buffer->Size());
+    // A number no plane can have never reaches a flight model.
+    const std::string bad = FindBadPhysValue(loaded);
+    if (!bad.empty()) {
+        GAME::SetErrorPlace("PHYS\\Pln_fio", __LINE__, __DATE__);
+        GAME::FatalError("Invalid physics data:%s: %s", shown.c_str(), bad.c_str());
+    }
+    data_ = loaded;
     buffer_ = std::move(buffer);
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace GAME {
 class TEXT_BUFFER;
@@ -93,3 +94,10 @@ private:
 
 // The type names that may become a path.
 bool IsPhysicsTypeName(const char* name);
+
+// The first float field of the data (the header, the element records
+// reached from it, the mounting record) that is no finite number, larger
+// than 1e9 either way, or a negative mass, inertia or size, as "<field> is
+// <value>" (an element's or the mounting's field after "element at
+// <offset>: " or "mounting: "); empty when every number is sound.
+std::string FindBadPhysValue(const PLN_PHYS_DATA& data);

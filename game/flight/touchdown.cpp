@@ -174,7 +174,10 @@ std::int32_t PLN_MOUNTING::UpdateFlightState() {
     float gap = a + restDepth;
     if (StrikeWingTip(gap, v))
         return s;
-    if ((m.groundFlags & kLiftOffSeen) != 0 &&
+    // A plane laid on its belly stays there: the lost legs' contact points
+    // lie up on the belly, and their clearance is no lift-off.
+    const bool onBelly = s == 3 && (m.groundFlags & kOnBelly) != 0;
+    if ((m.groundFlags & kLiftOffSeen) != 0 && !onBelly &&
         (s == 0 || lowestClearance > 0.3f * static_cast<float>(m.planeClass) + 0.6f)) {
         LiftOff();
         return s;

@@ -64,6 +64,11 @@ struct PLANE_DOOR {
 
 class PLANE : public GAME_OBJECT, public PLN_PHYS, public AI::UNITI, public AI::REGULABLE<PLANE> {
 public:
+    // The share of the world's wind that moves a plane in the flight state at
+    // the height above the ground: flying, all of it from 10 up, less below
+    // (by 0.05 a metre on the realistic model, 0.075 with the wind switch,
+    // else 0.095); not flying 0.5, 0.25 or 0.05 alike; rolling none.
+    static float WindExposure(int flightState, float heightAbove, bool realistic, bool windSwitch);
     static constexpr int kObjectFlags = 6;
     static constexpr int kNetworkClass = 1;
     // Airfield kind masks: land airfields, every airfield.

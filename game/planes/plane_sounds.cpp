@@ -13,6 +13,7 @@
 #include "planes/plane_state_host.h"
 #include "planes/plane_type_list.h"
 #include "scene/objects/scene_object.h"
+#include "world/defs/game_def.h"
 
 namespace PLANES {
 
@@ -425,11 +426,14 @@ float PLANE_SOUNDS::GetLevelOffset(S::SOURCE* source) {
     float L = -0.4f;
     if (crew)
         L = canopy == 1 ? -0.5f : canopy == 0 || canopy == 4 ? -0.4f : -0.45f;
+    // A high load fades the sounds, much more with the arena's blackout or
+    // redout on.
+    const GAME_DEF* definition = CurrentGameDef();
     const float n = plane_.loadFactor;
     if (n > 5.0f)
-        L -= (n - 5.0f) * 0.01f;
+        L -= (n - 5.0f) * (definition != nullptr && definition->blackout != 0 ? 0.04f : 0.01f);
     else if (n < -4.0f)
-        L += (n + 4.0f) * 0.01f;
+        L += (n + 4.0f) * (definition != nullptr && definition->redout != 0 ? 0.05f : 0.01f);
     if (sound >= kWindmill && sound <= 40)
         return EngineLevel(id, L);
     switch (sound) {

@@ -121,13 +121,19 @@ void PLANE::UpdateWind(bool stepped) {
         windVelocity = VECTOR3{0.0f, 0.0f, 0.0f};
         return;
     }
-    const VECTOR3 wind = PlaneWorld().WindAt(GetPosition());
-    float factor = realisticModel != 0 ? 0.5f : 0.05f;
+    const VECTOR3 air = PlaneWorld().WindAt(GetPosition());
+    const float factor = WindExposure(flightState, heightAbove_, realisticModel != 0, wind != 0);
+    windVelocity = VECTOR3{air.x * factor, air.z * factor, air.y * factor};
+}
+
+float PLANE::WindExposure(int flightState, float heightAbove, bool realistic, bool windSwitch) {
+    if (flightState == 0)
+        return 0.0f;
     if (flightState == 1 || flightState == 2) {
-        const float c = realisticModel != 0 ? 0.05f : 0.095f;
-        factor = heightAbove_ < 10.0f ? 1.0f - (10.0f - heightAbove_) * c : 1.0f;
+        const float c = realistic ? 0.05f : (windSwitch ? 0.075f : 0.095f);
+        return heightAbove < 10.0f ? 1.0f - (10.0f - heightAbove) * c : 1.0f;
     }
-    windVelocity = VECTOR3{wind.x * factor, wind.z * factor, wind.y * factor};
+    return realistic ? 0.5f : (windSwitch ? 0.25f : 0.05f);
 }
 
 // A remote copy about to touch the ground is held twice its margin above it,

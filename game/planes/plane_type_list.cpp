@@ -217,11 +217,11 @@ void PLANE_TYPE_TABLE::LoadWeaponTable(const char* path) {
         return;
     std::vector<unsigned char> bytes;
     GUN_TABLE& table = LoadedGunTable();
-    if (source_(path, false, bytes) && table.Load(bytes.data(), bytes.size()))
+    std::string refusal = "missing";
+    if (source_(path, false, bytes) && table.Load(bytes.data(), bytes.size(), &refusal))
         DebugLogPrintf(nullptr, "Weapon table %s loaded: %d records\n", path, table.Count());
     else
-        DebugLogPrintf(nullptr, "Weapon table %s refused: missing, or not 1 to %d whole records\n", path,
-                       GUN_TABLE::kMaxRecords);
+        DebugLogPrintf(nullptr, "Weapon table %s refused: %s\n", path, refusal.c_str());
 }
 
 void PLANE_TYPE_TABLE::ReleaseGameTables() {

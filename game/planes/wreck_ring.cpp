@@ -235,33 +235,64 @@ float WreckHeight(float ground, float verticalVelocity) {
     return ground + kWreckLift + std::max(std::min(verticalVelocity, 0.0f) * kSinkPerSpeed, kDeepestSink);
 }
 
-TRUP* CreatePlaneWreck(PLANE& plane, bool burning) {
+int PlaneWreckSizeClass(float mass) {
+    // Steps of 7,500 kg; no number (or a negative) is the smallest class.
+    const float quarters = std::trunc(mass * 4.0f);
+    if (!(quarters > 0.0f))
+        return 0;
+    return static_cast<int>(std::min(std::trunc(quarters / 30000.0f), 3.0f));
+}
+
+TRUP* CreatePlaneWreck(PLANE& plane, bool keepModel) {
     VECTOR3 at = plane.GetPosition();
     const float verticalVelocity = plane.GetVelocity().z;
+    // It burns (and its film keeps the plane's record) when the plane was on
+    // fire or had parts shot off.
+    const bool burning = (plane.stateFlags & PLN_STATE::kFires) != 0 || plane.brokenSectionMask != 0;
+    const bool player = plane.IsHuman();
     if (plane.InWorld())
         plane.LeaveWorld();
     WreckRing().MakeRoomForWreck();
     at.z = WreckHeight(PlaneWorld().GroundHeight(at.x, at.y), verticalVelocity);
-    // The model comes apart into the wreck's resting pieces; the wreck keeps
-    // what is left of it (a human's plane is loaded afresh by its repair
-    // before the next flight).
-    const int size = std::clamp(plane.SizeClass(), 0, 3);
-    BeginCollectingParts();
-    plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
-    std::vector<PLN_PART*> parts = EndCollectingParts();
-    TRUP* wreck = Keep(new TRUP(plane, at, burning));
-    wreck->TakeParts(std::move(parts));
-    if (WRECK_WORLD* world = InstalledWreckWorld())
-        world->PointEffect(kCrashPointEffect, size == 3 ? kLargeCrashEffectKind : kCrashEffectKind, at);
-    VECTOR3 normal{0.0f, 0.0f, 1.0f};
-    PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
-    const VECTOR3 forward = plane.GetForward();
-    wreck->MakeCrater(size + 1, normal, std::atan2(forward.x, forward.y));
-    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f%s%s\n",
-                   burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z,
+    const int size = PlaneWreckSizeClass(plane.mass);
+    WRECK_WORLD* world = InstalledWreckWorld();
+    TRUP* wreck = nullptr;
+    if (keepModel) {
+        // The plane as it stands, without a crater.
+        wreck = Keep(new TRUP(plane, at, burning));
+    } else {
+        if (world != nullptr)
+            world->PointEffect(kCrashPointEffect, size == 3 ? kLargeCrashEffectKind : kCrashEffectKind, at);
+        VECTOR3 normal{0.0f, 0.0f, 1.0f};
+        PlaneWorld().GroundHeightAndNormal(at.x, at.y, normal);
+        const VECTOR3 forward = plane.GetForward();
+        const float heading = std::atan2(forward.x, forward.y);
+        if (world != nullptr && world->FarWreckModelWanted(at, player)) {
+            // Far from the eye (or without the effects detail) the wreck is
+            // the world's model of its size, only inside the world.
+            if (!IsInsideWorld(at))
+                return nullptr;
+            const VECTOR3 axes[3] = {Unit(VECTOR3{forward.y, -forward.x, 0.0f}),
+                                     Unit(VECTOR3{forward.x, forward.y, 0.0f}), VECTOR3{0.0f, 0.0f, 1.0f}};
+            OBJECT* model = world->LoadListedModel(WRECK_WORLD::kWreckModels, size + 1);
+            wreck = Keep(new TRUP(TRUP::kPlaneWreck, plane.TypeInfo().record.typeId, model, "", "", at, axes,
+                                  size + 1, burning));
+        } else {
+            // The model comes apart into the wreck's resting pieces; the wreck
+            // keeps what is left of it (a human's plane is loaded afresh by its
+            // repair before the next flight).
+            BeginCollectingParts();
+            plane.BreakUp((5.0f * static_cast<float>(size) + 5.0f) * 1.5f, 1);
+            std::vector<PLN_PART*> parts = EndCollectingParts();
+            wreck = Keep(new TRUP(plane, at, burning));
+            wreck->TakeParts(std::move(parts));
+        }
+        wreck->MakeCrater(size + 1, normal, heading);
+    }
+    DebugLogPrintf(nullptr, "Plane wreck%s in slot %d (%d kept) at %.1f %.1f %.2f size %d%s%s\n",
+                   burning ? " (burning)" : "", wreck->Slot(), WreckRing().Held(), at.x, at.y, at.z, size,
                    wreck->Model() != nullptr ? ", the plane's model shown" : "",
                    wreck->Crater() != nullptr ? ", with its crater" : "");
-
     return wreck;
 }
 
@@ -310,6 +341,10 @@ TRUP* CreateVehicleWreck(const WRECK_VEHICLE& vehicle, int craterIndex) {
 }
 
 WRECK_WORLD::~WRECK_WORLD() = default;
+
+bool WRECK_WORLD::FarWreckModelWanted(const VECTOR3&, bool) {
+    return false;
+}
 
 WRECK_WORLD* InstalledWreckWorld() {
     return GAME::IsInstalled<WRECK_WORLD>() ? &GAME::Use<WRECK_WORLD>() : nullptr;

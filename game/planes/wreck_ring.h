@@ -113,9 +113,18 @@ WRECK_RING& WreckRing();
 bool IsInsideWorld(const VECTOR3& position);
 // A wreck rests 0.3 above the ground, sunk by a fast impact up to 0.7.
 float WreckHeight(float ground, float verticalVelocity);
+// The size class of a plane's wreck by its mass: 0..3 in steps of 7,500 kg.
+// It picks the crater (class + 1), the explosion (the larger for class 3)
+// and how hard the plane breaks apart.
+int PlaneWreckSizeClass(float mass);
 // The wreck of a crashed or burnt-out plane joins the ring (the plane
-// leaves the world first); it burns when the plane burned.
-TRUP* CreatePlaneWreck(PLANE& plane, bool burning);
+// leaves the world first); it burns when the plane was on fire or had parts
+// shot off. With keepModel it is the plane as it stands, without a crater;
+// otherwise the crash's explosion and a crater of the size class, and the
+// plane broken apart into the wreck's pieces, or, where the wreck world
+// wants it (far from the eye), the world's wreck model of the size instead,
+// only inside the world (null outside).
+TRUP* CreatePlaneWreck(PLANE& plane, bool keepModel);
 // A dead soldier's body, on land inside the world only (null otherwise).
 TRUP* CreateSoldierBody(int type, const VECTOR3& position);
 // A parachutist's body inside the world only, typed by the local client byte.

@@ -26,6 +26,11 @@ struct WRECK_WORLD {
     virtual void PointEffect(int effect, int kind, const VECTOR3& at) = 0;
     // The mark of a hit of the kind at a world point.
     virtual void HitEffect(int kind, const VECTOR3& at) = 0;
+    // True when a crashed plane at the point leaves the world's wreck model
+    // rather than its own broken one: with the effects detail off, or for a
+    // plane not the player's more than 500 from the camera outside every
+    // terrain scene. By default never.
+    virtual bool FarWreckModelWanted(const VECTOR3& at, bool player);
 };
 
 // The installed wreck world, null without one.

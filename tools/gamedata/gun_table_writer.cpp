@@ -7,10 +7,13 @@ namespace GAMEDATA {
 const std::vector<PHYS_FIELD_INFO>& GunTableFields() {
     using K = PHYS_KIND;
     static const std::vector<PHYS_FIELD_INFO> fields = {
-        {"gunId", 0, K::kUint16, 1},         {"gunKind", 4, K::kUint32, 1},
-        {"roundMass", 28, K::kFloat, 1},     {"roundEnergy", 36, K::kFloat, 1},
-        {"specialCharge", 40, K::kFloat, 1}, {"projectileScale", 44, K::kFloat, 1},
-        {"minBeltLength", 52, K::kUint8, 1},
+        {"gunId", 0, K::kUint16, 1, "id"},
+        {"gunKind", 4, K::kUint32, 1, "code: 0..4 select the round kinds' factors"},
+        {"roundMass", 28, K::kFloat, 1, "kg"},
+        {"roundEnergy", 36, K::kFloat, 1, "hit energy of a plain round"},
+        {"specialCharge", 40, K::kFloat, 1, "charge of an explosive round"},
+        {"projectileScale", 44, K::kFloat, 1, "factor of the drawn round's size"},
+        {"minBeltLength", 52, K::kUint8, 1, "belt entries, at most 10"},
     };
     return fields;
 }

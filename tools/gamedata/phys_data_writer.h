@@ -19,10 +19,13 @@ struct PHYS_FIELD_INFO {
     const char* name;
     int offset;
     PHYS_KIND kind;
-    int count;  // values in a row
+    int count;              // values in a row
+    const char* unit = "";  // what one value counts: m, kg, rad, a code, a factor
 };
 
-// The named fields of the header, of a gun record's tail and of the mounting record.
+// The named fields of the header, of a gun record's tail and of the mounting
+// record, each with its unit (SI: m, kg, s, rad, N, W; "factor" for a pure
+// number, "code", "flag", "bits" or "count" for a whole one).
 const std::vector<PHYS_FIELD_INFO>& PhysHeaderFields();
 const std::vector<PHYS_FIELD_INFO>& PhysGunFields();
 const std::vector<PHYS_FIELD_INFO>& PhysMountingFields();

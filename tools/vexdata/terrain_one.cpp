@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "core/text/path.h"
 #include "engine_session.h"
 #include "model_parts.h"
+#include "scene/objects/scene_object.h"
 #include "terrain/terrain_file_writer.h"
 #include "vfs/vfs.h"
 #include "world/collision_file_writer.h"
@@ -40,7 +43,9 @@ TRN_OBJECT_RECORD Placed(int type, int scene, VECTOR3 position) {
 }
 
 // 16 x 16 cells over the world: sea (1) along the west edge, a lake (6),
-// forest (5) north of the town, fields (3) elsewhere.
+// forest (5) north of the town, airfield ground (4) round the airbase's
+// runway (the cells of x -2560 to -1536, y -1024 to 1024), fields (3)
+// elsewhere.
 std::string TypeMap() {
     SURFACE_TYPE_FILE::MAP map;
     map.width = 16;
@@ -55,6 +60,8 @@ std::string TypeMap() {
         map.cells[static_cast<std::size_t>(row * 16 + 1)] = 1;
     }
     map.cells[5 * 16 + 8] = 6;
+    for (int row = 6; row < 10; ++row)
+        for (int column = 3; column < 5; ++column) map.cells[static_cast<std::size_t>(row * 16 + column)] = 4;
     for (int column = 10; column < 14; ++column) map.cells[static_cast<std::size_t>(13 * 16 + column)] = 5;
     map.blockRoots.assign(3, 0);
     return SURFACE_TYPE_FILE::Write(map);
@@ -170,6 +177,32 @@ std::string StandingBox(float halfWidth, float halfDepth, float height) {
 
 }  // namespace
 
+bool WriteTerrainOneModels(const std::string& folder, std::string* message) {
+    try {
+        const std::filesystem::path path = std::filesystem::path(folder) / kRunwayModel;
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        SCENE_WRITER::OBJECT_FILE file(VFS::FromWin32Path(path.string().c_str()).c_str());
+        // A flat strip along its y: the world reads the runway's width and
+        // length from the model's bounds.
+        const PART strip{"Runway",
+                         -1,
+                         {0, 0, 0},
+                         {Box({-0.5f * kRunwayWidth, -0.5f * kRunwayLength, 0.0f},
+                              {0.5f * kRunwayWidth, 0.5f * kRunwayLength, 0.05f})},
+                         COLOR{96, 96, 92},
+                         {}};
+        std::vector<SCENE_WRITER::CORPUS_NODE> parts{WritePart(file, strip, {0, 0, 0})};
+        file.Dummy("Scene Root")
+            .Corpus(10, SCENE_WRITER::Node("Scene Root", std::move(parts)), OBJECT::RootName().c_str());
+        VFS::FlushFolderCaches();
+    } catch (const std::exception& error) {
+        *message = std::string("terrain 1's models: ") + error.what();
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
     TERRAIN_DESCRIPTION d;
     Name(d.name, "Channel coast");
@@ -198,7 +231,7 @@ std::vector<std::pair<std::string, std::string>> TerrainOneFiles() {
 
     TRN_OBJECT_TYPE runway, hangar, house, sock, workshop;
     Name(runway.name, "Runway");
-    Name(runway.model, "Runway.o6");
+    Name(runway.model, kRunwayModel);
     runway.value = -1;
     Name(hangar.name, "Hangar");
     Name(hangar.model, "Hangar.o6");

@@ -15,4 +15,12 @@ namespace VEXDATA {
 
 std::vector<std::pair<std::string, std::string>> TerrainOneFiles();
 
+// The airbase's runway model, an object file of the program's folder: a
+// strip of the runway's width and length (metres), whose bounds give the
+// runway airfield its area. Written on the started engine core.
+constexpr const char* kRunwayModel = "Runway.o6";
+constexpr float kRunwayWidth = 40.0f;
+constexpr float kRunwayLength = 1200.0f;
+bool WriteTerrainOneModels(const std::string& folder, std::string* message);
+
 }  // namespace VEXDATA

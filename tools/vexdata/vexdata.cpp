@@ -190,7 +190,8 @@ int WriteModels(const std::string& folder) {
     std::string message;
     if (VEXDATA::WriteFighterModels(folder, &message) && VEXDATA::WriteCockpitModels(folder, &message) &&
         VEXDATA::WriteInstrumentModels(folder, &message) && VEXDATA::WriteArrowModel(folder, &message) &&
-        VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message))
+        VEXDATA::WriteParachuteModels(folder, &message) && VEXDATA::WriteWeaponModels(folder, &message) &&
+        VEXDATA::WriteTerrainOneModels(folder, &message))
         return 0;
     std::fprintf(stderr, "vexdata: %s\n", message.c_str());
     return 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,6 +105,41 @@ TEST(GunTable, CountsAndSizesOutsideTheFileAreRefused) {
     }
     GUN_TABLE table;
     EXPECT_FALSE(table.Load(nullptr, 100));
+}
+
+// A value no gun can have refuses the whole table, naming the record and the field.
+TEST(GunTable, AbsurdValuesAreRefusedNamingTheField) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* field;
+        double value;
+        bool accepted;
+    } cases[] = {
+        {"roundMass", -0.012, false},    {"roundMass", 0, true},           {"roundMass", nan, false},
+        {"roundMass", 1e30, false},      {"roundMass", 90, true},          {"roundEnergy", 1e38, false},
+        {"roundEnergy", -1, false},      {"roundEnergy", 0, true},         {"specialCharge", nan, false},
+        {"specialCharge", -1e30, false}, {"projectileScale", -0.5, false}, {"projectileScale", 1e30, false},
+        {"minBeltLength", -5, false},    {"minBeltLength", 11, false},     {"minBeltLength", 10, true},
+    };
+    for (const auto& c : cases) {
+        GUN_SOURCE cannon{{"gunId", {2}},        {"gunKind", {3}},        {"roundMass", {0.12}},
+                          {"roundEnergy", {29}}, {"specialCharge", {40}}, {"projectileScale", {1}},
+                          {"minBeltLength", {5}}};
+        cannon[c.field] = {c.value};
+        std::string bytes, error;
+        ASSERT_TRUE(GAMEDATA::WriteGunTable({GUN_SOURCE{{"gunId", {1}}, {"roundMass", {0.012}}}, cannon},
+                                            &bytes, &error))
+            << error;
+        GUN_TABLE table;
+        std::string refusal;
+        const bool loaded =
+            table.Load(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &refusal);
+        EXPECT_EQ(loaded, c.accepted) << c.field << " " << c.value;
+        if (c.accepted)
+            continue;
+        EXPECT_EQ(table.Count(), 0) << "nothing kept of a refused table";
+        EXPECT_EQ(refusal.rfind(std::string("record 2: ") + c.field + " ", 0), 0u) << refusal;
+    }
 }
 
 // ---- guns on a plane ----

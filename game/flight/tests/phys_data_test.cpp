@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -172,6 +173,99 @@ TEST_F(PhysData, WriterAndReaderAgreeOnEveryField) {
     EXPECT_EQ(s.Int16(850), -7);
     EXPECT_EQ(s.Float(884), 0.25f);
     EXPECT_EQ(s.Uint8(956), 0);
+}
+
+// Every float field the writer knows, spoilt in turn with a value no plane
+// can have, is found and named; a sound value of a field is not.
+TEST_F(PhysData, EveryFloatFieldWithABadNumberIsNamed) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double bad[] = {nan, inf, -inf, 1e30, -1e30, 2e9};
+    using K = GAMEDATA::PHYS_KIND;
+    enum WHERE { kHeader, kGun, kMounting, kElement };
+    struct FIELD {
+        WHERE where;
+        std::string name;
+        int count;
+    };
+    std::vector<FIELD> fields;
+    for (const auto& f : GAMEDATA::PhysHeaderFields())
+        if (f.kind == K::kFloat)
+            fields.push_back({kHeader, f.name, f.count});
+    for (const auto& f : GAMEDATA::PhysGunFields())
+        if (f.kind == K::kFloat)
+            fields.push_back({kGun, f.name, f.count});
+    for (const auto& f : GAMEDATA::PhysMountingFields())
+        if (f.kind == K::kFloat)
+            fields.push_back({kMounting, f.name, f.count});
+    fields.push_back({kElement, "position", 3});
+    fields.push_back({kElement, "extent", 3});
+    fields.push_back({kElement, "param", 1});
+    ASSERT_EQ(FindBadPhysValue(View(Image(SmallPlane()))), "");
+    for (const FIELD& field : fields) {
+        for (int index = 0; index<field.count; index += field.count - 1> 0 ? field.count - 1 : 1) {
+            for (const double value : bad) {
+                PHYS_DATA_WRITER writer = SmallPlane();
+                GAMEDATA::PHYS_MOUNTING mounting;
+                mounting.fields["mainZ"] = {0.4};
+                PHYS_ELEMENT wing = Element(2, 1, 35);
+                PHYS_ELEMENT gun = Element(5, 17, 10);
+                PHYS_ELEMENT tank = Element(4, 0x800);
+                tank.SetParamFloat(150.0f);
+                std::vector<double> row(static_cast<std::size_t>(field.count), 1.0);
+                row[static_cast<std::size_t>(index)] = value;
+                std::string prefix;
+                if (field.where == kHeader) {
+                    writer = PHYS_DATA_WRITER();
+                    ASSERT_TRUE(writer.Set(field.name, row)) << field.name;
+                } else if (field.where == kGun) {
+                    gun.tail[field.name] = row;
+                    prefix = "element at ";
+                } else if (field.where == kMounting) {
+                    mounting.fields[field.name] = row;
+                    prefix = "mounting: ";
+                } else if (field.name == "param") {
+                    tank.SetParamFloat(static_cast<float>(value));
+                    prefix = "element at ";
+                } else {
+                    (field.name == "position" ? tank.position : tank.extent)[index] =
+                        static_cast<float>(value);
+                    prefix = "element at ";
+                }
+                wing.children = {gun, tank};
+                writer.AddElement(wing);
+                writer.SetMounting(mounting);
+                const std::string image = Image(writer);
+                const std::string found = FindBadPhysValue(View(image));
+                EXPECT_EQ(found.rfind(prefix, 0), 0u) << field.name << " " << value << ": " << found;
+                EXPECT_NE(found.find(field.name + " is "), std::string::npos)
+                    << field.name << "[" << index << "] " << value << ": " << found;
+            }
+        }
+    }
+    // Masses, inertias and sizes are not negative; other fields may be.
+    for (const char* name : {"emptyMass", "defaultFuel", "fuelCapacity", "inertiaRoll", "wingArea", "span"}) {
+        PHYS_DATA_WRITER writer;
+        writer.Set(name, -1.0);
+        EXPECT_EQ(FindBadPhysValue(View(Image(writer))), std::string(name) + " is -1") << name;
+    }
+    for (const char* name : {"tailArm", "zeroLiftAngle", "wingHeight", "gLimitNegative"}) {
+        PHYS_DATA_WRITER writer;
+        writer.Set(name, -5.2);
+        EXPECT_EQ(FindBadPhysValue(View(Image(writer))), "") << name;
+    }
+}
+
+// Loaded from the data, a bad number ends the program naming the type and the field.
+TEST_F(PhysData, ABadNumberInTheFileIsFatal) {
+    PHYS_DATA_WRITER writer = SmallPlane();
+    writer.Set("defaultFuel", std::numeric_limits<double>::quiet_NaN());
+    MountImage("PLANES\\PHYS\\BAD_P.TXP", Image(writer));
+    const SERVICES_TESTING::FATAL_REPORT report = SERVICES_TESTING::CatchFatal([] {
+        PLN_PHYS_DATA_FILE file;
+        file.Load("BAD");
+    });
+    EXPECT_EQ(report.message, "Invalid physics data:BAD: defaultFuel is nan");
 }
 
 TEST_F(PhysData, LoadReadsTheTypesFileAndReleases) {

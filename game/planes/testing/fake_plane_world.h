@@ -18,6 +18,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     };
     float ground = 0.0f;
     int surface = 3;
+    VECTOR3 windAt{0.0f, 0.0f, 0.0f};  // the world's wind (x, y, z up)
     bool online = false;
     bool clouds = false;
     bool territory = false;
@@ -40,7 +41,7 @@ struct FAKE_PLANE_WORLD : PLANES::PLANE_WORLD {
     }
     int SurfaceType(float, float) override { return surface; }
     bool InClouds(const VECTOR3&) override { return clouds; }
-    VECTOR3 WindAt(const VECTOR3&) override { return VECTOR3{0.0f, 0.0f, 0.0f}; }
+    VECTOR3 WindAt(const VECTOR3&) override { return windAt; }
     std::uint32_t GameTime() override { return now; }
     bool TournamentStart(std::uint32_t& start) override {
         start = tournamentStart;

@@ -17,7 +17,8 @@ struct RECORDING_WRECK_WORLD : PLANES::WRECK_WORLD {
         int effect, kind;
         VECTOR3 at;
     };
-    int listEntries = 5;  // entries 0 .. listEntries - 1 exist
+    int listEntries = 5;    // entries 0 .. listEntries - 1 exist
+    bool farModel = false;  // what FarWreckModelWanted answers
     std::vector<std::pair<int, int>> listed;
     std::vector<std::string> named;
     std::vector<EFFECT> effects;
@@ -37,6 +38,7 @@ struct RECORDING_WRECK_WORLD : PLANES::WRECK_WORLD {
         effects.push_back({'p', effect, kind, at});
     }
     void HitEffect(int kind, const VECTOR3& at) override { effects.push_back({'h', 0, kind, at}); }
+    bool FarWreckModelWanted(const VECTOR3&, bool) override { return farModel; }
 };
 
 }  // namespace GAME_TESTING

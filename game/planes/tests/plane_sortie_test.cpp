@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "planes/table_message.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "planes/testing/recording_wreck_world.h"
 #include "planes/wreck_ring.h"
 #include "scene/objects/scene_object.h"
 #include "world/defs/game_def.h"
@@ -629,11 +631,12 @@ TEST_F(PlaneSortieTest, TheDefaultFlightTimeSetsTheSortiesFuel) {
 }
 
 // The end of a computer plane's flight: in the air it explodes, stopped
-// it burns, wrecked it crashes, on water it ditches; each is reported.
+// it is left as it stands (no crater), wrecked it crashes, on water it
+// ditches; each is reported.
 TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
     const struct {
         int state, surface, code;
-        std::vector<bool> wrecks;
+        std::vector<bool> wrecks;  // each wreck: kept whole, without a crater
     } cases[] = {{1, 3, 6, {}}, {3, 3, 2, {true}}, {4, 3, 1, {false}}, {4, 6, 1, {}}};
     for (const auto& c : cases) {
         world_.destroyed.clear();
@@ -650,7 +653,7 @@ TEST_F(PlaneSortieTest, AComputerPlanesFlightEndsAsItsStateAndSurfaceSay) {
         std::vector<bool> wrecks;
         for (int slot = 0; slot < PLANES::WRECK_RING::kSlots; ++slot)
             if (const PLANES::TRUP* wreck = PLANES::WreckRing().At(slot))
-                wrecks.push_back(wreck->Burning());
+                wrecks.push_back(wreck->CraterIndex() < 0);
         EXPECT_EQ(wrecks, c.wrecks) << c.state << " " << c.surface;
         EXPECT_TRUE(plane->Finished());
         EXPECT_EQ(plane->InWorld(), c.wrecks.empty()) << c.state << " " << c.surface;
@@ -674,6 +677,95 @@ TEST_F(PlaneSortieTest, ACrashedPlanesWreckSinksByItsImpactSpeed) {
         EXPECT_EQ(wreck->Kind(), PLANES::TRUP::kPlaneWreck);
         EXPECT_EQ(wreck->Type(), typeId_);
     }
+}
+
+// How much of the wind moves a plane: flying, all of it from 10 m up and
+// less nearer the ground; standing or settling a share by the model and the
+// wind switch; rolling none.
+TEST(PlaneWind, TheExposureFollowsTheStateTheHeightTheModelAndTheWindSwitch) {
+    const struct {
+        int state;
+        float height;
+        bool realistic, windSwitch;
+        float share;
+    } cases[] = {
+        {1, 500, false, false, 1.0f}, {2, 10, true, true, 1.0f},
+        {1, 0, false, false, 0.05f},  {1, 0, false, true, 0.25f},
+        {1, 0, true, true, 0.5f},     {1, 4, false, true, 1.0f - 6 * 0.075f},
+        {1, 4, true, false, 0.7f},    {1, 4, false, false, 1.0f - 6 * 0.095f},
+        {3, 0, false, false, 0.05f},  {3, 50, false, true, 0.25f},
+        {3, 0, true, false, 0.5f},    {0, 0, true, true, 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(PLANE::WindExposure(c.state, c.height, c.realistic, c.windSwitch), c.share, 1e-6f)
+            << c.state << " " << c.height << " " << c.realistic << " " << c.windSwitch;
+}
+
+// The plane's step hands the world's wind (x, y, z up) to its flight model
+// (x, up, z) at its exposure.
+TEST_F(PlaneSortieTest, TheStepGivesTheFlightModelTheWindAtThePlane) {
+    world_.windAt = VECTOR3{3.0f, -4.0f, 0.5f};
+    std::unique_ptr<PLANE> plane = Make();
+    const VECTOR3 point{300, 200, 1500};
+    plane->PlaceForStart(false, &point, nullptr);
+    for (int i = 0; i < 8; ++i) plane->Step();
+    ASSERT_EQ(plane->flightState, 1);
+    EXPECT_FLOAT_EQ(plane->windVelocity.x, 3.0f);
+    EXPECT_FLOAT_EQ(plane->windVelocity.y, 0.5f);
+    EXPECT_FLOAT_EQ(plane->windVelocity.z, -4.0f);
+}
+
+// The wreck's size class comes from the plane's mass in steps of 7,500 kg.
+TEST(PlaneWreckSize, TheMassGivesTheClassInStepsOf7500) {
+    const struct {
+        float mass;
+        int size;
+    } cases[] = {{0, 0},     {3000, 0},  {7499.9f, 0}, {7500, 1}, {14999, 1},
+                 {15000, 2}, {22500, 3}, {80000, 3},   {-50, 0},  {std::nanf(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(PLANES::PlaneWreckSizeClass(c.mass), c.size) << c.mass;
+}
+
+// The size class sets the crater and the explosion; a plane kept whole has
+// neither and the wreck keeps its model; far from the eye the world's wreck
+// model of the size stands in for the plane's.
+TEST_F(PlaneSortieTest, APlaneWreckTakesItsCraterAndExplosionFromTheMass) {
+    GAME_TESTING::RECORDING_WRECK_WORLD wrecks;
+    wrecks.listEntries = 10;
+    GAME_TESTING::SCOPED_INTERFACE<PLANES::WRECK_WORLD> wrecksInstalled{wrecks};
+    const struct {
+        float mass;
+        bool keep, far;
+        int crater, explosion;  // explosion kind, 0 none
+    } cases[] = {
+        {3000, false, false, 1, 36}, {9000, false, false, 2, 36}, {25000, false, false, 4, 37},
+        {3000, true, false, -1, 0},  {16000, false, true, 3, 36},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mass << " kg, keep " << c.keep << ", far " << c.far);
+        std::unique_ptr<PLANE> plane = Make();
+        const VECTOR3 point{300, 200, 500};
+        plane->PlaceForStart(false, &point, nullptr);
+        plane->mass = c.mass;
+        wrecks.farModel = c.far;
+        wrecks.effects.clear();
+        wrecks.listed.clear();
+        const PLANES::TRUP* wreck = PLANES::CreatePlaneWreck(*plane, c.keep);
+        ASSERT_NE(wreck, nullptr);
+        EXPECT_EQ(wreck->CraterIndex(), c.crater);
+        int explosion = 0;
+        for (const auto& e : wrecks.effects)
+            if (e.what == 'p' && e.effect == 30)
+                explosion = e.kind;
+        EXPECT_EQ(explosion, c.explosion);
+        EXPECT_EQ(plane->Model() == nullptr, !c.far) << "the wreck took the plane's own model";
+        const bool listedWreck = std::find(wrecks.listed.begin(), wrecks.listed.end(),
+                                           std::pair<int, int>{PLANES::WRECK_WORLD::kWreckModels,
+                                                               c.crater}) != wrecks.listed.end();
+        EXPECT_EQ(listedWreck, c.far) << "the world's wreck model of the size";
+        EXPECT_NE(wreck->Model(), nullptr);
+    }
+    PLANES::WreckRing().DeleteAllWrecks();
+    PLANES::WreckRing().ClearWreckRing();
 }
 
 struct OWNER : AI::UNITI {

@@ -348,6 +348,32 @@ TEST_F(PlaneSoundsTest, NearTheStallTheWarningSoundsLowAndDeep) {
     EXPECT_EQ(plane.Sounds().Playing(PS::kStallWarning), nullptr);
 }
 
+// The load beyond +5 g and -4 g fades every sound: by 0.01 a g, by 0.04
+// with the arena's blackout and 0.05 with its redout.
+TEST_F(PlaneSoundsTest, TheLoadFadesTheSoundsMoreWithBlackoutAndRedout) {
+    PLANE& plane = Place(false);
+    plane.Sounds().UpdateGunSounds(1u | 16u);
+    S::SOURCE* gun = plane.Sounds().Playing(20);
+    ASSERT_NE(gun, nullptr);
+    plane.loadFactor = 1.0f;
+    const float level = plane.Sounds().GetLevelOffset(gun);  // a gun's, at 1 g
+    const struct {
+        float load;
+        int blackout, redout;
+        float fade;
+    } cases[] = {
+        {5.0f, 1, 1, 0.0f},  {8.0f, 0, 0, -0.03f},  {8.0f, 1, 0, -0.12f},  {8.0f, 0, 1, -0.03f},
+        {-4.0f, 1, 1, 0.0f}, {-6.0f, 0, 0, -0.02f}, {-6.0f, 0, 1, -0.10f}, {-6.0f, 1, 0, -0.02f},
+    };
+    for (const auto& c : cases) {
+        CurrentGameDef()->blackout = c.blackout;
+        CurrentGameDef()->redout = c.redout;
+        plane.loadFactor = c.load;
+        EXPECT_NEAR(plane.Sounds().GetLevelOffset(gun), level + c.fade, 1e-5f)
+            << c.load << " g, blackout " << c.blackout << ", redout " << c.redout;
+    }
+}
+
 TEST_F(PlaneSoundsTest, CheckStateSoundsThePlaneAndItsLevelsFollowTheEngine) {
     PLANE& plane = Place(false);
     Engine().startState = PLN_ENGINE_STATE::kRunning;

@@ -1278,9 +1278,10 @@ TEST_F(ProgramTest, TheAirfieldsServiceAnswerRefillsThePlayersPlane) {
 
 // The player's fighter on its spot of the running mission, started through
 // the mission's player's flights: it is the current player's plane with the
-// view on it, and the exit key (Escape) ends its flight through
-// EndPlayerFlight: leaving without a result settles 0x1A with score 0 and
-// no text, and the mission is left long before the frame limit.
+// view on it, and the exit key (Escape) ends its flight at once (it stands
+// on airfield ground) through EndPlayerFlight: leaving without a result
+// settles 0x1A with score 0 and no text, and the mission is left long
+// before the frame limit.
 TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     CopyBuiltPlaneModels(folder);
     VFS::FlushFolderCaches();
@@ -1299,15 +1300,15 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     const std::size_t told = run.output.find("Flight start told to the chat lines: Flight started at ");
     ASSERT_NE(told, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Flight start told", told + 1), std::string::npos);
-    // The exit key starts the leave countdown; when it runs out the flight ends.
-    const std::size_t leaving = run.output.find("Leaving the mission in 3", started);
-    ASSERT_NE(leaving, std::string::npos) << run.output;
-    const std::size_t loss = run.output.find("Player's loss: code 0x1A score 0 ", leaving);
+    // Standing on its airfield's ground, the exit key ends the flight at
+    // once, without the leave countdown.
+    EXPECT_EQ(run.output.find("Leaving the mission in 3", started), std::string::npos) << run.output;
+    const std::size_t loss = run.output.find("Player's loss: code 0x1A score 0 ", started);
     ASSERT_NE(loss, std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Player's loss: ", loss + 1), std::string::npos) << "settled once";
     EXPECT_EQ(run.output.find("Flight result: "), std::string::npos) << "leaving has no result text";
     // The frame that leaves shows the exit line, its 0 seconds dropped.
-    const std::size_t exitLine = run.output.find("Exit line: ", leaving);
+    const std::size_t exitLine = run.output.find("Exit line: ", started);
     ASSERT_NE(exitLine, std::string::npos) << run.output;
     EXPECT_LT(exitLine, loss);
     EXPECT_EQ(run.output.substr(exitLine, run.output.find('\n', exitLine) - exitLine),
@@ -1316,7 +1317,7 @@ TEST_F(ProgramTest, TheExitKeyEndsThePlayersFlightThroughItsEnd) {
     ASSERT_NE(ended, std::string::npos) << run.output;
     unsigned frames = 0;
     ASSERT_EQ(std::sscanf(run.output.c_str() + ended, "Mission ended: %u frames", &frames), 1);
-    EXPECT_LT(frames, 300u) << "left well before the frame limit";
+    EXPECT_LT(frames, 60u) << "left the frame after the key";
 }
 
 // The film key (Shift+R) pressed while the player's fighter flies beside a

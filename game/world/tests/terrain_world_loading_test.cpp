@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/events/game_clock.h"
 #include "base/events/time_events.h"
 #include "console/language/console_registry.h"
@@ -13,6 +15,7 @@
 #include "scene/view/world.h"
 #include "terrain/terrain_file_writer.h"
 #include "terrain_world_test_support.h"
+#include "vfs/vfs.h"
 #include "world/airfield/camp_status.h"
 #include "world/arena_tables.h"
 #include "world/production.h"
@@ -351,7 +354,8 @@ TEST_F(TerrainLoading, DescriptionsComeFromTheirFiles) {
 namespace {
 
 // Terrain 1 of the game data: two scenes of different camps, one runway
-// airfield with its spots, placed objects, water along the west edge.
+// airfield with its spots on airfield ground, its runway 40 x 1200 by its
+// model, placed objects, water along the west edge.
 TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     // The ground's square meshes read their shaders through a renderer.
     struct RENDERER {
@@ -367,17 +371,30 @@ TEST(TerrainOne, TheGameDataHoldsALoadableTerrainOne) {
     EXPECT_TRUE(TerrainExists(1));
     EXPECT_EQ(GetTerrainCampMask(1), 1);
     EXPECT_EQ(CountGroundObjects(1), 7);
+    // The runway's model, drawn into the program's folder, gives the runway
+    // airfield its width and length.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(OXLIN_RUN_FOLDER);
+    VFS::FlushFolderCaches();
     LoadWorld(1, 1);
+    std::filesystem::current_path(previous);
+    VFS::FlushFolderCaches();
     ASSERT_EQ(WorldTables().scenes.size(), 2u);
     EXPECT_NE(WorldTables().scenes[0]->camp, WorldTables().scenes[1]->camp);
     ASSERT_EQ(Airfields().size(), 1u);
     EXPECT_EQ(Airfields()[0]->spotCount, 16);
+    EXPECT_FLOAT_EQ(Airfields()[0]->width, 40.0f);
+    EXPECT_FLOAT_EQ(Airfields()[0]->length, 1200.0f);
     EXPECT_EQ(GetSurfaceTypeAt({-4000, 0, 0}), 1);
     // Its surface types are named by the game texts.
     GAME::LoadGameTexts();
     EXPECT_EQ(GetSurfaceTypeName(GetSurfaceTypeAt({-4000, 0, 0})), "Water");
     EXPECT_EQ(GetSurfaceTypeName(GetSurfaceTypeAt({0, 0, 0})), "Fields");
     EXPECT_EQ(GetSurfaceTypeName(GetSurfaceTypeAt({2000, 3000, 0})), "Forest");
+    // The airbase's runway and spots lie on airfield ground.
+    for (const VECTOR3 at : {VECTOR3{-2000, 0, 0}, VECTOR3{-2030, -570, 0}, VECTOR3{-1970, 570, 0}})
+        EXPECT_EQ(GetSurfaceTypeAt(at), 4) << at.x << " " << at.y;
+
     GAME::FreeGameTexts();
     EXPECT_EQ(GetTerritoryCampAt({-2000, 0, 0}), 0);
     // The full load finds the ground inside the archive: flat at the base
