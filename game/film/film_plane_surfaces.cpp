@@ -3,9 +3,11 @@
 // undercarriage values and mounting.
 
 #include <cmath>
+#include <cstring>
 
 #include "base/packed_positions.h"
 #include "film/film_plane_copies.h"
+#include "film/film_rounding.h"
 
 namespace FILM {
 
@@ -50,7 +52,7 @@ std::uint8_t Byte(int value) {
 // A deflection's byte: over its limit, with its sign, at most 255 (and, so
 // a deflection past the other side does not wrap, at least 0).
 int SurfaceByte(float value, float limit, int factor) {
-    const long byte = std::lround(value / limit * static_cast<float>(factor));
+    const long byte = RoundHalfAway(value / limit * static_cast<float>(factor));
     return byte > 255 ? 255 : byte < 0 ? 0 : static_cast<int>(byte);
 }
 
@@ -67,10 +69,10 @@ std::uint32_t HitPointWord(const std::array<float, 3>& point) {
 
 std::uint16_t GearCode(float value) {
     const float shifted = value + 20.0f;
-    return static_cast<std::uint16_t>(std::lround((shifted < 0.0f     ? 0.0f
-                                                   : shifted > 120.0f ? 120.0f
-                                                                      : shifted) *
-                                                  540.0f));
+    return static_cast<std::uint16_t>(RoundHalfAway((shifted < 0.0f     ? 0.0f
+                                                     : shifted > 120.0f ? 120.0f
+                                                                        : shifted) *
+                                                    540.0f));
 }
 
 float GearThreshold(float value) {
@@ -129,6 +131,9 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
 
 void WRITER::WriteHitPoints(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
+    // Points that are their copies to the bit have not moved.
+    if (!all && std::memcmp(plane.hitPoints.data(), copy.hitPoints.data(), sizeof copy.hitPoints) == 0)
+        return;
     for (int k = 0; k < 8; ++k) {
         const auto& point = plane.hitPoints[static_cast<std::size_t>(k)];
         auto& old = copy.hitPoints[static_cast<std::size_t>(k)];

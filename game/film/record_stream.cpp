@@ -93,7 +93,7 @@ void STREAM_WRITER::Append(const std::uint8_t* bytes, std::size_t length) {
     }
 }
 
-void STREAM_WRITER::WriteRecord(const std::uint8_t* record) {
+void STREAM_WRITER::WriteRecordAnyway(const std::uint8_t* record) {
     const int length = RecordLength(record[0]);
     if (length <= 0) {
         WriteVariable(record);

@@ -10,11 +10,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "film/film_file.h"
+#include "film/film_records.h"
 
 namespace FILM {
 
@@ -49,8 +51,21 @@ public:
     // The file being written until Close puts it in place (in place: the file itself).
     const std::string& AsidePath() const { return aside_; }
 
-    // One whole record (its length from the record table), counted.
-    void WriteRecord(const std::uint8_t* record);
+    // One whole record (its length from the record table), counted. A
+    // fixed record that fits the buffer is copied in place; the rest
+    // (a variable record, a full buffer, a closed or failed stream) take
+    // the general way.
+    void WriteRecord(const std::uint8_t* record) {
+        const int length = RecordLength(record[0]);
+        if (length > 0 && static_cast<std::uint32_t>(length) < kStreamBlock - fill_ && file_.IsOpen() &&
+            !failed_) {
+            std::memcpy(buffer_ + fill_, record, static_cast<std::size_t>(length));
+            fill_ += static_cast<std::uint32_t>(length);
+            ++count_;
+            return;
+        }
+        WriteRecordAnyway(record);
+    }
     // A variable record given as its first L bytes; the trailing L is added.
     void WriteVariable(const std::uint8_t* record);
     // Bytes without counting a record.
@@ -64,6 +79,7 @@ public:
     std::uint32_t RecordCount() const { return count_; }
 
 private:
+    void WriteRecordAnyway(const std::uint8_t* record);
     bool WriteFile(std::int64_t offset, const void* bytes, std::size_t length);
     void Flush();
     bool Begin(const std::string& path, bool inPlace);
