@@ -35,6 +35,36 @@ bool FILM_FILE::Sync() {
     return open_ && platform::SyncFileData(handle_) == 0;
 }
 
+bool FILM_FILE::ReadWhole(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const platform::FILE_HANDLE file =
+        platform::OpenFile(path, platform::ACCESS_READ, platform::SHARE_READ | platform::SHARE_WRITE,
+                           platform::DISPOSITION::OPEN_EXISTING, 0);
+    if (file == platform::INVALID_FILE_HANDLE)
+        return false;
+    std::uint64_t size = 0;
+    bool ok = platform::GetFileSize(file, size) && size <= 0xFFFFFFFFu;
+    std::size_t read = 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(size));
+        ok = platform::ReadFile(file, bytes.data(), bytes.size(), read);
+        bytes.resize(read);
+    }
+    // A file still growing (a recording in place) is read on to its end.
+    char block[4096];
+    while (ok && read == static_cast<std::size_t>(size)) {
+        std::size_t more = 0;
+        ok = platform::ReadFile(file, block, sizeof block, more) && bytes.size() + more <= 0xFFFFFFFFu;
+        if (!ok || more == 0)
+            break;
+        bytes.append(block, more);
+    }
+    platform::CloseFile(file);
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
 void FILM_FILE::Close() {
     if (open_)
         platform::CloseFile(handle_);

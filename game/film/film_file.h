@@ -25,6 +25,11 @@ public:
     bool Sync();
     void Close();
 
+    // The whole file at path, read in one call of its size (and whatever
+    // was added while reading); false when it cannot be opened or read, or
+    // is larger than a stream can count (4 GiB).
+    static bool ReadWhole(const std::string& path, std::string& bytes);
+
 private:
     int handle_ = -1;
     bool open_ = false;

@@ -23,7 +23,7 @@ bool READER::Load(bool loaded, int step) {
     inserts_.clear();
     last_.reset();
     lastInsertTime_ = -1;
-    if (!loaded || stream_.RecordCount() == 0)
+    if (!loaded || stream_.AtEnd())
         return false;
     const RECORD first = stream_.Next();
     if (first.size() != kHeaderSize || first[0] != 0)
@@ -35,7 +35,15 @@ bool READER::Load(bool loaded, int step) {
     return true;
 }
 
-RECORD READER::Read() {
+// Without inserts nothing is met beside the stream (an insert made later
+// starts its own count).
+inline RECORD READER::Read() {
+    if (inserts_.empty())
+        return forward_ ? stream_.Next() : stream_.Prev();
+    return ReadBesideInserts();
+}
+
+RECORD READER::ReadBesideInserts() {
     const std::size_t cursor = stream_.Cursor();
     if (cursor != metAt_ || forward_ != metForward_) {
         metAt_ = cursor;

@@ -170,58 +170,70 @@ bool STREAM_READER::OpenBytes(std::string bytes) {
     bytes_ = std::move(bytes);
     history_.clear();
     historyCursor_ = 0;
-    first_ = cursor_ = end_ = kStreamHeaderSize;
+    first_ = cursor_ = checked_ = kStreamHeaderSize;
+    complete_ = false;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
     if (bytes_.size() < kStreamHeaderSize || !IsStreamHeader(data, kStreamHeaderSize)) {
-        first_ = cursor_ = end_ = 0;
+        first_ = cursor_ = checked_ = 0;
+        complete_ = true;
         bytes_.clear();
         return false;
     }
-    // One walk over the whole stream finds where its sound records end; the
-    // header's count is not trusted (0 after a killed recording).
-    std::size_t at = kStreamHeaderSize;
-    while (at < bytes_.size()) {
-        const std::size_t size = RecordSize(data + at, bytes_.size() - at);
-        if (size == 0)
-            break;
-        history_.push_back(data[at]);
-        at += size;
-    }
-    end_ = at;
+    // The header's count is not trusted (0 after a killed recording), only
+    // taken, within the bytes there are, for the room the history needs.
+    const std::size_t size = bytes_.size();
+    const std::uint32_t counted = GetU32(data + 8);
+    history_.reserve(std::min<std::size_t>(counted != 0 ? counted : size / 16, size - kStreamHeaderSize));
     return true;
+}
+
+std::size_t STREAM_READER::CheckAhead(bool whole) const {
+    if (complete_)
+        return 0;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    const std::size_t size = bytes_.size();
+    // A block of 64 KB at a time keeps the bytes checked at hand for the
+    // walk that follows.
+    const std::size_t stop = whole || size - checked_ < 65536 ? size : checked_ + 65536;
+    std::size_t at = checked_;
+    while (at < stop) {
+        const int length = RecordLength(data[at]);
+        std::size_t step = static_cast<std::size_t>(length);
+        if (length <= 0)
+            step = RecordSize(data + at, size - at);
+        else if (step > size - at)
+            step = 0;
+        if (step == 0) {
+            complete_ = true;
+            break;
+        }
+        history_.push_back(data[at]);
+        at += step;
+    }
+    if (at == size)
+        complete_ = true;
+    const std::size_t checked = at - checked_;
+    checked_ = at;
+    return checked;
+}
+
+std::size_t STREAM_READER::End() const {
+    CheckAhead(true);
+    return checked_;
+}
+
+std::uint32_t STREAM_READER::RecordCount() const {
+    CheckAhead(true);
+    return static_cast<std::uint32_t>(history_.size());
 }
 
 bool STREAM_READER::OpenFile(const std::string& path) {
     std::string bytes;
-    if (!platform::ReadWholeFile(path, bytes)) {
+    if (!FILM_FILE::ReadWhole(path, bytes)) {
         OpenBytes(std::string());
         return false;
     }
     return OpenBytes(std::move(bytes));
-}
-
-RECORD STREAM_READER::Next() {
-    if (cursor_ >= end_)
-        return {};
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    const std::size_t size = RecordSize(data + cursor_, end_ - cursor_);
-    const RECORD record(data + cursor_, size);
-    cursor_ += size;
-    ++historyCursor_;
-    return record;
-}
-
-RECORD STREAM_READER::Prev() {
-    if (cursor_ <= first_ || historyCursor_ == 0)
-        return {};
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    const std::uint8_t opcode = history_[--historyCursor_];
-    const int length = RecordLength(opcode);
-    // A fixed record is found through the opcode history, a variable one
-    // through its trailing length byte.
-    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u;
-    cursor_ -= size;
-    return RECORD(data + cursor_, size);
 }
 
 std::size_t STREAM_READER::PreviousStart() const {
@@ -233,10 +245,11 @@ std::size_t STREAM_READER::PreviousStart() const {
 }
 
 std::size_t STREAM_READER::NextEnd() const {
-    if (cursor_ >= end_)
+    if (cursor_ >= checked_ && CheckAhead() == 0)
         return cursor_;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    return cursor_ + RecordSize(data + cursor_, end_ - cursor_);
+    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes_.data()) + cursor_;
+    const int length = RecordLength(at[0]);
+    return cursor_ + (length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u);
 }
 
 void STREAM_READER::Rebase() {

@@ -103,7 +103,9 @@ std::size_t RecordSize(const std::uint8_t* record, std::size_t available);
 // Reads a stream held whole in memory. Only the complete, well-framed
 // records from the start are kept: the stream ends before the first cut or
 // damaged record, whatever its header counts (a recording that was killed
-// counts 0 and is found by the same walk).
+// counts 0 and is found by the same walk). Each record's framing is checked
+// once, when the walk forwards first reaches it (End and RecordCount walk
+// the rest at once), so a film is read in one pass.
 class STREAM_READER {
 public:
     // False (and no records) for a block under 16 bytes, another magic or a
@@ -111,8 +113,33 @@ public:
     bool OpenBytes(std::string bytes);
     bool OpenFile(const std::string& path);
 
-    RECORD Next();
-    RECORD Prev();
+    RECORD Next() {
+        std::size_t size = 0;
+        if (cursor_ >= checked_ && CheckAhead() == 0)
+            return {};
+        // Framed already: the opcode history and the length table (or a
+        // variable record's length byte) give the size.
+        const int length = RecordLength(history_[historyCursor_]);
+        if (length > 0)
+            size = static_cast<std::size_t>(length);
+        else
+            size = static_cast<std::uint8_t>(bytes_[cursor_ + 1]) + 1u;
+        const auto* at = reinterpret_cast<const std::uint8_t*>(bytes_.data()) + cursor_;
+        cursor_ += size;
+        ++historyCursor_;
+        return RECORD(at, size);
+    }
+    RECORD Prev() {
+        if (cursor_ <= first_ || historyCursor_ == 0)
+            return {};
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+        const int length = RecordLength(history_[--historyCursor_]);
+        // A fixed record is found through the opcode history, a variable
+        // one through its trailing length byte.
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u;
+        cursor_ -= size;
+        return RECORD(data + cursor_, size);
+    }
     // The cursor becomes the first position: nothing before it is read again.
     void Rebase();
     // Where the record before the cursor starts and the one at it ends (the
@@ -120,22 +147,31 @@ public:
     std::size_t PreviousStart() const;
     std::size_t NextEnd() const;
 
-    bool AtEnd() const { return cursor_ == end_; }
+    bool AtEnd() const { return NextEnd() == cursor_; }
     bool AtFirst() const { return cursor_ == first_; }
     std::size_t Cursor() const { return cursor_; }
     std::size_t First() const { return first_; }
-    std::size_t End() const { return end_; }
+    // Where the sound records end.
+    std::size_t End() const;
     // The records readable in the whole stream (from the header on).
-    std::uint32_t RecordCount() const { return static_cast<std::uint32_t>(history_.size()); }
+    std::uint32_t RecordCount() const;
     const std::string& Bytes() const { return bytes_; }
 
 private:
+    // Checks the records after the checked part, a block of them at a time
+    // (all when whole): the bytes newly checked, 0 when the sound records
+    // end there.
+    std::size_t CheckAhead(bool whole = false) const;
+
     std::string bytes_;
-    std::vector<std::uint8_t> history_;  // the opcode of every record, in order
+    // The opcode of every record checked, in order, and where the checked
+    // part ends; both grow as the walk first reaches a record.
+    mutable std::vector<std::uint8_t> history_;
+    mutable std::size_t checked_ = kStreamHeaderSize;
+    mutable bool complete_ = true;  // every record is checked
     std::size_t historyCursor_ = 0;
     std::size_t first_ = kStreamHeaderSize;
     std::size_t cursor_ = kStreamHeaderSize;
-    std::size_t end_ = kStreamHeaderSize;
 };
 
 }  // namespace FILM
