@@ -2,6 +2,7 @@
 // masks and nine deflections), the eight hit points and the flight model's
 // undercarriage values and mounting.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -60,11 +61,17 @@ bool IsZero(const std::array<float, 3>& point) {
     return std::fabs(point[0]) < 0.00001f && std::fabs(point[1]) < 0.00001f && std::fabs(point[2]) < 0.00001f;
 }
 
+// The hit-point word: y x 50, x x 100 and z x 25, each truncated toward
+// zero, taken as a signed 16-bit value and held within its field (y 1023,
+// x 2047, z 255); a coordinate past any whole number counts 0.
 std::uint32_t HitPointWord(const std::array<float, 3>& point) {
-    const auto field = [](float value, float scale) {
-        return static_cast<int>(static_cast<std::int16_t>(static_cast<int>(value * scale)));
+    const auto field = [](float value, float scale, int bound) {
+        const float scaled = value * scale;
+        const int whole = scaled > -2147483648.0f && scaled < 2147483648.0f ? static_cast<int>(scaled) : 0;
+        return std::clamp(static_cast<int>(static_cast<std::int16_t>(whole)), -bound, bound);
     };
-    return GAME::PackHitPoint(field(point[0], 100.0f), field(point[1], 50.0f), field(point[2], 25.0f));
+    return GAME::PackHitPoint(field(point[1], 50.0f, 1023), field(point[0], 100.0f, 2047),
+                              field(point[2], 25.0f, 255));
 }
 
 std::uint16_t GearCode(float value) {

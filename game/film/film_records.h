@@ -56,6 +56,15 @@ inline bool IsKnownOpcode(std::uint8_t opcode) {
     return opcode < kOpcodeCount;
 }
 
+// View angles (records 16 to 20 and 28) are kept in [0, 2 pi) in
+// ten-thousandths, 0 to 62831, so that any angle fits their 16 bits.
+inline constexpr double kTwoPi = 6.283185307179586;
+inline constexpr int kAngleFieldTop = 62831;
+// The angle of such a field: the unsigned field x 0.0001.
+inline float ViewAngleOf(std::uint16_t field) {
+    return static_cast<float>(field * 0.0001);
+}
+
 using HEADER = std::array<std::uint8_t, kHeaderSize>;
 
 // Header fields by offset.

@@ -174,7 +174,7 @@ TEST(FilmFixedBytes, WriterKeepsEveryByte) {
     const std::string bytes = FixedFilm(folder);
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.size(), 234038u);
-    EXPECT_EQ(FilmDigest(bytes), 6754232269343890864ull);
+    EXPECT_EQ(FilmDigest(bytes), 8370831793211714211ull);
 }
 
 TEST(FilmFixedBytes, ReaderHandsTheSameRecordsBothWays) {
@@ -202,8 +202,8 @@ TEST(FilmFixedBytes, ReaderHandsTheSameRecordsBothWays) {
     EXPECT_EQ(forwardSteps, 450);
     EXPECT_EQ(forwardRecords, 32487u);
     EXPECT_EQ(reader.seen.size(), 64539u);
-    EXPECT_EQ(forward, 15084502034590886945ull);
-    EXPECT_EQ(backward, 12621918714888922228ull);
+    EXPECT_EQ(forward, 15708822465650948288ull);
+    EXPECT_EQ(backward, 10293269296656517045ull);
 }
 
 }  // namespace
