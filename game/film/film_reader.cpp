@@ -172,7 +172,7 @@ bool READER::IsCommentRecent() const {
 bool READER::SaveEdited(const std::string& path) const {
     if (!header_)
         return false;
-    const std::string& bytes = stream_.Bytes();
+    const std::string_view bytes = stream_.Bytes();
     std::string out;
     out.reserve(stream_.End() + inserts_.size() * 256);
     std::uint8_t streamHeader[kStreamHeaderSize];
@@ -182,11 +182,11 @@ bool READER::SaveEdited(const std::string& path) const {
     out.append(reinterpret_cast<const char*>(header_->data()), kHeaderSize);
     std::size_t at = kStreamHeaderSize + kHeaderSize;
     for (const INSERT& insert : inserts_) {
-        out.append(bytes, at, insert.anchor - at);
+        out.append(bytes.substr(at, insert.anchor - at));
         out.append(reinterpret_cast<const char*>(insert.record.data()), insert.record.size());
         at = insert.anchor;
     }
-    out.append(bytes, at, stream_.End() - at);
+    out.append(bytes.substr(at, stream_.End() - at));
 
     FILM_FILE file;
     return file.Open(path) && file.WriteAt(0, out.data(), out.size()) && file.Sync();

@@ -167,37 +167,51 @@ std::size_t RecordSize(const std::uint8_t* record, std::size_t available) {
 }
 
 bool STREAM_READER::OpenBytes(std::string bytes) {
-    bytes_ = std::move(bytes);
-    history_.clear();
+    std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes.size()]);
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    return Take(std::move(copy), bytes.size());
+}
+
+bool STREAM_READER::OpenFile(const std::string& path) {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    if (!FILM_FILE::ReadWhole(path, bytes, size))
+        size = 0;
+    return Take(std::move(bytes), size);
+}
+
+bool STREAM_READER::Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size) {
+    historyCount_ = 0;
     historyCursor_ = 0;
     first_ = cursor_ = checked_ = kStreamHeaderSize;
     complete_ = false;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    if (bytes_.size() < kStreamHeaderSize || !IsStreamHeader(data, kStreamHeaderSize)) {
+    if (size < kStreamHeaderSize || !IsStreamHeader(bytes.get(), kStreamHeaderSize)) {
+        bytes_.reset();
+        history_.reset();
+        size_ = 0;
         first_ = cursor_ = checked_ = 0;
         complete_ = true;
-        bytes_.clear();
         return false;
     }
-    // The header's count is not trusted (0 after a killed recording), only
-    // taken, within the bytes there are, for the room the history needs.
-    const std::size_t size = bytes_.size();
-    const std::uint32_t counted = GetU32(data + 8);
-    history_.reserve(std::min<std::size_t>(counted != 0 ? counted : size / 16, size - kStreamHeaderSize));
+    bytes_ = std::move(bytes);
+    size_ = size;
+    // Every record takes a byte at least; the pages of the room no record
+    // needs are never touched.
+    history_.reset(new std::uint8_t[size - kStreamHeaderSize + 1]);
     return true;
 }
 
 std::size_t STREAM_READER::CheckAhead(bool whole) const {
     if (complete_)
         return 0;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    const std::size_t size = bytes_.size();
-    // A block of 64 KB at a time keeps the bytes checked at hand for the
-    // walk that follows.
-    const std::size_t stop = whole || size - checked_ < 65536 ? size : checked_ + 65536;
+    const std::uint8_t* data = bytes_.get();
+    const std::size_t size = size_;
+    std::uint8_t* history = history_.get();
+    std::size_t count = historyCount_;
     std::size_t at = checked_;
-    while (at < stop) {
-        const int length = RecordLength(data[at]);
+    while (at < size && (whole || at == checked_)) {
+        const std::uint8_t opcode = data[at];
+        const int length = RecordLength(opcode);
         std::size_t step = static_cast<std::size_t>(length);
         if (length <= 0)
             step = RecordSize(data + at, size - at);
@@ -207,11 +221,12 @@ std::size_t STREAM_READER::CheckAhead(bool whole) const {
             complete_ = true;
             break;
         }
-        history_.push_back(data[at]);
+        history[count++] = opcode;
         at += step;
     }
     if (at == size)
         complete_ = true;
+    historyCount_ = count;
     const std::size_t checked = at - checked_;
     checked_ = at;
     return checked;
@@ -224,30 +239,21 @@ std::size_t STREAM_READER::End() const {
 
 std::uint32_t STREAM_READER::RecordCount() const {
     CheckAhead(true);
-    return static_cast<std::uint32_t>(history_.size());
-}
-
-bool STREAM_READER::OpenFile(const std::string& path) {
-    std::string bytes;
-    if (!FILM_FILE::ReadWhole(path, bytes)) {
-        OpenBytes(std::string());
-        return false;
-    }
-    return OpenBytes(std::move(bytes));
+    return static_cast<std::uint32_t>(historyCount_);
 }
 
 std::size_t STREAM_READER::PreviousStart() const {
     if (cursor_ <= first_ || historyCursor_ == 0)
         return cursor_;
     const int length = RecordLength(history_[historyCursor_ - 1]);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    const std::uint8_t* data = bytes_.get();
     return cursor_ - (length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u);
 }
 
 std::size_t STREAM_READER::NextEnd() const {
     if (cursor_ >= checked_ && CheckAhead() == 0)
         return cursor_;
-    const auto* at = reinterpret_cast<const std::uint8_t*>(bytes_.data()) + cursor_;
+    const std::uint8_t* at = bytes_.get() + cursor_;
     const int length = RecordLength(at[0]);
     return cursor_ + (length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u);
 }

@@ -11,8 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "film/film_file.h"
@@ -114,17 +116,22 @@ public:
     bool OpenFile(const std::string& path);
 
     RECORD Next() {
+        const std::uint8_t* at = bytes_.get() + cursor_;
         std::size_t size = 0;
-        if (cursor_ >= checked_ && CheckAhead() == 0)
-            return {};
-        // Framed already: the opcode history and the length table (or a
-        // variable record's length byte) give the size.
-        const int length = RecordLength(history_[historyCursor_]);
-        if (length > 0)
+        if (cursor_ < checked_) {
+            // Framed already (walked back over): the opcode history and the
+            // length table (or a variable record's length byte) give the size.
+            const int length = RecordLength(history_[historyCursor_]);
+            size = length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u;
+        } else if (const int length = complete_ || cursor_ >= size_ ? 0 : RecordLength(at[0]);
+                   length > 0 && static_cast<std::size_t>(length) <= size_ - cursor_) {
+            // A fixed record met for the first time, whole: taken in as it is read.
             size = static_cast<std::size_t>(length);
-        else
-            size = static_cast<std::uint8_t>(bytes_[cursor_ + 1]) + 1u;
-        const auto* at = reinterpret_cast<const std::uint8_t*>(bytes_.data()) + cursor_;
+            history_[historyCount_++] = at[0];
+            checked_ += size;
+        } else if ((size = CheckAhead()) == 0) {
+            return {};
+        }
         cursor_ += size;
         ++historyCursor_;
         return RECORD(at, size);
@@ -132,7 +139,7 @@ public:
     RECORD Prev() {
         if (cursor_ <= first_ || historyCursor_ == 0)
             return {};
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+        const std::uint8_t* data = bytes_.get();
         const int length = RecordLength(history_[--historyCursor_]);
         // A fixed record is found through the opcode history, a variable
         // one through its trailing length byte.
@@ -155,18 +162,25 @@ public:
     std::size_t End() const;
     // The records readable in the whole stream (from the header on).
     std::uint32_t RecordCount() const;
-    const std::string& Bytes() const { return bytes_; }
+    std::string_view Bytes() const { return {reinterpret_cast<const char*>(bytes_.get()), size_}; }
 
 private:
-    // Checks the records after the checked part, a block of them at a time
-    // (all when whole): the bytes newly checked, 0 when the sound records
-    // end there.
+    // Checks the record after the checked part (all of them when whole) and
+    // takes it in: the bytes newly checked, 0 when the sound records end
+    // there.
     std::size_t CheckAhead(bool whole = false) const;
 
-    std::string bytes_;
+    // Taken over from the caller or the file: the whole stream, and room
+    // for the opcode of every record it can hold (one a byte), neither
+    // filled beforehand.
+    bool Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size);
+
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
     // The opcode of every record checked, in order, and where the checked
     // part ends; both grow as the walk first reaches a record.
-    mutable std::vector<std::uint8_t> history_;
+    std::unique_ptr<std::uint8_t[]> history_;
+    mutable std::size_t historyCount_ = 0;
     mutable std::size_t checked_ = kStreamHeaderSize;
     mutable bool complete_ = true;  // every record is checked
     std::size_t historyCursor_ = 0;
