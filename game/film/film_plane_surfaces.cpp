@@ -117,9 +117,14 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
         Write(r);
         copy.masks = masks;
     }
+    // Only a surface of the state masks is written, and (but for all) only
+    // one that may move.
+    const int candidates = all ? masks : masks & plane.movementMask;
     for (int i = 0; i < 9; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const SURFACE_RECORD& surface = kSurfaceRecords[k];
+        if ((candidates & surface.bit) == 0)
+            continue;
         const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
         const float limit = SurfaceLimit(plane.limits, surface.limit);
         const bool usable = surface.limit >= 3 ? limit > 0.0f : limit != 0.0f;
@@ -163,9 +168,11 @@ void WRITER::WriteGearValues(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
     const std::uint8_t number = Byte(n);
     const auto& v = plane.gearValues;
+    // Values that are their copies to the bit have not changed.
     bool changed = all;
-    for (int i = 0; i < 3; ++i)
-        changed = changed || std::fabs(v[i] - copy.gearValues[i]) > GearThreshold(v[i]);
+    if (!all && std::memcmp(v.data(), copy.gearValues.data(), sizeof v) != 0)
+        for (int i = 0; i < 3; ++i)
+            changed = changed || std::fabs(v[i] - copy.gearValues[i]) > GearThreshold(v[i]);
     if (changed) {
         const int q1 = GearCode(v[0]), q2 = GearCode(v[1]), q3 = GearCode(v[2]);
         const auto zero = [](float value) { return std::fabs(value) <= 0.00001f; };
@@ -192,7 +199,8 @@ void WRITER::WriteGearValues(int n, const PLANE_SAMPLE& plane, bool all) {
     }
     const auto& m = plane.mounting;
     bool moved = all;
-    for (int i = 0; i < 3; ++i) moved = moved || std::fabs(m[i] - copy.mounting[i]) > 0.05f;
+    if (!all && std::memcmp(m.data(), copy.mounting.data(), sizeof m) != 0)
+        for (int i = 0; i < 3; ++i) moved = moved || std::fabs(m[i] - copy.mounting[i]) > 0.05f;
     if (moved) {
         if (std::fabs(m[0] - m[1]) < 0.05f && std::fabs(m[0] - m[2]) < 0.05f) {
             const std::uint8_t r[3] = {154, number, MountingByte(m[0])};
