@@ -111,11 +111,14 @@ TEST(StreamWriter, InPlaceTheFilmsNameHoldsTheWholeBlocksBeforeTheClose) {
     for (int i = 0; i < 1700; ++i) writer.WriteRecord(position);
     const std::string cut = folder.Get("a.Vex");
     ASSERT_EQ(cut.size(), 16384u);
-    FILM::STREAM_READER reader;
-    ASSERT_TRUE(reader.OpenBytes(cut));
-    int records = 0;
-    while (!reader.Next().empty()) ++records;
-    EXPECT_EQ(records, 1636) << "every record wholly inside the block";
+    // Read from the bytes, and from the file while the recording holds it.
+    for (const bool fromFile : {false, true}) {
+        FILM::STREAM_READER reader;
+        ASSERT_TRUE(fromFile ? reader.OpenFile(path) : reader.OpenBytes(cut)) << fromFile;
+        int records = 0;
+        while (!reader.Next().empty()) ++records;
+        EXPECT_EQ(records, 1636) << "every record wholly inside the block";
+    }
     EXPECT_TRUE(writer.Close());
     EXPECT_EQ(folder.Get("a.Vex").size(), 16u + 17000u);
     EXPECT_FALSE(FILM::STREAM_WRITER().OpenInPlace(folder.Path() + "/missing.Vex"))
