@@ -61,8 +61,12 @@ struct CHECKING_REPLAY : FILM_REPLAY {
         if (mode < 0 || mode > 255)
             std::abort();
     }
-    void SetViewValues(int opcode, float, float) override {
+    void SetViewValues(int opcode, float first, float second) override {
         if (opcode < 16 || opcode > 29)
+            std::abort();
+        // Angles are unsigned fields: never below 0 nor past 65535 ten-thousandths.
+        const bool angles = opcode <= 20 || opcode == 28;
+        if (angles && !(first >= 0.0f && first < 6.5536f && second >= 0.0f && second < 6.5536f))
             std::abort();
     }
     void SetPlayerInPlane(bool, int watched) override {
@@ -190,8 +194,12 @@ struct CHECKING_REPLAY : FILM_REPLAY {
         Finite(forward);
         Finite(up);
     }
-    void SetParachuterVelocity(int number, const std::array<float, 3>&) override {
+    void SetParachuterVelocity(int number, const std::array<float, 3>& velocity) override {
         Born(parachuters, number);
+        // Whole units per second, within the word's fields (-256 to 255 on every axis).
+        for (const float v : velocity)
+            if (std::floor(v) != v || v < -256.0f || v >= 256.0f)
+                std::abort();
     }
     void SetParachuterState(int number, int state, int previous) override {
         Born(parachuters, number);

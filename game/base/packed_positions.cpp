@@ -8,19 +8,26 @@ namespace GAME {
 
 namespace {
 
+// The low width bits of value (width 1-64) ORed into the bit field at
+// position, least significant bit first, a byte at a time.
 void PutBits(std::uint8_t* out, int position, int width, std::uint64_t value) {
-    for (int i = 0; i < width; ++i) {
-        const int bit = position + i;
-        if (((value >> i) & 1u) != 0)
-            out[bit >> 3] = static_cast<std::uint8_t>(out[bit >> 3] | (1u << (bit & 7)));
+    for (int done = 0; done < width;) {
+        const int bit = position + done;
+        const int take = std::min(8 - (bit & 7), width - done);
+        const auto part = static_cast<unsigned>((value >> done) & ((1u << take) - 1u));
+        out[bit >> 3] = static_cast<std::uint8_t>(out[bit >> 3] | (part << (bit & 7)));
+        done += take;
     }
 }
 
 std::uint64_t GetBits(const std::uint8_t* in, int position, int width) {
     std::uint64_t value = 0;
-    for (int i = 0; i < width; ++i) {
-        const int bit = position + i;
-        value |= static_cast<std::uint64_t>((in[bit >> 3] >> (bit & 7)) & 1u) << i;
+    for (int done = 0; done < width;) {
+        const int bit = position + done;
+        const int take = std::min(8 - (bit & 7), width - done);
+        const auto part = (static_cast<unsigned>(in[bit >> 3]) >> (bit & 7)) & ((1u << take) - 1u);
+        value |= static_cast<std::uint64_t>(part) << done;
+        done += take;
     }
     return value;
 }

@@ -182,7 +182,7 @@ void PlaceOrbit(OBJECT& camera) {
     VIEW_HOST& host = Host();
     if (host.MissionRuns()) {
         const float n = static_cast<float>(host.FrameTicks());
-        view.orbitHeading += 0.02f * n;
+        view.orbitHeading = std::fmod(view.orbitHeading + 0.02f * n, kTwoPi);
         view.orbitPitch = std::max(view.orbitPitch - n / 300.0f, -0.5235988f);
         view.orbitDistance += 0.25f * n;
         if (VIEW_FILM* film = host.Film()) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace FILM {
@@ -24,6 +25,11 @@ public:
     bool ReadAt(std::int64_t offset, void* bytes, std::size_t length);
     bool Sync();
     void Close();
+
+    // The whole file at path, read in one call of its size (and whatever
+    // was added while reading); false when it cannot be opened or read, or
+    // is larger than a stream can count (4 GiB).
+    static bool ReadWhole(const std::string& path, std::unique_ptr<std::uint8_t[]>& bytes, std::size_t& size);
 
 private:
     int handle_ = -1;

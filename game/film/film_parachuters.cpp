@@ -17,15 +17,16 @@ std::size_t ParachuterSize(std::uint8_t opcode) {
     return opcode >= 56 && opcode <= 63 ? kSizes[opcode - 56] : 0;
 }
 
-// The velocity word in whole units per second: a / 2, b / 4, c / 2.
+// The velocity word as for planes, in whole units per second (rounded
+// toward minus infinity): a >> 1, b >> 2, c >> 1.
 std::array<float, 3> Velocity(std::uint32_t word) {
     auto field = [](std::uint32_t value, int bits) {
         const int sign = 1 << (bits - 1);
         const int v = static_cast<int>(value & ((1u << bits) - 1));
         return v >= sign ? v - 2 * sign : v;
     };
-    return {static_cast<float>(field(word >> 21, 10)) / 2.0f,
-            static_cast<float>(field(word >> 10, 11)) / 4.0f, static_cast<float>(field(word, 10)) / 2.0f};
+    return {static_cast<float>(field(word >> 21, 10) >> 1), static_cast<float>(field(word >> 10, 11) >> 2),
+            static_cast<float>(field(word, 10) >> 1)};
 }
 
 }  // namespace

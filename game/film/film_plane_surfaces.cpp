@@ -2,10 +2,13 @@
 // masks and nine deflections), the eight hit points and the flight model's
 // undercarriage values and mounting.
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/packed_positions.h"
 #include "film/film_plane_copies.h"
+#include "film/film_rounding.h"
 
 namespace FILM {
 
@@ -50,7 +53,7 @@ std::uint8_t Byte(int value) {
 // A deflection's byte: over its limit, with its sign, at most 255 (and, so
 // a deflection past the other side does not wrap, at least 0).
 int SurfaceByte(float value, float limit, int factor) {
-    const long byte = std::lround(value / limit * static_cast<float>(factor));
+    const long byte = RoundHalfAway(value / limit * static_cast<float>(factor));
     return byte > 255 ? 255 : byte < 0 ? 0 : static_cast<int>(byte);
 }
 
@@ -58,19 +61,25 @@ bool IsZero(const std::array<float, 3>& point) {
     return std::fabs(point[0]) < 0.00001f && std::fabs(point[1]) < 0.00001f && std::fabs(point[2]) < 0.00001f;
 }
 
+// The hit-point word: y x 50, x x 100 and z x 25, each truncated toward
+// zero, taken as a signed 16-bit value and held within its field (y 1023,
+// x 2047, z 255); a coordinate past any whole number counts 0.
 std::uint32_t HitPointWord(const std::array<float, 3>& point) {
-    const auto field = [](float value, float scale) {
-        return static_cast<int>(static_cast<std::int16_t>(static_cast<int>(value * scale)));
+    const auto field = [](float value, float scale, int bound) {
+        const float scaled = value * scale;
+        const int whole = scaled > -2147483648.0f && scaled < 2147483648.0f ? static_cast<int>(scaled) : 0;
+        return std::clamp(static_cast<int>(static_cast<std::int16_t>(whole)), -bound, bound);
     };
-    return GAME::PackHitPoint(field(point[0], 100.0f), field(point[1], 50.0f), field(point[2], 25.0f));
+    return GAME::PackHitPoint(field(point[1], 50.0f, 1023), field(point[0], 100.0f, 2047),
+                              field(point[2], 25.0f, 255));
 }
 
 std::uint16_t GearCode(float value) {
     const float shifted = value + 20.0f;
-    return static_cast<std::uint16_t>(std::lround((shifted < 0.0f     ? 0.0f
-                                                   : shifted > 120.0f ? 120.0f
-                                                                      : shifted) *
-                                                  540.0f));
+    return static_cast<std::uint16_t>(RoundHalfAway((shifted < 0.0f     ? 0.0f
+                                                     : shifted > 120.0f ? 120.0f
+                                                                        : shifted) *
+                                                    540.0f));
 }
 
 float GearThreshold(float value) {
@@ -108,9 +117,14 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
         Write(r);
         copy.masks = masks;
     }
+    // Only a surface of the state masks is written, and (but for all) only
+    // one that may move.
+    const int candidates = all ? masks : masks & plane.movementMask;
     for (int i = 0; i < 9; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const SURFACE_RECORD& surface = kSurfaceRecords[k];
+        if ((candidates & surface.bit) == 0)
+            continue;
         const float value = plane.deflections[static_cast<std::size_t>(surface.deflection - 1)];
         const float limit = SurfaceLimit(plane.limits, surface.limit);
         const bool usable = surface.limit >= 3 ? limit > 0.0f : limit != 0.0f;
@@ -129,6 +143,9 @@ void WRITER::WriteSurfaces(int n, const PLANE_SAMPLE& plane, bool all) {
 
 void WRITER::WriteHitPoints(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
+    // Points that are their copies to the bit have not moved.
+    if (!all && std::memcmp(plane.hitPoints.data(), copy.hitPoints.data(), sizeof copy.hitPoints) == 0)
+        return;
     for (int k = 0; k < 8; ++k) {
         const auto& point = plane.hitPoints[static_cast<std::size_t>(k)];
         auto& old = copy.hitPoints[static_cast<std::size_t>(k)];
@@ -151,9 +168,11 @@ void WRITER::WriteGearValues(int n, const PLANE_SAMPLE& plane, bool all) {
     PLANE_COPIES& copy = copies_[n];
     const std::uint8_t number = Byte(n);
     const auto& v = plane.gearValues;
+    // Values that are their copies to the bit have not changed.
     bool changed = all;
-    for (int i = 0; i < 3; ++i)
-        changed = changed || std::fabs(v[i] - copy.gearValues[i]) > GearThreshold(v[i]);
+    if (!all && std::memcmp(v.data(), copy.gearValues.data(), sizeof v) != 0)
+        for (int i = 0; i < 3; ++i)
+            changed = changed || std::fabs(v[i] - copy.gearValues[i]) > GearThreshold(v[i]);
     if (changed) {
         const int q1 = GearCode(v[0]), q2 = GearCode(v[1]), q3 = GearCode(v[2]);
         const auto zero = [](float value) { return std::fabs(value) <= 0.00001f; };
@@ -180,7 +199,8 @@ void WRITER::WriteGearValues(int n, const PLANE_SAMPLE& plane, bool all) {
     }
     const auto& m = plane.mounting;
     bool moved = all;
-    for (int i = 0; i < 3; ++i) moved = moved || std::fabs(m[i] - copy.mounting[i]) > 0.05f;
+    if (!all && std::memcmp(m.data(), copy.mounting.data(), sizeof m) != 0)
+        for (int i = 0; i < 3; ++i) moved = moved || std::fabs(m[i] - copy.mounting[i]) > 0.05f;
     if (moved) {
         if (std::fabs(m[0] - m[1]) < 0.05f && std::fabs(m[0] - m[2]) < 0.05f) {
             const std::uint8_t r[3] = {154, number, MountingByte(m[0])};

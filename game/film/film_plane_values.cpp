@@ -80,10 +80,11 @@ PLANE_VALUE_RESULT ApplyPlaneValueRecord(PLANE_VALUES& values, std::span<const s
     if (op <= 136) {
         Surface(values, r, forward, limits);
     } else if (op <= 151) {
-        int a = 0, b = 0, c = 0;
-        GAME::UnpackHitPoint(GetU32(r + 2), &a, &b, &c);
+        // y x 50 in the high field, x x 100 in the middle one, z x 25 in the low one.
+        int y = 0, x = 0, z = 0;
+        GAME::UnpackHitPoint(GetU32(r + 2), &y, &x, &z);
         values.hitPoints[static_cast<std::size_t>(op - 144)] = {
-            static_cast<float>(a) * 0.01f, static_cast<float>(b) * 0.02f, static_cast<float>(c) * 0.04f};
+            static_cast<float>(x) * 0.01f, static_cast<float>(y) * 0.02f, static_cast<float>(z) * 0.04f};
     } else if (op == 152 || op == 153) {
         for (int i = 0; i < 3; ++i) {
             const std::uint16_t code = GetU16(r + 2 + (op == 153 ? 2 * i : 0));

@@ -10,6 +10,7 @@
 
 #include "base/packed_positions.h"
 #include "film/film_plane_copies.h"
+#include "film/film_rounding.h"
 #include "film/film_vessel_copies.h"
 
 namespace FILM {
@@ -17,7 +18,7 @@ namespace FILM {
 namespace {
 
 int Round(float value) {
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(RoundHalfAway(value));
 }
 
 int Clamp(int value, int low, int high) {
@@ -115,13 +116,14 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         copy.lastStep = plane.flightStep;
         stored = plane.position;
     };
-    std::uint8_t orientation[9];
-    GAME::PackOrientation(orientation, plane.forward.data(), plane.up.data());
-    std::uint8_t r[24] = {0, Byte(n)};
     if (!forced && plane.onDeck) {
         keep(true);
         return;
     }
+    std::uint8_t r[24] = {0, Byte(n)};
+    const auto orientation = [&](std::uint8_t* at) {
+        GAME::PackOrientation(at, plane.forward.data(), plane.up.data());
+    };
     const bool sameVelocity = (a >> 1) == (copy.velocity[0] >> 1) && (b >> 2) == (copy.velocity[1] >> 2) &&
                               (c >> 1) == (copy.velocity[2] >> 1);
     if (!all && sameVelocity) {
@@ -130,17 +132,17 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
         if (Beyond(d, 327.65f)) {
             r[0] = 14;
             GAME::PackPositionFine(r + 2, plane.position.data());
-            std::memcpy(r + 11, orientation, 9);
+            orientation(r + 11);
         } else if (Beyond(d, 1.27f)) {
             r[0] = 95;
-            std::memcpy(r + 2, orientation, 9);
+            orientation(r + 2);
             for (int i = 0; i < 3; ++i)
                 PutU16(r + 11 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
         } else if (std::fabs(d[0]) < 0.01f && std::fabs(d[1]) < 0.01f && std::fabs(d[2]) < 0.01f) {
             return;
         } else {
             r[0] = 96;
-            std::memcpy(r + 2, orientation, 9);
+            orientation(r + 2);
             for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         }
         Write(r);
@@ -155,16 +157,16 @@ void WRITER::WritePosition(int n, const PLANE_SAMPLE& plane, bool all, bool forc
     if (Beyond(d, 327.65f)) {
         r[0] = 97;
         GAME::PackPositionFine(r + 2, plane.position.data());
-        std::memcpy(r + 11, orientation, 9);
+        orientation(r + 11);
         PutU32(r + 20, word);
     } else if (Beyond(d, 1.27f)) {
         r[0] = 98;
         for (int i = 0; i < 3; ++i) PutU16(r + 2 + 2 * i, static_cast<std::uint16_t>(Round(d[i] * 100.0f)));
-        std::memcpy(r + 8, orientation, 9);
+        orientation(r + 8);
         PutU32(r + 17, word);
     } else {
         r[0] = 99;
-        std::memcpy(r + 2, orientation, 9);
+        orientation(r + 2);
         for (int i = 0; i < 3; ++i) r[11 + i] = Byte(Round(d[i] * 100.0f));
         PutU32(r + 14, word);
     }
@@ -236,8 +238,8 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
     }
     // A value with rest values: when it leaves one of them the rest value is
     // written first, so that playing backwards restores it exactly.
-    auto rest = [&](std::uint8_t opcode, int value, int& old, std::initializer_list<int> rests) {
-        const bool atRest = std::find(rests.begin(), rests.end(), old) != rests.end();
+    auto rest = [&](std::uint8_t opcode, int value, int& old, int restA, int restB, int restC) {
+        const bool atRest = old == restA || old == restB || old == restC;
         if (all) {
             const std::uint8_t first[3] = {opcode, number, Byte(old)};
             Write(first);
@@ -251,7 +253,7 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         Write(second);
         old = value;
     };
-    rest(102, static_cast<std::uint8_t>(static_cast<int>(plane.lever * 100.0f)), copy.lever, {0, 100});
+    rest(102, static_cast<std::uint8_t>(static_cast<int>(plane.lever * 100.0f)), copy.lever, 0, 100, 100);
     if (all || plane.health != copy.health) {
         const std::uint8_t r[4] = {103, number, Byte(plane.health), Byte(copy.health)};
         Write(r);
@@ -292,7 +294,7 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         }
     }
     if (all || tickFrame_)
-        rest(107, Clamp(static_cast<int>(plane.flaps * 255.0f), 0, 255), copy.flaps, {0, 255});
+        rest(107, Clamp(static_cast<int>(plane.flaps * 255.0f), 0, 255), copy.flaps, 0, 255, 255);
     const int value108 = static_cast<int>(plane.value108 * 8.0f) & 0xFF;
     if (all || value108 != copy.value108) {
         const std::uint8_t r[3] = {108, number, Byte(value108)};
@@ -343,11 +345,11 @@ void WRITER::WritePlaneState(int n, const PLANE_SAMPLE& plane, bool all, bool fo
         copy.value126 = plane.value126;
     }
     for (int i = 0; i < 3; ++i)
-        rest(static_cast<std::uint8_t>(137 + i), Round(plane.inputs[i] * 127.0f), copy.inputs[i],
-             {0, 127, -127});
+        rest(static_cast<std::uint8_t>(137 + i), Round(plane.inputs[i] * 127.0f), copy.inputs[i], 0, 127,
+             -127);
     for (int i = 0; i < 2; ++i)
-        rest(static_cast<std::uint8_t>(140 + i), Round(plane.values140[i] * 255.0f), copy.values140[i],
-             {0, 255});
+        rest(static_cast<std::uint8_t>(140 + i), Round(plane.values140[i] * 255.0f), copy.values140[i], 0,
+             255, 255);
     nibbles(142, plane.value142, copy.value142);
     nibbles(143, plane.value143, copy.value143);
     WriteSurfaces(n, plane, all);

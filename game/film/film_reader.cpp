@@ -23,7 +23,7 @@ bool READER::Load(bool loaded, int step) {
     inserts_.clear();
     last_.reset();
     lastInsertTime_ = -1;
-    if (!loaded || stream_.RecordCount() == 0)
+    if (!loaded || stream_.AtEnd())
         return false;
     const RECORD first = stream_.Next();
     if (first.size() != kHeaderSize || first[0] != 0)
@@ -35,7 +35,15 @@ bool READER::Load(bool loaded, int step) {
     return true;
 }
 
-RECORD READER::Read() {
+// Without inserts nothing is met beside the stream (an insert made later
+// starts its own count).
+inline RECORD READER::Read() {
+    if (inserts_.empty())
+        return forward_ ? stream_.Next() : stream_.Prev();
+    return ReadBesideInserts();
+}
+
+RECORD READER::ReadBesideInserts() {
     const std::size_t cursor = stream_.Cursor();
     if (cursor != metAt_ || forward_ != metForward_) {
         metAt_ = cursor;
@@ -164,7 +172,7 @@ bool READER::IsCommentRecent() const {
 bool READER::SaveEdited(const std::string& path) const {
     if (!header_)
         return false;
-    const std::string& bytes = stream_.Bytes();
+    const std::string_view bytes = stream_.Bytes();
     std::string out;
     out.reserve(stream_.End() + inserts_.size() * 256);
     std::uint8_t streamHeader[kStreamHeaderSize];
@@ -174,11 +182,11 @@ bool READER::SaveEdited(const std::string& path) const {
     out.append(reinterpret_cast<const char*>(header_->data()), kHeaderSize);
     std::size_t at = kStreamHeaderSize + kHeaderSize;
     for (const INSERT& insert : inserts_) {
-        out.append(bytes, at, insert.anchor - at);
+        out.append(bytes.substr(at, insert.anchor - at));
         out.append(reinterpret_cast<const char*>(insert.record.data()), insert.record.size());
         at = insert.anchor;
     }
-    out.append(bytes, at, stream_.End() - at);
+    out.append(bytes.substr(at, stream_.End() - at));
 
     FILM_FILE file;
     return file.Open(path) && file.WriteAt(0, out.data(), out.size()) && file.Sync();

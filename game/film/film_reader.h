@@ -66,6 +66,7 @@ private:
     };
     bool Load(bool loaded, int step);
     RECORD Read();
+    RECORD ReadBesideInserts();
 
     STREAM_READER stream_;
     std::optional<HEADER> header_;

@@ -57,8 +57,12 @@ void SCENE_RECORDS::SelectOwnViewMode(int mode) {
 void SCENE_RECORDS::ViewValue(FILM_REPLAY::RECORD record) {
     const int op = record[0];
     const float scale = ViewScale(op);
-    const float first = Signed16(record.data() + 1) * scale;
-    const float second = record.size() >= 5 && op != 29 ? Signed16(record.data() + 3) * scale : 0.0f;
+    const bool angles = op == 28 || (op >= 16 && op <= 20);
+    const auto field = [&](std::size_t at) {
+        return angles ? ViewAngleOf(GetU16(record.data() + at)) : Signed16(record.data() + at) * scale;
+    };
+    const float first = field(1);
+    const float second = record.size() >= 5 && op != 29 ? field(3) : 0.0f;
     values_[op] = {first, second};
     recorded_[op] = true;
     if (!ownView_)

@@ -15,6 +15,17 @@ std::uint16_t Scaled(float value, float scale) {
     return static_cast<std::uint16_t>(static_cast<std::int32_t>(value * scale));
 }
 
+// A view angle in [0, 2 pi) in ten-thousandths, so that it fits 16 bits
+// whatever turns the view made.
+std::uint16_t AngleField(float angle) {
+    if (!std::isfinite(angle))
+        return 0;
+    double reduced = std::fmod(static_cast<double>(angle), kTwoPi);
+    if (reduced < 0.0)
+        reduced += kTwoPi;
+    return static_cast<std::uint16_t>(std::min(static_cast<int>(reduced * 10000.0), kAngleFieldTop));
+}
+
 // Up to size - 1 characters of text and zeros after them.
 void PutText(std::uint8_t* at, std::size_t size, const std::string& text) {
     std::memset(at, 0, size);
@@ -145,8 +156,8 @@ void WRITER::WriteViewAngles(std::uint8_t opcode, float first, float second) {
     if (opcode < 16 || opcode > 20)
         return;
     std::uint8_t r[5] = {opcode};
-    PutU16(r + 1, Scaled(first, 10000.0f));
-    PutU16(r + 3, Scaled(second, 10000.0f));
+    PutU16(r + 1, AngleField(first));
+    PutU16(r + 3, AngleField(second));
     Write(r);
 }
 
@@ -184,8 +195,8 @@ void WRITER::WriteEventText(int colour, int list, const std::string& text) {
 
 void WRITER::WriteExternalViewAngles(float first, float second) {
     std::uint8_t r[5] = {28};
-    PutU16(r + 1, Scaled(first, 10000.0f));
-    PutU16(r + 3, Scaled(second, 10000.0f));
+    PutU16(r + 1, AngleField(first));
+    PutU16(r + 3, AngleField(second));
     Write(r);
 }
 

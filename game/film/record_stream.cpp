@@ -93,7 +93,7 @@ void STREAM_WRITER::Append(const std::uint8_t* bytes, std::size_t length) {
     }
 }
 
-void STREAM_WRITER::WriteRecord(const std::uint8_t* record) {
+void STREAM_WRITER::WriteRecordAnyway(const std::uint8_t* record) {
     const int length = RecordLength(record[0]);
     if (length <= 0) {
         WriteVariable(record);
@@ -167,76 +167,95 @@ std::size_t RecordSize(const std::uint8_t* record, std::size_t available) {
 }
 
 bool STREAM_READER::OpenBytes(std::string bytes) {
-    bytes_ = std::move(bytes);
-    history_.clear();
-    historyCursor_ = 0;
-    first_ = cursor_ = end_ = kStreamHeaderSize;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    if (bytes_.size() < kStreamHeaderSize || !IsStreamHeader(data, kStreamHeaderSize)) {
-        first_ = cursor_ = end_ = 0;
-        bytes_.clear();
-        return false;
-    }
-    // One walk over the whole stream finds where its sound records end; the
-    // header's count is not trusted (0 after a killed recording).
-    std::size_t at = kStreamHeaderSize;
-    while (at < bytes_.size()) {
-        const std::size_t size = RecordSize(data + at, bytes_.size() - at);
-        if (size == 0)
-            break;
-        history_.push_back(data[at]);
-        at += size;
-    }
-    end_ = at;
-    return true;
+    std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes.size()]);
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    return Take(std::move(copy), bytes.size());
 }
 
 bool STREAM_READER::OpenFile(const std::string& path) {
-    std::string bytes;
-    if (!platform::ReadWholeFile(path, bytes)) {
-        OpenBytes(std::string());
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    if (!FILM_FILE::ReadWhole(path, bytes, size))
+        size = 0;
+    return Take(std::move(bytes), size);
+}
+
+bool STREAM_READER::Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size) {
+    historyCount_ = 0;
+    historyCursor_ = 0;
+    first_ = cursor_ = checked_ = kStreamHeaderSize;
+    complete_ = false;
+    if (size < kStreamHeaderSize || !IsStreamHeader(bytes.get(), kStreamHeaderSize)) {
+        bytes_.reset();
+        history_.reset();
+        size_ = 0;
+        first_ = cursor_ = checked_ = 0;
+        complete_ = true;
         return false;
     }
-    return OpenBytes(std::move(bytes));
+    bytes_ = std::move(bytes);
+    size_ = size;
+    // Every record takes a byte at least; the pages of the room no record
+    // needs are never touched.
+    history_.reset(new std::uint8_t[size - kStreamHeaderSize + 1]);
+    return true;
 }
 
-RECORD STREAM_READER::Next() {
-    if (cursor_ >= end_)
-        return {};
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    const std::size_t size = RecordSize(data + cursor_, end_ - cursor_);
-    const RECORD record(data + cursor_, size);
-    cursor_ += size;
-    ++historyCursor_;
-    return record;
+std::size_t STREAM_READER::CheckAhead(bool whole) const {
+    if (complete_)
+        return 0;
+    const std::uint8_t* data = bytes_.get();
+    const std::size_t size = size_;
+    std::uint8_t* history = history_.get();
+    std::size_t count = historyCount_;
+    std::size_t at = checked_;
+    while (at < size && (whole || at == checked_)) {
+        const std::uint8_t opcode = data[at];
+        const int length = RecordLength(opcode);
+        std::size_t step = static_cast<std::size_t>(length);
+        if (length <= 0)
+            step = RecordSize(data + at, size - at);
+        else if (step > size - at)
+            step = 0;
+        if (step == 0) {
+            complete_ = true;
+            break;
+        }
+        history[count++] = opcode;
+        at += step;
+    }
+    if (at == size)
+        complete_ = true;
+    historyCount_ = count;
+    const std::size_t checked = at - checked_;
+    checked_ = at;
+    return checked;
 }
 
-RECORD STREAM_READER::Prev() {
-    if (cursor_ <= first_ || historyCursor_ == 0)
-        return {};
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    const std::uint8_t opcode = history_[--historyCursor_];
-    const int length = RecordLength(opcode);
-    // A fixed record is found through the opcode history, a variable one
-    // through its trailing length byte.
-    const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u;
-    cursor_ -= size;
-    return RECORD(data + cursor_, size);
+std::size_t STREAM_READER::End() const {
+    CheckAhead(true);
+    return checked_;
+}
+
+std::uint32_t STREAM_READER::RecordCount() const {
+    CheckAhead(true);
+    return static_cast<std::uint32_t>(historyCount_);
 }
 
 std::size_t STREAM_READER::PreviousStart() const {
     if (cursor_ <= first_ || historyCursor_ == 0)
         return cursor_;
     const int length = RecordLength(history_[historyCursor_ - 1]);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
+    const std::uint8_t* data = bytes_.get();
     return cursor_ - (length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u);
 }
 
 std::size_t STREAM_READER::NextEnd() const {
-    if (cursor_ >= end_)
+    if (cursor_ >= checked_ && CheckAhead() == 0)
         return cursor_;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data());
-    return cursor_ + RecordSize(data + cursor_, end_ - cursor_);
+    const std::uint8_t* at = bytes_.get() + cursor_;
+    const int length = RecordLength(at[0]);
+    return cursor_ + (length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u);
 }
 
 void STREAM_READER::Rebase() {

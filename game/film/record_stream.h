@@ -10,11 +10,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "film/film_file.h"
+#include "film/film_records.h"
 
 namespace FILM {
 
@@ -49,8 +53,21 @@ public:
     // The file being written until Close puts it in place (in place: the file itself).
     const std::string& AsidePath() const { return aside_; }
 
-    // One whole record (its length from the record table), counted.
-    void WriteRecord(const std::uint8_t* record);
+    // One whole record (its length from the record table), counted. A
+    // fixed record that fits the buffer is copied in place; the rest
+    // (a variable record, a full buffer, a closed or failed stream) take
+    // the general way.
+    void WriteRecord(const std::uint8_t* record) {
+        const int length = RecordLength(record[0]);
+        if (length > 0 && static_cast<std::uint32_t>(length) < kStreamBlock - fill_ && file_.IsOpen() &&
+            !failed_) {
+            std::memcpy(buffer_ + fill_, record, static_cast<std::size_t>(length));
+            fill_ += static_cast<std::uint32_t>(length);
+            ++count_;
+            return;
+        }
+        WriteRecordAnyway(record);
+    }
     // A variable record given as its first L bytes; the trailing L is added.
     void WriteVariable(const std::uint8_t* record);
     // Bytes without counting a record.
@@ -64,6 +81,7 @@ public:
     std::uint32_t RecordCount() const { return count_; }
 
 private:
+    void WriteRecordAnyway(const std::uint8_t* record);
     bool WriteFile(std::int64_t offset, const void* bytes, std::size_t length);
     void Flush();
     bool Begin(const std::string& path, bool inPlace);
@@ -87,7 +105,9 @@ std::size_t RecordSize(const std::uint8_t* record, std::size_t available);
 // Reads a stream held whole in memory. Only the complete, well-framed
 // records from the start are kept: the stream ends before the first cut or
 // damaged record, whatever its header counts (a recording that was killed
-// counts 0 and is found by the same walk).
+// counts 0 and is found by the same walk). Each record's framing is checked
+// once, when the walk forwards first reaches it (End and RecordCount walk
+// the rest at once), so a film is read in one pass.
 class STREAM_READER {
 public:
     // False (and no records) for a block under 16 bytes, another magic or a
@@ -95,8 +115,38 @@ public:
     bool OpenBytes(std::string bytes);
     bool OpenFile(const std::string& path);
 
-    RECORD Next();
-    RECORD Prev();
+    RECORD Next() {
+        const std::uint8_t* at = bytes_.get() + cursor_;
+        std::size_t size = 0;
+        if (cursor_ < checked_) {
+            // Framed already (walked back over): the opcode history and the
+            // length table (or a variable record's length byte) give the size.
+            const int length = RecordLength(history_[historyCursor_]);
+            size = length > 0 ? static_cast<std::size_t>(length) : at[1] + 1u;
+        } else if (const int length = complete_ || cursor_ >= size_ ? 0 : RecordLength(at[0]);
+                   length > 0 && static_cast<std::size_t>(length) <= size_ - cursor_) {
+            // A fixed record met for the first time, whole: taken in as it is read.
+            size = static_cast<std::size_t>(length);
+            history_[historyCount_++] = at[0];
+            checked_ += size;
+        } else if ((size = CheckAhead()) == 0) {
+            return {};
+        }
+        cursor_ += size;
+        ++historyCursor_;
+        return RECORD(at, size);
+    }
+    RECORD Prev() {
+        if (cursor_ <= first_ || historyCursor_ == 0)
+            return {};
+        const std::uint8_t* data = bytes_.get();
+        const int length = RecordLength(history_[--historyCursor_]);
+        // A fixed record is found through the opcode history, a variable
+        // one through its trailing length byte.
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : data[cursor_ - 1] + 1u;
+        cursor_ -= size;
+        return RECORD(data + cursor_, size);
+    }
     // The cursor becomes the first position: nothing before it is read again.
     void Rebase();
     // Where the record before the cursor starts and the one at it ends (the
@@ -104,22 +154,38 @@ public:
     std::size_t PreviousStart() const;
     std::size_t NextEnd() const;
 
-    bool AtEnd() const { return cursor_ == end_; }
+    bool AtEnd() const { return NextEnd() == cursor_; }
     bool AtFirst() const { return cursor_ == first_; }
     std::size_t Cursor() const { return cursor_; }
     std::size_t First() const { return first_; }
-    std::size_t End() const { return end_; }
+    // Where the sound records end.
+    std::size_t End() const;
     // The records readable in the whole stream (from the header on).
-    std::uint32_t RecordCount() const { return static_cast<std::uint32_t>(history_.size()); }
-    const std::string& Bytes() const { return bytes_; }
+    std::uint32_t RecordCount() const;
+    std::string_view Bytes() const { return {reinterpret_cast<const char*>(bytes_.get()), size_}; }
 
 private:
-    std::string bytes_;
-    std::vector<std::uint8_t> history_;  // the opcode of every record, in order
+    // Checks the record after the checked part (all of them when whole) and
+    // takes it in: the bytes newly checked, 0 when the sound records end
+    // there.
+    std::size_t CheckAhead(bool whole = false) const;
+
+    // Taken over from the caller or the file: the whole stream, and room
+    // for the opcode of every record it can hold (one a byte), neither
+    // filled beforehand.
+    bool Take(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size);
+
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
+    // The opcode of every record checked, in order, and where the checked
+    // part ends; both grow as the walk first reaches a record.
+    std::unique_ptr<std::uint8_t[]> history_;
+    mutable std::size_t historyCount_ = 0;
+    mutable std::size_t checked_ = kStreamHeaderSize;
+    mutable bool complete_ = true;  // every record is checked
     std::size_t historyCursor_ = 0;
     std::size_t first_ = kStreamHeaderSize;
     std::size_t cursor_ = kStreamHeaderSize;
-    std::size_t end_ = kStreamHeaderSize;
 };
 
 }  // namespace FILM

@@ -63,6 +63,28 @@ TEST_F(ViewCamera, ThePilotsEyeOfALevelPlaneHeadingNorthLooksNorthWithUpAbove) {
     scene.RemoveObject(camera.get());
 }
 
+// The orbit turns on frame by frame; its heading stays within one turn, so
+// the film's angle field always holds it.
+TEST_F(ViewCamera, TheOrbitHeadingStaysWithinOneTurn) {
+    host.missionRuns = true;
+    host.recording = true;
+    host.ticks = 7;
+    auto plane = ObjectAt({0, 0, 500});
+    ASSERT_EQ(SetViewMode(VIEW_ORBIT, plane.get(), false), 1);
+    double turned = 0.0;
+    for (int frame = 0; turned < 3.0 * kTwoPi; ++frame) {
+        UpdateViewCamera(*camera);
+        turned += 0.02 * host.ticks;
+        ASSERT_GE(view.orbitHeading, 0.0f) << frame;
+        ASSERT_LT(view.orbitHeading, kTwoPi) << frame;
+        EXPECT_NEAR(std::remainder(view.orbitHeading - turned, static_cast<double>(kTwoPi)), 0.0, 1e-3)
+            << frame;
+    }
+    const auto records = host.film.Of(28);
+    ASSERT_GT(records.size(), 100u);
+    for (const auto& r : records) EXPECT_LE(r[1] | r[2] << 8, 62831) << "the heading's field";
+}
+
 TEST_F(ViewCamera, ACameraBelowTheGroundEndsOneAbove) {
     host.ground = 50.0f;
     auto plane = ObjectAt({0, 0, 52});

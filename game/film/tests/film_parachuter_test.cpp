@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,6 +95,48 @@ TEST(FilmParachuterWriter, StateRecordsFrameByFrame) {
         if (c.opcodes == std::vector<int>{58}) {
             EXPECT_EQ((BYTES{0, 0, 0}), BYTES(written[0].begin() + 11, written[0].end()));
         }
+    }
+}
+
+// Record 62's velocity word read as a plane's: whole units per second,
+// a >> 1, b >> 2 and c >> 1 (so halves go toward minus infinity).
+TEST(FilmParachuterReader, AbsolutePositionVelocityIsReadInWholeUnits) {
+    struct CASE {
+        std::array<float, 3> velocity, read;
+    };
+    const CASE cases[] = {
+        {{3.0f, -4.0f, 10.0f}, {3.0f, -4.0f, 10.0f}},
+        {{-7.0f, 5.0f, -6.0f}, {-7.0f, 5.0f, -6.0f}},
+        {{0.0f, -1.0f, 1.0f}, {0.0f, -1.0f, 1.0f}},
+        {{255.0f, -256.0f, -256.0f}, {255.0f, -256.0f, -256.0f}},
+        {{2.5f, 1.25f, -0.5f}, {2.0f, 1.0f, -1.0f}},
+        {{-2.5f, -0.25f, 0.5f}, {-3.0f, -1.0f, 0.0f}},
+    };
+    for (const CASE& c : cases) {
+        TESTING::SCRATCH_FOLDER folder{"film-parachuter"};
+        PARACHUTER_SAMPLE parachuter = Parachuter();
+        parachuter.velocity = {0.0f, 0.0f, 0.0f};
+        {
+            FILM::WRITER writer;
+            ASSERT_TRUE(writer.Open(folder.Path() + "/p.Vex", 1, 0));
+            writer.NextFrame();
+            const int n = writer.WriteParachuterBirth(parachuter);
+            writer.NextFrame();
+            parachuter.position[2] -= 400.0f;
+            parachuter.velocity = c.velocity;
+            writer.WriteParachuterState(n, parachuter, false);
+            ASSERT_TRUE(writer.Finish(""));
+        }
+        const std::vector<int> opcodes = Opcodes(FILM_TEST::Records(folder.Get("p.Vex")));
+        ASSERT_NE(std::find(opcodes.begin(), opcodes.end(), 62), opcodes.end()) << c.velocity[0];
+        FILM_TESTING::RECORDING_REPLAY replay;
+        FILM::FILM film(replay);
+        ASSERT_TRUE(film.OpenBytes(folder.Get("p.Vex"), 40));
+        film.Start();
+        while (!film.AtEnd()) film.Step();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_EQ(c.read[axis], replay.parachuterVelocities[1][axis])
+                << c.velocity[0] << " axis " << axis;
     }
 }
 

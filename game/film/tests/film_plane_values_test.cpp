@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -96,8 +97,8 @@ TEST(FilmPlaneValues, HitPointsAndUndercarriageValues) {
     const auto records = OneState(born, now);
     // The old point first, then the new; a point from zero alone.
     EXPECT_EQ((std::vector<int>{146, 146, 149, 152, 152, 155}), Opcodes(records));
-    EXPECT_EQ(GAME::PackHitPoint(100, -100, 12), FILM::GetU32(records[0].data() + 2));
-    EXPECT_EQ(GAME::PackHitPoint(150, -100, 12), FILM::GetU32(records[1].data() + 2));
+    EXPECT_EQ(GAME::PackHitPoint(-100, 100, 12), FILM::GetU32(records[0].data() + 2));
+    EXPECT_EQ(GAME::PackHitPoint(-100, 150, 12), FILM::GetU32(records[1].data() + 2));
     EXPECT_EQ(10800, FILM::GetU16(records[3].data() + 2)) << "the code of 0 first";
     EXPECT_EQ(37800, FILM::GetU16(records[4].data() + 2));
     EXPECT_EQ((BYTES{155, 0, 100, 101, 200}), records[5]);
@@ -107,6 +108,35 @@ TEST(FilmPlaneValues, HitPointsAndUndercarriageValues) {
     later.mounting = {1.02f, 1.0f, 1.99f};
     const auto apart = OneState(now, later);
     EXPECT_EQ((std::vector<int>{153}), Opcodes(apart));
+}
+
+// The hit-point word holds y x 50 in its high field, x x 100 in the middle
+// one and z x 25 in the low one, x within 20.47 and y within 20.46; the
+// film reads the point back from the same fields.
+TEST(FilmPlaneValues, HitPointWordLayoutWrittenAndRead) {
+    struct CASE {
+        std::array<float, 3> point;
+        int high, middle, low;  // the word's fields
+        std::array<float, 3> read;
+    };
+    const CASE cases[] = {
+        {{5.0f, 2.0f, 1.0f}, 100, 500, 25, {5.0f, 2.0f, 1.0f}},
+        {{12.0f, 0.0f, 0.0f}, 0, 1200, 0, {12.0f, 0.0f, 0.0f}},
+        {{-20.5f, 10.0f, 0.0f}, 500, -2047, 0, {-20.47f, 10.0f, 0.0f}},
+        {{0.3f, -30.0f, -12.0f}, -1023, 30, -255, {0.3f, -20.46f, -10.2f}},
+    };
+    for (const CASE& c : cases) {
+        PLANE_SAMPLE now = Plane();
+        now.hitPoints[3] = c.point;
+        const auto records = OneState(Plane(), now);
+        ASSERT_EQ((std::vector<int>{147}), Opcodes(records)) << c.point[0];
+        EXPECT_EQ(GAME::PackHitPoint(c.high, c.middle, c.low), FILM::GetU32(records[0].data() + 2))
+            << c.point[0];
+        FILM::PLANE_VALUES values;
+        FILM::ApplyPlaneValueRecord(values, records[0], true, now.limits);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(c.read[axis], values.hitPoints[3][axis], 1e-5f) << c.point[0] << " axis " << axis;
+    }
 }
 
 // Written, then read by the film both ways: the decoded values follow the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/packed_positions.h"
@@ -12,6 +13,7 @@
 #include "film/film_gun.h"
 #include "film/film_writer.h"
 #include "film/testing/fake_film_replay.h"
+#include "film/tests/film_test_support.h"
 #include "testing/scratch_folder.h"
 
 namespace {
@@ -53,7 +55,7 @@ protected:
     bool Handle(const BYTES& record, bool forward, std::int32_t time = 0) {
         return scene_.Handle(record, forward, time);
     }
-    static BYTES Angles(std::uint8_t op, std::int16_t first, std::int16_t second) {
+    static BYTES Angles(std::uint8_t op, std::uint16_t first, std::uint16_t second) {
         BYTES r(5);
         r[0] = op;
         FILM::PutU16(r.data() + 1, static_cast<std::uint16_t>(first));
@@ -110,22 +112,22 @@ TEST_F(SceneRecordsTest, OwnViewKeepsTheRecordedStateUntilSwitchedOff) {
     scene_.SetOwnView(true);
     replay_.calls.clear();
     Handle({15, 3, 1}, true);
-    Handle(Angles(16, 5000, -2500), true);
+    Handle(Angles(16, 5000, 62500), true);
     Handle({21, 125, 0}, true);
     Handle({23, 0x10, 0x27}, true);  // zoom 10000
     Handle({11, 1}, true);
     EXPECT_TRUE(replay_.calls.empty());
     EXPECT_FLOAT_EQ(scene_.ViewValues(16)[0], 0.5f);
-    EXPECT_FLOAT_EQ(scene_.ViewValues(16)[1], -0.25f);
+    EXPECT_FLOAT_EQ(scene_.ViewValues(16)[1], 6.25f) << "angles are unsigned, in [0, 2 pi)";
     EXPECT_FLOAT_EQ(scene_.ViewValues(21)[0], 12.5f);
     scene_.SetWatchedPlane(4);
     scene_.SetOwnView(false);
-    EXPECT_EQ(replay_.calls, (std::vector<std::string>{"mode 3", "view 16 0.5 -0.25", "view 21 12.5 0",
+    EXPECT_EQ(replay_.calls, (std::vector<std::string>{"mode 3", "view 16 0.5 6.25", "view 21 12.5 0",
                                                        "view 23 1 0", "in plane 1 4"}));
     // Off, the records reach the live view as they come.
     replay_.calls.clear();
-    Handle(Angles(28, -10000, 20000), false);
-    EXPECT_EQ(replay_.calls, std::vector<std::string>{"view 28 -1 2"});
+    Handle(Angles(28, 40000, 20000), false);
+    EXPECT_EQ(replay_.calls, std::vector<std::string>{"view 28 4 2"});
 }
 
 TEST_F(SceneRecordsTest, TextReadForwardsThenBackwardsLeavesTheLogAsItWas) {
@@ -229,6 +231,56 @@ TEST_F(SceneRecordsTest, RecordsOfTheWrongSizeAreTakenAndSkipped) {
     EXPECT_TRUE(replay_.calls.empty());
     EXPECT_TRUE(texts_.shown.empty());
     EXPECT_FALSE(Handle({100, 1}, true)) << "not a general record";
+}
+
+// The circular distance between two angles.
+double AngleApart(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 2.0 * std::numbers::pi);
+    return std::min(d, 2.0 * std::numbers::pi - d);
+}
+
+// View angles of any size are written reduced to [0, 2 pi) and read back
+// within the field's step of the angle (0.0001, truncated; the float the
+// film hands on adds its own rounding, under a millionth), whichever view
+// records them.
+TEST(FilmViewAngles, AnyAngleReplaysModuloTwoPi) {
+    std::vector<std::pair<float, float>> angles = {{4.0f, 6.7f}, {6.7f, -0.01f}, {-0.01f, 4.0f}};
+    // An orbit of three turns, its heading grown frame by frame as a view makes it.
+    float heading = 0.0f;
+    for (int frame = 0; heading < 3.0f * 2.0f * std::numbers::pi_v<float>; ++frame) {
+        heading += 0.02f * 7.0f;
+        angles.emplace_back(heading, -0.5235988f + 0.001f * static_cast<float>(frame % 50));
+    }
+    for (const std::uint8_t op : {16, 17, 18, 19, 20, 28}) {
+        TESTING::SCRATCH_FOLDER folder{"film-angles"};
+        FILM::WRITER writer;
+        ASSERT_TRUE(writer.Open(folder.Path() + "/a.Vex", 1, 0));
+        for (const auto& [first, second] : angles) {
+            if (op == 28)
+                writer.WriteExternalViewAngles(first, second);
+            else
+                writer.WriteViewAngles(op, first, second);
+        }
+        ASSERT_TRUE(writer.Finish(""));
+        FILM_TESTING::RECORDING_REPLAY replay;
+        FILM::SCENE_RECORDS scene{replay, nullptr};
+        std::size_t at = 0;
+        for (const auto& record : FILM_TEST::Records(folder.Get("a.Vex"))) {
+            if (record[0] != op)
+                continue;
+            ASSERT_TRUE(scene.Handle(record, true, 0));
+            ASSERT_LT(at, angles.size());
+            const auto [first, second] = angles[at++];
+            for (int i = 0; i < 2; ++i) {
+                const float read = scene.ViewValues(op)[static_cast<std::size_t>(i)];
+                EXPECT_GE(read, 0.0f);
+                EXPECT_LT(read, 2.0f * std::numbers::pi_v<float>);
+                EXPECT_LE(AngleApart(read, i == 0 ? first : second), 1e-4 + 1e-6)
+                    << "record " << int{op} << " angle " << (i == 0 ? first : second);
+            }
+        }
+        EXPECT_EQ(at, angles.size());
+    }
 }
 
 TEST(FilmGeneralRecordsTest, PlayerPlaneIsWatchedAndGunRecordsReachTheirGun) {

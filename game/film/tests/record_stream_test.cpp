@@ -111,11 +111,14 @@ TEST(StreamWriter, InPlaceTheFilmsNameHoldsTheWholeBlocksBeforeTheClose) {
     for (int i = 0; i < 1700; ++i) writer.WriteRecord(position);
     const std::string cut = folder.Get("a.Vex");
     ASSERT_EQ(cut.size(), 16384u);
-    FILM::STREAM_READER reader;
-    ASSERT_TRUE(reader.OpenBytes(cut));
-    int records = 0;
-    while (!reader.Next().empty()) ++records;
-    EXPECT_EQ(records, 1636) << "every record wholly inside the block";
+    // Read from the bytes, and from the file while the recording holds it.
+    for (const bool fromFile : {false, true}) {
+        FILM::STREAM_READER reader;
+        ASSERT_TRUE(fromFile ? reader.OpenFile(path) : reader.OpenBytes(cut)) << fromFile;
+        int records = 0;
+        while (!reader.Next().empty()) ++records;
+        EXPECT_EQ(records, 1636) << "every record wholly inside the block";
+    }
     EXPECT_TRUE(writer.Close());
     EXPECT_EQ(folder.Get("a.Vex").size(), 16u + 17000u);
     EXPECT_FALSE(FILM::STREAM_WRITER().OpenInPlace(folder.Path() + "/missing.Vex"))
@@ -171,6 +174,52 @@ TEST(StreamReader, ACutOrDamagedRecordEndsTheStreamInEitherDirection) {
         EXPECT_EQ(reader.Prev()[0], 15) << c.what;
         EXPECT_EQ(reader.Prev()[0], 1) << c.what;
         EXPECT_TRUE(reader.Prev().empty()) << c.what;
+    }
+}
+
+// Each record's framing is checked as the walk first reaches it: the
+// records, the count and the end are the same whether the stream is walked
+// first, counted first, or asked for its end halfway through, and walking
+// back gives the same records in reverse.
+TEST(StreamReader, FramingIsTheSameWalkedOrCountedFirst) {
+    const std::vector<std::vector<std::uint8_t>> sound = {
+        {1}, {15, 2, 7}, {25, 5, 0, 'a', 0, 5}, {45, 3}, {1}};
+    const std::vector<std::vector<std::uint8_t>> tails = {
+        {}, {15, 2}, {25, 9, 0, 'a'}, {25}, {25, 5, 0, 'a', 0, 6}, {204, 0, 0}, {1, 11}};
+    for (const auto& tail : tails) {
+        auto records = sound;
+        if (!tail.empty())
+            records.push_back(tail);
+        const std::string bytes = Stream(records, 0);
+        // "{1, 11}" is two sound records and a cut one; the others end at the tail.
+        const std::size_t whole = tail == std::vector<std::uint8_t>{1, 11} ? sound.size() + 1 : sound.size();
+        for (int order = 0; order < 3; ++order) {
+            FILM::STREAM_READER reader;
+            ASSERT_TRUE(reader.OpenBytes(bytes));
+            if (order == 1) {
+                EXPECT_EQ(reader.RecordCount(), whole) << tail.size();
+            }
+            std::vector<std::vector<std::uint8_t>> walked;
+            while (!reader.AtEnd()) {
+                const RECORD record = reader.Next();
+                ASSERT_FALSE(record.empty());
+                walked.emplace_back(record.begin(), record.end());
+                if (order == 2 && walked.size() == 2) {
+                    EXPECT_EQ(reader.End(), bytes.size() - (whole > sound.size() ? 1 : tail.size()));
+                }
+            }
+            EXPECT_TRUE(reader.Next().empty());
+            ASSERT_EQ(walked.size(), whole) << tail.size() << " order " << order;
+            for (std::size_t i = 0; i < sound.size(); ++i) EXPECT_EQ(walked[i], sound[i]);
+            EXPECT_EQ(reader.RecordCount(), whole);
+            EXPECT_EQ(reader.Cursor(), reader.End());
+            for (std::size_t i = walked.size(); i-- > 0;) {
+                const RECORD record = reader.Prev();
+                EXPECT_EQ(std::vector<std::uint8_t>(record.begin(), record.end()), walked[i]) << i;
+            }
+            EXPECT_TRUE(reader.Prev().empty());
+            EXPECT_TRUE(reader.AtFirst());
+        }
     }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// Rounding to the nearest whole number, halves away from zero: the result
+// of std::lround without its library call, for the writers' hot paths.
+
+#include <cmath>
+
+namespace FILM {
+
+inline long RoundHalfAway(float value) {
+    // Below 2^30 the truncation and the fraction left by it are exact.
+    if (value > -1073741824.0f && value < 1073741824.0f) {
+        const int whole = static_cast<int>(value);
+        const float fraction = value - static_cast<float>(whole);
+        return fraction >= 0.5f ? whole + 1L : fraction <= -0.5f ? whole - 1L : whole;
+    }
+    return std::lround(value);
+}
+
+}  // namespace FILM
