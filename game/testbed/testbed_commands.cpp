@@ -1,0 +1,126 @@
+#include "testbed/testbed_commands.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
+#include "core/base/engine_clock.h"
+#include "core/runtime/events.h"
+#include "core/runtime/exception.h"
+#include "render/frontend/render_frontend_events.h"
+#include "testbed/state_probe.h"
+#include "vfs/open_flags.h"
+#include "vfs/streams/streams.h"
+#include "vfs/vfs.h"
+
+namespace TESTBED {
+
+namespace {
+
+struct SCHEDULED_LINE {
+    int frame = 0;
+    std::string line;
+};
+
+struct TESTBED_STATE {
+    bool registered = false;
+    int frames = 0;
+    int lastClockUpdate = -1;
+    std::vector<SCHEDULED_LINE> scheduled;  // in the order given
+    // Every probe file's lines written in this run.
+    std::map<std::string, std::string> probeFiles;
+};
+
+TESTBED_STATE& State() {
+    static TESTBED_STATE state;
+    return state;
+}
+
+// The end of each scene counts a frame once per clock update (a frame may
+// end more than one scene).
+struct FRAME_WATCH : subscriber2<RENDER::ENGINE_FLIP_EVENT> {
+    void OnEvent(RENDER::ENGINE_FLIP_EVENT*) override { OnFrameDrawn(); }
+};
+
+FRAME_WATCH& Watch() {
+    static FRAME_WATCH watch;
+    return watch;
+}
+
+void WriteProbe(const CORE::STRING& argument) {
+    const std::string name = argument.c_str();
+    if (name.empty()) {
+        CONSOLE::Printf("testbed_probe: no file named");
+        return;
+    }
+    std::string& text = State().probeFiles[name];
+    for (const std::string& line : ProbeLines(State().frames)) text += line + "\n";
+    try {
+        GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(name.c_str(), VFS::CREATE_PATH);
+        stream->Write(text.data(), static_cast<int>(text.size()));
+        stream->Close();
+    } catch (const CORE::Exception& error) {
+        CONSOLE::Printf("testbed_probe: %s", error.Message().c_str());
+    }
+}
+
+void ScheduleLine(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    const long frame = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || frame < 1 || frame > 1000000 || *end != ' ') {
+        CONSOLE::Printf("testbed_at: \"<frame> <line>\" expected, not \"%s\"", text.c_str());
+        return;
+    }
+    Watch();
+    State().scheduled.push_back(SCHEDULED_LINE{static_cast<int>(frame), end + 1});
+}
+
+}  // namespace
+
+int FramesDrawn() {
+    return State().frames;
+}
+
+void OnFrameDrawn() {
+    TESTBED_STATE& s = State();
+    if (!s.registered || g_EngineClock.updateCount == s.lastClockUpdate)
+        return;
+    s.lastClockUpdate = g_EngineClock.updateCount;
+    ++s.frames;
+    std::vector<SCHEDULED_LINE> due;
+    std::vector<SCHEDULED_LINE> later;
+    for (SCHEDULED_LINE& scheduled : s.scheduled)
+        (scheduled.frame <= s.frames ? due : later).push_back(scheduled);
+    s.scheduled.swap(later);
+    for (const SCHEDULED_LINE& scheduled : due) {
+        try {
+            CONSOLE::Execute(scheduled.line.c_str(), 1);
+        } catch (const CORE::Exception& error) {
+            CONSOLE::Printf("testbed_at: %s", error.Message().c_str());
+        }
+    }
+}
+
+void RegisterTestbedCommands() {
+    State() = TESTBED_STATE{};
+    State().registered = true;
+    Watch();
+    CONSOLE::RegisterVariable("testbed_probe", "writes the state probe's lines to a file: \"<file>\"",
+                              CONSOLE::CALL_WRAPPER1(&WriteProbe), 0);
+    CONSOLE::RegisterVariable("testbed_at", "runs a console line at a frame: \"<frame> <line>\"",
+                              CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
+}
+
+void UnregisterTestbedCommands() {
+    CONSOLE::UnregisterVariables("testbed_probe");
+    CONSOLE::UnregisterVariables("testbed_at");
+    State() = TESTBED_STATE{};
+}
+
+}  // namespace TESTBED
