@@ -180,6 +180,7 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Number("throttle", plane.GetThrottle(0))
         .Number("rpm", plane.engineRpmAverage)
         .Number("thrust", plane.thrust)
+        .Number("fuelShare", plane.fuel * plane.fuelCapacityInv)
         .Whole("gear", plane.gearPosition)
         .Whole("flightState", plane.flightState)
         .Whole("stateFlags", plane.stateFlags)

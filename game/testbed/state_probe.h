@@ -5,7 +5,8 @@
 //   "plane"   every plane in the world: name, side, human and player,
 //             position, velocity, attitude (pitch, heading, bank), speeds,
 //             height above the ground, health (condition, pilot, injury,
-//             crew), engine (running, throttle, average rpm, thrust), gear,
+//             crew), engine (running, throttle, average rpm, thrust), the
+//             fuel's share of the tanks, gear,
 //             flight state, state flags, broken sections, attackers, steps;
 //   "view"    the view mode, the camera's position and forward axis, the
 //             field of view (degrees) and the far plane;

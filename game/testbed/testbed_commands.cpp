@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/interfaces.h"
+#include "cockpit/view_host.h"
 #include "console/language/command_language.h"
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -12,7 +14,9 @@
 #include "core/base/engine_clock.h"
 #include "core/runtime/events.h"
 #include "core/runtime/exception.h"
+#include "planes/player_plane.h"
 #include "render/frontend/render_frontend_events.h"
+#include "scene/objects/scene_object.h"
 #include "testbed/state_probe.h"
 #include "vfs/open_flags.h"
 #include "vfs/streams/streams.h"
@@ -69,6 +73,23 @@ void WriteProbe(const CORE::STRING& argument) {
     }
 }
 
+// The key testbed_hide hides models with.
+const char kHiddenByTestbed = 0;
+
+void HideModel(const CORE::STRING& argument) {
+    const std::string what = argument.c_str();
+    OBJECT* model = nullptr;
+    if (what == "cockpit" && GAME::IsInstalled<COCKPIT::VIEW_HOST>())
+        model = GAME::Use<COCKPIT::VIEW_HOST>().CockpitModel();
+    else if (what == "player" && PLANES::PLAYER_PLANE::Current() != nullptr)
+        model = PLANES::PLAYER_PLANE::Current()->Model();
+    if (model == nullptr) {
+        CONSOLE::Printf("testbed_hide: no %s model", what.c_str());
+        return;
+    }
+    model->SetHiddenBy(true, &kHiddenByTestbed);
+}
+
 void ScheduleLine(const CORE::STRING& argument) {
     const std::string text = argument.c_str();
     char* end = nullptr;
@@ -113,6 +134,8 @@ void RegisterTestbedCommands() {
     Watch();
     CONSOLE::RegisterVariable("testbed_probe", "writes the state probe's lines to a file: \"<file>\"",
                               CONSOLE::CALL_WRAPPER1(&WriteProbe), 0);
+    CONSOLE::RegisterVariable("testbed_hide", "hides a model from the picture: \"cockpit\" or \"player\"",
+                              CONSOLE::CALL_WRAPPER1(&HideModel), 0);
     CONSOLE::RegisterVariable("testbed_at", "runs a console line at a frame: \"<frame> <line>\"",
                               CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
 }
@@ -120,6 +143,7 @@ void RegisterTestbedCommands() {
 void UnregisterTestbedCommands() {
     CONSOLE::UnregisterVariables("testbed_probe");
     CONSOLE::UnregisterVariables("testbed_at");
+    CONSOLE::UnregisterVariables("testbed_hide");
     State() = TESTBED_STATE{};
 }
 

@@ -7,7 +7,10 @@
 //   testbed_at "<frame> <line>"     runs the console line when the frame
 //                                   (counted from 1, the first frame drawn)
 //                                   has drawn its picture, before it is shown
-//                                   (so "screenshot 1" takes that frame).
+//                                   (so "screenshot 1" takes that frame);
+//   testbed_hide "cockpit|player"   hides the player's cockpit model or his
+//                                   plane's model from the picture (a broken
+//                                   draw for the golden pictures to catch).
 // With the headless program on fixed frame times (-fixedframe) one script
 // gives the same probe files and pictures on every run.
 
