@@ -14,6 +14,7 @@
 #include "core/base/engine_clock.h"
 #include "core/runtime/events.h"
 #include "core/runtime/exception.h"
+#include "core/text/path.h"
 #include "planes/player_plane.h"
 #include "render/frontend/render_frontend_events.h"
 #include "scene/objects/scene_object.h"
@@ -65,7 +66,10 @@ void WriteProbe(const CORE::STRING& argument) {
     std::string& text = State().probeFiles[name];
     for (const std::string& line : ProbeLines(State().frames)) text += line + "\n";
     try {
-        GCPTR<VFS::OSTREAM> stream = VFS::OpenOutputStream(name.c_str(), VFS::CREATE_PATH);
+        // A relative name is a file of the program's folder; a POSIX path
+        // goes through the disk's "!UNC" folder.
+        GCPTR<VFS::OSTREAM> stream =
+            VFS::OpenOutputStream(VFS::FromWin32Path(name.c_str()), VFS::CREATE_PATH);
         stream->Write(text.data(), static_cast<int>(text.size()));
         stream->Close();
     } catch (const CORE::Exception& error) {

@@ -16,17 +16,12 @@
 #include <vector>
 
 #include "platform/d8/gl_device.h"
+#include "shell/tests/built_run_folder.h"
 #include "shell/tests/program_run.h"
 #include "testbed/testing/golden_pictures.h"
 #include "testing/scratch_folder.h"
 
 namespace {
-
-// What the program reads from its folder, linked from the run folder the
-// build made (only files the program never writes).
-constexpr const char* kRunFiles[] = {"Data.o6",     "Data00.all",    "FIGHTER1", "FIGHTER1_LO",
-                                     "FIGHTER1_SH", "PLANES",        "OBJECTS",  "GUI_",
-                                     "JPG",         "BackPictGames", "vex",      "Messages.txt"};
 
 // The player's fighter in the air, seen from the cockpit.
 constexpr const char* kCockpitScript = "mission_plane \"Fighter_One air player\"\r\n";
@@ -47,15 +42,7 @@ protected:
         if (!D8::CreateGlDirect3D(&why))
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
         setenv("ALSOFT_DRIVERS", "null", 0);
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(OXLIN_RUN_FOLDER)) {
-            const std::string name = entry.path().filename().string();
-            bool wanted = entry.path().extension() == ".O3D";
-            for (const char* file : kRunFiles) wanted = wanted || name == file;
-            if (wanted)
-                fs::copy(entry.path(), folder.Path() + "/" + name,
-                         fs::copy_options::recursive | fs::copy_options::create_hard_links);
-        }
+        APP_TEST::LinkBuiltRunFiles(folder.Path());
     }
 
     TESTBED_TESTING::GOLDEN_CHECK Check() const {
@@ -65,8 +52,7 @@ protected:
         return check;
     }
 
-    // Runs the scenario on fixed frame times up to its last shot; the
-    // screenshots are "shot<frame>.png" in the folder.
+    // Runs the scenario on fixed frame times up to its last shot.
     APP_TEST::RUN Run(const SCENARIO& scenario) {
         std::string script = "screenshot_ext png\r\n" + scenario.script;
         for (int frame : scenario.shots)
