@@ -1,15 +1,17 @@
 #pragma once
 
-// The files the program reads from its folder, linked (or copied) from the
-// run folder the build made into a test's folder: the start-up data, the
-// game data and the drawn models. Only files the program never writes.
+// The files the program reads from its folder, copied from the run folder
+// the build made into a test's folder: the start-up data, the game data and
+// the drawn models (some 7 MB). Copied, not linked: the file service's share
+// modes lock a file's inode, and a link would let the running program lock
+// the run folder's file under another test that opens it.
 
 #include <filesystem>
 #include <string>
 
 namespace APP_TEST {
 
-inline void LinkBuiltRunFiles(const std::string& folder) {
+inline void CopyBuiltRunFiles(const std::string& folder) {
     static constexpr const char* kFiles[] = {"Data.o6",     "Data00.all",    "FIGHTER1", "FIGHTER1_LO",
                                              "FIGHTER1_SH", "PLANES",        "OBJECTS",  "GUI_",
                                              "JPG",         "BackPictGames", "vex",      "Messages.txt"};
@@ -20,11 +22,7 @@ inline void LinkBuiltRunFiles(const std::string& folder) {
         for (const char* file : kFiles) wanted = wanted || name == file;
         if (!wanted)
             continue;
-        std::error_code linked;
-        fs::copy(entry.path(), folder + "/" + name,
-                 fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
-        if (linked)
-            fs::copy(entry.path(), folder + "/" + name, fs::copy_options::recursive);
+        fs::copy(entry.path(), folder + "/" + name, fs::copy_options::recursive);
     }
 }
 

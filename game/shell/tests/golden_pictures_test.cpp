@@ -42,7 +42,7 @@ protected:
         if (!D8::CreateGlDirect3D(&why))
             GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
         setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::LinkBuiltRunFiles(folder.Path());
+        APP_TEST::CopyBuiltRunFiles(folder.Path());
     }
 
     TESTBED_TESTING::GOLDEN_CHECK Check() const {

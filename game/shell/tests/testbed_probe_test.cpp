@@ -68,7 +68,7 @@ protected:
     std::string RunScenario(APP_TEST::RUN& run) {
         const TESTING::SCRATCH_FOLDER folder("vexgame-probe");
         setenv("ALSOFT_DRIVERS", "null", 0);
-        APP_TEST::LinkBuiltRunFiles(folder.Path());
+        APP_TEST::CopyBuiltRunFiles(folder.Path());
         folder.Put("scenario.cfg", kScenario);
         run = APP_TEST::RunProgram(
             VEXGAME_FAKE_PATH, folder.Path(),
