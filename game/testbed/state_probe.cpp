@@ -15,6 +15,7 @@
 #include "planes/player_plane.h"
 #include "scene/objects/scene_object.h"
 #include "testbed/json_line.h"
+#include "world/interface_object.h"
 
 namespace TESTBED {
 
@@ -77,6 +78,9 @@ std::string ViewLine(int frame) {
     AddVector(line, "forward", VECTOR3{m.m[1][0], m.m[1][1], m.m[1][2]});
     line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);
     line.Number("far", COCKPIT::PublishedFarPlane());
+    const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
+        .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
     return line.Done();
 }
 

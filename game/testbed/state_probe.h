@@ -9,7 +9,8 @@
 //             fuel's share of the tanks, gear,
 //             flight state, state flags, broken sections, attackers, steps;
 //   "view"    the view mode, the camera's position and forward axis, the
-//             field of view (degrees) and the far plane;
+//             field of view (degrees), the far plane, and whether the view
+//             follows the player's plane or a parachutist;
 //   "gauge"   each cockpit gauge the last frame set: id, name, gauge record,
 //             value given, needle angle and the value the needle reads
 //             through the record;

@@ -64,16 +64,34 @@ double Field(const std::string& line, const std::string& name, int index = -1) {
 
 class TestbedProbe : public ::testing::Test {
 protected:
-    // The scenario in a fresh folder; its probe file's bytes.
-    std::string RunScenario(APP_TEST::RUN& run) {
+    // The scenario in a fresh folder, fed the input script's events; its
+    // probe file's bytes.
+    std::string RunScenario(APP_TEST::RUN& run, const std::string& scenario = kScenario, int frames = 91,
+                            const std::string& input = "") {
         const TESTING::SCRATCH_FOLDER folder("vexgame-probe");
         setenv("ALSOFT_DRIVERS", "null", 0);
         APP_TEST::CopyBuiltRunFiles(folder.Path());
-        folder.Put("scenario.cfg", kScenario);
-        run = APP_TEST::RunProgram(
-            VEXGAME_FAKE_PATH, folder.Path(),
-            {"-fixedframe=40", "-framelimit=91", "-exec=scenario.cfg", "/AI:TeamCombat"});
+        folder.Put("scenario.cfg", scenario);
+        if (!input.empty()) {
+            folder.Put("input.txt", "# frame event\n" + input);
+            setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        }
+        run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                   {"-fixedframe=40", "-framelimit=" + std::to_string(frames),
+                                    "-exec=scenario.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
         return ReadFile(folder.Path() + "/probe.jsonl");
+    }
+    // The one line of the kind at the frame.
+    static std::string LineOf(const std::string& probe, int frame, const char* kind,
+                              const std::string& more = "") {
+        std::vector<std::string> pieces{"\"frame\":" + std::to_string(frame) + ",",
+                                        std::string("\"kind\":\"") + kind + "\""};
+        if (!more.empty())
+            pieces.push_back(more);
+        const std::vector<std::string> lines = LinesWith(probe, pieces);
+        EXPECT_EQ(lines.size(), 1u) << frame << " " << kind << "\n" << probe;
+        return lines.empty() ? std::string() : lines[0];
     }
 };
 
@@ -131,6 +149,49 @@ TEST_F(TestbedProbe, TheLevelFlightsLinesAgreeWithTheFlightModelAndTheNeedles) {
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(Field(views[0], "mode"), 2) << "the cockpit view";
     EXPECT_NEAR(Field(views[0], "camera", 2), height + 0.9, 0.3) << "at the pilot's eye" << views[0];
+}
+
+// The view keys as the probe sees them: F7 takes the outside view along the
+// plane's axes (7) and F3 the pilot's eye without the cockpit (1), the
+// camera then within a frame's flight of the plane's place.
+TEST_F(TestbedProbe, TheViewKeysChangeTheModeAndTheCamera) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player\"\r\n"
+                                          "testbed_at \"5 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"25 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"38 testbed_probe probe.jsonl\"\r\n",
+                                          40, "20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Field(LineOf(probe, 5, "view"), "mode"), 2) << "the flight starts in the cockpit";
+    const std::string outside = LineOf(probe, 25, "view");
+    EXPECT_EQ(Field(outside, "mode"), 7) << outside;
+    EXPECT_NE(outside.find("\"onPlayer\":true"), std::string::npos) << outside;
+    const std::string eye = LineOf(probe, 38, "view");
+    const std::string plane = LineOf(probe, 38, "plane", "\"player\":true");
+    EXPECT_EQ(Field(eye, "mode"), 1) << eye;
+    double distance = 0.0;
+    for (int axis = 0; axis < 3; ++axis)
+        distance += std::pow(Field(eye, "camera", axis) - Field(plane, "position", axis), 2.0);
+    EXPECT_LT(std::sqrt(distance), 0.04 * 115.0 + 1.0) << "at the pilot's eye, a frame's flight at most\n"
+                                                       << eye << "\n"
+                                                       << plane;
+}
+
+// The crew of the player's crippled fighter bails out: the outside view
+// follows the parachutist, below the fighter flying on.
+TEST_F(TestbedProbe, TheViewFollowsThePlayersParachutist) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player crippled\"\r\n"
+                                          "testbed_at \"119 testbed_probe probe.jsonl\"\r\n",
+                                          120);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string view = LineOf(probe, 119, "view");
+    EXPECT_EQ(Field(view, "mode"), 8) << view;
+    EXPECT_NE(view.find("\"onParachutist\":true"), std::string::npos) << view;
+    const std::string plane = LineOf(probe, 119, "plane");
+    EXPECT_LT(Field(view, "camera", 2), Field(plane, "position", 2) - 10.0) << view << "\n" << plane;
 }
 
 }  // namespace
