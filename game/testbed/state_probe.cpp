@@ -190,6 +190,7 @@ std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
         .Whole("stateFlags", plane.stateFlags)
         .Whole("brokenSections", plane.brokenSectionMask)
         .Whole("attackers", static_cast<long long>(plane.Attackers().size()))
+        .Whole("lastHitDamage", plane.GetLastHitDamage())
         .Whole("steps", plane.stepCount);
     return line.Done();
 }

@@ -7,7 +7,8 @@
 //             height above the ground, health (condition, pilot, injury,
 //             crew), engine (running, throttle, average rpm, thrust), the
 //             fuel's share of the tanks, gear,
-//             flight state, state flags, broken sections, attackers, steps;
+//             flight state, state flags, broken sections, attackers and the last
+//             hit's damage, steps;
 //   "view"    the view mode, the camera's position and forward axis, the
 //             field of view (degrees), the far plane, and whether the view
 //             follows the player's plane or a parachutist;
