@@ -10,6 +10,8 @@
 #include "cockpit/view_camera.h"
 #include "cockpit/view_host.h"
 #include "cockpit/view_state.h"
+#include "mission/flight_end_state.h"
+#include "mission/game_mission_runtime.h"
 #include "mission/mission_conditions.h"
 #include "planes/plane.h"
 #include "planes/player_plane.h"
@@ -90,6 +92,15 @@ std::string MissionLine(int frame) {
     line.Flag("clockRunning", clock.started != 0)
         .Whole("frameCounter", clock.frameCounter)
         .Whole("frameTime", clock.frameTime);
+    // The player's flight: how it ends and its countdowns (milliseconds,
+    // running while above 0).
+    if (const MISSION_LOOP::FLIGHT_END_STATE* end = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningFlightEnd())
+        line.Whole("flightEndCode", end->code)
+            .Flag("resultSettled", end->resultSettled != 0)
+            .Whole("exitCountdown", end->exitCountdown)
+            .Whole("leaveCountdown", end->leaveCountdown)
+            .Whole("crashReason", end->crashReason)
+            .Flag("ghost", end->ghost != 0);
     if (GAME::IsInstalled<CONDITION_WORLD>()) {
         CONDITION_WORLD& world = GAME::Use<CONDITION_WORLD>();
         line.Whole("gameTime", world.GameTime())

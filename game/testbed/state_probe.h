@@ -15,9 +15,12 @@
 //   "gauge"   each cockpit gauge the last frame set: id, name, gauge record,
 //             value given, needle angle and the value the needle reads
 //             through the record;
-//   "mission" the mission's running clock and frame counter and what its
-//             conditions read: planes, tanks and buildings destroyed, carrier
-//             hits, and the player's plane as the conditions see it.
+//   "mission" the mission's running clock and frame counter, the player's
+//             flight end record (its code, whether the result is settled,
+//             the exit and leave countdowns, the crash reason, the ghost),
+//             and what its conditions read: planes, tanks and buildings
+//             destroyed, carrier hits, and the player's plane as the
+//             conditions see it.
 // Lines for what is missing (no mission, no cockpit model) are left out.
 
 #include <string>
