@@ -178,8 +178,24 @@ public:
     // The angle SetGauge gives a value (limited, wrapped once, clamped).
     static float GaugeAngle(const COCKPIT_GAUGE_DESCR& gauge, float value);
 
+    // The value a needle turned by the angle shows on the gauge's dial: the
+    // inverse of GaugeAngle within the dial's range.
+    static float GaugeReading(const COCKPIT_GAUGE_DESCR& gauge, float angle);
+
     // The hours the hour hand shows at a time of day (0 .. 12, 12 at noon).
     static float HourHandHours(int hour, int minute);
+
+    // A gauge channel as the last frame set it: the gauge record that scaled
+    // it, the value given and the angle its needles were turned by.
+    static constexpr int kFirstGauge = 200;
+    static constexpr int kLastGauge = 246;
+    struct SHOWN_GAUGE {
+        bool set = false;
+        int record = 0;
+        float value = 0.0f;
+        float angle = 0.0f;
+    };
+    const SHOWN_GAUGE& ShownGauge(int id) const;
 
     const NODES& Nodes(int id) const;
     // Deletes the ids' nodes from the model and empties their lists.
@@ -272,6 +288,7 @@ private:
     float prevRudder_ = -2.0f, prevElevator_ = -2.0f, prevAileron_ = -2.0f;
     float prevThrottle_ = -2.0f;
     float climbRate_ = 0.0f;
+    SHOWN_GAUGE shownGauges_[kLastGauge - kFirstGauge + 1];
     float throttleShown_[CBN_DRAW_STATE::kEngines] = {};
     std::uint32_t lastFlags_ = 0;
     float lastFlaps_ = -1.0f;

@@ -81,6 +81,16 @@ float CBN_DRAW_CNTRL::GaugeAngle(const COCKPIT_GAUGE_DESCR& g, float value) {
     return angle;
 }
 
+float CBN_DRAW_CNTRL::GaugeReading(const COCKPIT_GAUGE_DESCR& g, float angle) {
+    const float sweep = g.angleB - g.angleA;
+    return sweep != 0.0f ? angle * (g.high - g.low) / sweep + g.valueOffset : g.valueOffset;
+}
+
+const CBN_DRAW_CNTRL::SHOWN_GAUGE& CBN_DRAW_CNTRL::ShownGauge(int id) const {
+    static const SHOWN_GAUGE kNone;
+    return id >= kFirstGauge && id <= kLastGauge ? shownGauges_[id - kFirstGauge] : kNone;
+}
+
 void CBN_DRAW_CNTRL::SetGauge(const NODES& nodes, const COCKPIT_GAUGE_DESCR& gauge, float value) {
     const float angle = GaugeAngle(gauge, value);
     const int axis = gauge.axis == 0 ? 0 : (gauge.axis == 1 ? 1 : 2);
@@ -88,8 +98,12 @@ void CBN_DRAW_CNTRL::SetGauge(const NODES& nodes, const COCKPIT_GAUGE_DESCR& gau
 }
 
 void CBN_DRAW_CNTRL::Gauge(int id, int record, float value) {
-    if (Has(id))
-        SetGauge(Nodes(id), header_->gauges[record], value);
+    if (!Has(id))
+        return;
+    const COCKPIT_GAUGE_DESCR& gauge = header_->gauges[record];
+    SetGauge(Nodes(id), gauge, value);
+    if (id >= kFirstGauge && id <= kLastGauge)
+        shownGauges_[id - kFirstGauge] = SHOWN_GAUGE{true, record, value, GaugeAngle(gauge, value)};
 }
 
 void CBN_DRAW_CNTRL::UpdateGauges(const CBN_DRAW_STATE& s) {

@@ -145,6 +145,15 @@ bool PlaceCockpitView(OBJECT& camera) {
     return true;
 }
 
+void TakeCockpitEye(const COCKPIT_DESCR& descr) {
+    VIEW_STATE& view = View();
+    for (int i = 0; i < 3; ++i) {
+        view.eyeBase[i] = descr.eye[i];
+        view.lookBackEye[i] = descr.lookBackEye[i];
+    }
+    view.lookBackAllowed = descr.lookBackAllowed != 0.0f;
+}
+
 void UpdateCockpitCamera(OBJECT& camera) {
     const VIEW_STATE& view = View();
     const COCKPIT_DESCR* descr = LiveCockpit();

@@ -10,6 +10,12 @@ class OBJECT;
 
 namespace COCKPIT {
 
+struct COCKPIT_DESCR;
+
+// The cockpit built for the player's plane gives the view its eye, its
+// look-back eye and whether looking back is allowed.
+void TakeCockpitEye(const COCKPIT_DESCR& descr);
+
 // Mode 2 of the view camera; false (the tail does not run) without a
 // cockpit or a target, after asking for mode 8.
 bool PlaceCockpitView(OBJECT& camera);

@@ -1,8 +1,7 @@
 #include "cockpit/film_or_live.h"
 
-#include <ctime>
-
 #include "base/events/game_clock.h"
+#include "prefs/game_config.h"
 #include "world/defs/game_def.h"
 
 namespace COCKPIT {
@@ -43,10 +42,7 @@ int GetMinuteOfDay() {
 }
 
 int LocalTimeMinutes() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 60 + local.tm_min;
+    return ::LocalTimeMinutes();
 }
 
 }  // namespace COCKPIT

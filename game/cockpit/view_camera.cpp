@@ -18,6 +18,8 @@ namespace COCKPIT {
 namespace {
 
 float g_farPlane = 4000.0f;
+// The key the pilot's eye hides the viewed object's own model with.
+const char kInsideViewKey = 0;
 MATRIX4 g_lastViewMatrix = MATRIX4::Identity;
 
 VECTOR3 Position(const OBJECT& camera) {
@@ -438,7 +440,23 @@ float ViewProjectionScale() {
     return !Host().NarrowView() && view.pilotEye ? kWideScale : kNarrowScale;
 }
 
+void UpdateInsideView() {
+    VIEW_STATE& view = View();
+    const INTERFACE_OBJECT* seen = view.pilotEye && !view.cockpitHidden ? view.target : nullptr;
+    if (seen == view.seenFromInside)
+        return;
+    ShowOwnModel(view.seenFromInside, true);
+    ShowOwnModel(seen, false);
+    view.seenFromInside = seen;
+}
+
+void ShowOwnModel(const INTERFACE_OBJECT* object, bool shown) {
+    if (object != nullptr && object->Model() != nullptr)
+        object->Model()->SetHiddenBy(!shown, &kInsideViewKey);
+}
+
 void UpdateViewCamera(OBJECT& camera) {
+    UpdateInsideView();
     const VIEW_STATE& view = View();
     if (view.mode == VIEW_BOMBSIGHT || view.mode == VIEW_MAP_RENDER)
         return;

@@ -34,8 +34,13 @@ const MATRIX4& LastViewMatrix();
 
 // Publishes the camera's pose and projection as the frame's view transform.
 void PublishViewTransform(OBJECT& camera);
-// The view controller's per-frame operation.
+// The view controller's per-frame operation; it first keeps the viewed
+// object's own model out of the picture in the pilot's-eye modes (1, 2, 11
+// and 12: the cockpit model stands in for it), not while looking back.
 void UpdateViewCamera(OBJECT& camera);
+void UpdateInsideView();
+// Shows or hides (in the pilot's eye) the object's model; null does nothing.
+void ShowOwnModel(const INTERFACE_OBJECT* object, bool shown);
 // Moves the camera out of the ground; 1 when it moved it.
 int KeepCameraClear(OBJECT& camera);
 // f x height + 3000, at least 4000, above that at most the terrain's extent.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "cockpit/view_camera.h"
+
 namespace COCKPIT {
 
 VIEW_FILM_MARKS::VIEW_FILM_MARKS() {
@@ -24,6 +26,10 @@ void ForgetViewObject(const INTERFACE_OBJECT* object) {
     VIEW_STATE& view = View();
     if (object == nullptr)
         return;
+    if (view.seenFromInside == object) {
+        ShowOwnModel(object, true);
+        view.seenFromInside = nullptr;
+    }
     if (view.target == object)
         view.target = nullptr;
     if (view.second == object)

@@ -91,6 +91,9 @@ struct VIEW_STATE {
     float eyeAdjust[3] = {};
     float lookBackEye[3] = {};
     bool lookBackAllowed = false;
+    // The object whose own model the pilot's eye keeps out of the picture
+    // (the view camera's update hides and shows it).
+    const INTERFACE_OBJECT* seenFromInside = nullptr;
     float upPresetPitch = 0.6981317f;
 
     float mapPoint[2] = {};

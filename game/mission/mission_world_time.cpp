@@ -1,7 +1,5 @@
 #include "mission/mission_world_time.h"
 
-#include <ctime>
-
 #include "mission/mission_timers.h"
 #include "world/defs/game_def.h"
 
@@ -16,8 +14,7 @@ constexpr float kStandingSpeed = 0.01f;
 }  // namespace
 
 std::uint32_t MISSION_WORLD_TIME::CalendarNow() const {
-    return calendar_ != nullptr ? calendar_()
-                                : CalendarSecondsSince1900(static_cast<std::int64_t>(std::time(nullptr)));
+    return calendar_ != nullptr ? calendar_() : GetCalendarTime();
 }
 
 void MISSION_WORLD_TIME::InitFromGame(WORLD_CLOCK& clock, const GAME_DEF& definition, bool online) {

@@ -205,7 +205,17 @@ void ApplySideColours() {
     std::memcpy(g_activeSideColours, GameConfig().sideColours, sizeof g_activeSideColours);
 }
 
+namespace {
+int (*g_localTimeMinutesSource)() = nullptr;
+}  // namespace
+
+void SetLocalTimeMinutesSource(int (*source)()) {
+    g_localTimeMinutesSource = source;
+}
+
 int LocalTimeMinutes() {
+    if (g_localTimeMinutesSource != nullptr)
+        return g_localTimeMinutesSource();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr)

@@ -119,8 +119,10 @@ CORE::STRING PilotsFileName(bool withFolder);
 std::int32_t* ActiveSideColours();
 void ApplySideColours();
 
-// Minutes since local midnight.
+// Minutes since local midnight: the system's clock, or the source set (a
+// run on fixed frame times; null: the system's clock again).
 int LocalTimeMinutes();
+void SetLocalTimeMinutesSource(int (*source)());
 // "13:00" metric, "01:00pm" imperial.
 CORE::STRING FormatClock(int minutes);
 // "%2i-%s-%4i %02i:%02i" of the date, "" without one.

@@ -51,7 +51,7 @@ void MSN_SCRIPT::RegisterHostFunctions() {
 
 void MSN_SCRIPT::OnMissionConstructed() {
     RegisterHostFunctions();
-    startTick_ = clock_ != nullptr ? clock_() : GAME::SystemMilliseconds();
+    startTick_ = clock_ != nullptr ? clock_() : GAME::GAME_TIME::SystemNow();
     baseSeconds_ = 0;
     seconds_ = 0;
     active_ = true;
@@ -223,7 +223,7 @@ void MSN_SCRIPT::StopAll() {
 void MSN_SCRIPT::RunScripts() {
     if (!active_)
         return;
-    const std::uint32_t now = clock_ != nullptr ? clock_() : GAME::SystemMilliseconds();
+    const std::uint32_t now = clock_ != nullptr ? clock_() : GAME::GAME_TIME::SystemNow();
     seconds_ = baseSeconds_ + static_cast<std::int32_t>((now - startTick_ + 500u) / 1000u);
     if (startTick_ > now) {
         startTick_ = now;

@@ -8,6 +8,7 @@
 #include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/cockpit_elements.h"
 #include "cockpit/cockpit_section_cuts.h"
+#include "cockpit/cockpit_view.h"
 #include "cockpit/create_cameras.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
@@ -108,6 +109,7 @@ bool LoadPlayerCockpit(const PLANES::PLANE& plane) {
         DebugLogPrintf(nullptr, "Cockpit description %s refused: %s\n", name, error.c_str());
         return false;
     }
+    COCKPIT::TakeCockpitEye(cockpit.descr);
     const std::string& model = COCKPIT::ChooseCockpitModel(cockpit.descr, GameConfig().planeDetail);
     try {
         MODEL_LOAD_SCOPE scope(INTERFACE_OBJECT::kReloadCategory);

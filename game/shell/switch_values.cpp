@@ -19,6 +19,7 @@ struct NUMERIC_SWITCH {
 // The switches the program reads as numbers.
 constexpr NUMERIC_SWITCH kSwitches[] = {
     {"framelimit", KIND::WholeFromZero},
+    {"fixedframe", KIND::WholeFromOne},
     {"winw", KIND::WholeFromOne},
     {"winh", KIND::WholeFromOne},
     {"jpegquality", KIND::WholeFromZero},

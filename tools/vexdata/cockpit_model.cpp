@@ -39,11 +39,18 @@ std::vector<SHAPE> DialFace(float x, float z, float radius, bool round) {
     return RoundFace(x, z, radius, 0.004f, y0, y1, 12);
 }
 
-// A needle turning about the dial's centre, pointing up, of the length.
+// A needle turning about the dial's centre, pointing up, of the length. The
+// controller sets a moving part's whole local matrix to its turn, so every
+// moving part sits at its parent's origin: a needle at its dial's centre.
 PART Needle(const std::string& name, int id, float x, float z, float length) {
     const float y0 = kPanelFace - 0.008f, y1 = kPanelFace - 0.005f;
-    return {name,    id, {x, y1, z}, {Box({x - 0.004f, y0, z - 0.01f}, {x + 0.004f, y1, z + length})},
+    return {name,    id, {x, kPanelFace, z}, {Box({x - 0.004f, y0, z - 0.01f}, {x + 0.004f, y1, z + length})},
             kNeedle, {}};
+}
+
+// A part without a shape at the moving part's origin, for it to turn in.
+PART Pivot(const std::string& name, PART moving) {
+    return {name + "Pivot", -1, moving.origin, {}, moving.color, {std::move(moving)}};
 }
 
 // A dial face (id -1 unless given) with its needles.
@@ -54,16 +61,18 @@ PART Dial(const std::string& name, int id, float x, float z, bool round, std::ve
 std::vector<PART> Dials(bool round) {
     constexpr float z = 0.68f;
     constexpr float l = kDialRadius * 0.85f;
-    // The airspeed: its needle on the outer face 201, the inner face 202 turning with the scale.
+    // The airspeed: its needle over the metric face 201 or the imperial face
+    // 202 (the controller shows the one of the units chosen, so the two are
+    // siblings).
     PART inner = Dial("AirspeedInner", 202, -0.26f, z, round, {});
-    inner.shapes = DialFace(-0.26f, z, kDialRadius * 0.5f, round);
     for (SHAPE& s : inner.shapes)
         for (VECTOR3& p : s) p.y -= 0.002f;
-    PART airspeed = Dial("AirspeedDial", 201, -0.26f, z, round, {inner});
+    PART airspeed = Dial("AirspeedDial", 201, -0.26f, z, round, {});
     PART airspeedNeedle = Needle("AirspeedNeedle", 200, -0.26f, z, l);
     return {
         airspeed,
-        airspeedNeedle,
+        inner,
+        Pivot("AirspeedNeedle", airspeedNeedle),
         Dial(
             "AltimeterDial", -1, -0.12f, z, round,
             {Needle("AltimeterLong", 203, -0.12f, z, l), Needle("AltimeterShort", 204, -0.12f, z, l * 0.6f)}),
@@ -101,18 +110,22 @@ PART Stick() {
     const PART boot{
         "StickBoot", 248, {0.0f, 0.45f, 0.1f}, {Taper({-0.05f, 0.4f, 0.1f}, {0.05f, 0.5f, 0.18f}, 1, 1)},
         kStick,      {}};
-    return {"StickPitch",
-            247,
-            {0.0f, 0.45f, 0.1f},
-            {Box({-0.015f, 0.435f, 0.15f}, {0.015f, 0.465f, 0.25f})},
-            kStick,
-            {boot, roll}};
+    return Pivot("StickPitch", {"StickPitch",
+                                247,
+                                {0.0f, 0.45f, 0.1f},
+                                {Box({-0.015f, 0.435f, 0.15f}, {0.015f, 0.465f, 0.25f})},
+                                kStick,
+                                {boot, Pivot("StickRoll", roll)}});
 }
 
 // The throttle lever at the pilot's left, turning about its foot.
 PART Throttle() {
-    return {"Throttle", 251, {-0.38f, 0.4f, 0.45f}, {Box({-0.395f, 0.39f, 0.45f}, {-0.365f, 0.41f, 0.62f})},
-            kLever,     {}};
+    return Pivot("Throttle", {"Throttle",
+                              251,
+                              {-0.38f, 0.4f, 0.45f},
+                              {Box({-0.395f, 0.39f, 0.45f}, {-0.365f, 0.41f, 0.62f})},
+                              kLever,
+                              {}});
 }
 
 // The windscreen's posts and bow, the bar above the head and the sills.

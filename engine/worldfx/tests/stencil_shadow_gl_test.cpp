@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/fatal_error.h"
 #include "platform/d8/gl_device.h"
 #include "render/frontend/render_frontend.h"
 #include "render/testing/fake_renderer_resources.h"
@@ -50,6 +51,12 @@ TEST(StencilShadowGlTest, CubeDarkensTheGroundUnderIt) {
     std::string why;
     if (!D8::CreateGlDirect3D(&why))
         GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+    // A renderer set up in a display mode silences fatal reports for good
+    // (no message box over a full screen); later tests need them back.
+    struct MESSAGE_BOX_FLAG_KEPT {
+        int saved = *CORE::GetNoMessageBoxFlag();
+        ~MESSAGE_BOX_FLAG_KEPT() { *CORE::GetNoMessageBoxFlag() = saved; }
+    } keptFlag;
     RENDER::D8_INTERFACE* d8 = D8_TESTING::SetUpRenderer();
     ASSERT_NE(d8, nullptr);
     RENDER::EnableSunLight(1);

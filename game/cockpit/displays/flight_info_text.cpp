@@ -1,6 +1,7 @@
 #include "cockpit/displays/flight_info_text.h"
 #include "cockpit/displays/info_text_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -169,9 +170,18 @@ struct FLIGHT_INFO_TEXT::ROW_CONTEXT {
 
 void FLIGHT_INFO_TEXT::DrawInfoText(SCREEN_MANAGER& screen, int x, int y, int colour, const char* text) {
     const int f = screen.GetFontHeight(font_);
-    if (x < 0 || y + f >= height_ || x + screen.GetTextWidth(font_, text) >= width_)
+    if (x < 0)
+        return;
+    if (y == rowY_) {
+        const int gap = std::max(2, screen.GetTextWidth(font_, " "));
+        x = std::max(x, rowEnd_ + gap);
+    }
+    const int width = screen.GetTextWidth(font_, text);
+    if (y + f >= height_ || x + width >= width_)
         return;
     screen.DrawText(font_, colour, x, y, text);
+    rowY_ = y;
+    rowEnd_ = x + width;
     ++texts_;
 }
 
@@ -202,6 +212,7 @@ void FLIGHT_INFO_TEXT::Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& 
     width_ = layout.width;
     height_ = layout.height;
     texts_ = 0;
+    rowY_ = -1;
     const int h = screen.GetFontHeight(font_) + 1;
     if (values == nullptr && tank != nullptr)
         DrawTankLines(screen, settings, *tank);

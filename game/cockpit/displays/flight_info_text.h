@@ -155,7 +155,11 @@ public:
     void Draw(SCREEN_MANAGER& screen, const FLIGHT_INFO_SETTINGS& settings, const FLIGHT_INFO_VALUES* values,
               int fpsTenths, const FLIGHT_INFO_TANK* tank = nullptr);
 
-    // Draws the text at (x, y) in the info font unless it would leave the screen.
+    // Draws the text at (x, y) in the info font unless it would leave the
+    // screen. The layout's columns are pixel places for the original font:
+    // a text that would start within a space's width of the one before it on
+    // the same row starts that far after it instead, so wider glyphs push
+    // the row's later columns right rather than overlap them.
     void DrawInfoText(SCREEN_MANAGER& screen, int x, int y, int colour, const char* text);
 
     // The texts the last Draw put on the screen.
@@ -189,6 +193,9 @@ private:
     int fuelIndex_ = 0;
     float fuelSum_ = 4.0f;
     int texts_ = 0;
+    // The row the last text went on and where it ended (-1: none yet).
+    int rowY_ = -1;
+    int rowEnd_ = 0;
     int factorShown_ = 0;
     // The widest the online time has been (so that it does not jitter).
     int widestOnline_ = 0;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_draw_controller.h"
 #include "cockpit/cockpit_elements.h"
 #include "core/text/path.h"
 #include "gamedata/cockpit_descr_writer.h"
@@ -43,6 +44,49 @@ COCKPIT::COCKPIT_DESCR FighterCockpit() {
                                           descr, error))
         << error;
     return descr;
+}
+
+// The fighter's gauges read what it flies: a value the needle is turned for
+// reads back through its gauge record within the needle's width (the
+// needle, 8 mm wide, 51 mm long, covers 0.16 rad), from standing to past its
+// top speed (some 150 m/s), from the ground to 9000 m, climbing and
+// diving at 15 m/s, with empty to full tanks.
+TEST(BuiltCockpitGauges, EachNeedleReadsTheFlightModelsValueWithinItsWidth) {
+    const COCKPIT::COCKPIT_DESCR descr = FighterCockpit();
+    constexpr float kNeedleWidth = 0.16f;
+    struct CASE {
+        int record;
+        float value;
+    };
+    const CASE cases[] = {
+        {0, 0.0f},     {0, 396.0f},  {0, 540.0f},  // km/h: standing, 110 and 150 m/s
+        {1, 0.0f},     {1, 245.0f},  {1, 336.0f},  // mph
+        {2, 0.0f},     {2, 325.0f},  {2, 999.0f},  // the long hand, in the thousand
+        {3, -2950.0f}, {3, -57.0f},  {3, 0.0f},   {3, 1500.0f}, {3, 2950.0f},  // m/s x 100, ft/min
+        {11, 0.0f},    {11, 0.594f}, {11, 1.0f},                               // the tanks' share
+    };
+    for (const CASE& c : cases) {
+        const COCKPIT::COCKPIT_GAUGE_DESCR& g = descr.gauges[c.record];
+        SCOPED_TRACE(testing::Message() << "gauge " << c.record << " at " << c.value);
+        ASSERT_NE(g.present, 0);
+        const float angle = COCKPIT::CBN_DRAW_CNTRL::GaugeAngle(g, c.value);
+        const float perRadian = (g.high - g.low) / (g.angleB - g.angleA);
+        EXPECT_NEAR(COCKPIT::CBN_DRAW_CNTRL::GaugeReading(g, angle), c.value, kNeedleWidth * perRadian);
+    }
+    // The needles sweep their dials: the turn between two values.
+    struct SWEEP {
+        int record;
+        float from, to, atLeast;
+    };
+    for (const SWEEP& w :
+         {SWEEP{1, 200.0f, 245.0f, kNeedleWidth}, SWEEP{0, 0.0f, 400.0f, 2.5f}, SWEEP{2, 0.0f, 500.0f, 3.0f},
+          SWEEP{3, 0.0f, 1000.0f, kNeedleWidth}, SWEEP{11, 0.0f, 1.0f, 2.5f}}) {
+        const COCKPIT::COCKPIT_GAUGE_DESCR& g = descr.gauges[w.record];
+        SCOPED_TRACE(testing::Message() << "gauge " << w.record << " from " << w.from << " to " << w.to);
+        EXPECT_GT(
+            COCKPIT::CBN_DRAW_CNTRL::GaugeAngle(g, w.to) - COCKPIT::CBN_DRAW_CNTRL::GaugeAngle(g, w.from),
+            w.atLeast);
+    }
 }
 
 class BuiltCockpitModels : public ::testing::Test {

@@ -54,6 +54,7 @@ protected:
 
 TEST_F(FlightInfoText, LargeTextMultipliesTheColumnsByThreeHalves) {
     settings.expanded = false;
+    screen.charWidth = 3;  // every text narrower than its column
     FLIGHT_INFO_VALUES v;
     const RECORDING_SCREEN_MANAGER::TEXT* speed = Draw(v).FindTextStarting("IAS: ");
     ASSERT_NE(speed, nullptr);
@@ -66,6 +67,42 @@ TEST_F(FlightInfoText, LargeTextMultipliesTheColumnsByThreeHalves) {
     EXPECT_EQ(screen.FindTextStarting("Alt: ")->x, 67);
     EXPECT_EQ(screen.FindTextStarting("Alt: ")->font, 1);
     EXPECT_EQ(screen.FindTextStarting("IAS: ")->x, 2) << "the first column stays";
+}
+
+// Texts wider than the layout's pixel columns (a font wider than the one
+// the columns were made for) push the rest of their row right, a space
+// apart, instead of overlapping it; a row that no longer fits drops its last
+// texts rather than run off the screen.
+TEST_F(FlightInfoText, TextsWiderThanTheirColumnsPushTheRowRightWithoutOverlapping) {
+    FLIGHT_INFO_VALUES v;
+    for (const int width : {3, 9, 14}) {
+        SCOPED_TRACE(width);
+        screen.charWidth = width;
+        Draw(v);
+        ASSERT_FALSE(screen.texts.empty());
+        for (std::size_t i = 0; i < screen.texts.size(); ++i) {
+            const RECORDING_SCREEN_MANAGER::TEXT& a = screen.texts[i];
+            const int end = a.x + width * static_cast<int>(a.text.size());
+            EXPECT_LT(end, 800) << a.text;
+            for (std::size_t j = i + 1; j < screen.texts.size(); ++j) {
+                const RECORDING_SCREEN_MANAGER::TEXT& b = screen.texts[j];
+                if (b.y != a.y)
+                    continue;
+                const int bEnd = b.x + width * static_cast<int>(b.text.size());
+                EXPECT_TRUE(end + width <= b.x || bEnd + width <= a.x) << a.text << " | " << b.text;
+            }
+        }
+    }
+    // Narrow texts stand in the layout's own columns (the compact rows begin
+    // with the speed, then the height).
+    settings.expanded = false;
+    screen.charWidth = 3;
+    Draw(v);
+    const int narrow = screen.FindTextStarting("Alt")->x;
+    screen.charWidth = 14;
+    Draw(v);
+    ASSERT_NE(screen.FindTextStarting("Alt"), nullptr);
+    EXPECT_GT(screen.FindTextStarting("Alt")->x, narrow) << "pushed by the wider text before it";
 }
 
 TEST_F(FlightInfoText, ThreeEnginesShowInTheOrderOneZeroTwo) {

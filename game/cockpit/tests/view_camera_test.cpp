@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_view.h"
 #include "cockpit/tests/view_test_support.h"
 #include "cockpit/view_camera.h"
 #include "cockpit/view_control.h"
@@ -167,6 +169,64 @@ TEST_F(ViewCamera, TheMapCameraRisesOnceOverHighGroundAndCentresOnTheFreeCamera)
     EXPECT_FLOAT_EQ(view.mapPoint[0], 7.0f);
     LeaveMapRender();
     EXPECT_EQ(host.worldCamera, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// From the pilot's eye (modes 1, 2, 11, 12) the viewed plane's own model is
+// out of the picture (the cockpit model stands in for it in mode 2); every
+// other mode, and looking back over the seat, shows it again; a plane the
+// views forget leaves shown.
+TEST_F(ViewCamera, ThePilotsEyeKeepsTheViewedPlanesOwnModelOutOfThePicture) {
+    host.hasCockpit = true;
+    view.lookBackAllowed = true;
+    auto plane = ObjectAt({0, 0, 500});
+    struct CASE {
+        int mode;
+        bool hidden;
+    };
+    for (const CASE c :
+         {CASE{VIEW_FULLSCREEN, true}, CASE{VIEW_EXTERNAL_PLANE, false}, CASE{VIEW_COCKPIT, true},
+          CASE{VIEW_EXTERNAL_GROUND, false}, CASE{VIEW_FULLSCREEN_LOOK, true}, CASE{VIEW_BOMBSIGHT, true},
+          CASE{VIEW_EXTERNAL_PLANE, false}}) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(SetViewMode(c.mode, plane.get(), true), 1);
+        view.target = plane.get();
+        UpdateViewCamera(*camera);
+        EXPECT_EQ(plane->Model()->IsHidden(), c.hidden);
+    }
+    SetViewMode(VIEW_COCKPIT, plane.get(), true);
+    view.target = plane.get();
+    UpdateViewCamera(*camera);
+    ShowCockpitPanel(true);
+    UpdateViewCamera(*camera);
+    EXPECT_FALSE(plane->Model()->IsHidden()) << "looking back shows the own tail";
+    ShowCockpitPanel(false);
+    UpdateViewCamera(*camera);
+    EXPECT_TRUE(plane->Model()->IsHidden());
+    ForgetViewObject(plane.get());
+    EXPECT_FALSE(plane->Model()->IsHidden()) << "forgotten, shown again";
+}
+
+// The cockpit built for the player's plane gives the view its eye.
+TEST_F(ViewCamera, TheBuiltCockpitGivesTheViewItsEyes) {
+    COCKPIT::COCKPIT_DESCR descr;
+    descr.eye[1] = 0.3f, descr.eye[2] = 0.9f;
+    descr.lookBackEye[2] = 0.95f;
+    descr.lookBackAllowed = 1.0f;
+    TakeCockpitEye(descr);
+    EXPECT_FLOAT_EQ(view.eyeBase[0], 0.0f);
+    EXPECT_FLOAT_EQ(view.eyeBase[1], 0.3f);
+    EXPECT_FLOAT_EQ(view.eyeBase[2], 0.9f);
+    EXPECT_FLOAT_EQ(view.lookBackEye[2], 0.95f);
+    EXPECT_TRUE(view.lookBackAllowed);
+    auto plane = ObjectAt({0, 0, 500});
+    SetViewMode(VIEW_FULLSCREEN, plane.get(), false);
+    UpdateViewCamera(*camera);
+    EXPECT_NEAR(Where().y, 0.3f, 1e-4f) << "the eye 0.3 ahead of the plane's origin";
+    EXPECT_NEAR(Where().z, 500.9f, 1e-3f);
 }
 
 }  // namespace

@@ -297,7 +297,8 @@ TEST_F(AirframeLimits, TheNeutralsFollowTheTrims) {
 // The step checks the limits: a dive past the type's limit breaks the wings
 // and the step's commit hands them to the plane.
 TEST(AirframeLimitsInTheStep, ADiveTooFastBreaksTheAirframe) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const FLIGHT_TESTING::BUILT_DATA built;
+    ASSERT_EQ(built.Mounted(), 1);
     PLN_PHYS_DATA_FILE file;
     file.Load("FIGHTER1");
     ASSERT_NE(file.Data(), nullptr);
@@ -317,7 +318,6 @@ TEST(AirframeLimitsInTheStep, ADiveTooFastBreaksTheAirframe) {
         EXPECT_EQ(plane.pendingSectionMask, 0);
     }
     file.Release();
-    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace

@@ -423,7 +423,8 @@ TEST_F(RackTest, ACrashLandedPlaneScrapesTheRackOnItsLowSide) {
 // The fighter of the built data: rockets or light bombs on its wing
 // stations, a drop tank at the centre, all within its payload budget.
 TEST(FighterStations, TheBuiltFighterCarriesItsStationsLoads) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const FLIGHT_TESTING::BUILT_DATA built;
+    ASSERT_EQ(built.Mounted(), 1);
     PLN_PHYS_DATA_FILE file;
     file.Load("FIGHTER1");
     const PLN_PHYS_DATA* data = file.Data();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/read_file_system.h"
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
 #include "flight/random_draws.h"
@@ -42,6 +43,21 @@ private:
         return next;
     }
     FLIGHT::DRAW_SOURCE previous_;
+};
+
+// The built game data mounted while it lives; unmounted however the test
+// ends, so the next test starts with nothing mounted.
+class BUILT_DATA {
+public:
+    BUILT_DATA() : mounted_(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20)) {}
+    ~BUILT_DATA() { GAME::RFILE_SYSTEM::UnmountAll(); }
+    BUILT_DATA(const BUILT_DATA&) = delete;
+    BUILT_DATA& operator=(const BUILT_DATA&) = delete;
+    // The archives mounted (1: the one the build makes).
+    int Mounted() const { return mounted_; }
+
+private:
+    int mounted_;
 };
 
 inline GAMEDATA::PHYS_ELEMENT Element(std::int32_t type, std::uint16_t id, std::uint8_t hitChance = 25) {

@@ -440,7 +440,8 @@ TEST_F(GunTest, ACopiedPlaneCarriesItsGunState) {
 // The built game data: the first plane type's machine guns and cannons
 // find their records in the built gun table and count their rounds in.
 TEST(BuiltGuns, TheFirstPlaneTypesGunsFindTheBuiltGunTable) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const FLIGHT_TESTING::BUILT_DATA built;
+    ASSERT_EQ(built.Mounted(), 1);
     GAME::TEXT_BUFFER buffer;
     ASSERT_NE(buffer.LoadFile(GUN_TABLE::kPath, 0), 0);
     ASSERT_TRUE(LoadedGunTable().Load(buffer.Data(), static_cast<std::size_t>(buffer.Size())));
@@ -467,7 +468,6 @@ TEST(BuiltGuns, TheFirstPlaneTypesGunsFindTheBuiltGunTable) {
     EXPECT_GT(model.guns.cannonRounds, 0);
     EXPECT_GT(model.guns.ammoMass, 0.0f);
     LoadedGunTable().Free();
-    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace

@@ -339,7 +339,8 @@ TEST_F(PlaneSetup, AGroupDCannotAbsorbIsFatal) {
 }
 
 TEST_F(PlaneSetup, TheFirstPlaneTypeSetsUp) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const FLIGHT_TESTING::BUILT_DATA built;
+    ASSERT_EQ(built.Mounted(), 1);
     PLN_PHYS_DATA_FILE file;
     file.Load("FIGHTER1");
     PLN_PHYS model;
@@ -352,7 +353,6 @@ TEST_F(PlaneSetup, TheFirstPlaneTypeSetsUp) {
     EXPECT_FLOAT_EQ(model.fuelGroupCapacity[kFuelGroupD], 150.0f);
     EXPECT_EQ(model.Mounting()->type, kElemTwoPointMounting);
     EXPECT_EQ(model.crewAlive, 1);
-    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "flight/phys_data.h"
 #include "flight/plane_physics.h"
 #include "flight/testing/test_plane.h"
+#include "flight_test_support.h"
 
 namespace {
 
@@ -184,7 +185,8 @@ namespace {
 // FIGHTER1 braked on a carrier's deck 20 m above the sea, the ship steaming
 // at 10 m/s: it rides along with the deck.
 TEST(Fighter1OnADeck, RidesWithTheShip) {
-    ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+    const FLIGHT_TESTING::BUILT_DATA built;
+    ASSERT_EQ(built.Mounted(), 1);
     PLN_PHYS_DATA_FILE file;
     file.Load("FIGHTER1");
     ASSERT_NE(file.Data(), nullptr);
@@ -211,7 +213,6 @@ TEST(Fighter1OnADeck, RidesWithTheShip) {
         EXPECT_GT(plane.worldPosition[1], 20.0);
     }
     file.Release();
-    GAME::RFILE_SYSTEM::UnmountAll();
 }
 
 }  // namespace

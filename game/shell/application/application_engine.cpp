@@ -27,6 +27,7 @@
 #include "setup/setup_events.h"
 #include "shell/application/chopper_application.h"
 #include "shell/application/engine_parts.h"
+#include "shell/application/fixed_frame_run.h"
 #include "shell/application/render_choice.h"
 #include "shell/frame/frame_hooks.h"
 #include "shell/frame/frame_object.h"
@@ -115,6 +116,7 @@ int CHOPPER_APPLICATION::StartEngine() {
     *CONSOLE::EchoModeFlag() = 0;
     RegisterConsoleItems();
     app.frameLimit = CORE::GetIntSetting("framelimit", 0);
+    StartFixedFrameRun();
     app.frameObject->ParseCommandLine();
     CONSOLE::StartPerformanceCounters();
     return 1;
@@ -122,7 +124,7 @@ int CHOPPER_APPLICATION::StartEngine() {
 
 void CHOPPER_APPLICATION::Frame() {
     APP_STATE& app = AppState();
-    g_EngineClock.Update();
+    AdvanceFrameClock();
     if (app.frameRateMeter)
         app.frameRateMeter->Update();
     PERIPHERALS::Poll();
@@ -170,6 +172,7 @@ void CHOPPER_APPLICATION::Shutdown() {
     CONSOLE::Shutdown();
     RaiseFreeHashEvent();
     SendDeinitialize();
+    StopFixedFrameRun();
 }
 
 int CHOPPER_APPLICATION::ChangeVideoMode(const CORE::STRING& renderName, int modeIndex) {

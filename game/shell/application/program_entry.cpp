@@ -20,6 +20,7 @@
 #include "shell/application/chopper_application.h"
 #include "shell/application/engine_parts.h"
 #include "shell/application/fatal_log.h"
+#include "shell/application/fixed_frame_run.h"
 #include "shell/application/library_search_path.h"
 #include "shell/composition_root.h"
 #include "shell/fatal_notice.h"
@@ -96,6 +97,9 @@ void StartEngineModule(int argc, char** argv) {
     const std::string badSwitch = CheckSwitchValues(argc, argv);
     if (!badSwitch.empty())
         CORE::FatalError("%s", badSwitch.c_str());
+    const std::string fixedFrameRefused = CheckFixedFrameRun(IsHeadlessRequested());
+    if (!fixedFrameRefused.empty())
+        CORE::FatalError("%s", fixedFrameRefused.c_str());
     SetProgramArguments(argc, argv);
     CheckEngineBuilds("executable");
     BuildLibrarySearchPath();

@@ -19,6 +19,7 @@
 #include "shell/flight_planes.h"
 #include "shell/frame/mission_console_items.h"
 #include "shell/frame/timers_report.h"
+#include "testbed/testbed_commands.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -153,6 +154,7 @@ unsigned PanelColorArgb() {
 void RegisterGameConsoleItems() {
     GAME_CONSOLE_VALUES& v = GameConsoleValues();
     SHELL::RegisterPlaneCommands();
+    TESTBED::RegisterTestbedCommands();
     RegisterEnvironmentVariables();
     RegisterRenderVariables();
     v.vfsLogFlags = static_cast<unsigned>(VFS::GetLogFlags());
@@ -204,6 +206,7 @@ void RegisterGameConsoleItems() {
 
 void UnregisterGameConsoleItems() {
     SHELL::UnregisterPlaneCommands();
+    TESTBED::UnregisterTestbedCommands();
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();
     UnregisterMissionConsoleItems();

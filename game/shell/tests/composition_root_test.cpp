@@ -102,17 +102,21 @@ TEST(CompositionRoot, TheChatKeysReachTheChatEntry) {
     EXPECT_LT(ChoiceMenus().OpenList(), 0);
     keys.RunCommand(430, 2);
     EXPECT_FALSE(IsChatLineOpen()) << "not in flight";
-    GAME_TESTING::FAKE_MISSION_RUNTIME flying;
-    flying.playMode = [] { return 1; };
-    GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> flyingInstalled{flying};
-    // The line opens only where no other part holds the keyboard's
-    // character hook (the dialogs' program hooks hold it here).
-    const GAME::KEYBOARD::CHAR_HOOK programHook = GAME::KEYBOARD::SetCharHook(nullptr);
-    keys.RunCommand(430, 2);
-    EXPECT_TRUE(IsChatLineOpen());
-    StopChatLine();
-    ResetChatLineState();
-    GAME::KEYBOARD::SetCharHook(programHook);
+    {
+        // In flight for this block only: the fakes installed at the end
+        // take the mission's place again.
+        GAME_TESTING::FAKE_MISSION_RUNTIME flying;
+        flying.playMode = [] { return 1; };
+        GAME_TESTING::SCOPED_INTERFACE<MISSION_RUNTIME> flyingInstalled{flying};
+        // The line opens only where no other part holds the keyboard's
+        // character hook (the dialogs' program hooks hold it here).
+        const GAME::KEYBOARD::CHAR_HOOK programHook = GAME::KEYBOARD::SetCharHook(nullptr);
+        keys.RunCommand(430, 2);
+        EXPECT_TRUE(IsChatLineOpen());
+        StopChatLine();
+        ResetChatLineState();
+        GAME::KEYBOARD::SetCharHook(programHook);
+    }
     ResetChoiceMenusState();
     entry.SetChatChannel(channel);
     entry.SetPlayerFlags(flags);

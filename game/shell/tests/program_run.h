@@ -4,7 +4,8 @@
 // placed there as "vexgame" (a hard link, or a copy across file systems, with
 // the network library beside it), since the program takes the folder of its
 // real executable for its own; standard output and error go to "output.txt"
-// there, and VEXGAME_HEADLESS=1 is set.
+// there, and VEXGAME_HEADLESS=1 is set; the run is on fixed frame times
+// (-fixedframe=20, one game frame a frame) unless it names its own.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -66,6 +67,12 @@ inline pid_t StartProgram(const std::string& path, const std::string& argument0,
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<std::string> texts{argument0};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
+    // On fixed frame times of one game frame each (unless the run names its
+    // own): the same run on every machine, and no frame waits for the clock.
+    bool fixed = false;
+    for (const std::string& argument : arguments) fixed = fixed || argument.rfind("-fixedframe", 0) == 0;
+    if (!fixed)
+        texts.push_back("-fixedframe=20");
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);

@@ -601,7 +601,9 @@ TEST_F(ProgramTest, AFiringFighterShowsItsMuzzleFireAndARocketFightersRocketsGoF
     folder.Put("hung.cfg",
                "mission_plane \"Fighter_One air fire\"\r\n"
                "mission_plane \"Fighter_One air target release rockets\"\r\n");
-    const RUN run = RunAiHostScript("hung.cfg", 120);
+    // 30 frames of one tick each: the rockets have left their rails, and the
+    // guns have not yet brought the target down (at about 32 ticks).
+    const RUN run = RunAiHostScript("hung.cfg", 30);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     struct HUNG {
         int fire = -1, fireFrames = -1, hanging = -1, hung = -1;

@@ -1,0 +1,189 @@
+// The program as a player sees it: vexgame headless on OpenGL (llvmpipe) on
+// fixed frame times runs a scenario (a console script and an input script),
+// takes its own screenshots at fixed frames, and each is compared with its
+// golden picture (game/shell/tests/goldens, reduced to 200 x 150). A failure
+// leaves the picture taken and the difference in the build folder
+// (golden-failures); VEXGAME_UPDATE_GOLDENS=1 rewrites the goldens.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/d8/gl_device.h"
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/program_run.h"
+#include "testbed/testing/golden_pictures.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+// The player's fighter in the air, seen from the cockpit.
+constexpr const char* kCockpitScript = "mission_plane \"Fighter_One air player\"\r\n";
+
+struct SCENARIO {
+    const char* name;
+    std::string script;                // the console script run at the first frame ("" none)
+    std::string input;                 // the input script's events ("" none)
+    std::vector<int> shots;            // frames whose pictures are compared, in order
+    bool aiHost = true;                // as the offline AI host's team combat
+    std::vector<std::string> program;  // further arguments
+};
+
+class GoldenPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!D8::CreateGlDirect3D(&why))
+            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        APP_TEST::CopyBuiltRunFiles(folder.Path());
+    }
+
+    TESTBED_TESTING::GOLDEN_CHECK Check() const {
+        TESTBED_TESTING::GOLDEN_CHECK check;
+        check.goldenFolder = OXLIN_GOLDEN_FOLDER;
+        check.failureFolder = OXLIN_GOLDEN_FAILURES;
+        return check;
+    }
+
+    // Runs the scenario on fixed frame times up to its last shot.
+    APP_TEST::RUN Run(const SCENARIO& scenario) {
+        std::string script = "screenshot_ext png\r\n" + scenario.script;
+        for (int frame : scenario.shots)
+            script += "testbed_at \"" + std::to_string(frame) + " screenshot 1\"\r\n";
+        folder.Put("scenario.cfg", script);
+        std::vector<std::string> arguments{"-fixedframe=40",
+                                           "-framelimit=" + std::to_string(scenario.shots.back() + 1),
+                                           "-exec=scenario.cfg"};
+        if (scenario.aiHost)
+            arguments.push_back("/AI:TeamCombat");
+        arguments.insert(arguments.end(), scenario.program.begin(), scenario.program.end());
+        if (!scenario.input.empty()) {
+            folder.Put("input.txt", "# frame event\n" + scenario.input);
+            setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        }
+        const APP_TEST::RUN run = APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(), arguments);
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return run;
+    }
+
+    // The scenario's shots (the program numbers them ss000000.png on).
+    std::string Shot(std::size_t index) const {
+        char shot[32];
+        std::snprintf(shot, sizeof shot, "/ss%06d.png", static_cast<int>(index));
+        return folder.Path() + shot;
+    }
+
+    // The scenario's shots against their goldens "<name>-<frame>".
+    void ExpectGoldens(const SCENARIO& scenario) {
+        const APP_TEST::RUN run = Run(scenario);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        for (std::size_t i = 0; i < scenario.shots.size(); ++i) {
+            const std::string name = std::string(scenario.name) + "-" + std::to_string(scenario.shots[i]);
+            EXPECT_TRUE(TESTBED_TESTING::MatchesGolden(Check(), name, Shot(i))) << run.output;
+        }
+    }
+
+    TESTING::SCRATCH_FOLDER folder{"vexgame-golden"};
+};
+
+// The program's start: the start-up picture before any screen.
+TEST_F(GoldenPictures, TheStart) {
+    ExpectGoldens({"start", "", "", {20}, false, {}});
+}
+
+// Terrain 1's airfield from outside: the player's fighter standing on it,
+// seen by the external camera (F7) that stays behind it.
+TEST_F(GoldenPictures, TheAirfieldFromOutside) {
+    ExpectGoldens({"airfield",
+                   "mission_plane \"Fighter_One ground player\"\r\n",
+                   "10 key 64\n11 keyup 64\n",
+                   {60},
+                   true,
+                   {}});
+}
+
+// Level flight in the cockpit view: the panel with its dials and needles,
+// the world ahead over it, the flight information text; none of the own
+// plane's outside.
+TEST_F(GoldenPictures, TheCockpitInLevelFlight) {
+    ExpectGoldens({"cockpit", kCockpitScript, "", {60}, true, {}});
+}
+
+// A broken draw fails its golden: the same flight with the cockpit model
+// hidden differs from the cockpit's golden picture, and the failure leaves
+// the picture taken and the difference in the folder named for failures.
+TEST_F(GoldenPictures, TheCockpitsGoldenCatchesAHiddenCockpitModel) {
+    if (TESTBED_TESTING::UpdatingGoldens())
+        GTEST_SKIP() << "the goldens are being written";
+    const APP_TEST::RUN run = Run({"cockpit",
+                                   std::string(kCockpitScript) + "testbed_at \"30 testbed_hide cockpit\"\r\n",
+                                   "",
+                                   {60},
+                                   true,
+                                   {}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    TESTBED_TESTING::GOLDEN_CHECK check = Check();
+    check.failureFolder = folder.Path() + "/failures";
+    EXPECT_FALSE(TESTBED_TESTING::MatchesGolden(check, "cockpit-60", Shot(0))) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(check.failureFolder + "/cockpit-60.actual.png"));
+    EXPECT_TRUE(std::filesystem::exists(check.failureFolder + "/cockpit-60.difference.png"));
+}
+
+// The outside view (F7) with the on-screen instruments (Ctrl+1 twice: the
+// altimeter, then the variometer in the first slot) and the information text.
+TEST_F(GoldenPictures, TheOutsideViewWithItsInstruments) {
+    ExpectGoldens({"outside",
+                   kCockpitScript,
+                   "10 key 64\n11 keyup 64\n20 key 224\n21 key 30\n22 keyup 30\n25 key 30\n26 keyup 30\n"
+                   "27 keyup 224\n",
+                   {60},
+                   true,
+                   {}});
+}
+
+// The player's fighter loses its left wing and breaks up, seen from outside:
+// the wing falling away, then the broken plane going down.
+TEST_F(GoldenPictures, AFighterBreakingUp) {
+    ExpectGoldens({"breakup",
+                   "mission_plane \"Fighter_One air player breakwing\"\r\n",
+                   "10 key 64\n11 keyup 64\n",
+                   {40, 100},
+                   true,
+                   {}});
+}
+
+// The crew of the player's crippled fighter bails out: the view follows the
+// parachutist under his canopy.
+TEST_F(GoldenPictures, AParachutist) {
+    ExpectGoldens(
+        {"parachutist", "mission_plane \"Fighter_One air player crippled\"\r\n", "", {150}, true, {}});
+}
+
+// A film recorded in one run (Ctrl+Y beside a computer fighter whose crew
+// bails out) plays in the next: a frame from the film's camera.
+TEST_F(GoldenPictures, AFilmPlaying) {
+    folder.Put("film.cfg",
+               "mission_plane \"Fighter_One air player\"\r\nmission_plane \"Fighter_One air crippled\"\r\n");
+    folder.Put("input.txt", "# frame event\n20 key 225\n21 key 21\n22 keyup 21\n23 keyup 225\n");
+    setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+    const APP_TEST::RUN recorded =
+        APP_TEST::RunProgram(VEXGAME_PATH, folder.Path(),
+                             {"-fixedframe=40", "-framelimit=200", "-exec=film.cfg", "/AI:TeamCombat"});
+    unsetenv("VEXGAME_INPUT_SCRIPT");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    std::vector<std::string> films;
+    if (std::filesystem::exists(folder.Path() + "/FILM"))
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/FILM"))
+            films.push_back(entry.path().filename().string());
+    ASSERT_EQ(films.size(), 1u) << recorded.output;
+    ExpectGoldens({"film", "", "", {60}, false, {films[0]}});
+}
+
+}  // namespace

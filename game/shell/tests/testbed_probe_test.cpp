@@ -1,0 +1,198 @@
+// The state probe of the whole program (vexgame on the recording renderer,
+// headless on fixed frame times): two runs of one scenario write the same
+// bytes, and the lines of the player's fighter in level flight agree with
+// its flight model and with the cockpit's needles read through the gauge
+// records.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/tests/built_run_folder.h"
+#include "shell/tests/program_run.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+// The player's fighter in the air beside a crippled computer fighter whose
+// crew bails out (the random draws of hits, fires and the jump), probed
+// twice.
+constexpr const char* kScenario =
+    "mission_plane \"Fighter_One air player\"\r\n"
+    "mission_plane \"Fighter_One air crippled\"\r\n"
+    "testbed_at \"40 testbed_probe probe.jsonl\"\r\n"
+    "testbed_at \"90 testbed_probe probe.jsonl\"\r\n";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The probe's lines of the frame whose text holds every piece.
+std::vector<std::string> LinesWith(const std::string& probe, const std::vector<std::string>& pieces) {
+    std::vector<std::string> found;
+    std::istringstream lines(probe);
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
+        if (all)
+            found.push_back(line);
+    }
+    return found;
+}
+
+// A number field of a probe line (NaN when missing); "velocity" with an
+// index reads that element of the array.
+double Field(const std::string& line, const std::string& name, int index = -1) {
+    const std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos)
+        return std::nan("");
+    const char* p = line.c_str() + at + name.size() + 3;
+    if (index >= 0) {
+        ++p;  // '['
+        for (int i = 0; i < index; ++i) p = std::strchr(p, ',') + 1;
+    }
+    return std::strtod(p, nullptr);
+}
+
+class TestbedProbe : public ::testing::Test {
+protected:
+    // The scenario in a fresh folder, fed the input script's events; its
+    // probe file's bytes.
+    std::string RunScenario(APP_TEST::RUN& run, const std::string& scenario = kScenario, int frames = 91,
+                            const std::string& input = "") {
+        const TESTING::SCRATCH_FOLDER folder("vexgame-probe");
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        APP_TEST::CopyBuiltRunFiles(folder.Path());
+        folder.Put("scenario.cfg", scenario);
+        if (!input.empty()) {
+            folder.Put("input.txt", "# frame event\n" + input);
+            setenv("VEXGAME_INPUT_SCRIPT", (folder.Path() + "/input.txt").c_str(), 1);
+        }
+        run = APP_TEST::RunProgram(VEXGAME_FAKE_PATH, folder.Path(),
+                                   {"-fixedframe=40", "-framelimit=" + std::to_string(frames),
+                                    "-exec=scenario.cfg", "/AI:TeamCombat"});
+        unsetenv("VEXGAME_INPUT_SCRIPT");
+        return ReadFile(folder.Path() + "/probe.jsonl");
+    }
+    // The one line of the kind at the frame.
+    static std::string LineOf(const std::string& probe, int frame, const char* kind,
+                              const std::string& more = "") {
+        std::vector<std::string> pieces{"\"frame\":" + std::to_string(frame) + ",",
+                                        std::string("\"kind\":\"") + kind + "\""};
+        if (!more.empty())
+            pieces.push_back(more);
+        const std::vector<std::string> lines = LinesWith(probe, pieces);
+        EXPECT_EQ(lines.size(), 1u) << frame << " " << kind << "\n" << probe;
+        return lines.empty() ? std::string() : lines[0];
+    }
+};
+
+TEST_F(TestbedProbe, TwoRunsOfOneScenarioWriteTheSameBytes) {
+    APP_TEST::RUN first, second;
+    const std::string a = RunScenario(first);
+    const std::string b = RunScenario(second);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(LinesWith(a, {"\"frame\":90,", "\"kind\":\"plane\""}).size(), 2u) << a;
+    EXPECT_FALSE(LinesWith(a, {"\"frame\":40,", "\"kind\":\"gauge\""}).empty()) << a;
+    EXPECT_EQ(a, b);
+}
+
+TEST_F(TestbedProbe, TheLevelFlightsLinesAgreeWithTheFlightModelAndTheNeedles) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> planes = LinesWith(probe, {"\"frame\":90,", "\"player\":true"});
+    ASSERT_EQ(planes.size(), 1u) << probe;
+    const std::string& plane = planes[0];
+    EXPECT_EQ(Field(plane, "flightState"), 1) << "flying" << plane;
+    const double ias = Field(plane, "indicatedAirspeed");
+    const double height = Field(plane, "height");
+    EXPECT_NEAR(Field(plane, "trueAirspeed"), 110.0, 5.0) << "the air start's speed" << plane;
+    EXPECT_NEAR(height, Field(plane, "position", 2), 0.01)
+        << "the flight model's height is the world's" << plane;
+    EXPECT_LT(std::fabs(Field(plane, "velocity", 2)), 1.0) << "level" << plane;
+    // A needle's width on each dial (8 mm on a 51 mm needle: 0.16 rad) in the
+    // dial's units, through the fighter's gauge records.
+    constexpr double kNeedle = 0.16;
+    struct GAUGE {
+        int id;
+        double expected;
+        double perRadian;  // units per radian of the gauge record
+    };
+    const double feet = height * 3.28084;
+    const GAUGE gauges[] = {
+        {200, ias * 2.236936, 500.0 / 5.5},                         // mph, the imperial default
+        {203, std::fmod(feet, 1000.0), 1000.0 / 6.2831853},         // the long hand
+        {204, std::fmod(feet / 10.0, 1000.0), 1000.0 / 6.2831853},  // the short hand, a tenth
+        {206, Field(plane, "velocity", 2) * 196.72131, 6000.0 / 5.2},
+        {214, Field(plane, "fuelShare"), 1.0 / 2.8},
+    };
+    for (const GAUGE& g : gauges) {
+        SCOPED_TRACE(g.id);
+        const std::vector<std::string> lines =
+            LinesWith(probe, {"\"frame\":90,", "\"kind\":\"gauge\"", "\"id\":" + std::to_string(g.id) + ","});
+        ASSERT_EQ(lines.size(), 1u) << probe;
+        EXPECT_NEAR(Field(lines[0], "reads"), g.expected, kNeedle * g.perRadian) << lines[0] << "\n" << plane;
+        EXPECT_NEAR(Field(lines[0], "reads"), Field(lines[0], "value"), 1e-3 * g.perRadian) << lines[0];
+        EXPECT_GT(Field(lines[0], "frames"), 30) << "the needles moved every frame in the cockpit view";
+    }
+    const std::vector<std::string> views = LinesWith(probe, {"\"frame\":90,", "\"kind\":\"view\""});
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(Field(views[0], "mode"), 2) << "the cockpit view";
+    EXPECT_NEAR(Field(views[0], "camera", 2), height + 0.9, 0.3) << "at the pilot's eye" << views[0];
+}
+
+// The view keys as the probe sees them: F7 takes the outside view along the
+// plane's axes (7) and F3 the pilot's eye without the cockpit (1), the
+// camera then within a frame's flight of the plane's place.
+TEST_F(TestbedProbe, TheViewKeysChangeTheModeAndTheCamera) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player\"\r\n"
+                                          "testbed_at \"5 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"25 testbed_probe probe.jsonl\"\r\n"
+                                          "testbed_at \"38 testbed_probe probe.jsonl\"\r\n",
+                                          40, "20 key 64\n21 keyup 64\n30 key 60\n31 keyup 60\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Field(LineOf(probe, 5, "view"), "mode"), 2) << "the flight starts in the cockpit";
+    const std::string outside = LineOf(probe, 25, "view");
+    EXPECT_EQ(Field(outside, "mode"), 7) << outside;
+    EXPECT_NE(outside.find("\"onPlayer\":true"), std::string::npos) << outside;
+    const std::string eye = LineOf(probe, 38, "view");
+    const std::string plane = LineOf(probe, 38, "plane", "\"player\":true");
+    EXPECT_EQ(Field(eye, "mode"), 1) << eye;
+    double distance = 0.0;
+    for (int axis = 0; axis < 3; ++axis)
+        distance += std::pow(Field(eye, "camera", axis) - Field(plane, "position", axis), 2.0);
+    EXPECT_LT(std::sqrt(distance), 0.04 * 115.0 + 1.0) << "at the pilot's eye, a frame's flight at most\n"
+                                                       << eye << "\n"
+                                                       << plane;
+}
+
+// The crew of the player's crippled fighter bails out: the outside view
+// follows the parachutist, below the fighter flying on.
+TEST_F(TestbedProbe, TheViewFollowsThePlayersParachutist) {
+    APP_TEST::RUN run;
+    const std::string probe = RunScenario(run,
+                                          "mission_plane \"Fighter_One air player crippled\"\r\n"
+                                          "testbed_at \"119 testbed_probe probe.jsonl\"\r\n",
+                                          120);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string view = LineOf(probe, 119, "view");
+    EXPECT_EQ(Field(view, "mode"), 8) << view;
+    EXPECT_NE(view.find("\"onParachutist\":true"), std::string::npos) << view;
+    const std::string plane = LineOf(probe, 119, "plane");
+    EXPECT_LT(Field(view, "camera", 2), Field(plane, "position", 2) - 10.0) << view << "\n" << plane;
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "testbed/state_probe.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "base/events/game_clock.h"
+#include "base/interfaces.h"
+#include "cockpit/cockpit_descr.h"
+#include "cockpit/cockpit_draw_controller.h"
+#include "cockpit/view_camera.h"
+#include "cockpit/view_host.h"
+#include "cockpit/view_state.h"
+#include "mission/flight_end_state.h"
+#include "mission/game_mission_runtime.h"
+#include "mission/mission_conditions.h"
+#include "planes/plane.h"
+#include "planes/player_plane.h"
+#include "scene/objects/scene_object.h"
+#include "testbed/json_line.h"
+#include "world/interface_object.h"
+
+namespace TESTBED {
+
+namespace {
+
+constexpr double kDegrees = 57.29577951308232;
+
+JSON_LINE Line(int frame, const char* kind) {
+    JSON_LINE line;
+    line.Whole("frame", frame).Text("kind", kind);
+    return line;
+}
+
+void AddVector(JSON_LINE& line, const char* name, const VECTOR3& v) {
+    const double values[3] = {v.x, v.y, v.z};
+    line.Numbers(name, values, 3);
+}
+
+const COCKPIT::CBN_DRAW_CNTRL* CockpitController() {
+    if (!GAME::IsInstalled<COCKPIT::VIEW_HOST>())
+        return nullptr;
+    OBJECT* model = GAME::Use<COCKPIT::VIEW_HOST>().CockpitModel();
+    if (model == nullptr)
+        return nullptr;
+    OBJECT::CONTROLLERS found;
+    model->CollectControllers(COCKPIT::CBN_DRAW_CNTRL::kTypeName, found);
+    return found.IsEmpty() ? nullptr : static_cast<const COCKPIT::CBN_DRAW_CNTRL*>(found[0]);
+}
+
+void AddGaugeLines(int frame, std::vector<std::string>& lines) {
+    const COCKPIT::CBN_DRAW_CNTRL* draw = CockpitController();
+    const COCKPIT::COCKPIT_DESCR* descr =
+        GAME::IsInstalled<COCKPIT::VIEW_HOST>() ? GAME::Use<COCKPIT::VIEW_HOST>().Cockpit() : nullptr;
+    if (draw == nullptr || descr == nullptr)
+        return;
+    for (int id = COCKPIT::CBN_DRAW_CNTRL::kFirstGauge; id <= COCKPIT::CBN_DRAW_CNTRL::kLastGauge; ++id) {
+        const COCKPIT::CBN_DRAW_CNTRL::SHOWN_GAUGE& shown = draw->ShownGauge(id);
+        if (!shown.set)
+            continue;
+        const COCKPIT::COCKPIT_GAUGE_DESCR& record = descr->gauges[shown.record];
+        lines.push_back(Line(frame, "gauge")
+                            .Whole("id", id)
+                            .Text("name", GaugeName(id))
+                            .Whole("record", shown.record)
+                            .Number("value", shown.value)
+                            .Number("angle", shown.angle)
+                            .Number("reads", COCKPIT::CBN_DRAW_CNTRL::GaugeReading(record, shown.angle))
+                            .Whole("frames", draw->Frames())
+                            .Done());
+    }
+}
+
+std::string ViewLine(int frame) {
+    const MATRIX4& m = COCKPIT::LastViewMatrix();
+    const COCKPIT::VIEW_TRANSFORM& transform = COCKPIT::MissionViewTransform();
+    const float scale = transform.projection.m[1][1];
+    JSON_LINE line = Line(frame, "view");
+    line.Whole("mode", COCKPIT::View().mode);
+    AddVector(line, "camera", VECTOR3{m.m[3][0], m.m[3][1], m.m[3][2]});
+    AddVector(line, "forward", VECTOR3{m.m[1][0], m.m[1][1], m.m[1][2]});
+    line.Number("fov", scale > 0.0f ? 2.0 * std::atan(1.0 / scale) * kDegrees : 0.0);
+    line.Number("far", COCKPIT::PublishedFarPlane());
+    const INTERFACE_OBJECT* target = COCKPIT::View().target;
+    line.Flag("onPlayer", target != nullptr && target == PLANES::PLAYER_PLANE::Current())
+        .Flag("onParachutist", target != nullptr && target->IsParachuter() != 0);
+    return line.Done();
+}
+
+std::string MissionLine(int frame) {
+    const GAME::GAME_TIME::STATE& clock = GAME::GAME_TIME::State();
+    JSON_LINE line = Line(frame, "mission");
+    line.Flag("clockRunning", clock.started != 0)
+        .Whole("frameCounter", clock.frameCounter)
+        .Whole("frameTime", clock.frameTime);
+    // The player's flight: how it ends and its countdowns (milliseconds,
+    // running while above 0).
+    if (const MISSION_LOOP::FLIGHT_END_STATE* end = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningFlightEnd())
+        line.Whole("flightEndCode", end->code)
+            .Flag("resultSettled", end->resultSettled != 0)
+            .Whole("exitCountdown", end->exitCountdown)
+            .Whole("leaveCountdown", end->leaveCountdown)
+            .Whole("crashReason", end->crashReason)
+            .Flag("ghost", end->ghost != 0);
+    if (GAME::IsInstalled<CONDITION_WORLD>()) {
+        CONDITION_WORLD& world = GAME::Use<CONDITION_WORLD>();
+        line.Whole("gameTime", world.GameTime())
+            .Whole("planesDestroyed", world.PlanesDestroyed())
+            .Whole("tanksDestroyed", world.TanksDestroyed())
+            .Whole("buildingsDestroyed", world.BuildingsDestroyed())
+            .Whole("carrierHits", world.CarrierHits());
+        if (const CONDITION_PLANE* player = world.PlayerPlane()) {
+            line.Number("playerIndicatedAirspeed", player->indicatedAirspeed)
+                .Number("playerTrueAirspeed", player->trueAirspeed)
+                .Number("playerAltitudeAboveGround", player->altitudeAboveGround)
+                .Whole("playerFlightState", player->flightState)
+                .Number("playerThrottle", player->throttle)
+                .Flag("playerEnginesRunning", player->enginesRunning);
+        }
+    }
+    return line.Done();
+}
+
+}  // namespace
+
+const char* GaugeName(int id) {
+    switch (id) {
+        case 200:
+            return "airspeed";
+        case 203:
+            return "altimeter";
+        case 204:
+            return "altimeterThousands";
+        case 205:
+            return "altimeterTenThousands";
+        case 206:
+            return "climb";
+        case 207:
+        case 208:
+            return "heading";
+        case 209:
+            return "bank";
+        case 210:
+            return "pitch";
+        case 211:
+            return "sideslip";
+        case 212:
+            return "rotation";
+        case 213:
+            return "flaps";
+        case 214:
+        case 215:
+            return "fuel";
+        case 216:
+        case 217:
+        case 218:
+        case 219:
+            return "power";
+        case 220:
+        case 221:
+        case 222:
+        case 223:
+            return "throttle";
+        case 230:
+        case 231:
+        case 232:
+        case 233:
+            return "temperature";
+        case 246:
+            return "load";
+        default:
+            return "";
+    }
+}
+
+std::string PlaneLine(int frame, const PLANES::PLANE& plane) {
+    JSON_LINE line = Line(frame, "plane");
+    line.Text("name", plane.GetName())
+        .Whole("side", plane.GetSide())
+        .Flag("human", plane.IsHuman())
+        .Flag("player", &plane == PLANES::PLAYER_PLANE::Current());
+    AddVector(line, "position", plane.GetPosition());
+    AddVector(line, "velocity", plane.GetVelocity());
+    line.Number("pitch", plane.attitude.pitchAngle)
+        .Number("heading", plane.attitude.heading)
+        .Number("bank", plane.attitude.bank)
+        .Number("trueAirspeed", plane.trueAirspeed)
+        .Number("indicatedAirspeed", plane.indicatedAirspeed)
+        .Number("height", plane.worldPosition[1])
+        .Number("heightAboveGround", plane.heightAboveGround)
+        .Number("condition", plane.condition)
+        .Number("pilotHealth", plane.pilotHealth)
+        .Whole("injury", plane.GetInjuryPercent())
+        .Whole("crewAlive", plane.crewAlive)
+        .Flag("engineRunning", plane.IsEngineRunning(0))
+        .Number("throttle", plane.GetThrottle(0))
+        .Number("rpm", plane.engineRpmAverage)
+        .Number("thrust", plane.thrust)
+        .Number("fuelShare", plane.fuel * plane.fuelCapacityInv)
+        .Whole("gear", plane.gearPosition)
+        .Whole("flightState", plane.flightState)
+        .Whole("stateFlags", plane.stateFlags)
+        .Whole("brokenSections", plane.brokenSectionMask)
+        .Whole("attackers", static_cast<long long>(plane.Attackers().size()))
+        .Whole("lastHitDamage", plane.GetLastHitDamage())
+        .Whole("steps", plane.stepCount);
+    return line.Done();
+}
+
+std::vector<std::string> ProbeLines(int frame) {
+    std::vector<std::string> lines;
+    for (const PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
+        lines.push_back(PlaneLine(frame, *plane));
+    lines.push_back(ViewLine(frame));
+    AddGaugeLines(frame, lines);
+    lines.push_back(MissionLine(frame));
+    return lines;
+}
+
+}  // namespace TESTBED

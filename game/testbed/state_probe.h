@@ -1,0 +1,41 @@
+#pragma once
+
+// The state probe: the program's state as a player would judge it, one
+// JSON object a line, each with the frame and its kind:
+//   "plane"   every plane in the world: name, side, human and player,
+//             position, velocity, attitude (pitch, heading, bank), speeds,
+//             height above the ground, health (condition, pilot, injury,
+//             crew), engine (running, throttle, average rpm, thrust), the
+//             fuel's share of the tanks, gear,
+//             flight state, state flags, broken sections, attackers and the last
+//             hit's damage, steps;
+//   "view"    the view mode, the camera's position and forward axis, the
+//             field of view (degrees), the far plane, and whether the view
+//             follows the player's plane or a parachutist;
+//   "gauge"   each cockpit gauge the last frame set: id, name, gauge record,
+//             value given, needle angle and the value the needle reads
+//             through the record;
+//   "mission" the mission's running clock and frame counter, the player's
+//             flight end record (its code, whether the result is settled,
+//             the exit and leave countdowns, the crash reason, the ghost),
+//             and what its conditions read: planes, tanks and buildings
+//             destroyed, carrier hits, and the player's plane as the
+//             conditions see it.
+// Lines for what is missing (no mission, no cockpit model) are left out.
+
+#include <string>
+#include <vector>
+
+namespace PLANES {
+class PLANE;
+}
+
+namespace TESTBED {
+
+std::vector<std::string> ProbeLines(int frame);
+std::string PlaneLine(int frame, const PLANES::PLANE& plane);
+
+// The name a cockpit gauge channel is probed under ("" for an unknown id).
+const char* GaugeName(int id);
+
+}  // namespace TESTBED

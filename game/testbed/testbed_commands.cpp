@@ -1,0 +1,154 @@
+#include "testbed/testbed_commands.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "cockpit/view_host.h"
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "console/output/console_output.h"
+#include "core/base/engine_clock.h"
+#include "core/runtime/events.h"
+#include "core/runtime/exception.h"
+#include "core/text/path.h"
+#include "planes/player_plane.h"
+#include "render/frontend/render_frontend_events.h"
+#include "scene/objects/scene_object.h"
+#include "testbed/state_probe.h"
+#include "vfs/open_flags.h"
+#include "vfs/streams/streams.h"
+#include "vfs/vfs.h"
+
+namespace TESTBED {
+
+namespace {
+
+struct SCHEDULED_LINE {
+    int frame = 0;
+    std::string line;
+};
+
+struct TESTBED_STATE {
+    bool registered = false;
+    int frames = 0;
+    int lastClockUpdate = -1;
+    std::vector<SCHEDULED_LINE> scheduled;  // in the order given
+    // Every probe file's lines written in this run.
+    std::map<std::string, std::string> probeFiles;
+};
+
+TESTBED_STATE& State() {
+    static TESTBED_STATE state;
+    return state;
+}
+
+// The end of each scene counts a frame once per clock update (a frame may
+// end more than one scene).
+struct FRAME_WATCH : subscriber2<RENDER::ENGINE_FLIP_EVENT> {
+    void OnEvent(RENDER::ENGINE_FLIP_EVENT*) override { OnFrameDrawn(); }
+};
+
+FRAME_WATCH& Watch() {
+    static FRAME_WATCH watch;
+    return watch;
+}
+
+void WriteProbe(const CORE::STRING& argument) {
+    const std::string name = argument.c_str();
+    if (name.empty()) {
+        CONSOLE::Printf("testbed_probe: no file named");
+        return;
+    }
+    std::string& text = State().probeFiles[name];
+    for (const std::string& line : ProbeLines(State().frames)) text += line + "\n";
+    try {
+        // A relative name is a file of the program's folder; a POSIX path
+        // goes through the disk's "!UNC" folder.
+        GCPTR<VFS::OSTREAM> stream =
+            VFS::OpenOutputStream(VFS::FromWin32Path(name.c_str()), VFS::CREATE_PATH);
+        stream->Write(text.data(), static_cast<int>(text.size()));
+        stream->Close();
+    } catch (const CORE::Exception& error) {
+        CONSOLE::Printf("testbed_probe: %s", error.Message().c_str());
+    }
+}
+
+// The key testbed_hide hides models with.
+const char kHiddenByTestbed = 0;
+
+void HideModel(const CORE::STRING& argument) {
+    const std::string what = argument.c_str();
+    OBJECT* model = nullptr;
+    if (what == "cockpit" && GAME::IsInstalled<COCKPIT::VIEW_HOST>())
+        model = GAME::Use<COCKPIT::VIEW_HOST>().CockpitModel();
+    else if (what == "player" && PLANES::PLAYER_PLANE::Current() != nullptr)
+        model = PLANES::PLAYER_PLANE::Current()->Model();
+    if (model == nullptr) {
+        CONSOLE::Printf("testbed_hide: no %s model", what.c_str());
+        return;
+    }
+    model->SetHiddenBy(true, &kHiddenByTestbed);
+}
+
+void ScheduleLine(const CORE::STRING& argument) {
+    const std::string text = argument.c_str();
+    char* end = nullptr;
+    const long frame = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || frame < 1 || frame > 1000000 || *end != ' ') {
+        CONSOLE::Printf("testbed_at: \"<frame> <line>\" expected, not \"%s\"", text.c_str());
+        return;
+    }
+    Watch();
+    State().scheduled.push_back(SCHEDULED_LINE{static_cast<int>(frame), end + 1});
+}
+
+}  // namespace
+
+int FramesDrawn() {
+    return State().frames;
+}
+
+void OnFrameDrawn() {
+    TESTBED_STATE& s = State();
+    if (!s.registered || g_EngineClock.updateCount == s.lastClockUpdate)
+        return;
+    s.lastClockUpdate = g_EngineClock.updateCount;
+    ++s.frames;
+    std::vector<SCHEDULED_LINE> due;
+    std::vector<SCHEDULED_LINE> later;
+    for (SCHEDULED_LINE& scheduled : s.scheduled)
+        (scheduled.frame <= s.frames ? due : later).push_back(scheduled);
+    s.scheduled.swap(later);
+    for (const SCHEDULED_LINE& scheduled : due) {
+        try {
+            CONSOLE::Execute(scheduled.line.c_str(), 1);
+        } catch (const CORE::Exception& error) {
+            CONSOLE::Printf("testbed_at: %s", error.Message().c_str());
+        }
+    }
+}
+
+void RegisterTestbedCommands() {
+    State() = TESTBED_STATE{};
+    State().registered = true;
+    Watch();
+    CONSOLE::RegisterVariable("testbed_probe", "writes the state probe's lines to a file: \"<file>\"",
+                              CONSOLE::CALL_WRAPPER1(&WriteProbe), 0);
+    CONSOLE::RegisterVariable("testbed_hide", "hides a model from the picture: \"cockpit\" or \"player\"",
+                              CONSOLE::CALL_WRAPPER1(&HideModel), 0);
+    CONSOLE::RegisterVariable("testbed_at", "runs a console line at a frame: \"<frame> <line>\"",
+                              CONSOLE::CALL_WRAPPER1(&ScheduleLine), 0);
+}
+
+void UnregisterTestbedCommands() {
+    CONSOLE::UnregisterVariables("testbed_probe");
+    CONSOLE::UnregisterVariables("testbed_at");
+    CONSOLE::UnregisterVariables("testbed_hide");
+    State() = TESTBED_STATE{};
+}
+
+}  // namespace TESTBED

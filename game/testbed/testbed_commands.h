@@ -1,0 +1,27 @@
+#pragma once
+
+// The testbed's console commands, which the shell registers with its own:
+//   testbed_probe "<file>"          writes the state probe's lines of this
+//                                   frame (state_probe.h) to the file, after
+//                                   the lines written to it before in the run;
+//   testbed_at "<frame> <line>"     runs the console line when the frame
+//                                   (counted from 1, the first frame drawn)
+//                                   has drawn its picture, before it is shown
+//                                   (so "screenshot 1" takes that frame);
+//   testbed_hide "cockpit|player"   hides the player's cockpit model or his
+//                                   plane's model from the picture (a broken
+//                                   draw for the golden pictures to catch).
+// With the headless program on fixed frame times (-fixedframe) one script
+// gives the same probe files and pictures on every run.
+
+namespace TESTBED {
+
+void RegisterTestbedCommands();
+void UnregisterTestbedCommands();
+
+// The frames drawn so far, as testbed_at counts them.
+int FramesDrawn();
+// Counts a drawn frame and runs the lines due (the end of each scene).
+void OnFrameDrawn();
+
+}  // namespace TESTBED

@@ -1,0 +1,102 @@
+// The testbed's console commands: lines run at their frames, counted once a
+// clock update however many scenes a frame ends; the probe's file grows by
+// each probe's lines.
+
+#include "testbed/testbed_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/language/command_language.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "core/base/engine_clock.h"
+#include "testing/scratch_folder.h"
+
+namespace {
+
+std::vector<std::string>& Marks() {
+    static std::vector<std::string> marks;
+    return marks;
+}
+
+void Mark(const CORE::STRING& text) {
+    Marks().push_back(text.c_str());
+}
+
+class TestbedCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Marks().clear();
+        TESTBED::RegisterTestbedCommands();
+        CONSOLE::RegisterVariable("testbed_mark", "", CONSOLE::CALL_WRAPPER1(&Mark), 0);
+    }
+    void TearDown() override {
+        CONSOLE::UnregisterVariables("testbed_mark");
+        TESTBED::UnregisterTestbedCommands();
+    }
+    // One frame: the clock advances, then two scenes end.
+    void Frame() {
+        g_EngineClock.SetTime(g_EngineClock.time + 0.04);
+        TESTBED::OnFrameDrawn();
+        TESTBED::OnFrameDrawn();
+    }
+    static void Run(const std::string& line) { CONSOLE::Execute(line.c_str(), 1); }
+    std::string Read(const std::string& path) const {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    TESTING::SCRATCH_FOLDER folder{"testbed-commands"};
+};
+
+TEST_F(TestbedCommands, LinesRunAtTheirFrameInTheOrderGivenAndMalformedOnesNever) {
+    for (const char* line :
+         {"testbed_at \"3 testbed_mark c\"", "testbed_at \"1 testbed_mark a\"",
+          "testbed_at \"1 testbed_mark b\"", "testbed_at \"0 testbed_mark zero\"",
+          "testbed_at \"x testbed_mark x\"", "testbed_at \"2testbed_mark glued\"", "testbed_at \"4\""})
+        Run(line);
+    EXPECT_TRUE(Marks().empty()) << "nothing before its frame";
+    Frame();
+    EXPECT_EQ(TESTBED::FramesDrawn(), 1) << "two scenes, one frame";
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"a", "b"}));
+    Frame();
+    EXPECT_EQ(Marks().size(), 2u);
+    Frame();
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"a", "b", "c"}));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Marks().size(), 3u) << "each line once; the malformed never";
+    EXPECT_EQ(TESTBED::FramesDrawn(), 8);
+}
+
+TEST_F(TestbedCommands, EachProbeAddsItsFramesLinesToTheFile) {
+    const std::string path = folder.Path() + "/probe.jsonl";
+    const std::string probe =
+        "testbed_probe \"" + std::string(CONSOLE::QuoteString(path.c_str()).c_str()) + "\"";
+    Run("testbed_at \"1 " + std::string(CONSOLE::QuoteString(probe.c_str()).c_str()) + "\"");
+    Frame();
+    const std::string first = Read(path);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.rfind("{\"frame\":1,\"kind\":\"view\",", 0), 0u) << first;
+    EXPECT_NE(first.find("{\"frame\":1,\"kind\":\"mission\","), std::string::npos) << first;
+    EXPECT_EQ(first.back(), '\n');
+    Frame();
+    Run(probe);
+    const std::string both = Read(path);
+    EXPECT_EQ(both.rfind(first, 0), 0u) << "the first probe's lines kept";
+    const std::string second = both.substr(first.size());
+    EXPECT_EQ(second.rfind("{\"frame\":2,\"kind\":\"view\",", 0), 0u) << second;
+    // The same state, the same bytes.
+    std::string again = second;
+    for (std::size_t at = again.find("\"frame\":2"); at != std::string::npos; at = again.find("\"frame\":2"))
+        again.replace(at, 9, "\"frame\":1");
+    EXPECT_EQ(again, first);
+}
+
+}  // namespace
