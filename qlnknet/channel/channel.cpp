@@ -163,7 +163,11 @@ int CHANNEL::Stop() {
 }
 
 void CHANNEL::ResetConnectionState() {
-    for (SEND_QUEUE* q : {&reliableQueue_, &urgentQueue_, &controlQueue_, &largeQueue_}) q->Clear(pool_);
+    for (SEND_QUEUE* q : {&reliableQueue_, &urgentQueue_, &controlQueue_, &largeQueue_}) {
+        q->Clear(pool_);
+        q->ClearSendTimes();  // a new connection: the server numbers afresh
+    }
+    ackAge_.Reset(0);
     for (RECEIVE_WINDOW* w : {&reliableWindow_, &urgentWindow_, &controlWindow_}) w->Clear(pool_);
     pendingAck_ = PENDING_ACK{};
     standardNext_ = standardExpected_ = 0;
@@ -327,6 +331,7 @@ int CHANNEL::Connect(const sockaddr_in& server, const void* connectRecord, int l
         result = -145;
     }
     const std::uint32_t firstSyn = Now();
+    std::int64_t lastSynUs = RealMicroseconds();
     if (result == 0) {
         QLNK_LOCKED(locked);
         if (!locked) {
@@ -373,6 +378,7 @@ int CHANNEL::Connect(const sockaddr_in& server, const void* connectRecord, int l
                         log_.Category(kLogChannel, "Resending SYN packet\n");
                         result = SendRaw(syn->packet, syn->total, nullptr);
                         lastSyn = Now();
+                        lastSynUs = RealMicroseconds();
                         locked.Release();
                     }
                 }
@@ -391,6 +397,8 @@ int CHANNEL::Connect(const sockaddr_in& server, const void* connectRecord, int l
             state_ = kConnected;
             const std::uint32_t roundTrip = Since(firstSyn);
             rtt_.Init(roundTrip > 1000 ? 1000 : roundTrip, synParameters_);
+            // The round trip of the SYN that was answered (or the least it can be).
+            ackAge_.Reset(RealMicroseconds() - lastSynUs);
             lastReceive_ = Now();
             log_.Category(kLogCalls, "Connection complete.\n");
         }

@@ -253,6 +253,7 @@ void CHANNEL::ReceiveLarge(PACKET_BUFFER* buffer, std::uint16_t sequence) {
                 break;
             case kLargeEnd:
                 log_.Category(kLogLarge, "[Input] RUDPLB_END\n");
+                LargeEnd();
                 break;
             case kLargeData:
                 log_.Category(kLogLarge, "[Input] RUDPLB_DATA\n");
@@ -438,10 +439,25 @@ void CHANNEL::LargeAbort(const std::uint8_t* p, int n) {
         FailIncoming(error, false);
 }
 
+void CHANNEL::LargeEnd() {
+    LARGE_OUTGOING& out = largeOut_;
+    if (out.state == 3) {
+        CompleteOutgoing();
+    } else if (out.state != 0) {
+        out.endSeen = true;
+    }
+}
+
+void CHANNEL::CompleteOutgoing() {
+    LARGE_OUTGOING& out = largeOut_;
+    NotifyProgress(kNoteOutComplete, out.number, out.flags, out.sent, out.total, out.memory, out.name);
+    ResetOutgoing();
+}
+
 void CHANNEL::LargeSenderStep() {
     LARGE_OUTGOING& out = largeOut_;
     for (int blocks = 0; out.state == 1 && blocks < kBlocksPerStep; ++blocks) {
-        if (largeQueue_.Full())
+        if (!largeQueue_.Ready(RealMicroseconds(), ackAge_.GuardUs()))
             return;  // acknowledgements free room first
         const std::uint32_t remaining = out.total - out.sent;
         const std::uint32_t block = remaining < kLargeBlockBytes ? remaining : kLargeBlockBytes;
@@ -468,9 +484,10 @@ void CHANNEL::LargeSenderStep() {
             out.sent += block;
         }
         if (out.sent >= out.total) {
-            NotifyProgress(kNoteOutComplete, out.number, out.flags, out.sent, out.total, out.memory,
-                           out.name);
-            ResetOutgoing();
+            // Sent is not received: the receiver's END completes the transfer.
+            out.state = 3;
+            if (out.endSeen)
+                CompleteOutgoing();
             return;
         }
         NotifyProgress(kNoteOutProgress, out.number, out.flags, out.sent, out.total, out.memory, {});
