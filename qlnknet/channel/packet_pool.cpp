@@ -53,6 +53,17 @@ void PACKET_POOL::Release() {
 
 PACKET_BUFFER* PACKET_POOL::Take() {
     std::lock_guard<std::mutex> guard(mutex_);
+    return TakeLocked();
+}
+
+int PACKET_POOL::TakeSome(PACKET_BUFFER** buffers, int most) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    int taken = 0;
+    while (taken < most && (buffers[taken] = TakeLocked()) != nullptr) ++taken;
+    return taken;
+}
+
+PACKET_BUFFER* PACKET_POOL::TakeLocked() {
     PACKET_BUFFER* buffer = free_;
     if (!buffer)
         return nullptr;

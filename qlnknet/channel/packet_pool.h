@@ -22,6 +22,8 @@ public:
     void Release();
     // A cleared buffer, or none when the pool is empty.
     PACKET_BUFFER* Take();
+    // Up to `most` cleared buffers under one hold of the lock: how many.
+    int TakeSome(PACKET_BUFFER** buffers, int most);
     void Give(PACKET_BUFFER* buffer);
     int FreeCount() const;
     // True when the address is the start of one of the pool's buffers.
@@ -29,6 +31,8 @@ public:
     int Size() const { return count_; }
 
 private:
+    PACKET_BUFFER* TakeLocked();
+
     mutable std::mutex mutex_;
     PACKET_BUFFER* block_ = nullptr;
     PACKET_BUFFER* free_ = nullptr;

@@ -12,7 +12,7 @@ int SEND_QUEUE::SlotOf(std::uint16_t sequence) const {
 }
 
 void ACK_AGE::Sample(std::int64_t roundTripUs) {
-    const std::int64_t decayed = peakUs - peakUs / 256;
+    const std::int64_t decayed = peakUs - peakUs / 64;
     peakUs = roundTripUs > decayed ? roundTripUs : decayed;
 }
 

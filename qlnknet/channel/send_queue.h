@@ -26,16 +26,20 @@ struct SEND_SLOT {
 };
 
 // How long an acknowledgement or a copy of a packet may still arrive after
-// the packet was last sent: twice the longest round trip lately seen, at
-// least a millisecond. The longest round trip decays slowly with each
-// sample, so a link whose delays shrink gets its speed back.
+// the packet was last sent: half as long again as the longest round trip
+// lately seen, at least a millisecond. The longest round trip decays with
+// each sample (by a 64th), so a passing stall does not slow the link for
+// long, while a link whose delays spread keeps a guard above its spread.
 struct ACK_AGE {
     static constexpr std::int64_t kLeastGuardUs = 1000;
     std::int64_t peakUs = 0;
 
     void Reset(std::int64_t roundTripUs) { peakUs = roundTripUs; }
     void Sample(std::int64_t roundTripUs);
-    std::int64_t GuardUs() const { return peakUs * 2 > kLeastGuardUs ? peakUs * 2 : kLeastGuardUs; }
+    std::int64_t GuardUs() const {
+        const std::int64_t guard = peakUs + peakUs / 2;
+        return guard > kLeastGuardUs ? guard : kLeastGuardUs;
+    }
 };
 
 struct SEND_QUEUE {

@@ -56,10 +56,39 @@ void DELAY_RELAY::Run() {
     std::uint64_t order = 0;
     sockaddr_in client{};
     bool clientKnown = false;
-    std::uint8_t datagram[2048];
-    auto forward = [&](bool toServer, const std::uint8_t* bytes, std::size_t size) {
-        const sockaddr_in& to = toServer ? server_ : client;
-        ::sendto(fd_, bytes, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    // Datagrams come in and go out in batches: the relay must not be what
+    // limits the rate it measures.
+    constexpr int kBatch = 64;
+    static thread_local std::uint8_t in[kBatch][2048];
+    sockaddr_in from[kBatch];
+    iovec inParts[kBatch];
+    mmsghdr inMessages[kBatch];
+    std::vector<std::vector<std::uint8_t>> outBytes;
+    std::vector<sockaddr_in> outTo;
+    auto queueOut = [&](bool toServer, const std::uint8_t* bytes, std::size_t size) {
+        outBytes.emplace_back(bytes, bytes + size);
+        outTo.push_back(toServer ? server_ : client);
+    };
+    auto flush = [&] {
+        std::vector<iovec> parts(outBytes.size());
+        std::vector<mmsghdr> messages(outBytes.size());
+        for (std::size_t n = 0; n < outBytes.size(); ++n) {
+            parts[n] = iovec{outBytes[n].data(), outBytes[n].size()};
+            messages[n] = mmsghdr{};
+            messages[n].msg_hdr.msg_name = &outTo[n];
+            messages[n].msg_hdr.msg_namelen = sizeof outTo[n];
+            messages[n].msg_hdr.msg_iov = &parts[n];
+            messages[n].msg_hdr.msg_iovlen = 1;
+        }
+        for (std::size_t at = 0; at < messages.size();) {
+            const int sent =
+                ::sendmmsg(fd_, messages.data() + at, static_cast<unsigned>(messages.size() - at), 0);
+            if (sent <= 0)
+                break;
+            at += static_cast<std::size_t>(sent);
+        }
+        outBytes.clear();
+        outTo.clear();
     };
     while (!stop_) {
         int waitMs = 10;
@@ -70,18 +99,22 @@ void DELAY_RELAY::Run() {
         }
         pollfd watched{fd_, POLLIN, 0};
         if (::poll(&watched, 1, waitMs) > 0) {
-            for (int n = 0; n < 256; ++n) {
-                sockaddr_in from{};
-                socklen_t length = sizeof from;
-                const ssize_t got = ::recvfrom(fd_, datagram, sizeof datagram, MSG_DONTWAIT,
-                                               reinterpret_cast<sockaddr*>(&from), &length);
-                if (got <= 0)
-                    break;
+            for (int n = 0; n < kBatch; ++n) {
+                inParts[n] = iovec{in[n], sizeof in[n]};
+                inMessages[n] = mmsghdr{};
+                inMessages[n].msg_hdr.msg_name = &from[n];
+                inMessages[n].msg_hdr.msg_namelen = sizeof from[n];
+                inMessages[n].msg_hdr.msg_iov = &inParts[n];
+                inMessages[n].msg_hdr.msg_iovlen = 1;
+            }
+            const int got = ::recvmmsg(fd_, inMessages, kBatch, MSG_DONTWAIT, nullptr);
+            for (int n = 0; n < got; ++n) {
                 ++taken_;
-                const bool fromServer =
-                    from.sin_port == server_.sin_port && from.sin_addr.s_addr == server_.sin_addr.s_addr;
+                const std::size_t size = inMessages[n].msg_len;
+                const bool fromServer = from[n].sin_port == server_.sin_port &&
+                                        from[n].sin_addr.s_addr == server_.sin_addr.s_addr;
                 if (!fromServer) {
-                    client = from;
+                    client = from[n];
                     clientKnown = true;
                 }
                 if (!clientKnown || chance(random) < faults_.loss)
@@ -90,19 +123,20 @@ void DELAY_RELAY::Run() {
                 for (int copy = 0; copy < copies; ++copy) {
                     const std::uint32_t us = faults_.mostDelayUs ? delay(random) : 0;
                     if (us == 0) {
-                        forward(!fromServer, datagram, static_cast<std::size_t>(got));
+                        queueOut(!fromServer, in[n], size);
                         continue;
                     }
                     held.push(HELD{Clock::now() + std::chrono::microseconds(us), order++, !fromServer,
-                                   std::vector<std::uint8_t>(datagram, datagram + got)});
+                                   std::vector<std::uint8_t>(in[n], in[n] + size)});
                 }
             }
         }
         const auto now = Clock::now();
         while (!held.empty() && held.top().due <= now) {
-            forward(held.top().toServer, held.top().bytes.data(), held.top().bytes.size());
+            queueOut(held.top().toServer, held.top().bytes.data(), held.top().bytes.size());
             held.pop();
         }
+        flush();
     }
 }
 

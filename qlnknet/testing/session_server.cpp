@@ -15,6 +15,9 @@ namespace {
 
 int OpenLoopback(sockaddr_in* address) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    constexpr int kBufferBytes = 4 << 20;
+    for (const int option : {SO_RCVBUF, SO_SNDBUF})
+        ::setsockopt(fd, SOL_SOCKET, option, &kBufferBytes, sizeof kBufferBytes);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -93,12 +96,16 @@ void SESSION_SERVER::Run() {
         for (int n = 0; n < 2; ++n) {
             if (!(watched[n].revents & POLLIN))
                 continue;
-            sockaddr_in from{};
-            socklen_t length = sizeof from;
-            const ssize_t got = ::recvfrom(watched[n].fd, datagram.data(), datagram.size(), MSG_DONTWAIT,
-                                           reinterpret_cast<sockaddr*>(&from), &length);
-            if (got > 0)
+            // Everything waiting, before the next poll.
+            for (int more = 0; more < 256; ++more) {
+                sockaddr_in from{};
+                socklen_t length = sizeof from;
+                const ssize_t got = ::recvfrom(watched[n].fd, datagram.data(), datagram.size(), MSG_DONTWAIT,
+                                               reinterpret_cast<sockaddr*>(&from), &length);
+                if (got <= 0)
+                    break;
                 Take(std::vector<std::uint8_t>(datagram.begin(), datagram.begin() + got), from, n == 1);
+            }
         }
     }
 }
@@ -560,6 +567,11 @@ std::vector<SERVER_PACKET> SESSION_SERVER::Packets() const {
 std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Delivered(int cls) const {
     std::lock_guard<std::mutex> guard(mutex_);
     return delivered_[cls & 7];
+}
+
+std::size_t SESSION_SERVER::DeliveredCount(int cls) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return delivered_[cls & 7].size();
 }
 
 bool SESSION_SERVER::WaitFor(const std::function<bool(const std::vector<SERVER_PACKET>&)>& condition,

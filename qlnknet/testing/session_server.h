@@ -132,6 +132,7 @@ public:
     std::vector<SERVER_PACKET> Packets() const;
     // Payloads of RELIABLE (or URGENT) data put in order by the server's window.
     std::vector<std::vector<std::uint8_t>> Delivered(int cls) const;
+    std::size_t DeliveredCount(int cls) const;
     // Waits (real time) until the condition over the packets holds; false after the bound.
     bool WaitFor(const std::function<bool(const std::vector<SERVER_PACKET>&)>& condition,
                  std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
