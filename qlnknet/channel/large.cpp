@@ -280,6 +280,7 @@ void CHANNEL::LargeOk(const std::uint8_t* p, int n) {
     largeOut_.state = 1;
     NotifyProgress(kNoteOutAccepted, largeOut_.number, largeOut_.flags, 0, largeOut_.total, largeOut_.memory,
                    largeOut_.name);
+    LargeSenderStep();  // the first blocks go now, not at the next turn of the timer
 }
 
 // The destination of an incoming BEGIN: 0, or the error to refuse it with.
@@ -456,9 +457,10 @@ void CHANNEL::CompleteOutgoing() {
 
 void CHANNEL::LargeSenderStep() {
     LARGE_OUTGOING& out = largeOut_;
+    bool advanced = false;
     for (int blocks = 0; out.state == 1 && blocks < kBlocksPerStep; ++blocks) {
         if (!largeQueue_.Ready(RealMicroseconds(), ackAge_.GuardUs()))
-            return;  // acknowledgements free room first
+            break;  // acknowledgements free room first
         const std::uint32_t remaining = out.total - out.sent;
         const std::uint32_t block = remaining < kLargeBlockBytes ? remaining : kLargeBlockBytes;
         if (block > 0) {
@@ -482,6 +484,7 @@ void CHANNEL::LargeSenderStep() {
                 return;
             }
             out.sent += block;
+            advanced = true;
         }
         if (out.sent >= out.total) {
             // Sent is not received: the receiver's END completes the transfer.
@@ -490,6 +493,12 @@ void CHANNEL::LargeSenderStep() {
                 CompleteOutgoing();
             return;
         }
+    }
+    // Progress is told once for every 64 blocks, however the steps fall
+    // (acknowledgements start steps of a block or two): a notification for
+    // each block would fill the caller's input queue and stall the channel.
+    if (advanced && out.sent - out.notified >= kBlocksPerStep * kLargeBlockBytes) {
+        out.notified = out.sent;
         NotifyProgress(kNoteOutProgress, out.number, out.flags, out.sent, out.total, out.memory, {});
     }
 }

@@ -49,6 +49,7 @@ struct LARGE_OUTGOING {
     std::uint8_t dataReference[2] = {0xFF, 0xFF};
     std::uint32_t total = 0;
     std::uint32_t sent = 0;
+    std::uint32_t notified = 0;  // bytes sent at the last progress notification
     int fd = -1;
     const std::uint8_t* memory = nullptr;
     std::string name;
