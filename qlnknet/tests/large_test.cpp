@@ -147,6 +147,17 @@ TEST_F(LargeTest, BlocksOutOfOrderLandAtTheirOffsets) {
     }
 }
 
+// (The leak this guards against shows in the sanitizer build.)
+TEST_F(LargeTest, AnUndeliveredMessageBufferIsReleasedAtDisconnect) {
+    ASSERT_EQ(Connect(), 0);
+    server.SendLarge(Begin(8, 4, nullptr));
+    server.SendLarge(Data(0, {1, 2, 3, 4}));
+    // Nothing is delivered: the completion and its buffer wait in the queue.
+    ASSERT_TRUE(Poll([&] { return QueuedCount() >= 2; }));
+    EXPECT_EQ(qlnkDisconnect(), 0);
+    EXPECT_FALSE(Got(kNoteInComplete));
+}
+
 TEST_F(LargeTest, BlockPastTheTotalAbortsTheTransfer) {
     ASSERT_EQ(Connect(), 0);
     const std::string name = "short.bin";
