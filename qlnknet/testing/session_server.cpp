@@ -184,6 +184,9 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
     {
         std::lock_guard<std::mutex> guard(mutex_);
         WINDOW& window = windows_[h.cls];
+        // The acknowledgement names the number expected before this packet,
+        // as the client's own acknowledgements do.
+        expected = window.expected;
         const std::uint16_t offset = SeqDistance(window.expected, h.sequence);
         const int headerLength = kHeaderBytes + SectionBytes(h.flags, true);
         if (offset < 256 && !window.present[h.sequence] &&
@@ -197,7 +200,6 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
                 window.expected = SeqAdd(window.expected, 1);
             }
         }
-        expected = window.expected;
     }
     changed_.notify_all();
     if (acknowledge) {
