@@ -2,6 +2,7 @@
 // the one-at-a-time rule, refused names, blocks out of order and past the
 // total, the size cap and suspension.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "qlnknet/channel/large_transfer.h"
@@ -79,7 +80,12 @@ TEST_F(LargeTest, MemoryGoesAndTheNextMayFollow) {
     ASSERT_TRUE(PumpUntil([&] { return Got(kNoteOutComplete); }));
     ASSERT_TRUE(Poll([&] { return server.LargeComplete(); }));
     EXPECT_EQ(server.LargeReceived(), message);
-    EXPECT_EQ(qlnkSendLargeMessage(0, 2, message.data(), 10), 0);
+    // The next one may go; its data must stay until it is complete.
+    ASSERT_EQ(qlnkSendLargeMessage(0, 2, message.data(), 10), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::count_if(received.begin(), received.end(),
+                             [](const RECEIVED& r) { return r.command == kNoteOutComplete; }) == 2;
+    }));
 }
 
 TEST_F(LargeTest, IncomingNamesMustBePlain) {
