@@ -1,14 +1,29 @@
 #pragma once
 
 // The pool of packet buffers: one block allocated when the network layer
-// starts, a free list under a lock of its own (held for one pop or push).
+// starts, a free list under a lock of its own (held for one pop or push, so
+// a spin lock: a sender and the receive thread meet on it for every packet,
+// and putting one of them to sleep would cost more than the wait).
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 
 #include "qlnknet/channel/packet.h"
 
 namespace QLNK {
+
+class SPIN_LOCK {
+public:
+    void lock() {
+        while (locked_.exchange(true, std::memory_order_acquire)) Wait();
+    }
+    void unlock() { locked_.store(false, std::memory_order_release); }
+
+private:
+    void Wait() const;
+    std::atomic<bool> locked_{false};
+};
 
 class PACKET_POOL {
 public:
@@ -33,7 +48,7 @@ public:
 private:
     PACKET_BUFFER* TakeLocked();
 
-    mutable std::mutex mutex_;
+    mutable SPIN_LOCK mutex_;
     PACKET_BUFFER* block_ = nullptr;
     PACKET_BUFFER* free_ = nullptr;
     int count_ = 0;

@@ -88,24 +88,71 @@ bool SESSION_SERVER::Chance(double share) {
 }
 
 void SESSION_SERVER::Run() {
-    std::vector<std::uint8_t> datagram(2048);
+    // Datagrams come in and answers go out in batches, so that the server
+    // is not what limits the rate a benchmark measures.
+    constexpr int kBatch = 64;
+    std::vector<std::uint8_t> space(static_cast<std::size_t>(kBatch) * 2048);
+    sockaddr_in from[kBatch];
+    iovec parts[kBatch];
+    mmsghdr messages[kBatch];
+    batching_ = true;
+    auto lastBusy = std::chrono::steady_clock::now();
     while (!stop_) {
+        // While traffic flows the server looks again at once for a little
+        // while instead of sleeping: waking it for each datagram would cost
+        // the sender more than the datagram.
+        const bool flowing = std::chrono::steady_clock::now() - lastBusy < std::chrono::microseconds(200);
         pollfd watched[2] = {{main_.fd, POLLIN, 0}, {alternate_.fd, POLLIN, 0}};
-        if (::poll(watched, 2, 20) <= 0)
+        if (::poll(watched, 2, flowing ? 0 : 20) <= 0)
             continue;
+        lastBusy = std::chrono::steady_clock::now();
         for (int n = 0; n < 2; ++n) {
             if (!(watched[n].revents & POLLIN))
                 continue;
-            // Everything waiting, before the next poll.
-            for (int more = 0; more < 256; ++more) {
-                sockaddr_in from{};
-                socklen_t length = sizeof from;
-                const ssize_t got = ::recvfrom(watched[n].fd, datagram.data(), datagram.size(), MSG_DONTWAIT,
-                                               reinterpret_cast<sockaddr*>(&from), &length);
-                if (got <= 0)
-                    break;
-                Take(std::vector<std::uint8_t>(datagram.begin(), datagram.begin() + got), from, n == 1);
+            for (int i = 0; i < kBatch; ++i) {
+                parts[i] = iovec{space.data() + static_cast<std::size_t>(i) * 2048, 2048};
+                messages[i] = mmsghdr{};
+                messages[i].msg_hdr.msg_name = &from[i];
+                messages[i].msg_hdr.msg_namelen = sizeof from[i];
+                messages[i].msg_hdr.msg_iov = &parts[i];
+                messages[i].msg_hdr.msg_iovlen = 1;
             }
+            const int got = ::recvmmsg(watched[n].fd, messages, kBatch, MSG_DONTWAIT, nullptr);
+            for (int i = 0; i < got; ++i) {
+                const auto* bytes = static_cast<const std::uint8_t*>(parts[i].iov_base);
+                Take(std::vector<std::uint8_t>(bytes, bytes + messages[i].msg_len), from[i], n == 1);
+            }
+            FlushBatch();
+        }
+    }
+    batching_ = false;
+}
+
+void SESSION_SERVER::FlushBatch() {
+    std::vector<OUTGOING> out;
+    out.swap(batch_);
+    std::vector<iovec> parts(out.size());
+    std::vector<mmsghdr> messages(out.size());
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        parts[n] = iovec{out[n].bytes.data(), out[n].bytes.size()};
+        messages[n] = mmsghdr{};
+        messages[n].msg_hdr.msg_name = &out[n].to;
+        messages[n].msg_hdr.msg_namelen = sizeof out[n].to;
+        messages[n].msg_hdr.msg_iov = &parts[n];
+        messages[n].msg_hdr.msg_iovlen = 1;
+    }
+    // In order, each socket's run in one call.
+    for (std::size_t at = 0; at < out.size();) {
+        std::size_t run = at + 1;
+        while (run < out.size() && out[run].alternate == out[at].alternate) ++run;
+        const int fd = out[at].alternate ? alternate_.fd : main_.fd;
+        while (at < run) {
+            const int sent = ::sendmmsg(fd, messages.data() + at, static_cast<unsigned>(run - at), 0);
+            if (sent <= 0) {
+                at = run;
+                break;
+            }
+            at += static_cast<std::size_t>(sent);
         }
     }
 }
@@ -479,9 +526,14 @@ void SESSION_SERVER::Transmit(const std::vector<std::uint8_t>& datagram, bool fr
             heldBack_.clear();
         }
     }
-    for (const auto& [bytes, alternate] : out)
+    for (auto& [bytes, alternate] : out) {
+        if (batching_ && std::this_thread::get_id() == thread_.get_id()) {
+            batch_.push_back(OUTGOING{std::move(bytes), client, alternate});
+            continue;
+        }
         ::sendto(alternate ? alternate_.fd : main_.fd, bytes.data(), bytes.size(), 0,
                  reinterpret_cast<const sockaddr*>(&client), sizeof client);
+    }
 }
 
 void SESSION_SERVER::Send(const HEADER& header, const std::vector<std::uint8_t>& after, bool fromAlternate) {

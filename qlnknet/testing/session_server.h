@@ -150,6 +150,8 @@ private:
     };
 
     void Run();
+    // Sends what the server's thread queued while it took a batch.
+    void FlushBatch();
     void AnswerTime(const SERVER_PACKET& packet);
     void AnswerMessage(int cls, const std::vector<std::uint8_t>& payload);
     void TakeLarge(const std::vector<std::uint8_t>& payload);
@@ -185,6 +187,13 @@ private:
     std::uint32_t largeTotal_ = 0;
     std::uint64_t largeGot_ = 0;
     bool largeDone_ = false;
+    struct OUTGOING {
+        std::vector<std::uint8_t> bytes;
+        sockaddr_in to;
+        bool alternate;
+    };
+    std::vector<OUTGOING> batch_;  // the server's thread only
+    std::atomic<bool> batching_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
