@@ -172,37 +172,42 @@ void CHANNEL::Acknowledge(int cls, std::uint16_t acked, std::uint16_t nextExpect
     } else if (SeqDistance(queue.base, nextExpected) <= 256) {
         log_.Category(kLogInput, "[Input] ACK rcvd %d ( Next Expected %d Current Expected %d)\n", acked,
                       nextExpected, queue.peerExpected);
+        // The peer holds a packet at least two after the one it expects:
+        // that one went missing and goes again at once (once). Whether the
+        // expected number is news does not matter: an acknowledgement names
+        // the number the peer expected before the packet, so the first one
+        // after a loss reports no gap yet and only the next ones show it.
+        const std::uint16_t ahead = SeqDistance(nextExpected, acked);
+        if (ahead >= 2 && ahead < 256) {
+            // The peer holds later packets but misses the expected one.
+            const int slot = queue.SlotOf(nextExpected);
+            if (slot >= 0 && queue.slots[slot].packet) {
+                SEND_SLOT& s = queue.slots[slot];
+                if (s.sends == 1) {
+                    log_.Category(
+                        kLogInput,
+                        "[Input] Packets are missing - resend the exepected packet %d (resent %d times "
+                        "already)\n",
+                        nextExpected, s.sends - 1);
+                    log_.Category(kLogInput, "[Input] Resend expected packet number %d\n", nextExpected);
+                    ChangeFlags(s.packet->packet, kFlagResend, kFlagAck);
+                    s.sends = 2;
+                    s.lastSend = Now();
+                    if (SendRaw(s.packet->packet, s.packet->total, nullptr) != 0)
+                        return;
+                    queue.NoteSend(s, RealMicroseconds());
+                }
+            } else {
+                log_.Category(kLogInput, "[Input] Expected sequence number %d no longer in the queue.\n",
+                              nextExpected);
+            }
+        }
         const std::uint16_t gain = SeqDistance(queue.peerExpected, nextExpected);
         if (gain >= 1 && gain < 256) {
             newer = true;
             queue.peerExpected = nextExpected;
             log_.Category(kLogInput, "[Input] ... ACKed %d ( Next Expected %d) Offset %d\n", acked,
                           nextExpected, gain);
-            const std::uint16_t ahead = SeqDistance(nextExpected, acked);
-            if (ahead >= 2 && ahead < 256) {
-                // The peer holds later packets but misses the expected one.
-                const int slot = queue.SlotOf(nextExpected);
-                if (slot >= 0 && queue.slots[slot].packet) {
-                    SEND_SLOT& s = queue.slots[slot];
-                    if (s.sends == 1) {
-                        log_.Category(
-                            kLogInput,
-                            "[Input] Packets are missing - resend the exepected packet %d (resent %d times "
-                            "already)\n",
-                            nextExpected, s.sends - 1);
-                        log_.Category(kLogInput, "[Input] Resend expected packet number %d\n", nextExpected);
-                        ChangeFlags(s.packet->packet, kFlagResend, kFlagAck);
-                        s.sends = 2;
-                        s.lastSend = Now();
-                        if (SendRaw(s.packet->packet, s.packet->total, nullptr) != 0)
-                            return;
-                        queue.NoteSend(s, RealMicroseconds());
-                    }
-                } else {
-                    log_.Category(kLogInput, "[Input] Expected sequence number %d no longer in the queue.\n",
-                                  nextExpected);
-                }
-            }
             const std::uint16_t removable = SeqDistance(queue.base, SeqAdd(nextExpected, -1));
             if (removable >= 1 && removable <= 255) {
                 log_.Category(kLogInput, "[Input] Remove %d packets from %d up to %d in the send queue.\n",

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 
 namespace QLNK_TESTING {
 
@@ -102,6 +103,10 @@ void SESSION_SERVER::Run() {
         // while instead of sleeping: waking it for each datagram would cost
         // the sender more than the datagram.
         const bool flowing = std::chrono::steady_clock::now() - lastBusy < std::chrono::microseconds(200);
+        if (resendUnacknowledged) {
+            ResendDue();
+            FlushBatch();
+        }
         pollfd watched[2] = {{main_.fd, POLLIN, 0}, {alternate_.fd, POLLIN, 0}};
         if (::poll(watched, 2, flowing ? 0 : 20) <= 0)
             continue;
@@ -183,6 +188,7 @@ void SESSION_SERVER::Take(const std::vector<std::uint8_t>& datagram, const socka
 
 void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
     const HEADER& h = packet.header;
+    Acknowledged(h);
     if (h.flags & kFlagSyn) {
         if (!answerSyn)
             return;
@@ -540,7 +546,37 @@ void SESSION_SERVER::Send(const HEADER& header, const std::vector<std::uint8_t>&
     std::vector<std::uint8_t> datagram(kHeaderBytes);
     WriteHeader(datagram.data(), header);
     datagram.insert(datagram.end(), after.begin(), after.end());
+    if (resendUnacknowledged && (header.flags & kFlagData) &&
+        (header.cls == kReliable || header.cls == kLarge)) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        unacknowledged_[header.cls * 512 + header.sequence] =
+            UNACKNOWLEDGED{datagram, fromAlternate, std::chrono::steady_clock::now()};
+    }
     Transmit(datagram, fromAlternate);
+}
+
+void SESSION_SERVER::Acknowledged(const HEADER& h) {
+    if (!(h.flags & kFlagAck) || (h.ackClass != kReliable && h.ackClass != kLarge))
+        return;
+    std::lock_guard<std::mutex> guard(mutex_);
+    unacknowledged_.erase(h.ackClass * 512 + h.ackSequence);
+}
+
+void SESSION_SERVER::ResendDue() {
+    constexpr auto kResendAfter = std::chrono::milliseconds(60);
+    std::vector<std::pair<std::vector<std::uint8_t>, bool>> due;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& [key, packet] : unacknowledged_) {
+            if (now - packet.sentAt < kResendAfter)
+                continue;
+            packet.sentAt = now;
+            ChangeFlags(packet.datagram.data(), kFlagResend, 0);
+            due.emplace_back(packet.datagram, packet.alternate);
+        }
+    }
+    for (const auto& [datagram, alternate] : due) Transmit(datagram, alternate);
 }
 
 void SESSION_SERVER::SendRaw(const std::vector<std::uint8_t>& datagram, bool fromAlternate) {

@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -128,6 +129,10 @@ public:
     // A LARGE packet to the client: numbered by the server, or with the given sequence.
     void SendLarge(const std::vector<std::uint8_t>& payload, int sequence = -1);
 
+    // RELIABLE and LARGE packets of the server sent again (every 60 ms)
+    // until the client acknowledges them; off by default.
+    std::atomic<bool> resendUnacknowledged{false};
+
     // What arrived.
     std::vector<SERVER_PACKET> Packets() const;
     // Payloads of RELIABLE (or URGENT) data put in order by the server's window.
@@ -152,6 +157,8 @@ private:
     void Run();
     // Sends what the server's thread queued while it took a batch.
     void FlushBatch();
+    void Acknowledged(const QLNK::HEADER& header);
+    void ResendDue();
     void AnswerTime(const SERVER_PACKET& packet);
     void AnswerMessage(int cls, const std::vector<std::uint8_t>& payload);
     void TakeLarge(const std::vector<std::uint8_t>& payload);
@@ -193,6 +200,12 @@ private:
         bool alternate;
     };
     std::vector<OUTGOING> batch_;  // the server's thread only
+    struct UNACKNOWLEDGED {
+        std::vector<std::uint8_t> datagram;
+        bool alternate;
+        std::chrono::steady_clock::time_point sentAt;
+    };
+    std::map<int, UNACKNOWLEDGED> unacknowledged_;  // by class * 512 + sequence
     std::atomic<bool> batching_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -31,6 +31,7 @@ protected:
         faults.loss = GetParam().loss;
         faults.duplication = GetParam().duplication;
         faults.seed = 112;
+        server.resendUnacknowledged = true;  // its OK and END may be lost too
         relay = std::make_unique<QLNK_TESTING::DELAY_RELAY>(server.Address(), faults);
         const std::string through = "127.0.0.1:" + std::to_string(ntohs(relay->Address().sin_port));
         ASSERT_EQ(qlnkLocalConnect(through.c_str(), "pilot", 3, &Watch), 0);
