@@ -489,7 +489,7 @@ void SESSION_SERVER::TakeLarge(const std::vector<std::uint8_t>& p) {
             largeDone_ = largeDone_ || done;
         }
         changed_.notify_all();
-        if (done)
+        if (done && answerLargeEnd)
             SendLarge({0, 3, 0, 0});
     }
 }

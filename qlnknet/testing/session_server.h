@@ -122,6 +122,7 @@ public:
     // LARGE: transfers from the client are accepted (OK) or refused (ERROR
     // with largeRefusal); the bytes of the last completed or running one.
     std::atomic<bool> acceptLarge{true};
+    std::atomic<bool> answerLargeEnd{true};  // END once a transfer is whole
     std::atomic<int> largeRefusal{-152};
     std::vector<std::uint8_t> LargeReceived() const;
     std::string LargeName() const;

@@ -153,6 +153,20 @@ TEST_F(LargeTest, BlocksOutOfOrderLandAtTheirOffsets) {
     }
 }
 
+TEST_F(LargeTest, OutgoingTransferIsCompleteOnlyAtTheReceiversEnd) {
+    ASSERT_EQ(Connect(), 0);
+    server.answerLargeEnd = false;
+    const Bytes message(3000, 0x42);
+    ASSERT_EQ(qlnkSendLargeMessage(0, 9, message.data(), static_cast<std::uint32_t>(message.size())), 0);
+    ASSERT_TRUE(Poll([&] { return server.LargeComplete(); }));
+    // Every block sent and acknowledged, no END yet: not complete.
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(Got(kNoteOutComplete));
+    EXPECT_EQ(qlnkSendLargeMessage(0, 10, message.data(), 10), -111);  // still the active one
+    server.SendLarge({0, 3, 0, 0});
+    ASSERT_TRUE(PumpUntil([&] { return Got(kNoteOutComplete); }));
+}
+
 // (The leak this guards against shows in the sanitizer build.)
 TEST_F(LargeTest, AnUndeliveredMessageBufferIsReleasedAtDisconnect) {
     ASSERT_EQ(Connect(), 0);
