@@ -173,17 +173,20 @@ void CHANNEL::Acknowledge(int cls, std::uint16_t acked, std::uint16_t nextExpect
         log_.Category(kLogInput, "[Input] ACK rcvd %d ( Next Expected %d Current Expected %d)\n", acked,
                       nextExpected, queue.peerExpected);
         // The peer holds a packet at least two after the one it expects:
-        // that one went missing and goes again at once (once). Whether the
+        // that one went missing and goes again at once. Whether the
         // expected number is news does not matter: an acknowledgement names
         // the number the peer expected before the packet, so the first one
         // after a loss reports no gap yet and only the next ones show it.
+        // It goes once, and again only when the gap still shows after its
+        // last copy had the time to arrive (that copy was lost too).
         const std::uint16_t ahead = SeqDistance(nextExpected, acked);
         if (ahead >= 2 && ahead < 256) {
-            // The peer holds later packets but misses the expected one.
             const int slot = queue.SlotOf(nextExpected);
             if (slot >= 0 && queue.slots[slot].packet) {
                 SEND_SLOT& s = queue.slots[slot];
-                if (s.sends == 1) {
+                const bool overdue =
+                    RealMicroseconds() - queue.sentAtUs[nextExpected & 511u] > ackAge_.GuardUs();
+                if (s.sends == 1 || overdue) {
                     log_.Category(
                         kLogInput,
                         "[Input] Packets are missing - resend the exepected packet %d (resent %d times "
@@ -191,7 +194,7 @@ void CHANNEL::Acknowledge(int cls, std::uint16_t acked, std::uint16_t nextExpect
                         nextExpected, s.sends - 1);
                     log_.Category(kLogInput, "[Input] Resend expected packet number %d\n", nextExpected);
                     ChangeFlags(s.packet->packet, kFlagResend, kFlagAck);
-                    s.sends = 2;
+                    ++s.sends;
                     s.lastSend = Now();
                     if (SendRaw(s.packet->packet, s.packet->total, nullptr) != 0)
                         return;

@@ -150,6 +150,25 @@ TEST_F(DeliveryTest, AckBeyondTheMissingPacketResendsItOnce) {
     EXPECT_FALSE(packets[4].header.flags & kFlagAck);
 }
 
+TEST_F(DeliveryTest, AMissingPacketGoesAgainOnlyOnceItsCopyHadTimeToArrive) {
+    server.acknowledge = false;
+    Attach();
+    for (int n = 0; n < 6; ++n) ASSERT_EQ(SendMessage(kReliable, Message(n)), 0);
+    auto copiesOf1 = [&] {
+        return server.Count(
+            [](const auto& p) { return IsFrom(p, kFlagData, kReliable) && p.header.sequence == 1; });
+    };
+    // (Acknowledged at once, so the round trips seen, and the guard, stay short.)
+    Receive(Ack(kReliable, 3, 1));  // goes again at once
+    Receive(Ack(kReliable, 4, 1));  // too soon for another
+    ASSERT_TRUE(server.WaitFor([](const auto& p) { return p.size() >= 7; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well past the guard
+    EXPECT_EQ(copiesOf1(), 2u);
+    Receive(Ack(kReliable, 5, 1));  // the gap still shows: the copy was lost too
+    ASSERT_TRUE(server.WaitFor([](const auto& p) { return p.size() >= 8; }));
+    EXPECT_EQ(copiesOf1(), 3u);
+}
+
 TEST_F(DeliveryTest, AnAcknowledgementNamingNoQueuedPacketMovesNothing) {
     server.acknowledge = false;
     Attach();
