@@ -108,8 +108,11 @@ void SESSION_SERVER::Run() {
             FlushBatch();
         }
         pollfd watched[2] = {{main_.fd, POLLIN, 0}, {alternate_.fd, POLLIN, 0}};
-        if (::poll(watched, 2, flowing ? 0 : 20) <= 0)
+        if (::poll(watched, 2, flowing ? 0 : 20) <= 0) {
+            if (flowing)
+                std::this_thread::yield();  // a thread woken on this processor goes first
             continue;
+        }
         lastBusy = std::chrono::steady_clock::now();
         for (int n = 0; n < 2; ++n) {
             if (!(watched[n].revents & POLLIN))
