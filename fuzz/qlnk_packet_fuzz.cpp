@@ -19,8 +19,10 @@
 #include <cstring>
 
 #include "qlnknet/channel/channel.h"
+#include "qlnknet/channel/large_transfer.h"
 #include "qlnknet/log/log.h"
 #include "qlnknet/system/clock.h"
+#include "qlnknet/system/memory.h"
 
 namespace {
 
@@ -43,7 +45,18 @@ struct WORLD {
         other.sin_port = htons(static_cast<std::uint16_t>(ntohs(server.sin_port) ^ 1));
         if (channel.Start(
                 QLNK::kBasePort, QLNK::kPoolBuffers, [](QLNK::PACKET_BUFFER*) { return false; },
-                [](std::uint16_t, const std::uint8_t*, int) {}) != 0)
+                [](std::uint16_t code, const std::uint8_t* record, int length) {
+                    // A completed incoming message hands over its buffer (its
+                    // address after the record's 12 bytes; a file has a path there).
+                    std::uint16_t flags = 0;
+                    if (code == QLNK::kNoteInComplete && length == 12 + static_cast<int>(sizeof(void*))) {
+                        std::memcpy(&flags, record + 2, 2);
+                        void* buffer = nullptr;
+                        std::memcpy(&buffer, record + 12, sizeof buffer);
+                        if (!(flags & QLNK::kLargeFileFlag))
+                            QLNK::FreeBlock(buffer);
+                    }
+                }) != 0)
             std::abort();
     }
 };

@@ -19,8 +19,13 @@ namespace QLNK {
 namespace {
 
 constexpr int kPortTries = 1024;
-constexpr int kSocketBufferBytes = 65535;
+// The socket's buffers. 65535 bytes of datagrams, as the protocol was made
+// for; Linux counts each datagram's bookkeeping as well (about 1 KiB for a
+// short one), so the buffers are asked for in that measure: a burst of 256
+// acknowledgements must not overflow them.
+constexpr int kSocketBufferBytes = 1 << 20;
 constexpr std::uint32_t kIdleWaitMs = 125;
+constexpr int kReceiveBatch = 16;
 
 int BindUdp(std::uint16_t port, bool keep, int* error) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -163,7 +168,11 @@ int CHANNEL::Stop() {
 }
 
 void CHANNEL::ResetConnectionState() {
-    for (SEND_QUEUE* q : {&reliableQueue_, &urgentQueue_, &controlQueue_, &largeQueue_}) q->Clear(pool_);
+    for (SEND_QUEUE* q : {&reliableQueue_, &urgentQueue_, &controlQueue_, &largeQueue_}) {
+        q->Clear(pool_);
+        q->ClearSendTimes();  // a new connection: the server numbers afresh
+    }
+    ackAge_.Reset(0);
     for (RECEIVE_WINDOW* w : {&reliableWindow_, &urgentWindow_, &controlWindow_}) w->Clear(pool_);
     pendingAck_ = PENDING_ACK{};
     standardNext_ = standardExpected_ = 0;
@@ -327,6 +336,7 @@ int CHANNEL::Connect(const sockaddr_in& server, const void* connectRecord, int l
         result = -145;
     }
     const std::uint32_t firstSyn = Now();
+    std::int64_t lastSynUs = RealMicroseconds();
     if (result == 0) {
         QLNK_LOCKED(locked);
         if (!locked) {
@@ -373,6 +383,7 @@ int CHANNEL::Connect(const sockaddr_in& server, const void* connectRecord, int l
                         log_.Category(kLogChannel, "Resending SYN packet\n");
                         result = SendRaw(syn->packet, syn->total, nullptr);
                         lastSyn = Now();
+                        lastSynUs = RealMicroseconds();
                         locked.Release();
                     }
                 }
@@ -391,6 +402,8 @@ int CHANNEL::Connect(const sockaddr_in& server, const void* connectRecord, int l
             state_ = kConnected;
             const std::uint32_t roundTrip = Since(firstSyn);
             rtt_.Init(roundTrip > 1000 ? 1000 : roundTrip, synParameters_);
+            // The round trip of the SYN that was answered (or the least it can be).
+            ackAge_.Reset(RealMicroseconds() - lastSynUs);
             lastReceive_ = Now();
             log_.Category(kLogCalls, "Connection complete.\n");
         }
@@ -440,18 +453,27 @@ int CHANNEL::Close(const WAIT_HOOK& hook) {
 int CHANNEL::ReceiveLoop() {
     std::uint32_t wait = kIdleWaitMs;
     std::uint32_t lastTick = Now();
-    PACKET_BUFFER* buffer = nullptr;
+    // Datagrams are taken in batches, one hold of the lock for all that
+    // wait: fewer system calls and hand-overs of the lock per packet.
+    PACKET_BUFFER* buffers[kReceiveBatch] = {};
+    int held = 0;
+    auto giveBack = [&] {
+        for (int n = 0; n < held; ++n) pool_.Give(buffers[n]);
+        held = 0;
+    };
     for (;;) {
-        while (!buffer && !receiver_.StopRequested()) {
-            buffer = pool_.Take();
-            if (!buffer) {
+        while (held == 0 && !receiver_.StopRequested()) {
+            held = pool_.TakeSome(buffers, kReceiveBatch);
+            if (held == 0) {
                 log_.Category(kLogInput, "[Input] No packet buffers available.\n");
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         }
+        if (held < kReceiveBatch)
+            held += pool_.TakeSome(buffers + held, kReceiveBatch - held);
         if (receiver_.StopRequested()) {
             log_.Category(kLogInput, "[Input] END THREAD.\n");
-            pool_.Give(buffer);
+            giveBack();
             return 0;
         }
         int result = 0;
@@ -477,11 +499,11 @@ int CHANNEL::ReceiveLoop() {
             wait = pollMs = kIdleWaitMs;
         } else if (result == -109 || result == -101) {
             StopChannel(result == -109 ? kFatalLostConnection : kFatalCantSend);
-            pool_.Give(buffer);
+            giveBack();
             return result;
         } else if (result != 0) {
             log_.Write("[Input] THREAD Terminating abnormally.\n");
-            pool_.Give(buffer);
+            giveBack();
             return result;
         }
         pollfd watched{socket_, POLLIN, 0};
@@ -492,32 +514,45 @@ int CHANNEL::ReceiveLoop() {
             log_.Write("[Input] Network error on wait recv.\n");
             socketError_ = errno;
             log_.Write("[Input] ABORTING THREAD.\n");
-            pool_.Give(buffer);
+            giveBack();
             return -101;
         }
         QLNK_LOCKED(locked);
         if (!locked)
             continue;
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        const ssize_t received =
-            ::recvfrom(socket_, buffer->packet, sizeof buffer->packet, MSG_TRUNC | MSG_DONTWAIT,
-                       reinterpret_cast<sockaddr*>(&from), &fromLength);
+        sockaddr_in from[kReceiveBatch] = {};
+        iovec parts[kReceiveBatch];
+        mmsghdr messages[kReceiveBatch] = {};
+        for (int n = 0; n < held; ++n) {
+            parts[n] = iovec{buffers[n]->packet, sizeof buffers[n]->packet};
+            messages[n].msg_hdr.msg_name = &from[n];
+            messages[n].msg_hdr.msg_namelen = sizeof from[n];
+            messages[n].msg_hdr.msg_iov = &parts[n];
+            messages[n].msg_hdr.msg_iovlen = 1;
+        }
+        const int received =
+            ::recvmmsg(socket_, messages, static_cast<unsigned>(held), MSG_DONTWAIT, nullptr);
         if (received < 0) {
             if (errno == EAGAIN || errno == EINTR || errno == ECONNREFUSED)
                 continue;  // a refused earlier send reports here; the channel's timers decide
             socketError_ = errno;
             log_.Write("[Input] Network error on recv.\n");
             log_.Write("[Input] ABORTING THREAD.\n");
-            pool_.Give(buffer);
+            giveBack();
             return -101;
         }
-        if (received == 0 || received > kPacketBytes)
-            continue;  // empty, or cut short (too large): ignored
-        buffer->total = static_cast<std::uint16_t>(received);
-        PoisonPastPacket(buffer);
-        ProcessPacket(buffer, from);
-        buffer = nullptr;
+        int kept = 0;
+        for (int n = 0; n < held; ++n) {
+            const unsigned length = messages[n].msg_len;
+            if (n >= received || length == 0 || (messages[n].msg_hdr.msg_flags & MSG_TRUNC)) {
+                buffers[kept++] = buffers[n];  // not filled, empty or cut short (too large): ignored
+                continue;
+            }
+            buffers[n]->total = static_cast<std::uint16_t>(length);
+            PoisonPastPacket(buffers[n]);
+            ProcessPacket(buffers[n], from[n]);
+        }
+        held = kept;
     }
 }
 

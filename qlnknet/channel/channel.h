@@ -194,6 +194,8 @@ private:
     void LargeData(const std::uint8_t* p, int n);
     void LargeAbort(const std::uint8_t* p, int n);
     void LargeSenderStep();
+    void LargeEnd();
+    void CompleteOutgoing();
     void FailIncoming(int error, bool sendAbort);
     void FailOutgoing(int error);
     void ResetIncoming();
@@ -255,6 +257,7 @@ private:
         std::uint16_t nextExpected = 0;
     } pendingAck_;
     RTT_ESTIMATOR rtt_;
+    ACK_AGE ackAge_;
     TIME_SYNC time_{log_};
     LARGE_OUTGOING largeOut_;
     LARGE_INCOMING largeIn_;

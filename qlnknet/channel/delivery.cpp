@@ -119,7 +119,16 @@ int CHANNEL::SendQueued(int cls, PACKET_BUFFER* buffer, int copies, const char* 
         pool_.Give(buffer);
         return overflowResult;
     }
-    const int slot = queue.Enqueue(buffer, Now());
+    const std::int64_t nowUs = RealMicroseconds();
+    if (!queue.Ready(nowUs, ackAge_.GuardUs())) {
+        // Acknowledgements of the number's previous use may still arrive:
+        // the queue counts as full until they cannot.
+        log_.Category(kLogSendQueue, "\tQSnd :: Sequence %d not yet free - Q size %d Q seq %d \n", queue.next,
+                      queue.count, queue.base);
+        pool_.Give(buffer);
+        return overflowResult == -109 ? -103 : overflowResult;
+    }
+    const int slot = queue.Enqueue(buffer, Now(), nowUs);
     log_.Category(kLogSendQueue,
                   "\tQSnd :: Enqueue #%d (index %d diff %d)- Q size %d (after) Q cursor %d Q seq %d \n",
                   queue.slots[slot].sequence, slot, SeqDistance(queue.base, queue.slots[slot].sequence),
@@ -127,6 +136,7 @@ int CHANNEL::SendQueued(int cls, PACKET_BUFFER* buffer, int copies, const char* 
     int result = 0;
     for (int copy = 0; copy < copies && result == 0; ++copy)
         result = SendRaw(buffer->packet, buffer->total, nullptr);
+    queue.NoteSend(queue.slots[slot], RealMicroseconds());
     return result;
 }
 
@@ -148,40 +158,59 @@ int CHANNEL::SendAck(std::uint16_t flags) {
 
 void CHANNEL::Acknowledge(int cls, std::uint16_t acked, std::uint16_t nextExpected) {
     SEND_QUEUE& queue = *QueueOf(cls);
+    // An acknowledgement that names a queued packet was made after the peer
+    // had that packet, so its next-expected number lies within half a lap
+    // of the queue (the send guard sees to it). One that names no queued
+    // packet may be old: its next-expected number may belong to an earlier
+    // lap and removes nothing.
+    const int ackedSlot = queue.SlotOf(acked);
+    const bool current = ackedSlot >= 0 && queue.slots[ackedSlot].packet;
     bool newer = false;
-    if (SeqDistance(queue.base, nextExpected) <= 256) {
+    if (!current) {
+        log_.Category(kLogInput, "[Input] ACK rcvd %d for no queued packet ( Next Expected %d) - not used.\n",
+                      acked, nextExpected);
+    } else if (SeqDistance(queue.base, nextExpected) <= 256) {
         log_.Category(kLogInput, "[Input] ACK rcvd %d ( Next Expected %d Current Expected %d)\n", acked,
                       nextExpected, queue.peerExpected);
+        // The peer holds a packet at least two after the one it expects:
+        // that one went missing and goes again at once. Whether the
+        // expected number is news does not matter: an acknowledgement names
+        // the number the peer expected before the packet, so the first one
+        // after a loss reports no gap yet and only the next ones show it.
+        // It goes once, and again only when the gap still shows after its
+        // last copy had the time to arrive (that copy was lost too).
+        const std::uint16_t ahead = SeqDistance(nextExpected, acked);
+        if (ahead >= 2 && ahead < 256) {
+            const int slot = queue.SlotOf(nextExpected);
+            if (slot >= 0 && queue.slots[slot].packet) {
+                SEND_SLOT& s = queue.slots[slot];
+                const bool overdue =
+                    RealMicroseconds() - queue.sentAtUs[nextExpected & 511u] > ackAge_.GuardUs();
+                if (s.sends == 1 || overdue) {
+                    log_.Category(
+                        kLogInput,
+                        "[Input] Packets are missing - resend the exepected packet %d (resent %d times "
+                        "already)\n",
+                        nextExpected, s.sends - 1);
+                    log_.Category(kLogInput, "[Input] Resend expected packet number %d\n", nextExpected);
+                    ChangeFlags(s.packet->packet, kFlagResend, kFlagAck);
+                    ++s.sends;
+                    s.lastSend = Now();
+                    if (SendRaw(s.packet->packet, s.packet->total, nullptr) != 0)
+                        return;
+                    queue.NoteSend(s, RealMicroseconds());
+                }
+            } else {
+                log_.Category(kLogInput, "[Input] Expected sequence number %d no longer in the queue.\n",
+                              nextExpected);
+            }
+        }
         const std::uint16_t gain = SeqDistance(queue.peerExpected, nextExpected);
         if (gain >= 1 && gain < 256) {
             newer = true;
             queue.peerExpected = nextExpected;
             log_.Category(kLogInput, "[Input] ... ACKed %d ( Next Expected %d) Offset %d\n", acked,
                           nextExpected, gain);
-            const std::uint16_t ahead = SeqDistance(nextExpected, acked);
-            if (ahead >= 2 && ahead < 256) {
-                // The peer holds later packets but misses the expected one.
-                const int slot = queue.SlotOf(nextExpected);
-                if (slot >= 0 && queue.slots[slot].packet) {
-                    SEND_SLOT& s = queue.slots[slot];
-                    if (s.sends == 1) {
-                        log_.Category(
-                            kLogInput,
-                            "[Input] Packets are missing - resend the exepected packet %d (resent %d times "
-                            "already)\n",
-                            nextExpected, s.sends - 1);
-                        log_.Category(kLogInput, "[Input] Resend expected packet number %d\n", nextExpected);
-                        ChangeFlags(s.packet->packet, kFlagResend, kFlagAck);
-                        s.sends = 2;
-                        s.lastSend = Now();
-                        if (SendRaw(s.packet->packet, s.packet->total, nullptr) != 0)
-                            return;
-                    }
-                } else {
-                    log_.Category(kLogInput, "[Input] Expected sequence number %d no longer in the queue.\n",
-                                  nextExpected);
-                }
-            }
             const std::uint16_t removable = SeqDistance(queue.base, SeqAdd(nextExpected, -1));
             if (removable >= 1 && removable <= 255) {
                 log_.Category(kLogInput, "[Input] Remove %d packets from %d up to %d in the send queue.\n",
@@ -206,23 +235,28 @@ void CHANNEL::Acknowledge(int cls, std::uint16_t acked, std::uint16_t nextExpect
                       nextExpected, queue.base);
     }
 
-    const int slot = queue.SlotOf(acked);
-    if (slot >= 0 && queue.slots[slot].packet) {
-        SEND_SLOT& s = queue.slots[slot];
+    if (current && queue.slots[ackedSlot].packet) {
+        SEND_SLOT& s = queue.slots[ackedSlot];
         log_.Category(
             kLogSendQueue,
             "\tQSnd :: Removing Packet #%d from Queue - nIndex %d nQCursor %d QSize %d nQSequence %d\n",
-            acked, slot, queue.cursor, queue.count, queue.base);
-        // Only a packet sent once gives a true round trip.
+            acked, ackedSlot, queue.cursor, queue.count, queue.base);
+        // Only a packet sent once gives a true round trip. The age of the
+        // acknowledgement counts from the first send for such a packet and
+        // from the last one (the least it can be) for a packet sent again.
+        const std::int64_t nowUs = RealMicroseconds();
         if (s.sends == 1) {
             rtt_.AddSample(Since(s.firstSend));
             log_.Category(kLogRoundTrip, "Actual Round Trip Time - %u ms (Resend Time %u)\n",
                           Since(s.firstSend), rtt_.resendTime);
+            ackAge_.Sample(nowUs - s.firstSendUs);
+        } else {
+            ackAge_.Sample(nowUs - queue.sentAtUs[acked & 511u]);
         }
-        queue.Remove(slot, pool_);
+        queue.Remove(ackedSlot, pool_);
         log_.Category(kLogRoundTrip, "Reset Round Trip Time - %u ms (Resend Time %u)\n", rtt_.average,
                       rtt_.resendTime);
-    } else {
+    } else if (!current) {
         const std::uint16_t n = newer ? SeqAdd(nextExpected, -1) : nextExpected;
         const std::uint16_t behind = SeqDistance(n, queue.base);
         if (behind == 0 || behind > 256) {
@@ -266,6 +300,7 @@ int CHANNEL::ResendExpired(SEND_QUEUE& queue) {
                           s.sequence, now, s.firstSend, sinceLast, rtt_.resendTime);
             if (SendRaw(s.packet->packet, s.packet->total, nullptr) != 0)
                 return -101;
+            queue.NoteSend(s, RealMicroseconds());
         } else if (rtt_.resendTime - sinceLast < shortest) {
             shortest = rtt_.resendTime - sinceLast;
         }

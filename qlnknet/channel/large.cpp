@@ -253,6 +253,7 @@ void CHANNEL::ReceiveLarge(PACKET_BUFFER* buffer, std::uint16_t sequence) {
                 break;
             case kLargeEnd:
                 log_.Category(kLogLarge, "[Input] RUDPLB_END\n");
+                LargeEnd();
                 break;
             case kLargeData:
                 log_.Category(kLogLarge, "[Input] RUDPLB_DATA\n");
@@ -279,6 +280,7 @@ void CHANNEL::LargeOk(const std::uint8_t* p, int n) {
     largeOut_.state = 1;
     NotifyProgress(kNoteOutAccepted, largeOut_.number, largeOut_.flags, 0, largeOut_.total, largeOut_.memory,
                    largeOut_.name);
+    LargeSenderStep();  // the first blocks go now, not at the next turn of the timer
 }
 
 // The destination of an incoming BEGIN: 0, or the error to refuse it with.
@@ -438,11 +440,27 @@ void CHANNEL::LargeAbort(const std::uint8_t* p, int n) {
         FailIncoming(error, false);
 }
 
+void CHANNEL::LargeEnd() {
+    LARGE_OUTGOING& out = largeOut_;
+    if (out.state == 3) {
+        CompleteOutgoing();
+    } else if (out.state != 0) {
+        out.endSeen = true;
+    }
+}
+
+void CHANNEL::CompleteOutgoing() {
+    LARGE_OUTGOING& out = largeOut_;
+    NotifyProgress(kNoteOutComplete, out.number, out.flags, out.sent, out.total, out.memory, out.name);
+    ResetOutgoing();
+}
+
 void CHANNEL::LargeSenderStep() {
     LARGE_OUTGOING& out = largeOut_;
+    bool advanced = false;
     for (int blocks = 0; out.state == 1 && blocks < kBlocksPerStep; ++blocks) {
-        if (largeQueue_.Full())
-            return;  // acknowledgements free room first
+        if (!largeQueue_.Ready(RealMicroseconds(), ackAge_.GuardUs()))
+            break;  // acknowledgements free room first
         const std::uint32_t remaining = out.total - out.sent;
         const std::uint32_t block = remaining < kLargeBlockBytes ? remaining : kLargeBlockBytes;
         if (block > 0) {
@@ -466,13 +484,21 @@ void CHANNEL::LargeSenderStep() {
                 return;
             }
             out.sent += block;
+            advanced = true;
         }
         if (out.sent >= out.total) {
-            NotifyProgress(kNoteOutComplete, out.number, out.flags, out.sent, out.total, out.memory,
-                           out.name);
-            ResetOutgoing();
+            // Sent is not received: the receiver's END completes the transfer.
+            out.state = 3;
+            if (out.endSeen)
+                CompleteOutgoing();
             return;
         }
+    }
+    // Progress is told once for every 64 blocks, however the steps fall
+    // (acknowledgements start steps of a block or two): a notification for
+    // each block would fill the caller's input queue and stall the channel.
+    if (advanced && out.sent - out.notified >= kBlocksPerStep * kLargeBlockBytes) {
+        out.notified = out.sent;
         NotifyProgress(kNoteOutProgress, out.number, out.flags, out.sent, out.total, out.memory, {});
     }
 }

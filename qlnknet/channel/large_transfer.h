@@ -40,12 +40,16 @@ inline constexpr int kLargeBlockBytes = 1440;
 inline constexpr std::uint32_t kDefaultMostLargeBytes = 64u << 20;
 
 struct LARGE_OUTGOING {
-    int state = 0;  // 0 idle, 2 waiting for the OK, 1 sending
+    // 0 idle, 2 waiting for the OK, 1 sending, 3 every block sent, waiting
+    // for the receiver's END (the transfer is complete only then).
+    int state = 0;
+    bool endSeen = false;  // an END that overtook the last blocks or the OK
     std::uint16_t flags = 0;
     std::uint16_t number = 0;
     std::uint8_t dataReference[2] = {0xFF, 0xFF};
     std::uint32_t total = 0;
     std::uint32_t sent = 0;
+    std::uint32_t notified = 0;  // bytes sent at the last progress notification
     int fd = -1;
     const std::uint8_t* memory = nullptr;
     std::string name;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <thread>
 
 #include "qlnknet/system/memory.h"
 
@@ -19,6 +20,19 @@
 
 namespace QLNK {
 
+void SPIN_LOCK::Wait() const {
+    // Spins while the holder is likely running; yields when it is not.
+    for (int spins = 0; locked_.load(std::memory_order_relaxed); ++spins) {
+        if (spins < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
 PACKET_POOL::~PACKET_POOL() {
     Release();
 }
@@ -28,7 +42,7 @@ bool PACKET_POOL::Make(int count) {
     void* block = Allocate(sizeof(PACKET_BUFFER) * static_cast<std::size_t>(count));
     if (!block)
         return false;
-    std::lock_guard<std::mutex> guard(mutex_);
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
     block_ = static_cast<PACKET_BUFFER*>(block);
     for (int i = 0; i < count; ++i) {
         PACKET_BUFFER* buffer = new (&block_[i]) PACKET_BUFFER;
@@ -40,7 +54,7 @@ bool PACKET_POOL::Make(int count) {
 }
 
 void PACKET_POOL::Release() {
-    std::lock_guard<std::mutex> guard(mutex_);
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
     if (!block_)
         return;
 #ifdef QLNK_ASAN
@@ -52,7 +66,18 @@ void PACKET_POOL::Release() {
 }
 
 PACKET_BUFFER* PACKET_POOL::Take() {
-    std::lock_guard<std::mutex> guard(mutex_);
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
+    return TakeLocked();
+}
+
+int PACKET_POOL::TakeSome(PACKET_BUFFER** buffers, int most) {
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
+    int taken = 0;
+    while (taken < most && (buffers[taken] = TakeLocked()) != nullptr) ++taken;
+    return taken;
+}
+
+PACKET_BUFFER* PACKET_POOL::TakeLocked() {
     PACKET_BUFFER* buffer = free_;
     if (!buffer)
         return nullptr;
@@ -69,14 +94,14 @@ PACKET_BUFFER* PACKET_POOL::Take() {
 void PACKET_POOL::Give(PACKET_BUFFER* buffer) {
     if (!buffer)
         return;
-    std::lock_guard<std::mutex> guard(mutex_);
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
     buffer->next = free_;
     free_ = buffer;
     ++freeCount_;
 }
 
 bool PACKET_POOL::Owns(const void* address) const {
-    std::lock_guard<std::mutex> guard(mutex_);
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
     if (!block_)
         return false;
     const auto at = reinterpret_cast<std::uintptr_t>(address);
@@ -86,7 +111,7 @@ bool PACKET_POOL::Owns(const void* address) const {
 }
 
 int PACKET_POOL::FreeCount() const {
-    std::lock_guard<std::mutex> guard(mutex_);
+    std::lock_guard<SPIN_LOCK> guard(mutex_);
     return freeCount_;
 }
 

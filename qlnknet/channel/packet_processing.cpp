@@ -95,6 +95,9 @@ void CHANNEL::ProcessPacket(PACKET_BUFFER* buffer, const sockaddr_in& from) {
             return;
         }
         Acknowledge(h.ackClass, h.ackSequence, h.nextExpected);
+        // Room in the LARGE queue: the next blocks go at once.
+        if (h.ackClass == kLarge && largeOut_.state == 1)
+            LargeSenderStep();
     }
     int offset = kHeaderBytes;
     if (h.flags & kFlagTime) {

@@ -11,13 +11,20 @@ int SEND_QUEUE::SlotOf(std::uint16_t sequence) const {
     return (cursor + offset) % kQueueSlots;
 }
 
-int SEND_QUEUE::Enqueue(PACKET_BUFFER* packet, std::uint32_t now) {
+void ACK_AGE::Sample(std::int64_t roundTripUs) {
+    const std::int64_t decayed = peakUs - peakUs / 64;
+    peakUs = roundTripUs > decayed ? roundTripUs : decayed;
+}
+
+int SEND_QUEUE::Enqueue(PACKET_BUFFER* packet, std::uint32_t now, std::int64_t nowUs) {
     const int slot = (cursor + SeqDistance(base, next)) % kQueueSlots;
     SEND_SLOT& s = slots[slot];
     s.sequence = next;
     s.sends = 1;
     s.firstSend = s.lastSend = now;
+    s.firstSendUs = nowUs;
     s.packet = packet;
+    sentAtUs[next] = nowUs;
     WriteSequence(packet->packet, next);
     next = SeqAdd(next, 1);
     ++count;
@@ -50,6 +57,10 @@ void SEND_QUEUE::Clear(PACKET_POOL& pool) {
     cursor = 0;
     base = next = peerExpected = 0;
     count = 0;
+}
+
+void SEND_QUEUE::ClearSendTimes() {
+    for (std::int64_t& at : sentAtUs) at = kNeverUs;
 }
 
 }  // namespace QLNK

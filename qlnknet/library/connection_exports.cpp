@@ -49,7 +49,7 @@ std::string FieldText(const std::uint8_t* field, std::size_t size) {
 }
 
 void FreeConnectionParts(LIBRARY& lib) {
-    lib.inputQueue.Free();
+    FreeInputQueue(lib);
     lib.replySlot.Cancel();
     if (lib.list.buffer)
         lib.channel.GiveBack(lib.list.buffer);

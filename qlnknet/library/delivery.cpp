@@ -5,8 +5,12 @@
 
 #include <exception>
 
+#include <cstring>
+
+#include "qlnknet/channel/large_transfer.h"
 #include "qlnknet/library/library_state.h"
 #include "qlnknet/session/message_word.h"
+#include "qlnknet/system/memory.h"
 
 namespace QLNK {
 namespace {
@@ -121,6 +125,25 @@ int DeliverQueued(LIBRARY& lib, int most) {
             result = DeliverOne(lib, command, message.data.data(), length);
     }
     return result;
+}
+
+void FreeInputQueue(LIBRARY& lib) {
+    // A completed incoming message carries its buffer's address after the
+    // 12 bytes of the record (a file carries its path instead).
+    constexpr std::size_t kBufferRecordBytes = 12 + sizeof(void*);
+    QUEUED_MESSAGE message;
+    while (lib.inputQueue.Pop(&message)) {
+        if (WordKind(message.word) != kKindAppSpace || WordCommand(message.word) != kNoteInComplete ||
+            message.data.size() != kBufferRecordBytes)
+            continue;
+        std::uint16_t flags = 0;
+        std::memcpy(&flags, message.data.data() + 2, 2);
+        void* buffer = nullptr;
+        std::memcpy(&buffer, message.data.data() + 12, sizeof buffer);
+        if (!(flags & kLargeFileFlag))
+            FreeBlock(buffer);
+    }
+    lib.inputQueue.Free();
 }
 
 }  // namespace QLNK

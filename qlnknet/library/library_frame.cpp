@@ -37,7 +37,7 @@ void LIBRARY::Reset() {
     inProgress = false;
     infoPending = false;
     appSpaceId = 0xFFFF;
-    inputQueue.Free();
+    FreeInputQueue(*this);
     replySlot.Cancel();
     list = MESSAGE_LIST{};
     opened = false;
@@ -129,7 +129,7 @@ int qlnkClose(void) {
     lib.log.Category(QLNK::kLogCalls, "qlnkClose\n");
     lib.channel.Close(nullptr);
     lib.channel.Stop();
-    lib.inputQueue.Free();
+    QLNK::FreeInputQueue(lib);
     lib.replySlot.Cancel();
     lib.list = QLNK::MESSAGE_LIST{};
     lib.state = QLNK::kNotConnected;

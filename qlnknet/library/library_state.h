@@ -77,6 +77,9 @@ void OnChannelNotify(LIBRARY& lib, std::uint16_t code, const std::uint8_t* data,
 void QueueNotification(LIBRARY& lib, std::uint16_t code, const std::uint8_t* data, int length);
 // Delivers up to that many queued messages (delivery.cpp); qlnkUpdate's result.
 int DeliverQueued(LIBRARY& lib, int most);
+// Frees the input queue; a received message buffer whose completion was
+// never delivered goes back to the heap with it (delivery.cpp).
+void FreeInputQueue(LIBRARY& lib);
 
 // The version word as "%02u.%03u" takes it: major bits 16-23, minor bits 4-15.
 inline unsigned VersionMajor(std::uint32_t word) {

@@ -1,13 +1,15 @@
 #pragma once
 
 // The lock that serialises the channel: a mutex that remembers its owning
-// thread. A take waits at most 10 s of the library clock.
+// thread. A take waits at most 10 s of the library clock. The mutex spins
+// briefly before it sleeps: the channel holds it for microseconds, and a
+// thread put to sleep and woken for each packet would cost more than the
+// packet.
 
 #include <pthread.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 namespace QLNK {
 
@@ -19,6 +21,11 @@ inline constexpr std::uint32_t kLockWaitMs = 10000;
 
 class CHANNEL_LOCK {
 public:
+    CHANNEL_LOCK();
+    ~CHANNEL_LOCK();
+    CHANNEL_LOCK(const CHANNEL_LOCK&) = delete;
+    CHANNEL_LOCK& operator=(const CHANNEL_LOCK&) = delete;
+
     // 0 or one of the results above.
     int Take();
     int Give();
@@ -27,10 +34,9 @@ public:
     bool HeldByCaller() const;
 
 private:
-    mutable std::mutex mutex_;
-    std::condition_variable released_;
-    bool held_ = false;
-    pthread_t owner_{};
+    pthread_mutex_t mutex_;
+    std::atomic<bool> held_{false};
+    std::atomic<pthread_t> owner_{};
 };
 
 }  // namespace QLNK

@@ -38,6 +38,12 @@ std::uint32_t Now() {
     return static_cast<std::uint32_t>((MonotonicNs() - g_startNs.load()) / 1000000u);
 }
 
+std::int64_t RealMicroseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
 NTP_TIME NtpFromCounter(std::uint32_t notedSeconds, std::uint64_t elapsedCounts, std::uint64_t frequency) {
     NTP_TIME t;
     if (frequency == 0)

@@ -11,6 +11,9 @@ namespace QLNK {
 void StartClock();
 // Milliseconds since StartClock, modulo 2^32.
 std::uint32_t Now();
+// Real elapsed microseconds on CLOCK_MONOTONIC (the test hook does not move
+// them): the age of datagrams still travelling.
+std::int64_t RealMicroseconds();
 // The milliseconds from an earlier reading to now (wrapping arithmetic).
 inline std::uint32_t Since(std::uint32_t earlier) {
     return Now() - earlier;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <map>
 
 namespace QLNK_TESTING {
 
@@ -15,6 +16,9 @@ namespace {
 
 int OpenLoopback(sockaddr_in* address) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    constexpr int kBufferBytes = 4 << 20;
+    for (const int option : {SO_RCVBUF, SO_SNDBUF})
+        ::setsockopt(fd, SOL_SOCKET, option, &kBufferBytes, sizeof kBufferBytes);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -85,20 +89,78 @@ bool SESSION_SERVER::Chance(double share) {
 }
 
 void SESSION_SERVER::Run() {
-    std::vector<std::uint8_t> datagram(2048);
+    // Datagrams come in and answers go out in batches, so that the server
+    // is not what limits the rate a benchmark measures.
+    constexpr int kBatch = 64;
+    std::vector<std::uint8_t> space(static_cast<std::size_t>(kBatch) * 2048);
+    sockaddr_in from[kBatch];
+    iovec parts[kBatch];
+    mmsghdr messages[kBatch];
+    batching_ = true;
+    auto lastBusy = std::chrono::steady_clock::now();
     while (!stop_) {
+        // While traffic flows the server looks again at once for a little
+        // while instead of sleeping: waking it for each datagram would cost
+        // the sender more than the datagram.
+        const bool flowing = std::chrono::steady_clock::now() - lastBusy < std::chrono::microseconds(200);
+        if (resendUnacknowledged) {
+            ResendDue();
+            FlushBatch();
+        }
         pollfd watched[2] = {{main_.fd, POLLIN, 0}, {alternate_.fd, POLLIN, 0}};
-        if (::poll(watched, 2, 20) <= 0)
+        if (::poll(watched, 2, flowing ? 0 : 20) <= 0) {
+            if (flowing)
+                std::this_thread::yield();  // a thread woken on this processor goes first
             continue;
+        }
+        lastBusy = std::chrono::steady_clock::now();
         for (int n = 0; n < 2; ++n) {
             if (!(watched[n].revents & POLLIN))
                 continue;
-            sockaddr_in from{};
-            socklen_t length = sizeof from;
-            const ssize_t got = ::recvfrom(watched[n].fd, datagram.data(), datagram.size(), MSG_DONTWAIT,
-                                           reinterpret_cast<sockaddr*>(&from), &length);
-            if (got > 0)
-                Take(std::vector<std::uint8_t>(datagram.begin(), datagram.begin() + got), from, n == 1);
+            for (int i = 0; i < kBatch; ++i) {
+                parts[i] = iovec{space.data() + static_cast<std::size_t>(i) * 2048, 2048};
+                messages[i] = mmsghdr{};
+                messages[i].msg_hdr.msg_name = &from[i];
+                messages[i].msg_hdr.msg_namelen = sizeof from[i];
+                messages[i].msg_hdr.msg_iov = &parts[i];
+                messages[i].msg_hdr.msg_iovlen = 1;
+            }
+            const int got = ::recvmmsg(watched[n].fd, messages, kBatch, MSG_DONTWAIT, nullptr);
+            for (int i = 0; i < got; ++i) {
+                const auto* bytes = static_cast<const std::uint8_t*>(parts[i].iov_base);
+                Take(std::vector<std::uint8_t>(bytes, bytes + messages[i].msg_len), from[i], n == 1);
+            }
+            FlushBatch();
+        }
+    }
+    batching_ = false;
+}
+
+void SESSION_SERVER::FlushBatch() {
+    std::vector<OUTGOING> out;
+    out.swap(batch_);
+    std::vector<iovec> parts(out.size());
+    std::vector<mmsghdr> messages(out.size());
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        parts[n] = iovec{out[n].bytes.data(), out[n].bytes.size()};
+        messages[n] = mmsghdr{};
+        messages[n].msg_hdr.msg_name = &out[n].to;
+        messages[n].msg_hdr.msg_namelen = sizeof out[n].to;
+        messages[n].msg_hdr.msg_iov = &parts[n];
+        messages[n].msg_hdr.msg_iovlen = 1;
+    }
+    // In order, each socket's run in one call.
+    for (std::size_t at = 0; at < out.size();) {
+        std::size_t run = at + 1;
+        while (run < out.size() && out[run].alternate == out[at].alternate) ++run;
+        const int fd = out[at].alternate ? alternate_.fd : main_.fd;
+        while (at < run) {
+            const int sent = ::sendmmsg(fd, messages.data() + at, static_cast<unsigned>(run - at), 0);
+            if (sent <= 0) {
+                at = run;
+                break;
+            }
+            at += static_cast<std::size_t>(sent);
         }
     }
 }
@@ -129,6 +191,7 @@ void SESSION_SERVER::Take(const std::vector<std::uint8_t>& datagram, const socka
 
 void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
     const HEADER& h = packet.header;
+    Acknowledged(h);
     if (h.flags & kFlagSyn) {
         if (!answerSyn)
             return;
@@ -177,6 +240,9 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
     {
         std::lock_guard<std::mutex> guard(mutex_);
         WINDOW& window = windows_[h.cls];
+        // The acknowledgement names the number expected before this packet,
+        // as the client's own acknowledgements do.
+        expected = window.expected;
         const std::uint16_t offset = SeqDistance(window.expected, h.sequence);
         const int headerLength = kHeaderBytes + SectionBytes(h.flags, true);
         if (offset < 256 && !window.present[h.sequence] &&
@@ -190,7 +256,6 @@ void SESSION_SERVER::Answer(const SERVER_PACKET& packet) {
                 window.expected = SeqAdd(window.expected, 1);
             }
         }
-        expected = window.expected;
     }
     changed_.notify_all();
     if (acknowledge) {
@@ -427,7 +492,7 @@ void SESSION_SERVER::TakeLarge(const std::vector<std::uint8_t>& p) {
             largeDone_ = largeDone_ || done;
         }
         changed_.notify_all();
-        if (done)
+        if (done && answerLargeEnd)
             SendLarge({0, 3, 0, 0});
     }
 }
@@ -470,16 +535,51 @@ void SESSION_SERVER::Transmit(const std::vector<std::uint8_t>& datagram, bool fr
             heldBack_.clear();
         }
     }
-    for (const auto& [bytes, alternate] : out)
+    for (auto& [bytes, alternate] : out) {
+        if (batching_ && std::this_thread::get_id() == thread_.get_id()) {
+            batch_.push_back(OUTGOING{std::move(bytes), client, alternate});
+            continue;
+        }
         ::sendto(alternate ? alternate_.fd : main_.fd, bytes.data(), bytes.size(), 0,
                  reinterpret_cast<const sockaddr*>(&client), sizeof client);
+    }
 }
 
 void SESSION_SERVER::Send(const HEADER& header, const std::vector<std::uint8_t>& after, bool fromAlternate) {
     std::vector<std::uint8_t> datagram(kHeaderBytes);
     WriteHeader(datagram.data(), header);
     datagram.insert(datagram.end(), after.begin(), after.end());
+    if (resendUnacknowledged && (header.flags & kFlagData) &&
+        (header.cls == kReliable || header.cls == kLarge)) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        unacknowledged_[header.cls * 512 + header.sequence] =
+            UNACKNOWLEDGED{datagram, fromAlternate, std::chrono::steady_clock::now()};
+    }
     Transmit(datagram, fromAlternate);
+}
+
+void SESSION_SERVER::Acknowledged(const HEADER& h) {
+    if (!(h.flags & kFlagAck) || (h.ackClass != kReliable && h.ackClass != kLarge))
+        return;
+    std::lock_guard<std::mutex> guard(mutex_);
+    unacknowledged_.erase(h.ackClass * 512 + h.ackSequence);
+}
+
+void SESSION_SERVER::ResendDue() {
+    constexpr auto kResendAfter = std::chrono::milliseconds(60);
+    std::vector<std::pair<std::vector<std::uint8_t>, bool>> due;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& [key, packet] : unacknowledged_) {
+            if (now - packet.sentAt < kResendAfter)
+                continue;
+            packet.sentAt = now;
+            ChangeFlags(packet.datagram.data(), kFlagResend, 0);
+            due.emplace_back(packet.datagram, packet.alternate);
+        }
+    }
+    for (const auto& [datagram, alternate] : due) Transmit(datagram, alternate);
 }
 
 void SESSION_SERVER::SendRaw(const std::vector<std::uint8_t>& datagram, bool fromAlternate) {
@@ -560,6 +660,11 @@ std::vector<SERVER_PACKET> SESSION_SERVER::Packets() const {
 std::vector<std::vector<std::uint8_t>> SESSION_SERVER::Delivered(int cls) const {
     std::lock_guard<std::mutex> guard(mutex_);
     return delivered_[cls & 7];
+}
+
+std::size_t SESSION_SERVER::DeliveredCount(int cls) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return delivered_[cls & 7].size();
 }
 
 bool SESSION_SERVER::WaitFor(const std::function<bool(const std::vector<SERVER_PACKET>&)>& condition,

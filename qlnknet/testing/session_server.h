@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -121,6 +122,7 @@ public:
     // LARGE: transfers from the client are accepted (OK) or refused (ERROR
     // with largeRefusal); the bytes of the last completed or running one.
     std::atomic<bool> acceptLarge{true};
+    std::atomic<bool> answerLargeEnd{true};  // END once a transfer is whole
     std::atomic<int> largeRefusal{-152};
     std::vector<std::uint8_t> LargeReceived() const;
     std::string LargeName() const;
@@ -128,10 +130,15 @@ public:
     // A LARGE packet to the client: numbered by the server, or with the given sequence.
     void SendLarge(const std::vector<std::uint8_t>& payload, int sequence = -1);
 
+    // RELIABLE and LARGE packets of the server sent again (every 60 ms)
+    // until the client acknowledges them; off by default.
+    std::atomic<bool> resendUnacknowledged{false};
+
     // What arrived.
     std::vector<SERVER_PACKET> Packets() const;
     // Payloads of RELIABLE (or URGENT) data put in order by the server's window.
     std::vector<std::vector<std::uint8_t>> Delivered(int cls) const;
+    std::size_t DeliveredCount(int cls) const;
     // Waits (real time) until the condition over the packets holds; false after the bound.
     bool WaitFor(const std::function<bool(const std::vector<SERVER_PACKET>&)>& condition,
                  std::chrono::milliseconds bound = std::chrono::seconds(20)) const;
@@ -149,6 +156,10 @@ private:
     };
 
     void Run();
+    // Sends what the server's thread queued while it took a batch.
+    void FlushBatch();
+    void Acknowledged(const QLNK::HEADER& header);
+    void ResendDue();
     void AnswerTime(const SERVER_PACKET& packet);
     void AnswerMessage(int cls, const std::vector<std::uint8_t>& payload);
     void TakeLarge(const std::vector<std::uint8_t>& payload);
@@ -184,6 +195,19 @@ private:
     std::uint32_t largeTotal_ = 0;
     std::uint64_t largeGot_ = 0;
     bool largeDone_ = false;
+    struct OUTGOING {
+        std::vector<std::uint8_t> bytes;
+        sockaddr_in to;
+        bool alternate;
+    };
+    std::vector<OUTGOING> batch_;  // the server's thread only
+    struct UNACKNOWLEDGED {
+        std::vector<std::uint8_t> datagram;
+        bool alternate;
+        std::chrono::steady_clock::time_point sentAt;
+    };
+    std::map<int, UNACKNOWLEDGED> unacknowledged_;  // by class * 512 + sequence
+    std::atomic<bool> batching_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

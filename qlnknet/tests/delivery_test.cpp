@@ -150,6 +150,39 @@ TEST_F(DeliveryTest, AckBeyondTheMissingPacketResendsItOnce) {
     EXPECT_FALSE(packets[4].header.flags & kFlagAck);
 }
 
+TEST_F(DeliveryTest, AMissingPacketGoesAgainOnlyOnceItsCopyHadTimeToArrive) {
+    server.acknowledge = false;
+    Attach();
+    for (int n = 0; n < 6; ++n) ASSERT_EQ(SendMessage(kReliable, Message(n)), 0);
+    auto copiesOf1 = [&] {
+        return server.Count(
+            [](const auto& p) { return IsFrom(p, kFlagData, kReliable) && p.header.sequence == 1; });
+    };
+    // (Acknowledged at once, so the round trips seen, and the guard, stay short.)
+    Receive(Ack(kReliable, 3, 1));  // goes again at once
+    Receive(Ack(kReliable, 4, 1));  // too soon for another
+    ASSERT_TRUE(server.WaitFor([](const auto& p) { return p.size() >= 7; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well past the guard
+    EXPECT_EQ(copiesOf1(), 2u);
+    Receive(Ack(kReliable, 5, 1));  // the gap still shows: the copy was lost too
+    ASSERT_TRUE(server.WaitFor([](const auto& p) { return p.size() >= 8; }));
+    EXPECT_EQ(copiesOf1(), 3u);
+}
+
+TEST_F(DeliveryTest, AnAcknowledgementNamingNoQueuedPacketMovesNothing) {
+    server.acknowledge = false;
+    Attach();
+    for (int n = 0; n < 4; ++n) ASSERT_EQ(SendMessage(kReliable, Message(n)), 0);
+    const int held = channel.Pool().FreeCount();
+    // An old acknowledgement (of number 300 of an earlier lap) whose
+    // next-expected number reads as ahead of the queue: 0 and 1 stay.
+    Receive(Ack(kReliable, 300, 3));
+    EXPECT_EQ(channel.Pool().FreeCount(), held);
+    // One naming a queued packet moves the queue by its next-expected number.
+    Receive(Ack(kReliable, 2, 2));
+    EXPECT_EQ(channel.Pool().FreeCount(), held + 2);  // 0 by the number, 2 itself
+}
+
 TEST_F(DeliveryTest, EveryReliableMessageArrivesOnceInOrderDespiteLoss) {
     const std::vector<double> losses = {0.0, 0.05};
     Attach();
@@ -328,6 +361,56 @@ TEST(SendQueue, AnOldUnacknowledgedPacketKeepsItsSlot) {
     EXPECT_EQ(queue.base, 256);
     queue.Clear(pool);
     EXPECT_EQ(pool.FreeCount(), 300);
+}
+
+}  // namespace
+}  // namespace QLNK_TESTS
+
+namespace QLNK_TESTS {
+namespace {
+
+TEST(SendQueue, ANumberWaitsUntilTheNumberHalfALapAwayIsQuiet) {
+    using namespace QLNK;
+    PACKET_POOL pool;
+    ASSERT_TRUE(pool.Make(300));
+    const std::int64_t sentUs = 5000000;
+    struct CASE {
+        std::int64_t laterUs;
+        std::int64_t guardUs;
+        bool ready;
+    } cases[] = {{0, 1000, false},
+                 {999, 1000, false},
+                 {1000, 1000, true},
+                 {40000, 50000, false},
+                 {50000, 50000, true}};
+    for (const CASE& c : cases) {
+        SEND_QUEUE queue;
+        EXPECT_TRUE(queue.Ready(sentUs, c.guardUs));  // numbers never used are free
+        // 0..255 sent and acknowledged: number 256 is next, 0 half a lap from it.
+        for (int n = 0; n < 256; ++n) queue.Enqueue(pool.Take(), 0, sentUs);
+        for (int n = 0; n < 256; ++n) ASSERT_TRUE(queue.Remove(n, pool));
+        queue.AdvanceBase();
+        ASSERT_EQ(queue.next, 256);
+        EXPECT_FALSE(queue.Full());
+        EXPECT_EQ(queue.Ready(sentUs + c.laterUs, c.guardUs), c.ready) << c.laterUs;
+        // A resend of a number counts as its last use.
+        queue.sentAtUs[0] = sentUs + c.laterUs;
+        EXPECT_FALSE(queue.Ready(sentUs + c.laterUs, c.guardUs));
+        queue.Clear(pool);
+    }
+    EXPECT_EQ(pool.FreeCount(), 300);
+}
+
+TEST(AckAge, GuardIsHalfAgainTheLongestRecentRoundTrip) {
+    QLNK::ACK_AGE age;
+    age.Reset(0);
+    EXPECT_EQ(age.GuardUs(), QLNK::ACK_AGE::kLeastGuardUs);
+    age.Sample(80000);
+    EXPECT_EQ(age.GuardUs(), 120000);
+    age.Sample(1000);  // a short one only lets the longest decay
+    EXPECT_EQ(age.peakUs, 80000 - 80000 / 64);
+    for (int n = 0; n < 2000; ++n) age.Sample(100);
+    EXPECT_EQ(age.GuardUs(), QLNK::ACK_AGE::kLeastGuardUs);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the one-at-a-time rule, refused names, blocks out of order and past the
 // total, the size cap and suspension.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "qlnknet/channel/large_transfer.h"
@@ -79,7 +80,12 @@ TEST_F(LargeTest, MemoryGoesAndTheNextMayFollow) {
     ASSERT_TRUE(PumpUntil([&] { return Got(kNoteOutComplete); }));
     ASSERT_TRUE(Poll([&] { return server.LargeComplete(); }));
     EXPECT_EQ(server.LargeReceived(), message);
-    EXPECT_EQ(qlnkSendLargeMessage(0, 2, message.data(), 10), 0);
+    // The next one may go; its data must stay until it is complete.
+    ASSERT_EQ(qlnkSendLargeMessage(0, 2, message.data(), 10), 0);
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::count_if(received.begin(), received.end(),
+                             [](const RECEIVED& r) { return r.command == kNoteOutComplete; }) == 2;
+    }));
 }
 
 TEST_F(LargeTest, IncomingNamesMustBePlain) {
@@ -145,6 +151,31 @@ TEST_F(LargeTest, BlocksOutOfOrderLandAtTheirOffsets) {
             EXPECT_EQ(qlnkFreeLargeMessageBuffer(buffer), 0);
         }
     }
+}
+
+TEST_F(LargeTest, OutgoingTransferIsCompleteOnlyAtTheReceiversEnd) {
+    ASSERT_EQ(Connect(), 0);
+    server.answerLargeEnd = false;
+    const Bytes message(3000, 0x42);
+    ASSERT_EQ(qlnkSendLargeMessage(0, 9, message.data(), static_cast<std::uint32_t>(message.size())), 0);
+    ASSERT_TRUE(Poll([&] { return server.LargeComplete(); }));
+    // Every block sent and acknowledged, no END yet: not complete.
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(Got(kNoteOutComplete));
+    EXPECT_EQ(qlnkSendLargeMessage(0, 10, message.data(), 10), -111);  // still the active one
+    server.SendLarge({0, 3, 0, 0});
+    ASSERT_TRUE(PumpUntil([&] { return Got(kNoteOutComplete); }));
+}
+
+// (The leak this guards against shows in the sanitizer build.)
+TEST_F(LargeTest, AnUndeliveredMessageBufferIsReleasedAtDisconnect) {
+    ASSERT_EQ(Connect(), 0);
+    server.SendLarge(Begin(8, 4, nullptr));
+    server.SendLarge(Data(0, {1, 2, 3, 4}));
+    // Nothing is delivered: the completion and its buffer wait in the queue.
+    ASSERT_TRUE(Poll([&] { return QueuedCount() >= 2; }));
+    EXPECT_EQ(qlnkDisconnect(), 0);
+    EXPECT_FALSE(Got(kNoteInComplete));
 }
 
 TEST_F(LargeTest, BlockPastTheTotalAbortsTheTransfer) {
