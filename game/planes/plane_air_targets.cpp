@@ -1,0 +1,207 @@
+#include "planes/plane_air_targets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "planes/plane.h"
+#include "planes/plane_parts.h"
+
+namespace PLANES {
+
+AIR_TARGET_INDEX::~AIR_TARGET_INDEX() = default;
+
+namespace {
+
+// Square cells over the ground's two axes; heights are left to the search.
+constexpr double kCellSize = 1000.0;
+// Cells further out than this are not kept: their planes (and those at no
+// finite place) are answered to every search.
+constexpr double kMaxCell = 16777216.0;
+// A box over more cells than this along an axis is answered with the list.
+constexpr double kMaxSpan = 16.0;
+
+using CELL_KEY = std::uint64_t;
+
+CELL_KEY KeyOf(std::int64_t cx, std::int64_t cy) {
+    return (static_cast<CELL_KEY>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cy);
+}
+
+// The cell along one axis, or false beyond the kept cells.
+bool CellAlong(double v, std::int64_t& cell) {
+    if (!std::isfinite(v))
+        return false;
+    const double c = std::floor(v / kCellSize);
+    if (std::fabs(c) > kMaxCell)
+        return false;
+    cell = static_cast<std::int64_t>(c);
+    return true;
+}
+
+class PLANE_GRID : public AIR_TARGET_INDEX {
+public:
+    // A plane listed twice keeps the place of its first listing.
+    void Enter(PLANE& plane) {
+        if (entries_.count(&plane) != 0)
+            return Moved(plane);
+        ENTRY& entry = entries_[&plane];
+        entry.order = nextOrder_++;
+        entry.plane = &plane;
+        Link(entry);
+    }
+    void Leave(const PLANE& plane) {
+        const auto it = entries_.find(&plane);
+        if (it == entries_.end())
+            return;
+        Unlink(it->second);
+        entries_.erase(it);
+    }
+    void Moved(const PLANE& plane) {
+        const auto it = entries_.find(&plane);
+        if (it == entries_.end())
+            return;
+        ENTRY& entry = it->second;
+        bool far = false;
+        const CELL_KEY cell = CellOf(plane, far);
+        if (far == entry.far && (far || cell == entry.cell))
+            return;
+        Unlink(entry);
+        Link(entry);
+    }
+    void Tick(std::uint32_t now) {
+        if (ticked_ && now == tickTime_)
+            return;
+        ticked_ = true;
+        tickTime_ = now;
+        for (PLANE* plane : InWorldList()) Moved(*plane);
+    }
+
+    void PlanesAround(const VECTOR3& centre, float halfSize, std::vector<PLANE*>& out) override {
+        out.clear();
+        const std::vector<PLANE*>& list = InWorldList();
+        if (entries_.size() != list.size())
+            Rebuild(list);
+        std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        if (!Range(centre.x, halfSize, x0, x1) || !Range(centre.y, halfSize, y0, y1)) {
+            out = list;
+            return;
+        }
+        found_.clear();
+        for (std::int64_t cx = x0; cx <= x1; ++cx)
+            for (std::int64_t cy = y0; cy <= y1; ++cy) {
+                const auto it = cells_.find(KeyOf(cx, cy));
+                if (it != cells_.end())
+                    found_.insert(found_.end(), it->second.begin(), it->second.end());
+            }
+        found_.insert(found_.end(), far_.begin(), far_.end());
+        std::sort(found_.begin(), found_.end(),
+                  [](const MEMBER& a, const MEMBER& b) { return a.order < b.order; });
+        out.reserve(found_.size());
+        for (const MEMBER& member : found_) out.push_back(member.plane);
+    }
+
+private:
+    struct MEMBER {
+        std::uint64_t order;
+        PLANE* plane;
+    };
+    struct ENTRY {
+        std::uint64_t order = 0;
+        PLANE* plane = nullptr;
+        CELL_KEY cell = 0;
+        bool far = false;
+    };
+
+    static CELL_KEY CellOf(const PLANE& plane, bool& far) {
+        const VECTOR3 p = plane.GetPosition();
+        std::int64_t cx = 0, cy = 0;
+        far = !CellAlong(p.x, cx) || !CellAlong(p.y, cy);
+        return far ? 0 : KeyOf(cx, cy);
+    }
+    // The cells a box reaches along one axis, a little wider than the box
+    // so that a search's rounding never leaves a cell out.
+    static bool Range(float centre, float halfSize, std::int64_t& first, std::int64_t& last) {
+        const double c = centre, h = halfSize;
+        if (!std::isfinite(c) || !std::isfinite(h) || h < 0.0)
+            return false;
+        const double slack = 1.0 + 1e-5 * (std::fabs(c) + h);
+        if (!CellAlong(c - h - slack, first) || !CellAlong(c + h + slack, last))
+            return false;
+        return static_cast<double>(last - first) < kMaxSpan;
+    }
+    void Link(ENTRY& entry) {
+        entry.cell = CellOf(*entry.plane, entry.far);
+        std::vector<MEMBER>& members = entry.far ? far_ : cells_[entry.cell];
+        members.push_back(MEMBER{entry.order, entry.plane});
+    }
+    void Unlink(const ENTRY& entry) {
+        std::vector<MEMBER>* members = &far_;
+        if (!entry.far) {
+            const auto it = cells_.find(entry.cell);
+            if (it == cells_.end())
+                return;
+            members = &it->second;
+        }
+        for (std::size_t i = 0; i < members->size(); ++i)
+            if ((*members)[i].plane == entry.plane) {
+                (*members)[i] = members->back();
+                members->pop_back();
+                break;
+            }
+        if (!entry.far && members->empty())
+            cells_.erase(entry.cell);
+    }
+    // Every plane of the list again, numbered in its order.
+    void Rebuild(const std::vector<PLANE*>& list) {
+        entries_.clear();
+        cells_.clear();
+        far_.clear();
+        for (PLANE* plane : list) Enter(*plane);
+    }
+
+    std::unordered_map<const PLANE*, ENTRY> entries_;
+    std::unordered_map<CELL_KEY, std::vector<MEMBER>> cells_;
+    std::vector<MEMBER> far_;
+    std::vector<MEMBER> found_;
+    std::uint64_t nextOrder_ = 0;
+    std::uint32_t tickTime_ = 0;
+    bool ticked_ = false;
+};
+
+PLANE_GRID& Grid() {
+    static PLANE_GRID grid;
+    return grid;
+}
+
+AIR_TARGET_INDEX*& Installed() {
+    static AIR_TARGET_INDEX* index = nullptr;
+    return index;
+}
+
+}  // namespace
+
+AIR_TARGET_INDEX& AirTargetIndex() {
+    return Installed() != nullptr ? *Installed() : Grid();
+}
+
+void SetAirTargetIndex(AIR_TARGET_INDEX* index) {
+    Installed() = index;
+}
+
+void NoteEnteredWorld(PLANE& plane) {
+    Grid().Enter(plane);
+}
+
+void NoteLeftWorld(const PLANE& plane) {
+    Grid().Leave(plane);
+}
+
+void NoteMoved(const PLANE& plane) {
+    Grid().Moved(plane);
+}
+
+void NoteGameTime(std::uint32_t now) {
+    Grid().Tick(now);
+}
+
+}  // namespace PLANES
