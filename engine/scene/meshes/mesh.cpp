@@ -44,9 +44,36 @@ CONSOLE::PERF_COUNTER& Counter(CONSOLE::PERF_COUNTER_ID id) {
 
 constexpr float kEmptyMin = 3.4028235e38f;
 
-void Widen(VECTOR3& min, VECTOR3& max, const VECTOR3& p) {
-    min = VECTOR3{std::fmin(min.x, p.x), std::fmin(min.y, p.y), std::fmin(min.z, p.z)};
-    max = VECTOR3{std::fmax(max.x, p.x), std::fmax(max.y, p.y), std::fmax(max.z, p.z)};
+// std::fmin and std::fmax as the C library answers them, without its call
+// for ordered values: of two equal values (signed zeros) the first; a NaN
+// is left to the library.
+float MinOf(float x, float y) {
+    if (y < x)
+        return y;
+    if (x <= y)
+        return x;
+    return std::fmin(x, y);
+}
+
+float MaxOf(float x, float y) {
+    if (y > x)
+        return y;
+    if (x >= y)
+        return x;
+    return std::fmax(x, y);
+}
+
+// A box never holds a NaN (fmin and fmax pass over one), so a point
+// without one widens it by plain comparisons.
+inline void Widen(VECTOR3& min, VECTOR3& max, const VECTOR3& p) {
+    if (p.x == p.x && p.y == p.y && p.z == p.z && min.x == min.x && min.y == min.y && min.z == min.z &&
+        max.x == max.x && max.y == max.y && max.z == max.z) {
+        min = VECTOR3{p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y, p.z < min.z ? p.z : min.z};
+        max = VECTOR3{p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y, p.z > max.z ? p.z : max.z};
+        return;
+    }
+    min = VECTOR3{MinOf(min.x, p.x), MinOf(min.y, p.y), MinOf(min.z, p.z)};
+    max = VECTOR3{MaxOf(max.x, p.x), MaxOf(max.y, p.y), MaxOf(max.z, p.z)};
 }
 
 }  // namespace
@@ -233,8 +260,8 @@ void RMESH::UpdateStatistics() {
                 if (!data->HasVertex(index))
                     continue;
                 const VECTOR3 p = data->Position(index);
-                meshSquared = std::fmax(meshSquared, SCENE_MATHS::DistanceSquared(p, c));
-                groupSquared = std::fmax(groupSquared, SCENE_MATHS::DistanceSquared(p, g));
+                meshSquared = MaxOf(meshSquared, SCENE_MATHS::DistanceSquared(p, c));
+                groupSquared = MaxOf(groupSquared, SCENE_MATHS::DistanceSquared(p, g));
             }
         }
         data->radius = std::sqrt(groupSquared);
