@@ -105,8 +105,7 @@ struct SIDE {
     // Appends a vertex; answers its index among the side's new vertices.
     std::uint32_t AddVertex(const std::uint8_t* bytes, int stride) {
         const int at = vertices.Count();
-        vertices.Resize(at + stride);
-        std::memcpy(vertices.data() + at, bytes, static_cast<std::size_t>(stride));
+        std::memcpy(vertices.InsertN(at, stride), bytes, static_cast<std::size_t>(stride));
         return static_cast<std::uint32_t>(vertexCount++);
     }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool flip) {
@@ -118,9 +117,12 @@ struct SIDE {
 
 // The program-wide scratch of the cutter.
 struct CUTTER {
+    static constexpr std::uint8_t kPlaced = 1, kValued = 2;
+
     SIDE kept;
     SIDE cut;
-    CORE::ARRAY<std::uint8_t> computed;
+    CORE::ARRAY<std::uint8_t> computed;  // per vertex: kPlaced, kValued
+    CORE::ARRAY<VECTOR3> placed;
     CORE::ARRAY<float> values;
     CORE::ARRAY<std::uint8_t> scratchVertex[2];
 
@@ -132,17 +134,23 @@ struct CUTTER {
     const RMESH::GEOMDATA* geometry = nullptr;
     LAYOUT layout;
 
-    VECTOR3 Placed(std::uint32_t index) const {
-        VECTOR3 p;
-        SCENE_MATHS::TransformPoint(p, geometry->Position(index), matrix);
-        return p;
+    // A vertex placed by the matrix and its value for the plane, each
+    // worked out once a group.
+    const VECTOR3& Placed(std::uint32_t index) {
+        const int i = static_cast<int>(index);
+        if ((computed[i] & kPlaced) == 0) {
+            computed[i] |= kPlaced;
+            SCENE_MATHS::TransformPoint(placed[i], geometry->Position(index), matrix);
+        }
+        return placed[i];
     }
     float Value(std::uint32_t index) {
-        if (!computed[static_cast<int>(index)]) {
-            computed[static_cast<int>(index)] = 1;
-            values[static_cast<int>(index)] = plane.Value(Placed(index));
+        const int i = static_cast<int>(index);
+        if ((computed[i] & kValued) == 0) {
+            computed[i] |= kValued;
+            values[i] = plane.Value(Placed(index));
         }
-        return values[static_cast<int>(index)];
+        return values[i];
     }
     const std::uint8_t* Vertex(std::uint32_t index) const {
         return geometry->vertices.begin() + static_cast<std::size_t>(index) * layout.stride;
@@ -227,13 +235,15 @@ void CUTTER::Split(std::uint32_t p, std::uint32_t q, std::uint32_t r, SIDE& quad
 void CUTTER::Classify() {
     const int n = geometry->vertexCount;
     computed.Resize(n);
+    placed.Resize(n);
     values.Resize(n);
     if (n > 0)
         std::memset(computed.data(), 0, static_cast<std::size_t>(n));
+    const bool limited = !region->IsEmpty();
     for (const RENDER::MESH_TRIANGLE& t : geometry->triangles) {
         bool outside = false;
-        for (int k = 0; k < 3 && !outside; ++k) {
-            const VECTOR3 p = Placed(t.v[k]);
+        for (int k = 0; k < 3 && !outside && limited; ++k) {
+            const VECTOR3& p = Placed(t.v[k]);
             for (const PLANE& bound : *region) outside = outside || bound.Value(p) < 0.0f;
         }
         if (outside) {
@@ -253,12 +263,14 @@ void CUTTER::Classify() {
     }
 }
 
+// Every corner names a held vertex: the highest one does.
 bool HasValidTriangles(const RMESH::GEOMDATA& geometry) {
+    if (geometry.triangles.IsEmpty())
+        return true;
+    std::uint32_t highest = 0;
     for (const RENDER::MESH_TRIANGLE& t : geometry.triangles)
-        for (std::uint32_t v : t.v)
-            if (!geometry.HasVertex(v))
-                return false;
-    return true;
+        highest = std::max({highest, t.v[0], t.v[1], t.v[2]});
+    return geometry.HasVertex(highest);
 }
 
 // The source's vertices and the side's new ones, the side's triangles.
@@ -273,11 +285,16 @@ RMESH::MATERIAL_GEOM SideGeometry(const SIDE& side, const RMESH::GEOMDATA& sourc
     geometry->vertices.Resize(source.vertexCount * source.format.GetStride());
     geometry->vertices.AppendRange(side.vertices.begin(), side.vertices.end());
     geometry->vertexCount = source.vertexCount + side.vertexCount;
-    geometry->triangles = side.whole;
+    const int whole = side.whole.Count();
+    geometry->triangles.Resize(whole + side.triangles.Count());
+    RENDER::MESH_TRIANGLE* out = geometry->triangles.data();
+    if (whole > 0)
+        std::memcpy(out, side.whole.begin(), sizeof(RENDER::MESH_TRIANGLE) * static_cast<std::size_t>(whole));
     const std::uint32_t shift = static_cast<std::uint32_t>(source.vertexCount);
-    for (RENDER::MESH_TRIANGLE t : side.triangles) {
+    for (int i = 0; i < side.triangles.Count(); ++i) {
+        RENDER::MESH_TRIANGLE t = side.triangles[i];
         for (std::uint32_t& v : t.v) v += shift;
-        geometry->triangles.Add(t);
+        out[whole + i] = t;
     }
     RMESH::MATERIAL_GEOM group;
     group.geometry = geometry;
