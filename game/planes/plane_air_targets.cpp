@@ -38,6 +38,12 @@ bool CellAlong(double v, std::int64_t& cell) {
     return true;
 }
 
+// A box's reach along one axis, a little wider than the box so that a
+// search's rounding never leaves a plane out.
+double Slack(double centre, double halfSize) {
+    return 1.0 + 1e-5 * (std::fabs(centre) + halfSize);
+}
+
 class PLANE_GRID : public AIR_TARGET_INDEX {
 public:
     // A plane listed twice keeps the place of its first listing.
@@ -47,7 +53,7 @@ public:
         ENTRY& entry = entries_[&plane];
         entry.order = nextOrder_++;
         entry.plane = &plane;
-        Link(entry);
+        Link(entry, plane.GetPosition());
     }
     void Leave(const PLANE& plane) {
         const auto it = entries_.find(&plane);
@@ -61,12 +67,15 @@ public:
         if (it == entries_.end())
             return;
         ENTRY& entry = it->second;
+        const VECTOR3 p = plane.GetPosition();
         bool far = false;
-        const CELL_KEY cell = CellOf(plane, far);
-        if (far == entry.far && (far || cell == entry.cell))
+        const CELL_KEY cell = CellOf(p, far);
+        if (far == entry.far && (far || cell == entry.cell)) {
+            Members(entry)[entry.slot].at = p;
             return;
+        }
         Unlink(entry);
-        Link(entry);
+        Link(entry, p);
     }
     void Tick(std::uint32_t now) {
         if (ticked_ && now == tickTime_)
@@ -82,16 +91,24 @@ public:
         if (entries_.size() != list.size())
             Rebuild(list);
         std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        if (!Range(centre.x, halfSize, x0, x1) || !Range(centre.y, halfSize, y0, y1)) {
+        if (!std::isfinite(centre.z) || !Range(centre.x, halfSize, x0, x1) ||
+            !Range(centre.y, halfSize, y0, y1)) {
             out = list;
             return;
         }
+        const double h = halfSize;
+        const double reach[3] = {h + Slack(centre.x, h), h + Slack(centre.y, h), h + Slack(centre.z, h)};
         found_.clear();
         for (std::int64_t cx = x0; cx <= x1; ++cx)
             for (std::int64_t cy = y0; cy <= y1; ++cy) {
                 const auto it = cells_.find(KeyOf(cx, cy));
-                if (it != cells_.end())
-                    found_.insert(found_.end(), it->second.begin(), it->second.end());
+                if (it == cells_.end())
+                    continue;
+                for (const MEMBER& m : it->second)
+                    if (std::fabs(static_cast<double>(m.at.x) - centre.x) <= reach[0] &&
+                        std::fabs(static_cast<double>(m.at.y) - centre.y) <= reach[1] &&
+                        std::fabs(static_cast<double>(m.at.z) - centre.z) <= reach[2])
+                        found_.push_back(m);
             }
         found_.insert(found_.end(), far_.begin(), far_.end());
         std::sort(found_.begin(), found_.end(),
@@ -101,54 +118,51 @@ public:
     }
 
 private:
+    // A plane in a cell with the place it had when last told.
     struct MEMBER {
         std::uint64_t order;
         PLANE* plane;
+        VECTOR3 at;
     };
     struct ENTRY {
         std::uint64_t order = 0;
         PLANE* plane = nullptr;
         CELL_KEY cell = 0;
         bool far = false;
+        std::size_t slot = 0;  // its place among its cell's members
     };
 
-    static CELL_KEY CellOf(const PLANE& plane, bool& far) {
-        const VECTOR3 p = plane.GetPosition();
+    static CELL_KEY CellOf(const VECTOR3& p, bool& far) {
         std::int64_t cx = 0, cy = 0;
         far = !CellAlong(p.x, cx) || !CellAlong(p.y, cy);
         return far ? 0 : KeyOf(cx, cy);
     }
-    // The cells a box reaches along one axis, a little wider than the box
-    // so that a search's rounding never leaves a cell out.
+    // The cells a box reaches along one axis.
     static bool Range(float centre, float halfSize, std::int64_t& first, std::int64_t& last) {
         const double c = centre, h = halfSize;
         if (!std::isfinite(c) || !std::isfinite(h) || h < 0.0)
             return false;
-        const double slack = 1.0 + 1e-5 * (std::fabs(c) + h);
+        const double slack = Slack(c, h);
         if (!CellAlong(c - h - slack, first) || !CellAlong(c + h + slack, last))
             return false;
         return static_cast<double>(last - first) < kMaxSpan;
     }
-    void Link(ENTRY& entry) {
-        entry.cell = CellOf(*entry.plane, entry.far);
-        std::vector<MEMBER>& members = entry.far ? far_ : cells_[entry.cell];
-        members.push_back(MEMBER{entry.order, entry.plane});
+    std::vector<MEMBER>& Members(const ENTRY& entry) { return entry.far ? far_ : cells_[entry.cell]; }
+    void Link(ENTRY& entry, const VECTOR3& at) {
+        entry.cell = CellOf(at, entry.far);
+        std::vector<MEMBER>& members = Members(entry);
+        entry.slot = members.size();
+        members.push_back(MEMBER{entry.order, entry.plane, at});
     }
+    // The last member takes the leaving one's slot.
     void Unlink(const ENTRY& entry) {
-        std::vector<MEMBER>* members = &far_;
-        if (!entry.far) {
-            const auto it = cells_.find(entry.cell);
-            if (it == cells_.end())
-                return;
-            members = &it->second;
+        std::vector<MEMBER>& members = Members(entry);
+        if (entry.slot + 1 < members.size()) {
+            members[entry.slot] = members.back();
+            entries_[members[entry.slot].plane].slot = entry.slot;
         }
-        for (std::size_t i = 0; i < members->size(); ++i)
-            if ((*members)[i].plane == entry.plane) {
-                (*members)[i] = members->back();
-                members->pop_back();
-                break;
-            }
-        if (!entry.far && members->empty())
+        members.pop_back();
+        if (!entry.far && members.empty())
             cells_.erase(entry.cell);
     }
     // Every plane of the list again, numbered in its order.

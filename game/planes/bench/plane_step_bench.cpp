@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "bench_plane_types.h"
 #include "flight/gun_element.h"
@@ -77,6 +78,8 @@ struct FIXTURE {
         OBJECT_MODELS::SetCurrent(&models);
         table.LoadPlanesList();
         table.LoadWeaponTable(GUN_TABLE::kPath);
+        // The planes' state records fall due by the game clock they were made at.
+        world.now = GAME::GAME_TIME::Now();
     }
     ~FIXTURE() {
         OBJECT_MODELS::SetCurrent(nullptr);
