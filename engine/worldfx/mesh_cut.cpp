@@ -25,6 +25,14 @@ VECTOR3 Lerp(const VECTOR3& from, const VECTOR3& to, float t) {
     return {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), from.z + t * (to.z - from.z)};
 }
 
+// TransformPoint's operations in its order, inline for the cutter's loop.
+inline void PlacePoint(VECTOR3& out, const VECTOR3& v, const MATRIX4& m) {
+    const float x = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0];
+    const float y = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1];
+    const float z = v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2];
+    out = VECTOR3{x + m.m[3][0], y + m.m[3][1], z + m.m[3][2]};
+}
+
 VECTOR3 Sub(const VECTOR3& a, const VECTOR3& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
@@ -140,7 +148,7 @@ struct CUTTER {
         const int i = static_cast<int>(index);
         if ((computed[i] & kPlaced) == 0) {
             computed[i] |= kPlaced;
-            SCENE_MATHS::TransformPoint(placed[i], geometry->Position(index), matrix);
+            PlacePoint(placed[i], geometry->Position(index), matrix);
         }
         return placed[i];
     }
@@ -240,6 +248,14 @@ void CUTTER::Classify() {
     if (n > 0)
         std::memset(computed.data(), 0, static_cast<std::size_t>(n));
     const bool limited = !region->IsEmpty();
+    // The whole triangles of each side written in place, the arrays cut
+    // back to them at the end.
+    const int triangleCount = geometry->triangles.Count();
+    kept.whole.Resize(triangleCount);
+    cut.whole.Resize(triangleCount);
+    RENDER::MESH_TRIANGLE* keptWhole = kept.whole.data();
+    RENDER::MESH_TRIANGLE* cutWhole = cut.whole.data();
+    int keptCount = 0, cutCount = 0;
     for (const RENDER::MESH_TRIANGLE& t : geometry->triangles) {
         bool outside = false;
         for (int k = 0; k < 3 && !outside && limited; ++k) {
@@ -247,20 +263,22 @@ void CUTTER::Classify() {
             for (const PLANE& bound : *region) outside = outside || bound.Value(p) < 0.0f;
         }
         if (outside) {
-            kept.whole.Add(t);
+            keptWhole[keptCount++] = t;
             continue;
         }
         const int mask = (Value(t.v[0]) >= 0.0f ? 1 : 0) | (Value(t.v[1]) >= 0.0f ? 2 : 0) |
                          (Value(t.v[2]) >= 0.0f ? 4 : 0);
         if (mask == 7) {
-            kept.whole.Add(t);
+            keptWhole[keptCount++] = t;
         } else if (mask == 0) {
-            cut.whole.Add(t);
+            cutWhole[cutCount++] = t;
         } else {
             const SPLIT_ORDER& o = kSplitOrders[mask];
             Split(t.v[o.p], t.v[o.q], t.v[o.r], o.quadKept ? kept : cut, o.quadKept ? cut : kept, o.flip);
         }
     }
+    kept.whole.Resize(keptCount);
+    cut.whole.Resize(cutCount);
 }
 
 // Every corner names a held vertex: the highest one does.
@@ -281,8 +299,13 @@ RMESH::MATERIAL_GEOM SideGeometry(const SIDE& side, const RMESH::GEOMDATA& sourc
     geometry->radius = source.radius;
     geometry->format = source.format;
     geometry->words = source.words;
-    geometry->vertices = source.vertices;
-    geometry->vertices.Resize(source.vertexCount * source.format.GetStride());
+    // The source's vertices (cut to or padded out to its count), then the
+    // side's, in one block.
+    const int held = source.vertexCount * source.format.GetStride();
+    const int copied = std::max(0, std::min(held, source.vertices.Count()));
+    geometry->vertices.Reserve(std::max(held, 0) + side.vertices.Count());
+    geometry->vertices.AppendRange(source.vertices.begin(), source.vertices.begin() + copied);
+    geometry->vertices.Resize(held);
     geometry->vertices.AppendRange(side.vertices.begin(), side.vertices.end());
     geometry->vertexCount = source.vertexCount + side.vertexCount;
     const int whole = side.whole.Count();
