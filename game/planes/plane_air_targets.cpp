@@ -72,6 +72,7 @@ public:
         const CELL_KEY cell = CellOf(p, far);
         if (far == entry.far && (far || cell == entry.cell)) {
             Members(entry)[entry.slot].at = p;
+            ++version_;
             return;
         }
         Unlink(entry);
@@ -98,19 +99,13 @@ public:
         }
         const double h = halfSize;
         const double reach[3] = {h + Slack(centre.x, h), h + Slack(centre.y, h), h + Slack(centre.z, h)};
+        Gather(x0, x1, y0, y1);
         found_.clear();
-        for (std::int64_t cx = x0; cx <= x1; ++cx)
-            for (std::int64_t cy = y0; cy <= y1; ++cy) {
-                const auto it = cells_.find(KeyOf(cx, cy));
-                if (it == cells_.end())
-                    continue;
-                for (const MEMBER& m : it->second)
-                    if (std::fabs(static_cast<double>(m.at.x) - centre.x) <= reach[0] &&
-                        std::fabs(static_cast<double>(m.at.y) - centre.y) <= reach[1] &&
-                        std::fabs(static_cast<double>(m.at.z) - centre.z) <= reach[2])
-                        found_.push_back(m);
-            }
-        found_.insert(found_.end(), far_.begin(), far_.end());
+        for (const MEMBER& m : gathered_)
+            if (m.far || (std::fabs(static_cast<double>(m.at.x) - centre.x) <= reach[0] &&
+                          std::fabs(static_cast<double>(m.at.y) - centre.y) <= reach[1] &&
+                          std::fabs(static_cast<double>(m.at.z) - centre.z) <= reach[2]))
+                found_.push_back(m);
         std::sort(found_.begin(), found_.end(),
                   [](const MEMBER& a, const MEMBER& b) { return a.order < b.order; });
         out.reserve(found_.size());
@@ -123,6 +118,7 @@ private:
         std::uint64_t order;
         PLANE* plane;
         VECTOR3 at;
+        bool far;
     };
     struct ENTRY {
         std::uint64_t order = 0;
@@ -152,7 +148,8 @@ private:
         entry.cell = CellOf(at, entry.far);
         std::vector<MEMBER>& members = Members(entry);
         entry.slot = members.size();
-        members.push_back(MEMBER{entry.order, entry.plane, at});
+        members.push_back(MEMBER{entry.order, entry.plane, at, entry.far});
+        ++version_;
     }
     // The last member takes the leaving one's slot.
     void Unlink(const ENTRY& entry) {
@@ -164,19 +161,42 @@ private:
         members.pop_back();
         if (!entry.far && members.empty())
             cells_.erase(entry.cell);
+        ++version_;
+    }
+    // The members of the cells x0..x1 by y0..y1 and those off the grid; the
+    // gunners of one plane search the same cells one after another, so the
+    // last gathering stands while nothing changed.
+    void Gather(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+        const std::int64_t range[4] = {x0, x1, y0, y1};
+        if (gatheredVersion_ == version_ && std::equal(range, range + 4, gatheredRange_))
+            return;
+        gathered_.clear();
+        for (std::int64_t cx = x0; cx <= x1; ++cx)
+            for (std::int64_t cy = y0; cy <= y1; ++cy) {
+                const auto it = cells_.find(KeyOf(cx, cy));
+                if (it != cells_.end())
+                    gathered_.insert(gathered_.end(), it->second.begin(), it->second.end());
+            }
+        gathered_.insert(gathered_.end(), far_.begin(), far_.end());
+        std::copy(range, range + 4, gatheredRange_);
+        gatheredVersion_ = version_;
     }
     // Every plane of the list again, numbered in its order.
     void Rebuild(const std::vector<PLANE*>& list) {
         entries_.clear();
         cells_.clear();
         far_.clear();
+        ++version_;
         for (PLANE* plane : list) Enter(*plane);
     }
 
     std::unordered_map<const PLANE*, ENTRY> entries_;
     std::unordered_map<CELL_KEY, std::vector<MEMBER>> cells_;
     std::vector<MEMBER> far_;
+    std::vector<MEMBER> gathered_;
     std::vector<MEMBER> found_;
+    std::uint64_t version_ = 1, gatheredVersion_ = 0;
+    std::int64_t gatheredRange_[4] = {};
     std::uint64_t nextOrder_ = 0;
     std::uint32_t tickTime_ = 0;
     bool ticked_ = false;

@@ -129,6 +129,23 @@ TEST_F(PlaneAirTargetsTest, OfEquallyNearPlanesTheOneListedFirstIsFound) {
     EXPECT_EQ(PLNGUNNER::FindTarget(gun), &first);
 }
 
+// A plane's move within its square across a gun's box edge counts at once,
+// in the tick it moved, for the next gunner of the same plane too.
+TEST_F(PlaneAirTargetsTest, AMoveAcrossTheBoxEdgeCountsAtOnce) {
+    PLANE& gunner = Add(0, VECTOR3{300, 0, 2000});
+    const PLANES::PLNGUN& gun = *gunner.Gunners().PilotGun();
+    const VECTOR3 c = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f});
+    const float edge = PLNGUNNER::kSearchBox;
+    PLANE& enemy = Add(1, VECTOR3{c.x, c.y + edge + 15.0f, c.z});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), nullptr);
+    enemy.SetPosition(VECTOR3{c.x, c.y + edge - 15.0f, c.z});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &enemy);
+    enemy.SetPosition(VECTOR3{c.x, c.y + edge + 15.0f, c.z});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), nullptr);
+    enemy.SetPosition(VECTOR3{c.x, c.y, c.z + edge - 5.0f});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &enemy) << "heights too";
+}
+
 TEST_F(PlaneAirTargetsTest, AnIndexPutInTheGridsPlaceIsTheOneSearched) {
     struct ONE_PLANE : PLANES::AIR_TARGET_INDEX {
         void PlanesAround(const VECTOR3&, float, std::vector<PLANE*>& out) override { out = {answer}; }
