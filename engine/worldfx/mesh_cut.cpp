@@ -308,17 +308,15 @@ RMESH::MATERIAL_GEOM SideGeometry(const SIDE& side, const RMESH::GEOMDATA& sourc
     geometry->vertices.Resize(held);
     geometry->vertices.AppendRange(side.vertices.begin(), side.vertices.end());
     geometry->vertexCount = source.vertexCount + side.vertexCount;
+    // The whole triangles, then the split ones on the side's new vertices.
     const int whole = side.whole.Count();
-    geometry->triangles.Resize(whole + side.triangles.Count());
-    RENDER::MESH_TRIANGLE* out = geometry->triangles.data();
-    if (whole > 0)
-        std::memcpy(out, side.whole.begin(), sizeof(RENDER::MESH_TRIANGLE) * static_cast<std::size_t>(whole));
+    geometry->triangles.Reserve(whole + side.triangles.Count());
+    geometry->triangles.AppendRange(side.whole.begin(), side.whole.end());
+    geometry->triangles.AppendRange(side.triangles.begin(), side.triangles.end());
+    RENDER::MESH_TRIANGLE* split = geometry->triangles.data() + whole;
     const std::uint32_t shift = static_cast<std::uint32_t>(source.vertexCount);
-    for (int i = 0; i < side.triangles.Count(); ++i) {
-        RENDER::MESH_TRIANGLE t = side.triangles[i];
-        for (std::uint32_t& v : t.v) v += shift;
-        out[whole + i] = t;
-    }
+    for (int i = 0; i < side.triangles.Count(); ++i)
+        for (std::uint32_t& v : split[i].v) v += shift;
     RMESH::MATERIAL_GEOM group;
     group.geometry = geometry;
     group.geometric = RENDER::GEOMETRIC_BACKLOG_GEOMDATA::LoadGeometry(geometry->format, geometry->triangles,

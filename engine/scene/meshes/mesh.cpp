@@ -64,11 +64,10 @@ float MaxOf(float x, float y) {
     return std::fmax(x, y);
 }
 
-// A box never holds a NaN (fmin and fmax pass over one), so a point
-// without one widens it by plain comparisons.
+// A box starts from finite bounds and never takes a NaN (fmin and fmax
+// pass over one), so a point without one widens it by plain comparisons.
 inline void Widen(VECTOR3& min, VECTOR3& max, const VECTOR3& p) {
-    if (p.x == p.x && p.y == p.y && p.z == p.z && min.x == min.x && min.y == min.y && min.z == min.z &&
-        max.x == max.x && max.y == max.y && max.z == max.z) {
+    if (p.x == p.x && p.y == p.y && p.z == p.z) {
         min = VECTOR3{p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y, p.z < min.z ? p.z : min.z};
         max = VECTOR3{p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y, p.z > max.z ? p.z : max.z};
         return;
