@@ -25,6 +25,14 @@ VECTOR3 Lerp(const VECTOR3& from, const VECTOR3& to, float t) {
     return {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y), from.z + t * (to.z - from.z)};
 }
 
+// TransformPoint's operations in its order, inline for the cutter's loop.
+inline void PlacePoint(VECTOR3& out, const VECTOR3& v, const MATRIX4& m) {
+    const float x = v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0];
+    const float y = v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1];
+    const float z = v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2];
+    out = VECTOR3{x + m.m[3][0], y + m.m[3][1], z + m.m[3][2]};
+}
+
 VECTOR3 Sub(const VECTOR3& a, const VECTOR3& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
@@ -105,8 +113,7 @@ struct SIDE {
     // Appends a vertex; answers its index among the side's new vertices.
     std::uint32_t AddVertex(const std::uint8_t* bytes, int stride) {
         const int at = vertices.Count();
-        vertices.Resize(at + stride);
-        std::memcpy(vertices.data() + at, bytes, static_cast<std::size_t>(stride));
+        std::memcpy(vertices.InsertN(at, stride), bytes, static_cast<std::size_t>(stride));
         return static_cast<std::uint32_t>(vertexCount++);
     }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool flip) {
@@ -118,9 +125,12 @@ struct SIDE {
 
 // The program-wide scratch of the cutter.
 struct CUTTER {
+    static constexpr std::uint8_t kPlaced = 1, kValued = 2;
+
     SIDE kept;
     SIDE cut;
-    CORE::ARRAY<std::uint8_t> computed;
+    CORE::ARRAY<std::uint8_t> computed;  // per vertex: kPlaced, kValued
+    CORE::ARRAY<VECTOR3> placed;
     CORE::ARRAY<float> values;
     CORE::ARRAY<std::uint8_t> scratchVertex[2];
 
@@ -132,17 +142,23 @@ struct CUTTER {
     const RMESH::GEOMDATA* geometry = nullptr;
     LAYOUT layout;
 
-    VECTOR3 Placed(std::uint32_t index) const {
-        VECTOR3 p;
-        SCENE_MATHS::TransformPoint(p, geometry->Position(index), matrix);
-        return p;
+    // A vertex placed by the matrix and its value for the plane, each
+    // worked out once a group.
+    const VECTOR3& Placed(std::uint32_t index) {
+        const int i = static_cast<int>(index);
+        if ((computed[i] & kPlaced) == 0) {
+            computed[i] |= kPlaced;
+            PlacePoint(placed[i], geometry->Position(index), matrix);
+        }
+        return placed[i];
     }
     float Value(std::uint32_t index) {
-        if (!computed[static_cast<int>(index)]) {
-            computed[static_cast<int>(index)] = 1;
-            values[static_cast<int>(index)] = plane.Value(Placed(index));
+        const int i = static_cast<int>(index);
+        if ((computed[i] & kValued) == 0) {
+            computed[i] |= kValued;
+            values[i] = plane.Value(Placed(index));
         }
-        return values[static_cast<int>(index)];
+        return values[i];
     }
     const std::uint8_t* Vertex(std::uint32_t index) const {
         return geometry->vertices.begin() + static_cast<std::size_t>(index) * layout.stride;
@@ -227,38 +243,52 @@ void CUTTER::Split(std::uint32_t p, std::uint32_t q, std::uint32_t r, SIDE& quad
 void CUTTER::Classify() {
     const int n = geometry->vertexCount;
     computed.Resize(n);
+    placed.Resize(n);
     values.Resize(n);
     if (n > 0)
         std::memset(computed.data(), 0, static_cast<std::size_t>(n));
+    const bool limited = !region->IsEmpty();
+    // The whole triangles of each side written in place, the arrays cut
+    // back to them at the end.
+    const int triangleCount = geometry->triangles.Count();
+    kept.whole.Resize(triangleCount);
+    cut.whole.Resize(triangleCount);
+    RENDER::MESH_TRIANGLE* keptWhole = kept.whole.data();
+    RENDER::MESH_TRIANGLE* cutWhole = cut.whole.data();
+    int keptCount = 0, cutCount = 0;
     for (const RENDER::MESH_TRIANGLE& t : geometry->triangles) {
         bool outside = false;
-        for (int k = 0; k < 3 && !outside; ++k) {
-            const VECTOR3 p = Placed(t.v[k]);
+        for (int k = 0; k < 3 && !outside && limited; ++k) {
+            const VECTOR3& p = Placed(t.v[k]);
             for (const PLANE& bound : *region) outside = outside || bound.Value(p) < 0.0f;
         }
         if (outside) {
-            kept.whole.Add(t);
+            keptWhole[keptCount++] = t;
             continue;
         }
         const int mask = (Value(t.v[0]) >= 0.0f ? 1 : 0) | (Value(t.v[1]) >= 0.0f ? 2 : 0) |
                          (Value(t.v[2]) >= 0.0f ? 4 : 0);
         if (mask == 7) {
-            kept.whole.Add(t);
+            keptWhole[keptCount++] = t;
         } else if (mask == 0) {
-            cut.whole.Add(t);
+            cutWhole[cutCount++] = t;
         } else {
             const SPLIT_ORDER& o = kSplitOrders[mask];
             Split(t.v[o.p], t.v[o.q], t.v[o.r], o.quadKept ? kept : cut, o.quadKept ? cut : kept, o.flip);
         }
     }
+    kept.whole.Resize(keptCount);
+    cut.whole.Resize(cutCount);
 }
 
+// Every corner names a held vertex: the highest one does.
 bool HasValidTriangles(const RMESH::GEOMDATA& geometry) {
+    if (geometry.triangles.IsEmpty())
+        return true;
+    std::uint32_t highest = 0;
     for (const RENDER::MESH_TRIANGLE& t : geometry.triangles)
-        for (std::uint32_t v : t.v)
-            if (!geometry.HasVertex(v))
-                return false;
-    return true;
+        highest = std::max({highest, t.v[0], t.v[1], t.v[2]});
+    return geometry.HasVertex(highest);
 }
 
 // The source's vertices and the side's new ones, the side's triangles.
@@ -269,16 +299,24 @@ RMESH::MATERIAL_GEOM SideGeometry(const SIDE& side, const RMESH::GEOMDATA& sourc
     geometry->radius = source.radius;
     geometry->format = source.format;
     geometry->words = source.words;
-    geometry->vertices = source.vertices;
-    geometry->vertices.Resize(source.vertexCount * source.format.GetStride());
+    // The source's vertices (cut to or padded out to its count), then the
+    // side's, in one block.
+    const int held = source.vertexCount * source.format.GetStride();
+    const int copied = std::max(0, std::min(held, source.vertices.Count()));
+    geometry->vertices.Reserve(std::max(held, 0) + side.vertices.Count());
+    geometry->vertices.AppendRange(source.vertices.begin(), source.vertices.begin() + copied);
+    geometry->vertices.Resize(held);
     geometry->vertices.AppendRange(side.vertices.begin(), side.vertices.end());
     geometry->vertexCount = source.vertexCount + side.vertexCount;
-    geometry->triangles = side.whole;
+    // The whole triangles, then the split ones on the side's new vertices.
+    const int whole = side.whole.Count();
+    geometry->triangles.Reserve(whole + side.triangles.Count());
+    geometry->triangles.AppendRange(side.whole.begin(), side.whole.end());
+    geometry->triangles.AppendRange(side.triangles.begin(), side.triangles.end());
+    RENDER::MESH_TRIANGLE* split = geometry->triangles.data() + whole;
     const std::uint32_t shift = static_cast<std::uint32_t>(source.vertexCount);
-    for (RENDER::MESH_TRIANGLE t : side.triangles) {
-        for (std::uint32_t& v : t.v) v += shift;
-        geometry->triangles.Add(t);
-    }
+    for (int i = 0; i < side.triangles.Count(); ++i)
+        for (std::uint32_t& v : split[i].v) v += shift;
     RMESH::MATERIAL_GEOM group;
     group.geometry = geometry;
     group.geometric = RENDER::GEOMETRIC_BACKLOG_GEOMDATA::LoadGeometry(geometry->format, geometry->triangles,

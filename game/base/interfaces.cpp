@@ -23,6 +23,11 @@ TABLE& Table() {
     return table;
 }
 
+unsigned& Changes() {
+    static unsigned changes = 0;
+    return changes;
+}
+
 ENTRY* Lookup(const char* name) {
     TABLE& table = Table();
     for (int i = 0; i < table.count; ++i) {
@@ -41,6 +46,7 @@ void Install(const char* name, int version, void* implementation) {
     if (table.count == kMaxInterfaces)
         CORE::FatalError("Interface %s: no room for more than %d interfaces", name, kMaxInterfaces);
     table.entries[table.count++] = ENTRY{name, version, implementation};
+    ++Changes();
 }
 
 void Remove(const char* name) {
@@ -49,6 +55,7 @@ void Remove(const char* name) {
         if (std::strcmp(table.entries[i].name, name) == 0) {
             for (int j = i + 1; j < table.count; ++j) table.entries[j - 1] = table.entries[j];
             --table.count;
+            ++Changes();
             return;
         }
     }
@@ -66,6 +73,10 @@ void* Find(const char* name, int version) {
 
 void Missing(const char* name, int version) {
     CORE::FatalError("Interface %s (version %d) was not installed", name, version);
+}
+
+unsigned ChangeCount() {
+    return Changes();
 }
 
 int InstalledCount() {

@@ -31,6 +31,9 @@ void Remove(const char* name);
 // installed with another version.
 void* Find(const char* name, int version);
 [[noreturn]] void Missing(const char* name, int version);
+// Counts every install and removal: a caller that keeps a found
+// implementation finds it again once the count moved.
+unsigned ChangeCount();
 // The installed names in their order of installation (count, then each).
 int InstalledCount();
 const char* InstalledName(int index);

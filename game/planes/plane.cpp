@@ -1,4 +1,5 @@
 #include "planes/plane.h"
+#include "planes/plane_air_targets.h"
 
 #include <string>
 
@@ -111,6 +112,7 @@ void PLANE::RestoreModel() {
     ReloadModel();
     if (Model() != nullptr)
         Model()->SetLocalMatrix(place);
+    NoteMoved(*this);
     DressModel();
     modelCut_ = false;
 }
@@ -214,6 +216,7 @@ void PLANE::SetPosition(const VECTOR3& position) {
         local.m[3][2] = position.z;
         model->SetLocalMatrix(local);
     }
+    NoteMoved(*this);
 }
 
 }  // namespace PLANES

@@ -8,6 +8,7 @@
 #include "flight/gun_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_air_targets.h"
 #include "planes/plane_parts.h"
 #include "planes/plane_rounds.h"
 #include "planes/plane_type_list.h"
@@ -399,14 +400,20 @@ void PLNGUNNER::Release() {
     delete this;
 }
 
+// The planes the index answers come in the world list's order, so the first
+// of equally near planes in that list is the one found.
 PLANE* PLNGUNNER::FindTarget(const PLNGUN& gun) {
     const PLANE& own = gun.Plane();
     const VECTOR3 centre = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f});
+    PLANE_WORLD& world = PlaneWorld();
+    NoteGameTime(world.GameTime());
+    static std::vector<PLANE*> around;  // reused: searches run on the game thread only
+    AirTargetIndex().PlanesAround(centre, kSearchBox, around);
     PLANE* best = nullptr;
     float bestDistance = 0.0f;
-    for (PLANE* other : InWorldList()) {
+    for (PLANE* other : around) {
         if (other == nullptr || other == &own || other->flightState >= 3 ||
-            !PlaneWorld().AreSidesHostile(own.Side(), other->Side()))
+            !world.AreSidesHostile(own.Side(), other->Side()))
             continue;
         const VECTOR3 p = other->GetPosition();
         const VECTOR3 d{p.x - centre.x, p.y - centre.y, p.z - centre.z};

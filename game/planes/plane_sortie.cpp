@@ -9,6 +9,7 @@
 #include "flight/engine_element.h"
 #include "flight/mounting_element.h"
 #include "planes/plane.h"
+#include "planes/plane_air_targets.h"
 #include "planes/plane_group.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
@@ -237,6 +238,7 @@ void PLANE::PlaceForStart(bool onGround, const VECTOR3* position, const VECTOR3*
     UpdateModelMatrix();
     inWorld_ = true;
     InWorldList().push_back(this);
+    NoteEnteredWorld(*this);
     EnterWorld();
     PlaneWorld().RegisterPlane(*this);
     if (onDeck_ && nearDeck_ != nullptr)
@@ -418,6 +420,7 @@ int PLANE::LeaveWorld() {
     inWorld_ = false;
     auto& list = InWorldList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    NoteLeftWorld(*this);
     LeaveDeckList();
     PlaneWorld().UnregisterPlane(*this);
     GAME_OBJECT::LeaveWorld();

@@ -10,6 +10,7 @@
 #include "flight/mounting_element.h"
 #include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_air_targets.h"
 #include "planes/plane_draw_controller.h"
 #include "planes/plane_gunners.h"
 #include "planes/plane_parts.h"
@@ -421,6 +422,7 @@ void PLANE::UpdateModelMatrix() {
         m.m[3][2] = static_cast<float>(worldPosition[1]);
         model->SetLocalMatrix(m);
     }
+    NoteMoved(*this);
     // The debris flies with the plane.
     if (checks_.debris.object != nullptr && Model() != nullptr)
         checks_.debris.object->SetMatrix(Model()->localMatrix);

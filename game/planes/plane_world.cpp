@@ -39,9 +39,21 @@ struct NO_PLANE_WORLD : PLANE_WORLD {
 
 }  // namespace
 
+// Asked several times in every plane's step: the installed world is looked
+// up again only when the interfaces changed (the planes run on the game
+// thread alone).
 PLANE_WORLD& PlaneWorld() {
-    if (GAME::IsInstalled<PLANE_WORLD>())
-        return GAME::Use<PLANE_WORLD>();
+    static unsigned seen = 0;
+    static bool known = false;
+    static PLANE_WORLD* installed = nullptr;
+    const unsigned changes = GAME::INTERFACES::ChangeCount();
+    if (!known || changes != seen) {
+        installed = GAME::IsInstalled<PLANE_WORLD>() ? &GAME::Use<PLANE_WORLD>() : nullptr;
+        seen = changes;
+        known = true;
+    }
+    if (installed != nullptr)
+        return *installed;
     static NO_PLANE_WORLD none;
     return none;
 }

@@ -254,7 +254,14 @@ bool HEAP::AddRegion() noexcept {
     BLOCK_HEADER* region = reserve_;
     reserve_ = nullptr;
     if (!region) {
-        LARGE_HEADER* large = MapLarge(kRegionPayload);
+        // A region given back earlier waits in the large-block cache.
+        LARGE_HEADER* large = largeCache_.Take(MapBytesFor(kRegionPayload));
+        if (large) {
+            large->marker = kLargeMarker;
+            large->size = kRegionPayload;
+        } else {
+            large = MapLarge(kRegionPayload);
+        }
         if (!large)
             return false;
         LinkLarge(large);
@@ -330,7 +337,9 @@ void HEAP::MediumRelease(BLOCK_HEADER* block) noexcept {
         tree_.Insert(block);
         return;
     }
-    // The whole region is free: keep one in reserve, give the next back.
+    // The whole region is free: keep one in reserve, give the next back
+    // through the large-block cache, so that blocks freed and made again
+    // (a mesh cut after cut) do not map and fault in fresh pages each time.
     if (!reserve_) {
         reserve_ = block;
         return;
@@ -338,7 +347,12 @@ void HEAP::MediumRelease(BLOCK_HEADER* block) noexcept {
     LARGE_HEADER* large = reinterpret_cast<LARGE_HEADER*>(block) - 1;
     UnlinkLarge(large);
     --stats_.regions;
-    UnmapLarge(large);
+    LARGE_HEADER* evicted[LARGE_CACHE::kSlots];
+    std::size_t evictedCount = 0;
+    LARGE_HEADER* unmap = largeCache_.Put(large, evicted, evictedCount);
+    UnmapAll(evicted, evictedCount);
+    if (unmap)
+        UnmapLarge(unmap);
 }
 
 // ---- large blocks -----------------------------------------------------------

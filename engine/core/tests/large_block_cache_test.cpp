@@ -142,3 +142,37 @@ TEST(LargeBlockCacheDeathTest, ASecondReleaseOfACachedBlockIsFatal) {
 }
 
 }  // namespace
+
+// A second region emptied waits in the cache and is the next region made:
+// medium blocks freed and made again map no fresh memory.
+TEST(LargeBlockCache, AnEmptiedRegionServesTheNextRegion) {
+    CACHED_HEAP heap(16 * kMiB);
+    // Four 0x40000 blocks need two regions (three fit in one).
+    void* blocks[4];
+    for (void*& b : blocks) b = heap.Allocate(0x40000);
+    ASSERT_EQ(heap.Stats().regions, 2u);
+    const std::size_t mapped = heap.Stats().systemBytes;
+    for (void* b : blocks) heap.Deallocate(b);
+    CORE::ALLOCATOR_STATS s = heap.Stats();
+    EXPECT_EQ(s.regions, 1u);
+    EXPECT_TRUE(s.reserveHeld);
+    EXPECT_EQ(s.cachedLargeBlocks, 1u);
+    EXPECT_EQ(s.cachedLargeBytes, MapBytesFor(kRegionPayload));
+    EXPECT_EQ(s.systemBytes, mapped) << "nothing unmapped";
+
+    for (void*& b : blocks) b = heap.Allocate(0x40000);
+    s = heap.Stats();
+    EXPECT_EQ(s.regions, 2u);
+    EXPECT_EQ(s.cachedLargeBlocks, 0u);
+    EXPECT_EQ(s.systemBytes, mapped) << "nothing mapped afresh";
+    for (void* b : blocks) {
+        std::memset(b, 0x3c, 0x40000);
+        heap.Deallocate(b);
+    }
+    // Without a cache the region goes straight back.
+    CACHED_HEAP uncached(0);
+    for (void*& b : blocks) b = uncached.Allocate(0x40000);
+    for (void* b : blocks) uncached.Deallocate(b);
+    EXPECT_EQ(uncached.Stats().cachedLargeBlocks, 0u);
+    EXPECT_EQ(uncached.Stats().systemBytes, kRegionSystemBytes);
+}

@@ -1,6 +1,7 @@
 #include "scene/meshes/mesh.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "console/language/console_registry.h"
 #include "console/language/wrappers.h"
@@ -44,9 +45,71 @@ CONSOLE::PERF_COUNTER& Counter(CONSOLE::PERF_COUNTER_ID id) {
 
 constexpr float kEmptyMin = 3.4028235e38f;
 
-void Widen(VECTOR3& min, VECTOR3& max, const VECTOR3& p) {
-    min = VECTOR3{std::fmin(min.x, p.x), std::fmin(min.y, p.y), std::fmin(min.z, p.z)};
-    max = VECTOR3{std::fmax(max.x, p.x), std::fmax(max.y, p.y), std::fmax(max.z, p.z)};
+// std::fmin and std::fmax as the C library answers them, without its call
+// for ordered values: of two equal values (signed zeros) the first; a NaN
+// is left to the library.
+float MinOf(float x, float y) {
+    if (y < x)
+        return y;
+    if (x <= y)
+        return x;
+    return std::fmin(x, y);
+}
+
+float MaxOf(float x, float y) {
+    if (y > x)
+        return y;
+    if (x >= y)
+        return x;
+    return std::fmax(x, y);
+}
+
+// A box starts from finite bounds and never takes a NaN (fmin and fmax
+// pass over one), so a point without one widens it by plain comparisons.
+inline void Widen(VECTOR3& min, VECTOR3& max, const VECTOR3& p) {
+    if (p.x == p.x && p.y == p.y && p.z == p.z) {
+        min = VECTOR3{p.x < min.x ? p.x : min.x, p.y < min.y ? p.y : min.y, p.z < min.z ? p.z : min.z};
+        max = VECTOR3{p.x > max.x ? p.x : max.x, p.y > max.y ? p.y : max.y, p.z > max.z ? p.z : max.z};
+        return;
+    }
+    min = VECTOR3{MinOf(min.x, p.x), MinOf(min.y, p.y), MinOf(min.z, p.z)};
+    max = VECTOR3{MaxOf(max.x, p.x), MaxOf(max.y, p.y), MaxOf(max.z, p.z)};
+}
+
+void Widen(VECTOR3& min, VECTOR3& max, const VECTOR3& low, const VECTOR3& high) {
+    min = VECTOR3{MinOf(min.x, low.x), MinOf(min.y, low.y), MinOf(min.z, low.z)};
+    max = VECTOR3{MaxOf(max.x, high.x), MaxOf(max.y, high.y), MaxOf(max.z, high.z)};
+}
+
+// The group's vertices as its triangles' corners read them: a corner is
+// held as GEOMDATA::HasVertex tells, its position the vertex's first bytes.
+class CORNERS {
+public:
+    explicit CORNERS(const RMESH::GEOMDATA& data)
+        : base_(data.vertices.begin()),
+          count_(static_cast<std::uint32_t>(data.vertexCount)),
+          bytes_(static_cast<std::size_t>(data.vertices.Count())),
+          stride_(data.format.GetStride()) {}
+    bool Held(std::uint32_t index) const {
+        return index < count_ && (static_cast<std::size_t>(index) + 1) * stride_ <= bytes_ && stride_ >= 12;
+    }
+    VECTOR3 Position(std::uint32_t index) const {
+        VECTOR3 p;
+        std::memcpy(&p, base_ + static_cast<std::size_t>(index) * stride_, sizeof(p));
+        return p;
+    }
+
+private:
+    const std::uint8_t* base_;
+    std::uint32_t count_;
+    std::size_t bytes_;
+    int stride_;
+};
+
+// SCENE_MATHS::DistanceSquared, the same operations in the same order.
+inline float SquaredDistance(const VECTOR3& a, const VECTOR3& b) {
+    const VECTOR3 d{a.x - b.x, a.y - b.y, a.z - b.z};
+    return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
 }  // namespace
@@ -203,23 +266,27 @@ void RMESH::UpdateStatistics() {
         radius = 0.0f;
         return;
     }
-    boxMin = VECTOR3{kEmptyMin, kEmptyMin, kEmptyMin};
-    boxMax = VECTOR3{-kEmptyMin, -kEmptyMin, -kEmptyMin};
+    VECTOR3 meshMin{kEmptyMin, kEmptyMin, kEmptyMin}, meshMax{-kEmptyMin, -kEmptyMin, -kEmptyMin};
     for (int i = count - 1; i >= 0; --i) {
         GEOMDATA* data = groups->groups[i].geometry;
         if (data == nullptr)
             continue;
-        data->boxMin = VECTOR3{kEmptyMin, kEmptyMin, kEmptyMin};
-        data->boxMax = VECTOR3{-kEmptyMin, -kEmptyMin, -kEmptyMin};
+        VECTOR3 groupMin{kEmptyMin, kEmptyMin, kEmptyMin}, groupMax{-kEmptyMin, -kEmptyMin, -kEmptyMin};
+        const CORNERS corners(*data);
         for (const RENDER::MESH_TRIANGLE& triangle : data->triangles) {
             for (std::uint32_t index : triangle.v) {
-                if (!data->HasVertex(index))
-                    continue;
-                Widen(boxMin, boxMax, data->Position(index));
-                Widen(data->boxMin, data->boxMax, data->Position(index));
+                if (corners.Held(index))
+                    Widen(groupMin, groupMax, corners.Position(index));
             }
         }
+        // A running minimum moves only to a smaller value, so the mesh's box
+        // taking the group's box is the mesh's box taking the group's corners.
+        Widen(meshMin, meshMax, groupMin, groupMax);
+        data->boxMin = groupMin;
+        data->boxMax = groupMax;
     }
+    boxMin = meshMin;
+    boxMax = meshMax;
     const VECTOR3 c = SCENE_MATHS::Midpoint(boxMin, boxMax);
     float meshSquared = 0.0f;
     for (int i = count - 1; i >= 0; --i) {
@@ -228,13 +295,14 @@ void RMESH::UpdateStatistics() {
             continue;
         const VECTOR3 g = SCENE_MATHS::Midpoint(data->boxMin, data->boxMax);
         float groupSquared = 0.0f;
+        const CORNERS corners(*data);
         for (const RENDER::MESH_TRIANGLE& triangle : data->triangles) {
             for (std::uint32_t index : triangle.v) {
-                if (!data->HasVertex(index))
+                if (!corners.Held(index))
                     continue;
-                const VECTOR3 p = data->Position(index);
-                meshSquared = std::fmax(meshSquared, SCENE_MATHS::DistanceSquared(p, c));
-                groupSquared = std::fmax(groupSquared, SCENE_MATHS::DistanceSquared(p, g));
+                const VECTOR3 p = corners.Position(index);
+                meshSquared = MaxOf(meshSquared, SquaredDistance(p, c));
+                groupSquared = MaxOf(groupSquared, SquaredDistance(p, g));
             }
         }
         data->radius = std::sqrt(groupSquared);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include "console/language/console_registry.h"
 #include "mesh_test_support.h"
@@ -463,3 +467,70 @@ TEST_F(MeshTest, AMesh6MaterialReachesAStandardShader) {
 }
 
 }  // namespace
+
+// The statistics' boxes and radius are the C library's fmin and fmax over
+// the corners in their order (groups last to first), to the bit: signed
+// zeros in either order and across groups (the earlier of equal values), a
+// NaN coordinate passed over.
+TEST(MeshStatisticsTest, BoxesAndRadiusKeepTheLibrarysMinimumAndMaximum) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    using CORNERS = std::vector<VECTOR3>;
+    const std::vector<CORNERS> groups = {
+        {{0.0f, -0.0f, 1.0f}, {-0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -0.0f}},
+        {{-0.0f, 0.0f, 2.0f}, {0.0f, -0.0f, 2.0f}, {-0.0f, -0.0f, 0.0f}},
+        {{1.0f, nan, 3.0f}, {nan, 2.0f, -3.0f}, {-1.0f, -2.0f, nan}},
+        {{5.0f, 5.0f, 5.0f}, {5.0f, 5.0f, 5.0f}, {-7.5f, 0.25f, 1e30f}},
+    };
+    const auto bits = [](float v) {
+        std::uint32_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    const auto group = [](const CORNERS& corners) {
+        GCPTR<RMESH::GEOMDATA> data(new RMESH::GEOMDATA());
+        data->vertexCount = static_cast<int>(corners.size());
+        data->vertices.Resize(static_cast<int>(corners.size() * sizeof(VECTOR3)));
+        std::memcpy(data->vertices.data(), corners.data(), corners.size() * sizeof(VECTOR3));
+        RENDER::MESH_TRIANGLE t;
+        t.v[0] = 0, t.v[1] = 1, t.v[2] = 2;
+        data->triangles.Add(t);
+        RMESH::MATERIAL_GEOM g;
+        g.geometry = data;
+        return g;
+    };
+    // Every group alone, and every pair in a mesh of two groups.
+    std::vector<std::vector<CORNERS>> meshes;
+    for (const CORNERS& a : groups) {
+        meshes.push_back({a});
+        for (const CORNERS& b : groups) meshes.push_back({a, b});
+    }
+    for (const std::vector<CORNERS>& parts : meshes) {
+        GCPTR<RMESH::MATERIAL_GEOMS_CONTAINER> container(new RMESH::MATERIAL_GEOMS_CONTAINER());
+        for (const CORNERS& corners : parts) container->groups.Add(group(corners));
+        RMESH mesh("statistics");
+        mesh.SetGroups(container.Get());
+        mesh.UpdateStatistics();
+
+        float lo[3] = {3.4028235e38f, 3.4028235e38f, 3.4028235e38f};
+        float hi[3] = {-3.4028235e38f, -3.4028235e38f, -3.4028235e38f};
+        for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+            for (const VECTOR3& p : *it) {
+                const float c[3] = {p.x, p.y, p.z};
+                for (int k = 0; k < 3; ++k) lo[k] = std::fmin(lo[k], c[k]), hi[k] = std::fmax(hi[k], c[k]);
+            }
+        const float got[2][3] = {{mesh.boxMin.x, mesh.boxMin.y, mesh.boxMin.z},
+                                 {mesh.boxMax.x, mesh.boxMax.y, mesh.boxMax.z}};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(bits(got[0][k]), bits(lo[k])) << "min " << k << ", groups " << parts.size();
+            EXPECT_EQ(bits(got[1][k]), bits(hi[k])) << "max " << k << ", groups " << parts.size();
+        }
+        const VECTOR3 centre{(lo[0] + hi[0]) * 0.5f, (lo[1] + hi[1]) * 0.5f, (lo[2] + hi[2]) * 0.5f};
+        float squared = 0.0f;
+        for (const CORNERS& corners : parts)
+            for (const VECTOR3& p : corners) {
+                const VECTOR3 d{p.x - centre.x, p.y - centre.y, p.z - centre.z};
+                squared = std::fmax(squared, d.x * d.x + d.y * d.y + d.z * d.z);
+            }
+        EXPECT_EQ(bits(mesh.radius), bits(std::sqrt(squared)));
+    }
+}

@@ -214,3 +214,156 @@ TEST_F(MeshCutTest, LevelRootGetsNewRootWithCopiedTable) {
 }
 
 }  // namespace
+
+// A recorded run of cuts over a dense mesh of shared 32-byte vertices
+// (normals and coordinates) in two groups under a turned child: a region-
+// limited cut, a cut split by cap planes, a cut of what an earlier one left
+// and a level-of-detail root. Every byte of what stays and of every piece
+// (vertices, triangles, boxes, caps) matches the digest the cutter gave when
+// this was written.
+namespace {
+namespace GOLDEN {
+
+struct VERTEX {
+    VECTOR3 position, normal;
+    float u, v;
+};
+
+struct DIGEST {
+    std::uint64_t value = 14695981039346656037ull;
+    void Bytes(const void* data, std::size_t size) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+};
+
+// A wavy n x n grid over [-4, 4]^2 of shared vertices: two triangles a
+// quad, the quads of even rows in one group, of odd rows in another.
+void AddGrid(RMESH& mesh, int n, float z) {
+    for (int row = 0; row < 2; ++row) {
+        GCPTR<RMESH::GEOMDATA> data(new RMESH::GEOMDATA());
+        data->format.bytes[0] = sizeof(VERTEX);
+        data->format.SetGroup(16, 12, 2);
+        data->format.SetGroup(RENDER::VERTEX_FORMAT::kTexture0, 24, 1);
+        std::vector<VERTEX> vertices;
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j) {
+                const float x = -4.0f + 8.0f * i / n, y = -4.0f + 8.0f * j / n;
+                VECTOR3 normal{0.1f * std::sin(x), 0.1f * std::cos(y), 1.0f};
+                const float length = std::sqrt(VectorDot(normal, normal));
+                normal = {normal.x / length, normal.y / length, normal.z / length};
+                vertices.push_back({{x, y, z + 0.2f * std::sin(x + y)}, normal, x / 8.0f, y / 8.0f});
+            }
+        for (int i = 0; i < n; ++i)
+            for (int j = row; j < n; j += 2) {
+                const auto at = [n](int a, int b) { return static_cast<std::uint32_t>(a * (n + 1) + b); };
+                RENDER::MESH_TRIANGLE t;
+                t.v[0] = at(i, j), t.v[1] = at(i + 1, j), t.v[2] = at(i + 1, j + 1);
+                data->triangles.Add(t);
+                t.v[0] = at(i, j), t.v[1] = at(i + 1, j + 1), t.v[2] = at(i, j + 1);
+                data->triangles.Add(t);
+            }
+        data->vertexCount = static_cast<int>(vertices.size());
+        data->vertices.Resize(static_cast<int>(vertices.size() * sizeof(VERTEX)));
+        std::memcpy(data->vertices.data(), vertices.data(), vertices.size() * sizeof(VERTEX));
+        data->boxMin = {-4, -4, z - 0.2f};
+        data->boxMax = {4, 4, z + 0.2f};
+        data->radius = 6.0f;
+        RMESH::MATERIAL_GEOM group;
+        group.geometry = data;
+        if (!mesh.groups)
+            mesh.SetGroups(new RMESH::MATERIAL_GEOMS_CONTAINER());
+        mesh.groups->groups.Add(group);
+    }
+    mesh.SetGroups(mesh.groups.Get());
+    mesh.UpdateStatistics();
+}
+
+void DigestTree(DIGEST& d, const OBJECT* object) {
+    if (object == nullptr) {
+        d.Value(-1);
+        return;
+    }
+    d.Value(object->localMatrix);
+    d.Value(object->GetChildCount());
+    if (const auto* mesh = dynamic_cast<const RMESH*>(object->robject)) {
+        d.Bytes(mesh->name.c_str(), mesh->name.Length());
+        d.Value(mesh->boxMin), d.Value(mesh->boxMax), d.Value(mesh->radius), d.Value(mesh->triangleCount);
+        for (const RMESH::MATERIAL_GEOM& group : mesh->groups->groups) {
+            const RMESH::GEOMDATA& g = *group.geometry;
+            d.Value(g.boxMin), d.Value(g.boxMax), d.Value(g.radius), d.Value(g.vertexCount);
+            d.Value(g.format.GetStride());
+            d.Value(group.shader.Get() != nullptr);
+            d.Bytes(g.vertices.begin(), static_cast<std::size_t>(g.vertices.Count()));
+            for (const RENDER::MESH_TRIANGLE& t : g.triangles) d.Bytes(t.v, sizeof t.v);
+        }
+    }
+    for (const OBJECT* child : object->children) DigestTree(d, child);
+}
+
+}  // namespace GOLDEN
+
+TEST_F(MeshCutTest, ARecordedRunOfCutsKeepsItsDigest) {
+    using GOLDEN::DigestTree;
+    MATRIX4 turned = MATRIX4::Identity;
+    const float c = std::cos(0.3f), s = std::sin(0.3f);
+    turned.m[0][0] = c, turned.m[0][1] = s, turned.m[1][0] = -s, turned.m[1][1] = c;
+    turned.m[3][0] = 0.25f, turned.m[3][2] = 0.5f;
+    auto* mesh = new RMESH("sheet");
+    GOLDEN::AddGrid(*mesh, 40, 0.0f);
+    std::unique_ptr<OBJECT> root(new OBJECT());
+    root->AdoptChild(SHADOW_TEST::MakeObject(mesh, turned));
+    GOLDEN::DIGEST d;
+    OBJECT* piece = nullptr;
+    // A wing-like cut inside a chord band, then a tail cut split by a cap
+    // plane, then a cut through what the first left, then one that misses.
+    piece = Cut(*root, Plane(1, 0, 0, 1.3f), MESH_CUT::PLANES{Plane(0, 1, 0, 2.5f), Plane(0, -1, 0, 1.5f)});
+    EXPECT_NE(piece, nullptr);
+    DigestTree(d, piece);
+    DigestTree(d, root.get());
+    piece = Cut(*root, Plane(0, 1, 0, 2.2f), MESH_CUT::PLANES(), MESH_CUT::PLANES{Plane(1, 0, 0, 0.1f)});
+    EXPECT_NE(piece, nullptr);
+    DigestTree(d, piece);
+    DigestTree(d, root.get());
+    piece = Cut(*root, Plane(0.6f, 0, -0.8f, 1.0f));
+    EXPECT_NE(piece, nullptr);
+    DigestTree(d, piece);
+    DigestTree(d, root.get());
+    piece = Cut(*root, Plane(0, 0, 1, 10.0f));
+    EXPECT_EQ(piece, nullptr);
+    DigestTree(d, piece);
+    DigestTree(d, root.get());
+
+    // A level root: a new root with its table, one cut child a level.
+    std::unique_ptr<OBJECT> levels(new OBJECT());
+    OBJECT* fine = levels->AdoptChild(new OBJECT());
+    fine->SetRenderObject(new RLODDUMMY(1));
+    auto* fineMesh = new RMESH("fine");
+    GOLDEN::AddGrid(*fineMesh, 24, 0.1f);
+    fine->AdoptChild(SHADOW_TEST::MakeObject(fineMesh, turned));
+    OBJECT* coarse = levels->AdoptChild(new OBJECT());
+    coarse->SetRenderObject(new RLODDUMMY(2));
+    auto* coarseMesh = new RMESH("coarse");
+    GOLDEN::AddGrid(*coarseMesh, 8, -0.1f);
+    coarse->AdoptChild(SHADOW_TEST::MakeObject(coarseMesh));
+    LODC table;
+    table.levels.Resize(2);
+    table.levels[0].child = fine;
+    table.levels[0].distance = 100;
+    table.levels[1].child = coarse;
+    table.levels[1].distance = 500;
+    levels->controllers.Add(table, false);
+    piece = Cut(*levels, Plane(-1, 0, 0, 0.7f), MESH_CUT::PLANES{Plane(0, 0, -1, 0.3f)},
+                MESH_CUT::PLANES{Plane(0, 1, 0, 0), Plane(0, -1, 0, 1.0f)});
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetChildCount(), 2);
+    DigestTree(d, piece);
+    DigestTree(d, levels.get());
+    EXPECT_EQ(d.value, 12356580126328684195ull);
+}
+
+}  // namespace

@@ -111,4 +111,19 @@ TEST_F(InterfacesTest, AScopedInterfaceStandsInAndGivesTheOldOneBack) {
     EXPECT_FALSE(GAME::IsInstalled<PROBE>());
 }
 
+// The change count moves with every install and removal, never with a
+// look-up or a removal of a name not installed.
+TEST_F(InterfacesTest, TheChangeCountMovesWithInstallsAndRemovals) {
+    PROBE_42 probe;
+    const unsigned start = GAME::INTERFACES::ChangeCount();
+    GAME::Install<PROBE>(probe);
+    EXPECT_EQ(GAME::INTERFACES::ChangeCount(), start + 1);
+    EXPECT_TRUE(GAME::IsInstalled<PROBE>());
+    EXPECT_EQ(GAME::INTERFACES::ChangeCount(), start + 1);
+    GAME::Remove<PROBE>();
+    EXPECT_EQ(GAME::INTERFACES::ChangeCount(), start + 2);
+    GAME::Remove<PROBE>();
+    EXPECT_EQ(GAME::INTERFACES::ChangeCount(), start + 2);
+}
+
 }  // namespace

@@ -22,6 +22,8 @@ inline bool SourceFile(const std::string& name, bool scrambled, std::vector<unsi
         source = source.substr(0, source.size() - 6) + ".phys.txt";
     else if (source.size() > 4 && source.compare(source.size() - 4, 4, ".pli") == 0)
         source += ".txt";
+    else if (source.size() > 4 && source.compare(source.size() - 4, 4, ".TBG") == 0)
+        source += ".txt";  // the gun table
     std::ifstream in(std::string(OXLIN_DATA_SOURCE) + "/" + source, std::ios::binary);
     if (!in)
         return false;

@@ -2,9 +2,10 @@
 // model (three level meshes of 60, 30 and 10 % of the triangles) and its
 // shadow (a tenth of them) cut at every section's innermost break, the
 // pieces made and flung, over 2.5k to 20k model triangles. The peer
-// ("peer_ms") is the engine's share on the same meshes: CloneObjectPart
-// alone at the nine sections' innermost levels. Manual time, so building
-// and freeing the meshes is left out of both.
+// ("peer_ms") copies the same meshes once (every group's vertices and
+// triangles into new geometry); "cut_ms" is the engine's share, the nine
+// sections' innermost cuts by CloneObjectPart alone. Manual time, so
+// building and freeing the meshes is left out of all three.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "planes/plane_world.h"
 #include "planes/testing/fake_plane_scene.h"
 #include "planes/testing/fake_plane_world.h"
+#include "scene/meshes/mesh.h"
 #include "scene/objects/scene_object.h"
 #include "scene/testing/triangle_mesh_builder.h"
 #include "testing/engine_start.h"
@@ -124,6 +126,30 @@ double CutAlone(OBJECT& model, const std::vector<MESH_CUT::PLANE>& cuts) {
     return seconds;
 }
 
+// Copies of every group's geometry of the tree, kept in out.
+void CopyMeshes(const OBJECT& object, std::vector<GCPTR<RMESH::GEOMDATA>>& out) {
+    if (const auto* mesh = dynamic_cast<const RMESH*>(object.robject); mesh != nullptr && mesh->groups)
+        for (const RMESH::MATERIAL_GEOM& group : mesh->groups->groups) {
+            const RMESH::GEOMDATA& from = *group.geometry;
+            GCPTR<RMESH::GEOMDATA> copy(new RMESH::GEOMDATA());
+            copy->format = from.format;
+            copy->vertexCount = from.vertexCount;
+            copy->vertices = from.vertices;
+            copy->triangles = from.triangles;
+            out.push_back(copy);
+        }
+    for (const OBJECT* child : object.children) CopyMeshes(*child, out);
+}
+
+double CopyAlone(const OBJECT& model, const OBJECT& shadow) {
+    std::vector<GCPTR<RMESH::GEOMDATA>> copies;
+    copies.reserve(64);
+    const CLOCK::time_point start = CLOCK::now();
+    CopyMeshes(model, copies);
+    CopyMeshes(shadow, copies);
+    return std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
 void BM_PlaneBreakUp(benchmark::State& state) {
     TESTING::StartEngineOnce();
     FIXTURE& f = Fixture();
@@ -131,7 +157,7 @@ void BM_PlaneBreakUp(benchmark::State& state) {
     const int triangles = static_cast<int>(state.range(0));
     f.models.triangles = triangles;
     const int typeId = f.table.ByIndex(0)->record.typeId;
-    double peer = 0.0;
+    double peer = 0.0, cut = 0.0, ours = 0.0;
     for (auto _ : state) {
         auto plane = std::make_unique<PLANES::PLANE>(f.table, typeId, false, false, 0);
         const VECTOR3 point{0.0f, 0.0f, 2000.0f};
@@ -139,15 +165,21 @@ void BM_PlaneBreakUp(benchmark::State& state) {
         plane->AttachShadow(STENCIL_SHADOW_OBJECT(OBJECT_HOLDER(Sheet(triangles / 10)), 1.0f));
         const CLOCK::time_point start = CLOCK::now();
         plane->BreakUp(0.0f, 0);
-        state.SetIterationTime(std::chrono::duration<double>(CLOCK::now() - start).count());
+        const double seconds = std::chrono::duration<double>(CLOCK::now() - start).count();
+        state.SetIterationTime(seconds);
+        ours += seconds;
         const std::vector<MESH_CUT::PLANE> cuts = InnermostCuts(plane->BreakTable().model);
         plane.reset();
         PLANES::DeleteAllPlaneParts();
         OBJECT_HOLDER model(Model(triangles)), shadow(Sheet(triangles / 10));
-        peer += CutAlone(*model, cuts) + CutAlone(*shadow, cuts);
+        peer += CopyAlone(*model, *shadow);
+        cut += CutAlone(*model, cuts) + CutAlone(*shadow, cuts);
     }
-    state.counters["peer_ms"] = 1e3 * peer / static_cast<double>(state.iterations());
-    state.SetLabel("peer: CloneObjectPart alone");
+    const double count = static_cast<double>(state.iterations());
+    state.counters["peer_ms"] = 1e3 * peer / count;
+    state.counters["ratio"] = ours / peer;
+    state.counters["cut_ms"] = 1e3 * cut / count;
+    state.SetLabel("peer: one copy of the meshes");
 }
 
 BENCHMARK(BM_PlaneBreakUp)

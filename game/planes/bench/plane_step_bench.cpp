@@ -1,22 +1,34 @@
-// One fixed step of 50, 200 and 500 computer planes of the game data's
-// fighter in the air (the surface measured every other step over the flat
-// ground a plane finds without an installed world), against the same number of bare flight-model steps: the
-// ratio of the two is the plane layer's share of a mission tick. Also the
-// once-a-frame state checks of 200 planes against writing as many model
-// matrices directly (the floor).
+// The full plane step of a mission tick: N computer planes of the game
+// data's fighter on two sides in the air (every plane stepped in the world
+// list's order with its flight model, systems, gunners and target search,
+// then the state records of those due sent), over N = 10 to 5,000 planes at
+// one density (a plane in every 400 x 400 square), the guns' belts kept
+// full so every gunner searches every step. The peer ("peer_ms") is the
+// bare flight-model step of as many planes; "us_per_plane" shows the cost
+// of one plane's step as N grows. Also the once-a-frame state checks of 200
+// planes against writing as many model matrices directly (the floor).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "bench_plane_types.h"
+#include "flight/gun_element.h"
+#include "flight/gun_table.h"
+#include "planes/gun_manager.h"
 #include "planes/plane.h"
+#include "planes/plane_gunners.h"
+#include "planes/plane_network.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_state_host.h"
 #include "planes/plane_type_list.h"
+#include "planes/testing/fake_plane_world.h"
 #include "scene/objects/scene_object.h"
 #include "world/object_models.h"
 
@@ -48,21 +60,39 @@ struct BENCH_MODELS : OBJECT_MODELS {
     OBJECT* Load(const char*, int) override { return new OBJECT; }
 };
 
+// Takes every state record and keeps only their count.
+struct BENCH_NETWORK : PLANES::PLANE_NETWORK {
+    bool SendingStopped() override { return false; }
+    bool RegisterPlane(PLANES::PLANE&, const std::uint8_t*, int) override { return true; }
+    void SendPlaneState(PLANES::PLANE&, const std::uint8_t*, int, bool, int) override { ++states; }
+    void SendMessage(const std::uint8_t*, int) override {}
+    long states = 0;
+};
+
 struct FIXTURE {
     FIXTURE() {
         GAME::Install<PLANE_SCENE>(scene);
         GAME::Install<PLANES::PLANE_STATE_HOST>(host);
+        GAME::Install<PLANES::PLANE_WORLD>(world);
+        GAME::Install<PLANES::PLANE_NETWORK>(network);
         OBJECT_MODELS::SetCurrent(&models);
         table.LoadPlanesList();
+        table.LoadWeaponTable(GUN_TABLE::kPath);
+        // The planes' state records fall due by the game clock they were made at.
+        world.now = GAME::GAME_TIME::Now();
     }
     ~FIXTURE() {
         OBJECT_MODELS::SetCurrent(nullptr);
+        GAME::Remove<PLANES::PLANE_NETWORK>();
+        GAME::Remove<PLANES::PLANE_WORLD>();
         GAME::Remove<PLANES::PLANE_STATE_HOST>();
         GAME::Remove<PLANE_SCENE>();
     }
     BENCH_SCENE scene;
     BENCH_STATE_HOST host;
     BENCH_MODELS models;
+    GAME_TESTING::FAKE_PLANE_WORLD world;
+    BENCH_NETWORK network;
     PLANES::PLANE_TYPE_TABLE table{&PLANES_BENCH::SourceFile};
 };
 
@@ -71,50 +101,98 @@ FIXTURE& Fixture() {
     return fixture;
 }
 
+// The place of plane i of n: a square of 400 x 400 for each plane, the
+// planes a little above or below 2000.
+VECTOR3 PlaceOf(int i, int n) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    return VECTOR3{static_cast<float>(i % side) * 400.0f, static_cast<float>(i / side) * 400.0f,
+                   2000.0f + static_cast<float>(i % 7) * 20.0f};
+}
+
+// Computer planes of both sides heading north, numbered as the session
+// would; all but the first two fixed guns of each go to its gunners.
 std::vector<std::unique_ptr<PLANES::PLANE>> Planes(int count) {
     FIXTURE& f = Fixture();
     std::vector<std::unique_ptr<PLANES::PLANE>> planes;
+    const VECTOR3 north{0.0f, 1.0f, 0.0f};
     for (int i = 0; i < count; ++i) {
         planes.push_back(
-            std::make_unique<PLANES::PLANE>(f.table, f.table.ByIndex(0)->record.typeId, false, false, 0));
-        const VECTOR3 point{static_cast<float>(i) * 100.0f, 0.0f, 2000.0f};
-        planes.back()->PlaceForStart(false, &point, nullptr);
+            std::make_unique<PLANES::PLANE>(f.table, f.table.ByIndex(0)->record.typeId, false, false, i % 2));
+        PLANES::PLANE& plane = *planes.back();
+        for (int g = 2; g < plane.Guns().FixedCount(); ++g) plane.Guns().FixedGun(g).triggerGroup = 0;
+        plane.Guns().Build();
+        plane.BuildGunners();
+        const VECTOR3 point = PlaceOf(i, count);
+        plane.PlaceForStart(false, &point, &north);
+        plane.SetNumber(i);
     }
     return planes;
 }
 
-void BM_PlaneStep(benchmark::State& state) {
-    std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(static_cast<int>(state.range(0)));
-    int steps = 0;
-    for (auto _ : state) {
-        // Re-placed every 500 steps so every run measures the same flight.
-        if (++steps % 500 == 0) {
-            state.PauseTiming();
-            planes = Planes(static_cast<int>(state.range(0)));
-            state.ResumeTiming();
-        }
-        for (auto& plane : planes) benchmark::DoNotOptimize(plane->Step());
+void Rearm(const std::vector<std::unique_ptr<PLANES::PLANE>>& planes) {
+    for (const auto& plane : planes) {
+        for (int g = 0; g < plane->Guns().FixedCount(); ++g) plane->Guns().FixedGun(g).ammo = 1000;
+        for (int g = 0; g < plane->Gunners().Count(); ++g) plane->Gunners().Gun(g).Element().ammo = 1000;
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_BareFlightModelStep(benchmark::State& state) {
+// One tick of the planes as the program runs it: every plane in the
+// world's order, then the state records due.
+void PlaneTick(FIXTURE& f) {
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) benchmark::DoNotOptimize(plane->Step());
+    for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes())
+        if (plane->IsStateSendDue(f.world.now))
+            plane->SendNetState(false, -1);
+    f.world.now += 20;
+}
+
+std::vector<std::unique_ptr<PLN_PHYS>> BareModels(int count) {
     FIXTURE& f = Fixture();
     std::vector<std::unique_ptr<PLN_PHYS>> models;
-    const double position[3] = {0.0, 2000.0, 0.0};
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < count; ++i) {
+        const VECTOR3 p = PlaceOf(i, count);
+        const double position[3] = {p.x, p.z, p.y};
         models.push_back(std::make_unique<PLN_PHYS>());
         models.back()->Setup(&f.table.ByIndex(0)->physData);
         models.back()->ConfigureOptions(3, nullptr, 1, 1);
         models.back()->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
     }
-    int steps = 0;
+    return models;
+}
+
+using CLOCK = std::chrono::steady_clock;
+
+double Seconds(CLOCK::time_point since) {
+    return std::chrono::duration<double>(CLOCK::now() - since).count();
+}
+
+void BM_PlaneTick(benchmark::State& state) {
+    FIXTURE& f = Fixture();
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PLANES::PLANE>> planes = Planes(n);
+    std::vector<std::unique_ptr<PLN_PHYS>> models = BareModels(n);
+    double peer = 0.0, ours = 0.0;
+    int ticks = 0;
+    f.network.states = 0;
     for (auto _ : state) {
-        if (++steps % 500 == 0)
-            for (auto& model : models) model->PlaceFlightModel(1, position, nullptr, nullptr, nullptr, false);
+        if (ticks++ % 100 == 0)
+            Rearm(planes);
+        CLOCK::time_point start = CLOCK::now();
+        PlaneTick(f);
+        const double tick = Seconds(start);
+        ours += tick;
+        state.SetIterationTime(tick);
+        start = CLOCK::now();
         for (auto& model : models) benchmark::DoNotOptimize(model->Step());
+        peer += Seconds(start);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    planes.clear();
+    const double count = static_cast<double>(state.iterations());
+    state.counters["peer_ms"] = 1e3 * peer / count;
+    state.counters["ratio"] = ours / peer;
+    state.counters["us_per_plane"] = 1e6 * ours / count / n;
+    state.counters["states_per_tick"] = static_cast<double>(f.network.states) / count;
+    state.SetLabel("peer: the bare flight-model step");
 }
 
 void BM_PlaneCheckState(benchmark::State& state) {
@@ -138,8 +216,13 @@ void BM_ModelMatrixWrites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_PlaneStep)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareFlightModelStep)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaneTick)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaneCheckState)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelMatrixWrites)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,169 @@
+// The gunners' target search through the air-target index: the grid finds
+// what a look at every plane in the world finds, ties going to the plane
+// listed first, through planes entering, moving (noted or not) and leaving,
+// at cell edges, box edges and places off the grid; an index put in the
+// grid's place is the one searched.
+
+#include <gtest/gtest.h>
+
+#include "plane_fixture.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "core/maths/random15.h"
+#include "planes/plane.h"
+#include "planes/plane_air_targets.h"
+#include "planes/plane_gunners.h"
+#include "planes/plane_world.h"
+#include "scene/objects/scene_object.h"
+
+namespace {
+
+using PLANES::PLANE;
+using PLANES::PLNGUNNER;
+
+class PlaneAirTargetsTest : public PLANES_TESTING::PLANE_FIXTURE {
+protected:
+    void TearDown() override {
+        planes_.clear();
+        PLANE_FIXTURE::TearDown();
+    }
+    PLANE& Add(int side, const VECTOR3& at) {
+        planes_.push_back(std::make_unique<PLANE>(table_, typeId_, false, false, side));
+        const VECTOR3 heading{0, 1, 0};
+        planes_.back()->PlaceForStart(false, &at, &heading);
+        return *planes_.back();
+    }
+    // The nearest flying plane of the other side (the fake world's
+    // hostility) in the box, found by looking at every plane in the
+    // world's order, the first of equals kept.
+    static PLANE* Everyone(const PLANES::PLNGUN& gun) {
+        const PLANE& own = gun.Plane();
+        const VECTOR3 c = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f});
+        PLANE* best = nullptr;
+        float bestDistance = 0.0f;
+        for (PLANE* other : PLANE::InWorldPlanes()) {
+            if (other == &own || other->flightState >= 3 || own.Side() == other->Side())
+                continue;
+            const VECTOR3 p = other->GetPosition();
+            const VECTOR3 d{p.x - c.x, p.y - c.y, p.z - c.z};
+            const float box = PLNGUNNER::kSearchBox;
+            if (std::fabs(d.x) > box || std::fabs(d.y) > box || std::fabs(d.z) > box)
+                continue;
+            const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (best == nullptr || distance < bestDistance)
+                best = other, bestDistance = distance;
+        }
+        return best;
+    }
+    // Every plane's search against the look at every plane; the number of
+    // searches that found a plane.
+    int ExpectSameTargets(const char* when) {
+        int found = 0;
+        for (const auto& plane : planes_) {
+            const PLANES::PLNGUN* gun = plane->Gunners().PilotGun();
+            if (gun == nullptr || !plane->InWorld())
+                continue;
+            const PLANE* target = PLNGUNNER::FindTarget(*gun);
+            EXPECT_EQ(target, Everyone(*gun))
+                << when << ", plane at " << plane->GetPosition().x << " " << plane->GetPosition().y;
+            found += target != nullptr ? 1 : 0;
+        }
+        return found;
+    }
+    static float Spread() { return static_cast<float>(Random15() % 4001) - 2000.0f; }
+
+    std::vector<std::unique_ptr<PLANE>> planes_;
+};
+
+TEST_F(PlaneAirTargetsTest, TheGridFindsWhatALookAtEveryPlaneFinds) {
+    SeedRandom15(21);
+    // A crowd of both sides, some on cell edges and on one another's box
+    // edges, one stack of three at one point (a tie), one very far out.
+    for (int i = 0; i < 40; ++i) Add(i % 2, VECTOR3{Spread(), Spread(), 2000.0f + Spread() * 0.2f});
+    for (const float x : {-1000.0f, 0.0f, 1000.0f, 1000.0f + PLNGUNNER::kSearchBox})
+        Add(x > 1500.0f ? 0 : 1, VECTOR3{x, 1000.0f, 2000.0f});
+    for (int i = 0; i < 3; ++i) Add(1, VECTOR3{150.0f, -350.0f, 2010.0f});
+    Add(1, VECTOR3{3.0e9f, 0.0f, 2000.0f});
+    Add(0, VECTOR3{3.0e9f, 50.0f, 2000.0f});
+    EXPECT_GT(ExpectSameTargets("placed"), 20);
+
+    // Moves told to the plane, moves straight into its model seen from
+    // the next tick on, planes leaving and coming back at the list's end.
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = 0; i < planes_.size(); i += 3)
+            planes_[i]->SetPosition(VECTOR3{Spread(), Spread(), 2000.0f});
+        ExpectSameTargets("moved by the plane, in the same tick");
+        for (std::size_t i = 1; i < planes_.size(); i += 5) {
+            MATRIX4& m = planes_[i]->Model()->localMatrix;
+            m.m[3][0] = Spread(), m.m[3][1] = Spread();
+        }
+        world_.now += 20;
+        ExpectSameTargets("moved in the model, at the next tick");
+        PLANE& leaving = *planes_[static_cast<std::size_t>(round * 7) % planes_.size()];
+        leaving.LeaveWorld();
+        ExpectSameTargets("one left");
+        const VECTOR3 back{Spread(), Spread(), 2000.0f}, heading{0, 1, 0};
+        leaving.PlaceForStart(false, &back, &heading);
+        ExpectSameTargets("back in the world");
+    }
+}
+
+TEST_F(PlaneAirTargetsTest, OfEquallyNearPlanesTheOneListedFirstIsFound) {
+    PLANE& gunner = Add(0, VECTOR3{0, 0, 2000});
+    PLANE& first = Add(1, VECTOR3{200, 300, 2000});
+    PLANE& second = Add(1, VECTOR3{200, 300, 2000});
+    const PLANES::PLNGUN& gun = *gunner.Gunners().PilotGun();
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &first);
+    // Leaving and coming back puts the first at the list's end.
+    first.LeaveWorld();
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &second);
+    const VECTOR3 at{200, 300, 2000}, heading{0, 1, 0};
+    first.PlaceForStart(false, &at, &heading);
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &second);
+    // Out of flight, a plane is no target.
+    second.flightState = 3;
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &first);
+}
+
+// A plane's move within its square across a gun's box edge counts at once,
+// in the tick it moved, for the next gunner of the same plane too.
+TEST_F(PlaneAirTargetsTest, AMoveAcrossTheBoxEdgeCountsAtOnce) {
+    PLANE& gunner = Add(0, VECTOR3{300, 0, 2000});
+    const PLANES::PLNGUN& gun = *gunner.Gunners().PilotGun();
+    const VECTOR3 c = gun.LocalPointToWorld(VECTOR3{0.0f, 100.0f, 0.0f});
+    const float edge = PLNGUNNER::kSearchBox;
+    PLANE& enemy = Add(1, VECTOR3{c.x, c.y + edge + 15.0f, c.z});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), nullptr);
+    enemy.SetPosition(VECTOR3{c.x, c.y + edge - 15.0f, c.z});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &enemy);
+    enemy.SetPosition(VECTOR3{c.x, c.y + edge + 15.0f, c.z});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), nullptr);
+    enemy.SetPosition(VECTOR3{c.x, c.y, c.z + edge - 5.0f});
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &enemy) << "heights too";
+}
+
+TEST_F(PlaneAirTargetsTest, AnIndexPutInTheGridsPlaceIsTheOneSearched) {
+    struct ONE_PLANE : PLANES::AIR_TARGET_INDEX {
+        void PlanesAround(const VECTOR3&, float, std::vector<PLANE*>& out) override { out = {answer}; }
+        PLANE* answer = nullptr;
+    } index;
+    PLANE& gunner = Add(0, VECTOR3{0, 0, 2000});
+    PLANE& near = Add(1, VECTOR3{0, 200, 2000});
+    PLANE& far = Add(1, VECTOR3{0, 600, 2000});
+    PLANE& outside = Add(1, VECTOR3{5000, 0, 2000});
+    const PLANES::PLNGUN& gun = *gunner.Gunners().PilotGun();
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &near);
+    PLANES::SetAirTargetIndex(&index);
+    index.answer = &far;
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &far);
+    index.answer = &outside;
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), nullptr) << "the box still holds";
+    PLANES::SetAirTargetIndex(nullptr);
+    EXPECT_EQ(PLNGUNNER::FindTarget(gun), &near);
+}
+
+}  // namespace
