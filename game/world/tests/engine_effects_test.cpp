@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "scene/objects/scene_object.h"
+#include "base/interfaces.h"
+#include "world/effect_makers.h"
 #include "world/engine_effects.h"
 #include "world/game_object.h"
 #include "world/interface_object.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-// Records the effects part's, the sound's and the film's calls.
-class RECORDING_EFFECTS : public EFFECT_SERVICES {
+// Records the effect makers', the sound's and the film's calls.
+class RECORDING_EFFECTS : public EFFECT_SERVICES, public EFFECT_MAKERS {
 public:
     bool showing = true;
     bool recording = true;
@@ -63,9 +65,13 @@ public:
 
 class EngineEffects : public testing::Test {
 protected:
-    void SetUp() override { EFFECT_SERVICES::SetCurrent(&effects); }
+    void SetUp() override {
+        EFFECT_SERVICES::SetCurrent(&effects);
+        GAME::Install<EFFECT_MAKERS>(effects);
+    }
     void TearDown() override {
         OXLIN_INTERFACE::StopAllEffects();
+        GAME::Remove<EFFECT_MAKERS>();
         EFFECT_SERVICES::SetCurrent(nullptr);
     }
     RECORDING_EFFECTS effects;
