@@ -71,6 +71,8 @@ public:
     virtual void SetHidden(int hidden) = 0;
     // Vertices handed to the renderer by the last Render.
     int LastVertexCount() const { return lastVertices_; }
+    // What it draws with; null without a renderer.
+    const STREAM_DRAWING* Drawing() const { return drawing_.get(); }
 
 protected:
     ABSTRACT_STREAM();
