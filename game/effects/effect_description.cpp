@@ -25,7 +25,8 @@ struct LINE {
 
 bool StartsWithNoCase(const char* text, const char* prefix) {
     for (; *prefix != 0; ++text, ++prefix)
-        if (std::tolower(static_cast<unsigned char>(*text)) != std::tolower(static_cast<unsigned char>(*prefix)))
+        if (std::tolower(static_cast<unsigned char>(*text)) !=
+            std::tolower(static_cast<unsigned char>(*prefix)))
             return false;
     return true;
 }
@@ -163,8 +164,9 @@ void READER::Read(VEX_PARTICLE_SYSTEM_PARAM& out) {
             Stream(out, header);
         else {
             GAME::SetErrorPlace(file_, header.number, __DATE__);
-            GAME::FatalError("Unknown string in VEX_PARTICLE_SYSTEM_PARAM::SetupReaderProcedure( %s ) (%s, line %d)",
-                             header.text, file_, header.number);
+            GAME::FatalError(
+                "Unknown string in VEX_PARTICLE_SYSTEM_PARAM::SetupReaderProcedure( %s ) (%s, line %d)",
+                header.text, file_, header.number);
         }
     }
     CheckReferences(out);
@@ -352,7 +354,8 @@ void ReadEffectFile(const char* fileName, VEX_PARTICLE_SYSTEM_PARAM& out) {
     GAME::TEXT_READER reader;
     std::vector<std::string> lines;
     if (reader.Open(fileName) != 0)
-        for (const char* line = reader.NextLine(); line != nullptr; line = reader.NextLine()) lines.emplace_back(line);
+        for (const char* line = reader.NextLine(); line != nullptr; line = reader.NextLine())
+            lines.emplace_back(line);
     ReadEffectLines(lines, fileName, out);
 }
 

@@ -27,7 +27,8 @@ std::vector<std::string> FileLines(const std::string& name) {
     GAME::TEXT_READER reader;
     std::vector<std::string> lines;
     if (reader.Open(name.c_str()) != 0)
-        for (const char* line = reader.NextLine(); line != nullptr; line = reader.NextLine()) lines.emplace_back(line);
+        for (const char* line = reader.NextLine(); line != nullptr; line = reader.NextLine())
+            lines.emplace_back(line);
     return lines;
 }
 

@@ -33,7 +33,8 @@ void StartEffectCommand(const CORE::STRING& text) {
         return;
     }
     // The scene's camera matrix has its z row along the view.
-    const VECTOR3 point{camera.m[3][0] + camera.m[2][0] * distance, camera.m[3][1] + camera.m[2][1] * distance,
+    const VECTOR3 point{camera.m[3][0] + camera.m[2][0] * distance,
+                        camera.m[3][1] + camera.m[2][1] * distance,
                         camera.m[3][2] + camera.m[2][2] * distance};
     DebugLogPrintf(nullptr, "start_effect: %d at (%.1f, %.1f, %.1f)\n", id, static_cast<double>(point.x),
                    static_cast<double>(point.y), static_cast<double>(point.z));

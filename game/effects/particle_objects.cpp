@@ -115,8 +115,8 @@ int VEX_PS_HOST_CONTROLLER::Process(OBJECT& owner) {
             r.hasEnd = d >= 0 ? 1 : 0;
             r.endTime = now + std::max(d, 0);
         }
-        const bool finished = system == nullptr || system->IsAlive() == 0 || (r.hasEnd != 0 && r.endTime - now < 0) ||
-                              r.lastTime - now > 0;
+        const bool finished = system == nullptr || system->IsAlive() == 0 ||
+                              (r.hasEnd != 0 && r.endTime - now < 0) || r.lastTime - now > 0;
         if (finished) {
             owner.RemoveChild(r.effect);
             records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -158,7 +158,8 @@ int SpawnParticleEffect(int effectId, OBJECT* parent, const VECTOR3& position, i
         if (controller->GetTypeId() == VEX_PS_HOST_CONTROLLER::kTypeId)
             host = static_cast<VEX_PS_HOST_CONTROLLER*>(controller);
     if (host == nullptr) {
-        CONTROLLER_LIST::NODE* node = parent->controllers.AddAttached(VEX_PS_HOST_CONTROLLER(), false, *parent);
+        CONTROLLER_LIST::NODE* node =
+            parent->controllers.AddAttached(VEX_PS_HOST_CONTROLLER(), false, *parent);
         if (node != nullptr)
             host = static_cast<VEX_PS_HOST_CONTROLLER*>(node->value);
     }

@@ -64,7 +64,8 @@ float BySize(int on, const float (&factors)[2], float s) {
 template <class STEP>
 int FindInterval(const std::vector<STEP>& steps, int index, float age) {
     for (int k = static_cast<int>(steps.size()) - 2; k > index; --k)
-        if (steps[static_cast<std::size_t>(k)].time <= age && age < steps[static_cast<std::size_t>(k + 1)].time)
+        if (steps[static_cast<std::size_t>(k)].time <= age &&
+            age < steps[static_cast<std::size_t>(k + 1)].time)
             return k;
     return -1;
 }
@@ -133,20 +134,24 @@ MATRIX4 MultiplyMatrices(const MATRIX4& a, const MATRIX4& b) {
 // ---- BOMB_EMITTER ----
 
 BOMB_EMITTER::BOMB_EMITTER(const EMITTER_PATTERN& pattern)
-    : local_(pattern.localCoordinates), wind_(pattern.affectedByWind), gravity_(pattern.gravityModifier),
+    : local_(pattern.localCoordinates),
+      wind_(pattern.affectedByWind),
+      gravity_(pattern.gravityModifier),
       keep_(1.0f - pattern.viscosity) {
     const float elevation = RandomBetween(pattern.dirAngle[0], pattern.dirAngle[1]);
     const float azimuth = RandomTurn();
     const float speed = RandomBetween(pattern.velocity[0], pattern.velocity[1]);
     const float ce = TableCos(elevation);
-    velocity_ = Scale(VECTOR3{ce * TableSin(azimuth), ce * TableCos(azimuth), TableSin(elevation)}, speed * 0.04f);
+    velocity_ =
+        Scale(VECTOR3{ce * TableSin(azimuth), ce * TableCos(azimuth), TableSin(elevation)}, speed * 0.04f);
 }
 
 void BOMB_EMITTER::Update(std::int32_t time, const VECTOR3& owner, const VECTOR3& windStep,
                           const VECTOR3& gravityStep) {
     if (local_ == 0) {
         if (first_ == 0)
-            position_ = Add(position_, VECTOR3{owner.x - lastOwner_.x, owner.y - lastOwner_.y, owner.z - lastOwner_.z});
+            position_ = Add(position_,
+                            VECTOR3{owner.x - lastOwner_.x, owner.y - lastOwner_.y, owner.z - lastOwner_.z});
         lastOwner_ = owner;
     }
     if (first_ != 0)
@@ -190,8 +195,8 @@ float PARTICLES_STREAM::SmokeScale() {
     const GAME_CONFIG& config = GameConfig();
     if (config.smokeLengthSteps <= 0)
         return 1.0f;
-    const float share = std::clamp(static_cast<float>(config.smokeLength) / static_cast<float>(config.smokeLengthSteps),
-                                   0.0f, 1.0f);
+    const float share = std::clamp(
+        static_cast<float>(config.smokeLength) / static_cast<float>(config.smokeLengthSteps), 0.0f, 1.0f);
     return 0.2f + 0.8f * share;
 }
 
@@ -260,7 +265,8 @@ void PARTICLES_STREAM::SetHidden(int hidden) {
 }
 
 void PARTICLES_STREAM::Update(std::int32_t time, const MATRIX4& moveAll, const MATRIX4& moveRotation,
-                              const VECTOR3& emitterPosition, const VECTOR3& windStep, const VECTOR3& gravityStep) {
+                              const VECTOR3& emitterPosition, const VECTOR3& windStep,
+                              const VECTOR3& gravityStep) {
     const bool firstUpdate = first_ != 0;
     if (firstUpdate) {
         lastStep_ = time;
@@ -292,7 +298,8 @@ void PARTICLES_STREAM::Update(std::int32_t time, const MATRIX4& moveAll, const M
                 particle.position = TransformPoint(particle.position, move);
             }
             if (n > 1)
-                offset = Scale(VECTOR3{moveAll.m[3][0], moveAll.m[3][1], moveAll.m[3][2]}, 1.0f / static_cast<float>(n));
+                offset = Scale(VECTOR3{moveAll.m[3][0], moveAll.m[3][1], moveAll.m[3][2]},
+                               1.0f / static_cast<float>(n));
         }
         const VECTOR3 gravity = Scale(gravityStep, 625.0f / (stepsPerSecond_ * stepsPerSecond_));
         const auto oneStep = [&] {
@@ -338,8 +345,9 @@ void PARTICLES_STREAM::StepParticles(const VECTOR3& wind, const VECTOR3& gravity
             continue;
         }
         if (wind_ != 0)
-            p.velocity = Add(wind, Scale(VECTOR3{p.velocity.x - wind.x, p.velocity.y - wind.y, p.velocity.z - wind.z},
-                                         p.keep));
+            p.velocity = Add(
+                wind,
+                Scale(VECTOR3{p.velocity.x - wind.x, p.velocity.y - wind.y, p.velocity.z - wind.z}, p.keep));
         else
             p.velocity = Scale(p.velocity, p.keep);
         p.velocity = Add(p.velocity, Scale(gravity, p.gravity));
@@ -399,7 +407,8 @@ void PARTICLES_STREAM::NewParticle(PARTICLE& p, const VECTOR3& at) {
     if (sizeCurve_ != 0) {
         p.sizeIndex = 0;
         p.sizeBoundary = sizeSteps_[1].time;
-        p.sizeIncrement = (sizeSteps_[1].factor - sizeSteps_[0].factor) * (p.baseSize / sizeSteps_[1].time) * p.ageStep;
+        p.sizeIncrement =
+            (sizeSteps_[1].factor - sizeSteps_[0].factor) * (p.baseSize / sizeSteps_[1].time) * p.ageStep;
     }
     const float azimuth = RandomTurn();
     const float elevation = RandomBetween(elevation_[0], elevation_[1]);
@@ -446,8 +455,12 @@ void PARTICLES_STREAM::Render(const VECTOR3& up, const VECTOR3& right) {
         const VECTOR3 h = Scale(Add(Scale(right, c), Scale(up, -s)), z);
         const std::uint32_t colour = PackColour(p.colour);
         const auto put = [&](float hx, float vx, float u, float w) {
-            out[at++] = RENDER::VERTEX2D{p.position.x + hx * h.x + vx * v.x, p.position.y + hx * h.y + vx * v.y,
-                                         p.position.z + hx * h.z + vx * v.z, colour, u, w};
+            out[at++] = RENDER::VERTEX2D{p.position.x + hx * h.x + vx * v.x,
+                                         p.position.y + hx * h.y + vx * v.y,
+                                         p.position.z + hx * h.z + vx * v.z,
+                                         colour,
+                                         u,
+                                         w};
         };
         put(1, 1, 1, 1);
         put(-1, 1, 0, 1);
@@ -494,8 +507,8 @@ std::int32_t SHOCKWAVE_STREAM::GetDuration() const {
     return Ms(life_ + startDelay_);
 }
 
-void SHOCKWAVE_STREAM::Update(std::int32_t time, const MATRIX4& moveAll, const MATRIX4&, const VECTOR3& emitterPosition,
-                              const VECTOR3&, const VECTOR3&) {
+void SHOCKWAVE_STREAM::Update(std::int32_t time, const MATRIX4& moveAll, const MATRIX4&,
+                              const VECTOR3& emitterPosition, const VECTOR3&, const VECTOR3&) {
     const bool firstUpdate = first_ != 0;
     if (firstUpdate) {
         lastStep_ = time;
@@ -548,15 +561,20 @@ void SHOCKWAVE_STREAM::Render(const VECTOR3&, const VECTOR3&) {
     if (active_ == 0 || !drawing_ || !drawing_->Usable())
         return;
     const std::vector<SHOCKWAVE_VERTEX>& mesh = ShockWaveMesh();
-    const std::size_t count = std::min<std::size_t>(mesh.size(), static_cast<std::size_t>(drawing_->buffer->GetCapacity()));
+    const std::size_t count =
+        std::min<std::size_t>(mesh.size(), static_cast<std::size_t>(drawing_->buffer->GetCapacity()));
     std::vector<RENDER::VERTEX2D>& out = drawing_->scratch;
     if (out.size() != count)
         out.resize(count);
     const std::uint32_t colour = PackColour(colour_);
     for (std::size_t i = 0; i < count; ++i) {
         const SHOCKWAVE_VERTEX& m = mesh[i];
-        out[i] = RENDER::VERTEX2D{centre_.x + radius_ * m.x, centre_.y + radius_ * m.y, centre_.z + radius_ * m.z,
-                                  colour, m.u, m.v};
+        out[i] = RENDER::VERTEX2D{centre_.x + radius_ * m.x,
+                                  centre_.y + radius_ * m.y,
+                                  centre_.z + radius_ * m.z,
+                                  colour,
+                                  m.u,
+                                  m.v};
     }
     Draw(static_cast<int>(count));
 }

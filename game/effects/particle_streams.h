@@ -65,7 +65,8 @@ public:
     virtual std::int32_t GetDuration() const = 0;
     virtual int GetEmitterIndex() const = 0;
     virtual void Update(std::int32_t time, const MATRIX4& moveAll, const MATRIX4& moveRotation,
-                        const VECTOR3& emitterPosition, const VECTOR3& windStep, const VECTOR3& gravityStep) = 0;
+                        const VECTOR3& emitterPosition, const VECTOR3& windStep,
+                        const VECTOR3& gravityStep) = 0;
     virtual void Render(const VECTOR3& cameraUp, const VECTOR3& cameraRight) = 0;
     virtual void SetGenerating(int on) = 0;
     virtual void SetHidden(int hidden) = 0;

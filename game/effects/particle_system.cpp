@@ -38,7 +38,8 @@ PARTICLE_SYSTEM_INSTANCE::PARTICLE_SYSTEM_INSTANCE(const VEX_PARTICLE_SYSTEM_PAR
     // that names a missing record gets a static emitter or no stream.
     for (const EMITTER& emitter : d.emitters) {
         const std::size_t pattern = static_cast<std::size_t>(emitter.pattern - 1);
-        if (emitter.pattern >= 1 && pattern < d.emitterPatterns.size() && d.emitterPatterns[pattern].type == 1)
+        if (emitter.pattern >= 1 && pattern < d.emitterPatterns.size() &&
+            d.emitterPatterns[pattern].type == 1)
             emitters_.push_back(std::make_shared<BOMB_EMITTER>(d.emitterPatterns[pattern]));
         else
             emitters_.push_back(std::make_shared<STATIC_EMITTER>());

@@ -86,7 +86,11 @@ bool EmissionRotation(const VECTOR3& direction, MATRIX4& out) {
 // ---- SMOKE_SOURCE ----
 
 SMOKE_SOURCE::SMOKE_SOURCE(GAME_SMOKE_SOURCES& maker, OBJECT* model, int kind, const VECTOR3& point)
-    : maker_(maker), model_(model), kind_(kind), cell_(std::make_shared<SMOKE_CELL>()), localPosition_(point) {
+    : maker_(maker),
+      model_(model),
+      kind_(kind),
+      cell_(std::make_shared<SMOKE_CELL>()),
+      localPosition_(point) {
     cell_->source = this;
     OBJECT* object = CreateParticleSystemObject(SmokeEffectId(kind), kSmokeParameter);
     if (object != nullptr) {
@@ -260,8 +264,9 @@ void GAME_SMOKE_SOURCES::DropAllObjects() {
 }
 
 int GAME_SMOKE_SOURCES::Live() const {
-    return static_cast<int>(std::count_if(sources_.begin(), sources_.end(),
-                                          [](const std::unique_ptr<SMOKE_SOURCE>& s) { return !s->Released(); }));
+    return static_cast<int>(
+        std::count_if(sources_.begin(), sources_.end(),
+                      [](const std::unique_ptr<SMOKE_SOURCE>& s) { return !s->Released(); }));
 }
 
 }  // namespace EFFECTS

@@ -56,7 +56,8 @@ int Channel(float value) {
 bool IsDataTreeName(const std::string& name) {
     bool refused = name.empty() || name[0] == '/' || name[0] == '\\' || name[0] == '!' ||
                    (name.size() >= 2 && name[1] == ':');
-    for (std::size_t at = name.find(".."); !refused && at != std::string::npos; at = name.find("..", at + 1)) {
+    for (std::size_t at = name.find(".."); !refused && at != std::string::npos;
+         at = name.find("..", at + 1)) {
         const bool startsPart = at == 0 || name[at - 1] == '/' || name[at - 1] == '\\';
         const bool endsPart = at + 2 == name.size() || name[at + 2] == '/' || name[at + 2] == '\\';
         refused = startsPart && endsPart;

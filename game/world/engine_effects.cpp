@@ -5,8 +5,8 @@
 #include <list>
 #include <memory>
 
-#include "base/packed_positions.h"
 #include "base/interfaces.h"
+#include "base/packed_positions.h"
 #include "scene/objects/scene_object.h"
 #include "world/effect_makers.h"
 #include "world/interface_object.h"
@@ -49,7 +49,8 @@ bool Showing() {
 class FINISHED_LISTENER : public OBJECT_CONTROLLER::LISTENER {
 public:
     void OnControllerDetached(OBJECT_CONTROLLER*, OBJECT& owner) override {
-        Running().remove_if([&owner](const std::unique_ptr<OXLIN_INTERFACE>& e) { return e->Object() == &owner; });
+        Running().remove_if(
+            [&owner](const std::unique_ptr<OXLIN_INTERFACE>& e) { return e->Object() == &owner; });
     }
 };
 
@@ -97,7 +98,8 @@ void OXLIN_INTERFACE::Make(int type, const VECTOR3& point, int parameter, int so
     if (!Showing())
         return;
     EFFECT_MAKERS& makers = *CurrentEffectMakers();
-    OBJECT* object = type >= 1 && type <= 3 ? makers.MakeSprite(type) : makers.MakeParticleSystem(type, parameter);
+    OBJECT* object =
+        type >= 1 && type <= 3 ? makers.MakeSprite(type) : makers.MakeParticleSystem(type, parameter);
     if (object != nullptr) {
         if (type == 4 || type == 5)
             makers.AddPointLight(*object);

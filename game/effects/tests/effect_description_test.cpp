@@ -14,7 +14,8 @@ using EFFECTS_TESTING::Read;
 
 TEST(EffectDescription, PatternsNumberedOneAndThreeLeaveTheSecondWithTheDefaults) {
     VEX_PARTICLE_SYSTEM_PARAM d;
-    ASSERT_EQ(Read("[Stream pattern]\nNumber 1\nBirthRate 7\n[Stream pattern]\nNumber 3\nBirthRate 9\n", d), "");
+    ASSERT_EQ(Read("[Stream pattern]\nNumber 1\nBirthRate 7\n[Stream pattern]\nNumber 3\nBirthRate 9\n", d),
+              "");
     ASSERT_EQ(d.streamPatterns.size(), 3u);
     EXPECT_EQ(d.streamPatterns[0].birthRate, 7.0f);
     EXPECT_EQ(d.streamPatterns[2].birthRate, 9.0f);
@@ -85,18 +86,21 @@ TEST(EffectDescription, FaultsEndTheReaderNamingFileAndLine) {
          "EmitterPatternReader: Wrong string 'AffectedByWind Y' (fixture.txt, line 3)"},
         {"unknown emitter key", "[Emitter]\nNumber 1\nPattern 1\n",
          "EmitterReader: Wrong string 'Pattern 1' (fixture.txt, line 3)"},
-        {"unknown stream key", "[Stream]\nEmiter 1\n", "StreamReader: Wrong string 'Emiter 1' (fixture.txt, line 2)"},
+        {"unknown stream key", "[Stream]\nEmiter 1\n",
+         "StreamReader: Wrong string 'Emiter 1' (fixture.txt, line 2)"},
         {"four colour values", "[Stream pattern]\nNumber 1\nDiffuseSteps {0 1 1 1}\n",
          "StreamPatternReader: Wrong string 'DiffuseSteps {0 1 1 1}' (fixture.txt, line 3)"},
         {"unknown type", "[Stream pattern]\nNumber 1\nStreamType SPARKS\n",
          "StreamPatternReader: Wrong string 'StreamType SPARKS' (fixture.txt, line 3)"},
         {"unknown header", "[Streams]\n",
-         "Unknown string in VEX_PARTICLE_SYSTEM_PARAM::SetupReaderProcedure( [Streams] ) (fixture.txt, line 1)"},
+         "Unknown string in VEX_PARTICLE_SYSTEM_PARAM::SetupReaderProcedure( [Streams] ) (fixture.txt, line "
+         "1)"},
         {"text before a header", "Number 1\n",
          "VEX_PARTICLE_SYSTEM_PARAM: Wrong string 'Number 1' (fixture.txt, line 1)"},
         {"no number", "\n[Stream pattern]\nBirthRate 1\n",
          "[Stream pattern] without a Number from 1 to 255 (fixture.txt, line 2)"},
-        {"number 0", "[Emitter]\nNumber 0\n", "[Emitter] without a Number from 1 to 255 (fixture.txt, line 1)"},
+        {"number 0", "[Emitter]\nNumber 0\n",
+         "[Emitter] without a Number from 1 to 255 (fixture.txt, line 1)"},
         {"number past the limit", "[Emitter pattern]\nNumber 100000\n",
          "[Emitter pattern] without a Number from 1 to 255 (fixture.txt, line 1)"},
         {"missing emitter pattern", "[Emitter]\nNumber 1\nEmitterPattern 2\n",

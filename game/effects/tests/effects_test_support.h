@@ -87,7 +87,8 @@ private:
 // One local particle stream of the given extra stream-pattern lines over
 // defaults: life 1, birth rate 25, generation period 1, size 1, white.
 inline std::string OneStream(const std::string& extra, const char* type = "PARTICLES") {
-    return std::string("[Emitter pattern]\nNumber 1\nEmitterType STATIC\n[Emitter]\nNumber 1\nEmitterPattern 1\n") +
+    return std::string(
+               "[Emitter pattern]\nNumber 1\nEmitterType STATIC\n[Emitter]\nNumber 1\nEmitterPattern 1\n") +
            "[Stream pattern]\nNumber 1\nStreamType " + type +
            "\nBeginGenerate 0 0\nGenerationPeriod 1\nBirthRate 25\nInstantGeneration NO\nVelocity  0 0\n"
            "ParticleLife 1 1\nSizeOriginal 1 1\nSizeModifier {0 1}\nDiffuseSteps {0 1 1 1 1}\n"

@@ -44,7 +44,8 @@ TEST(ParticleStreams, LocalStreamsStepEvery40MsWorldStreamsByTheirBirthRate) {
         int step;
     } cases[] = {{60, 1, 40}, {60, 0, 10}, {30, 0, 20}, {25, 0, 40}, {25.5f, 0, 20}, {50.5f, 0, 10}};
     for (const auto& c : cases)
-        EXPECT_EQ(PARTICLES_STREAM(Pattern(c.rate, c.local), 0, 0).Step(), c.step) << c.rate << " " << c.local;
+        EXPECT_EQ(PARTICLES_STREAM(Pattern(c.rate, c.local), 0, 0).Step(), c.step)
+            << c.rate << " " << c.local;
 }
 
 TEST(ParticleStreams, TheRingHoldsWhatTheLifeOrThePeriodAllows) {
@@ -133,11 +134,11 @@ TEST(ParticleStreams, SizeGrowsByTheCurveAndStopsPastItsLastStep) {
 TEST(ParticleStreams, AParticleAtAgeOneLivesThatStepAndDiesAtTheNext) {
     STREAM_PATTERN p = Pattern(25, 1);
     p.particleLife[0] = p.particleLife[1] = 0.08f;  // two steps
-    p.generationPeriod = 0.02f;  // one emission
+    p.generationPeriod = 0.02f;                     // one emission
     PARTICLES_STREAM s(p, 0, 0);
     Update(s, 0);
-    Update(s, 40);  // born
-    Update(s, 80);  // age 0.5
+    Update(s, 40);   // born
+    Update(s, 80);   // age 0.5
     Update(s, 120);  // age 1.0
     EXPECT_EQ(s.Count(), 1);
     Update(s, 160);
@@ -159,9 +160,11 @@ TEST(ParticleStreams, DurationsOfStreamsAndSystems) {
     EXPECT_EQ(wave.IsAlive(), 0);
 
     EFFECTS::VEX_PARTICLE_SYSTEM_PARAM d;
-    ASSERT_EQ(EFFECTS_TESTING::Read(EFFECTS_TESTING::OneStream("") + "[Stream pattern]\nNumber 2\nStreamType PARTICLES\n"
-                                    "InstantGeneration YES\nParticleLife 1 1\n[Stream]\nEmitter 1\nStreamPattern 2\n",
-                                    d),
+    ASSERT_EQ(EFFECTS_TESTING::Read(
+                  EFFECTS_TESTING::OneStream("") +
+                      "[Stream pattern]\nNumber 2\nStreamType PARTICLES\n"
+                      "InstantGeneration YES\nParticleLife 1 1\n[Stream]\nEmitter 1\nStreamPattern 2\n",
+                  d),
               "");
     EXPECT_EQ(EFFECTS::PARTICLE_SYSTEM_INSTANCE(d, 0).GetDuration(), -1);
     d.streams.pop_back();

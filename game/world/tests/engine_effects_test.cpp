@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/objects/scene_object.h"
 #include "base/interfaces.h"
+#include "scene/objects/scene_object.h"
 #include "world/effect_makers.h"
 #include "world/engine_effects.h"
 #include "world/game_object.h"
