@@ -43,7 +43,9 @@ std::string Bmp(const std::function<RGB(double, double)>& colour) {
     PutLE(out, 2835, 4);
     PutLE(out, 0, 4);
     PutLE(out, 0, 4);
-    const auto byte = [](double v) { return static_cast<char>(std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255)); };
+    const auto byte = [](double v) {
+        return static_cast<char>(std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255));
+    };
     for (int row = kSize - 1; row >= 0; --row)
         for (int x = 0; x < kSize; ++x) {
             const RGB c = colour((x + 0.5) / kSize, (row + 0.5) / kSize);
@@ -85,7 +87,11 @@ std::vector<PICTURE> Pictures() {
     const PAINT white = [](double, double) { return RGB{1, 1, 1}; };
     return {
         {"spot", white, [](double x, double y) { return Soft(Radius(x, y)); }},
-        {"puff", [](double x, double y) { const double s = 0.85 + 0.15 * Speckle(x, y); return RGB{s, s, s}; },
+        {"puff",
+         [](double x, double y) {
+             const double s = 0.85 + 0.15 * Speckle(x, y);
+             return RGB{s, s, s};
+         },
          [](double x, double y) { return Soft(Radius(x, y)) * (0.7 + 0.3 * Speckle(y, x)); }},
         {"flame",
          [](double x, double y) {
@@ -93,13 +99,20 @@ std::vector<PICTURE> Pictures() {
              return RGB{1.0, 0.95 - 0.5 * r, 0.6 - 0.6 * std::min(1.0, r * 1.5)};
          },
          [](double x, double y) { return std::sqrt(Soft(Radius(x, y))); }},
-        {"spark", [](double, double) { return RGB{1, 0.95, 0.8}; },
+        {"spark",
+         [](double, double) {
+             return RGB{1, 0.95, 0.8};
+         },
          [](double x, double y) {
              const double r = Radius(x, y);
-             const double cross = std::max(0.0, 1.0 - 12.0 * std::min(std::fabs(x - 0.5), std::fabs(y - 0.5)));
+             const double cross =
+                 std::max(0.0, 1.0 - 12.0 * std::min(std::fabs(x - 0.5), std::fabs(y - 0.5)));
              return std::min(1.0, Soft(r * 1.8) + cross * Soft(r));
          }},
-        {"spray", [](double, double) { return RGB{0.92, 0.96, 1.0}; },
+        {"spray",
+         [](double, double) {
+             return RGB{0.92, 0.96, 1.0};
+         },
          [](double x, double y) { return Soft(Radius(x, y)) * (Speckle(x, y) > 0.35 ? 1.0 : 0.4); }},
         {"ring", white, [](double, double y) { return std::sin(kPi * y); }},
     };
@@ -115,7 +128,8 @@ std::vector<std::string> ShockWaveLines() {
         const double r = outer ? 1.0 : kInnerRadius;
         std::snprintf(text, sizeof text, "%.6f %.6f 0", r * std::cos(a), r * std::sin(a));
         lines.emplace_back(text);
-        std::snprintf(text, sizeof text, "%.6f %d", static_cast<double>(segment) / kShockWaveSegments, outer ? 1 : 0);
+        std::snprintf(text, sizeof text, "%.6f %d", static_cast<double>(segment) / kShockWaveSegments,
+                      outer ? 1 : 0);
         lines.emplace_back(text);
     };
     for (int s = 0; s < kShockWaveSegments; ++s) {
@@ -126,7 +140,8 @@ std::vector<std::string> ShockWaveLines() {
 }
 
 std::pair<std::string, std::string> ShockWaveFile() {
-    return {std::string(kFolder) + "ShockWave.txt", GAMEDATA::Scrambled(GAMEDATA::PlainLines(ShockWaveLines()))};
+    return {std::string(kFolder) + "ShockWave.txt",
+            GAMEDATA::Scrambled(GAMEDATA::PlainLines(ShockWaveLines()))};
 }
 
 std::vector<std::pair<std::string, std::string>> MakeEffectPictures() {
