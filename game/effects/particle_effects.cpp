@@ -87,7 +87,7 @@ PARTICLE_EFFECTS& ProgramEffects() {
     return effects;
 }
 
-void StartEffects(GAME_CLOCK clock) {
+void StartEffects(EFFECT_CLOCK clock) {
     SetEffectClock(clock);
     GAME::Install<EFFECT_MAKERS>(ProgramEffects());
     GAME::Install<SMOKE_SOURCES>(ProgramEffects().SmokeSources());

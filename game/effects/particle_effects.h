@@ -8,6 +8,7 @@
 // "start_effect" ("<id> [<distance>]": the effect that far ahead of the
 // view camera, 100 by default).
 
+#include "effects/particle_system.h"
 #include "effects/smoke_sources.h"
 #include "world/effect_makers.h"
 
@@ -31,8 +32,7 @@ private:
 
 // Installs EFFECT_MAKERS and SMOKE_SOURCES, the game clock of the effects
 // (the film's while one plays) and the console command; Stop takes them back.
-using GAME_CLOCK = unsigned (*)();
-void StartEffects(GAME_CLOCK clock);
+void StartEffects(EFFECT_CLOCK clock);
 void StopEffects();
 PARTICLE_EFFECTS& ProgramEffects();
 

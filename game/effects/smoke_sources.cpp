@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/base/debug_log.h"
 #include "effects/effect_table.h"
 #include "effects/particle_objects.h"
 #include "scene/objects/scene_object.h"
@@ -244,6 +245,9 @@ SMOKE_INTERFACE* GAME_SMOKE_SOURCES::AddSmoke(OBJECT* model, int kind, const VEC
     if (SmokeEffectId(kind) < 0 || !ParticleEffectsLoaded())
         return nullptr;
     std::erase_if(sources_, [](const std::unique_ptr<SMOKE_SOURCE>& s) { return s->Released(); });
+    DebugLogPrintf(nullptr, "Smoke source: kind %d at (%.1f, %.1f, %.1f)%s\n", kind,
+                   static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z),
+                   model != nullptr ? " on its model" : "");
     sources_.push_back(std::make_unique<SMOKE_SOURCE>(*this, model, kind, point));
     return sources_.back().get();
 }

@@ -14,7 +14,8 @@ namespace {
 
 TEST(EffectTable, HoldsEachIdFrom4To75OnceWithPlainNamesFor22_43_44) {
     std::set<int> ids;
-    for (const EFFECTS::EFFECT_ROW& row : EFFECTS::EffectTable()) EXPECT_TRUE(ids.insert(row.id).second) << row.id;
+    for (const EFFECTS::EFFECT_ROW& row : EFFECTS::EffectTable())
+        EXPECT_TRUE(ids.insert(row.id).second) << row.id;
     EXPECT_EQ(ids.size(), 72u);
     EXPECT_EQ(*ids.begin(), 4);
     EXPECT_EQ(*ids.rbegin(), 75);
@@ -29,8 +30,8 @@ TEST(EffectTable, HoldsEachIdFrom4To75OnceWithPlainNamesFor22_43_44) {
 }
 
 TEST(ShockWaveMesh, ReadsItsTrianglesAndRefusesCountsTheLinesDoNotHold) {
-    const std::vector<std::string> two = {"Ring 2", "0 0 0", "0 0", "1 0 0", "1 0", "1 1 0", "1 1",
-                                          "0 0 0", "0 0", "1 1 0", "1 1", "0 1 0.5", "0 1"};
+    const std::vector<std::string> two = {"Ring 2", "0 0 0", "0 0",   "1 0 0", "1 0",     "1 1 0", "1 1",
+                                          "0 0 0",  "0 0",   "1 1 0", "1 1",   "0 1 0.5", "0 1"};
     const std::vector<EFFECTS::SHOCKWAVE_VERTEX> mesh = EFFECTS::ReadShockWaveLines(two);
     ASSERT_EQ(mesh.size(), 6u);
     EXPECT_EQ(mesh[5].z, 0.5f);
