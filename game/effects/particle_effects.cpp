@@ -1,6 +1,8 @@
 #include "effects/particle_effects.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "base/interfaces.h"
 #include "console/language/console_registry.h"
@@ -19,19 +21,30 @@ namespace {
 
 constexpr float kDefaultDistance = 100.0f;
 
-void StartEffectCommand(const CORE::STRING& text) {
-    int id = 0;
-    float distance = kDefaultDistance;
-    if (!ParseStartEffect(text.c_str(), id, distance)) {
-        DebugLogPrintf(nullptr, "start_effect: '%s' is not \"<id> [<distance>]\"\n", text.c_str());
-        return;
-    }
-    MATRIX4 camera = MATRIX4::Identity;
+struct REQUEST {
+    int id;
+    float distance;
+};
+
+// Requests made before a world shows effects, started with its first frame.
+std::vector<REQUEST>& Pending() {
+    static std::vector<REQUEST> pending;
+    return pending;
+}
+
+// A world shows effects and its view camera has been placed (a camera
+// still at the identity has not drawn a frame yet).
+bool CanStart() {
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
-    if (world == nullptr || !world->GetCameraMatrix(camera)) {
-        DebugLogPrintf(nullptr, "start_effect: no world\n");
-        return;
-    }
+    MATRIX4 camera = MATRIX4::Identity;
+    if (world == nullptr || !ProgramEffects().Showing() || !world->GetCameraMatrix(camera))
+        return false;
+    return std::memcmp(&camera, &MATRIX4::Identity, sizeof camera) != 0;
+}
+
+void Start(int id, float distance) {
+    MATRIX4 camera = MATRIX4::Identity;
+    TERRAIN_WORLD::TRN_WORLD::Current()->GetCameraMatrix(camera);
     // The scene's camera matrix has its z row along the view.
     const VECTOR3 point{camera.m[3][0] + camera.m[2][0] * distance,
                         camera.m[3][1] + camera.m[2][1] * distance,
@@ -39,6 +52,21 @@ void StartEffectCommand(const CORE::STRING& text) {
     DebugLogPrintf(nullptr, "start_effect: %d at (%.1f, %.1f, %.1f)\n", id, static_cast<double>(point.x),
                    static_cast<double>(point.y), static_cast<double>(point.z));
     OXLIN_INTERFACE::StartEffect(id, point, -1);
+}
+
+void StartEffectCommand(const CORE::STRING& text) {
+    int id = 0;
+    float distance = kDefaultDistance;
+    if (!ParseStartEffect(text.c_str(), id, distance)) {
+        DebugLogPrintf(nullptr, "start_effect: '%s' is not \"<id> [<distance>]\"\n", text.c_str());
+        return;
+    }
+    if (CanStart()) {
+        Start(id, distance);
+        return;
+    }
+    DebugLogPrintf(nullptr, "start_effect: %d waits for the world\n", id);
+    Pending().push_back(REQUEST{id, distance});
 }
 
 }  // namespace
@@ -80,6 +108,11 @@ void PARTICLE_EFFECTS::WorldUnloading() {
 
 void PARTICLE_EFFECTS::SceneChangesApplied() {
     smoke_.DeleteReleasedSmokeObjects();
+    if (!Pending().empty() && CanStart()) {
+        const std::vector<REQUEST> requests = std::move(Pending());
+        Pending().clear();
+        for (const REQUEST& r : requests) Start(r.id, r.distance);
+    }
 }
 
 PARTICLE_EFFECTS& ProgramEffects() {
@@ -97,6 +130,7 @@ void StartEffects(EFFECT_CLOCK clock) {
 
 void StopEffects() {
     CONSOLE::UnregisterVariables("start_effect");
+    Pending().clear();
     GAME::Remove<SMOKE_SOURCES>();
     GAME::Remove<EFFECT_MAKERS>();
     ProgramEffects().SmokeSources().DropAllObjects();

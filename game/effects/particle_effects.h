@@ -6,7 +6,8 @@
 // with the terrain world and drops it at unload. The shell starts and stops
 // it in its start order; starting registers the console command
 // "start_effect" ("<id> [<distance>]": the effect that far ahead of the
-// view camera, 100 by default).
+// view camera, 100 by default; asked before a world shows effects, it
+// starts with the world's first frame).
 
 #include "effects/particle_system.h"
 #include "effects/smoke_sources.h"
