@@ -29,9 +29,10 @@ const float* SineTable() {
 }
 
 int SineIndex(float angle) {
-    double turns = static_cast<double>(angle) / 6.283185307179586;
-    turns -= std::floor(turns);
-    return static_cast<int>(turns * kSineEntries) & (kSineEntries - 1);
+    const float entries = angle * (static_cast<float>(kSineEntries) / kTwoPi);
+    if (!(std::fabs(entries) < 1.0e9f))
+        return 0;
+    return static_cast<int>(static_cast<long long>(std::floor(entries)) & (kSineEntries - 1));
 }
 
 float RandomTurn() {

@@ -47,8 +47,8 @@ TEXTURE_ANIMATION* Texture(const std::string& colour, const std::string& alpha) 
 }
 
 int Channel(float value) {
-    const long rounded = std::lround(value * 255.0f);
-    return static_cast<int>(rounded < 0 ? 0 : rounded > 255 ? 255 : rounded);
+    const float scaled = value * 255.0f + 0.5f;
+    return scaled <= 0.0f ? 0 : scaled >= 255.0f ? 255 : static_cast<int>(scaled);
 }
 
 }  // namespace
