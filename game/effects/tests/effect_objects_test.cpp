@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "effects/effect_table.h"
+#include "effects/particle_effects.h"
 #include "effects/particle_objects.h"
 #include "effects/smoke_sources.h"
 #include "effects/stream_drawing.h"
@@ -310,6 +311,35 @@ TEST_F(SmokeSources, HidingAWorldSmokeEmptiesItsStreamsAndHidesItsObject) {
     source->SetVisible(0);
     EXPECT_FALSE(object->IsHidden());
     source->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// The world's load and unload through the program's effect makers: the
+// table comes and goes with the world, and smoke objects go with it while
+// their sources stay with their owners.
+TEST_F(EffectObjects, TheTableAndTheSmokeObjectsLiveAsLongAsTheWorld) {
+    EFFECTS::PARTICLE_EFFECTS effects;
+    EXPECT_FALSE(effects.Showing());
+    effects.WorldLoaded();
+    EXPECT_TRUE(effects.Showing());
+    OBJECT_HOLDER made(effects.MakeParticleSystem(18, 0));
+    EXPECT_NE(made, nullptr);
+    auto* source =
+        static_cast<EFFECTS::SMOKE_SOURCE*>(effects.SmokeSources().AddSmoke(nullptr, 3, VECTOR3{0, 0, 0}));
+    ASSERT_NE(source, nullptr);
+    source->AddToScene();
+    EXPECT_EQ(world.listed.size(), 1u);
+    effects.WorldUnloading();
+    EXPECT_TRUE(world.listed.empty());
+    EXPECT_EQ(source->Object(), nullptr);
+    EXPECT_EQ(source->IsActive(), 0);
+    EXPECT_FALSE(effects.Showing());
+    source->RemoveFromScene();
+    source->Release();  // the owner's release after the world went
+    EXPECT_EQ(effects.SmokeSources().Live(), 0);
 }
 
 }  // namespace
