@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         SEEDS::WriteCollisionFileSeeds();
         SEEDS::WriteWorldTableSeeds();
         SEEDS::WriteHelpPageSeeds();
+        SEEDS::WriteEffectDescriptionSeeds();
         SEEDS::WriteMapCoordSeeds();
         SEEDS::WriteWorldfxKeywordSeeds();
         SEEDS::WriteWindowsFontSeeds();

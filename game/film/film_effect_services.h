@@ -2,8 +2,9 @@
 
 // The effects' and guns' way into the film being recorded: the effect
 // requests' records and the guns' fire and stop records go to the one
-// recorder while it records and has not failed. The effects are not drawn
-// nor heard through it (no effect models or sounds of their own yet). A
+// recorder while it records and has not failed. The effects are made
+// elsewhere (EFFECT_MAKERS) and not heard through it (no sounds of their
+// own yet). A
 // hit on an object the film holds is recorded by the object's kind and film
 // number, which HitTarget finds (none here: the program's own finds them).
 
@@ -14,18 +15,12 @@ namespace FILM {
 
 class FILM_EFFECT_SERVICES : public EFFECT_SERVICES {
 public:
-    bool Showing() override { return false; }
     bool Recording() override;
     // A record of the wrong length for its opcode is not written.
     void RecordFilm(const std::vector<std::uint8_t>& record) override;
-    OBJECT* MakeSprite(int) override { return nullptr; }
-    OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
-    void AddPointLight(OBJECT&) override {}
-    void AddGroundLight(OBJECT&, const VECTOR3&, float, int) override {}
     void PlayStaticSound(int, const VECTOR3&) override {}
     void PlayOwnerSound(INTERFACE_OBJECT&, int, const VECTOR3&, int) override {}
     bool HasSoundOwner(INTERFACE_OBJECT&) override { return false; }
-    void PutHitEffect(OBJECT&, int) override {}
     int RandomValue() override { return 0; }
     bool IsPlayerPlane(INTERFACE_OBJECT&) override { return false; }
     bool OutsideView() override { return true; }

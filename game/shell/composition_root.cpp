@@ -15,6 +15,7 @@
 #include "base/events/game_clock.h"
 #include "base/interfaces.h"
 #include "cockpit/bomb_sight.h"
+#include "cockpit/film_or_live.h"
 #include "cockpit/game_flight_views.h"
 #include "cockpit/score_queue.h"
 #include "cockpit/unit_missions.h"
@@ -25,6 +26,7 @@
 #include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_toolkit.h"
 #include "dialogs/game_toolkit_host.h"
+#include "effects/particle_effects.h"
 #include "files/game_texts.h"
 #include "film/film_effect_services.h"
 #include "film/film_host.h"
@@ -1032,7 +1034,6 @@ struct PARTS {
     SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
     SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
-    SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
     SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
     SHELL::PROGRAM_WRECK_WORLD wreckWorld;
     SHELL::PROGRAM_GROUP_TASKS groupTasks;
@@ -1371,7 +1372,8 @@ void InstallGameInterfaces() {
     parts.mission.SetObjectTypeReports(&parts.victimReports);
     // Their sounds follow the audio preferences.
     GAME::Install<PLANES::PLANE_SOUND_SETTINGS>(parts.planeSoundSettings);
-    GAME::Install<SMOKE_SOURCES>(parts.smokeSources);
+    // The effects' makers and the smoke sources, on the game's (or the film's) clock.
+    EFFECTS::StartEffects(&COCKPIT::GetGameTime);
     // The parachutists of bail-outs and drops tell the mission their ends.
     GAME::Install<PLANES::PARACHUTIST_HOST>(parts.parachutists);
     // The wrecks' models, craters and effects; the flight groups' tasks.
@@ -1489,7 +1491,7 @@ void RemoveGameInterfaces() {
     GAME::Remove<PLANES::PLANE_GROUP_TASKS>();
     GAME::Remove<PLANES::WRECK_WORLD>();
     GAME::Remove<PLANES::PARACHUTIST_HOST>();
-    GAME::Remove<SMOKE_SOURCES>();
+    EFFECTS::StopEffects();
     GAME::Remove<PLANES::PLANE_SOUND_SETTINGS>();
     GAME::Remove<PLANES::PLANE_STATE_HOST>();
     Parts().mission.SetObjectTypeReports(nullptr);

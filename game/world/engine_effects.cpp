@@ -5,8 +5,10 @@
 #include <list>
 #include <memory>
 
+#include "base/interfaces.h"
 #include "base/packed_positions.h"
 #include "scene/objects/scene_object.h"
+#include "world/effect_makers.h"
 #include "world/interface_object.h"
 
 namespace {
@@ -38,7 +40,23 @@ void Record(const std::vector<std::uint8_t>& record) {
 }
 
 bool Showing() {
-    return Services() != nullptr && Services()->Showing();
+    EFFECT_MAKERS* makers = CurrentEffectMakers();
+    return makers != nullptr && makers->Showing();
+}
+
+// An effect's controller leaving its object ends the effect: the object is
+// the scene's to delete from then on.
+class FINISHED_LISTENER : public OBJECT_CONTROLLER::LISTENER {
+public:
+    void OnControllerDetached(OBJECT_CONTROLLER*, OBJECT& owner) override {
+        Running().remove_if(
+            [&owner](const std::unique_ptr<OXLIN_INTERFACE>& e) { return e->Object() == &owner; });
+    }
+};
+
+FINISHED_LISTENER& FinishedListener() {
+    static FINISHED_LISTENER listener;
+    return listener;
 }
 
 struct GROUND_LIGHT {
@@ -53,6 +71,12 @@ constexpr GROUND_LIGHT kGroundLights[] = {
 };
 
 }  // namespace
+
+EFFECT_MAKERS::~EFFECT_MAKERS() = default;
+
+EFFECT_MAKERS* CurrentEffectMakers() {
+    return GAME::IsInstalled<EFFECT_MAKERS>() ? &GAME::Use<EFFECT_MAKERS>() : nullptr;
+}
 
 EFFECT_SERVICES* EFFECT_SERVICES::Current() {
     return Services();
@@ -73,15 +97,16 @@ std::vector<std::uint8_t> OXLIN_INTERFACE::EffectWithParameterRecord(const VECTO
 void OXLIN_INTERFACE::Make(int type, const VECTOR3& point, int parameter, int sound) {
     if (!Showing())
         return;
-    EFFECT_SERVICES& services = *Services();
+    EFFECT_MAKERS& makers = *CurrentEffectMakers();
     OBJECT* object =
-        type >= 1 && type <= 3 ? services.MakeSprite(type) : services.MakeParticleSystem(type, parameter);
+        type >= 1 && type <= 3 ? makers.MakeSprite(type) : makers.MakeParticleSystem(type, parameter);
     if (object != nullptr) {
         if (type == 4 || type == 5)
-            services.AddPointLight(*object);
+            makers.AddPointLight(*object);
         for (const GROUND_LIGHT& light : kGroundLights)
             if (light.type == type)
-                services.AddGroundLight(*object, point, light.size, light.time);
+                makers.AddGroundLight(*object, point, light.size, light.time);
+        for (OBJECT_CONTROLLER* controller : object->controllers) controller->listener = &FinishedListener();
         MATRIX4 matrix = object->localMatrix;
         matrix.m[3][0] = point.x, matrix.m[3][1] = point.y, matrix.m[3][2] = point.z;
         object->SetLocalMatrix(matrix);
@@ -89,8 +114,8 @@ void OXLIN_INTERFACE::Make(int type, const VECTOR3& point, int parameter, int so
             world->AddCamDependedObject(object);
         Running().push_back(std::unique_ptr<OXLIN_INTERFACE>(new OXLIN_INTERFACE(object)));
     }
-    if (sound >= 0)
-        services.PlayStaticSound(sound, point);
+    if (sound >= 0 && Services() != nullptr)
+        Services()->PlayStaticSound(sound, point);
 }
 
 void OXLIN_INTERFACE::StartEffect(int type, const VECTOR3& point, int sound) {
@@ -144,13 +169,14 @@ void OXLIN_INTERFACE::StartHitEffect(INTERFACE_OBJECT& object, int kind, int hit
     EFFECT_SERVICES* services = Services();
     if (services == nullptr)
         return;
-    const bool showing = services->Showing();
+    const bool showing = Showing();
     if (showing) {
+        EFFECT_MAKERS& makers = *CurrentEffectMakers();
         if (OBJECT* model = HitEffectModel(object, kind))
-            services->PutHitEffect(*model, kind);
+            makers.PutHitEffect(*model, kind);
         if (services->CockpitView() && services->IsPlayerPlane(object))
             if (OBJECT* cockpit = services->CockpitModel())
-                services->PutHitEffect(*cockpit, kind);
+                makers.PutHitEffect(*cockpit, kind);
     }
     if (services->HasSoundOwner(object)) {
         const int sound = HitSound(hitKind, ownSide, services->RandomValue());

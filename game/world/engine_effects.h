@@ -5,8 +5,9 @@
 // lights by type), placed in the world until their controller finishes; the
 // matching sounds; and the film records of each request.
 //
-// The effects part, the sound manager, the film writer and the application's
-// window state sit outside this module: EFFECT_SERVICES carries them in. The
+// The effects are made through EFFECT_MAKERS (effect_makers.h), which also
+// says whether they are shown now; the sound manager, the film writer and
+// the views sit outside this module: EFFECT_SERVICES carries them in. The
 // sound calls go through it until the sound manager is in place.
 
 #include <cstdint>
@@ -20,22 +21,13 @@ class INTERFACE_OBJECT;
 class EFFECT_SERVICES {
 public:
     virtual ~EFFECT_SERVICES() = default;
-    // The application is active and not minimised.
-    virtual bool Showing() = 0;
     // A film is being recorded: the record's bytes are appended.
     virtual bool Recording() = 0;
     virtual void RecordFilm(const std::vector<std::uint8_t>& record) = 0;
-    virtual OBJECT* MakeSprite(int type) = 0;
-    virtual OBJECT* MakeParticleSystem(int type, int parameter) = 0;
-    // The effect's point light (size 100, range 1000, white) as its child.
-    virtual void AddPointLight(OBJECT& effect) = 0;
-    virtual void AddGroundLight(OBJECT& effect, const VECTOR3& point, float size, int time) = 0;
     virtual void PlayStaticSound(int number, const VECTOR3& point) = 0;
     // A sound on the sound object of the hit object's owner.
     virtual void PlayOwnerSound(INTERFACE_OBJECT& object, int number, const VECTOR3& point, int volume) = 0;
     virtual bool HasSoundOwner(INTERFACE_OBJECT& object) = 0;
-    // The effects part's hit effect of a kind on a model (size 30).
-    virtual void PutHitEffect(OBJECT& model, int kind) = 0;
     virtual int RandomValue() = 0;
     // The views: the player's plane, an outside view (modes 1 and 8), the
     // cockpit view (state 2) and its model (null: none).

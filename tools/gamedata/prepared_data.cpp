@@ -236,6 +236,9 @@ bool IsLineFileSource(const std::string& name) {
     const std::size_t folderStart = name.find_last_of("/\\", slash - 1);
     const std::string folder = name.substr(folderStart == std::string::npos ? 0 : folderStart + 1,
                                            slash - (folderStart == std::string::npos ? 0 : folderStart + 1));
+    // The particle effects' descriptions.
+    if (EndsWith(name, ".txt") && name.compare(0, slash + 1, "OBJECTS\\effects\\particle\\") == 0)
+        return true;
     // The plane types' descriptions.
     if (EndsWith(name, ".doc"))
         return folder == "DESCR" || folder == "DESCRJ";

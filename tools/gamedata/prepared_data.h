@@ -42,7 +42,8 @@ std::vector<std::string> SplitSourceLines(const std::string& text);
 // The plane type list "PLANES/Planes.txt", the plane types' descriptions
 // ("DESCR/*.doc", "DESCRJ/*.doc"), dialog descriptions ("Dlgs/*_dlg.txt",
 // "DlgsJ/*_dlg.txt") and mission
-// script sources ("SCRIPTS/*") are line files: prepared as zero-terminated
+// script sources ("SCRIPTS/*") and the particle effects' descriptions
+// ("OBJECTS/effects/particle/*.txt") are line files: prepared as zero-terminated
 // lines and scrambled, under the same name.
 bool IsLineFileSource(const std::string& name);
 

@@ -5,6 +5,7 @@
 
 #include "arrow_pictures.h"
 #include "cursor_pictures.h"
+#include "effect_data.h"
 #include "gamedata/archive_writer.h"
 #include "loading_pictures.h"
 
@@ -14,6 +15,7 @@ std::vector<std::pair<std::string, std::string>> MakeGamePictures() {
     std::vector<std::pair<std::string, std::string>> pictures = MakeLoadingPictures();
     for (auto& picture : MakeCursorPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : MakeArrowPictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : MakeEffectPictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

@@ -29,6 +29,7 @@
 #include "arrow_model.h"
 #include "cockpit_model.h"
 #include "cursor_pictures.h"
+#include "effect_data.h"
 #include "engine_session.h"
 #include "fighter_model.h"
 #include "game_pictures.h"
@@ -155,6 +156,7 @@ int Pack(const std::string& output, const std::string& stampText, const std::str
     }
     for (const auto& [name, bytes] : terrainOne) archive.AddFile(name, bytes);
     archive.AddFile("FIGHTER1.fab", VEXDATA::FighterCollisionFile());
+    archive.AddFile(VEXDATA::ShockWaveFile().first, VEXDATA::ShockWaveFile().second);
     archive.AddFile("PLANES\\PARA\\PARATR.FAB", VEXDATA::ParachuteCollisionFile());
     if (!GAMEDATA::WriteFileAtomically(output, archive.Write(static_cast<std::uint32_t>(stamp)))) {
         std::fprintf(stderr, "vexdata: cannot write %s\n", output.c_str());

@@ -18,17 +18,11 @@ using Bytes = std::vector<std::uint8_t>;
 // Only the film writer: the records appended while recording.
 class FILM_WRITER : public EFFECT_SERVICES {
 public:
-    bool Showing() override { return true; }
     bool Recording() override { return recording; }
     void RecordFilm(const std::vector<std::uint8_t>& record) override { film.push_back(record); }
-    OBJECT* MakeSprite(int) override { return nullptr; }
-    OBJECT* MakeParticleSystem(int, int) override { return nullptr; }
-    void AddPointLight(OBJECT&) override {}
-    void AddGroundLight(OBJECT&, const VECTOR3&, float, int) override {}
     void PlayStaticSound(int, const VECTOR3&) override {}
     void PlayOwnerSound(INTERFACE_OBJECT&, int, const VECTOR3&, int) override {}
     bool HasSoundOwner(INTERFACE_OBJECT&) override { return false; }
-    void PutHitEffect(OBJECT&, int) override {}
     int RandomValue() override { return 0; }
     bool IsPlayerPlane(INTERFACE_OBJECT&) override { return false; }
     bool OutsideView() override { return true; }

@@ -101,6 +101,7 @@
 #include "world/airfield/airfield_mission.h"
 #include "world/crater_film.h"
 #include "world/defs/plane_types.h"
+#include "world/effect_makers.h"
 #include "world/game_definitions.h"
 #include "world/ground_registries.h"
 #include "world/scene_sirens.h"
@@ -238,6 +239,7 @@ TEST_F(WiringTest, EveryInterfaceTheProgramNeedsIsInstalled) {
         {PLANES::PLANE_KEPT_MODELS::kInterfaceName, PLANES::PLANE_KEPT_MODELS::kInterfaceVersion},
         {PLANES::PLANE_STATE_HOST::kInterfaceName, PLANES::PLANE_STATE_HOST::kInterfaceVersion},
         {PLANES::PLANE_SOUND_SETTINGS::kInterfaceName, PLANES::PLANE_SOUND_SETTINGS::kInterfaceVersion},
+        {EFFECT_MAKERS::kInterfaceName, EFFECT_MAKERS::kInterfaceVersion},
         {SMOKE_SOURCES::kInterfaceName, SMOKE_SOURCES::kInterfaceVersion},
         {PLANES::PARACHUTIST_HOST::kInterfaceName, PLANES::PARACHUTIST_HOST::kInterfaceVersion},
         {PLANES::WRECK_WORLD::kInterfaceName, PLANES::WRECK_WORLD::kInterfaceVersion},

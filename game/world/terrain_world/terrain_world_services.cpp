@@ -4,6 +4,7 @@
 #include "core/base/debug_log.h"
 #include "scene/objects/scene_object.h"
 #include "scene/view/scene.h"
+#include "world/effect_makers.h"
 #include "world/game_definitions.h"
 #include "world/ground_registries.h"
 #include "world/radar_grid.h"
@@ -142,8 +143,11 @@ VECTOR3 TERRAIN_WORLD_QUERIES::CameraPosition() {
 }
 
 void TERRAIN_WORLD_QUERIES::DropRemovalList() {
-    if (TRN_WORLD* world = TRN_WORLD::Current())
+    if (TRN_WORLD* world = TRN_WORLD::Current()) {
         SCENE::FlushPendingChanges(world->MainScene());
+        if (EFFECT_MAKERS* makers = CurrentEffectMakers())
+            makers->SceneChangesApplied();
+    }
 }
 
 void TERRAIN_WORLD_QUERIES::ReleaseSceneObject(OBJECT* object) {

@@ -9,6 +9,7 @@
 #include "scene/view/scene.h"
 #include "vfs/vfs.h"
 #include "world/camera_controllers.h"
+#include "world/effect_makers.h"
 #include "world/terrain_world/trn_fog.h"
 #include "world/terrain_world/world_rules.h"
 
@@ -190,6 +191,8 @@ void TRN_WORLD::RenderFrame() {
     if (showSun_ != 0)
         LightWithTheSun();
     SCENE::FlushPendingChanges(*main_);
+    if (EFFECT_MAKERS* makers = CurrentEffectMakers())
+        makers->SceneChangesApplied();
     main_->currentCamera = worldCameras_[selectedCamera_] != nullptr ? selectedCamera_ : 0;
     main_->Render(0);
     if (WorldRules().screenMode != 2)

@@ -13,6 +13,7 @@
 #include "core/text/path.h"
 #include "files/read_file_system.h"
 #include "scene/objects/scene_object.h"
+#include "world/effect_makers.h"
 #include "world/object_models.h"
 #include "world/production.h"
 #include "world/radar_grid.h"
@@ -134,6 +135,9 @@ void MakeWorld(WORLD_TABLES& t) {
         world->AddController(STENCIL_SHADOWS());
         world->AddController(TRN_FOG());
     }
+    // The effect descriptions live as long as the world.
+    if (EFFECT_MAKERS* makers = CurrentEffectMakers())
+        makers->WorldLoaded();
     for (int level = 1; level <= 5; ++level) {
         char line[48];
         std::snprintf(line, sizeof(line), "oterrain_lodvd%i %u", level,
@@ -366,6 +370,9 @@ void ApplyPendingSceneStates() {
 
 void UnloadWorld() {
     WORLD_TABLES& t = WorldTables();
+    if (t.worldCreated)
+        if (EFFECT_MAKERS* makers = CurrentEffectMakers())
+            makers->WorldUnloading();
     FreeWorldProduction();
     // The objects go before the scenes they name and the world their models live in.
     t.groundObjects.clear();

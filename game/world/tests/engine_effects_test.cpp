@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/interfaces.h"
 #include "scene/objects/scene_object.h"
+#include "world/effect_makers.h"
 #include "world/engine_effects.h"
 #include "world/game_object.h"
 #include "world/interface_object.h"
@@ -11,8 +14,8 @@
 
 namespace {
 
-// Records the effects part's, the sound's and the film's calls.
-class RECORDING_EFFECTS : public EFFECT_SERVICES {
+// Records the effect makers', the sound's and the film's calls.
+class RECORDING_EFFECTS : public EFFECT_SERVICES, public EFFECT_MAKERS {
 public:
     bool showing = true;
     bool recording = true;
@@ -30,8 +33,20 @@ public:
     }
     OBJECT* MakeParticleSystem(int type, int parameter) override {
         calls.push_back("particles " + std::to_string(type) + " " + std::to_string(parameter));
-        return new OBJECT();
+        auto* object = new OBJECT();
+        if (finishing)
+            object->controllers.AddAttached(FINISHING(), false, *object);
+        made.push_back(object);
+        return object;
     }
+    // The effect's controller: done at its first step.
+    struct FINISHING : OBJECTCONTROLLERQ<FINISHING> {
+        static constexpr const char kClassName[] = "FINISHING";
+        static constexpr const char kTypeName[] = "C_FINISHING";
+        int Process(OBJECT&) override { return 0; }
+    };
+    bool finishing = false;
+    std::vector<OBJECT*> made;
     void AddPointLight(OBJECT&) override { calls.push_back("point light"); }
     void AddGroundLight(OBJECT&, const VECTOR3&, float size, int time) override {
         calls.push_back("ground light " + std::to_string(static_cast<int>(size)) + " " +
@@ -63,9 +78,13 @@ public:
 
 class EngineEffects : public testing::Test {
 protected:
-    void SetUp() override { EFFECT_SERVICES::SetCurrent(&effects); }
+    void SetUp() override {
+        EFFECT_SERVICES::SetCurrent(&effects);
+        GAME::Install<EFFECT_MAKERS>(effects);
+    }
     void TearDown() override {
         OXLIN_INTERFACE::StopAllEffects();
+        GAME::Remove<EFFECT_MAKERS>();
         EFFECT_SERVICES::SetCurrent(nullptr);
     }
     RECORDING_EFFECTS effects;
@@ -84,6 +103,21 @@ TEST_F(EngineEffects, LightsByType) {
     ASSERT_EQ(effects.film.size(), 4u);
     EXPECT_EQ(effects.film[1], OXLIN_INTERFACE::EffectRecord(4, VECTOR3{1, 2, 3}, 7));
     EXPECT_EQ(effects.film[2][0], 27);
+    OXLIN_INTERFACE::StopAllEffects();
+    EXPECT_EQ(OXLIN_INTERFACE::RunningCount(), 0);
+}
+
+// The scene deletes an effect whose controller finished: the effect is no
+// longer running, so stopping all effects leaves that object alone.
+TEST_F(EngineEffects, AnEffectWhoseControllerFinishedIsNoLongerRunning) {
+    effects.finishing = true;
+    OXLIN_INTERFACE::StartEffect(18, VECTOR3{0, 0, 0}, -1);
+    OXLIN_INTERFACE::StartEffect(19, VECTOR3{0, 0, 0}, -1);
+    ASSERT_EQ(OXLIN_INTERFACE::RunningCount(), 2);
+    // The first one's controller leaves it; the scene would delete it.
+    std::unique_ptr<OBJECT> finished(effects.made[0]);
+    finished->ProcessControllers();
+    EXPECT_EQ(OXLIN_INTERFACE::RunningCount(), 1);
     OXLIN_INTERFACE::StopAllEffects();
     EXPECT_EQ(OXLIN_INTERFACE::RunningCount(), 0);
 }

@@ -87,7 +87,10 @@ TEST(PreparedData, SourceTexts) {
                                {"Planes.txt", false},
                                {"TXT\\Planes.txt", false},
                                {"PLANES\\LIST\\Planes.txt", false},
-                               {"PLANES\\LIST\\FIGHTER1.doc", false}})
+                               {"PLANES\\LIST\\FIGHTER1.doc", false},
+                               {"OBJECTS\\effects\\particle\\smoke_big.txt", true},
+                               {"OBJECTS\\effects\\particle\\fx_puff.bmp", false},
+                               {"OBJECTS\\effects\\smoke_big.txt", false}})
         EXPECT_EQ(GAMEDATA::IsLineFileSource(c.name), c.lines) << c.name;
 }
 

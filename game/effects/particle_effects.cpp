@@ -1,0 +1,141 @@
+#include "effects/particle_effects.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "base/interfaces.h"
+#include "console/language/console_registry.h"
+#include "console/language/wrappers.h"
+#include "core/base/debug_log.h"
+#include "effects/effect_table.h"
+#include "effects/particle_objects.h"
+#include "scene/view/world.h"
+#include "screen2d/application_state.h"
+#include "world/engine_effects.h"
+#include "world/terrain_world/trn_world.h"
+
+namespace EFFECTS {
+
+namespace {
+
+constexpr float kDefaultDistance = 100.0f;
+
+struct REQUEST {
+    int id;
+    float distance;
+};
+
+// Requests made before a world shows effects, started with its first frame.
+std::vector<REQUEST>& Pending() {
+    static std::vector<REQUEST> pending;
+    return pending;
+}
+
+// A world shows effects and its view camera has been placed (a camera
+// still at the identity has not drawn a frame yet).
+bool CanStart() {
+    TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
+    MATRIX4 camera = MATRIX4::Identity;
+    if (world == nullptr || !ProgramEffects().Showing() || !world->GetCameraMatrix(camera))
+        return false;
+    return std::memcmp(&camera, &MATRIX4::Identity, sizeof camera) != 0;
+}
+
+void Start(int id, float distance) {
+    MATRIX4 camera = MATRIX4::Identity;
+    TERRAIN_WORLD::TRN_WORLD::Current()->GetCameraMatrix(camera);
+    // The scene's camera matrix has its z row along the view.
+    const VECTOR3 point{camera.m[3][0] + camera.m[2][0] * distance,
+                        camera.m[3][1] + camera.m[2][1] * distance,
+                        camera.m[3][2] + camera.m[2][2] * distance};
+    DebugLogPrintf(nullptr, "start_effect: %d at (%.1f, %.1f, %.1f)\n", id, static_cast<double>(point.x),
+                   static_cast<double>(point.y), static_cast<double>(point.z));
+    OXLIN_INTERFACE::StartEffect(id, point, -1);
+}
+
+void StartEffectCommand(const CORE::STRING& text) {
+    int id = 0;
+    float distance = kDefaultDistance;
+    if (!ParseStartEffect(text.c_str(), id, distance)) {
+        DebugLogPrintf(nullptr, "start_effect: '%s' is not \"<id> [<distance>]\"\n", text.c_str());
+        return;
+    }
+    if (CanStart()) {
+        Start(id, distance);
+        return;
+    }
+    DebugLogPrintf(nullptr, "start_effect: %d waits for the world\n", id);
+    Pending().push_back(REQUEST{id, distance});
+}
+
+}  // namespace
+
+bool ParseStartEffect(const char* text, int& id, float& distance) {
+    int value = 0;
+    float far = kDefaultDistance;
+    char rest = 0;
+    const int read = std::sscanf(text, "%d %f %c", &value, &far, &rest);
+    if (read < 1 || read > 2)
+        return false;
+    id = value;
+    distance = read == 2 ? far : kDefaultDistance;
+    return true;
+}
+
+bool PARTICLE_EFFECTS::Showing() {
+    if (!ParticleEffectsLoaded())
+        return false;
+    return !GAME::IsInstalled<APPLICATION_STATE>() || GAME::Use<APPLICATION_STATE>().IsActive();
+}
+
+OBJECT* PARTICLE_EFFECTS::MakeParticleSystem(int type, int parameter) {
+    return CreateParticleSystemObject(type, parameter);
+}
+
+void PARTICLE_EFFECTS::PutHitEffect(OBJECT& model, int kind) {
+    SpawnParticleEffect(kind, &model, VECTOR3{0, 0, 0}, 0);
+}
+
+void PARTICLE_EFFECTS::WorldLoaded() {
+    LoadParticleEffects();
+}
+
+void PARTICLE_EFFECTS::WorldUnloading() {
+    smoke_.DropAllObjects();
+    FreeParticleEffects();
+}
+
+void PARTICLE_EFFECTS::SceneChangesApplied() {
+    smoke_.DeleteReleasedSmokeObjects();
+    if (!Pending().empty() && CanStart()) {
+        const std::vector<REQUEST> requests = std::move(Pending());
+        Pending().clear();
+        for (const REQUEST& r : requests) Start(r.id, r.distance);
+    }
+}
+
+PARTICLE_EFFECTS& ProgramEffects() {
+    static PARTICLE_EFFECTS effects;
+    return effects;
+}
+
+void StartEffects(EFFECT_CLOCK clock) {
+    SetEffectClock(clock);
+    GAME::Install<EFFECT_MAKERS>(ProgramEffects());
+    GAME::Install<SMOKE_SOURCES>(ProgramEffects().SmokeSources());
+    CONSOLE::RegisterVariable("start_effect", "an effect ahead of the view camera: <id> [<distance>]",
+                              CONSOLE::CALL_WRAPPER1(&StartEffectCommand));
+}
+
+void StopEffects() {
+    CONSOLE::UnregisterVariables("start_effect");
+    Pending().clear();
+    GAME::Remove<SMOKE_SOURCES>();
+    GAME::Remove<EFFECT_MAKERS>();
+    ProgramEffects().SmokeSources().DropAllObjects();
+    FreeParticleEffects();
+    SetEffectClock(nullptr);
+}
+
+}  // namespace EFFECTS

@@ -1,0 +1,197 @@
+// The effect data the build made: every id of the table reads from the game
+// archive and makes a system whose streams find their textures in the run
+// folder, and the shock-wave ring loads. On OpenGL (headless, skipped
+// without a context) an additive one-stream effect ahead of the camera
+// colours the middle of the screen after ten steps and leaves the corners
+// clear.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "effects/effect_table.h"
+#include "effects/particle_objects.h"
+#include "effects/stream_drawing.h"
+#include "effects_test_support.h"
+#include "files/read_file_system.h"
+#include "gamedata/tests/archive_fixture.h"
+#include "platform/d8/gl_device.h"
+#include "render/shaders/render_pass.h"
+#include "render_d8/d8_interface.h"
+#include "render_d8/testing/headless_renderer.h"
+#include "scene/objects/scene_object.h"
+#include "scene/view/camera.h"
+#include "scene/view/scene.h"
+
+namespace {
+
+using EFFECTS_TESTING::FakeNow;
+
+// The run folder as the working folder (the file system's root mounts it)
+// and the game archive mounted.
+class IN_RUN_FOLDER : public SERVICES_TESTING::ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
+        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
+        FakeNow() = 50000;
+        EFFECTS::SetEffectClock([] { return FakeNow(); });
+    }
+    void TearDown() override {
+        EFFECTS::FreeParticleEffects();
+        EFFECTS::SetEffectClock(nullptr);
+        EXPECT_EQ(chdir(previous_), 0);
+        SERVICES_TESTING::ARCHIVES::TearDown();
+    }
+
+private:
+    char previous_[PATH_MAX] = {};
+};
+
+class BuiltEffects : public IN_RUN_FOLDER {
+protected:
+    void SetUp() override {
+        IN_RUN_FOLDER::SetUp();
+        RENDER_TESTING::FAKE_RENDERER_CONFIG config;
+        config.name = "Built effects' renderer";
+        factory_ = std::make_unique<RENDER_TESTING::FAKE_RENDERER_FACTORY>(
+            std::vector<RENDER_TESTING::FAKE_RENDERER_CONFIG>{config});
+        RENDER::EnumerateInterfaces();
+        RENDER::Setup(config.name, -1, nullptr, RENDER::SETTINGS());
+    }
+    void TearDown() override {
+        EFFECTS::FreeParticleEffects();
+        RENDER::Shutdown();
+        factory_.reset();
+        IN_RUN_FOLDER::TearDown();
+    }
+
+private:
+    std::unique_ptr<RENDER_TESTING::FAKE_RENDERER_FACTORY> factory_;
+};
+
+TEST_F(BuiltEffects, EveryIdMakesASystemWithItsTexturesAndTheRingLoads) {
+    EFFECTS::LoadParticleEffects();
+    EXPECT_EQ(EFFECTS::ShockWaveMesh().size(), 96u);  // 16 segments of two triangles
+    for (int id = EFFECTS::kFirstEffectId; id <= EFFECTS::kLastEffectId; ++id) {
+        OBJECT_HOLDER carrier(EFFECTS::CreateParticleSystemObject(id, 0));
+        ASSERT_NE(carrier, nullptr) << id;
+        const EFFECTS::PARTICLE_SYSTEM_INSTANCE& system = *EFFECTS::SystemOf(*carrier);
+        EXPECT_FALSE(system.Streams().empty()) << id;
+        for (const auto& stream : system.Streams()) {
+            ASSERT_NE(stream->Drawing(), nullptr) << id;
+            const RENDER::PASS& pass = *stream->Drawing()->shader->passes[0];
+            EXPECT_NE(pass.stages[0].texture, nullptr) << id;
+        }
+    }
+    // The five pictures' pairs the descriptions name (the soft spot is
+    // for effects to come), each loaded once.
+    EXPECT_EQ(EFFECTS::EffectTextureCount(), 5);
+    EXPECT_EQ(EFFECTS::FindParticleDescription(3), nullptr);
+    EXPECT_EQ(EFFECTS::FindParticleDescription(76), nullptr);
+}
+
+// The OpenGL renderer set up headless (skipped without a context).
+class BuiltEffectsOnGl : public IN_RUN_FOLDER {
+protected:
+    void SetUp() override {
+        IN_RUN_FOLDER::SetUp();
+        std::string why;
+        if (!D8::CreateGlDirect3D(&why))
+            GTEST_SKIP() << "no headless OpenGL 3.3 context: " << why;
+        d8_ = D8_TESTING::SetUpRenderer();
+        ASSERT_NE(d8_, nullptr);
+    }
+    void TearDown() override {
+        EFFECTS::FreeParticleEffects();
+        if (d8_ != nullptr)
+            RENDER::Shutdown();
+        IN_RUN_FOLDER::TearDown();
+    }
+    RENDER::D8_INTERFACE* d8_ = nullptr;
+};
+
+constexpr std::uint32_t kClearColour = 0xFF101010u;
+
+// The frame as a PPM picture, for a person to look at.
+void WritePpm(const char* path, int width, int height, const CORE::ARRAY<std::uint32_t>& pixels) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << " " << height << "\n255\n";
+    for (int i = 0; i < width * height; ++i) {
+        const std::uint32_t p = pixels[i];
+        const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+        out.write(rgb, 3);
+    }
+}
+
+bool Clear(std::uint32_t pixel) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(static_cast<int>((pixel >> (8 * c)) & 0xFFu) - 0x10) > 4)
+            return false;
+    return true;
+}
+
+TEST_F(BuiltEffectsOnGl, AnAdditiveEffectAheadOfTheCameraColoursTheMiddleOfTheScreen) {
+    EFFECTS::VEX_PARTICLE_SYSTEM_PARAM d;
+    ASSERT_EQ(EFFECTS_TESTING::Read(
+                  std::string("[Emitter pattern]\nNumber 1\n[Emitter]\nNumber 1\nEmitterPattern 1\n"
+                              "[Stream pattern]\nNumber 1\nStreamType PARTICLES\n"
+                              "TextureName OBJECTS\\effects\\particle\\fx_spot.bmp\n"
+                              "TextureAlphaName OBJECTS\\effects\\particle\\fx_spotA.bmp\n"
+                              "IsAddOperation YES\nDiffuseSteps {0 1 1 0.6 0.2}\n"
+                              "BeginGenerate 0 0\nGenerationPeriod 5\nBirthRate 5\n"
+                              "Velocity  0 0\nParticleLife 5 5\nSizeOriginal 2 2\n"
+                              "SizeModifier {0 1}\n[Stream]\nEmitter 1\nStreamPattern 1\n"),
+                  d),
+              "");
+    EFFECTS::SetShockWaveMesh({});
+    EFFECTS::SetParticleDescription(7, std::move(d));
+    // A camera 10 ahead along -z, looking at the effect at the origin.
+    auto* parameters = new CAM_PARAMS_PROJECTED();
+    parameters->nearDistance = 0.5f;
+    parameters->farDistance = 100.0f;
+    parameters->ownSettings = 1;
+    MATRIX4 place = MATRIX4::Identity;
+    place.m[3][2] = 10;
+    OBJECT_HOLDER camera(new OBJECT(place));
+    camera->SetRenderObject(new RCAMERA("camera", parameters));
+    OBJECT_HOLDER effect(EFFECTS::CreateParticleSystemObject(7, 0));
+    ASSERT_NE(effect, nullptr);
+    SCENE scene;
+    scene.AddObject(camera.get());
+    scene.AddObject(effect.get());
+    int width = 0, height = 0;
+    CORE::ARRAY<std::uint32_t> pixels;
+    for (int frame = 0; frame <= 10; ++frame) {
+        RENDER::BeginScene();
+        RENDER::CLEAR_PARAMS clear;
+        clear.clearTarget = clear.clearDepth = 1;
+        clear.color = kClearColour;
+        clear.depth = 1.0f;
+        RENDER::Clear(&clear);
+        scene.Render(0);
+        RENDER::EndScene();
+        FakeNow() += 40;
+    }
+    d8_->ReadFrameBuffer(width, height, pixels);
+    scene.RemoveObject(camera.get());
+    scene.RemoveObject(effect.get());
+    ASSERT_EQ(pixels.Count(), width * height);
+    ASSERT_GT(width, 0);
+    if (const char* out = std::getenv("OXLIN_EFFECT_PICTURE"))
+        WritePpm(out, width, height, pixels);
+    const std::uint32_t centre = pixels[(height / 2) * width + width / 2];
+    EXPECT_FALSE(Clear(centre)) << std::hex << centre;
+    const int red = static_cast<int>((centre >> 16) & 0xFF), blue = static_cast<int>(centre & 0xFF);
+    EXPECT_GT(red, blue) << std::hex << centre;  // the effect's orange
+    for (int at : {0, width - 1, (height - 1) * width, height * width - 1})
+        EXPECT_TRUE(Clear(pixels[at])) << std::hex << pixels[at];
+}
+
+}  // namespace

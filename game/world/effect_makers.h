@@ -1,0 +1,35 @@
+#pragma once
+
+// EFFECT_MAKERS: the making half of the engine effects, which the effects
+// module implements and the shell installs: whether effects are shown now,
+// a particle system's carrier object for an effect id (placed and put into
+// the world by the caller), a hit effect on a model, and the sprites and
+// lights still to come. The terrain world tells it when it has loaded,
+// when it goes and when its scene's pending changes have been applied.
+
+class OBJECT;
+struct VECTOR3;
+
+struct EFFECT_MAKERS {
+    static constexpr const char* kInterfaceName = "EFFECT_MAKERS";
+    static constexpr int kInterfaceVersion = 1;
+    virtual ~EFFECT_MAKERS();
+
+    // Effects are drawn and heard now (a world is loaded, the application shows).
+    virtual bool Showing() = 0;
+    // A free-standing particle system of the effect id; null when none.
+    virtual OBJECT* MakeParticleSystem(int type, int parameter) = 0;
+    // The hit effect of a kind on a model.
+    virtual void PutHitEffect(OBJECT& model, int kind) = 0;
+    virtual OBJECT* MakeSprite(int /*type*/) { return nullptr; }
+    // The effect's point light (size 100, range 1000, white) as its child.
+    virtual void AddPointLight(OBJECT& /*effect*/) {}
+    virtual void AddGroundLight(OBJECT& /*effect*/, const VECTOR3& /*point*/, float /*size*/, int /*time*/) {}
+
+    virtual void WorldLoaded() {}
+    virtual void WorldUnloading() {}
+    virtual void SceneChangesApplied() {}
+};
+
+// The installed makers, or null.
+EFFECT_MAKERS* CurrentEffectMakers();

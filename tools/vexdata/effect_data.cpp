@@ -1,0 +1,161 @@
+#include "effect_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+#include "gamedata/prepared_data.h"
+
+namespace VEXDATA {
+
+namespace {
+
+constexpr int kSize = 32;
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kInnerRadius = 0.85f;
+const char kFolder[] = "OBJECTS\\effects\\particle\\";
+
+void PutLE(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+struct RGB {
+    double r, g, b;
+};
+
+// A 24-bit bottom-up BMP of the colour function over (x, y) in [0, 1).
+std::string Bmp(const std::function<RGB(double, double)>& colour) {
+    const int rowBytes = kSize * 3;
+    std::string out = "BM";
+    PutLE(out, static_cast<std::uint32_t>(54 + rowBytes * kSize), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 54, 4);
+    PutLE(out, 40, 4);
+    PutLE(out, kSize, 4);
+    PutLE(out, kSize, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 24, 2);
+    PutLE(out, 0, 4);
+    PutLE(out, static_cast<std::uint32_t>(rowBytes * kSize), 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 0, 4);
+    const auto byte = [](double v) {
+        return static_cast<char>(std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255));
+    };
+    for (int row = kSize - 1; row >= 0; --row)
+        for (int x = 0; x < kSize; ++x) {
+            const RGB c = colour((x + 0.5) / kSize, (row + 0.5) / kSize);
+            out += byte(c.b);
+            out += byte(c.g);
+            out += byte(c.r);
+        }
+    return out;
+}
+
+double Radius(double x, double y) {
+    return std::sqrt((x - 0.5) * (x - 0.5) + (y - 0.5) * (y - 0.5)) * 2.0;
+}
+
+double Soft(double r) {
+    return r >= 1.0 ? 0.0 : (1.0 - r) * (1.0 - r);
+}
+
+// A repeatable speckle in [0, 1) of the pixel.
+double Speckle(double x, double y) {
+    const auto ix = static_cast<std::uint32_t>(x * kSize), iy = static_cast<std::uint32_t>(y * kSize);
+    std::uint32_t h = ix * 73856093u ^ iy * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<double>(h & 0xFFFF) / 65536.0;
+}
+
+using SHAPE = std::function<double(double, double)>;
+using PAINT = std::function<RGB(double, double)>;
+
+struct PICTURE {
+    const char* name;
+    PAINT colour;
+    SHAPE alpha;
+};
+
+std::vector<PICTURE> Pictures() {
+    const PAINT white = [](double, double) { return RGB{1, 1, 1}; };
+    return {
+        {"spot", white, [](double x, double y) { return Soft(Radius(x, y)); }},
+        {"puff",
+         [](double x, double y) {
+             const double s = 0.85 + 0.15 * Speckle(x, y);
+             return RGB{s, s, s};
+         },
+         [](double x, double y) { return Soft(Radius(x, y)) * (0.7 + 0.3 * Speckle(y, x)); }},
+        {"flame",
+         [](double x, double y) {
+             const double r = Radius(x, y);
+             return RGB{1.0, 0.95 - 0.5 * r, 0.6 - 0.6 * std::min(1.0, r * 1.5)};
+         },
+         [](double x, double y) { return std::sqrt(Soft(Radius(x, y))); }},
+        {"spark",
+         [](double, double) {
+             return RGB{1, 0.95, 0.8};
+         },
+         [](double x, double y) {
+             const double r = Radius(x, y);
+             const double cross =
+                 std::max(0.0, 1.0 - 12.0 * std::min(std::fabs(x - 0.5), std::fabs(y - 0.5)));
+             return std::min(1.0, Soft(r * 1.8) + cross * Soft(r));
+         }},
+        {"spray",
+         [](double, double) {
+             return RGB{0.92, 0.96, 1.0};
+         },
+         [](double x, double y) { return Soft(Radius(x, y)) * (Speckle(x, y) > 0.35 ? 1.0 : 0.4); }},
+        {"ring", white, [](double, double y) { return std::sin(kPi * y); }},
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> ShockWaveLines() {
+    std::vector<std::string> lines{"ShockWave " + std::to_string(2 * kShockWaveSegments)};
+    char text[96];
+    const auto vertex = [&](int segment, bool outer) {
+        const double a = 2.0 * kPi * segment / kShockWaveSegments;
+        const double r = outer ? 1.0 : kInnerRadius;
+        std::snprintf(text, sizeof text, "%.6f %.6f 0", r * std::cos(a), r * std::sin(a));
+        lines.emplace_back(text);
+        std::snprintf(text, sizeof text, "%.6f %d", static_cast<double>(segment) / kShockWaveSegments,
+                      outer ? 1 : 0);
+        lines.emplace_back(text);
+    };
+    for (int s = 0; s < kShockWaveSegments; ++s) {
+        vertex(s, false), vertex(s, true), vertex(s + 1, true);
+        vertex(s, false), vertex(s + 1, true), vertex(s + 1, false);
+    }
+    return lines;
+}
+
+std::pair<std::string, std::string> ShockWaveFile() {
+    return {std::string(kFolder) + "ShockWave.txt",
+            GAMEDATA::Scrambled(GAMEDATA::PlainLines(ShockWaveLines()))};
+}
+
+std::vector<std::pair<std::string, std::string>> MakeEffectPictures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const PICTURE& p : Pictures()) {
+        const std::string base = std::string(kFolder) + "fx_" + p.name;
+        out.emplace_back(base + ".bmp", Bmp(p.colour));
+        const SHAPE alpha = p.alpha;
+        out.emplace_back(base + "A.bmp", Bmp([alpha](double x, double y) {
+                             const double a = alpha(x, y);
+                             return RGB{a, a, a};
+                         }));
+    }
+    return out;
+}
+
+}  // namespace VEXDATA
