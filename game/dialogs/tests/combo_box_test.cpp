@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/controls/combo_box.h"
 #include "dialogs/description_reader.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/testing/key_lines.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/text_buffer.h"
 
@@ -28,15 +30,7 @@ public:
 class ComboBox : public ::testing::Test {
 protected:
     ComboBox() { dialog = new UI::DIALOG(UI::RECT{0, 0, 799, 599}); }
-    void Read(UI::CONTROL& control, std::string lines) {
-        for (char& c : lines)
-            if (c == '\n')
-                c = '\0';
-        GAME::TEXT_READER reader;
-        reader.SetPlain(lines.data(), static_cast<int>(lines.size()));
-        UI::DEFINE_TABLE defines;
-        UI::ReadKeyLines(control, reader, defines);
-    }
+    void Read(UI::CONTROL& control, std::string lines) { UI_TESTING::ReadKeyText(control, std::move(lines)); }
     void Click(int x, int y) {
         host.MoveMouse(x, y);
         UI::ProcessDialogs();

@@ -10,6 +10,7 @@
 #include "dialogs/description_reader.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/testing/key_lines.h"
 #include "dialogs/testing/recording_toolkit_host.h"
 #include "files/text_buffer.h"
 
@@ -195,16 +196,9 @@ TEST_F(ListBox, AScrollerBlockWithoutAScrollerLeavesNothingInTheDialog) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->scroller, nullptr);
     const std::size_t before = static_cast<std::size_t>(dialog->controls.Count());
-    std::string lines =
-        "VerticalScroller\nCrawlerProportSize 0.5\nNewButtonUp\nEndControl\nEndControl\n"
-        "TextColorNumbers 7\nEndControl\n";
-    for (char& c : lines)
-        if (c == '\n')
-            c = '\0';
-    GAME::TEXT_READER reader;
-    reader.SetPlain(lines.data(), static_cast<int>(lines.size()));
-    UI::DEFINE_TABLE defines;
-    UI::ReadKeyLines(*list, reader, defines);
+    UI_TESTING::ReadKeyText(*list,
+                            "VerticalScroller\nCrawlerProportSize 0.5\nNewButtonUp\nEndControl\nEndControl\n"
+                            "TextColorNumbers 7\nEndControl\n");
     EXPECT_EQ(static_cast<std::size_t>(dialog->controls.Count()), before);
     EXPECT_EQ(list->scroller, nullptr);
     EXPECT_EQ(list->textColour, 7) << "the keys after the block are read";
@@ -213,16 +207,10 @@ TEST_F(ListBox, AScrollerBlockWithoutAScrollerLeavesNothingInTheDialog) {
 TEST_F(ListBox, DescriptionKeys) {
     auto* list = dynamic_cast<UI::LIST_BOX*>(UI::CreateControlByType(*dialog, "LIST_BOX", "L"));
     ASSERT_NE(list, nullptr);
-    std::string lines =
+    UI_TESTING::ReadKeyText(
+        *list,
         "PositionParameters 10 20 210 4 18\nTextColorNumbers 5\nAddString first^one\nAddString second 42\n"
-        "NewVerticalScroller 14\nEndControl\nAlignment AL_CENTER\nEndControl\n";
-    for (char& c : lines)
-        if (c == '\n')
-            c = '\0';
-    GAME::TEXT_READER reader;
-    reader.SetPlain(lines.data(), static_cast<int>(lines.size()));
-    UI::DEFINE_TABLE defines;
-    UI::ReadKeyLines(*list, reader, defines);
+        "NewVerticalScroller 14\nEndControl\nAlignment AL_CENTER\nEndControl\n");
     EXPECT_EQ(list->visibleRows, 4);
     EXPECT_EQ(list->bottom, 20 + 4 * 18);
     EXPECT_EQ(list->textColour, 5);

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "files/read_file_system.h"
+#include "fighter_in_flight.h"
 #include "flight/attitude_angles.h"
 #include "flight/mounting_element.h"
 #include "flight/phys_data.h"
@@ -21,18 +21,9 @@ using FLIGHT_TESTING::TEST_PLANE;
 
 constexpr float kRunway = 10.0f;
 
-class HardLanding : public ::testing::Test {
+// The shared fixture mounts the built archive and loads FIGHTER1.
+class HardLanding : public FLIGHT_TESTING::FIGHTER_IN_FLIGHT {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
-        file_.Load("FIGHTER1");
-        ASSERT_NE(file_.Data(), nullptr);
-    }
-    void TearDown() override {
-        file_.Release();
-        GAME::RFILE_SYSTEM::UnmountAll();
-    }
-
     // Set up on the realistic level, in the air over the runway with the
     // gear down, the engine idle, at the pitch and sinking at the speed,
     // the wheels a few centimetres over the ground.
@@ -58,8 +49,6 @@ protected:
         plane.worldPosition[1] = kRunway - plane.Mounting()->WheelHeight() + 0.05f;
         plane.previousHeightAboveGround = static_cast<float>(plane.worldPosition[1]) - kRunway;
     }
-
-    PLN_PHYS_DATA_FILE file_;
 };
 
 // Arrivals too hard for the gear, below the crash: on the main wheels
