@@ -34,11 +34,10 @@ using EFFECTS_TESTING::FakeNow;
 
 // The run folder as the working folder (the file system's root mounts it)
 // and the game archive mounted.
-class IN_RUN_FOLDER : public SERVICES_TESTING::ARCHIVES {
+class IN_RUN_FOLDER : public SERVICES_TESTING::IN_RUN_FOLDER {
 protected:
     void SetUp() override {
-        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
+        SERVICES_TESTING::IN_RUN_FOLDER::SetUp();
         ASSERT_EQ(GAME::RFILE_SYSTEM::MountAll(OXLIN_RUN_FOLDER "/Data%02i.all", 20), 1);
         FakeNow() = 50000;
         EFFECTS::SetEffectClock([] { return FakeNow(); });
@@ -46,12 +45,8 @@ protected:
     void TearDown() override {
         EFFECTS::FreeParticleEffects();
         EFFECTS::SetEffectClock(nullptr);
-        EXPECT_EQ(chdir(previous_), 0);
-        SERVICES_TESTING::ARCHIVES::TearDown();
+        SERVICES_TESTING::IN_RUN_FOLDER::TearDown();
     }
-
-private:
-    char previous_[PATH_MAX] = {};
 };
 
 class BuiltEffects : public IN_RUN_FOLDER {

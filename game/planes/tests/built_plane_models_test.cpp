@@ -50,22 +50,7 @@ void CollectIds(const OBJECT& object, std::multiset<int>& ids) {
     for (const OBJECT* child : object.children) CollectIds(*child, ids);
 }
 
-// The run folder as the working folder, which the file system's root
-// mounts, as the program's folder is when it runs.
-class IN_RUN_FOLDER : public SERVICES_TESTING::ARCHIVES {
-protected:
-    void SetUp() override {
-        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
-        ASSERT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir(previous_), 0);
-        SERVICES_TESTING::ARCHIVES::TearDown();
-    }
-
-private:
-    char previous_[PATH_MAX] = {};
-};
+using SERVICES_TESTING::IN_RUN_FOLDER;
 
 class BuiltPlaneModels : public IN_RUN_FOLDER {
 protected:

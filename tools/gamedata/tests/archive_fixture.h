@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -44,6 +48,25 @@ protected:
 private:
     TESTING::SCRATCH_FOLDER folder_{"services-test"};
 };
+
+#ifdef OXLIN_RUN_FOLDER
+// The build's run folder as the working folder (the file system's root
+// mounts it) for the test, the one before it given back at the end.
+class IN_RUN_FOLDER : public ARCHIVES {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        ASSERT_EQ(chdir(OXLIN_RUN_FOLDER), 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(previous_), 0);
+        ARCHIVES::TearDown();
+    }
+
+private:
+    char previous_[PATH_MAX] = {};
+};
+#endif
 
 // The archive with its tables unscrambled, changed and scrambled again.
 inline std::string WithTables(std::string bytes, void (*change)(std::string& tables, int folderSize)) {
