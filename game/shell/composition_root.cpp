@@ -346,14 +346,10 @@ public:
     void CheckProjectileProximity() override { CheckProjectiles(); }
     // The frame's work after its ticks: the planes' state checks, the
     // cockpit model's draw controller, then the in-flight mouse.
-    void FrameWork() override {
-        SHELL::CheckPlaneStates();
-        StepPlayerCockpit();
-        SHELL::UpdateInFlightMouse();
-    }
+    void FrameWork() override;
     void UpdateMissionTimers() override {}
     // The flight displays over the picture; the frame flushes its 2D work after them.
-    void DrawFrame(int fpsTenths) override { SHELL::DrawFlightDisplays(fpsTenths); }
+    void DrawFrame(int fpsTenths) override;
     void DrawPauseText() override { SHELL::DrawPauseText(); }
     void FlushFrameDrawing() override { FlushScreenDrawing(); }
     std::string GameText(int number) override { return GAME::GameText(number); }
@@ -983,7 +979,7 @@ struct PARTS {
                                                   return ProgramFilmPlayer(pilots.SelectCurrentPilotRecord(),
                                                                            plane, parts);
                                               },
-                                              &filmWorld};
+                                              &filmWorld, &FilmFolder};
     SHELL::PROGRAM_WEAPON_FILM weaponFilm;
     SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator
@@ -1003,6 +999,7 @@ struct PARTS {
     SHELL::PROGRAM_UNIT_VIEWS unitViews;
     SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
+    SHELL::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
     SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands,
                                       [this] { return pilots.SelectCurrentPilotRecord(); }};
     REALISM_OPTION_SETS flightModel;
@@ -1258,6 +1255,16 @@ void NO_FLIGHT_COMMANDS::SetExitNotice(int milliseconds) {
 void NO_FLIGHT_COMMANDS::EndFlight(int code) {
     if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
         frame->End().code = code;
+}
+
+void NO_MISSION_FLIGHT::FrameWork() {
+    SHELL::CheckPlaneStates();
+    StepPlayerCockpit();
+    Parts().inFlightMouse.Update();
+}
+
+void NO_MISSION_FLIGHT::DrawFrame(int fpsTenths) {
+    SHELL::DrawFlightDisplays(fpsTenths, Parts().chatEntry);
 }
 
 void NO_MISSION_FLIGHT::DispatchKeys() {

@@ -35,7 +35,6 @@
 #include "prefs/start_options.h"
 #include "screen2d/managers/screen_flush.h"
 #include "screen2d/managers/vex_screen_manager.h"
-#include "shell/composition_root.h"
 #include "shell/flight_hud.h"
 #include "shell/flight_tags.h"
 #include "shell/flight_world_passes.h"
@@ -262,12 +261,11 @@ static_assert(std::tuple_size_v<decltype(NET::GAMER_CLIENT::statistics)> >=
 
 // Online: the player's statistics, chat channels and time online from the
 // game client and the chat entry.
-void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings) {
+void FillOnlineSettings(COCKPIT::FLIGHT_INFO_SETTINGS& settings, const MISSION_LOOP::CHAT_ENTRY& chat) {
     NET::VNET* client = NET::VNET::Instance();
     settings.onlineHundredths = OnlineHundredths(client, GAME::SystemMilliseconds());
     static const int channelStyle = std::atoi(GAME::GameText(998));
     settings.channelStyle = channelStyle;
-    const MISSION_LOOP::CHAT_ENTRY& chat = ProgramChatEntry();
     settings.channel = chat.ChatChannel();
     settings.channelMask = chat.PlayerFlags();
     if (client == nullptr)
@@ -338,7 +336,7 @@ bool RunDisplayModeKey(int command) {
     return true;
 }
 
-COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
+COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT_ENTRY& chat) {
     COCKPIT::FLIGHT_INFO_SETTINGS settings;
     const GAME_CONFIG& config = GameConfig();
     settings.metric = config.metric != 0;
@@ -353,7 +351,7 @@ COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings() {
     settings.minuteOfDay = COCKPIT::GetMinuteOfDay();
     settings.recordingSeconds = RecordingSeconds(GAME::SystemMilliseconds());
     settings.messageFont = ScreenLayout().loadingFont;
-    FillOnlineSettings(settings);
+    FillOnlineSettings(settings, chat);
     return settings;
 }
 
@@ -379,7 +377,7 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
     return v;
 }
 
-void DrawFlightDisplays(int fpsTenths) {
+void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat) {
     UpdateTakeOffArrow();
     DrawWorldPasses();
     VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
@@ -387,7 +385,7 @@ void DrawFlightDisplays(int fpsTenths) {
     if (screen == nullptr)
         return;
     g_lastTags = DrawPlaneTagsAndMarkers(*screen);
-    COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings();
+    COCKPIT::FLIGHT_INFO_SETTINGS settings = ProgramFlightInfoSettings(chat);
     const PLANES::PLANE* plane = PLANES::PLAYER_PLANE::Current();
     if (plane != nullptr && plane->InWorld()) {
         settings.described = settings.playerDescribed = true;

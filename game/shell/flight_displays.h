@@ -10,14 +10,18 @@
 
 #include "cockpit/displays/flight_info_text.h"
 
+namespace MISSION_LOOP {
+class CHAT_ENTRY;
+}
 namespace PLANES {
 class PLANE;
 }
 
 namespace SHELL {
 
-// The player's preferences and start switches as the information text reads them.
-COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings();
+// The player's preferences and start switches as the information text reads
+// them, with the chat entry's channel and flags.
+COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT_ENTRY& chat);
 // What the text shows of a plane, in the settings' units.
 COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
                                             const COCKPIT::FLIGHT_INFO_SETTINGS& settings);
@@ -27,7 +31,7 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
 // the camera is on no tank or the server announced no record for it.
 bool CameraTankLines(COCKPIT::FLIGHT_INFO_TANK& out);
 
-void DrawFlightDisplays(int fpsTenths);
+void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat);
 // "Flight displays at the mission's end: ..." in the debug log: the frames
 // that described the player's plane, the texts, tags and damage-report lines
 // (-1: no report) of the last one and the

@@ -5,7 +5,6 @@
 #include "base/interfaces.h"
 #include "film/film_writer.h"
 #include "shell/film_world_values.h"
-#include "shell/steps/transitions.h"
 #include "world/defs/game_def.h"
 #include "world/game_definitions.h"
 
@@ -17,8 +16,8 @@ PROGRAM_FILM_RECORDER* gRecording = nullptr;
 
 }  // namespace
 
-PROGRAM_FILM_RECORDER::PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world)
-    : player_(std::move(player)), world_(world) {}
+PROGRAM_FILM_RECORDER::PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world, FOLDER_SOURCE folder)
+    : player_(std::move(player)), world_(world), folder_(std::move(folder)) {}
 
 PROGRAM_FILM_RECORDER::~PROGRAM_FILM_RECORDER() {
     EndFilm();
@@ -73,7 +72,7 @@ std::string PROGRAM_FILM_RECORDER::GameName() {
 }
 
 std::string PROGRAM_FILM_RECORDER::FilmFolder() {
-    return ::FilmFolder();
+    return folder_ != nullptr ? folder_() : std::string();
 }
 
 int PROGRAM_FILM_RECORDER::Terrain() {

@@ -42,7 +42,10 @@ public:
     // The player's plane and name parts; false without a player's object.
     using PLAYER_SOURCE = std::function<bool(FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts)>;
 
-    explicit PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world = nullptr);
+    // Where the films go: the program's film folder.
+    using FOLDER_SOURCE = std::function<std::string()>;
+    explicit PROGRAM_FILM_RECORDER(PLAYER_SOURCE player, FILM_WORLD* world = nullptr,
+                                   FOLDER_SOURCE folder = nullptr);
     ~PROGRAM_FILM_RECORDER() override;
 
     // The recorder whose film is being recorded, or null.
@@ -77,6 +80,7 @@ private:
 
     PLAYER_SOURCE player_;
     FILM_WORLD* world_;
+    FOLDER_SOURCE folder_;
     FILM::LIVE_OBJECTS objects_;
     std::unique_ptr<FILM::WRITER> writer_;
     FILM::PLANE_SAMPLE plane_;

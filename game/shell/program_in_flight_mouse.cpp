@@ -11,7 +11,6 @@
 #include "mission/view_commands.h"
 #include "planes/player_plane.h"
 #include "screen2d/keys/keyboard.h"
-#include "shell/composition_root.h"
 #include "shell/program_screen_modes.h"
 #include "shell/program_start_airfields.h"
 
@@ -43,7 +42,7 @@ bool PROGRAM_IN_FLIGHT_MOUSE_HOST::LeftShiftHeld() {
 }
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::StepTurret(int step) {
-    ProgramViewCommands().StepViewTurret(step);
+    viewCommands_.StepViewTurret(step);
 }
 
 void PROGRAM_IN_FLIGHT_MOUSE_HOST::Trigger(int event) {
@@ -69,12 +68,10 @@ void PROGRAM_IN_FLIGHT_MOUSE_HOST::ChooseMapAirfield(int airfield) {
         ProgramStartAirfields().ChooseMapAirfield(airfield, StartPlaneOf(*plane));
 }
 
-void UpdateInFlightMouse() {
-    static PROGRAM_IN_FLIGHT_MOUSE_HOST host;
-    static MISSION_LOOP::IN_FLIGHT_MOUSE mouse(host);
+void PROGRAM_IN_FLIGHT_MOUSE::Update() {
     const bool dialog = GAME::IsInstalled<DIALOG_TOOLKIT>() && GAME::Use<DIALOG_TOOLKIT>().IsDialogOpen();
     if (!dialog && !IsChatLineOpen())
-        mouse.Update();
+        mouse_.Update();
 }
 
 }  // namespace SHELL

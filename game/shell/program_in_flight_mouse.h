@@ -7,10 +7,16 @@
 
 #include "mission/in_flight_mouse.h"
 
+namespace MISSION_LOOP {
+class VIEW_COMMANDS;
+}
+
 namespace SHELL {
 
 class PROGRAM_IN_FLIGHT_MOUSE_HOST : public MISSION_LOOP::IN_FLIGHT_MOUSE_HOST {
 public:
+    explicit PROGRAM_IN_FLIGHT_MOUSE_HOST(MISSION_LOOP::VIEW_COMMANDS& viewCommands)
+        : viewCommands_(viewCommands) {}
     void ReadMouse(float& dx, float& dy, int& buttons) override;
     int ScreenMode() override;
     bool TurretView() override;
@@ -28,10 +34,24 @@ public:
     int ClickedMapAirfield() override { return -1; }
     // The program's start airfield choice for the player's standing plane.
     void ChooseMapAirfield(int airfield) override;
+
+private:
+    MISSION_LOOP::VIEW_COMMANDS& viewCommands_;
 };
 
-// Once per frame of a running mission while no dialog and no chat line
-// takes the input.
-void UpdateInFlightMouse();
+// The in-flight mouse of a running mission's frames; the turret view's
+// steps go to the view commands.
+class PROGRAM_IN_FLIGHT_MOUSE {
+public:
+    explicit PROGRAM_IN_FLIGHT_MOUSE(MISSION_LOOP::VIEW_COMMANDS& viewCommands)
+        : host_(viewCommands), mouse_(host_) {}
+    // Once per frame of a running mission while no dialog and no chat line
+    // takes the input.
+    void Update();
+
+private:
+    PROGRAM_IN_FLIGHT_MOUSE_HOST host_;
+    MISSION_LOOP::IN_FLIGHT_MOUSE mouse_;
+};
 
 }  // namespace SHELL

@@ -11,6 +11,7 @@
 #include "cockpit/view_state.h"
 #include "hud/chat_line.h"
 #include "input/peripherals.h"
+#include "mission/testing/fake_view_command_host.h"
 
 namespace {
 
@@ -36,10 +37,13 @@ TEST(ProgramInFlightMouse, TheFramesMouseMotionTurnsTheOutsideView) {
     MOUSE_MOVED moved(512, 0);
     COCKPIT::View().mode = COCKPIT::VIEW_EXTERNAL_PLANE;
     const float before = COCKPIT::View().planeViewHeading;
-    SHELL::UpdateInFlightMouse();
+    GAME_TESTING::FAKE_VIEW_COMMAND_HOST host;
+    MISSION_LOOP::VIEW_COMMANDS viewCommands(host);
+    SHELL::PROGRAM_IN_FLIGHT_MOUSE mouse(viewCommands);
+    mouse.Update();
     EXPECT_NEAR(Turned(before, COCKPIT::View().planeViewHeading), -2.0f, 1e-5f);
     PERIPHERALS::g_MouseX = 0;
-    SHELL::UpdateInFlightMouse();
+    mouse.Update();
     EXPECT_NEAR(Turned(before, COCKPIT::View().planeViewHeading), -2.0f, 1e-5f) << "no motion, no turn";
 }
 
