@@ -16,10 +16,22 @@
 #include "base/interfaces.h"
 #include "cockpit/bomb_sight.h"
 #include "cockpit/game_flight_views.h"
+#include "cockpit/hosts/flight_tags.h"
+#include "cockpit/hosts/program_combat_objects.h"
+#include "cockpit/hosts/program_instruments.h"
+#include "cockpit/hosts/program_plane_network.h"
+#include "cockpit/hosts/program_plane_states.h"
+#include "cockpit/hosts/program_result_view.h"
+#include "cockpit/hosts/program_score_queue.h"
+#include "cockpit/hosts/program_start_view.h"
+#include "cockpit/hosts/program_victim_reports.h"
 #include "cockpit/score_queue.h"
 #include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
+#include "controls/hosts/mission_flight_keys.h"
+#include "controls/hosts/program_mission_exit.h"
+#include "controls/hosts/program_screen_modes.h"
 #include "controls/key_layouts.h"
 #include "core/base/debug_log.h"
 #include "dialogs/dialog_stack.h"
@@ -40,6 +52,11 @@
 #include "flight/realism_option_sets.h"
 #include "flight/store_tables.h"
 #include "hud/event_log.h"
+#include "hud/hosts/centred_lines.h"
+#include "hud/hosts/mission_screen_messages.h"
+#include "hud/hosts/pause_text.h"
+#include "hud/hosts/program_chat_network.h"
+#include "hud/hosts/program_map_centre.h"
 #include "hud/map_coords.h"
 #include "hud/map_view.h"
 #include "hud/map_world.h"
@@ -54,6 +71,8 @@
 #include "mission/game_log.h"
 #include "mission/game_mission_runtime.h"
 #include "mission/game_pilot_records.h"
+#include "mission/hosts/program_flight_start.h"
+#include "mission/hosts/program_mission_network.h"
 #include "mission/mission_conditions.h"
 #include "mission/mission_flight.h"
 #include "mission/mission_frame.h"
@@ -75,6 +94,14 @@
 #include "net/hooks/world_messages.h"
 #include "net/network_client.h"
 #include "planes/gun_manager.h"
+#include "planes/hosts/arena_airfield_messages.h"
+#include "planes/hosts/program_flight_groups.h"
+#include "planes/hosts/program_force_feedback.h"
+#include "planes/hosts/program_plane_sounds.h"
+#include "planes/hosts/program_plane_stores.h"
+#include "planes/hosts/program_plane_types.h"
+#include "planes/hosts/program_start_airfields.h"
+#include "planes/hosts/program_unit_views.h"
 #include "planes/plane_pilot.h"
 #include "planes/plane_scene.h"
 #include "planes/plane_type_list.h"
@@ -90,58 +117,32 @@
 #include "script/script_game.h"
 #include "script/script_mission.h"
 #include "shell/application/chopper_application.h"
-#include "shell/arena_airfield_messages.h"
-#include "shell/arena_world_messages.h"
-#include "shell/centred_lines.h"
-#include "shell/film_displays.h"
-#include "shell/flight_displays.h"
-#include "shell/flight_planes.h"
-#include "shell/flight_tags.h"
-#include "shell/mission_flight_keys.h"
-#include "shell/mission_screen_messages.h"
-#include "shell/pause_text.h"
-#include "shell/program_chat_network.h"
-#include "shell/program_collision_subjects.h"
-#include "shell/program_combat_objects.h"
-#include "shell/program_crater_film.h"
-#include "shell/program_exit_plane.h"
-#include "shell/program_film_effects.h"
-#include "shell/program_film_recorder.h"
-#include "shell/program_film_time.h"
-#include "shell/program_film_world.h"
-#include "shell/program_flight_groups.h"
-#include "shell/program_flight_start.h"
-#include "shell/program_force_feedback.h"
-#include "shell/program_ground_services.h"
-#include "shell/program_in_flight_mouse.h"
-#include "shell/program_instruments.h"
-#include "shell/program_map_centre.h"
-#include "shell/program_mission_exit.h"
-#include "shell/program_mission_network.h"
-#include "shell/program_object_services.h"
-#include "shell/program_parachutists.h"
-#include "shell/program_plane_network.h"
-#include "shell/program_plane_sounds.h"
-#include "shell/program_plane_states.h"
-#include "shell/program_plane_stores.h"
-#include "shell/program_plane_types.h"
-#include "shell/program_player_planes.h"
-#include "shell/program_result_view.h"
-#include "shell/program_score_queue.h"
-#include "shell/program_screen_modes.h"
-#include "shell/program_script_game.h"
-#include "shell/program_start_airfields.h"
-#include "shell/program_start_view.h"
-#include "shell/program_unit_views.h"
-#include "shell/program_victim_reports.h"
-#include "shell/program_view_commands.h"
-#include "shell/program_view_host.h"
-#include "shell/program_weapon_film.h"
+#include "shell/plane_breakup_script.h"
 #include "shell/start_services.h"
 #include "shell/steps/game_steps.h"
 #include "shell/steps/init_game_step.h"
 #include "shell/steps/progress_bar.h"
 #include "shell/steps/transitions.h"
+#include "sortie/arena_world_messages.h"
+#include "sortie/film_displays.h"
+#include "sortie/flight_displays.h"
+#include "sortie/flight_planes.h"
+#include "sortie/program_collision_subjects.h"
+#include "sortie/program_crater_film.h"
+#include "sortie/program_exit_plane.h"
+#include "sortie/program_film_effects.h"
+#include "sortie/program_film_recorder.h"
+#include "sortie/program_film_time.h"
+#include "sortie/program_film_world.h"
+#include "sortie/program_ground_services.h"
+#include "sortie/program_in_flight_mouse.h"
+#include "sortie/program_object_services.h"
+#include "sortie/program_parachutists.h"
+#include "sortie/program_player_planes.h"
+#include "sortie/program_script_game.h"
+#include "sortie/program_view_commands.h"
+#include "sortie/program_view_host.h"
+#include "sortie/program_weapon_film.h"
 #include "ui/game_dialog_toolkit.h"
 #include "ui/game_screens.h"
 #include "world/defs/camp_alliances.h"
@@ -317,16 +318,16 @@ public:
     // The flight keys hold while the mission's frames run (the AI host's
     // without the excluded modes).
     void PrepareMission() override {
-        SHELL::AttachMissionFlightKeys(StartOptions().aiHost != 0);
-        SHELL::ApplyMissionTagRules();
+        FLIGHT_KEYS::AttachMissionFlightKeys(StartOptions().aiHost != 0);
+        COCKPIT::ApplyMissionTagRules();
     }
     // A flight's first frame tells the chat lines it started; a flight with
     // the player's plane starts in the pilot record's view.
     void PrepareFlight(int firstFrame) override {
         if (firstFrame != 0)
-            SHELL::AnnounceFlightStart();
+            MISSION_LOOP::AnnounceFlightStart();
         if (PlayerExists())
-            SHELL::StartRecordedView();
+            COCKPIT::StartRecordedView();
     }
     bool PlayerExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
@@ -350,18 +351,18 @@ public:
     void UpdateMissionTimers() override {}
     // The flight displays over the picture; the frame flushes its 2D work after them.
     void DrawFrame(int fpsTenths) override;
-    void DrawPauseText() override { SHELL::DrawPauseText(); }
+    void DrawPauseText() override { HUD::DrawPauseText(); }
     void FlushFrameDrawing() override { FlushScreenDrawing(); }
     std::string GameText(int number) override { return GAME::GameText(number); }
     void ShowExitLine(const std::string& text) override {
-        SHELL::DrawExitLine(text);
+        HUD::DrawExitLine(text);
         DebugLogPrintf(nullptr, "Exit line: %s\n", text.c_str());
     }
     // Kept by the running mission for its time and logged.
     void ShowTimedMessage(const std::string& text, int milliseconds) override;
-    void DrawResultText(const std::string& text) override { SHELL::DrawResultText(text); }
-    void DrawCentredLine(const std::string& text) override { SHELL::DrawPromptLine(text); }
-    void DarkenScreen(int alpha) override { SHELL::DarkenResultScreen(alpha); }
+    void DrawResultText(const std::string& text) override { HUD::DrawResultText(text); }
+    void DrawCentredLine(const std::string& text) override { HUD::DrawPromptLine(text); }
+    void DarkenScreen(int alpha) override { COCKPIT::DarkenResultScreen(alpha); }
     void LogGameEvent(const std::string& text, int colour) override {
         GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
     }
@@ -409,7 +410,7 @@ public:
     void ReleasePlayerParkingSpot() override {}
     // The flight keys and the player's object go.
     void ClearMissionFlying() override {
-        SHELL::DetachMissionFlightKeys();
+        FLIGHT_KEYS::DetachMissionFlightKeys();
         if (GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
             GAME::Use<MISSION_LOOP::PLAYER_PLANES>().DeletePlayerObject();
     }
@@ -466,9 +467,9 @@ public:
     void MakeReflectionsAndShader() override {}
     void InitWeatherAndEffects() override {}
     void RegisterFlightCommands() override {}
-    void InstallTypedWords() override { SHELL::InstallPerfMonitorWords(); }
+    void InstallTypedWords() override { HUD::InstallPerfMonitorWords(); }
     void ClearObjectTypeNames() override {}
-    void ClearTypedWordsAndChat() override { SHELL::RemovePerfMonitorWords(); }
+    void ClearTypedWordsAndChat() override { HUD::RemovePerfMonitorWords(); }
     void ReleaseReflections() override {}
 };
 
@@ -498,9 +499,9 @@ public:
     void RunCommand(int command, int event) override;
     // The map screen's airfield keys step the player's start airfield.
     void RunModeCommand(int mode, int command, int event) override {
-        SHELL::RunStartAirfieldMapKey(mode, command, event);
+        PLANES::RunStartAirfieldMapKey(mode, command, event);
     }
-    GAME::FLIGHT_PLANE PlayerPlane() override { return SHELL::PlayerExitPlane(); }
+    GAME::FLIGHT_PLANE PlayerPlane() override { return SORTIE::PlayerExitPlane(); }
     bool PlayerObjectExists() override {
         return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
                GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
@@ -520,8 +521,10 @@ public:
     // flight view as 0.
     bool ScreenModesAllowed() override;
     int ScreenMode() override;
-    void SetScreenMode(int mode) override { SHELL::ProgramScreenModes().SetGameScreenMode(mode, false); }
-    void LeaveScreenMode() override { SHELL::ProgramScreenModes().LeaveGameScreenMode(); }
+    void SetScreenMode(int mode) override {
+        FLIGHT_KEYS::ProgramScreenModes().SetGameScreenMode(mode, false);
+    }
+    void LeaveScreenMode() override { FLIGHT_KEYS::ProgramScreenModes().LeaveGameScreenMode(); }
     void ReleaseMouseButtons() override {}
     bool SessionRuns() override { return false; }
     bool HasOwner() override { return false; }
@@ -597,10 +600,10 @@ public:
         DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
     }
     void PlaneRecord(int, RECORD, bool) override {}
-    void Record(RECORD record, bool forward) override { SHELL::NoteFilmWorldRecord(record, forward); }
+    void Record(RECORD record, bool forward) override { SORTIE::NoteFilmWorldRecord(record, forward); }
     void Started() override {}
     void Stopped() override {
-        SHELL::EndFilmDisplays();
+        SORTIE::EndFilmDisplays();
         if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
             GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
         worldLoaded_ = false;
@@ -645,7 +648,7 @@ class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
     std::int64_t Now() override { return AppState().headless ? pacedNow_ : TransitionNow(); }
     void PlaybackEnded() override {
-        SHELL::LogFilmDisplays();
+        SORTIE::LogFilmDisplays();
         EndFilmPlayback();
     }
     void CloseAllDialogs() override { UI::CloseAllDialogs(); }
@@ -738,7 +741,7 @@ public:
     std::string ServiceKeyName() override { return std::string(); }
     // Drawn into every frame; noted in the debug log when it changes.
     void DrawStatusLine(const std::string& text, int colour) override {
-        SHELL::DrawStatusLine(text, colour);
+        HUD::DrawStatusLine(text, colour);
         if (text == lastLine_)
             return;
         lastLine_ = text;
@@ -749,7 +752,7 @@ public:
     }
     void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
     bool MapViewCentre(std::int32_t& x, std::int32_t& y, float& scale) override {
-        return SHELL::InFlightMapCentre(x, y, scale);
+        return HUD::InFlightMapCentre(x, y, scale);
     }
     void SendMessage(const std::uint8_t* bytes, int length) override {
         NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
@@ -778,7 +781,7 @@ private:
 // acceleration and the auto rudder are still to come.
 class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
 public:
-    explicit PROGRAM_PLAYER_CONTROL_PLANE(SHELL::PROGRAM_FORCE_FEEDBACK& forceFeedback)
+    explicit PROGRAM_PLAYER_CONTROL_PLANE(PLANES::PROGRAM_FORCE_FEEDBACK& forceFeedback)
         : forceFeedback_(forceFeedback) {}
     MISSION_LOOP::CONTROL_PLANE_STATE State() override {
         MISSION_LOOP::CONTROL_PLANE_STATE state;
@@ -840,7 +843,7 @@ public:
     }
 
 private:
-    SHELL::PROGRAM_FORCE_FEEDBACK& forceFeedback_;
+    PLANES::PROGRAM_FORCE_FEEDBACK& forceFeedback_;
 };
 
 // Until the planes land the conditions find no player's plane, no kills
@@ -892,11 +895,11 @@ public:
     }
     void AddToScreen(int colour, const std::string& text) override {
         if (InMission())
-            SHELL::MissionScreenMessages().AddMessage(0, colour, "%s", {text.c_str()});
+            HUD::MissionScreenMessages().AddMessage(0, colour, "%s", {text.c_str()});
     }
     void AddWrappedToScreen(const std::string& text) override {
         if (InMission())
-            SHELL::MissionScreenMessages().AddWrapped(0, "%s", {text.c_str()});
+            HUD::MissionScreenMessages().AddWrapped(0, "%s", {text.c_str()});
     }
     void AddToFilm(int colour, int list, const std::string& text) override {
         if (FILM::WRITER* film = FILM::Recorder())
@@ -958,7 +961,7 @@ struct PARTS {
     NO_WORLD_SKY sky;
     NO_SCENE_SIRENS sirens;
     PROGRAM_PILOT_RECORDS pilots;
-    PROGRAM_PLANE_TYPES planes;
+    PLANES::PROGRAM_PLANE_TYPES planes;
     NO_FLIGHT_SETUP flightSetup;
     NO_FLIGHT_COMMANDS flightCommands;
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
@@ -969,78 +972,78 @@ struct PARTS {
     PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
     // The flight's force feedback on the joystick, played each flying frame
     // from the player's controls.
-    SHELL::PROGRAM_FORCE_FEEDBACK forceFeedback;
+    PLANES::PROGRAM_FORCE_FEEDBACK forceFeedback;
     PROGRAM_PLAYER_CONTROL_PLANE controlPlane{forceFeedback};
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it; the film's
     // world only keeps the mission to walk it while recording.
-    SHELL::PROGRAM_FILM_WORLD filmWorld{mission};
-    SHELL::PROGRAM_FILM_RECORDER filmRecorder{[this](FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
-                                                  return ProgramFilmPlayer(pilots.SelectCurrentPilotRecord(),
-                                                                           plane, parts);
-                                              },
-                                              &filmWorld, &FilmFolder};
-    SHELL::PROGRAM_WEAPON_FILM weaponFilm;
-    SHELL::PROGRAM_MISSION_NETWORK missionNetwork;
+    SORTIE::PROGRAM_FILM_WORLD filmWorld{mission};
+    SORTIE::PROGRAM_FILM_RECORDER filmRecorder{[this](FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
+                                                   return ProgramFilmPlayer(pilots.SelectCurrentPilotRecord(),
+                                                                            plane, parts);
+                                               },
+                                               &filmWorld, &FilmFolder};
+    SORTIE::PROGRAM_WEAPON_FILM weaponFilm;
+    MISSION_LOOP::PROGRAM_MISSION_NETWORK missionNetwork;
     // The program's command table of the "##" chat lines, its administrator
     // commands and the in-flight chat entry over the game client.
     GAME::COMMAND_TABLE commandTable;
     MISSION_LOOP::ADMIN_COMMANDS adminCommands{commandTable};
     MISSION_LOOP::CHAT_ENTRY chatEntry{adminCommands};
-    SHELL::PROGRAM_CHAT_NETWORK chatNetwork{[this] { return pilots.SelectCurrentPilotRecord(); }};
+    HUD::PROGRAM_CHAT_NETWORK chatNetwork{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
     NO_FILM_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
-    SHELL::PROGRAM_FILM_EFFECTS filmEffects;
+    SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
-    SHELL::PROGRAM_UNIT_VIEWS unitViews;
-    SHELL::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
+    PLANES::PROGRAM_UNIT_VIEWS unitViews;
+    SORTIE::PROGRAM_VIEW_COMMAND_HOST viewCommandHost{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::VIEW_COMMANDS viewCommands{viewCommandHost};
-    SHELL::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
-    SHELL::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands,
-                                      [this] { return pilots.SelectCurrentPilotRecord(); }};
+    SORTIE::PROGRAM_IN_FLIGHT_MOUSE inFlightMouse{viewCommands};
+    SORTIE::PROGRAM_VIEW_HOST viewHost{filmPlayer, viewCommands,
+                                       [this] { return pilots.SelectCurrentPilotRecord(); }};
     REALISM_OPTION_SETS flightModel;
-    SHELL::PROGRAM_SCRIPT_GAME scriptGame{mission};
+    SORTIE::PROGRAM_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
     REPORTED_MISSION_EXIT missionExit;
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
-    SHELL::ARENA_WORLD_MESSAGES worldMessages;
+    SORTIE::ARENA_WORLD_MESSAGES worldMessages;
     // The mission's object types report through the program's wording.
-    SHELL::PROGRAM_VICTIM_REPORTS victimReports;
-    SHELL::PROGRAM_COMBAT_OBJECTS combatObjects{&mission.ObjectTypes(), &victimReports};
-    SHELL::PROGRAM_OBJECT_SERVICES objectServices{mission};
-    SHELL::PROGRAM_GROUND_SERVICES groundServices;
+    COCKPIT::PROGRAM_VICTIM_REPORTS victimReports;
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combatObjects{&mission.ObjectTypes(), &victimReports};
+    SORTIE::PROGRAM_OBJECT_SERVICES objectServices{mission};
+    SORTIE::PROGRAM_GROUND_SERVICES groundServices;
     // The computer units' target and obstacle trees the ground objects file
     // themselves in.
     AI::GROUND_REGISTRY groundRegistry;
     // The scenes as computer units, which scripts hold by handle.
     AI::SCENE_UNIT_REGISTRY sceneUnits;
-    SHELL::PROGRAM_CRATER_FILM craterFilm;
+    SORTIE::PROGRAM_CRATER_FILM craterFilm;
     PROGRAM_PLANE_SCENE planeScene;
-    SHELL::STANDING_AIRFIELD_MISSION airfieldMission;
-    SHELL::ARENA_AIRFIELD_MESSAGES airfieldMessages;
-    SHELL::PROGRAM_PLANE_WORLD planeWorld{mission};
-    SHELL::PROGRAM_PLANE_STORES planeStores{mission};
+    PLANES::STANDING_AIRFIELD_MISSION airfieldMission;
+    PLANES::ARENA_AIRFIELD_MESSAGES airfieldMessages;
+    SORTIE::PROGRAM_PLANE_WORLD planeWorld{mission};
+    PLANES::PROGRAM_PLANE_STORES planeStores{mission};
     NO_PILOT_TRIGGERS pilotTriggers;
-    SHELL::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
-    SHELL::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
-    SHELL::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
-    SHELL::PROGRAM_SMOKE_SOURCES smokeSources;
-    SHELL::PROGRAM_PARACHUTIST_HOST parachutists;
-    SHELL::PROGRAM_WRECK_WORLD wreckWorld;
-    SHELL::PROGRAM_GROUP_TASKS groupTasks;
+    PLANES::PROGRAM_PLANE_KEPT_MODELS planeKeptModels;
+    COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
+    PLANES::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
+    COCKPIT::PROGRAM_SMOKE_SOURCES smokeSources;
+    SORTIE::PROGRAM_PARACHUTIST_HOST parachutists;
+    PLANES::PROGRAM_WRECK_WORLD wreckWorld;
+    PLANES::PROGRAM_GROUP_TASKS groupTasks;
     // The planes' replication; also the maker of the objects of creation records.
-    SHELL::PROGRAM_PLANE_NETWORK planeNetwork;
-    SHELL::PROGRAM_PLANE_HITS planeHits{mission};
-    SHELL::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
-    SHELL::PROGRAM_COCKPIT_CUTS cockpitCuts;
-    SHELL::FLIGHT_TICKS flightTicks;
-    SHELL::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
-    SHELL::PROGRAM_PLAYER_PLANES playerPlanes{mission};
+    COCKPIT::PROGRAM_PLANE_NETWORK planeNetwork;
+    PLANES::PROGRAM_PLANE_HITS planeHits{mission};
+    COCKPIT::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
+    SORTIE::PROGRAM_COCKPIT_CUTS cockpitCuts;
+    SORTIE::FLIGHT_TICKS flightTicks;
+    SORTIE::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
+    SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
 
 bool PROGRAM_PLANE_SCENE::ManualGunners() {
@@ -1058,7 +1061,7 @@ void PROGRAM_PLAYER_CONTROL_PLANE::UpdateForceFeedback() {
 }
 
 void PROGRAM_FILM_HOST::DrawFrame() {
-    SHELL::DrawFilmDisplays(Parts().filmPlayer, map_.get());
+    SORTIE::DrawFilmDisplays(Parts().filmPlayer, map_.get());
 }
 
 void CheckPlaneCollisions() {
@@ -1152,7 +1155,7 @@ void RunThrottleKey(int command, int event) {
 }
 
 void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
-    if (SHELL::RunChatKey(Parts().chatEntry, command, event))
+    if (HUD::RunChatKey(Parts().chatEntry, command, event))
         return;
     if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
         if (event == kKeyHeld)
@@ -1173,15 +1176,15 @@ void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
     }
     if (event != kKeyPressed)
         return;
-    if (SHELL::RunInstrumentSlotCommand(command) || SHELL::RunDisplayModeKey(command) ||
-        SHELL::RunStartAirfieldKey(command, event) || Parts().viewCommands.RunViewKey(command))
+    if (COCKPIT::RunInstrumentSlotCommand(command) || SORTIE::RunDisplayModeKey(command) ||
+        PLANES::RunStartAirfieldKey(command, event) || Parts().viewCommands.RunViewKey(command))
         return;
     if (command == kFilmKeyCommand)
         Parts().mission.StartFilmRecording();
     else if (command == kPauseKeyCommand)
         Parts().mission.TogglePause();
     else if (command == kCargoKeyCommand)
-        SHELL::RunCargoCommand();
+        PLANES::RunCargoCommand();
     else if (command == kGunnerClutchKeyCommand)
         Parts().viewCommands.ToggleGunnerClutch();
 }
@@ -1206,7 +1209,7 @@ bool NO_FLIGHT_COMMANDS::ScreenModesAllowed() {
 }
 
 int NO_FLIGHT_COMMANDS::ScreenMode() {
-    const int mode = SHELL::ProgramScreenModes().Mode();
+    const int mode = FLIGHT_KEYS::ProgramScreenModes().Mode();
     return mode == MISSION_LOOP::GAME_SCREEN_MODES::kFlightView ? 0 : mode;
 }
 
@@ -1225,7 +1228,7 @@ GAME::EXIT_RULES NO_FLIGHT_COMMANDS::ExitRules() {
     if (definition == nullptr)
         return rules;
     rules.exitRule = definition->exitAsCrash != 0 && (frame == nullptr || frame->End().ghost == 0);
-    rules.airfieldRule = SHELL::SideRelationOn();
+    rules.airfieldRule = SORTIE::SideRelationOn();
     rules.earlyExitRule = definition->tournamentActive != 0;
     rules.startDelayMinutes = definition->startDelay;
     rules.shootDelayMinutes = definition->shootDelay;
@@ -1258,13 +1261,13 @@ void NO_FLIGHT_COMMANDS::EndFlight(int code) {
 }
 
 void NO_MISSION_FLIGHT::FrameWork() {
-    SHELL::CheckPlaneStates();
-    StepPlayerCockpit();
+    COCKPIT::CheckPlaneStates();
+    SORTIE::StepPlayerCockpit();
     Parts().inFlightMouse.Update();
 }
 
 void NO_MISSION_FLIGHT::DrawFrame(int fpsTenths) {
-    SHELL::DrawFlightDisplays(fpsTenths, Parts().chatEntry);
+    SORTIE::DrawFlightDisplays(fpsTenths, Parts().chatEntry);
 }
 
 void NO_MISSION_FLIGHT::DispatchKeys() {
@@ -1299,16 +1302,16 @@ void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
     const std::string reason = text != nullptr
                                    ? std::string(text)
                                    : std::string(GAME::FillGameText(textNumber, {argument.c_str()}).c_str());
-    SHELL::RequestMissionExit(Parts().mission, reason, 0, 0);
+    FLIGHT_KEYS::RequestMissionExit(Parts().mission, reason, 0, 0);
 }
 
 void NO_MISSION_FLIGHT::RequestMissionExit(const std::string& text) {
-    SHELL::RequestMissionExit(Parts().mission, text, 0, 0);
+    FLIGHT_KEYS::RequestMissionExit(Parts().mission, text, 0, 0);
 }
 
 void NO_MISSION_FLIGHT::SetResultView(int mode) {
     if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
-        SHELL::ShowResultView(mode, frame->End());
+        COCKPIT::ShowResultView(mode, frame->End());
 }
 
 void NO_MISSION_FLIGHT::ShowTimedMessage(const std::string& text, int milliseconds) {
@@ -1392,6 +1395,9 @@ void InstallGameInterfaces() {
     // A broken plane's sections come off the player's cockpit model too.
     GAME::Install<PLANES::PLANE_COCKPIT_CUTS>(parts.cockpitCuts);
     parts.mission.SetTickObjects(&parts.flightTicks);
+    SORTIE::BrokenPartSteps() = {&SHELL::ScheduleWingBreak,      &SHELL::ForgetWingBreak,
+                                 &SHELL::RunScheduledWingBreaks, &SHELL::StepBrokenOffParts,
+                                 &SHELL::LogBrokenSections,      &SHELL::EndBrokenOffParts};
     // The planes' unit types come from the program's type table.
     PLANES::PLANE_TYPE_TABLE::SetCurrent(&parts.planes);
     // A rack built before its store tables are loaded reads them itself.
@@ -1424,9 +1430,9 @@ void InstallGameInterfaces() {
     // The tags list the computer units of the world through it.
     GAME::Install<AI::UNIT_VIEWS>(parts.unitViews);
     // The world's clocks answer from the film being played.
-    SHELL::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
+    SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // A flight starts in the view of the pilot's record.
-    SHELL::InstallStartView(&parts.viewCommands, [] { return Parts().pilots.SelectCurrentPilotRecord(); });
+    COCKPIT::InstallStartView(&parts.viewCommands, [] { return Parts().pilots.SelectCurrentPilotRecord(); });
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
@@ -1466,8 +1472,8 @@ void RemoveGameInterfaces() {
     GAME::Remove<MISSION_LOOP::COLLISION_SUBJECTS>();
     GAME::Remove<MISSION_LOOP::VIEW_COMMAND_HOST>();
     GAME::Remove<AI::UNIT_VIEWS>();
-    SHELL::InstallFilmTimeSource(nullptr);
-    SHELL::InstallStartView(nullptr, nullptr);
+    SORTIE::InstallFilmTimeSource(nullptr);
+    COCKPIT::InstallStartView(nullptr, nullptr);
     GAME::Remove<COCKPIT::VIEW_HOST>();
     COCKPIT::ResetView();
     GAME::Remove<AIRFIELD_MESSAGES>();
@@ -1488,6 +1494,7 @@ void RemoveGameInterfaces() {
     SetStoreTableLoader(nullptr);
     PLANES::PLANE_TYPE_TABLE::SetCurrent(nullptr);
     Parts().mission.SetTickObjects(nullptr);
+    SORTIE::BrokenPartSteps() = SORTIE::BROKEN_PART_STEPS();
     GAME::Remove<PLANES::PLANE_COCKPIT_CUTS>();
     GAME::Remove<COCKPIT::SCORE_QUEUE_HOST>();
     GAME::Remove<MISSION_LOOP::PLANE_TARGETS>();

@@ -16,9 +16,9 @@
 #include "scene/controllers/info_panel.h"
 #include "scene/particles/force_field.h"
 #include "script/script_service.h"
-#include "shell/flight_planes.h"
 #include "shell/frame/mission_console_items.h"
 #include "shell/frame/timers_report.h"
+#include "sortie/flight_planes.h"
 #include "vfs/vfs.h"
 
 namespace {
@@ -152,7 +152,7 @@ unsigned PanelColorArgb() {
 
 void RegisterGameConsoleItems() {
     GAME_CONSOLE_VALUES& v = GameConsoleValues();
-    SHELL::RegisterPlaneCommands();
+    SORTIE::RegisterPlaneCommands();
     RegisterEnvironmentVariables();
     RegisterRenderVariables();
     v.vfsLogFlags = static_cast<unsigned>(VFS::GetLogFlags());
@@ -203,7 +203,7 @@ void RegisterGameConsoleItems() {
 }
 
 void UnregisterGameConsoleItems() {
-    SHELL::UnregisterPlaneCommands();
+    SORTIE::UnregisterPlaneCommands();
     for (const char* pattern : kPatterns) CONSOLE::UnregisterVariables(pattern);
     SCRIPT::UnregisterScriptCommands();
     UnregisterMissionConsoleItems();

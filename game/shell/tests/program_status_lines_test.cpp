@@ -22,7 +22,7 @@
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
 #include "shell/composition_root.h"
-#include "shell/flight_displays.h"
+#include "sortie/flight_displays.h"
 #include "world/interface_object.h"
 
 namespace {
@@ -69,7 +69,7 @@ protected:
 TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
     SHELL::ProgramChatEntry().SetChatChannel(2);
     SHELL::ProgramChatEntry().SetPlayerFlags(0x2);
-    COCKPIT::FLIGHT_INFO_SETTINGS offline = SHELL::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS offline = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
     EXPECT_FALSE(offline.online);
     EXPECT_EQ(offline.onlineHundredths, -1);
     EXPECT_EQ(offline.displayMode, 3) << "the flight preferences' display word";
@@ -89,7 +89,7 @@ TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
     gamer->statistics[24] = 10, gamer->statistics[15] = 2, gamer->statistics[20] = 1;
     gamer->statistics[25] = 4, gamer->statistics[13] = 3;
 
-    const COCKPIT::FLIGHT_INFO_SETTINGS online = SHELL::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    const COCKPIT::FLIGHT_INFO_SETTINGS online = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
     EXPECT_TRUE(online.online);
     EXPECT_FALSE(online.connectionLost);
     EXPECT_EQ(online.statistics, gamer->statistics.data());
@@ -112,7 +112,7 @@ TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
 // With the frame rate shown, online the connection's round trip and loss
 // stand beside it; offline only the frame rate shows.
 TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
-    COCKPIT::FLIGHT_INFO_SETTINGS offline = SHELL::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS offline = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
     offline.drawFps = true;
     const std::string fps = GAME::FillGameText(1366, {30, 0}).c_str();
     const std::string label = std::string(GAME::GameText(1432)).substr(0, 4);
@@ -123,7 +123,7 @@ TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
     library_.connectionStatus = NET::CONNECTION_STATUS{1250, 0, 1234, 0, 60000};
     NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
     ASSERT_NE(client, nullptr);
-    COCKPIT::FLIGHT_INFO_SETTINGS online = SHELL::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS online = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
     EXPECT_EQ(online.roundTrip, 123) << "hundredths of a second";
     EXPECT_EQ(online.link, 12);
     online.drawFps = true;
@@ -142,7 +142,7 @@ TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
 TEST_F(ProgramStatusLines, TheAiHostsTimeOnlineStartsWithTheClient) {
     NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
     ASSERT_NE(client, nullptr);
-    COCKPIT::FLIGHT_INFO_SETTINGS settings = SHELL::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
     ASSERT_GE(settings.onlineHundredths, 0);
     EXPECT_LT(settings.onlineHundredths, 100) << "the mark is the client's first frame";
     settings.aiHost = true;
@@ -165,24 +165,24 @@ TEST_F(ProgramStatusLines, ACameraOnATankShowsItsMissionObject) {
     GAME_TESTING::SCOPED_INTERFACE<AI::UNIT_VIEWS> installed(units);
     COCKPIT::View().target = &tank;
     COCKPIT::FLIGHT_INFO_TANK lines;
-    EXPECT_FALSE(SHELL::CameraTankLines(lines)) << "offline";
+    EXPECT_FALSE(SORTIE::CameraTankLines(lines)) << "offline";
     NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
     ASSERT_NE(client, nullptr);
-    EXPECT_FALSE(SHELL::CameraTankLines(lines)) << "no record announced";
+    EXPECT_FALSE(SORTIE::CameraTankLines(lines)) << "no record announced";
     NET::MISSION_OBJECT_RECORD record;
     record.id = 40, record.number = 7, record.name = "Convoy", record.state = 3;
     client->Arena().missionObjects.push_back(record);
-    ASSERT_TRUE(SHELL::CameraTankLines(lines));
+    ASSERT_TRUE(SORTIE::CameraTankLines(lines));
     EXPECT_EQ(lines.number, 7);
     EXPECT_EQ(lines.name, "Convoy");
     EXPECT_EQ(lines.state, 3);
     EXPECT_FALSE(lines.nearScene) << "no terrain scenes loaded";
     screen_.Clear();
-    text_.Draw(screen_, SHELL::ProgramFlightInfoSettings(SHELL::ProgramChatEntry()), nullptr, 300, &lines);
+    text_.Draw(screen_, SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry()), nullptr, 300, &lines);
     EXPECT_NE(screen_.FindTextStarting("7 "), nullptr);
     EXPECT_NE(screen_.FindText(GAME::FillGameText(674, {GAME::GameText(672)}).c_str()), nullptr);
     COCKPIT::View().target = &other;
-    EXPECT_FALSE(SHELL::CameraTankLines(lines));
+    EXPECT_FALSE(SORTIE::CameraTankLines(lines));
 }
 
 }  // namespace
