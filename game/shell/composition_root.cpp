@@ -97,6 +97,7 @@
 #include "planes/hosts/arena_airfield_messages.h"
 #include "planes/hosts/program_flight_groups.h"
 #include "planes/hosts/program_force_feedback.h"
+#include "planes/hosts/program_plane_scene.h"
 #include "planes/hosts/program_plane_sounds.h"
 #include "planes/hosts/program_plane_stores.h"
 #include "planes/hosts/program_plane_types.h"
@@ -125,8 +126,12 @@
 #include "shell/steps/transitions.h"
 #include "sortie/arena_world_messages.h"
 #include "sortie/film_displays.h"
+#include "sortie/film_world_replay.h"
 #include "sortie/flight_displays.h"
 #include "sortie/flight_planes.h"
+#include "sortie/flying_frame.h"
+#include "sortie/player_flight_commands.h"
+#include "sortie/player_plane_controls.h"
 #include "sortie/program_collision_subjects.h"
 #include "sortie/program_crater_film.h"
 #include "sortie/program_exit_plane.h"
@@ -134,6 +139,7 @@
 #include "sortie/program_film_recorder.h"
 #include "sortie/program_film_time.h"
 #include "sortie/program_film_world.h"
+#include "sortie/program_flight_timer_world.h"
 #include "sortie/program_ground_services.h"
 #include "sortie/program_in_flight_mouse.h"
 #include "sortie/program_object_services.h"
@@ -303,124 +309,6 @@ public:
     void DestroyShutDownInfo() override {}
 };
 
-// Until the flight's parts land the mission's frames run their ticks with
-// no plane, no checks and no picture of their own; the texts are the game's,
-// and after the mission the transitions choose the next screen.
-struct PARTS;
-PARTS& Parts();
-void CheckPlaneCollisions();
-void CheckGroundCollisions();
-void CheckProjectiles();
-int CaptureKeyFilter(int code, int down);
-
-class NO_MISSION_FLIGHT : public MISSION_LOOP::MISSION_FLIGHT {
-public:
-    // The flight keys hold while the mission's frames run (the AI host's
-    // without the excluded modes).
-    void PrepareMission() override {
-        FLIGHT_KEYS::AttachMissionFlightKeys(StartOptions().aiHost != 0);
-        COCKPIT::ApplyMissionTagRules();
-    }
-    // A flight's first frame tells the chat lines it started; a flight with
-    // the player's plane starts in the pilot record's view.
-    void PrepareFlight(int firstFrame) override {
-        if (firstFrame != 0)
-            MISSION_LOOP::AnnounceFlightStart();
-        if (PlayerExists())
-            COCKPIT::StartRecordedView();
-    }
-    bool PlayerExists() override {
-        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
-               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
-    }
-    bool Online() override { return false; }
-    bool ApplicationActive() override { return GAME::Use<APPLICATION_STATE>().IsActive(); }
-    // The player's controls run before the ticks.
-    void DispatchKeys() override;
-    void AdvanceProductionClock(int) override {}
-    void StartRemoteSteps(int) override {}
-    void EndRemoteSteps() override {}
-    void CatchUpPlayer(int) override {}
-    // The running mission's checks.
-    void CheckPlayerPlaneCollisions() override { CheckPlaneCollisions(); }
-    void CheckPlayerGroundCollisions() override { CheckGroundCollisions(); }
-    void CheckProjectileProximity() override { CheckProjectiles(); }
-    // The frame's work after its ticks: the planes' state checks, the
-    // cockpit model's draw controller, then the in-flight mouse.
-    void FrameWork() override;
-    void UpdateMissionTimers() override {}
-    // The flight displays over the picture; the frame flushes its 2D work after them.
-    void DrawFrame(int fpsTenths) override;
-    void DrawPauseText() override { HUD::DrawPauseText(); }
-    void FlushFrameDrawing() override { FlushScreenDrawing(); }
-    std::string GameText(int number) override { return GAME::GameText(number); }
-    void ShowExitLine(const std::string& text) override {
-        HUD::DrawExitLine(text);
-        DebugLogPrintf(nullptr, "Exit line: %s\n", text.c_str());
-    }
-    // Kept by the running mission for its time and logged.
-    void ShowTimedMessage(const std::string& text, int milliseconds) override;
-    void DrawResultText(const std::string& text) override { HUD::DrawResultText(text); }
-    void DrawCentredLine(const std::string& text) override { HUD::DrawPromptLine(text); }
-    void DarkenScreen(int alpha) override { COCKPIT::DarkenResultScreen(alpha); }
-    void LogGameEvent(const std::string& text, int colour) override {
-        GAME_LOG::LogGameEvent(colour, "%s", text.c_str());
-    }
-    // The capture takes the keyboard's one filter and gives the previous
-    // one back when it ends.
-    void InstallKeyCapture() override {
-        filterBeforeCapture_ = GAME::KEYBOARD::SetKeyFilter(&CaptureKeyFilter);
-    }
-    void RemoveKeyCapture() override {
-        GAME::KEYBOARD::SetKeyFilter(filterBeforeCapture_);
-        filterBeforeCapture_ = nullptr;
-    }
-    void ClearFlightExtras() override {}
-    // The flight's end settled by the running mission's player's flights.
-    void EndPlayerFlight(int code) override {
-        if (MISSION_LOOP::PLAYER_FLIGHT* flight = MISSION_LOOP::GAME_MISSION_RUNTIME::RunningPlayerFlight())
-            flight->EndPlayerFlight(code, nullptr);
-    }
-    bool HomeAirfieldLost() override { return false; }
-    // The exit countdown with the text as its label.
-    void RequestMissionExit(const std::string& text) override;
-    // The outside or second view at the place the flight ended.
-    void SetResultView(int mode) override;
-    void PlayEndSound() override {}
-    bool WaitingForServer() override { return false; }
-    bool HoldsParkingSpot() override { return false; }
-    bool RequestNextFreeAirfield() override { return false; }
-    bool RestartsOnPlayerDead() override { return false; }
-    void RestartMissionForNewFlight() override {}
-    void RelocatePlayer() override {}
-    int LivesState() override { return 0; }
-    void RestorePlane() override {}
-    bool AsksToContinue() override { return false; }
-    bool AirStart() override { return false; }
-    // The next flight's plane stands at its start, viewed again after the
-    // result's view.
-    void PlaceForNextFlight() override {
-        MISSION_LOOP::PLAYER_PLANES& planes = GAME::Use<MISSION_LOOP::PLAYER_PLANES>();
-        if (planes.PlayerObject() != nullptr) {
-            planes.PlaceForStart(AirStart());
-            planes.ViewPlayer();
-        }
-    }
-    void ClearControls() override {}
-    void ReleasePlayerParkingSpot() override {}
-    // The flight keys and the player's object go.
-    void ClearMissionFlying() override {
-        FLIGHT_KEYS::DetachMissionFlightKeys();
-        if (GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>())
-            GAME::Use<MISSION_LOOP::PLAYER_PLANES>().DeletePlayerObject();
-    }
-    void SelectScreenAfterMission() override { AfterFlight(); }
-    void CloseForQuit() override { LeaveMission(); }
-
-private:
-    GAME::KEYBOARD::KEY_FILTER filterBeforeCapture_ = nullptr;
-};
-
 // The mission's values as the program has them when it makes the mission:
 // the start options, the session, the current game definition and the
 // plane and side chosen for the flight.
@@ -473,91 +361,6 @@ public:
     void ReleaseReflections() override {}
 };
 
-// Without a flight the key commands find no plane, no view and no screen
-// mode, and change nothing; the film and pause keys go to the mission.
-constexpr int kFilmKeyCommand = 475;
-constexpr int kPauseKeyCommand = 98;
-constexpr int kGunnerClutchKeyCommand = 178;
-constexpr int kCargoKeyCommand = 176;
-constexpr int kFirstSteeringCommand = 101;
-constexpr int kLastSteeringCommand = 106;
-constexpr int kThrottleUpCommand = 116;
-constexpr int kThrottleDownCommand = 117;
-constexpr int kFullThrottleCommand = 118;
-constexpr int kThrottleCutCommand = 119;
-constexpr int kKeyHeld = 1;
-constexpr int kFirstTriggerCommand = 170;
-constexpr int kSecondTriggerCommand = 171;
-constexpr int kKeyPressed = 2;
-constexpr int kKeyReleased = 4;
-constexpr int kSightBackKeyCommand = 488;
-constexpr int kSightForwardKeyCommand = 489;
-
-class NO_FLIGHT_COMMANDS : public FLIGHT_COMMANDS {
-public:
-    // The film key starts or stops a film of the running mission.
-    void RunCommand(int command, int event) override;
-    // The map screen's airfield keys step the player's start airfield.
-    void RunModeCommand(int mode, int command, int event) override {
-        PLANES::RunStartAirfieldMapKey(mode, command, event);
-    }
-    GAME::FLIGHT_PLANE PlayerPlane() override { return SORTIE::PlayerExitPlane(); }
-    bool PlayerObjectExists() override {
-        return GAME::IsInstalled<MISSION_LOOP::PLAYER_PLANES>() &&
-               GAME::Use<MISSION_LOOP::PLAYER_PLANES>().PlayerObject() != nullptr;
-    }
-    // The engine command works the player's plane's engines by slot.
-    bool EngineRunning(int engine) override;
-    void StartEngine(int engine) override;
-    void StopEngine(int engine) override;
-    // The field-of-view keys change the bomb sight's angle.
-    float ViewAngle() override { return COCKPIT::View().bombSightAngle; }
-    void SetViewAngle(float angle) override { COCKPIT::SetBombSightAngle(angle); }
-    float MinimumViewAngle() override { return COCKPIT::kBombSightMinAngle; }
-    float MaximumViewAngle() override { return COCKPIT::kBombSightMaxAngle; }
-    float DefaultViewAngle() override { return COCKPIT::kBombSightDefaultAngle; }
-    void RecordViewAngle(float) override { COCKPIT::RecordViewToFilm(); }
-    // The pages over a running mission's flight; the flight keys count the
-    // flight view as 0.
-    bool ScreenModesAllowed() override;
-    int ScreenMode() override;
-    void SetScreenMode(int mode) override {
-        FLIGHT_KEYS::ProgramScreenModes().SetGameScreenMode(mode, false);
-    }
-    void LeaveScreenMode() override { FLIGHT_KEYS::ProgramScreenModes().LeaveGameScreenMode(); }
-    void ReleaseMouseButtons() override {}
-    bool SessionRuns() override { return false; }
-    bool HasOwner() override { return false; }
-    bool TakeMapRequest() override { return false; }
-    bool MarkPlayerOnMapRule() override { return false; }
-    void MarkPlayerOnMap() override {}
-    void UnloadRenderBacklog() override {}
-    // A running exit-message countdown is called off (true).
-    bool ClearExitNotice() override;
-    bool ClearSecondExitState() override { return false; }
-    bool ChoiceMenuOpen() override { return false; }
-    void CloseChoiceMenu() override {}
-    bool FlightPaused() override;
-    // The exit request acts on the running mission's end of flight: the
-    // game definition's exit rules, the leave countdown with the key
-    // capture, the exit-message countdown, the flight's end.
-    GAME::EXIT_RULES ExitRules() override;
-    void StartExitCountdown(int milliseconds) override;
-    void StopExitCountdown() override;
-    void SetExitNotice(int milliseconds) override;
-    void EndFlight(int code) override;
-    void DisplaySwitchChanged(int) override {}
-    int KeyPage() override { return 0; }
-    void SetKeyPage(int) override {}
-    bool KeyPageExists(int) override { return false; }
-    int ListStart() override { return 1; }
-    void SetListStart(int) override {}
-    int ListPosition() override { return 0; }
-    void SetListPosition(int) override {}
-    int ListPageSize() override { return 0; }
-    int ListCount() override { return 0; }
-};
-
 // Without the computer pilots' manoeuvres and tasks no pilot holds a
 // trigger: computer planes fire only through their pilot's gun.
 class NO_PILOT_TRIGGERS : public AI::PILOT_TRIGGERS {
@@ -580,64 +383,6 @@ public:
     void AddLine(const char* line) override {
         DebugLogPrintf(nullptr, "Event: %s\n", line != nullptr ? line : "");
     }
-};
-
-// No replayed objects yet: a film plays its records to nothing shown, in
-// the world of its terrain (loaded by its world header, a terrain the game
-// does not have refused, and unloaded when the film stops).
-class NO_FILM_REPLAY : public FILM_REPLAY {
-public:
-    // The film's planes, parachuters, ground objects and craters coming and going are
-    // noted in the debug log until the film's objects are drawn.
-    void CreatePlane(const PLANE_BIRTH& birth) override {
-        DebugLogPrintf(nullptr, "Film plane %i born: %s\n", birth.number, birth.name.c_str());
-    }
-    void DestroyPlane(int number, bool) override { DebugLogPrintf(nullptr, "Film plane %i gone\n", number); }
-    void CreateParachuter(const PARACHUTER_BIRTH& birth) override {
-        DebugLogPrintf(nullptr, "Film parachuter %i born: %s\n", birth.number, birth.name.c_str());
-    }
-    void DestroyParachuter(int number) override {
-        DebugLogPrintf(nullptr, "Film parachuter %i gone\n", number);
-    }
-    void PlaneRecord(int, RECORD, bool) override {}
-    void Record(RECORD record, bool forward) override { SORTIE::NoteFilmWorldRecord(record, forward); }
-    void Started() override {}
-    void Stopped() override {
-        SORTIE::EndFilmDisplays();
-        if (worldLoaded_ && GAME::IsInstalled<TERRAIN_WORLDS>())
-            GAME::Use<TERRAIN_WORLDS>().UnloadWorld();
-        worldLoaded_ = false;
-    }
-    void WorldHeader(RECORD) override {}
-    void LoadWorld(int terrain) override {
-        if (!GAME::IsInstalled<TERRAIN_WORLDS>())
-            return;
-        TERRAIN_WORLDS& worlds = GAME::Use<TERRAIN_WORLDS>();
-        if (!worlds.TerrainExists(terrain)) {
-            DebugLogPrintf(nullptr, "Film terrain %i is not a terrain of the game\n", terrain);
-            return;
-        }
-        worlds.LoadWorld(terrain);
-        worldLoaded_ = true;
-    }
-    void SetViewMode(int) override {}
-    void SetViewValues(int, float, float) override {}
-    void SetPlayerInPlane(bool, int) override {}
-    void SetPlacedCamera(const std::array<float, 3>&, const std::array<std::array<float, 3>, 3>&) override {}
-    void SetSceneSide(int, int) override {}
-    void PlaySound(int) override {}
-    void ClockChanged(std::int32_t, std::uint32_t, int) override {}
-    FILM::FILM_GUN* Gun(int, std::uint16_t) override { return nullptr; }
-    FILM::FILM_GUN* Turret(int, int) override { return nullptr; }
-    void CreateUnit(const UNIT_BIRTH&) override {}
-    void DestroyUnit(FILM::UNIT_KIND, int) override {}
-    std::array<float, 3> UnitPosition(FILM::UNIT_KIND, int) override { return {}; }
-    void SetUnitPose(FILM::UNIT_KIND, int, const std::array<float, 3>&, const std::array<float, 3>&, bool,
-                     std::int32_t) override {}
-    void SetUnitSpeed(FILM::UNIT_KIND, int, float) override {}
-
-private:
-    bool worldLoaded_ = false;
 };
 
 // A film plays by the transitions' clock and leaves through the end of the
@@ -719,133 +464,6 @@ private:
     WORLD_CLOCK_START start_;
 };
 
-// Until the flight's parts land the timers find no player's object, no
-// view or wind; the view report of the in-flight map's centre goes out
-// through the network client; the running mission's status block is
-// published; the status line is drawn into the frame; it and the timed
-// routines are noted in the debug log.
-class PROGRAM_FLIGHT_TIMER_WORLD : public MISSION_LOOP::FLIGHT_TIMER_WORLD {
-public:
-    MISSION_LOOP::TIMER_PLAYER Player() override { return {}; }
-    MISSION_LOOP::TIMER_ARENA Arena() override { return {}; }
-    bool Online() override { return GAME::Use<NETWORK_CLIENT>().GameClientExists(); }
-    bool SendingSuspended() override { return GAME::Use<NETWORK_CLIENT>().SendingSuspended(); }
-    int ViewStateFlags() override { return 0; }
-    int ViewMode() override { return 1; }
-    bool ViewRequestPending() override { return false; }
-    bool BailOutPending() override;
-    void ReturnToCockpitView() override { GAME::Use<FLIGHT_VIEWS>().HandleViewKey(2, 0); }
-    void UnloadCargo() override {}
-    std::string GameText(int number) override { return GAME::GameText(number); }
-    std::string ExitConfirmKeyName() override { return std::string(); }
-    std::string ServiceKeyName() override { return std::string(); }
-    // Drawn into every frame; noted in the debug log when it changes.
-    void DrawStatusLine(const std::string& text, int colour) override {
-        HUD::DrawStatusLine(text, colour);
-        if (text == lastLine_)
-            return;
-        lastLine_ = text;
-        DebugLogPrintf(nullptr, "Status line (colour %i): %s\n", colour, text.c_str());
-    }
-    void PruneSectorGrid(std::uint32_t now) override {
-        DebugLogPrintf(nullptr, "Sector grid pruned at %u\n", now);
-    }
-    void SetWindClock(std::uint32_t now) override { DebugLogPrintf(nullptr, "Wind clock at %u\n", now); }
-    bool MapViewCentre(std::int32_t& x, std::int32_t& y, float& scale) override {
-        return HUD::InFlightMapCentre(x, y, scale);
-    }
-    void SendMessage(const std::uint8_t* bytes, int length) override {
-        NETWORK_CLIENT& network = GAME::Use<NETWORK_CLIENT>();
-        if (!network.SendingStopped())
-            network.Send(bytes, length);
-    }
-    // The running mission's status block: published on its timer.
-    bool HasMailbox() override;
-    void PollMailbox() override;
-    MISSION_LOOP::WIND_VECTOR FreeWind() override { return {}; }
-    float WindStrengthLimit() override { return 0.0f; }
-    float GroundHeightAndNormal(float, float, MISSION_LOOP::WIND_VECTOR& normal) override {
-        normal = {0.0f, 0.0f, 1.0f};
-        return 0.0f;
-    }
-
-private:
-    std::string lastLine_;
-    int statusPublished_ = 0;
-};
-
-// The player's controls read the input devices and steer the current
-// player's plane through the player's pilot regulator (the stick, pedals
-// and throttle as the plane's control values, its engines) and play the
-// flight's force feedback on the joystick; the response curves, time
-// acceleration and the auto rudder are still to come.
-class PROGRAM_PLAYER_CONTROL_PLANE : public MISSION_LOOP::PLAYER_CONTROL_PLANE {
-public:
-    explicit PROGRAM_PLAYER_CONTROL_PLANE(PLANES::PROGRAM_FORCE_FEEDBACK& forceFeedback)
-        : forceFeedback_(forceFeedback) {}
-    MISSION_LOOP::CONTROL_PLANE_STATE State() override {
-        MISSION_LOOP::CONTROL_PLANE_STATE state;
-        const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-        if (plane == nullptr)
-            return state;
-        state.exists = state.plane = true;
-        state.modelTicks = static_cast<int>(plane->stepCount);
-        state.modelFlags = plane->stateFlags;
-        state.g = plane->loadFactor;
-        state.health = plane->pilotHealth;
-        state.speed = plane->trueAirspeed;
-        state.forwardSpeed = plane->bodyVelocity.z;
-        state.engines = plane->engineCount;
-        state.engine0Running = !plane->AllEnginesStopped();
-        state.mayChangeEngines = !GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().Online();
-        return state;
-    }
-    MISSION_LOOP::CONTROL_OPTIONS Options() override { return {}; }
-    MISSION_LOOP::CONTROL_DEVICES Devices() override {
-        MISSION_LOOP::CONTROL_DEVICES devices;
-        devices.joystick = PERIPHERALS::IsJoystickConnected() != 0;
-        devices.stickActive = PERIPHERALS::IsJoystickActive() != 0;
-        devices.forceFeedback = PERIPHERALS::JoystickHasForceFeedback() != 0;
-        devices.rudder = PERIPHERALS::IsRudderConnected() != 0;
-        devices.throttle = PERIPHERALS::IsThrottleConnected() != 0;
-        devices.throttleFlag = PERIPHERALS::IsThrottlePrecise() != 0;
-        devices.stickX = PERIPHERALS::g_JoystickX;
-        devices.stickY = PERIPHERALS::g_JoystickY;
-        devices.rudderAxis = PERIPHERALS::g_Rudder;
-        devices.throttleAxis = PERIPHERALS::g_Throttle;
-        return devices;
-    }
-    float ApplyResponseCurve(int, float value) override { return value; }
-    bool CancelTimeAcceleration() override { return false; }
-    void StartEngines() override {
-        if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
-            plane->StartEngines();
-    }
-    void StopEngines() override {
-        if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
-            plane->StopEngines();
-    }
-    float EngineThrottleAt(int) override { return PLANES::PlayerControlValues().throttle; }
-    void SetEngineThrottleAt(int, float value) override { PLANES::PlayerControlValues().throttle = value; }
-    void AutoRudder() override {}
-    void UpdateForceFeedback() override;
-    // The values the player's pilot regulator hands to the plane each tick;
-    // it passes them on while the frame's controls changed (a throttle key
-    // among them) or a surface is away from zero.
-    void SetControls(const MISSION_LOOP::CONTROL_VALUES& values) override {
-        PLANES::PLAYER_CONTROL_VALUES& controls = PLANES::PlayerControlValues();
-        controls.roll = values.aileron;
-        controls.pitch = values.elevator;
-        controls.yaw = values.rudder;
-        controls.throttle = values.throttle;
-        controls.inputActive =
-            values.changed || values.aileron != 0.0f || values.elevator != 0.0f || values.rudder != 0.0f;
-    }
-
-private:
-    PLANES::PROGRAM_FORCE_FEEDBACK& forceFeedback_;
-};
-
 // Until the planes land the conditions find no player's plane, no kills
 // and no airfields.
 class NO_CONDITION_WORLD : public CONDITION_WORLD {
@@ -869,17 +487,6 @@ public:
 void LogScriptLine(const char* line) {
     GAME_LOG::LogGameEvent(0, "%s", line);
 }
-
-// Planes are built without the arming screen's preview, which is still to
-// come; the loaded world, the plane-detail option and the gunner clutch of
-// the view commands answer the rest.
-class PROGRAM_PLANE_SCENE : public PLANE_SCENE {
-public:
-    bool ArmingPreviewShown() override { return false; }
-    bool WorldLoaded() override { return GAME::Use<WORLD_QUERIES>().WorldLoaded(); }
-    int PlaneDetail() override { return GameConfig().planeDetail; }
-    bool ManualGunners() override;
-};
 
 // Until the log window lands the window's lines go to the screens' event
 // log; the screen's lines go to the mission's message list while there is a
@@ -908,47 +515,6 @@ public:
     void WriteToFile(const std::string& line) override { WriteArenaLog(line); }
 };
 
-// The type's short name as a film's name gives it; its display name when
-// the record has none.
-std::string FilmPlaneTypeName(const PLANES::PLANE& plane) {
-    const PLANES::PLANE_TYPE_RECORD& record = plane.TypeInfo().record;
-    if (record.shortName != nullptr && record.shortName[0] != '\0')
-        return record.shortName;
-    return record.displayName != nullptr ? record.displayName : "";
-}
-
-// The player's plane as a film records it, from the flight's player's
-// object: without the flight's parts there is none. The owner is the
-// current pilot's name, or the plane's own owner name without any (the AI
-// host's); the type is the player's plane's, or the chosen one before a
-// plane is made.
-bool ProgramFilmPlayer(const PILOT_FILE* pilot, FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
-    if (!GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().PlayerExists())
-        return false;
-    const int side = ChosenSide();
-    if (const CAMP_ALLIANCES* camps = CampNameTable(); camps != nullptr && camps->CampName(side) != nullptr)
-        parts.side = camps->CampName(side);
-    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
-    if (pilot != nullptr && pilot->name[0] != '\0')
-        parts.owner = pilot->name.data();
-    else if (GameConfig().pilotName[0] != '\0' || player == nullptr)
-        parts.owner = GameConfig().pilotName;
-    else
-        parts.owner = player->GetOwnerName();
-    int type = ChosenPlane();
-    if (player != nullptr) {
-        type = player->GetTypeIndex();
-        parts.planeType = FilmPlaneTypeName(*player);
-    } else if (PLANE_TYPES& types = GAME::Use<PLANE_TYPES>();
-               type >= 0 && type < types.PlaneTypeCount() && types.PlaneTypeName(type) != nullptr) {
-        parts.planeType = types.PlaneTypeName(type);
-    }
-    plane.typeIndex = type >= 0 ? type : 0;
-    plane.camp = plane.defaultCamp = side;
-    plane.ownerName = parts.owner;
-    return true;
-}
-
 struct PARTS {
     RUNNING_APPLICATION application;
     UI::GAME_DIALOG_TOOLKIT dialogs;
@@ -963,24 +529,26 @@ struct PARTS {
     PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
     NO_FLIGHT_SETUP flightSetup;
-    NO_FLIGHT_COMMANDS flightCommands;
+    SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     NO_KEY_LAYOUTS keyLayouts;
-    NO_MISSION_FLIGHT missionFlight;
+    SORTIE::FLYING_FRAME missionFlight{
+        mission, chatEntry, inFlightMouse, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
-    PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld;
+    SORTIE::PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld{mission};
     // The flight's force feedback on the joystick, played each flying frame
     // from the player's controls.
     PLANES::PROGRAM_FORCE_FEEDBACK forceFeedback;
-    PROGRAM_PLAYER_CONTROL_PLANE controlPlane{forceFeedback};
+    SORTIE::PLAYER_PLANE_CONTROLS controlPlane{mission, forceFeedback};
     NETWORK_FLIGHT_END_MESSAGES flightEndMessages;
     // Before the mission, which closes its film through it; the film's
     // world only keeps the mission to walk it while recording.
     SORTIE::PROGRAM_FILM_WORLD filmWorld{mission};
     SORTIE::PROGRAM_FILM_RECORDER filmRecorder{[this](FILM::PLANE_SAMPLE& plane, FILM_NAME_PARTS& parts) {
-                                                   return ProgramFilmPlayer(pilots.SelectCurrentPilotRecord(),
-                                                                            plane, parts);
+                                                   return SORTIE::RecordedPlayer(
+                                                       pilots.SelectCurrentPilotRecord(), ChosenSide(),
+                                                       ChosenPlane(), plane, parts);
                                                },
                                                &filmWorld, &FilmFolder};
     SORTIE::PROGRAM_WEAPON_FILM weaponFilm;
@@ -994,7 +562,7 @@ struct PARTS {
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
-    NO_FILM_REPLAY filmReplay;
+    SORTIE::FILM_WORLD_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost;
     FILM::FILM_PLAYBACK filmPlayer;
     SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
@@ -1023,7 +591,7 @@ struct PARTS {
     // The scenes as computer units, which scripts hold by handle.
     AI::SCENE_UNIT_REGISTRY sceneUnits;
     SORTIE::PROGRAM_CRATER_FILM craterFilm;
-    PROGRAM_PLANE_SCENE planeScene;
+    PLANES::PROGRAM_PLANE_SCENE planeScene{viewCommands};
     PLANES::STANDING_AIRFIELD_MISSION airfieldMission;
     PLANES::ARENA_AIRFIELD_MESSAGES airfieldMessages;
     SORTIE::PROGRAM_PLANE_WORLD planeWorld{mission};
@@ -1046,251 +614,13 @@ struct PARTS {
     SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
 
-bool PROGRAM_PLANE_SCENE::ManualGunners() {
-    return Parts().viewCommands.GunnerClutch();
-}
-
 PARTS& Parts() {
     static PARTS parts;
     return parts;
 }
 
-void PROGRAM_PLAYER_CONTROL_PLANE::UpdateForceFeedback() {
-    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
-    forceFeedback_.Update(controls != nullptr ? &controls->State() : nullptr);
-}
-
 void PROGRAM_FILM_HOST::DrawFrame() {
     SORTIE::DrawFilmDisplays(Parts().filmPlayer, map_.get());
-}
-
-void CheckPlaneCollisions() {
-    Parts().mission.CheckPlayerPlaneCollisions();
-}
-
-void CheckGroundCollisions() {
-    Parts().mission.CheckPlayerGroundCollisions();
-}
-
-void CheckProjectiles() {
-    Parts().mission.CheckProjectileProximity();
-}
-
-// While the mission captures keys, the first key pressed is kept for its
-// steps and the presses stay away from the flight's commands (not while
-// paused); releases always pass, so no key stays held.
-int CaptureKeyFilter(int code, int down) {
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (frame == nullptr || down == 0)
-        return 0;
-    return frame->CaptureKey(code) ? 1 : 0;
-}
-
-// The weapons rule over the player's plane and the running mission (the
-// tournament's start time is not known here: a tournament holds fire).
-bool PlayerMayFire(const PLANES::PLAYER_PLANE& plane) {
-    MISSION_LOOP::WEAPONS_STATE state;
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    state.ghost = frame != nullptr && frame->End().ghost != 0;
-    state.online = GAME::Use<NETWORK_CLIENT>().GameClientExists();
-    state.inPlane = true;
-    state.serviceRequestPending = plane.ServiceRequested();
-    state.flightState = plane.flightState;
-    state.flightStateFlags = plane.stateFlags;
-    if (const GAME_DEF* definition = CurrentGameDef()) {
-        state.tournamentActive = definition->tournamentActive != 0;
-        state.startDelayMinutes = definition->startDelay;
-        state.shootDelayMinutes = definition->shootDelay;
-    }
-    state.frameTime = GAME::GAME_TIME::GetFrameTime();
-    return MISSION_LOOP::CanUseWeapons(state) != 0;
-}
-
-// The fire keys of the two triggers: pressed while the player may fire,
-// released always.
-void RunFireKey(int trigger, int event) {
-    PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-    if (plane == nullptr || !plane->InWorld())
-        return;
-    if (event == GAME::KEY_EVENT_PRESS && PlayerMayFire(*plane))
-        plane->Guns().PressTrigger(trigger);
-    else if (event == GAME::KEY_EVENT_RELEASE)
-        plane->Guns().ReleaseTrigger(trigger);
-}
-
-// The held steering keys add to the frame's key rates of the player's
-// controls: 0.001 per unit of the frame's tick budget (left/right aileron,
-// elevator up/down, rudder right/left).
-void RunSteeringKey(int command) {
-    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (controls == nullptr || frame == nullptr)
-        return;
-    static constexpr struct {
-        MISSION_LOOP::KEY_RATE rate;
-        float sign;
-    } kKeys[] = {{MISSION_LOOP::kAileronRate, -1.0f}, {MISSION_LOOP::kAileronRate, 1.0f},
-                 {MISSION_LOOP::kElevatorRate, 1.0f}, {MISSION_LOOP::kElevatorRate, -1.0f},
-                 {MISSION_LOOP::kRudderRate, 1.0f},   {MISSION_LOOP::kRudderRate, -1.0f}};
-    const auto& key = kKeys[command - kFirstSteeringCommand];
-    controls->AddKeyRate(key.rate, key.sign * 0.001f * static_cast<float>(frame->TickBudget()));
-}
-
-// The throttle keys: held, they add to the frame's throttle key rate
-// (0.001 per unit of the tick budget); pressed, full throttle or the cut in
-// one frame.
-void RunThrottleKey(int command, int event) {
-    MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (controls == nullptr || frame == nullptr)
-        return;
-    float& rate = controls->State().keyRates[MISSION_LOOP::kThrottleRate];
-    if (command == kThrottleUpCommand || command == kThrottleDownCommand) {
-        if (event == kKeyHeld)
-            rate +=
-                (command == kThrottleUpCommand ? 0.001f : -0.001f) * static_cast<float>(frame->TickBudget());
-    } else if (event == kKeyPressed) {
-        rate = command == kFullThrottleCommand ? 100.0f : -100.0f;
-    }
-}
-
-void NO_FLIGHT_COMMANDS::RunCommand(int command, int event) {
-    if (HUD::RunChatKey(Parts().chatEntry, command, event))
-        return;
-    if (command >= kFirstSteeringCommand && command <= kLastSteeringCommand) {
-        if (event == kKeyHeld)
-            RunSteeringKey(command);
-        return;
-    }
-    if (command >= kThrottleUpCommand && command <= kThrottleCutCommand) {
-        RunThrottleKey(command, event);
-        return;
-    }
-    if (command == kFirstTriggerCommand || command == kSecondTriggerCommand) {
-        RunFireKey(command == kFirstTriggerCommand ? 0 : 1, event);
-        return;
-    }
-    if (command == kSightBackKeyCommand || command == kSightForwardKeyCommand) {
-        COCKPIT::SweepBombSight(command == kSightForwardKeyCommand ? 1 : -1, event != kKeyReleased);
-        return;
-    }
-    if (event != kKeyPressed)
-        return;
-    if (COCKPIT::RunInstrumentSlotCommand(command) || SORTIE::RunDisplayModeKey(command) ||
-        PLANES::RunStartAirfieldKey(command, event) || Parts().viewCommands.RunViewKey(command))
-        return;
-    if (command == kFilmKeyCommand)
-        Parts().mission.StartFilmRecording();
-    else if (command == kPauseKeyCommand)
-        Parts().mission.TogglePause();
-    else if (command == kCargoKeyCommand)
-        PLANES::RunCargoCommand();
-    else if (command == kGunnerClutchKeyCommand)
-        Parts().viewCommands.ToggleGunnerClutch();
-}
-
-bool NO_FLIGHT_COMMANDS::EngineRunning(int engine) {
-    const PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current();
-    return plane != nullptr && plane->IsEngineRunningAt(engine);
-}
-
-void NO_FLIGHT_COMMANDS::StartEngine(int engine) {
-    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
-        plane->StartEngineAt(engine);
-}
-
-void NO_FLIGHT_COMMANDS::StopEngine(int engine) {
-    if (PLANES::PLAYER_PLANE* plane = PLANES::PLAYER_PLANE::Current())
-        plane->StopEngineAt(engine);
-}
-
-bool NO_FLIGHT_COMMANDS::ScreenModesAllowed() {
-    return Parts().mission.Frame() != nullptr;
-}
-
-int NO_FLIGHT_COMMANDS::ScreenMode() {
-    const int mode = FLIGHT_KEYS::ProgramScreenModes().Mode();
-    return mode == MISSION_LOOP::GAME_SCREEN_MODES::kFlightView ? 0 : mode;
-}
-
-bool NO_FLIGHT_COMMANDS::ClearExitNotice() {
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (frame == nullptr || frame->End().exitMessageCountdown <= 0)
-        return false;
-    frame->End().exitMessageCountdown = 0;
-    return true;
-}
-
-GAME::EXIT_RULES NO_FLIGHT_COMMANDS::ExitRules() {
-    GAME::EXIT_RULES rules;
-    const GAME_DEF* definition = CurrentGameDef();
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (definition == nullptr)
-        return rules;
-    rules.exitRule = definition->exitAsCrash != 0 && (frame == nullptr || frame->End().ghost == 0);
-    rules.airfieldRule = SORTIE::SideRelationOn();
-    rules.earlyExitRule = definition->tournamentActive != 0;
-    rules.startDelayMinutes = definition->startDelay;
-    rules.shootDelayMinutes = definition->shootDelay;
-    return rules;
-}
-
-// The leave countdown runs with the key capture on (a key calls it off);
-// nothing while the mission is paused.
-void NO_FLIGHT_COMMANDS::StartExitCountdown(int milliseconds) {
-    MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame();
-    if (frame == nullptr || Parts().mission.Paused())
-        return;
-    frame->StartKeyCapture();
-    frame->End().leaveCountdown = milliseconds;
-}
-
-void NO_FLIGHT_COMMANDS::StopExitCountdown() {
-    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
-        frame->StopKeyCapture();
-}
-
-void NO_FLIGHT_COMMANDS::SetExitNotice(int milliseconds) {
-    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
-        frame->End().exitMessageCountdown = milliseconds;
-}
-
-void NO_FLIGHT_COMMANDS::EndFlight(int code) {
-    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
-        frame->End().code = code;
-}
-
-void NO_MISSION_FLIGHT::FrameWork() {
-    COCKPIT::CheckPlaneStates();
-    SORTIE::StepPlayerCockpit();
-    Parts().inFlightMouse.Update();
-}
-
-void NO_MISSION_FLIGHT::DrawFrame(int fpsTenths) {
-    SORTIE::DrawFlightDisplays(fpsTenths, Parts().chatEntry);
-}
-
-void NO_MISSION_FLIGHT::DispatchKeys() {
-    DispatchGameKeys();
-    Parts().mission.ProcessPlayerControls();
-}
-
-bool PROGRAM_FLIGHT_TIMER_WORLD::HasMailbox() {
-    return Parts().mission.StatusBlock() != nullptr;
-}
-
-void PROGRAM_FLIGHT_TIMER_WORLD::PollMailbox() {
-    SHARED_STATUS_BLOCK* block = Parts().mission.StatusBlock();
-    if (block == nullptr)
-        return;
-    const int published = block->Publish();
-    if (published != 0 && ++statusPublished_ == 1)
-        DebugLogPrintf(nullptr, "Status block published in slot %i\n", block->SlotIndex());
-}
-
-bool PROGRAM_FLIGHT_TIMER_WORLD::BailOutPending() {
-    const MISSION_LOOP::PLAYER_CONTROL_INPUT* controls = Parts().mission.Controls();
-    return controls != nullptr && controls->BailOutPending();
 }
 
 void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
@@ -1303,23 +633,6 @@ void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
                                    ? std::string(text)
                                    : std::string(GAME::FillGameText(textNumber, {argument.c_str()}).c_str());
     FLIGHT_KEYS::RequestMissionExit(Parts().mission, reason, 0, 0);
-}
-
-void NO_MISSION_FLIGHT::RequestMissionExit(const std::string& text) {
-    FLIGHT_KEYS::RequestMissionExit(Parts().mission, text, 0, 0);
-}
-
-void NO_MISSION_FLIGHT::SetResultView(int mode) {
-    if (MISSION_LOOP::MISSION_FRAME* frame = Parts().mission.Frame())
-        COCKPIT::ShowResultView(mode, frame->End());
-}
-
-void NO_MISSION_FLIGHT::ShowTimedMessage(const std::string& text, int milliseconds) {
-    Parts().mission.KeptTexts().ShowTimedMessage(text, milliseconds);
-}
-
-bool NO_FLIGHT_COMMANDS::FlightPaused() {
-    return Parts().mission.Paused();
 }
 
 }  // namespace

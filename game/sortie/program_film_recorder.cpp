@@ -4,8 +4,17 @@
 
 #include "base/interfaces.h"
 #include "film/film_writer.h"
+#include "mission/mission_flight.h"
+#include "mission/pilot_file.h"
+#include "planes/plane_type_list.h"
+#include "planes/plane_type_record.h"
+#include "planes/player_plane.h"
+#include "prefs/game_config.h"
 #include "sortie/film_world_values.h"
+#include "world/defs/camp_alliances.h"
+#include "world/defs/current_definitions.h"
 #include "world/defs/game_def.h"
+#include "world/defs/plane_types.h"
 #include "world/game_definitions.h"
 
 namespace SORTIE {
@@ -141,6 +150,50 @@ void PROGRAM_FILM_RECORDER::EndFilm() {
     if (gRecording == this)
         gRecording = nullptr;
     writer_.reset();
+}
+
+namespace {
+
+std::string FilmPlaneTypeName(const PLANES::PLANE& plane) {
+    const PLANES::PLANE_TYPE_RECORD& record = plane.TypeInfo().record;
+    if (record.shortName != nullptr && record.shortName[0] != '\0')
+        return record.shortName;
+    return record.displayName != nullptr ? record.displayName : "";
+}
+
+}  // namespace
+
+// The player's plane as a film records it, from the flight's player's
+// object: without the flight's parts there is none. The owner is the
+// current pilot's name, or the plane's own owner name without any (the AI
+// host's); the type is the player's plane's, or the chosen one before a
+// plane is made (the side and type the player chose for the flight).
+bool RecordedPlayer(const PILOT_FILE* pilot, int chosenSide, int chosenPlane, FILM::PLANE_SAMPLE& plane,
+                    FILM_NAME_PARTS& parts) {
+    if (!GAME::Use<MISSION_LOOP::MISSION_FLIGHT>().PlayerExists())
+        return false;
+    const int side = chosenSide;
+    if (const CAMP_ALLIANCES* camps = CampNameTable(); camps != nullptr && camps->CampName(side) != nullptr)
+        parts.side = camps->CampName(side);
+    const PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
+    if (pilot != nullptr && pilot->name[0] != '\0')
+        parts.owner = pilot->name.data();
+    else if (GameConfig().pilotName[0] != '\0' || player == nullptr)
+        parts.owner = GameConfig().pilotName;
+    else
+        parts.owner = player->GetOwnerName();
+    int type = chosenPlane;
+    if (player != nullptr) {
+        type = player->GetTypeIndex();
+        parts.planeType = FilmPlaneTypeName(*player);
+    } else if (PLANE_TYPES& types = GAME::Use<PLANE_TYPES>();
+               type >= 0 && type < types.PlaneTypeCount() && types.PlaneTypeName(type) != nullptr) {
+        parts.planeType = types.PlaneTypeName(type);
+    }
+    plane.typeIndex = type >= 0 ? type : 0;
+    plane.camp = plane.defaultCamp = side;
+    plane.ownerName = parts.owner;
+    return true;
 }
 
 }  // namespace SORTIE

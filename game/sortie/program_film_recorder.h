@@ -23,7 +23,16 @@ namespace FILM {
 class WRITER;
 }
 
+struct PILOT_FILE;
+
 namespace SORTIE {
+
+// The player's plane as a film records it, from the flight's player's
+// object: none without one. The owner is the pilot's name, or the plane's
+// own owner name without any (the AI host's); the type is the player's
+// plane's, or the chosen one before a plane is made.
+bool RecordedPlayer(const PILOT_FILE* pilot, int chosenSide, int chosenPlane, FILM::PLANE_SAMPLE& plane,
+                    FILM_NAME_PARTS& parts);
 
 // The world alive around the player as a film records it.
 class FILM_WORLD {
