@@ -1,4 +1,4 @@
-#include "screen2d/texture_reduction.h"
+#include "base/texture_reduction.h"
 
 #include <cmath>
 #include <numbers>
