@@ -210,7 +210,11 @@ public:
 // its exit countdown labelled with the reason.
 class REPORTED_MISSION_EXIT : public MISSION_EXIT {
 public:
+    explicit REPORTED_MISSION_EXIT(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
     void RequestMissionExit(const char* text, int textNumber, const std::string& argument) override;
+
+private:
+    MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
 };
 
 // The server's texts go to the screens' event log.
@@ -391,6 +395,7 @@ public:
 // film time at a frame does not hang on the machine's speed.
 class PROGRAM_FILM_HOST : public FILM_HOST {
 public:
+    explicit PROGRAM_FILM_HOST(FILM::FILM_PLAYBACK& playback) : playback_(playback) {}
     std::int64_t Now() override { return AppState().headless ? pacedNow_ : TransitionNow(); }
     void PlaybackEnded() override {
         SORTIE::LogFilmDisplays();
@@ -414,6 +419,7 @@ public:
 
 private:
     std::int64_t pacedNow_ = 0;
+    FILM::FILM_PLAYBACK& playback_;
     std::unique_ptr<MAPI::MAP> map_;
 };
 
@@ -563,7 +569,7 @@ struct PARTS {
     NO_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
     SORTIE::FILM_WORLD_REPLAY filmReplay;
-    PROGRAM_FILM_HOST filmHost;
+    PROGRAM_FILM_HOST filmHost{filmPlayer};
     FILM::FILM_PLAYBACK filmPlayer;
     SORTIE::PROGRAM_FILM_EFFECTS filmEffects;
     // The view keys and requests under the arena's rules, which the views call back.
@@ -576,7 +582,7 @@ struct PARTS {
     REALISM_OPTION_SETS flightModel;
     SORTIE::PROGRAM_SCRIPT_GAME scriptGame{mission};
     TOOLKIT_CONNECTION_WAIT connectionWait;
-    REPORTED_MISSION_EXIT missionExit;
+    REPORTED_MISSION_EXIT missionExit{mission};
     EVENT_LOG_SERVER_TEXTS serverTexts;
     EVENT_LOG_ARENA_SCREENS arenaScreens;
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
@@ -620,7 +626,7 @@ PARTS& Parts() {
 }
 
 void PROGRAM_FILM_HOST::DrawFrame() {
-    SORTIE::DrawFilmDisplays(Parts().filmPlayer, map_.get());
+    SORTIE::DrawFilmDisplays(playback_, map_.get());
 }
 
 void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
@@ -632,7 +638,7 @@ void REPORTED_MISSION_EXIT::RequestMissionExit(const char* text, int textNumber,
     const std::string reason = text != nullptr
                                    ? std::string(text)
                                    : std::string(GAME::FillGameText(textNumber, {argument.c_str()}).c_str());
-    FLIGHT_KEYS::RequestMissionExit(Parts().mission, reason, 0, 0);
+    FLIGHT_KEYS::RequestMissionExit(mission_, reason, 0, 0);
 }
 
 }  // namespace
@@ -745,7 +751,8 @@ void InstallGameInterfaces() {
     // The world's clocks answer from the film being played.
     SORTIE::InstallFilmTimeSource([] { return Parts().filmPlayer.Playing(); });
     // A flight starts in the view of the pilot's record.
-    COCKPIT::InstallStartView(&parts.viewCommands, [] { return Parts().pilots.SelectCurrentPilotRecord(); });
+    COCKPIT::InstallStartView(&parts.viewCommands,
+                              [&parts] { return parts.pilots.SelectCurrentPilotRecord(); });
     // The dynamic missions' texts name their targets by the map's grid.
     DYNAMIC_MISSION::SetGridReference(&UnitMissionReference);
     // The unit-bound ones follow their unit's square of that grid.
@@ -765,14 +772,6 @@ void InstallGameInterfaces() {
 // table is loaded.
 void RegisterAdminCommands() {
     Parts().adminCommands.Register(GAME::GameText);
-}
-
-MISSION_LOOP::CHAT_ENTRY& ProgramChatEntry() {
-    return Parts().chatEntry;
-}
-
-MISSION_LOOP::VIEW_COMMANDS& ProgramViewCommands() {
-    return Parts().viewCommands;
 }
 
 void RemoveGameInterfaces() {

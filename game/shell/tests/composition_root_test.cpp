@@ -86,7 +86,7 @@ TEST(CompositionRoot, TheMissionsKeyCaptureTakesTheKeyboardsFilterAndGivesItBack
 TEST(CompositionRoot, TheChatKeysReachTheChatEntry) {
     APP_TEST::RemoveFakes();
     SHELL::InstallGameInterfaces();
-    MISSION_LOOP::CHAT_ENTRY& entry = SHELL::ProgramChatEntry();
+    MISSION_LOOP::CHAT_ENTRY& entry = *MISSION_LOOP::CHAT_ENTRY::Current();
     const int channel = entry.ChatChannel();
     const std::int32_t flags = entry.PlayerFlags();
     FLIGHT_COMMANDS& keys = GAME::Use<FLIGHT_COMMANDS>();

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "ai/testing/fake_unit_views.h"
+#include "base/command_table.h"
 #include "base/testing/scoped_interface.h"
 #include "cockpit/displays/flight_info_text.h"
 #include "cockpit/view_state.h"
 #include "files/game_texts.h"
 #include "files/read_file_system.h"
+#include "mission/admin_commands.h"
 #include "mission/chat_entry.h"
 #include "net/client/game_client.h"
 #include "net/client/gamer_client.h"
@@ -21,7 +23,6 @@
 #include "scene/objects/scene_object.h"
 #include "screen2d/managers/vex_screen_manager.h"
 #include "screen2d/testing/recording_screen_manager.h"
-#include "shell/composition_root.h"
 #include "sortie/flight_displays.h"
 #include "world/interface_object.h"
 
@@ -42,8 +43,6 @@ protected:
     void TearDown() override {
         COCKPIT::ResetView();
         NET::VNET::StopClient();
-        SHELL::ProgramChatEntry().SetPlayerFlags(7);
-        SHELL::ProgramChatEntry().SetChatChannel(0);
         FlightPreferences() = FLIGHT_PREFERENCES();
         ScreenLayout() = saved_;
         if (!loaded_)
@@ -64,12 +63,16 @@ protected:
     NET_TESTING::FAKE_LIBRARY library_;
     COCKPIT::FLIGHT_INFO_TEXT text_;
     RECORDING_SCREEN_MANAGER screen_;
+    // The chat entry whose channel and flags the lines show.
+    GAME::COMMAND_TABLE commands_;
+    MISSION_LOOP::ADMIN_COMMANDS admin_{commands_};
+    MISSION_LOOP::CHAT_ENTRY chat_{admin_};
 };
 
 TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
-    SHELL::ProgramChatEntry().SetChatChannel(2);
-    SHELL::ProgramChatEntry().SetPlayerFlags(0x2);
-    COCKPIT::FLIGHT_INFO_SETTINGS offline = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    chat_.SetChatChannel(2);
+    chat_.SetPlayerFlags(0x2);
+    COCKPIT::FLIGHT_INFO_SETTINGS offline = SORTIE::ProgramFlightInfoSettings(chat_);
     EXPECT_FALSE(offline.online);
     EXPECT_EQ(offline.onlineHundredths, -1);
     EXPECT_EQ(offline.displayMode, 3) << "the flight preferences' display word";
@@ -89,7 +92,7 @@ TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
     gamer->statistics[24] = 10, gamer->statistics[15] = 2, gamer->statistics[20] = 1;
     gamer->statistics[25] = 4, gamer->statistics[13] = 3;
 
-    const COCKPIT::FLIGHT_INFO_SETTINGS online = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    const COCKPIT::FLIGHT_INFO_SETTINGS online = SORTIE::ProgramFlightInfoSettings(chat_);
     EXPECT_TRUE(online.online);
     EXPECT_FALSE(online.connectionLost);
     EXPECT_EQ(online.statistics, gamer->statistics.data());
@@ -112,7 +115,7 @@ TEST_F(ProgramStatusLines, TheClientsStatisticsAndTheChatChannelsShowOnline) {
 // With the frame rate shown, online the connection's round trip and loss
 // stand beside it; offline only the frame rate shows.
 TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
-    COCKPIT::FLIGHT_INFO_SETTINGS offline = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS offline = SORTIE::ProgramFlightInfoSettings(chat_);
     offline.drawFps = true;
     const std::string fps = GAME::FillGameText(1366, {30, 0}).c_str();
     const std::string label = std::string(GAME::GameText(1432)).substr(0, 4);
@@ -123,7 +126,7 @@ TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
     library_.connectionStatus = NET::CONNECTION_STATUS{1250, 0, 1234, 0, 60000};
     NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
     ASSERT_NE(client, nullptr);
-    COCKPIT::FLIGHT_INFO_SETTINGS online = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS online = SORTIE::ProgramFlightInfoSettings(chat_);
     EXPECT_EQ(online.roundTrip, 123) << "hundredths of a second";
     EXPECT_EQ(online.link, 12);
     online.drawFps = true;
@@ -142,7 +145,7 @@ TEST_F(ProgramStatusLines, TheConnectionQualityStandsBesideTheFrameRateOnline) {
 TEST_F(ProgramStatusLines, TheAiHostsTimeOnlineStartsWithTheClient) {
     NET::VNET* client = NET::VNET::StartClient(library_, NET::VNET::OPTIONS());
     ASSERT_NE(client, nullptr);
-    COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry());
+    COCKPIT::FLIGHT_INFO_SETTINGS settings = SORTIE::ProgramFlightInfoSettings(chat_);
     ASSERT_GE(settings.onlineHundredths, 0);
     EXPECT_LT(settings.onlineHundredths, 100) << "the mark is the client's first frame";
     settings.aiHost = true;
@@ -178,7 +181,7 @@ TEST_F(ProgramStatusLines, ACameraOnATankShowsItsMissionObject) {
     EXPECT_EQ(lines.state, 3);
     EXPECT_FALSE(lines.nearScene) << "no terrain scenes loaded";
     screen_.Clear();
-    text_.Draw(screen_, SORTIE::ProgramFlightInfoSettings(SHELL::ProgramChatEntry()), nullptr, 300, &lines);
+    text_.Draw(screen_, SORTIE::ProgramFlightInfoSettings(chat_), nullptr, 300, &lines);
     EXPECT_NE(screen_.FindTextStarting("7 "), nullptr);
     EXPECT_NE(screen_.FindText(GAME::FillGameText(674, {GAME::GameText(672)}).c_str()), nullptr);
     COCKPIT::View().target = &other;
