@@ -352,8 +352,9 @@ public:
     void DestroySideNames() override { DestroyCampNameTable(); }
 };
 
-// Without the flight's parts nothing is loaded or released.
-class NO_FLIGHT_SETUP : public FLIGHT_SETUP {
+// The flight's set-up: the performance monitor's typed words come and go
+// with it; the rest is loaded and released by the parts themselves.
+class PERF_MONITOR_FLIGHT_SETUP : public FLIGHT_SETUP {
 public:
     void LoadStringTables() override {}
     void MakeReflectionsAndShader() override {}
@@ -382,7 +383,7 @@ public:
 
 // Without the screens' chat and event log, its lines go to the debug log
 // only (the mission scripts' printed lines among them).
-class NO_EVENT_LOG : public GAME_EVENT_LOG {
+class DEBUG_LOG_EVENT_LOG : public GAME_EVENT_LOG {
 public:
     void AddLine(const char* line) override {
         DebugLogPrintf(nullptr, "Event: %s\n", line != nullptr ? line : "");
@@ -534,7 +535,7 @@ struct PARTS {
     NO_SCENE_SIRENS sirens;
     PROGRAM_PILOT_RECORDS pilots;
     PLANES::PROGRAM_PLANE_TYPES planes;
-    NO_FLIGHT_SETUP flightSetup;
+    PERF_MONITOR_FLIGHT_SETUP flightSetup;
     SORTIE::PLAYER_FLIGHT_COMMANDS flightCommands{mission, chatEntry, viewCommands};
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     NO_KEY_LAYOUTS keyLayouts;
@@ -566,7 +567,7 @@ struct PARTS {
     MISSION_LOOP::CHAT_ENTRY chatEntry{adminCommands};
     HUD::PROGRAM_CHAT_NETWORK chatNetwork{[this] { return pilots.SelectCurrentPilotRecord(); }};
     MISSION_LOOP::GAME_MISSION_RUNTIME mission{&ProgramMissionSettings};
-    NO_EVENT_LOG eventLog;
+    DEBUG_LOG_EVENT_LOG eventLog;
     PROGRAM_GAME_LOG_SINKS logSinks;
     SORTIE::FILM_WORLD_REPLAY filmReplay;
     PROGRAM_FILM_HOST filmHost{filmPlayer};
