@@ -499,9 +499,8 @@ void LogScriptLine(const char* line) {
 // log; the screen's lines go to the mission's message list while there is a
 // mission and the file is the arena log.
 class PROGRAM_GAME_LOG_SINKS : public GAME_LOG_SINKS {
-    static bool InMission() {
-        return GAME::IsInstalled<MISSION_RUNTIME>() && GAME::Use<MISSION_RUNTIME>().Exists();
-    }
+    // The mission runtime is installed before the sinks and removed after them.
+    static bool InMission() { return GAME::Use<MISSION_RUNTIME>().Exists(); }
 
 public:
     void AddToLogWindow(int, int, int, const std::string& text) override {
@@ -540,7 +539,7 @@ struct PARTS {
     COCKPIT::GAME_FLIGHT_VIEWS flightViews;
     NO_KEY_LAYOUTS keyLayouts;
     SORTIE::FLYING_FRAME missionFlight{
-        mission, chatEntry, inFlightMouse, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
+        mission, chatEntry, inFlightMouse, planeWorld, {&DispatchGameKeys, &AfterFlight, &LeaveMission}};
     NO_CONDITION_WORLD conditionWorld;
     STANDING_WORLD_CLOCK worldClock;
     SORTIE::PROGRAM_FLIGHT_TIMER_WORLD flightTimerWorld{mission};
@@ -589,7 +588,7 @@ struct PARTS {
     SORTIE::ARENA_WORLD_MESSAGES worldMessages;
     // The mission's object types report through the program's wording.
     COCKPIT::PROGRAM_VICTIM_REPORTS victimReports;
-    COCKPIT::PROGRAM_COMBAT_OBJECTS combatObjects{&mission.ObjectTypes(), &victimReports};
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combatObjects{&mission.ObjectTypes(), &victimReports, &planeNetwork};
     SORTIE::PROGRAM_OBJECT_SERVICES objectServices{mission};
     SORTIE::PROGRAM_GROUND_SERVICES groundServices;
     // The computer units' target and obstacle trees the ground objects file
@@ -608,7 +607,7 @@ struct PARTS {
     COCKPIT::PROGRAM_PLANE_STATE_HOST planeStates{mission, &combatObjects};
     PLANES::PROGRAM_PLANE_SOUND_SETTINGS planeSoundSettings;
     COCKPIT::PROGRAM_SMOKE_SOURCES smokeSources;
-    SORTIE::PROGRAM_PARACHUTIST_HOST parachutists;
+    SORTIE::PROGRAM_PARACHUTIST_HOST parachutists{&planeHits};
     PLANES::PROGRAM_WRECK_WORLD wreckWorld;
     PLANES::PROGRAM_GROUP_TASKS groupTasks;
     // The planes' replication; also the maker of the objects of creation records.
@@ -616,7 +615,8 @@ struct PARTS {
     PLANES::PROGRAM_PLANE_HITS planeHits{mission};
     COCKPIT::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SORTIE::PROGRAM_COCKPIT_CUTS cockpitCuts;
-    SORTIE::FLIGHT_TICKS flightTicks;
+    SORTIE::FLIGHT_TICKS flightTicks{
+        {&planeWorld, &planeStores, &planeHits, &planeNetwork, &planeStates.Units()}};
     SORTIE::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };
@@ -760,10 +760,7 @@ void InstallGameInterfaces() {
     COCKPIT::DYNMISSION2::SetGridSquare(&UnitMissionSquare);
     // The toolkit's host asks the parts above it for the cursor capture
     // and the screenshots.
-    UI::GameHostCells().updateCursorCapture = [] {
-        if (GAME::IsInstalled<MISSION_RUNTIME>())
-            GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture();
-    };
+    UI::GameHostCells().updateCursorCapture = [] { GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture(); };
     UI::GameHostCells().takeScreenshot = [] { SCREENSHOTS::TakeScreenshot(); };
     // An open choice menu takes its keys through the toolkit's hooks.
     UI::InstallProgramKeyHooks();

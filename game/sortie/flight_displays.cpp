@@ -377,9 +377,9 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
     return v;
 }
 
-void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat) {
+void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat, PROGRAM_PLANE_WORLD* planes) {
     COCKPIT::UpdateTakeOffArrow();
-    DrawWorldPasses();
+    DrawWorldPasses(planes);
     VEX_SCREEN_MANAGER* holder = GetVexScreenManager();
     SCREEN_MANAGER* screen = holder != nullptr ? holder->Processor() : nullptr;
     if (screen == nullptr)

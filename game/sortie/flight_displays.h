@@ -19,6 +19,8 @@ class PLANE;
 
 namespace SORTIE {
 
+class PROGRAM_PLANE_WORLD;
+
 // The player's preferences and start switches as the information text reads
 // them, with the chat entry's channel and flags.
 COCKPIT::FLIGHT_INFO_SETTINGS ProgramFlightInfoSettings(const MISSION_LOOP::CHAT_ENTRY& chat);
@@ -31,7 +33,8 @@ COCKPIT::FLIGHT_INFO_VALUES PlaneFlightInfo(const PLANES::PLANE& plane,
 // the camera is on no tank or the server announced no record for it.
 bool CameraTankLines(COCKPIT::FLIGHT_INFO_TANK& out);
 
-void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat);
+// The plane world's tracers among the world's passes (none without it).
+void DrawFlightDisplays(int fpsTenths, const MISSION_LOOP::CHAT_ENTRY& chat, PROGRAM_PLANE_WORLD* planes);
 // "Flight displays at the mission's end: ..." in the debug log: the frames
 // that described the player's plane, the texts, tags and damage-report lines
 // (-1: no report) of the last one and the

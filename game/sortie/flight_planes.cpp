@@ -505,11 +505,7 @@ void LogEffects(const PLANES::PLANE& plane) {
 }
 
 // Where the plane is filed for the computer units and the unit events it posted.
-void LogUnits(const PLANES::PLANE& plane) {
-    if (!GAME::IsInstalled<PLANES::PLANE_STATE_HOST>())
-        return;
-    const auto* units = dynamic_cast<const PLANES::PROGRAM_PLANE_UNIT_REGISTRY*>(
-        GAME::Use<PLANES::PLANE_STATE_HOST>().UnitRegistry());
+void LogUnits(const PLANES::PLANE& plane, const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units) {
     if (units == nullptr)
         return;
     using KIND = PLANES::PLANE_REGISTRATION;
@@ -700,9 +696,8 @@ void FLIGHT_TICKS::StepTick() {
     PLANES::DeleteEmptyGroups();
     // The unit-bound dynamic missions follow their units' squares.
     COCKPIT::UpdateUnitMissions();
-    COCKPIT::PROGRAM_PLANE_NETWORK* network = COCKPIT::ProgramPlaneNetwork();
-    if (network != nullptr && GAME::IsInstalled<PLANES::PLANE_WORLD>())
-        network->ReplicatePlanes(GAME::Use<PLANES::PLANE_WORLD>().GameTime());
+    if (parts_.network != nullptr && parts_.world != nullptr)
+        parts_.network->ReplicatePlanes(parts_.world->GameTime());
 }
 
 void FLIGHT_TICKS::EndMission() {
@@ -710,15 +705,12 @@ void FLIGHT_TICKS::EndMission() {
     ServicePending() = false;
     COCKPIT::DeleteUnitMissions();
     FLIGHT_KEYS::DetachMissionFlightKeys();
-    if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
-        if (auto* world = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
-            world->NoteRounds();
-    if (GAME::IsInstalled<PLANES::PLANE_STORES>())
-        if (auto* stores = dynamic_cast<PLANES::PROGRAM_PLANE_STORES*>(&GAME::Use<PLANES::PLANE_STORES>()))
-            stores->NoteStores();
-    if (MISSION_LOOP::PLANE_TARGETS* targets = MISSION_LOOP::PlaneTargets())
-        if (auto* hits = dynamic_cast<PLANES::PROGRAM_PLANE_HITS*>(targets))
-            hits->NoteHits();
+    if (parts_.world != nullptr)
+        parts_.world->NoteRounds();
+    if (parts_.stores != nullptr)
+        parts_.stores->NoteStores();
+    if (parts_.hits != nullptr)
+        parts_.hits->NoteHits();
     LogViewCamera("at the mission's end");
     LogCockpitGauges("at the mission's end");
     LogFlightDisplays();
@@ -735,7 +727,7 @@ void FLIGHT_TICKS::EndMission() {
         LogDrawnParts(*plane);
         LogSounds(*plane);
         LogEffects(*plane);
-        LogUnits(*plane);
+        LogUnits(*plane, parts_.units);
         LogBrokenSections(*plane);
         if (plane->Guns().RoundsMade() > 0)
             DebugLogPrintf(nullptr, "Plane guns: %s fired %d rounds\n", plane->GetName(),

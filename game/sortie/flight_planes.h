@@ -42,6 +42,13 @@
 namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
 }
+namespace PLANES {
+class PROGRAM_PLANE_STORES;
+class PROGRAM_PLANE_UNIT_REGISTRY;
+}  // namespace PLANES
+namespace COCKPIT {
+class PROGRAM_PLANE_NETWORK;
+}
 
 namespace SORTIE {
 
@@ -103,10 +110,25 @@ private:
     VECTOR3 firstMuzzle_{0.0f, 0.0f, 0.0f};
 };
 
+// The program's parts the ticks replicate and report on at the mission's
+// end. A part left out is not there to step or report: ticks a test makes
+// alone run without them.
+struct FLIGHT_TICK_PARTS {
+    PROGRAM_PLANE_WORLD* world = nullptr;
+    PLANES::PROGRAM_PLANE_STORES* stores = nullptr;
+    PLANES::PROGRAM_PLANE_HITS* hits = nullptr;
+    COCKPIT::PROGRAM_PLANE_NETWORK* network = nullptr;
+    const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units = nullptr;
+};
+
 class FLIGHT_TICKS : public MISSION_LOOP::TICK_OBJECTS {
 public:
+    explicit FLIGHT_TICKS(FLIGHT_TICK_PARTS parts = {}) : parts_(parts) {}
     void StepTick() override;
     void EndMission() override;
+
+private:
+    FLIGHT_TICK_PARTS parts_;
 };
 
 // The debug line of a plane: name, position, flight state and debug label.

@@ -32,13 +32,12 @@ bool CockpitPassShown() {
     return view.mode == COCKPIT::VIEW_COCKPIT && !view.cockpitHidden && PlayerCockpitController() != nullptr;
 }
 
-void DrawWorldPasses() {
+void DrawWorldPasses(PROGRAM_PLANE_WORLD* planes) {
     TERRAIN_WORLD::TRN_WORLD* world = TERRAIN_WORLD::TRN_WORLD::Current();
     if (world == nullptr)
         return;
-    if (GAME::IsInstalled<PLANES::PLANE_WORLD>())
-        if (auto* planes = dynamic_cast<PROGRAM_PLANE_WORLD*>(&GAME::Use<PLANES::PLANE_WORLD>()))
-            planes->DrawTracers();
+    if (planes != nullptr)
+        planes->DrawTracers();
     world->RenderRainPass();
     if (CockpitPassShown())
         DrawCockpit(*world);

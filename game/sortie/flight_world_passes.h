@@ -10,9 +10,12 @@
 
 namespace SORTIE {
 
+class PROGRAM_PLANE_WORLD;
+
 // Whether the frame draws the cockpit scene.
 bool CockpitPassShown();
-void DrawWorldPasses();
+// The tracers of the plane world's rounds (none without it) among them.
+void DrawWorldPasses(PROGRAM_PLANE_WORLD* planes);
 // "Cockpit pass: <n> frames drawn, <p> primitives in the last" in the debug
 // log: the renderer's primitives of the last drawn cockpit scene.
 void LogWorldPasses();

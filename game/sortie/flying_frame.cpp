@@ -49,7 +49,7 @@ void FLYING_FRAME::FrameWork() {
 }
 
 void FLYING_FRAME::DrawFrame(int fpsTenths) {
-    DrawFlightDisplays(fpsTenths, chat_);
+    DrawFlightDisplays(fpsTenths, chat_, &planes_);
 }
 
 void FLYING_FRAME::DispatchKeys() {

@@ -39,6 +39,7 @@ class GAME_MISSION_RUNTIME;
 namespace SORTIE {
 
 class PROGRAM_IN_FLIGHT_MOUSE;
+class PROGRAM_PLANE_WORLD;
 
 class FLYING_FRAME : public MISSION_LOOP::MISSION_FLIGHT {
 public:
@@ -50,8 +51,8 @@ public:
         void (*leaveMission)() = nullptr;
     };
     FLYING_FRAME(MISSION_LOOP::GAME_MISSION_RUNTIME& mission, const MISSION_LOOP::CHAT_ENTRY& chat,
-                 PROGRAM_IN_FLIGHT_MOUSE& mouse, PROGRAM_STEPS steps)
-        : mission_(mission), chat_(chat), mouse_(mouse), steps_(steps) {}
+                 PROGRAM_IN_FLIGHT_MOUSE& mouse, PROGRAM_PLANE_WORLD& planes, PROGRAM_STEPS steps)
+        : mission_(mission), chat_(chat), mouse_(mouse), planes_(planes), steps_(steps) {}
     // The flight keys hold while the mission's frames run (the AI host's
     // without the excluded modes).
     void PrepareMission() override {
@@ -153,6 +154,7 @@ private:
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
     const MISSION_LOOP::CHAT_ENTRY& chat_;
     PROGRAM_IN_FLIGHT_MOUSE& mouse_;
+    PROGRAM_PLANE_WORLD& planes_;
     PROGRAM_STEPS steps_;
     GAME::KEYBOARD::KEY_FILTER filterBeforeCapture_ = nullptr;
 };

@@ -115,12 +115,8 @@ void PROGRAM_PARACHUTIST_HOST::CopyHit(PLANES::PARACHUTER& p, int sourceClass, f
 
 void PROGRAM_PARACHUTIST_HOST::PlayerHitParachutist(PLANES::PARACHUTER& p, int colour, int sourceClass) {
     DebugLogPrintf(nullptr, "Parachutist hit by the player: %s\n", p.Name().c_str());
-    if (!GAME::IsInstalled<PLANES::PLANE_HIT_SERVICES>())
-        return;
-    PLANES::PLANE_HIT_SERVICES& services = GAME::Use<PLANES::PLANE_HIT_SERVICES>();
-    if (auto* hits = dynamic_cast<PLANES::PROGRAM_PLANE_HITS*>(&services);
-        hits != nullptr && hits->HitToTargetReport())
-        hits->ShowHitToParachutist(p, colour, sourceClass);
+    if (hits_ != nullptr && hits_->HitToTargetReport())
+        hits_->ShowHitToParachutist(p, colour, sourceClass);
 }
 
 void StepParachutists() {

@@ -8,10 +8,17 @@
 
 #include "planes/parachutist_host.h"
 
+namespace PLANES {
+class PROGRAM_PLANE_HITS;
+}
+
 namespace SORTIE {
 
 class PROGRAM_PARACHUTIST_HOST : public PLANES::PARACHUTIST_HOST {
 public:
+    // The planes' hits show the player's hits on parachutists; a host made
+    // without them (a test's) shows none.
+    explicit PROGRAM_PARACHUTIST_HOST(PLANES::PROGRAM_PLANE_HITS* hits = nullptr) : hits_(hits) {}
     void ParachutistMade(PLANES::PARACHUTER& parachutist) override;
     void CanopyOpened(PLANES::PARACHUTER& parachutist) override;
     void ParachutistEnded(PLANES::PARACHUTER& parachutist, int report) override;
@@ -32,6 +39,9 @@ public:
     void CopyHit(PLANES::PARACHUTER& parachutist, int sourceClass, float damage) override;
     // Shown as the game event of a hit when the arena reports hits on targets.
     void PlayerHitParachutist(PLANES::PARACHUTER& parachutist, int colour, int sourceClass) override;
+
+private:
+    PLANES::PROGRAM_PLANE_HITS* hits_;
 };
 
 // One fixed step of every parachutist.

@@ -44,7 +44,7 @@ bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
     NET::VNET* client = NET::VNET::Instance();
     if (client == nullptr || client->GetObject(event.object) == nullptr)
         return false;
-    PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
+    PROGRAM_PLANE_NETWORK* network = network_;
     if (types_ != nullptr && reports_ != nullptr && network != nullptr && event.killer.object >= 0) {
         const auto plane = [network](int number) {
             PLANES::PLANE* copy = network->CopyOf(number);
@@ -58,18 +58,18 @@ bool PROGRAM_COMBAT_OBJECTS::ObjectLost(const NET::OBJECT_EVENT& event) {
 // The ground objects are numbered by their placed records; none while the
 // world made no objects.
 void PROGRAM_COMBAT_OBJECTS::PlaneState(int object, const std::uint8_t* record, int length, int sender) {
-    if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
+    if (PROGRAM_PLANE_NETWORK* network = network_)
         network->OnSupplies(object, record, length, sender);
 }
 
 void PROGRAM_COMBAT_OBJECTS::PlaneHit(int target, int shooter, const HIT& hit, int sender) {
-    if (PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork())
+    if (PROGRAM_PLANE_NETWORK* network = network_)
         network->OnHitReport(target, shooter, hit.a, hit.b, hit.c, hit.damage, hit.offset, sender);
 }
 
 bool PROGRAM_COMBAT_OBJECTS::KillConfirmed(int object) {
     PLANES::PLAYER_PLANE* player = PLANES::PLAYER_PLANE::Current();
-    PROGRAM_PLANE_NETWORK* network = ProgramPlaneNetwork();
+    PROGRAM_PLANE_NETWORK* network = network_;
     if (player == nullptr || player->Owner() == nullptr || network == nullptr)
         return false;
     PLANES::PLANE* victim = network->CopyOf(object);

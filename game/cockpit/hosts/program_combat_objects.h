@@ -18,12 +18,17 @@ class OBJECT_TYPE_REPORTS;
 
 namespace COCKPIT {
 
+class PROGRAM_PLANE_NETWORK;
+
 class PROGRAM_COMBAT_OBJECTS : public COMBAT_MESSAGES {
 public:
     // The mission's object types word the losses in the reports' words
     // (null: none is worded).
-    PROGRAM_COMBAT_OBJECTS(const OBJECT_TYPE_TABLE* types = nullptr, OBJECT_TYPE_REPORTS* reports = nullptr)
-        : types_(types), reports_(reports) {}
+    // The planes' states, hits and losses go to the planes' replication; made
+    // without it (a test's objects) they reach no plane.
+    PROGRAM_COMBAT_OBJECTS(const OBJECT_TYPE_TABLE* types = nullptr, OBJECT_TYPE_REPORTS* reports = nullptr,
+                           PROGRAM_PLANE_NETWORK* network = nullptr)
+        : types_(types), reports_(reports), network_(network) {}
     bool HasPlayerPlane() override;
     // The own client's id online with a player's plane, else 0.
     std::uint32_t PlayerPlaneClientId() override;
@@ -61,6 +66,7 @@ public:
 private:
     const OBJECT_TYPE_TABLE* types_;
     OBJECT_TYPE_REPORTS* reports_;
+    PROGRAM_PLANE_NETWORK* network_;
     std::string lastKill_;
 };
 

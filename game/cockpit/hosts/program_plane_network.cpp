@@ -274,10 +274,4 @@ void PROGRAM_PLANE_NETWORK::ReplicatePlanes(std::uint32_t now) {
     }
 }
 
-PROGRAM_PLANE_NETWORK* ProgramPlaneNetwork() {
-    if (!GAME::IsInstalled<PLANES::PLANE_NETWORK>())
-        return nullptr;
-    return dynamic_cast<PROGRAM_PLANE_NETWORK*>(&GAME::Use<PLANES::PLANE_NETWORK>());
-}
-
 }  // namespace COCKPIT

@@ -91,7 +91,4 @@ private:
     OBJECT_TYPE_REPORTS* reports_ = nullptr;
 };
 
-// The installed program plane network, null when another (or none) is.
-PROGRAM_PLANE_NETWORK* ProgramPlaneNetwork();
-
 }  // namespace COCKPIT

@@ -55,6 +55,7 @@ public:
     std::uint32_t HypoxiaLimit() override { return 120000; }
     // The checks file the planes for the computer units and post their unit events.
     PLANES::PLANE_UNIT_REGISTRY* UnitRegistry() override { return &units_; }
+    const PLANES::PROGRAM_PLANE_UNIT_REGISTRY& Units() const { return units_; }
     // No key is bound to the oxygen mask yet: its name is left empty.
     void LogOxygenWarning() override;
 

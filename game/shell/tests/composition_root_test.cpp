@@ -132,7 +132,7 @@ TEST(CompositionRoot, TheMissionsObjectTypesReportThroughTheProgramsVictimReport
     std::string name;
     EXPECT_FALSE(mission->ObjectTypeReports().PlayerName(name)) << "no player's plane";
     // The planes' network words the server's destruction records the same way.
-    COCKPIT::PROGRAM_PLANE_NETWORK* network = COCKPIT::ProgramPlaneNetwork();
+    auto* network = dynamic_cast<COCKPIT::PROGRAM_PLANE_NETWORK*>(&GAME::Use<PLANES::PLANE_NETWORK>());
     ASSERT_NE(network, nullptr);
     EXPECT_EQ(network->LossTypes(), &mission->ObjectTypes());
     EXPECT_EQ(network->LossReports(), &mission->ObjectTypeReports());

@@ -128,7 +128,7 @@ protected:
     COCKPIT::PROGRAM_PLANE_NETWORK network_;
     GAME_TESTING::SCOPED_INTERFACE<PLANES::PLANE_NETWORK> networkInstalled_{network_};
     GAME_TESTING::SCOPED_INTERFACE<NETWORK_OBJECT_MAKERS> makersInstalled_{network_};
-    COCKPIT::PROGRAM_COMBAT_OBJECTS combat_;
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combat_{nullptr, nullptr, &network_};
     GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled_{combat_};
     NET_TESTING::FAKE_LIBRARY library_;
     NET::VNET* client_ = nullptr;
@@ -690,7 +690,7 @@ TEST_F(ProgramPlaneNetworkTest, ASessionPlanesLossIsWordedAndThePlayerAsVictimSc
     OBJECT_TYPE_TABLE types;
     types.CreateObjectTypeDescriptors();
     COCKPIT::PROGRAM_VICTIM_REPORTS reports;
-    COCKPIT::PROGRAM_COMBAT_OBJECTS combat{&types, &reports};
+    COCKPIT::PROGRAM_COMBAT_OBJECTS combat{&types, &reports, &network_};
     GAME_TESTING::SCOPED_INTERFACE<COMBAT_MESSAGES> combatInstalled{combat};
     PLANE* victim = AnnounceCopy(20, 3);
     PLANE* killer = AnnounceCopy(21, 1);
