@@ -612,11 +612,11 @@ struct PARTS {
     PLANES::PROGRAM_GROUP_TASKS groupTasks;
     // The planes' replication; also the maker of the objects of creation records.
     COCKPIT::PROGRAM_PLANE_NETWORK planeNetwork;
-    PLANES::PROGRAM_PLANE_HITS planeHits{mission};
+    PLANES::PROGRAM_PLANE_HITS planeHits{mission, &forceFeedback};
     COCKPIT::PROGRAM_SCORE_QUEUE_HOST scoreQueueHost;
     SORTIE::PROGRAM_COCKPIT_CUTS cockpitCuts;
     SORTIE::FLIGHT_TICKS flightTicks{
-        {&planeWorld, &planeStores, &planeHits, &planeNetwork, &planeStates.Units()}};
+        {&planeWorld, &planeStores, &planeHits, &planeNetwork, &planeStates.Units(), &forceFeedback}};
     SORTIE::PROGRAM_COLLISION_SUBJECTS collisionSubjects;
     SORTIE::PROGRAM_PLAYER_PLANES playerPlanes{mission};
 };

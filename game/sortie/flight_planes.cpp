@@ -715,9 +715,10 @@ void FLIGHT_TICKS::EndMission() {
     LogCockpitGauges("at the mission's end");
     LogFlightDisplays();
     HUD::ResetMissionScreenMessages();
-    PLANES::LogForceFeedback();
-    if (PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback = PLANES::ProgramForceFeedback())
-        forceFeedback->Effects().StopAllForceEffects();
+    if (parts_.forceFeedback != nullptr) {
+        parts_.forceFeedback->Log();
+        parts_.forceFeedback->Effects().StopAllForceEffects();
+    }
     DropPlayerCockpit();
     PLANES::LogFlightGroups();
     for (PLANES::PLANE* plane : PLANES::PLANE::InWorldPlanes()) {

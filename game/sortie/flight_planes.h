@@ -43,6 +43,7 @@ namespace MISSION_LOOP {
 class GAME_MISSION_RUNTIME;
 }
 namespace PLANES {
+class PROGRAM_FORCE_FEEDBACK;
 class PROGRAM_PLANE_STORES;
 class PROGRAM_PLANE_UNIT_REGISTRY;
 }  // namespace PLANES
@@ -119,6 +120,7 @@ struct FLIGHT_TICK_PARTS {
     PLANES::PROGRAM_PLANE_HITS* hits = nullptr;
     COCKPIT::PROGRAM_PLANE_NETWORK* network = nullptr;
     const PLANES::PROGRAM_PLANE_UNIT_REGISTRY* units = nullptr;
+    PLANES::PROGRAM_FORCE_FEEDBACK* forceFeedback = nullptr;
 };
 
 class FLIGHT_TICKS : public MISSION_LOOP::TICK_OBJECTS {

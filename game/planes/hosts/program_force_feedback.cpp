@@ -13,8 +13,6 @@ namespace PLANES {
 
 namespace {
 
-PROGRAM_FORCE_FEEDBACK* g_installed = nullptr;
-
 // The fade of a vibration silenced with everything else (seconds).
 constexpr double kSilenceFade = 0.005;
 
@@ -83,15 +81,6 @@ MISSION_LOOP::FORCE_FEEDBACK_PLANE ForceFeedbackPlaneOf(const PLANES::PLANE& pla
     return values;
 }
 
-PROGRAM_FORCE_FEEDBACK::PROGRAM_FORCE_FEEDBACK() {
-    g_installed = this;
-}
-
-PROGRAM_FORCE_FEEDBACK::~PROGRAM_FORCE_FEEDBACK() {
-    if (g_installed == this)
-        g_installed = nullptr;
-}
-
 void PROGRAM_FORCE_FEEDBACK::Update(MISSION_LOOP::CONTROL_STATE* controls) {
     // The preferences: the effects and the forces (the centring spring).
     effects_.SetEnabled(GameConfig().forceFeedbackEffects != 0);
@@ -130,15 +119,6 @@ void PROGRAM_FORCE_FEEDBACK::Log() const {
         "device; buffet %d, overspeed %d, engine %d; %u device calls; %u hits, %u strong hits\n",
         flyingFrames_, ranFrames_, effects_.Buffet() ? 1 : 0, effects_.Overspeed() ? 1 : 0,
         effects_.EngineVibration() ? 1 : 0, device_.Calls(), hits_, strongHits_);
-}
-
-PROGRAM_FORCE_FEEDBACK* ProgramForceFeedback() {
-    return g_installed;
-}
-
-void LogForceFeedback() {
-    if (g_installed != nullptr)
-        g_installed->Log();
 }
 
 }  // namespace PLANES

@@ -50,9 +50,7 @@ MISSION_LOOP::FORCE_FEEDBACK_PLANE ForceFeedbackPlaneOf(const PLANES::PLANE& pla
 
 class PROGRAM_FORCE_FEEDBACK {
 public:
-    // The one the program's frames and its mission's end report use.
-    PROGRAM_FORCE_FEEDBACK();
-    ~PROGRAM_FORCE_FEEDBACK();
+    PROGRAM_FORCE_FEEDBACK() = default;
     PROGRAM_FORCE_FEEDBACK(const PROGRAM_FORCE_FEEDBACK&) = delete;
     PROGRAM_FORCE_FEEDBACK& operator=(const PROGRAM_FORCE_FEEDBACK&) = delete;
 
@@ -75,9 +73,5 @@ private:
     std::uint32_t hits_ = 0;
     std::uint32_t strongHits_ = 0;
 };
-
-// The installed one, or null.
-PROGRAM_FORCE_FEEDBACK* ProgramForceFeedback();
-void LogForceFeedback();
 
 }  // namespace PLANES

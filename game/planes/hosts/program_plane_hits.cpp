@@ -209,16 +209,16 @@ void PROGRAM_PLANE_HITS::QueueHitReport(const PLANES::PLANE_HIT_REPORT& report) 
 }
 
 bool PROGRAM_PLANE_HITS::ForceFeedbackOn() {
-    return ProgramForceFeedback() != nullptr;
+    return forceFeedback_ != nullptr;
 }
 
 void PROGRAM_PLANE_HITS::ForceFeedbackHit(float strength, float direction) {
-    if (PROGRAM_FORCE_FEEDBACK* feedback = ProgramForceFeedback())
+    if (PROGRAM_FORCE_FEEDBACK* feedback = forceFeedback_)
         feedback->Hit(strength, direction);
 }
 
 void PROGRAM_PLANE_HITS::ForceFeedbackStrongHit() {
-    if (PROGRAM_FORCE_FEEDBACK* feedback = ProgramForceFeedback())
+    if (PROGRAM_FORCE_FEEDBACK* feedback = forceFeedback_)
         feedback->StrongHit();
 }
 

@@ -24,6 +24,7 @@
 namespace PLANES {
 class PARACHUTER;
 class PLANE;
+class PROGRAM_FORCE_FEEDBACK;
 }  // namespace PLANES
 
 namespace MISSION_LOOP {
@@ -76,7 +77,11 @@ private:
 class PROGRAM_PLANE_HITS : public MISSION_LOOP::PLANE_TARGETS, public PLANES::PLANE_HIT_SERVICES {
 public:
     // The hit messages are the mission's object type descriptors'.
-    explicit PROGRAM_PLANE_HITS(MISSION_LOOP::GAME_MISSION_RUNTIME& mission) : mission_(mission) {}
+    // The player's hits play on the flight's force feedback; hits made
+    // without one (a test's) play on nothing.
+    explicit PROGRAM_PLANE_HITS(MISSION_LOOP::GAME_MISSION_RUNTIME& mission,
+                                PROGRAM_FORCE_FEEDBACK* forceFeedback = nullptr)
+        : mission_(mission), forceFeedback_(forceFeedback) {}
     // PLANE_TARGETS: a shot's strike is a hit at its distance from the
     // plane's centre with the shot's energy; a burst or blast by a shot is a
     // hit at its distance.
@@ -129,6 +134,7 @@ private:
     void LogHitToTarget(int side, const std::string& field, const std::string& name, const char* section,
                         int colour, int sourceClass);
     MISSION_LOOP::GAME_MISSION_RUNTIME& mission_;
+    PROGRAM_FORCE_FEEDBACK* forceFeedback_;
     PROGRAM_OBJECT_TYPE_REPORTS reports_;
     std::vector<TAKEN> taken_;
 };
