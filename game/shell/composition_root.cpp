@@ -29,6 +29,8 @@
 #include "cockpit/unit_missions.h"
 #include "cockpit/view_control.h"
 #include "cockpit/view_state.h"
+#include "controls/flight_commands.h"
+#include "controls/flight_setup.h"
 #include "controls/hosts/mission_flight_keys.h"
 #include "controls/hosts/program_mission_exit.h"
 #include "controls/hosts/program_screen_modes.h"
@@ -45,8 +47,6 @@
 #include "film/film_replay.h"
 #include "film/film_writer.h"
 #include "film/screenshots.h"
-#include "flight/flight_commands.h"
-#include "flight/flight_setup.h"
 #include "flight/flight_views.h"
 #include "flight/physics_options.h"
 #include "flight/realism_option_sets.h"
@@ -112,6 +112,7 @@
 #include "prefs/game_config.h"
 #include "prefs/start_options.h"
 #include "screen2d/application_state.h"
+#include "screen2d/game_cursor.h"
 #include "screen2d/keys/keyboard.h"
 #include "screen2d/managers/screen_flush.h"
 #include "script/message_stream.h"
@@ -762,6 +763,8 @@ void InstallGameInterfaces() {
     // and the screenshots.
     UI::GameHostCells().updateCursorCapture = [] { GAME::Use<MISSION_RUNTIME>().UpdateCursorCapture(); };
     UI::GameHostCells().takeScreenshot = [] { SCREENSHOTS::TakeScreenshot(); };
+    // The cursor leaving the picture lets go of the flight's mouse buttons.
+    GameCursorSeams().pictureLeft = [] { GAME::Use<FLIGHT_COMMANDS>().ReleaseMouseButtons(); };
     // An open choice menu takes its keys through the toolkit's hooks.
     UI::InstallProgramKeyHooks();
 }
@@ -776,6 +779,7 @@ void RemoveGameInterfaces() {
     UI::CloseAllDialogs();
     UI::RemoveProgramKeyHooks();
     UI::GameHostCells() = UI::GAME_HOST_CELLS();
+    GameCursorSeams().pictureLeft = nullptr;
     DYNAMIC_MISSION::SetGridReference(nullptr);
     COCKPIT::DYNMISSION2::SetGridSquare(nullptr);
     GAME::Remove<MISSION_LOOP::PLAYER_PLANES>();

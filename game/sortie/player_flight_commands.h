@@ -13,8 +13,8 @@
 
 #include "cockpit/bomb_sight.h"
 #include "cockpit/view_state.h"
+#include "controls/flight_commands.h"
 #include "controls/hosts/program_screen_modes.h"
-#include "flight/flight_commands.h"
 #include "mission/screen_modes.h"
 #include "planes/hosts/program_start_airfields.h"
 #include "sortie/program_exit_plane.h"

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "flight/flight_commands.h"
+#include "controls/flight_commands.h"
 
 namespace SORTIE {
 

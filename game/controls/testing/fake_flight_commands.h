@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "flight/flight_commands.h"
+#include "controls/flight_commands.h"
 
 namespace GAME_TESTING {
 

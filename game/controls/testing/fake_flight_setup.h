@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "flight/flight_setup.h"
+#include "controls/flight_setup.h"
 
 namespace GAME_TESTING {
 

@@ -1,3 +1,3 @@
-#include "flight/flight_setup.h"
+#include "controls/flight_setup.h"
 
 FLIGHT_SETUP::~FLIGHT_SETUP() = default;

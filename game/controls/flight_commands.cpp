@@ -1,3 +1,3 @@
-#include "flight/flight_commands.h"
+#include "controls/flight_commands.h"
 
 FLIGHT_COMMANDS::~FLIGHT_COMMANDS() = default;
